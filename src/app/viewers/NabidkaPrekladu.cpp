@@ -1,0 +1,110 @@
+#include "app/viewers/NabidkaPrekladu.h"
+
+#include "app/shell/NastrojePrvku.h"
+#include "app/viewers/FmeView.h"
+#include "visual/controls/KEditLong.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+const char* const PripojenoKNabidce = "LumraNabidkaPrekladu";
+
+bool JeVProhlizeci(const QWidget* prvek)
+{
+    for (const QWidget* w = prvek; w; w = w->parentWidget())
+        if (qobject_cast<const TFmView*>(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TNabidkaPrekladu::Nainstaluj()
+{
+    if (qApp && !qApp->findChild<TNabidkaPrekladu*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new TNabidkaPrekladu(qApp));
+}
+
+QWidget* TNabidkaPrekladu::PrvekPrekladu(QObject* cil)
+{
+    auto* widget = qobject_cast<QWidget*>(cil);
+    if (!widget)
+        return nullptr;
+    QWidget* prvek = nullptr;
+    if (qobject_cast<TKDBEdit*>(widget) || qobject_cast<TKDbEditLong*>(widget))
+        prvek = widget;
+    else if (auto* mrizka = qobject_cast<TKDBGrid*>(widget->parentWidget()); mrizka && mrizka->viewport() == widget)
+        prvek = mrizka;
+    return prvek && JeVProhlizeci(prvek) ? prvek : nullptr;
+}
+
+bool TNabidkaPrekladu::eventFilter(QObject* cil, QEvent* udalost)
+{
+    if (udalost->type() != QEvent::ContextMenu)
+        return false;
+    QWidget* prvek = PrvekPrekladu(cil);
+    TNastrojePrvku* nastroje = prvek ? TNastrojePrvku::Find() : nullptr;
+    if (!nastroje)
+        return false;
+    switch (prvek->contextMenuPolicy()) {
+    case Qt::DefaultContextMenu:
+        break;
+    case Qt::CustomContextMenu:
+        PripojKVlastniNabidce(prvek);
+        return false;
+    default:
+        return false;
+    }
+    nastroje->PripravPreklad(prvek);
+    const auto* menuUdalost = static_cast<QContextMenuEvent*>(udalost);
+    if (auto* edit = qobject_cast<QLineEdit*>(prvek)) {
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        PridejPolozku(menu.get());
+        menu->exec(menuUdalost->globalPos());
+    } else {
+        nastroje->PopMnPrelozField()->exec(menuUdalost->globalPos());
+    }
+    return true;
+}
+
+// The frame's slot pops its menu first (it was connected before); the item
+// is then added to the shown menu and taken out when it hides.
+void TNabidkaPrekladu::PripojKVlastniNabidce(QWidget* prvek)
+{
+    if (prvek->property(PripojenoKNabidce).toBool())
+        return;
+    prvek->setProperty(PripojenoKNabidce, true);
+    QObject::connect(prvek, &QWidget::customContextMenuRequested, this, [prvek] {
+        TNastrojePrvku* nastroje = TNastrojePrvku::Find();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!nastroje || !menu || menu->actions().contains(nastroje->KXItemPrelozField()))
+            return;
+        nastroje->PripravPreklad(prvek);
+        PridejPolozku(menu);
+    });
+}
+
+void TNabidkaPrekladu::PridejPolozku(QMenu* menu)
+{
+    TNastrojePrvku* nastroje = TNastrojePrvku::Find();
+    if (!nastroje)
+        return;
+    QAction* oddelovac = menu->addSeparator();
+    QAction* polozka = nastroje->KXItemPrelozField();
+    menu->addAction(polozka);
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, oddelovac, polozka] {
+        // Taken out after the chosen item ran: hiding comes first.
+        QMetaObject::invokeMethod(menu, [menu, oddelovac, polozka] {
+            menu->removeAction(polozka);
+            menu->removeAction(oddelovac);
+            delete oddelovac;
+        }, Qt::QueuedConnection);
+    }, Qt::SingleShotConnection);
+}
