@@ -30,10 +30,9 @@ CREATE INDEX IDX_ADR_TYP_SUBJC_VAZBA_ELADR ON TELADR (ADR_ELADR, TYP_ELADR, ID_S
 CREATE INDEX IDX_ID_SUBJC_TYP_PORADI_ELADR ON TELADR (ID_SUBJC_ELADR, TYP_ELADR, PORADI_ELADR);
 CREATE INDEX IDX_ID_VAZBY_TYP_PORADI_ELADR ON TELADR (ID_VAZBY_ELADR, TYP_ELADR, PORADI_ELADR);
 
--- The address of a kind a relation to a contact was told to use, when it
--- is neither the relation's own nor the contact's first (an address of
--- one of the contact's relations to other contacts): one per relation and
--- kind, gone with the relation or the address.
+-- The address of a kind a relation to a contact was told to use: the
+-- contact's own, or one of its relations to other contacts; one per
+-- relation and kind, gone with the relation or the address.
 CREATE TABLE TVVELA (
     ID_VAZBY_VVELA bigint NOT NULL REFERENCES TVAZBY ON DELETE CASCADE,
     TYP_VVELA char(1) NOT NULL,
@@ -147,15 +146,18 @@ $$;
 
 -- Makes the address the default of its kind for the contact or the
 -- relation that owns it: it goes first, the others of its owner and kind
--- keep their order behind it. Given a relation, an address the contact may
--- be reached at through its other relations is kept as the relation's
--- own choice (TVVELA) instead. Any other address is refused.
+-- keep their order behind it. Given a relation of the contact, the choice
+-- is also kept as the relation's own (TVVELA), which may then be an
+-- address the contact is reached at through its other relations. Any
+-- other address is refused.
 CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
     subjekt bigint;
     vazba bigint;
     typ text;
+    vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                      AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
 BEGIN
     UPDATE TELADR SET PORADI_ELADR = 0
     WHERE ID_ELADR = IdElAdr
@@ -164,14 +166,14 @@ BEGIN
     RETURNING ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ;
     IF FOUND THEN
         CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
-        DELETE FROM TVVELA WHERE IdVazby IS NOT NULL AND ID_VAZBY_VVELA = IdVazby AND TYP_VVELA = typ;
-        RETURN;
+    ELSE
+        SELECT d.TYP_ELADR INTO typ FROM Eladr_K_Dispozici(IdKontakt) d WHERE d.ID_ELADR = IdElAdr;
+        IF typ IS NULL OR NOT vazba_kontaktu THEN
+            RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+        END IF;
     END IF;
-    SELECT d.TYP_ELADR INTO typ FROM Eladr_K_Dispozici(IdKontakt) d WHERE d.ID_ELADR = IdElAdr;
-    IF typ IS NULL OR NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
-                                  AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY)) THEN
-        RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+    IF vazba_kontaktu THEN
+        INSERT INTO TVVELA (ID_VAZBY_VVELA, TYP_VVELA, ID_ELADR_VVELA) VALUES (IdVazby, typ, IdElAdr)
+        ON CONFLICT (ID_VAZBY_VVELA, TYP_VVELA) DO UPDATE SET ID_ELADR_VVELA = excluded.ID_ELADR_VVELA;
     END IF;
-    INSERT INTO TVVELA (ID_VAZBY_VVELA, TYP_VVELA, ID_ELADR_VVELA) VALUES (IdVazby, typ, IdElAdr)
-    ON CONFLICT (ID_VAZBY_VVELA, TYP_VVELA) DO UPDATE SET ID_ELADR_VVELA = excluded.ID_ELADR_VVELA;
 END $$;

@@ -95,12 +95,14 @@ TEST_F(FramElAdrVychoziTest, TheRelationsDefaultsAndTheAddressesOnOffer)
     EXPECT_EQ(ramec.EdtAdresa(u'E')->text(), QStringLiteral("adam@kovarna.example"));
     // The firm's own default and the other relations stay as they were.
     EXPECT_EQ(Hodnota("SELECT Dej_Id_Dflt_El_Adr(NULL, $1, 'E')", {firma.toLongLong()}), mail);
-    // Back to the firm's own address: the relation's choice is dropped.
+    // Back to the firm's own address.
+    ramec.QueEladr().First();
     ramec.QueEladr().Next();
     ramec.NastavVychozi();
     EXPECT_EQ(ramec.IdVychozi(u'E'), mail);
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVVELA WHERE ID_VAZBY_VVELA = $1", {vazba.toLongLong()}),
-              QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_ELADR_VVELA::text, ',') FROM TVVELA WHERE ID_VAZBY_VVELA = $1",
+                      {vazba.toLongLong()}),
+              mail);
 
     // Unchecking every type empties the list; entering the phone row
     // shows the phones only.
