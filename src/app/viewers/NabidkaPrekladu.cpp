@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <memory>
 
@@ -63,14 +64,11 @@ bool TNabidkaPrekladu::eventFilter(QObject* cil, QEvent* udalost)
         return false;
     }
     nastroje->PripravPreklad(prvek);
-    const auto* menuUdalost = static_cast<QContextMenuEvent*>(udalost);
-    if (auto* edit = qobject_cast<QLineEdit*>(prvek)) {
-        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-        PridejPolozku(menu.get());
-        menu->exec(menuUdalost->globalPos());
-    } else {
-        nastroje->PopMnPrelozField()->exec(menuUdalost->globalPos());
-    }
+    // The edit's standard menu, or one of the item alone for a grid.
+    auto* edit = qobject_cast<QLineEdit*>(prvek);
+    std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
+    PridejPolozku(menu.get());
+    menu->exec(static_cast<QContextMenuEvent*>(udalost)->globalPos());
     return true;
 }
 
@@ -96,15 +94,17 @@ void TNabidkaPrekladu::PridejPolozku(QMenu* menu)
     TNastrojePrvku* nastroje = TNastrojePrvku::Find();
     if (!nastroje)
         return;
-    QAction* oddelovac = menu->addSeparator();
+    QAction* oddelovac = menu->isEmpty() ? nullptr : menu->addSeparator();
     QAction* polozka = nastroje->KXItemPrelozField();
     menu->addAction(polozka);
     QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, oddelovac, polozka] {
         // Taken out after the chosen item ran: hiding comes first.
         QMetaObject::invokeMethod(menu, [menu, oddelovac, polozka] {
             menu->removeAction(polozka);
-            menu->removeAction(oddelovac);
-            delete oddelovac;
+            if (oddelovac) {
+                menu->removeAction(oddelovac);
+                delete oddelovac;
+            }
         }, Qt::QueuedConnection);
     }, Qt::SingleShotConnection);
 }

@@ -86,10 +86,11 @@ TEST_F(FramElAdrVychoziTest, TheRelationsDefaultsAndTheAddressesOnOffer)
     EXPECT_EQ(ramec.EdtAdresa(u'F')->text(), QStringLiteral("<neexistuje>"));
     EXPECT_EQ(ramec.EdtPoznamka(u'F')->text(), QString());
     EXPECT_EQ(ramec.LblPostAdr()->text(), QStringLiteral("Kovářská 1\nZlín"));
-    EXPECT_EQ(Seznam(ramec), (QStringList{QStringLiteral("E adam@kovarna.example Kovář Adam"),
-                                          QStringLiteral("E info@kovarna.example Kovárna Adresní s.r.o."),
+    EXPECT_EQ(Seznam(ramec), (QStringList{QStringLiteral("E info@kovarna.example Kovárna Adresní s.r.o."),
+                                          QStringLiteral("E adam@kovarna.example Kovář Adam"),
                                           QStringLiteral("T +420577000111 Kovárna Adresní s.r.o.")}));
     ramec.QueEladr().First();
+    ramec.QueEladr().Next();
     ramec.NastavVychozi();
     EXPECT_EQ(ramec.IdVychozi(u'E'), mailOsoby);
     EXPECT_EQ(ramec.EdtAdresa(u'E')->text(), QStringLiteral("adam@kovarna.example"));
@@ -97,7 +98,6 @@ TEST_F(FramElAdrVychoziTest, TheRelationsDefaultsAndTheAddressesOnOffer)
     EXPECT_EQ(Hodnota("SELECT Dej_Id_Dflt_El_Adr(NULL, $1, 'E')", {firma.toLongLong()}), mail);
     // Back to the firm's own address.
     ramec.QueEladr().First();
-    ramec.QueEladr().Next();
     ramec.NastavVychozi();
     EXPECT_EQ(ramec.IdVychozi(u'E'), mail);
     EXPECT_EQ(Hodnota("SELECT string_agg(ID_ELADR_VVELA::text, ',') FROM TVVELA WHERE ID_VAZBY_VVELA = $1",
