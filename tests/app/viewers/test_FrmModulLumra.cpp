@@ -540,7 +540,7 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
     TKTreeFolderNode* sklady = uzel(25);
     ASSERT_NE(sklady, nullptr);
     modul.Strom()->SetSelected(sklady);
-    emit popup->aboutToShow();
+    Q_EMIT popup->aboutToShow();
     const TKDatovaTrida* sklad = sklady->Trida(QStringLiteral("OBSLDKSK"));
     ASSERT_NE(sklad, nullptr);
     EXPECT_FALSE(akce("ActNewSlozka")->isVisible());
@@ -553,7 +553,7 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
     EXPECT_TRUE(akce("ActRefrSlozkaNode")->isVisible());
 
     modul.Strom()->SetSelected(uzel(5));
-    emit popup->aboutToShow();
+    Q_EMIT popup->aboutToShow();
     EXPECT_TRUE(akce("ActNewSlozka")->isVisible());
     EXPECT_FALSE(akce("ActNewSlozka")->isEnabled());
     EXPECT_EQ(akce("ActNewSlozka")->text(), QStringLiteral("Nová složka"));
@@ -572,7 +572,7 @@ TEST_F(FrmModulLumraTest, ANewWarehouseFromTheTreeIsSelectedInIt)
     auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
     ASSERT_NE(sklady, nullptr);
     modul.Strom()->SetSelected(sklady);
-    emit modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
+    Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
 
     runner->Odpovez(mrCancel);
     modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();

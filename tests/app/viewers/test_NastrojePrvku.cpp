@@ -408,7 +408,7 @@ TEST_F(NastrojePrvkuTest, AViewersControlsOfferTheTranslationInTheirContextMenu)
     QMenu vlastni;
     vlastni.addAction(QStringLiteral("Prohlížeč"));
     mrizka->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(mrizka, &QWidget::customContextMenuRequested, &vlastni,
+    QObject::connect(mrizka, &QWidget::customContextMenuRequested, &vlastni,
             [&](const QPoint& bod) { vlastni.popup(mrizka->viewport()->mapToGlobal(bod)); });
     for (int i = 0; i < 2; ++i) {
         videno = nabidka(mrizka->viewport());
