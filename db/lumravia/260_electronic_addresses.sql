@@ -123,26 +123,26 @@ BEGIN
     END IF;
 END $$;
 
--- The addresses a contact may be reached at: its own and those of its
--- relations to other contacts (an organisation's people, a person's
--- organisations), each with the contact it leads to. Tasks, calendars,
--- notices and group and list memberships are no such relations.
-CREATE FUNCTION Eladr_K_Dispozici(IdKontakt bigint)
-RETURNS TABLE (ADR_ELADR varchar, NAZEV_OBJCT varchar, ID_OBJCT bigint, TYP_ELADR char(1), LOCAL_ELADR boolean,
-               ID_ELADR bigint)
-LANGUAGE sql STABLE AS $$
-    SELECT e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR, e.ID_ELADR
+-- The addresses a contact (ID_KONTAKTU) may be reached at: its own and
+-- those of its relations to other contacts (an organisation's people, a
+-- person's organisations), each with the contact it leads to (ID_OBJCT,
+-- NAZEV_OBJCT). Tasks, calendars, notices and group and list memberships
+-- are no such relations.
+CREATE VIEW VELADR_KONTAKTU WITH (security_invoker = true) AS
+    SELECT e.ID_SUBJC_ELADR AS ID_KONTAKTU, e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR,
+           e.ID_ELADR
     FROM TELADR e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_SUBJC_ELADR
-    WHERE e.ID_SUBJC_ELADR = IdKontakt AND e.ID_VAZBY_ELADR IS NULL AND coalesce(e.ADR_ELADR, '') <> ''
+    WHERE e.ID_VAZBY_ELADR IS NULL AND coalesce(e.ADR_ELADR, '') <> ''
     UNION ALL
-    SELECT e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR, e.ID_ELADR
-    FROM TVAZBY v JOIN TELADR e ON e.ID_VAZBY_ELADR = v.ID_VAZBY
-         JOIN TOBJCT o ON o.ID_OBJCT = CASE WHEN v.ID_A_VAZBY = IdKontakt THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END
-    WHERE (v.ID_A_VAZBY = IdKontakt OR v.ID_B_VAZBY = IdKontakt)
-      AND _lumra_sys.begins_with(o.TRIDA_OBJCT, 'OBSU')
+    SELECT k.ID_KONTAKTU, e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR, e.ID_ELADR
+    FROM TVAZBY v
+         CROSS JOIN LATERAL (VALUES (v.ID_A_VAZBY, v.ID_B_VAZBY), (v.ID_B_VAZBY, v.ID_A_VAZBY)) AS k(ID_KONTAKTU, ID_PROTI)
+         JOIN TELADR e ON e.ID_VAZBY_ELADR = v.ID_VAZBY
+         JOIN TOBJCT o ON o.ID_OBJCT = k.ID_PROTI
+         JOIN TOBJCT s ON s.ID_OBJCT = k.ID_KONTAKTU
+    WHERE _lumra_sys.begins_with(o.TRIDA_OBJCT, 'OBSU') AND _lumra_sys.begins_with(s.TRIDA_OBJCT, 'OBSU')
       AND v.ID_ROLES_VAZBY NOT IN (140, 171, 172, 181, 182)
-      AND coalesce(e.ADR_ELADR, '') <> ''
-$$;
+      AND coalesce(e.ADR_ELADR, '') <> '';
 
 -- Makes the address the default of its kind for the contact or the
 -- relation that owns it: it goes first, the others of its owner and kind
@@ -167,7 +167,7 @@ BEGIN
     IF FOUND THEN
         CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
     ELSE
-        SELECT d.TYP_ELADR INTO typ FROM Eladr_K_Dispozici(IdKontakt) d WHERE d.ID_ELADR = IdElAdr;
+        SELECT d.TYP_ELADR INTO typ FROM VELADR_KONTAKTU d WHERE d.ID_KONTAKTU = IdKontakt AND d.ID_ELADR = IdElAdr;
         IF typ IS NULL OR NOT vazba_kontaktu THEN
             RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
         END IF;

@@ -3,7 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/viewers/FrmVolbaPostAdresy.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -58,14 +58,14 @@ QString Spoj(const QStringList& casti)
 
 TFrameElAdrVychozi::TFrameElAdrVychozi(QWidget* parent, TKSQLConnection& session)
     : QFrame(parent), FSession(session), FVazba(std::make_unique<TKVazba>(&session)),
-      FQueEladr(std::make_unique<TSQLQuovaDataSet>()), FDsEladr(std::make_unique<TDataSource>())
+      FQueEladr(std::make_unique<TKWQuery>()), FDsEladr(std::make_unique<TDataSource>())
 {
     for (int i = 0; i < 4; ++i)
         FTypy[i].Typ = QLatin1Char(Typy[i].Typ);
     FQueEladr->SetName(QStringLiteral("QueEladrKDispozici"));
     FQueEladr->SetConnection(&session);
     FQueEladr->SetCommandText(QStringLiteral("SELECT ADR_ELADR, NAZEV_OBJCT, ID_OBJCT, TYP_ELADR, LOCAL_ELADR, ID_ELADR "
-                                             "FROM Eladr_K_Dispozici(:IdKontakt)"));
+                                             "FROM VELADR_KONTAKTU WHERE ID_KONTAKTU = :IdKontakt"));
     FQueEladr->SetOrder(QStringLiteral("TYP_ELADR, NAZEV_OBJCT"));
     FQueEladr->SetOrdered(true);
     FDsEladr->SetDataSet(FQueEladr.get());

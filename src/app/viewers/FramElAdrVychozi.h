@@ -15,7 +15,7 @@ class TDataSource;
 class TKDBGrid;
 class TKSQLConnection;
 class TKVazba;
-class TSQLQuovaDataSet;
+class TKWQuery;
 
 // "Výchozí adresy": which of a contact's addresses a relation of the
 // contact uses, one electronic address of each type (mail, fax, mobile,
@@ -48,7 +48,7 @@ public:
     QToolButton* BtnTyp(QChar typ) const;
     QAction* ActVybratVse() const { return FVybratVse; }
     TKDBGrid* DBGrEladr() const { return FGrid; }
-    TSQLQuovaDataSet& QueEladr() const { return *FQueEladr; }
+    TKWQuery& QueEladr() const { return *FQueEladr; }
     QMenu* PopMnEladr() const { return FPopup; }
 
     // The filter of the list by the checked type buttons.
@@ -94,7 +94,7 @@ private:
     QLabel* FLblPostAdr = nullptr;
     QToolButton* FBtnPostAdr = nullptr;
     QAction* FVybratVse = nullptr;
-    std::unique_ptr<TSQLQuovaDataSet> FQueEladr;
+    std::unique_ptr<TKWQuery> FQueEladr;
     std::unique_ptr<TDataSource> FDsEladr;
     TKDBGrid* FGrid = nullptr;
     QMenu* FPopup = nullptr;

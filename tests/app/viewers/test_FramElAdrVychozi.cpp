@@ -6,7 +6,7 @@
 
 #include "app/viewers/FrmVazba.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
-#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -36,17 +36,18 @@ protected:
     }
     void TearDown() override
     {
+        Pg(QStringLiteral("DELETE FROM TELADR WHERE ID_SUBJC_ELADR IN (%1, %2) OR ID_VAZBY_ELADR = %3")
+               .arg(firma, osoba, zamestnanec));
         Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2, %3)").arg(firma, osoba, dopis));
         ProhlizeceTest::TearDown();
     }
     static QString Adresa(const QString& vlastnik, const QString& id, char typ, const QString& adresa)
     {
-        return Hodnota(QStringLiteral("INSERT INTO TELADR (ID_ELADR, %1, TYP_ELADR, ADR_ELADR, POZNAMKA_ELADR) "
-                                      "VALUES (DEJ_CIS_ID(), $1, $2, $3, 'pozn. ' || $3) RETURNING ID_ELADR")
-                           .arg(vlastnik)
-                           .toUtf8()
-                           .constData(),
-                       {id.toLongLong(), QString(QLatin1Char(typ)), adresa});
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, %1, TYP_ELADR, ADR_ELADR, POZNAMKA_ELADR) "
+                          "VALUES (DEJ_CIS_ID(), %2, '%3', '%4', 'pozn. %4')")
+               .arg(vlastnik, id, QString(QLatin1Char(typ)), adresa));
+        return Hodnota("SELECT ID_ELADR FROM TELADR WHERE ADR_ELADR = $1 AND $2 IN (ID_SUBJC_ELADR, ID_VAZBY_ELADR)",
+                       {adresa, id.toLongLong()});
     }
     // The addresses the list shows, "type address contact", in its order.
     static QStringList Seznam(TFrameElAdrVychozi& ramec)

@@ -147,6 +147,7 @@ TEST_F(FrmDialogDelegDLTest, TheStartUpOfferFollowsThePreferenceTheDialogWrites)
 TEST_F(FrmDialogDelegDLTest, TheCatalogueCommandNamesTheUserAndTellsWhoIsInNoList)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().RefreshActions();
     const QString jmeno = TDbZakl::Current().UserLumra().CeleJmeno();
     QAction* akce = GlobAkce().Akce(QStringLiteral("ActUserJakoDelegat"));
     ASSERT_TRUE(akce);
