@@ -16,6 +16,8 @@
 namespace {
 
 const char* const PripojenoKNabidce = "LumraNabidkaPrekladu";
+const char* const ZobrazeniNabidky = "LumraZobrazeniPrekladu";
+const char* const OddelovacPrekladu = "OddelovacPrekladu";
 
 bool JeVProhlizeci(const QWidget* prvek)
 {
@@ -82,29 +84,38 @@ void TNabidkaPrekladu::PripojKVlastniNabidce(QWidget* prvek)
     QObject::connect(prvek, &QWidget::customContextMenuRequested, this, [prvek] {
         TNastrojePrvku* nastroje = TNastrojePrvku::Find();
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!nastroje || !menu || menu->actions().contains(nastroje->KXItemPrelozField()))
+        if (!nastroje || !menu)
             return;
         nastroje->PripravPreklad(prvek);
         PridejPolozku(menu);
     });
 }
 
+// The item leaves the menu after it hid and the chosen item ran (hiding
+// comes first); a menu shown again before that keeps it.
 void TNabidkaPrekladu::PridejPolozku(QMenu* menu)
 {
     TNastrojePrvku* nastroje = TNastrojePrvku::Find();
     if (!nastroje)
         return;
-    QAction* oddelovac = menu->isEmpty() ? nullptr : menu->addSeparator();
     QAction* polozka = nastroje->KXItemPrelozField();
-    menu->addAction(polozka);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, oddelovac, polozka] {
-        // Taken out after the chosen item ran: hiding comes first.
-        QMetaObject::invokeMethod(menu, [menu, oddelovac, polozka] {
+    const int zobrazeni = menu->property(ZobrazeniNabidky).toInt() + 1;
+    menu->setProperty(ZobrazeniNabidky, zobrazeni);
+    if (!menu->actions().contains(polozka)) {
+        if (!menu->isEmpty())
+            menu->addSeparator()->setObjectName(QLatin1String(OddelovacPrekladu));
+        menu->addAction(polozka);
+    }
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, polozka, zobrazeni] {
+        QMetaObject::invokeMethod(menu, [menu, polozka, zobrazeni] {
+            if (menu->property(ZobrazeniNabidky).toInt() != zobrazeni)
+                return;
             menu->removeAction(polozka);
-            if (oddelovac) {
-                menu->removeAction(oddelovac);
-                delete oddelovac;
-            }
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(OddelovacPrekladu)) {
+                    menu->removeAction(a);
+                    delete a;
+                }
         }, Qt::QueuedConnection);
     }, Qt::SingleShotConnection);
 }

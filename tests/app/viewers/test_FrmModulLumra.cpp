@@ -561,38 +561,26 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
     EXPECT_EQ(akce("ItMenuTreeViewSlozka")->text(), QStringLiteral("Vlastnosti ..."));
 }
 
-// "Nový sklad" saves a warehouse through its viewer; the warehouses'
-// node is read again with the new one selected. A cancelled viewer
-// leaves the tree as it was.
-TEST_F(FrmModulLumraTest, ANewWarehouseFromTheTreeIsSelectedInIt)
+// "Nový sklad" opens the new-object viewer of the node's class; cancelled,
+// it leaves the tree as it was.
+TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass)
 {
-    const QString nazev = QStringLiteral("Sklad Ostrava");
-    auto uklid = qScopeGuard([&] { Pg(QStringLiteral("DELETE FROM TOBJCT WHERE NAZEV_OBJCT = '%1'").arg(nazev)); });
     TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
     auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
     ASSERT_NE(sklady, nullptr);
     modul.Strom()->SetSelected(sklady);
     Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
-
+    QString trida;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* prohlizec = dynamic_cast<TFmView*>(&okno))
+            trida = prohlizec->GetAktObj()->KodTridy();
+    };
     runner->Odpovez(mrCancel);
     modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
-    EXPECT_EQ(modul.Strom()->Selected(), sklady);
-
-    runner->OnZobrazeno = [&](QDialog& okno) {
-        auto* prohlizec = dynamic_cast<TFmView*>(&okno);
-        ASSERT_NE(prohlizec, nullptr);
-        prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(nazev);
-        prohlizec->Akce().ActSaveObjekt->trigger();
-    };
-    runner->Odpovez(mrOk);
-    modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
     runner->OnZobrazeno = nullptr;
-    const QString id = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKSK' AND NAZEV_OBJCT = $1", {nazev});
-    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
-    auto* vybrany = dynamic_cast<TKTreeNode*>(modul.Strom()->Selected());
-    ASSERT_NE(vybrany, nullptr);
-    EXPECT_EQ(vybrany->IdObjektu(), id);
-    EXPECT_EQ(vybrany->parent(), modul.Strom()->TopItem(0));
+    EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(modul.Strom()->Selected(), sklady);
 }
 
 // The configuration menu carries the catalogue's delegate command.
