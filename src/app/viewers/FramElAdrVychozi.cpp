@@ -172,7 +172,12 @@ void TFrameElAdrVychozi::Vytvor()
     connect(FGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& bod) { FPopup->popup(FGrid->viewport()->mapToGlobal(bod)); });
 
+    // The reduced relation window is 310 high: the list takes what is left.
+    FGrid->setMinimumHeight(48);
     auto* rozvrh = new QVBoxLayout(this);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    rozvrh->setSpacing(2);
+    adresy->setVerticalSpacing(2);
     rozvrh->addLayout(horni);
     rozvrh->addWidget(lista);
     rozvrh->addWidget(FGrid, 1);
