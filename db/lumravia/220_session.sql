@@ -58,6 +58,7 @@ BEGIN
     IF NOT Znovu THEN
         PERFORM _lumra_sys.set_session_variable(v.nazev, _lumra_sys.session_variable('nrmmzobdotevrene'))
         FROM (VALUES ('nrmmzobdpracovni'), ('prnmzdobstart'), ('prnmzdobend')) AS v(nazev);
+        CALL Zrus_Delegaty_Pripojeni();
     END IF;
 END $$;
 

@@ -30,11 +30,27 @@ CREATE INDEX IDX_ADR_TYP_SUBJC_VAZBA_ELADR ON TELADR (ADR_ELADR, TYP_ELADR, ID_S
 CREATE INDEX IDX_ID_SUBJC_TYP_PORADI_ELADR ON TELADR (ID_SUBJC_ELADR, TYP_ELADR, PORADI_ELADR);
 CREATE INDEX IDX_ID_VAZBY_TYP_PORADI_ELADR ON TELADR (ID_VAZBY_ELADR, TYP_ELADR, PORADI_ELADR);
 
--- The default address of a kind: the relation's own when a relation is
--- given and has one, else the contact's; null when neither has one.
+-- The address of a kind a relation to a contact was told to use: the
+-- contact's own, or one of its relations to other contacts; one per
+-- relation and kind, gone with the relation or the address.
+CREATE TABLE TVVELA (
+    ID_VAZBY_VVELA bigint NOT NULL REFERENCES TVAZBY ON DELETE CASCADE,
+    TYP_VVELA char(1) NOT NULL,
+    ID_ELADR_VVELA bigint NOT NULL REFERENCES TELADR ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_VAZBY_TYP_VVELA PRIMARY KEY (ID_VAZBY_VVELA, TYP_VVELA)
+);
+CREATE INDEX IDX_ID_ELADR_VVELA ON TVVELA (ID_ELADR_VVELA);
+SELECT Chran_Vazebni_Tabulku('tvvela', 'id_vazby_vvela');
+
+-- The default address of a kind: the one the relation was told to use,
+-- else the relation's own when a relation is given and has one, else the
+-- contact's; null when none has one.
 CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint, IdKontakt bigint, TypAdr text) RETURNS bigint
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(
+        (SELECT ID_ELADR_VVELA FROM TVVELA WHERE IdVazby IS NOT NULL AND ID_VAZBY_VVELA = IdVazby
+            AND TYP_VVELA = upper(TypAdr)),
         (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby
             AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1),
         (SELECT ID_ELADR FROM TELADR WHERE IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt
@@ -107,24 +123,57 @@ BEGIN
     END IF;
 END $$;
 
+-- The addresses a contact (ID_KONTAKTU) may be reached at: its own and
+-- those of its relations to other contacts (an organisation's people, a
+-- person's organisations), each with the contact it leads to (ID_OBJCT,
+-- NAZEV_OBJCT). Tasks, calendars, notices and group and list memberships
+-- are no such relations.
+CREATE VIEW VELADR_KONTAKTU WITH (security_invoker = true) AS
+    SELECT e.ID_SUBJC_ELADR AS ID_KONTAKTU, e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR,
+           e.ID_ELADR
+    FROM TELADR e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_SUBJC_ELADR
+    WHERE e.ID_VAZBY_ELADR IS NULL AND coalesce(e.ADR_ELADR, '') <> ''
+    UNION ALL
+    SELECT k.ID_KONTAKTU, e.ADR_ELADR, o.NAZEV_OBJCT, o.ID_OBJCT, e.TYP_ELADR, e.LOCAL_ELADR, e.ID_ELADR
+    FROM TVAZBY v
+         CROSS JOIN LATERAL (VALUES (v.ID_A_VAZBY, v.ID_B_VAZBY), (v.ID_B_VAZBY, v.ID_A_VAZBY)) AS k(ID_KONTAKTU, ID_PROTI)
+         JOIN TELADR e ON e.ID_VAZBY_ELADR = v.ID_VAZBY
+         JOIN TOBJCT o ON o.ID_OBJCT = k.ID_PROTI
+         JOIN TOBJCT s ON s.ID_OBJCT = k.ID_KONTAKTU
+    WHERE _lumra_sys.begins_with(o.TRIDA_OBJCT, 'OBSU') AND _lumra_sys.begins_with(s.TRIDA_OBJCT, 'OBSU')
+      AND v.ID_ROLES_VAZBY NOT IN (140, 171, 172, 181, 182)
+      AND coalesce(e.ADR_ELADR, '') <> '';
+
 -- Makes the address the default of its kind for the contact or the
 -- relation that owns it: it goes first, the others of its owner and kind
--- keep their order behind it. An address that belongs to neither is
--- refused.
+-- keep their order behind it. Given a relation of the contact, the choice
+-- is also kept as the relation's own (TVVELA), which may then be an
+-- address the contact is reached at through its other relations. Any
+-- other address is refused.
 CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
     subjekt bigint;
     vazba bigint;
     typ text;
+    vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                      AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
 BEGIN
     UPDATE TELADR SET PORADI_ELADR = 0
     WHERE ID_ELADR = IdElAdr
       AND ((IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby)
            OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt))
     RETURNING ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+    IF FOUND THEN
+        CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
+    ELSE
+        SELECT d.TYP_ELADR INTO typ FROM VELADR_KONTAKTU d WHERE d.ID_KONTAKTU = IdKontakt AND d.ID_ELADR = IdElAdr;
+        IF typ IS NULL OR NOT vazba_kontaktu THEN
+            RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+        END IF;
     END IF;
-    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
+    IF vazba_kontaktu THEN
+        INSERT INTO TVVELA (ID_VAZBY_VVELA, TYP_VVELA, ID_ELADR_VVELA) VALUES (IdVazby, typ, IdElAdr)
+        ON CONFLICT (ID_VAZBY_VVELA, TYP_VVELA) DO UPDATE SET ID_ELADR_VVELA = excluded.ID_ELADR_VVELA;
+    END IF;
 END $$;

@@ -49,6 +49,23 @@ CREATE TABLE TPOADR (
 );
 SELECT Chran_Objektovou_Tabulku('tpoadr', 'id_subjc_poadr');
 
+-- Fixes the postal address a relation to the contact uses: 0 leaves it to
+-- the contact's default, 1 and 2 are the contact's first and second
+-- address, a higher number one of its further addresses (TPOADR).
+CREATE PROCEDURE Nastav_Id_Dflt_Post_Adr(IdVazby bigint, Cislo integer, IdKontakt bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY)) THEN
+        RAISE EXCEPTION 'Kontakt % není stranou vazby %.', IdKontakt, IdVazby;
+    END IF;
+    IF Cislo IS NULL OR Cislo < 0
+       OR (Cislo > 2 AND NOT EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdKontakt AND PORADI_POADR = Cislo)) THEN
+        RAISE EXCEPTION 'Poštovní adresa číslo % kontaktu neexistuje.', Cislo;
+    END IF;
+    INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (IdVazby, Cislo)
+    ON CONFLICT (ID_VAZBY_VVADR) DO UPDATE SET IDI_POST_VVADR = excluded.IDI_POST_VVADR;
+END $$;
+
 -- Whether the caller may choose which address a contact's letters go to:
 -- one who may write the contact, when it has more than its first address.
 CREATE FUNCTION Subjc_muze_menit_dflt_post_adr(IdSubjc bigint) RETURNS boolean

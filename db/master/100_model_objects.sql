@@ -30,7 +30,7 @@ UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI IN ('OB', 'OBSM
 
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TUPGRA', 'Kroky upgrade'), ('TUPGRO', 'Otisky rutin pro upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
-    ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TCLOBY', 'Texty objektů'),
+    ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TVVELA', 'Výchozí elektronické adresy vazeb'), ('TCLOBY', 'Texty objektů'),
     ('TWORDS', 'Slova objektů'), ('TOBJES', 'Protokol událostí objektů'), ('TOBJVL', 'Protokol změn hodnot'), ('TOBJEA', 'Protokol avíz'),
     ('TOBJDE', 'Smazané objekty'),
     ('TSMTRI', 'Třídy objektů'), ('TPRTRI', 'Práva ke třídám'), ('TTRCIN', 'Činnosti tříd'), ('TSMKOM', 'Komponenty modelu'),
@@ -92,6 +92,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
 
     ('TVADLU', 'ID_VADLU', 'ID vazby'), ('TVADLU', 'SMI_ODESILAT_VADLU', 'Smí odesílat'),
     ('TVVADR', 'ID_VAZBY_VVADR', 'ID vazby'), ('TVVADR', 'IDI_POST_VVADR', 'Poštovní adresa'),
+    ('TVVELA', 'ID_VAZBY_VVELA', 'ID vazby'), ('TVVELA', 'TYP_VVELA', 'Typ adresy'), ('TVVELA', 'ID_ELADR_VVELA', 'Výchozí adresa'),
     ('TCLOBY', 'ID_OBJCT_CLOBY', 'Objekt'), ('TCLOBY', 'KOD_CLOBY', 'Druh textu'), ('TCLOBY', 'TXT_CLOBY', 'Text'),
     ('TWORDS', 'ID_WORDS', 'Objekt'), ('TWORDS', 'TEXT_WORDS', 'Slovo'), ('TWORDS', 'TRIDA_WORDS', 'Třída objektu'),
 

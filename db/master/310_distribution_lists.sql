@@ -6,3 +6,14 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'ODESILAT_SMI_DLIST', 'Odesílat smí')
 ) AS x(t, c, l);
 SELECT Model_Pole('TVADLU', 'TYP_PRAVA_VADLU', 'Právo ke schránce');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TDLIST', 'AVIZO_VSEM_DLIST', 'Avízo všem členům'),
+    ('TVADLU', 'DELEGAT_VADLU', 'Delegát')
+) AS x(t, c, l);
+
+-- Whether the delegate dialog of the distribution lists opens when the
+-- program starts.
+INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE, DATTYP_PREDE, DFLT_HODNOTA_PREDE,
+    STD1_PREDE, STD2_PREDE, MINHODN_PREDE, MAXHODN_PREDE) VALUES
+    ('IFC', 'UNIV', 'DELEGAT_PRI_STARTU', 'Nabízet delegáta distribučních seznamů při startu', 1, '1', '0', '1',
+     NULL, NULL);

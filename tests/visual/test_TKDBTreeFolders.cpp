@@ -214,7 +214,7 @@ TEST_F(TKDBTreeFoldersTest, ChildFolderStatementsAreExactAndRun)
     EXPECT_EQ(pocty[0], 3u);
     EXPECT_EQ(NactiSlozky(*Session(), DotazPodslozek(druhy[1]))[0].Nazev, QStringLiteral("Smlouvy"));
     EXPECT_EQ(NactiSlozky(*Session(), DotazPodslozek(druhy[0]))[0].Nazev, QStringLiteral("Ceníky dodavatelů"));
-    EXPECT_EQ(pocty[3], 4u) << "the demo groups";
+    EXPECT_EQ(pocty[3], 5u) << "the demo groups and the firm's distribution list";
     EXPECT_EQ(pocty[4], 3u) << "the other demo users";
     Q_UNUSED(koren);
     // Intrastat months of one year go in bound.

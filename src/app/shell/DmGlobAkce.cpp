@@ -1,6 +1,7 @@
 #include "app/shell/DmGlobAkce.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/FrmDialogDelegDL.h"
 #include "app/shell/KBehAplikace.h"
 #include "app/shell/KNovyMail.h"
 #include "app/shell/Main.h"
@@ -334,6 +335,7 @@ void TGlobAkce::ProvedPrvniPrihlaseni()
         ZobrazChybu(e);
     }
     FDbZakl.WDbLumravia().GlobInfo()->SetStavBehu(TKStavOken::sbBezi);
+    NabidniDelegataPriStartu(FDbZakl.HlavniOkno());
     if (auto* hlavni = qobject_cast<TMainForm*>(FDbZakl.HlavniOkno()))
         hlavni->SetTextUzivatele(TextUzivatele());
 }

@@ -7,6 +7,7 @@
 #include "app/shell/FrmAlarmSend.h"
 #include "app/shell/FrmCfgNahled.h"
 #include "app/shell/FrmCfgTiskKompatib.h"
+#include "app/shell/FrmDialogDelegDL.h"
 #include "app/shell/FrmInfoParents.h"
 #include "app/shell/FrmKdoPrihlasen.h"
 #include "app/shell/FrmLogViewer.h"
@@ -256,6 +257,8 @@ void TGlobAkce::VytvorKatalog()
              [this] { ActUserPrefExecute(QStringLiteral("IFC")); });
     NovaAkce(k, "ActUserSetPassword", QStringLiteral("Změna vlastního hesla"), -1, {},
              [this] { ActUserSetPasswordExecute(); });
+    NovaAkce(k, "ActUserJakoDelegat", QStringLiteral("Uživatel jako delegát..."), -1, {},
+             [this] { UzivatelJakoDelegat(AktivniOkno()); });
     NovaAkce(k, "ActStartCtrForce", QStringLiteral("Simulace startovních kontrol"), -1, {},
              [this] { ActStartCtrForceExecute(); });
     k->addSeparator();
@@ -311,6 +314,8 @@ void TGlobAkce::RefreshActions()
     // Past the login the main window is reached through its own frame.
     Akce(QStringLiteral("ActMainForm"))->setVisible(false);
     ObnovZasobniky();
+    Akce(QStringLiteral("ActUserJakoDelegat"))
+        ->setText(QStringLiteral("%1 jako delegát distribučních seznamů").arg(FDbZakl.UserLumra().CeleJmeno()));
     PripojUzivatele();
     PropojBehAplikace();
 }

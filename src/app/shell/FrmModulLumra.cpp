@@ -510,6 +510,7 @@ void TFormModulLumra::VytvorMenu()
                                                  [this] { ItMenuUserPrefVychoziModulClick(); });
     FItMenuVychoziModul->setObjectName(QStringLiteral("ItMenuUserPrefVychoziModul"));
     FItMenuVychoziModul->setCheckable(true);
+    globalni(uzivatelska, "ActUserJakoDelegat");
     connect(uzivatelska, &QMenu::aboutToShow, this, &TFormModulLumra::ItMenuUserPrefPopup);
     konfigurace->addSeparator();
     for (const char* jmeno : {"ActKonfigPristup", "ActKonfigSablony", "ActKonfigCiselniky", "ActKonfigCiselRady"})

@@ -361,8 +361,10 @@ void TFormModulLumra::PopMnTreePopup()
     if (uzel) {
         if (jinyStrom)
             a = uzel->Druh() >= 3 && uzel->Druh() <= 5;
+        // A node that holds folders, the document folders' roots and
+        // folders among them; the server judges the right to change them.
         else if (auto* uzelSlozky = dynamic_cast<TKTreeFolderNode*>(uzel); slozky && uzelSlozky)
-            a = slozky->JeUzelEditovatelny(uzelSlozky);
+            a = uzelSlozky->JeUzelSlozky();
         b = slozky && uzel->TypUzlu() == 3 && !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
     }
     const TKDatovaTrida* trida = uzel && !uzel->KodTridy().isEmpty() ? uzel->Trida(uzel->KodTridy()) : nullptr;

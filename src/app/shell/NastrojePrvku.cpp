@@ -166,10 +166,14 @@ QAction* TNastrojePrvku::Akce(const QString& jmeno, const QString& text, const Q
 
 TKVazbaDat TNastrojePrvku::DejAktivniObjekt()
 {
-    QWidget* fokus = QApplication::focusWidget();
-    if (const TKDataControl* control = TKDataControl::Z(fokus))
+    return DejObjektPrvku(QApplication::focusWidget());
+}
+
+TKVazbaDat TNastrojePrvku::DejObjektPrvku(QWidget* prvek)
+{
+    if (const TKDataControl* control = TKDataControl::Z(prvek))
         return control->DejDataset();
-    for (QWidget* w = fokus; w; w = w->parentWidget())
+    for (QWidget* w = prvek; w; w = w->parentWidget())
         if (auto* mrizka = qobject_cast<TKDBGrid*>(w)) {
             TKVazbaDat vazba;
             if (TDataSource* zdroj = mrizka->DataSource(); zdroj && zdroj->DataSet()) {
@@ -416,8 +420,13 @@ void TNastrojePrvku::ActUserInfoObjViewExecute(bool akter)
 
 void TNastrojePrvku::PopMnPrelozFieldPopup()
 {
+    PripravPreklad(QApplication::focusWidget());
+}
+
+void TNastrojePrvku::PripravPreklad(QWidget* prvek)
+{
     FKXItemPrelozField->setEnabled(false);
-    const TKVazbaDat vazba = DejAktivniObjekt();
+    const TKVazbaDat vazba = DejObjektPrvku(prvek);
     auto* query = dynamic_cast<TKWQuery*>(vazba.DataSet);
     const TWbField* pole = DejPoleSlovniku(vazba);
     const QString id = query ? IdObjektuDotazu(*query) : QString();

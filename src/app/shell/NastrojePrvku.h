@@ -54,6 +54,8 @@ public:
     // What the focused control shows: a data control's binding, else a
     // grid's dataset and selected column.
     static TKVazbaDat DejAktivniObjekt();
+    // The same of the given control (or a grid around it).
+    static TKVazbaDat DejObjektPrvku(QWidget* prvek);
     // The dictionary's entry of the binding: its own, else the one of its
     // field's name; null when the dictionary does not know it.
     const TWbField* DejPoleSlovniku(const TKVazbaDat& vazba) const;
@@ -79,7 +81,11 @@ public:
     // The procedure of the class or of its nearest parent, empty when none;
     // raises when the catalogue answers a name that is no identifier.
     static QString DejProceduruInfo(TDbZakl& dbZakl, const QString& kodTridy);
+    // "Přeložit" over the focused control.
     void PopMnPrelozFieldPopup();
+    // "Přeložit" over the control whose context menu opens: enabled for a
+    // translatable field of an object, the dialog given both.
+    void PripravPreklad(QWidget* prvek);
     void KXItemPrelozFieldClick();
     void ActCfgDbgClientLevelExecute();
     void ActRefrDotazyDatTridExecute();

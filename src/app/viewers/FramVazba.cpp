@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FramCenPodm.h"
+#include "app/viewers/FramElAdrVychozi.h"
 #include "app/viewers/FramVazbaDetailAVI.h"
 #include "app/viewers/FramVazbaDetailKCP.h"
 #include "app/viewers/FramVazbaDetailASM.h"
@@ -191,6 +192,8 @@ TFrameVazba::TFrameVazba(QWidget* parent)
             FQueEladr->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(FIdVazby.toLongLong());
             FQueEladr->RefrNeboOtevri();
         }
+        if (FKPgCtr->widget(stranka) == FTabSpojeSubjc)
+            ObnovVychoziAdresy();
         RefreshActions();
     });
     rozvrh->addWidget(FKPgCtr, 1);
@@ -423,7 +426,22 @@ void TFrameVazba::ZobrazVazbu(const QString& idVazby)
     };
     PripravAvizo(FIdRoles);
     FEditacePovolena = SmiEditovatPodleTypu(FIdRoles, tridaA, tridaB);
+    if (FKPgCtr->currentWidget() == FTabSpojeSubjc)
+        ObnovVychoziAdresy();
     RefreshActions();
+}
+
+void TFrameVazba::ObnovVychoziAdresy()
+{
+    if (FIdVazby.isEmpty())
+        return;
+    if (!FFrameElAdrVychozi) {
+        FFrameElAdrVychozi = new TFrameElAdrVychozi(FTabSpojeSubjc, Session());
+        auto* rozvrh = new QVBoxLayout(FTabSpojeSubjc);
+        rozvrh->setContentsMargins(0, 0, 0, 0);
+        rozvrh->addWidget(FFrameElAdrVychozi);
+    }
+    FFrameElAdrVychozi->SetIdVazby(FIdVazby);
 }
 
 void TFrameVazba::VytvorDetail(TDruhDetailuVazby druh)

@@ -11,6 +11,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class TDataSource;
+class TFrameElAdrVychozi;
 class TFrameVazbaDetail;
 class TKActCinnostAvizovatObjct;
 class TKDBDateTimePicker;
@@ -72,6 +73,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The default addresses' page: its frame made when first shown, given
+    // the relation on every refresh.
+    void ObnovVychoziAdresy();
     void VytvorAkce();
     QWidget* VytvorHlavicku();
     QWidget* VytvorZakladni();
@@ -122,6 +126,7 @@ private:
     QWidget* FTabDoplnujici = nullptr;
     QWidget* FTabEladr = nullptr;
     QWidget* FTabSpojeSubjc = nullptr;
+    TFrameElAdrVychozi* FFrameElAdrVychozi = nullptr;
     QWidget* FPnlPZA = nullptr;
     QLabel* FEdAdrPrij = nullptr;
     QWidget* FPnlDoplnekAdr = nullptr;

@@ -51,6 +51,7 @@
 #include "app/viewers/KOknaObjektu.h"
 #include "app/viewers/KOtviracProhlizecu.h"
 #include "app/viewers/KRamceVazeb.h"
+#include "app/viewers/NabidkaPrekladu.h"
 #include "app/viewers/TKActCinnostObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KWQueryExt.h"
@@ -83,6 +84,7 @@ void RegistrujProhlizece()
     // viewers are where the program needs it.
     RegisterClassQueTridy(&TKWQueryKontakt::Trida_);
     RegistrujDatovouTriduZasilky();
+    TNabidkaPrekladu::Nainstaluj();
     TRegistryShellu::Current().CreateProhlizec = &CreateProhlizec;
     TRegistryShellu::Current().VytvorDialogObjekt = [](QWidget* vlastnik) -> std::unique_ptr<IKDialogObjekt> {
         return std::make_unique<TFormDialogObjekt>(vlastnik);

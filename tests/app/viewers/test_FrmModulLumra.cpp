@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulLumra.h"
 
 #include "app/shell/FramQuickViewXML.h"
+#include "app/viewers/FmeView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -23,6 +24,7 @@
 #include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,13 +43,14 @@ namespace {
 class TFormModulDokumentu : public TFormModulLumra {
     Q_OBJECT
 public:
-    explicit TFormModulDokumentu(const TKVolbyModuluLumra& volby) : TFormModulLumra(nullptr, volby)
+    explicit TFormModulDokumentu(const TKVolbyModuluLumra& volby, std::initializer_list<int> druhyKorenu = {1, 5})
+        : TFormModulLumra(nullptr, volby)
     {
         FStrom = new TKDBTreeFolders(PanelLevy());
         FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
         TKFolderTypes koreny;
-        koreny.set(1);
-        koreny.set(5);
+        for (const int druh : druhyKorenu)
+            koreny.set(druh);
         FStrom->SetDruhyUzlu(koreny);
         FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
     }
@@ -97,9 +100,10 @@ protected:
         ProhlizeceTest::TearDown();
     }
 
-    TFormModulDokumentu& Otevri(const TKVolbyModuluLumra& volby = VolbyDokumentu())
+    TFormModulDokumentu& Otevri(const TKVolbyModuluLumra& volby = VolbyDokumentu(),
+                                std::initializer_list<int> druhyKorenu = {1, 5})
     {
-        okno = new TFormModulDokumentu(volby);
+        okno = new TFormModulDokumentu(volby, druhyKorenu);
         auto casovac = std::make_unique<TFakeCasovac>();
         pauza = casovac.get();
         okno->SetCasovacSync(std::move(casovac));
@@ -516,6 +520,76 @@ TEST_F(FrmModulLumraTest, CtrlEnterMovesTheFilterBar)
     const TKWTabSection* pred = panel->ActiveSection();
     QTest::keyClick(panel, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_NE(panel->ActiveSection(), pred);
+}
+
+// The tree popup over the warehouses' root: a document folder's node makes
+// objects of its own class, whose viewer the properties item opens; it is
+// no folder to delete. An ordinary root (the InBox) offers no new folder.
+TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {5, 25});
+    auto* popup = modul.findChild<QMenu*>(QStringLiteral("PopMnTree"));
+    ASSERT_NE(popup, nullptr);
+    const auto akce = [&](const char* jmeno) { return modul.Akce(QLatin1String(jmeno)); };
+    const auto uzel = [&](int druh) -> TKTreeFolderNode* {
+        for (int i = 0; i < modul.Strom()->TopCount(); ++i)
+            if (auto* u = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(i)); u && u->Druh() == druh)
+                return u;
+        return nullptr;
+    };
+    TKTreeFolderNode* sklady = uzel(25);
+    ASSERT_NE(sklady, nullptr);
+    modul.Strom()->SetSelected(sklady);
+    Q_EMIT popup->aboutToShow();
+    const TKDatovaTrida* sklad = sklady->Trida(QStringLiteral("OBSLDKSK"));
+    ASSERT_NE(sklad, nullptr);
+    EXPECT_FALSE(akce("ActNewSlozka")->isVisible());
+    EXPECT_TRUE(akce("ActNewSlozkaDokl")->isVisible());
+    EXPECT_TRUE(akce("ActNewSlozkaDokl")->isEnabled());
+    EXPECT_EQ(akce("ActNewSlozkaDokl")->text(), sklad->CaptionNovy());
+    EXPECT_EQ(akce("ActNewSlozkaDokl")->data().toString(), QStringLiteral("OBSLDKSK"));
+    EXPECT_EQ(akce("ItMenuTreeViewSlozka")->text(), QStringLiteral("Prohlížeč ") + sklad->DejNazevVPadu(2));
+    EXPECT_FALSE(akce("ActDelSlozka")->isEnabled());
+    EXPECT_TRUE(akce("ActRefrSlozkaNode")->isVisible());
+
+    modul.Strom()->SetSelected(uzel(5));
+    Q_EMIT popup->aboutToShow();
+    EXPECT_TRUE(akce("ActNewSlozka")->isVisible());
+    EXPECT_FALSE(akce("ActNewSlozka")->isEnabled());
+    EXPECT_EQ(akce("ActNewSlozka")->text(), QStringLiteral("Nová složka"));
+    EXPECT_FALSE(akce("ActNewSlozkaDokl")->isVisible());
+    EXPECT_EQ(akce("ItMenuTreeViewSlozka")->text(), QStringLiteral("Vlastnosti ..."));
+}
+
+// "Nový sklad" opens the new-object viewer of the node's class; cancelled,
+// it leaves the tree as it was.
+TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
+    auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
+    ASSERT_NE(sklady, nullptr);
+    modul.Strom()->SetSelected(sklady);
+    Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
+    QString trida;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* prohlizec = dynamic_cast<TFmView*>(&okno))
+            trida = prohlizec->GetAktObj()->KodTridy();
+    };
+    runner->Odpovez(mrCancel);
+    modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(modul.Strom()->Selected(), sklady);
+}
+
+// The configuration menu carries the catalogue's delegate command.
+TEST_F(FrmModulLumraTest, TheUserSettingsOfferTheDelegateCommand)
+{
+    TFormModulDokumentu& modul = Otevri();
+    auto* uzivatelska = modul.findChild<QMenu*>(QStringLiteral("ItMenuUserPref"));
+    ASSERT_NE(uzivatelska, nullptr);
+    EXPECT_TRUE(uzivatelska->actions().contains(GlobAkce().Akce(QStringLiteral("ActUserJakoDelegat"))));
 }
 
 #include "test_FrmModulLumra.moc"

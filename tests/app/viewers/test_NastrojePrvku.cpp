@@ -5,12 +5,15 @@
 #include "app/shell/FrmPrelozField.h"
 #include "app/shell/NastaveniStanice.h"
 #include "app/shell/NastrojePrvku.h"
+#include "app/viewers/FmeView.h"
+#include "app/viewers/NabidkaPrekladu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TDataSource.h"
+#include "platform/AppContext.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
@@ -18,8 +21,12 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -331,6 +338,98 @@ TEST_F(NastrojePrvkuTest, TranslationIsOfferedForATranslatableFieldOfAnObject)
     nastaveni.ActPrelozFieldUpdate();
     EXPECT_FALSE(nastaveni.ActPrelozField()->isEnabled());
     Pg(QString::fromLatin1(prekladat).arg(QStringLiteral("false")));
+}
+
+// The translation item in the context menus of a viewer: the name edit's
+// standard menu ends with it, enabled for the translatable name; a plain
+// grid of the viewer shows the translation popup; a list frame's own menu
+// gets the item while shown. Outside a viewer nothing is added.
+TEST_F(NastrojePrvkuTest, AViewersControlsOfferTheTranslationInTheirContextMenu)
+{
+    const char* prekladat = "UPDATE TSMFLD SET PREKLADAT_SMFLD = %1 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
+                            "WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT')";
+    Pg(QString::fromLatin1(prekladat).arg(QStringLiteral("true")));
+    auto vratit = qScopeGuard([&] { Pg(QString::fromLatin1(prekladat).arg(QStringLiteral("false"))); });
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TNastrojePrvku& tools = TAppContext::Current().Set(std::make_unique<TNastrojePrvku>(TDbZakl::Current()));
+    auto odebrat = qScopeGuard([] { TAppContext::Current().Remove<TNastrojePrvku>(); });
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    TFmView* prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+
+    // Opens the context menu of the widget and reads the menu shown.
+    struct TNabidka {
+        QStringList Texty;
+        bool Prelozit = false;
+    };
+    const auto nabidka = [&](QWidget* cil) {
+        TNabidka videno;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    videno.Texty << a->text();
+            videno.Prelozit = tools.KXItemPrelozField()->isEnabled();
+            menu->close();
+        });
+        const QPoint bod(4, 4);
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, cil->mapToGlobal(bod));
+        QApplication::sendEvent(cil, &udalost);
+        QCoreApplication::processEvents();
+        return videno;
+    };
+
+    QLineEdit* nazev = nullptr;
+    for (QLineEdit* edit : prohlizec->findChildren<QLineEdit*>())
+        if (TNabidkaPrekladu::PrvekPrekladu(edit)) {
+            const TKVazbaDat vazba = TNastrojePrvku::DejObjektPrvku(edit);
+            if (vazba.Field && vazba.Field->FieldName() == QLatin1String("NAZEV_OBJCT"))
+                nazev = edit;
+        }
+    ASSERT_NE(nazev, nullptr);
+    TNabidka videno = nabidka(nazev);
+    ASSERT_FALSE(videno.Texty.isEmpty());
+    EXPECT_EQ(videno.Texty.last(), QStringLiteral("Přeložit"));
+    EXPECT_GT(videno.Texty.size(), 1);
+    EXPECT_TRUE(videno.Prelozit);
+    EXPECT_EQ(tools.PrelozFieldDialog().NazevFieldu(), QStringLiteral("NAZEV_OBJCT"));
+    EXPECT_EQ(tools.PrelozFieldDialog().IdObjektu(), id);
+
+    TSQLQuovaDataSet& organizace = Organizace();
+    auto* mrizka = new TKDBGrid(prohlizec);
+    mrizka->SetDataSource(&zdroj);
+    mrizka->show();
+    videno = nabidka(mrizka->viewport());
+    EXPECT_EQ(videno.Texty, QStringList{QStringLiteral("Přeložit")});
+
+    QMenu vlastni;
+    vlastni.addAction(QStringLiteral("Prohlížeč"));
+    mrizka->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(mrizka, &QWidget::customContextMenuRequested, &vlastni,
+            [&](const QPoint& bod) { vlastni.popup(mrizka->viewport()->mapToGlobal(bod)); });
+    for (int i = 0; i < 2; ++i) {
+        videno = nabidka(mrizka->viewport());
+        EXPECT_EQ(videno.Texty, (QStringList{QStringLiteral("Prohlížeč"), QStringLiteral("Přeložit")})) << i;
+    }
+    // Once hidden, the frame's menu is its own again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vlastni.actions().size(), 1);
+    delete mrizka;
+    organizace.Close();
+
+    // The same edit outside a viewer keeps the plain menu.
+    Organizace();
+    QWidget mimo;
+    auto* edit = new TKDBEdit(&mimo);
+    edit->SetDataSource(&zdroj);
+    edit->SetDataField(QStringLiteral("NAZEV_OBJCT"));
+    mimo.show();
+    videno = nabidka(edit);
+    EXPECT_FALSE(videno.Texty.isEmpty());
+    EXPECT_FALSE(videno.Texty.contains(QStringLiteral("Přeložit")));
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+-- The firm's distribution list "Obchodní pošta": what it receives is
+-- announced to its delegates only. The salesman is its permanent delegate
+-- and may send in its name; the accountant is a member who may make
+-- herself a delegate when she logs in.
+
+DO $$
+DECLARE
+    vsichni bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP'));
+    seznam bigint;
+    vazba bigint;
+    clen record;
+BEGIN
+    seznam := CREATE_OBJCT('OBSUDL', 'Obchodní pošta');
+    UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = seznam;
+    INSERT INTO TDLIST (ID_DLIST, ODESILAT_SMI_DLIST, AVIZO_VSEM_DLIST) VALUES (seznam, 'N', false);
+    INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR)
+        VALUES (DEJ_CIS_ID(), seznam, 'E', 'obchod@modrasek.example', 1, true);
+    FOR clen IN SELECT u.ID_UZIVA, x.delegat, x.odesila FROM (VALUES
+            ('demoobchodnik', -1, true), ('demoucetni', 0, false)) AS x(login, delegat, odesila)
+            JOIN TUZIVA u ON u.WBLOGNM_UZIVA = x.login LOOP
+        vazba := NULL;
+        CALL Create_Vazba(seznam, clen.ID_UZIVA, 181, vazba);
+        INSERT INTO TVADLU (ID_VADLU, SMI_ODESILAT_VADLU, TYP_PRAVA_VADLU, DELEGAT_VADLU)
+            VALUES (vazba, clen.odesila, 'W', clen.delegat);
+    END LOOP;
+END $$;
