@@ -743,13 +743,16 @@ TEST_F(KernelCursors, RecordsKeepTheirNumbersWhereverReadingGoes)
                         break;
                 }
 
-        const int32_t edited = -30 - int32_t(inTransaction);
-        const t_column_val_descr edit[] = {{2, &edited, 4}};
+        const QString edited = inTransaction ? QStringLiteral("T") : QStringLiteral("E");
+        const std::vector<char> kod = test::Wide(edited, 10);
+        const t_column_val_descr edit[] = {{1, kod.data(), int(kod.size())}};
         ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 29, 1, edit)) << cd_Sz_error(Cdp);
         for (const trecnum away : {4999, 2500, 0}) {
             EXPECT_EQ(Read(cursor, away).Mnozstvi, int32_t(away + 1));
-            EXPECT_EQ(Read(cursor, 29).Mnozstvi, edited) << "after reading record " << away;
-            EXPECT_EQ(Read(cursor, 30).Mnozstvi, 31);
+            const TGoods goods = Read(cursor, 29);
+            EXPECT_EQ(goods.Kod, edited) << "after reading record " << away;
+            EXPECT_EQ(goods.Mnozstvi, 30);
+            EXPECT_EQ(Read(cursor, 30).Kod, QStringLiteral("X"));
         }
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
         if (inTransaction)
