@@ -556,16 +556,18 @@ int WindowSize(const TCursor& cursor, int64_t physical)
     return onwards ? int(std::clamp<int64_t>(2 * rows, FirstWindow, Window)) : FirstWindow;
 }
 
-// Where the window of a record starts: at the record, or ending at it when
-// reading goes backwards. A window never runs past a known end, so a jump to
-// the last records reads the screen before them in the same fetch.
+// Where the window of a record starts: ending at it when reading goes
+// backwards, else at the record. A jump forward never runs past a known end,
+// so a jump to the last records reads the screen before them in the same
+// fetch; reading on takes the rows that follow, however few.
 int64_t WindowStart(const TCursor& cursor, int64_t physical, int size)
 {
-    const bool backwards = cursor.Window && physical < cursor.WindowStart;
-    int64_t start = backwards ? physical - size + 1 : physical;
-    if (cursor.ServerRows >= 0)
-        start = std::min(start, cursor.ServerRows - size);
-    return std::max<int64_t>(0, start);
+    if (cursor.Window && physical < cursor.WindowStart)
+        return std::max<int64_t>(0, physical - size + 1);
+    const bool onwards = cursor.Window && physical == cursor.WindowStart + int64_t(cursor.Served.size());
+    if (onwards || cursor.ServerRows < 0)
+        return physical;
+    return std::max<int64_t>(0, std::min(physical, cursor.ServerRows - size));
 }
 
 // A cursor read on and on through full windows has its next window asked
