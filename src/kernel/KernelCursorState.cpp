@@ -527,12 +527,18 @@ void NoteFetched(TCursor& cursor, int64_t start, int size, int rows)
     }
 }
 
-// Takes the rows fetched from start as the cursor's window.
+// Takes the rows fetched from start as the cursor's window. The server
+// cursor still has the rows as they were when it was declared: those written
+// through the cursor since are read again from their tables.
 void TakeWindow(TCursor& cursor, int64_t start, TSharedResult result)
 {
     cursor.Window = std::move(result);
     cursor.WindowStart = start;
-    cursor.Served.assign(size_t(PQntuples(cursor.Window.get())), false);
+    const int64_t rows = PQntuples(cursor.Window.get());
+    cursor.Served.assign(size_t(rows), false);
+    for (auto at = std::lower_bound(cursor.Written.begin(), cursor.Written.end(), start);
+         at != cursor.Written.end() && *at < start + rows; ++at)
+        cursor.Served[size_t(*at - start)] = true;
 }
 
 void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
@@ -548,6 +554,20 @@ int WindowSize(const TCursor& cursor, int64_t physical)
     const int64_t rows = int64_t(cursor.Served.size());
     const bool onwards = physical == cursor.WindowStart + rows || physical == cursor.WindowStart - 1;
     return onwards ? int(std::clamp<int64_t>(2 * rows, FirstWindow, Window)) : FirstWindow;
+}
+
+// Where the window of a record starts: ending at it when reading goes
+// backwards, else at the record. A jump forward never runs past a known end,
+// so a jump to the last records reads the screen before them in the same
+// fetch; reading on takes the rows that follow, however few.
+int64_t WindowStart(const TCursor& cursor, int64_t physical, int size)
+{
+    if (cursor.Window && physical < cursor.WindowStart)
+        return std::max<int64_t>(0, physical - size + 1);
+    const bool onwards = cursor.Window && physical == cursor.WindowStart + int64_t(cursor.Served.size());
+    if (onwards || cursor.ServerRows < 0)
+        return physical;
+    return std::max<int64_t>(0, std::min(physical, cursor.ServerRows - size));
 }
 
 // A cursor read on and on through full windows has its next window asked
@@ -668,13 +688,13 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         return true;
     }
     if (!TakeAhead(cursor, physical)) {
-        const bool backwards = cursor.Window && physical < cursor.WindowStart;
         const int size = WindowSize(cursor, physical);
-        const int64_t start = backwards ? std::max<int64_t>(0, physical - size + 1) : physical;
-        if (cursor.ServerPos != start
-            && !PortalExec(cdp, cursor, "MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal))
-            return true;
-        TPgResult result = PortalExec(cdp, cursor, "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
+        const int64_t start = WindowStart(cursor, physical, size);
+        std::vector<QByteArray> statements;
+        if (cursor.ServerPos != start)
+            statements.push_back("MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal);
+        statements.push_back("FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal);
+        TPgResult result = PortalExec(cdp, cursor, statements);
         if (!result)
             return true;
         TakeWindow(cursor, start, size, std::move(result));
@@ -1205,12 +1225,30 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sq
 
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
 {
-    if (cursor.Conn == cdp->Conn)
-        return CursorExec(cdp, sql);
-    SettleAhead(CursorTable(cdp));
-    if (CheckAlive(cdp, cursor))
-        return nullptr;
-    TPgResult result = ExecOn(cdp, cursor.Conn, sql.constData());
+    return PortalExec(cdp, cursor, std::vector<QByteArray>{sql});
+}
+
+TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& statements)
+{
+    const bool own = cursor.Conn == cdp->Conn;
+    if (!own) {
+        SettleAhead(CursorTable(cdp));
+        if (CheckAlive(cdp, cursor))
+            return nullptr;
+    }
+    TPgResult result;
+    if (statements.size() == 1) {
+        result = own ? Exec(cdp, statements[0]) : ExecOn(cdp, cursor.Conn, statements[0].constData());
+    } else {
+        std::vector<TPipelined> pipelined;
+        for (const QByteArray& sql : statements)
+            pipelined.push_back({sql});
+        std::vector<TPgResult> results;
+        if (!Pipeline(cdp, cursor.Conn, pipelined, results))
+            result = std::move(results.back());
+    }
+    if (own)
+        return CursorResult(cdp, std::move(result));
     if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
         MarkDead(CursorTable(cdp), cursor.Conn);
     else if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
@@ -1500,9 +1538,11 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
         return true;
     if (cursor.ServerRows < 0) {
         const int64_t from = cursor.ServerPos >= 0 ? cursor.ServerPos : 0;
-        if (cursor.ServerPos < 0 && !PortalExec(cdp, cursor, "MOVE ABSOLUTE 0 IN " + cursor.Portal))
-            return true;
-        TPgResult moved = PortalExec(cdp, cursor, "MOVE FORWARD ALL IN " + cursor.Portal);
+        std::vector<QByteArray> statements;
+        if (cursor.ServerPos < 0)
+            statements.push_back("MOVE ABSOLUTE 0 IN " + cursor.Portal);
+        statements.push_back("MOVE FORWARD ALL IN " + cursor.Portal);
+        TPgResult moved = PortalExec(cdp, cursor, statements);
         if (!moved)
             return true;
         cursor.ServerRows = from + QByteArray(PQcmdTuples(moved.get())).toLongLong();
@@ -1621,7 +1661,11 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
 
 void Touched(TCursor& cursor, int64_t record)
 {
-    const int64_t index = Physical(cursor, record) - cursor.WindowStart;
+    const int64_t physical = Physical(cursor, record);
+    const auto at = std::lower_bound(cursor.Written.begin(), cursor.Written.end(), physical);
+    if (at == cursor.Written.end() || *at != physical)
+        cursor.Written.insert(at, physical);
+    const int64_t index = physical - cursor.WindowStart;
     if (cursor.Window && index >= 0 && index < int64_t(cursor.Served.size()))
         cursor.Served[size_t(index)] = true;
 }

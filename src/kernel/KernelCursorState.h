@@ -113,6 +113,7 @@ struct TCursor : TCursorShape {
     int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
+    std::vector<int64_t> Written; // sorted positions written through the cursor, read from their tables
     std::vector<int64_t> Freed;   // sorted positions no longer counted
 
     int Keys() const { return int(Bases.size()); }
@@ -195,7 +196,8 @@ bool CountPending(cdp_t cdp, const TCursor& cursor);
 bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
 // The base record numbers of a record.
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys);
-// Forgets what the window holds of a record after it was written.
+// Forgets what the window holds of a record after it was written: from
+// now on it is read from its tables.
 void Touched(TCursor& cursor, int64_t record);
 // Server position of a record number (records freed are skipped).
 int64_t Physical(const TCursor& cursor, int64_t record);
@@ -218,6 +220,9 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sq
 // Runs a statement on the cursor's server cursor, on the connection that
 // holds it; a failure inside a reading transaction ends it.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
+// The same for statements sent together in one round trip; the result of
+// the last, or null after the first failure.
+TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& statements);
 // The query that gives a cursor's rows in their layout; with wholeValues
 // large values come whole instead of as their null flags.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);

@@ -708,6 +708,58 @@ TEST_F(KernelCursors, ReadingOnAsksForTheNextWindowAhead)
     EXPECT_FALSE(cd_Close_cursor(Cdp, failing));
 }
 
+// Wherever reading goes, a record is the row of its number: after the count
+// a jump to the end and the screen above it (one window ending at the end),
+// backwards, a jump into the middle and on across windows, and an edited
+// record after its window was left and fetched again. The same on the
+// handle's connection, whose cursor lives in its transaction.
+TEST_F(KernelCursors, RecordsKeepTheirNumbersWhereverReadingGoes)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada (kod varchar(10), g integer, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO rada (kod, g) SELECT 'X', g FROM generate_series(1, 5000) g"));
+    struct TPath {
+        const char* Name;
+        std::vector<std::pair<trecnum, trecnum>> Runs; // from, to (inclusive; backwards when to < from)
+    };
+    const TPath paths[] = {
+        {"the end and the screen above it", {{4999, 4999}, {4998, 4900}, {4999, 4960}}},
+        {"backwards across windows", {{4999, 4800}, {4000, 3800}}},
+        {"a jump into the middle and on", {{2500, 2700}, {2701, 4999}}},
+        {"back to the start", {{100, 0}, {0, 300}}},
+    };
+    for (const bool inTransaction : {false, true}) {
+        if (inTransaction)
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        const tcursnum cursor = Open("SELECT kod, g FROM rada ORDER BY g");
+        EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
+        ASSERT_EQ(Count(cursor), 5000);
+        for (const TPath& path : paths)
+            for (const auto& [from, to] : path.Runs)
+                for (trecnum record = from;; record += to < from ? -1 : 1) {
+                    ASSERT_EQ(Read(cursor, record).Mnozstvi, int32_t(record + 1))
+                        << path.Name << ", record " << record << (inTransaction ? ", in a transaction" : "");
+                    if (record == to)
+                        break;
+                }
+
+        const QString edited = inTransaction ? QStringLiteral("T") : QStringLiteral("E");
+        const std::vector<char> kod = test::Wide(edited, 10);
+        const t_column_val_descr edit[] = {{1, kod.data(), int(kod.size())}};
+        ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 29, 1, edit)) << cd_Sz_error(Cdp);
+        for (const trecnum away : {4999, 2500, 0}) {
+            EXPECT_EQ(Read(cursor, away).Mnozstvi, int32_t(away + 1));
+            const TGoods goods = Read(cursor, 29);
+            EXPECT_EQ(goods.Kod, edited) << "after reading record " << away;
+            EXPECT_EQ(goods.Mnozstvi, 30);
+            EXPECT_EQ(Read(cursor, 30).Kod, QStringLiteral("X"));
+        }
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        if (inTransaction)
+            ASSERT_FALSE(cd_Commit(Cdp));
+    }
+}
+
 // A cursor sees what its handle committed before it was opened and, opened
 // inside a transaction, the transaction's own writes; later writes of the
 // handle (each its own commit) leave the open cursors as they were.
