@@ -37,7 +37,8 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
     const QString ocekavany = QStringLiteral(
         "SELECT USER NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,TYP_AVIZA_VAAVI)) as "
         "ODESILATEL_VAAVI, DT_CREATE_VAZBY as DT_CREATE_VAAVI,  ID_OBJCT,\r\n  TVAZBY.*\r\n \r\nfrom \r\n"
-        "( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as ID_OBJCT_VAZBY,\r\n"
+        "( SELECT \r\n    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n"
+        "  ( SELECT ID_A_VAZBY as ID_OBJCT_VAZBY,\r\n"
         "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
         "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
         "NAZEV_TYPU_VAZBY,\r\n"
@@ -47,8 +48,7 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
         "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and "
         "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
         "      ELSE 2 \r\n    END as STAT_AKT_VAZBY,\r\n"
-        "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n"
-        "  ( SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= "
+        "    TVAZBY.* from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= "
         "\"OBSUOR\"  and ( ID_ROLES_VAZBY = 171 ) )\r\n"
         " TVAZBY, TVAAVI \r\nwhere\r\n  ( ID_VAZBY = ID_VAAVI ) ) TVAZBY,\r\n"
         "(O)\r\n\r\nwhere \r\n  (ID_OBJCT = ID_OBJCT_VAZBY)");
@@ -68,12 +68,22 @@ TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
     const QString podminky = QStringLiteral(
         "\"OB\"  and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
         "<> 225  )  and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
-    EXPECT_TRUE(text.contains(QStringLiteral("  ( SELECT * from\r\n     (SELECT * from TVAZBY index "
-                                             "IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
-                                             "TRIDA_B_VAZBY .= ")
+    // Each side names its far object itself; the master's relation with
+    // itself is side A's only, so the sides are appended, not compared.
+    const QString sloupce = QStringLiteral(
+        "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
+        "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
+        "NAZEV_TYPU_VAZBY,\r\n") + SloupecStavuVazby() + QStringLiteral(",\r\n    TVAZBY.* from TVAZBY index ");
+    EXPECT_TRUE(text.contains(QStringLiteral("( SELECT \r\n    TVAZBY.* \r\nfrom \r\n  ( SELECT * from\r\n     (SELECT "
+                                             "ID_B_VAZBY as ID_OBJCT_VAZBY,\r\n")
+                              + sloupce
+                              + QStringLiteral("IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
+                                               "TRIDA_B_VAZBY .= ")
                               + podminky
-                              + QStringLiteral("      union\r\n     (SELECT * from TVAZBY index IDX_IDB_TRA_ROLE_VAZBY "
-                                               "where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= ")
+                              + QStringLiteral("      union all\r\n     (SELECT ID_A_VAZBY as ID_OBJCT_VAZBY,\r\n")
+                              + sloupce
+                              + QStringLiteral("IDX_IDB_TRA_ROLE_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and "
+                                               "ID_A_VAZBY <> :PAR_MASTER_ID and TRIDA_A_VAZBY .= ")
                               + podminky + QStringLiteral("  ) TVAZBY) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  (ID_OBJCT = ID_OBJCT_VAZBY) and (K)")))
@@ -171,15 +181,6 @@ protected:
                                {a.toLongLong(), b.toLongLong()}));
     }
 
-    // The rights condition of the list: the server's accessibility mark
-    // when the branch counts rights that way, else the rights function.
-    QString Prava(TKWQuerySezDO& seznam)
-    {
-        return prihlaseni->GlobInfo->PravaNaostro
-                   ? QStringLiteral(" Has_update_privil(RF_ACCESSIBLE_OBJCT,2)")
-                   : QStringLiteral(" Pravo_Objct_Uziv(") + seznam.Trida->DejKlicovySloupec() + QStringLiteral(", \"R\")");
-    }
-
     QString Chyby() const { return okno.Vyjimky.join(u'|'); }
 
     // Moves to the object's row by scrolling (the list's cursor is an
@@ -212,8 +213,7 @@ TEST_F(TKWQuerySezDOTest, FullTextWithAUserFilterJoinsTheWordsByObjectId)
     DejSQLHledaniSlov(QStringLiteral("OBSUOR"), QStringLiteral("modrá"), kdeNazevCelaSlova, QStringLiteral("ID_WORDS"),
                       false, false, slova);
     const QString objekty = seznam->Trida->SqlListFieldy()
-                            + QStringLiteral("  and\r\n  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and ") + Prava(*seznam)
-                            + QStringLiteral(" and\r\n  (NAZEV_OBJCT <> \"Beta Modrá\")");
+                            + QStringLiteral("  and\r\n  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and\r\n  (NAZEV_OBJCT <> \"Beta Modrá\")");
     EXPECT_EQ(seznam->CommandText(), QStringLiteral("SELECT USER * from \r\n(") + slova + QStringLiteral("),\r\n(")
                                          + objekty + QStringLiteral(")\r\nwhere ID_OBJCT = ID_WORDS"));
     EXPECT_EQ(seznam->PrimaryKey(), QStringLiteral("ID_OBJCT"));
@@ -272,7 +272,7 @@ TEST_F(TKWQuerySezDOTest, AdvicesOfTheUserAreThoseWhereTheUserIsSideB)
     v.KodRozsireni = QStringLiteral("AVI");
     v.JenStranaB = true;
     v.Sloupce = seznam->Trida->SeznamJmenFieldu();
-    v.Objekty = seznam->Trida->SqlListFieldy() + QStringLiteral("  and\r\n  (not DELETED_OBJCT) and ") + Prava(*seznam);
+    v.Objekty = seznam->Trida->SqlListFieldy() + QStringLiteral("  and\r\n  (not DELETED_OBJCT)");
     EXPECT_EQ(seznam->CommandText(), SestavPrikazVazeb(v));
     EXPECT_FALSE(seznam->CommandText().contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID and")));
 

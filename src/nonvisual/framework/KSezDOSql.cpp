@@ -13,12 +13,24 @@ const QString PoTerminu = QStringLiteral(
     "DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and  DT_ACTUAL_END_VAZBY=null and "
     "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP");
 
-// The relation rows of one side of the master.
-QString StranaVazeb(const QString& strana, const QString& druha, const QString& index, const QString& podminky)
+// The far side's name of the relation type: side A's name where the master
+// is side A.
+const QString NazevTypuVazby = QStringLiteral(
+    "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
+    "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
+    "NAZEV_TYPU_VAZBY,\r\n");
+
+// The relation rows of one side of the master, with the object on the far
+// side as a plain column: the list joins the objects through it, so that
+// the server reads the relation of each object along an index instead of
+// collecting the whole folder first.
+QString StranaVazeb(const QString& strana, const QString& druha, const QString& index, const QString& podminky,
+                    const QString& navic = QString())
 {
-    return QStringLiteral("SELECT * from TVAZBY ") + index + QStringLiteral("where ID_") + strana
-           + QStringLiteral("_VAZBY = :PAR_MASTER_ID and TRIDA_") + druha + QStringLiteral("_VAZBY .= ") + podminky
-           + QStringLiteral(")") + Crlf;
+    return QStringLiteral("SELECT ID_") + druha + QStringLiteral("_VAZBY as ID_OBJCT_VAZBY,\r\n") + NazevTypuVazby
+           + SloupecStavuVazby() + QStringLiteral(",\r\n    TVAZBY.* from TVAZBY ") + index + QStringLiteral("where ID_")
+           + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID") + navic + QStringLiteral(" and TRIDA_") + druha
+           + QStringLiteral("_VAZBY .= ") + podminky + QStringLiteral(")") + Crlf;
 }
 
 // PostgreSQL names the columns of a derived table only through its alias:
@@ -121,8 +133,6 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                               QStringLiteral("NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,"
                                              "TYP_AVIZA_VAAVI)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as "
                                              "DT_CREATE_VAAVI, "));
-    // The relation part (alias TVAZBY) brings the relation's columns, its
-    // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.
     sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  TVAZBY.*") + Crlf;
 
     const bool sTypem = vstup.TypVazby != 0;
@@ -134,19 +144,21 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     if (vstup.JenStranaB)
         vazby = QStringLiteral("  ( ") + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky);
     else
+        // A relation of the master with itself is side A's only: the two
+        // sides never share a row, and need not be compared row by row.
         vazby = QStringLiteral("  ( SELECT * from\r\n     (")
                 + StranaVazeb(QStringLiteral("A"), QStringLiteral("B"), indexA, podminky)
-                + QStringLiteral("      union") + Crlf + QStringLiteral("     (")
-                + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky) + QStringLiteral("  )");
+                + QStringLiteral("      union all") + Crlf + QStringLiteral("     (")
+                + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky,
+                              QStringLiteral(" and ID_A_VAZBY <> :PAR_MASTER_ID"))
+                + QStringLiteral("  )");
 
-    const QString castVazeb =
-        QStringLiteral("( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) "
-                       "as ID_OBJCT_VAZBY,\r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES "
-                       "from TROLES where ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where "
-                       "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
-        + SloupecStavuVazby() + QStringLiteral(",") + Crlf + QStringLiteral("    TVAZBY.*") + rozsireni
-        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + vazby + AliasVazeb + tabulkaRozsireni
-        + podminkaRozsireni + QStringLiteral(")") + AliasVazeb + QStringLiteral(",") + Crlf;
+    // The relation part (alias TVAZBY) brings the relation's columns, its
+    // extension's and the computed ID_OBJCT_VAZBY, NAZEV_TYPU_VAZBY and
+    // STAT_AKT_VAZBY.
+    const QString castVazeb = QStringLiteral("( SELECT \r\n    TVAZBY.*") + rozsireni + QStringLiteral(" ") + Crlf
+                              + QStringLiteral("from ") + Crlf + vazby + AliasVazeb + tabulkaRozsireni
+                              + podminkaRozsireni + QStringLiteral(")") + AliasVazeb + QStringLiteral(",") + Crlf;
 
     QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + Crlf + QStringLiteral("from ")
                      + Crlf + castVazeb;
