@@ -13,29 +13,24 @@ const QString PoTerminu = QStringLiteral(
     "DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and  DT_ACTUAL_END_VAZBY=null and "
     "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP");
 
-// The far side's name of the relation type: side A's name where the master
-// is side A.
-const QString NazevTypuVazby = QStringLiteral(
-    "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
-    "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
-    "NAZEV_TYPU_VAZBY,\r\n");
-
-// The relation rows of one side of the master, with the object on the far
-// side as a plain column: the list joins the objects through it, so that
-// the server reads the relation of each object along an index instead of
-// collecting the whole folder first.
-QString StranaVazeb(const QString& strana, const QString& druha, const QString& index, const QString& podminky,
-                    const QString& navic = QString())
+// A side of the master: the master on the side, the class of the listed
+// objects on the other one.
+QString StranaVazeb(QChar strana, QChar druha, const QString& kodTridy)
 {
-    return QStringLiteral("SELECT ID_") + druha + QStringLiteral("_VAZBY as ID_OBJCT_VAZBY,\r\n") + NazevTypuVazby
-           + SloupecStavuVazby() + QStringLiteral(",\r\n    TVAZBY.* from TVAZBY ") + index + QStringLiteral("where ID_")
-           + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID") + navic + QStringLiteral(" and TRIDA_") + druha
-           + QStringLiteral("_VAZBY .= ") + podminky + QStringLiteral(")") + Crlf;
+    return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and TRIDA_") + druha
+           + QStringLiteral("_VAZBY .= ") + kodTridy + QStringLiteral(")");
+}
+
+// The listed object on the far side of a side's relation.
+QString DalekyObjekt(QChar strana, QChar druha)
+{
+    return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and ID_") + druha
+           + QStringLiteral("_VAZBY = ID_OBJCT)");
 }
 
 // PostgreSQL names the columns of a derived table only through its alias:
-// the relation rows and the relation part are both "TVAZBY", so that
-// "TVAZBY.*" reaches the relation's columns at both levels.
+// the relation part is "TVAZBY" as the table it reads, so that "TVAZBY.*"
+// reaches the relation's columns at both levels.
 const QString AliasVazeb = QStringLiteral(" TVAZBY");
 
 } // namespace
@@ -109,21 +104,17 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     QString role;
     QString rozsireni;
     QString tabulkaRozsireni;
-    QString podminkaRozsireni;
     if (vstup.TypVazby != 0) {
         role = QStringLiteral(" and ( ID_ROLES_VAZBY = ") + QString::number(vstup.TypVazby) + QStringLiteral(" ) ");
         if (!vstup.KodRozsireni.isEmpty()) {
             rozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni + QStringLiteral(".* ");
-            tabulkaRozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni + QStringLiteral(" ");
-            podminkaRozsireni = QStringLiteral("\r\nwhere\r\n  ( ID_VAZBY = ID_VA") + vstup.KodRozsireni
-                                + QStringLiteral(" ) ");
+            tabulkaRozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni;
         }
     } else if (!vstup.VsechnyTypy) {
         role = QStringLiteral(" and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and "
                               "ID_ROLES_VAZBY <> 225  ) ");
     }
-    const QString podminky = QuotedSQLStr(vstup.KodTridy) + QStringLiteral(" ") + role
-                             + PodminkaNalehavosti(vstup.Nalehavost);
+    const QString podminky = role + PodminkaNalehavosti(vstup.Nalehavost);
 
     QString sloupce = vstup.Sloupce;
     // The advice's own columns (priority, type, opened) come with the
@@ -133,32 +124,35 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                               QStringLiteral("NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,"
                                              "TYP_AVIZA_VAAVI)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as "
                                              "DT_CREATE_VAAVI, "));
+    // The relation part (alias TVAZBY) brings the relation's columns, its
+    // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.
     sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  TVAZBY.*") + Crlf;
 
-    const bool sTypem = vstup.TypVazby != 0;
-    const QString indexA = sTypem ? QStringLiteral("index IDX_ROLE_IDA_IDB_VAZBY ")
-                                  : QStringLiteral("index IDX_IDA_TRB_ROLE_VAZBY ");
-    const QString indexB = sTypem ? QStringLiteral("index IDX_ROLE_IDB_IDA_VAZBY ")
-                                  : QStringLiteral("index IDX_IDB_TRA_ROLE_VAZBY ");
-    QString vazby;
-    if (vstup.JenStranaB)
-        vazby = QStringLiteral("  ( ") + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky);
-    else
-        // A relation of the master with itself is side A's only: the two
-        // sides never share a row, and need not be compared row by row.
-        vazby = QStringLiteral("  ( SELECT * from\r\n     (")
-                + StranaVazeb(QStringLiteral("A"), QStringLiteral("B"), indexA, podminky)
-                + QStringLiteral("      union all") + Crlf + QStringLiteral("     (")
-                + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky,
-                              QStringLiteral(" and ID_A_VAZBY <> :PAR_MASTER_ID"))
-                + QStringLiteral("  )");
+    // Both sides of the master in one condition rather than a union of two
+    // selects: each relation is there once, a relation of the master with
+    // itself too, and the server can walk the objects in the list's order
+    // and look up each one's relation along the relation indexes (the
+    // condition joining the object below), stopping at the first page,
+    // instead of collecting and sorting the whole folder.
+    const QString kod = QuotedSQLStr(vstup.KodTridy);
+    const QString strany = vstup.JenStranaB ? StranaVazeb(u'B', u'A', kod)
+                                            : QStringLiteral("(") + StranaVazeb(u'A', u'B', kod) + QStringLiteral(" or ")
+                                                  + StranaVazeb(u'B', u'A', kod) + QStringLiteral(")");
+    const QString objekt = vstup.JenStranaB ? DalekyObjekt(u'B', u'A')
+                                            : QStringLiteral("(") + DalekyObjekt(u'A', u'B') + QStringLiteral(" or ")
+                                                  + DalekyObjekt(u'B', u'A') + QStringLiteral(")");
+    const QString rozsireniVazby =
+        vstup.KodRozsireni.isEmpty() ? QString() : QStringLiteral(" and ( ID_VAZBY = ID_VA") + vstup.KodRozsireni + QStringLiteral(" )");
 
-    // The relation part (alias TVAZBY) brings the relation's columns, its
-    // extension's and the computed ID_OBJCT_VAZBY, NAZEV_TYPU_VAZBY and
-    // STAT_AKT_VAZBY.
-    const QString castVazeb = QStringLiteral("( SELECT \r\n    TVAZBY.*") + rozsireni + QStringLiteral(" ") + Crlf
-                              + QStringLiteral("from ") + Crlf + vazby + AliasVazeb + tabulkaRozsireni
-                              + podminkaRozsireni + QStringLiteral(")") + AliasVazeb + QStringLiteral(",") + Crlf;
+    const QString castVazeb =
+        QStringLiteral("( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) "
+                       "as ID_OBJCT_VAZBY,\r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES "
+                       "from TROLES where ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where "
+                       "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
+        + SloupecStavuVazby() + QStringLiteral(",") + Crlf + QStringLiteral("    TVAZBY.*") + rozsireni
+        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + QStringLiteral("  TVAZBY") + tabulkaRozsireni
+        + Crlf + QStringLiteral("where ") + strany + podminky + rozsireniVazby + QStringLiteral(")") + AliasVazeb
+        + QStringLiteral(",") + Crlf;
 
     QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + Crlf + QStringLiteral("from ")
                      + Crlf + castVazeb;
@@ -173,7 +167,7 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
         prikaz += QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaVyhl.isEmpty())
         prikaz += QStringLiteral("  ID_WORDS_VYHL  = ID_OBJCT_VAZBY and\r\n");
-    prikaz += QStringLiteral("  (ID_OBJCT = ID_OBJCT_VAZBY)");
+    prikaz += QStringLiteral("  ") + objekt;
     if (!vstup.FilterKontext.isEmpty())
         prikaz += QStringLiteral(" and (") + vstup.FilterKontext + QStringLiteral(")");
     return prikaz;
