@@ -37,8 +37,7 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
     const QString ocekavany = QStringLiteral(
         "SELECT USER NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,TYP_AVIZA_VAAVI)) as "
         "ODESILATEL_VAAVI, DT_CREATE_VAZBY as DT_CREATE_VAAVI,  ID_OBJCT,\r\n  TVAZBY.*\r\n \r\nfrom \r\n"
-        "( SELECT \r\n    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n"
-        "  ( SELECT ID_A_VAZBY as ID_OBJCT_VAZBY,\r\n"
+        "( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as ID_OBJCT_VAZBY,\r\n"
         "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
         "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
         "NAZEV_TYPU_VAZBY,\r\n"
@@ -48,13 +47,16 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
         "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and "
         "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
         "      ELSE 2 \r\n    END as STAT_AKT_VAZBY,\r\n"
-        "    TVAZBY.* from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= "
-        "\"OBSUOR\"  and ( ID_ROLES_VAZBY = 171 ) )\r\n"
-        " TVAZBY, TVAAVI \r\nwhere\r\n  ( ID_VAZBY = ID_VAAVI ) ) TVAZBY,\r\n"
-        "(O)\r\n\r\nwhere \r\n  (ID_OBJCT = ID_OBJCT_VAZBY)");
+        "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n  TVAZBY, TVAAVI\r\n"
+        "where (ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OBSUOR\") and ( ID_ROLES_VAZBY = 171 )  and "
+        "( ID_VAZBY = ID_VAAVI )) TVAZBY,\r\n"
+        "(O)\r\n\r\nwhere \r\n  (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)");
     EXPECT_EQ(SestavPrikazVazeb(v), ocekavany);
 }
 
+// Both sides of the master are one condition, and so is the object on the
+// far side: a relation is listed once, and the server looks up each
+// object's relation along an index.
 TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
 {
     TKSezDOVazby v;
@@ -65,28 +67,15 @@ TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
     v.Poddotazy.SlovaFullTxt = QStringLiteral("F");
     v.FilterKontext = QStringLiteral("K");
     const QString text = SestavPrikazVazeb(v);
-    const QString podminky = QStringLiteral(
-        "\"OB\"  and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
-        "<> 225  )  and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
-    // Each side names its far object itself; the master's relation with
-    // itself is side A's only, so the sides are appended, not compared.
-    const QString sloupce = QStringLiteral(
-        "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
-        "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
-        "NAZEV_TYPU_VAZBY,\r\n") + SloupecStavuVazby() + QStringLiteral(",\r\n    TVAZBY.* from TVAZBY index ");
-    EXPECT_TRUE(text.contains(QStringLiteral("( SELECT \r\n    TVAZBY.* \r\nfrom \r\n  ( SELECT * from\r\n     (SELECT "
-                                             "ID_B_VAZBY as ID_OBJCT_VAZBY,\r\n")
-                              + sloupce
-                              + QStringLiteral("IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
-                                               "TRIDA_B_VAZBY .= ")
-                              + podminky
-                              + QStringLiteral("      union all\r\n     (SELECT ID_A_VAZBY as ID_OBJCT_VAZBY,\r\n")
-                              + sloupce
-                              + QStringLiteral("IDX_IDB_TRA_ROLE_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and "
-                                               "ID_A_VAZBY <> :PAR_MASTER_ID and TRIDA_A_VAZBY .= ")
-                              + podminky + QStringLiteral("  ) TVAZBY) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "    TVAZBY.* \r\nfrom \r\n  TVAZBY\r\nwhere ((ID_A_VAZBY = :PAR_MASTER_ID and TRIDA_B_VAZBY .= \"OB\") or "
+        "(ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OB\")) and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY "
+        "<> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY <> 225  )  and (DT_VALID_VAZBY = null or "
+        "CURRENT_TIMESTAMP < DT_VALID_VAZBY)) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  (ID_OBJCT = ID_OBJCT_VAZBY) and (K)")))
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT) or "
+        "(ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)) and (K)")))
         << text.toStdString();
 }
 

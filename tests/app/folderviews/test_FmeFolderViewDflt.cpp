@@ -11,6 +11,7 @@
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSezDOSql.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -650,25 +651,33 @@ TEST_F(FmeFolderViewDfltTest, RowsArePaintedByTheirLinksUrgency)
 }
 
 
-// The former form of a list's statement: the two sides of the master
-// compared row by row, the far object chosen by a CASE, and the rights
-// function asked for every row.
-QString DrivejsiPrikaz(QString text)
+// The former statement of a folder's list of any relation type: the two
+// sides of the master compared row by row by a union, the far object chosen
+// by a CASE, and the rights function asked for every row.
+QString DrivejsiPrikaz(QChar nalehavost)
 {
-    const QString daleko = QStringLiteral(
-        "SELECT ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as ID_OBJCT_VAZBY");
-    const std::pair<QString, QString> zmeny[] = {
-        {QStringLiteral("SELECT ID_B_VAZBY as ID_OBJCT_VAZBY"), daleko},
-        {QStringLiteral("SELECT ID_A_VAZBY as ID_OBJCT_VAZBY"), daleko},
-        {QStringLiteral(" and ID_A_VAZBY <> :PAR_MASTER_ID"), QString()},
-        {QStringLiteral("union all"), QStringLiteral("union")},
-        {QStringLiteral("(not DELETED_OBJCT)"), QStringLiteral("(not DELETED_OBJCT) and Pravo_Objct_Uziv(ID_OBJCT, \"R\")")},
-    };
-    for (const auto& [co, cim] : zmeny) {
-        EXPECT_TRUE(text.contains(co)) << co.toStdString() << '\n' << text.toStdString();
-        text.replace(co, cim);
-    }
-    return text;
+    const QString podminky = QStringLiteral(
+        "\"OB\" and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182 and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
+        "<> 225 )") + PodminkaNalehavosti(nalehavost);
+    return QStringLiteral(
+               "SELECT ID_VAZBY, ID_OBJCT, ID_OBJCT_VAZBY, NAZEV_TYPU_VAZBY, STAT_AKT_VAZBY from\r\n"
+               "( SELECT ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as "
+               "ID_OBJCT_VAZBY,\r\n"
+               "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
+               "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
+               "NAZEV_TYPU_VAZBY,\r\n")
+           + SloupecStavuVazby()
+           + QStringLiteral(",\r\n    TVAZBY.* from\r\n"
+                            "  ( SELECT * from\r\n     (SELECT * from TVAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
+                            "TRIDA_B_VAZBY .= ")
+           + podminky
+           + QStringLiteral(")\r\n      union\r\n     (SELECT * from TVAZBY where ID_B_VAZBY = :PAR_MASTER_ID and "
+                            "TRIDA_A_VAZBY .= ")
+           + podminky
+           + QStringLiteral(")\r\n  ) TVAZBY) TVAZBY,\r\n"
+                            "(SELECT ID_OBJCT from TOBJCT where (not SABLONA_OBJCT) and (not DELETED_OBJCT) and "
+                            "Pravo_Objct_Uziv(ID_OBJCT, \"R\")) O\r\n"
+                            "where ID_OBJCT = ID_OBJCT_VAZBY");
 }
 
 // The relations as the list's columns give them, sorted.
@@ -725,7 +734,7 @@ TEST_F(FmeFolderViewDfltTest, AFoldersListReadsTheRowsOfItsFormerStatement)
             const QStringList radky = RadkyVazeb(Seznam());
             EXPECT_EQ(radky.size(), spravce ? 4 : 3) << radky.join(u'\n').toStdString();
             EXPECT_EQ(radky.filter(skrytaVazba + u'|').size(), spravce ? 1 : 0);
-            TKCteni drivejsi(&Session(), DrivejsiPrikaz(Seznam().CommandText()),
+            TKCteni drivejsi(&Session(), DrivejsiPrikaz(Seznam().MasterNalehavost()),
                              {SQLArgId(QStringLiteral("PAR_MASTER_ID"), slozka)});
             EXPECT_EQ(RadkyVazeb(drivejsi.Data()), radky);
         }
