@@ -9,10 +9,8 @@
 // page of the view's own list query through a plain libpq cursor of the
 // same login; the goal is under 50 ms, for the administrator and for an
 // ordinary user. Each change shows a folder of one organisation first,
-// untimed, so that the big folder is shown anew; as the list's query sorts
-// the whole folder on the server, a change takes a minute, so the change
-// runs once. One start of the main client by its switches serves every
-// iteration. Starts a private server
+// untimed, so that the big folder is shown anew. One start of the main
+// client by its switches serves every iteration. Starts a private server
 // in a temporary folder and imports the built master branch into it; runs
 // offscreen.
 #include "BenchKlient.h"
@@ -267,8 +265,8 @@ void FolderChanged(benchmark::State& state, const char* login)
     }, login);
 }
 BENCHMARK_CAPTURE(FolderChanged, Administrator, TLocalServer::SuperUser)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

@@ -54,10 +54,6 @@ $$;
 -- were never written and would make those columns ambiguous.
 ALTER TABLE TVAZBY DROP COLUMN STAT_AKT_VAZBY, DROP COLUMN ID_OBJCT_VAZBY;
 
--- Object lists are ordered by name by default: the first page of a large
--- list is read along this index instead of sorting every row.
-CREATE INDEX IDX_NAZEV_OBJCT ON TOBJCT (NAZEV_OBJCT);
-
 -- Lists read the first rows of cursors over large tables. Compiling a
 -- statement (JIT) costs more than such a page takes to read, and a cursor
 -- is planned for the rows a list shows first, not for a tenth of them all.

@@ -47,14 +47,16 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
         "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and "
         "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
         "      ELSE 2 \r\n    END as STAT_AKT_VAZBY,\r\n"
-        "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n"
-        "  ( SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= "
-        "\"OBSUOR\"  and ( ID_ROLES_VAZBY = 171 ) )\r\n"
-        " TVAZBY, TVAAVI \r\nwhere\r\n  ( ID_VAZBY = ID_VAAVI ) ) TVAZBY,\r\n"
-        "(O)\r\n\r\nwhere \r\n  (ID_OBJCT = ID_OBJCT_VAZBY)");
+        "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n  TVAZBY, TVAAVI\r\n"
+        "where (ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OBSUOR\") and ( ID_ROLES_VAZBY = 171 )  and "
+        "( ID_VAZBY = ID_VAAVI )) TVAZBY,\r\n"
+        "(O)\r\n\r\nwhere \r\n  (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)");
     EXPECT_EQ(SestavPrikazVazeb(v), ocekavany);
 }
 
+// Both sides of the master are one condition, and so is the object on the
+// far side: a relation is listed once, and the server looks up each
+// object's relation along an index.
 TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
 {
     TKSezDOVazby v;
@@ -65,18 +67,15 @@ TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
     v.Poddotazy.SlovaFullTxt = QStringLiteral("F");
     v.FilterKontext = QStringLiteral("K");
     const QString text = SestavPrikazVazeb(v);
-    const QString podminky = QStringLiteral(
-        "\"OB\"  and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
-        "<> 225  )  and (DT_VALID_VAZBY = null or CURRENT_TIMESTAMP < DT_VALID_VAZBY))\r\n");
-    EXPECT_TRUE(text.contains(QStringLiteral("  ( SELECT * from\r\n     (SELECT * from TVAZBY index "
-                                             "IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
-                                             "TRIDA_B_VAZBY .= ")
-                              + podminky
-                              + QStringLiteral("      union\r\n     (SELECT * from TVAZBY index IDX_IDB_TRA_ROLE_VAZBY "
-                                               "where ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= ")
-                              + podminky + QStringLiteral("  ) TVAZBY) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "    TVAZBY.* \r\nfrom \r\n  TVAZBY\r\nwhere ((ID_A_VAZBY = :PAR_MASTER_ID and TRIDA_B_VAZBY .= \"OB\") or "
+        "(ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OB\")) and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY "
+        "<> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY <> 225  )  and (DT_VALID_VAZBY = null or "
+        "CURRENT_TIMESTAMP < DT_VALID_VAZBY)) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  (ID_OBJCT = ID_OBJCT_VAZBY) and (K)")))
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT) or "
+        "(ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)) and (K)")))
         << text.toStdString();
 }
 
@@ -171,15 +170,6 @@ protected:
                                {a.toLongLong(), b.toLongLong()}));
     }
 
-    // The rights condition of the list: the server's accessibility mark
-    // when the branch counts rights that way, else the rights function.
-    QString Prava(TKWQuerySezDO& seznam)
-    {
-        return prihlaseni->GlobInfo->PravaNaostro
-                   ? QStringLiteral(" Has_update_privil(RF_ACCESSIBLE_OBJCT,2)")
-                   : QStringLiteral(" Pravo_Objct_Uziv(") + seznam.Trida->DejKlicovySloupec() + QStringLiteral(", \"R\")");
-    }
-
     QString Chyby() const { return okno.Vyjimky.join(u'|'); }
 
     // Moves to the object's row by scrolling (the list's cursor is an
@@ -212,8 +202,7 @@ TEST_F(TKWQuerySezDOTest, FullTextWithAUserFilterJoinsTheWordsByObjectId)
     DejSQLHledaniSlov(QStringLiteral("OBSUOR"), QStringLiteral("modrá"), kdeNazevCelaSlova, QStringLiteral("ID_WORDS"),
                       false, false, slova);
     const QString objekty = seznam->Trida->SqlListFieldy()
-                            + QStringLiteral("  and\r\n  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and ") + Prava(*seznam)
-                            + QStringLiteral(" and\r\n  (NAZEV_OBJCT <> \"Beta Modrá\")");
+                            + QStringLiteral("  and\r\n  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and\r\n  (NAZEV_OBJCT <> \"Beta Modrá\")");
     EXPECT_EQ(seznam->CommandText(), QStringLiteral("SELECT USER * from \r\n(") + slova + QStringLiteral("),\r\n(")
                                          + objekty + QStringLiteral(")\r\nwhere ID_OBJCT = ID_WORDS"));
     EXPECT_EQ(seznam->PrimaryKey(), QStringLiteral("ID_OBJCT"));
@@ -272,7 +261,7 @@ TEST_F(TKWQuerySezDOTest, AdvicesOfTheUserAreThoseWhereTheUserIsSideB)
     v.KodRozsireni = QStringLiteral("AVI");
     v.JenStranaB = true;
     v.Sloupce = seznam->Trida->SeznamJmenFieldu();
-    v.Objekty = seznam->Trida->SqlListFieldy() + QStringLiteral("  and\r\n  (not DELETED_OBJCT) and ") + Prava(*seznam);
+    v.Objekty = seznam->Trida->SqlListFieldy() + QStringLiteral("  and\r\n  (not DELETED_OBJCT)");
     EXPECT_EQ(seznam->CommandText(), SestavPrikazVazeb(v));
     EXPECT_FALSE(seznam->CommandText().contains(QStringLiteral("ID_A_VAZBY = :PAR_MASTER_ID and")));
 

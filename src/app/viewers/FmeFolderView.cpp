@@ -577,6 +577,11 @@ void TFmFolderView::ZobrazNahled()
         }
         FCacheSouhrnu->ZobrazObjekt(objekt);
         FCacheSouhrnu->NastavVazbu(GetVazba());
+        // The list gives way to the summary rather than cut its captions.
+        if (const TFrameRP* frame = FCacheSouhrnu->DejAktFrame()) {
+            const QMargins okraje = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+            panel->setMinimumWidth(frame->SirkaSPopisky() + okraje.left() + okraje.right());
+        }
     } else {
         FCacheSouhrnu.reset();
         ZobrazTextObjektu(objekt ? objekt->Id() : QString());

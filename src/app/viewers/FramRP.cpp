@@ -123,6 +123,12 @@ TFrameRP::TFrameRP(QWidget* parent)
 
 TFrameRP::~TFrameRP() = default;
 
+int TFrameRP::SirkaSPopisky() const
+{
+    const QMargins okraje = FPanelPlocha->layout()->contentsMargins();
+    return FRadky->SirkaSPopisky() + okraje.left() + okraje.right();
+}
+
 std::unique_ptr<TFrameRP> TFrameRP::Dokonci(std::unique_ptr<TFrameRP> frame, const TFrameRPClass* trida)
 {
     frame->FTrida = trida;

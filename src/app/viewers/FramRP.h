@@ -83,6 +83,8 @@ public:
     // Header controls.
     QLabel* FileIcon() const { return FFileIcon; }
     TKLabel* LblNazev() const { return FLblNazev; }
+    // The least width that shows every caption of the rows whole.
+    int SirkaSPopisky() const;
     QLabel* PnlTypPropojeni() const { return FPnlTypPropojeni; }
 
     // The first creation of a frame of the class T.

@@ -6,6 +6,8 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SloupecPopisku = 0;
@@ -148,6 +150,35 @@ QWidget* TPanelRadkuRP::Plocha()
     auto* plocha = new QWidget(this);
     PridejNaRadek(plocha, SloupecPopisku, PocetSloupcu);
     return plocha;
+}
+
+int TPanelRadkuRP::SirkaSPopisky() const
+{
+    int sloupce[PocetSloupcu] = {};
+    int vnorene = 0;
+    for (int i = 0; i < FMrizka->count(); ++i) {
+        QWidget* widget = FMrizka->itemAt(i)->widget();
+        if (!widget)
+            continue;
+        if (const auto* panel = qobject_cast<const TPanelRadkuRP*>(widget)) {
+            vnorene = std::max(vnorene, panel->SirkaSPopisky());
+            continue;
+        }
+        int radek = 0, sloupec = 0, vyska = 0, sirka = 0;
+        FMrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
+        // A value or a line across the columns claims its least width only.
+        const bool popisek = sirka == 1 && (sloupec == SloupecPopisku || sloupec == SloupecPopisku2);
+        sloupce[sloupec] = std::max(sloupce[sloupec], popisek ? widget->sizeHint().width() : widget->minimumWidth());
+    }
+    int soucet = 0;
+    int obsazenych = 0;
+    for (const int sirka : sloupce)
+        if (sirka > 0) {
+            soucet += sirka;
+            ++obsazenych;
+        }
+    soucet += FMrizka->horizontalSpacing() * std::max(0, obsazenych - 1);
+    return std::max(soucet, vnorene);
 }
 
 void TPanelRadkuRP::Vymaz()

@@ -44,6 +44,10 @@ public:
     // The object name of the value beside a caption (as first made).
     static QString JmenoHodnoty(const QString& popisek);
 
+    // The least width at which every caption is whole and every value
+    // keeps its least width: what a host that has the room gives the rows.
+    int SirkaSPopisky() const;
+
     // Every value made here (and in the nested panels) empty, unchecked.
     void Vymaz();
 

@@ -438,13 +438,11 @@ QString TKWQuerySezDO::ObjektovyPrikaz()
             o += j + (FZobrazSablony ? QStringLiteral("(SABLONA_OBJCT)") : QStringLiteral("(not SABLONA_OBJCT)"));
             j = QStringLiteral(" and ");
         }
+        // The read right is the server's read policy of the objects: an
+        // expression of the row, checked on the rows the server reads. A
+        // rights function here would be paid on every row of the folder
+        // before the first page could be shown.
         o += j + (FMasterTypVazby == TypSmazane ? QStringLiteral("(DELETED_OBJCT)") : QStringLiteral("(not DELETED_OBJCT)"));
-        j = QStringLiteral(" and ");
-        auto* glob = qobject_cast<TKGlobInfo*>(GlobInfo);
-        if (glob && glob->PravaNaostro)
-            o += j + QStringLiteral(" Has_update_privil(RF_ACCESSIBLE_OBJCT,2)");
-        else
-            o += j + QStringLiteral(" Pravo_Objct_Uziv(") + Trida->DejKlicovySloupec() + QStringLiteral(", \"R\")");
         j = QStringLiteral(" and\r\n");
     }
     if (!FilterVybPole.isEmpty()) {

@@ -159,8 +159,9 @@ void TKWQuerySezDO::UlozVyhlSlozku(const QString& idSlozky)
 // subquery are found by their values) reads itself again as a whole.
 void TKWQuerySezDO::ObnovAktualniRadek()
 {
-    // A master's list is a union of cursors, which reads a row again as it
-    // first read it: another user's change shows only when it is read anew.
+    // A master's list reads its relations from a derived table, whose row
+    // the cursor reads again as it first read it: another user's change
+    // shows only when the list is read anew.
     if (MaMastera) {
         ObnovNaRadku();
         return;

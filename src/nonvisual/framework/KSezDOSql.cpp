@@ -13,17 +13,24 @@ const QString PoTerminu = QStringLiteral(
     "DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and  DT_ACTUAL_END_VAZBY=null and "
     "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP");
 
-// The relation rows of one side of the master.
-QString StranaVazeb(const QString& strana, const QString& druha, const QString& index, const QString& podminky)
+// A side of the master: the master on the side, the class of the listed
+// objects on the other one.
+QString StranaVazeb(QChar strana, QChar druha, const QString& kodTridy)
 {
-    return QStringLiteral("SELECT * from TVAZBY ") + index + QStringLiteral("where ID_") + strana
-           + QStringLiteral("_VAZBY = :PAR_MASTER_ID and TRIDA_") + druha + QStringLiteral("_VAZBY .= ") + podminky
-           + QStringLiteral(")") + Crlf;
+    return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and TRIDA_") + druha
+           + QStringLiteral("_VAZBY .= ") + kodTridy + QStringLiteral(")");
+}
+
+// The listed object on the far side of a side's relation.
+QString DalekyObjekt(QChar strana, QChar druha)
+{
+    return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and ID_") + druha
+           + QStringLiteral("_VAZBY = ID_OBJCT)");
 }
 
 // PostgreSQL names the columns of a derived table only through its alias:
-// the relation rows and the relation part are both "TVAZBY", so that
-// "TVAZBY.*" reaches the relation's columns at both levels.
+// the relation part is "TVAZBY" as the table it reads, so that "TVAZBY.*"
+// reaches the relation's columns at both levels.
 const QString AliasVazeb = QStringLiteral(" TVAZBY");
 
 } // namespace
@@ -97,21 +104,17 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     QString role;
     QString rozsireni;
     QString tabulkaRozsireni;
-    QString podminkaRozsireni;
     if (vstup.TypVazby != 0) {
         role = QStringLiteral(" and ( ID_ROLES_VAZBY = ") + QString::number(vstup.TypVazby) + QStringLiteral(" ) ");
         if (!vstup.KodRozsireni.isEmpty()) {
             rozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni + QStringLiteral(".* ");
-            tabulkaRozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni + QStringLiteral(" ");
-            podminkaRozsireni = QStringLiteral("\r\nwhere\r\n  ( ID_VAZBY = ID_VA") + vstup.KodRozsireni
-                                + QStringLiteral(" ) ");
+            tabulkaRozsireni = QStringLiteral(", TVA") + vstup.KodRozsireni;
         }
     } else if (!vstup.VsechnyTypy) {
         role = QStringLiteral(" and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182  and ID_ROLES_VAZBY <> 226 and "
                               "ID_ROLES_VAZBY <> 225  ) ");
     }
-    const QString podminky = QuotedSQLStr(vstup.KodTridy) + QStringLiteral(" ") + role
-                             + PodminkaNalehavosti(vstup.Nalehavost);
+    const QString podminky = role + PodminkaNalehavosti(vstup.Nalehavost);
 
     QString sloupce = vstup.Sloupce;
     // The advice's own columns (priority, type, opened) come with the
@@ -125,19 +128,21 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.
     sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  TVAZBY.*") + Crlf;
 
-    const bool sTypem = vstup.TypVazby != 0;
-    const QString indexA = sTypem ? QStringLiteral("index IDX_ROLE_IDA_IDB_VAZBY ")
-                                  : QStringLiteral("index IDX_IDA_TRB_ROLE_VAZBY ");
-    const QString indexB = sTypem ? QStringLiteral("index IDX_ROLE_IDB_IDA_VAZBY ")
-                                  : QStringLiteral("index IDX_IDB_TRA_ROLE_VAZBY ");
-    QString vazby;
-    if (vstup.JenStranaB)
-        vazby = QStringLiteral("  ( ") + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky);
-    else
-        vazby = QStringLiteral("  ( SELECT * from\r\n     (")
-                + StranaVazeb(QStringLiteral("A"), QStringLiteral("B"), indexA, podminky)
-                + QStringLiteral("      union") + Crlf + QStringLiteral("     (")
-                + StranaVazeb(QStringLiteral("B"), QStringLiteral("A"), indexB, podminky) + QStringLiteral("  )");
+    // Both sides of the master in one condition rather than a union of two
+    // selects: each relation is there once, a relation of the master with
+    // itself too, and the server can walk the objects in the list's order
+    // and look up each one's relation along the relation indexes (the
+    // condition joining the object below), stopping at the first page,
+    // instead of collecting and sorting the whole folder.
+    const QString kod = QuotedSQLStr(vstup.KodTridy);
+    const QString strany = vstup.JenStranaB ? StranaVazeb(u'B', u'A', kod)
+                                            : QStringLiteral("(") + StranaVazeb(u'A', u'B', kod) + QStringLiteral(" or ")
+                                                  + StranaVazeb(u'B', u'A', kod) + QStringLiteral(")");
+    const QString objekt = vstup.JenStranaB ? DalekyObjekt(u'B', u'A')
+                                            : QStringLiteral("(") + DalekyObjekt(u'A', u'B') + QStringLiteral(" or ")
+                                                  + DalekyObjekt(u'B', u'A') + QStringLiteral(")");
+    const QString rozsireniVazby =
+        vstup.KodRozsireni.isEmpty() ? QString() : QStringLiteral(" and ( ID_VAZBY = ID_VA") + vstup.KodRozsireni + QStringLiteral(" )");
 
     const QString castVazeb =
         QStringLiteral("( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) "
@@ -145,8 +150,9 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                        "from TROLES where ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where "
                        "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
         + SloupecStavuVazby() + QStringLiteral(",") + Crlf + QStringLiteral("    TVAZBY.*") + rozsireni
-        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + vazby + AliasVazeb + tabulkaRozsireni
-        + podminkaRozsireni + QStringLiteral(")") + AliasVazeb + QStringLiteral(",") + Crlf;
+        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + QStringLiteral("  TVAZBY") + tabulkaRozsireni
+        + Crlf + QStringLiteral("where ") + strany + podminky + rozsireniVazby + QStringLiteral(")") + AliasVazeb
+        + QStringLiteral(",") + Crlf;
 
     QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + Crlf + QStringLiteral("from ")
                      + Crlf + castVazeb;
@@ -161,7 +167,7 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
         prikaz += QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaVyhl.isEmpty())
         prikaz += QStringLiteral("  ID_WORDS_VYHL  = ID_OBJCT_VAZBY and\r\n");
-    prikaz += QStringLiteral("  (ID_OBJCT = ID_OBJCT_VAZBY)");
+    prikaz += QStringLiteral("  ") + objekt;
     if (!vstup.FilterKontext.isEmpty())
         prikaz += QStringLiteral(" and (") + vstup.FilterKontext + QStringLiteral(")");
     return prikaz;

@@ -7,8 +7,11 @@
 #include "visual/controls/KComboTreeView.h"
 #include "app/folderviews/RegistrujFolderViews.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSezDOSql.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -18,6 +21,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/TField.h"
 #include "visual/controls/KPanely.h"
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -644,6 +648,97 @@ TEST_F(FmeFolderViewDfltTest, RowsArePaintedByTheirLinksUrgency)
     aktualni.palette.setColor(QPalette::Text, QColor(1, 2, 3));
     grid.OnCustomDrawCell(grid.currentIndex(), aktualni);
     EXPECT_EQ(aktualni.palette.color(QPalette::Text), QColor(1, 2, 3));
+}
+
+
+// The former statement of a folder's list of any relation type: the two
+// sides of the master compared row by row by a union, the far object chosen
+// by a CASE, and the rights function asked for every row.
+QString DrivejsiPrikaz(QChar nalehavost)
+{
+    const QString podminky = QStringLiteral(
+        "\"OB\" and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182 and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY "
+        "<> 225 )") + PodminkaNalehavosti(nalehavost);
+    return QStringLiteral(
+               "SELECT ID_VAZBY, ID_OBJCT, ID_OBJCT_VAZBY, NAZEV_TYPU_VAZBY, STAT_AKT_VAZBY from\r\n"
+               "( SELECT ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as "
+               "ID_OBJCT_VAZBY,\r\n"
+               "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
+               "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "
+               "NAZEV_TYPU_VAZBY,\r\n")
+           + SloupecStavuVazby()
+           + QStringLiteral(",\r\n    TVAZBY.* from\r\n"
+                            "  ( SELECT * from\r\n     (SELECT * from TVAZBY where ID_A_VAZBY = :PAR_MASTER_ID and "
+                            "TRIDA_B_VAZBY .= ")
+           + podminky
+           + QStringLiteral(")\r\n      union\r\n     (SELECT * from TVAZBY where ID_B_VAZBY = :PAR_MASTER_ID and "
+                            "TRIDA_A_VAZBY .= ")
+           + podminky
+           + QStringLiteral(")\r\n  ) TVAZBY) TVAZBY,\r\n"
+                            "(SELECT ID_OBJCT from TOBJCT where (not SABLONA_OBJCT) and (not DELETED_OBJCT) and "
+                            "Pravo_Objct_Uziv(ID_OBJCT, \"R\")) O\r\n"
+                            "where ID_OBJCT = ID_OBJCT_VAZBY");
+}
+
+// The relations as the list's columns give them, sorted.
+QStringList RadkyVazeb(TDataSet& data)
+{
+    QStringList radky;
+    for (data.First(); !data.Eof(); data.Next()) {
+        QStringList radek;
+        for (const char* pole : {"ID_VAZBY", "ID_OBJCT", "ID_OBJCT_VAZBY", "NAZEV_TYPU_VAZBY", "STAT_AKT_VAZBY"})
+            radek << data.FieldByName(QLatin1String(pole))->AsString();
+        radky << radek.join(u'|');
+    }
+    radky.sort();
+    return radky;
+}
+
+// The list of a folder reads the rows its former statement read, for the
+// administrator and for a plain user: objects on either side of the folder,
+// the folder's relation with itself once, an object only the administrator
+// may read (the server leaves it out for the plain user), and a search
+// folder over the folder.
+TEST_F(FmeFolderViewDfltTest, AFoldersListReadsTheRowsOfItsFormerStatement)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Obě strany"));
+    const QString naA = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Složka na straně A"));
+    const QString naB = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Složka na straně B"));
+    const QString skryta = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jen pro správce"));
+    Vazba(101, naA, slozka);
+    Vazba(101, slozka, naB);
+    Vazba(101, slozka, slozka);
+    const QString skrytaVazba = Vazba(101, skryta, slozka);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %1").arg(skryta));
+    const QString hledana = NovyObjekt(QStringLiteral("OBSLVS"), QStringLiteral("Hledané v obou stranách"));
+    Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, ID_TRIDY_OBSAHU_SLVYH, ID_MASTER_SLVYH, DRUH_MASTER_SLVYH, "
+                      "NALEHAVOST_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OB'), %2, "
+                      "'XX', '3') ON CONFLICT (ID_SLVYH) DO UPDATE SET ID_TRIDY_OBSAHU_SLVYH = "
+                      "EXCLUDED.ID_TRIDY_OBSAHU_SLVYH, ID_MASTER_SLVYH = EXCLUDED.ID_MASTER_SLVYH, DRUH_MASTER_SLVYH "
+                      "= 'XX', NALEHAVOST_SLVYH = '3'")
+           .arg(hledana, slozka));
+
+    for (const char* login : {"DEMOSPRAVCE", "DEMOOBCHODNIK"}) {
+        SCOPED_TRACE(login);
+        if (login != std::string_view("DEMOSPRAVCE")) {
+            view.reset();
+            Prihlas(QString::fromLatin1(login));
+            view = std::make_unique<TFmFolderViewDflt>(nullptr);
+        }
+        const bool spravce = login == std::string_view("DEMOSPRAVCE");
+        for (const QString& id : {slozka, hledana}) {
+            const TKDatObjekt objekt = Objekt(id);
+            view->ZobrazSlozku(&objekt, 0, nullptr, QStringLiteral("OB"), 3);
+            ASSERT_TRUE(Seznam().Active()) << Zpravy().join(u'\n').toStdString();
+            ASSERT_TRUE(Seznam().MaMastera);
+            const QStringList radky = RadkyVazeb(Seznam());
+            EXPECT_EQ(radky.size(), spravce ? 4 : 3) << radky.join(u'\n').toStdString();
+            EXPECT_EQ(radky.filter(skrytaVazba + u'|').size(), spravce ? 1 : 0);
+            TKCteni drivejsi(&Session(), DrivejsiPrikaz(Seznam().MasterNalehavost()),
+                             {SQLArgId(QStringLiteral("PAR_MASTER_ID"), slozka)});
+            EXPECT_EQ(RadkyVazeb(drivejsi.Data()), radky);
+        }
+    }
 }
 
 } // namespace

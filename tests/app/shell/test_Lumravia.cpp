@@ -88,7 +88,8 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
-                             "pokladna-doklady.png", "modul-kalendar.png", "data-browser.png"}) {
+                             "pokladna-doklady.png", "modul-kalendar.png", "data-browser.png",
+                             "modul.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

@@ -11,6 +11,7 @@
 #include "visual/controls/KLabely.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -201,6 +202,34 @@ TEST_F(FramRPTest, TheLinkPanelNamesTheFarSideOnlyForARealLink)
     EXPECT_EQ(cache.DejAktFrame()->PnlTypPropojeni()->text(), QStringLiteral("Typ propojení"));
     cache.NastavVazbu(nullptr);
     EXPECT_EQ(cache.DejAktFrame()->PnlTypPropojeni()->text(), QStringLiteral("Typ propojení"));
+}
+
+// At the width a frame asks for, every caption is whole and each value
+// keeps its least width; a host gives it that much (the module window's
+// summary panel does).
+TEST_F(FramRPTest, AtTheWidthItAsksForNoCaptionIsCut)
+{
+    TFrameRP_OB frame(&rodic);
+    frame.resize(frame.SirkaSPopisky(), 500);
+    rodic.show();
+    frame.show();
+    QCoreApplication::processEvents();
+    int popisku = 0;
+    for (const char* text : {"Druh", "Číslo", "Dat. uskut.", "Vytvořeno", "Změněno", "Období", "Autor", "Zodpovídá"}) {
+        for (const TKLabel* popisek : frame.findChildren<TKLabel*>())
+            if (popisek->text() == QString::fromUtf8(text)) {
+                ++popisku;
+                EXPECT_GE(popisek->width(), popisek->sizeHint().width()) << text;
+            }
+    }
+    EXPECT_EQ(popisku, 8);
+    // Narrower, the captions give way before the values.
+    frame.resize(frame.SirkaSPopisky() - 20, 500);
+    QCoreApplication::processEvents();
+    int zkracenych = 0;
+    for (const TKLabel* popisek : frame.findChildren<TKLabel*>())
+        zkracenych += !popisek->text().isEmpty() && popisek->width() < popisek->sizeHint().width() ? 1 : 0;
+    EXPECT_GT(zkracenych, 0);
 }
 
 } // namespace
