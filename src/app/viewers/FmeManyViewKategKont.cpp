@@ -107,6 +107,8 @@ void TFmManyViewKategKont::SetMasterObjekt(const TKDatObjekt* objekt)
     TFmManyView::SetMasterObjekt(objekt);
     if (objekt && !objekt->Id().isEmpty())
         FRekapitulace->SetKontakt(*objekt);
+    else
+        FQueVazba->Close();
 }
 
 void TFmManyViewKategKont::RefreshSeznam()

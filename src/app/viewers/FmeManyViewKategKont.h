@@ -18,6 +18,7 @@ public:
     explicit TFmManyViewKategKont(QWidget* owner);
     ~TFmManyViewKategKont() override;
 
+    // None closes the link query as well: the session may end first.
     void SetMasterObjekt(const TKDatObjekt* objekt) override;
     // The recapitulation counts anew with the list.
     void RefreshSeznam() override;

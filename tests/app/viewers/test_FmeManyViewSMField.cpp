@@ -124,8 +124,8 @@ TEST_F(FmeManyViewSMFieldTest, TheFieldTypeListsItsFieldsWithTheirDeclaration)
     EXPECT_TRUE(Nazvy().isEmpty());
 }
 
-// The generic viewer of a code list gets "Fieldy, kde použito", made when
-// first shown; a contact gets "Rekapitulace", other classes neither.
+// The generic viewer of a code list gets "Fieldy, kde použito", its list
+// made when the tab is first shown.
 TEST_F(FmeManyViewSMFieldTest, TheGenericViewerOfACodeListShowsItsFields)
 {
     frame.reset();
