@@ -129,6 +129,12 @@ void TFmManyViewKategKont::QueSeznamDOAfterOpen()
     QueSeznamDOAfterRefresh();
 }
 
+void TFmManyViewKategKont::QueSeznamDOAfterRefresh()
+{
+    TFmManyView::QueSeznamDOAfterRefresh();
+    NactiVazbu();
+}
+
 void TFmManyViewKategKont::RefrEnabAkce()
 {
     TFmManyView::RefrEnabAkce();

@@ -38,6 +38,8 @@ public:
 protected:
     void QueSeznamDOAfterScroll() override;
     void QueSeznamDOAfterOpen() override;
+    // The note follows the current row after a refresh too.
+    void QueSeznamDOAfterRefresh() override;
     void RefrEnabAkce() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilter.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "visual/controls/KDBLookupComboBox.h"
 #include "visual/controls/TKDBEdit.h"
@@ -29,6 +30,8 @@ std::unique_ptr<TKWQuerySezDO> SeznamFieldu()
     auto seznam = std::make_unique<TKWQuerySezDO>();
     seznam->setObjectName(QStringLiteral("QueSeznamDO"));
     seznam->SetConnection(&Session());
+    // Every column of the field's tables: the grid and the detail choose.
+    seznam->SetSeznamKomplet(true);
     return seznam;
 }
 

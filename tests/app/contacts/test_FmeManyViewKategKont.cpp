@@ -5,6 +5,7 @@
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/FmeManyViewKategKont.h"
+#include "app/viewers/FmeManyViewObjct.h"
 #include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/FramVazbyTridy.h"
 #include "app/viewers/FrmVazbyTridy.h"

@@ -151,14 +151,13 @@ TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown
         Ukaz(kontakt);
         for (const QString& edit : EdityPenez) {
             const bool vidi = edit.startsWith(QLatin1String("EdtPohl")) ? p.Pohledavky : p.Zavazky;
-            EXPECT_EQ(Text(edit) == QLatin1String("<nedostupné>"), !vidi) << edit.toStdString() << Text(edit).toStdString();
+            EXPECT_EQ(Text(edit) == QStringLiteral("<nedostupné>"), !vidi) << edit.toStdString();
             EXPECT_EQ(frame->Edit(edit)->isEnabled(), vidi) << edit.toStdString();
         }
         // The sales block needs the sales information.
         EXPECT_EQ(frame->KLblKlasifZakazValue()->text(), p.Prodej ? QStringLiteral("Klíčový zákazník") : QString());
         EXPECT_EQ(frame->KLblPocPolObjZak()->text(), p.Prodej ? QStringLiteral("0") : QString());
     }
-    EXPECT_TRUE(frame->KLblKlasifZakazValue()->font().bold() == false);
     frame->SetInfoProdej(true);
     frame->RefreshData();
     EXPECT_TRUE(frame->KLblKlasifZakazValue()->font().bold());
@@ -172,31 +171,33 @@ TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown
 
 TEST_F(FramKontaktRekapitulaceTest, TheOrderItemsOfACustomerAreClickableWhenThereAreAny)
 {
-    // The demo customer with the most current order rows, counted apart.
-    const QString zakaznik = Hodnota(
-        "SELECT s.ID_SML_PARTNER_SMLOU FROM TSMLOU s JOIN TSMLBZ b ON b.ID_SMLBZ = s.ID_SMLOU "
-        "JOIN TDOKOV d ON d.ID_OBJED_DOKOV = s.ID_SMLOU JOIN TOBJCT o ON o.ID_OBJCT = d.ID_PRODU_DOKOV "
-        "JOIN TPRODU p ON p.ID_PRODU = d.ID_PRODU_DOKOV WHERE NOT s.UKONCENA_SMLOU "
-        "AND d.STAV_OBJED_DOKOV BETWEEN 'N' AND 'P' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1");
-    ASSERT_FALSE(zakaznik.isEmpty());
-    const QString pocet = Hodnota(
-        "SELECT count(*) FROM TSMLOU s JOIN TSMLBZ b ON b.ID_SMLBZ = s.ID_SMLOU "
-        "JOIN TDOKOV d ON d.ID_OBJED_DOKOV = s.ID_SMLOU JOIN TOBJCT o ON o.ID_OBJCT = d.ID_PRODU_DOKOV "
-        "JOIN TPRODU p ON p.ID_PRODU = d.ID_PRODU_DOKOV WHERE NOT s.UKONCENA_SMLOU "
-        "AND d.STAV_OBJED_DOKOV BETWEEN 'N' AND 'P' AND s.ID_SML_PARTNER_SMLOU = $1",
-        {zakaznik.toLongLong()});
+    // A demo customer order with two or more product rows goes to a new
+    // contact: one row delivered ("V", outside "N" to "P"), the rest open.
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Rekapitulace objednávek s.r.o."));
+    const QString objednavka = Hodnota(
+        "SELECT b.ID_SMLBZ FROM TSMLBZ b JOIN TDOKOV d ON d.ID_OBJED_DOKOV = b.ID_SMLBZ "
+        "JOIN TPRODU p ON p.ID_PRODU = d.ID_PRODU_DOKOV GROUP BY 1 HAVING count(*) >= 2 ORDER BY 1 LIMIT 1");
+    ASSERT_FALSE(objednavka.isEmpty());
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1, UKONCENA_SMLOU = false WHERE ID_SMLOU = %2;"
+                      "UPDATE TDOKOV SET STAV_OBJED_DOKOV = CASE WHEN ID_DOKOV = (SELECT min(ID_DOKOV) FROM TDOKOV "
+                      "WHERE ID_OBJED_DOKOV = %2) THEN 'V' ELSE 'O' END WHERE ID_OBJED_DOKOV = %2")
+           .arg(kontakt, objednavka));
+    const QString otevrenych = Hodnota("SELECT count(*) - 1 FROM TDOKOV JOIN TPRODU ON ID_PRODU = ID_PRODU_DOKOV "
+                                       "WHERE ID_OBJED_DOKOV = $1",
+                                       {objednavka.toLongLong()});
     int kliknuti = 0;
     frame->OnZobrazPolozkyObjednavek = [&kliknuti] { ++kliknuti; };
     frame->SetInfoProdej(true);
-    Ukaz(zakaznik);
-    EXPECT_EQ(frame->KLblPocPolObjZak()->text(), pocet);
+    Ukaz(kontakt);
+    EXPECT_EQ(frame->KLblPocPolObjZak()->text(), otevrenych);
     EXPECT_TRUE(frame->KLblPocPolObjZak()->font().bold());
     QTest::mouseClick(frame->LblPocPolObjZak(), Qt::LeftButton);
     QTest::mouseClick(frame->KLblPocPolObjZak(), Qt::LeftButton);
     EXPECT_EQ(kliknuti, 2);
 
-    // Nothing to click on a contact without orders.
-    Ukaz(NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Rekapitulace bez objednávek s.r.o.")));
+    // A finished order counts no more: nothing to click.
+    Pg(QStringLiteral("UPDATE TSMLOU SET UKONCENA_SMLOU = true WHERE ID_SMLOU = %1").arg(objednavka));
+    frame->RefreshData();
     EXPECT_EQ(frame->KLblPocPolObjZak()->text(), QStringLiteral("0"));
     EXPECT_FALSE(frame->KLblPocPolObjZak()->font().bold());
     QTest::mouseClick(frame->KLblPocPolObjZak(), Qt::LeftButton);

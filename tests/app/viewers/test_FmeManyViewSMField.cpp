@@ -69,7 +69,13 @@ TEST_F(FmeManyViewSMFieldTest, TheCodeListNarrowsTheListByItsQuotedCode)
     frame->SetCiselnik(QStringLiteral("KLASIF_ZAKAZ"));
     TKWQuerySezDO* seznam = frame->GetQueSeznamDO();
     ASSERT_TRUE(seznam->Active()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(seznam->CommandText(), QStringLiteral("GOLDEN"));
+    // The demo branch enforces the rights by the server (the accessible flag).
+    EXPECT_EQ(seznam->CommandText(),
+              QStringLiteral("SELECT USER *\r\nfrom\r\n  TOBJCT, TSMKOM, TSMFLD \r\nwhere\r\n  ID_SMKOM = ID_OBJCT and \r\n"
+                             "  ID_SMFLD = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBSMFL\" \r\n  and\r\n"
+                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and  Has_update_privil(RF_ACCESSIBLE_OBJCT,2)"
+                             " and (CISELNIK_SMFLD=\"KLASIF_ZAKAZ\")"))
+        << seznam->CommandText().toStdString();
     const int pocet = Hodnota("SELECT count(*) FROM TSMFLD JOIN TOBJCT ON ID_OBJCT = ID_SMFLD "
                               "WHERE CISELNIK_SMFLD = 'KLASIF_ZAKAZ' AND NOT DELETED_OBJCT AND NOT SABLONA_OBJCT")
                           .toInt();
@@ -108,7 +114,7 @@ TEST_F(FmeManyViewSMFieldTest, TheFieldTypeListsItsFieldsWithTheirDeclaration)
     viditelne.sort();
     QStringList ocekavane = TFmManyViewSMField::SloupceMrizky();
     ocekavane.sort();
-    EXPECT_EQ(viditelne, ocekavane);
+    EXPECT_EQ(viditelne.join(u',').toStdString(), ocekavane.join(u',').toStdString());
     // The current field's declaration, read-only.
     EXPECT_EQ(frame->Edit(QStringLiteral("NAZEV_TECH_SMKOM"))->text(), QStringLiteral("CASTKA_A"));
     EXPECT_EQ(frame->Edit(QStringLiteral("CISELNIK_SMFLD"))->text(), QStringLiteral("MENA"));
