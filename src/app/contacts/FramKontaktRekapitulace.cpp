@@ -199,6 +199,8 @@ void TFrameKontaktRekapitulace::NactiProdej(const QString& id)
     FKlasifikace->clear();
     FPocetPolozek->clear();
     if (!FInfoProdej) {
+        // Nothing of an earlier contact stays.
+        FObchodnik->SetIdObjektu(QString());
         Zvyrazni(FPocetPolozek, false);
         return;
     }

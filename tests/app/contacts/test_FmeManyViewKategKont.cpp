@@ -68,6 +68,51 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
     frame.SetMasterObjekt(&master);
     TKWQuerySezDO* seznam = frame.GetQueSeznamDO();
     ASSERT_TRUE(seznam->Active()) << Zpravy().join(u'\n').toStdString();
+    // The categories on side B of type 104, the rights by the server.
+    EXPECT_EQ(seznam->CommandText(),
+              QStringLiteral("SELECT USER \r\n"
+                             "  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, \r\n"
+                             "  SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT,\r\n"
+                             "  TVAZBY.*\r\n"
+                             " \r\n"
+                             "from \r\n"
+                             "( SELECT \r\n"
+                             "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as"
+                             " ID_OBJCT_VAZBY,\r\n"
+                             "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where"
+                             " ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES ="
+                             " ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n"
+                             "    CASE \r\n"
+                             "      WHEN (CURRENT_TIMESTAMP >= DT_VALID_VAZBY) THEN 3\r\n"
+                             "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and "
+                             " DT_ACTUAL_END_VAZBY=null and DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP)  THEN 0\r\n"
+                             "      WHEN (DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and"
+                             " (DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
+                             "      ELSE 2 \r\n"
+                             "    END as STAT_AKT_VAZBY,\r\n"
+                             "    TVAZBY.* \r\n"
+                             "from \r\n"
+                             "  ( SELECT * from\r\n"
+                             "     (SELECT * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and"
+                             " TRIDA_B_VAZBY .= \"OBSLSS\"  and ( ID_ROLES_VAZBY = 104 ) )\r\n"
+                             "      union\r\n"
+                             "     (SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and"
+                             " TRIDA_A_VAZBY .= \"OBSLSS\"  and ( ID_ROLES_VAZBY = 104 ) )\r\n"
+                             "  ) TVAZBY) TVAZBY,\r\n"
+                             "(SELECT USER \r\n"
+                             "  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, \r\n"
+                             "  SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT\r\n"
+                             "from\r\n"
+                             "  TOBJCT, (SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK) \r\n"
+                             "where\r\n"
+                             "  ID_SLOZK = ID_OBJCT  and \r\n"
+                             "  TRIDA_OBJCT .= \"OBSLSS\" \r\n"
+                             "  and\r\n"
+                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and  Has_update_privil(RF_ACCESSIBLE_OBJCT,2))\r\n"
+                             "\r\n"
+                             "where \r\n"
+                             "  (ID_OBJCT = ID_OBJCT_VAZBY)"))
+        << seznam->CommandText().toStdString();
     EXPECT_TRUE(seznam->IsEmpty());
     ASSERT_TRUE(frame.KActQueZarazovani()->isEnabled());
 

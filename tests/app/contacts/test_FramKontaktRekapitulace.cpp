@@ -131,9 +131,9 @@ TEST_F(FramKontaktRekapitulaceTest, CurrentAndUrgentLinksAreCountedByTheirDates)
 TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown)
 {
     const QString obchodnik = IdObjektu(QStringLiteral("OBSUOSUZ"), QStringLiteral("Šebesta Radomír"));
+    ASSERT_FALSE(obchodnik.isEmpty());
     const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Rekapitulace práv s.r.o."));
-    Pg(QStringLiteral("UPDATE TSUBJC SET KLASIF_ZAKAZ_SUBJC = 'A', ID_OBCHODNIK_SUBJC = NULLIF('%1', '')::bigint "
-                      "WHERE ID_SUBJC = %2")
+    Pg(QStringLiteral("UPDATE TSUBJC SET KLASIF_ZAKAZ_SUBJC = 'A', ID_OBCHODNIK_SUBJC = %1 WHERE ID_SUBJC = %2")
            .arg(obchodnik, kontakt));
     struct TPripad {
         bool Prodej, Nakup, Ekonom;
@@ -157,11 +157,11 @@ TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown
         // The sales block needs the sales information.
         EXPECT_EQ(frame->KLblKlasifZakazValue()->text(), p.Prodej ? QStringLiteral("Klíčový zákazník") : QString());
         EXPECT_EQ(frame->KLblPocPolObjZak()->text(), p.Prodej ? QStringLiteral("0") : QString());
+        EXPECT_EQ(frame->KLblOdkObjObchodnik()->IdObjektu(), p.Prodej ? obchodnik : QString());
     }
     frame->SetInfoProdej(true);
     frame->RefreshData();
     EXPECT_TRUE(frame->KLblKlasifZakazValue()->font().bold());
-    EXPECT_EQ(frame->KLblOdkObjObchodnik()->IdObjektu(), obchodnik);
     // "X" is no classification worth standing out.
     Pg(QStringLiteral("UPDATE TSUBJC SET KLASIF_ZAKAZ_SUBJC = 'X' WHERE ID_SUBJC = %1").arg(kontakt));
     frame->RefreshData();
