@@ -58,9 +58,6 @@ TFmManyViewKategKont::TFmManyViewKategKont(QWidget* owner)
     titulek->setFont(pismo);
     auto* rozvrh = static_cast<QBoxLayout*>(layout());
     rozvrh->insertWidget(0, titulek);
-    QPalette paleta = DBGrid()->palette();
-    paleta.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
-    DBGrid()->setPalette(paleta);
     FPoznamka = new TKDBMemo(this);
     FPoznamka->setObjectName(QStringLiteral("KDBRichEditPoznamka"));
     FPoznamka->SetDataSource(FDsVazba.get());
@@ -105,10 +102,15 @@ void TFmManyViewKategKont::SetInfoEkonom(bool info)
 void TFmManyViewKategKont::SetMasterObjekt(const TKDatObjekt* objekt)
 {
     TFmManyView::SetMasterObjekt(objekt);
-    if (objekt && !objekt->Id().isEmpty())
+    if (objekt && !objekt->Id().isEmpty()) {
+        // The categories' own light yellow instead of the plain list's.
+        QPalette paleta = DBGrid()->palette();
+        paleta.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+        DBGrid()->setPalette(paleta);
         FRekapitulace->SetKontakt(*objekt);
-    else
+    } else {
         FQueVazba->Close();
+    }
 }
 
 void TFmManyViewKategKont::RefreshSeznam()

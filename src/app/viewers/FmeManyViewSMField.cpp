@@ -14,7 +14,9 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QToolBar>
 
 namespace {
 
@@ -59,6 +61,11 @@ TFmManyViewSMField::TFmManyViewSMField(QWidget* owner)
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
     }
+    // The fields are listed without a master: nothing to link or narrow by links.
+    SetPovolitNovePropojeni(false);
+    SetPovolitOdstraneniPropojeni(false);
+    PanelPropojeni()->hide();
+    KXToolBarComba()->hide();
     TKDBGrid* grid = DBGrid();
     QObject::connect(grid->Model(), &QAbstractItemModel::modelReset, grid, [grid] {
         for (const QString& pole : grid->VsechnySloupce())

@@ -82,8 +82,10 @@ TEST_F(FmeManyViewSMFieldTest, TheCodeListNarrowsTheListByItsQuotedCode)
     ASSERT_GT(pocet, 0);
     EXPECT_EQ(seznam->RecordCount(), pocet);
     EXPECT_TRUE(frame->KActQueView()->isEnabled());
-    // No master: nothing can be linked here.
+    // No master: nothing can be linked or ended here.
     EXPECT_FALSE(frame->KActQueInsSouvisi()->isEnabled());
+    EXPECT_FALSE(frame->KActQueInsSouvisi()->isVisible());
+    EXPECT_FALSE(frame->KActQueDelSouvisi()->isVisible());
 
     // A quote in the code stays inside the literal.
     frame->SetCiselnik(QStringLiteral("X\" or true or \""));
