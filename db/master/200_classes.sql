@@ -69,6 +69,7 @@ BEGIN
         ('OBSLDKBU', 'OBSLDK', 'Bankovní účet', 'Bankovní účty', '0', NULL, 96),
         ('OBSLPR', 'OBSL', 'Projekt', 'Projekty', '0', NULL, 97),
         ('OBSLVS', 'OBSL', 'Vyhledávací složka', 'Vyhledávací složky', '1', 'TSLVYH', 98),
+        ('OBSLSS', 'OBSL', 'Kategorie kontaktů', 'Kategorie kontaktů', '1', NULL, 99),
         ('OBSM', 'OB', 'Komponenta modelu', 'Systémový model', '1', 'TSMKOM', 100),
         ('OBSMTR', 'OBSM', 'Třída', 'Třídy', '1', 'TSMTRI', 101),
         ('OBSMEN', 'OBSM', 'Entita', 'Entity', '1', 'TSMENT', 102),

@@ -15,6 +15,7 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (5, 'SCHK', 'Kopie zásilky ve schránce', 'Zásilka', 'Schránka', 'OBKOEM', 'OBSU', true, false, NULL),
     (101, 'SLDS', 'Dokument ve složce', 'Dokument', 'Složka', 'OB', 'OBSLDS', false, false, NULL),
     (102, 'SLPS', 'Objekt v účetní složce', 'Objekt', 'Účetní složka', 'OB', 'OBSLPS', false, false, NULL),
+    (104, 'SLSS', 'Kontakt v kategorii', 'Kontakt', 'Kategorie', 'OBSU', 'OBSLSS', false, false, NULL),
     (131, 'TERM', 'Termín', 'Objekt', 'Termín', 'OB', 'OBPCTS', false, false, 'B'),
     (136, 'ODP', 'Referent etapy procesu', 'Referent', 'Objekt', 'OBSUOSUZ', 'OB', true, false, NULL),
     (140, 'CLSK', 'Člen skupiny', 'Uživatel', 'Skupina', 'OBSUOSUZ', 'OBSUGR', true, false, NULL),

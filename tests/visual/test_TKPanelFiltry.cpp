@@ -21,6 +21,7 @@
 #include "visual/filters/TFrameFiltPanelPredmet.h"
 #include "visual/filters/TFrameFiltPanelProces.h"
 #include "visual/filters/TFrameFiltPanelProdukty.h"
+#include "visual/filters/TFrameFiltPanelSM.h"
 #include "visual/filters/TFrameFiltPanelSMField.h"
 #include "visual/filters/TFrameFiltPanelSMSoucastka.h"
 #include "visual/filters/TFrameFiltPanelSMproces.h"
@@ -666,6 +667,49 @@ TEST_F(TKPanelFiltryTest, SystemModelFieldFrameAndBarShareTheDataType)
     QTest::keyClick(bar->ComboDatTyp(), Qt::Key_Up);
     EXPECT_EQ(field->DejID_TYPU(), 0);
     EXPECT_FALSE(panel->DejFiltr(kfsStandardni)->Vyraz().contains(QStringLiteral("TYP_SMFLD")));
+}
+
+// The components' frame: the shared first controls, the levels (a wrong
+// one told, the other kept), the code-list size and the entity's parts
+// by the class.
+TEST_F(TKPanelFiltryTest, SystemModelComponentFrameFollowsItsClass)
+{
+    panel->SetKodTridy(QStringLiteral("OBSMCI"));
+    auto* sm = qobject_cast<TFrameFiltPanelSM*>(panel->FrameFiltrStand());
+    ASSERT_NE(sm, nullptr);
+    EXPECT_FALSE(sm->RadBoxCiselnik()->isHidden());
+    EXPECT_TRUE(sm->GrBoxTypEntity()->isHidden());
+    const QList<QRadioButton*> velikosti = sm->RadBoxCiselnik()->findChildren<QRadioButton*>();
+    ASSERT_EQ(velikosti.size(), 3);
+    QTest::mouseClick(velikosti[2], Qt::LeftButton);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("not MALY_CISHL_SMCIS"));
+
+    sm->EdNazevTech()->setFocus();
+    QTest::keyClicks(sm->EdNazevTech(), QStringLiteral("ban"));
+    EXPECT_EQ(sm->EdNazevTech()->text(), QStringLiteral("BAN"));
+    QTest::keyClick(sm->EdNazevTech(), Qt::Key_Return);
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(), QStringLiteral("NAZEV_TECH_SMKOM .= \"BAN\" and not MALY_CISHL_SMCIS"));
+
+    sm->EdtUrovenZpracOd()->setFocus();
+    sm->EdtUrovenZpracOd()->selectAll();
+    QTest::keyClicks(sm->EdtUrovenZpracOd(), QStringLiteral("x"));
+    sm->EdtUrovenZpracDo()->setText(QStringLiteral("60"));
+    QTest::keyClick(sm->EdtUrovenZpracOd(), Qt::Key_Return);
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Úroveň zpracování musí být celé číslo"));
+    EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Vyraz(),
+              QStringLiteral("NAZEV_TECH_SMKOM .= \"BAN\" and UROVEN_ZPRAC_SMKOM <= 60 and not MALY_CISHL_SMCIS"));
+
+    panel->SetKodTridy(QStringLiteral("OBSMEN"));
+    sm = qobject_cast<TFrameFiltPanelSM*>(panel->FrameFiltrStand());
+    ASSERT_NE(sm, nullptr);
+    EXPECT_TRUE(sm->RadBoxCiselnik()->isHidden());
+    EXPECT_FALSE(sm->GrBoxTypEntity()->isHidden());
+    auto* schvalena = sm->GrBoxTypEntity()->findChild<QCheckBox*>();
+    ASSERT_NE(schvalena, nullptr);
+    QTest::mouseClick(schvalena, Qt::LeftButton);
+    EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().endsWith(QStringLiteral("SCHVALEN_SMKOM = true")))
+        << panel->DejFiltr(kfsStandardni)->Vyraz().toStdString();
 }
 
 TEST_F(TKPanelFiltryTest, SystemModelProcessAndComponentFrames)

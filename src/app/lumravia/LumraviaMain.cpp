@@ -6,6 +6,7 @@
 // help window into DIR and ends, with no display needed; --bez-obsluhy
 // runs the client as usual with nobody at it (messages on the output,
 // questions answered with what does nothing).
+#include "app/contacts/RegistrujKontakty.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/folderviews/FmeFolderViewUkoly.h"
@@ -594,6 +595,7 @@ int main(int argc, char** argv)
     RegistrujProhlizece();
     RegistrujFolderViews();
     RegistrujDoklady();
+    RegistrujKontakty();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());

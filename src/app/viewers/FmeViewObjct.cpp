@@ -2,9 +2,12 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/viewers/FmeManyViewObjct.h"
+#include "app/viewers/KKartyTridy.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
@@ -42,6 +45,10 @@ TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB")
     SetQueObjekt(query);
     VytvorDetail();
     VytvorPropojene();
+    FKartyTridy = new TKartyTridy(PgCtrViewObjct());
+    FKartyTridy->OnZobrazSeznam = [this](const QString& kodTridy, QChar nalehavost) {
+        ZobrazPropojene(kodTridy, nalehavost);
+    };
 }
 
 void TFmViewObjct::VytvorPropojene()
@@ -55,9 +62,18 @@ void TFmViewObjct::VytvorPropojene()
     PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
 }
 
+void TFmViewObjct::ZobrazPropojene(const QString& kodTridy, QChar nalehavost)
+{
+    PgCtrViewObjct()->setCurrentWidget(FTabShPropojene);
+    FManyView->SetKodTridyAktual(kodTridy);
+    FManyView->CoCisNalehavost()->SetHodnota(QString(nalehavost));
+    FManyView->GetQueSeznamDO()->SetMasterNalehavost(nalehavost);
+}
+
 void TFmViewObjct::DoClose(TCloseAction& action)
 {
     FManyView->SetMasterObjekt(nullptr);
+    FKartyTridy->Zavri();
     TFmView::DoClose(action);
 }
 
@@ -65,6 +81,7 @@ void TFmViewObjct::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     FManyView->SetMasterObjekt(GetAktObj());
+    FKartyTridy->ZobrazObjekt(GetAktObj());
 }
 
 void TFmViewObjct::VytvorDetail()

@@ -3,12 +3,14 @@
 #include "app/viewers/FmeView.h"
 
 class TFmManyViewObjct;
+class TKartyTridy;
 
 // The generic viewer of any object ("Obecný prohlížeč libovolného
 // objektu"), registered for the root class "OB": every class without a
 // viewer of its own opens in it. Its detail tab shows the object's names,
 // class, period, id, author and owner, its stage, its dates and its text;
-// the tab "Propojené objekty" lists every object linked with it.
+// the tab "Propojené objekty" lists every object linked with it; some
+// classes get a tab of their own (TKartyTridy).
 class TFmViewObjct : public TFmView {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
 
     QWidget* TabShPropojene() const { return FTabShPropojene; }
     TFmManyViewObjct* FmManyView() const { return FManyView; }
+    TKartyTridy* KartyTridy() const { return FKartyTridy; }
 
     // The linked objects follow the shown one.
     void NactiDataPoZmeneObjektu() override;
@@ -31,7 +34,10 @@ protected:
 private:
     void VytvorDetail();
     void VytvorPropojene();
+    // The linked objects of the class with the urgency key, on their tab.
+    void ZobrazPropojene(const QString& kodTridy, QChar nalehavost);
 
     QWidget* FTabShPropojene = nullptr;
     TFmManyViewObjct* FManyView = nullptr;
+    TKartyTridy* FKartyTridy = nullptr;
 };

@@ -8,6 +8,7 @@ IFrameVazbaUkol::~IFrameVazbaUkol() = default;
 IFrameSouvisi::~IFrameSouvisi() = default;
 IFormLumraBasket::~IFormLumraBasket() = default;
 IFrameNahledXML::~IFrameNahledXML() = default;
+IFrameKontaktRekapitulace::~IFrameKontaktRekapitulace() = default;
 
 TKRamceVazeb& TKRamceVazeb::Current()
 {

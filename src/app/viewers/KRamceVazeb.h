@@ -105,6 +105,28 @@ public:
     virtual void ZobrazObjekt(const QString& idObjektu) = 0;
 };
 
+// The recapitulation of one contact (the contacts' agenda): its order
+// figures and what is current and urgent among its links, receivables and
+// payables. The flags say what the user may see; they count from the next
+// refresh on.
+class IFrameKontaktRekapitulace {
+public:
+    virtual ~IFrameKontaktRekapitulace();
+    virtual QWidget* Ramec() = 0;
+    // Shows the contact: a copy is kept and every figure counted.
+    virtual void SetKontakt(const TKDatObjekt& kontakt) = 0;
+    virtual void RefreshData() = 0;
+    virtual void SetInfoProdej(bool info) = 0;
+    virtual void SetInfoNakup(bool info) = 0;
+    virtual void SetInfoEkonom(bool info) = 0;
+
+    // A figure asks for its list: the linked objects of the class, the
+    // urgency key '1' for the current ones, '0' for the urgent ones.
+    std::function<void(const QString& kodTridy, QChar nalehavost)> OnZobrazSeznam;
+    // The count of current order items asks for the items.
+    std::function<void()> OnZobrazPolozkyObjednavek;
+};
+
 // Where the link windows and the list frames get the frames of other
 // pieces: their makers register here (tests give their own). A window
 // whose frame has no maker cannot be opened (RamecVazeb raises).
@@ -116,6 +138,7 @@ struct TKRamceVazeb {
     std::function<std::unique_ptr<IFrameSouvisi>(QWidget* rodic)> FrameSouvisi;
     std::function<std::unique_ptr<IFormLumraBasket>(QWidget* vlastnik)> LumraBasket;
     std::function<std::unique_ptr<IFrameNahledXML>(QWidget* rodic)> NahledXML;
+    std::function<std::unique_ptr<IFrameKontaktRekapitulace>(QWidget* rodic)> KontaktRekapitulace;
 };
 
 [[noreturn]] void NeniRamecVazeb(const char* nazev);

@@ -4,7 +4,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "visual/controls/KComboCiselnik.h"
-#include "visual/controls/KComboUzivatel.h"
 #include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarSmlouva.h"
 
@@ -12,43 +11,21 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 TFrameFiltPanelSM::TFrameFiltPanelSM(QWidget* parent)
-    : TFrameFiltPanel(TDruhFiltruSM::Druh(), parent), FNazevTech(new QLineEdit(this)),
-      FPojem(TristavovyBox(QStringLiteral("Pojem"), this)), FHelp(TristavovyBox(QStringLiteral("Help"), this)),
-      FOdpoved(ComboUzivatelu(this)), FRefEtapy(ComboUzivatelu(this)), FUrovenOd(new QLineEdit(QStringLiteral("0"), this)),
-      FUrovenDo(new QLineEdit(QStringLiteral("100"), this)),
+    : TFrameFiltPanel(TDruhFiltruSM::Druh(), parent), FZaklad(this, QStringLiteral("Odpověd.osoba za objekt"), true),
+      FUrovenOd(new QLineEdit(QStringLiteral("0"), this)), FUrovenDo(new QLineEdit(QStringLiteral("100"), this)),
       FGrCiselnik(new QGroupBox(QStringLiteral("Číselník"), this)), FCiselnik(new QButtonGroup(this)),
       FGrEntita(new QGroupBox(QStringLiteral("Entita"), this)),
       FTypEntity(CiselnikFiltru(QStringLiteral("ENTITA_TYP"), FGrEntita)),
       FSchvalena(TristavovyBox(QStringLiteral("Schválena"), FGrEntita))
 {
     auto* layout = new QVBoxLayout(this);
-    auto* udaje = new QFormLayout;
-    udaje->addRow(QStringLiteral("Technický název"), FNazevTech);
-    connect(FNazevTech, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper())
-            FNazevTech->setText(text.toUpper());
-    });
-    auto* boxy = new QHBoxLayout;
-    boxy->addWidget(FPojem);
-    boxy->addWidget(FHelp);
-    udaje->addRow(boxy);
-    udaje->addRow(QStringLiteral("Odpověd.osoba za objekt"), FOdpoved);
-    udaje->addRow(QStringLiteral("Referent aktuální etapy"), FRefEtapy);
-    layout->addLayout(udaje);
-    auto* uroven = new QGroupBox(QStringLiteral("Úroveň zpracování"), this);
-    auto* meze = new QHBoxLayout(uroven);
-    meze->addWidget(new QLabel(QStringLiteral("Od [%]"), uroven));
-    meze->addWidget(FUrovenOd);
-    meze->addWidget(new QLabel(QStringLiteral("Do [%]"), uroven));
-    meze->addWidget(FUrovenDo);
-    layout->addWidget(uroven);
+    layout->addLayout(FZaklad.Udaje);
+    layout->addWidget(SkupinaUrovneZpracovani(this, FUrovenOd, FUrovenDo));
     auto* velikosti = new QVBoxLayout(FGrCiselnik);
     const char* const volby[] = {"Bez omezení", "Malý", "Velký"};
     for (int i = 0; i < 3; ++i) {
@@ -63,22 +40,12 @@ TFrameFiltPanelSM::TFrameFiltPanelSM(QWidget* parent)
     entita->addRow(FSchvalena);
     layout->addWidget(FGrEntita);
     layout->addStretch();
-    for (QLineEdit* edit : {FNazevTech, FUrovenOd, FUrovenDo})
+    for (QLineEdit* edit : {FUrovenOd, FUrovenDo})
         connect(edit, &QLineEdit::editingFinished, this, &TFrameFiltPanelSM::DoVisualToParams);
-    for (QCheckBox* box : {FPojem, FHelp, FSchvalena})
-        connect(box, &QCheckBox::clicked, this, &TFrameFiltPanelSM::DoVisualToParams);
-    for (TKComboUzivatel* combo : {FOdpoved, FRefEtapy})
-        combo->OnClick = [this](QObject*) { DoVisualToParams(); };
+    connect(FSchvalena, &QCheckBox::clicked, this, &TFrameFiltPanelSM::DoVisualToParams);
     connect(FCiselnik, &QButtonGroup::idClicked, this, &TFrameFiltPanelSM::DoVisualToParams);
     connect(FTypEntity, &QComboBox::activated, this, &TFrameFiltPanelSM::DoVisualToParams);
     Dokonci();
-}
-
-std::vector<std::pair<QCheckBox*, QString>> TFrameFiltPanelSM::TristavoveBoxy() const
-{
-    return {{FPojem, QStringLiteral("JE_TO_POJEM")},
-            {FHelp, QStringLiteral("JE_TO_HELP")},
-            {FSchvalena, QStringLiteral("SCHVALENA_ENTITA")}};
 }
 
 void TFrameFiltPanelSM::SetKodTridy(const QString& kodTridy)
@@ -92,11 +59,8 @@ void TFrameFiltPanelSM::ParamsToVisual()
 {
     TKFilterParams* params = GetParams();
     const auto hodnota = [params](const char* jmeno) { return params->DejParam(QLatin1String(jmeno))->Value(); };
-    FNazevTech->setText(hodnota("NAZEV_TECH").toString());
-    for (const auto& [box, jmeno] : TristavoveBoxy())
-        box->setCheckState(TKXFilterBarZaskrtnuti::StavBoxu(params->DejParam(jmeno)->Value()));
-    FOdpoved->SetIdUzivatele(hodnota("ID_VLASTNIK").toString());
-    FRefEtapy->SetIdUzivatele(hodnota("ID_REFET").toString());
+    FZaklad.ParamsToVisual(*params);
+    FSchvalena->setCheckState(TKXFilterBarZaskrtnuti::StavBoxu(hodnota("SCHVALENA_ENTITA")));
     FUrovenOd->setText(hodnota("UROVEN_ZPRAC_OD").toString());
     FUrovenDo->setText(hodnota("UROVEN_ZPRAC_DO").toString());
     if (QAbstractButton* rb = FCiselnik->button(hodnota("MALY_CISHL_INDEX").toInt()))
@@ -110,11 +74,8 @@ void TFrameFiltPanelSM::VisualToParams()
     const auto nastav = [params](const char* jmeno, const QVariant& hodnota) {
         params->DejParam(QLatin1String(jmeno))->SetValue(hodnota);
     };
-    nastav("NAZEV_TECH", FNazevTech->text());
-    for (const auto& [box, jmeno] : TristavoveBoxy())
-        params->DejParam(jmeno)->SetValue(TKXFilterBarZaskrtnuti::StavParametru(box->checkState()));
-    nastav("ID_VLASTNIK", FOdpoved->IdUzivatele().isEmpty() ? QStringLiteral("0") : FOdpoved->IdUzivatele());
-    nastav("ID_REFET", FRefEtapy->IdUzivatele().isEmpty() ? QStringLiteral("0") : FRefEtapy->IdUzivatele());
+    FZaklad.VisualToParams(*params);
+    nastav("SCHVALENA_ENTITA", TKXFilterBarZaskrtnuti::StavParametru(FSchvalena->checkState()));
     for (const auto& [edit, jmeno] : {std::pair{FUrovenOd, "UROVEN_ZPRAC_OD"}, std::pair{FUrovenDo, "UROVEN_ZPRAC_DO"}}) {
         bool ok = false;
         const int uroven = edit->text().trimmed().toInt(&ok);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "visual/filters/TFrameFiltPanel.h"
+#include "visual/filters/TFrameFiltPanelSMField.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class TKComboCiselnik;
-class TKComboUzivatel;
 
 // The filter of the system model's components: technical name, term and
 // help, the responsible user and the referent, the processing level, the
@@ -18,7 +17,7 @@ class TFrameFiltPanelSM : public TFrameFiltPanel {
 public:
     explicit TFrameFiltPanelSM(QWidget* parent = nullptr);
 
-    QLineEdit* EdNazevTech() const { return FNazevTech; }
+    QLineEdit* EdNazevTech() const { return FZaklad.NazevTech; }
     QLineEdit* EdtUrovenZpracOd() const { return FUrovenOd; }
     QLineEdit* EdtUrovenZpracDo() const { return FUrovenDo; }
     QGroupBox* RadBoxCiselnik() const { return FGrCiselnik; }
@@ -31,13 +30,7 @@ protected:
     void VisualToParams() override;
 
 private:
-    std::vector<std::pair<QCheckBox*, QString>> TristavoveBoxy() const;
-
-    QLineEdit* FNazevTech;
-    QCheckBox* FPojem;
-    QCheckBox* FHelp;
-    TKComboUzivatel* FOdpoved;
-    TKComboUzivatel* FRefEtapy;
+    TZakladFiltruSM FZaklad;
     QLineEdit* FUrovenOd;
     QLineEdit* FUrovenDo;
     QGroupBox* FGrCiselnik;

@@ -95,6 +95,17 @@ void TZakladFiltruSM::VisualToParams(TKFilterParams& params) const
         p->SetValue(IdNeboNula(RefEtapy));
 }
 
+QGroupBox* SkupinaUrovneZpracovani(QWidget* rodic, QLineEdit* od, QLineEdit* po)
+{
+    auto* uroven = new QGroupBox(QStringLiteral("Úroveň zpracování"), rodic);
+    auto* meze = new QHBoxLayout(uroven);
+    meze->addWidget(new QLabel(QStringLiteral("Od [%]"), uroven));
+    meze->addWidget(od);
+    meze->addWidget(new QLabel(QStringLiteral("Do [%]"), uroven));
+    meze->addWidget(po);
+    return uroven;
+}
+
 TFrameFiltPanelSMField::TFrameFiltPanelSMField(QWidget* parent)
     : TFrameFiltPanel(TDruhFiltruSM::Field(), parent),
       FZaklad(this, QStringLiteral("Odpověd.osoba za objekt"), true),
@@ -107,13 +118,7 @@ TFrameFiltPanelSMField::TFrameFiltPanelSMField(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(FZaklad.Udaje);
-    auto* uroven = new QGroupBox(QStringLiteral("Úroveň zpracování"), this);
-    auto* meze = new QHBoxLayout(uroven);
-    meze->addWidget(new QLabel(QStringLiteral("Od [%]"), uroven));
-    meze->addWidget(FUrovenOd);
-    meze->addWidget(new QLabel(QStringLiteral("Do [%]"), uroven));
-    meze->addWidget(FUrovenDo);
-    layout->addWidget(uroven);
+    layout->addWidget(SkupinaUrovneZpracovani(this, FUrovenOd, FUrovenDo));
     for (QCheckBox* box : {FPovinny, FLog, FImpl, FSchvalen, FVirtual}) {
         layout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, &TFrameFiltPanelSMField::DoVisualToParams);

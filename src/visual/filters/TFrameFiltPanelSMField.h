@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class TKComboUzivatel;
 
@@ -27,6 +28,9 @@ struct TZakladFiltruSM {
     void ParamsToVisual(const TKFilterParams& params) const;
     void VisualToParams(TKFilterParams& params) const;
 };
+
+// "Úroveň zpracování": the two bounds of the processing level in a group.
+QGroupBox* SkupinaUrovneZpracovani(QWidget* rodic, QLineEdit* od, QLineEdit* po);
 
 // The filter of the system model's fields: the first controls, the
 // processing level, the field's flags, approval, and its data type.

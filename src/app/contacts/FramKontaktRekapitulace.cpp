@@ -1,0 +1,315 @@
+#include "app/contacts/FramKontaktRekapitulace.h"
+
+#include "app/shell/DmDbZakl.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KLabely.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Nedostupne = QStringLiteral("<nedostupné>");
+
+// One row of "Nyní": its current and urgent edits and the class of the
+// list they ask for.
+struct TRadekNyni {
+    const char* Popisek;
+    const char* Aktualni;
+    const char* Nalehave;
+    const char* KodTridy;
+};
+
+// The counted links first, then the money, whose lists are the documents.
+constexpr TRadekNyni RadkyPoctu[] = {
+    {"Komunikace", "EdtKomunAkt", "EdtKomunNaleh", "OBKO"}, {"Procesy", "EdtProcAkt", "EdtProcNaleh", "OBPC"},
+    {"Doklady", "EdtDoklAkt", "EdtDoklNaleh", "OBDO"},      {"Dokumenty", "EdtDokumAkt", "EdtDokumNaleh", "OBDM"},
+    {"Smlouvy", "EdtSmlAkt", "EdtSmlNaleh", "OBDMSM"}};
+constexpr TRadekNyni RadkyPenez[] = {{"Pohledávky", "EdtPohlAkt", "EdtPohlNaleh", "OBDO"},
+                                     {"Závazky", "EdtZavAkt", "EdtZavNaleh", "OBDO"}};
+// The classes whose links are counted, in the order of the statements;
+// "OBDM" begins "OBDMSM" too, so the documents include the contracts.
+constexpr const char* TridyPoctu[] = {"OBDMSM", "OBPC", "OBDO", "OBKO", "OBDM"};
+
+TKSQLConnection& Session()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+TKSQLArgs IdKontaktu(const QString& id)
+{
+    return {SQLArgId(QStringLiteral("Id"), id)};
+}
+
+// Red and bold above zero, the window text otherwise.
+void Zvyrazni(QWidget* prvek, bool zvyraznit)
+{
+    QFont pismo = prvek->font();
+    pismo.setBold(zvyraznit);
+    prvek->setFont(pismo);
+    QPalette paleta = prvek->palette();
+    const QPalette vychozi;
+    paleta.setColor(QPalette::Text, zvyraznit ? QColor(Qt::red) : vychozi.color(QPalette::Text));
+    paleta.setColor(QPalette::WindowText, zvyraznit ? QColor(Qt::red) : vychozi.color(QPalette::WindowText));
+    prvek->setPalette(paleta);
+}
+
+} // namespace
+
+TFrameKontaktRekapitulace::TFrameKontaktRekapitulace(QWidget* parent)
+    : QFrame(parent), FKontakt(std::make_unique<TKDatObjekt>())
+{
+    setObjectName(QStringLiteral("FrameKontaktRekapitulace"));
+    auto* rozvrh = new QVBoxLayout(this);
+    auto* obchod = new QGroupBox(this);
+    auto* udaje = new QFormLayout(obchod);
+    FKlasifikace = new QLabel(obchod);
+    FKlasifikace->setObjectName(QStringLiteral("KLblKlasifZakazValue"));
+    udaje->addRow(QStringLiteral("Klasifikace"), FKlasifikace);
+    FObchodnik = new TKLabelOdkazNaObjekt(obchod);
+    FObchodnik->setObjectName(QStringLiteral("KLblOdkObjObchodnik"));
+    FObchodnik->SetTypOdkazu(tooNazev);
+    FObchodnik->Loaded();
+    udaje->addRow(QStringLiteral("Obchodník"), FObchodnik);
+    FPopisekPolozek = new QLabel(QStringLiteral("Počet aktuálních položek objednávek"), obchod);
+    FPopisekPolozek->setObjectName(QStringLiteral("LblPocPolObjZak"));
+    FPocetPolozek = new QLabel(obchod);
+    FPocetPolozek->setObjectName(QStringLiteral("KLblPocPolObjZak"));
+    for (QLabel* polozky : {FPopisekPolozek, FPocetPolozek})
+        polozky->installEventFilter(this);
+    udaje->addRow(FPopisekPolozek, FPocetPolozek);
+    rozvrh->addWidget(obchod);
+
+    auto* nyni = new QGroupBox(QStringLiteral("Nyní"), this);
+    auto* mrizka = new QGridLayout(nyni);
+    mrizka->addWidget(new QLabel(QStringLiteral("Aktuální"), nyni), 0, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Naléhavé"), nyni), 0, 2);
+    int radek = 1;
+    const auto pridej = [&](const TRadekNyni& r) {
+        mrizka->addWidget(new QLabel(QString::fromUtf8(r.Popisek), nyni), radek, 0);
+        const std::pair<const char*, QChar> sloupce[] = {{r.Aktualni, u'1'}, {r.Nalehave, u'0'}};
+        for (int sloupec = 0; sloupec < 2; ++sloupec) {
+            QLineEdit* edit = NovyEdit(QLatin1String(sloupce[sloupec].first));
+            FSeznamy[edit] = {QLatin1String(r.KodTridy), sloupce[sloupec].second};
+            mrizka->addWidget(edit, radek, sloupec + 1);
+        }
+        ++radek;
+    };
+    for (const TRadekNyni& r : RadkyPoctu)
+        pridej(r);
+    for (const TRadekNyni& r : RadkyPenez)
+        pridej(r);
+    rozvrh->addWidget(nyni);
+    rozvrh->addStretch();
+}
+
+TFrameKontaktRekapitulace::~TFrameKontaktRekapitulace() = default;
+
+QLineEdit* TFrameKontaktRekapitulace::NovyEdit(const QString& jmeno)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(jmeno);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->installEventFilter(this);
+    FEdity[jmeno] = edit;
+    return edit;
+}
+
+QLineEdit* TFrameKontaktRekapitulace::Edit(const QString& jmeno) const
+{
+    const auto it = FEdity.find(jmeno);
+    return it == FEdity.end() ? nullptr : it->second;
+}
+
+// ---- Statements -------------------------------------------------------------------------
+
+QString TFrameKontaktRekapitulace::SqlPoctuVazeb(const QString& kodTridy, bool nalehave)
+{
+    const QString stav = nalehave ? QStringLiteral("DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_END_VAZBY=null and "
+                                                   "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP")
+                                  : QStringLiteral("DT_ACTUAL_START_VAZBY<>null and (DT_ACTUAL_END_VAZBY=null or "
+                                                   "DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)");
+    return QStringLiteral("SET :Result = (SELECT USER Count(*) from TVAZBY index IDX_IDA_TRB_ROLE_VAZBY, TOBJCT "
+                          "where TRIDA_B_VAZBY .= %1 and ID_A_VAZBY = :<Id and (%2) and ID_OBJCT = ID_B_VAZBY and "
+                          "sablona_objct = false and deleted_objct = false)")
+        .arg(QuotedSQLStr(kodTridy), stav);
+}
+
+QString TFrameKontaktRekapitulace::SqlPolozekObjednavek()
+{
+    return QStringLiteral("SET :Result = (SELECT USER Count(*) from TSMLOU, TSMLBZ, TDOKOV index "
+                          "IDX_ID_OBJED_STAV_UCEL_DOKOV, TOBJCT, TPRODU where ID_SML_PARTNER_SMLOU = :<Id and "
+                          "not UKONCENA_SMLOU and ID_SMLBZ = ID_SMLOU and ID_OBJED_DOKOV = ID_SMLOU and "
+                          "STAV_OBJED_DOKOV >= :<StavOd and STAV_OBJED_DOKOV <= :<StavDo and "
+                          "ID_OBJCT = ID_PRODU_DOKOV and ID_PRODU = ID_PRODU_DOKOV)");
+}
+
+QString TFrameKontaktRekapitulace::SqlPohledavekAZavazku()
+{
+    return QStringLiteral("SELECT Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"V\") AS PohlNormal, "
+                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"P\") AS PohlPoSplat, "
+                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"V\") AS ZavazNormal, "
+                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"P\") AS ZavazPoSplat");
+}
+
+std::pair<QString, QString> TFrameKontaktRekapitulace::StavyPolozek(const QString& nastaveni)
+{
+    if (nastaveni.size() < 2)
+        return {QStringLiteral("O"), QStringLiteral("P")};
+    return {nastaveni.mid(0, 1), nastaveni.mid(1, 1)};
+}
+
+// ---- Figures ----------------------------------------------------------------------------
+
+void TFrameKontaktRekapitulace::SetKontakt(const TKDatObjekt& kontakt)
+{
+    FKontakt->Assign(&kontakt);
+    RefreshData();
+}
+
+void TFrameKontaktRekapitulace::RefreshData()
+{
+    const QString id = FKontakt->Id();
+    if (id.isEmpty())
+        return;
+    NactiProdej(id);
+    NactiPocty(id, false);
+    NactiSaldo(id);
+    NactiPocty(id, true);
+}
+
+void TFrameKontaktRekapitulace::NactiProdej(const QString& id)
+{
+    FKlasifikace->clear();
+    FPocetPolozek->clear();
+    if (!FInfoProdej) {
+        // Nothing of an earlier contact stays.
+        FObchodnik->SetIdObjektu(QString());
+        Zvyrazni(FPocetPolozek, false);
+        return;
+    }
+    const QString klasifikace = Session().DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT KLASIF_ZAKAZ_SUBJC from TSUBJC where ID_SUBJC = :<Id)"), QString(),
+        IdKontaktu(id));
+    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&Session());
+    const TKStdCiselnik* ciselnik = slovnik && slovnik->SeznamCiselniku()
+                                        ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("KLASIF_ZAKAZ"))
+                                        : nullptr;
+    if (!klasifikace.isEmpty() && ciselnik) {
+        FKlasifikace->setText(ciselnik->DejTextKlice(klasifikace));
+        QFont pismo = FKlasifikace->font();
+        pismo.setBold(klasifikace != QLatin1String("X"));
+        FKlasifikace->setFont(pismo);
+    }
+    FObchodnik->SetIdObjektu(Session().DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_OBCHODNIK_SUBJC) from TSUBJC where ID_SUBJC = :<Id)"),
+        QString(), IdKontaktu(id)));
+    NactiPolozkyObjednavek(id);
+}
+
+void TFrameKontaktRekapitulace::NactiPolozkyObjednavek(const QString& id)
+{
+    const auto [od, po] = StavyPolozek(TDbZakl::Current().GlobInfo().DfltRspObjZakaz);
+    const int pocet = Session().DejSQLInt(SqlPolozekObjednavek(), 0,
+                                          {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("StavOd"), od),
+                                           SQLArgText(QStringLiteral("StavDo"), po)});
+    FPocetPolozek->setText(QString::number(pocet));
+    QFont pismo = FPocetPolozek->font();
+    pismo.setBold(pocet > 0);
+    FPocetPolozek->setFont(pismo);
+    for (QLabel* polozky : {FPopisekPolozek, FPocetPolozek}) {
+        QPalette paleta = polozky->palette();
+        paleta.setColor(QPalette::WindowText, pocet > 0 ? QColor(Qt::blue) : QPalette().color(QPalette::WindowText));
+        polozky->setPalette(paleta);
+        if (pocet > 0)
+            polozky->setCursor(Qt::PointingHandCursor);
+        else
+            polozky->unsetCursor();
+    }
+}
+
+void TFrameKontaktRekapitulace::NactiPocty(const QString& id, bool nalehave)
+{
+    for (const char* kod : TridyPoctu) {
+        const QString kodTridy = QLatin1String(kod);
+        const int pocet = Session().DejSQLInt(SqlPoctuVazeb(kodTridy, nalehave), 0, IdKontaktu(id));
+        for (const TRadekNyni& r : RadkyPoctu) {
+            if (kodTridy != QLatin1String(r.KodTridy))
+                continue;
+            QLineEdit* edit = Edit(QLatin1String(nalehave ? r.Nalehave : r.Aktualni));
+            edit->setText(QString::number(pocet));
+            if (nalehave)
+                Zvyrazni(edit, pocet > 0);
+        }
+    }
+}
+
+void TFrameKontaktRekapitulace::NactiSaldo(const QString& id)
+{
+    const bool pohledavky = FInfoProdej || FInfoEkonom;
+    const bool zavazky = FInfoNakup || FInfoEkonom;
+    const auto nedostupne = [this](const char* normal, const char* poSplatnosti) {
+        for (const char* jmeno : {normal, poSplatnosti}) {
+            QLineEdit* edit = Edit(QLatin1String(jmeno));
+            edit->setText(Nedostupne);
+            edit->setEnabled(false);
+            Zvyrazni(edit, false);
+        }
+    };
+    if (!pohledavky)
+        nedostupne("EdtPohlAkt", "EdtPohlNaleh");
+    if (!zavazky)
+        nedostupne("EdtZavAkt", "EdtZavNaleh");
+    if (!pohledavky && !zavazky)
+        return;
+    try {
+        TKCteni cteni(&Session(), SqlPohledavekAZavazku(), IdKontaktu(id));
+        const auto ukaz = [&](const char* normal, const char* poSplatnosti, int sloupec) {
+            QLineEdit* aktualni = Edit(QLatin1String(normal));
+            QLineEdit* poSplat = Edit(QLatin1String(poSplatnosti));
+            const double poSplatCastka = cteni.Data().Fields()[sloupec + 1]->AsFloat();
+            aktualni->setText(FormatFloat(QStringLiteral("#,##0.00"), cteni.Data().Fields()[sloupec]->AsFloat()));
+            poSplat->setText(FormatFloat(QStringLiteral("#,##0.00"), poSplatCastka));
+            aktualni->setEnabled(true);
+            poSplat->setEnabled(true);
+            Zvyrazni(poSplat, poSplatCastka > 0);
+        };
+        if (pohledavky)
+            ukaz("EdtPohlAkt", "EdtPohlNaleh", 0);
+        if (zavazky)
+            ukaz("EdtZavAkt", "EdtZavNaleh", 2);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshData"));
+    }
+}
+
+bool TFrameKontaktRekapitulace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto it = FSeznamy.find(watched);
+        if (it != FSeznamy.end() && OnZobrazSeznam) {
+            OnZobrazSeznam(it->second.KodTridy, it->second.Nalehavost);
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == FPocetPolozek || watched == FPopisekPolozek)) {
+        if (OnZobrazPolozkyObjednavek && !FPocetPolozek->text().isEmpty() && FPocetPolozek->text() != QLatin1String("0"))
+            OnZobrazPolozkyObjednavek();
+    }
+    return QFrame::eventFilter(watched, event);
+}
