@@ -10,6 +10,7 @@
 #include "platform/data/TField.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>

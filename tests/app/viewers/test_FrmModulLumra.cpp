@@ -6,6 +6,7 @@
 #include "app/shell/FrmModulLumra.h"
 
 #include "app/shell/FramQuickViewXML.h"
+#include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSplitter>
