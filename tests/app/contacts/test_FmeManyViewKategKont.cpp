@@ -92,13 +92,10 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
                              "    END as STAT_AKT_VAZBY,\r\n"
                              "    TVAZBY.* \r\n"
                              "from \r\n"
-                             "  ( SELECT * from\r\n"
-                             "     (SELECT * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where ID_A_VAZBY = :PAR_MASTER_ID and"
-                             " TRIDA_B_VAZBY .= \"OBSLSS\"  and ( ID_ROLES_VAZBY = 104 ) )\r\n"
-                             "      union\r\n"
-                             "     (SELECT * from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where ID_B_VAZBY = :PAR_MASTER_ID and"
-                             " TRIDA_A_VAZBY .= \"OBSLSS\"  and ( ID_ROLES_VAZBY = 104 ) )\r\n"
-                             "  ) TVAZBY) TVAZBY,\r\n"
+                             "  TVAZBY\r\n"
+                             "where ((ID_A_VAZBY = :PAR_MASTER_ID and TRIDA_B_VAZBY .= \"OBSLSS\") or"
+                             " (ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OBSLSS\")) and ( ID_ROLES_VAZBY = 104 ) )"
+                             " TVAZBY,\r\n"
                              "(SELECT USER \r\n"
                              "  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, \r\n"
                              "  SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT\r\n"
@@ -108,10 +105,11 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
                              "  ID_SLOZK = ID_OBJCT  and \r\n"
                              "  TRIDA_OBJCT .= \"OBSLSS\" \r\n"
                              "  and\r\n"
-                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and  Has_update_privil(RF_ACCESSIBLE_OBJCT,2))\r\n"
+                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT))\r\n"
                              "\r\n"
                              "where \r\n"
-                             "  (ID_OBJCT = ID_OBJCT_VAZBY)"))
+                             "  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT) or"
+                             " (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT))"))
         << seznam->CommandText().toStdString();
     EXPECT_TRUE(seznam->IsEmpty());
     ASSERT_TRUE(frame.KActQueZarazovani()->isEnabled());

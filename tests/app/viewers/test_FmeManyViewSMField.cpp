@@ -69,12 +69,11 @@ TEST_F(FmeManyViewSMFieldTest, TheCodeListNarrowsTheListByItsQuotedCode)
     frame->SetCiselnik(QStringLiteral("KLASIF_ZAKAZ"));
     TKWQuerySezDO* seznam = frame->GetQueSeznamDO();
     ASSERT_TRUE(seznam->Active()) << Zpravy().join(u'\n').toStdString();
-    // The demo branch enforces the rights by the server (the accessible flag).
+    // The rights are the server's read policy, not a term of the list.
     EXPECT_EQ(seznam->CommandText(),
               QStringLiteral("SELECT USER *\r\nfrom\r\n  TOBJCT, TSMKOM, TSMFLD \r\nwhere\r\n  ID_SMKOM = ID_OBJCT and \r\n"
                              "  ID_SMFLD = ID_OBJCT  and \r\n  TRIDA_OBJCT .= \"OBSMFL\" \r\n  and\r\n"
-                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and  Has_update_privil(RF_ACCESSIBLE_OBJCT,2)"
-                             " and (CISELNIK_SMFLD=\"KLASIF_ZAKAZ\")"))
+                             "  (not SABLONA_OBJCT) and (not DELETED_OBJCT) and (CISELNIK_SMFLD=\"KLASIF_ZAKAZ\")"))
         << seznam->CommandText().toStdString();
     const int pocet = Hodnota("SELECT count(*) FROM TSMFLD JOIN TOBJCT ON ID_OBJCT = ID_SMFLD "
                               "WHERE CISELNIK_SMFLD = 'KLASIF_ZAKAZ' AND NOT DELETED_OBJCT AND NOT SABLONA_OBJCT")
