@@ -5,6 +5,7 @@
 // kernel's time beside its libpq twin's, measured in turn.
 #include "kernel/Kernel.h"
 #include "kernel/TLocalServer.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
@@ -188,6 +189,7 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
 // memory.
 inline int RunWithServer(int& argc, char** argv, const std::function<void()>& setup, bool peakMemory)
 {
+    UstalMistniZonu();
     // A benchmark of widgets makes its own application first.
     std::unique_ptr<QCoreApplication> app(QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
     benchmark::Initialize(&argc, argv);

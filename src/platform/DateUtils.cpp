@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -131,6 +132,14 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day,
 {
     DecodeDate(value, year, month, day);
     DecodeTime(value, hour, minute, second, msec);
+}
+
+void UstalMistniZonu()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 TDateTime Date()

@@ -29,6 +29,12 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day,
 // A date part and a time part put together, honouring the rule for days before 1899-12-30.
 TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 
+// Names the system's own zone in TZ when nothing names one. Without it the
+// C library reads the zone file again at every local-time conversion, one
+// per timestamp a list or a save converts. Call at the start of main,
+// before any thread.
+void UstalMistniZonu();
+
 TDateTime Date();
 TDateTime Time();
 TDateTime Now();

@@ -1,10 +1,13 @@
 // Entry point of the widget test programs: a QApplication on Qt's offscreen
 // platform, also when the program runs outside CTest (test discovery).
+#include "platform/DateUtils.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    UstalMistniZonu();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,10 +1,13 @@
 // Entry point of every non-GUI test program: a running Qt core application
 // lets tests use queued calls, timers and threads as the programs do.
+#include "platform/DateUtils.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    UstalMistniZonu();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -55,6 +55,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/data/TField.h"
 #include "platform/widgets/QtPreklady.h"
@@ -561,6 +562,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
 
 int main(int argc, char** argv)
 {
+    UstalMistniZonu();
     const bool obrazky = std::any_of(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--shots") == 0; });
     if (obrazky)
         qInstallMessageHandler(ZachytVarovani);

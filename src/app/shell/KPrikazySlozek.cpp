@@ -28,6 +28,12 @@
 
 namespace {
 
+QAction* GlobalniDelegat()
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    return globAkce ? globAkce->Akce(QStringLiteral("ActUserJakoDelegat")) : nullptr;
+}
+
 constexpr int DruhSlozkaUzivatele = 3;
 constexpr int DruhSdilene = 2;
 constexpr int DruhInBoxPopupu = 5;
@@ -148,6 +154,13 @@ TKPrikazySlozek::TKPrikazySlozek(TFormModulCW& okno) : QObject(&okno), FOkno(okn
     Pridej(m, "ActDenikUzivatele", QStringLiteral("Deník uživatele ..."), &TKPrikazySlozek::ActDenikUzivateleExecute);
     Pridej(m, "ActKalendarUzivatele", QStringLiteral("Kalendář uživatele ..."),
            &TKPrikazySlozek::ActKalendarUzivateleExecute);
+    // The global delegate action, offered over the InBox under its own caption.
+    QAction* delegat = m->addAction(QString(), this, [] {
+        if (QAction* globalni = GlobalniDelegat())
+            globalni->trigger();
+    });
+    delegat->setObjectName(QStringLiteral("ItMenuTreeDelegat"));
+    FAkce.emplace(delegat->objectName(), delegat);
     m->addSeparator();
     QAction* zasilka = m->addAction(QStringLiteral("Odeslat zásilku kontaktům"), this, [this] { NovaZasilkaKontaktum(false); });
     zasilka->setObjectName(QStringLiteral("ActNewZasilkaKontaktum"));
@@ -240,6 +253,11 @@ void TKPrikazySlozek::PopMnTreePopup()
     ukaz("ActNewPostaKontaktum", s.Dopis);
     ukaz("ActDenikUzivatele", s.Denik);
     ukaz("ActKalendarUzivatele", s.Kalendar);
+    QAction* globalni = GlobalniDelegat();
+    QAction* delegat = Akce(QStringLiteral("ItMenuTreeDelegat"));
+    delegat->setText(globalni ? globalni->text() : QString());
+    delegat->setVisible(s.Delegovat && globalni && globalni->isVisible());
+    delegat->setEnabled(globalni && globalni->isEnabled());
     ukaz("ActPropojitLSchranka", s.LSchranka);
     ukaz("ActStdPlatnostMailu", s.StdPlatnost);
     ukaz("ActResetInfoProblDod", s.ResetDodavky);

@@ -5,6 +5,7 @@
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/DateUtils.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -51,6 +52,7 @@ bool CtiVolby(const QStringList& args, TVolby& volby)
 
 int main(int argc, char** argv)
 {
+    UstalMistniZonu();
     QCoreApplication app(argc, argv);
     TVolby volby;
     if (!CtiVolby(app.arguments().mid(1), volby))

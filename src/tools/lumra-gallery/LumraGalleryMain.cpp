@@ -9,6 +9,7 @@
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/forms/KModalRunner.h"
@@ -82,6 +83,7 @@ void DoplnPrihlaseni(TPrihlaseniGalerie& kam)
 
 int main(int argc, char** argv)
 {
+    UstalMistniZonu();
     // The shots run keeps every Qt warning from the start.
     const bool obrazky = std::any_of(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--shots") == 0; });
     if (obrazky)

@@ -118,6 +118,26 @@ TEST(StavPopupuStromu, FollowsTheNodeKindAndClass)
     }
 }
 
+TEST_F(FrmModulCWPrikazyTest, TheInBoxOffersTheDelegateActionUnderItsCaption)
+{
+    TFormModulKontakty& okno = Kontakty();
+    TKPrikazySlozek& prikazy = okno.PrikazySlozek();
+    QAction* globalni = GlobAkce().Akce(QStringLiteral("ActUserJakoDelegat"));
+    ASSERT_NE(globalni, nullptr);
+    globalni->setText(QStringLiteral("DEMOSPRAVCE jako delegát distribučních seznamů"));
+    QAction* delegat = prikazy.Akce("ItMenuTreeDelegat");
+    okno.StromSlozek()->SelectDruhUzlu(5);
+    auto* inbox = dynamic_cast<TKTreeFolderNode*>(okno.StromSlozek()->Selected());
+    ASSERT_NE(inbox, nullptr);
+    ASSERT_EQ(inbox->Druh(), 5);
+    prikazy.PopMnTreePopup();
+    EXPECT_TRUE(delegat->isVisible());
+    EXPECT_EQ(delegat->text(), globalni->text());
+    okno.StromSlozek()->SelectDruhUzlu(28);
+    prikazy.PopMnTreePopup();
+    EXPECT_FALSE(delegat->isVisible());
+}
+
 TEST_F(FrmModulCWPrikazyTest, ThePopupOfTheContactsTreeFollowsTheSelection)
 {
     TFormModulKontakty& okno = Kontakty();
