@@ -32,6 +32,7 @@ struct TRecBuf {
     std::bitset<256> Changed;
     QByteArray Data;
     std::vector<TSQLQuovaLobSlot> Lobs;
+    bool Kept = false; // taken from the records kept, not read from the cursor
 };
 
 TRecBuf* Buf(TRecordBuffer buffer)
@@ -549,6 +550,7 @@ void TSQLQuovaDataSet::OpenCursor(const QString& text)
 void TSQLQuovaDataSet::CursorOpened()
 {
     FRecCount = -1;
+    FKept.Forget();
     if (FCondList)
         FCondList->Changed(true);
 }
@@ -691,6 +693,7 @@ void TSQLQuovaDataSet::CloseKernelCursor()
         const tcursnum cursor = FCursor;
         FCursor = NoCursor;
         FDeleted.clear();
+        FKept.Forget();
         ++FGeneration;
         if (FConnection && FConnection->Connected())
             cd_Close_cursor(FConnection->Handle(), cursor);
@@ -909,6 +912,7 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
 {
     TRecBuf* record = Buf(buffer);
     record->Changed.reset();
+    record->Kept = false;
     if (record->Data.size() != FDataSize)
         record->Data = QByteArray(FDataSize, '\0');
     if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
@@ -920,6 +924,23 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
     }
     record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
     GetCalcFields(buffer);
+    return true;
+}
+
+bool TSQLQuovaDataSet::TakeRecord(TRecordBuffer buffer, int recordNumber)
+{
+    TRecBuf* record = Buf(buffer);
+    if (const QByteArray* kept = FKept.Find(recordNumber)) {
+        record->Changed.reset();
+        record->Kept = true;
+        record->Data = *kept;
+        record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
+        GetCalcFields(buffer);
+        return true;
+    }
+    if (!ReadRecord(buffer, recordNumber))
+        return false;
+    FKept.Keep(recordNumber, record->Data);
     return true;
 }
 
@@ -973,7 +994,7 @@ TGetResult TSQLQuovaDataSet::GetRecord(TRecordBuffer buffer, TGetMode mode, bool
     record->RecNo = pos;
     record->Flag = TBookmarkFlag::bfCurrent;
     try {
-        if (ReadRecord(buffer, pos))
+        if (TakeRecord(buffer, pos))
             return TGetResult::grOK;
     } catch (const ESQLQuovaException& e) {
         const int error = e.ErrorNum();
@@ -1531,6 +1552,7 @@ bool TSQLQuovaDataSet::RefreshRecord()
     const int recNo = ActiveRecordNumber();
     if (FCursor == NoCursor || recNo < 0)
         return false;
+    FKept.Forget();
     bool read = false;
     try {
         read = ReadRecord(ActiveBuffer(), recNo);
@@ -1697,7 +1719,14 @@ QVariant TSQLQuovaDataSet::GetOldFieldValue(const TField* field) const
 
 void TSQLQuovaDataSet::InternalEdit()
 {
-    FOldData = Buf(ActiveBuffer())->Data;
+    // An edit starts from the row as its tables hold it now, as a record
+    // read from the cursor is.
+    TRecBuf* record = Buf(ActiveBuffer());
+    if (record->Kept && !FOptions.testFlag(dsoRefreshedEdit)) {
+        FKept.Forget();
+        ReadRecord(ActiveBuffer(), record->RecNo);
+    }
+    FOldData = record->Data;
     if (FOptions.testFlag(dsoLockedEdit)) {
         if (!LockCurrentRecord(0))
             LayerError(CDK_LOCK_FAILED);
@@ -1820,6 +1849,7 @@ void TSQLQuovaDataSet::RollbackOwnTransaction()
 void TSQLQuovaDataSet::InternalPost()
 {
     CheckConnection();
+    FKept.Forget();
     if (!PostsInOneStatement())
         StartOwnTransaction();
     TRecBuf* record = Buf(ActiveBuffer());
@@ -1946,6 +1976,7 @@ void TSQLQuovaDataSet::WriteLobs(TRecordBuffer buffer, int recordNumber)
 void TSQLQuovaDataSet::InternalDelete()
 {
     CheckConnection();
+    FKept.Forget();
     StartOwnTransaction();
     try {
         if (HasJoinedDelete()) {

@@ -3,6 +3,7 @@
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaEvent.h"
+#include "dbkit/TSQLQuovaRecordCache.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/sql/DialectText.h"
 #include "kernel/sql/SqlQueryClauses.h"
@@ -247,6 +248,8 @@ protected:
     virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);
     virtual bool LockRecord(int recordNumber, bool readLock);
     virtual bool ReadRecord(TRecordBuffer buffer, int recordNumber);
+    // The record kept since this dataset read it, else read by ReadRecord.
+    bool TakeRecord(TRecordBuffer buffer, int recordNumber);
     virtual int WriteRecord(TRecordBuffer buffer, int recordNumber);
     // Whether a descendant overrides these; a handler counts the same.
     virtual bool HasJoinedInsert() const { return bool(OnJoinedInsert); }
@@ -379,6 +382,7 @@ private:
     bool FOwnsCondList = false;
 
     tcursnum FCursor = NoCursor;
+    TSQLQuovaRecordCache FKept;
     mutable int FRecCount = -1;
     int FPos = -1;
     std::vector<int> FDeleted;
