@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -551,17 +552,19 @@ void TSQLQuovaDataSet::CursorOpened()
 {
     FRecCount = -1;
     FKept.Forget();
+    FCursorText = FLastCommand;
+    FCursorWritten = false;
     if (FCondList)
         FCondList->Changed(true);
 }
 
 // A query with parameters runs through the internal statement, whose
 // result 0 is the cursor; the values travel as host variables.
-tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text)
+tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     FLastCommand = text;
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
-        return StatementCursor(text);
+        return StatementCursor(text, statement);
     tcursnum cursor = -1;
     if (cd_Open_cursor_direct(Handle(), text, cursor))
         CallError(QStringLiteral("Open_cursor_direct"));
@@ -573,26 +576,26 @@ bool TSQLQuovaDataSet::HasParams()
     return Params()->Count() > 0 || FParamDataSet;
 }
 
-tcursnum TSQLQuovaDataSet::StatementCursor(const QString& text)
+tcursnum TSQLQuovaDataSet::StatementCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     CheckConnection();
-    if (!FStatement)
-        FStatement = std::make_unique<TSQLQuovaStatement>();
-    FStatement->SetConnection(FConnection);
-    FStatement->SetStatement(text);
-    FStatement->SetTextParamNames(FTextParamNames);
-    FStatement->SetDataSet(FParamDataSet);
-    FStatement->SetParams(FParams.get());
+    if (!statement)
+        statement = std::make_unique<TSQLQuovaStatement>();
+    statement->SetConnection(FConnection);
+    statement->SetStatement(text);
+    statement->SetTextParamNames(FTextParamNames);
+    statement->SetDataSet(FParamDataSet);
+    statement->SetParams(FParams.get());
     // A cursor only takes values: nothing may be written back to the
     // source's fields.
-    TParams* params = FStatement->Params();
+    TParams* params = statement->Params();
     for (int i = 0; i < params->Count(); ++i)
         (*params)[i]->SetParamType(TParamType::ptInput);
-    FStatement->Execute();
+    statement->Execute();
     for (int i = 0; FParams && i < FParams->Count(); ++i)
         (*FParams)[i]->SetBound(false);
     FParamRecNo = ParamRecNo();
-    const tcursnum cursor = FStatement->Results(0);
+    const tcursnum cursor = statement->Results(0);
     if (cursor >= 0)
         DatabaseError(QStringLiteral("Dotaz datové sady %1 neotevřel kurzor").arg(Name()));
     return cursor;
@@ -690,6 +693,7 @@ void TSQLQuovaDataSet::CloseKernelCursor()
         } catch (...) {
             failure = std::current_exception();
         }
+        CloseCountCursor();
         const tcursnum cursor = FCursor;
         FCursor = NoCursor;
         FDeleted.clear();
@@ -900,12 +904,47 @@ void TSQLQuovaDataSet::InternalInitRecord(TRecordBuffer buffer)
 int TSQLQuovaDataSet::KernelRecordCount() const
 {
     if (FRecCount < 0 && FCursor != NoCursor) {
+        auto* self = const_cast<TSQLQuovaDataSet*>(this);
+        const bool apart = CountsApart();
         trecnum count = 0;
-        if (cd_Rec_cnt(Handle(), FCursor, count))
+        if (cd_Rec_cnt(Handle(), apart ? self->CountCursor() : FCursor, count))
             CallError(QStringLiteral("Rec_cnt"));
         FRecCount = count;
+        if (apart)
+            self->CloseCountCursor();
     }
     return std::max(FRecCount, 0);
+}
+
+// A pass over a cursor whose select list computes per row (subqueries,
+// functions) computes every row's values; its count is taken over the rows
+// alone, by a cursor over the same query from which the server leaves out
+// the outputs nothing uses. Only a cursor as it was opened is counted so:
+// nothing posted or deleted through it (its kernel count holds those) and
+// the parameters' values unchanged. The counting cursor is opened where the
+// cursor is (the handle's transaction or its reader), a statement later.
+bool TSQLQuovaDataSet::CountsApart() const
+{
+    return FCommandType == TSQLQuovaCmdType::dsctQuery && !FCursorWritten && !ParamsChanged()
+        && QueryClauses().computedColumns;
+}
+
+tcursnum TSQLQuovaDataSet::CountCursor()
+{
+    if (FCountCursor == NoCursor) {
+        const QString command = FLastCommand;
+        FCountCursor = OpenNewCursor(QStringLiteral("SELECT 1 AS n FROM (\r\n") + FCursorText + QStringLiteral("\r\n) pocet"),
+                                     FCountStatement);
+        FLastCommand = command;
+    }
+    return FCountCursor;
+}
+
+void TSQLQuovaDataSet::CloseCountCursor()
+{
+    const tcursnum cursor = std::exchange(FCountCursor, NoCursor);
+    if (cursor != NoCursor && FConnection && FConnection->Connected())
+        cd_Close_cursor(FConnection->Handle(), cursor);
 }
 
 bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
@@ -1035,14 +1074,16 @@ int TSQLQuovaDataSet::GetRecordCount() const
 
 void TSQLQuovaDataSet::InternalCountAhead()
 {
-    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_ahead(Handle(), FCursor))
+    if (FRecCount < 0 && FCursor != NoCursor
+        && cd_Rec_cnt_ahead(Handle(), CountsApart() ? CountCursor() : FCursor))
         CallError(QStringLiteral("Rec_cnt_ahead"));
 }
 
 bool TSQLQuovaDataSet::GetCountPending() const
 {
     bool pending = false;
-    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), FCursor, pending))
+    const tcursnum counted = FCountCursor != NoCursor ? FCountCursor : FCursor;
+    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), counted, pending))
         CallError(QStringLiteral("Rec_cnt_pending"));
     return pending;
 }
@@ -1850,6 +1891,8 @@ void TSQLQuovaDataSet::InternalPost()
 {
     CheckConnection();
     FKept.Forget();
+    FCursorWritten = true;
+    CloseCountCursor();
     if (!PostsInOneStatement())
         StartOwnTransaction();
     TRecBuf* record = Buf(ActiveBuffer());
@@ -1977,6 +2020,8 @@ void TSQLQuovaDataSet::InternalDelete()
 {
     CheckConnection();
     FKept.Forget();
+    FCursorWritten = true;
+    CloseCountCursor();
     StartOwnTransaction();
     try {
         if (HasJoinedDelete()) {

@@ -324,8 +324,12 @@ private:
     void FindPrimaryKey();
     void DeriveParams();
     bool HasParams();
-    tcursnum OpenNewCursor(const QString& text);
-    tcursnum StatementCursor(const QString& text);
+    tcursnum OpenNewCursor(const QString& text) { return OpenNewCursor(text, FStatement); }
+    tcursnum OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement);
+    tcursnum StatementCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement);
+    bool CountsApart() const;
+    tcursnum CountCursor();
+    void CloseCountCursor();
     void CursorOpened();
     int ParamRecNo() const;
     bool ParamsChanged() const;
@@ -383,6 +387,11 @@ private:
 
     tcursnum FCursor = NoCursor;
     TSQLQuovaRecordCache FKept;
+    // The text the cursor was opened with, and what counts its rows apart.
+    QString FCursorText;
+    tcursnum FCountCursor = NoCursor;
+    std::unique_ptr<TSQLQuovaStatement> FCountStatement;
+    bool FCursorWritten = false; // a post or a delete through the cursor
     mutable int FRecCount = -1;
     int FPos = -1;
     std::vector<int> FDeleted;
