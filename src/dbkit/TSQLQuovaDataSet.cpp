@@ -23,6 +23,8 @@ namespace {
 
 const QString PostAbortMessage = QStringLiteral("PostAbortMessage");
 const QString WrapStart = QStringLiteral("SELECT * FROM (\r\n");
+// A text that starts with it asks the kernel to run it unprepared.
+constexpr QChar UnpreparedMark = u'\u00DC';
 
 // One buffered record: its cursor record number, bookmark flag, changed
 // columns, the fixed-size column values as the kernel reads them and the
@@ -932,9 +934,12 @@ bool TSQLQuovaDataSet::CountsApart() const
 tcursnum TSQLQuovaDataSet::CountCursor()
 {
     if (FCountCursor == NoCursor) {
+        // The mark of a text run unprepared stays in front.
+        const qsizetype mark = FCursorText.startsWith(UnpreparedMark) ? 1 : 0;
+        const QString counted = FCursorText.left(mark) + QStringLiteral("SELECT 1 AS n FROM (\r\n") + FCursorText.mid(mark)
+            + QStringLiteral("\r\n) pocet");
         const QString command = FLastCommand;
-        FCountCursor = OpenNewCursor(QStringLiteral("SELECT 1 AS n FROM (\r\n") + FCursorText + QStringLiteral("\r\n) pocet"),
-                                     FCountStatement);
+        FCountCursor = OpenNewCursor(counted, FCountStatement);
         FLastCommand = command;
     }
     return FCountCursor;
