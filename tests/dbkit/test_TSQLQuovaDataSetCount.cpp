@@ -198,7 +198,7 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
     List->Close();
 
     List->SetFilter(QStringLiteral("g % 3 = 0"));
-    List->SetFiltered(true);
+    List->SetFilteredValue(true);
     Show();
     Model.CountRows();
     ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
@@ -206,7 +206,7 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
     EXPECT_EQ(Cell(Rows / 3 - 1), Rows / 3 * 3);
     List->Close();
 
-    List->SetFiltered(false);
+    List->SetFilteredValue(false);
     Show();
     List->Append();
     List->FieldByName(QStringLiteral("g"))->SetAsInteger(Rows + 1);
@@ -224,7 +224,7 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
 TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
 {
     List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez ORDER BY g"));
-    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(10);
+    List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput)->SetAsInteger(10);
     List->Open();
     Model.SetDataSource(&Source);
     ASSERT_TRUE(Model.AllRowsKnown());
