@@ -907,7 +907,9 @@ int TSQLQuovaDataSet::KernelRecordCount() const
 {
     if (FRecCount < 0 && FCursor != NoCursor) {
         auto* self = const_cast<TSQLQuovaDataSet*>(this);
-        const bool apart = CountsApart();
+        // A count asked here and now passes the cursor itself: whoever asks
+        // reads its rows next (a print, a jump to the end).
+        const bool apart = FCountCursor != NoCursor;
         trecnum count = 0;
         if (cd_Rec_cnt(Handle(), apart ? self->CountCursor() : FCursor, count))
             CallError(QStringLiteral("Rec_cnt"));
@@ -919,16 +921,17 @@ int TSQLQuovaDataSet::KernelRecordCount() const
 }
 
 // A pass over a cursor whose select list computes per row (subqueries,
-// functions) computes every row's values; its count is taken over the rows
-// alone, by a cursor over the same query from which the server leaves out
+// functions) computes every row's values; its count asked ahead is taken
+// over the rows alone, by a cursor over the same query from which the server leaves out
 // the outputs nothing uses. Only a cursor as it was opened is counted so:
 // nothing posted or deleted through it (its kernel count holds those) and
 // the parameters' values unchanged. The counting cursor is opened where the
 // cursor is (the handle's transaction or its reader), a statement later.
 bool TSQLQuovaDataSet::CountsApart() const
 {
+    bool known = false;
     return FCommandType == TSQLQuovaCmdType::dsctQuery && !FCursorWritten && !ParamsChanged()
-        && QueryClauses().computedColumns;
+        && QueryClauses().computedColumns && !cd_Rec_cnt_known(Handle(), FCursor, known) && !known;
 }
 
 tcursnum TSQLQuovaDataSet::CountCursor()
