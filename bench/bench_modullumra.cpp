@@ -15,6 +15,7 @@
 #include "visual/forms/IViewObjct.h"
 
 #include <QApplication>
+#include <chrono>
 
 namespace {
 
@@ -86,16 +87,32 @@ void MovingThroughTheList(benchmark::State& state)
         seznam.SetOrder(QStringLiteral("NAZEV_OBJCT"));
         seznam.SetOrdered(true);
         seznam.Open();
+        // The window's round split: the moves, the refresh after the pause
+        // and the events after it (the paints).
+        double posuny = 0;
+        double obnova = 0;
+        double kresba = 0;
+        int kola = 0;
         Alternate(
             state,
             [&] {
+                const auto start = std::chrono::steady_clock::now();
                 Posun(okno->QueTabulkaModulu());
+                const auto posunuto = std::chrono::steady_clock::now();
                 // The pause runs out: the viewer and the quick view of the
                 // row the moves stopped at.
                 casovac->Dobehni();
+                const auto obnoveno = std::chrono::steady_clock::now();
                 QCoreApplication::processEvents();
+                posuny += std::chrono::duration<double>(posunuto - start).count();
+                obnova += std::chrono::duration<double>(obnoveno - posunuto).count();
+                kresba += std::chrono::duration<double>(std::chrono::steady_clock::now() - obnoveno).count();
+                ++kola;
             },
             [&] { Posun(seznam); });
+        state.counters["moves_us"] = posuny / std::max(kola, 1) * 1e6;
+        state.counters["refresh_us"] = obnova / std::max(kola, 1) * 1e6;
+        state.counters["events_us"] = kresba / std::max(kola, 1) * 1e6;
         okno->close();
         QCoreApplication::processEvents();
         delete okno;

@@ -17,11 +17,14 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace {
 
 const QString PostAbortMessage = QStringLiteral("PostAbortMessage");
 const QString WrapStart = QStringLiteral("SELECT * FROM (\r\n");
+// A text that starts with it asks the kernel to run it unprepared.
+constexpr QChar UnpreparedMark = u'\u00DC';
 
 // One buffered record: its cursor record number, bookmark flag, changed
 // columns, the fixed-size column values as the kernel reads them and the
@@ -32,6 +35,7 @@ struct TRecBuf {
     std::bitset<256> Changed;
     QByteArray Data;
     std::vector<TSQLQuovaLobSlot> Lobs;
+    bool Kept = false; // taken from the records kept, not read from the cursor
 };
 
 TRecBuf* Buf(TRecordBuffer buffer)
@@ -549,17 +553,20 @@ void TSQLQuovaDataSet::OpenCursor(const QString& text)
 void TSQLQuovaDataSet::CursorOpened()
 {
     FRecCount = -1;
+    FKept.Forget();
+    FCursorText = FLastCommand;
+    FCursorWritten = false;
     if (FCondList)
         FCondList->Changed(true);
 }
 
 // A query with parameters runs through the internal statement, whose
 // result 0 is the cursor; the values travel as host variables.
-tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text)
+tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     FLastCommand = text;
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
-        return StatementCursor(text);
+        return StatementCursor(text, statement);
     tcursnum cursor = -1;
     if (cd_Open_cursor_direct(Handle(), text, cursor))
         CallError(QStringLiteral("Open_cursor_direct"));
@@ -571,26 +578,26 @@ bool TSQLQuovaDataSet::HasParams()
     return Params()->Count() > 0 || FParamDataSet;
 }
 
-tcursnum TSQLQuovaDataSet::StatementCursor(const QString& text)
+tcursnum TSQLQuovaDataSet::StatementCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     CheckConnection();
-    if (!FStatement)
-        FStatement = std::make_unique<TSQLQuovaStatement>();
-    FStatement->SetConnection(FConnection);
-    FStatement->SetStatement(text);
-    FStatement->SetTextParamNames(FTextParamNames);
-    FStatement->SetDataSet(FParamDataSet);
-    FStatement->SetParams(FParams.get());
+    if (!statement)
+        statement = std::make_unique<TSQLQuovaStatement>();
+    statement->SetConnection(FConnection);
+    statement->SetStatement(text);
+    statement->SetTextParamNames(FTextParamNames);
+    statement->SetDataSet(FParamDataSet);
+    statement->SetParams(FParams.get());
     // A cursor only takes values: nothing may be written back to the
     // source's fields.
-    TParams* params = FStatement->Params();
+    TParams* params = statement->Params();
     for (int i = 0; i < params->Count(); ++i)
         (*params)[i]->SetParamType(TParamType::ptInput);
-    FStatement->Execute();
+    statement->Execute();
     for (int i = 0; FParams && i < FParams->Count(); ++i)
         (*FParams)[i]->SetBound(false);
     FParamRecNo = ParamRecNo();
-    const tcursnum cursor = FStatement->Results(0);
+    const tcursnum cursor = statement->Results(0);
     if (cursor >= 0)
         DatabaseError(QStringLiteral("Dotaz datové sady %1 neotevřel kurzor").arg(Name()));
     return cursor;
@@ -688,9 +695,11 @@ void TSQLQuovaDataSet::CloseKernelCursor()
         } catch (...) {
             failure = std::current_exception();
         }
+        CloseCountCursor();
         const tcursnum cursor = FCursor;
         FCursor = NoCursor;
         FDeleted.clear();
+        FKept.Forget();
         ++FGeneration;
         if (FConnection && FConnection->Connected())
             cd_Close_cursor(FConnection->Handle(), cursor);
@@ -897,18 +906,60 @@ void TSQLQuovaDataSet::InternalInitRecord(TRecordBuffer buffer)
 int TSQLQuovaDataSet::KernelRecordCount() const
 {
     if (FRecCount < 0 && FCursor != NoCursor) {
+        auto* self = const_cast<TSQLQuovaDataSet*>(this);
+        // A count asked here and now passes the cursor itself: whoever asks
+        // reads its rows next (a print, a jump to the end).
+        const bool apart = FCountCursor != NoCursor;
         trecnum count = 0;
-        if (cd_Rec_cnt(Handle(), FCursor, count))
+        if (cd_Rec_cnt(Handle(), apart ? self->CountCursor() : FCursor, count))
             CallError(QStringLiteral("Rec_cnt"));
         FRecCount = count;
+        if (apart)
+            self->CloseCountCursor();
     }
     return std::max(FRecCount, 0);
+}
+
+// A pass over a cursor whose select list computes per row (subqueries,
+// functions) computes every row's values; its count asked ahead is taken
+// over the rows alone, by a cursor over the same query from which the server leaves out
+// the outputs nothing uses. Only a cursor as it was opened is counted so:
+// nothing posted or deleted through it (its kernel count holds those) and
+// the parameters' values unchanged. The counting cursor is opened where the
+// cursor is (the handle's transaction or its reader), a statement later.
+bool TSQLQuovaDataSet::CountsApart() const
+{
+    bool known = false;
+    return FCommandType == TSQLQuovaCmdType::dsctQuery && !FCursorWritten && !ParamsChanged()
+        && QueryClauses().computedColumns && !cd_Rec_cnt_known(Handle(), FCursor, known) && !known;
+}
+
+tcursnum TSQLQuovaDataSet::CountCursor()
+{
+    if (FCountCursor == NoCursor) {
+        // The mark of a text run unprepared stays in front.
+        const qsizetype mark = FCursorText.startsWith(UnpreparedMark) ? 1 : 0;
+        const QString counted = FCursorText.left(mark) + QStringLiteral("SELECT 1 AS n FROM (\r\n") + FCursorText.mid(mark)
+            + QStringLiteral("\r\n) pocet");
+        const QString command = FLastCommand;
+        FCountCursor = OpenNewCursor(counted, FCountStatement);
+        FLastCommand = command;
+    }
+    return FCountCursor;
+}
+
+void TSQLQuovaDataSet::CloseCountCursor()
+{
+    const tcursnum cursor = std::exchange(FCountCursor, NoCursor);
+    if (cursor != NoCursor && FConnection && FConnection->Connected())
+        cd_Close_cursor(FConnection->Handle(), cursor);
 }
 
 bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
 {
     TRecBuf* record = Buf(buffer);
     record->Changed.reset();
+    record->Kept = false;
     if (record->Data.size() != FDataSize)
         record->Data = QByteArray(FDataSize, '\0');
     if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
@@ -920,6 +971,23 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
     }
     record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
     GetCalcFields(buffer);
+    return true;
+}
+
+bool TSQLQuovaDataSet::TakeRecord(TRecordBuffer buffer, int recordNumber)
+{
+    TRecBuf* record = Buf(buffer);
+    if (const QByteArray* kept = FKept.Find(recordNumber)) {
+        record->Changed.reset();
+        record->Kept = true;
+        record->Data = *kept;
+        record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
+        GetCalcFields(buffer);
+        return true;
+    }
+    if (!ReadRecord(buffer, recordNumber))
+        return false;
+    FKept.Keep(recordNumber, record->Data);
     return true;
 }
 
@@ -973,7 +1041,7 @@ TGetResult TSQLQuovaDataSet::GetRecord(TRecordBuffer buffer, TGetMode mode, bool
     record->RecNo = pos;
     record->Flag = TBookmarkFlag::bfCurrent;
     try {
-        if (ReadRecord(buffer, pos))
+        if (TakeRecord(buffer, pos))
             return TGetResult::grOK;
     } catch (const ESQLQuovaException& e) {
         const int error = e.ErrorNum();
@@ -1014,14 +1082,16 @@ int TSQLQuovaDataSet::GetRecordCount() const
 
 void TSQLQuovaDataSet::InternalCountAhead()
 {
-    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_ahead(Handle(), FCursor))
+    if (FRecCount < 0 && FCursor != NoCursor
+        && cd_Rec_cnt_ahead(Handle(), CountsApart() ? CountCursor() : FCursor))
         CallError(QStringLiteral("Rec_cnt_ahead"));
 }
 
 bool TSQLQuovaDataSet::GetCountPending() const
 {
     bool pending = false;
-    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), FCursor, pending))
+    const tcursnum counted = FCountCursor != NoCursor ? FCountCursor : FCursor;
+    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), counted, pending))
         CallError(QStringLiteral("Rec_cnt_pending"));
     return pending;
 }
@@ -1531,6 +1601,7 @@ bool TSQLQuovaDataSet::RefreshRecord()
     const int recNo = ActiveRecordNumber();
     if (FCursor == NoCursor || recNo < 0)
         return false;
+    FKept.Forget();
     bool read = false;
     try {
         read = ReadRecord(ActiveBuffer(), recNo);
@@ -1697,7 +1768,14 @@ QVariant TSQLQuovaDataSet::GetOldFieldValue(const TField* field) const
 
 void TSQLQuovaDataSet::InternalEdit()
 {
-    FOldData = Buf(ActiveBuffer())->Data;
+    // An edit starts from the row as its tables hold it now, as a record
+    // read from the cursor is.
+    TRecBuf* record = Buf(ActiveBuffer());
+    if (record->Kept && !FOptions.testFlag(dsoRefreshedEdit)) {
+        FKept.Forget();
+        ReadRecord(ActiveBuffer(), record->RecNo);
+    }
+    FOldData = record->Data;
     if (FOptions.testFlag(dsoLockedEdit)) {
         if (!LockCurrentRecord(0))
             LayerError(CDK_LOCK_FAILED);
@@ -1820,6 +1898,9 @@ void TSQLQuovaDataSet::RollbackOwnTransaction()
 void TSQLQuovaDataSet::InternalPost()
 {
     CheckConnection();
+    FKept.Forget();
+    FCursorWritten = true;
+    CloseCountCursor();
     if (!PostsInOneStatement())
         StartOwnTransaction();
     TRecBuf* record = Buf(ActiveBuffer());
@@ -1946,6 +2027,9 @@ void TSQLQuovaDataSet::WriteLobs(TRecordBuffer buffer, int recordNumber)
 void TSQLQuovaDataSet::InternalDelete()
 {
     CheckConnection();
+    FKept.Forget();
+    FCursorWritten = true;
+    CloseCountCursor();
     StartOwnTransaction();
     try {
         if (HasJoinedDelete()) {

@@ -3,6 +3,7 @@
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/TSQLQuovaEvent.h"
+#include "dbkit/TSQLQuovaRecordCache.h"
 #include "kernel/KernelRecords.h"
 #include "kernel/sql/DialectText.h"
 #include "kernel/sql/SqlQueryClauses.h"
@@ -247,6 +248,8 @@ protected:
     virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);
     virtual bool LockRecord(int recordNumber, bool readLock);
     virtual bool ReadRecord(TRecordBuffer buffer, int recordNumber);
+    // The record kept since this dataset read it, else read by ReadRecord.
+    bool TakeRecord(TRecordBuffer buffer, int recordNumber);
     virtual int WriteRecord(TRecordBuffer buffer, int recordNumber);
     // Whether a descendant overrides these; a handler counts the same.
     virtual bool HasJoinedInsert() const { return bool(OnJoinedInsert); }
@@ -321,8 +324,12 @@ private:
     void FindPrimaryKey();
     void DeriveParams();
     bool HasParams();
-    tcursnum OpenNewCursor(const QString& text);
-    tcursnum StatementCursor(const QString& text);
+    tcursnum OpenNewCursor(const QString& text) { return OpenNewCursor(text, FStatement); }
+    tcursnum OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement);
+    tcursnum StatementCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement);
+    bool CountsApart() const;
+    tcursnum CountCursor();
+    void CloseCountCursor();
     void CursorOpened();
     int ParamRecNo() const;
     bool ParamsChanged() const;
@@ -379,6 +386,12 @@ private:
     bool FOwnsCondList = false;
 
     tcursnum FCursor = NoCursor;
+    TSQLQuovaRecordCache FKept;
+    // The text the cursor was opened with, and what counts its rows apart.
+    QString FCursorText;
+    tcursnum FCountCursor = NoCursor;
+    std::unique_ptr<TSQLQuovaStatement> FCountStatement;
+    bool FCursorWritten = false; // a post or a delete through the cursor
     mutable int FRecCount = -1;
     int FPos = -1;
     std::vector<int> FDeleted;

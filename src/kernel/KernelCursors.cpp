@@ -191,6 +191,18 @@ bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number)
     return !cursor || CountAhead(cdp, *cursor);
 }
 
+bool cd_Rec_cnt_known(cdp_t cdp, tcursnum number, bool& known)
+{
+    known = false;
+    if (RequireCursorLogin(cdp))
+        return true;
+    TCursor* cursor = number >= 0 ? nullptr : FindCursor(cdp, number);
+    if (number < 0 && !cursor)
+        return true;
+    known = cursor && cursor->ServerRows >= 0;
+    return Ok(cdp);
+}
+
 bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending)
 {
     pending = false;

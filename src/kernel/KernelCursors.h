@@ -41,6 +41,9 @@ bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number);
 // Whether a count started by cd_Rec_cnt_ahead is still on its way; never
 // waits.
 bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending);
+// Whether the cursor's count is known without asking the server (its rows
+// came whole, or it was counted); never sends anything.
+bool cd_Rec_cnt_known(cdp_t cdp, tcursnum number, bool& known);
 // Forgets the deleted records of a cursor, so that the later ones move up;
 // for a table the server reclaims the space of its deleted rows.
 bool cd_Free_deleted(cdp_t cdp, tcursnum number);

@@ -178,4 +178,74 @@ TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
     Connection->Commit();
 }
 
+// A list whose select list computes per row is counted over its rows
+// alone: the count does not compute the column for every row, and it is the
+// number of rows the cursor gives, with a filter and with a row inserted
+// through the list.
+TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE SEQUENCE vypocty"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION spocti(g integer) RETURNS bigint LANGUAGE plpgsql STABLE AS "
+                                  "$$BEGIN RETURN g + 0 * nextval('vypocty'); END$$"));
+    const auto computed = [this] { return ServerValue("SELECT last_value FROM vypocty").toLongLong(); };
+    List->SetCommandText(QStringLiteral("SELECT g, spocti(g) AS s FROM rada ORDER BY g"));
+    Show();
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), Rows);
+    EXPECT_LT(computed(), Rows / 4) << "the count computed the column";
+    EXPECT_EQ(Cell(Rows - 1), Rows);
+    List->Close();
+
+    List->SetFilter(QStringLiteral("g % 3 = 0"));
+    List->SetFilteredValue(true);
+    Show();
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), Rows / 3);
+    EXPECT_EQ(Cell(Rows / 3 - 1), Rows / 3 * 3);
+    List->Close();
+
+    List->SetFilteredValue(false);
+    Show();
+    List->Append();
+    List->FieldByName(QStringLiteral("g"))->SetAsInteger(Rows + 1);
+    List->Post();
+    Model.KnowAllRows();
+    EXPECT_EQ(Model.rowCount(), Rows + 1);
+    EXPECT_EQ(List->RecordCount(), Rows + 1);
+    List->Last();
+    EXPECT_EQ(List->FieldByName(QStringLiteral("g"))->AsInteger(), Rows + 1);
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// A list counted before that shows another master's rows, a longer list,
+// is counted again in the background: nothing waits for its count.
+TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
+{
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez ORDER BY g"));
+    List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput)->SetAsInteger(10);
+    List->Open();
+    Model.SetDataSource(&Source);
+    ASSERT_TRUE(Model.AllRowsKnown());
+    ASSERT_EQ(Model.rowCount(), 10);
+    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
+    List->Refresh();
+    EXPECT_TRUE(Model.Counting());
+    EXPECT_EQ(Model.rowCount(), TDataSetModel::PageSize) << "the first page, as a list just opened";
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), Rows);
+    EXPECT_EQ(Cell(Rows - 1), Rows);
+
+    // And back to a shorter one: the rows beyond it go, and the list is
+    // counted again once asked, as the grid asks after its paint.
+    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(100);
+    List->Refresh();
+    Model.CountRows();
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), 100);
+    EXPECT_EQ(Cell(99), 100);
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlParser.h"
 
+#include <algorithm>
+
 namespace {
 
 // A text that starts with U+00DC asks the kernel to run it unprepared.
@@ -26,6 +28,14 @@ QString SingleTable(const TSqlSelect& select)
     return WrittenName(select.from.front()->name);
 }
 
+bool Computes(const TSqlExpr& expr)
+{
+    if (expr.kind == TSqlExpr::Subquery || expr.kind == TSqlExpr::Exists || expr.kind == TSqlExpr::InQuery
+        || expr.kind == TSqlExpr::Function)
+        return true;
+    return std::any_of(expr.args.begin(), expr.args.end(), [](const TSqlExprPtr& arg) { return arg && Computes(*arg); });
+}
+
 TSqlQueryClauses Describe(const TSqlQuery& query)
 {
     TSqlQueryClauses clauses;
@@ -34,6 +44,8 @@ TSqlQueryClauses Describe(const TSqlQuery& query)
     if (const TSqlSelect* select = query.select.get()) {
         clauses.takesWhere = clauses.takesOrder && !select->where && select->groupBy.empty() && !select->having;
         clauses.singleTable = SingleTable(*select);
+        clauses.computedColumns = std::any_of(select->items.begin(), select->items.end(),
+                                              [](const TSqlSelectItem& item) { return item.expr && Computes(*item.expr); });
     }
     return clauses;
 }
@@ -50,6 +62,6 @@ TSqlQueryClauses QueryClauses(const QString& text)
         statements.clear();
     }
     if (statements.size() != 1 || statements.front()->kind != TSqlStatement::Query)
-        return {false, true, true, QString()};
+        return {false, true, true, QString(), false};
     return Describe(*statements.front()->query);
 }

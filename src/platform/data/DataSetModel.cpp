@@ -171,6 +171,19 @@ void TDataSetModel::Refresh()
     // dataset's, as the refreshed list's is.
     if (FCounted >= 0)
         InsertCounted(FCounted);
+    if (FAllKnown && !CountAtHand()) {
+        // A new cursor (another master, a requery) may take the server a
+        // long pass to count: it is counted in the background as a list
+        // just opened is, and shows meanwhile what it has of the rows
+        // shown, up to the end of their last page.
+        FAllKnown = false;
+        FCountAsked = true;
+        FCountPoll->start();
+        if (FRowCount > 0 && !FollowLastPage()) {
+            Reload();
+            return;
+        }
+    }
     const int count = FAllKnown ? dataSet->RecordCount() : -1;
     if (FAllKnown && count < 0) {
         Reload();
@@ -192,6 +205,35 @@ void TDataSetModel::Refresh()
     if (FRowCount > 0)
         Q_EMIT dataChanged(index(0, 0), index(FRowCount - 1, static_cast<int>(FColumns.size()) - 1));
     Q_EMIT CurrentRowMoved(CurrentRow());
+}
+
+// Whether the dataset has its count without a pass of the server: asked
+// to count ahead, it has nothing on its way.
+bool TDataSetModel::CountAtHand() const
+{
+    TDataSet* dataSet = FLink->DataSet();
+    dataSet->CountAhead();
+    return !dataSet->CountPending();
+}
+
+// The rows shown before a refresh of a list of unknown length end at the end
+// of their last page as the new records have it; false when the new records
+// do not reach the last row shown.
+bool TDataSetModel::FollowLastPage()
+{
+    const int last = (FRowCount - 1) / PageSize;
+    const Page* page = ReadPage(last);
+    const int rows = page ? last * PageSize + static_cast<int>(page->size()) : 0;
+    if (rows < FRowCount)
+        return false;
+    if (rows > FRowCount) {
+        beginInsertRows({}, FRowCount, rows - 1);
+        FRowCount = rows;
+        endInsertRows();
+    }
+    if (static_cast<int>(page->size()) < PageSize)
+        AllRowsIn();
+    return true;
 }
 
 const TDataSetModel::Page* TDataSetModel::ReadPage(int page) const
@@ -346,6 +388,17 @@ void TDataSetModel::InsertCounted(int most)
     }
     if (FRowCount < FCounted)
         return;
+    // A list counted again after a refresh may have got shorter.
+    if (FRowCount > FCounted) {
+        beginRemoveRows({}, FCounted, FRowCount - 1);
+        FRowCount = FCounted;
+        endRemoveRows();
+    }
+    AllRowsIn();
+}
+
+void TDataSetModel::AllRowsIn()
+{
     FAllKnown = true;
     FCounted = -1;
     FCountPoll->stop();

@@ -116,6 +116,9 @@ private:
     void Forget();
     void CountArrived();
     void InsertCounted(int most);
+    void AllRowsIn();
+    bool CountAtHand() const;
+    bool FollowLastPage();
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;

@@ -211,15 +211,29 @@ void TKDBGrid::NactiNastaveni()
     FTimer->setInterval(user ? user->Volby().EditVybPoleDelay : 500);
 }
 
-// The dataset moved: the grid's current row follows it.
+// The dataset moved: the grid's current row follows it, and the view
+// scrolls to it once the program's moves are over: a loop through a hundred
+// records would otherwise scroll the window (and copy its picture) a hundred
+// times.
 void TKDBGrid::NasledujDataset(int row)
 {
     if (row < 0 || FSleduje || row == currentIndex().row())
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     FSleduje = true;
+    const bool posouvat = hasAutoScroll();
+    setAutoScroll(false);
     setCurrentIndex(FModel->index(row, column));
+    setAutoScroll(posouvat);
     FSleduje = false;
+    if (!posouvat || FPosunNaplanovan)
+        return;
+    FPosunNaplanovan = true;
+    QTimer::singleShot(0, this, [this] {
+        FPosunNaplanovan = false;
+        if (currentIndex().isValid())
+            scrollTo(currentIndex());
+    });
 }
 
 // Rows just learnt (the count asked before a jump to the end) are laid out

@@ -205,6 +205,7 @@ private:
     bool FTitleDown = false;
     bool FColumnMoved = false;
     bool FSleduje = false;
+    bool FPosunNaplanovan = false; // the scroll to a row the dataset moved to
     bool FPocetZadan = false;
     std::unique_ptr<TKTazeniMrizky> FTazeni;
     std::unique_ptr<TKPametSloupcu> FPametSloupcu;
