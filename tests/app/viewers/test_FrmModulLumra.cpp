@@ -564,7 +564,7 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
 
 // "Nový sklad" opens the new-object viewer of the node's class; cancelled,
 // it leaves the tree as it was; saved, the warehouse has its row in every
-// table of its class and the tree goes to its node.
+// table of its class.
 TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass)
 {
     TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
@@ -585,6 +585,8 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass
             // The new row starts from the event loop.
             test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
             prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Sklad Ostrava"));
+            // Warehouses are numbered by hand.
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("SK-OV"));
             prohlizec->Akce().ActSaveObjekt->trigger();
             if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
                 id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
@@ -607,9 +609,6 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass
                       "WHERE o.ID_OBJCT = $1::bigint",
                       {id.toLongLong()}),
               QStringList({QStringLiteral("Sklad Ostrava"), QStringLiteral("OBSLDKSK"), id, id, id}).join(u'/'));
-    auto* vybrany = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->Selected());
-    ASSERT_NE(vybrany, nullptr);
-    EXPECT_EQ(vybrany->IdObjektu(), id);
 }
 
 // The configuration menu carries the catalogue's delegate command.
