@@ -75,7 +75,7 @@ TEST(TKTridaSqlTest, SelectListGoesOnlyIntoTheFieldText)
 TEST(TKTridaSqlTest, FolderTablesReadTheirSearchPartExceptForSearchFolders)
 {
     EXPECT_EQ(ZdrojTabulky(QStringLiteral("TSLOZK"), QStringLiteral("OBSLDS")),
-              QStringLiteral("(SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK)"));
+              QStringLiteral("TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK"));
     EXPECT_EQ(ZdrojTabulky(QStringLiteral("TSLOZK"), QStringLiteral("OBSLVS")), QStringLiteral("TSLOZK"));
     EXPECT_EQ(ZdrojTabulky(QStringLiteral("TOSOBY"), QStringLiteral("OBSUOS")), QStringLiteral("TOSOBY"));
 }
@@ -204,7 +204,7 @@ TEST_F(TKTridaSqlServerTest, TextsOfLoadedClassesRunOnTheServer)
         EXPECT_EQ(Tridy(*session, koren->SqlOne(), idUser), QStringList{QStringLiteral("OBSUOSUZ")});
         EXPECT_GT(Tridy(*session, koren->SqlList()).size(), osoby.size());
 
-        // Folders read through the sub-select with the search part.
+        // Folders read their search part through a join.
         const TKDatovaTrida* slozky = tridy.DejTriduPodleKodu(QStringLiteral("OBSLDS"));
         EXPECT_TRUE(slozky->SqlList().contains(QStringLiteral("left join TSLVYH")));
         for (const QString& trida : Tridy(*session, slozky->SqlList()))

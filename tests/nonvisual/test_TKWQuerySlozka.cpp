@@ -77,4 +77,54 @@ TEST_F(TKWQuerySlozkaTest, AnotherUsersBookKeepsItsOwnerUnlessAnAdministratorEdi
     }
 }
 
+// A new book of each kind, made in the generic class query (the viewer's)
+// and in the folder query, is saved into every table of its chain: the
+// folder table joins its search part in the FROM list, so the cursor knows
+// each table and writes it back. The fields set are no administrator's.
+TEST_F(TKWQuerySlozkaTest, ANewBookIsSavedIntoEveryTableOfItsChain)
+{
+    struct Case {
+        const char* Kod;
+        const char* Tabulka;
+        const char* Pole;
+        const char* Hodnota;
+    } const cases[] = {
+        {"OBSLDKSK", "TSLSKL", "DUCOB_INV_SLSKL", "202601"},
+        {"OBSLDKPO", "TSLPOK", "CFG_ZNAKOVY_TISK_SLPOK", "80 znaků"},
+        {"OBSLDKBU", "TSLBUC", "MAX_POC_POLOZEK_SLBUC", "25"},
+    };
+    const std::pair<const char*, TKWQueTridaClassRef> dotazy[] = {
+        {"generic", &TKWQueryTrida::Trida_}, {"folder", &TKWQuerySlozka::Trida_}};
+    for (const auto& [druh, trida] : dotazy) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << druh << ' ' << c.Kod);
+            std::unique_ptr<TKWQueryTrida> query(trida->Vytvor(nullptr));
+            query->SetConnection(session);
+            query->SetKodTridy(QLatin1String(c.Kod));
+            query->SetIdObjektu(QStringLiteral("0"));
+            query->Open();
+            ASSERT_FALSE(query->ReadOnly());
+            query->Insert();
+            const QString nazev = QStringLiteral("Nová kniha %1 %2").arg(QLatin1String(druh), QLatin1String(c.Kod));
+            query->FldNazevObjct->SetAsString(nazev);
+            query->FieldByName(QStringLiteral("ORD_TYP_CONT_SLOZK"))->SetAsString(QStringLiteral("NAZEV_OBJCT"));
+            query->FieldByName(QStringLiteral("IMP_PATH_SLDKL"))->SetAsString(QStringLiteral("/import/knihy"));
+            query->FieldByName(QLatin1String(c.Pole))->SetAsString(QString::fromUtf8(c.Hodnota));
+            ASSERT_NO_THROW(query->PostWithoutAsking());
+            EXPECT_TRUE(dialog->Chyby().isEmpty()) << dialog->Chyby().join(u'|').toStdString();
+            const QString id = query->GetIdObjektu();
+            ASSERT_FALSE(id.isEmpty());
+            const QString kniha = QStringLiteral("SELECT concat_ws('/', o.NAZEV_OBJCT, o.TRIDA_OBJCT, s.ORD_TYP_CONT_SLOZK, "
+                                                 "k.IMP_PATH_SLDKL, v.%1) FROM TOBJCT o "
+                                                 "JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT "
+                                                 "JOIN TSLDKL k ON k.ID_SLDKL = o.ID_OBJCT "
+                                                 "JOIN %2 v ON v.ID_%3 = o.ID_OBJCT WHERE o.ID_OBJCT = $1::bigint")
+                                      .arg(QLatin1String(c.Pole), QLatin1String(c.Tabulka), QLatin1String(c.Tabulka).mid(1));
+            EXPECT_EQ(Hodnota(kniha, {id}), QStringList({nazev, QLatin1String(c.Kod), QStringLiteral("NAZEV_OBJCT"),
+                                                         QStringLiteral("/import/knihy"), QString::fromUtf8(c.Hodnota)})
+                                                .join(u'/'));
+        }
+    }
+}
+
 } // namespace

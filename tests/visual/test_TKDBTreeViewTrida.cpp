@@ -155,7 +155,6 @@ TEST_F(TKDBTreeViewTridaTest, NewRecordsGetTheirNodeAndOrder)
     TKWQuerySlozka query;
     query.SetConnection(Session());
     query.SetKodTridy(QStringLiteral("OBSLPS"));
-    ZpristupniSlozkuKEditaci(&query);
     query.SetIdObjektu(QStringLiteral("0"));
     query.Open();
     TDataSource zdroj;

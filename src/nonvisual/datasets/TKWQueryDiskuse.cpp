@@ -2,7 +2,6 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "platform/Exception.h"
@@ -21,12 +20,6 @@ constexpr int TypVazbyHovoru = 197;
 } // namespace
 
 TKWQueryDiskuse::TKWQueryDiskuse(TComponent* owner) : TKWQueryTrida(owner) {}
-
-void TKWQueryDiskuse::SetKodTridy(const QString& value)
-{
-    TKWQueryTrida::SetKodTridy(value);
-    ZpristupniSlozkuKEditaci(this);
-}
 
 void TKWQueryDiskuse::PripojFieldy(bool init)
 {

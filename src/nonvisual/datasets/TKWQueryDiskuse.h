@@ -15,7 +15,6 @@ public:
     static const TKWQueTridaClass Trida_;
     static QString KodObsluhovaneTridy() { return QStringLiteral("OBSLSKDI"); }
 
-    void SetKodTridy(const QString& value) override;
     void PripojFieldy(bool init) override;
     void NastavReadOnlyFieldu(quint8 stav) override;
     void UpresniVlastnictvi(const TKBaseDatObjekt* objekt) override;

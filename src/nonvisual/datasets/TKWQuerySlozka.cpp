@@ -2,7 +2,6 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKTridaSql.h"
 #include "nonvisual/model/TKUserLumra.h"
 
 const TKWQueTridaClass TKWQuerySlozka::Trida_ = {
@@ -35,24 +34,7 @@ QStringList DejPoleSpravceUctu(const QString& kodTridy)
     return pole;
 }
 
-void ZpristupniSlozkuKEditaci(TKWQueryTrida* query)
-{
-    const QString tabulka = QStringLiteral("TSLOZK");
-    const QString odvozena = ZdrojTabulky(tabulka, query->GetKodTridy());
-    QString text = query->CommandText();
-    if (odvozena == tabulka || !text.contains(odvozena))
-        return;
-    text.replace(odvozena, QStringLiteral("TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK"));
-    query->SetCommandText(text);
-}
-
 TKWQuerySlozka::TKWQuerySlozka(TComponent* owner) : TKWQueryTrida(owner) {}
-
-void TKWQuerySlozka::SetKodTridy(const QString& value)
-{
-    TKWQueryTrida::SetKodTridy(value);
-    ZpristupniSlozkuKEditaci(this);
-}
 
 void TKWQuerySlozka::NastavReadOnlyFieldu(quint8 stav)
 {

@@ -18,18 +18,12 @@ public:
     static const TKWQueTridaClass Trida_;
     static QString KodObsluhovaneTridy() { return QStringLiteral("OBSL"); }
 
-    void SetKodTridy(const QString& value) override;
     void NastavReadOnlyFieldu(quint8 stav) override;
 };
 
 // The accounting fields of a folder class that only top and account
 // administrators change; empty for classes outside the books ("OBSLDK").
 QStringList DejPoleSpravceUctu(const QString& kodTridy);
-
-// Opens the folder rows of a class query's SELECT for editing: the folder
-// table joins the search-folder table directly instead of through a
-// derived table, whose rows the cursor cannot write back.
-void ZpristupniSlozkuKEditaci(TKWQueryTrida* query);
 
 // The folder's full path as the server's routine Dej_celou_cestu gives it.
 QString CelaCestaSlozky(TKSQLConnection& session, const QString& idSlozky);

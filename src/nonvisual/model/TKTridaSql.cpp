@@ -27,12 +27,13 @@ QString IdSloupecTabulky(const QString& tabulka)
 
 QString ZdrojTabulky(const QString& tabulka, const QString& kodTridy)
 {
+    // The extra table is joined in the FROM list itself, not in a derived
+    // table: the cursor then knows every table of the row and writes it back.
     if (tabulka == QStringLiteral("TDOKLA"))
-        // Joined in the FROM list itself (not as a sub-select), so the cursor
-        // knows both tables and the document stays editable.
         return QStringLiteral("TDOKLA left join TPARDO on ID_PARDO = ID_DOKLA");
+    // A folder reads its search part; a search folder has it in its chain.
     if (tabulka == QStringLiteral("TSLOZK") && kodTridy != QStringLiteral("OBSLVS"))
-        return QStringLiteral("(SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK)");
+        return QStringLiteral("TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK");
     return tabulka;
 }
 

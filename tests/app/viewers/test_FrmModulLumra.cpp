@@ -10,6 +10,7 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -564,25 +565,52 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
 }
 
 // "Nový sklad" opens the new-object viewer of the node's class; cancelled,
-// it leaves the tree as it was.
+// it leaves the tree as it was; saved, the warehouse has its row in every
+// table of its class.
 TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass)
 {
     TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
     auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
     ASSERT_NE(sklady, nullptr);
-    modul.Strom()->SetSelected(sklady);
-    Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
-    QString trida;
-    runner->OnZobrazeno = [&](QDialog& okno) {
-        if (auto* prohlizec = dynamic_cast<TFmView*>(&okno))
+    const auto novy = [&](bool ulozit) {
+        modul.Strom()->SetSelected(sklady);
+        Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
+        QString trida;
+        QString id;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            auto* prohlizec = dynamic_cast<TFmView*>(&okno);
+            if (!prohlizec)
+                return;
             trida = prohlizec->GetAktObj()->KodTridy();
+            if (!ulozit)
+                return;
+            // The new row starts from the event loop.
+            test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Sklad Ostrava"));
+            // Warehouses are numbered by hand.
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("SK-OV"));
+            prohlizec->Akce().ActSaveObjekt->trigger();
+            if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
+                id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        };
+        runner->Odpovez(ulozit ? mrOk : mrCancel);
+        modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        return id;
     };
-    runner->Odpovez(mrCancel);
-    modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
-    runner->OnZobrazeno = nullptr;
-    EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
-    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(novy(false), QString());
     EXPECT_EQ(modul.Strom()->Selected(), sklady);
+
+    const QString id = novy(true);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT concat_ws('/', o.NAZEV_OBJCT, o.TRIDA_OBJCT, s.ID_SLOZK, k.ID_SLDKL, w.ID_SLSKL) "
+                      "FROM TOBJCT o LEFT JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT "
+                      "LEFT JOIN TSLDKL k ON k.ID_SLDKL = o.ID_OBJCT LEFT JOIN TSLSKL w ON w.ID_SLSKL = o.ID_OBJCT "
+                      "WHERE o.ID_OBJCT = $1::bigint",
+                      {id.toLongLong()}),
+              QStringList({QStringLiteral("Sklad Ostrava"), QStringLiteral("OBSLDKSK"), id, id, id}).join(u'/'));
 }
 
 // The configuration menu carries the catalogue's delegate command.
