@@ -11,6 +11,7 @@
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
