@@ -100,7 +100,7 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
                              "  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, \r\n"
                              "  SIZE_OBJCT, ID_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT\r\n"
                              "from\r\n"
-                             "  TOBJCT, (SELECT * from TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK) \r\n"
+                             "  TOBJCT, TSLOZK left join TSLVYH on ID_SLVYH = ID_SLOZK \r\n"
                              "where\r\n"
                              "  ID_SLOZK = ID_OBJCT  and \r\n"
                              "  TRIDA_OBJCT .= \"OBSLSS\" \r\n"
