@@ -5,6 +5,7 @@
 // session's changes.
 #include "app/shell/FrmModulCW.h"
 
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KModulCW.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeFolderView.h"

@@ -2,6 +2,7 @@
 // the central bank's exchange rates and the web portal's configuration,
 // with who may open and change them.
 #include "app/shell/FramKurzMeny.h"
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/FrmCfgLumraRS.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
@@ -96,8 +97,8 @@ TEST_F(KonfiguraceAdministraceTest, ThePortalIsEnabledForAdministratorsAndTheRat
     for (QAction* a : GlobAkce().SubMnKonfigLumravia()->actions())
         poradi << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     const QString menu = poradi.join(u' ');
-    EXPECT_TRUE(menu.contains(QStringLiteral("ActCfgTiskManazer ActCfgLumraRS -"))) << menu;
-    EXPECT_TRUE(menu.contains(QStringLiteral("ActCfgVlastniOrganizace ActCfgCentralBankKurz ActCfgVyjimky"))) << menu;
+    EXPECT_TRUE(menu.contains(QStringLiteral("ActCfgTiskManazer ActCfgLumraRS -"))) << menu.toStdString();
+    EXPECT_TRUE(menu.contains(QStringLiteral("ActCfgVlastniOrganizace ActCfgCentralBankKurz ActCfgVyjimky"))) << menu.toStdString();
     EXPECT_EQ(GlobAkce().Akce(QStringLiteral("ActCfgCentralBankKurz"))->text(),
               QStringLiteral("Kurzovní lístek centrální banky"));
 }
