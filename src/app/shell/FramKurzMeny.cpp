@@ -27,12 +27,13 @@ constexpr int RoleZmena = Qt::UserRole + 1;
 const QString Odmitnuti = QStringLiteral("Kurzovní lístek smí měnit jen administrátor uživatelů.");
 
 // The rates of a bank; the central bank's include those stored without one.
-QString SelectKurzu(bool centralni)
+QString SelectKurzu(bool centralni, bool sId)
 {
+    QString podminka = QStringLiteral("ID_BANKY_KURZY = :<Banka");
+    if (centralni)
+        podminka = sId ? QStringLiteral("ID_BANKY_KURZY IS NULL OR ") + podminka : QStringLiteral("ID_BANKY_KURZY IS NULL");
     return QStringLiteral("SELECT ID_KURZY, MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY FROM TKURZY WHERE ")
-        + (centralni ? QStringLiteral("ID_BANKY_KURZY IS NULL OR ID_BANKY_KURZY = :<Banka")
-                     : QStringLiteral("ID_BANKY_KURZY = :<Banka"))
-        + QStringLiteral(" ORDER BY MENA_KURZY, DAT_KURZY DESC");
+        + podminka + QStringLiteral(" ORDER BY MENA_KURZY, DAT_KURZY DESC");
 }
 
 // A rate as the server takes it ("." decimals); empty when it is no positive number.
@@ -99,7 +100,10 @@ void TFrameKurzMeny::Nacti()
     FMrizka->setRowCount(0);
     try {
         FLzeMenit = FSession->DejSQLBool(QStringLiteral("SET :Result = Je_Admin_Uziv()"));
-        TKCteni cteni(FSession, SelectKurzu(FCentralni), {SQLArgIdNebNull(QStringLiteral("Banka"), FIdBanky)});
+        TKSQLArgs banka;
+        if (!FIdBanky.isEmpty())
+            banka.push_back(SQLArgId(QStringLiteral("Banka"), FIdBanky));
+        TKCteni cteni(FSession, SelectKurzu(FCentralni, !FIdBanky.isEmpty()), banka);
         TSQLQuovaDataSet& data = cteni.Data();
         for (; !data.Eof(); data.Next()) {
             const int r = FMrizka->rowCount();
@@ -196,10 +200,12 @@ bool TFrameKurzMeny::UlozRadek(int radek)
             nove.push_back(SQLArgText(QStringLiteral("Mena"), mena));
             nove.push_back(SQLArgDate(QStringLiteral("Datum"), datum));
             // The central bank's own rates are kept without a bank.
-            nove.push_back(SQLArgIdNebNull(QStringLiteral("Banka"), FCentralni ? QString() : FIdBanky));
+            if (!FCentralni)
+                nove.push_back(SQLArgId(QStringLiteral("Banka"), FIdBanky));
             FSession->ProvedSQL(QStringLiteral("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY, "
                                                "ID_BANKY_KURZY) VALUES (:<Mena, :<Datum, "
-                                               "CAST(:<Kurs AS NUMERIC(18,6)), :<Jedn, :<Banka)"),
+                                               "CAST(:<Kurs AS NUMERIC(18,6)), :<Jedn, ")
+                                    + (FCentralni ? QStringLiteral("NULL)") : QStringLiteral(":<Banka)")),
                                 nove);
             return true;
         }

@@ -110,20 +110,22 @@ TEST_F(KonfiguraceAdministraceTest, TheRateListShowsTheCentralBankAndKeepsAnAdde
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     SKurzy([&](TFrameKurzMeny& ramec) {
         EXPECT_EQ(Radky(ramec.Mrizka()),
-                  (QStringList{QStringLiteral("EUR|02.02.2026|24.31|1"), QStringLiteral("EUR|02.01.2026|24.275|1"),
-                               QStringLiteral("USD|02.02.2026|20.655|1"), QStringLiteral("USD|02.01.2026|20.81|1")}));
+                  (QStringList{QStringLiteral("EUR|02.02.2026|24,31|1"), QStringLiteral("EUR|02.01.2026|24,275|1"),
+                               QStringLiteral("USD|02.02.2026|20,655|1"), QStringLiteral("USD|02.01.2026|20,81|1")}))
+            << Zpravy().join(u'\n').toStdString();
         ASSERT_TRUE(ramec.LzeMenit());
         ramec.PridejRadek();
+        ASSERT_EQ(ramec.Mrizka()->rowCount(), 5);
         Vypln(ramec.Mrizka(), 4, {QStringLiteral("gbp"), QStringLiteral("03.02.2026"), QStringLiteral("28,5"),
                                   QStringLiteral("1")});
         EXPECT_TRUE(ramec.Uloz()) << Zpravy().join(u'\n').toStdString();
-        EXPECT_TRUE(Radky(ramec.Mrizka()).contains(QStringLiteral("GBP|03.02.2026|28.5|1")))
+        EXPECT_TRUE(Radky(ramec.Mrizka()).contains(QStringLiteral("GBP|03.02.2026|28,5|1")))
             << Radky(ramec.Mrizka()).join(u'\n').toStdString();
 
         // A changed rate, and rows the list cannot take.
         ramec.Mrizka()->item(0, 2)->setText(QStringLiteral("24,5"));
         EXPECT_TRUE(ramec.Uloz());
-        EXPECT_EQ(Radek(ramec.Mrizka(), 0).join(u'|'), QStringLiteral("EUR|02.02.2026|24.5|1"));
+        EXPECT_EQ(Radek(ramec.Mrizka(), 0).join(u'|'), QStringLiteral("EUR|02.02.2026|24,5|1"));
         const struct {
             QStringList Hodnoty;
             const char* Zprava;
@@ -167,7 +169,7 @@ TEST_F(KonfiguraceAdministraceTest, APlainUserOnlyReadsTheRates)
 {
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     SKurzy([&](TFrameKurzMeny& ramec) {
-        EXPECT_EQ(ramec.Mrizka()->rowCount(), 4);
+        ASSERT_EQ(ramec.Mrizka()->rowCount(), 4) << Zpravy().join(u'\n').toStdString();
         EXPECT_FALSE(ramec.LzeMenit());
         EXPECT_FALSE(ramec.BtnPridat()->isEnabled());
         EXPECT_FALSE(ramec.Mrizka()->item(0, 2)->flags() & Qt::ItemIsEditable);
@@ -214,6 +216,7 @@ TEST_F(KonfiguraceAdministraceTest, ThePortalWindowListsEditsAndRemembersTheLast
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Kód i název jsou povinné (tabulka TWPROF, řádek 2).")});
     okno.GridProfily()->removeRow(1);
     EXPECT_TRUE(okno.Uloz());
+    okno.GridProfily()->setCurrentCell(-1, -1);
     okno.GridProfily()->setCurrentCell(0, 0);
     EXPECT_EQ(Hodnota("SELECT string_agg(KOD_WBSYS_WPROF || '/' || KOD_WPROF || '/' || NAZEV_WPROF, ',' "
                       "ORDER BY KOD_WBSYS_WPROF) FROM TWPROF"),
