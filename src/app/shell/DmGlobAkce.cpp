@@ -70,6 +70,7 @@ TGlobAkce::~TGlobAkce()
     delete FMonitor;
     delete FAlarmSend;
     delete FSqlProfily;
+    delete FCfgLumraRS;
     delete FSqlComm;
     delete FSubMnOkna;
     delete FSubMnNastroje;

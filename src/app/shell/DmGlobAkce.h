@@ -47,6 +47,7 @@ struct TViditelnostAkci {
     bool ProfilSql = false;          // profiling and the upgrade service: developers and top administrators
     bool Monitor = false;            // "Monitor SQL serveru": any administrator bit
     bool VyvojarskeNastroje = false; // classes and roles, the test forms: developers
+    bool LumraRS = false;            // "Konfigurace LumraRS" enabled: top and mail administrators
 
     bool operator==(const TViditelnostAkci&) const = default;
 };
@@ -353,6 +354,8 @@ private:
     void ActFrmMonitorExecute();
     void ActAlarmSendExecute();
     void ActSqlProfilesExecute();
+    void ActCfgLumraRSExecute();
+    void ActCfgCentralBankKurzExecute();
     void ActUserPrefExecute(const QString& modul);
     void ActDataBrowserExecute();
     // The VAT return's steps (DmGlobAkceSluzby.cpp).
@@ -410,6 +413,7 @@ private:
     QPointer<QWidget> FMonitor;
     QPointer<QWidget> FAlarmSend;
     QPointer<QWidget> FSqlProfily;
+    QPointer<QWidget> FCfgLumraRS;
     QPointer<QWidget> FSqlComm;
     bool FTiskVykazuDph = false;
 

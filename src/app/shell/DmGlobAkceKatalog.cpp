@@ -4,7 +4,9 @@
 #include "app/shell/DmGlobAkce.h"
 
 #include "app/shell/DmDbZakl.h"
+#include "app/shell/FramKurzMeny.h"
 #include "app/shell/FrmAlarmSend.h"
+#include "app/shell/FrmCfgLumraRS.h"
 #include "app/shell/FrmCfgNahled.h"
 #include "app/shell/FrmCfgTiskKompatib.h"
 #include "app/shell/FrmDialogDelegDL.h"
@@ -48,6 +50,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -78,6 +81,7 @@ TViditelnostAkci DejViditelnostAkci(quint16 pravaAdmin)
     v.ProfilSql = vyvojar || top;
     v.Monitor = pravaAdmin != 0;
     v.VyvojarskeNastroje = vyvojar;
+    v.LumraRS = top || (pravaAdmin & kua_MailAdmin);
     return v;
 }
 
@@ -221,9 +225,13 @@ void TGlobAkce::VytvorKatalog()
         okno.Loaded();
         TKModalRunner::Current().Spust(okno);
     });
+    NovaAkce(a, "ActCfgLumraRS", QStringLiteral("Konfigurace LumraRS"), -1, {}, [this] { ActCfgLumraRSExecute(); });
     a->addSeparator();
     NovaAkce(a, "ActCfgVlastniOrganizace", QStringLiteral("Vlastní organizace"), -1, {},
              [this] { OtevriProhlizecId(FDbZakl.GlobInfo().IdUserOrgan, AktivniOkno(), true); });
+    NovaAkce(a, "ActCfgCentralBankKurz", QStringLiteral("Kurzovní lístek centrální banky"), -1, {},
+             [this] { ActCfgCentralBankKurzExecute(); })
+        ->setToolTip(QStringLiteral("Kurzovní lístek národní banky"));
     NovaAkce(a, "ActCfgVyjimky", QStringLiteral("Přehled výjimek"), -1, {},
              [this] { SpustOkno<TFormPrehledVyjimek>(FDbZakl.WDbLumravia()); });
     a->addSeparator();
@@ -382,6 +390,7 @@ void TGlobAkce::ObnovViditelnost()
     Akce(QStringLiteral("ActCfgTridyRole"))->setVisible(v.VyvojarskeNastroje);
     Akce(QStringLiteral("ActDataBrowser"))->setVisible(v.VyvojarskeNastroje);
     Akce(QStringLiteral("ActUpgraServis"))->setVisible(v.ProfilSql);
+    Akce(QStringLiteral("ActCfgLumraRS"))->setEnabled(v.LumraRS);
     FTestForms->menuAction()->setVisible(v.VyvojarskeNastroje);
 }
 
@@ -434,6 +443,49 @@ void TGlobAkce::ActSqlProfilesExecute()
         FSqlProfily->showNormal();
     FSqlProfily->show();
     FSqlProfily->raise();
+}
+
+// One portal configuration for the run, initialised when first opened.
+void TGlobAkce::ActCfgLumraRSExecute()
+{
+    if (!FCfgLumraRS) {
+        try {
+            auto* okno = new TFormCfgLumraRS(nullptr, FDbZakl.WDbLumravia(), FDbZakl.UserLumra().IdUzivatele());
+            okno->Loaded();
+            okno->Inicializuj();
+            FCfgLumraRS = okno;
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TFormCfgLumraRS"));
+            return;
+        }
+    }
+    if (FCfgLumraRS->isMinimized())
+        FCfgLumraRS->showNormal();
+    FCfgLumraRS->show();
+    FCfgLumraRS->raise();
+}
+
+// The central bank's rates in a plain window whose size is kept under its name.
+void TGlobAkce::ActCfgCentralBankKurzExecute()
+{
+    try {
+        TKForm okno(AktivniOkno());
+        okno.setObjectName(QStringLiteral("CfgCentralBankKurz"));
+        okno.setWindowTitle(QStringLiteral("Kurzovní lístek"));
+        auto* ramec = new TFrameKurzMeny(&okno);
+        auto* rozlozeni = new QVBoxLayout(&okno);
+        rozlozeni->setContentsMargins(0, 0, 0, 0);
+        rozlozeni->addWidget(ramec);
+        okno.Loaded();
+        if (!okno.JePoziceNactena())
+            okno.resize(ramec->size());
+        ramec->SetBanka(FDbZakl.GlobInfo().IdCentralBank, true);
+        ramec->Pripojit(FDbZakl.WDbLumravia());
+        TKModalRunner::Current().Spust(okno);
+        ramec->Odpojit();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActCfgCentralBankKurzExecute"));
+    }
 }
 
 // One data browser for the run, on the user's own login.

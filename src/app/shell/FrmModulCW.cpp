@@ -569,6 +569,25 @@ void TFormModulCW::VytvorListZobrazeni()
                 popiska->OtevriOkno();
         });
     }
+    VytvorTlacitkoLumraRS(zobraz);
+}
+
+void TFormModulCW::VytvorTlacitkoLumraRS(QToolBar* list)
+{
+    QAction* tlacitko = list->addAction(QStringLiteral("LumraRS"));
+    tlacitko->setObjectName(QStringLiteral("TBXItemLumraRS"));
+    bool viditelne = false;
+    if (TKSQLConnection* session = Session(); session && Uzivatel() && Uzivatel()->GetTopAdmin())
+        try {
+            viditelne = session->DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM TWBSYS)"));
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("VytvorTlacitkoLumraRS"));
+        }
+    tlacitko->setVisible(viditelne);
+    connect(tlacitko, &QAction::triggered, this, [] {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->Akce(QStringLiteral("ActCfgLumraRS"))->trigger();
+    });
 }
 
 // The notices of the chosen class: here when this window has an InBox,

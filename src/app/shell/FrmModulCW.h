@@ -242,6 +242,9 @@ private:
     void VytvorDok();
     void VytvorNastrojoveListy();
     void VytvorListZobrazeni();
+    // "LumraRS": the web portal's configuration, for a top administrator
+    // once the portal has a web system.
+    void VytvorTlacitkoLumraRS(QToolBar* list);
     void VytvorMenuObjektu();
     void VytvorPolozkuOkna();
     TKXToolBar* List(const char* jmeno) const;

@@ -48,14 +48,14 @@ TEST(KBehAplikace, WarningBeforeTheEndWithAndWithoutSeconds)
 TEST(KBehAplikace, AdministratorsSeeTheirCommands)
 {
     const auto v = [](quint16 prava) { return DejViditelnostAkci(prava); };
-    // Print manager, profiling, monitor, developers' tools.
+    // Print manager, profiling, monitor, developers' tools, the web portal's configuration.
     using V = TViditelnostAkci;
-    EXPECT_EQ(v(0), (V{false, false, false, false}));
-    EXPECT_EQ(v(kua_Vyvojar), (V{true, true, true, true}));
-    EXPECT_EQ(v(kua_TopAdmin), (V{false, true, true, false}));
-    EXPECT_EQ(v(kua_MailAdmin), (V{false, false, true, false}));
-    EXPECT_EQ(v(kua_PrintAdmin), (V{false, false, true, false}));
-    EXPECT_EQ(v(kua_TopManager), (V{false, false, true, false}));
+    EXPECT_EQ(v(0), (V{false, false, false, false, false}));
+    EXPECT_EQ(v(kua_Vyvojar), (V{true, true, true, true, false}));
+    EXPECT_EQ(v(kua_TopAdmin), (V{false, true, true, false, true}));
+    EXPECT_EQ(v(kua_MailAdmin), (V{false, false, true, false, true}));
+    EXPECT_EQ(v(kua_PrintAdmin), (V{false, false, true, false, false}));
+    EXPECT_EQ(v(kua_TopManager), (V{false, false, true, false, false}));
 }
 
 TEST(KBehAplikace, AccountingPeriodWarningFromTwelveDaysOn)

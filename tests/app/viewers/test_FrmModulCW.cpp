@@ -5,6 +5,7 @@
 // session's changes.
 #include "app/shell/FrmModulCW.h"
 
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/KModulCW.h"
 #include "app/shell/KPrikazyModulu.h"
 #include "app/viewers/FmeFolderView.h"
@@ -29,6 +30,7 @@
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QLayout>
@@ -457,6 +459,32 @@ TEST_F(FrmModulCWTest, AModuleWindowHasItsItemInTheWindowsMenuWhileItIsOpen)
     delete doklady;
     for (const QAction* a : okna->actions())
         EXPECT_NE(a->objectName(), QStringLiteral("ItMnOknoDKL"));
+}
+
+// "LumraRS" is the top administrator's once the portal has a web system,
+// and opens the portal's configuration.
+TEST_F(FrmModulCWTest, TheLumraRSButtonNeedsAWebSystem)
+{
+    ASSERT_TRUE(TDbZakl::Current().UserLumra().GetTopAdmin());
+    QAction* tlacitko = Otevri().findChild<QAction*>(QStringLiteral("TBXItemLumraRS"));
+    ASSERT_NE(tlacitko, nullptr);
+    EXPECT_EQ(tlacitko->text(), QStringLiteral("LumraRS"));
+    EXPECT_TRUE(tlacitko->isVisible());
+    GlobAkce().RefreshActions();
+    GlobAkce().BehAplikace().ZastavKontroler();
+    tlacitko->trigger();
+    bool portal = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        portal = portal || (w->objectName() == QLatin1String("FormCfgLumraRS") && w->isVisible());
+    EXPECT_TRUE(portal);
+
+    delete okno;
+    Pg(QStringLiteral("DELETE FROM TWBSYS"));
+    const bool bezSystemu = Otevri().findChild<QAction*>(QStringLiteral("TBXItemLumraRS"))->isVisible();
+    Pg(QStringLiteral("INSERT INTO TWBSYS (KOD_WBSYS, NAZEV_WBSYS) VALUES ('DEMO', 'Portál demonstrační firmy'); "
+                      "INSERT INTO TWPROF (KOD_WBSYS_WPROF, KOD_WPROF, NAZEV_WPROF) "
+                      "VALUES ('DEMO', 'VEREJNY', 'Veřejný profil')"));
+    EXPECT_FALSE(bezSystemu);
 }
 
 // The object menu and "Export" stand for the shown view's commands and
