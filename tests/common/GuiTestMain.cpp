@@ -1,5 +1,6 @@
 // Entry point of the widget test programs: a QApplication on Qt's offscreen
 // platform, also when the program runs outside CTest (test discovery).
+#include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     UstalMistniZonu();
+    const QTemporaryDir nastaveni;
+    test::PouzijNastaveniProcesu(nastaveni);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

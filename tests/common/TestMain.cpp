@@ -1,5 +1,6 @@
 // Entry point of every non-GUI test program: a running Qt core application
 // lets tests use queued calls, timers and threads as the programs do.
+#include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     UstalMistniZonu();
+    const QTemporaryDir nastaveni;
+    test::PouzijNastaveniProcesu(nastaveni);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
