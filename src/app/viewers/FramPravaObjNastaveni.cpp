@@ -3,6 +3,7 @@
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
 #include "app/viewers/FramObjPrava.h"
+#include "app/viewers/KTlacitkaSeznamu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -11,7 +12,6 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,20 +37,10 @@ TFramePravaObjNastaveni::TFramePravaObjNastaveni(QWidget* parent)
     FSeznam = new QListWidget(this);
     FSeznam->setObjectName(QStringLiteral("LbDalsiPrava"));
     rozvrh->addWidget(FSeznam, 1);
-    auto* tlacitka = new QHBoxLayout;
-    FBtnPridat = new QPushButton(QStringLiteral("&Přidat..."), this);
-    FBtnPridat->setObjectName(QStringLiteral("BtnPridat"));
-    connect(FBtnPridat, &QPushButton::clicked, this, [this] { PridejVybrany(); });
-    FBtnOdebrat = new QPushButton(QStringLiteral("&Odebrat"), this);
-    FBtnOdebrat->setObjectName(QStringLiteral("BtnOdebrat"));
-    connect(FBtnOdebrat, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* polozka = FSeznam->currentItem())
-            Odeber(polozka->data(Qt::UserRole).toString());
-    });
-    tlacitka->addWidget(FBtnPridat);
-    tlacitka->addWidget(FBtnOdebrat);
-    tlacitka->addStretch(1);
-    rozvrh->addLayout(tlacitka);
+    const TTlacitkaSeznamu tlacitka =
+        PridejTlacitkaSeznamu(rozvrh, FSeznam, [this] { PridejVybrany(); }, [this](const QString& id) { Odeber(id); });
+    FBtnPridat = tlacitka.Pridat;
+    FBtnOdebrat = tlacitka.Odebrat;
 }
 
 TFramePravaObjNastaveni::~TFramePravaObjNastaveni() = default;

@@ -2,6 +2,7 @@
 
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
+#include "app/viewers/KTlacitkaSeznamu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -12,7 +13,6 @@
 #include "platform/data/TField.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,20 +40,10 @@ TFramePravaSablony::TFramePravaSablony(QWidget* parent) : QWidget(parent), FObje
     FPoznamka = new QLabel(QStringLiteral("Práva k šabloně smí měnit jen ten, kdo smí šablonu měnit."), this);
     FPoznamka->setObjectName(QStringLiteral("LbJenCteni"));
     rozvrh->addWidget(FPoznamka);
-    auto* tlacitka = new QHBoxLayout;
-    FBtnPridat = new QPushButton(QStringLiteral("&Přidat..."), this);
-    FBtnPridat->setObjectName(QStringLiteral("BtnPridat"));
-    connect(FBtnPridat, &QPushButton::clicked, this, [this] { PridejVybrany(); });
-    FBtnOdebrat = new QPushButton(QStringLiteral("&Odebrat"), this);
-    FBtnOdebrat->setObjectName(QStringLiteral("BtnOdebrat"));
-    connect(FBtnOdebrat, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* polozka = FSeznam->currentItem())
-            Odeber(polozka->data(Qt::UserRole).toString());
-    });
-    tlacitka->addWidget(FBtnPridat);
-    tlacitka->addWidget(FBtnOdebrat);
-    tlacitka->addStretch(1);
-    rozvrh->addLayout(tlacitka);
+    const TTlacitkaSeznamu tlacitka =
+        PridejTlacitkaSeznamu(rozvrh, FSeznam, [this] { PridejVybrany(); }, [this](const QString& id) { Odeber(id); });
+    FBtnPridat = tlacitka.Pridat;
+    FBtnOdebrat = tlacitka.Odebrat;
     FActUlozit = new QAction(QStringLiteral("Uložit práva k šabloně"), this);
     FActUlozit->setObjectName(QStringLiteral("ActUlozitPravaSablony"));
     FActUlozit->setEnabled(false);
