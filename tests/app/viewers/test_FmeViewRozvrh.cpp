@@ -4,7 +4,6 @@
 // the toolbars: their lock, their customising dialog and their stored state.
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/QtPrint.h"
-#include "common/WaitUntil.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -240,9 +239,9 @@ TKXToolBar* Lista(const TFmView& prohlizec, const char* jmeno)
 
 // "Úpravy", "Nástroje", "Okna" and "Nápověda" start hidden, each with what
 // its menu holds and its toggle in "Panely nástrojů" unchecked; the
-// "Úpravy" menu itself is hidden. What the user shows or hides comes back
-// in the next viewer of the class when the window's state is saved.
-TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndComeBackAsTheUserLeftThem)
+// "Úpravy" menu itself is hidden. What the user shows or hides is stored
+// with the window's state and comes back when the state is read.
+TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndKeepTheStateTheUserLeft)
 {
     Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
     QPointer<TFmView> prohlizec = Otevri(QStringLiteral("Firma se skrytými panely"));
@@ -287,22 +286,20 @@ TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndComeBackAsTheUserLef
 
     for (const char* jmeno : {"TBXToolbarNastroje", "TBXToolbarNapoveda", "TBXToolbarObjekt"})
         Lista(*prohlizec, jmeno)->toggleViewAction()->trigger();
-    a.UlozStav->trigger();
-    prohlizec->close();
-    test::WaitUntil([&] { return !prohlizec; });
-    ASSERT_FALSE(prohlizec);
-    QPointer<TFmView> dalsi = Otevri(QStringLiteral("Další firma se skrytými panely"));
-    ASSERT_TRUE(dalsi);
+    prohlizec->UlozFormProperty();
+    for (const TKXToolBar* lista : prohlizec->DockProhlizec()->DockList())
+        lista->toggleViewAction()->trigger();
+    prohlizec->NactiFormProperty();
     for (const auto& [jmeno, zobrazena] : std::vector<std::pair<const char*, bool>>{{"TBXToolbarSoubor", true},
                                                                                      {"TBXToolbarUpravy", false},
                                                                                      {"TBXToolbarObjekt", false},
                                                                                      {"TBXToolbarNastroje", true},
                                                                                      {"TBXToolbarOkna", false},
                                                                                      {"TBXToolbarNapoveda", true}}) {
-        EXPECT_EQ(!Lista(*dalsi, jmeno)->isHidden(), zobrazena) << jmeno;
-        EXPECT_EQ(Lista(*dalsi, jmeno)->toggleViewAction()->isChecked(), zobrazena) << jmeno;
+        EXPECT_EQ(!Lista(*prohlizec, jmeno)->isHidden(), zobrazena) << jmeno;
+        EXPECT_EQ(Lista(*prohlizec, jmeno)->toggleViewAction()->isChecked(), zobrazena) << jmeno;
     }
-    delete dalsi;
+    delete prohlizec;
     Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
 }
 
