@@ -428,8 +428,8 @@ int Obratek(const QByteArray& sent)
 
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:
-// the folder's read right and owning group (the ownership taken from the
-// folder), the link's type, the link and its row read back, one read right
+// the folder's read right with the owning group (the ownership taken from
+// the folder) in one question, the link's type, the link and its row read back, one read right
 // of the new object for all the activities, the length of its text, the
 // open log, and its data-box address with the crossroads in one question.
 // The labels of the author and the owner keep their texts.
@@ -463,7 +463,7 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 9) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 8) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
 } // namespace
