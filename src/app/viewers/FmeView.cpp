@@ -192,7 +192,10 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     VytvorAkceAviza();
     VytvorMenu();
     FDsObjekt->OnStateChange = [this](TDataSource*) {
-        if (FInicializovan && !FZavira)
+        // A save that posted its row sets the commands after the post, by
+        // the saved object.
+        const bool ulozeno = FUkladaSe && FQueObjekt->State() == TDataSetState::dsBrowse;
+        if (FInicializovan && !FZavira && !ulozeno)
             RefrEnabEdit();
     };
     connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {

@@ -208,10 +208,10 @@ void TFmView::QueObjektAfterPost(TDataSet*)
     }
     FNovyObjekt = false;
     {
+        // It ends with the commands' state.
         const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
         NactiDataPoZmeneObjektu();
     }
-    RefrEnabEdit();
     if (novy)
         PoZalozeniObjektu();
 }
