@@ -50,6 +50,35 @@ TEST_F(KDBTextOdkazemTest, ARelationTypeIdShowsTheTypesName)
     }
 }
 
+// Within a save a label whose key stays keeps its text: the record read
+// again asks nothing; a changed key is read, and outside a save the label
+// reads its text again.
+TEST_F(KDBTextOdkazemTest, WithinASaveALabelWhoseKeyStaysAsksNothing)
+{
+    TKDBTextOdkazem text;
+    text.SetTabulkaNazvu(QStringLiteral("TROLES"));
+    text.SetSloupecText(QStringLiteral("NAZEV_ROLES"));
+    text.SetSloupecId(QStringLiteral("ID_ROLES"));
+    Otevri(QStringLiteral("SELECT ID_ROLES AS TYP FROM TROLES WHERE ID_ROLES IN (101, 400) ORDER BY 1"));
+    text.SetDataField(QStringLiteral("TYP"));
+    text.SetDataSource(&zdroj);
+    text.Loaded();
+    QStringList odeslane;
+    Session().OnTraceSQL = [&](const QString& prikaz) { odeslane << prikaz; };
+    {
+        const TKPodrzTextyOdkazu ulozeni;
+        data.Refresh();
+        EXPECT_EQ(odeslane.size(), 0) << odeslane.join(u'\n').toStdString();
+        EXPECT_EQ(text.text(), QStringLiteral("Dokument ve složce"));
+        data.Next();
+        EXPECT_EQ(odeslane.size(), 1);
+        EXPECT_EQ(text.text(), QStringLiteral("Doklad ve složce dokladů"));
+    }
+    data.Refresh();
+    EXPECT_EQ(odeslane.size(), 2);
+    Session().OnTraceSQL = nullptr;
+}
+
 TEST_F(KDBTextOdkazemTest, AStringKeyWithAnApostropheIsFound)
 {
     test::Pg(Admin, QStringLiteral("INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES "

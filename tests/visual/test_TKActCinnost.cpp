@@ -335,6 +335,52 @@ TEST_F(TKActCinnostServer, WithoutActivityRightsTheReadRightDecides)
     EXPECT_FALSE(akce.GetEnabledPrava());
 }
 
+// Within a save the activities without rights of their own share one
+// answer per object; a change of the rights drops it, and outside a save
+// each activity asks again.
+TEST_F(TKActCinnostServer, WithinASaveTheActivitiesAskTheReadRightOncePerObject)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura ukládaná')");
+    const auto prava = [&](const char* skupiny) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '%2', "
+                          "ID_OWNGRP_OBJCT = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' "
+                          "AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %3")
+               .arg(IdUzivatele(QStringLiteral("DEMOSPRAVCE")), QLatin1String(skupiny), id));
+    };
+    prava("R");
+    auto doklad = Doklad(id);
+    std::vector<std::unique_ptr<TKActCinnost>> akce;
+    for (const char* kod : {"ODESLAT_DOKLA", "TISK_DOKLA", "KOPIE_DOKLA"}) {
+        auto& a = akce.emplace_back(std::make_unique<TKActCinnost>());
+        a->SetKodTridy(QStringLiteral("OBDO"));
+        a->SetKodCinnosti(QLatin1String(kod));
+        a->SetAkceptovatPrava(false);
+        a->SetAktObjekt(doklad.get());
+    }
+    Sleduj();
+    const auto vsechny = [&] {
+        bool smi = true;
+        for (const auto& a : akce)
+            smi = a->GetEnabledPrava() && smi;
+        return smi;
+    };
+    {
+        const TKPravoCteniJednou ulozeni;
+        EXPECT_TRUE(vsechny());
+        EXPECT_TRUE(vsechny());
+        EXPECT_EQ(odeslane.size(), 1) << odeslane.join(u'\n').toStdString();
+        prava("");
+        EXPECT_TRUE(vsechny()) << "the answer holds within the save";
+        TKPravoCteniJednou::Zapomen();
+        EXPECT_FALSE(vsechny()) << "the rights changed";
+        EXPECT_EQ(odeslane.size(), 2);
+    }
+    prava("R");
+    EXPECT_TRUE(vsechny());
+    EXPECT_EQ(odeslane.size(), 5) << "outside a save each activity asks";
+}
+
 // A global activity is granted with an empty class; the answer holds until
 // the code changes.
 TEST_F(TKActCinnostServer, AGlobalActivityAsksOncePerCode)

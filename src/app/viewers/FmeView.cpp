@@ -6,6 +6,7 @@
 #include "app/viewers/FmeViewProces.h"
 #include "app/viewers/KKartaSouvisi.h"
 #include "dbkit/TSQLQuovaEvent.h"
+#include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -13,6 +14,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -60,6 +62,11 @@ const QString SqlLogOtevreni = QStringLiteral(
 const QString SqlLogOtevreniOd =
     QStringLiteral("SET :Result = Objct_Log_Open_Since( :<IdObjct, :<Routine, :<Zacatek )");
 const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
+// Whether the object has a default data-box address and is in the user's
+// crossroads: one question for both.
+const QString SqlSchrankaARozcestnik = QStringLiteral(
+    "SELECT coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
+    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role ) into :>Schranka, :>Rozcestnik");
 
 QString Castka(Currency castka)
 {
@@ -185,7 +192,10 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     VytvorAkceAviza();
     VytvorMenu();
     FDsObjekt->OnStateChange = [this](TDataSource*) {
-        if (FInicializovan && !FZavira)
+        // A save that posted its row sets the commands after the post, by
+        // the saved object.
+        const bool ulozeno = FUkladaSe && FQueObjekt->State() == TDataSetState::dsBrowse;
+        if (FInicializovan && !FZavira && !ulozeno)
             RefrEnabEdit();
     };
     connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {
@@ -608,16 +618,32 @@ void TFmView::NactiDataPoZmeneObjektu()
     QString titulek;
     ObnovTitulek(titulek);
     FAkce.ActPrintStd->setToolTip(NapovedaTisku(FPraveZalozeny));
-    // Asked once per object: the command state follows every state change.
-    FMaDatovouSchranku = !FAktObj->Id().isEmpty() && !Edituje()
-                         && !Session().DejDfltElAdr(QString(), FAktObj->Id(), QStringLiteral("D")).isEmpty();
-    FAkce.ItMnObjRozcestnik->setChecked(JeVazbaUzivatele(RoleRozcestniku));
+    NactiSchrankuARozcestnik();
     NastavCinnostiObjektu();
     if (FPanelProcesu)
         FPanelProcesu->OznacRefresh();
     ObnovZalozkuText();
     RefrEnabEdit();
     ObnovKartuSouvisi();
+}
+
+// Asked once per object: the command state follows every state change.
+void TFmView::NactiSchrankuARozcestnik()
+{
+    FMaDatovouSchranku = false;
+    FAkce.ItMnObjRozcestnik->setChecked(false);
+    if (FAktObj->Id().isEmpty())
+        return;
+    TKHostVars vars({SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)});
+    vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
+    if (!ProvedHostSQL(&Session(), SqlSchrankaARozcestnik, vars)) {
+        OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
+        return;
+    }
+    // The inputs come first.
+    FMaDatovouSchranku = !Edituje() && vars.Value(2).toBool();
+    FAkce.ItMnObjRozcestnik->setChecked(vars.Value(3).toBool());
 }
 
 IFrameSouvisi* TFmView::FrameSouvisi() const

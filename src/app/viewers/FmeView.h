@@ -441,6 +441,7 @@ private:
     bool NactiObjekt(const TKDatObjekt& objekt);
     void OtevritQuery();
     void NactiSaldo();
+    void NactiSchrankuARozcestnik();
     void RestartujTimer();
     void TimerOtevreni();
     // The open logged; with the time the user began to create the object
@@ -449,7 +450,17 @@ private:
     void LogujZavreni();
     void VytvorAkce();
     void VytvorMenu();
-    void VytvorListy(QMenu* panely, const QMenu* objekt);
+    // The menus whose items or submenus the toolbars carry (the program's
+    // windows menu may be missing without the global actions).
+    struct TMenuListu {
+        const QMenu* Soubor;
+        const QMenu* Upravy;
+        const QMenu* Objekt;
+        const QMenu* Nastroje;
+        QMenu* Okna;
+        QMenu* Napoveda;
+    };
+    void VytvorListy(QMenu* panely, const TMenuListu& menu);
     bool UkladaSe() const;
     void VolbaPredlohy();
     bool Edituje() const;
@@ -459,7 +470,9 @@ private:
     void PrepocitejVazbuPredUlozenim();
     void VytvorAkceAviza();
     void VytvorAkceTiskuAdres(QMenu* tisk);
-    void VytvorAkceServisu(QMenu* objekt);
+    // The discussions and the read right into the object menu, the class
+    // configuration, the number series and the sound player into the tools.
+    void VytvorAkceServisu(QMenu* objekt, QMenu* nastroje);
     void VytvorAkceTiskuDleVolby(QMenu* tisk, QMenu* soubor);
     // False (the user told) for an object without an actor.
     bool AkterZnam(const QString& idActor);

@@ -267,6 +267,11 @@ void TFmView::VytvorMenu()
     soubor->addAction(a.KActQueInsZpravaAttach);
     soubor->addSeparator();
     soubor->addAction(a.ZavritProhlizec);
+    // Hidden: the record's editing commands for a toolbar of their own.
+    QMenu* upravy = FMainMenu->addMenu(QStringLiteral("Ú&pravy"));
+    upravy->setObjectName(QStringLiteral("MenuUpravy"));
+    upravy->addActions({a.KActQueEditObjekt, a.ActSaveObjekt, a.ActSaveObjektAndNext, a.ActCancelObjekt});
+    upravy->menuAction()->setVisible(false);
     QMenu* zobrazeni = FMainMenu->addMenu(QStringLiteral("&Zobrazení"));
     QMenu* panely = zobrazeni->addMenu(QStringLiteral("Panely nástrojů"));
     panely->setObjectName(QStringLiteral("ItSubMnZobrTBar"));
@@ -287,12 +292,21 @@ void TFmView::VytvorMenu()
     objekt->addMenu(FSubMnCinnosti);
     VytvorCinnostiObjektu(objekt);
     objekt->addAction(a.ActViewParentObjct);
-    VytvorAkceServisu(objekt);
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
-        FMainMenu->addMenu(globAkce->SubMnOkna());
-    FMainMenu->addMenu(VytvorMenuNapovedy(this));
+    QMenu* nastroje = FMainMenu->addMenu(QStringLiteral("&Nástroje"));
+    nastroje->setObjectName(QStringLiteral("MenuNastroje"));
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (globAkce) {
+        nastroje->addActions(globAkce->SubMnNastroje()->actions());
+        nastroje->addSeparator();
+    }
+    VytvorAkceServisu(objekt, nastroje);
+    QMenu* okna = globAkce ? globAkce->SubMnOkna() : nullptr;
+    if (okna)
+        FMainMenu->addMenu(okna);
+    QMenu* napoveda = VytvorMenuNapovedy(this);
+    FMainMenu->addMenu(napoveda);
 
-    VytvorListy(panely, objekt);
+    VytvorListy(panely, {soubor, upravy, objekt, nastroje, okna, napoveda});
     auto* listy = new QHBoxLayout;
     listy->setContentsMargins(0, 0, 0, 0);
     listy->addWidget(FDockProhlizec, 1);
@@ -306,27 +320,40 @@ void TFmView::VytvorMenu()
 }
 
 // The toolbars in their dock, each with its toggle in the "Panely
-// nástrojů" submenu; the "Objekt" toolbar carries its menu's items.
-void TFmView::VytvorListy(QMenu* panely, const QMenu* objekt)
+// nástrojů" submenu: "Soubor" with the record's main commands, "Úpravy",
+// "Objekt" and "Nástroje" with their menus' items, "Okna" and "Nápověda"
+// with the program's submenus; only "Soubor", "Objekt" and "Špendlík" show
+// until the user's stored layout says otherwise.
+void TFmView::VytvorListy(QMenu* panely, const TMenuListu& menu)
 {
     TAkceProhlizece& a = FAkce;
     FDockProhlizec = new TKXDock(this);
     FDockProhlizec->setObjectName(QStringLiteral("TBXDockProhlizec"));
-    const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky) {
+    const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky, bool zobrazena) {
         auto* nova = new TKXToolBar(titulek, FDockProhlizec);
         nova->setObjectName(QLatin1String(jmeno));
         nova->addActions(polozky);
         FDockProhlizec->Pridej(nova);
+        nova->setVisible(zobrazena);
         QAction* prepinac = nova->toggleViewAction();
         prepinac->setObjectName(QLatin1String(jmeno) + QStringLiteral("Zobrazit"));
         panely->addAction(prepinac);
         return nova;
     };
-    FToolbarSoubor = lista("TBXToolbarSoubor", QStringLiteral("Soubor"),
+    // A toolbar takes its menu's caption without the accelerator mark.
+    const auto titulek = [](const QMenu* m) { return m->title().remove(u'&'); };
+    // The program's own submenu as one button: its items are the program's.
+    const auto podmenu = [](QMenu* m) { return m ? QList<QAction*>{m->menuAction()} : QList<QAction*>{}; };
+    FToolbarSoubor = lista("TBXToolbarSoubor", titulek(menu.Soubor),
                            {a.KActQueInsert, a.KActQueEditObjekt, a.ActSaveObjekt, a.ActCancelObjekt, a.ActDeleteDialog,
-                            a.ActPrintStd, a.ActRefresh});
-    lista("TBXToolbarObjekt", QStringLiteral("Objekt"), objekt->actions());
-    lista("TBXToolbarSpendlik", QStringLiteral("Špendlík"), {a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext});
+                            a.ActPrintStd, a.ActRefresh},
+                           true);
+    lista("TBXToolbarUpravy", titulek(menu.Upravy), menu.Upravy->actions(), false);
+    lista("TBXToolbarObjekt", titulek(menu.Objekt), menu.Objekt->actions(), true);
+    lista("TBXToolbarNastroje", titulek(menu.Nastroje), menu.Nastroje->actions(), false);
+    lista("TBXToolbarOkna", QStringLiteral("Okna"), podmenu(menu.Okna), false);
+    lista("TBXToolbarNapoveda", QStringLiteral("Nápověda"), podmenu(menu.Napoveda), false);
+    lista("TBXToolbarSpendlik", QStringLiteral("Špendlík"), {a.SpendlikDrziSe, a.DsSeznamPrior, a.DsSeznamNext}, true);
     panely->addSeparator();
     panely->addActions({a.Zamknout, a.VlastniListy});
 }

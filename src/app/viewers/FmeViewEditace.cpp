@@ -21,6 +21,8 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/actions/TKActCinnost.h"
+#include "visual/controls/KDBTextOdkazem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,6 +299,10 @@ bool TFmView::ZkontrolujUlozeni()
 void TFmView::UlozObjekt()
 {
     const QScopedValueRollback<bool> uklada(FUkladaSe, true);
+    // Every activity of the object re-enables itself after the save, every
+    // label of a key shows its record again: each asks once at most.
+    const TKPravoCteniJednou pravoCteni;
+    const TKPodrzTextyOdkazu textyOdkazu;
     FQueObjekt->Post();
 }
 

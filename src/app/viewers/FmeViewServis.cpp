@@ -20,25 +20,25 @@
 #include <QBoxLayout>
 #include <QMenu>
 
-void TFmView::VytvorAkceServisu(QMenu* objekt)
+void TFmView::VytvorAkceServisu(QMenu* objekt, QMenu* nastroje)
 {
-    const auto akce = [this, objekt](QAction*& cil, const char* jmeno, const QString& text, const QString& hint,
-                                     auto&& handler) {
-        cil = objekt->addAction(text);
+    const auto akce = [this](QMenu* menu, QAction*& cil, const char* jmeno, const QString& text, const QString& hint,
+                             auto&& handler) {
+        cil = menu->addAction(text);
         cil->setObjectName(QLatin1String(jmeno));
         cil->setToolTip(hint);
         connect(cil, &QAction::triggered, this, handler);
     };
     objekt->addSeparator();
-    akce(FAkce.ActSeznamDiskusi, "ActSeznamDiskusi", QStringLiteral("Všechny otevřené diskuse"),
+    akce(objekt, FAkce.ActSeznamDiskusi, "ActSeznamDiskusi", QStringLiteral("Všechny otevřené diskuse"),
         QStringLiteral("Všechny otevřené diskuse související s tímto objektem"), [this] { ActSeznamDiskusiExecute(); });
-    akce(FAkce.ActPravoCteniVsem, "ActPravoCteniVsem", QStringLiteral("Právo čtení dát všem"), QString(),
+    akce(objekt, FAkce.ActPravoCteniVsem, "ActPravoCteniVsem", QStringLiteral("Právo čtení dát všem"), QString(),
         [this] { ActPravoCteniVsemExecute(); });
-    akce(FAkce.ActConfigTrida, "ActConfigTrida", QStringLiteral("Možnosti (konfigurace)"),
+    akce(nastroje, FAkce.ActConfigTrida, "ActConfigTrida", QStringLiteral("Možnosti (konfigurace)"),
         QStringLiteral("Otevřít okno pro konfiguraci druhu"), [this] { ActConfigTridaExecute(); });
-    akce(FAkce.ActCiselnaRada, "ActCiselnaRada", QStringLiteral("Info o číselné řadě tohoto objektu"), QString(),
+    akce(nastroje, FAkce.ActCiselnaRada, "ActCiselnaRada", QStringLiteral("Info o číselné řadě tohoto objektu"), QString(),
         [this] { ActCiselnaRadaExecute(); });
-    akce(FAkce.ActMediaPlayer, "ActMediaPlayer", QStringLiteral("Přehrávání zvuku"),
+    akce(nastroje, FAkce.ActMediaPlayer, "ActMediaPlayer", QStringLiteral("Přehrávání zvuku"),
         QStringLiteral("Vytvořit ovladač pro přehrávání zvuku a umístit na panel nástrojů"),
         [this] { ActMediaPlayerExecute(); });
     FAkce.ActMediaPlayerPlayStop = new QAction(QStringLiteral("Přehrát / zastavit"), this);

@@ -20,6 +20,7 @@
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
@@ -148,6 +149,8 @@ void TFmView::PrepocitejVazbuPredUlozenim()
 
 void TFmView::QueObjektPostDependent(TDataSet* dataSet)
 {
+    // The row and its rights are the server's now.
+    TKPravoCteniJednou::Zapomen();
     if (FVytvoritVazbu) {
         try {
             FVazba->Vytvorit();
@@ -205,10 +208,10 @@ void TFmView::QueObjektAfterPost(TDataSet*)
     }
     FNovyObjekt = false;
     {
+        // It ends with the commands' state.
         const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
         NactiDataPoZmeneObjektu();
     }
-    RefrEnabEdit();
     if (novy)
         PoZalozeniObjektu();
 }

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -473,6 +474,29 @@ QString TKDatovaTrida::DejDfltCisRada(int obdobi) const
     }
 }
 
+namespace {
+
+// The user's read right of the object and membership of the group (none
+// without one), in one question: a save from a folder asks both.
+std::pair<bool, bool> PravoCteniAClenstvi(TKSQLConnection* session, const QString& idObjektu, const QString& idSkupiny)
+{
+    static const QString prikaz = QStringLiteral(
+        "SELECT Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL ), Exists(SELECT ID_VAZBY from TVAZBY where ID_ROLES_VAZBY = "
+        "140 and ID_A_VAZBY = IdUserLumra and ID_B_VAZBY = :<Skupina) into :>Cist, :>Clenem");
+    TKHostVars vars({SQLArgId(QStringLiteral("Id"), idObjektu), SQLArgIdNebNull(QStringLiteral("Skupina"), idSkupiny)});
+    vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("Clenem"), KT_BOOLEAN);
+    if (!ProvedHostSQL(session, prikaz, vars)) {
+        if (session->Handle() && !session->IsServerDown())
+            session->RaiseLastError(nullptr);
+        return {false, false};
+    }
+    // The inputs come first.
+    return {vars.Value(2).toBool(), vars.Value(3).toBool()};
+}
+
+} // namespace
+
 void TKDatovaTrida::UpresniVlastnictvi(const TKBaseDatObjekt* souvisejici, bool kopie, const QString& idSouvisejiciho,
                                        QString& idOwnGrp, QString& idOwnUsr) const
 {
@@ -486,12 +510,15 @@ void TKDatovaTrida::UpresniVlastnictvi(const TKBaseDatObjekt* souvisejici, bool 
         const QString tridaSouv = souvisejici->KodTridy();
         const bool ciziSlozka = tridaSouv.startsWith(QLatin1String("OBSL")) && !tridaSouv.startsWith(QLatin1String("OBSLDK"))
                                 && souvisejici->IdOwnUsr() != jaId;
-        // Reading right, access kind 0.
-        if (ciziSlozka && !FSession->PravoObjctUziv(souvisejici->GetId(), 0, QString()))
-            throw ExceptLumravia(QStringLiteral("Složka: ") + souvisejici->Nazev(), {}, kve_Mala, nullptr,
-                                 QStringLiteral("UpresniVlastnictvi"), QStringLiteral("4010"));
-        if (user && !souvisejici->IdOwnGrp().isEmpty() && user->JeClenemSkupiny(souvisejici->IdOwnGrp()))
-            idOwnGrp = souvisejici->IdOwnGrp();
+        const QString skupina = user ? souvisejici->IdOwnGrp() : QString();
+        if (ciziSlozka || !skupina.isEmpty()) {
+            const auto [cist, clenem] = PravoCteniAClenstvi(FSession, souvisejici->GetId(), skupina);
+            if (ciziSlozka && !cist)
+                throw ExceptLumravia(QStringLiteral("Složka: ") + souvisejici->Nazev(), {}, kve_Mala, nullptr,
+                                     QStringLiteral("UpresniVlastnictvi"), QStringLiteral("4010"));
+            if (clenem)
+                idOwnGrp = skupina;
+        }
     }
     if (DejRezimVlastnika() == 2 && idOwnUsr.isEmpty())
         idOwnUsr = jaId;

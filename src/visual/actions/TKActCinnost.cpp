@@ -12,6 +12,7 @@
 #include "visual/trees/KPrevzeti.h"
 #include "visual/forms/IMainWindow.h"
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -22,6 +23,18 @@ constexpr quint8 PristupCteni = 0;
 
 const QString KodVystaveni = QStringLiteral("VYSTAVEN_DOKLA");
 const QString KodOdvystaveni = QStringLiteral("ODVYSTAVEN_DOKLA");
+
+// The answers shared while a TKPravoCteniJednou lives, by object id.
+struct TPravaCteni {
+    int Rozsahu = 0;
+    std::map<QString, bool> Odpovedi;
+};
+
+TPravaCteni& PravaCteni()
+{
+    static TPravaCteni prava;
+    return prava;
+}
 
 bool Nestabilni(const TComponent& akce)
 {
@@ -165,14 +178,40 @@ bool TKActCinnost::GetEnabledPrava()
     return FPravaVysledek;
 }
 
-// Without the activity rights the object's read right decides, not cached.
+// Without the activity rights the object's read right decides, not cached
+// by the activity: it changes with the object's rights. Within a save the
+// activities share one answer per object.
 bool TKActCinnost::PravaBezCinnosti()
 {
     const QString id = FAktObjekt->GetIdObjektu();
     if (id.isEmpty())
         return true;
+    TPravaCteni& prava = PravaCteni();
+    if (const auto it = prava.Odpovedi.find(id); it != prava.Odpovedi.end())
+        return it->second;
     TKSQLConnection* session = DejKSQLConnection();
-    return session && session->PravoObjctUziv(id, PristupCteni, QString());
+    const bool smi = session && session->PravoObjctUziv(id, PristupCteni, QString());
+    if (prava.Rozsahu > 0 && session)
+        prava.Odpovedi[id] = smi;
+    return smi;
+}
+
+// ---- TKPravoCteniJednou ---------------------------------------------------------------
+
+TKPravoCteniJednou::TKPravoCteniJednou()
+{
+    ++PravaCteni().Rozsahu;
+}
+
+TKPravoCteniJednou::~TKPravoCteniJednou()
+{
+    if (--PravaCteni().Rozsahu == 0)
+        Zapomen();
+}
+
+void TKPravoCteniJednou::Zapomen()
+{
+    PravaCteni().Odpovedi.clear();
 }
 
 // False when the question failed (nothing is cached then).

@@ -118,6 +118,20 @@ private:
     TMenuSkupProhl FMenuProCinnost = mpcCinnosti;
 };
 
+// While one lives (a viewer's save), the read right of an object that the
+// activities without rights of their own ask is asked once per object id
+// and shared by all of them; Zapomen drops the answers when the rights
+// change (the new row written), the end of the last one drops them all.
+class TKPravoCteniJednou {
+public:
+    TKPravoCteniJednou();
+    ~TKPravoCteniJednou();
+    TKPravoCteniJednou(const TKPravoCteniJednou&) = delete;
+    TKPravoCteniJednou& operator=(const TKPravoCteniJednou&) = delete;
+
+    static void Zapomen();
+};
+
 // An activity whose OnExecute handler is the activity itself.
 class TKActCinnostUniv : public TKActCinnost {
     Q_OBJECT

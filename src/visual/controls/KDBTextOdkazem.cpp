@@ -19,6 +19,9 @@ namespace {
 
 const QString Neurceno = QStringLiteral("Neurčeno");
 
+// How many TKPodrzTextyOdkazu live.
+int DrzenychTextu = 0;
+
 bool JeRetezcove(TFieldType typ)
 {
     return typ == TFieldType::ftString || typ == TFieldType::ftWideString || typ == TFieldType::ftFixedChar
@@ -109,18 +112,21 @@ void TKDBTextOdkazem::Loaded()
 void TKDBTextOdkazem::SetTabulkaNazvu(const QString& value)
 {
     FTabulkaNazvu = value;
+    FKlic.reset();
     ObnovText();
 }
 
 void TKDBTextOdkazem::SetSloupecText(const QString& value)
 {
     FSloupecText = value;
+    FKlic.reset();
     ObnovText();
 }
 
 void TKDBTextOdkazem::SetSloupecId(const QString& value)
 {
     FSloupecId = value;
+    FKlic.reset();
     ObnovText();
 }
 
@@ -145,7 +151,33 @@ QString TKDBTextOdkazem::DejText(const QString& hodnota) const
 void TKDBTextOdkazem::ObnovText()
 {
     const TField* field = Field();
-    setText(field ? DejText(field->IsNull() ? QString() : field->AsString()) : QString());
+    if (!field) {
+        FKlic.reset();
+        setText(QString());
+        return;
+    }
+    const QString klic = field->IsNull() ? QString() : field->AsString();
+    if (FKlic == klic && TKPodrzTextyOdkazu::Drzi())
+        return;
+    FKlic = klic;
+    setText(DejText(klic));
+}
+
+// ---- TKPodrzTextyOdkazu
+
+TKPodrzTextyOdkazu::TKPodrzTextyOdkazu()
+{
+    ++DrzenychTextu;
+}
+
+TKPodrzTextyOdkazu::~TKPodrzTextyOdkazu()
+{
+    --DrzenychTextu;
+}
+
+bool TKPodrzTextyOdkazu::Drzi()
+{
+    return DrzenychTextu > 0;
 }
 
 void TKDBTextOdkazem::mouseDoubleClickEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 #include "visual/controls/TKDataControl.h"
 
 #include <QLabel>
+#include <optional>
 
 // A read-only label of a dataset's field in the system's label colours. A
 // cost-centre field hides itself in a firm without cost centres; as an
@@ -31,6 +32,18 @@ private:
 
     TColorLabelTyp FColorLabelTyp = cltNormal;
     bool FKontrolaCeka = true;
+};
+
+// While one lives (a save), a label whose key stays keeps the text it
+// shows: the record read again after its post asks nothing for its labels.
+class TKPodrzTextyOdkazu {
+public:
+    TKPodrzTextyOdkazu();
+    ~TKPodrzTextyOdkazu();
+    TKPodrzTextyOdkazu(const TKPodrzTextyOdkazu&) = delete;
+    TKPodrzTextyOdkazu& operator=(const TKPodrzTextyOdkazu&) = delete;
+
+    static bool Drzi();
 };
 
 // A label bound to a field that holds a key of another table: it shows the
@@ -64,6 +77,8 @@ protected:
 private:
     void ObnovText();
 
+    // The key whose text the label shows, while it shows one.
+    std::optional<QString> FKlic;
     QString FTabulkaNazvu = QStringLiteral("???");
     QString FSloupecText;
     QString FSloupecId;

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -179,9 +181,9 @@ TEST_F(FmeViewRozvrhTest, TheAlignmentChoiceStoresThePreferenceOnlyWhenItChanges
 
 namespace {
 
-// The dock holds "Soubor", "Objekt" and "Špendlík"; the lock holds them in
-// place, "Vlastní ..." customises the dock starting with "Soubor", and a
-// hidden toolbar stays hidden when the window's state is read again.
+// The dock holds the seven toolbars; the lock holds them in place,
+// "Vlastní ..." customises the dock starting with "Soubor", and a hidden
+// toolbar stays hidden when the window's state is read again.
 TEST_F(FmeViewRozvrhTest, TheToolbarsLockCustomiseAndKeepTheirState)
 {
     TFmView* prohlizec = Otevri(QStringLiteral("Firma s panely"));
@@ -191,9 +193,11 @@ TEST_F(FmeViewRozvrhTest, TheToolbarsLockCustomiseAndKeepTheirState)
     QStringList titulky;
     for (const TKXToolBar* lista : dock->DockList())
         titulky << lista->windowTitle();
-    EXPECT_EQ(titulky, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Objekt"), QStringLiteral("Špendlík")}));
+    EXPECT_EQ(titulky, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Úpravy"), QStringLiteral("Objekt"),
+                                    QStringLiteral("Nástroje"), QStringLiteral("Okna"), QStringLiteral("Nápověda"),
+                                    QStringLiteral("Špendlík")}));
     EXPECT_EQ(prohlizec->ToolbarSoubor(), dock->DockList().front());
-    EXPECT_TRUE(dock->DockList()[1]->actions().contains(prohlizec->Akce().KActQueViewSouvisi));
+    EXPECT_TRUE(dock->DockList()[2]->actions().contains(prohlizec->Akce().KActQueViewSouvisi));
 
     prohlizec->Akce().Zamknout->setChecked(true);
     for (const TKXToolBar* lista : dock->DockList())
@@ -212,9 +216,9 @@ TEST_F(FmeViewRozvrhTest, TheToolbarsLockCustomiseAndKeepTheirState)
     prohlizec->Akce().VlastniListy->trigger();
     runner->OnZobrazeno = nullptr;
     EXPECT_EQ(zvoleny, prohlizec->ToolbarSoubor());
-    EXPECT_EQ(seznamu, 3);
+    EXPECT_EQ(seznamu, 7);
 
-    TKXToolBar* objekt = dock->DockList()[1];
+    TKXToolBar* objekt = dock->DockList()[2];
     objekt->toggleViewAction()->trigger();
     ASSERT_TRUE(objekt->isHidden());
     prohlizec->UlozFormProperty();
@@ -222,6 +226,81 @@ TEST_F(FmeViewRozvrhTest, TheToolbarsLockCustomiseAndKeepTheirState)
     prohlizec->NactiFormProperty();
     EXPECT_TRUE(objekt->isHidden());
     EXPECT_FALSE(prohlizec->ToolbarSoubor()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TKXToolBar* Lista(const TFmView& prohlizec, const char* jmeno)
+{
+    return prohlizec.DockProhlizec()->findChild<TKXToolBar*>(QLatin1String(jmeno));
+}
+
+// "Úpravy", "Nástroje", "Okna" and "Nápověda" start hidden, each with what
+// its menu holds and its toggle in "Panely nástrojů" unchecked; the
+// "Úpravy" menu itself is hidden. What the user shows or hides is stored
+// with the window's state and comes back when the state is read.
+TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndKeepTheStateTheUserLeft)
+{
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
+    QPointer<TFmView> prohlizec = Otevri(QStringLiteral("Firma se skrytými panely"));
+    ASSERT_TRUE(prohlizec);
+    const TAkceProhlizece& a = prohlizec->Akce();
+    const auto* panely = prohlizec->MainMenu()->findChild<QMenu*>(QStringLiteral("ItSubMnZobrTBar"));
+    ASSERT_TRUE(panely);
+    const auto* upravy = prohlizec->MainMenu()->findChild<QMenu*>(QStringLiteral("MenuUpravy"));
+    const auto* nastroje = prohlizec->MainMenu()->findChild<QMenu*>(QStringLiteral("MenuNastroje"));
+    const auto* napoveda = prohlizec->findChild<QMenu*>(QStringLiteral("SubMnNapoveda"));
+    ASSERT_TRUE(upravy && nastroje && napoveda);
+    EXPECT_FALSE(upravy->menuAction()->isVisible());
+    EXPECT_EQ(upravy->title(), QStringLiteral("Ú&pravy"));
+    struct TPripad {
+        const char* Jmeno;
+        bool Zobrazena;
+        QList<QAction*> Polozky; // what it holds (at least)
+    };
+    const std::vector<TPripad> pripady{
+        {"TBXToolbarSoubor", true, {a.KActQueInsert, a.ActSaveObjekt}},
+        {"TBXToolbarUpravy", false, {a.KActQueEditObjekt, a.ActSaveObjekt, a.ActSaveObjektAndNext, a.ActCancelObjekt}},
+        {"TBXToolbarObjekt", true, {a.KActQueViewSouvisi}},
+        {"TBXToolbarNastroje", false,
+         {GlobAkce().SubMnNastroje()->actions().front(), a.ActConfigTrida, a.ActCiselnaRada, a.ActMediaPlayer}},
+        {"TBXToolbarOkna", false, {GlobAkce().SubMnOkna()->menuAction()}},
+        {"TBXToolbarNapoveda", false, {napoveda->menuAction()}},
+        {"TBXToolbarSpendlik", true, {a.SpendlikDrziSe}},
+    };
+    for (const TPripad& p : pripady) {
+        const TKXToolBar* lista = Lista(*prohlizec, p.Jmeno);
+        ASSERT_TRUE(lista) << p.Jmeno;
+        EXPECT_EQ(!lista->isHidden(), p.Zobrazena) << p.Jmeno;
+        EXPECT_TRUE(panely->actions().contains(lista->toggleViewAction())) << p.Jmeno;
+        EXPECT_EQ(lista->toggleViewAction()->isChecked(), p.Zobrazena) << p.Jmeno;
+        for (QAction* polozka : p.Polozky)
+            EXPECT_TRUE(lista->actions().contains(polozka)) << p.Jmeno << " " << polozka->text().toStdString();
+    }
+    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarUpravy")->actions(), upravy->actions());
+    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarNastroje")->actions(), nastroje->actions());
+    // The tools are the tools menu's, no longer the object menu's.
+    EXPECT_FALSE(Lista(*prohlizec, "TBXToolbarObjekt")->actions().contains(a.ActConfigTrida));
+
+    for (const char* jmeno : {"TBXToolbarNastroje", "TBXToolbarNapoveda", "TBXToolbarObjekt"})
+        Lista(*prohlizec, jmeno)->toggleViewAction()->trigger();
+    prohlizec->UlozFormProperty();
+    for (const TKXToolBar* lista : prohlizec->DockProhlizec()->DockList())
+        lista->toggleViewAction()->trigger();
+    prohlizec->NactiFormProperty();
+    for (const auto& [jmeno, zobrazena] : std::vector<std::pair<const char*, bool>>{{"TBXToolbarSoubor", true},
+                                                                                     {"TBXToolbarUpravy", false},
+                                                                                     {"TBXToolbarObjekt", false},
+                                                                                     {"TBXToolbarNastroje", true},
+                                                                                     {"TBXToolbarOkna", false},
+                                                                                     {"TBXToolbarNapoveda", true}}) {
+        EXPECT_EQ(!Lista(*prohlizec, jmeno)->isHidden(), zobrazena) << jmeno;
+        EXPECT_EQ(Lista(*prohlizec, jmeno)->toggleViewAction()->isChecked(), zobrazena) << jmeno;
+    }
+    delete prohlizec;
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
+#include "kernel/KernelCursorState.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -387,6 +390,80 @@ TEST_F(FmeViewMazaniTest, DeletingTheLinkKeepsTheViewerWithoutItsMaster)
     EXPECT_TRUE(prohlizec->isVisible());
     EXPECT_TRUE(prohlizec->GetMasterObj()->Id().isEmpty());
     EXPECT_FALSE(prohlizec->Akce().ActDeletePropojeni->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// What run sends to the server on the session's connection and on the
+// cursors' reader, as libpq traces them.
+QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* trace = open_memstream(&text, &size);
+    std::vector<PGconn*> spojeni{cdp->Conn};
+    if (PGconn* reader = kernel::CursorTable(cdp).Reader)
+        spojeni.push_back(reader);
+    for (PGconn* conn : spojeni) {
+        PQtrace(conn, trace);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    run();
+    for (PGconn* conn : spojeni)
+        PQuntrace(conn);
+    std::fclose(trace);
+    const QByteArray sent(text, qsizetype(size));
+    std::free(text);
+    return sent;
+}
+
+// The round trips of a trace: each statement or pipeline ends with a Sync,
+// a plain query goes alone.
+int Obratek(const QByteArray& sent)
+{
+    return int(sent.count("F\t4\tSync") + sent.count("\tQuery\t"));
+}
+
+// A new organisation saved in a viewer opened from a folder costs a fixed
+// number of round trips beyond the post of the same row by a class query:
+// the folder's read right with the owning group (the ownership taken from
+// the folder) in one question, the link's type, the link and its row read back, one read right
+// of the new object for all the activities, the length of its text, the
+// open log, and its data-box address with the crossroads in one question.
+// The labels of the author and the owner keep their texts.
+TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
+{
+    const TKDatObjekt slozka = Objekt(NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka počítaných firem")));
+    cdp_t cdp = Session().Handle();
+    // The first save of a session reads what the session keeps.
+    const auto uloz = [&](const QString& nazev) {
+        QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"), kzp_Novy,
+                                                 [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&slozka); });
+        EXPECT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        if (!Vklada(prohlizec))
+            return QByteArray();
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(nazev);
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-") + nazev);
+        const QByteArray sent = Odeslane(cdp, [&] { prohlizec->UlozObjekt(); });
+        EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+        delete prohlizec;
+        return sent;
+    };
+    uloz(QStringLiteral("První počítaná"));
+    const QByteArray prohlizec = uloz(QStringLiteral("Druhá počítaná"));
+
+    TKWQueryTrida query;
+    query.SetConnection(&Session());
+    query.SetKodTridy(QStringLiteral("OBSUOR"));
+    query.Open();
+    query.Insert();
+    query.FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Samotná"));
+    query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
+    const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
+    query.Close();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 8) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
 } // namespace
