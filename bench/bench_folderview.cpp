@@ -10,6 +10,7 @@
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; runs offscreen.
 #include "BenchKlient.h"
+#include "BenchScreens.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/folderviews/FmeFolderViewDflt.h"
@@ -27,7 +28,6 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
-#include <QImage>
 #include <string>
 
 namespace {
@@ -53,47 +53,23 @@ void Setup()
     PQfinish(admin);
 }
 
-TKDatObjekt Slozka(const std::string& id)
-{
-    TKDatObjekt slozka;
-    if (!slozka.Stabilizuj(QString::fromStdString(id)))
-        std::fprintf(stderr, "no folder %s\n", id.c_str());
-    return slozka;
-}
-
 void FolderShown(benchmark::State& state)
 {
     SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velka = Slozka(bigFolder);
-        const TKDatObjekt mala = Slozka(smallFolder);
+        const TKDatObjekt velka = StabilisedObject(bigFolder);
+        const TKDatObjekt mala = StabilisedObject(smallFolder);
         TFmFolderViewDflt pohled(nullptr);
-        pohled.resize(1000, 700);
-        QImage screen{1000, 700, QImage::Format_ARGB32_Premultiplied};
-
         TKWQuerySezDO seznam;
         seznam.SetConnection(&dbZakl.WDbLumravia());
         seznam.SetKodTridy(QStringLiteral("OBSU"));
-        seznam.SetMasterIdObjct(velka.Id());
         seznam.SetMasterTypVazby(TypVazbyObsahu);
         seznam.SetMasterNalehavost(u'2');
-        Alternate(
-            state,
-            [&] {
-                pohled.ZobrazSlozku(&mala, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
-                pohled.ZobrazSlozku(&velka, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
-                pohled.render(&screen);
+        FirstScreenAfterSwitch(
+            state, pohled,
+            [&](const TKDatObjekt& slozka) {
+                pohled.ZobrazSlozku(&slozka, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
             },
-            [&] {
-                seznam.Close();
-                seznam.SetMasterIdObjct(mala.Id());
-                seznam.Open();
-                seznam.Close();
-                seznam.SetMasterIdObjct(velka.Id());
-                seznam.Open();
-                // The 64th row is the last one read, as the grid's first page.
-                for (int i = 1; i < 64 && !seznam.Eof(); ++i)
-                    seznam.Next();
-            });
+            seznam, mala, velka);
     });
 }
 BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);

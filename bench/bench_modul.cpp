@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -61,15 +62,18 @@ public:
     TKWQuerySezDO Seznam;
 };
 
-// A module window over the start page, whose list is its first folder.
+// A module window whose folder tree shows the nodes of the kinds, the root
+// kind selected first.
 class TFormModulBench : public TFormModulCW {
 public:
-    explicit TFormModulBench(QWidget* owner) : TFormModulCW(owner, kodModulu, QStringLiteral("OB"), 4)
+    TFormModulBench(QWidget* owner, std::initializer_list<int> druhyUzlu, quint8 vychoziDruhKorene = 0)
+        : TFormModulCW(owner, kodModulu, QStringLiteral("OB"), vychoziDruhKorene)
     {
         FStrom = new TKDBTreeFolders(NavigacniPanel());
         FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
         TKFolderTypes druhy;
-        druhy.set(4);
+        for (const int druh : druhyUzlu)
+            druhy.set(druh);
         FStrom->SetDruhyUzlu(druhy);
         NavigacniPanel()->layout()->addWidget(FStrom);
     }
@@ -84,29 +88,17 @@ private:
     TKDBTreeFolders* FStrom;
 };
 
+// A module window over the start page, whose list is its first folder.
+class TFormModulStart : public TFormModulBench {
+public:
+    explicit TFormModulStart(QWidget* owner) : TFormModulBench(owner, {4}, 4) {}
+};
+
 // A module window whose tree holds the document folders with their shared
 // branch, where the benchmark's folders are.
-class TFormModulSlozek : public TFormModulCW {
+class TFormModulSlozek : public TFormModulBench {
 public:
-    explicit TFormModulSlozek(QWidget* owner) : TFormModulCW(owner, kodModulu, QStringLiteral("OB"))
-    {
-        FStrom = new TKDBTreeFolders(NavigacniPanel());
-        FStrom->setObjectName(QStringLiteral("KDBTrViSlozky"));
-        TKFolderTypes druhy;
-        druhy.set(19);
-        druhy.set(2);
-        FStrom->SetDruhyUzlu(druhy);
-        NavigacniPanel()->layout()->addWidget(FStrom);
-    }
-    void PripojilSeServer() override
-    {
-        FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
-        PripojStrom(FStrom);
-        TFormModulCW::PripojilSeServer();
-    }
-
-private:
-    TKDBTreeFolders* FStrom;
+    explicit TFormModulSlozek(QWidget* owner) : TFormModulBench(owner, {19, 2}) {}
 };
 
 // The shared root of the document folders with the small and the big
@@ -140,7 +132,7 @@ void SeStartem(const std::function<void(TKPopiskaModulu& popiska)>& telo)
     SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
         RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmSeznamBench"),
                             [](QWidget* o) { return new TFmSeznamBench(o); });
-        RegistrujModulCW<TFormModulBench>(kodModulu);
+        RegistrujModulCW<TFormModulStart>(kodModulu);
     }, [&](TDbZakl&, TGlobAkce&) {
         // The start module's own request comes first and goes.
         QCoreApplication::processEvents();

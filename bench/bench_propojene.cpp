@@ -9,6 +9,7 @@
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; runs offscreen.
 #include "BenchKlient.h"
+#include "BenchScreens.h"
 #include "BenchSession.h"
 #include "app/shell/DmDbZakl.h"
 #include "app/shell/DmGlobAkce.h"
@@ -17,7 +18,6 @@
 #include "nonvisual/model/TKDatObjekt.h"
 
 #include <QApplication>
-#include <QImage>
 #include <string>
 
 namespace {
@@ -38,35 +38,18 @@ void Setup()
     bigMaster = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Hodně propojená složka')");
     smallMaster = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Málo propojená složka')");
     FillOrganisations(admin, Links + 1, "'Firma ' || lpad(g::text, 6, '0')");
-    Exec(admin, "SET session_replication_role = replica");
-    const std::string links = "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
-                              "TRIDA_B_VAZBY) SELECT 200000000 + ID_OBJCT, 101, ID_OBJCT, CASE WHEN ID_OBJCT = "
-                              "100000001 THEN " + smallMaster + " ELSE " + bigMaster +
-                              " END, 'OBSUOR', 'OBSLDS' FROM TOBJCT WHERE ID_OBJCT > 100000000";
-    Exec(admin, links.c_str());
-    Exec(admin, "SET session_replication_role = origin");
+    LinkOrganisationsIntoFolders(admin, smallMaster, bigMaster);
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TVAZBY");
     PQfinish(admin);
 }
 
-TKDatObjekt Objekt(const std::string& id)
-{
-    TKDatObjekt objekt;
-    if (!objekt.Stabilizuj(QString::fromStdString(id)))
-        std::fprintf(stderr, "no object %s\n", id.c_str());
-    return objekt;
-}
-
 void LinkedTabShown(benchmark::State& state)
 {
     SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velky = Objekt(bigMaster);
-        const TKDatObjekt maly = Objekt(smallMaster);
+        const TKDatObjekt velky = StabilisedObject(bigMaster);
+        const TKDatObjekt maly = StabilisedObject(smallMaster);
         TFmManyViewObjct zalozka(nullptr);
-        zalozka.resize(1000, 700);
-        QImage screen{1000, 700, QImage::Format_ARGB32_Premultiplied};
-
         // The twin asks what the tab's list asks.
         TKWQuerySezDO& vzor = *zalozka.GetQueSeznamDO();
         TKWQuerySezDO seznam;
@@ -75,24 +58,8 @@ void LinkedTabShown(benchmark::State& state)
         seznam.SetMasterTypVazby(vzor.MasterTypVazby());
         seznam.SetMasterNalehavost(vzor.MasterNalehavost());
         seznam.SetOrder(vzor.Order());
-        Alternate(
-            state,
-            [&] {
-                zalozka.SetMasterObjekt(&maly);
-                zalozka.SetMasterObjekt(&velky);
-                zalozka.render(&screen);
-            },
-            [&] {
-                seznam.Close();
-                seznam.SetMasterIdObjct(maly.Id());
-                seznam.Open();
-                seznam.Close();
-                seznam.SetMasterIdObjct(velky.Id());
-                seznam.Open();
-                // The 64th row is the last one read, as the grid's first page.
-                for (int i = 1; i < 64 && !seznam.Eof(); ++i)
-                    seznam.Next();
-            });
+        FirstScreenAfterSwitch(
+            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, maly, velky);
     });
 }
 BENCHMARK(LinkedTabShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the benchmarks of a list shown for a master object share: the
+// widget's first screen painted after a switch from a master with a small
+// list to one with a big list, beside the same switch of the list query
+// alone.
+#include "BenchServer.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/model/TKDatObjekt.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace bench {
+
+// The object of the id; a missing one is printed.
+inline TKDatObjekt StabilisedObject(const std::string& id)
+{
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(QString::fromStdString(id)))
+        std::fprintf(stderr, "no object %s\n", id.c_str());
+    return objekt;
+}
+
+// Shows the small master and then the big one in the widget (1000 x 700)
+// and paints it, in turn with the twin: the list query opened for the small
+// master, then for the big one up to the grid's first page (64 rows). The
+// small master goes first so that the big one is shown anew (the same
+// master again does nothing); the twin opens the small list too, as the
+// server's plan of the big list depends on it.
+inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
+                                   const std::function<void(const TKDatObjekt&)>& zobraz, TKWQuerySezDO& seznam,
+                                   const TKDatObjekt& maly, const TKDatObjekt& velky)
+{
+    widget.resize(1000, 700);
+    QImage screen{widget.size(), QImage::Format_ARGB32_Premultiplied};
+    Alternate(
+        state,
+        [&] {
+            zobraz(maly);
+            zobraz(velky);
+            widget.render(&screen);
+        },
+        [&] {
+            seznam.Close();
+            seznam.SetMasterIdObjct(maly.Id());
+            seznam.Open();
+            seznam.Close();
+            seznam.SetMasterIdObjct(velky.Id());
+            seznam.Open();
+            // The 64th row is the last one read, as the grid's first page.
+            for (int i = 1; i < 64 && !seznam.Eof(); ++i)
+                seznam.Next();
+        });
+}
+
+} // namespace bench
