@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -100,6 +101,12 @@ protected:
 QString Bez(QString text)
 {
     return text.remove(u'\r').trimmed();
+}
+
+// The label editor the tree opened in place, if any.
+QLineEdit* Editor(const QTreeWidget& strom)
+{
+    return strom.viewport()->findChild<QLineEdit*>();
 }
 
 TEST_F(TKDBTreeFoldersTest, TopLevelFollowsTheKindsOptionsAndModule)
@@ -312,12 +319,34 @@ TEST_F(TKDBTreeFoldersTest, RenameWritesBoundAndRefusesWhatItMust)
     EXPECT_TRUE(vypnuto->JeUzelEditovatelny(jiny));
     runner->Odpovez(1);
     vypnuto->editItem(jiny);
+    EXPECT_EQ(Editor(*vypnuto), nullptr);
     EXPECT_EQ(Bez(Hlaseni.value(Hlaseni.size() - 1)),
               Bez(QStringLiteral("Přímou editaci ve stromě složek máte vypnutou v osobních preferencích.\r\n"
                              "Název proto nelze zaznamenat do databáze.")))
         << Hlaseni.join(u'|').toStdString();
     user->Preference()->WriteBool(QStringLiteral("TREE"), QStringLiteral("INLINE_EDIT_NAZEV"), true);
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Ceníky dodavatelů' WHERE ID_OBJCT = %1").arg(id));
+}
+
+TEST_F(TKDBTreeFoldersTest, OnlyAWritableFolderOpensForRenamingInPlace)
+{
+    auto strom = Strom({4, 19});
+    ASSERT_NE(strom->StartUzel(), nullptr);
+    strom->editItem(strom->StartUzel());
+    TKTreeFolderNode* dokumenty = nullptr;
+    for (TKTreeFolderNode* uzel : strom->FolderItems())
+        if (uzel->Druh() == 19)
+            dokumenty = uzel;
+    ASSERT_NE(dokumenty, nullptr);
+    strom->editItem(dokumenty);
+    EXPECT_EQ(Editor(*strom), nullptr) << "neither Start nor the documents' root is renamed";
+    TKTreeFolderNode* slozka = Slozka(*strom, QStringLiteral("Ceníky dodavatelů"));
+    ASSERT_NE(slozka, nullptr);
+    strom->editItem(slozka);
+    ASSERT_NE(Editor(*strom), nullptr);
+    EXPECT_EQ(Editor(*strom)->text(), QStringLiteral("Ceníky dodavatelů"));
+    EXPECT_TRUE(slozka->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Hlaseni.isEmpty()) << Hlaseni.join(u'|').toStdString();
 }
 
 TEST_F(TKDBTreeFoldersTest, CreateSlozkaOnlyUnderFolderKinds)

@@ -14,6 +14,8 @@
 #include "visual/forms/TKMessageForm.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using T = TKTypUzluMulti;
@@ -215,6 +217,29 @@ TEST_F(TKDBTreeMultiSlozkyTest, FirstLevelWithOneClassAndWithSeveral)
     ASSERT_EQ(posta->TopCount(), 1);
     EXPECT_EQ(Popisky(Deti(posta->TopItem(0))).mid(1),
               QStringList({"Koncepty", "K odeslání", "Odeslané", "Spam"}));
+}
+
+TEST_F(TKDBTreeMultiSlozkyTest, OnlyAnOrdinaryFolderOpensForRenamingInPlace)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto strom = Strom({"OBSLDS", "OBSLPS"}, TKTreeSlozkyOptions(tsoDelatUzelOdpad) | tsoClovicek);
+    TKUzelMultiSlozky* skupinova = Najdi(*strom, QStringLiteral("Podklady obchodu"));
+    ASSERT_NE(skupinova, nullptr);
+    skupinova->setExpanded(true);
+    const auto editor = [&] { return strom->viewport()->findChild<QLineEdit*>(); };
+    // A fixed node, a class, the personal folder and a group's folder.
+    for (const char* popisek : {"Koš", "Složka dokumentů", "Šebesta Radomír", "Podklady obchodu"}) {
+        TKUzelMultiSlozky* uzel = Najdi(*strom, QString::fromUtf8(popisek));
+        ASSERT_NE(uzel, nullptr) << popisek;
+        strom->editItem(uzel);
+        EXPECT_EQ(editor(), nullptr) << popisek;
+    }
+    TKUzelMultiSlozky* slozka = Najdi(*strom, QStringLiteral("Nabídky 2026"));
+    ASSERT_NE(slozka, nullptr);
+    strom->editItem(slozka);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("Nabídky 2026"));
 }
 
 TEST_F(TKDBTreeMultiSlozkyTest, AGroupFolderIsSeenByItsMembersOnly)

@@ -252,6 +252,26 @@ bool TKSlozkyStromu::DejRodice(const QString& id, QString& idOtce, QString& trid
     return true;
 }
 
+QStringList TKSlozkyStromu::CestaShora(const QString& id, const QString& koren)
+{
+    QStringList retez;
+    QString dalsi = id;
+    while (!dalsi.isEmpty() && dalsi != koren) {
+        if (retez.contains(dalsi))
+            throw ExceptLumravia(QStringLiteral("Zacyklení stromu, uzel ID=") + dalsi, {}, kve_Stredni, nullptr,
+                                 QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
+        retez.prepend(dalsi);
+        QString otec, trida, tridaOtce;
+        if (!DejRodice(dalsi, otec, trida, tridaOtce))
+            throw ExceptLumravia(QStringLiteral("Nepovedlo se zjistit rodiče pro uzel  ID=") + dalsi, {}, kve_Stredni,
+                                 nullptr, QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
+        if (trida == QLatin1String("OBSMTR") || tridaOtce == QLatin1String("OBSMTR"))
+            break;
+        dalsi = otec;
+    }
+    return retez;
+}
+
 int TKSlozkyStromu::Posun(const QString& idOtce, const QString& id, int krok)
 {
     if (krok == 0)

@@ -3,6 +3,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,10 @@ public:
     // The parent of an object, its class and the parent's class; false
     // without the object.
     bool DejRodice(const QString& id, QString& idOtce, QString& trida, QString& tridaOtce);
+    // The ids from the top down to the object: its parents up to the root
+    // (not included; none: the top) or to the class tree's node (OBSMTR).
+    // Raises on a cycle and on an object whose parent cannot be read.
+    QStringList CestaShora(const QString& id, const QString& koren = QString());
     // Moves the folder |krok| places among its siblings by rotating their
     // order values; the places it really moved (fewer at the ends).
     int Posun(const QString& idOtce, const QString& id, int krok);

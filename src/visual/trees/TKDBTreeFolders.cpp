@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStyledItemDelegate>
@@ -65,12 +64,7 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
       FUdalosti(std::make_unique<TKUdalostiObjektu>([this](bool smazani, const QString& id) { UdalostObjektu(smazani, id); }))
 {
     setItemDelegate(new TKEditorNazvu(this));
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setDragEnabled(true);
-    SetPravymVybira(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
+    PovolPrejmenovaniATazeni();
     setContextMenuPolicy(Qt::DefaultContextMenu);
     FDropManager = std::make_unique<TKDropManagerTreeView>(this);
     connect(this, &QTreeWidget::currentItemChanged, this, &TKDBTreeFolders::PoZmene);
@@ -156,32 +150,23 @@ void TKDBTreeFolders::NastavReadOnly()
 
 TKDatObjekt* TKDBTreeFolders::DejAktObjekt()
 {
-    const TKTreeFolderNode* uzel = Uzel(Selected());
-    if (!uzel || uzel->IdObjektu().isEmpty())
-        FAktObjekt->Vymaz();
-    else if (FAktObjekt->GetIdObjektu() != uzel->IdObjektu())
-        FAktObjekt->Stabilizuj(uzel->IdObjektu(), QString(), false);
-    return FAktObjekt.get();
+    return ObjektUzlu(*FAktObjekt, Uzel(Selected()));
 }
 
 // ---- rename
 
 bool TKDBTreeFolders::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (trigger == QAbstractItemView::NoEditTriggers)
-        return TKTreeFolders::edit(index, trigger, event);
-    if (PrepniZaskrtnuti(index, event))
+    return EditujPopisek(index, trigger, event, [this](QTreeWidgetItem* item) {
+        if (!JeUzelEditovatelny(Uzel(item)))
+            return false;
+        if (FReadOnly) {
+            if (TKUserLumra* user = Uzivatel())
+                user->MsgError(VarovaniReadOnly(), QString(), 0, kve_Mala, QString());
+            return false;
+        }
         return true;
-    TKTreeFolderNode* uzel = Uzel(itemFromIndex(index));
-    if (!JeUzelEditovatelny(uzel))
-        return false;
-    if (FReadOnly) {
-        if (TKUserLumra* user = Uzivatel())
-            user->MsgError(VarovaniReadOnly(), QString(), 0, kve_Mala, QString());
-        return false;
-    }
-    uzel->setFlags(uzel->flags() | Qt::ItemIsEditable);
-    return TKTreeFolders::edit(index, trigger, event);
+    });
 }
 
 bool TKDBTreeFolders::MyEdited(TKTreeFolderNode* uzel, QString nazev)
@@ -285,21 +270,7 @@ void TKDBTreeFolders::JdiNaUzel(const QString& id)
         return;
     QStringList retez;
     try {
-        TKSlozkyStromu slozky(*Session());
-        QString dalsi = id;
-        while (!dalsi.isEmpty()) {
-            if (retez.contains(dalsi))
-                throw ExceptLumravia(QStringLiteral("Zacyklení stromu, uzel ID=") + dalsi, {}, kve_Stredni, nullptr,
-                                     QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
-            retez.prepend(dalsi);
-            QString otec, trida, tridaOtce;
-            if (!slozky.DejRodice(dalsi, otec, trida, tridaOtce))
-                throw ExceptLumravia(QStringLiteral("Nepovedlo se zjistit rodiče pro uzel  ID=") + dalsi, {}, kve_Stredni,
-                                     nullptr, QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
-            if (trida == QLatin1String("OBSMTR") || tridaOtce == QLatin1String("OBSMTR"))
-                break;
-            dalsi = otec;
-        }
+        retez = TKSlozkyStromu(*Session()).CestaShora(id);
     } catch (std::exception& e) {
         Informuj(DejTextVyjimky(e));
         return;

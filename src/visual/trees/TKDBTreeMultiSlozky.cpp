@@ -62,12 +62,7 @@ TKDBTreeMultiSlozky::TKDBTreeMultiSlozky(QWidget* parent)
         if (TKUzelMultiSlozky* uzel = Uzel(item))
             MyEdited(uzel, text);
     }));
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setDragEnabled(true);
-    SetPravymVybira(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
+    PovolPrejmenovaniATazeni();
     connect(this, &QTreeWidget::itemExpanded, this, &TKDBTreeMultiSlozky::PoRozbaleni);
     connect(this, &QTreeWidget::currentItemChanged, this, &TKDBTreeMultiSlozky::PoZmene);
 }
@@ -360,27 +355,14 @@ void TKDBTreeMultiSlozky::PoZmene(QTreeWidgetItem* item)
 
 TKDatObjekt* TKDBTreeMultiSlozky::DejAktObjekt()
 {
-    const TKUzelMultiSlozky* uzel = Uzel(Selected());
-    if (!uzel || uzel->IdObjektu().isEmpty())
-        FAktObjekt->Vymaz();
-    else if (FAktObjekt->GetIdObjektu() != uzel->IdObjektu())
-        FAktObjekt->Stabilizuj(uzel->IdObjektu(), QString(), false);
-    return FAktObjekt.get();
+    return ObjektUzlu(*FAktObjekt, Uzel(Selected()));
 }
 
 // ---- editing
 
 bool TKDBTreeMultiSlozky::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (trigger == QAbstractItemView::NoEditTriggers)
-        return TKWTreeView::edit(index, trigger, event);
-    if (PrepniZaskrtnuti(index, event))
-        return true;
-    TKUzelMultiSlozky* uzel = Uzel(itemFromIndex(index));
-    if (!JeTypu(uzel, {T::Slozka}))
-        return false;
-    uzel->setFlags(uzel->flags() | Qt::ItemIsEditable);
-    return TKWTreeView::edit(index, trigger, event);
+    return EditujPopisek(index, trigger, event, [](QTreeWidgetItem* item) { return JeTypu(Uzel(item), {T::Slozka}); });
 }
 
 bool TKDBTreeMultiSlozky::MyEdited(TKUzelMultiSlozky* uzel, const QString& nazev)
@@ -456,21 +438,7 @@ void TKDBTreeMultiSlozky::JdiNaUzel(const QString& id)
         return;
     QStringList retez;
     try {
-        TKSlozkyStromu slozky(*FSession);
-        QString dalsi = id;
-        while (!dalsi.isEmpty() && dalsi != FKorenId) {
-            if (retez.contains(dalsi))
-                throw ExceptLumravia(QStringLiteral("Zacyklení stromu, uzel ID=") + dalsi, {}, kve_Stredni, nullptr,
-                                     QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
-            retez.prepend(dalsi);
-            QString otec, trida, tridaOtce;
-            if (!slozky.DejRodice(dalsi, otec, trida, tridaOtce))
-                throw ExceptLumravia(QStringLiteral("Nepovedlo se zjistit rodiče pro uzel  ID=") + dalsi, {},
-                                     kve_Stredni, nullptr, QStringLiteral("JdiNaUzel"), QStringLiteral("*DLG*"));
-            if (trida == QLatin1String("OBSMTR") || tridaOtce == QLatin1String("OBSMTR"))
-                break;
-            dalsi = otec;
-        }
+        retez = TKSlozkyStromu(*FSession).CestaShora(id, FKorenId);
     } catch (std::exception& e) {
         Informuj(DejTextVyjimky(e));
         return;

@@ -57,11 +57,7 @@ private:
 TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::make_unique<TKDragObject>(this))
 {
     setItemDelegate(new TKEditorNadpisu(this));
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setDragEnabled(true);
-    SetPravymVybira(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
+    PovolPrejmenovaniATazeni();
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (FActive)
             NaplnUzel(Uzel(item));

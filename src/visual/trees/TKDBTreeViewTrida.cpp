@@ -87,12 +87,7 @@ bool TKDBTreeViewTrida::MyEdited(TKTreeNode* uzel, QString nadpis)
 
 TKDatObjekt* TKDBTreeViewTrida::DejAktObjekt()
 {
-    const auto* uzel = dynamic_cast<TKTreeNode*>(Selected());
-    if (!uzel || uzel->IdObjektu().isEmpty())
-        FAktObjekt->Vymaz();
-    else if (FAktObjekt->GetIdObjektu() != uzel->IdObjektu())
-        FAktObjekt->Stabilizuj(uzel->IdObjektu(), QString(), false);
-    return FAktObjekt.get();
+    return ObjektUzlu(*FAktObjekt, dynamic_cast<TKTreeNode*>(Selected()));
 }
 
 TKTreeNode* TKDBTreeViewTrida::UzelSId(const QString& id) const

@@ -3,6 +3,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -463,6 +464,15 @@ void VyberPotomkaPodleId(TKTreeNode* uzel, const QString& id)
             return;
         }
     }
+}
+
+TKDatObjekt* ObjektUzlu(TKDatObjekt& objekt, const TKTreeNode* uzel)
+{
+    if (!uzel || uzel->IdObjektu().isEmpty())
+        objekt.Vymaz();
+    else if (objekt.GetIdObjektu() != uzel->IdObjektu())
+        objekt.Stabilizuj(uzel->IdObjektu(), QString(), false);
+    return &objekt;
 }
 
 TKTreeNode* RozbalCestuId(const TKWTreeView& strom, const QStringList& idyShora)

@@ -53,6 +53,7 @@ Q_DECLARE_FLAGS(TKTreeSlozkyOptions, TKTreeSlozkyOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKTreeSlozkyOptions)
 
 class TDataSource;
+class TKDatObjekt;
 class TKDatovaTrida;
 class TKSQLConnection;
 class TKTreeNode;
@@ -196,6 +197,9 @@ bool JePredkem(const TKWTreeNode* kandidat, const TKWTreeNode* uzel);
 // Selects the first child of the node standing for the object; nothing
 // when none does.
 void VyberPotomkaPodleId(TKTreeNode* uzel, const QString& id);
+// The object of the node in objekt, a tree's current object: loaded again
+// only when the node's ID differs, emptied without a node or an ID.
+TKDatObjekt* ObjektUzlu(TKDatObjekt& objekt, const TKTreeNode* uzel);
 // Walks a chain of object ids from the top down: the first is looked up
 // among all nodes of the tree in tree order, each further one among the
 // children of the node found before, which is expanded on the way (loading

@@ -87,6 +87,32 @@ void TKWTreeView::SetChecked(bool value)
         UkazZaskrtnuti(topLevelItem(i));
 }
 
+void TKWTreeView::PovolPrejmenovaniATazeni()
+{
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setDragEnabled(true);
+    SetPravymVybira(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+}
+
+bool TKWTreeView::EditujPopisek(const QModelIndex& index, EditTrigger trigger, QEvent* event,
+                                const std::function<bool(QTreeWidgetItem* item)>& lzePrejmenovat)
+{
+    if (trigger == QAbstractItemView::NoEditTriggers)
+        return QTreeWidget::edit(index, trigger, event);
+    if (PrepniZaskrtnuti(index, event))
+        return true;
+    QTreeWidgetItem* item = itemFromIndex(index);
+    if (!item || !lzePrejmenovat(item))
+        return false;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+// In check-box mode a click or key on a node's check box toggles it; true
+// when it did.
 bool TKWTreeView::PrepniZaskrtnuti(const QModelIndex& index, QEvent* event)
 {
     // Without an edit trigger the view only hands the event to the delegate,

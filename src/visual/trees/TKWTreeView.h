@@ -94,9 +94,16 @@ public:
     std::function<void(TKWTreeView* sender, TKWTreeNode* node)> OnNodeChecked;
 
 protected:
-    // In check-box mode a click or key on a node's check box toggles it,
-    // whatever the tree's own editing allows; true when it did.
-    bool PrepniZaskrtnuti(const QModelIndex& index, QEvent* event);
+    // What the trees that rename and move their nodes set up: labels edited
+    // in place (the edit key or a click on the selected node), nodes dragged
+    // and dropped, the right button selecting the node too.
+    void PovolPrejmenovaniATazeni();
+    // The edit of a node's label in place: in check-box mode a click or key
+    // on the node's check box toggles it, whatever the tree's own editing
+    // allows; otherwise the label opens when lzePrejmenovat allows the node
+    // (it may tell the user why not). An edit without a trigger is Qt's own.
+    bool EditujPopisek(const QModelIndex& index, EditTrigger trigger, QEvent* event,
+                       const std::function<bool(QTreeWidgetItem* item)>& lzePrejmenovat);
     // The right button selects the node too, so that a context menu acts on it.
     void SetPravymVybira(bool value) { FPravymVybira = value; }
     // The program's own drags (TKDragObject) over the tree: whether one may
@@ -112,6 +119,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool PrepniZaskrtnuti(const QModelIndex& index, QEvent* event);
     void ZavriCombo();
     void UkazZaskrtnuti(QTreeWidgetItem* item);
 
