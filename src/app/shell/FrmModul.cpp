@@ -5,7 +5,6 @@
 #include "app/shell/KModulCW.h"
 #include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/KPrikazyModulu.h"
-#include "app/shell/Main.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -13,9 +12,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKIniFile.h"
-#include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKXToolBar.h"
@@ -47,18 +44,6 @@ const QString SekcePanelLevy = QStringLiteral("PanelLevy");
 const QString SekcePanelHorni = QStringLiteral("PanelPravyHorni");
 const QString SekceRezimu = QStringLiteral("TAB_DET");
 
-TKUserLumra* Uzivatel()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->UserLumra() : nullptr;
-}
-
-TKSQLConnection* Session()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->WDbLumravia() : nullptr;
-}
-
 // Runs the handler when the widget gets the focus or is double-clicked.
 class TKSledovacUdalosti : public QObject {
 public:
@@ -84,31 +69,20 @@ private:
 // ---- Construction -------------------------------------------------------------------
 
 TFormModul::TFormModul(QWidget* owner, const QString& kodModulu, const QString& kodTridy)
-    : TKForm(owner, k_mpsHiWiPos)
-    , FKodModulu(kodModulu)
+    : TFormModulZaklad(owner, kodModulu)
     , FKodTridy(kodTridy)
     , FZadost(std::make_unique<TKZadostOprohlizec>())
-    , FCasovac(VytvorCasovacSync())
     , FDelDialog(std::make_unique<TDeleteDialog>())
 {
-    setWindowTitle(QStringLiteral("Vzor pro moduly"));
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    SetSamostatneOkno(true);
-    SetHelpKeyword(QStringLiteral("MOD_*_H"));
     setMinimumHeight(530);
     resize(793, 573);
     FZadost->SetModul(this);
-    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
 
-    TKSQLConnection* session = Session();
-    FQueTabulkaModulu.SetConnection(session);
     FQueTabulkaModulu.SetOrder(QStringLiteral("NAZEV_OBJCT"));
     FQueTabulkaModulu.SetOrdered(true);
     FQueTabulkaModulu.SetMasterNalehavost(u'3');
     FQueTabulkaModulu.SetStranaSeskup(QStringLiteral("B"));
     FQueTabulkaModulu.SetSeznamKomplet(false);
-    FQueTabulkaModulu.AfterScroll = [this](TDataSet*) { QueTabulkaModuluAfterScroll(); };
-    FDsTabulkaModulu.SetDataSet(&FQueTabulkaModulu);
     FDelDialog->SetOptions(dePovolDelObjekt | dePovolDelPropojeni | deVzdyDotaz);
     FDelDialog->SetUserLumra(Uzivatel());
     FKActCinnDetailEdit.SetCaption(QStringLiteral("Detail"));
@@ -117,23 +91,16 @@ TFormModul::TFormModul(QWidget* owner, const QString& kodModulu, const QString& 
     FKActCinnPoznEdit.OnExecute = [this](TObject*) { KActCinnPoznEditExecute(); };
 
     Postav();
-    if (session && Uzivatel())
-        FPreference = TKMemIniData::Create(session, PrikazyNastaveniModulu(Uzivatel()->IdUzivatele(), FKodModulu));
+    NactiPreferenceModulu();
 }
 
-TFormModul::~TFormModul()
-{
-    FCasovac->OnUplynul = nullptr;
-    FCasovac->Zastav();
-    FQueTabulkaModulu.AfterScroll = nullptr;
-    FDsTabulkaModulu.SetDataSet(nullptr);
-}
+TFormModul::~TFormModul() = default;
 
 void TFormModul::Postav()
 {
     TKCastiModulu casti;
     casti.Okno = this;
-    casti.KodModulu = FKodModulu;
+    casti.KodModulu = KodModulu();
     casti.KodTridy = [this] { return FKodTridy; };
     casti.TabulkaModulu = [this] { return &FQueTabulkaModulu; };
     casti.DsTabulkaModulu = &FDsTabulkaModulu;
@@ -383,41 +350,6 @@ void TFormModul::DoLoaded()
     }
 }
 
-void TFormModul::NactiInfoModulu()
-{
-    if (!FPrikazy->NactiInfoModulu())
-        return;
-    FSyncPauza = FPrikazy->InfoModulu().SyncPauza;
-    FCasovac->SetInterval(FSyncPauza);
-    PrepisTitulek();
-}
-
-void TFormModul::SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac)
-{
-    FCasovac->OnUplynul = nullptr;
-    FCasovac = std::move(casovac);
-    FCasovac->SetInterval(FSyncPauza);
-    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
-}
-
-QString TFormModul::ZakladTitulku() const
-{
-    return FPrikazy->ZakladTitulku();
-}
-
-void TFormModul::NastavNazevObjektu(const QString& nazev)
-{
-    FNazevObjektu = nazev;
-    PrepisTitulek();
-}
-
-void TFormModul::PrepisTitulek()
-{
-    const QString zaklad = ZakladTitulku();
-    if (!zaklad.isEmpty())
-        setWindowTitle(FNazevObjektu.isEmpty() ? zaklad : zaklad + QStringLiteral(" - ") + FNazevObjektu);
-}
-
 void TFormModul::SetStromSeskupeni(QTreeWidget* strom)
 {
     FStromSeskupeni = strom;
@@ -479,18 +411,7 @@ void TFormModul::ZavriData()
 void TFormModul::QueTabulkaModuluAfterScroll()
 {
     NastavNazevObjektu(FQueTabulkaModulu.Active() ? FQueTabulkaModulu.AktObjekt->Nazev() : QString());
-    if (FSyncPauza != 0) {
-        FCasovac->Zastav();
-        FCasovac->Spust();
-    } else {
-        ObnovDetail();
-    }
-}
-
-void TFormModul::TimerSyncTimer()
-{
-    FCasovac->Zastav();
-    ObnovDetail();
+    SledujTabulku();
 }
 
 void TFormModul::ObnovDetail()
@@ -625,7 +546,7 @@ void TFormModul::DBGridObsahEnter()
 void TFormModul::VstupDoGridu(TKDBGrid* grid)
 {
     FAktivniGrid = grid;
-    if (FZvyraznitAktivniSeznam)
+    if (ZvyraznitAktivniSeznam())
         for (TKDBGrid* g : {FDBGridModulu, FDBGridObsah}) {
             const bool aktivni = g == grid;
             g->horizontalHeader()->setStyleSheet(aktivni ? QStringLiteral("QHeaderView::section { background: palette(dark); color: white; }")
@@ -661,12 +582,12 @@ void TFormModul::Edituj(TKTabSheet* list, const QString& titulek)
 
 void TFormModul::KActCinnDetailEditExecute()
 {
-    Edituj(FTabShDetail, FNazevObjektu);
+    Edituj(FTabShDetail, NazevObjektu());
 }
 
 void TFormModul::KActCinnPoznEditExecute()
 {
-    Edituj(FTabShPoznamky, FNazevObjektu + QStringLiteral("(poznámky)"));
+    Edituj(FTabShPoznamky, NazevObjektu() + QStringLiteral("(poznámky)"));
 }
 
 void TFormModul::KActCinnDeleteExecute()
@@ -710,7 +631,7 @@ void TFormModul::KActProvIntegrityExecute()
     if (!session)
         return;
     try {
-        if (ProvedProceduruKontroly(*session, QStringLiteral("IC_") + FKodModulu))
+        if (ProvedProceduruKontroly(*session, QStringLiteral("IC_") + KodModulu()))
             ZobrazZpravu(QStringLiteral("Provereni integrity"));
         else
             ZobrazZpravu(QStringLiteral("Pro tento modul není integritní kontrola"));
@@ -750,45 +671,11 @@ bool TFormModul::IsShortCut(QKeyEvent* event)
 
 void TFormModul::DoShow()
 {
-    TKForm::DoShow();
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    TKPopiskaModulu* popiska = DejPopiskuModulu(FKodModulu);
-    if (zakl)
-        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
-            hlavni->CMOtevrelSeModul(popiska);
+    TFormModulZaklad::DoShow();
     FAktivniGrid = FDBGridModulu;
     if (FDBGridModulu->isEnabled())
         FDBGridModulu->setFocus();
     ObnovDetail();
     FPageCtr->ResetZalozek();
-    if (FIdLoguOtevreni == 0)
-        FIdLoguOtevreni = FPrikazy->LogujOtevreni();
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
-        globAkce->ZaznamenejZobrazeniOkna();
-}
-
-void TFormModul::Activate()
-{
-    TKForm::Activate();
-    if (FQueTabulkaModulu.Active())
-        NastavNazevObjektu(FQueTabulkaModulu.AktObjekt->Nazev());
-    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
-        zakl->SetAktivniModul(this);
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
-        globAkce->OznacModulyOken(FKodModulu);
-}
-
-void TFormModul::DoClose(TCloseAction& action)
-{
-    FCasovac->Zastav();
-    TKForm::DoClose(action);
-    ZavriData();
-    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>()) {
-        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
-            hlavni->CMZavrelSeModul(DejPopiskuModulu(FKodModulu));
-        if (zakl->AktivniModul() == this)
-            zakl->SetAktivniModul(nullptr);
-    }
-    FPrikazy->LogujZavreni(FIdLoguOtevreni);
-    action = TCloseAction::caFree;
+    LogujZobrazeni();
 }

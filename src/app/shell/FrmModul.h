@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/shell/KCasovacSync.h"
-#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "app/shell/FrmModulZaklad.h"
 #include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
-#include "visual/forms/IModulLumra.h"
-#include "visual/forms/TKForm.h"
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -18,10 +15,8 @@ class QMenuBar;
 class QSplitter;
 class TDeleteDialog;
 class TKDBGrid;
-class TKMemIniData;
 class TKPageControl;
 class TKPanelFiltry;
-class TKPrikazyModulu;
 class TKTabSheet;
 class TKWQueryTisk;
 class TKXDock;
@@ -42,7 +37,7 @@ class TKZadostOprohlizec;
 // SetStromSeskupeni, binds DsTabDet, DsObsah and DsObsDet to its queries,
 // and overrides the virtual operations it needs; whoever makes it calls
 // Loaded().
-class TFormModul : public TKForm, public IModulLumra {
+class TFormModul : public TFormModulZaklad {
     Q_OBJECT
 public:
     // The display modes of the right side.
@@ -51,25 +46,11 @@ public:
     TFormModul(QWidget* owner, const QString& kodModulu, const QString& kodTridy);
     ~TFormModul() override;
 
-    QString KodModulu() const { return FKodModulu; }
     QString KodTridy() const { return FKodTridy; }
     QString DejKodTridy() const override { return FKodTridy; }
-    QString ZakladTitulku() const;
-    QString NazevObjektu() const { return FNazevObjektu; }
-    void NastavNazevObjektu(const QString& nazev);
-    TKPrikazyModulu& Prikazy() const { return *FPrikazy; }
-    // The module's user preferences (for the descendants).
-    TKMemIniData* PreferenceModulu() const { return FPreference.get(); }
-    int SyncPauza() const { return FSyncPauza; }
-    IKCasovacSync& CasovacSync() const { return *FCasovac; }
-    // Takes the timer; the pause becomes its interval.
-    void SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac);
-    qint64 IdLoguOtevreni() const { return FIdLoguOtevreni; }
     TRezimZobrazeni RezimZobrazeni() const { return FRezim; }
     void SetRezimZobrazeni(TRezimZobrazeni rezim);
 
-    TKWQuerySezDO& QueTabulkaModulu() { return FQueTabulkaModulu; }
-    TDataSource* DsTabulkaModulu() { return &FDsTabulkaModulu; }
     TDataSource* DsTabDet() { return &FDsTabDet; }
     TDataSource* DsObsah() { return &FDsObsah; }
     TDataSource* DsObsDet() { return &FDsObsDet; }
@@ -104,18 +85,6 @@ public:
     void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
     void SetPanelFiltru(bool value) { FPanelFiltru = value; }
     TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
-    bool ZvyraznitAktivniSeznam() const { return FZvyraznitAktivniSeznam; }
-    void SetZvyraznitAktivniSeznam(bool value) { FZvyraznitAktivniSeznam = value; }
-
-    // The module-window interface: the subtitle is the current object's name.
-    QString Podtitulek() const override { return FNazevObjektu; }
-    void SetPodtitulek(const QString& text) override { NastavNazevObjektu(text); }
-    QString TextRozhrani() const override { return FParametr; }
-    void SetTextRozhrani(const QString& text) override { FParametr = text; }
-    void Zobraz() override { show(); }
-    void PredZavrenim() override {}
-    void PripojilSeServer() override {}
-    QWidget* Okno() override { return this; }
 
     // Commands of this template.
     void KActCinnEditAktualniExecute();
@@ -129,17 +98,15 @@ public:
     void ActTiskOnePrintExecute();
     void DBGridModuluEnter();
     void DBGridObsahEnter();
-    void QueTabulkaModuluAfterScroll();
-    void TimerSyncTimer();
+    void QueTabulkaModuluAfterScroll() override;
     void StromSeskupeniChange(int typVazby, const QString& idObjektu);
 
     virtual void SyncDet();
-    virtual void ObnovDetail();
-    virtual void NactiInfoModulu();
+    void ObnovDetail() override;
     virtual void NastavKodTridy(const QString& kodTridy);
     virtual void UlozStavOkna();
     virtual void NactiStavOkna();
-    virtual void ZavriData();
+    void ZavriData() override;
     virtual void OtevriData();
     virtual void PriVstupuDoSeznamu(const QString& /*hodnota*/) {}
     virtual void NastavAkciOdstranit(QAction* /*akce*/) {}
@@ -150,8 +117,6 @@ public:
 protected:
     void DoLoaded() override;
     void DoShow() override;
-    void Activate() override;
-    void DoClose(TCloseAction& action) override;
     bool IsShortCut(QKeyEvent* event) override;
 
 private:
@@ -162,33 +127,21 @@ private:
     void VytvorListy();
     void VstupDoGridu(TKDBGrid* grid);
     void Edituj(TKTabSheet* list, const QString& titulek);
-    void PrepisTitulek();
 
-    QString FKodModulu;
     QString FKodTridy;
-    QString FNazevObjektu;
-    QString FParametr;
-    int FSyncPauza = 0;
     int FUlozenaVyska = 0;
     TRezimZobrazeni FRezim = rzTabulkaIDetail;
-    qint64 FIdLoguOtevreni = 0;
     bool FListyVynulovany = false;
     bool FPanelFiltru = false;
-    bool FZvyraznitAktivniSeznam = false;
 
-    TKWQuerySezDO FQueTabulkaModulu;
-    TDataSource FDsTabulkaModulu;
     TDataSource FDsTabDet;
     TDataSource FDsObsah;
     TDataSource FDsObsDet;
     TAction FKActCinnDetailEdit;
     TAction FKActCinnPoznEdit;
     std::unique_ptr<TKZadostOprohlizec> FZadost;
-    std::unique_ptr<TKMemIniData> FPreference;
-    std::unique_ptr<IKCasovacSync> FCasovac;
     std::unique_ptr<TKWQueryTisk> FQueTisk;
     std::unique_ptr<TDeleteDialog> FDelDialog;
-    TKPrikazyModulu* FPrikazy = nullptr;
 
     QPointer<QTreeWidget> FStromSeskupeni;
     QPointer<QWidget> FRodicPanelFiltru;

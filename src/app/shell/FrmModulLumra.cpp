@@ -9,15 +9,12 @@
 #include "app/shell/KModulCW.h"
 #include "app/shell/KNapovedaKOknu.h"
 #include "app/shell/KPrikazyModulu.h"
-#include "app/shell/Main.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKIniFile.h"
-#include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
 #include "platform/data/DataSetModel.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKActQue.h"
@@ -54,18 +51,6 @@ namespace {
 const QString KlicTridy = QStringLiteral("KOD_ACTUAL_TRIDY");
 const QString KlicZaskrtnuti = QStringLiteral("CHECKED");
 
-TKUserLumra* Uzivatel()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->UserLumra() : nullptr;
-}
-
-TKSQLConnection* Session()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->WDbLumravia() : nullptr;
-}
-
 // The seven toolbars: their names and captions, in the dock's order.
 struct TListModulu {
     const char* Jmeno;
@@ -94,53 +79,38 @@ constexpr const char* PolozkyMenuObjekt[] = {
 // ---- Construction -------------------------------------------------------------------
 
 TFormModulLumra::TFormModulLumra(QWidget* owner, TKVolbyModuluLumra volby)
-    : TKForm(owner, k_mpsHiWiPos)
+    : TFormModulZaklad(owner, volby.KodModulu)
     , FVolby(std::move(volby))
     , FZadost(std::make_unique<TKZadostOprohlizec>())
-    , FCasovac(VytvorCasovacSync())
     , FDelDialog(std::make_unique<TDeleteDialog>())
 {
-    setWindowTitle(QStringLiteral("Vzor pro moduly"));
     OnZobrazAvizaTridy = [](const QString& kod) { if (TGlobAkce* g = TGlobAkce::Find()) g->UkazAvizaTridy(kod); };
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    SetSamostatneOkno(true);
-    SetHelpKeyword(QStringLiteral("MOD_*_H"));
     setMinimumSize(600, 530);
     resize(792, 549);
     FZadost->SetModul(this);
-    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
 
-    TKSQLConnection* session = Session();
-    FQueTabulkaModulu.SetConnection(session);
     FQueTabulkaModulu.SetKodTridy(QStringLiteral("OB"));
     FQueTabulkaModulu.SetOrder(QStringLiteral("NAZEV_OBJCT"));
     FQueTabulkaModulu.SetOrdered(true);
     FQueTabulkaModulu.SetMasterNalehavost(u'2');
     FQueTabulkaModulu.SetStranaSeskup(QStringLiteral("B"));
-    FQueTabulkaModulu.AfterScroll = [this](TDataSet*) { QueTabulkaModuluAfterScroll(); };
-    FDsTabulkaModulu.SetDataSet(&FQueTabulkaModulu);
     FDelDialog->SetUserLumra(Uzivatel());
 
     Postav();
     if (FVolby.BezZalozek)
         ZrusZalozky();
-    if (session && Uzivatel())
-        FPreference =
-            TKMemIniData::Create(session, PrikazyNastaveniModulu(Uzivatel()->IdUzivatele(), FVolby.KodModulu));
+    NactiPreferenceModulu();
 }
 
 TFormModulLumra::~TFormModulLumra()
 {
-    FCasovac->OnUplynul = nullptr;
-    FCasovac->Zastav();
+    CasovacSync().Zastav();
     // The parked viewers are this window's: their windows go with it.
     for (IViewObjct* prohlizec : FCacheProhlizecu) {
         prohlizec->SetDockHost(nullptr);
         prohlizec->GetForm()->close();
     }
     FCacheProhlizecu.clear();
-    FQueTabulkaModulu.AfterScroll = nullptr;
-    FDsTabulkaModulu.SetDataSet(nullptr);
 }
 
 void TFormModulLumra::Postav()
@@ -688,39 +658,9 @@ void TFormModulLumra::NastavStavUkladani()
                                                         : k_ruPonechat);
 }
 
-void TFormModulLumra::NactiInfoModulu()
-{
-    if (!FPrikazy->NactiInfoModulu())
-        return;
-    FSyncPauza = FPrikazy->InfoModulu().SyncPauza;
-    FCasovac->SetInterval(FSyncPauza);
-    PrepisTitulek();
-}
-
-void TFormModulLumra::SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac)
-{
-    FCasovac->OnUplynul = nullptr;
-    FCasovac = std::move(casovac);
-    FCasovac->SetInterval(FSyncPauza);
-    FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
-}
-
 QString TFormModulLumra::DejKodTridy() const
 {
     return FAktTrida ? FAktTrida->KodTridy() : QString();
-}
-
-void TFormModulLumra::NastavNazevObjektu(const QString& nazev)
-{
-    FNazevObjektu = nazev;
-    PrepisTitulek();
-}
-
-void TFormModulLumra::PrepisTitulek()
-{
-    const QString zaklad = FPrikazy->ZakladTitulku();
-    if (!zaklad.isEmpty())
-        setWindowTitle(FNazevObjektu.isEmpty() ? zaklad : zaklad + QStringLiteral(" - ") + FNazevObjektu);
 }
 
 void TFormModulLumra::NastavStromSeskupeni(QTreeWidget* strom)
@@ -781,48 +721,21 @@ bool TFormModulLumra::PrepniSekciFiltru(QKeyEvent* event)
 
 void TFormModulLumra::DoShow()
 {
-    TKForm::DoShow();
-    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
-        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
-            hlavni->CMOtevrelSeModul(DejPopiskuModulu(FVolby.KodModulu));
+    TFormModulZaklad::DoShow();
     if (FDBGridModulu->isEnabled())
         FDBGridModulu->setFocus();
     if (FPgCtrModul && FProhlizecModulu) {
         FProhlizecModulu->ShowProhlizec(false);
         FPgCtrModul->setCurrentIndex(0);
     }
-    if (FIdLoguOtevreni == 0)
-        FIdLoguOtevreni = FPrikazy->LogujOtevreni();
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
-        globAkce->ZaznamenejZobrazeniOkna();
-}
-
-void TFormModulLumra::Activate()
-{
-    TKForm::Activate();
-    if (FQueTabulkaModulu.Active())
-        NastavNazevObjektu(FQueTabulkaModulu.AktObjekt->Nazev());
-    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>())
-        zakl->SetAktivniModul(this);
-    if (TGlobAkce* globAkce = TGlobAkce::Find())
-        globAkce->OznacModulyOken(FVolby.KodModulu);
+    LogujZobrazeni();
 }
 
 void TFormModulLumra::DoClose(TCloseAction& action)
 {
-    FCasovac->Zastav();
-    TKForm::DoClose(action);
-    ZavriData();
-    if (TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>()) {
-        if (auto* hlavni = qobject_cast<TMainForm*>(zakl->HlavniOkno()))
-            hlavni->CMZavrelSeModul(DejPopiskuModulu(FVolby.KodModulu));
-        if (zakl->AktivniModul() == this)
-            zakl->SetAktivniModul(nullptr);
-    }
+    TFormModulZaklad::DoClose(action);
     delete FPanelFiltry;
     FPanelFiltry = nullptr;
-    FPrikazy->LogujZavreni(FIdLoguOtevreni);
-    action = TCloseAction::caFree;
 }
 
 // ---- Form settings ------------------------------------------------------------------

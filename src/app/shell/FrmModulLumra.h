@@ -1,10 +1,6 @@
 #pragma once
 
-#include "app/shell/KCasovacSync.h"
-#include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "platform/data/TDataSource.h"
-#include "visual/forms/IModulLumra.h"
-#include "visual/forms/TKForm.h"
+#include "app/shell/FrmModulZaklad.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,10 +30,8 @@ class TKDatObjekt;
 class TKDatovaTrida;
 class TKDBTreeViewTrida;
 class TKFolderNamePanel;
-class TKMemIniData;
 class TKPageControl;
 class TKPanelFiltry;
-class TKPrikazyModulu;
 class TKSpeedSearchEdit;
 class TKSubMnCinnosti;
 class TKTabSheet;
@@ -81,30 +75,21 @@ struct TKVolbyModuluLumra {
 // its constructor and, in its OtevriData override, calls
 // NastavStromSeskupeni and then the inherited OtevriData. Whoever makes it
 // calls Loaded().
-class TFormModulLumra : public TKForm, public IModulLumra {
+class TFormModulLumra : public TFormModulZaklad {
     Q_OBJECT
 public:
     TFormModulLumra(QWidget* owner, TKVolbyModuluLumra volby);
     ~TFormModulLumra() override;
 
     const TKVolbyModuluLumra& Volby() const { return FVolby; }
-    QString KodModulu() const { return FVolby.KodModulu; }
     QString KodTridyModulu() const { return FVolby.KodTridyModulu; }
     // The class attached by PripojitData; null without data.
     TKDatovaTrida* AktTrida() const { return FAktTrida; }
     QString DejKodTridy() const override;
-    QString NazevObjektu() const { return FNazevObjektu; }
-    TKPrikazyModulu& Prikazy() const { return *FPrikazy; }
     // The template's own commands by name ("ActNahledXML", "KActQueInsUniversal"...);
     // raises for a name it does not make.
     QAction* Akce(const QString& jmeno) const;
-    TKMemIniData* PreferenceModulu() const { return FPreference.get(); }
-    int SyncPauza() const { return FSyncPauza; }
-    // Takes the timer; the pause becomes its interval.
-    void SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac);
 
-    TKWQuerySezDO& QueTabulkaModulu() { return FQueTabulkaModulu; }
-    TDataSource* DsTabulkaModulu() { return &FDsTabulkaModulu; }
     TKDBGrid* DBGridModulu() const { return FDBGridModulu; }
     // Null with BezZalozek.
     TKPageControl* PgCtrModul() const { return FPgCtrModul; }
@@ -119,8 +104,6 @@ public:
     QLabel* ImgTop() const { return FImgTop; }
     TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
     void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
-    bool ZvyraznitAktivniSeznam() const { return FZvyraznitAktivniSeznam; }
-    void SetZvyraznitAktivniSeznam(bool value) { FZvyraznitAktivniSeznam = value; }
 
     // The docked viewer, or null; the viewers parked when the data were
     // detached, oldest first.
@@ -142,28 +125,16 @@ public:
     // total that the window cannot show itself does nothing.
     std::function<void(const QString& kodTridy)> OnZobrazAvizaTridy;
 
-    // The module-window interface: the subtitle is the current object's name.
-    QString Podtitulek() const override { return FNazevObjektu; }
-    void SetPodtitulek(const QString& text) override { NastavNazevObjektu(text); }
-    QString TextRozhrani() const override { return FParametr; }
-    void SetTextRozhrani(const QString& text) override { FParametr = text; }
-    void Zobraz() override { show(); }
-    void PredZavrenim() override {}
-    void PripojilSeServer() override {}
-    QWidget* Okno() override { return this; }
-
     // The virtual operations of the template, in the order descendants know.
     virtual void StromSeskupeniChange(QTreeWidget* strom, QTreeWidgetItem* uzel);
     virtual void StromSeskNastavMastera(QTreeWidget* strom, QTreeWidgetItem* uzel);
-    virtual void NastavNazevObjektu(const QString& nazev);
-    virtual void ObnovDetail();
-    virtual void NactiInfoModulu();
+    void ObnovDetail() override;
     virtual void AplikujPreference(bool /*priVytvoreni*/) {}
     virtual void PrepojitData(const QString& kodTridy, bool pripojitProhlizec);
     virtual void OdpojitData();
     virtual void PripojitData(const QString& kodTridy, bool pripojitProhlizec, const QString& stranka);
     virtual void PoZmeneTridy() {}
-    virtual void ZavriData();
+    void ZavriData() override;
     virtual void OtevriData();
     virtual void PriVstupuDoSeznamu(int /*hodnota*/) {}
     virtual void NastavAkciOdstranit(QAction* /*akce*/) {}
@@ -213,7 +184,6 @@ protected:
 
     void DoLoaded() override;
     void DoShow() override;
-    void Activate() override;
     void DoClose(TCloseAction& action) override;
     bool IsShortCut(QKeyEvent* event) override;
     // The module grid's focus and keys, the footer's move arrows.
@@ -229,12 +199,10 @@ private:
     void VytvorListy();
     void VytvorAkceObjektu(QMenu* objekt);
     void ZrusZalozky();
-    void PrepisTitulek();
     bool PrepniSekciFiltru(QKeyEvent* event);
     void NastavStavUkladani();
     // The module table follows (FrmModulLumraData.cpp).
-    void QueTabulkaModuluAfterScroll();
-    void TimerSyncTimer();
+    void QueTabulkaModuluAfterScroll() override;
     void VytvorPanelFiltru();
     IViewObjct* VyjmiProhlizecZCache();
     void SchovejProhlizec();
@@ -253,22 +221,12 @@ private:
 
     TKVolbyModuluLumra FVolby;
     TKDatovaTrida* FAktTrida = nullptr;
-    QString FNazevObjektu;
-    QString FParametr;
-    int FSyncPauza = 0;
     int FVyskaQuickView = 150;
-    qint64 FIdLoguOtevreni = 0;
     bool FListyVynulovany = false;
-    bool FZvyraznitAktivniSeznam = false;
 
-    TKWQuerySezDO FQueTabulkaModulu;
-    TDataSource FDsTabulkaModulu;
     std::unique_ptr<TKZadostOprohlizec> FZadost;
-    std::unique_ptr<TKMemIniData> FPreference;
-    std::unique_ptr<IKCasovacSync> FCasovac;
     std::unique_ptr<TDeleteDialog> FDelDialog;
     std::unique_ptr<TKActQueInsert> FKActQueInsUniversal;
-    TKPrikazyModulu* FPrikazy = nullptr;
     std::map<QString, QAction*> FAkce;
     std::vector<TKActCinnost*> FAkceObjektu;
     IViewObjct* FProhlizecModulu = nullptr;

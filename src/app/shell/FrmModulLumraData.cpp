@@ -50,12 +50,6 @@
 
 namespace {
 
-TKUserLumra* Uzivatel()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->UserLumra() : nullptr;
-}
-
 // The object of the grouping tree's selected node: null for a tree kind
 // the template does not know.
 TKDatObjekt* AktObjektStromu(QTreeWidget* strom)
@@ -230,18 +224,7 @@ void TFormModulLumra::QueTabulkaModuluAfterScroll()
     NastavNazevObjektu(objekt ? objekt->Nazev() : QString());
     // The submenu is filled when it opens; its caption names the row now.
     FSubMnCinnosti->setTitle(objekt ? objekt->DejNazevCinnosti() : QStringLiteral("Činnosti"));
-    if (FSyncPauza != 0) {
-        FCasovac->Zastav();
-        FCasovac->Spust();
-    } else {
-        ObnovDetail();
-    }
-}
-
-void TFormModulLumra::TimerSyncTimer()
-{
-    FCasovac->Zastav();
-    ObnovDetail();
+    SledujTabulku();
 }
 
 void TFormModulLumra::ObnovDetail()
@@ -429,7 +412,7 @@ void TFormModulLumra::DBGridModuluDrawColumnCell(const QModelIndex& index, QStyl
 
 void TFormModulLumra::DBGridModuluEnter()
 {
-    if (!FZvyraznitAktivniSeznam)
+    if (!ZvyraznitAktivniSeznam())
         return;
     FDBGridModulu->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: palette(dark); color: white; }"));

@@ -51,6 +51,7 @@ public:
         ++Obnoveni;
         TFormModul::ObnovDetail();
     }
+    using TFormModul::Activate;
     int Obnoveni = 0;
 };
 
@@ -283,6 +284,22 @@ TEST_F(FrmModulTest, OpeningAndClosingAreLoggedOnlyForAModuleOfTheDictionary)
     EXPECT_EQ(mimo.IdLoguOtevreni(), 0);
     Zavri(mimo);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES"), pred);
+}
+
+// Activated, the window is the active module and its caption names the
+// current object; closed, it is no longer.
+TEST_F(FrmModulTest, TheWindowIsTheActiveModuleUntilItCloses)
+{
+    TFormModulStarsi& modul = Otevri();
+    modul.Activate();
+    EXPECT_EQ(TDbZakl::Current().AktivniModul(), static_cast<IModulLumra*>(&modul));
+    ASSERT_TRUE(modul.QueTabulkaModulu().Active());
+    ASSERT_FALSE(modul.QueTabulkaModulu().IsEmpty());
+    const QString nazev = modul.QueTabulkaModulu().AktObjekt->Nazev();
+    EXPECT_EQ(modul.Podtitulek(), nazev);
+    EXPECT_EQ(modul.windowTitle(), modul.ZakladTitulku() + QStringLiteral(" - ") + nazev);
+    Zavri(modul);
+    EXPECT_EQ(TDbZakl::Current().AktivniModul(), nullptr);
 }
 
 // Leaving both panels and coming back restores the upper panel's height.

@@ -65,6 +65,7 @@ public:
         TFormModulLumra::OtevriData();
     }
     TKDBTreeFolders* Strom() const { return FStrom; }
+    using TFormModulLumra::Activate;
 
 private:
     TKDBTreeFolders* FStrom;
@@ -151,6 +152,25 @@ protected:
 };
 
 } // namespace
+
+// Shown, the window logs its opening; activated, it is the active module
+// and its caption names the current object; closed, it is neither and
+// the log row ends.
+TEST_F(FrmModulLumraTest, TheWindowIsTheActiveModuleUntilItCloses)
+{
+    TFormModulDokumentu& modul = Otevri();
+    const qint64 id = modul.IdLoguOtevreni();
+    ASSERT_GT(id, 0) << Zpravy().join(u'\n').toStdString();
+    modul.Activate();
+    EXPECT_EQ(TDbZakl::Current().AktivniModul(), static_cast<IModulLumra*>(&modul));
+    ASSERT_TRUE(modul.QueTabulkaModulu().Active());
+    const QString nazev = modul.QueTabulkaModulu().IsEmpty() ? QString() : modul.QueTabulkaModulu().AktObjekt->Nazev();
+    EXPECT_EQ(modul.Podtitulek(), nazev);
+    EXPECT_EQ(modul.windowTitle(), nazev.isEmpty() ? modul.ZakladTitulku() : modul.ZakladTitulku() + QStringLiteral(" - ") + nazev);
+    Zavri();
+    EXPECT_EQ(TDbZakl::Current().AktivniModul(), nullptr);
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {id}), QStringLiteral("f"));
+}
 
 // The docked viewer is a page beside the list; re-attaching to a class of
 // the same viewer class takes the parked viewer back instead of a new one.
