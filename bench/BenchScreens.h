@@ -4,7 +4,7 @@
 // widget's first screen painted after a switch from a master with a small
 // list to one with a big list, beside the same switch of the list query
 // alone.
-#include "BenchServer.h"
+#include "BenchSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 
@@ -16,6 +16,31 @@
 #include <string>
 
 namespace bench {
+
+// The two document folders of a benchmark, by their ids.
+struct TMastery {
+    std::string Velky;
+    std::string Maly;
+};
+
+// Imports the branch under the name with a big and a small document folder
+// of the names (made in this order) and count organisations ('Firma
+// 000001'...) linked into the big one but the first, which goes into the
+// small one; the tables analysed.
+inline TMastery ImportWithLinkedFolders(const char* application, int count, const char* velky, const char* maly)
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    TMastery mastery;
+    mastery.Velky = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", velky);
+    mastery.Maly = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", maly);
+    FillOrganisations(admin, count, "'Firma ' || lpad(g::text, 6, '0')");
+    LinkOrganisationsIntoFolders(admin, mastery.Maly, mastery.Velky);
+    Exec(admin, "VACUUM ANALYZE TOBJCT");
+    Exec(admin, "VACUUM ANALYZE TVAZBY");
+    PQfinish(admin);
+    return mastery;
+}
 
 // The object of the id; a missing one is printed.
 inline TKDatObjekt StabilisedObject(const std::string& id)

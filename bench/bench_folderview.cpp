@@ -37,27 +37,18 @@ using namespace bench;
 const char* const application = "bench_folderview";
 constexpr int Objects = 100000;
 constexpr int TypVazbyObsahu = 101;
-std::string bigFolder;
-std::string smallFolder;
+TMastery slozky;
 
 void Setup()
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
-    bigFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
-    smallFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
-    FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 6, '0')");
-    LinkOrganisationsIntoFolders(admin, smallFolder, bigFolder);
-    Exec(admin, "VACUUM ANALYZE TOBJCT");
-    Exec(admin, "VACUUM ANALYZE TVAZBY");
-    PQfinish(admin);
+    slozky = ImportWithLinkedFolders(application, Objects, "Velká složka", "Malá složka");
 }
 
 void FolderShown(benchmark::State& state)
 {
     SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velka = StabilisedObject(bigFolder);
-        const TKDatObjekt mala = StabilisedObject(smallFolder);
+        const TKDatObjekt velka = StabilisedObject(slozky.Velky);
+        const TKDatObjekt mala = StabilisedObject(slozky.Maly);
         TFmFolderViewDflt pohled(nullptr);
         TKWQuerySezDO seznam;
         seznam.SetConnection(&dbZakl.WDbLumravia());

@@ -26,29 +26,20 @@ using namespace bench;
 
 const char* const application = "bench_propojene";
 constexpr int Links = 10000;
-std::string bigMaster;
-std::string smallMaster;
+TMastery mastery;
 
 // Organisations linked with the two masters as their partners (type 101,
 // any object in a document folder).
 void Setup()
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
-    bigMaster = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Hodně propojená složka')");
-    smallMaster = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Málo propojená složka')");
-    FillOrganisations(admin, Links + 1, "'Firma ' || lpad(g::text, 6, '0')");
-    LinkOrganisationsIntoFolders(admin, smallMaster, bigMaster);
-    Exec(admin, "VACUUM ANALYZE TOBJCT");
-    Exec(admin, "VACUUM ANALYZE TVAZBY");
-    PQfinish(admin);
+    mastery = ImportWithLinkedFolders(application, Links + 1, "Hodně propojená složka", "Málo propojená složka");
 }
 
 void LinkedTabShown(benchmark::State& state)
 {
     SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velky = StabilisedObject(bigMaster);
-        const TKDatObjekt maly = StabilisedObject(smallMaster);
+        const TKDatObjekt velky = StabilisedObject(mastery.Velky);
+        const TKDatObjekt maly = StabilisedObject(mastery.Maly);
         TFmManyViewObjct zalozka(nullptr);
         // The twin asks what the tab's list asks.
         TKWQuerySezDO& vzor = *zalozka.GetQueSeznamDO();
