@@ -105,8 +105,8 @@ void TFormModul::Postav()
     casti.TabulkaModulu = [this] { return &FQueTabulkaModulu; };
     casti.DsTabulkaModulu = &FDsTabulkaModulu;
     casti.AktivniGrid = [this] { return FAktivniGrid; };
-    casti.PanelFiltru = [this] { return FPanelFiltry; };
-    casti.RodicPanelFiltru = [this] { return FRodicPanelFiltru.data(); };
+    casti.PanelFiltru = [this] { return PanelFiltry(); };
+    casti.RodicPanelFiltru = [this] { return RodicPanelFiltru(); };
     casti.StromSeskupeni = [this] { return FStromSeskupeni.data(); };
     casti.Zadost = FZadost.get();
     casti.OnListyVynulovany = [this] { FListyVynulovany = true; };
@@ -371,20 +371,8 @@ void TFormModul::NastavKodTridy(const QString& kodTridy)
     FKodTridy = kodTridy;
     if (!FPanelFiltru)
         return;
-    if (!FRodicPanelFiltru) {
-        ZobrazZpravu(QStringLiteral("POZOR! Není definován ParentForFiltPanel"));
-        return;
-    }
     try {
-        if (!FPanelFiltry) {
-            FPanelFiltry = new TKPanelFiltry(FRodicPanelFiltru);
-            FPanelFiltry->setObjectName(QStringLiteral("KPanelFiltry"));
-            if (!FRodicPanelFiltru->layout())
-                new QVBoxLayout(FRodicPanelFiltru);
-            FRodicPanelFiltru->layout()->addWidget(FPanelFiltry);
-            FPanelFiltry->SetQueData(&FQueTabulkaModulu);
-        }
-        FPanelFiltry->SetKodTridy(kodTridy);
+        NastavPanelFiltru(kodTridy);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActZaznHledatVzorekExecute"));
     }

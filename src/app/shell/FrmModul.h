@@ -80,11 +80,8 @@ public:
 
     QTreeWidget* StromSeskupeni() const { return FStromSeskupeni; }
     void SetStromSeskupeni(QTreeWidget* strom);
-    // The sheet that hosts the filter panel, and whether the class code
-    // makes the panel.
-    void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
+    // Whether the class code makes the filter panel.
     void SetPanelFiltru(bool value) { FPanelFiltru = value; }
-    TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
 
     // Commands of this template.
     void KActCinnEditAktualniExecute();
@@ -144,8 +141,6 @@ private:
     std::unique_ptr<TDeleteDialog> FDelDialog;
 
     QPointer<QTreeWidget> FStromSeskupeni;
-    QPointer<QWidget> FRodicPanelFiltru;
-    TKPanelFiltry* FPanelFiltry = nullptr;
     QMenuBar* FMenu = nullptr;
     TKXDock* FDockModul = nullptr;
     TKXDock* FDockSeznam = nullptr;

@@ -132,8 +132,8 @@ void TFormModulLumra::Postav()
     casti.TabulkaModulu = [this] { return &FQueTabulkaModulu; };
     casti.DsTabulkaModulu = &FDsTabulkaModulu;
     casti.AktivniGrid = [this] { return FDBGridModulu; };
-    casti.PanelFiltru = [this] { return FPanelFiltry; };
-    casti.RodicPanelFiltru = [this] { return FRodicPanelFiltru.data(); };
+    casti.PanelFiltru = [this] { return PanelFiltry(); };
+    casti.RodicPanelFiltru = [this] { return RodicPanelFiltru(); };
     casti.StromSeskupeni = [this] { return FStromSeskupeni.data(); };
     casti.DokListu = FDock;
     casti.PrvniList = FListy[5];
@@ -734,8 +734,7 @@ void TFormModulLumra::DoShow()
 void TFormModulLumra::DoClose(TCloseAction& action)
 {
     TFormModulZaklad::DoClose(action);
-    delete FPanelFiltry;
-    FPanelFiltry = nullptr;
+    ZrusPanelFiltru();
 }
 
 // ---- Form settings ------------------------------------------------------------------

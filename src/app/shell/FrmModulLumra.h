@@ -102,8 +102,6 @@ public:
     TKSpeedSearchEdit* EdtSpeedSearch() const { return FEdtSpeedSearch; }
     QLabel* ImgDown() const { return FImgDown; }
     QLabel* ImgTop() const { return FImgTop; }
-    TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
-    void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
 
     // The docked viewer, or null; the viewers parked when the data were
     // detached, oldest first.
@@ -203,7 +201,6 @@ private:
     void NastavStavUkladani();
     // The module table follows (FrmModulLumraData.cpp).
     void QueTabulkaModuluAfterScroll() override;
-    void VytvorPanelFiltru();
     IViewObjct* VyjmiProhlizecZCache();
     void SchovejProhlizec();
     void DBGridModuluEnter();
@@ -233,8 +230,6 @@ private:
     std::vector<IViewObjct*> FCacheProhlizecu;
 
     QPointer<QTreeWidget> FStromSeskupeni;
-    QPointer<QWidget> FRodicPanelFiltru;
-    TKPanelFiltry* FPanelFiltry = nullptr;
     QMenuBar* FMenu = nullptr;
     TKXSubmenuItem* FItSoubor = nullptr;
     TKXSubmenuItem* FKXSubMnPopUp = nullptr;

@@ -102,7 +102,7 @@ void TFormModulLumra::PripojitData(const QString& kodTridy, bool pripojitProhliz
         PoZmeneTridy();
         NaplnMenuNovy();
         if (FVolby.PanelFiltru)
-            VytvorPanelFiltru();
+            NastavPanelFiltru(trida->KodTridy());
         const QString napoveda = QStringLiteral("Zapište vzorek textu z hledaného objektu nebo jeho číslo.\r\n"
                                                 "Bude vyhledán v rámci druhu \"%1\"")
                                      .arg(trida->Nazev());
@@ -192,23 +192,6 @@ IViewObjct* TFormModulLumra::VyjmiProhlizecZCache()
     IViewObjct* prohlizec = *it;
     FCacheProhlizecu.erase(it);
     return prohlizec;
-}
-
-void TFormModulLumra::VytvorPanelFiltru()
-{
-    if (!FRodicPanelFiltru) {
-        TAppContext::Current().UserInteraction().ShowMessage(QStringLiteral("POZOR! Není definován ParentForFiltPanel"));
-        return;
-    }
-    if (!FPanelFiltry) {
-        FPanelFiltry = new TKPanelFiltry(FRodicPanelFiltru);
-        FPanelFiltry->setObjectName(QStringLiteral("KPanelFiltry"));
-        if (!FRodicPanelFiltru->layout())
-            new QVBoxLayout(FRodicPanelFiltru);
-        FRodicPanelFiltru->layout()->addWidget(FPanelFiltry);
-        FPanelFiltry->SetQueData(&FQueTabulkaModulu);
-    }
-    FPanelFiltry->SetKodTridy(DejKodTridy());
 }
 
 // ---- Following the module table ------------------------------------------------------

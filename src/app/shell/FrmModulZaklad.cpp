@@ -6,11 +6,15 @@
 #include "app/shell/KPrikazyModulu.h"
 #include "app/shell/Main.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/filters/TKPanelFiltry.h"
+
+#include <QVBoxLayout>
 
 TFormModulZaklad::TFormModulZaklad(QWidget* owner, const QString& kodModulu)
     : TKForm(owner, k_mpsHiWiPos), FKodModulu(kodModulu), FCasovac(VytvorCasovacSync())
@@ -50,6 +54,29 @@ void TFormModulZaklad::NactiPreferenceModulu()
     TKSQLConnection* session = Session();
     if (session && Uzivatel())
         FPreference = TKMemIniData::Create(session, PrikazyNastaveniModulu(Uzivatel()->IdUzivatele(), FKodModulu));
+}
+
+void TFormModulZaklad::NastavPanelFiltru(const QString& kodTridy)
+{
+    if (!FRodicPanelFiltru) {
+        ZobrazZpravu(QStringLiteral("POZOR! Není definován ParentForFiltPanel"));
+        return;
+    }
+    if (!FPanelFiltry) {
+        FPanelFiltry = new TKPanelFiltry(FRodicPanelFiltru);
+        FPanelFiltry->setObjectName(QStringLiteral("KPanelFiltry"));
+        if (!FRodicPanelFiltru->layout())
+            new QVBoxLayout(FRodicPanelFiltru);
+        FRodicPanelFiltru->layout()->addWidget(FPanelFiltry);
+        FPanelFiltry->SetQueData(&FQueTabulkaModulu);
+    }
+    FPanelFiltry->SetKodTridy(kodTridy);
+}
+
+void TFormModulZaklad::ZrusPanelFiltru()
+{
+    delete FPanelFiltry;
+    FPanelFiltry = nullptr;
 }
 
 // ---- The caption and the sync pause ------------------------------------------------

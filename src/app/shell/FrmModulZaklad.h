@@ -6,10 +6,12 @@
 #include "visual/forms/IModulLumra.h"
 #include "visual/forms/TKForm.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class TKMemIniData;
+class TKPanelFiltry;
 class TKPrikazyModulu;
 class TKSQLConnection;
 class TKUserLumra;
@@ -47,6 +49,9 @@ public:
     TDataSource* DsTabulkaModulu() { return &FDsTabulkaModulu; }
     bool ZvyraznitAktivniSeznam() const { return FZvyraznitAktivniSeznam; }
     void SetZvyraznitAktivniSeznam(bool value) { FZvyraznitAktivniSeznam = value; }
+    // The sheet that hosts the filter panel, and the panel, made on first use.
+    void SetRodicPanelFiltru(QWidget* sheet) { FRodicPanelFiltru = sheet; }
+    TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
 
     // The module-window interface: the subtitle is the current object's name.
     QString Podtitulek() const override { return FNazevObjektu; }
@@ -77,6 +82,11 @@ protected:
     // The module's user preferences read from the server, once the
     // commands exist.
     void NactiPreferenceModulu();
+    QWidget* RodicPanelFiltru() const { return FRodicPanelFiltru.data(); }
+    // The filter panel over the module table for the class, made on its
+    // sheet on first use; without the sheet the developer is told.
+    void NastavPanelFiltru(const QString& kodTridy);
+    void ZrusPanelFiltru();
     // The module table moved to another row; the descendant calls
     // SledujTabulku, which restarts the sync pause, or without a pause
     // lets the content follow at once.
@@ -108,6 +118,8 @@ private:
     int FSyncPauza = 0;
     qint64 FIdLoguOtevreni = 0;
     bool FZvyraznitAktivniSeznam = false;
+    QPointer<QWidget> FRodicPanelFiltru;
+    TKPanelFiltry* FPanelFiltry = nullptr;
     std::unique_ptr<TKMemIniData> FPreference;
     std::unique_ptr<IKCasovacSync> FCasovac;
 };
