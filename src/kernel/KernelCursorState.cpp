@@ -721,7 +721,7 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
     if (!result)
         return true;
     if (PQntuples(result.get()) == 1) {
-        row = {Shared(std::move(result)), 0};
+        row = {result.get(), 0, Shared(std::move(result))};
         return false;
     }
     // Gone from its table, or no longer a row of the query.
@@ -745,6 +745,20 @@ std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
     return keys;
 }
 
+// The window read ahead is taken in while the rows of this one are read:
+// every so many rows libpq reads and parses what has come of it, so that
+// little is left to wait for when it is needed and the server's sending is
+// never held up by a full socket.
+void TakeInAhead(cdp_t cdp, const TCursor& cursor, int row)
+{
+    constexpr int Every = 256;
+    if (row % Every != 0 || cursor.AheadStart < 0)
+        return;
+    const TCursorTable& table = CursorTable(cdp);
+    if (table.AheadOf == cursor.Handle && PQconsumeInput(table.Reader))
+        PQisBusy(table.Reader);
+}
+
 bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool& found)
 {
     found = false;
@@ -757,7 +771,7 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
             return false;
     }
     found = true;
-    row = {cursor.Window, int(physical - cursor.WindowStart)};
+    row = {cursor.Window.get(), int(physical - cursor.WindowStart), {}};
     return false;
 }
 
@@ -1643,6 +1657,7 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
             return true;
         if (found && (!cursor.Updatable() || !cursor.Served[size_t(row.Row)])) {
             cursor.Served[size_t(row.Row)] = true;
+            TakeInAhead(cdp, cursor, row.Row);
             return Ok(cdp);
         }
         if (!found && !cursor.Updatable())

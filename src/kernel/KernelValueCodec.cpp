@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kernel {
@@ -227,8 +228,17 @@ bool AppendDigit(uint64_t& magnitude, int digit)
 
 } // namespace
 
-// Read in place: every value of every record read comes through here.
 namespace {
+
+constexpr uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+// Digits from at on into magnitude; where they end.
+const char* TakeDigits(const char* at, const char* end, uint64_t& magnitude)
+{
+    for (; at < end && unsigned(*at - '0') < 10; ++at)
+        magnitude = magnitude * 10 + uint64_t(*at - '0');
+    return at;
+}
 
 // The server's own text of an integer or of a number with at most the
 // scale's digits after the point, short enough that it cannot overflow,
@@ -241,25 +251,16 @@ bool ParsePlain(QByteArrayView text, int scale, int64_t& value)
     const bool negative = at < end && *at == '-';
     at += negative ? 1 : 0;
     uint64_t magnitude = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point so far, -1 before it
-    for (; at < end; ++at) {
-        const char c = *at;
-        if (c >= '0' && c <= '9') {
-            magnitude = magnitude * 10 + uint64_t(c - '0');
-            ++digits;
-            fraction += fraction >= 0 ? 1 : 0;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    const int padding = scale - std::max(fraction, 0);
-    if (digits == 0 || padding < 0 || digits + padding > 18)
+    const char* point = TakeDigits(at, end, magnitude);
+    const char* last = point;
+    if (point < end && *point == '.')
+        last = TakeDigits(point + 1, end, magnitude);
+    const qsizetype whole = point - at;
+    const qsizetype fraction = last == point ? 0 : last - point - 1;
+    if (last != end || whole + fraction == 0 || fraction > scale || scale >= qsizetype(std::size(PowersOfTen))
+        || whole + scale > 18)
         return false;
-    for (int i = 0; i < padding; ++i)
-        magnitude *= 10;
+    magnitude *= PowersOfTen[scale - fraction];
     value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return true;
 }
