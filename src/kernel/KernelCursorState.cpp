@@ -570,19 +570,22 @@ int64_t WindowStart(const TCursor& cursor, int64_t physical, int size)
     return std::max<int64_t>(0, std::min(physical, cursor.ServerRows - size));
 }
 
-// A cursor read on and on through full windows has its next window asked
-// for at once: the server reads it while the client takes the rows of this
-// one. The reader takes no other statement until the answer is collected.
+// A cursor read on has its next window asked for as soon as it takes one
+// reached by reading on: the server reads it while the client takes the
+// rows of this one. The reader takes no other statement until the answer
+// is collected.
 void ReadAhead(TCursorTable& table, TCursor& cursor)
 {
-    if (cursor.Conn != table.Reader || table.AheadOf || cursor.ServerPos < 0
-        || int64_t(cursor.Served.size()) < Window || cursor.ServerPos != cursor.WindowStart + Window)
+    const int64_t end = cursor.WindowStart + int64_t(cursor.Served.size());
+    if (cursor.Conn != table.Reader || table.AheadOf || cursor.ServerPos != end)
         return;
-    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(Window) + " FROM " + cursor.Portal;
+    const int size = WindowSize(cursor, end);
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal;
     if (!PQsendQuery(table.Reader, fetch.constData()))
         return;
     table.AheadOf = cursor.Handle;
-    cursor.AheadStart = cursor.ServerPos;
+    cursor.AheadStart = end;
+    cursor.AheadSize = size;
 }
 
 // The reader's answer to a close sent without waiting for it. A failure
@@ -662,7 +665,7 @@ void SettleAhead(TCursorTable& table)
             RollBackReader(table);
         return;
     }
-    NoteFetched(cursor, cursor.AheadStart, Window, PQntuples(result.get()));
+    NoteFetched(cursor, cursor.AheadStart, cursor.AheadSize, PQntuples(result.get()));
     cursor.Ahead = Shared(std::move(result));
 }
 
@@ -687,6 +690,7 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         cursor.Ahead.reset();
         return true;
     }
+    const bool onwards = cursor.Window && physical == cursor.WindowStart + int64_t(cursor.Served.size());
     if (!TakeAhead(cursor, physical)) {
         const int size = WindowSize(cursor, physical);
         const int64_t start = WindowStart(cursor, physical, size);
@@ -699,7 +703,8 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
             return true;
         TakeWindow(cursor, start, size, std::move(result));
     }
-    ReadAhead(table, cursor);
+    if (onwards)
+        ReadAhead(table, cursor);
     return false;
 }
 

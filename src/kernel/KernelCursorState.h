@@ -111,6 +111,7 @@ struct TCursor : TCursorShape {
     TSharedResult Ahead;       // the next window, read ahead
     TSharedResult CountFailure; // the failure of its count sent ahead, told by the next count
     int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
+    int AheadSize = 0;         // the rows asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
     std::vector<int64_t> Written; // sorted positions written through the cursor, read from their tables

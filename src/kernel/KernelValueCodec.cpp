@@ -1,6 +1,5 @@
 #include "kernel/KernelValueCodec.h"
 
-#include <QDateTime>
 #include <QTime>
 #include <algorithm>
 #include <iterator>
@@ -88,13 +87,6 @@ qsizetype CharacterCut(const QString& text, qsizetype room)
 int Scale(const TKernelType& type)
 {
     return int(type.Spec & 0xFF);
-}
-
-// The server's "2026-12-16 10:20:30.5+01" without the zone.
-QDateTime ServerDateTime(const QByteArray& text)
-{
-    QByteArray local = text.left(19);
-    return QDateTime::fromString(QString::fromLatin1(local), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // A decoded server text as a parameter: false for a value that encodes none.
@@ -470,6 +462,77 @@ bool StoreString(QByteArrayView value, const TKernelType& type, void* buffer)
 
 } // namespace
 
+namespace {
+
+// Digits at the start of text, as a number; -1 where one is not a digit.
+int FixedDigits(QByteArrayView text, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const unsigned digit = unsigned(text[i] - '0');
+        if (digit > 9)
+            return -1;
+        number = number * 10 + int(digit);
+    }
+    return number;
+}
+
+// The server's "2024-02-29" (what follows it is not read), or an invalid
+// date for any other text.
+QDate ServerDate(QByteArrayView text)
+{
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const int year = FixedDigits(text, 4);
+    const int month = FixedDigits(text.sliced(5), 2);
+    const int day = FixedDigits(text.sliced(8), 2);
+    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+}
+
+// The server's "2026-12-16 10:20:30.5+01" to the second, without the zone,
+// stored; false for any other text. The moment is read as it stands, not
+// as a local time: an hour that the clocks skip is still a value.
+bool StoreServerTimestamp(QByteArrayView text, void* buffer)
+{
+    const QDate date = ServerDate(text);
+    if (!date.isValid() || text.size() < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    const int hour = FixedDigits(text.sliced(11), 2);
+    const int minute = FixedDigits(text.sliced(14), 2);
+    const int second = FixedDigits(text.sliced(17), 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    return StoreTimestamp(buffer, date, (hour * 60 + minute) * 60 + second);
+}
+
+// Values other than the numbers and texts that most records are made of,
+// off their path.
+bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
+{
+    switch (type.Type) {
+    case KT_FLOAT: {
+        bool ok = false;
+        Store<double>(buffer, value.toDouble(&ok));
+        return ok;
+    }
+    case KT_DATE: {
+        const QDate date = ServerDate(value);
+        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
+        return date.isValid();
+    }
+    case KT_TIME: {
+        const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
+        Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
+        return time.isValid();
+    }
+    case KT_TIMESTAMP:
+        return StoreServerTimestamp(value, buffer);
+    }
+    return false;
+}
+
+} // namespace
+
 bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, void* buffer, int size)
 {
     if (type.IsLarge() || size < type.Size)
@@ -490,29 +553,11 @@ bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, voi
         int64_t number = 0;
         return ParseScaled(value, Scale(type), number) && StoreInteger(buffer, type.Size, number);
     }
-    case KT_FLOAT: {
-        bool ok = false;
-        Store<double>(buffer, value.toDouble(&ok));
-        return ok;
-    }
     case KT_STRING:
         return StoreString(value, type, buffer);
-    case KT_DATE: {
-        const QDate date = QDate::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(10, value.size()))), Qt::ISODate);
-        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
-        return date.isValid();
+    default:
+        return EncodeParsed(type, value, buffer);
     }
-    case KT_TIME: {
-        const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
-        Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
-        return time.isValid();
-    }
-    case KT_TIMESTAMP: {
-        const QDateTime stamp = ServerDateTime(value.toByteArray());
-        return stamp.isValid() && StoreTimestamp(buffer, stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000);
-    }
-    }
-    return false;
 }
 
 bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant& value)
