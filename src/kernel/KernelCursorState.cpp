@@ -776,7 +776,8 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
             return false;
     }
     found = true;
-    row = {cursor.Window.get(), int(physical - cursor.WindowStart), {}};
+    row.Result = cursor.Window.get();
+    row.Row = int(physical - cursor.WindowStart);
     return false;
 }
 

@@ -269,7 +269,7 @@ bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, in
             return Fail(cdp, KSE_BAD_DATA);
         used += column.Type.Size;
     }
-    return Ok(cdp);
+    return false; // ReadRow answered Ok
 }
 
 bool cd_Read_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, void* buffer, int size)

@@ -550,8 +550,10 @@ bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, voi
         Store<char>(buffer, value.isEmpty() ? 0 : value.at(0));
         return true;
     case KT_INT8: case KT_INT16: case KT_INT32: case KT_INT64: {
+        // The plain reading in line: the full one is for the rare rest.
         int64_t number = 0;
-        return ParseScaled(value, Scale(type), number) && StoreInteger(buffer, type.Size, number);
+        return (ParsePlain(value, Scale(type), number) || ParseScaled(value, Scale(type), number))
+            && StoreInteger(buffer, type.Size, number);
     }
     case KT_STRING:
         return StoreString(value, type, buffer);
