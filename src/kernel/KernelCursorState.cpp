@@ -570,19 +570,22 @@ int64_t WindowStart(const TCursor& cursor, int64_t physical, int size)
     return std::max<int64_t>(0, std::min(physical, cursor.ServerRows - size));
 }
 
-// A cursor read on and on through full windows has its next window asked
-// for at once: the server reads it while the client takes the rows of this
-// one. The reader takes no other statement until the answer is collected.
+// A cursor read on has its next window asked for as soon as it takes one
+// reached by reading on: the server reads it while the client takes the
+// rows of this one. The reader takes no other statement until the answer
+// is collected.
 void ReadAhead(TCursorTable& table, TCursor& cursor)
 {
-    if (cursor.Conn != table.Reader || table.AheadOf || cursor.ServerPos < 0
-        || int64_t(cursor.Served.size()) < Window || cursor.ServerPos != cursor.WindowStart + Window)
+    const int64_t end = cursor.WindowStart + int64_t(cursor.Served.size());
+    if (cursor.Conn != table.Reader || table.AheadOf || cursor.ServerPos != end)
         return;
-    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(Window) + " FROM " + cursor.Portal;
+    const int size = WindowSize(cursor, end);
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(size) + " FROM " + cursor.Portal;
     if (!PQsendQuery(table.Reader, fetch.constData()))
         return;
     table.AheadOf = cursor.Handle;
-    cursor.AheadStart = cursor.ServerPos;
+    cursor.AheadStart = end;
+    cursor.AheadSize = size;
 }
 
 // The reader's answer to a close sent without waiting for it. A failure
@@ -662,7 +665,7 @@ void SettleAhead(TCursorTable& table)
             RollBackReader(table);
         return;
     }
-    NoteFetched(cursor, cursor.AheadStart, Window, PQntuples(result.get()));
+    NoteFetched(cursor, cursor.AheadStart, cursor.AheadSize, PQntuples(result.get()));
     cursor.Ahead = Shared(std::move(result));
 }
 
@@ -687,6 +690,7 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         cursor.Ahead.reset();
         return true;
     }
+    const bool onwards = cursor.Window && physical == cursor.WindowStart + int64_t(cursor.Served.size());
     if (!TakeAhead(cursor, physical)) {
         const int size = WindowSize(cursor, physical);
         const int64_t start = WindowStart(cursor, physical, size);
@@ -699,7 +703,8 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
             return true;
         TakeWindow(cursor, start, size, std::move(result));
     }
-    ReadAhead(table, cursor);
+    if (onwards)
+        ReadAhead(table, cursor);
     return false;
 }
 
@@ -721,7 +726,7 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
     if (!result)
         return true;
     if (PQntuples(result.get()) == 1) {
-        row = {Shared(std::move(result)), 0};
+        row = {result.get(), 0, Shared(std::move(result))};
         return false;
     }
     // Gone from its table, or no longer a row of the query.
@@ -745,6 +750,20 @@ std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
     return keys;
 }
 
+// The window read ahead is taken in while the rows of this one are read:
+// every so many rows libpq reads and parses what has come of it, so that
+// little is left to wait for when it is needed and the server's sending is
+// never held up by a full socket.
+void TakeInAhead(cdp_t cdp, const TCursor& cursor, int row)
+{
+    constexpr int Every = 256;
+    if (row % Every != 0 || cursor.AheadStart < 0)
+        return;
+    const TCursorTable& table = CursorTable(cdp);
+    if (table.AheadOf == cursor.Handle && PQconsumeInput(table.Reader))
+        PQisBusy(table.Reader);
+}
+
 bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool& found)
 {
     found = false;
@@ -757,7 +776,8 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
             return false;
     }
     found = true;
-    row = {cursor.Window, int(physical - cursor.WindowStart)};
+    row.Result = cursor.Window.get();
+    row.Row = int(physical - cursor.WindowStart);
     return false;
 }
 
@@ -1643,6 +1663,7 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
             return true;
         if (found && (!cursor.Updatable() || !cursor.Served[size_t(row.Row)])) {
             cursor.Served[size_t(row.Row)] = true;
+            TakeInAhead(cdp, cursor, row.Row);
             return Ok(cdp);
         }
         if (!found && !cursor.Updatable())

@@ -34,16 +34,16 @@ inline constexpr const char* RecnumColumn = "_recnum";
 
 using TSharedResult = std::shared_ptr<PGresult>;
 
-// One row of a server result, kept alive with its result.
+// One row of a server result, valid until the next call on its cursor: a
+// window row is the cursor's, a row read again keeps its own result. Taking
+// one costs no reference count, as every record read takes one.
 struct TRowRef {
-    TSharedResult Result;
+    const PGresult* Result = nullptr;
     int Row = 0;
-    const char* Value(int column) const { return PQgetvalue(Result.get(), Row, column); }
-    QByteArrayView View(int column) const
-    {
-        return {PQgetvalue(Result.get(), Row, column), PQgetlength(Result.get(), Row, column)};
-    }
-    bool IsNull(int column) const { return PQgetisnull(Result.get(), Row, column) != 0; }
+    TSharedResult Own; // the result of a row read again
+    const char* Value(int column) const { return PQgetvalue(Result, Row, column); }
+    QByteArrayView View(int column) const { return {PQgetvalue(Result, Row, column), PQgetlength(Result, Row, column)}; }
+    bool IsNull(int column) const { return PQgetisnull(Result, Row, column) != 0; }
 };
 
 struct TCursorColumn {
@@ -111,6 +111,7 @@ struct TCursor : TCursorShape {
     TSharedResult Ahead;       // the next window, read ahead
     TSharedResult CountFailure; // the failure of its count sent ahead, told by the next count
     int64_t AheadStart = -1;   // where it starts, -1 when none was asked for
+    int AheadSize = 0;         // the rows asked for
     std::vector<std::vector<QVariant>> Appended; // record numbers of records inserted through the cursor
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
     std::vector<int64_t> Written; // sorted positions written through the cursor, read from their tables

@@ -152,7 +152,7 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
         if (ReadRow(cdp, cursor, record, row))
             return true;
         isNull = row.IsNull(RowIndex(cursor, index));
-        const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result.get(), row.Row, RowIndex(cursor, index))
+        const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result, row.Row, RowIndex(cursor, index))
                                                             : QByteArray(row.Value(RowIndex(cursor, index)));
         piece = value.mid(qsizetype(offset), qsizetype(length));
         return false;
@@ -269,7 +269,7 @@ bool cd_Read_record(cdp_t cdp, tcursnum number, trecnum record, void* buffer, in
             return Fail(cdp, KSE_BAD_DATA);
         used += column.Type.Size;
     }
-    return Ok(cdp);
+    return false; // ReadRow answered Ok
 }
 
 bool cd_Read_ind(cdp_t cdp, tcursnum number, trecnum record, int column, int /*element*/, void* buffer, int size)

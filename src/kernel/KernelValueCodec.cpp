@@ -1,8 +1,8 @@
 #include "kernel/KernelValueCodec.h"
 
-#include <QDateTime>
 #include <QTime>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kernel {
@@ -87,13 +87,6 @@ qsizetype CharacterCut(const QString& text, qsizetype room)
 int Scale(const TKernelType& type)
 {
     return int(type.Spec & 0xFF);
-}
-
-// The server's "2026-12-16 10:20:30.5+01" without the zone.
-QDateTime ServerDateTime(const QByteArray& text)
-{
-    QByteArray local = text.left(19);
-    return QDateTime::fromString(QString::fromLatin1(local), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // A decoded server text as a parameter: false for a value that encodes none.
@@ -227,8 +220,17 @@ bool AppendDigit(uint64_t& magnitude, int digit)
 
 } // namespace
 
-// Read in place: every value of every record read comes through here.
 namespace {
+
+constexpr uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+// Digits from at on into magnitude; where they end.
+const char* TakeDigits(const char* at, const char* end, uint64_t& magnitude)
+{
+    for (; at < end && unsigned(*at - '0') < 10; ++at)
+        magnitude = magnitude * 10 + uint64_t(*at - '0');
+    return at;
+}
 
 // The server's own text of an integer or of a number with at most the
 // scale's digits after the point, short enough that it cannot overflow,
@@ -241,25 +243,16 @@ bool ParsePlain(QByteArrayView text, int scale, int64_t& value)
     const bool negative = at < end && *at == '-';
     at += negative ? 1 : 0;
     uint64_t magnitude = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point so far, -1 before it
-    for (; at < end; ++at) {
-        const char c = *at;
-        if (c >= '0' && c <= '9') {
-            magnitude = magnitude * 10 + uint64_t(c - '0');
-            ++digits;
-            fraction += fraction >= 0 ? 1 : 0;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    const int padding = scale - std::max(fraction, 0);
-    if (digits == 0 || padding < 0 || digits + padding > 18)
+    const char* point = TakeDigits(at, end, magnitude);
+    const char* last = point;
+    if (point < end && *point == '.')
+        last = TakeDigits(point + 1, end, magnitude);
+    const qsizetype whole = point - at;
+    const qsizetype fraction = last == point ? 0 : last - point - 1;
+    if (last != end || whole + fraction == 0 || fraction > scale || scale >= qsizetype(std::size(PowersOfTen))
+        || whole + scale > 18)
         return false;
-    for (int i = 0; i < padding; ++i)
-        magnitude *= 10;
+    magnitude *= PowersOfTen[scale - fraction];
     value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return true;
 }
@@ -469,6 +462,77 @@ bool StoreString(QByteArrayView value, const TKernelType& type, void* buffer)
 
 } // namespace
 
+namespace {
+
+// Digits at the start of text, as a number; -1 where one is not a digit.
+int FixedDigits(QByteArrayView text, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const unsigned digit = unsigned(text[i] - '0');
+        if (digit > 9)
+            return -1;
+        number = number * 10 + int(digit);
+    }
+    return number;
+}
+
+// The server's "2024-02-29" (what follows it is not read), or an invalid
+// date for any other text.
+QDate ServerDate(QByteArrayView text)
+{
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const int year = FixedDigits(text, 4);
+    const int month = FixedDigits(text.sliced(5), 2);
+    const int day = FixedDigits(text.sliced(8), 2);
+    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+}
+
+// The server's "2026-12-16 10:20:30.5+01" to the second, without the zone,
+// stored; false for any other text. The moment is read as it stands, not
+// as a local time: an hour that the clocks skip is still a value.
+bool StoreServerTimestamp(QByteArrayView text, void* buffer)
+{
+    const QDate date = ServerDate(text);
+    if (!date.isValid() || text.size() < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    const int hour = FixedDigits(text.sliced(11), 2);
+    const int minute = FixedDigits(text.sliced(14), 2);
+    const int second = FixedDigits(text.sliced(17), 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    return StoreTimestamp(buffer, date, (hour * 60 + minute) * 60 + second);
+}
+
+// Values other than the numbers and texts that most records are made of,
+// off their path.
+bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
+{
+    switch (type.Type) {
+    case KT_FLOAT: {
+        bool ok = false;
+        Store<double>(buffer, value.toDouble(&ok));
+        return ok;
+    }
+    case KT_DATE: {
+        const QDate date = ServerDate(value);
+        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
+        return date.isValid();
+    }
+    case KT_TIME: {
+        const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
+        Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
+        return time.isValid();
+    }
+    case KT_TIMESTAMP:
+        return StoreServerTimestamp(value, buffer);
+    }
+    return false;
+}
+
+} // namespace
+
 bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, void* buffer, int size)
 {
     if (type.IsLarge() || size < type.Size)
@@ -486,32 +550,16 @@ bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, voi
         Store<char>(buffer, value.isEmpty() ? 0 : value.at(0));
         return true;
     case KT_INT8: case KT_INT16: case KT_INT32: case KT_INT64: {
+        // The plain reading in line: the full one is for the rare rest.
         int64_t number = 0;
-        return ParseScaled(value, Scale(type), number) && StoreInteger(buffer, type.Size, number);
-    }
-    case KT_FLOAT: {
-        bool ok = false;
-        Store<double>(buffer, value.toDouble(&ok));
-        return ok;
+        return (ParsePlain(value, Scale(type), number) || ParseScaled(value, Scale(type), number))
+            && StoreInteger(buffer, type.Size, number);
     }
     case KT_STRING:
         return StoreString(value, type, buffer);
-    case KT_DATE: {
-        const QDate date = QDate::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(10, value.size()))), Qt::ISODate);
-        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
-        return date.isValid();
+    default:
+        return EncodeParsed(type, value, buffer);
     }
-    case KT_TIME: {
-        const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
-        Store<uint32_t>(buffer, time.isValid() ? uint32_t(time.msecsSinceStartOfDay()) : NullDate);
-        return time.isValid();
-    }
-    case KT_TIMESTAMP: {
-        const QDateTime stamp = ServerDateTime(value.toByteArray());
-        return stamp.isValid() && StoreTimestamp(buffer, stamp.date(), stamp.time().msecsSinceStartOfDay() / 1000);
-    }
-    }
-    return false;
 }
 
 bool DecodeValue(const TKernelType& type, const void* buffer, int size, QVariant& value)

@@ -64,6 +64,9 @@ TEST(KernelValueCodec, ServerValuesSurviveRecords)
         {PG_DATE, -1, "9999-12-31", true, "9999-12-31"},
         {PG_DATE, -1, "2024-02-29", true, "2024-02-29"},
         {PG_DATE, -1, "2024-02-30", false, nullptr},
+        {PG_DATE, -1, "2024-2-29", false, nullptr},
+        {PG_DATE, -1, "20240229", false, nullptr},
+        {PG_DATE, -1, "0000-01-01", false, nullptr},
         {PG_DATE, -1, nullptr, true, nullptr},
         {PG_TIME, -1, "00:00:00", true, "00:00:00.000"},
         {PG_TIME, -1, "23:59:59.999", true, "23:59:59.999"},
@@ -71,6 +74,11 @@ TEST(KernelValueCodec, ServerValuesSurviveRecords)
         {PG_TIMESTAMP, -1, "1900-01-01 00:00:00", true, "1900-01-01 00:00:00"},
         {PG_TIMESTAMP, -1, "2024-03-05 23:59:59.75", true, "2024-03-05 23:59:59"},
         {PG_TIMESTAMPTZ, -1, "2026-12-16 10:20:30+01", true, "2026-12-16 10:20:30"},
+        // The hour the clocks skip in spring is a moment like any other.
+        {PG_TIMESTAMP, -1, "2026-03-29 02:30:00", true, "2026-03-29 02:30:00"},
+        {PG_TIMESTAMP, -1, "2026-03-29 24:00:00", false, nullptr},
+        {PG_TIMESTAMP, -1, "2026-03-29T02:30:00", false, nullptr},
+        {PG_TIMESTAMP, -1, "2026-03-29 02:30", false, nullptr},
         {PG_TIMESTAMP, -1, nullptr, true, nullptr},
     };
     for (const TRoundTrip& c : cases) {
@@ -246,6 +254,10 @@ TEST(KernelValueCodec, ScaledIntegersAsDecimalText)
     for (const TScaled& c : {TScaled{"123.45", 2, true, 12345, "123.45"}, TScaled{"-0.05", 2, true, -5, "-0.05"},
                              TScaled{"1.239", 2, true, 123, "1.23"}, TScaled{" +7 ", 1, true, 70, "7.0"},
                              TScaled{"-.5", 3, true, -500, "-0.500"}, TScaled{"42", 0, true, 42, "42"},
+                             TScaled{"1.", 2, true, 100, "1.00"}, TScaled{"7.25", 4, true, 72500, "7.2500"},
+                             TScaled{"-3", 2, true, -300, "-3.00"}, TScaled{"12.345", 2, true, 1234, "12.34"},
+                             TScaled{"1.2.3", 2, false, 0, nullptr}, TScaled{"-", 0, false, 0, nullptr},
+                             TScaled{"12a", 0, false, 0, nullptr}, TScaled{"1.5", 6, true, 1500000, "1.500000"},
                              TScaled{"abc", 2, false, 0, nullptr}, TScaled{"", 0, false, 0, nullptr},
                              TScaled{"99999999999999999999", 0, false, 0, nullptr},
                              TScaled{"999999999999999999", 0, true, 999999999999999999, "999999999999999999"},
