@@ -80,7 +80,10 @@ void TFmViewObjct::DoClose(TCloseAction& action)
 void TFmViewObjct::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
-    FManyView->SetMasterObjekt(GetAktObj());
+    // A new object has no row yet to load, nor links: the list waits for
+    // the save, which shows the saved object again.
+    const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+    FManyView->SetMasterObjekt(novy ? nullptr : GetAktObj());
     FKartyTridy->ZobrazObjekt(GetAktObj());
 }
 

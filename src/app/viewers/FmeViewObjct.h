@@ -23,7 +23,7 @@ public:
     TFmManyViewObjct* FmManyView() const { return FManyView; }
     TKartyTridy* KartyTridy() const { return FKartyTridy; }
 
-    // The linked objects follow the shown one.
+    // The linked objects follow the shown one, a new one once it is saved.
     void NactiDataPoZmeneObjektu() override;
 
 protected:

@@ -7,7 +7,9 @@
 
 #include "app/shell/FramQuickViewXML.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/viewers/FmeManyViewObjct.h"
 #include "app/viewers/FmeView.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -166,9 +168,16 @@ protected:
             test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
             prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(nazev);
             prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(test::UniqueName("SL"));
+            // The generic viewer's linked objects wait for the saved row.
+            auto* obecny = dynamic_cast<TFmViewObjct*>(prohlizec);
+            const auto master = [&] { return obecny->FmManyView()->MasterObjekt()->Id(); };
+            if (obecny)
+                EXPECT_EQ(master(), QString());
             prohlizec->Akce().ActSaveObjekt->trigger();
             if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
                 id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+            if (obecny)
+                EXPECT_EQ(master(), id);
         };
         runner->Odpovez(nazev.isEmpty() ? mrCancel : mrOk);
         okno->Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
@@ -638,6 +647,12 @@ TEST_F(FrmModulLumraTest, ANewDocumentFolderShowsUnderItsNodeAndIsSelected)
         return Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id.toLongLong()});
     };
     const QString chybejici = QStringLiteral("Nejspíš neexistuje");
+    // The client's log of the missing objects (earlier cases of the suite
+    // may have left some).
+    const auto zaznamy = [] {
+        return Hodnota("SELECT count(*) FROM TOBJES WHERE ROUTINE_OBJES = 'TKDatObjekt.Stabilizuj'");
+    };
+    const QString zaznamyPred = zaznamy();
     struct TPripad {
         int Druh;
         const char* Trida;
@@ -667,7 +682,7 @@ TEST_F(FrmModulLumraTest, ANewDocumentFolderShowsUnderItsNodeAndIsSelected)
         EXPECT_EQ(modul.Strom()->Selected()->parent(), uzel);
     }
     EXPECT_FALSE(Zpravy().join(u'\n').contains(chybejici)) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ROUTINE_OBJES = 'TKDatObjekt.Stabilizuj'"), QStringLiteral("0"));
+    EXPECT_EQ(zaznamy(), zaznamyPred);
 }
 
 // The configuration menu carries the catalogue's delegate command.
