@@ -168,11 +168,14 @@ protected:
             test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
             prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(nazev);
             prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(test::UniqueName("SL"));
-            // The generic viewer's linked objects wait for the saved row.
+            // The generic viewer's linked objects, shown, wait for the saved
+            // row.
             auto* obecny = dynamic_cast<TFmViewObjct*>(prohlizec);
             const auto master = [&] { return obecny->FmManyView()->MasterObjekt()->Id(); };
-            if (obecny)
+            if (obecny) {
+                obecny->PgCtrViewObjct()->setCurrentWidget(obecny->TabShPropojene());
                 EXPECT_EQ(master(), QString());
+            }
             prohlizec->Akce().ActSaveObjekt->trigger();
             if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
                 id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
