@@ -656,13 +656,22 @@ TEST_F(FrmModulLumraTest, ANewDocumentFolderShowsUnderItsNodeAndIsSelected)
         return Hodnota("SELECT count(*) FROM TOBJES WHERE ROUTINE_OBJES = 'TKDatObjekt.Stabilizuj'");
     };
     const QString zaznamyPred = zaznamy();
+    const auto deti = [](const TKTreeFolderNode* uzel) {
+        QStringList texty;
+        for (int i = 0; i < uzel->Count(); ++i)
+            texty << uzel->Item(i)->Text();
+        return texty;
+    };
+    // The demo firm's book of each kind beside the new ones.
     struct TPripad {
         int Druh;
         const char* Trida;
         const char* Nazev;
+        const char* Demo;
     };
-    for (const TPripad& p : {TPripad{25, "OBSLDKSK", "Sklad Ostrava"}, TPripad{26, "OBSLDKPO", "Pokladna Ostrava"},
-                             TPripad{27, "OBSLDKBU", "Účet Ostrava"}}) {
+    for (const TPripad& p : {TPripad{25, "OBSLDKSK", "Sklad Ostrava", "Hlavní sklad"},
+                             TPripad{26, "OBSLDKPO", "Pokladna Ostrava", "Pokladna Brno"},
+                             TPripad{27, "OBSLDKBU", "Účet Ostrava", "Běžný účet"}}) {
         SCOPED_TRACE(p.Trida);
         TKTreeFolderNode* uzel = vetev(p.Druh);
         ASSERT_NE(uzel, nullptr);
@@ -683,6 +692,7 @@ TEST_F(FrmModulLumraTest, ANewDocumentFolderShowsUnderItsNodeAndIsSelected)
         ASSERT_NE(modul.Strom()->Selected(), nullptr);
         EXPECT_EQ(dynamic_cast<TKTreeNode*>(modul.Strom()->Selected())->IdObjektu(), vedle);
         EXPECT_EQ(modul.Strom()->Selected()->parent(), uzel);
+        EXPECT_TRUE(deti(uzel).contains(QString::fromUtf8(p.Demo))) << deti(uzel).join(u',').toStdString();
     }
     EXPECT_FALSE(Zpravy().join(u'\n').contains(chybejici)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(zaznamy(), zaznamyPred);
@@ -695,6 +705,22 @@ TEST_F(FrmModulLumraTest, TheUserSettingsOfferTheDelegateCommand)
     auto* uzivatelska = modul.findChild<QMenu*>(QStringLiteral("ItMenuUserPref"));
     ASSERT_NE(uzivatelska, nullptr);
     EXPECT_TRUE(uzivatelska->actions().contains(GlobAkce().Akce(QStringLiteral("ActUserJakoDelegat"))));
+}
+
+// A user who is no administrator and may create warehouses files his new
+// one under the node too: the class's own object takes them from him.
+TEST_F(FrmModulLumraTest, APlainUsersNewWarehouseShowsUnderItsNode)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
+    auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
+    ASSERT_NE(sklady, nullptr);
+    const QString id = NovaSlozkaDokladu(sklady, QStringLiteral("Sklad obchodníka"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id.toLongLong()}),
+              sklady->IdObjektu());
+    ASSERT_NE(modul.Strom()->Selected(), nullptr);
+    EXPECT_EQ(modul.Strom()->Selected()->parent(), sklady);
 }
 
 #include "test_FrmModulLumra.moc"
