@@ -44,6 +44,9 @@ BEGIN
     UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567899', CRADA_BANVY_SLBUC = 'BV'
     WHERE ID_SLBUC = ucet;
+    -- The books hang under their classes, where the trees list them.
+    UPDATE TOBJCT o SET OTEC_OBJCT = t.ID_SMTRI FROM TSMTRI t
+    WHERE t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT AND o.ID_OBJCT IN (sklad, pokladna, ucet);
 
     -- The stock products lie in the main warehouse, each with its stock
     -- card and limits; the toner is below its minimum.

@@ -265,6 +265,17 @@ BEGIN
             OR (uziv IS NOT NULL AND Pravo_Tridy(Trida, 'D', uziv) AND Pravo_Tridy(Trida, 'I', uziv)));
 END $$;
 
+-- Whether a new object of the class may be placed in the parent: no parent,
+-- an object the user may insert into, or the class's own object, under
+-- which the trees list the class's books of documents (whoever may create
+-- them may file them there).
+CREATE FUNCTION Smi_Vlozit_Do(IdOtce bigint, Trida text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT coalesce(IdOtce, 0) <= 0
+        OR EXISTS (SELECT 1 FROM TSMTRI WHERE ID_SMTRI = IdOtce AND KOD_TRIDY_SMTRI = Trida)
+        OR Pravo_Objct_Uziv(IdOtce, 'I')
+$$;
+
 CREATE FUNCTION Dostup_Tridy(Trida text, IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE

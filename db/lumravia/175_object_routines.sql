@@ -42,7 +42,7 @@ BEGIN
     IF NOT Pravo_Uziv_Insert(KodTridy) THEN
         PERFORM Odmitni(format('Nemáte právo vytvářet objekty třídy "%s".', KodTridy));
     END IF;
-    IF OtecObjct IS NOT NULL AND OtecObjct > 0 AND NOT Pravo_Objct_Uziv(OtecObjct, 'I') THEN
+    IF NOT Smi_Vlozit_Do(OtecObjct, KodTridy) THEN
         PERFORM Odmitni(format('Nemáte právo vkládat objekty do objektu %s.', OtecObjct));
     END IF;
     id := DEJ_CIS_ID();

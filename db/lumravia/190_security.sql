@@ -42,11 +42,10 @@ CREATE POLICY cti ON TOBJCT FOR SELECT USING (
 CREATE POLICY zmen ON TOBJCT FOR UPDATE USING (Pravo_Objct_Uziv(ID_OBJCT, 'W'))
     WITH CHECK (Pravo_Objct_Uziv(ID_OBJCT, 'W'));
 CREATE POLICY smaz ON TOBJCT FOR DELETE USING (Pravo_Objct_Uziv(ID_OBJCT, 'D'));
--- Inserting an object: objects of a class the user may create, placed in
--- an object he may insert into.
+-- Inserting an object: objects of a class the user may create, placed where
+-- he may place them.
 CREATE POLICY vloz ON TOBJCT FOR INSERT WITH CHECK (
-    Pravo_Uziv_Insert(TRIDA_OBJCT)
-    AND (OTEC_OBJCT IS NULL OR OTEC_OBJCT = 0 OR Pravo_Objct_Uziv(OTEC_OBJCT, 'I')));
+    Pravo_Uziv_Insert(TRIDA_OBJCT) AND Smi_Vlozit_Do(OTEC_OBJCT, TRIDA_OBJCT));
 
 -- The level tables of objects and the tables that belong to one object:
 -- each row is as readable, changeable and deletable as its object. The

@@ -242,6 +242,33 @@ TEST_F(Rights, ClassRightsDecideCreatingAndSeeing)
                      .isEmpty());
 }
 
+// The trees list the books of documents under their class's own object:
+// whoever may create a class's objects files them there, by the routine or
+// by plain SQL, but not under another class's object he may only read.
+TEST_F(Rights, AnObjectMayBeFiledUnderItsOwnClass)
+{
+    const auto trida = [this](const char* kod) {
+        return test::SqlValue(Admin, "SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = $1", {QString::fromLatin1(kod)});
+    };
+    const QString sklady = trida("OBSLDKSK");
+    const QString pokladny = trida("OBSLDKPO");
+    ASSERT_FALSE(sklady.isEmpty());
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT Pravo_Objct_Uziv($1, 'I')", {sklady}), QStringLiteral("f"));
+    const QString sklad =
+        test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSLDKSK', 'Sklad', NULL, NULL, NULL, $1)", {sklady});
+    ASSERT_FALSE(sklad.isEmpty()) << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {sklad}), sklady);
+    EXPECT_FALSE(test::Sql(Other.Cdp, "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, OTEC_OBJCT) "
+                                      "VALUES (DEJ_CIS_ID(), 'OBSLDKSK', $1, $2)", {Other.Id, sklady}))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_TRUE(test::SqlValue(Other.Cdp, "SELECT CREATE_OBJCT('OBSLDKSK', 'Sklad', NULL, NULL, NULL, $1)", {pokladny})
+                    .isEmpty());
+    EXPECT_TRUE(test::ServerMessage(Other.Cdp).contains(QStringLiteral("Nemáte právo vkládat objekty do objektu")))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_TRUE(test::Sql(Other.Cdp, "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, OTEC_OBJCT) "
+                                     "VALUES (DEJ_CIS_ID(), 'OBSLDKSK', $1, $2)", {Other.Id, pokladny}));
+}
+
 // The rows of an object and of its level tables are as readable to plain
 // SQL as the rights function says, class rights included.
 TEST_F(Rights, PlainSqlReadsWhatTheRightsFunctionGrants)

@@ -263,17 +263,26 @@ void TFormModulLumra::NovyUzelTridy(TKDBTreeViewTrida& strom)
 void TFormModulLumra::ActNewSlozkaDoklExecute()
 {
     try {
-        // The command's data is the class the selected node makes.
-        TKZadostOprohlizec zadost;
-        const QString id = VytvorModalne(zadost, Akce(QStringLiteral("ActNewSlozkaDokl"))->data().toString(), this);
         auto* slozky = dynamic_cast<TKDBTreeFolders*>(FStromSeskupeni.data());
         auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
+        // The node a document folder hangs in: the nearest one that is no
+        // folder itself ("Sklady" stands for the class of warehouses).
+        while (uzel && uzel->Druh() == 3 && dynamic_cast<TKTreeFolderNode*>(uzel->parent()))
+            uzel = static_cast<TKTreeFolderNode*>(uzel->parent());
+        TKZadostOprohlizec zadost;
+        // That node lists its children, so the new folder becomes one.
+        if (uzel && !uzel->IdObjektu().isEmpty()) {
+            TKDatObjekt otec;
+            otec.SetIdObjektu(uzel->IdObjektu());
+            zadost.SetRodic(&otec);
+        }
+        // The command's data is the class the selected node makes.
+        const QString id = VytvorModalne(zadost, Akce(QStringLiteral("ActNewSlozkaDokl"))->data().toString(), this);
         if (id.isEmpty() || !uzel)
             return;
-        // The folder a document folder hangs in: the nearest node that is not one.
-        while (uzel->TypUzlu() == 3 && dynamic_cast<TKTreeFolderNode*>(uzel->parent()))
-            uzel = static_cast<TKTreeFolderNode*>(uzel->parent());
         slozky->RefreshUzel(uzel);
+        // A node not opened yet loads its children, the new one among them.
+        uzel->setExpanded(true);
         slozky->JdiNaUzel(id);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActNewSlozkaDoklExecute"));

@@ -51,6 +51,13 @@ TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB")
     };
 }
 
+// The pages go after this part of the viewer, and may change the current
+// one as they go.
+TFmViewObjct::~TFmViewObjct()
+{
+    disconnect(FZmenaZalozky);
+}
+
 void TFmViewObjct::VytvorPropojene()
 {
     FTabShPropojene = new QWidget(PgCtrViewObjct());
@@ -60,6 +67,17 @@ void TFmViewObjct::VytvorPropojene()
     FManyView = new TFmManyViewObjct(FTabShPropojene);
     rozvrh->addWidget(FManyView);
     PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
+    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ObnovPropojene(); });
+}
+
+void TFmViewObjct::ObnovPropojene()
+{
+    if (PgCtrViewObjct()->currentWidget() != FTabShPropojene)
+        return;
+    // A new object has no row yet to load, nor links: the list waits for
+    // the save, which shows the saved object again.
+    const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+    FManyView->SetMasterObjekt(novy ? nullptr : GetAktObj());
 }
 
 void TFmViewObjct::ZobrazPropojene(const QString& kodTridy, QChar nalehavost)
@@ -80,7 +98,7 @@ void TFmViewObjct::DoClose(TCloseAction& action)
 void TFmViewObjct::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
-    FManyView->SetMasterObjekt(GetAktObj());
+    ObnovPropojene();
     FKartyTridy->ZobrazObjekt(GetAktObj());
 }
 

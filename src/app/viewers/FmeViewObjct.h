@@ -15,6 +15,7 @@ class TFmViewObjct : public TFmView {
     Q_OBJECT
 public:
     explicit TFmViewObjct(QWidget* owner);
+    ~TFmViewObjct() override;
 
     // Registers the viewer for "OB".
     static void Registruj();
@@ -23,7 +24,7 @@ public:
     TFmManyViewObjct* FmManyView() const { return FManyView; }
     TKartyTridy* KartyTridy() const { return FKartyTridy; }
 
-    // The linked objects follow the shown one.
+    // The linked objects follow the shown one while their tab is shown.
     void NactiDataPoZmeneObjektu() override;
 
 protected:
@@ -34,10 +35,14 @@ protected:
 private:
     void VytvorDetail();
     void VytvorPropojene();
+    // The list of the linked objects is read only on its tab, which also
+    // keeps the save of a new object from reading it.
+    void ObnovPropojene();
     // The linked objects of the class with the urgency key, on their tab.
     void ZobrazPropojene(const QString& kodTridy, QChar nalehavost);
 
     QWidget* FTabShPropojene = nullptr;
     TFmManyViewObjct* FManyView = nullptr;
     TKartyTridy* FKartyTridy = nullptr;
+    QMetaObject::Connection FZmenaZalozky;
 };

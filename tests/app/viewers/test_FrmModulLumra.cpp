@@ -7,7 +7,9 @@
 
 #include "app/shell/FramQuickViewXML.h"
 #include "app/shell/KPrikazyModulu.h"
+#include "app/viewers/FmeManyViewObjct.h"
 #include "app/viewers/FmeView.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -144,6 +146,48 @@ protected:
             xsl.write(StylNahledu);
         }
         TDbZakl::Current().GlobInfo().InstalacniAdresar = instalace.path();
+    }
+
+    // Runs the tree's document-folder command on the node; with a name the
+    // new folder is saved under it (with the number its class may ask for
+    // by hand), without one the viewer is cancelled. The saved folder's id;
+    // the class the viewer showed.
+    QString NovaSlozkaDokladu(TKTreeFolderNode* uzel, const QString& nazev, QString* trida = nullptr)
+    {
+        okno->Strom()->SetSelected(uzel);
+        Q_EMIT okno->findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
+        QString id;
+        runner->OnZobrazeno = [&](QDialog& dialog) {
+            auto* prohlizec = dynamic_cast<TFmView*>(&dialog);
+            if (!prohlizec)
+                return;
+            if (trida)
+                *trida = prohlizec->GetAktObj()->KodTridy();
+            if (nazev.isEmpty())
+                return;
+            // The new row starts from the event loop.
+            test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(nazev);
+            prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(test::UniqueName("SL"));
+            // The generic viewer's linked objects, shown, wait for the saved
+            // row.
+            auto* obecny = dynamic_cast<TFmViewObjct*>(prohlizec);
+            const auto master = [&] { return obecny->FmManyView()->MasterObjekt()->Id(); };
+            if (obecny) {
+                obecny->PgCtrViewObjct()->setCurrentWidget(obecny->TabShPropojene());
+                EXPECT_EQ(master(), QString());
+            }
+            prohlizec->Akce().ActSaveObjekt->trigger();
+            if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
+                id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+            if (obecny)
+                EXPECT_EQ(master(), id);
+        };
+        runner->Odpovez(nazev.isEmpty() ? mrCancel : mrOk);
+        okno->Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        return id;
     }
 
     QPointer<TFormModulDokumentu> okno;
@@ -593,45 +637,85 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderCommandOpensANewObjectOfTheNodesClass
     TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
     auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
     ASSERT_NE(sklady, nullptr);
-    const auto novy = [&](bool ulozit) {
-        modul.Strom()->SetSelected(sklady);
-        Q_EMIT modul.findChild<QMenu*>(QStringLiteral("PopMnTree"))->aboutToShow();
-        QString trida;
-        QString id;
-        runner->OnZobrazeno = [&](QDialog& okno) {
-            auto* prohlizec = dynamic_cast<TFmView*>(&okno);
-            if (!prohlizec)
-                return;
-            trida = prohlizec->GetAktObj()->KodTridy();
-            if (!ulozit)
-                return;
-            // The new row starts from the event loop.
-            test::WaitUntil([&] { return prohlizec->QueObjekt()->State() == TDataSetState::dsInsert; });
-            prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Sklad Ostrava"));
-            // Warehouses are numbered by hand.
-            prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("SK-OV"));
-            prohlizec->Akce().ActSaveObjekt->trigger();
-            if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
-                id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-        };
-        runner->Odpovez(ulozit ? mrOk : mrCancel);
-        modul.Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();
-        runner->OnZobrazeno = nullptr;
-        EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
-        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
-        return id;
-    };
-    EXPECT_EQ(novy(false), QString());
+    QString trida;
+    EXPECT_EQ(NovaSlozkaDokladu(sklady, QString(), &trida), QString());
+    EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
     EXPECT_EQ(modul.Strom()->Selected(), sklady);
 
-    const QString id = novy(true);
+    const QString id = NovaSlozkaDokladu(sklady, QStringLiteral("Sklad Ostrava"), &trida);
     ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(trida, QStringLiteral("OBSLDKSK"));
     EXPECT_EQ(Hodnota("SELECT concat_ws('/', o.NAZEV_OBJCT, o.TRIDA_OBJCT, s.ID_SLOZK, k.ID_SLDKL, w.ID_SLSKL) "
                       "FROM TOBJCT o LEFT JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT "
                       "LEFT JOIN TSLDKL k ON k.ID_SLDKL = o.ID_OBJCT LEFT JOIN TSLSKL w ON w.ID_SLSKL = o.ID_OBJCT "
                       "WHERE o.ID_OBJCT = $1::bigint",
                       {id.toLongLong()}),
               QStringList({QStringLiteral("Sklad Ostrava"), QStringLiteral("OBSLDKSK"), id, id, id}).join(u'/'));
+}
+
+// A new warehouse, cash desk and bank account each hangs under its branch's
+// node (the class's own object), which lists it, and is selected; made from
+// one of the folders of the branch it goes beside it, under the same node.
+// The save tells and logs nothing of a missing object.
+TEST_F(FrmModulLumraTest, ANewDocumentFolderShowsUnderItsNodeAndIsSelected)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25, 26, 27});
+    const auto vetev = [&](int druh) -> TKTreeFolderNode* {
+        for (int i = 0; i < modul.Strom()->TopCount(); ++i)
+            if (auto* u = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(i)); u && u->Druh() == druh)
+                return u;
+        return nullptr;
+    };
+    const auto otec = [&](const QString& id) {
+        return Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id.toLongLong()});
+    };
+    const QString chybejici = QStringLiteral("Nejspíš neexistuje");
+    // The client's log of the missing objects (earlier cases of the suite
+    // may have left some).
+    const auto zaznamy = [] {
+        return Hodnota("SELECT count(*) FROM TOBJES WHERE ROUTINE_OBJES = 'TKDatObjekt.Stabilizuj'");
+    };
+    const QString zaznamyPred = zaznamy();
+    const auto deti = [](const TKTreeFolderNode* uzel) {
+        QStringList texty;
+        for (int i = 0; i < uzel->Count(); ++i)
+            texty << uzel->Item(i)->Text();
+        return texty;
+    };
+    // The demo firm's book of each kind beside the new ones.
+    struct TPripad {
+        int Druh;
+        const char* Trida;
+        const char* Nazev;
+        const char* Demo;
+    };
+    for (const TPripad& p : {TPripad{25, "OBSLDKSK", "Sklad Ostrava", "Hlavní sklad"},
+                             TPripad{26, "OBSLDKPO", "Pokladna Ostrava", "Pokladna Brno"},
+                             TPripad{27, "OBSLDKBU", "Účet Ostrava", "Běžný účet"}}) {
+        SCOPED_TRACE(p.Trida);
+        TKTreeFolderNode* uzel = vetev(p.Druh);
+        ASSERT_NE(uzel, nullptr);
+        EXPECT_EQ(uzel->IdObjektu(), uzel->Trida(QLatin1String(p.Trida))->IdTridy());
+        const QString id = NovaSlozkaDokladu(uzel, QString::fromUtf8(p.Nazev));
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(otec(id), uzel->IdObjektu());
+        auto* vybrany = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->Selected());
+        ASSERT_NE(vybrany, nullptr);
+        EXPECT_EQ(vybrany->IdObjektu(), id);
+        EXPECT_EQ(vybrany->parent(), uzel);
+        EXPECT_EQ(vybrany->Text(), QString::fromUtf8(p.Nazev));
+        EXPECT_TRUE(uzel->isExpanded());
+
+        const QString vedle = NovaSlozkaDokladu(vybrany, QString::fromUtf8(p.Nazev) + QStringLiteral(" 2"));
+        ASSERT_FALSE(vedle.isEmpty());
+        EXPECT_EQ(otec(vedle), uzel->IdObjektu());
+        ASSERT_NE(modul.Strom()->Selected(), nullptr);
+        EXPECT_EQ(dynamic_cast<TKTreeNode*>(modul.Strom()->Selected())->IdObjektu(), vedle);
+        EXPECT_EQ(modul.Strom()->Selected()->parent(), uzel);
+        EXPECT_TRUE(deti(uzel).contains(QString::fromUtf8(p.Demo))) << deti(uzel).join(u',').toStdString();
+    }
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(chybejici)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(zaznamy(), zaznamyPred);
 }
 
 // The configuration menu carries the catalogue's delegate command.
@@ -641,6 +725,22 @@ TEST_F(FrmModulLumraTest, TheUserSettingsOfferTheDelegateCommand)
     auto* uzivatelska = modul.findChild<QMenu*>(QStringLiteral("ItMenuUserPref"));
     ASSERT_NE(uzivatelska, nullptr);
     EXPECT_TRUE(uzivatelska->actions().contains(GlobAkce().Akce(QStringLiteral("ActUserJakoDelegat"))));
+}
+
+// A user who is no administrator and may create warehouses files his new
+// one under the node too: the class's own object takes them from him.
+TEST_F(FrmModulLumraTest, APlainUsersNewWarehouseShowsUnderItsNode)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {25});
+    auto* sklady = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
+    ASSERT_NE(sklady, nullptr);
+    const QString id = NovaSlozkaDokladu(sklady, QStringLiteral("Sklad obchodníka"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id.toLongLong()}),
+              sklady->IdObjektu());
+    ASSERT_NE(modul.Strom()->Selected(), nullptr);
+    EXPECT_EQ(modul.Strom()->Selected()->parent(), sklady);
 }
 
 #include "test_FrmModulLumra.moc"
