@@ -283,10 +283,19 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
                  std::map<unsigned, TBaseInfo>& infos)
 {
     cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
-    QStringList list;
-    for (int i = 0; i < cursor.Keys(); ++i)
-        list << QStringLiteral("a%1").arg(i);
-    QStringList values = list;
+    // Written as bytes: every first open of a query makes them.
+    QByteArray list;
+    QByteArray values;
+    const auto append = [](QByteArray& to, const QByteArray& item) {
+        if (!to.isEmpty())
+            to += ", ";
+        to += item;
+    };
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        const QByteArray alias = 'a' + QByteArray::number(i);
+        append(list, alias);
+        append(values, alias);
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
         const TDescribedColumn& c = columns[i];
         // The record number itself stays hidden; cd_Translate gives it.
@@ -301,14 +310,14 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             column.Base = int(base - order.begin());
             column.BaseColumn = infos[c.Table].Columns[c.TableColumn];
         }
-        const QString alias = QStringLiteral("a%1").arg(i + size_t(cursor.Keys()));
+        const QByteArray alias = 'a' + QByteArray::number(qsizetype(i) + cursor.Keys());
         // Large values of base records are read in pieces from their tables.
-        list << (column.Type.IsLarge() && column.Updatable() ? QStringLiteral("(%1 IS NULL)").arg(alias) : alias);
-        values << alias;
+        append(list, column.Type.IsLarge() && column.Updatable() ? "(" + alias + " IS NULL)" : alias);
+        append(values, alias);
         cursor.Columns.push_back(column);
     }
-    cursor.RowList = list.join(QStringLiteral(", ")).toUtf8();
-    cursor.ValueList = values.join(QStringLiteral(", ")).toUtf8();
+    cursor.RowList = list;
+    cursor.ValueList = values;
 }
 
 // The tables with record numbers behind the columns, in the order of

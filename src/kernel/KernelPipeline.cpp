@@ -1,5 +1,7 @@
 #include "kernel/KernelPipeline.h"
 
+#include <algorithm>
+
 namespace kernel {
 
 namespace {
@@ -54,13 +56,53 @@ void TakeResults(PGconn* conn, size_t sent, std::vector<TPgResult>& results, TPg
     }
 }
 
-} // namespace
-
-bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
-              TPgResult* failed)
+// Whether the statements can go as one text by the simple protocol, as a
+// libpq client's multi-statement PQexec sends them: none has parameters or
+// names a prepared statement. The server then parses them in one message,
+// where the extended protocol takes four a statement, and the client sends
+// and reads less; the transaction and the skipping after a failure are the
+// pipeline's.
+bool Plain(const std::vector<TPipelined>& statements)
 {
-    results.clear();
-    results.resize(statements.size());
+    return std::all_of(statements.begin(), statements.end(), [](const TPipelined& s) {
+        return s.Kind == TPipelined::Run && !s.Sql.trimmed().isEmpty() && (!s.Params || s.Params->Types.empty());
+    });
+}
+
+// Sends plain statements as one text; the results as Pipeline's. A newline
+// before each separator ends a comment a statement may end with.
+bool SendTogether(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
+                  TPgResult& failure)
+{
+    QByteArray text;
+    for (const TPipelined& statement : statements)
+        text += statement.Sql + "\n;";
+    cdp->Busy = true;
+    const bool sent = PQsendQuery(conn, text.constData()) == 1;
+    size_t taken = 0;
+    while (PGresult* raw = sent ? PQgetResult(conn) : nullptr) {
+        TPgResult result(raw);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (!failure && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failure = std::move(result);
+        else if (!failure && taken < results.size())
+            results[taken] = std::move(result);
+        ++taken;
+    }
+    cdp->Busy = false;
+    if (!sent || PQstatus(conn) == CONNECTION_BAD || (!failure && taken != statements.size())) {
+        results.clear();
+        results.resize(statements.size());
+        return Fail(cdp, sent || PQstatus(conn) == CONNECTION_BAD ? KSE_CONNECTION_LOST : KSE_BAD_ARGUMENT);
+    }
+    return false;
+}
+
+// Sends the statements in libpq's pipeline mode; the results as
+// SendTogether's.
+bool SendPipelined(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
+                   TPgResult& failure)
+{
     cdp->Busy = true;
     const bool entered = PQenterPipelineMode(conn) == 1;
     size_t sent = 0;
@@ -73,7 +115,6 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
     // Whatever went out is read to its end, so that the connection leaves
     // pipeline mode with nothing pending; what cannot be undone is not run.
     const bool synced = undone && sent > 0 && PQpipelineSync(conn) == 1;
-    TPgResult failure;
     if (synced) {
         TakeResults(conn, sent, results, failure);
         AwaitSync(conn);
@@ -85,6 +126,20 @@ bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements
         results.resize(statements.size());
         return Fail(cdp, refused && left && PQstatus(conn) == CONNECTION_OK ? KSE_BAD_ARGUMENT : KSE_CONNECTION_LOST);
     }
+    return false;
+}
+
+} // namespace
+
+bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
+              TPgResult* failed)
+{
+    results.clear();
+    results.resize(statements.size());
+    TPgResult failure;
+    if (Plain(statements) ? SendTogether(cdp, conn, statements, results, failure)
+                          : SendPipelined(cdp, conn, statements, results, failure))
+        return true;
     // Recorded once the connection takes the error context's look-ups again.
     if (failure) {
         RecordFailure(cdp, failure.get());

@@ -30,7 +30,9 @@ struct TPipelined {
     QByteArray Name;
 };
 
-// Sends the statements together and answers the result of each; the first
+// Sends the statements together and answers the result of each (statements
+// without parameters or prepared names go as one text by the simple
+// protocol, the others in pipeline mode); the first
 // failure is recorded on the handle (and kept in failed when given) and
 // leaves the rest without a result. True after a failure, as the kernel's
 // calls answer.

@@ -41,10 +41,12 @@ inline QByteArray Traced(cdp_t cdp, const std::function<void()>& run)
 }
 
 // How many round trips run makes on the handle's own connection: the
-// pipelines and statements it ends with a Sync.
+// pipelines and statements it ends with a Sync, and the texts it sends by
+// the simple protocol (one Query message each).
 inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
 {
-    return int(Traced(cdp, run).count("F\t4\tSync"));
+    const QByteArray traced = Traced(cdp, run);
+    return int(traced.count("F\t4\tSync") + traced.count("\tQuery\t"));
 }
 
 } // namespace test

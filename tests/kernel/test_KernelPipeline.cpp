@@ -66,6 +66,32 @@ TEST_F(KernelPipeline, EveryFailureLeavesTheConnectionUsable)
     }
 }
 
+// Statements without parameters go as one text: each result comes in its
+// place, a comment that ends a statement does not swallow the next, and a
+// failure keeps the results before it and skips the rest.
+TEST_F(KernelPipeline, PlainStatementsGoAsOneTextEachWithItsResult)
+{
+    std::vector<kernel::TPgResult> results;
+    ASSERT_FALSE(kernel::Pipeline(Cdp, Cdp->Conn,
+        {{"SELECT 1 -- the first"}, {"INSERT INTO tah VALUES (1), (2)"}, {"SELECT count(*) FROM tah"}}, results));
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_STREQ(PQgetvalue(results[0].get(), 0, 0), "1");
+    EXPECT_STREQ(PQcmdTuples(results[1].get()), "2");
+    EXPECT_STREQ(PQgetvalue(results[2].get(), 0, 0), "2");
+
+    kernel::TPgResult failure;
+    EXPECT_TRUE(kernel::Pipeline(Cdp, Cdp->Conn, {{"SELECT 1"}, {"SELECT 1/0"}, {"INSERT INTO tah VALUES (3)"}},
+                                 results, &failure));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_DATA);
+    ASSERT_TRUE(failure);
+    EXPECT_STREQ(PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE), "22012");
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0]);
+    EXPECT_FALSE(results[1]);
+    EXPECT_FALSE(results[2]);
+    EXPECT_EQ(Rows(), QStringLiteral("2"));
+}
+
 // Inside the handle's transaction a refused batch fails that transaction
 // like a statement the server refuses; back at its savepoint the work
 // before goes on.
