@@ -295,6 +295,10 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         return t.isValid();
     }
     case KT_TIMESTAMP: case KT_DATETIME: {
+        // The server's moment as it stands; a Qt local time would refuse the
+        // hour the clocks skip in spring.
+        if (StoreServerTimestamp(value, v.Value))
+            return true;
         const QDateTime t = ParseTimestamp(text);
         return t.isValid() && StoreTimestamp(v.Value, t.date(), t.time().msecsSinceStartOfDay() / 1000);
     }

@@ -477,34 +477,6 @@ int FixedDigits(QByteArrayView text, qsizetype count)
     return number;
 }
 
-// The server's "2024-02-29" (what follows it is not read), or an invalid
-// date for any other text.
-QDate ServerDate(QByteArrayView text)
-{
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
-        return {};
-    const int year = FixedDigits(text, 4);
-    const int month = FixedDigits(text.sliced(5), 2);
-    const int day = FixedDigits(text.sliced(8), 2);
-    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
-}
-
-// The server's "2026-12-16 10:20:30.5+01" to the second, without the zone,
-// stored; false for any other text. The moment is read as it stands, not
-// as a local time: an hour that the clocks skip is still a value.
-bool StoreServerTimestamp(QByteArrayView text, void* buffer)
-{
-    const QDate date = ServerDate(text);
-    if (!date.isValid() || text.size() < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
-        return false;
-    const int hour = FixedDigits(text.sliced(11), 2);
-    const int minute = FixedDigits(text.sliced(14), 2);
-    const int second = FixedDigits(text.sliced(17), 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return false;
-    return StoreTimestamp(buffer, date, (hour * 60 + minute) * 60 + second);
-}
-
 // Values other than the numbers and texts that most records are made of,
 // off their path.
 bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
@@ -532,6 +504,29 @@ bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
 }
 
 } // namespace
+
+QDate ServerDate(QByteArrayView text)
+{
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const int year = FixedDigits(text, 4);
+    const int month = FixedDigits(text.sliced(5), 2);
+    const int day = FixedDigits(text.sliced(8), 2);
+    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+}
+
+bool StoreServerTimestamp(QByteArrayView text, void* buffer)
+{
+    const QDate date = ServerDate(text);
+    if (!date.isValid() || text.size() < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    const int hour = FixedDigits(text.sliced(11), 2);
+    const int minute = FixedDigits(text.sliced(14), 2);
+    const int second = FixedDigits(text.sliced(17), 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    return StoreTimestamp(buffer, date, (hour * 60 + minute) * 60 + second);
+}
 
 bool EncodeValue(const TKernelType& type, QByteArrayView value, bool isNull, void* buffer, int size)
 {

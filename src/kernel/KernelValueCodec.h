@@ -89,6 +89,14 @@ uint32_t EncodeTimestamp(const QDate& date, int secondsOfDay);
 bool StoreTimestamp(void* at, const QDate& date, int secondsOfDay);
 QDate DecodeTimestamp(uint32_t value, int& secondsOfDay);
 
+// The server's "2024-02-29" (what follows is not read), or an invalid date
+// for any other text. StoreServerTimestamp stores the server's
+// "2026-12-16 10:20:30.5+01" to the second, without the zone; false for any
+// other text. The moment is read as it stands, not as a local time, so an
+// hour that the clocks skip is still a value.
+QDate ServerDate(QByteArrayView text);
+bool StoreServerTimestamp(QByteArrayView text, void* buffer);
+
 // Server text of a date, time (milliseconds of the day) and timestamp;
 // empty for a value that encodes none.
 QByteArray DateText(uint32_t value);

@@ -729,8 +729,9 @@ TEST_F(KernelCursors, RecordsKeepTheirNumbersWhereverReadingGoes)
         {"back to the start", {{100, 0}, {0, 300}}},
     };
     for (const bool inTransaction : {false, true}) {
-        if (inTransaction)
+        if (inTransaction) {
             ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
         const tcursnum cursor = Open("SELECT kod, g FROM rada ORDER BY g");
         EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
         ASSERT_EQ(Count(cursor), 5000);
@@ -755,8 +756,9 @@ TEST_F(KernelCursors, RecordsKeepTheirNumbersWhereverReadingGoes)
             EXPECT_EQ(Read(cursor, 30).Kod, QStringLiteral("X"));
         }
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-        if (inTransaction)
+        if (inTransaction) {
             ASSERT_FALSE(cd_Commit(Cdp));
+        }
     }
 }
 

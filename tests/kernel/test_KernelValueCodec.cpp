@@ -2,6 +2,7 @@
 #include "kernel/HostValues.h"
 #include "kernel/KernelValueCodec.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -154,6 +155,27 @@ TEST(KernelValueCodec, TimestampsOutsideTheirRangeAreRefused)
             EXPECT_EQ(TimestampText(record), QByteArray(c.Text));
         }
     }
+}
+
+// A host variable takes the server's moment as it stands: in the Czech zone
+// the hour the clocks skip in spring is no local time, yet a stored value.
+TEST(KernelValueCodec, AHostTimestampInTheSkippedHourIsRead)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Prague");
+    tzset();
+    uint32_t record = 0;
+    ASSERT_TRUE(EncodeValue(KernelTypeOf(PG_TIMESTAMP, -1), "2026-03-29 02:30:00", false, &record, 4));
+    uint32_t host = 0;
+    THostVariable v;
+    v.Type = KT_TIMESTAMP;
+    v.Value = &host;
+    v.Size = 4;
+    const bool stored = StoreHostValue(v, "2026-03-29 02:30:00", PG_TIMESTAMP);
+    qputenv("TZ", zone);
+    tzset();
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(host, record);
 }
 
 TEST(KernelValueCodec, DatesAndTimestampsHaveTheirFixedNumbers)
