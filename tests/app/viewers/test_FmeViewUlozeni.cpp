@@ -5,6 +5,8 @@
 // owner, the list put on the new object, the open log, the filing into a
 // shared folder, and each outcome of the delete dialog.
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "app/viewers/KKartyTridy.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "kernel/KernelCursorState.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -395,6 +398,25 @@ TEST_F(FmeViewMazaniTest, DeletingTheLinkKeepsTheViewerWithoutItsMaster)
 } // namespace
 
 namespace {
+
+// A new contact's viewer has its "Rekapitulace" tab from the start, closed
+// until the contact is saved.
+TEST_F(FmeViewUlozeniTest, TheClassTabOfANewObjectOpensWhenItIsSaved)
+{
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    auto* obecny = dynamic_cast<TFmViewObjct*>(prohlizec.data());
+    ASSERT_TRUE(obecny);
+    const QWidget* karta = obecny->KartyTridy()->Zalozka();
+    ASSERT_TRUE(karta);
+    const QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_EQ(zalozky->tabText(zalozky->indexOf(karta)), QStringLiteral("Rekapitulace"));
+    EXPECT_FALSE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Firma s rekapitulací")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(obecny->KartyTridy()->Zalozka(), karta);
+    EXPECT_TRUE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
+}
 
 // What run sends to the server on the session's connection and on the
 // cursors' reader, as libpq traces them.
