@@ -2,6 +2,8 @@
 #include "common/Utf8.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/support/DatObjektFixture.h"
 
 #include <functional>
@@ -133,9 +135,13 @@ TEST_F(KObjektoveOperaceTest, ATextIsReadByItsKey)
 
 // Either order of the classes finds the same types; a parent class's type
 // counts; a code is a bound value, quote and all; the count and the one
-// type come in one statement.
+// type come in one statement. A session with its dictionary's relation
+// types answers alike without asking; one without them asks the server.
 TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)
 {
+    const std::unique_ptr<TKSQLConnection> bezSlovniku = DalsiSpojeni();
+    ASSERT_EQ(DejTypyVazeb(bezSlovniku.get()), nullptr);
+    ASSERT_NE(DejTypyVazeb(session.get()), nullptr);
     const struct {
         const char* A;
         const char* B;
@@ -149,14 +155,21 @@ TEST_F(KObjektoveOperaceTest, TheTypesOfAPairAreCountedInEitherOrder)
         {"OBDM", "OBSLDS", false, 1, "101"},
         {"OB\"X", "OBSUOR", false, 0, ""},
         {"OB' OR ''='", "OBSUOR", false, 0, ""},
+        {"OBSU", "OBSUOR", false, 0, ""}, // a parent's object fits no type of its children
+        {"", "OBSUOR", false, 0, ""},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.A) + " " + p.B);
         const QString a = QString::fromLatin1(p.A);
         const QString b = QString::fromLatin1(p.B);
+        odeslano.clear();
         const TTypyVazebTrid typy = TypyVazebTrid(*session, a, b, p.Sys);
+        EXPECT_TRUE(odeslano.isEmpty()) << odeslano.join(u'\n').toStdString();
         EXPECT_EQ(typy.Pocet, p.Pocet);
         EXPECT_EQ(typy.Jediny, QString::fromLatin1(p.Jediny));
+        const TTypyVazebTrid zeServeru = TypyVazebTrid(*bezSlovniku, a, b, p.Sys);
+        EXPECT_EQ(zeServeru.Pocet, p.Pocet);
+        EXPECT_EQ(zeServeru.Jediny, QString::fromLatin1(p.Jediny));
     }
     EXPECT_EQ(PrikazTypuVazebTrid(false),
               S("SELECT Count(*), min(ID_ROLES) into :>Pocet, :>Jediny from TROLES where (( :<KodObjektu .= "

@@ -2,6 +2,7 @@
 
 #include "common/QtPrint.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 #include "platform/TStringList.h"
@@ -41,6 +42,8 @@ protected:
         Pg("UPDATE TSMFLD SET ID_ROLES_SMFLD = 900 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
            "WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')");
         Pg("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI LIKE 'OBPC%'");
+        // A new person starts a process, and the class names no scenario.
+        Pg("UPDATE TSMTRI SET INIT_PROCS_SMTRI = true, ID_DFLT_SCENA_SMTRI = NULL WHERE KOD_TRIDY_SMTRI = 'OBSUOS'");
     }
     // The dialog below the windows, which answers nothing.
     TKBaseDialog* NovyDialog() override { return nullptr; }
@@ -57,6 +60,26 @@ protected:
         return query->GetIdObjektu();
     }
 };
+
+// Whether a new object starts a process, and with which scenario, the
+// class read with the dictionary: a class that must start one and names no
+// scenario refuses the save.
+TEST_F(TKWQueryTridaTest, AClassThatMustStartAProcessWithoutAScenarioRefusesTheSave)
+{
+    auto query = Dotaz(QStringLiteral("OBSUOS"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Osoba bez scénáře"));
+    try {
+        query->PostWithoutAsking();
+        ADD_FAILURE() << "saved";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_TRUE(e.MsgStd().endsWith(QStringLiteral("Tato třída musí startovat proces, ale není default scénář")))
+            << e.MsgStd().toStdString();
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Osoba bez scénáře'"), QStringLiteral("0"));
+}
 
 TEST_F(TKWQueryTridaTest, NewObjectHasOneIdAtEveryLevelAndItsSeriesNumber)
 {

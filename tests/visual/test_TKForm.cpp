@@ -26,6 +26,18 @@ public:
     }
 };
 
+// A base whose constructor already reads the settings, as a viewer's
+// panels do, and a window derived from it.
+class TOknoCteVKonstruktoru : public TKForm {
+    Q_OBJECT
+public:
+    TOknoCteVKonstruktoru() : TKForm(nullptr, k_mpsHightWidthOnly) { GetFormProperty(); }
+};
+
+class TOknoOdvozene : public TOknoCteVKonstruktoru {
+    Q_OBJECT
+};
+
 namespace {
 
 QRect Oblast()
@@ -319,6 +331,18 @@ TEST_F(TKFormServerTest, StoredGeometryIsRestored)
     jenVelikost.Loaded();
     EXPECT_EQ(jenVelikost.size(), QSize(410, 250));
     EXPECT_EQ(jenVelikost.frameGeometry().topLeft(), pred);
+}
+
+// Read in a base's constructor, the settings were the base's row, and a
+// window saved under its own name never found its row again.
+TEST_F(TKFormServerTest, SettingsReadInABaseConstructorAreTheFormsOwnAfterLoading)
+{
+    UlozRadek(QStringLiteral("TOknoOdvozene"), QStringLiteral("[TOknoOdvozene]\r\nFormClientHeight=250\r\n"
+                                                              "FormClientHeightWidth=410\r\n"));
+    TOknoOdvozene form;
+    form.Loaded();
+    EXPECT_TRUE(form.JePoziceNactena());
+    EXPECT_EQ(form.size(), QSize(410, 250));
 }
 
 TEST_F(TKFormServerTest, OneStoredKeyRestoresOneAxis)

@@ -107,14 +107,17 @@ TPanelProcesu::TPanelProcesu(TFmView& prohlizec, QWidget* text)
     FPrehled->SetReadOnly(true);
     FPrehled->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rozvrh->addWidget(FPrehled);
-
-    TKIniFile* ini = FProhlizec.GetFormProperty();
-    const int ulozena = ini ? ini->ReadInteger(SekceVysky, KlicVysky, text->height()) : text->height();
-    FVyskaTextu = VyskaTextu(zalozka->height(), ulozena);
-    UlozVyskuTextu();
-    FSplitter->setSizes({FVyskaTextu, std::max(0, zalozka->height() - FVyskaTextu - SirkaSplitteru)});
     // The panel appears once the object's state says a process concerns it.
     hide();
+}
+
+void TPanelProcesu::NactiVyskuTextu(const TKIniFile* ini)
+{
+    const int klient = FSplitter->parentWidget()->height();
+    const int ulozena = ini ? ini->ReadInteger(SekceVysky, KlicVysky, FText->height()) : FText->height();
+    FVyskaTextu = VyskaTextu(klient, ulozena);
+    UlozVyskuTextu();
+    FSplitter->setSizes({FVyskaTextu, std::max(0, klient - FVyskaTextu - SirkaSplitteru)});
 }
 
 int TPanelProcesu::VyskaTextu(int klientVyska, int ulozenaVyska)

@@ -5,6 +5,7 @@
 
 class QAction;
 class QSplitter;
+class TKIniFile;
 class TKRichEdit;
 class TFmView;
 
@@ -19,9 +20,12 @@ public:
     // Where the object stands in a workflow.
     enum TStav { StavBezi = 1, StavBezel = 0, StavLzeSpustit = 2, StavZadny = 3 };
 
-    // Puts the text of the viewer's text tab above the panel at its stored
-    // height.
+    // Puts the text of the viewer's text tab above the panel.
     TPanelProcesu(TFmView& prohlizec, QWidget* text);
+
+    // Gives the text its stored height; called with the viewer's settings
+    // once they are read under the viewer's own name.
+    void NactiVyskuTextu(const TKIniFile* ini);
 
     // The text's height on a tab of the given client height: the stored
     // one, unless less than 60 pixels would be left below it.

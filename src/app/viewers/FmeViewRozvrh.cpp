@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "app/shell/DmDbZakl.h"
+#include "app/viewers/FmeViewProces.h"
 #include "app/viewers/KKartaSouvisi.h"
 #include "app/viewers/KRamceVazeb.h"
 #include "platform/AppContext.h"
@@ -147,6 +148,8 @@ void TFmView::NactiFormProperty()
         FAkce.Zamknout->setChecked(ini && ini->ReadBool(sekce, QStringLiteral("Zamknout"), false));
         for (TKXToolBar* lista : FDockProhlizec->DockList())
             NactiToolBar(lista, ini);
+        if (FPanelProcesu)
+            FPanelProcesu->NactiVyskuTextu(ini);
     } catch (const std::exception&) {
         // A damaged setting leaves the window as designed.
     }

@@ -40,12 +40,18 @@ TKartyTridy::TDruh TKartyTridy::DruhTridy(const QString& kodTridy)
 
 void TKartyTridy::ZobrazObjekt(const TKDatObjekt* objekt)
 {
-    if (objekt && objekt->Nacten())
+    const bool nacten = objekt && objekt->Nacten();
+    if (nacten)
         FObjekt->Assign(objekt);
     else
         FObjekt->Clear();
-    NastavDruh(DruhTridy(FObjekt->KodTridy()));
-    if (FZalozka && FZalozky->currentWidget() == FZalozka)
+    // A new object has its class's tab from the start, closed until it is
+    // saved: the save only opens it (adding a tab lays out the whole bar).
+    NastavDruh(DruhTridy(objekt ? objekt->KodTridy() : QString()));
+    if (!FZalozka)
+        return;
+    FZalozky->setTabEnabled(FZalozky->indexOf(FZalozka), nacten);
+    if (FZalozky->currentWidget() == FZalozka)
         NactiSeznam();
 }
 

@@ -21,7 +21,8 @@ public:
     explicit TKartyTridy(QTabWidget* zalozky);
     ~TKartyTridy() override;
 
-    // The tab of the object's class, none for other classes.
+    // The tab of the object's class, none for other classes; closed while
+    // the object is not saved.
     void ZobrazObjekt(const TKDatObjekt* objekt);
     // Closes the list: the session may end before the viewer is freed.
     void Zavri();

@@ -365,7 +365,10 @@ QString TKWQueryTrida::DejDfltCisRady()
 
 qint64 TKWQueryTrida::DejDfltScenar()
 {
-    // The class's settings do not change during a login: asked once per class.
+    // The class's settings do not change during a login: the class read
+    // them with the dictionary; without it they are asked once per class.
+    if (Trida && Trida->KodTridy() == FKodTridy)
+        return Trida->InitProcs() ? Trida->IdDfltSceny() : -1;
     if (!FDfltScenar || FDfltScenar->first != FKodTridy)
         FDfltScenar = {FKodTridy, Session()->DejSQLInt64(QStringLiteral("SET :Result = (SELECT CASE WHEN "
                                                                           "INIT_PROCS_TRIDY THEN coalesce(ID_DFLT_SCENA_TRIDY, 0) ELSE -1 END "

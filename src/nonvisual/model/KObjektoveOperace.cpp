@@ -3,6 +3,9 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKTypyVazeb.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -71,9 +74,37 @@ QString PrikazTypuVazebTrid(bool vcetneSys)
     return QStringLiteral("SELECT Count(*), min(ID_ROLES) into :>Pocet, :>Jediny from TROLES") + PodminkaTypu(vcetneSys);
 }
 
+namespace {
+
+// A type's side fits a class of that class or of one below it.
+bool TypSpojuje(const TKTypVazby& typ, const QString& kodA, const QString& kodB)
+{
+    return kodA.startsWith(typ.TridaA) && kodB.startsWith(typ.TridaB);
+}
+
+TTypyVazebTrid TypyVazebZeSlovniku(const TKTypyVazeb& typy, const QString& kodObjektu, const QString& kodCile,
+                                   bool vcetneSys)
+{
+    int pocet = 0;
+    int jediny = 0;
+    for (int i = 0; const TKTypVazby* typ = typy.DejTypIndex(i); ++i) {
+        if ((typ->Systemova && !vcetneSys)
+            || (!TypSpojuje(*typ, kodObjektu, kodCile) && !TypSpojuje(*typ, kodCile, kodObjektu)))
+            continue;
+        jediny = pocet++ == 0 ? typ->IdRoles : std::min(jediny, typ->IdRoles);
+    }
+    return {pocet, pocet == 1 ? QString::number(jediny) : QString()};
+}
+
+} // namespace
+
+// Relation types are master data, loaded with the session's dictionary and
+// changed by no client: a save that links asks the server nothing for them.
 TTypyVazebTrid TypyVazebTrid(TKSQLConnection& session, const QString& kodObjektu, const QString& kodCile,
                              bool vcetneSys)
 {
+    if (const TKTypyVazeb* typy = DejTypyVazeb(&session); typy && typy->PocetTypu() > 0)
+        return TypyVazebZeSlovniku(*typy, kodObjektu, kodCile, vcetneSys);
     TKHostVars promenne(TridyTypu(kodObjektu, kodCile));
     promenne.AddOutput(QStringLiteral("Pocet"), KT_INT64);
     promenne.AddOutput(QStringLiteral("Jediny"), KT_INT32);

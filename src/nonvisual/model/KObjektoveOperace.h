@@ -29,8 +29,9 @@ void PresunVazbu(TKSQLConnection& session, const QString& idVazby, const QString
 
 // The relation types allowed between objects of the two classes, in either
 // order (a type of a parent class counts); the system ones only with
-// vcetneSys: how many there are and, when exactly one, its ID. One question
-// of the server.
+// vcetneSys: how many there are and, when exactly one, its ID. Answered from
+// the relation types of the session's dictionary; one question of the
+// server while none are loaded.
 struct TTypyVazebTrid {
     int Pocet = 0;
     QString Jediny;

@@ -153,7 +153,8 @@ void TKDatovaTrida::NactiZRadku(const TDataSet& radek)
     FStdIdDefpr = Text(radek, "STD_ID_DEFPR_TRIDY");
     FPovinneCislo = Text(radek, "POVINNE_CISLO_TRIDY").left(1);
     FBarva = Cislo(radek, "COLOR_TRIDY");
-    FIdDfltSceny = Cislo(radek, "ID_DFLT_SCENA_TRIDY");
+    const TField* scena = Hodnota(radek, "ID_DFLT_SCENA_TRIDY");
+    FIdDfltSceny = scena ? scena->AsLargeInt() : 0;
     FIkonaObjektu = Cislo(radek, "NUM_ICON_DATOBJ_TRIDY");
     FIkonaUzlu = Cislo(radek, "NUM_ICON_NODE_TRIDY", FIkonaObjektu);
     FNazExtZnaku = Cislo(radek, "NAZEXT_ZNAKU_TRIDY");

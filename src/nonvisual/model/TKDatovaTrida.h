@@ -88,6 +88,10 @@ public:
     QString PoleActor() const { return FPoleActor; }
     int Barva() const { return FBarva; }
     QString StdIdDefpr() const { return FStdIdDefpr; }
+    // Whether a new object of the class starts a process, and the class's
+    // default scenario for it (0 none).
+    bool InitProcs() const { return FInitProcs; }
+    qint64 IdDfltSceny() const { return FIdDfltSceny; }
     int IkonaObjektu() const { return FIkonaObjektu; }
     int IkonaUzlu() const { return FIkonaUzlu; }
     int NazExtZnaku() const { return FNazExtZnaku; }

@@ -158,6 +158,10 @@ void TKForm::Loaded()
     FJmenoTridy = QString::fromLatin1(metaObject()->className());
     FHoly = metaObject() == &TKForm::staticMetaObject;
     FJmenoFormProperty = FKodProFormProp.isEmpty() ? FJmenoTridy : FJmenoTridy + QLatin1Char('-') + FKodProFormProp;
+    // Read in a base's constructor, the settings are the base's row; the
+    // form reads and writes its own from now on.
+    if (FFormProperty && FJmenoNactenehoFormProperty != FJmenoFormProperty)
+        FFormProperty.reset();
     if (FJmenoFormProperty == QLatin1String("TKForm"))
         FMetodaSavePos = k_mpsNone;
     if (FHoly) {
@@ -217,9 +221,10 @@ TKIniFile* TKForm::GetFormProperty()
         return nullptr;
     try {
         FFormProperty = std::make_unique<TKIniFile>();
+        FJmenoNactenehoFormProperty = DejJmenoFormProperty();
         const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
         if (!idUziva.isEmpty() && session->Connected() && !session->IsServerDown()) {
-            NactiNastaveniOkna(*session, idUziva, DejJmenoFormProperty(), *FFormProperty);
+            NactiNastaveniOkna(*session, idUziva, FJmenoNactenehoFormProperty, *FFormProperty);
         }
     } catch (std::exception& e) {
         FFormProperty.reset();

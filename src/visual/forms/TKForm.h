@@ -89,7 +89,9 @@ public:
     // The class name, or the class name, "-" and KodProFormProp: the key of
     // the settings row and the section of the base's keys.
     QString DejJmenoFormProperty() const;
-    // The settings, loaded on first use; null without a session.
+    // The settings, loaded on first use; null without a session. Read in a
+    // constructor, before Loaded(), they are the base class's: descendants
+    // read theirs in NactiFormProperty.
     TKIniFile* GetFormProperty();
     // Writes (save mode 0) or deletes (mode 2, or an empty ini) the row.
     void SaveIniToField();
@@ -171,6 +173,8 @@ private:
     // Kept at Loaded(): the destructor no longer knows the descendant's class.
     QString FJmenoTridy;
     QString FJmenoFormProperty;
+    // The name the settings were read under.
+    QString FJmenoNactenehoFormProperty;
 };
 
 // Lets the program process pending events while the busy counter is up.

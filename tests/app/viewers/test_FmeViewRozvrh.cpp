@@ -12,6 +12,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -300,6 +301,41 @@ TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndKeepTheStateTheUserL
         EXPECT_EQ(Lista(*prohlizec, jmeno)->toggleViewAction()->isChecked(), zobrazena) << jmeno;
     }
     delete prohlizec;
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
+}
+
+// A viewer closed with "Uložit stav po zavření" leaves its size, its place
+// and its toolbars to the next viewer of its class in the same session.
+TEST_F(FmeViewRozvrhTest, TheNextViewerOfTheClassOpensWithTheStateTheLastOneSaved)
+{
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
+    QPointer<TFmView> prvni = Otevri(QStringLiteral("Firma, jež stav ukládá"));
+    ASSERT_TRUE(prvni);
+    prvni->Akce().UlozStav->trigger();
+    prvni->resize(640, 450);
+    prvni->move(23, 31);
+    const QPoint misto = prvni->frameGeometry().topLeft();
+    Lista(*prvni, "TBXToolbarObjekt")->toggleViewAction()->trigger();
+    Lista(*prvni, "TBXToolbarNastroje")->toggleViewAction()->trigger();
+    prvni->Akce().ZavritProhlizec->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(prvni);
+    ASSERT_EQ(Hodnota("SELECT count(*) FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"), QStringLiteral("1"));
+
+    TFmView* druhy = Otevri(QStringLiteral("Firma, jež stav přebírá"));
+    ASSERT_TRUE(druhy);
+    EXPECT_EQ(druhy->size(), QSize(640, 450));
+    // Where the window manager puts the frame is its own affair; the place
+    // asked for is the stored one.
+    const TKIniFile* ini = druhy->GetFormProperty();
+    ASSERT_TRUE(ini);
+    const QString sekce = QStringLiteral("TFmViewObjct");
+    EXPECT_EQ(QPoint(ini->ReadInteger(sekce, QStringLiteral("ViewLeftPos"), -1),
+                     ini->ReadInteger(sekce, QStringLiteral("ViewTopPos"), -1)),
+              misto);
+    EXPECT_TRUE(Lista(*druhy, "TBXToolbarObjekt")->isHidden());
+    EXPECT_FALSE(Lista(*druhy, "TBXToolbarNastroje")->isHidden());
+    delete druhy;
     Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'"));
 }
 

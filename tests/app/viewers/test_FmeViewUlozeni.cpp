@@ -5,6 +5,8 @@
 // owner, the list put on the new object, the open log, the filing into a
 // shared folder, and each outcome of the delete dialog.
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "app/viewers/KKartyTridy.h"
+#include "app/viewers/FmeViewObjct.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "kernel/KernelCursorState.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -396,6 +399,25 @@ TEST_F(FmeViewMazaniTest, DeletingTheLinkKeepsTheViewerWithoutItsMaster)
 
 namespace {
 
+// A new contact's viewer has its "Rekapitulace" tab from the start, closed
+// until the contact is saved.
+TEST_F(FmeViewUlozeniTest, TheClassTabOfANewObjectOpensWhenItIsSaved)
+{
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    auto* obecny = dynamic_cast<TFmViewObjct*>(prohlizec.data());
+    ASSERT_TRUE(obecny);
+    const QWidget* karta = obecny->KartyTridy()->Zalozka();
+    ASSERT_TRUE(karta);
+    const QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_EQ(zalozky->tabText(zalozky->indexOf(karta)), QStringLiteral("Rekapitulace"));
+    EXPECT_FALSE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Firma s rekapitulací")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(obecny->KartyTridy()->Zalozka(), karta);
+    EXPECT_TRUE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
+}
+
 // What run sends to the server on the session's connection and on the
 // cursors' reader, as libpq traces them.
 QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
@@ -429,10 +451,11 @@ int Obratek(const QByteArray& sent)
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:
 // the folder's read right with the owning group (the ownership taken from
-// the folder) in one question, the link's type, the link and its row read back, one read right
-// of the new object for all the activities, the length of its text, the
-// open log, and its data-box address with the crossroads in one question.
-// The labels of the author and the owner keep their texts.
+// the folder) in one question, the link and its row read back, one read
+// right of the new object for all the activities, the length of its text,
+// the open log, and its data-box address with the crossroads in one
+// question. The link's type comes from the session's relation types; the
+// labels of the author and the owner keep their texts.
 TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
 {
     const TKDatObjekt slozka = Objekt(NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka počítaných firem")));
@@ -463,7 +486,7 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 8) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 7) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
 } // namespace
