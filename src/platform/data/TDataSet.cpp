@@ -6,6 +6,7 @@
 #include "platform/data/TDataSource.h"
 
 #include <QBuffer>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -269,9 +270,11 @@ void TDataSet::MoveBuffer(int from, int to)
 {
     if (from == to)
         return;
-    TRecordBuffer buffer = FBuffers[from];
-    FBuffers.erase(FBuffers.begin() + from);
-    FBuffers.insert(FBuffers.begin() + to, buffer);
+    const auto at = FBuffers.begin();
+    if (from < to)
+        std::rotate(at + from, at + from + 1, at + to + 1);
+    else
+        std::rotate(at + to, at + from, at + from + 1);
 }
 
 void TDataSet::SetCurrentRecord(int index)
@@ -772,7 +775,9 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
         field->Change();
     }
     if (FDisableCount == 0) {
-        const std::vector<TDataSource*> sources = FDataSources;
+        // A copy, on the stack: a source may leave while it is told, and
+        // every move tells them twice.
+        const QVarLengthArray<TDataSource*, 8> sources(FDataSources.begin(), FDataSources.end());
         for (TDataSource* source : sources)
             source->DataEvent(event, info);
         if (event == TDataEvent::deDataSetChange || event == TDataEvent::deDataSetScroll)
@@ -788,7 +793,7 @@ void TDataSet::NotifyNestedDataSets()
     if (FState == TDataSetState::dsBlockRead)
         return;
     // A copy: a nested dataset may leave the list while it refreshes.
-    const std::vector<TDataSet*> nested = FNestedDataSets;
+    const QVarLengthArray<TDataSet*, 8> nested(FNestedDataSets.begin(), FNestedDataSets.end());
     for (TDataSet* dataSet : nested)
         if (dataSet->Active())
             dataSet->DataEvent(TDataEvent::deParentScroll, 0);
@@ -848,15 +853,13 @@ void TDataSet::FieldRemoved(TField* field)
         DataEvent(TDataEvent::deFieldListChange, 0);
 }
 
-TRecordBuffer TDataSet::GetActiveRecBuf() const
+TRecordBuffer TDataSet::StateRecBuf() const
 {
     switch (FState) {
     case TDataSetState::dsCalcFields:
         return FCalcBuffer;
     case TDataSetState::dsFilter:
         return FFilterBuffer;
-    case TDataSetState::dsBrowse:
-        return IsEmpty() ? nullptr : ActiveBuffer();
     case TDataSetState::dsEdit:
     case TDataSetState::dsInsert:
     case TDataSetState::dsOldValue:
