@@ -775,11 +775,13 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
         field->Change();
     }
     if (FDisableCount == 0) {
-        // A copy, on the stack: a source may leave while it is told, and
-        // every move tells them twice.
-        const QVarLengthArray<TDataSource*, 8> sources(FDataSources.begin(), FDataSources.end());
-        for (TDataSource* source : sources)
-            source->DataEvent(event, info);
+        if (!FDataSources.empty()) {
+            // A copy, on the stack: a source may leave while it is told,
+            // and every move tells them twice.
+            const QVarLengthArray<TDataSource*, 8> sources(FDataSources.begin(), FDataSources.end());
+            for (TDataSource* source : sources)
+                source->DataEvent(event, info);
+        }
         if (event == TDataEvent::deDataSetChange || event == TDataEvent::deDataSetScroll)
             NotifyNestedDataSets();
     } else if ((event == TDataEvent::deUpdateState && FState == TDataSetState::dsInactive)
@@ -790,7 +792,7 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
 
 void TDataSet::NotifyNestedDataSets()
 {
-    if (FState == TDataSetState::dsBlockRead)
+    if (FState == TDataSetState::dsBlockRead || FNestedDataSets.empty())
         return;
     // A copy: a nested dataset may leave the list while it refreshes.
     const QVarLengthArray<TDataSet*, 8> nested(FNestedDataSets.begin(), FNestedDataSets.end());
