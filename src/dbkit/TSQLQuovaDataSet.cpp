@@ -960,35 +960,48 @@ bool TSQLQuovaDataSet::ReadRecord(TRecordBuffer buffer, int recordNumber)
     TRecBuf* record = Buf(buffer);
     record->Changed.reset();
     record->Kept = false;
-    if (record->Data.size() != FDataSize)
-        record->Data = QByteArray(FDataSize, '\0');
-    if (cd_Read_record(Handle(), FCursor, recordNumber, record->Data.data(), FDataSize)) {
-        if (cd_Sz_error(Handle()) == KSE_NO_RECORD) {
-            FPos = KernelRecordCount();
-            return false;
-        }
-        CallError(QStringLiteral("Read_record"));
-    }
-    record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
-    GetCalcFields(buffer);
+    if (!ReadRecordBytes(record->Data, recordNumber))
+        return false;
+    RecordFilled(buffer);
     return true;
 }
 
 bool TSQLQuovaDataSet::TakeRecord(TRecordBuffer buffer, int recordNumber)
 {
     TRecBuf* record = Buf(buffer);
-    if (const QByteArray* kept = FKept.Find(recordNumber)) {
-        record->Changed.reset();
-        record->Kept = true;
-        record->Data = *kept;
-        record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
-        GetCalcFields(buffer);
-        return true;
+    const QByteArray* kept = FKept.Find(recordNumber);
+    record->Changed.reset();
+    record->Kept = kept != nullptr;
+    if (!kept) {
+        if (!ReadRecordBytes(FKept.Spare(), recordNumber))
+            return false;
+        kept = &FKept.Keep(recordNumber);
     }
-    if (!ReadRecord(buffer, recordNumber))
-        return false;
-    FKept.Keep(recordNumber, record->Data);
+    record->Data = *kept;
+    RecordFilled(buffer);
     return true;
+}
+
+bool TSQLQuovaDataSet::ReadRecordBytes(QByteArray& data, int recordNumber)
+{
+    if (data.size() != FDataSize)
+        data = QByteArray(FDataSize, '\0');
+    if (cd_Read_record(Handle(), FCursor, recordNumber, data.data(), FDataSize)) {
+        if (cd_Sz_error(Handle()) == KSE_NO_RECORD) {
+            FPos = KernelRecordCount();
+            return false;
+        }
+        CallError(QStringLiteral("Read_record"));
+    }
+    return true;
+}
+
+void TSQLQuovaDataSet::RecordFilled(TRecordBuffer buffer)
+{
+    TRecBuf* record = Buf(buffer);
+    if (FLobCount > 0 || !record->Lobs.empty())
+        record->Lobs.assign(size_t(FLobCount), TSQLQuovaLobSlot());
+    GetCalcFields(buffer);
 }
 
 bool TSQLQuovaDataSet::IsDeleted(int recNo) const
@@ -998,6 +1011,8 @@ bool TSQLQuovaDataSet::IsDeleted(int recNo) const
 
 int TSQLQuovaDataSet::SkipDeleted(int recNo, int step) const
 {
+    if (FDeleted.empty())
+        return recNo;
     while (recNo >= 0 && IsDeleted(recNo))
         recNo += step;
     return recNo;
@@ -1170,14 +1185,6 @@ const uchar* TSQLQuovaDataSet::ColumnBytes(const TSQLQuovaColumn& column) const
     const QByteArray& data = State() == TDataSetState::dsOldValue && FOldData.size() == FDataSize ? FOldData
                                                                                                   : Buf(buffer)->Data;
     return reinterpret_cast<const uchar*>(data.constData()) + column.Offset;
-}
-
-const TSQLQuovaColumn* TSQLQuovaDataSet::Column(const TField* field) const
-{
-    if (field->FieldKind() != TFieldKind::fkData || field->FieldNo() <= 0
-        || field->FieldNo() >= int(FColumns.size()))
-        return nullptr;
-    return &FColumns[size_t(field->FieldNo())];
 }
 
 bool TSQLQuovaDataSet::GetFieldData(const TField* field, QVariant& value) const

@@ -214,7 +214,14 @@ public:
 
     // Large values of the active record, for the blob stream.
     TSQLQuovaLobSlot* LobSlot(const TField* field) const;
-    const TSQLQuovaColumn* Column(const TField* field) const;
+    // Inline: every field read asks it.
+    const TSQLQuovaColumn* Column(const TField* field) const
+    {
+        if (field->FieldKind() != TFieldKind::fkData || field->FieldNo() <= 0
+            || field->FieldNo() >= int(FColumns.size()))
+            return nullptr;
+        return &FColumns[size_t(field->FieldNo())];
+    }
     int ActiveRecordNumber() const;
     qint64 GetFieldDataSize(const TField* field);
     void MarkColumnChanged(const TField* field);
@@ -248,7 +255,8 @@ protected:
     virtual TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer);
     virtual bool LockRecord(int recordNumber, bool readLock);
     virtual bool ReadRecord(TRecordBuffer buffer, int recordNumber);
-    // The record kept since this dataset read it, else read by ReadRecord.
+    // The record kept since this dataset read it, else read from the cursor
+    // and kept.
     bool TakeRecord(TRecordBuffer buffer, int recordNumber);
     virtual int WriteRecord(TRecordBuffer buffer, int recordNumber);
     // Whether a descendant overrides these; a handler counts the same.
@@ -340,6 +348,12 @@ private:
     int SkipDeleted(int recNo, int step) const;
     void AddDeleted(int recNo);
     void ForgetColumns();
+    // The fixed-size columns of a cursor record into data (which another
+    // holder of its bytes keeps as they were); false past the last record.
+    bool ReadRecordBytes(QByteArray& data, int recordNumber);
+    // A buffer whose bytes were just filled: its large values and
+    // calculated fields start afresh.
+    void RecordFilled(TRecordBuffer buffer);
     QString BookmarkKey(TRecordBuffer buffer) const;
     QString AllValuesKey(TRecordBuffer buffer) const;
     TBookmarkData DecodeBookmark(const TBookmark& bookmark) const;

@@ -2,24 +2,24 @@
 
 const QByteArray* TSQLQuovaRecordCache::Find(int recordNumber) const
 {
-    const auto found = FRecords.find(recordNumber);
-    return found == FRecords.end() ? nullptr : &found->second;
+    if (FPlaces.empty())
+        return nullptr;
+    const TPlace& place = FPlaces[unsigned(recordNumber) % Capacity];
+    return place.RecordNumber == recordNumber ? &place.Data : nullptr;
 }
 
-void TSQLQuovaRecordCache::Keep(int recordNumber, const QByteArray& data)
+const QByteArray& TSQLQuovaRecordCache::Keep(int recordNumber)
 {
-    const auto [at, inserted] = FRecords.insert_or_assign(recordNumber, data);
-    if (!inserted)
-        return;
-    FOrder.push_back(recordNumber);
-    if (int(FOrder.size()) > Capacity) {
-        FRecords.erase(FOrder.front());
-        FOrder.pop_front();
-    }
+    if (FPlaces.empty())
+        FPlaces.resize(Capacity);
+    TPlace& place = At(recordNumber);
+    place.RecordNumber = recordNumber;
+    place.Data.swap(FSpare);
+    return place.Data;
 }
 
 void TSQLQuovaRecordCache::Forget()
 {
-    FRecords.clear();
-    FOrder.clear();
+    FPlaces.clear();
+    FSpare.clear();
 }

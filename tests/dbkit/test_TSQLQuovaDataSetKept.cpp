@@ -4,7 +4,10 @@
 #include "common/QtPrint.h"
 #include "dbkit/support/DataSetFixture.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/TDataLink.h"
 #include "platform/data/TDataSource.h"
+
+#include <numeric>
 
 namespace {
 
@@ -49,6 +52,41 @@ TEST_F(SQLQuovaDataSetKept, RowsReadByTheListAreNotReadAgain)
     Data->Last();
     EXPECT_EQ(Data->FieldByName(QStringLiteral("id"))->AsInteger(), 10);
     EXPECT_EQ(RowsMade(), made) << "no row made twice";
+}
+
+// Records a capacity apart share a place among those kept: the later one
+// takes it, while a buffer still showing the earlier one keeps its values,
+// and the earlier one is read again when the cursor comes back to it.
+TEST_F(SQLQuovaDataSetKept, RecordsOfOnePlaceKeepTheirValues)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev, mnozstvi, cena) "
+                                  "SELECT n, 'Z' || n, 10 * n, n FROM generate_series(11, 400) n"));
+    constexpr int Window = TSQLQuovaRecordCache::Capacity + 10;
+    TDataLink link;
+    link.SetBufferCount(Window);
+    Data->Open();
+    TField* id = Data->FieldByName(QStringLiteral("id"));
+    Source.SetDataSet(Data.get());
+    link.SetDataSource(&Source);
+    ASSERT_EQ(link.RecordCount(), Window);
+    QList<int> shown;
+    for (int row = 0; row < Window; ++row) {
+        link.SetActiveRecord(row);
+        shown << id->AsInteger();
+    }
+    link.SetActiveRecord(0);
+    QList<int> first(Window);
+    std::iota(first.begin(), first.end(), 1);
+    EXPECT_EQ(shown, first) << "the window's first rows keep their values";
+    link.SetDataSource(nullptr);
+
+    EXPECT_EQ(Ids(Data.get()).size(), 400);
+    const qlonglong made = RowsMade();
+    EXPECT_EQ(Data->MoveBy(1 - TSQLQuovaRecordCache::Capacity), 1 - TSQLQuovaRecordCache::Capacity);
+    EXPECT_EQ(id->AsInteger(), 400 - TSQLQuovaRecordCache::Capacity + 1);
+    EXPECT_EQ(RowsMade(), made) << "the last records read are kept";
+    Data->First();
+    EXPECT_EQ(id->AsInteger(), 1);
 }
 
 // What the dataset changes itself, or asks to read afresh, is read from the

@@ -1,6 +1,5 @@
 #include "platform/data/DataSetMove.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,16 +11,15 @@ thread_local std::vector<std::pair<const TDataSet*, TDataSetMove::TKind>> marks;
 
 } // namespace
 
-TDataSetMove::TDataSetMove(const TDataSet* dataSet, TKind kind) : FDataSet(dataSet), FKind(kind)
+TDataSetMove::TDataSetMove(const TDataSet* dataSet, TKind kind)
 {
     marks.emplace_back(dataSet, kind);
 }
 
+// Marks live on the stack, so the last one made goes first.
 TDataSetMove::~TDataSetMove()
 {
-    const auto last = std::find(marks.rbegin(), marks.rend(), std::pair(FDataSet, FKind));
-    if (last != marks.rend())
-        marks.erase(std::next(last).base());
+    marks.pop_back();
 }
 
 bool TDataSetMove::Moving(const TDataSet* dataSet)

@@ -20,8 +20,4 @@ public:
 
     // Whether the dataset's events come from a move alone now.
     static bool Moving(const TDataSet* dataSet);
-
-private:
-    const TDataSet* FDataSet;
-    TKind FKind;
 };

@@ -6,6 +6,7 @@
 #include "platform/data/TDataSource.h"
 
 #include <QBuffer>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -269,9 +270,11 @@ void TDataSet::MoveBuffer(int from, int to)
 {
     if (from == to)
         return;
-    TRecordBuffer buffer = FBuffers[from];
-    FBuffers.erase(FBuffers.begin() + from);
-    FBuffers.insert(FBuffers.begin() + to, buffer);
+    const auto at = FBuffers.begin();
+    if (from < to)
+        std::rotate(at + from, at + from + 1, at + to + 1);
+    else
+        std::rotate(at + to, at + from, at + from + 1);
 }
 
 void TDataSet::SetCurrentRecord(int index)
@@ -772,9 +775,13 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
         field->Change();
     }
     if (FDisableCount == 0) {
-        const std::vector<TDataSource*> sources = FDataSources;
-        for (TDataSource* source : sources)
-            source->DataEvent(event, info);
+        if (!FDataSources.empty()) {
+            // A copy, on the stack: a source may leave while it is told,
+            // and every move tells them twice.
+            const QVarLengthArray<TDataSource*, 8> sources(FDataSources.begin(), FDataSources.end());
+            for (TDataSource* source : sources)
+                source->DataEvent(event, info);
+        }
         if (event == TDataEvent::deDataSetChange || event == TDataEvent::deDataSetScroll)
             NotifyNestedDataSets();
     } else if ((event == TDataEvent::deUpdateState && FState == TDataSetState::dsInactive)
@@ -785,10 +792,10 @@ void TDataSet::DataEvent(TDataEvent event, qintptr info)
 
 void TDataSet::NotifyNestedDataSets()
 {
-    if (FState == TDataSetState::dsBlockRead)
+    if (FState == TDataSetState::dsBlockRead || FNestedDataSets.empty())
         return;
     // A copy: a nested dataset may leave the list while it refreshes.
-    const std::vector<TDataSet*> nested = FNestedDataSets;
+    const QVarLengthArray<TDataSet*, 8> nested(FNestedDataSets.begin(), FNestedDataSets.end());
     for (TDataSet* dataSet : nested)
         if (dataSet->Active())
             dataSet->DataEvent(TDataEvent::deParentScroll, 0);
@@ -848,15 +855,13 @@ void TDataSet::FieldRemoved(TField* field)
         DataEvent(TDataEvent::deFieldListChange, 0);
 }
 
-TRecordBuffer TDataSet::GetActiveRecBuf() const
+TRecordBuffer TDataSet::StateRecBuf() const
 {
     switch (FState) {
     case TDataSetState::dsCalcFields:
         return FCalcBuffer;
     case TDataSetState::dsFilter:
         return FFilterBuffer;
-    case TDataSetState::dsBrowse:
-        return IsEmpty() ? nullptr : ActiveBuffer();
     case TDataSetState::dsEdit:
     case TDataSetState::dsInsert:
     case TDataSetState::dsOldValue:

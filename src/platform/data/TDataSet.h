@@ -219,7 +219,13 @@ protected:
     virtual int GetNextRecords();
     virtual int GetPriorRecords();
     // The buffer fields read in the present state; null when there is none.
-    virtual TRecordBuffer GetActiveRecBuf() const;
+    // Browsing answers inline: every field read of a scroll asks it.
+    TRecordBuffer GetActiveRecBuf() const
+    {
+        if (FState == TDataSetState::dsBrowse)
+            return IsEmpty() ? nullptr : ActiveBuffer();
+        return StateRecBuf();
+    }
     // Value of a field in one of the states dsOldValue, dsNewValue, dsCurValue.
     virtual QVariant GetStateFieldValue(TDataSetState state, const TField* field);
     void Loaded() override;
@@ -283,6 +289,7 @@ private:
     friend class TDataLink;
 
     void Fire(const TDataSetNotifyEvent& event) { if (event) event(this); }
+    TRecordBuffer StateRecBuf() const;
     void OpenDataSet();
     void CloseDataSet();
     void BindFields(bool binding);
