@@ -220,34 +220,43 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
 }
 
 // A list counted before that shows another master's rows, a longer list,
-// is counted again in the background: nothing waits for its count.
+// is counted again in the background: nothing waits for its count, however
+// soon it comes, nor for a list that the dataset cannot count ahead (inside
+// the connection's transaction), which is counted after its first page.
 TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
 {
     List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez ORDER BY g"));
     List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput)->SetAsInteger(10);
-    List->Open();
-    Model.SetDataSource(&Source);
-    ASSERT_TRUE(Model.AllRowsKnown());
-    ASSERT_EQ(Model.rowCount(), 10);
-    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
-    List->Refresh();
-    // Now and then the count is taken at once instead (about one run in
-    // seven on a loaded machine, cause not found yet): the list is right
-    // either way, it only waited.
-    if (Model.Counting())
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        if (inTransaction)
+            Connection->StartTransaction();
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(10);
+        List->Open();
+        Model.SetDataSource(&Source);
+        ASSERT_TRUE(Model.AllRowsKnown());
+        ASSERT_EQ(Model.rowCount(), 10);
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
+        List->Refresh();
+        EXPECT_TRUE(Model.Counting());
         EXPECT_EQ(Model.rowCount(), TDataSetModel::PageSize) << "the first page, as a list just opened";
-    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
-    EXPECT_EQ(Model.rowCount(), Rows);
-    EXPECT_EQ(Cell(Rows - 1), Rows);
+        ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+        EXPECT_EQ(Model.rowCount(), Rows);
+        EXPECT_EQ(Cell(Rows - 1), Rows);
 
-    // And back to a shorter one: the rows beyond it go, and the list is
-    // counted again once asked, as the grid asks after its paint.
-    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(100);
-    List->Refresh();
-    Model.CountRows();
-    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
-    EXPECT_EQ(Model.rowCount(), 100);
-    EXPECT_EQ(Cell(99), 100);
+        // And back to a shorter one: the rows beyond it go, and the list is
+        // counted again once asked, as the grid asks after its paint.
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(100);
+        List->Refresh();
+        Model.CountRows();
+        ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+        EXPECT_EQ(Model.rowCount(), 100);
+        EXPECT_EQ(Cell(99), 100);
+        Model.SetDataSource(nullptr);
+        List->Close();
+        if (inTransaction)
+            Connection->Commit();
+    }
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
 }
 
