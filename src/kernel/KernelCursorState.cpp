@@ -1189,6 +1189,45 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     return TWhole::Complete;
 }
 
+// Values of parameters as a key.
+QByteArray ValuesKey(const TCursorParams& params)
+{
+    QByteArray key;
+    for (const std::optional<QByteArray>& value : params.Values)
+        key += value ? '\x01' + *value : QByteArray(1, '\x02');
+    return key;
+}
+
+// Small values remembered of a query found long; past it, they start again.
+constexpr size_t MaxSmallValues = 64;
+
+// Whether a kept query is read whole at its open: its last cursor had all
+// its rows in the first window. A query that a whole read found long (a
+// folder list after a small folder) is read whole only with values whose
+// cursor had; with others it is declared at once, its window read once.
+bool ReadsWhole(const TCursorTable& table, const QByteArray& key, const TCursorShape& kept, const TCursorParams& params)
+{
+    const auto found = table.LongQueries.find(key);
+    return found == table.LongQueries.end() ? kept.Small : found->second.count(ValuesKey(params)) > 0;
+}
+
+// Notes how long a kept query's cursor came with its values.
+void NoteLength(TCursorTable& table, const QByteArray& key, TCursorShape& kept, const TCursorParams& params, bool small)
+{
+    kept.Small = small;
+    const auto found = table.LongQueries.find(key);
+    if (found == table.LongQueries.end())
+        return;
+    std::set<QByteArray>& values = found->second;
+    if (!small) {
+        values.erase(ValuesKey(params));
+        return;
+    }
+    if (values.size() >= MaxSmallValues)
+        values.clear();
+    values.insert(ValuesKey(params));
+}
+
 // Takes a new cursor among the handle's.
 int Keep(cdp_t cdp, TCursorTable& table, std::unique_ptr<TCursor> cursor)
 {
@@ -1322,6 +1361,7 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
     table.Tables.clear();
+    table.LongQueries.clear();
     if (!table.Reader || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
         return;
     SettleAhead(table);
@@ -1378,7 +1418,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     else if (!GuessShape(table, query, sources, grouped, *cursor)
              && Analyse(cdp, query, sources, grouped, *cursor, false))
         return 0;
-    if (apart && cached && known->second.Small) {
+    if (apart && cached && ReadsWhole(table, key, known->second, params)) {
         switch (ReadWhole(cdp, table, *cursor)) {
         case TWhole::Complete:
             return Keep(cdp, table, std::move(cursor));
@@ -1386,7 +1426,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
             table.Shapes.erase(known);
             return OpenCursor(cdp, query, sources, grouped, parent, params);
         case TWhole::Large:
-            known->second.Small = false;
+            table.LongQueries.try_emplace(key);
+            NoteLength(table, key, known->second, params, false);
             break;
         case TWhole::NoReader:
             apart = false;
@@ -1414,12 +1455,13 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         if (!cached && table.Shapes.size() >= MaxShapes) {
             table.Shapes.clear();
             table.Tables.clear();
+            table.LongQueries.clear();
         }
         TCursorShape& kept = table.Shapes[key];
         if (!cached)
             kept = *cursor;
         // Its next open reads it whole when all its rows came in the first window.
-        kept.Small = cursor->ServerRows >= 0;
+        NoteLength(table, key, kept, params, cursor->ServerRows >= 0);
         return Keep(cdp, table, std::move(cursor));
     }
     // Another login changed the tables since (analysed afresh now, from the

@@ -144,6 +144,10 @@ struct TCursorTable {
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
+    // Kept queries that a whole read found longer than one window, with the
+    // values of their cursors that have had all their rows in the first
+    // window since: opened with other values, they are declared at once.
+    std::map<QByteArray, std::set<QByteArray>> LongQueries;
     std::set<unsigned> Unguessed;              // tables whose new queries are described before they are declared
     std::map<QByteArray, TReaderStatement> Statements; // the reader's whole reads, by their text and types
     uint64_t StatementClock = 0; // numbers the whole reads' names and uses

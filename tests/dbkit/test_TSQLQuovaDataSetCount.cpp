@@ -260,4 +260,50 @@ TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
 }
 
+// A list that was short and is long now (a folder's list after a small
+// folder's) is asked once whether it is still short; after that, its long
+// opens read their first page once, while its short ones are read whole
+// again. Rows and record numbers are those of the list either way.
+TEST_F(SQLQuovaDataSetCount, ALongListAfterAShortOneReadsItsFirstPageOnce)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE SEQUENCE volani"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION pocitej(g integer) RETURNS boolean LANGUAGE plpgsql STABLE AS "
+                                  "$$BEGIN PERFORM nextval('volani'); RETURN true; END$$"));
+    const auto calls = [this] { return ServerValue("SELECT last_value FROM volani").toLongLong(); };
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez AND pocitej(g)"));
+    List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput);
+    TField* g = nullptr;
+    // The rows the server went through to open the list with the bound.
+    const auto open = [&](int mez) {
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(mez);
+        const qlonglong before = calls();
+        List->Open();
+        g = List->FieldByName(QStringLiteral("g"));
+        return calls() - before;
+    };
+    for (const int mez : {10, 10, Rows, 10}) {
+        open(mez);
+        List->Close();
+    }
+    EXPECT_EQ(open(10), 10) << "a short list known short is read whole";
+    List->Close();
+    EXPECT_EQ(open(Rows), TDataSetModel::PageSize) << "its first page read once";
+    EXPECT_EQ(g->AsInteger(), 1);
+    EXPECT_EQ(List->RecNo(), 1);
+    List->MoveBy(TDataSetModel::PageSize - 1);
+    EXPECT_EQ(g->AsInteger(), TDataSetModel::PageSize);
+    List->Next();
+    EXPECT_EQ(List->RecNo(), TDataSetModel::PageSize + 1);
+    EXPECT_EQ(g->AsInteger(), TDataSetModel::PageSize + 1);
+    List->SetRecNo(Rows);
+    EXPECT_EQ(g->AsInteger(), Rows);
+    EXPECT_EQ(List->RecordCount(), Rows);
+    List->Close();
+    EXPECT_EQ(open(10), 10);
+    EXPECT_EQ(List->RecordCount(), 10);
+    List->Last();
+    EXPECT_EQ(g->AsInteger(), 10);
+    List->Close();
+}
+
 } // namespace
