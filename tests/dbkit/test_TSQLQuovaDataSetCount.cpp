@@ -154,6 +154,33 @@ TEST_F(SQLQuovaDataSetCount, AListClosedWhileCountingDoesNotWait)
     EXPECT_EQ(next->FieldByName(QStringLiteral("g"))->AsInteger(), Rows) << "the reader goes on";
 }
 
+// A list filtered anew while it is counted does not wait for the old
+// count: the new cursor is opened at once, and counted in its turn.
+TEST_F(SQLQuovaDataSetCount, AListRequeriedWhileCountingDoesNotWait)
+{
+    // Once braked, the count waits half a minute at the row 150.
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
+                                  "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
+                                  "END IF; RETURN true; END$$"));
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
+    Show();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
+    Model.CountRows();
+    test::Idle(50);
+    ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
+    QElapsedTimer requery;
+    requery.start();
+    // The new list's rows stop before the brake.
+    List->SetFilter(QStringLiteral("g < 100"));
+    List->SetFilteredValue(true);
+    EXPECT_LT(requery.elapsed(), 10000);
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), 99);
+    EXPECT_EQ(Cell(98), 99);
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // A count that fails is told once, and the list is not counted again by
 // itself; a list inside a transaction is counted when its turn comes.
 TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
