@@ -56,10 +56,12 @@ inline TKDatObjekt StabilisedObject(const std::string& id)
 // master, then for the big one up to the grid's first page (64 rows). The
 // small master goes first so that the big one is shown anew (the same
 // master again does nothing); the twin opens the small list too, as the
-// server's plan of the big list depends on it.
+// server's plan of the big list depends on it. prepareLibpq, when given,
+// runs untimed before each twin step.
 inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
                                    const std::function<void(const TKDatObjekt&)>& zobraz, TKWQuerySezDO& seznam,
-                                   const TKDatObjekt& maly, const TKDatObjekt& velky)
+                                   const TKDatObjekt& maly, const TKDatObjekt& velky,
+                                   const std::function<void()>& prepareLibpq = {})
 {
     widget.resize(1000, 700);
     QImage screen{widget.size(), QImage::Format_ARGB32_Premultiplied};
@@ -80,7 +82,8 @@ inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
             // The 64th row is the last one read, as the grid's first page.
             for (int i = 1; i < 64 && !seznam.Eof(); ++i)
                 seznam.Next();
-        });
+        },
+        {}, prepareLibpq);
 }
 
 } // namespace bench

@@ -134,9 +134,10 @@ inline double ProcessSeconds()
 // each side's mean, their ratio and each side's own processor time (the
 // client's share; the rest is the server's and the wire's). The ratio of the
 // medians leaves out the iterations that a stall of the machine hit.
-// prepareKernel, when given, runs untimed before each kernel step.
+// prepareKernel and prepareLibpq, when given, run untimed before each
+// kernel and libpq step.
 inline void Alternate(benchmark::State& state, const std::function<void()>& kernel, const std::function<void()>& libpq,
-                      const std::function<void()>& prepareKernel = {})
+                      const std::function<void()>& prepareKernel = {}, const std::function<void()>& prepareLibpq = {})
 {
     using Clock = std::chrono::steady_clock;
     struct TSide {
@@ -155,6 +156,8 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
     const auto timed = [&](TSide& side) {
         if (prepareKernel && side.Step == &kernel)
             prepareKernel();
+        if (prepareLibpq && side.Step == &libpq)
+            prepareLibpq();
         const auto start = Clock::now();
         const double cpu = ProcessSeconds();
         (*side.Step)();

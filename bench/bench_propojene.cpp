@@ -3,7 +3,10 @@
 // first page (64 rows) of the tab's own list query alone. The goal: within
 // 1.3 times the list query. Each iteration shows an object with one link
 // first, so that the big one is shown anew (the same master again does
-// nothing); the twin opens the small object's list first too.
+// nothing); the twin opens the small object's list first too. The tab counts
+// its list in the background once shown, on the login's reader, which the
+// twin shares: before each twin step the count is let come, untimed
+// (count_ms, its mean), so that the twin does not wait for the tab's work.
 // One start of the main client by its switches serves every iteration;
 // an iteration takes a good part of a second, so their number is fixed.
 // Starts a private server in a temporary folder and imports the built
@@ -16,8 +19,13 @@
 #include "app/viewers/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -49,8 +57,23 @@ void LinkedTabShown(benchmark::State& state)
         seznam.SetMasterTypVazby(vzor.MasterTypVazby());
         seznam.SetMasterNalehavost(vzor.MasterNalehavost());
         seznam.SetOrder(vzor.Order());
+        // The tab's count, come before the twin's step.
+        const TDataSetModel* model = zalozka.findChild<TKDBGrid*>()->Model();
+        double counting = 0;
+        int counts = 0;
+        const auto countCome = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            QElapsedTimer limit;
+            limit.start();
+            while (!model->AllRowsKnown() && limit.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            counting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++counts;
+        };
         FirstScreenAfterSwitch(
-            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, maly, velky);
+            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, maly, velky,
+            countCome);
+        state.counters["count_ms"] = counting / std::max(counts, 1) * 1e3;
     });
 }
 BENCHMARK(LinkedTabShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

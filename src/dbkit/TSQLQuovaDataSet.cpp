@@ -707,6 +707,7 @@ void TSQLQuovaDataSet::CloseKernelCursor()
             std::rethrow_exception(failure);
     }
     FRecCount = -1;
+    FCountingItself = false;
 }
 
 void TSQLQuovaDataSet::InternalClose()
@@ -914,6 +915,7 @@ int TSQLQuovaDataSet::KernelRecordCount() const
         if (cd_Rec_cnt(Handle(), apart ? self->CountCursor() : FCursor, count))
             CallError(QStringLiteral("Rec_cnt"));
         FRecCount = count;
+        self->FCountingItself = false;
         if (apart)
             self->CloseCountCursor();
     }
@@ -1095,20 +1097,21 @@ int TSQLQuovaDataSet::GetRecordCount() const
     return KernelRecordCount() - int(FDeleted.size());
 }
 
-void TSQLQuovaDataSet::InternalCountAhead()
+TCountState TSQLQuovaDataSet::InternalCountAhead()
 {
-    if (FRecCount < 0 && FCursor != NoCursor
-        && cd_Rec_cnt_ahead(Handle(), CountsApart() ? CountCursor() : FCursor))
+    if (FRecCount >= 0 || FCursor == NoCursor)
+        return TCountState::csKnown;
+    const tcursnum counted = FCountCursor != NoCursor ? FCountCursor : CountsApart() ? CountCursor() : FCursor;
+    TCountAhead state = TCountAhead::WouldWait;
+    if (cd_Rec_cnt_ahead(Handle(), counted, state))
         CallError(QStringLiteral("Rec_cnt_ahead"));
-}
-
-bool TSQLQuovaDataSet::GetCountPending() const
-{
-    bool pending = false;
-    const tcursnum counted = FCountCursor != NoCursor ? FCountCursor : FCursor;
-    if (FRecCount < 0 && FCursor != NoCursor && cd_Rec_cnt_pending(Handle(), counted, pending))
-        CallError(QStringLiteral("Rec_cnt_pending"));
-    return pending;
+    FCountingItself = counted == FCursor && state == TCountAhead::Counting;
+    switch (state) {
+    case TCountAhead::Known: return TCountState::csKnown;
+    case TCountAhead::Counting: return TCountState::csCounting;
+    case TCountAhead::WouldWait: break;
+    }
+    return TCountState::csWouldWait;
 }
 
 void TSQLQuovaDataSet::InternalFirst()
@@ -1579,6 +1582,12 @@ void TSQLQuovaDataSet::Requery()
     const int active = ActiveRecordNumber();
     const TBookmark bookmark =
         active >= 0 && FBookmarkType != TBookmarkType::bmtRecNO ? GetBookmarkData(ActiveBuffer()) : TBookmark();
+    // A count of the old cursor still on its way would hold the reader up
+    // for the new one: a counting cursor goes at once, and an old cursor
+    // that counts itself goes first, its rows being replaced anyway.
+    CloseCountCursor();
+    if (FCountingItself)
+        CloseKernelCursor();
     const tcursnum fresh = OpenNewCursor(BuildSelect());
     CloseKernelCursor();
     FCursor = fresh;

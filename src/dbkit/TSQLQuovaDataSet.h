@@ -295,8 +295,7 @@ protected:
     void InternalInsert() override;
     void InternalCancel() override;
     int GetRecordCount() const override;
-    void InternalCountAhead() override;
-    bool GetCountPending() const override;
+    TCountState InternalCountAhead() override;
     int GetRecNo() const override;
     void SetRecNoValue(int value) override;
     bool GetCanModify() const override { return !ReadOnly(); }
@@ -406,6 +405,7 @@ private:
     tcursnum FCountCursor = NoCursor;
     std::unique_ptr<TSQLQuovaStatement> FCountStatement;
     bool FCursorWritten = false; // a post or a delete through the cursor
+    bool FCountingItself = false; // the cursor's own count is on its way
     mutable int FRecCount = -1;
     int FPos = -1;
     std::vector<int> FDeleted;

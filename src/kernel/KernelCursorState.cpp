@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <poll.h>
 #include <utility>
 #include <vector>
 
@@ -612,6 +613,24 @@ void SettleClose(TCursorTable& table)
         RollBackReader(table);
 }
 
+// Whether the reader has sent the whole answer of the count on its way:
+// takes what has come so far, never waiting. A broken connection is not
+// busy: the count takes its failure.
+bool CountCame(TCursorTable& table)
+{
+    if (PQconsumeInput(table.Reader) == 0)
+        return true;
+    // The answers of the count's statements come one by one: those in are
+    // kept, and the count has come with the last.
+    while (!PQisBusy(table.Reader)) {
+        PGresult* answer = PQgetResult(table.Reader);
+        if (!answer)
+            return true;
+        table.CountAnswers.emplace_back(answer);
+    }
+    return false;
+}
+
 // The reader's answer to a count sent ahead: the server cursor's length, or
 // the failure kept with the cursor to be told by its next count. The count
 // ran under a savepoint where the reader had a transaction, so a failed or
@@ -640,7 +659,13 @@ void SettleCount(TCursorTable& table)
     if (PQstatus(table.Reader) == CONNECTION_BAD) {
         MarkDead(table, table.Reader);
     } else if (failure) {
-        if (table.CountInSavepoint && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
+        // The failure has failed the server cursor too: it is closed at once,
+        // so that nothing of it is left on the server.
+        const QByteArray close = "CLOSE " + cursor.Portal;
+        const bool inSavepoint = table.CountInSavepoint && PQtransactionStatus(table.Reader) == PQTRANS_INERROR;
+        PQclear(PQexec(table.Reader, (inSavepoint ? "ROLLBACK TO SAVEPOINT lumra_count; " + close + "; RELEASE lumra_count"
+                                                  : close).constData()));
+        if (inSavepoint && PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
             PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_count; RELEASE lumra_count"));
         cursor.Dead = true;
         cursor.CountFailure = Shared(std::move(failure));
@@ -1193,6 +1218,45 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     return TWhole::Complete;
 }
 
+// Values of parameters as a key.
+QByteArray ValuesKey(const TCursorParams& params)
+{
+    QByteArray key;
+    for (const std::optional<QByteArray>& value : params.Values)
+        key += value ? '\x01' + *value : QByteArray(1, '\x02');
+    return key;
+}
+
+// Small values remembered of a query found long; past it, they start again.
+constexpr size_t MaxSmallValues = 64;
+
+// Whether a kept query is read whole at its open: its last cursor had all
+// its rows in the first window. A query that a whole read found long (a
+// folder list after a small folder) is read whole only with values whose
+// cursor had; with others it is declared at once, its window read once.
+bool ReadsWhole(const TCursorTable& table, const QByteArray& key, const TCursorShape& kept, const TCursorParams& params)
+{
+    const auto found = table.LongQueries.find(key);
+    return found == table.LongQueries.end() ? kept.Small : found->second.count(ValuesKey(params)) > 0;
+}
+
+// Notes how long a kept query's cursor came with its values.
+void NoteLength(TCursorTable& table, const QByteArray& key, TCursorShape& kept, const TCursorParams& params, bool small)
+{
+    kept.Small = small;
+    const auto found = table.LongQueries.find(key);
+    if (found == table.LongQueries.end())
+        return;
+    std::set<QByteArray>& values = found->second;
+    if (!small) {
+        values.erase(ValuesKey(params));
+        return;
+    }
+    if (values.size() >= MaxSmallValues)
+        values.clear();
+    values.insert(ValuesKey(params));
+}
+
 // Takes a new cursor among the handle's.
 int Keep(cdp_t cdp, TCursorTable& table, std::unique_ptr<TCursor> cursor)
 {
@@ -1326,6 +1390,7 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     TCursorTable& table = *cdp->Cursors;
     table.Shapes.clear();
     table.Tables.clear();
+    table.LongQueries.clear();
     if (!table.Reader || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
         return;
     SettleAhead(table);
@@ -1382,7 +1447,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     else if (!GuessShape(table, query, sources, grouped, *cursor)
              && Analyse(cdp, query, sources, grouped, *cursor, false))
         return 0;
-    if (apart && cached && known->second.Small) {
+    if (apart && cached && ReadsWhole(table, key, known->second, params)) {
         switch (ReadWhole(cdp, table, *cursor)) {
         case TWhole::Complete:
             return Keep(cdp, table, std::move(cursor));
@@ -1390,7 +1455,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
             table.Shapes.erase(known);
             return OpenCursor(cdp, query, sources, grouped, parent, params);
         case TWhole::Large:
-            known->second.Small = false;
+            table.LongQueries.try_emplace(key);
+            NoteLength(table, key, known->second, params, false);
             break;
         case TWhole::NoReader:
             apart = false;
@@ -1418,12 +1484,13 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         if (!cached && table.Shapes.size() >= MaxShapes) {
             table.Shapes.clear();
             table.Tables.clear();
+            table.LongQueries.clear();
         }
         TCursorShape& kept = table.Shapes[key];
         if (!cached)
             kept = *cursor;
         // Its next open reads it whole when all its rows came in the first window.
-        kept.Small = cursor->ServerRows >= 0;
+        NoteLength(table, key, kept, params, cursor->ServerRows >= 0);
         return Keep(cdp, table, std::move(cursor));
     }
     // Another login changed the tables since (analysed afresh now, from the
@@ -1437,10 +1504,10 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
 
 namespace {
 
-// Asks the server to stop a count still running: a list closed while it
-// counts does not wait for the rest of its rows. A count that ends anyway
-// is taken as it is; a cancel that comes once the reader is idle again
-// does nothing.
+// How long a stopped count's answer is waited for before the server is
+// asked again.
+constexpr int CancelPatienceMs = 50;
+
 void CancelCount(const TCursorTable& table)
 {
     PGcancel* cancel = PQgetCancel(table.Reader);
@@ -1449,6 +1516,21 @@ void CancelCount(const TCursorTable& table)
     char error[256];
     PQcancel(cancel, error, int(sizeof error));
     PQfreeCancel(cancel);
+}
+
+// Stops the count on its way: a list closed while it counts does not wait
+// for the rest of its rows, nor does the next statement of the reader. A
+// cancel that reaches the server before the count has begun there is
+// ignored, so the server is asked again while the answer does not come. A
+// count that ends anyway is taken as it is; a cancel that comes once the
+// reader is idle again does nothing.
+void StopCount(TCursorTable& table)
+{
+    while (!CountCame(table)) {
+        CancelCount(table);
+        pollfd reader{PQsocket(table.Reader), POLLIN, 0};
+        poll(&reader, 1, CancelPatienceMs);
+    }
 }
 
 } // namespace
@@ -1465,22 +1547,31 @@ bool CloseCursor(cdp_t cdp, int handle)
         --cdp->OpenCursors;
         return Ok(cdp);
     }
-    if (table.CountOf == handle && CountPending(cdp, *found->second))
-        CancelCount(table);
+    if (table.CountOf == handle)
+        StopCount(table);
     SettleAhead(table);
     const bool dead = found->second->Dead;
     const QByteArray portal = found->second->Portal;
     PGconn* conn = found->second->Conn;
     table.Cursors.erase(found);
     --cdp->OpenCursors;
-    if (conn == table.Reader && !dead) {
-        // The reader's last cursor ends its transaction: nothing is left to keep.
+    if (conn && conn == table.Reader && PQstatus(conn) == CONNECTION_OK) {
+        // The reader's last cursor ends its transaction: nothing is left to
+        // keep. A dead cursor has no server cursor left to close (it went
+        // with its transaction, or its stopped count failed it), but the
+        // transaction it leaves open is ended all the same.
         const bool last = std::none_of(table.Cursors.begin(), table.Cursors.end(),
                                        [&](const auto& entry) { return entry.second->Conn == conn; });
+        QByteArrayList sql;
+        if (!dead)
+            sql << "CLOSE " + portal;
+        if (last && PQtransactionStatus(conn) == PQTRANS_INTRANS)
+            sql << "COMMIT";
+        if (sql.isEmpty())
+            return Ok(cdp);
         // Sent without waiting: the server closes (and commits) at once, and
         // the reader's next statement reads the answer first (SettleAhead).
-        const QByteArray sql = "CLOSE " + portal + (last && PQtransactionStatus(conn) == PQTRANS_INTRANS ? "; COMMIT" : "");
-        if (!PQsendQuery(conn, sql.constData()))
+        if (!PQsendQuery(conn, sql.join("; ").constData()))
             return Fail(cdp, KSE_CONNECTION_LOST);
         table.ClosePending = true;
         return Ok(cdp);
@@ -1581,16 +1672,35 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count)
     return Ok(cdp);
 }
 
-bool CountAhead(cdp_t cdp, TCursor& cursor)
+bool CountAhead(cdp_t cdp, TCursor& cursor, TCountAhead& state)
 {
     TCursorTable& table = CursorTable(cdp);
-    if (cursor.Conn != table.Reader || cursor.ServerRows >= 0 || table.CountOf == cursor.Handle)
+    // RecordCount answers at once: the rows, or the error of the count or
+    // of the cursor.
+    state = TCountAhead::Known;
+    if (cursor.ServerRows >= 0 || cursor.CountFailure || cursor.Dead)
+        return Ok(cdp);
+    if (table.CountOf == cursor.Handle) {
+        if (CountCame(table))
+            SettleCount(table);
+        else
+            state = TCountAhead::Counting;
+        return Ok(cdp);
+    }
+    if (cursor.Conn != table.Reader) {
+        state = TCountAhead::WouldWait;
+        return Ok(cdp);
+    }
+    // Another cursor's count holds the reader: this one is sent by a later
+    // call, once that one has come.
+    state = TCountAhead::Counting;
+    if (table.CountOf && !CountCame(table))
         return Ok(cdp);
     SettleAhead(table);
-    if (CheckAlive(cdp, cursor))
-        return true;
-    if (cursor.ServerRows >= 0)
+    if (cursor.ServerRows >= 0 || cursor.Dead) {
+        state = TCountAhead::Known;
         return Ok(cdp);
+    }
     // A reader that has committed keeps its held cursors outside a
     // transaction, where a savepoint cannot be made.
     table.CountInSavepoint = PQtransactionStatus(table.Reader) == PQTRANS_INTRANS;
@@ -1606,25 +1716,6 @@ bool CountAhead(cdp_t cdp, TCursor& cursor)
     }
     table.CountOf = cursor.Handle;
     return Ok(cdp);
-}
-
-bool CountPending(cdp_t cdp, const TCursor& cursor)
-{
-    TCursorTable& table = CursorTable(cdp);
-    if (table.CountOf != cursor.Handle)
-        return false;
-    // A broken connection is not busy: its failure is taken by the count.
-    if (PQconsumeInput(table.Reader) == 0)
-        return false;
-    // The answers of the count's statements come one by one: those in are
-    // kept, and the count has come with the last.
-    while (!PQisBusy(table.Reader)) {
-        PGresult* answer = PQgetResult(table.Reader);
-        if (!answer)
-            return false;
-        table.CountAnswers.emplace_back(answer);
-    }
-    return true;
 }
 
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys)

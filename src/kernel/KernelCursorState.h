@@ -13,6 +13,7 @@
 // question (Is..., Depends..., ...Hold) answers the question.
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelCursors.h"
 #include "kernel/KernelPipeline.h"
 #include "kernel/KernelValueCodec.h"
 #include "kernel/sql/TSqlTranslation.h"
@@ -144,6 +145,10 @@ struct TCursorTable {
     std::map<int, std::unique_ptr<TCursor>> Cursors;
     std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
+    // Kept queries that a whole read found longer than one window, with the
+    // values of their cursors that have had all their rows in the first
+    // window since: opened with other values, they are declared at once.
+    std::map<QByteArray, std::set<QByteArray>> LongQueries;
     std::set<unsigned> Unguessed;              // tables whose new queries are described before they are declared
     std::map<QByteArray, TReaderStatement> Statements; // the reader's whole reads, by their text and types
     uint64_t StatementClock = 0; // numbers the whole reads' names and uses
@@ -185,14 +190,11 @@ bool CloseCursor(cdp_t cdp, int handle);
 
 // Count of the cursor's records, deleted ones included until freed.
 bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
-// Sends the count of a cursor on the reader without waiting for it; the
-// reader's next statement, or RecordCount, takes the answer. Nothing is sent
-// for a cursor whose count is known or that lives on the handle's connection.
-bool CountAhead(cdp_t cdp, TCursor& cursor);
-// Whether the cursor's count is on its way: reads what the reader has sent
-// so far, never waiting. Once it is not, RecordCount answers without
-// waiting for a count sent ahead.
-bool CountPending(cdp_t cdp, const TCursor& cursor);
+// Sends the count of a cursor on the reader without waiting for it, and
+// tells where its count stands (see cd_Rec_cnt_ahead); the reader's next
+// statement, or RecordCount, takes the answer. Never waits for a count,
+// its own or another cursor's.
+bool CountAhead(cdp_t cdp, TCursor& cursor, TCountAhead& state);
 // The row of a record: from the window, or read again from its tables.
 bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
 // The base record numbers of a record.

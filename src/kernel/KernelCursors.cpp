@@ -181,14 +181,15 @@ bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count)
     return RecordFromCount(cdp, total, count);
 }
 
-bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number)
+bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number, TCountAhead& state)
 {
+    state = TCountAhead::WouldWait;
     if (RequireCursorLogin(cdp))
         return true;
     if (number >= 0)
         return Ok(cdp);
     TCursor* cursor = FindCursor(cdp, number);
-    return !cursor || CountAhead(cdp, *cursor);
+    return !cursor || CountAhead(cdp, *cursor, state);
 }
 
 bool cd_Rec_cnt_known(cdp_t cdp, tcursnum number, bool& known)
@@ -200,20 +201,6 @@ bool cd_Rec_cnt_known(cdp_t cdp, tcursnum number, bool& known)
     if (number < 0 && !cursor)
         return true;
     known = cursor && cursor->ServerRows >= 0;
-    return Ok(cdp);
-}
-
-bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending)
-{
-    pending = false;
-    if (RequireCursorLogin(cdp))
-        return true;
-    if (number >= 0)
-        return Ok(cdp);
-    TCursor* cursor = FindCursor(cdp, number);
-    if (!cursor)
-        return true;
-    pending = CountPending(cdp, *cursor);
     return Ok(cdp);
 }
 

@@ -30,17 +30,22 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
 // Records of a cursor (deleted ones included until freed) or of a table.
 bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);
+// Where a cursor's count stands, as cd_Rec_cnt_ahead tells it.
+enum class TCountAhead {
+    Known,     // at hand: cd_Rec_cnt answers without the server (a failed count tells its error)
+    Counting,  // on its way: cd_Rec_cnt waits only for what is left of it
+    WouldWait, // not counted ahead: cd_Rec_cnt would count now, waiting for the whole pass
+};
 // Starts counting a cursor's records without waiting for the answer, so a
-// program can go on while the server counts; cd_Rec_cnt then takes the
-// answer (waiting for what is left of it). The count runs on the reader, in
-// the cursor's own snapshot; a cursor on the handle's connection, a table or
-// a cursor whose count is known is not counted ahead. Any other statement
-// that needs the reader waits for the count first; closing the cursor
-// stops it.
-bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number);
-// Whether a count started by cd_Rec_cnt_ahead is still on its way; never
-// waits.
-bool cd_Rec_cnt_pending(cdp_t cdp, tcursnum number, bool& pending);
+// program can go on while the server counts, and tells where the count
+// stands; never waits for the server. The count runs on the reader, in the
+// cursor's own snapshot; a count asked while the reader counts another
+// cursor is sent by a later call once that one has come (Counting
+// meanwhile). A cursor on the handle's connection and a table are not
+// counted ahead (WouldWait). Asked again, it takes what the reader has sent
+// so far. Any other statement that needs the reader waits for the count
+// first; closing the cursor stops it.
+bool cd_Rec_cnt_ahead(cdp_t cdp, tcursnum number, TCountAhead& state);
 // Whether the cursor's count is known without asking the server (its rows
 // came whole, or it was counted); never sends anything.
 bool cd_Rec_cnt_known(cdp_t cdp, tcursnum number, bool& known);

@@ -154,6 +154,33 @@ TEST_F(SQLQuovaDataSetCount, AListClosedWhileCountingDoesNotWait)
     EXPECT_EQ(next->FieldByName(QStringLiteral("g"))->AsInteger(), Rows) << "the reader goes on";
 }
 
+// A list filtered anew while it is counted does not wait for the old
+// count: the new cursor is opened at once, and counted in its turn.
+TEST_F(SQLQuovaDataSetCount, AListRequeriedWhileCountingDoesNotWait)
+{
+    // Once braked, the count waits half a minute at the row 150.
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
+                                  "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
+                                  "END IF; RETURN true; END$$"));
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
+    Show();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
+    Model.CountRows();
+    test::Idle(50);
+    ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
+    QElapsedTimer requery;
+    requery.start();
+    // The new list's rows stop before the brake.
+    List->SetFilter(QStringLiteral("g < 100"));
+    List->SetFilteredValue(true);
+    EXPECT_LT(requery.elapsed(), 10000);
+    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+    EXPECT_EQ(Model.rowCount(), 99);
+    EXPECT_EQ(Cell(98), 99);
+    EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // A count that fails is told once, and the list is not counted again by
 // itself; a list inside a transaction is counted when its turn comes.
 TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
@@ -220,35 +247,90 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
 }
 
 // A list counted before that shows another master's rows, a longer list,
-// is counted again in the background: nothing waits for its count.
+// is counted again in the background: nothing waits for its count, however
+// soon it comes, nor for a list that the dataset cannot count ahead (inside
+// the connection's transaction), which is counted after its first page.
 TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
 {
     List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez ORDER BY g"));
     List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput)->SetAsInteger(10);
-    List->Open();
-    Model.SetDataSource(&Source);
-    ASSERT_TRUE(Model.AllRowsKnown());
-    ASSERT_EQ(Model.rowCount(), 10);
-    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
-    List->Refresh();
-    // Now and then the count is taken at once instead (about one run in
-    // seven on a loaded machine, cause not found yet): the list is right
-    // either way, it only waited.
-    if (Model.Counting())
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        if (inTransaction)
+            Connection->StartTransaction();
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(10);
+        List->Open();
+        Model.SetDataSource(&Source);
+        ASSERT_TRUE(Model.AllRowsKnown());
+        ASSERT_EQ(Model.rowCount(), 10);
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
+        List->Refresh();
+        EXPECT_TRUE(Model.Counting());
         EXPECT_EQ(Model.rowCount(), TDataSetModel::PageSize) << "the first page, as a list just opened";
-    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
-    EXPECT_EQ(Model.rowCount(), Rows);
-    EXPECT_EQ(Cell(Rows - 1), Rows);
+        ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+        EXPECT_EQ(Model.rowCount(), Rows);
+        EXPECT_EQ(Cell(Rows - 1), Rows);
 
-    // And back to a shorter one: the rows beyond it go, and the list is
-    // counted again once asked, as the grid asks after its paint.
-    List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(100);
-    List->Refresh();
-    Model.CountRows();
-    ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
-    EXPECT_EQ(Model.rowCount(), 100);
-    EXPECT_EQ(Cell(99), 100);
+        // And back to a shorter one: the rows beyond it go, and the list is
+        // counted again once asked, as the grid asks after its paint.
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(100);
+        List->Refresh();
+        Model.CountRows();
+        ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
+        EXPECT_EQ(Model.rowCount(), 100);
+        EXPECT_EQ(Cell(99), 100);
+        Model.SetDataSource(nullptr);
+        List->Close();
+        if (inTransaction)
+            Connection->Commit();
+    }
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// A list that was short and is long now (a folder's list after a small
+// folder's) is asked once whether it is still short; after that, its long
+// opens read their first page once, while its short ones are read whole
+// again. Rows and record numbers are those of the list either way.
+TEST_F(SQLQuovaDataSetCount, ALongListAfterAShortOneReadsItsFirstPageOnce)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE SEQUENCE volani"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION pocitej(g integer) RETURNS boolean LANGUAGE plpgsql STABLE AS "
+                                  "$$BEGIN PERFORM nextval('volani'); RETURN true; END$$"));
+    const auto calls = [this] { return ServerValue("SELECT last_value FROM volani").toLongLong(); };
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez AND pocitej(g)"));
+    List->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Mez"), TParamType::ptInput);
+    TField* g = nullptr;
+    // The rows the server went through to open the list with the bound.
+    const auto open = [&](int mez) {
+        List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(mez);
+        const qlonglong before = calls();
+        List->Open();
+        g = List->FieldByName(QStringLiteral("g"));
+        return calls() - before;
+    };
+    for (const int mez : {10, 10, Rows, 10}) {
+        open(mez);
+        List->Close();
+    }
+    EXPECT_EQ(open(10), 10) << "a short list known short is read whole";
+    List->Close();
+    EXPECT_EQ(open(Rows), TDataSetModel::PageSize) << "its first page read once";
+    EXPECT_EQ(g->AsInteger(), 1);
+    EXPECT_EQ(List->RecNo(), 1);
+    List->MoveBy(TDataSetModel::PageSize - 1);
+    EXPECT_EQ(g->AsInteger(), TDataSetModel::PageSize);
+    List->Next();
+    EXPECT_EQ(List->RecNo(), TDataSetModel::PageSize + 1);
+    EXPECT_EQ(g->AsInteger(), TDataSetModel::PageSize + 1);
+    List->SetRecNo(Rows);
+    EXPECT_EQ(g->AsInteger(), Rows);
+    EXPECT_EQ(List->RecordCount(), Rows);
+    List->Close();
+    EXPECT_EQ(open(10), 10);
+    EXPECT_EQ(List->RecordCount(), 10);
+    List->Last();
+    EXPECT_EQ(g->AsInteger(), 10);
+    List->Close();
 }
 
 } // namespace

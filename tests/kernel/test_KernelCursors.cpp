@@ -1299,17 +1299,24 @@ protected:
         ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO rada (kod, g) SELECT 'X', g FROM generate_series(1, 20000) g"));
     }
 
+    // Where the cursor's count stands, asked ahead.
+    TCountAhead Ahead(tcursnum cursor)
+    {
+        TCountAhead state = TCountAhead::WouldWait;
+        EXPECT_FALSE(cd_Rec_cnt_ahead(Cdp, cursor, state)) << cd_Sz_error(Cdp);
+        return state;
+    }
+
     // Waits for a count sent ahead, never blocking in the kernel.
     bool Arrives(tcursnum cursor)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        bool pending = true;
-        while (pending && std::chrono::steady_clock::now() < deadline) {
-            EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, cursor, pending));
-            if (pending)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        TCountAhead state = Ahead(cursor);
+        while (state == TCountAhead::Counting && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            state = Ahead(cursor);
         }
-        return !pending;
+        return state == TCountAhead::Known;
     }
 };
 
@@ -1319,8 +1326,8 @@ TEST_F(KernelCountAhead, TheCountIsTheCursorsOwnAndTheReaderGoesOn)
     EXPECT_EQ(Read(cursor, 0).Mnozstvi, 1);
     cdp_t other = Db.LoginSuperuser();
     ASSERT_FALSE(test::Sql(other, "INSERT INTO rada (kod, g) SELECT 'Y', g FROM generate_series(20001, 20010) g"));
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, cursor));
-    EXPECT_FALSE(cd_Rec_cnt_ahead(Cdp, cursor)) << "asked again while on its way";
+    ASSERT_EQ(Ahead(cursor), TCountAhead::Counting);
+    EXPECT_NE(Ahead(cursor), TCountAhead::WouldWait) << "asked again, on its way or come";
     ASSERT_TRUE(Arrives(cursor));
     EXPECT_EQ(Count(cursor), 20000);
     EXPECT_EQ(Read(cursor, 19999).Mnozstvi, 20000);
@@ -1329,15 +1336,12 @@ TEST_F(KernelCountAhead, TheCountIsTheCursorsOwnAndTheReaderGoesOn)
     // Another cursor of the reader, and the counted one read on, while a
     // count is on its way: each statement takes the count's answer first.
     const tcursnum again = Open("SELECT kod, g FROM rada ORDER BY g DESC");
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, again));
+    ASSERT_EQ(Ahead(again), TCountAhead::Counting);
     const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
     EXPECT_EQ(Read(goods, 1).Kod, QStringLiteral("B"));
     EXPECT_EQ(Read(again, 0).Mnozstvi, 20010);
     EXPECT_EQ(Count(again), 20010);
-    bool pending = true;
-    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, again, pending));
-    EXPECT_FALSE(pending);
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, again)) << "a known count is not sent again";
+    EXPECT_EQ(Ahead(again), TCountAhead::Known) << "a known count is not sent again";
     EXPECT_EQ(Read(again, 20009).Mnozstvi, 1);
     for (const tcursnum open : {cursor, again, goods})
         EXPECT_FALSE(cd_Close_cursor(Cdp, open));
@@ -1345,9 +1349,7 @@ TEST_F(KernelCountAhead, TheCountIsTheCursorsOwnAndTheReaderGoesOn)
     // A cursor inside the handle's transaction is not counted ahead.
     ASSERT_FALSE(cd_Start_transaction(Cdp));
     const tcursnum inside = Open("SELECT kod, g FROM rada ORDER BY g");
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, inside));
-    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, inside, pending));
-    EXPECT_FALSE(pending);
+    EXPECT_EQ(Ahead(inside), TCountAhead::WouldWait);
     EXPECT_EQ(Count(inside), 20010);
     EXPECT_FALSE(cd_Close_cursor(Cdp, inside));
     ASSERT_FALSE(cd_Commit(Cdp));
@@ -1358,7 +1360,7 @@ TEST_F(KernelCountAhead, AFailedCountTakesOnlyItsCursor)
     const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
     const tcursnum failing = Open("SELECT kod, 100000 / (g - 7000) FROM rada");
     EXPECT_EQ(Read(failing, 0).Mnozstvi, 100000 / -6999);
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, failing));
+    ASSERT_EQ(Ahead(failing), TCountAhead::Counting);
     ASSERT_TRUE(Arrives(failing));
     trecnum count = 0;
     EXPECT_TRUE(cd_Rec_cnt(Cdp, failing, count));
@@ -1370,25 +1372,51 @@ TEST_F(KernelCountAhead, AFailedCountTakesOnlyItsCursor)
     EXPECT_FALSE(cd_Close_cursor(Cdp, goods));
 }
 
+// Closed as soon as it is sent (the cancel may reach the server before the
+// count has begun there) or while it runs, a count stops at once: the
+// reader's next statements do not wait for it, and the reader's last
+// cursor closed so leaves no transaction open on the server.
 TEST_F(KernelCountAhead, ClosingStopsACountOnItsWay)
 {
+    cdp_t other = Db.LoginSuperuser();
+    const auto reader = [&](const char* condition) {
+        return test::SqlValue(other, (QByteArrayLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                                        "current_database() AND ") + condition).constData());
+    };
+    const auto becomes = [&](const char* condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (reader(condition) != QStringLiteral("1") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return reader(condition) == QStringLiteral("1");
+    };
     const tcursnum goods = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
     // The count would wait half a minute at its row 150.
     ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
                                 "$$BEGIN IF g = 150 THEN PERFORM pg_sleep(30); END IF; RETURN true; END$$"));
-    const tcursnum slow = Open("SELECT kod, g FROM rada WHERE zdrz(g)");
-    EXPECT_EQ(Read(slow, 0).Mnozstvi, 1);
-    ASSERT_FALSE(cd_Rec_cnt_ahead(Cdp, slow));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    bool pending = false;
-    EXPECT_FALSE(cd_Rec_cnt_pending(Cdp, slow, pending));
-    EXPECT_TRUE(pending);
+    for (const bool begun : {false, true}) {
+        SCOPED_TRACE(begun);
+        const tcursnum slow = Open("SELECT kod, g FROM rada WHERE zdrz(g)");
+        EXPECT_EQ(Read(slow, 0).Mnozstvi, 1);
+        ASSERT_EQ(Ahead(slow), TCountAhead::Counting);
+        if (begun) {
+            ASSERT_TRUE(becomes("wait_event = 'PgSleep'"));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(cd_Close_cursor(Cdp, slow));
+        EXPECT_EQ(Read(goods, 2).Kod, QStringLiteral("C")) << "the reader's other cursor reads on";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    EXPECT_FALSE(cd_Close_cursor(Cdp, goods));
+
+    const tcursnum alone = Open("SELECT kod, g FROM rada WHERE zdrz(g)");
+    EXPECT_EQ(Read(alone, 0).Mnozstvi, 1);
+    ASSERT_EQ(Ahead(alone), TCountAhead::Counting);
+    ASSERT_TRUE(becomes("wait_event = 'PgSleep'"));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(cd_Close_cursor(Cdp, slow));
-    EXPECT_EQ(Read(goods, 2).Kod, QStringLiteral("C")) << "the reader's other cursor reads on";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, alone));
+    EXPECT_TRUE(becomes("state = 'idle' AND query = 'COMMIT'")) << "the reader's transaction ended with its last cursor";
     const tcursnum again = Open("SELECT kod, g FROM rada ORDER BY g");
     EXPECT_EQ(Count(again), 20000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(cd_Close_cursor(Cdp, again));
-    EXPECT_FALSE(cd_Close_cursor(Cdp, goods));
 }

@@ -43,6 +43,11 @@ enum class TBookmarkFlag { bfCurrent, bfBOF, bfEOF, bfInserted };
 enum class TDataAction { daFail, daAbort, daRetry };
 enum class TBlobStreamMode { bmRead, bmWrite, bmReadWrite };
 enum class TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
+// Where a dataset's record count stands (TDataSet::CountAhead): known
+// (RecordCount answers at once), on its way (RecordCount waits for the rest
+// of it), or not counted ahead (RecordCount would count now and wait for
+// all of it).
+enum class TCountState { csKnown, csCounting, csWouldWait };
 
 // A record's position as its dataset encodes it; empty means none.
 using TBookmark = QByteArray;

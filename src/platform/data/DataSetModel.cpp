@@ -207,13 +207,12 @@ void TDataSetModel::Refresh()
     Q_EMIT CurrentRowMoved(CurrentRow());
 }
 
-// Whether the dataset has its count without a pass of the server: asked
-// to count ahead, it has nothing on its way.
+// Whether the dataset has its count without a pass of the server; asked,
+// it starts counting where it can. A count on its way, or one the dataset
+// cannot take in the background, is not at hand: it would wait.
 bool TDataSetModel::CountAtHand() const
 {
-    TDataSet* dataSet = FLink->DataSet();
-    dataSet->CountAhead();
-    return !dataSet->CountPending();
+    return FLink->DataSet()->CountAhead() == TCountState::csKnown;
 }
 
 // The rows shown before a refresh of a list of unknown length end at the end
@@ -418,9 +417,10 @@ bool TDataSetModel::Counting() const
     return FCountPoll->isActive();
 }
 
-// The count is taken once the dataset has it. A dataset that cannot count
-// ahead (a cursor inside the handle's transaction), or one opened again
-// since, is asked again first; one that still cannot is counted at once.
+// The count is taken once the dataset has it; a dataset opened again since
+// starts counting its new records when asked. One that cannot count ahead
+// (a cursor inside the handle's transaction) is counted here at once,
+// after the screen it shows.
 // The counted rows go into the view a step at a time, one step a tick: a
 // view takes a million new rows in several milliseconds and paints after
 // them, so that taken at once they would stop the window for longer than a
@@ -439,8 +439,7 @@ void TDataSetModel::CountArrived()
         TDataSet* dataSet = FLink->DataSet();
         if (dataSet->State() != TDataSetState::dsBrowse)
             return;
-        dataSet->CountAhead();
-        if (dataSet->CountPending())
+        if (dataSet->CountAhead() == TCountState::csCounting)
             return;
         FCounted = dataSet->RecordCount();
         InsertCounted(CountedRowsPerStep);

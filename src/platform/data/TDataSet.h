@@ -53,11 +53,10 @@ public:
     void SetAutoCalcFields(bool value) { FAutoCalcFields = value; }
     int RecordCount() const;
     // Starts learning the record count without waiting for it where the
-    // dataset can (a SQL cursor is counted on the server meanwhile);
-    // RecordCount then answers, waiting for what is left of the count.
-    void CountAhead() { InternalCountAhead(); }
-    // Whether a count started ahead is still on its way; never waits.
-    bool CountPending() const { return Active() && GetCountPending(); }
+    // dataset can (a SQL cursor is counted on the server meanwhile), and
+    // tells where the count stands; never waits. Asked again, it looks
+    // whether the count has come.
+    TCountState CountAhead() { return Active() ? InternalCountAhead() : TCountState::csKnown; }
     int RecNo() const { return GetRecNo(); }
     void SetRecNo(int value) { SetRecNoValue(value); }
 
@@ -200,8 +199,7 @@ protected:
     // default rethrows it.
     virtual void InternalHandleException();
     virtual int GetRecordCount() const { return -1; }
-    virtual void InternalCountAhead() {}
-    virtual bool GetCountPending() const { return false; }
+    virtual TCountState InternalCountAhead() { return TCountState::csKnown; }
     virtual int GetRecNo() const { return -1; }
     virtual void SetRecNoValue(int) {}
     virtual bool GetCanModify() const { return true; }
