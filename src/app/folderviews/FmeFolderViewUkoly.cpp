@@ -285,7 +285,12 @@ void TFmFolderViewUkoly::NastavDotaz(TKWQuery& query)
         const TField* id = q->Active() ? q->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
         return id ? id->AsString() : QString();
     };
-    query.AfterScroll = [this](TDataSet* data) { PoPosunu(static_cast<TKWQuery&>(*data)); };
+    // The grid reads its rows with the controls disabled and comes back to
+    // the current one: only a move of the user's loads the row's object.
+    query.AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            PoPosunu(static_cast<TKWQuery&>(*data));
+    };
 }
 
 // ---- Layout ----------------------------------------------------------------------
