@@ -630,6 +630,13 @@ TEST_F(FmeFolderViewUkolyTest, RegisteredUnderTheTasksCode)
         ASSERT_NE(nazev, nullptr);
         EXPECT_NE(nazev->DataType(), TFieldType::ftMemo);
     }
+    // The grid has its titles and widths; the note is below it, no column.
+    TKDBGrid* grid = pohled->GridSezUkolu();
+    const int resitel = grid->ColumnByFieldName(QStringLiteral("JMENO_RESITELE"));
+    ASSERT_GE(resitel, 0);
+    EXPECT_EQ(grid->model()->headerData(resitel, Qt::Horizontal).toString(), QStringLiteral("Řešitel"));
+    EXPECT_EQ(grid->columnWidth(resitel), 90);
+    EXPECT_LT(grid->ColumnByFieldName(QStringLiteral("POZNAMKA_VAZBY")), 0);
 }
 
 // The look of a task's cells against the operating day.
