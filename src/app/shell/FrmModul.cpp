@@ -107,7 +107,12 @@ TFormModul::TFormModul(QWidget* owner, const QString& kodModulu, const QString& 
     FQueTabulkaModulu.SetMasterNalehavost(u'3');
     FQueTabulkaModulu.SetStranaSeskup(QStringLiteral("B"));
     FQueTabulkaModulu.SetSeznamKomplet(false);
-    FQueTabulkaModulu.AfterScroll = [this](TDataSet*) { QueTabulkaModuluAfterScroll(); };
+    // A grid reads its page with the controls disabled and comes back to the
+    // current row: the detail and the activities follow the user's moves only.
+    FQueTabulkaModulu.AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            QueTabulkaModuluAfterScroll();
+    };
     FDsTabulkaModulu.SetDataSet(&FQueTabulkaModulu);
     FDelDialog->SetOptions(dePovolDelObjekt | dePovolDelPropojeni | deVzdyDotaz);
     FDelDialog->SetUserLumra(Uzivatel());

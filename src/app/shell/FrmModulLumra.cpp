@@ -117,7 +117,12 @@ TFormModulLumra::TFormModulLumra(QWidget* owner, TKVolbyModuluLumra volby)
     FQueTabulkaModulu.SetOrdered(true);
     FQueTabulkaModulu.SetMasterNalehavost(u'2');
     FQueTabulkaModulu.SetStranaSeskup(QStringLiteral("B"));
-    FQueTabulkaModulu.AfterScroll = [this](TDataSet*) { QueTabulkaModuluAfterScroll(); };
+    // A grid reads its page with the controls disabled and comes back to the
+    // current row: the detail and the activities follow the user's moves only.
+    FQueTabulkaModulu.AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            QueTabulkaModuluAfterScroll();
+    };
     FDsTabulkaModulu.SetDataSet(&FQueTabulkaModulu);
     FDelDialog->SetUserLumra(Uzivatel());
 
