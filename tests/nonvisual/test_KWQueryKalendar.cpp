@@ -291,6 +291,15 @@ TEST_F(KWQueryKalendar, TaskListFollowsItsRowWithTheObjectAndState)
                                   QStringLiteral("Večírek P"), QStringLiteral("Návštěva u zákazníka N"),
                                   QStringLiteral("Faktura za služby A"), QStringLiteral("Faktura hotově P")}));
 
+    // Rows passed with the controls disabled (a grid reading its page) load
+    // no object; asked for, it is the current row's.
+    query.DisableControls();
+    query.Last();
+    EXPECT_EQ(query.Objekt()->Nazev(), QStringLiteral("Faktura hotově"));
+    query.First();
+    query.EnableControls();
+    EXPECT_EQ(query.Objekt()->Nazev(), QStringLiteral("Školení"));
+
     // A closed list has no current object.
     query.Close();
     EXPECT_FALSE(query.Objekt()->Nacten());

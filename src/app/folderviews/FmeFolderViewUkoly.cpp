@@ -155,29 +155,42 @@ void UsporadejSloupce(TKDBGrid& grid, const QStringList& sloupce)
             hlavicka->moveSection(hlavicka->visualIndex(sloupec), poradi);
 }
 
-void NastavTitulek(TKDBGrid& grid, TDataSet& data, const QString& pole, const QString& titulek, int sirka)
-{
-    if (TField* field = data.FindField(pole))
-        field->SetDisplayLabel(titulek);
-    grid.SetSirkaSloupce(pole, sirka);
-}
-
+// Each title is a change of the grid's layout, a new read of its page: the
+// titles are set with the controls disabled, so the grid reads its page
+// once, and the widths after it. The note is shown below the grid, not read
+// for each row of the page.
 void NastavTitulky(TKDBGrid& grid, TDataSet& data, int sirkaZbyva)
 {
-    grid.SetSirkaSloupce(QStringLiteral("IMG_IND_OBJCT"), 24);
-    grid.SetSirkaSloupce(QStringLiteral("CHECKBOX"), 24);
-    grid.SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 153);
-    NastavTitulek(grid, data, QStringLiteral("DT_LIMIT_END_VAZBY"), QStringLiteral("Splnit do"), 62);
-    NastavTitulek(grid, data, QStringLiteral("DT_ACTUAL_END_VAZBY"), QStringLiteral("Splněno dne"), 62);
-    NastavTitulek(grid, data, QStringLiteral("DT_CREATE_VAZBY"), QStringLiteral("Zadáno dne"), 62);
-    NastavTitulek(grid, data, QStringLiteral("DT_ACTUAL_START_VAZBY"), QStringLiteral("Plnit od"), 62);
-    NastavTitulek(grid, data, QStringLiteral("ID_AUTOR_VAZBY"), QStringLiteral("Zadavatel"), 90);
-    NastavTitulek(grid, data, QStringLiteral("JMENO_RESITELE"), QStringLiteral("Řešitel"), 90);
-    NastavTitulek(grid, data, QStringLiteral("POC_DNI_DO_TERM_VAUKO"), QStringLiteral("Zbývá"), sirkaZbyva);
+    struct Sloupec {
+        const char* pole;
+        const char* titulek;
+        int sirka;
+    };
+    const Sloupec sloupce[] = {
+        {"IMG_IND_OBJCT", nullptr, 24},
+        {"CHECKBOX", nullptr, 24},
+        {"NAZEV_OBJCT", nullptr, 153},
+        {"DT_LIMIT_END_VAZBY", "Splnit do", 62},
+        {"DT_ACTUAL_END_VAZBY", "Splněno dne", 62},
+        {"DT_CREATE_VAZBY", "Zadáno dne", 62},
+        {"DT_ACTUAL_START_VAZBY", "Plnit od", 62},
+        {"ID_AUTOR_VAZBY", "Zadavatel", 90},
+        {"JMENO_RESITELE", "Řešitel", 90},
+        {"POC_DNI_DO_TERM_VAUKO", "Zbývá", sirkaZbyva},
+        {"TRIDA_OBJCT", "Druh objektu představujícího úkol", -1},
+    };
+    data.DisableControls();
+    if (TField* poznamka = data.FindField(QStringLiteral("POZNAMKA_VAZBY")))
+        poznamka->SetVisible(false);
+    for (const Sloupec& sloupec : sloupce)
+        if (TField* field = data.FindField(QLatin1String(sloupec.pole)); field && sloupec.titulek)
+            field->SetDisplayLabel(QString::fromUtf8(sloupec.titulek));
     if (TField* zbyva = data.FindField(QStringLiteral("POC_DNI_DO_TERM_VAUKO")))
         zbyva->SetAlignment(Qt::AlignCenter);
-    if (TField* trida = data.FindField(QStringLiteral("TRIDA_OBJCT")))
-        trida->SetDisplayLabel(QStringLiteral("Druh objektu představujícího úkol"));
+    data.EnableControls();
+    for (const Sloupec& sloupec : sloupce)
+        if (sloupec.sirka >= 0)
+            grid.SetSirkaSloupce(QLatin1String(sloupec.pole), sloupec.sirka);
 }
 
 bool Potvrzeno(const QString& otazka, const QString& idObjektu)
@@ -285,7 +298,12 @@ void TFmFolderViewUkoly::NastavDotaz(TKWQuery& query)
         const TField* id = q->Active() ? q->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
         return id ? id->AsString() : QString();
     };
-    query.AfterScroll = [this](TDataSet* data) { PoPosunu(static_cast<TKWQuery&>(*data)); };
+    // The grid reads its rows with the controls disabled and comes back to
+    // the current one: only a move of the user's loads the row's object.
+    query.AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            PoPosunu(static_cast<TKWQuery&>(*data));
+    };
 }
 
 // ---- Layout ----------------------------------------------------------------------

@@ -7,11 +7,16 @@ namespace {
 
 const QString A = QStringLiteral(" and\r\n");
 
+// The computed texts (names, the state) are cast to a bounded text: a text
+// of no length is a large value, and the kernel reads a large value of a
+// computed column of an editable list by running the whole statement again
+// for its row, for each row shown.
+
 const QString ZakladUkolu = QStringLiteral(
     "SELECT USER\r\n"
     "  TYP_OBJCT as IMG_IND_OBJCT,\r\n"
     "  ID_AUTOR_VAZBY,\r\n"
-    "  Dej_Nazev_Objct(ID_A_VAZBY) as JMENO_RESITELE,\r\n"
+    "  CAST(Dej_Nazev_Objct(ID_A_VAZBY) as Char(255)) as JMENO_RESITELE,\r\n"
     "  ID_OBJCT,\r\n"
     "  CAST(CASE WHEN (TRIDA_OBJCT .= \"OBPCTS\" or NAZEV_VAUKO=\"\") THEN NAZEV_OBJCT ELSE NAZEV_VAUKO+\" => \"+NAZEV_OBJCT "
     "END as Char(255)) as NAZEV_OBJCT,\r\n"
@@ -21,7 +26,7 @@ const QString ZakladUkolu = QStringLiteral(
     "  PRIORITA_VAUKO, NAZEV_VAUKO, \r\n"
     "  CASE WHEN DT_ACTUAL_END_VAZBY<>null THEN (CAST(DT_LIMIT_END_VAZBY as Date) - CAST(DT_ACTUAL_END_VAZBY as Date)) "
     "ELSE (CAST(DT_LIMIT_END_VAZBY as Date) - Current_Date) END as POC_DNI_DO_TERM_VAUKO, \r\n"
-    "  Dej_Stav_Vazby_Ukolove(ID_VAZBY) as STAV_VAUKO, \r\n"
+    "  CAST(Dej_Stav_Vazby_Ukolove(ID_VAZBY) as Char(1)) as STAV_VAUKO, \r\n"
     "  CAST(DT_ACTUAL_START_VAZBY as Date) as DT_ACTUAL_START_VAZBY,\r\n"
     "  CAST(DT_ACTUAL_END_VAZBY   as Date) as DT_ACTUAL_END_VAZBY,\r\n"
     "  CAST(DT_LIMIT_END_VAZBY    as Date) as DT_LIMIT_END_VAZBY,\r\n"
@@ -40,7 +45,7 @@ const QString ZakladEtap = QStringLiteral(
     "SELECT USER\r\n"
     "  TYP_OBJCT as IMG_IND_OBJCT,\r\n"
     "  ID_AUTOR_VAZBY,\r\n"
-    "  Dej_Nazev_Objct(ID_A_VAZBY) as JMENO_RESITELE,\r\n"
+    "  CAST(Dej_Nazev_Objct(ID_A_VAZBY) as Char(255)) as JMENO_RESITELE,\r\n"
     "  ID_OBJCT, NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT,\r\n"
     "  POZNAMKA_VAZBY,\r\n"
     "  CASE WHEN DT_ACTUAL_END_VAZBY<>null THEN (CAST(DT_LIMIT_END_VAZBY as Date) - CAST(DT_ACTUAL_END_VAZBY as Date)) "

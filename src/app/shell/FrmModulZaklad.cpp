@@ -25,7 +25,12 @@ TFormModulZaklad::TFormModulZaklad(QWidget* owner, const QString& kodModulu)
     SetHelpKeyword(QStringLiteral("MOD_*_H"));
     FCasovac->OnUplynul = [this] { TimerSyncTimer(); };
     FQueTabulkaModulu.SetConnection(Session());
-    FQueTabulkaModulu.AfterScroll = [this](TDataSet*) { QueTabulkaModuluAfterScroll(); };
+    // A grid reads its page with the controls disabled and comes back to the
+    // current row: the detail and the activities follow the user's moves only.
+    FQueTabulkaModulu.AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            QueTabulkaModuluAfterScroll();
+    };
     FDsTabulkaModulu.SetDataSet(&FQueTabulkaModulu);
 }
 

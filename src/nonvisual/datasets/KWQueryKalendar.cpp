@@ -6,6 +6,8 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 
+#include <utility>
+
 namespace {
 
 const QString KodUzivatele = QStringLiteral("OBSUOSUZ");
@@ -75,24 +77,31 @@ TKWQuerySeznamUkolu::TKWQuerySeznamUkolu(TComponent* owner)
 
 TKWQuerySeznamUkolu::~TKWQuerySeznamUkolu() = default;
 
+// Every row read (a grid reads its page row by row) would load an object:
+// the object is loaded when it is asked for.
+TKDatObjekt* TKWQuerySeznamUkolu::Objekt()
+{
+    if (std::exchange(FObjektNacist, false))
+        NactiObjekt();
+    return FObjekt.get();
+}
+
 void TKWQuerySeznamUkolu::DoAfterOpen()
 {
+    FObjektNacist = true;
     TKWQuery::DoAfterOpen();
-    // An empty result has no scroll.
-    if (IsEmpty())
-        NactiObjekt();
 }
 
 void TKWQuerySeznamUkolu::DoAfterClose()
 {
+    FObjektNacist = true;
     TKWQuery::DoAfterClose();
-    NactiObjekt();
 }
 
 void TKWQuerySeznamUkolu::DoAfterScroll()
 {
+    FObjektNacist = true;
     TKWQuery::DoAfterScroll();
-    NactiObjekt();
 }
 
 void TKWQuerySeznamUkolu::NactiObjekt()

@@ -24,8 +24,8 @@ public:
     explicit TKWQueryUkol(TComponent* owner = nullptr);
 };
 
-// A list of tasks whose current row's object stays loaded: the lists read
-// it as their current object, cleared while there is no row. Its text comes
+// A list of tasks with its current row's object at hand: the lists read it
+// as their current object, cleared while there is no row. Its text comes
 // from the form that places it.
 class TKWQuerySeznamUkolu : public TKWQuery {
     Q_OBJECT
@@ -33,7 +33,8 @@ public:
     explicit TKWQuerySeznamUkolu(TComponent* owner = nullptr);
     ~TKWQuerySeznamUkolu() override;
 
-    TKDatObjekt* Objekt() const { return FObjekt.get(); }
+    // The current row's object, loaded when first asked after a move.
+    TKDatObjekt* Objekt();
 
 protected:
     void DoAfterOpen() override;
@@ -44,6 +45,7 @@ private:
     void NactiObjekt();
 
     std::unique_ptr<TKDatObjekt> FObjekt;
+    bool FObjektNacist = true;
 };
 
 // The calendar entries of a user, a group or another object: the calendar

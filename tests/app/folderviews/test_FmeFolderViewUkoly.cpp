@@ -84,13 +84,13 @@ END $$;
 )";
 
 const QString ZakladUkolu = QStringLiteral(
-    "SELECT USER\r\n  TYP_OBJCT as IMG_IND_OBJCT,\r\n  ID_AUTOR_VAZBY,\r\n  Dej_Nazev_Objct(ID_A_VAZBY) as JMENO_RESITELE,\r\n"
+    "SELECT USER\r\n  TYP_OBJCT as IMG_IND_OBJCT,\r\n  ID_AUTOR_VAZBY,\r\n  CAST(Dej_Nazev_Objct(ID_A_VAZBY) as Char(255)) as JMENO_RESITELE,\r\n"
     "  ID_OBJCT,\r\n  CAST(CASE WHEN (TRIDA_OBJCT .= \"OBPCTS\" or NAZEV_VAUKO=\"\") THEN NAZEV_OBJCT ELSE "
     "NAZEV_VAUKO+\" => \"+NAZEV_OBJCT END as Char(255)) as NAZEV_OBJCT,\r\n  TRIDA_OBJCT, CISLO_OBJCT,\r\n  POZNAMKA_VAZBY,\r\n"
     "  ID_VAZBY_STG_OBJCT, ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, \r\n  PRIORITA_VAUKO, NAZEV_VAUKO, \r\n"
     "  CASE WHEN DT_ACTUAL_END_VAZBY<>null THEN (CAST(DT_LIMIT_END_VAZBY as Date) - CAST(DT_ACTUAL_END_VAZBY as Date)) "
     "ELSE (CAST(DT_LIMIT_END_VAZBY as Date) - Current_Date) END as POC_DNI_DO_TERM_VAUKO, \r\n"
-    "  Dej_Stav_Vazby_Ukolove(ID_VAZBY) as STAV_VAUKO, \r\n"
+    "  CAST(Dej_Stav_Vazby_Ukolove(ID_VAZBY) as Char(1)) as STAV_VAUKO, \r\n"
     "  CAST(DT_ACTUAL_START_VAZBY as Date) as DT_ACTUAL_START_VAZBY,\r\n"
     "  CAST(DT_ACTUAL_END_VAZBY   as Date) as DT_ACTUAL_END_VAZBY,\r\n"
     "  CAST(DT_LIMIT_END_VAZBY    as Date) as DT_LIMIT_END_VAZBY,\r\n"
@@ -101,7 +101,7 @@ const QString ZakladUkolu = QStringLiteral(
     "  ID_VAUKO = ID_VAZBY and\r\n  ID_OBJCT = ID_B_VAZBY and\r\n");
 
 const QString ZakladEtap = QStringLiteral(
-    "SELECT USER\r\n  TYP_OBJCT as IMG_IND_OBJCT,\r\n  ID_AUTOR_VAZBY,\r\n  Dej_Nazev_Objct(ID_A_VAZBY) as JMENO_RESITELE,\r\n"
+    "SELECT USER\r\n  TYP_OBJCT as IMG_IND_OBJCT,\r\n  ID_AUTOR_VAZBY,\r\n  CAST(Dej_Nazev_Objct(ID_A_VAZBY) as Char(255)) as JMENO_RESITELE,\r\n"
     "  ID_OBJCT, NAZEV_OBJCT, TRIDA_OBJCT, CISLO_OBJCT,\r\n  POZNAMKA_VAZBY,\r\n"
     "  CASE WHEN DT_ACTUAL_END_VAZBY<>null THEN (CAST(DT_LIMIT_END_VAZBY as Date) - CAST(DT_ACTUAL_END_VAZBY as Date)) "
     "ELSE (CAST(DT_LIMIT_END_VAZBY as Date) - Current_Date) END as POC_DNI_DO_TERM_VAUKO, \r\n"
@@ -619,12 +619,24 @@ TEST_F(FmeFolderViewUkolyTest, RegisteredUnderTheTasksCode)
     ASSERT_NE(pohled, nullptr);
     EXPECT_EQ(pohled->SlozkaObjekt()->GetId(), IdUzivatele("demospravce"));
     EXPECT_EQ(pohled->FolderCode(), QStringLiteral("SYS_TASKS"));
-    // The task's name is a text the list shows, not a memo.
+    // The task's name, the solver's and the state are texts the list shows,
+    // not memos (a memo of a computed column is read by running the
+    // statement again).
     ASSERT_TRUE(pohled->QueUkoly()->Active());
     ASSERT_FALSE(pohled->QueUkoly()->IsEmpty());
-    const TField* nazev = pohled->QueUkoly()->FindField(QStringLiteral("NAZEV_OBJCT"));
-    ASSERT_NE(nazev, nullptr);
-    EXPECT_NE(nazev->DataType(), TFieldType::ftMemo);
+    for (const char* jmeno : {"NAZEV_OBJCT", "JMENO_RESITELE", "STAV_VAUKO"}) {
+        SCOPED_TRACE(jmeno);
+        const TField* nazev = pohled->QueUkoly()->FindField(QLatin1String(jmeno));
+        ASSERT_NE(nazev, nullptr);
+        EXPECT_NE(nazev->DataType(), TFieldType::ftMemo);
+    }
+    // The grid has its titles and widths; the note is below it, no column.
+    TKDBGrid* grid = pohled->GridSezUkolu();
+    const int resitel = grid->ColumnByFieldName(QStringLiteral("JMENO_RESITELE"));
+    ASSERT_GE(resitel, 0);
+    EXPECT_EQ(grid->model()->headerData(resitel, Qt::Horizontal).toString(), QStringLiteral("Řešitel"));
+    EXPECT_EQ(grid->columnWidth(resitel), 90);
+    EXPECT_LT(grid->ColumnByFieldName(QStringLiteral("POZNAMKA_VAZBY")), 0);
 }
 
 // The look of a task's cells against the operating day.
