@@ -43,6 +43,23 @@ protected:
         ASSERT_FALSE(Model.AllRowsKnown());
     }
 
+    // The list shown and counting, its count braked: once braked, the count
+    // waits half a minute at the row 150; the brake is put on after the
+    // list's first rows came.
+    void ShowCountingBraked()
+    {
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
+                                      "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
+                                      "END IF; RETURN true; END$$"));
+        List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
+        ASSERT_NO_FATAL_FAILURE(Show());
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
+        Model.CountRows();
+        test::Idle(50);
+        ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
+    }
+
     int Cell(int row) { return Model.data(Model.index(row, 0), Qt::EditRole).toInt(); }
 
     std::unique_ptr<TSQLQuovaDataSet> List;
@@ -130,18 +147,7 @@ TEST_F(SQLQuovaDataSetCount, AListChangedOrClosedWhileCountingIsRight)
 // reader serves the next list.
 TEST_F(SQLQuovaDataSetCount, AListClosedWhileCountingDoesNotWait)
 {
-    // Once braked, the count waits half a minute at the row 150; the brake
-    // is put on after the list's first rows came.
-    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
-    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
-                                  "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
-                                  "END IF; RETURN true; END$$"));
-    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
-    Show();
-    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
-    Model.CountRows();
-    test::Idle(50);
-    ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
+    ASSERT_NO_FATAL_FAILURE(ShowCountingBraked());
     QElapsedTimer closing;
     closing.start();
     List->Close();
@@ -158,17 +164,7 @@ TEST_F(SQLQuovaDataSetCount, AListClosedWhileCountingDoesNotWait)
 // count: the new cursor is opened at once, and counted in its turn.
 TEST_F(SQLQuovaDataSetCount, AListRequeriedWhileCountingDoesNotWait)
 {
-    // Once braked, the count waits half a minute at the row 150.
-    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE brzda (zapnuta boolean)"));
-    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION zdrz(g integer) RETURNS boolean LANGUAGE plpgsql AS "
-                                  "$$BEGIN IF g = 150 AND EXISTS (SELECT FROM brzda) THEN PERFORM pg_sleep(30); "
-                                  "END IF; RETURN true; END$$"));
-    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE zdrz(g)"));
-    Show();
-    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO brzda VALUES (true)"));
-    Model.CountRows();
-    test::Idle(50);
-    ASSERT_TRUE(Model.Counting()) << (Model.AllRowsKnown() ? "counted at once" : "not counted");
+    ASSERT_NO_FATAL_FAILURE(ShowCountingBraked());
     QElapsedTimer requery;
     requery.start();
     // The new list's rows stop before the brake.
