@@ -2,6 +2,7 @@
 // from the program's own debug information.
 #include "app/shell/KExceptionDebug.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
