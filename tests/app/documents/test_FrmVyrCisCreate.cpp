@@ -2,6 +2,7 @@
 
 #include "common/QtPrint.h"
 #include "nonvisual/support/RadekDokovFixture.h"
+#include "visual/controls/KLabely.h"
 #include "visual/controls/KMemo.h"
 #include "visual/forms/KModalRunner.h"
 

@@ -12,6 +12,7 @@
 #include "app/viewers/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"

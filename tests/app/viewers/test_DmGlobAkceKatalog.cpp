@@ -2,6 +2,7 @@
 // kind of user sees of the commands added last, the data browser on the
 // user's own login, the test forms, the common preferences and the basket.
 #include "app/shell/FrmSqlComm.h"
+#include "app/shell/KBehAplikace.h"
 #include "app/shell/FrmTestFormVizKomp.h"
 #include "app/shell/FrmTestFormZornet.h"
 #include "app/shell/FrmUserPref.h"

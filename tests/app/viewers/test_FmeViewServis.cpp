@@ -2,6 +2,7 @@
 // right for the default group given once and refused the second time, and
 // the messages without a group or an object.
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/bars/TKXMediaPlayerBar.h"
