@@ -28,20 +28,26 @@ END $$;
 
 -- An administrator capability of the user (top administrator, else
 -- developer), or of the server's administrator when asked about the
--- logged-in user.
+-- logged-in user. The read policy of objects asks it in every statement:
+-- one statement reads the flag, without the nested routines of the user's
+-- ID, and whether the login is the server's administrator is asked only
+-- when the flag is not set.
 CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    RETURN (SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                        ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
-                                       FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
-                   END);
+    RETURN coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END FROM TUZIVA
+                     WHERE ID_UZIVA = coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA
+                                                        WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)))),
+                    false)
+        OR (IdUziv IS NULL AND Je_Superuser());
 END $$;
 
+-- An expression, not a statement: PL/pgSQL starts a statement's executor
+-- at every call.
 CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    RETURN (SELECT Ma_Uziv_Schopnost(true, IdUziv));
+    RETURN Ma_Uziv_Schopnost(true, IdUziv);
 END $$;
 
 -- Developer mode is a fact of the user, not of the server's name.
