@@ -188,7 +188,9 @@ END $$;
 -- user is a top administrator or the login the server's administrator
 -- only when the rules refuse. PL/pgSQL keeps the statements' plans for the
 -- session, where a SQL function that cannot be inlined (a definer's) is
--- planned at every call.
+-- planned at every call. The fixed search path costs a few microseconds a
+-- call and stays: the branch's schema is named at import, so the body
+-- cannot name it, and the path keeps a user's temporary tables out.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
