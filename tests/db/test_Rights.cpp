@@ -1,5 +1,7 @@
 #include "db/BranchTestSupport.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Users of the branch: an owner, a member of the owner group, somebody
@@ -687,6 +689,25 @@ TEST_F(Rights, TheChangeLogTakesOnlyObjectsTheUserReads)
     const QString own = test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder});
     EXPECT_FALSE(test::Sql(Owner.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, own}));
     EXPECT_FALSE(test::Sql(Other.Cdp, "CALL Objct_Log_Value(NULL, $1, 'NAZEV_OBJCT', 'a', 'b')", {event}));
+}
+
+// Another login's log rows are for the top administrator and for whoever
+// reads their object; whether the reader is a top administrator is asked
+// once a statement, not for each row.
+TEST_F(Rights, TheLogOfOthersIsForTheTopAdministratorAndTheObjectsReaders)
+{
+    SetObjectRights("RWD", "", "R", true);
+    ASSERT_FALSE(test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder}).isEmpty());
+    ASSERT_FALSE(test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT(NULL, 'V')").isEmpty());
+    const char* count = "SELECT count(*) FROM TOBJES WHERE LOGIN_OBJES = $1";
+    const std::pair<const TUser*, const char*> readers[] = {{&Top, "2"}, {&Other, "1"}, {&Member, "0"}};
+    for (const auto& [user, rows] : readers)
+        EXPECT_EQ(test::SqlValue(user->Cdp, count, {Owner.Login}), QLatin1String(rows)) << user->Login.toStdString();
+    const QString plan = test::SqlValue(Other.Cdp, "EXPLAIN (FORMAT JSON, VERBOSE) SELECT * FROM TOBJES");
+    const QRegularExpressionMatch filter = QRegularExpression(QStringLiteral("\"Filter\": \"([^\"]*)\"")).match(plan);
+    ASSERT_TRUE(filter.hasMatch()) << plan.toStdString();
+    EXPECT_FALSE(filter.captured(1).contains(QStringLiteral("je_top_admin"))) << plan.toStdString();
+    EXPECT_TRUE(plan.contains(QStringLiteral("je_top_admin"))) << plan.toStdString();
 }
 
 // One open transaction holding a lock on a table that every login reads
