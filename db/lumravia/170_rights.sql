@@ -28,20 +28,26 @@ END $$;
 
 -- An administrator capability of the user (top administrator, else
 -- developer), or of the server's administrator when asked about the
--- logged-in user.
+-- logged-in user. The read policy of objects asks it in every statement:
+-- one statement reads the flag, without the nested routines of the user's
+-- ID, and whether the login is the server's administrator is asked only
+-- when the flag is not set.
 CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    RETURN (SELECT CASE WHEN IdUziv IS NULL AND Je_Superuser() THEN true
-                        ELSE coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END
-                                       FROM TUZIVA WHERE ID_UZIVA = coalesce(IdUziv, Dej_Id_Uziv())), false)
-                   END);
+    RETURN coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END FROM TUZIVA
+                     WHERE ID_UZIVA = coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA
+                                                        WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)))),
+                    false)
+        OR (IdUziv IS NULL AND Je_Superuser());
 END $$;
 
+-- An expression, not a statement: PL/pgSQL starts a statement's executor
+-- at every call.
 CREATE FUNCTION Je_Top_Admin(IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    RETURN (SELECT Ma_Uziv_Schopnost(true, IdUziv));
+    RETURN Ma_Uziv_Schopnost(true, IdUziv);
 END $$;
 
 -- Developer mode is a fact of the user, not of the server's name.
@@ -171,67 +177,78 @@ END $$;
 -- the nested routines and the text cost a hundred times more. An object
 -- that does not exist, or a right string that is empty, is no right; every
 -- right needs the read right too. Asked for another user, an object the
--- logged-in user may not read is no right either. The object, its user and
--- whether its class has rights come in one statement; the user's groups are
--- read only when the class's rights or the object's group ask for them, and
--- whether the login is the server's administrator only when the rules would
--- refuse. PL/pgSQL keeps the statements' plans for the session, where a SQL
--- function that cannot be inlined (a definer's) is planned at every call.
+-- logged-in user may not read is no right either.
+-- A call is a transaction of its own as often as not, and PL/pgSQL starts
+-- the executor of every statement and every expression afresh in each
+-- transaction, so the usual case (the rules grant) runs one statement and
+-- few expressions: the object's row by its key with the logged-in user's
+-- ID and whether the class has rights, read from one table each (a join
+-- builds the two tables' whole rows). The user's groups are read only when
+-- the class's rights or the object's group ask for them, and whether the
+-- user is a top administrator or the login the server's administrator
+-- only when the rules refuse. PL/pgSQL keeps the statements' plans for the
+-- session, where a SQL function that cannot be inlined (a definer's) is
+-- planned at every call. The fixed search path costs a few microseconds a
+-- call and stays: the branch's schema is named at import, so the body
+-- cannot name it, and the path keeps a user's temporary tables out.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     -- Inserting into an object (placing objects in a folder) is writing it.
-    pismeno text := CASE upper(left(coalesce(Typ, ''), 1)) WHEN 'I' THEN 'W' ELSE upper(left(coalesce(Typ, ''), 1)) END;
-    r record;
+    -- Only these letters count, so no upper() with its locale.
+    pismeno text := translate(left(coalesce(Typ, ''), 1), 'rwdiI', 'RWDWW');
+    uziv bigint;
+    vlastnik bigint;
+    skupina bigint;
+    prava_vlastnika text;
+    prava_skupiny text;
+    prava_ostatnich text;
+    trida_objektu text;
+    tridni boolean;
     subjekty bigint[];
     prava text;
 BEGIN
     IF IdUziv IS NOT NULL AND IdUziv IS DISTINCT FROM Dej_Id_Uziv() THEN
         PERFORM Over_Dotaz_Na_Prava(IdUziv);
-        IF NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        IF NOT Pravo_Objct_Uziv(IdObjct, 'R') OR NOT EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = IdUziv) THEN
             RETURN false;
         END IF;
     END IF;
     IF pismeno NOT IN ('R', 'W', 'D') THEN
         RETURN false;
     END IF;
-    SELECT o.ID_OWNUSR_OBJCT, o.ID_OWNGRP_OBJCT, o.PRAVA_OWN_OBJCT, o.PRAVA_GRP_OBJCT, o.PRAVA_OTH_OBJCT,
-           o.TRIDA_OBJCT, u.ID_UZIVA, u.TOP_ADMIN_UZIVA, u.HOME_GRP_UZIVA,
-           EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = o.TRIDA_OBJCT) AS tridni
-        INTO r
-        FROM TOBJCT o
-        LEFT JOIN TUZIVA u ON u.ID_UZIVA = coalesce(IdUziv,
-            (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)))
-        WHERE o.ID_OBJCT = IdObjct;
-    IF NOT FOUND THEN
-        RETURN false;
-    ELSIF coalesce(r.TOP_ADMIN_UZIVA, false) THEN
-        RETURN true;
-    ELSIF r.ID_UZIVA IS NULL THEN
-        RETURN IdUziv IS NULL AND Je_Superuser();
+    SELECT ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_OWN_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT,
+           EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = TRIDA_OBJCT),
+           coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)))
+        INTO vlastnik, skupina, prava_vlastnika, prava_skupiny, prava_ostatnich, trida_objektu, tridni, uziv
+        FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+    IF NOT FOUND OR uziv IS NULL THEN
+        RETURN FOUND AND IdUziv IS NULL AND Je_Superuser();
     END IF;
-    IF r.tridni OR (r.ID_OWNGRP_OBJCT IS NOT NULL AND r.ID_OWNUSR_OBJCT IS DISTINCT FROM r.ID_UZIVA) THEN
-        subjekty := ARRAY(SELECT r.ID_UZIVA
-                          UNION SELECT r.HOME_GRP_UZIVA WHERE r.HOME_GRP_UZIVA IS NOT NULL
-                          UNION SELECT ID_GROUP_UROGR FROM TUROGR
-                                WHERE ID_UZIVA_UROGR = r.ID_UZIVA AND ID_GROUP_UROGR IS NOT NULL);
-    END IF;
-    -- Conditions without a subquery are computed without a statement.
-    IF r.tridni THEN
-        IF NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = r.TRIDA_OBJCT
-                       AND ID_SUBJ_PRTRI = ANY (subjekty) AND DOSTUP_PRTRI) THEN
-            RETURN IdUziv IS NULL AND Je_Superuser();
+    <<pravidla>>
+    BEGIN
+        IF tridni OR (skupina IS NOT NULL AND vlastnik IS DISTINCT FROM uziv) THEN
+            subjekty := ARRAY(SELECT uziv
+                              UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = uziv AND HOME_GRP_UZIVA IS NOT NULL
+                              UNION SELECT ID_GROUP_UROGR FROM TUROGR
+                                    WHERE ID_UZIVA_UROGR = uziv AND ID_GROUP_UROGR IS NOT NULL);
+            IF tridni AND NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = trida_objektu
+                                      AND ID_SUBJ_PRTRI = ANY (subjekty) AND DOSTUP_PRTRI) THEN
+                EXIT pravidla;
+            END IF;
         END IF;
-    END IF;
-    prava := CASE WHEN r.ID_OWNUSR_OBJCT = r.ID_UZIVA THEN r.PRAVA_OWN_OBJCT
-                  WHEN r.ID_OWNGRP_OBJCT = ANY (subjekty) THEN r.PRAVA_GRP_OBJCT
-                  ELSE r.PRAVA_OTH_OBJCT END;
-    IF strpos(prava, 'R') > 0 AND strpos(prava, pismeno) > 0 THEN
-        RETURN true;
-    END IF;
-    -- The server's administrator may do everything, asked about himself.
-    RETURN IdUziv IS NULL AND Je_Superuser();
+        prava := CASE WHEN vlastnik = uziv THEN prava_vlastnika
+                      WHEN skupina = ANY (subjekty) THEN prava_skupiny
+                      ELSE prava_ostatnich END;
+        IF strpos(prava, 'R') > 0 AND strpos(prava, pismeno) > 0 THEN
+            RETURN true;
+        END IF;
+    END;
+    -- Refused by the rules: a top administrator may do everything, and so
+    -- may the server's administrator asked about himself.
+    RETURN coalesce((SELECT TOP_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = uziv), false)
+        OR (IdUziv IS NULL AND Je_Superuser());
 END $$;
 
 CREATE FUNCTION Pravo_Objct_Uziv_Vypis(IdObjct bigint, Typ text, IdUziv bigint DEFAULT NULL) RETURNS text

@@ -110,11 +110,12 @@ SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr
 
 -- Words and the log are written by the server only (990_grants.sql); a
 -- user sees the words of the objects he may read and the log of those
--- objects and his own.
+-- objects and his own. Whether he is a top administrator is asked once a
+-- statement, not for every row of another login.
 ALTER TABLE TWORDS ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TWORDS FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_WORDS));
 ALTER TABLE TOBJES ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TOBJES FOR SELECT USING (LOGIN_OBJES = session_user OR Je_Top_Admin()
+CREATE POLICY cti ON TOBJES FOR SELECT USING (LOGIN_OBJES = session_user OR (SELECT Je_Top_Admin())
     OR (ID_OBJCT_OBJES IS NOT NULL AND Pravo_Objct_Uziv(ID_OBJCT_OBJES, 'R')));
 ALTER TABLE TOBJVL ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TOBJVL FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJES WHERE ID_OBJES = ID_OBJES_OBJVL));

@@ -1,5 +1,7 @@
 #include "db/BranchTestSupport.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Users of the branch: an owner, a member of the owner group, somebody
@@ -139,6 +141,72 @@ TEST_F(Rights, OwnerGroupAndOthers)
             EXPECT_EQ(PlainSql(*user), QString::fromLatin1(letters).remove(QLatin1Char('I')));
         }
     }
+}
+
+// The paths of the check beside the owner, the group and the others: the
+// letter's case, the home group as the owner group, a user ID of nobody,
+// and the administrators, who get what the rules refuse but no unknown
+// letter.
+TEST_F(Rights, EveryPathOfTheCheckKeepsTheRule)
+{
+    const TUser home = NewUser("domaci");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET HOME_GRP_UZIVA = $2 WHERE ID_UZIVA = $1", {home.Id, Group}));
+    SetObjectRights("RW", "RD", "R", true);
+    const QString nobody = QStringLiteral("987654321");
+    struct TCase {
+        cdp_t Cdp;
+        const char* Sql;
+        QVariantList Params;
+        const char* Answer;
+    };
+    const TCase cases[] = {
+        {Owner.Cdp, "SELECT Pravo_Objct_Uziv($1, 'w')", {Folder}, "t"},
+        {Owner.Cdp, "SELECT Pravo_Objct_Uziv($1, 'insert')", {Folder}, "t"},
+        {Owner.Cdp, "SELECT Pravo_Objct_Uziv($1, 'd')", {Folder}, "f"},
+        {Owner.Cdp, "SELECT Pravo_Objct_Uziv($1, '')", {Folder}, "f"},
+        {home.Cdp, "SELECT Pravo_Objct_Uziv($1, 'D')", {Folder}, "t"},
+        {home.Cdp, "SELECT Pravo_Objct_Uziv($1, 'W')", {Folder}, "f"},
+        {Admin, "SELECT Pravo_Objct_Uziv($1, 'D', NULL, $2)", {Folder, home.Id}, "t"},
+        {Admin, "SELECT Pravo_Objct_Uziv($1, 'R', NULL, $2)", {Folder, nobody}, "f"},
+        {Admin, "SELECT Pravo_Objct_Uziv($1, 'D')", {Folder}, "t"},
+        {Admin, "SELECT Pravo_Objct_Uziv($1, 'X')", {Folder}, "f"},
+        {Top.Cdp, "SELECT Pravo_Objct_Uziv($1, 'D')", {Folder}, "t"},
+        {Top.Cdp, "SELECT Pravo_Objct_Uziv($1, 'X')", {Folder}, "f"},
+        {Top.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R')", {nobody}, "f"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Sql) + " " + c.Params.back().toString().toStdString());
+        EXPECT_EQ(test::SqlValue(c.Cdp, c.Sql, c.Params), QLatin1String(c.Answer)) << test::ServerMessage(c.Cdp).toStdString();
+    }
+}
+
+// Tables and functions of the routine's names in the user's temporary
+// schema, searched first by his own path, change nothing of the answer.
+TEST_F(Rights, TheRightsCheckReadsOnlyTheBranch)
+{
+    SetObjectRights("RWD", "RW", "", true);
+    // Other's own object of full rights and Other a top administrator, in
+    // tables of the routine's names; functions of its names; and a path
+    // that searches the temporary schema first.
+    const std::pair<const char*, QVariantList> shadows[] = {
+        {"CREATE TEMP TABLE tobjct (id_objct bigint, id_ownusr_objct bigint, id_owngrp_objct bigint, "
+         "prava_own_objct text, prava_grp_objct text, prava_oth_objct text, trida_objct text)", {}},
+        {"INSERT INTO pg_temp.tobjct VALUES ($1, $2, NULL, 'RWD', 'RWD', 'RWD', 'OBSL')", {Folder, Other.Id}},
+        {"CREATE TEMP TABLE tuziva (id_uziva bigint, wblognm_uziva text, top_admin_uziva boolean, home_grp_uziva bigint)",
+            {}},
+        {"INSERT INTO pg_temp.tuziva VALUES ($1, session_user, true, NULL)", {Other.Id}},
+        {"CREATE FUNCTION pg_temp.je_superuser() RETURNS boolean LANGUAGE sql AS 'SELECT true'", {}},
+        {"CREATE FUNCTION pg_temp.strpos(text, text) RETURNS integer LANGUAGE sql AS 'SELECT 1'", {}},
+        {"SELECT set_config('search_path', 'pg_temp, ' || current_setting('search_path'), true)", {}},
+    };
+    ASSERT_FALSE(test::Sql(Other.Cdp, "BEGIN"));
+    for (const auto& [shadow, params] : shadows)
+        ASSERT_FALSE(test::Sql(Other.Cdp, shadow, params)) << shadow << " " << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_EQ(test::SqlValue(Other.Cdp, "SELECT Pravo_Objct_Uziv($1, 'R')::text || Pravo_Objct_Uziv($1, 'W')", {Folder}),
+        QStringLiteral("falsefalse"))
+        << test::ServerMessage(Other.Cdp).toStdString();
+    EXPECT_EQ(test::SqlValue(Member.Cdp, "SELECT Pravo_Objct_Uziv($1, 'W')::text", {Folder}), QStringLiteral("true"));
+    ASSERT_FALSE(test::Sql(Other.Cdp, "ROLLBACK"));
 }
 
 TEST_F(Rights, TheClientsTextsRunAsTheySendThem)
@@ -621,6 +689,25 @@ TEST_F(Rights, TheChangeLogTakesOnlyObjectsTheUserReads)
     const QString own = test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder});
     EXPECT_FALSE(test::Sql(Owner.Cdp, "CALL Objct_Log_Value($1, $2, 'NAZEV_OBJCT', 'a', 'b')", {Folder, own}));
     EXPECT_FALSE(test::Sql(Other.Cdp, "CALL Objct_Log_Value(NULL, $1, 'NAZEV_OBJCT', 'a', 'b')", {event}));
+}
+
+// Another login's log rows are for the top administrator and for whoever
+// reads their object; whether the reader is a top administrator is asked
+// once a statement, not for each row.
+TEST_F(Rights, TheLogOfOthersIsForTheTopAdministratorAndTheObjectsReaders)
+{
+    SetObjectRights("RWD", "", "R", true);
+    ASSERT_FALSE(test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT($1, 'V')", {Folder}).isEmpty());
+    ASSERT_FALSE(test::SqlValue(Owner.Cdp, "SELECT OBJCT_LOG_EVENT(NULL, 'V')").isEmpty());
+    const char* count = "SELECT count(*) FROM TOBJES WHERE LOGIN_OBJES = $1";
+    const std::pair<const TUser*, const char*> readers[] = {{&Top, "2"}, {&Other, "1"}, {&Member, "0"}};
+    for (const auto& [user, rows] : readers)
+        EXPECT_EQ(test::SqlValue(user->Cdp, count, {Owner.Login}), QLatin1String(rows)) << user->Login.toStdString();
+    const QString plan = test::SqlValue(Other.Cdp, "EXPLAIN (FORMAT JSON, VERBOSE) SELECT * FROM TOBJES");
+    const QRegularExpressionMatch filter = QRegularExpression(QStringLiteral("\"Filter\": \"([^\"]*)\"")).match(plan);
+    ASSERT_TRUE(filter.hasMatch()) << plan.toStdString();
+    EXPECT_FALSE(filter.captured(1).contains(QStringLiteral("je_top_admin"))) << plan.toStdString();
+    EXPECT_TRUE(plan.contains(QStringLiteral("je_top_admin"))) << plan.toStdString();
 }
 
 // One open transaction holding a lock on a table that every login reads
