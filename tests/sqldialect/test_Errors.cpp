@@ -123,6 +123,22 @@ TEST(Translator, CachesByTextUntilCleared)
     EXPECT_NE(translator.Translate(text), first);
 }
 
+// Texts with their values in them are each a text of their own: a full
+// cache starts again instead of growing for ever.
+TEST(Translator, FullCacheStartsAgain)
+{
+    TSqlTranslator translator;
+    const QString text = QStringLiteral("SELECT a FROM t WHERE b = 0");
+    const auto first = translator.Translate(text);
+    for (qsizetype i = 1; i < TSqlTranslator::MaxTexts; ++i)
+        translator.Translate(QStringLiteral("SELECT a FROM t WHERE b = %1").arg(i));
+    EXPECT_EQ(translator.Translate(text), first);
+    translator.Translate(QStringLiteral("SELECT a FROM t WHERE b = -1"));
+    const auto again = translator.Translate(text);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->statements.front().sql, first->statements.front().sql);
+}
+
 // A bare name the kernel learns later changes the translation once the cache is cleared.
 TEST(Translator, RegistryLearnsBareNames)
 {

@@ -24,6 +24,8 @@ std::shared_ptr<const TSqlTranslation> TSqlTranslator::Store(const QString& key,
                                                              std::shared_ptr<const TSqlTranslation> t)
 {
     QMutexLocker lock(&FLock);
+    if (FCache.size() >= MaxTexts)
+        FCache.clear();
     FCache.insert(key, t);
     return t;
 }

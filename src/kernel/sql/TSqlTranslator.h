@@ -13,6 +13,10 @@
 // ESqlSyntaxError for a text it cannot read.
 class TSqlTranslator {
 public:
+    // Texts kept translated; a full cache starts again, so that texts made
+    // with their values in them cannot fill the memory.
+    static constexpr qsizetype MaxTexts = 4096;
+
     explicit TSqlTranslator(std::shared_ptr<const TSqlNameRegistry> registry = nullptr);
 
     const TSqlNameRegistry& Registry() const { return *FRegistry; }
