@@ -49,8 +49,10 @@ void TSqlLexer::Fail(const QString& text, int offset, const QString& detail)
 std::vector<TSqlToken> TSqlLexer::Tokens()
 {
     std::vector<TSqlToken> tokens;
-    while (SkipBlankAndComments())
+    while (SkipBlankAndComments()) {
         tokens.push_back(Next());
+        tokens.back().length = FPos - tokens.back().offset;
+    }
     TSqlToken end;
     end.offset = int(FText.size());
     tokens.push_back(end);
