@@ -41,13 +41,14 @@ void OpenFirst(benchmark::State& state)
 BENCHMARK(OpenFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every iteration opens a query the login has not opened before, so the
-// kernel analyses it first.
+// kernel analyses it first. Numbered on across the runs and repetitions:
+// a text that the process's translator has kept would not be a first open.
 void FirstOpen(benchmark::State& state)
 {
     cdp_t cdp = KernelLogin();
     PGconn* conn = PlainConnect();
     std::vector<char> buffer(RecordSize);
-    int number = 0;
+    static int number = 0;
     std::string select;
     const auto kernel = [&] {
         tcursnum cursor = 0;

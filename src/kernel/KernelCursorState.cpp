@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -122,28 +124,33 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
 // of such an open).
 constexpr const char* ReaderTables = "lumra_tables";
 
+// Read at every first open of a query (the declaration's table check): the
+// numbers and flags straight from libpq's text, a table's names once.
 std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
 {
+    const auto flag = [result](int row, int column) { return *PQgetvalue(result, row, column) == 't'; };
     std::map<unsigned, TBaseInfo> bases;
     for (int row = 0; row < PQntuples(result); ++row) {
-        TBaseInfo& base = bases[unsigned(Text(result, row, 0).toULongLong())];
-        base.Name = PQgetvalue(result, row, 1);
-        base.RelName = Text(result, row, 2);
+        TBaseInfo& base = bases[unsigned(std::strtoul(PQgetvalue(result, row, 0), nullptr, 10))];
+        if (base.Name.isEmpty()) {
+            base.Name = PQgetvalue(result, row, 1);
+            base.RelName = Text(result, row, 2);
+            base.Insertable = flag(row, 5);
+        }
         const QString column = Text(result, row, 4);
-        if (Text(result, row, 6) == QLatin1String("t"))
-            base.Columns[Int(result, row, 3)] = column;
         base.HasRecnum = base.HasRecnum || column == QLatin1String(RecnumColumn);
-        base.Insertable = Text(result, row, 5) == QLatin1String("t");
+        if (flag(row, 6))
+            base.Columns.emplace_hint(base.Columns.end(), std::atoi(PQgetvalue(result, row, 3)), column);
     }
     return bases;
 }
 
 QByteArray OidArray(const std::vector<unsigned>& oids)
 {
-    QByteArrayList items;
+    QByteArray array = "{";
     for (const unsigned oid : oids)
-        items << QByteArray::number(oid);
-    return '{' + items.join(',') + '}';
+        array.append(array.size() > 1 ? "," : "").append(QByteArray::number(oid));
+    return array.append('}');
 }
 
 // The tables a login has described, as a cache may still hold them: a table
@@ -819,10 +826,14 @@ bool WindowRow(cdp_t cdp, TCursor& cursor, int64_t physical, TRowRef& row, bool&
 // temporary objects, number, locks) is read on the handle's connection.
 bool DependsOnSession(const QByteArray& query)
 {
-    static const char* const marks[] = {"session_variable", "current_setting", "set_config", "pg_backend_pid",
+    static const std::string_view marks[] = {"session_variable", "current_setting", "set_config", "pg_backend_pid",
         "client_number", "_iv_", "pg_temp", "pg_my_temp", "currval", "lastval", "pg_locks", "advisory"};
+    // Asked at every open of a cursor: searched by the standard library's
+    // find, which looks for a mark's first letter with memchr.
     const QByteArray lower = query.toLower();
-    return std::any_of(std::begin(marks), std::end(marks), [&](const char* mark) { return lower.contains(mark); });
+    const std::string_view text(lower.constData(), size_t(lower.size()));
+    return std::any_of(std::begin(marks), std::end(marks),
+                       [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
 }
 
 // What a description says of the columns: names, types and origins.
@@ -934,10 +945,11 @@ bool ReaderReady(cdp_t cdp, TCursorTable& table)
 // path keeps the value sent. Whether it was sent.
 bool FollowPath(cdp_t cdp, const TCursorTable& table, TCursorParams& path, std::vector<TPipelined>& statements)
 {
-    path.Types = {0};
-    path.Values = {SearchPath(cdp).toUtf8()};
-    if (*path.Values[0] == table.ReaderPath.toUtf8())
+    const QString current = SearchPath(cdp);
+    if (current == table.ReaderPath)
         return false;
+    path.Types = {0};
+    path.Values = {current.toUtf8()};
     statements.push_back({"SELECT set_config('search_path', $1, false)", &path});
     return true;
 }

@@ -1,6 +1,7 @@
 #include "kernel/KernelPipeline.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kernel {
 
@@ -65,7 +66,9 @@ void TakeResults(PGconn* conn, size_t sent, std::vector<TPgResult>& results, TPg
 bool Plain(const std::vector<TPipelined>& statements)
 {
     return std::all_of(statements.begin(), statements.end(), [](const TPipelined& s) {
-        return s.Kind == TPipelined::Run && !s.Sql.trimmed().isEmpty() && (!s.Params || s.Params->Types.empty());
+        const bool blank = std::all_of(s.Sql.begin(), s.Sql.end(),
+                                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+        return s.Kind == TPipelined::Run && !blank && (!s.Params || s.Params->Types.empty());
     });
 }
 
@@ -76,7 +79,7 @@ bool SendTogether(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statem
 {
     QByteArray text;
     for (const TPipelined& statement : statements)
-        text += statement.Sql + "\n;";
+        text.append(statement.Sql).append("\n;");
     cdp->Busy = true;
     const bool sent = PQsendQuery(conn, text.constData()) == 1;
     size_t taken = 0;

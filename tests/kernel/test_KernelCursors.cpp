@@ -877,6 +877,29 @@ TEST_F(KernelCursors, ManyNewQueriesSeeAnotherLoginsRename)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// A list opened for one value after another is one query with other
+// literals: from its third text on the translator fills in its shape's
+// translation, and each cursor reads the rows of its own values.
+TEST_F(KernelCursors, QueriesOfOneShapeReadTheirOwnRows)
+{
+    const struct {
+        const char* Kod;
+        int Mez;
+        trecnum Rows;
+        int32_t First;
+    } cases[] = {{"A", 0, 4, 1}, {"B", 2, 3, 7}, {"C", 5, 2, 7}, {"D", 8, 1, 9}, {"it's", 9, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const QByteArray select = "SELECT kod, mnozstvi FROM zbozi WHERE mnozstvi > " + QByteArray::number(c.Mez)
+                                  + " AND kod <> '" + QByteArray(c.Kod).replace("'", "''") + "x' ORDER BY kod";
+        const tcursnum cursor = Open(select.constData());
+        EXPECT_EQ(Count(cursor), c.Rows);
+        if (c.Rows > 0)
+            EXPECT_EQ(Read(cursor, 0).Mnozstvi, c.First);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
 // A new query is described on the handle's connection together with the
 // tables its FROM names, in one round trip; a query over known tables is
 // described alone. The tables so described are the cursor's bases.

@@ -123,6 +123,60 @@ TEST(Translator, CachesByTextUntilCleared)
     EXPECT_NE(translator.Translate(text), first);
 }
 
+// Texts with their values in them are each a text of their own: a full
+// cache starts again instead of growing for ever.
+TEST(Translator, FullCacheStartsAgain)
+{
+    TSqlTranslator translator;
+    const QString text = QStringLiteral("SELECT a FROM t WHERE b = 0");
+    const auto first = translator.Translate(text);
+    for (qsizetype i = 1; i < TSqlTranslator::MaxTexts; ++i)
+        translator.Translate(QStringLiteral("SELECT a FROM t WHERE b = %1").arg(i));
+    EXPECT_EQ(translator.Translate(text), first);
+    translator.Translate(QStringLiteral("SELECT a FROM t WHERE b = -1"));
+    const auto again = translator.Translate(text);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->statements.front().sql, first->statements.front().sql);
+}
+
+// Queries that differ only in their literals share their shape's
+// translation from the third on: each must still read as it would alone,
+// whatever the translation does with its literals (reorders them, takes a
+// number for a size or drops it, quotes a string), and whatever the text
+// holds that looks like a sentinel.
+TEST(Translator, QueriesOfOneShapeTranslateAsAlone)
+{
+    const struct {
+        const char* shape; // %1 and %2 stand for the literals
+        const char* values[3][2];
+    } cases[] = {
+        {"SELECT id FROM t WHERE id <> -%1 AND kod = %2",
+         {{"1", "'A'"}, {"22", "\"it's\""}, {"333.5", "'x''y'"}}},
+        {"SELECT a FROM t ORDER BY a LIMIT %1, %2", {{"0", "500"}, {"5", "10"}, {"7", "2.5e3"}}},
+        {"SELECT CAST(a AS Char(%1)), CAST(b AS INTEGER(%2)) FROM t", {{"20", "4"}, {"5", "8"}, {"1", "2"}}},
+        {"SELECT a, %1 AS c917340000000 FROM t WHERE b = %2", {{"1", "'p'"}, {"2", "'q'"}, {"3", "'r'"}}},
+        {"SELECT a FROM t WHERE b = %1 OR b = %2", {{"'917340000000'", "'\x01" "000000\x01'"},
+                                                     {"917340000001", "'\x01" "000001\x01'"}, {"'a'", "'b'"}}},
+        {"SELECT a FROM t WHERE b .= %1 AND c .=. %2 AND d LIKE 'x%'", {{"'a'", "'b'"}, {"'c'", "'d'"}, {"'e'", "'f'"}}},
+        {"SELECT a FROM t WHERE b = :x AND c = %1 AND d IN (%2, 3)", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
+        {"UPDATE t SET a = %1 WHERE b = %2", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
+    };
+    for (const auto& c : cases) {
+        TSqlTranslator shared;
+        for (const auto& values : c.values) {
+            const QString text = QString::fromUtf8(c.shape).arg(QString::fromUtf8(values[0]), QString::fromUtf8(values[1]));
+            SCOPED_TRACE(text.toStdString());
+            TSqlTranslator alone;
+            const auto expected = alone.Translate(text);
+            const auto got = shared.Translate(text);
+            ASSERT_EQ(got->statements.size(), expected->statements.size());
+            EXPECT_EQ(got->statements.front().sql, expected->statements.front().sql);
+            EXPECT_EQ(got->statements.front().params, expected->statements.front().params);
+            EXPECT_EQ(got->hostVariables.size(), expected->hostVariables.size());
+        }
+    }
+}
+
 // A bare name the kernel learns later changes the translation once the cache is cleared.
 TEST(Translator, RegistryLearnsBareNames)
 {

@@ -85,6 +85,12 @@ const TCase DialectRows[] = {
     {"SELECT * FROM T WHERE S = 1.2.2024 8:05", "SELECT * FROM t WHERE s = TIMESTAMP '2024-02-01 08:05:00'"},
     {"SELECT {DISTINCT} a -- one\n // two\n /* three */ FROM t", "SELECT a FROM t"},
     {"SELECT a FROM t;;", "SELECT a FROM t"},
+    // Symbols of two characters, also against the end of the text.
+    {"SELECT a||b FROM t WHERE a<=1 AND b>=2 AND c!=3 OR d<>4", "SELECT a || b FROM t WHERE a <= 1 AND b >= 2 AND c <> 3 OR d <> 4"},
+    // A keyword in any case ends the table reference; names like keywords,
+    // longer than any, or with letters beyond ASCII are names.
+    {"SELECT a Orders, b Inner_x, c Intersection, d Příjmení, e `Where` FROM t wHeRe a = 1",
+     "SELECT a AS orders, b AS inner_x, c AS intersection, d AS \"příjmení\", e AS \"where\" FROM t WHERE a = 1"},
     // Expressions
     {"SELECT * FROM T WHERE a .= 'x' AND 'y' .= b", "SELECT * FROM t WHERE _lumra_sys.begins_with(a, 'x') AND _lumra_sys.begins_with('y', b)"},
     {"SELECT * FROM T WHERE a .=. \"z\"", "SELECT * FROM t WHERE _lumra_sys.contains_text(a, 'z')"},

@@ -4,12 +4,23 @@
 
 bool TSqlToken::Is(const char* symbol) const
 {
-    return kind == Symbol && text == QLatin1String(symbol);
+    // Asked many times of every token: a symbol is a few characters,
+    // compared in place.
+    if (kind != Symbol)
+        return false;
+    qsizetype i = 0;
+    for (; symbol[i]; ++i)
+        if (i == text.size() || text.at(i) != QLatin1Char(symbol[i]))
+            return false;
+    return i == text.size();
 }
 
 bool TSqlToken::IsWord(const char* word) const
 {
-    return kind == Identifier && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    // The parser asks every word it meets for many keywords: the length
+    // tells most of them apart without a comparison of the letters.
+    const QLatin1String keyword(word);
+    return kind == Identifier && text.size() == keyword.size() && text.compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
 TSqlLexer::TSqlLexer(const QString& text) : FText(text) {}
@@ -38,8 +49,10 @@ void TSqlLexer::Fail(const QString& text, int offset, const QString& detail)
 std::vector<TSqlToken> TSqlLexer::Tokens()
 {
     std::vector<TSqlToken> tokens;
-    while (SkipBlankAndComments())
+    while (SkipBlankAndComments()) {
         tokens.push_back(Next());
+        tokens.back().length = FPos - tokens.back().offset;
+    }
     TSqlToken end;
     end.offset = int(FText.size());
     tokens.push_back(end);
@@ -131,11 +144,15 @@ TSqlToken TSqlLexer::Next()
     }
     if (c == QLatin1Char('.') && At(FPos + 1).isDigit())
         return NumberOrDate(start);
-    static const char* const symbols[] = {".=.", ".=", "::", "<>", "!=", "<=", ">=", "||"};
-    for (const char* s : symbols) {
-        if (FText.mid(FPos, int(qstrlen(s))) == QLatin1String(s)) {
-            FPos += int(qstrlen(s));
-            return TSqlToken{TSqlToken::Symbol, QString::fromLatin1(s), TSqlToken::Bare, start};
+    // Compared in place: every symbol of a text is tried against them all.
+    static const QLatin1String symbols[] = {QLatin1String(".=."), QLatin1String(".="),
+        QLatin1String("::"), QLatin1String("<>"), QLatin1String("!="), QLatin1String("<="),
+        QLatin1String(">="), QLatin1String("||")};
+    const QStringView rest = QStringView(FText).mid(FPos);
+    for (const QLatin1String s : symbols) {
+        if (rest.startsWith(s)) {
+            FPos += int(s.size());
+            return TSqlToken{TSqlToken::Symbol, QString(s), TSqlToken::Bare, start};
         }
     }
     if (QStringLiteral("(),;.=<>+-*/%@").contains(c)) {

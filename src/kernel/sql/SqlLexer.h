@@ -26,6 +26,7 @@ struct TSqlToken {
     QString text;
     Mark mark = Bare;
     int offset = 0;
+    int length = 0; // of the token as written
 
     bool Is(const char* symbol) const;
     bool IsWord(const char* word) const;

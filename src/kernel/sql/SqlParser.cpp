@@ -5,29 +5,36 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr int MaxDepth = 100;
 
 // Words that end an expression or a table reference, so they are never
-// taken for an alias or a column.
-const QSet<QString>& ReservedWords()
+// taken for an alias or a column. Asked of every name the parser meets:
+// the name is folded into a few bytes on the stack, not into a new string,
+// and looked up in the sorted list.
+bool IsReservedWord(const QString& name)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("select"), QStringLiteral("from"), QStringLiteral("where"), QStringLiteral("group"),
-        QStringLiteral("having"), QStringLiteral("order"), QStringLiteral("limit"), QStringLiteral("union"),
-        QStringLiteral("intersect"), QStringLiteral("except"), QStringLiteral("minus"), QStringLiteral("join"),
-        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("full"), QStringLiteral("inner"),
-        QStringLiteral("outer"), QStringLiteral("cross"), QStringLiteral("on"), QStringLiteral("using"),
-        QStringLiteral("into"), QStringLiteral("as"), QStringLiteral("and"), QStringLiteral("or"),
-        QStringLiteral("not"), QStringLiteral("in"), QStringLiteral("is"), QStringLiteral("like"),
-        QStringLiteral("between"), QStringLiteral("then"), QStringLiteral("else"), QStringLiteral("end"),
-        QStringLiteral("when"), QStringLiteral("set"), QStringLiteral("values"), QStringLiteral("do"),
-        QStringLiteral("loop"), QStringLiteral("index"), QStringLiteral("elseif"), QStringLiteral("escape"),
-        QStringLiteral("asc"), QStringLiteral("desc"), QStringLiteral("by"), QStringLiteral("distinct"),
-        QStringLiteral("for"), QStringLiteral("offset")};
-    return words;
+    static constexpr std::string_view words[] = {"and", "as", "asc", "between", "by", "cross", "desc", "distinct",
+        "do", "else", "elseif", "end", "escape", "except", "for", "from", "full", "group", "having", "in", "index",
+        "inner", "intersect", "into", "is", "join", "left", "like", "limit", "loop", "minus", "not", "offset", "on",
+        "or", "order", "outer", "right", "select", "set", "then", "union", "using", "values", "when", "where"};
+    static_assert(std::is_sorted(std::begin(words), std::end(words)));
+    constexpr qsizetype Longest = 9;
+    if (name.size() > Longest)
+        return false;
+    char folded[Longest];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80)
+            return false; // every reserved word is plain ASCII
+        folded[i] = char(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+    }
+    const std::string_view word(folded, size_t(name.size()));
+    return std::binary_search(std::begin(words), std::end(words), word);
 }
 
 // What may follow a query that stands in parentheses of its own.
@@ -106,7 +113,7 @@ void TSqlParser::Fail(const QString& detail) const
 bool TSqlParser::IsNameToken(const TSqlToken& t) const
 {
     return t.kind == TSqlToken::QuotedName
-           || (t.kind == TSqlToken::Identifier && !ReservedWords().contains(t.text.toLower()));
+           || (t.kind == TSqlToken::Identifier && !IsReservedWord(t.text));
 }
 
 TSqlName TSqlParser::Name()

@@ -954,6 +954,9 @@ QString TSqlEmitter::WithHandlers(const QString& statement, bool notFoundCheck, 
 
 QString TSqlEmitter::LocalType(const QString& name) const
 {
+    // A plain statement has no locals: asked of each of its columns.
+    if (FLocals.empty())
+        return QString();
     const QString folded = name.toLower();
     for (auto it = FLocals.rbegin(); it != FLocals.rend(); ++it) {
         const auto found = it->constFind(folded);
@@ -1279,6 +1282,9 @@ QString TSqlEmitter::Binary(const TSqlExpr& e)
 
 QString TSqlEmitter::Path(const TSqlNamePath& path) const
 {
+    // Most names stand alone: no list to join.
+    if (path.size() == 1)
+        return Identifier(path[0].text, path[0].quoted);
     QStringList parts;
     for (const auto& p : path)
         parts << Identifier(p.text, p.quoted);

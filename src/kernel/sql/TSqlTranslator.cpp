@@ -1,5 +1,6 @@
 #include "kernel/sql/TSqlTranslator.h"
 
+#include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlParser.h"
 #include "kernel/sql/TSqlEmitter.h"
 
@@ -24,23 +25,97 @@ std::shared_ptr<const TSqlTranslation> TSqlTranslator::Store(const QString& key,
                                                              std::shared_ptr<const TSqlTranslation> t)
 {
     QMutexLocker lock(&FLock);
+    if (FCache.size() >= MaxTexts)
+        FCache.clear();
     FCache.insert(key, t);
     return t;
+}
+
+std::shared_ptr<const TSqlTranslation> TSqlTranslator::Parsed(const QString& body) const
+{
+    auto result = std::make_shared<TSqlTranslation>();
+    const TSqlStatementList statements = TSqlParser(body).Statements();
+    TSqlEmitter(*FRegistry, body).Translate(statements, *result);
+    return result;
 }
 
 std::shared_ptr<const TSqlTranslation> TSqlTranslator::Translate(const QString& text)
 {
     if (auto cached = Cached(text))
         return cached;
-    auto result = std::make_shared<TSqlTranslation>();
-    QString body = text;
-    if (body.startsWith(UnpreparedMark)) {
+    if (text.startsWith(UnpreparedMark)) {
+        auto result = std::make_shared<TSqlTranslation>(*Parsed(text.mid(1)));
         result->unprepared = true;
-        body.remove(0, 1);
+        return Store(text, result);
     }
-    const TSqlStatementList statements = TSqlParser(body).Statements();
-    TSqlEmitter(*FRegistry, body).Translate(statements, *result);
+    const std::optional<TSqlShape> shape = TSqlShape::Of(text);
+    if (shape)
+        if (auto filled = FromShape(*shape))
+            return Store(text, filled);
+    auto result = Parsed(text);
+    if (shape)
+        LearnShape(*shape, *result);
     return Store(text, result);
+}
+
+// Only a single query is filled in: its literals are values written as they
+// stand, where a block's body or a command's parts may be made of them.
+std::shared_ptr<const TSqlTranslation> TSqlTranslator::FromShape(const TSqlShape& shape) const
+{
+    std::shared_ptr<const TSqlTranslation> translation;
+    {
+        QMutexLocker lock(&FLock);
+        translation = FShapes.value(shape.text);
+    }
+    if (!translation)
+        return nullptr;
+    const std::optional<QString> sql = shape.Filled(translation->statements.front().sql);
+    if (!sql)
+        return nullptr;
+    auto filled = std::make_shared<TSqlTranslation>(*translation);
+    filled->statements.front().sql = *sql;
+    return filled;
+}
+
+// A shape's translation is made when its second text comes, and kept only
+// when that text's own translation is the shape's filled with its literals.
+void TSqlTranslator::LearnShape(const TSqlShape& shape, const TSqlTranslation& translation)
+{
+    {
+        QMutexLocker lock(&FLock);
+        if (FShapes.contains(shape.text))
+            return;
+        if (!FShapesSeen.contains(shape.text)) {
+            if (FShapesSeen.size() >= MaxTexts)
+                FShapesSeen.clear();
+            FShapesSeen.insert(shape.text);
+            return;
+        }
+    }
+    const auto single = [](const TSqlTranslation& t) {
+        return t.statements.size() == 1 && t.statements.front().kind == TSqlStatementText::Rows;
+    };
+    std::shared_ptr<const TSqlTranslation> shaped;
+    if (single(translation)) {
+        try {
+            shaped = Parsed(shape.text);
+        } catch (const ESqlSyntaxError&) {
+            // A sentinel that is no value there (a size too large): each text alone.
+        }
+    }
+    if (shaped && !single(*shaped))
+        shaped.reset();
+    if (shaped) {
+        const TSqlStatementText& own = translation.statements.front();
+        const TSqlStatementText& shapes = shaped->statements.front();
+        if (shape.Filled(shapes.sql) != own.sql || shapes.sources != own.sources || shapes.grouped != own.grouped
+            || shapes.params != own.params || shaped->hostVariables.size() != translation.hostVariables.size())
+            shaped.reset();
+    }
+    QMutexLocker lock(&FLock);
+    if (FShapes.size() >= MaxTexts)
+        FShapes.clear();
+    FShapes.insert(shape.text, shaped);
 }
 
 std::shared_ptr<const TSqlTranslation> TSqlTranslator::Translate(const QByteArray& text)
@@ -66,4 +141,6 @@ void TSqlTranslator::ClearCache()
 {
     QMutexLocker lock(&FLock);
     FCache.clear();
+    FShapes.clear();
+    FShapesSeen.clear();
 }
