@@ -75,11 +75,12 @@ const QByteArray& NamedTablesQuery()
     return query;
 }
 
-// The columns of a result from the given one on, as the server describes them.
-std::vector<TDescribedColumn> Columns(const PGresult* described, int from = 0)
+// The columns of a result but for its last keys (the record numbers after
+// them), as the server describes them.
+std::vector<TDescribedColumn> Columns(const PGresult* described, int keys = 0)
 {
     std::vector<TDescribedColumn> columns;
-    for (int i = from; i < PQnfields(described); ++i)
+    for (int i = 0; i < PQnfields(described) - keys; ++i)
         columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
             PQftable(described, i), PQftablecol(described, i)});
     return columns;
@@ -232,48 +233,138 @@ QString Qualifier(const std::vector<TSqlSource>& sources, const QString& relName
     return found == 1 ? qualifier : QString();
 }
 
-// The query with the record numbers of the tables in front: each taken
-// through its table's qualifier in the query's FROM, and for one table also
-// unqualified (a select list over a subquery that carries them). Empty when
-// the query is no plain SELECT.
+// The name of a base's record number in Keyed.
+QByteArray KeyName(int base)
+{
+    return "_rk" + QByteArray::number(base);
+}
+
+// Whether the text has the word (in lower case) at the position.
+bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    const auto isName = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
+}
+
+// The end of a comment that starts at the position (after it), else the
+// position itself; the end of the text when it is not closed.
+qsizetype SkipComment(const QByteArray& text, qsizetype at)
+{
+    const auto starts = [&](char first, char second) {
+        return at + 1 < text.size() && text[at] == first && text[at + 1] == second;
+    };
+    const auto after = [&](qsizetype found, qsizetype length) { return found < 0 ? text.size() : found + length; };
+    if (starts('-', '-'))
+        return after(text.indexOf('\n', at), 1);
+    if (starts('/', '*'))
+        return after(text.indexOf("*/", at + 2), 2);
+    return at;
+}
+
+// The same of a quoted name or a text. A text E'...' takes backslash
+// escapes; a doubled quote reads as two quoted parts side by side.
+qsizetype SkipQuoted(const QByteArray& text, qsizetype at)
+{
+    const char quote = text[at];
+    if (quote != '\'' && quote != '"')
+        return at;
+    const bool escapes = quote == '\'' && IsWordAt(text, at - 1, "e");
+    for (qsizetype i = at + 1; i < text.size(); ++i) {
+        if (escapes && text[i] == '\\')
+            ++i;
+        else if (text[i] == quote)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The select list of a query at its own level: where it ends (after its
+// last item, before the FROM; -1 when the query has no FROM) and whether it
+// names a star. Quoted names, texts and comments are skipped; a star or a
+// FROM in parentheses (count(*), extract(year FROM d), a subquery) or the
+// FROM of IS DISTINCT FROM is none of the list's.
+struct TSelectList {
+    qsizetype End = -1;
+    bool Star = false;
+};
+
+TSelectList SelectList(const QByteArray& query)
+{
+    TSelectList list;
+    int depth = 0;
+    qsizetype last = 0; // after the last character of the list so far
+    for (qsizetype i = 0; i < query.size();) {
+        if (const qsizetype comment = SkipComment(query, i); comment > i) {
+            i = comment;
+            continue;
+        }
+        if (const qsizetype quoted = SkipQuoted(query, i); quoted > i) {
+            i = last = quoted;
+            continue;
+        }
+        const char c = query[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from") && !IsWordAt(query, last - 8, "distinct")) {
+            list.End = last;
+            return list;
+        }
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        list.Star = list.Star || (depth == 0 && c == '*');
+        last = ++i;
+    }
+    return list;
+}
+
+// The query with the record numbers of the tables after its select list:
+// each taken through its table's qualifier in the query's FROM, and for one
+// table also unqualified (a select list over a subquery that carries them).
+// A select list of its table's columns in order then gives the scan's own
+// rows, which the server hands on without making them anew. Empty when the
+// query is no plain SELECT with a FROM.
 std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSqlSource>& sources,
                                  const std::vector<const TBaseInfo*>& bases)
 {
     static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromUtf8(query);
-    const QRegularExpressionMatch match = select.match(text);
-    if (!match.hasMatch())
+    const qsizetype end = SelectList(query).End;
+    if (end < 0 || !select.match(QString::fromUtf8(query)).hasMatch())
         return {};
-    const auto keyed = [&](const QStringList& qualifiers) {
-        QString keys;
+    const auto keyed = [&](const QByteArrayList& qualifiers) {
+        QByteArray keys;
         for (qsizetype i = 0; i < qualifiers.size(); ++i)
-            keys += QStringLiteral("%1%2 AS _rk%3, ").arg(qualifiers[i], QLatin1String(RecnumColumn)).arg(i);
-        return (text.left(match.capturedEnd()) + keys + text.mid(match.capturedEnd())).toUtf8();
+            keys += ", " + qualifiers[i] + RecnumColumn + " AS " + KeyName(int(i));
+        return query.left(end) + keys + query.mid(end);
     };
     std::vector<QByteArray> texts;
-    QStringList qualifiers;
+    QByteArrayList qualifiers;
     for (const TBaseInfo* base : bases) {
         const QString qualifier = Qualifier(sources, base->RelName);
         if (qualifier.isEmpty())
             break;
-        qualifiers << qualifier + QLatin1Char('.');
+        qualifiers << qualifier.toUtf8() + '.';
     }
     if (qualifiers.size() == qsizetype(bases.size()))
         texts.push_back(keyed(qualifiers));
     if (bases.size() == 1)
-        texts.push_back(keyed({QString()}));
+        texts.push_back(keyed({QByteArray()}));
     return texts;
 }
 
 // Whether the query with record numbers runs and has those of the tables
-// in front.
+// after its columns.
 bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& params, const std::vector<unsigned>& tables)
 {
     std::vector<TDescribedColumn> columns;
-    if (Describe(cdp, keyed, params, columns))
+    if (Describe(cdp, keyed, params, columns) || columns.size() < tables.size())
         return false;
+    const size_t first = columns.size() - tables.size();
     for (size_t i = 0; i < tables.size(); ++i)
-        if (i >= columns.size() || columns[i].Table != tables[i])
+        if (columns[first + i].Table != tables[i])
             return false;
     return true;
 }
@@ -284,6 +375,7 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
                  std::map<unsigned, TBaseInfo>& infos)
 {
     cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
+    cursor.Plain = true;
     // Written as bytes: every first open of a query makes them.
     QByteArray list;
     QByteArray values;
@@ -292,16 +384,13 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             to += ", ";
         to += item;
     };
-    for (int i = 0; i < cursor.Keys(); ++i) {
-        const QByteArray alias = 'a' + QByteArray::number(i);
-        append(list, alias);
-        append(values, alias);
-    }
     for (size_t i = 0; i < columns.size(); ++i) {
         const TDescribedColumn& c = columns[i];
         // The record number itself stays hidden; cd_Translate gives it.
-        if (c.Name == QLatin1String(RecnumColumn) && c.Table != 0)
+        if (c.Name == QLatin1String(RecnumColumn) && c.Table != 0) {
+            cursor.Plain = false;
             continue;
+        }
         TCursorColumn column;
         column.Name = c.Name;
         column.Reported = SqlText::ReportedName(c.Name);
@@ -311,11 +400,17 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             column.Base = int(base - order.begin());
             column.BaseColumn = infos[c.Table].Columns[c.TableColumn];
         }
-        const QByteArray alias = 'a' + QByteArray::number(qsizetype(i) + cursor.Keys());
+        const QByteArray alias = 'a' + QByteArray::number(qsizetype(i));
         // Large values of base records are read in pieces from their tables.
-        append(list, column.Type.IsLarge() && column.Updatable() ? "(" + alias + " IS NULL)" : alias);
+        const bool flagged = column.Type.IsLarge() && column.Updatable();
+        append(list, flagged ? "(" + alias + " IS NULL)" : alias);
         append(values, alias);
+        cursor.Plain = cursor.Plain && !flagged;
         cursor.Columns.push_back(column);
+    }
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        append(list, KeyName(i));
+        append(values, KeyName(i));
     }
     cursor.RowList = list;
     cursor.ValueList = values;
@@ -339,7 +434,7 @@ void KeyedTables(const std::vector<TDescribedColumn>& columns, const std::map<un
 // Unless checkKeys, the query with the record numbers is not described
 // here: its declaration describes it (KeysUnchecked). A grouped query has
 // no bases: its rows are no table's records, and the server would refuse
-// the record numbers in front. True with the error set on failure.
+// the record numbers added to its list. True with the error set on failure.
 bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
              TCursor& cursor, bool checkKeys = true)
 {
@@ -382,54 +477,17 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     return false;
 }
 
-// Whether the text has the word (in lower case) at the position.
-bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
-{
-    const qsizetype length = qsizetype(std::strlen(word));
-    const auto isName = [&](qsizetype i) {
-        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
-    };
-    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
-}
-
-// Whether the select list names no star at its own level: a star brings
-// the record number itself, which would make a guessed declaration's rows
-// another shape (declared again, its first window read for nothing).
-// Quoted names and texts are skipped; a star in them or in parentheses
-// (count(*), a subquery) is no star of the list.
-bool ListsItsColumns(const QByteArray& query)
-{
-    int depth = 0;
-    char quote = 0;
-    for (qsizetype i = 0; i < query.size(); ++i) {
-        const char c = query[i];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-            continue;
-        }
-        if (c == '\'' || c == '"')
-            quote = c;
-        else if (c == '(')
-            ++depth;
-        else if (c == ')')
-            --depth;
-        else if (depth == 0 && c == '*')
-            return false;
-        else if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from"))
-            return true;
-    }
-    return true;
-}
-
 // A new query of one table that the login has described and that has
 // record numbers is not described before its declaration: it is declared
-// with the table's record numbers in front, and its first window describes
-// it (GuessedShape). The tables are checked in the same round trip, as
-// for any shape taken from the login's cache.
+// with the table's record numbers after its columns, and its first window
+// describes it (GuessedShape). The tables are checked in the same round
+// trip, as for any shape taken from the login's cache. A star in its select
+// list brings the record number itself, which would make the declaration's
+// rows another shape (declared again, its first window read for nothing).
 bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
                 bool grouped, TCursor& cursor)
 {
-    if (grouped || sources.size() != 1 || !ListsItsColumns(query))
+    if (grouped || sources.size() != 1 || SelectList(query).Star)
         return false;
     const TBaseInfo* base = nullptr;
     unsigned oid = 0;
@@ -458,7 +516,7 @@ bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::v
 // The shape of a guessed cursor from its first window's description: false
 // when its rows have other tables' record numbers, which the checked
 // analysis finds. Its columns are filled either way; whether it may stay
-// declared as it was is DeclaresKeyed's.
+// declared as it was is Plain's.
 bool GuessedShape(const TCursorTable& table, const PGresult* window, TCursor& cursor)
 {
     const std::vector<TDescribedColumn> columns = Columns(window, 1);
@@ -752,7 +810,7 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
         // The outer side of a join that matched nothing has no record.
         const QByteArray test = keys[size_t(i)].isNull() ? QByteArray(" IS NULL")
                                                          : " = $" + QByteArray::number(first + size_t(params.size()));
-        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + test;
+        where += (i ? " AND " : " WHERE ") + KeyName(i) + test;
         if (!keys[size_t(i)].isNull())
             params << keys[size_t(i)];
     }
@@ -779,8 +837,10 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
 std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
 {
     std::vector<QVariant> keys;
-    for (int i = 0; i < cursor.Keys(); ++i)
-        keys.push_back(row.IsNull(i) ? QVariant() : QVariant(QString::fromLatin1(row.Value(i))));
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        const int index = KeyIndex(cursor, i);
+        keys.push_back(row.IsNull(index) ? QVariant() : QVariant(QString::fromLatin1(row.Value(index))));
+    }
     return keys;
 }
 
@@ -847,25 +907,20 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
-// Whether the cursor's rows are Keyed's rows as they stand (no large value
-// read as its null flag, no record number of a select list left out): the
-// server cursor is then declared over Keyed without a wrapping select.
-bool DeclaresKeyed(const TCursor& cursor)
-{
-    return cursor.RowList == Aliases(cursor.KeyedWidth);
-}
-
 QByteArray Declaration(const TCursor& cursor)
 {
-    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (DeclaresKeyed(cursor) ? cursor.Keyed : RowQuery(cursor));
+    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (cursor.Plain ? cursor.Keyed : RowQuery(cursor));
 }
 
-// Whether the record numbers in front of the described columns are those of
-// the cursor's tables.
+// Whether the record numbers after the described columns are those of the
+// cursor's tables.
 bool KeysHold(const TCursor& cursor, const PGresult* description)
 {
+    const int first = PQnfields(description) - cursor.Keys();
+    if (first < 0)
+        return false;
     for (int i = 0; i < cursor.Keys(); ++i)
-        if (i >= PQnfields(description) || PQftable(description, i) != cursor.Bases[size_t(i)].Oid)
+        if (PQftable(description, first + i) != cursor.Bases[size_t(i)].Oid)
             return false;
     return true;
 }
@@ -974,7 +1029,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
-    const bool plain = DeclaresKeyed(cursor);
+    const bool plain = cursor.Plain;
     const bool byWindow = plain && window;
     size_t described = statements.size() + 1;
     if (!byWindow) {
@@ -1028,7 +1083,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         redo = TRedo::Keys;
     else if (cursor.Guessed && !GuessedShape(table, results[described].get(), cursor))
         redo = TRedo::Keys;
-    else if (plain && !DeclaresKeyed(cursor))
+    else if (plain && !cursor.Plain)
         redo = TRedo::Declare; // its rows are not the query's as they stand
     if (redo == TRedo::Declare) {
         // Declared again at once, its server cursor closed in that round trip.
@@ -1084,7 +1139,7 @@ constexpr int RunsPerPlan = 100;
 QByteArray WholeQuery(const TCursor& cursor)
 {
     const QByteArray limit = " LIMIT " + QByteArray::number(FirstWindow + 1);
-    return DeclaresKeyed(cursor) ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
+    return cursor.Plain ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
 }
 
 // The reader's statement of a whole read by its key, a new one when the
@@ -1137,7 +1192,7 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     if (round.InTransaction)
         statements.push_back({"SAVEPOINT lumra_open"});
     round.Described = statements.size() + 1;
-    if (!DeclaresKeyed(cursor)) {
+    if (!cursor.Plain) {
         statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
         statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
     }
@@ -1209,7 +1264,7 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     statement.Runs = statement.Made && !round.Again ? statement.Runs + 1 : 1;
     statement.Made = true;
     TPgResult& rows = results[round.Read];
-    if (Signature(DeclaresKeyed(cursor) ? rows.get() : results[round.Described].get()) != cursor.Signature)
+    if (Signature(cursor.Plain ? rows.get() : results[round.Described].get()) != cursor.Signature)
         return TWhole::Afresh;
     if (PQntuples(rows.get()) > FirstWindow)
         return TWhole::Large;
@@ -1351,7 +1406,10 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& 
 
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
 {
-    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
+    // The record numbers go by their names: a star's columns grow with its
+    // table, and the aliases name only as many as the shape had.
+    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s("
+        + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
 }
 
 QByteArray QuoteName(const QString& name)

@@ -2,10 +2,10 @@
 
 // Inner state of the cursors of a client handle. A cursor is a server-side
 // scroll cursor whose rows are read in windows (a small query opened again
-// is read whole, without one); each row carries the record
-// numbers (hidden column _recnum) of its base tables, so that a record can
-// be read again, written and deleted in its table. Only kernel units include
-// this header.
+// is read whole, without one); each row carries, after its columns, the
+// record numbers (hidden column _recnum) of its base tables, so that a
+// record can be read again, written and deleted in its table. Only kernel
+// units include this header.
 //
 // A helper of the cursor code that can fail answers as the kernel's calls
 // do: true on failure, with the handle's error set (Fail), false otherwise
@@ -74,13 +74,17 @@ struct TBaseInfo {
 };
 
 // What the analysis of a query finds. Rows of every cursor read (window,
-// read again, appended) have the same layout: the record numbers of the base
-// tables, then the columns.
+// read again, appended, a subcursor's) have the same layout: the columns,
+// then the record numbers of the base tables.
 struct TCursorShape {
-    QByteArray Keyed;          // the query with the base record numbers in front
-    QByteArray RowList;        // select list over Keyed aliased a0..an
+    QByteArray Keyed;          // the query with the base record numbers after its columns
+    QByteArray RowList;        // select list over Keyed, its columns aliased a0..an, its record numbers _rk0..
     QByteArray ValueList;      // the same with large values whole, for conditions on them
     int KeyedWidth = 0;        // columns of Keyed
+    // Its rows are Keyed's as they stand (no large value read as its null
+    // flag, no record number of its select list left out): it is declared
+    // over Keyed itself, without a select around it.
+    bool Plain = true;
     std::vector<TCursorColumn> Columns;
     std::vector<TCursorBase> Bases;
     bool Insertable = false;
@@ -210,8 +214,10 @@ void FreeDeleted(TCursor& cursor);
 
 // The column of a record (1-based as the platform counts); null with 165.
 const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column);
-// Index of a column's value in a row.
-inline int RowIndex(const TCursor& cursor, int column) { return cursor.Keys() + column - 1; }
+// Index of a column's value in a row, and of a base's record number: after
+// the columns.
+inline int RowIndex(const TCursor& /*cursor*/, int column) { return column - 1; }
+inline int KeyIndex(const TCursor& cursor, int base) { return int(cursor.Columns.size()) + base; }
 
 TSharedResult Shared(TPgResult result);
 // Runs a statement of a cursor read; a failure inside the kernel's own
