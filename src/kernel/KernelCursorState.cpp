@@ -1806,7 +1806,7 @@ bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant
     return false;
 }
 
-bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRead)
 {
     if (record < 0)
         return Fail(cdp, KSE_NO_RECORD);
@@ -1824,6 +1824,8 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
             TakeInAhead(cdp, cursor, row.Row);
             return Ok(cdp);
         }
+        if (found && asRead && !IsWritten(cursor, physical))
+            return Ok(cdp);
         if (!found && !cursor.Updatable())
             return Fail(cdp, KSE_NO_RECORD);
     }
@@ -1836,6 +1838,11 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
         return true;
     }
     return Ok(cdp);
+}
+
+bool IsWritten(const TCursor& cursor, int64_t physical)
+{
+    return std::binary_search(cursor.Written.begin(), cursor.Written.end(), physical);
 }
 
 void Touched(TCursor& cursor, int64_t record)

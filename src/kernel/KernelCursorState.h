@@ -199,13 +199,19 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
 // statement, or RecordCount, takes the answer. Never waits for a count,
 // its own or another cursor's.
 bool CountAhead(cdp_t cdp, TCursor& cursor, TCountAhead& state);
-// The row of a record: from the window, or read again from its tables.
-bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
+// The row of a record: from the window, or read again from its tables. A
+// window row is handed out once and read again after, as its tables have
+// it now; asRead keeps handing it out while the record was not written
+// through the cursor since (the values that come whole with the row, read
+// after the record itself).
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRead = false);
 // The base record numbers of a record.
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys);
 // Forgets what the window holds of a record after it was written: from
 // now on it is read from its tables.
 void Touched(TCursor& cursor, int64_t record);
+// Whether the record at a server position was written through the cursor.
+bool IsWritten(const TCursor& cursor, int64_t physical);
 // Server position of a record number (records freed are skipped).
 int64_t Physical(const TCursor& cursor, int64_t record);
 bool IsDeleted(const TCursor& cursor, int64_t physical);

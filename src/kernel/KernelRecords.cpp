@@ -142,14 +142,15 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
-// A piece of a large value of a record, read from its table: from the row
-// for a cursor that has no tables.
+// A piece of a large value of a record, read from its table; a value that
+// is no table column's (a computed text) comes whole with the row, and is
+// taken from the row as the record was read.
 bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t offset,
     uint32_t length, QByteArray& piece, bool& isNull)
 {
     if (!column.Updatable()) {
         TRowRef row;
-        if (ReadRow(cdp, cursor, record, row))
+        if (ReadRow(cdp, cursor, record, row, true))
             return true;
         isNull = row.IsNull(RowIndex(cursor, index));
         const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result, row.Row, RowIndex(cursor, index))
