@@ -401,11 +401,12 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             column.BaseColumn = infos[c.Table].Columns[c.TableColumn];
         }
         const QByteArray alias = 'a' + QByteArray::number(qsizetype(i));
-        // Large values of base records are read in pieces from their tables.
-        const bool flagged = column.Type.IsLarge() && column.Updatable();
-        append(list, flagged ? "(" + alias + " IS NULL)" : alias);
+        // Large values of base records are read in pieces from their tables;
+        // the row carries their length (null for a null value).
+        const bool inPieces = column.Type.IsLarge() && column.Updatable();
+        append(list, inPieces ? "octet_length(" + alias + (column.Type.Type == KT_TEXT ? "::text)" : "::bytea)") : alias);
         append(values, alias);
-        cursor.Plain = cursor.Plain && !flagged;
+        cursor.Plain = cursor.Plain && !inPieces;
         cursor.Columns.push_back(column);
     }
     for (int i = 0; i < cursor.Keys(); ++i) {
@@ -1816,6 +1817,10 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRe
         const int64_t physical = Physical(cursor, record);
         if (IsDeleted(cursor, physical))
             return Fail(cdp, KSE_RECORD_DELETED);
+        if (asRead && cursor.ReadAgainAt == physical) {
+            row = {cursor.ReadAgainRow.get(), 0, cursor.ReadAgainRow};
+            return Ok(cdp);
+        }
         bool found = false;
         if (WindowRow(cdp, cursor, physical, row, found))
             return true;
@@ -1837,6 +1842,10 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRe
             Fail(cdp, KSE_NO_RECORD);
         return true;
     }
+    if (!cursor.IsTable) {
+        cursor.ReadAgainAt = Physical(cursor, record);
+        cursor.ReadAgainRow = row.Own;
+    }
     return Ok(cdp);
 }
 
@@ -1854,6 +1863,10 @@ void Touched(TCursor& cursor, int64_t record)
     const int64_t index = physical - cursor.WindowStart;
     if (cursor.Window && index >= 0 && index < int64_t(cursor.Served.size()))
         cursor.Served[size_t(index)] = true;
+    if (cursor.ReadAgainAt == physical) {
+        cursor.ReadAgainAt = -1;
+        cursor.ReadAgainRow.reset();
+    }
 }
 
 const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column)

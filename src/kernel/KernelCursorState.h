@@ -81,8 +81,8 @@ struct TCursorShape {
     QByteArray RowList;        // select list over Keyed, its columns aliased a0..an, its record numbers _rk0..
     QByteArray ValueList;      // the same with large values whole, for conditions on them
     int KeyedWidth = 0;        // columns of Keyed
-    // Its rows are Keyed's as they stand (no large value read as its null
-    // flag, no record number of its select list left out): it is declared
+    // Its rows are Keyed's as they stand (no large value read as its
+    // length, no record number of its select list left out): it is declared
     // over Keyed itself, without a select around it.
     bool Plain = true;
     std::vector<TCursorColumn> Columns;
@@ -121,6 +121,8 @@ struct TCursor : TCursorShape {
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
     std::vector<int64_t> Written; // sorted positions written through the cursor, read from their tables
     std::vector<int64_t> Freed;   // sorted positions no longer counted
+    int64_t ReadAgainAt = -1;     // the position of the record last read again, until it is written
+    TSharedResult ReadAgainRow;   // its row
 
     int Keys() const { return int(Bases.size()); }
     bool Updatable() const { return !Bases.empty(); }
@@ -201,9 +203,10 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
 bool CountAhead(cdp_t cdp, TCursor& cursor, TCountAhead& state);
 // The row of a record: from the window, or read again from its tables. A
 // window row is handed out once and read again after, as its tables have
-// it now; asRead keeps handing it out while the record was not written
-// through the cursor since (the values that come whole with the row, read
-// after the record itself).
+// it now. asRead hands out the row as the record was last read (the
+// values that come with the row, asked after the record itself): the row
+// last read again, else the window row while the record was not written
+// through the cursor since.
 bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRead = false);
 // The base record numbers of a record.
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys);
@@ -239,7 +242,7 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
 // the last, or null after the first failure.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& statements);
 // The query that gives a cursor's rows in their layout; with wholeValues
-// large values come whole instead of as their null flags.
+// large values come whole instead of as their lengths.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
 // A column name quoted as an identifier without a connection.
 QByteArray QuoteName(const QString& name);

@@ -606,16 +606,16 @@ TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
          "Děčín"},
         // The star's own record number is hidden (and the record numbers go
         // by name: the star's columns grow with its table); a large value
-        // of a table comes as its null flag.
+        // of a table comes as its length.
         {"SELECT * FROM zbozi ORDER BY kod",
          "SELECT a0, a1, _rk0 FROM (SELECT *, zbozi._recnum AS _rk0 FROM zbozi ORDER BY kod) s(a0, a1, a2)",
          "SELECT a0, a1, _rk0 FROM (SELECT *, zbozi._recnum AS _rk0 FROM zbozi ORDER BY kod) s(a0, a1, a2) "
          "WHERE _rk0 = $1",
          "B"},
         {"SELECT kod, poznamka FROM sklad ORDER BY kod",
-         "SELECT a0, (a1 IS NULL), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
+         "SELECT a0, octet_length(a1::text), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
          "s(a0, a1)",
-         "SELECT a0, (a1 IS NULL), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
+         "SELECT a0, octet_length(a1::text), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
          "s(a0, a1) WHERE _rk0 = $1",
          "D"},
     };

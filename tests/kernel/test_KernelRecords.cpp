@@ -250,6 +250,56 @@ TEST_F(KernelRecords, AComputedLargeValueComesWithItsRow)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// The length of a table's large value comes with its row (a viewer's memo
+// asks it once the record is read): no statement of its own. A value
+// written through the cursor, or changed by another login and read again
+// with its record, has its new length; a table's record is asked directly.
+TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE spis (kod varchar(10), text text, data bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO spis (kod, text, data) SELECT 'K' || g, repeat('ž', g), "
+                                "CASE WHEN g % 2 = 1 THEN decode(repeat('ab', g), 'hex') END FROM generate_series(1, 100) g"));
+    const tcursnum cursor = Open("SELECT kod, text, data FROM spis ORDER BY _recnum");
+    // The length of a record's value, -1 for a null value.
+    const auto length = [&](tcursnum of, trecnum at, int column) {
+        uint32_t bytes = 0;
+        if (!cd_Read_len(Cdp, of, at, column, NOINDEX, bytes))
+            return qint64(bytes);
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        return qint64(-1);
+    };
+    std::vector<char> record(32);
+    const int statements = test::RoundTrips(Cdp, [&] {
+        for (trecnum at = 0; at < 80; ++at) {
+            SCOPED_TRACE(at);
+            ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+            EXPECT_EQ(length(cursor, at, 2), 2 * (at + 1));
+            EXPECT_EQ(length(cursor, at, 3), at % 2 == 0 ? at + 1 : -1);
+        }
+    });
+    EXPECT_EQ(statements, 0);
+
+    ASSERT_FALSE(cd_Write_lob(Cdp, cursor, 3, 2, 3, "abc")) << cd_Sz_error(Cdp);
+    EXPECT_EQ(length(cursor, 3, 2), 3);
+    cdp_t other = Db.LoginSuperuser();
+    for (int read = 0; read < 2; ++read) {
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, 78, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        if (read == 0) {
+            ASSERT_FALSE(test::Sql(other, "UPDATE spis SET text = 'xy', data = NULL WHERE kod = 'K79'"));
+        }
+    }
+    EXPECT_EQ(length(cursor, 78, 2), 2);
+    EXPECT_EQ(length(cursor, 78, 3), -1);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    tobjnum spis = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("spis"), CATEG_TABLE, spis));
+    const trecnum k7 = trecnum(test::SqlValue(Cdp, "SELECT _recnum FROM spis WHERE kod = 'K7'").toInt());
+    EXPECT_EQ(length(spis, k7, 2), 14);
+    EXPECT_EQ(length(spis, k7, 3), 7);
+}
+
 } // namespace
 
 // The outer side of a LEFT JOIN that matched nothing has no table record:
