@@ -4,7 +4,6 @@
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/SqlText.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -330,9 +329,11 @@ TSelectList SelectList(const QByteArray& query)
 std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSqlSource>& sources,
                                  const std::vector<const TBaseInfo*>& bases)
 {
-    static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
+    qsizetype start = 0;
+    while (start < query.size() && std::isspace(static_cast<unsigned char>(query[start])))
+        ++start;
     const qsizetype end = SelectList(query).End;
-    if (end < 0 || !select.match(QString::fromUtf8(query)).hasMatch())
+    if (end < 0 || !IsWordAt(query, start, "select"))
         return {};
     const auto keyed = [&](const QByteArrayList& qualifiers) {
         QByteArray keys;
