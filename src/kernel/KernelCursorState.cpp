@@ -248,43 +248,23 @@ bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
     return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
 }
 
-// The end of a comment that starts at the position (after it), else the
-// position itself; the end of the text when it is not closed.
-qsizetype SkipComment(const QByteArray& text, qsizetype at)
-{
-    const auto starts = [&](char first, char second) {
-        return at + 1 < text.size() && text[at] == first && text[at + 1] == second;
-    };
-    const auto after = [&](qsizetype found, qsizetype length) { return found < 0 ? text.size() : found + length; };
-    if (starts('-', '-'))
-        return after(text.indexOf('\n', at), 1);
-    if (starts('/', '*'))
-        return after(text.indexOf("*/", at + 2), 2);
-    return at;
-}
-
-// The same of a quoted name or a text. A text E'...' takes backslash
-// escapes; a doubled quote reads as two quoted parts side by side.
+// The end of a quoted name or a text that starts at the position (after
+// it), else the position itself; the end of the text when it is not
+// closed. A doubled quote reads as two quoted parts side by side.
 qsizetype SkipQuoted(const QByteArray& text, qsizetype at)
 {
     const char quote = text[at];
     if (quote != '\'' && quote != '"')
         return at;
-    const bool escapes = quote == '\'' && IsWordAt(text, at - 1, "e");
-    for (qsizetype i = at + 1; i < text.size(); ++i) {
-        if (escapes && text[i] == '\\')
-            ++i;
-        else if (text[i] == quote)
-            return i + 1;
-    }
-    return text.size();
+    const qsizetype end = text.indexOf(quote, at + 1);
+    return end < 0 ? text.size() : end + 1;
 }
 
-// The select list of a query at its own level: where it ends (after its
-// last item, before the FROM; -1 when the query has no FROM) and whether it
-// names a star. Quoted names, texts and comments are skipped; a star or a
-// FROM in parentheses (count(*), extract(year FROM d), a subquery) or the
-// FROM of IS DISTINCT FROM is none of the list's.
+// The select list of a translated query at its own level (the translator
+// leaves no comments): where it ends (after its last item, before the
+// FROM; -1 when the query has no FROM) and whether it names a star. Quoted
+// names and texts are skipped; a star or a FROM in parentheses (count(*),
+// extract(year FROM d), a subquery) is none of the list's.
 struct TSelectList {
     qsizetype End = -1;
     bool Star = false;
@@ -296,10 +276,6 @@ TSelectList SelectList(const QByteArray& query)
     int depth = 0;
     qsizetype last = 0; // after the last character of the list so far
     for (qsizetype i = 0; i < query.size();) {
-        if (const qsizetype comment = SkipComment(query, i); comment > i) {
-            i = comment;
-            continue;
-        }
         if (const qsizetype quoted = SkipQuoted(query, i); quoted > i) {
             i = last = quoted;
             continue;
@@ -309,7 +285,7 @@ TSelectList SelectList(const QByteArray& query)
             ++i;
             continue;
         }
-        if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from") && !IsWordAt(query, last - 8, "distinct")) {
+        if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from")) {
             list.End = last;
             return list;
         }
