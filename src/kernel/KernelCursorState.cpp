@@ -4,7 +4,6 @@
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/SqlText.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -77,11 +76,12 @@ const QByteArray& NamedTablesQuery()
     return query;
 }
 
-// The columns of a result from the given one on, as the server describes them.
-std::vector<TDescribedColumn> Columns(const PGresult* described, int from = 0)
+// The columns of a result but for its last keys (the record numbers after
+// them), as the server describes them.
+std::vector<TDescribedColumn> Columns(const PGresult* described, int keys = 0)
 {
     std::vector<TDescribedColumn> columns;
-    for (int i = from; i < PQnfields(described); ++i)
+    for (int i = 0; i < PQnfields(described) - keys; ++i)
         columns.push_back({QString::fromUtf8(PQfname(described, i)), PQftype(described, i), PQfmod(described, i),
             PQftable(described, i), PQftablecol(described, i)});
     return columns;
@@ -239,48 +239,116 @@ QString Qualifier(const std::vector<TSqlSource>& sources, const QString& relName
     return found == 1 ? qualifier : QString();
 }
 
-// The query with the record numbers of the tables in front: each taken
-// through its table's qualifier in the query's FROM, and for one table also
-// unqualified (a select list over a subquery that carries them). Empty when
-// the query is no plain SELECT.
+// The name of a base's record number in Keyed.
+QByteArray KeyName(int base)
+{
+    return "_rk" + QByteArray::number(base);
+}
+
+// Whether the text has the word (in lower case) at the position.
+bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    const auto isName = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
+}
+
+// The end of a quoted name or a text that starts at the position (after
+// it), else the position itself; the end of the text when it is not
+// closed. A doubled quote reads as two quoted parts side by side.
+qsizetype SkipQuoted(const QByteArray& text, qsizetype at)
+{
+    const char quote = text[at];
+    if (quote != '\'' && quote != '"')
+        return at;
+    const qsizetype end = text.indexOf(quote, at + 1);
+    return end < 0 ? text.size() : end + 1;
+}
+
+// The select list of a translated query at its own level (the translator
+// leaves no comments): where it ends (after its last item, before the
+// FROM; -1 when the query has no FROM) and whether it names a star. Quoted
+// names and texts are skipped; a star or a FROM in parentheses (count(*),
+// extract(year FROM d), a subquery) is none of the list's.
+struct TSelectList {
+    qsizetype End = -1;
+    bool Star = false;
+};
+
+TSelectList SelectList(const QByteArray& query)
+{
+    TSelectList list;
+    int depth = 0;
+    qsizetype last = 0; // after the last character of the list so far
+    for (qsizetype i = 0; i < query.size();) {
+        if (const qsizetype quoted = SkipQuoted(query, i); quoted > i) {
+            i = last = quoted;
+            continue;
+        }
+        const char c = query[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from")) {
+            list.End = last;
+            return list;
+        }
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        list.Star = list.Star || (depth == 0 && c == '*');
+        last = ++i;
+    }
+    return list;
+}
+
+// The query with the record numbers of the tables after its select list:
+// each taken through its table's qualifier in the query's FROM, and for one
+// table also unqualified (a select list over a subquery that carries them).
+// A select list of its table's columns in order then gives the scan's own
+// rows, which the server hands on without making them anew. Empty when the
+// query is no plain SELECT with a FROM.
 std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSqlSource>& sources,
                                  const std::vector<const TBaseInfo*>& bases)
 {
-    static const QRegularExpression select(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromUtf8(query);
-    const QRegularExpressionMatch match = select.match(text);
-    if (!match.hasMatch())
+    qsizetype start = 0;
+    while (start < query.size() && std::isspace(static_cast<unsigned char>(query[start])))
+        ++start;
+    const qsizetype end = SelectList(query).End;
+    if (end < 0 || !IsWordAt(query, start, "select"))
         return {};
-    const auto keyed = [&](const QStringList& qualifiers) {
-        QString keys;
+    const auto keyed = [&](const QByteArrayList& qualifiers) {
+        QByteArray keys;
         for (qsizetype i = 0; i < qualifiers.size(); ++i)
-            keys += QStringLiteral("%1%2 AS _rk%3, ").arg(qualifiers[i], QLatin1String(RecnumColumn)).arg(i);
-        return (text.left(match.capturedEnd()) + keys + text.mid(match.capturedEnd())).toUtf8();
+            keys += ", " + qualifiers[i] + RecnumColumn + " AS " + KeyName(int(i));
+        return query.left(end) + keys + query.mid(end);
     };
     std::vector<QByteArray> texts;
-    QStringList qualifiers;
+    QByteArrayList qualifiers;
     for (const TBaseInfo* base : bases) {
         const QString qualifier = Qualifier(sources, base->RelName);
         if (qualifier.isEmpty())
             break;
-        qualifiers << qualifier + QLatin1Char('.');
+        qualifiers << qualifier.toUtf8() + '.';
     }
     if (qualifiers.size() == qsizetype(bases.size()))
         texts.push_back(keyed(qualifiers));
     if (bases.size() == 1)
-        texts.push_back(keyed({QString()}));
+        texts.push_back(keyed({QByteArray()}));
     return texts;
 }
 
 // Whether the query with record numbers runs and has those of the tables
-// in front.
+// after its columns.
 bool KeysDescribed(cdp_t cdp, const QByteArray& keyed, const TCursorParams& params, const std::vector<unsigned>& tables)
 {
     std::vector<TDescribedColumn> columns;
-    if (Describe(cdp, keyed, params, columns))
+    if (Describe(cdp, keyed, params, columns) || columns.size() < tables.size())
         return false;
+    const size_t first = columns.size() - tables.size();
     for (size_t i = 0; i < tables.size(); ++i)
-        if (i >= columns.size() || columns[i].Table != tables[i])
+        if (columns[first + i].Table != tables[i])
             return false;
     return true;
 }
@@ -291,6 +359,7 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
                  std::map<unsigned, TBaseInfo>& infos)
 {
     cursor.KeyedWidth = int(columns.size() + cursor.Bases.size());
+    cursor.Plain = true;
     // Written as bytes: every first open of a query makes them.
     QByteArray list;
     QByteArray values;
@@ -299,16 +368,13 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             to += ", ";
         to += item;
     };
-    for (int i = 0; i < cursor.Keys(); ++i) {
-        const QByteArray alias = 'a' + QByteArray::number(i);
-        append(list, alias);
-        append(values, alias);
-    }
     for (size_t i = 0; i < columns.size(); ++i) {
         const TDescribedColumn& c = columns[i];
         // The record number itself stays hidden; cd_Translate gives it.
-        if (c.Name == QLatin1String(RecnumColumn) && c.Table != 0)
+        if (c.Name == QLatin1String(RecnumColumn) && c.Table != 0) {
+            cursor.Plain = false;
             continue;
+        }
         TCursorColumn column;
         column.Name = c.Name;
         column.Reported = SqlText::ReportedName(c.Name);
@@ -318,11 +384,18 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
             column.Base = int(base - order.begin());
             column.BaseColumn = infos[c.Table].Columns[c.TableColumn];
         }
-        const QByteArray alias = 'a' + QByteArray::number(qsizetype(i) + cursor.Keys());
-        // Large values of base records are read in pieces from their tables.
-        append(list, column.Type.IsLarge() && column.Updatable() ? "(" + alias + " IS NULL)" : alias);
+        const QByteArray alias = 'a' + QByteArray::number(qsizetype(i));
+        // Large values of base records are read in pieces from their tables;
+        // the row carries their length (null for a null value).
+        const bool inPieces = column.Type.IsLarge() && column.Updatable();
+        append(list, inPieces ? "octet_length(" + alias + (column.Type.Type == KT_TEXT ? "::text)" : "::bytea)") : alias);
         append(values, alias);
+        cursor.Plain = cursor.Plain && !inPieces;
         cursor.Columns.push_back(column);
+    }
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        append(list, KeyName(i));
+        append(values, KeyName(i));
     }
     cursor.RowList = list;
     cursor.ValueList = values;
@@ -346,7 +419,7 @@ void KeyedTables(const std::vector<TDescribedColumn>& columns, const std::map<un
 // Unless checkKeys, the query with the record numbers is not described
 // here: its declaration describes it (KeysUnchecked). A grouped query has
 // no bases: its rows are no table's records, and the server would refuse
-// the record numbers in front. True with the error set on failure.
+// the record numbers added to its list. True with the error set on failure.
 bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
              TCursor& cursor, bool checkKeys = true)
 {
@@ -389,54 +462,17 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
     return false;
 }
 
-// Whether the text has the word (in lower case) at the position.
-bool IsWordAt(const QByteArray& text, qsizetype at, const char* word)
-{
-    const qsizetype length = qsizetype(std::strlen(word));
-    const auto isName = [&](qsizetype i) {
-        return i >= 0 && i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
-    };
-    return !isName(at - 1) && !isName(at + length) && text.mid(at, length).toLower() == word;
-}
-
-// Whether the select list names no star at its own level: a star brings
-// the record number itself, which would make a guessed declaration's rows
-// another shape (declared again, its first window read for nothing).
-// Quoted names and texts are skipped; a star in them or in parentheses
-// (count(*), a subquery) is no star of the list.
-bool ListsItsColumns(const QByteArray& query)
-{
-    int depth = 0;
-    char quote = 0;
-    for (qsizetype i = 0; i < query.size(); ++i) {
-        const char c = query[i];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-            continue;
-        }
-        if (c == '\'' || c == '"')
-            quote = c;
-        else if (c == '(')
-            ++depth;
-        else if (c == ')')
-            --depth;
-        else if (depth == 0 && c == '*')
-            return false;
-        else if (depth == 0 && (c == 'f' || c == 'F') && IsWordAt(query, i, "from"))
-            return true;
-    }
-    return true;
-}
-
 // A new query of one table that the login has described and that has
 // record numbers is not described before its declaration: it is declared
-// with the table's record numbers in front, and its first window describes
-// it (GuessedShape). The tables are checked in the same round trip, as
-// for any shape taken from the login's cache.
+// with the table's record numbers after its columns, and its first window
+// describes it (GuessedShape). The tables are checked in the same round
+// trip, as for any shape taken from the login's cache. A star in its select
+// list brings the record number itself, which would make the declaration's
+// rows another shape (declared again, its first window read for nothing).
 bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
                 bool grouped, TCursor& cursor)
 {
-    if (grouped || sources.size() != 1 || !ListsItsColumns(query))
+    if (grouped || sources.size() != 1 || SelectList(query).Star)
         return false;
     const TBaseInfo* base = nullptr;
     unsigned oid = 0;
@@ -465,7 +501,7 @@ bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::v
 // The shape of a guessed cursor from its first window's description: false
 // when its rows have other tables' record numbers, which the checked
 // analysis finds. Its columns are filled either way; whether it may stay
-// declared as it was is DeclaresKeyed's.
+// declared as it was is Plain's.
 bool GuessedShape(const TCursorTable& table, const PGresult* window, TCursor& cursor)
 {
     const std::vector<TDescribedColumn> columns = Columns(window, 1);
@@ -759,7 +795,7 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
         // The outer side of a join that matched nothing has no record.
         const QByteArray test = keys[size_t(i)].isNull() ? QByteArray(" IS NULL")
                                                          : " = $" + QByteArray::number(first + size_t(params.size()));
-        where += (i ? " AND a" : " WHERE a") + QByteArray::number(i) + test;
+        where += (i ? " AND " : " WHERE ") + KeyName(i) + test;
         if (!keys[size_t(i)].isNull())
             params << keys[size_t(i)];
     }
@@ -786,8 +822,10 @@ bool ReadAgain(cdp_t cdp, TCursor& cursor, const std::vector<QVariant>& keys, TR
 std::vector<QVariant> KeysOf(const TCursor& cursor, const TRowRef& row)
 {
     std::vector<QVariant> keys;
-    for (int i = 0; i < cursor.Keys(); ++i)
-        keys.push_back(row.IsNull(i) ? QVariant() : QVariant(QString::fromLatin1(row.Value(i))));
+    for (int i = 0; i < cursor.Keys(); ++i) {
+        const int index = KeyIndex(cursor, i);
+        keys.push_back(row.IsNull(index) ? QVariant() : QVariant(QString::fromLatin1(row.Value(index))));
+    }
     return keys;
 }
 
@@ -858,25 +896,20 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
-// Whether the cursor's rows are Keyed's rows as they stand (no large value
-// read as its null flag, no record number of a select list left out): the
-// server cursor is then declared over Keyed without a wrapping select.
-bool DeclaresKeyed(const TCursor& cursor)
-{
-    return cursor.RowList == Aliases(cursor.KeyedWidth);
-}
-
 QByteArray Declaration(const TCursor& cursor)
 {
-    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (DeclaresKeyed(cursor) ? cursor.Keyed : RowQuery(cursor));
+    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (cursor.Plain ? cursor.Keyed : RowQuery(cursor));
 }
 
-// Whether the record numbers in front of the described columns are those of
-// the cursor's tables.
+// Whether the record numbers after the described columns are those of the
+// cursor's tables.
 bool KeysHold(const TCursor& cursor, const PGresult* description)
 {
+    const int first = PQnfields(description) - cursor.Keys();
+    if (first < 0)
+        return false;
     for (int i = 0; i < cursor.Keys(); ++i)
-        if (i >= PQnfields(description) || PQftable(description, i) != cursor.Bases[size_t(i)].Oid)
+        if (PQftable(description, first + i) != cursor.Bases[size_t(i)].Oid)
             return false;
     return true;
 }
@@ -986,7 +1019,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
-    const bool plain = DeclaresKeyed(cursor);
+    const bool plain = cursor.Plain;
     const bool byWindow = plain && window;
     size_t described = statements.size() + 1;
     if (!byWindow) {
@@ -1040,7 +1073,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         redo = TRedo::Keys;
     else if (cursor.Guessed && !GuessedShape(table, results[described].get(), cursor))
         redo = TRedo::Keys;
-    else if (plain && !DeclaresKeyed(cursor))
+    else if (plain && !cursor.Plain)
         redo = TRedo::Declare; // its rows are not the query's as they stand
     if (redo == TRedo::Declare) {
         // Declared again at once, its server cursor closed in that round trip.
@@ -1096,7 +1129,7 @@ constexpr int RunsPerPlan = 100;
 QByteArray WholeQuery(const TCursor& cursor)
 {
     const QByteArray limit = " LIMIT " + QByteArray::number(FirstWindow + 1);
-    return DeclaresKeyed(cursor) ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
+    return cursor.Plain ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
 }
 
 // The reader's statement of a whole read by its key, a new one when the
@@ -1149,7 +1182,7 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     if (round.InTransaction)
         statements.push_back({"SAVEPOINT lumra_open"});
     round.Described = statements.size() + 1;
-    if (!DeclaresKeyed(cursor)) {
+    if (!cursor.Plain) {
         statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
         statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
     }
@@ -1221,7 +1254,7 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     statement.Runs = statement.Made && !round.Again ? statement.Runs + 1 : 1;
     statement.Made = true;
     TPgResult& rows = results[round.Read];
-    if (Signature(DeclaresKeyed(cursor) ? rows.get() : results[round.Described].get()) != cursor.Signature)
+    if (Signature(cursor.Plain ? rows.get() : results[round.Described].get()) != cursor.Signature)
         return TWhole::Afresh;
     if (PQntuples(rows.get()) > FirstWindow)
         return TWhole::Large;
@@ -1363,7 +1396,10 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& 
 
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
 {
-    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth) + ")";
+    // The record numbers go by their names: a star's columns grow with its
+    // table, and the aliases name only as many as the shape had.
+    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s("
+        + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
 }
 
 QByteArray QuoteName(const QString& name)
@@ -1760,7 +1796,7 @@ bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant
     return false;
 }
 
-bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRead)
 {
     if (record < 0)
         return Fail(cdp, KSE_NO_RECORD);
@@ -1770,6 +1806,10 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
         const int64_t physical = Physical(cursor, record);
         if (IsDeleted(cursor, physical))
             return Fail(cdp, KSE_RECORD_DELETED);
+        if (asRead && cursor.ReadAgainAt == physical) {
+            row = {cursor.ReadAgainRow.get(), 0, cursor.ReadAgainRow};
+            return Ok(cdp);
+        }
         bool found = false;
         if (WindowRow(cdp, cursor, physical, row, found))
             return true;
@@ -1778,6 +1818,8 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
             TakeInAhead(cdp, cursor, row.Row);
             return Ok(cdp);
         }
+        if (found && asRead && !IsWritten(cursor, physical))
+            return Ok(cdp);
         if (!found && !cursor.Updatable())
             return Fail(cdp, KSE_NO_RECORD);
     }
@@ -1789,7 +1831,16 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row)
             Fail(cdp, KSE_NO_RECORD);
         return true;
     }
+    if (!cursor.IsTable) {
+        cursor.ReadAgainAt = Physical(cursor, record);
+        cursor.ReadAgainRow = row.Own;
+    }
     return Ok(cdp);
+}
+
+bool IsWritten(const TCursor& cursor, int64_t physical)
+{
+    return std::binary_search(cursor.Written.begin(), cursor.Written.end(), physical);
 }
 
 void Touched(TCursor& cursor, int64_t record)
@@ -1801,6 +1852,10 @@ void Touched(TCursor& cursor, int64_t record)
     const int64_t index = physical - cursor.WindowStart;
     if (cursor.Window && index >= 0 && index < int64_t(cursor.Served.size()))
         cursor.Served[size_t(index)] = true;
+    if (cursor.ReadAgainAt == physical) {
+        cursor.ReadAgainAt = -1;
+        cursor.ReadAgainRow.reset();
+    }
 }
 
 const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column)

@@ -2,10 +2,10 @@
 
 // Inner state of the cursors of a client handle. A cursor is a server-side
 // scroll cursor whose rows are read in windows (a small query opened again
-// is read whole, without one); each row carries the record
-// numbers (hidden column _recnum) of its base tables, so that a record can
-// be read again, written and deleted in its table. Only kernel units include
-// this header.
+// is read whole, without one); each row carries, after its columns, the
+// record numbers (hidden column _recnum) of its base tables, so that a
+// record can be read again, written and deleted in its table. Only kernel
+// units include this header.
 //
 // A helper of the cursor code that can fail answers as the kernel's calls
 // do: true on failure, with the handle's error set (Fail), false otherwise
@@ -74,13 +74,17 @@ struct TBaseInfo {
 };
 
 // What the analysis of a query finds. Rows of every cursor read (window,
-// read again, appended) have the same layout: the record numbers of the base
-// tables, then the columns.
+// read again, appended, a subcursor's) have the same layout: the columns,
+// then the record numbers of the base tables.
 struct TCursorShape {
-    QByteArray Keyed;          // the query with the base record numbers in front
-    QByteArray RowList;        // select list over Keyed aliased a0..an
+    QByteArray Keyed;          // the query with the base record numbers after its columns
+    QByteArray RowList;        // select list over Keyed, its columns aliased a0..an, its record numbers _rk0..
     QByteArray ValueList;      // the same with large values whole, for conditions on them
     int KeyedWidth = 0;        // columns of Keyed
+    // Its rows are Keyed's as they stand (no large value read as its
+    // length, no record number of its select list left out): it is declared
+    // over Keyed itself, without a select around it.
+    bool Plain = true;
     std::vector<TCursorColumn> Columns;
     std::vector<TCursorBase> Bases;
     bool Insertable = false;
@@ -117,6 +121,8 @@ struct TCursor : TCursorShape {
     std::vector<int64_t> Deleted; // sorted positions deleted through the cursor
     std::vector<int64_t> Written; // sorted positions written through the cursor, read from their tables
     std::vector<int64_t> Freed;   // sorted positions no longer counted
+    int64_t ReadAgainAt = -1;     // the position of the record last read again, until it is written
+    TSharedResult ReadAgainRow;   // its row
 
     int Keys() const { return int(Bases.size()); }
     bool Updatable() const { return !Bases.empty(); }
@@ -195,13 +201,20 @@ bool RecordCount(cdp_t cdp, TCursor& cursor, int64_t& count);
 // statement, or RecordCount, takes the answer. Never waits for a count,
 // its own or another cursor's.
 bool CountAhead(cdp_t cdp, TCursor& cursor, TCountAhead& state);
-// The row of a record: from the window, or read again from its tables.
-bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row);
+// The row of a record: from the window, or read again from its tables. A
+// window row is handed out once and read again after, as its tables have
+// it now. asRead hands out the row as the record was last read (the
+// values that come with the row, asked after the record itself): the row
+// last read again, else the window row while the record was not written
+// through the cursor since.
+bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRead = false);
 // The base record numbers of a record.
 bool RecordKeys(cdp_t cdp, TCursor& cursor, int64_t record, std::vector<QVariant>& keys);
 // Forgets what the window holds of a record after it was written: from
 // now on it is read from its tables.
 void Touched(TCursor& cursor, int64_t record);
+// Whether the record at a server position was written through the cursor.
+bool IsWritten(const TCursor& cursor, int64_t physical);
 // Server position of a record number (records freed are skipped).
 int64_t Physical(const TCursor& cursor, int64_t record);
 bool IsDeleted(const TCursor& cursor, int64_t physical);
@@ -210,8 +223,10 @@ void FreeDeleted(TCursor& cursor);
 
 // The column of a record (1-based as the platform counts); null with 165.
 const TCursorColumn* Column(cdp_t cdp, const TCursor& cursor, int column);
-// Index of a column's value in a row.
-inline int RowIndex(const TCursor& cursor, int column) { return cursor.Keys() + column - 1; }
+// Index of a column's value in a row, and of a base's record number: after
+// the columns.
+inline int RowIndex(const TCursor& /*cursor*/, int column) { return column - 1; }
+inline int KeyIndex(const TCursor& cursor, int base) { return int(cursor.Columns.size()) + base; }
 
 TSharedResult Shared(TPgResult result);
 // Runs a statement of a cursor read; a failure inside the kernel's own
@@ -227,7 +242,7 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
 // the last, or null after the first failure.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& statements);
 // The query that gives a cursor's rows in their layout; with wholeValues
-// large values come whole instead of as their null flags.
+// large values come whole instead of as their lengths.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
 // A column name quoted as an identifier without a connection.
 QByteArray QuoteName(const QString& name);

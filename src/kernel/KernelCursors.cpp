@@ -28,21 +28,21 @@ bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
 QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
 {
     QStringList names;
-    for (int i = 0; i < cursor.Keys(); ++i)
-        names << QStringLiteral("_k%1").arg(i);
     for (const TCursorColumn& column : cursor.Columns)
         names << QString::fromUtf8(QuoteName(column.Name));
+    for (int i = 0; i < cursor.Keys(); ++i)
+        names << QStringLiteral("_k%1").arg(i);
     return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
         + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition + ")";
 }
 
-// The base record numbers of the cursor that a subcursor row carries in
-// its first columns.
-std::vector<qlonglong> CarriedKeys(const TCursor& sub, const TRowRef& row, int count)
+// The base record numbers of the cursor that a subcursor row carries
+// after the cursor's columns.
+std::vector<qlonglong> CarriedKeys(const TCursor& parent, const TRowRef& row)
 {
     std::vector<qlonglong> keys;
-    for (int i = 0; i < count; ++i)
-        keys.push_back(QByteArray(row.Value(RowIndex(sub, i + 1))).toLongLong());
+    for (int i = 0; i < parent.Keys(); ++i)
+        keys.push_back(QByteArray(row.Value(KeyIndex(parent, i))).toLongLong());
     return keys;
 }
 
@@ -270,7 +270,7 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
     if (ReadRow(cdp, *sub, subrecord, row))
         return true;
     // The position counts every row of the cursor; freed records are skipped.
-    const int64_t position = QByteArray(row.Value(sub->Keys() + int(sub->Columns.size()) - 1)).toLongLong();
+    const int64_t position = QByteArray(row.Value(RowIndex(*sub, int(sub->Columns.size())))).toLongLong();
     TCursor& parent = *FindCursor(cdp, super);
     int64_t record = position;
     for (const int64_t freed : parent.Freed) {
@@ -279,7 +279,7 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
         if (freed < position && record >= 0)
             --record;
     }
-    if (parent.Keys() > 0 && RecordOfKeys(cdp, parent, CarriedKeys(*sub, row, parent.Keys()), record))
+    if (parent.Keys() > 0 && RecordOfKeys(cdp, parent, CarriedKeys(parent, row), record))
         return true;
     if (record < 0)
         return Fail(cdp, KSE_NO_RECORD);

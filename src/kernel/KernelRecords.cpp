@@ -142,14 +142,15 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
-// A piece of a large value of a record, read from its table: from the row
-// for a cursor that has no tables.
+// A piece of a large value of a record, read from its table; a value that
+// is no table column's (a computed text) comes whole with the row, and is
+// taken from the row as the record was read.
 bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t offset,
     uint32_t length, QByteArray& piece, bool& isNull)
 {
     if (!column.Updatable()) {
         TRowRef row;
-        if (ReadRow(cdp, cursor, record, row))
+        if (ReadRow(cdp, cursor, record, row, true))
             return true;
         isNull = row.IsNull(RowIndex(cursor, index));
         const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result, row.Row, RowIndex(cursor, index))
@@ -186,18 +187,24 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
         length = uint32_t(whole.size());
         return isNull ? Fail(cdp, KSE_NO_DATA) : Ok(cdp);
     }
-    std::vector<QVariant> keys;
-    if (RecordKeys(cdp, cursor, record, keys))
-        return true;
-    if (keys[size_t(column.Base)].isNull())
-        return Fail(cdp, KSE_NO_DATA);
+    if (!cursor.IsTable) {
+        // The row carries the length, as the record was read.
+        TRowRef row;
+        if (ReadRow(cdp, cursor, record, row, true))
+            return true;
+        if (row.IsNull(RowIndex(cursor, index)))
+            return Fail(cdp, KSE_NO_DATA);
+        length = uint32_t(QByteArray(row.Value(RowIndex(cursor, index))).toULongLong());
+        return Ok(cdp);
+    }
+    // A table's record is read by its number.
     TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
             + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {keys[size_t(column.Base)]});
+        {qlonglong(record)});
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
+        return Fail(cdp, KSE_NO_RECORD);
     if (IsNull(result.get(), 0, 0))
         return Fail(cdp, KSE_NO_DATA);
     length = uint32_t(Text(result.get(), 0, 0).toULongLong());

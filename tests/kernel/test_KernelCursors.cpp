@@ -567,6 +567,92 @@ TEST_F(KernelCursors, JoinTablesComeFromTheQuerysOwnFrom)
     }
 }
 
+// The record numbers of a cursor's tables follow its select list, whatever
+// its items hold (a text, a subquery with a FROM of its own, a star), so
+// that a list of its table's columns in order gives the server's scan rows
+// as they stand and a column number of ORDER BY stays the query's own.
+// Declared on the handle's connection, the texts are traced exactly: the
+// declaration (the last, after a guess its first window did not bear out)
+// and the read of a record again by its record numbers.
+TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), poznamka text, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad, poznamka) VALUES ('B', 'Brno', 'x'), ('D', 'Děčín', NULL)"));
+    struct TCase {
+        const char* Select;
+        const char* Declared;
+        const char* ReadAgain;
+        const char* Second; // the first column of record 1
+    };
+    const TCase cases[] = {
+        {"SELECT kod, mnozstvi FROM zbozi ORDER BY 2 DESC",
+         "SELECT kod, mnozstvi, zbozi._recnum AS _rk0 FROM zbozi ORDER BY 2 DESC",
+         "SELECT a0, a1, _rk0 FROM (SELECT kod, mnozstvi, zbozi._recnum AS _rk0 FROM zbozi ORDER BY 2 DESC) s(a0, a1) "
+         "WHERE _rk0 = $1",
+         "B"},
+        {"SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) AS n FROM zbozi z "
+         "ORDER BY z.kod",
+         "SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) AS n, z._recnum AS _rk0 "
+         "FROM zbozi z ORDER BY z.kod",
+         "SELECT a0, a1, a2, _rk0 FROM (SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) "
+         "AS n, z._recnum AS _rk0 FROM zbozi z ORDER BY z.kod) s(a0, a1, a2) WHERE _rk0 = $1",
+         "B"},
+        {"SELECT s.sklad, z.kod FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod",
+         "SELECT s.sklad, z.kod, s._recnum AS _rk0, z._recnum AS _rk1 FROM zbozi z JOIN sklad s ON s.kod = z.kod "
+         "ORDER BY z.kod",
+         "SELECT a0, a1, _rk0, _rk1 FROM (SELECT s.sklad, z.kod, s._recnum AS _rk0, z._recnum AS _rk1 FROM zbozi z "
+         "JOIN sklad s ON s.kod = z.kod ORDER BY z.kod) s(a0, a1) WHERE _rk0 = $1 AND _rk1 = $2",
+         "Děčín"},
+        // The star's own record number is hidden (and the record numbers go
+        // by name: the star's columns grow with its table); a large value
+        // of a table comes as its length.
+        {"SELECT * FROM zbozi ORDER BY kod",
+         "SELECT a0, a1, _rk0 FROM (SELECT *, zbozi._recnum AS _rk0 FROM zbozi ORDER BY kod) s(a0, a1, a2)",
+         "SELECT a0, a1, _rk0 FROM (SELECT *, zbozi._recnum AS _rk0 FROM zbozi ORDER BY kod) s(a0, a1, a2) "
+         "WHERE _rk0 = $1",
+         "B"},
+        {"SELECT kod, poznamka FROM sklad ORDER BY kod",
+         "SELECT a0, octet_length(a1::text), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
+         "s(a0, a1)",
+         "SELECT a0, octet_length(a1::text), _rk0 FROM (SELECT kod, poznamka, sklad._recnum AS _rk0 FROM sklad ORDER BY kod) "
+         "s(a0, a1) WHERE _rk0 = $1",
+         "D"},
+    };
+    // The text of the last statement a trace has from the given words on.
+    const auto statement = [](const QByteArray& traced, const QByteArray& from) {
+        const qsizetype at = traced.lastIndexOf(from);
+        if (at < 0)
+            return QByteArray();
+        const qsizetype begin = at + from.size();
+        qsizetype end = begin;
+        while (end < traced.size() && !QByteArrayView(";\"\n").contains(traced[end]))
+            ++end;
+        return traced.mid(begin, end - begin);
+    };
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Select);
+        tcursnum cursor = 0;
+        const QByteArray opened = test::Traced(Cdp, [&] { cursor = Open(c.Select); });
+        EXPECT_EQ(statement(opened, "SCROLL CURSOR WITH HOLD FOR "), QByteArray(c.Declared));
+        bool failed = false;
+        EXPECT_EQ(test::WideText(test::ReadInd(Cdp, cursor, 1, 1, 22, failed)), QString::fromUtf8(c.Second));
+        const QByteArray again = test::Traced(Cdp, [&] { test::ReadInd(Cdp, cursor, 1, 1, 22, failed); });
+        EXPECT_FALSE(failed) << cd_Sz_error(Cdp);
+        EXPECT_EQ(statement(again, "Parse\t \"\" \""), QByteArray(c.ReadAgain));
+        // The record numbers are the record's: it is written through them.
+        const std::vector<char> kod = test::Wide(QStringLiteral("Q"), 10);
+        const t_column_val_descr edit[] = {{1, kod.data(), int(kod.size())}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::WideText(test::ReadInd(Cdp, cursor, 1, 1, 22, failed)), QStringLiteral("Q"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        ASSERT_FALSE(cd_Roll_back(Cdp));
+        ASSERT_FALSE(cd_Start_transaction(Cdp));
+    }
+    ASSERT_FALSE(cd_Roll_back(Cdp));
+}
+
 // Column names come as the platform reports them: a name the server
 // folded in upper case (the dialect folds every name it writes, quoted or
 // not), a name created quoted in mixed case outside the dialect as it is.

@@ -212,6 +212,94 @@ TEST_F(KernelLargeValues, TextPiecesAreUtf8Bytes)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
 }
 
+// A computed text of no length (a large value that is no table column's)
+// comes whole with its row: an editable list reads its pieces from the row
+// as read, so a page costs no statement however many rows it has. A record
+// written through the cursor since is read again, with its value anew.
+TEST_F(KernelRecords, AComputedLargeValueComesWithItsRow)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE polozka (kod varchar(10), mnozstvi integer, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO polozka (kod, mnozstvi) SELECT 'K' || g, g FROM generate_series(1, 200) g"));
+    const tcursnum cursor = Open("SELECT kod, mnozstvi, kod || '/' || mnozstvi AS popis FROM polozka ORDER BY mnozstvi");
+    std::vector<char> record(64);
+    // The computed text of a record, read as a list's dataset reads it:
+    // the record, the value's length, its bytes.
+    const auto text = [&](trecnum at) {
+        uint32_t length = 0;
+        char piece[32] = {};
+        uint32_t count = 0;
+        const bool failed = cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))
+            || cd_Read_len(Cdp, cursor, at, 3, NOINDEX, length)
+            || cd_Read_var(Cdp, cursor, at, 3, NOINDEX, 0, length, piece, count);
+        return failed ? QStringLiteral("error %1").arg(cd_Sz_error(Cdp)) : QString::fromUtf8(piece, int(count));
+    };
+    for (const auto& [first, end] : {std::pair<trecnum, trecnum>{0, 10}, {10, 150}}) {
+        SCOPED_TRACE(end - first);
+        const int statements = test::RoundTrips(Cdp, [&] {
+            for (trecnum at = first; at < end; ++at)
+                EXPECT_EQ(text(at), QStringLiteral("K%1/%1").arg(at + 1));
+        });
+        EXPECT_EQ(statements, 0);
+    }
+    const int32_t fifty = 50;
+    const t_column_val_descr edit[] = {{2, &fifty, 4}};
+    ASSERT_FALSE(cd_Write_record_ex(Cdp, cursor, 1, 1, edit)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(text(1), QStringLiteral("K2/50"));
+    EXPECT_EQ(text(2), QStringLiteral("K3/3"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// The length of a table's large value comes with its row (a viewer's memo
+// asks it once the record is read): no statement of its own. A value
+// written through the cursor, or changed by another login and read again
+// with its record, has its new length; a table's record is asked directly.
+TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE spis (kod varchar(10), text text, data bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO spis (kod, text, data) SELECT 'K' || g, repeat('ž', g), "
+                                "CASE WHEN g % 2 = 1 THEN decode(repeat('ab', g), 'hex') END FROM generate_series(1, 100) g"));
+    const tcursnum cursor = Open("SELECT kod, text, data FROM spis ORDER BY _recnum");
+    // The length of a record's value, -1 for a null value.
+    const auto length = [&](tcursnum of, trecnum at, int column) {
+        uint32_t bytes = 0;
+        if (!cd_Read_len(Cdp, of, at, column, NOINDEX, bytes))
+            return qint64(bytes);
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_DATA);
+        return qint64(-1);
+    };
+    std::vector<char> record(32);
+    const int statements = test::RoundTrips(Cdp, [&] {
+        for (trecnum at = 0; at < 80; ++at) {
+            SCOPED_TRACE(at);
+            ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+            EXPECT_EQ(length(cursor, at, 2), 2 * (at + 1));
+            EXPECT_EQ(length(cursor, at, 3), at % 2 == 0 ? at + 1 : -1);
+        }
+    });
+    EXPECT_EQ(statements, 0);
+
+    ASSERT_FALSE(cd_Write_lob(Cdp, cursor, 3, 2, 3, "abc")) << cd_Sz_error(Cdp);
+    EXPECT_EQ(length(cursor, 3, 2), 3);
+    cdp_t other = Db.LoginSuperuser();
+    for (int read = 0; read < 2; ++read) {
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, 78, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        if (read == 0) {
+            ASSERT_FALSE(test::Sql(other, "UPDATE spis SET text = 'xy', data = NULL WHERE kod = 'K79'"));
+        }
+    }
+    EXPECT_EQ(length(cursor, 78, 2), 2);
+    EXPECT_EQ(length(cursor, 78, 3), -1);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    tobjnum spis = NOOBJECT;
+    ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("spis"), CATEG_TABLE, spis));
+    const trecnum k7 = trecnum(test::SqlValue(Cdp, "SELECT _recnum FROM spis WHERE kod = 'K7'").toInt());
+    EXPECT_EQ(length(spis, k7, 2), 14);
+    EXPECT_EQ(length(spis, k7, 3), 7);
+}
+
 } // namespace
 
 // The outer side of a LEFT JOIN that matched nothing has no table record:
