@@ -187,24 +187,30 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
         length = uint32_t(whole.size());
         return isNull ? Fail(cdp, KSE_NO_DATA) : Ok(cdp);
     }
-    if (!cursor.IsTable) {
-        // The row carries the length, as the record was read.
-        TRowRef row;
-        if (ReadRow(cdp, cursor, record, row, true))
-            return true;
+    // The pieces come from the table as it is now. A record read again
+    // carries the length as the table had it a moment ago; a window row's
+    // is the cursor's snapshot, which may be older than the pieces: a value
+    // grown since would be cut at it.
+    if (!cursor.IsTable && !cursor.Dead && cursor.ReadAgainAt >= 0 && cursor.ReadAgainAt == Physical(cursor, record)
+        && !IsDeleted(cursor, cursor.ReadAgainAt)) {
+        const TRowRef row{cursor.ReadAgainRow.get(), 0, cursor.ReadAgainRow};
         if (row.IsNull(RowIndex(cursor, index)))
             return Fail(cdp, KSE_NO_DATA);
         length = uint32_t(QByteArray(row.Value(RowIndex(cursor, index))).toULongLong());
         return Ok(cdp);
     }
-    // A table's record is read by its number.
+    std::vector<QVariant> keys;
+    if (RecordKeys(cdp, cursor, record, keys))
+        return true;
+    if (keys[size_t(column.Base)].isNull())
+        return Fail(cdp, KSE_NO_DATA);
     TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
             + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {qlonglong(record)});
+        {keys[size_t(column.Base)]});
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
-        return Fail(cdp, KSE_NO_RECORD);
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
     if (IsNull(result.get(), 0, 0))
         return Fail(cdp, KSE_NO_DATA);
     length = uint32_t(Text(result.get(), 0, 0).toULongLong());

@@ -250,10 +250,13 @@ TEST_F(KernelRecords, AComputedLargeValueComesWithItsRow)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
-// The length of a table's large value comes with its row (a viewer's memo
-// asks it once the record is read): no statement of its own. A value
-// written through the cursor, or changed by another login and read again
-// with its record, has its new length; a table's record is asked directly.
+// The length of a table's large value comes with its record read again (a
+// viewer's memo asks it once the record is read): no statement of its own.
+// A window row's snapshot may be older than the table its pieces come
+// from, so its length is the table's: a value another login lengthened
+// after the open reads whole. A value written through the cursor, or
+// changed by another login and read again with its record, has its new
+// length; a table's record is asked directly.
 TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE spis (kod varchar(10), text text, data bytea, "
@@ -270,19 +273,34 @@ TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
         return qint64(-1);
     };
     std::vector<char> record(32);
-    const int statements = test::RoundTrips(Cdp, [&] {
+    const auto readAll = [&] {
         for (trecnum at = 0; at < 80; ++at) {
             SCOPED_TRACE(at);
             ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
             EXPECT_EQ(length(cursor, at, 2), 2 * (at + 1));
             EXPECT_EQ(length(cursor, at, 3), at % 2 == 0 ? at + 1 : -1);
         }
-    });
-    EXPECT_EQ(statements, 0);
+    };
+    readAll();
+    // A record handed out already is read again, and its lengths come with it.
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 4, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, 4, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        EXPECT_EQ(length(cursor, 4, 2), 10);
+        EXPECT_EQ(length(cursor, 4, 3), 5);
+    }), 1);
+
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(other, "UPDATE spis SET text = repeat('ž', 200) WHERE kod = 'K86'"));
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 85, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    ASSERT_EQ(length(cursor, 85, 2), 400);
+    std::vector<char> text(400);
+    uint32_t got = 0;
+    ASSERT_FALSE(cd_Read_var(Cdp, cursor, 85, 2, NOINDEX, 0, 400, text.data(), got)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(QString::fromUtf8(text.data(), qsizetype(got)), QString(200, QChar(0x17E)));
 
     ASSERT_FALSE(cd_Write_lob(Cdp, cursor, 3, 2, 3, "abc")) << cd_Sz_error(Cdp);
     EXPECT_EQ(length(cursor, 3, 2), 3);
-    cdp_t other = Db.LoginSuperuser();
     for (int read = 0; read < 2; ++read) {
         ASSERT_FALSE(cd_Read_record(Cdp, cursor, 78, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
         if (read == 0) {

@@ -452,9 +452,9 @@ int Obratek(const QByteArray& sent)
 // number of round trips beyond the post of the same row by a class query:
 // the folder's read right with the owning group (the ownership taken from
 // the folder) in one question, the link and its row read back, one read
-// right of the new object for all the activities, the open log, and its
-// data-box address with the crossroads in one question (the length of its
-// text comes with the reread row). The link's type comes from the session's relation types; the
+// right of the new object for all the activities, the length of its text,
+// the open log, and its data-box address with the crossroads in one
+// question. The link's type comes from the session's relation types; the
 // labels of the author and the owner keep their texts.
 TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
 {
@@ -486,7 +486,7 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 6) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 7) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
 } // namespace
