@@ -28,6 +28,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KMemo.h"
@@ -63,10 +64,14 @@ const QString SqlLogOtevreniOd =
     QStringLiteral("SET :Result = Objct_Log_Open_Since( :<IdObjct, :<Routine, :<Zacatek )");
 const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 // Whether the object has a default data-box address and is in the user's
-// crossroads: one question for both.
+// crossroads: one question for both; within a save it brings the read
+// right that the activities without rights of their own share.
 const QString SqlSchrankaARozcestnik = QStringLiteral(
     "SELECT coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
-    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role ) into :>Schranka, :>Rozcestnik");
+    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+const QString SqlDoSchrankyARozcestniku = QStringLiteral(" into :>Schranka, :>Rozcestnik");
+const QString SqlSPravemCteni =
+    QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL ) into :>Schranka, :>Rozcestnik, :>Cist");
 
 QString Castka(Currency castka)
 {
@@ -634,16 +639,33 @@ void TFmView::NactiSchrankuARozcestnik()
     FAkce.ItMnObjRozcestnik->setChecked(false);
     if (FAktObj->Id().isEmpty())
         return;
+    const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
     TKHostVars vars({SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)});
     vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
     vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
-    if (!ProvedHostSQL(&Session(), SqlSchrankaARozcestnik, vars)) {
+    if (sPravemCteni)
+        vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni), vars)) {
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
         return;
     }
     // The inputs come first.
     FMaDatovouSchranku = !Edituje() && vars.Value(2).toBool();
     FAkce.ItMnObjRozcestnik->setChecked(vars.Value(3).toBool());
+    if (sPravemCteni)
+        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(4).toBool());
+}
+
+QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni)
+{
+    return SqlSchrankaARozcestnik + (sPravemCteni ? SqlSPravemCteni : SqlDoSchrankyARozcestniku);
+}
+
+// An activity of the object that takes the object's read right for its own.
+bool TFmView::CinnostBezPrav() const
+{
+    return std::any_of(FCinnostiObjektu.begin(), FCinnostiObjektu.end(),
+                       [](const TKActCinnost* cinnost) { return !cinnost->AkceptovatPrava(); });
 }
 
 IFrameSouvisi* TFmView::FrameSouvisi() const

@@ -276,6 +276,9 @@ public:
     TDeleteDialog& DelDialog();
     // The shared folders the object is linked with.
     static int PocetSdilenychSlozek(const QString& idObjektu);
+    // The question of the object's data-box address and crossroads link,
+    // with the read right as the third answer when asked for.
+    static QString SqlSchrankyARozcestniku(bool sPravemCteni);
     // Links the object into folders (the shared-folder filing asks it);
     // unset, the filing cannot be done here and the user is told where
     // the object is.
@@ -442,6 +445,7 @@ private:
     void OtevritQuery();
     void NactiSaldo();
     void NactiSchrankuARozcestnik();
+    bool CinnostBezPrav() const;
     void RestartujTimer();
     void TimerOtevreni();
     // The open logged; with the time the user began to create the object

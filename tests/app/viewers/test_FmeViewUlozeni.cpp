@@ -10,9 +10,12 @@
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
@@ -451,11 +454,11 @@ int Obratek(const QByteArray& sent)
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:
 // the folder's read right with the owning group (the ownership taken from
-// the folder) in one question, the link and its row read back, one read
-// right of the new object for all the activities, the length of its text,
-// the open log, and its data-box address with the crossroads in one
-// question. The link's type comes from the session's relation types; the
-// labels of the author and the owner keep their texts.
+// the folder) in one question, the link and its row read back, the length
+// of its text, the open log, and its data-box address with the crossroads
+// and the read right that all the activities share in one question. The
+// link's type comes from the session's relation types; the labels of the
+// author and the owner keep their texts.
 TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
 {
     const TKDatObjekt slozka = Objekt(NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka počítaných firem")));
@@ -486,7 +489,37 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 7) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 6) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+}
+
+// The viewer's question of the data-box address and the crossroads link,
+// with the read right as its third answer within a save, on the server:
+// a new organisation has neither, and its author reads it.
+TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightWhenAskedFor)
+{
+    const QString zaklad = QStringLiteral(
+        "SELECT coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
+        ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+    EXPECT_EQ(TFmView::SqlSchrankyARozcestniku(false), zaklad + QStringLiteral(" into :>Schranka, :>Rozcestnik"));
+    EXPECT_EQ(TFmView::SqlSchrankyARozcestniku(true),
+              zaklad + QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL ) into :>Schranka, :>Rozcestnik, :>Cist"));
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma bez schránky"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    for (const bool sPravem : {false, true}) {
+        TKHostVars vars({SQLArgId(QStringLiteral("Id"), id), SQLArgInt(QStringLiteral("Role"), 226)});
+        vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
+        vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
+        if (sPravem)
+            vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+        ASSERT_TRUE(ProvedHostSQL(&Session(), TFmView::SqlSchrankyARozcestniku(sPravem), vars)) << sPravem;
+        EXPECT_FALSE(vars.Value(2).toBool());
+        EXPECT_FALSE(vars.Value(3).toBool());
+        if (sPravem) {
+            EXPECT_TRUE(vars.Value(4).toBool());
+        }
+    }
 }
 
 } // namespace
