@@ -65,13 +65,13 @@ const QString SqlLogOtevreniOd =
 const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 // Whether the object has a default data-box address and is in the user's
 // crossroads: one question for both; within a save it brings the read
-// right that the activities without rights of their own share.
+// right that the activities without rights of their own share, and after
+// the save of a new object it logs its open.
 const QString SqlSchrankaARozcestnik = QStringLiteral(
-    "SELECT coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
+    "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
     ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
-const QString SqlDoSchrankyARozcestniku = QStringLiteral(" into :>Schranka, :>Rozcestnik");
-const QString SqlSPravemCteni =
-    QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL ) into :>Schranka, :>Rozcestnik, :>Cist");
+const QString SqlOtevreniOd = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
+const QString SqlPravoCteni = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
 
 QString Castka(Currency castka)
 {
@@ -635,30 +635,60 @@ void TFmView::NactiDataPoZmeneObjektu()
 // Asked once per object: the command state follows every state change.
 void TFmView::NactiSchrankuARozcestnik()
 {
+    if (FSchrankaZjistena.isEmpty() || FSchrankaZjistena != FAktObj->Id())
+        ZjistiSchrankuARozcestnik(0);
+}
+
+bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
+{
     FMaDatovouSchranku = false;
     FAkce.ItMnObjRozcestnik->setChecked(false);
     if (FAktObj->Id().isEmpty())
-        return;
+        return false;
+    const bool sOtevrenim = otevreniOd > 0;
     const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
-    TKHostVars vars({SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)});
+    TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)};
+    if (sOtevrenim) {
+        vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className())));
+        vstupy.push_back({QStringLiteral("Zacatek"), ToQDateTime(otevreniOd), KT_TIMESTAMP});
+    }
+    TKHostVars vars(vstupy);
+    if (sOtevrenim)
+        vars.AddOutput(QStringLiteral("Log"), KT_INT64);
     vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
     vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
     if (sPravemCteni)
         vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
-    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni), vars)) {
+    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim), vars)) {
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
-        return;
+        return false;
     }
-    // The inputs come first.
-    FMaDatovouSchranku = !Edituje() && vars.Value(2).toBool();
-    FAkce.ItMnObjRozcestnik->setChecked(vars.Value(3).toBool());
+    // The inputs come first, then the answers in the order of the question.
+    int odpoved = int(vstupy.size());
+    if (sOtevrenim)
+        FIdLogOtevreni = vars.Value(odpoved++).toLongLong();
+    FMaDatovouSchranku = !Edituje() && vars.Value(odpoved++).toBool();
+    FAkce.ItMnObjRozcestnik->setChecked(vars.Value(odpoved++).toBool());
     if (sPravemCteni)
-        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(4).toBool());
+        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(odpoved).toBool());
+    return true;
 }
 
-QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni)
+QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim)
 {
-    return SqlSchrankaARozcestnik + (sPravemCteni ? SqlSPravemCteni : SqlDoSchrankyARozcestniku);
+    QString sloupce = QStringLiteral("SELECT ");
+    QString cile = QStringLiteral(" into ");
+    if (sOtevrenim) {
+        sloupce += SqlOtevreniOd;
+        cile += QStringLiteral(":>Log, ");
+    }
+    sloupce += SqlSchrankaARozcestnik;
+    cile += QStringLiteral(":>Schranka, :>Rozcestnik");
+    if (sPravemCteni) {
+        sloupce += SqlPravoCteni;
+        cile += QStringLiteral(", :>Cist");
+    }
+    return sloupce + cile;
 }
 
 // An activity of the object that takes the object's read right for its own.
