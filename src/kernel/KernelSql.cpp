@@ -33,10 +33,18 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
     binding.Translation = &t;
     binding.Vars = vars;
     binding.Slots.assign(size_t(t.hostVariables.size()), -1);
+    // Each name converted once: a statement of many variables compares every
+    // one with every one. The last of equal names wins.
+    std::vector<QString> names;
+    names.reserve(size_t(std::max(count, 0)));
+    for (int k = 0; k < count; ++k)
+        names.push_back(HostName(vars[k]));
     for (int i = 0; i < t.hostVariables.size(); ++i) {
-        for (int k = 0; k < count; ++k) {
-            if (HostName(vars[k]).compare(t.hostVariables[i].name, Qt::CaseInsensitive) == 0)
+        for (int k = count - 1; k >= 0; --k) {
+            if (names[size_t(k)].compare(t.hostVariables[i].name, Qt::CaseInsensitive) == 0) {
                 binding.Slots[size_t(i)] = k;
+                break;
+            }
         }
         const int slot = binding.Slots[size_t(i)];
         if (slot < 0)

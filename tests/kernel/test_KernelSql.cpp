@@ -121,6 +121,10 @@ TEST_F(KernelSql, StatementsFillHostVariables)
         {"SELECT DT_OBJCT, CENA_OBJCT INTO :Dt, :Cena FROM TOBJCT WHERE ID_OBJCT = 2",
          {{"Dt", HV_OUTPUT, KT_TIMESTAMP, 0, nullptr, "NULL"}, {"Cena", HV_OUTPUT, KT_INT32, 2 * 256 + 2, nullptr, "NULL"}}},
         {"SET :>X = :>X + 1", {{"X", HV_INOUT, KT_INT32, 0, "41", "42"}}},
+        // The text's names are the caller's whatever their case.
+        {"SET :vysledek = :<VSTUP + :<Krok", {{"VYSLEDEK", HV_OUTPUT, KT_INT32, 0, nullptr, "12"},
+                                              {"krok", HV_INPUT, KT_INT32, 0, "2", nullptr},
+                                              {"Vstup", HV_INPUT, KT_INT32, 0, "10", nullptr}}},
         {"SET :P = :<Cena * 2", {{"P", HV_OUTPUT, KT_INT64, 14 * 256 + 2, nullptr, "24.68"},
                                  {"Cena", HV_INPUT, KT_INT32, 9 * 256 + 2, "12.34", nullptr}}},
         {"SET :IdObdobi = Dej_IDI_Dphob ( :xDatum );",

@@ -381,6 +381,38 @@ TEST_F(TKActCinnostServer, WithinASaveTheActivitiesAskTheReadRightOncePerObject)
     EXPECT_EQ(odeslane.size(), 5) << "outside a save each activity asks";
 }
 
+// An answer that came with another question (a viewer's own) serves the
+// activities within a save without a question of theirs; outside a save it
+// is not kept.
+TEST_F(TKActCinnostServer, AReadRightGivenWithinASaveIsTheActivitiesAnswer)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    auto doklad = Doklad(faktura);
+    TKActCinnost akce;
+    akce.SetKodTridy(QStringLiteral("OBDO"));
+    akce.SetKodCinnosti(QStringLiteral("ODESLAT_DOKLA"));
+    akce.SetAkceptovatPrava(false);
+    akce.SetAktObjekt(doklad.get());
+    Sleduj();
+    const bool cte = akce.GetEnabledPrava();
+    EXPECT_EQ(odeslane.size(), 1);
+    EXPECT_FALSE(TKPravoCteniJednou::Sdili());
+    TKPravoCteniJednou::Pamatuj(doklad->GetId(), !cte);
+    {
+        const TKPravoCteniJednou ulozeni;
+        EXPECT_TRUE(TKPravoCteniJednou::Sdili());
+        EXPECT_EQ(akce.GetEnabledPrava(), cte) << "nothing given before the save is kept";
+        EXPECT_EQ(odeslane.size(), 2);
+        TKPravoCteniJednou::Zapomen();
+        TKPravoCteniJednou::Pamatuj(doklad->GetId(), !cte);
+        EXPECT_EQ(akce.GetEnabledPrava(), !cte) << "the given answer";
+        EXPECT_EQ(odeslane.size(), 2) << odeslane.join(u'\n').toStdString();
+    }
+    EXPECT_FALSE(TKPravoCteniJednou::Sdili());
+    EXPECT_EQ(akce.GetEnabledPrava(), cte) << "asked again after the save";
+    EXPECT_EQ(odeslane.size(), 3);
+}
+
 // A global activity is granted with an empty class; the answer holds until
 // the code changes.
 TEST_F(TKActCinnostServer, AGlobalActivityAsksOncePerCode)

@@ -28,6 +28,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KMemo.h"
@@ -63,10 +64,14 @@ const QString SqlLogOtevreniOd =
     QStringLiteral("SET :Result = Objct_Log_Open_Since( :<IdObjct, :<Routine, :<Zacatek )");
 const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 // Whether the object has a default data-box address and is in the user's
-// crossroads: one question for both.
+// crossroads: one question for both; within a save it brings the read
+// right that the activities without rights of their own share, and after
+// the save of a new object it logs its open.
 const QString SqlSchrankaARozcestnik = QStringLiteral(
-    "SELECT coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
-    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role ) into :>Schranka, :>Rozcestnik");
+    "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
+    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+const QString SqlOtevreniOd = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
+const QString SqlPravoCteni = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
 
 QString Castka(Currency castka)
 {
@@ -630,20 +635,67 @@ void TFmView::NactiDataPoZmeneObjektu()
 // Asked once per object: the command state follows every state change.
 void TFmView::NactiSchrankuARozcestnik()
 {
+    if (FSchrankaZjistena.isEmpty() || FSchrankaZjistena != FAktObj->Id())
+        ZjistiSchrankuARozcestnik(0);
+}
+
+bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
+{
     FMaDatovouSchranku = false;
     FAkce.ItMnObjRozcestnik->setChecked(false);
     if (FAktObj->Id().isEmpty())
-        return;
-    TKHostVars vars({SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)});
+        return false;
+    const bool sOtevrenim = otevreniOd > 0;
+    const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
+    TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)};
+    if (sOtevrenim) {
+        vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className())));
+        vstupy.push_back({QStringLiteral("Zacatek"), ToQDateTime(otevreniOd), KT_TIMESTAMP});
+    }
+    TKHostVars vars(vstupy);
+    if (sOtevrenim)
+        vars.AddOutput(QStringLiteral("Log"), KT_INT64);
     vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
     vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
-    if (!ProvedHostSQL(&Session(), SqlSchrankaARozcestnik, vars)) {
+    if (sPravemCteni)
+        vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim), vars)) {
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
-        return;
+        return false;
     }
-    // The inputs come first.
-    FMaDatovouSchranku = !Edituje() && vars.Value(2).toBool();
-    FAkce.ItMnObjRozcestnik->setChecked(vars.Value(3).toBool());
+    // The inputs come first, then the answers in the order of the question.
+    int odpoved = int(vstupy.size());
+    if (sOtevrenim)
+        FIdLogOtevreni = vars.Value(odpoved++).toLongLong();
+    FMaDatovouSchranku = !Edituje() && vars.Value(odpoved++).toBool();
+    FAkce.ItMnObjRozcestnik->setChecked(vars.Value(odpoved++).toBool());
+    if (sPravemCteni)
+        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(odpoved).toBool());
+    return true;
+}
+
+QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim)
+{
+    QString sloupce = QStringLiteral("SELECT ");
+    QString cile = QStringLiteral(" into ");
+    if (sOtevrenim) {
+        sloupce += SqlOtevreniOd;
+        cile += QStringLiteral(":>Log, ");
+    }
+    sloupce += SqlSchrankaARozcestnik;
+    cile += QStringLiteral(":>Schranka, :>Rozcestnik");
+    if (sPravemCteni) {
+        sloupce += SqlPravoCteni;
+        cile += QStringLiteral(", :>Cist");
+    }
+    return sloupce + cile;
+}
+
+// An activity of the object that takes the object's read right for its own.
+bool TFmView::CinnostBezPrav() const
+{
+    return std::any_of(FCinnostiObjektu.begin(), FCinnostiObjektu.end(),
+                       [](const TKActCinnost* cinnost) { return !cinnost->AkceptovatPrava(); });
 }
 
 IFrameSouvisi* TFmView::FrameSouvisi() const

@@ -276,6 +276,10 @@ public:
     TDeleteDialog& DelDialog();
     // The shared folders the object is linked with.
     static int PocetSdilenychSlozek(const QString& idObjektu);
+    // The question of the object's data-box address and crossroads link,
+    // with the read right as a further answer and the open logged since a
+    // time (its log's id the first answer) when asked for.
+    static QString SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim);
     // Links the object into folders (the shared-folder filing asks it);
     // unset, the filing cannot be done here and the user is told where
     // the object is.
@@ -442,6 +446,10 @@ private:
     void OtevritQuery();
     void NactiSaldo();
     void NactiSchrankuARozcestnik();
+    // The question of NactiSchrankuARozcestnik; with otevreniOd it logs the
+    // open since then in the same call (FIdLogOtevreni). False when it failed.
+    bool ZjistiSchrankuARozcestnik(TDateTime otevreniOd);
+    bool CinnostBezPrav() const;
     void RestartujTimer();
     void TimerOtevreni();
     // The open logged; with the time the user began to create the object
@@ -564,6 +572,9 @@ private:
     bool FStavRadkuVisible = true;
     // The current object has a default data-box address.
     bool FMaDatovouSchranku = false;
+    // The object whose data-box question a save asked with its open log:
+    // the reload after it asks no more.
+    QString FSchrankaZjistena;
     int FPosunOkna = 0;
 };
 

@@ -172,6 +172,7 @@ void TFmView::QueObjektAfterPost(TDataSet*)
         return;
     const bool novy = std::exchange(FUkladaNovy, false);
     FVytvoritVazbu = false;
+    QString schrankaZjistena;
     FQueObjekt->RefrAktObj();
     if (FQueObjekt->AktObjekt)
         FAktObj->Assign(FQueObjekt->AktObjekt);
@@ -191,11 +192,18 @@ void TFmView::QueObjektAfterPost(TDataSet*)
             FZadost->DoPoUlozeni();
         }
         LogujZavreni();
-        // The open starts when the creation began.
-        FIdLogOtevreni = LogujOtevreni(FCasZalozeni);
+        // The open starts when the creation began; it is logged with the
+        // data-box question, which the reload below then need not ask.
+        if (ZjistiSchrankuARozcestnik(FCasZalozeni))
+            schrankaZjistena = FAktObj->Id();
+        else
+            FIdLogOtevreni = LogujOtevreni(FCasZalozeni);
         const TKDatovaTrida* trida = FAktObj->DatovaTrida();
-        if (trida && trida->GetNutnoDoSlozky())
+        if (trida && trida->GetNutnoDoSlozky()) {
             ZaradDoSdileneSlozky();
+            // The filing's links may change what was asked.
+            schrankaZjistena.clear();
+        }
     } else if (auto* seznam = qobject_cast<TSQLQuovaDataSet*>(FSeznam ? FSeznam->DataSet() : nullptr)) {
         if (seznam->Active() && !seznam->IsEmpty())
             seznam->RefreshRecord();
@@ -210,6 +218,7 @@ void TFmView::QueObjektAfterPost(TDataSet*)
     {
         // It ends with the commands' state.
         const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
+        const QScopedValueRollback<QString> zjistena(FSchrankaZjistena, schrankaZjistena);
         NactiDataPoZmeneObjektu();
     }
     if (novy)

@@ -191,8 +191,8 @@ bool TKActCinnost::PravaBezCinnosti()
         return it->second;
     TKSQLConnection* session = DejKSQLConnection();
     const bool smi = session && session->PravoObjctUziv(id, PristupCteni, QString());
-    if (prava.Rozsahu > 0 && session)
-        prava.Odpovedi[id] = smi;
+    if (session)
+        TKPravoCteniJednou::Pamatuj(id, smi);
     return smi;
 }
 
@@ -212,6 +212,17 @@ TKPravoCteniJednou::~TKPravoCteniJednou()
 void TKPravoCteniJednou::Zapomen()
 {
     PravaCteni().Odpovedi.clear();
+}
+
+bool TKPravoCteniJednou::Sdili()
+{
+    return PravaCteni().Rozsahu > 0;
+}
+
+void TKPravoCteniJednou::Pamatuj(const QString& idObjektu, bool smi)
+{
+    if (Sdili() && !idObjektu.isEmpty())
+        PravaCteni().Odpovedi[idObjektu] = smi;
 }
 
 // False when the question failed (nothing is cached then).

@@ -130,6 +130,10 @@ public:
     TKPravoCteniJednou& operator=(const TKPravoCteniJednou&) = delete;
 
     static void Zapomen();
+    // Whether one lives: an answer given now is shared.
+    static bool Sdili();
+    // An answer that came with another question; kept only while one lives.
+    static void Pamatuj(const QString& idObjektu, bool smi);
 };
 
 // An activity whose OnExecute handler is the activity itself.

@@ -10,9 +10,12 @@
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
@@ -451,11 +454,11 @@ int Obratek(const QByteArray& sent)
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:
 // the folder's read right with the owning group (the ownership taken from
-// the folder) in one question, the link and its row read back, one read
-// right of the new object for all the activities, the length of its text,
-// the open log, and its data-box address with the crossroads in one
-// question. The link's type comes from the session's relation types; the
-// labels of the author and the owner keep their texts.
+// the folder) in one question, the link and its row read back, the length
+// of its text, and its open log with its data-box address, the crossroads
+// and the read right that all the activities share in one question. The
+// link's type comes from the session's relation types; the labels of the
+// author and the owner keep their texts.
 TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
 {
     const TKDatObjekt slozka = Objekt(NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka počítaných firem")));
@@ -486,7 +489,65 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 7) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 5) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+}
+
+// The viewer's question of the data-box address and the crossroads link,
+// with the read right (within a save) and the open log of a new object
+// (after its save) as further answers, on the server: a new organisation
+// has neither, its author reads it, and its open is logged.
+TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhenAskedFor)
+{
+    const QString schranka = QStringLiteral(
+        "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
+        ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+    const QString otevreni = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
+    const QString pravo = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
+    struct TPripad {
+        bool Pravo;
+        bool Otevreni;
+        QString Text;
+    };
+    const std::vector<TPripad> pripady{
+        {false, false, "SELECT " + schranka + " into :>Schranka, :>Rozcestnik"},
+        {true, false, "SELECT " + schranka + pravo + " into :>Schranka, :>Rozcestnik, :>Cist"},
+        {false, true, "SELECT " + otevreni + schranka + " into :>Log, :>Schranka, :>Rozcestnik"},
+        {true, true, "SELECT " + otevreni + schranka + pravo + " into :>Log, :>Schranka, :>Rozcestnik, :>Cist"},
+    };
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma bez schránky"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const QDateTime zacatek = QDateTime::currentDateTime();
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Text.toStdString());
+        EXPECT_EQ(TFmView::SqlSchrankyARozcestniku(p.Pravo, p.Otevreni), p.Text);
+        TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), id), SQLArgInt(QStringLiteral("Role"), 226)};
+        if (p.Otevreni) {
+            vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QStringLiteral("TFmViewObjct")));
+            vstupy.push_back({QStringLiteral("Zacatek"), zacatek, KT_TIMESTAMP});
+        }
+        TKHostVars vars(vstupy);
+        if (p.Otevreni)
+            vars.AddOutput(QStringLiteral("Log"), KT_INT64);
+        vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
+        vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
+        if (p.Pravo)
+            vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+        ASSERT_TRUE(ProvedHostSQL(&Session(), p.Text, vars));
+        int odpoved = int(vstupy.size());
+        if (p.Otevreni) {
+            const qint64 log = vars.Value(odpoved++).toLongLong();
+            ASSERT_GT(log, 0);
+            EXPECT_EQ(Hodnota("SELECT ID_OBJCT_OBJES || ' ' || EXCODE_OBJES FROM TOBJES WHERE ID_OBJES = $1", {log}),
+                      id + QStringLiteral(" OPEN"));
+        }
+        EXPECT_FALSE(vars.Value(odpoved++).toBool());
+        EXPECT_FALSE(vars.Value(odpoved++).toBool());
+        if (p.Pravo) {
+            EXPECT_TRUE(vars.Value(odpoved).toBool());
+        }
+    }
 }
 
 } // namespace
