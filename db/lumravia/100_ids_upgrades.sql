@@ -10,10 +10,13 @@ CREATE SEQUENCE SEQ_ID_OBJCT AS bigint START WITH 1000;
 -- Row IDs of content tables (SEQ_ID_RADEK.NextVal in the dialect).
 CREATE SEQUENCE SEQ_ID_RADEK AS bigint START WITH 1000;
 
+-- PL/pgSQL keeps the plan for the session (an SQL function with a SET
+-- clause is planned at every call).
 CREATE FUNCTION DEJ_CIS_ID() RETURNS bigint
-LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT nextval('seq_id_objct')
-$$;
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN nextval('seq_id_objct');
+END $$;
 
 CREATE PROCEDURE UVOLNI_CIS_ID(Id bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$

@@ -72,18 +72,25 @@ BEGIN
     DELETE FROM TOBJCT WHERE ID_OBJCT = IdObjct;
 END $$;
 
+-- The two checks below are PL/pgSQL, as every routine that other routines
+-- and policies call once a statement: an SQL function with a SET clause is
+-- never inlined, so the server parses and plans its body at each call
+-- (some 0.1 ms), where PL/pgSQL keeps its plans for the session.
+
 -- A relation is seen by who may read both its objects (its read policy).
 CREATE FUNCTION Vidi_Vazbu(IdA bigint, IdB bigint) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R')
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R');
+END $$;
 
 -- A relation may be made by whoever may read both objects and write one.
 CREATE FUNCTION Smi_Menit_Vazbu(IdA bigint, IdB bigint) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R')
-       AND (Pravo_Objct_Uziv(IdA, 'W') OR Pravo_Objct_Uziv(IdB, 'W'))
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Pravo_Objct_Uziv(IdA, 'R') AND Pravo_Objct_Uziv(IdB, 'R')
+       AND (Pravo_Objct_Uziv(IdA, 'W') OR Pravo_Objct_Uziv(IdB, 'W'));
+END $$;
 
 CREATE PROCEDURE Create_Vazba(IdA bigint, IdB bigint, IdTypVazby integer, INOUT IdVazby bigint DEFAULT NULL,
     CountStage integer DEFAULT NULL, IdStage bigint DEFAULT NULL, DtActualStart timestamp DEFAULT NULL,
@@ -106,7 +113,8 @@ BEGIN
     IF NOT (starts_with(trida_a, typ.TRIDA_A_ROLES) AND starts_with(trida_b, typ.TRIDA_B_ROLES)) THEN
         PERFORM Odmitni(format('Vazba typu %s nemůže spojit objekty tříd "%s" a "%s".', IdTypVazby, trida_a, trida_b));
     END IF;
-    IF NOT Smi_Menit_Vazbu(IdA, IdB) THEN
+    -- Both are read above: what is left of Smi_Menit_Vazbu is writing one.
+    IF NOT (Pravo_Objct_Uziv(IdA, 'W') OR Pravo_Objct_Uziv(IdB, 'W')) THEN
         PERFORM Odmitni(format('Nemáte právo vytvořit vazbu mezi objekty %s a %s.', IdA, IdB));
     END IF;
     IdVazby := DEJ_CIS_ID();

@@ -45,18 +45,21 @@ SELECT Chran_Vazebni_Tabulku('tvvela', 'id_vazby_vvela');
 
 -- The default address of a kind: the one the relation was told to use,
 -- else the relation's own when a relation is given and has one, else the
--- contact's; null when none has one.
+-- contact's; null when none has one. PL/pgSQL keeps the plan for the
+-- session: as an SQL function, whose subqueries keep it from being inlined,
+-- it was planned at every call (half a millisecond, asked with every save).
 CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint, IdKontakt bigint, TypAdr text) RETURNS bigint
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce(
         (SELECT ID_ELADR_VVELA FROM TVVELA WHERE IdVazby IS NOT NULL AND ID_VAZBY_VVELA = IdVazby
             AND TYP_VVELA = upper(TypAdr)),
         (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby
             AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1),
         (SELECT ID_ELADR FROM TELADR WHERE IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt
             AND ID_VAZBY_ELADR IS NULL AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL
-         ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1))
-$$;
+         ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1));
+END $$;
 
 -- One address with the subject it belongs to: the organisation and the
 -- person (for an address of a relation, its two sides).

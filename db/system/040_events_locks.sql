@@ -3,11 +3,13 @@
 -- Events travel as NOTIFY on one channel per event name; the payload is the
 -- event's parameter text. Names ignore case and hold at most 31 characters;
 -- a channel is at most 63 bytes, so a long (multi-byte) name goes by its hash.
+-- A standard body is bound when the function is made, so it needs no
+-- search path of its own, and without one it is inlined into its callers:
+-- with a SET clause every event was planned anew (some 40 µs).
 CREATE OR REPLACE FUNCTION _lumra_sys.event_channel(p_name text) RETURNS text
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
-    SELECT CASE WHEN octet_length('lumra:' || upper(p_name)) <= 63 THEN 'lumra:' || upper(p_name)
-                ELSE 'lumra#' || md5(upper(p_name)) END
-$$;
+LANGUAGE sql IMMUTABLE
+RETURN CASE WHEN octet_length('lumra:' || upper(p_name)) <= 63 THEN 'lumra:' || upper(p_name)
+            ELSE 'lumra#' || md5(upper(p_name)) END;
 
 -- Raises an event for every client registered for it. Any user may: the
 -- clients announce their own changes of objects this way.
