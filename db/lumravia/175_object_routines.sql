@@ -224,7 +224,7 @@ CREATE SEQUENCE SEQ_ID_OBJES AS integer START WITH 1;
 
 CREATE FUNCTION OBJCT_LOG_EVENT(IdObjct bigint, Type text, SubSys text DEFAULT NULL, ExCode text DEFAULT NULL,
     Message text DEFAULT NULL, Resp integer DEFAULT NULL, Routine text DEFAULT NULL, Value text DEFAULT NULL,
-    ClassName text DEFAULT NULL, CompName text DEFAULT NULL)
+    ClassName text DEFAULT NULL, CompName text DEFAULT NULL, Zacatek timestamp DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -234,12 +234,14 @@ BEGIN
         RAISE EXCEPTION 'Druh záznamu protokolu musí být vyplněn.' USING ERRCODE = '22023';
     END IF;
     -- A value change keeps the moment of editing as its end: its start
-    -- (from when the value holds) may be moved back later.
+    -- (from when the value holds) may be moved back later. The start given
+    -- moves it back only (least() passes over a null).
     INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES,
-                        ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES, DT_END_OBJES)
+                        ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES, DAT_OBJES,
+                        DT_END_OBJES)
         VALUES (id, nullif(IdObjct, 0), left(Type, 1), left(SubSys, 10), left(ExCode, 20), Message, Resp,
                 left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv(),
-                CASE WHEN left(Type, 1) = 'V' THEN localtimestamp(3) END);
+                least(localtimestamp(3), Zacatek), CASE WHEN left(Type, 1) = 'V' THEN localtimestamp(3) END);
     RETURN id;
 END $$;
 
@@ -255,11 +257,8 @@ $$;
 -- time). Gives the event.
 CREATE FUNCTION Objct_Log_Open_Since(IdObjct bigint, Routine text, Zacatek timestamp) RETURNS bigint
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    id bigint := OBJCT_LOG_EVENT(IdObjct, 'D', 'VIW', 'OPEN', NULL, 1, Routine);
 BEGIN
-    UPDATE TOBJES SET DAT_OBJES = Zacatek WHERE ID_OBJES = id AND Zacatek < DAT_OBJES;
-    RETURN id;
+    RETURN OBJCT_LOG_EVENT(IdObjct, 'D', 'VIW', 'OPEN', NULL, 1, Routine, Zacatek => Zacatek);
 END $$;
 
 -- A changed value of one save, under a log event of the same login.

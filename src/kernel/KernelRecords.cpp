@@ -177,6 +177,19 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     return false;
 }
 
+// Whether the window holds the record as last read (not written through
+// the cursor since) with a null in the column.
+bool WindowNull(const TCursor& cursor, trecnum record, int index)
+{
+    if (cursor.IsTable || cursor.Dead || !cursor.Window)
+        return false;
+    const int64_t physical = Physical(cursor, record);
+    if (physical < cursor.WindowStart || physical >= cursor.WindowStart + int64_t(cursor.Served.size())
+        || IsDeleted(cursor, physical) || IsWritten(cursor, physical))
+        return false;
+    return PQgetisnull(cursor.Window.get(), int(physical - cursor.WindowStart), RowIndex(cursor, index)) != 0;
+}
+
 bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t& length)
 {
     if (!column.Updatable()) {
@@ -190,7 +203,8 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     // The pieces come from the table as it is now. A record read again
     // carries the length as the table had it a moment ago; a window row's
     // is the cursor's snapshot, which may be older than the pieces: a value
-    // grown since would be cut at it.
+    // grown since would be cut at it. A null there is the snapshot's value
+    // with no pieces to read, as the rest of the row: nothing to ask.
     if (!cursor.IsTable && !cursor.Dead && cursor.ReadAgainAt >= 0 && cursor.ReadAgainAt == Physical(cursor, record)
         && !IsDeleted(cursor, cursor.ReadAgainAt)) {
         const TRowRef row{cursor.ReadAgainRow.get(), 0, cursor.ReadAgainRow};
@@ -199,6 +213,8 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
         length = uint32_t(QByteArray(row.Value(RowIndex(cursor, index))).toULongLong());
         return Ok(cdp);
     }
+    if (WindowNull(cursor, record, index))
+        return Fail(cdp, KSE_NO_DATA);
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;

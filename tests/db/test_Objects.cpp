@@ -119,6 +119,30 @@ TEST_F(Objects, RelationsLogAndDeletion)
                             QStringLiteral("@UK_DEL_VAZBA %1:9001:%2:%3").arg(relation, firm, person)}));
 }
 
+// A viewer's open of a new object starts when its creation began: earlier
+// only, a start later than the log's own moment is ignored.
+TEST_F(Objects, AnOpenLoggedSinceItsCreationStartsNoLater)
+{
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    const struct {
+        const char* start;
+        const char* expected;
+    } cases[] = {
+        {"TIMESTAMP '2026-01-02 03:04:05'", "DAT_OBJES = TIMESTAMP '2026-01-02 03:04:05'"},
+        {"localtimestamp + interval '1 day'", "DAT_OBJES < localtimestamp + interval '1 minute'"},
+        {"NULL", "DAT_OBJES < localtimestamp + interval '1 minute'"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray open = QByteArray("SELECT Objct_Log_Open_Since($1, 'Test', ") + c.start + ")";
+        const QString event = test::SqlValue(Admin, open.constData(), {firm});
+        ASSERT_FALSE(event.isEmpty()) << c.start << ": " << test::ServerMessage(Admin).toStdString();
+        const QByteArray check = QByteArray("SELECT ") + c.expected
+            + " AND (TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, ID_OBJCT_OBJES) = ('D', 'VIW', 'OPEN', $2) "
+              "FROM TOBJES WHERE ID_OBJES = $1";
+        EXPECT_EQ(test::SqlValue(Admin, check.constData(), {event, firm}), QStringLiteral("t")) << c.start;
+    }
+}
+
 TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
 {
     qint64 user = 0;

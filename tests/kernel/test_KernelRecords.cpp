@@ -254,9 +254,9 @@ TEST_F(KernelRecords, AComputedLargeValueComesWithItsRow)
 // viewer's memo asks it once the record is read): no statement of its own.
 // A window row's snapshot may be older than the table its pieces come
 // from, so its length is the table's: a value another login lengthened
-// after the open reads whole. A value written through the cursor, or
-// changed by another login and read again with its record, has its new
-// length; a table's record is asked directly.
+// after the open reads whole; a null is the row's. A value written through
+// the cursor, or changed by another login and read again with its record,
+// has its new length; a table's record is asked directly.
 TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE spis (kod varchar(10), text text, data bytea, "
@@ -298,6 +298,12 @@ TEST_F(KernelRecords, TheLengthOfALargeValueComesWithItsRow)
     uint32_t got = 0;
     ASSERT_FALSE(cd_Read_var(Cdp, cursor, 85, 2, NOINDEX, 0, 400, text.data(), got)) << cd_Sz_error(Cdp);
     EXPECT_EQ(QString::fromUtf8(text.data(), qsizetype(got)), QString(200, QChar(0x17E)));
+
+    // A null in a window row is the snapshot's value, with no pieces to
+    // read: no statement, also when another login has set a value since.
+    ASSERT_FALSE(test::Sql(other, "UPDATE spis SET data = '\\x01' WHERE kod = 'K92'"));
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 91, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] { EXPECT_EQ(length(cursor, 91, 3), -1); }), 0);
 
     ASSERT_FALSE(cd_Write_lob(Cdp, cursor, 3, 2, 3, "abc")) << cd_Sz_error(Cdp);
     EXPECT_EQ(length(cursor, 3, 2), 3);

@@ -454,11 +454,11 @@ int Obratek(const QByteArray& sent)
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:
 // the folder's read right with the owning group (the ownership taken from
-// the folder) in one question, the link and its row read back, the length
-// of its text, and its open log with its data-box address, the crossroads
-// and the read right that all the activities share in one question. The
-// link's type comes from the session's relation types; the labels of the
-// author and the owner keep their texts.
+// the folder) in one question, the link and its row read back, and its
+// open log with its data-box address, the crossroads and the read right
+// that all the activities share in one question. The link's type comes
+// from the session's relation types; the labels of the author and the
+// owner keep their texts; the new object's text, null, is no question.
 TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRoundTrips)
 {
     const TKDatObjekt slozka = Objekt(NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka počítaných firem")));
@@ -489,7 +489,7 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     query.FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("P-Samotná"));
     const QByteArray samotny = Odeslane(cdp, [&] { query.Post(); });
     query.Close();
-    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 5) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
+    EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 4) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
 // The viewer's question of the data-box address and the crossroads link,
