@@ -66,6 +66,10 @@ int SkipSQLComments(const QString& text, int pos)
 {
     const int n = text.size();
     while (pos < n) {
+        // Asked at every character of a statement: most start no comment.
+        const QChar first = text[pos];
+        if (first != u'-' && first != u'/' && first != u'{')
+            break;
         const QStringView rest = QStringView(text).mid(pos);
         if (rest.startsWith(u"--") || rest.startsWith(u"//")) {
             const int lf = text.indexOf(u'\n', pos + 2);

@@ -34,14 +34,17 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
     binding.Vars = vars;
     binding.Slots.assign(size_t(t.hostVariables.size()), -1);
     // Each name converted once: a statement of many variables compares every
-    // one with every one. The last of equal names wins.
+    // one with every one, names of another length without folding their
+    // case. The last of equal names wins.
     std::vector<QString> names;
     names.reserve(size_t(std::max(count, 0)));
     for (int k = 0; k < count; ++k)
         names.push_back(HostName(vars[k]));
     for (int i = 0; i < t.hostVariables.size(); ++i) {
+        const QString& name = t.hostVariables[i].name;
         for (int k = count - 1; k >= 0; --k) {
-            if (names[size_t(k)].compare(t.hostVariables[i].name, Qt::CaseInsensitive) == 0) {
+            const QString& host = names[size_t(k)];
+            if (host.size() == name.size() && host.compare(name, Qt::CaseInsensitive) == 0) {
                 binding.Slots[size_t(i)] = k;
                 break;
             }
