@@ -20,9 +20,23 @@ protected:
     void SetUp() override
     {
         Cdp = Db.LoginSuperuser();
-        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zbozi (kod varchar(10), mnozstvi integer, "
-                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+        ASSERT_FALSE(CreateTable("zbozi", "kod varchar(10), mnozstvi integer",
+                                 "(kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+    }
+
+    // A table whose records the kernel numbers: the columns and the record
+    // number column after them, then the rows "INSERT INTO" the table and
+    // rows add (none when null). True on an error, as test::Sql.
+    bool CreateTable(const QString& table, const char* columns, const char* rows = nullptr)
+    {
+        const QString create = QStringLiteral("CREATE TABLE %1 (%2, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)")
+                                   .arg(table, QString::fromUtf8(columns));
+        if (test::Sql(Cdp, create.toUtf8().constData()))
+            return true;
+        if (!rows)
+            return false;
+        const QString insert = QStringLiteral("INSERT INTO %1 %2").arg(table, QString::fromUtf8(rows));
+        return test::Sql(Cdp, insert.toUtf8().constData());
     }
 
     tcursnum Open(const char* select)
@@ -199,9 +213,8 @@ TEST_F(KernelCursors, RecordGoneOnRereading)
 
 TEST_F(KernelCursors, JoinTakesNoInsertsButWritesItsTables)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10)",
+                             "(kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
     const tcursnum cursor = Open("SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod");
     EXPECT_EQ(Count(cursor), 2);
 
@@ -243,9 +256,8 @@ TEST_F(KernelCursors, JoinTakesNoInsertsButWritesItsTables)
 // cursor still writes its tables.
 TEST_F(KernelCursors, JoinQualifiersDoubleTheQuotesOfTableNames)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE \"sk\"\"lad\" (kod varchar(10), sklad varchar(10), "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO \"sk\"\"lad\" (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    ASSERT_FALSE(CreateTable(QStringLiteral("\"sk\"\"lad\""), "kod varchar(10), sklad varchar(10)",
+                             "(kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
     const tcursnum cursor = Open("SELECT zbozi.kod, `sk\"lad`.sklad FROM zbozi JOIN `sk\"lad` "
                                  "ON `sk\"lad`.kod = zbozi.kod ORDER BY zbozi.kod");
     EXPECT_EQ(Count(cursor), 2);
@@ -262,9 +274,8 @@ TEST_F(KernelCursors, JoinQualifiersDoubleTheQuotesOfTableNames)
 // found through a subcursor, read again after a change and written.
 TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('A', 'Brno'), ('C', 'Cheb'), ('D', 'Děčín')"));
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10)",
+                             "(kod, sklad) VALUES ('A', 'Brno'), ('C', 'Cheb'), ('D', 'Děčín')"));
     tobjnum zbozi = NOOBJECT;
     ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
     // Each query puts C second.
@@ -432,16 +443,8 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
 {
     const QString table = test::UniqueName(QStringLiteral("skupiny"));
-    ASSERT_FALSE(test::Sql(Cdp, QStringLiteral("CREATE TABLE %1 (kod varchar(10), mnozstvi integer, "
-                                               "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)")
-                                    .arg(table)
-                                    .toUtf8()
-                                    .constData()));
-    ASSERT_FALSE(test::Sql(Cdp, QStringLiteral("INSERT INTO %1 (kod, mnozstvi) VALUES ('A', 1), ('A', 2), ('B', 7), "
-                                               "('C', 3), ('C', 9), ('C', NULL)")
-                                    .arg(table)
-                                    .toUtf8()
-                                    .constData()));
+    ASSERT_FALSE(CreateTable(table, "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) VALUES ('A', 1), ('A', 2), ('B', 7), ('C', 3), ('C', 9), ('C', NULL)"));
     QFile log(QDir(test::SqlValue(Cdp, "SHOW data_directory")).filePath(QStringLiteral("../server.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
     const struct {
@@ -493,9 +496,8 @@ TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
 // its records a row's values come from.
 TEST_F(KernelCursors, SelfJoinIsReadOnly)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('A', 'Brno'), ('B', 'Brno'), ('C', 'Cheb')"));
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10)",
+                             "(kod, sklad) VALUES ('A', 'Brno'), ('B', 'Brno'), ('C', 'Cheb')"));
     const struct {
         const char* Select;
         trecnum Count;
@@ -536,9 +538,8 @@ TEST_F(KernelCursors, SelfJoinIsReadOnly)
 // query's other names. Every row then writes both its tables.
 TEST_F(KernelCursors, JoinTablesComeFromTheQuerysOwnFrom)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10)",
+                             "(kod, sklad) VALUES ('B', 'Brno'), ('D', 'Děčín')"));
     const char* cases[] = {
         "SELECT z.kod, z.mnozstvi, s.sklad, 'from sklad x' AS t FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod",
         "SELECT z.kod, z.mnozstvi, s.sklad FROM zbozi z JOIN sklad s ON s.kod = z.kod "
@@ -576,9 +577,8 @@ TEST_F(KernelCursors, JoinTablesComeFromTheQuerysOwnFrom)
 // and the read of a record again by its record numbers.
 TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE sklad (kod varchar(10), sklad varchar(10), poznamka text, "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO sklad (kod, sklad, poznamka) VALUES ('B', 'Brno', 'x'), ('D', 'Děčín', NULL)"));
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10), poznamka text",
+                             "(kod, sklad, poznamka) VALUES ('B', 'Brno', 'x'), ('D', 'Děčín', NULL)"));
     struct TCase {
         const char* Select;
         const char* Declared;
@@ -658,8 +658,7 @@ TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
 // not), a name created quoted in mixed case outside the dialect as it is.
 TEST_F(KernelCursors, ColumnNamesAsThePlatformReportsThem)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE jmena (kod integer, \"Smíšené\" integer, cena_č integer, \"VELKE\" integer, "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(CreateTable("jmena", "kod integer, \"Smíšené\" integer, cena_č integer, \"VELKE\" integer"));
     const struct {
         const char* Select;
         const char* Names;
@@ -801,9 +800,8 @@ TEST_F(KernelCursors, ReadingOnAsksForTheNextWindowAhead)
 // handle's connection, whose cursor lives in its transaction.
 TEST_F(KernelCursors, RecordsKeepTheirNumbersWhereverReadingGoes)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada (kod varchar(10), g integer, "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO rada (kod, g) SELECT 'X', g FROM generate_series(1, 5000) g"));
+    ASSERT_FALSE(CreateTable("rada", "kod varchar(10), g integer",
+                             "(kod, g) SELECT 'X', g FROM generate_series(1, 5000) g"));
     struct TPath {
         const char* Name;
         std::vector<std::pair<trecnum, trecnum>> Runs; // from, to (inclusive; backwards when to < from)
@@ -1203,9 +1201,8 @@ TEST_F(KernelCursors, ReadWholeMeetsAnotherLoginsChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Changes.front());
         ASSERT_FALSE(test::Sql(Cdp, "DROP TABLE IF EXISTS zbozi"));
-        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zbozi (kod varchar(10), mnozstvi integer, "
-                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('A', 1), ('B', 7)"));
+        ASSERT_FALSE(CreateTable("zbozi", "kod varchar(10), mnozstvi integer",
+                                 "(kod, mnozstvi) VALUES ('A', 1), ('B', 7)"));
         EXPECT_FALSE(cd_Close_cursor(Cdp, Reopen(c.Select))) << "read whole, its statement made";
         for (const char* change : c.Changes)
             ASSERT_FALSE(test::Sql(other, change));
@@ -1279,9 +1276,8 @@ TEST_F(KernelCursors, ReaderKeepsBoundedWholeReads)
 // told, and each reads and writes its records as any cursor does.
 TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
 {
-    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cenik (kod varchar(10), cena integer, "
-                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO cenik (kod, cena) VALUES ('A', 10), ('B', 20)"));
+    ASSERT_FALSE(CreateTable("cenik", "kod varchar(10), cena integer",
+                             "(kod, cena) VALUES ('A', 10), ('B', 20)"));
     ASSERT_FALSE(test::Sql(Cdp, "ALTER TABLE zbozi ADD COLUMN popis text"));
     ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET popis = 'dlouhý ' || kod"));
     EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod")));
@@ -1403,9 +1399,8 @@ protected:
     void SetUp() override
     {
         KernelCursors::SetUp();
-        ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE rada (kod varchar(10), g integer, "
-                                    "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO rada (kod, g) SELECT 'X', g FROM generate_series(1, 20000) g"));
+        ASSERT_FALSE(CreateTable("rada", "kod varchar(10), g integer",
+                                 "(kod, g) SELECT 'X', g FROM generate_series(1, 20000) g"));
     }
 
     // Where the cursor's count stands, asked ahead.

@@ -5,7 +5,7 @@
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKTazeniMrizky.h"
 #include "visual/trees/TKDragObject.h"
-#include "visual/support/DemoVisualFixture.h"
+#include "visual/support/MrizkaKontaktuFixture.h"
 #include "visual/support/OknoEditu.h"
 
 #include "common/RecordingViewerWindow.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-class TKDBGridTest : public DemoVisualTest {
+class TKDBGridTest : public MrizkaKontaktuTest<TKDBGrid> {
 protected:
     void SetUp() override
     {
@@ -49,19 +49,7 @@ protected:
         context.Context().SetMainWindow(&hlavni);
         Prihlas(Login());
         slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
-        seznam = std::make_unique<TKWQuerySezDO>();
-        seznam->SetConnection(Session());
-        seznam->SetKodTridy(QStringLiteral("OBSUOR"));
-        seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
-        seznam->SetOrdered(true);
-        seznam->Open();
-        ASSERT_TRUE(seznam->Active());
-        zdroj.SetDataSet(seznam.get());
-        grid = std::make_unique<TKDBGrid>();
-        grid->resize(800, 400);
-        grid->SetDataSource(&zdroj);
-        grid->show();
-        ASSERT_GE(grid->ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), 0);
+        UkazKontakty();
     }
 
     // Who works with the list.
@@ -69,14 +57,10 @@ protected:
 
     void TearDown() override
     {
-        grid.reset();
-        zdroj.SetDataSet(nullptr);
-        seznam.reset();
+        ZavriKontakty();
         context.Context().SetMainWindow(nullptr);
         DemoVisualTest::TearDown();
     }
-
-    int Sloupec(const char* pole) const { return grid->ColumnByFieldName(QString::fromLatin1(pole)); }
 
     void Vyber(const char* pole, int radek = 0)
     {
@@ -123,9 +107,6 @@ protected:
 
     test::TRecordingViewerWindow hlavni;
     QString slozka;
-    std::unique_ptr<TKWQuerySezDO> seznam;
-    TDataSource zdroj;
-    std::unique_ptr<TKDBGrid> grid;
 };
 
 TEST_F(TKDBGridTest, LayoutOfTheUserOrGlobalSectionIsAppliedAndOthersAreKept)

@@ -7,6 +7,7 @@
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKEveActChngAviBase.h"
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -93,6 +95,20 @@ protected:
         EXPECT_TRUE(uzel && uzel->Text() == nazev) << nazev.toStdString();
         return uzel;
     }
+
+    // The folders' class list at the root, for a tree to make it follow.
+    struct TSeznamSlozek {
+        explicit TSeznamSlozek(TKSQLConnection* session)
+        {
+            Query.SetConnection(session);
+            Query.SetKodTridy(QStringLiteral("OBSL"));
+            Query.SetIdObjektu(QStringLiteral("0"));
+            Query.Open();
+            Zdroj.SetDataSet(&Query);
+        }
+        TKWQueryTrida Query;
+        TDataSource Zdroj;
+    };
 
     QStringList Hlaseni;
 };
@@ -583,13 +599,9 @@ TEST_F(TKDBTreeFoldersTest, NodesTakeTheTreesSessionNotTheGlobalOne)
 
 TEST_F(TKDBTreeFoldersTest, TheListFollowsTheSelectedFolder)
 {
-    TKWQueryTrida query;
-    query.SetConnection(Session());
-    query.SetKodTridy(QStringLiteral("OBSL"));
-    query.SetIdObjektu(QStringLiteral("0"));
-    query.Open();
-    TDataSource zdroj;
-    zdroj.SetDataSet(&query);
+    TSeznamSlozek seznam(Session());
+    TKWQueryTrida& query = seznam.Query;
+    TDataSource& zdroj = seznam.Zdroj;
     auto strom = Strom({4, 13, 19});
     strom->SetDataSourceObjekt(&zdroj);
     TKTreeFolderNode* smlouvy = Slozka(*strom, QStringLiteral("Smlouvy 2026"));
@@ -622,6 +634,39 @@ TEST_F(TKDBTreeFoldersTest, TheListFollowsTheSelectedFolder)
     strom->SetSelected(dokumenty);
     EXPECT_EQ(jina.GetIdObjektu(), QString());
     strom->SetDataSourceObjekt(nullptr);
+}
+
+// A build that fails, on activation or on a new session, leaves the tree
+// at its first node with the list following the folder chosen next.
+TEST_F(TKDBTreeFoldersTest, AFailedBuildLeavesTheListFollowing)
+{
+    struct TPripad {
+        const char* Nazev;
+        std::function<void(TKDBTreeFolders&)> Postav;
+    };
+    const TPripad pripady[] = {
+        {"activation", [](TKDBTreeFolders& s) { s.SetActive(false); s.SetActive(true); }},
+        {"new session", [this](TKDBTreeFolders& s) { s.SetDataBase(Session()); }},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        TSeznamSlozek seznam(Session());
+        auto strom = Strom({4, 19});
+        strom->SetDataSourceObjekt(&seznam.Zdroj);
+        // The documents' node is the second one made; the build stops there.
+        strom->OnAfterCreateOneNode = [](TKTreeFolders*, TKTreeFolderNode* uzel) {
+            if (uzel->Druh() == 19)
+                throw ExceptLumravia(QStringLiteral("Uzel nelze vytvořit"));
+        };
+        EXPECT_THROW(p.Postav(*strom), ExceptLumravia);
+        strom->OnAfterCreateOneNode = nullptr;
+        EXPECT_EQ(strom->Selected(), strom->StartUzel());
+        TKTreeFolderNode* dokumenty = Najdi(*strom, QStringLiteral("Dokumenty"));
+        ASSERT_NE(dokumenty, nullptr);
+        strom->SetSelected(dokumenty);
+        EXPECT_EQ(seznam.Query.GetIdObjektu(), dokumenty->IdObjektu());
+        strom->SetDataSourceObjekt(nullptr);
+    }
 }
 
 TEST_F(TKDBTreeFoldersTest, RefreshObsahReadsTheSelectedNodeAgain)

@@ -9,7 +9,7 @@
 #include "visual/forms/TKStatusAction.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/report/TiskStitku.h"
-#include "visual/support/DemoVisualFixture.h"
+#include "visual/support/MrizkaKontaktuFixture.h"
 #include "common/PdfText.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -47,36 +47,15 @@
 
 namespace {
 
-class TKcxGridTest : public DemoVisualTest {
+class TKcxGridTest : public MrizkaKontaktuTest<TKcxGrid> {
 protected:
     void SetUp() override
     {
         DemoVisualTest::SetUp();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
-        seznam = std::make_unique<TKWQuerySezDO>();
-        seznam->SetConnection(Session());
-        seznam->SetKodTridy(QStringLiteral("OBSUOR"));
-        seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
-        seznam->SetOrdered(true);
-        seznam->Open();
-        ASSERT_TRUE(seznam->Active());
-        zdroj.SetDataSet(seznam.get());
-        grid = std::make_unique<TKcxGrid>();
-        grid->resize(800, 400);
-        grid->SetDataSource(&zdroj);
-        grid->show();
-        ASSERT_GE(Sloupec("NAZEV_OBJCT"), 0);
+        UkazKontakty();
     }
 
-    void TearDown() override
-    {
-        grid.reset();
-        zdroj.SetDataSet(nullptr);
-        seznam.reset();
-        DemoVisualTest::TearDown();
-    }
-
-    int Sloupec(const char* pole) const { return grid->ColumnByFieldName(QString::fromLatin1(pole)); }
     int Smer(const char* pole) const { return grid->SmerTrideni(Sloupec(pole)); }
 
     void Vyber(const char* pole) { grid->setCurrentIndex(grid->Model()->index(0, Sloupec(pole))); }
@@ -87,10 +66,6 @@ protected:
         const QPoint kde(hlavicka->sectionViewportPosition(Sloupec(pole)) + 5, hlavicka->height() / 2);
         QTest::mouseClick(hlavicka->viewport(), Qt::LeftButton, mod, kde);
     }
-
-    std::unique_ptr<TKWQuerySezDO> seznam;
-    TDataSource zdroj;
-    std::unique_ptr<TKcxGrid> grid;
 };
 
 TEST_F(TKcxGridTest, ColumnFiltersReachTheServerAsLiteralsOfTheirColumns)

@@ -39,6 +39,8 @@ namespace {
 
 // The notice role: no new objects in a list of notices.
 constexpr int RoleAvizo = 171;
+// The kind of a user's folder, which is what the tree's delete removes.
+constexpr TKFolderType DruhSlozky = 3;
 
 TDbZakl& Zakl()
 {
@@ -374,7 +376,8 @@ void TFormModulLumra::PopMnTreePopup()
         // folders among them; the server judges the right to change them.
         else if (auto* uzelSlozky = dynamic_cast<TKTreeFolderNode*>(uzel); slozky && uzelSlozky)
             a = uzelSlozky->JeUzelSlozky();
-        b = slozky && uzel->TypUzlu() == 3 && !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
+        // By kind: the type number stays 0 on the folders read from rows.
+        b = slozky && uzel->Druh() == DruhSlozky && !uzel->KodTridy().startsWith(QLatin1String("OBSLDK"));
     }
     const TKDatovaTrida* trida = uzel && !uzel->KodTridy().isEmpty() ? uzel->Trida(uzel->KodTridy()) : nullptr;
     // A document folder's node makes and shows objects of its own class.

@@ -6,6 +6,8 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 
+#include <QAction>
+
 TFrameVazbaDetail::TFrameVazbaDetail(QWidget* parent)
     : QFrame(parent), FQueVazba(std::make_unique<TKWQuery>()), FDsVazba(std::make_unique<TDataSource>())
 {
@@ -23,9 +25,8 @@ TFrameVazbaDetail::~TFrameVazbaDetail()
 
 void TFrameVazbaDetail::NactiDetail(qint64 idVazby)
 {
-    FQueVazba->Close();
-    FQueVazba->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
-    FQueVazba->Open();
+    OtevriProVazbu(*FQueVazba, idVazby);
+    FIdVazby = idVazby;
 }
 
 void TFrameVazbaDetail::ZavriDetail()
@@ -36,4 +37,21 @@ void TFrameVazbaDetail::ZavriDetail()
 bool TFrameVazbaDetail::UlozDetail()
 {
     return true;
+}
+
+void TFrameVazbaDetail::OtevriProVazbu(TKWQuery& dotaz, qint64 idVazby)
+{
+    dotaz.Close();
+    dotaz.ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
+    dotaz.Open();
+}
+
+QAction* TFrameVazbaDetail::PridejAkci(const char* jmeno, const QString& text, const QString& klavesa)
+{
+    auto* akce = new QAction(text, this);
+    akce->setObjectName(QLatin1String(jmeno));
+    akce->setShortcut(QKeySequence(klavesa));
+    akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(akce);
+    return akce;
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <memory>
 
+class QAction;
 class TDataSource;
 class TKWQuery;
 
@@ -19,6 +20,8 @@ public:
     // The whole row of the link, on the main session.
     TKWQuery* QueVazba() const { return FQueVazba.get(); }
     TDataSource* DsVazba() const { return FDsVazba.get(); }
+    // The link read last; 0 before the first.
+    qint64 IdVazby() const { return FIdVazby; }
 
     // Reads the link's row.
     virtual void NactiDetail(qint64 idVazby);
@@ -27,7 +30,14 @@ public:
     // open (a descendant's post was aborted).
     virtual bool UlozDetail();
 
+protected:
+    // Opens the query again with its parameter :IdVazby bound to the link.
+    static void OtevriProVazbu(TKWQuery& dotaz, qint64 idVazby);
+    // An action of the frame, its shortcut held while the focus is inside.
+    QAction* PridejAkci(const char* jmeno, const QString& text, const QString& klavesa = QString());
+
 private:
     std::unique_ptr<TKWQuery> FQueVazba;
     std::unique_ptr<TDataSource> FDsVazba;
+    qint64 FIdVazby = 0;
 };

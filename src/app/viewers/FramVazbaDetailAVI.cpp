@@ -11,7 +11,6 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -92,9 +91,7 @@ TFrameVazbaDetailAVI::~TFrameVazbaDetailAVI()
 void TFrameVazbaDetailAVI::NactiDetail(qint64 idVazby)
 {
     TFrameVazbaDetail::NactiDetail(idVazby);
-    FQueAVI->Close();
-    FQueAVI->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
-    FQueAVI->Open();
+    OtevriProVazbu(*FQueAVI, idVazby);
     const int odezva = FQueAVI->IsEmpty() ? 0 : FQueAVI->FieldByName(QStringLiteral("FEED_BACK_VAAVI"))->AsInteger();
     FPriOtevreni->setChecked(odezva & 1);
     FPriSchvaleni->setChecked(odezva & 2);

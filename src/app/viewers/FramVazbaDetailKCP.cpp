@@ -7,7 +7,6 @@
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -39,26 +38,19 @@ TFrameVazbaDetailKCP::TFrameVazbaDetailKCP(QWidget* parent)
         }
     };
     FQuePredpis->OnNewRecord = [this](TDataSet*) {
-        FQuePredpis->FieldByName(QStringLiteral("ID_VAZBY_PPSPC"))->SetAsLargeInt(FIdVazby);
+        FQuePredpis->FieldByName(QStringLiteral("ID_VAZBY_PPSPC"))->SetAsLargeInt(IdVazby());
     };
     for (TDataSetNotifyEvent* udalost : {&FQuePredpis->AfterInsert, &FQuePredpis->AfterEdit, &FQuePredpis->AfterPost,
                                           &FQuePredpis->AfterCancel, &FQuePredpis->AfterScroll})
         *udalost = [this](TDataSet*) { RefreshActionPredpis(); };
     FDsPredpis->SetDataSet(FQuePredpis.get());
 
-    const auto akce = [this](QAction*& cil, const char* jmeno, const QString& text, const QString& klavesa) {
-        cil = new QAction(text, this);
-        cil->setObjectName(QLatin1String(jmeno));
-        cil->setShortcut(QKeySequence(klavesa));
-        cil->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(cil);
-    };
-    akce(FActInsert, "ActPredpisInsert", QStringLiteral("Nový předpis"), QString());
-    akce(FActEdit, "ActPredpisEdit", QStringLiteral("Editovat předpis"), QStringLiteral("F2"));
-    akce(FActCancel, "ActPredpisCancel", QStringLiteral("Zrušit změny"), QStringLiteral("Ctrl+Backspace"));
-    akce(FActSave, "ActPredpisSave", QStringLiteral("Uložit předpis"), QStringLiteral("Ctrl+S"));
-    akce(FActDelete, "ActPredpisDelete", QStringLiteral("Smazat předpis"), QString());
-    akce(FActTisk, "ActTisk", QStringLiteral("Tisk"), QString());
+    FActInsert = PridejAkci("ActPredpisInsert", QStringLiteral("Nový předpis"));
+    FActEdit = PridejAkci("ActPredpisEdit", QStringLiteral("Editovat předpis"), QStringLiteral("F2"));
+    FActCancel = PridejAkci("ActPredpisCancel", QStringLiteral("Zrušit změny"), QStringLiteral("Ctrl+Backspace"));
+    FActSave = PridejAkci("ActPredpisSave", QStringLiteral("Uložit předpis"), QStringLiteral("Ctrl+S"));
+    FActDelete = PridejAkci("ActPredpisDelete", QStringLiteral("Smazat předpis"));
+    FActTisk = PridejAkci("ActTisk", QStringLiteral("Tisk"));
     connect(FActInsert, &QAction::triggered, this,
             [this] { Proved("ActPredpisInsertExecute", [this] { FQuePredpis->Insert(); }); });
     connect(FActEdit, &QAction::triggered, this,
@@ -133,10 +125,7 @@ bool TFrameVazbaDetailKCP::Edituje() const
 void TFrameVazbaDetailKCP::NactiDetail(qint64 idVazby)
 {
     TFrameVazbaDetail::NactiDetail(idVazby);
-    FIdVazby = idVazby;
-    FQuePredpis->Close();
-    FQuePredpis->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
-    FQuePredpis->Open();
+    OtevriProVazbu(*FQuePredpis, idVazby);
     RefreshActionPredpis();
 }
 
@@ -178,6 +167,6 @@ void TFrameVazbaDetailKCP::Tiskni()
         FQueTisk->SetConnection(&TDbZakl::Current().WDbLumravia());
     }
     FQueTisk->NactiPopisTiskSest(QStringLiteral("X_VAZBY"), QStringLiteral("PK_VAZBY"), QStringLiteral("DK_VAZBY"));
-    FQueTisk->SetPrnID(FIdVazby ? QString::number(FIdVazby) : QString());
+    FQueTisk->SetPrnID(IdVazby() ? QString::number(IdVazby()) : QString());
     FQueTisk->Tiskni(nullptr, false, QString(), nullptr, false);
 }

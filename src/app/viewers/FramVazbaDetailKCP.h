@@ -39,7 +39,6 @@ private:
     std::unique_ptr<TKWQuery> FQuePredpis;
     std::unique_ptr<TDataSource> FDsPredpis;
     std::unique_ptr<TKWQueryTisk> FQueTisk;
-    qint64 FIdVazby = 0;
     QToolButton* FItemEdit = nullptr;
     QAction* FActInsert = nullptr;
     QAction* FActEdit = nullptr;

@@ -7,7 +7,6 @@
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -26,19 +25,12 @@ TFrameVazbaDetailRadek::TFrameVazbaDetailRadek(QWidget* parent, const QString& t
     // Both names are the frame's constants.
     FQueDetail->SetCommandText(QStringLiteral("SELECT * FROM %1 WHERE %2 = :IdVazby").arg(tabulka, sloupecId));
     FQueDetail->OnNewRecord = [this](TDataSet*) {
-        FQueDetail->FieldByName(FSloupecId)->SetAsLargeInt(FIdVazby);
+        FQueDetail->FieldByName(FSloupecId)->SetAsLargeInt(IdVazby());
     };
     FDsDetail->SetDataSet(FQueDetail.get());
-    const auto akce = [this](QAction*& cil, const char* jmeno, const QString& text, const QString& klavesa) {
-        cil = new QAction(text, this);
-        cil->setObjectName(QLatin1String(jmeno));
-        cil->setShortcut(QKeySequence(klavesa));
-        cil->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(cil);
-    };
-    akce(FActEdit, nazvy.Edit, nazvy.EditText, QStringLiteral("F2"));
-    akce(FActCancel, nazvy.Cancel, QStringLiteral("Zrušit editaci"), QStringLiteral("Ctrl+Backspace"));
-    akce(FActPost, nazvy.Post, QStringLiteral("Uložit"), QStringLiteral("Ctrl+S"));
+    FActEdit = PridejAkci(nazvy.Edit, nazvy.EditText, QStringLiteral("F2"));
+    FActCancel = PridejAkci(nazvy.Cancel, QStringLiteral("Zrušit editaci"), QStringLiteral("Ctrl+Backspace"));
+    FActPost = PridejAkci(nazvy.Post, QStringLiteral("Uložit"), QStringLiteral("Ctrl+S"));
     connect(FActEdit, &QAction::triggered, this, &TFrameVazbaDetailRadek::Edituj);
     connect(FActCancel, &QAction::triggered, this, [this] {
         FQueDetail->Cancel();
@@ -69,10 +61,7 @@ TFrameVazbaDetailRadek::~TFrameVazbaDetailRadek()
 void TFrameVazbaDetailRadek::NactiDetail(qint64 idVazby)
 {
     TFrameVazbaDetail::NactiDetail(idVazby);
-    FIdVazby = idVazby;
-    FQueDetail->Close();
-    FQueDetail->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
-    FQueDetail->Open();
+    OtevriProVazbu(*FQueDetail, idVazby);
     RefrAkce();
 }
 

@@ -50,7 +50,6 @@ private:
     std::unique_ptr<TKWQuery> FQueDetail;
     std::unique_ptr<TDataSource> FDsDetail;
     QString FSloupecId;
-    qint64 FIdVazby = 0;
     QFormLayout* FFormular = nullptr;
     QToolBar* FToolBar = nullptr;
     QToolButton* FItemEdit = nullptr;

@@ -99,26 +99,17 @@ void TKActCinnost::PrevezmiNastaveni(const TKActCinnost& zdroj)
 
 void TKActCinnost::SetPovoleno(bool value)
 {
-    if (FPovoleno == value)
-        return;
-    FPovoleno = value;
-    PrepocitejEnabled();
+    NastavProEnabled(FPovoleno, value);
 }
 
 void TKActCinnost::SetStavDatasetu(TDataSetState value)
 {
-    if (FStavDatasetu == value)
-        return;
-    FStavDatasetu = value;
-    PrepocitejEnabled();
+    NastavProEnabled(FStavDatasetu, value);
 }
 
 void TKActCinnost::SetEditObsahu(bool value)
 {
-    if (FEditObsahu == value)
-        return;
-    FEditObsahu = value;
-    PrepocitejEnabled();
+    NastavProEnabled(FEditObsahu, value);
 }
 
 void TKActCinnost::SetKodCinnosti(const QString& value)
@@ -137,18 +128,12 @@ void TKActCinnost::SetAkceptovatPrava(bool value)
 
 void TKActCinnost::SetStateForEnabled(TDataSetState value)
 {
-    if (FStateForEnabled == value)
-        return;
-    FStateForEnabled = value;
-    PrepocitejEnabled();
+    NastavProEnabled(FStateForEnabled, value);
 }
 
 void TKActCinnost::SetCheckEditObsah(bool value)
 {
-    if (FCheckEditObsah == value)
-        return;
-    FCheckEditObsah = value;
-    PrepocitejEnabled();
+    NastavProEnabled(FCheckEditObsah, value);
 }
 
 void TKActCinnost::PrepocitejEnabled()

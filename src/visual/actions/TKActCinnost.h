@@ -96,6 +96,15 @@ private:
     bool PravaBezCinnosti();
     bool PravaNaServeru();
     bool Potvrzeno();
+    // A field the enabled state depends on: a change recomputes it.
+    template <class T>
+    void NastavProEnabled(T& pole, T hodnota)
+    {
+        if (pole == hodnota)
+            return;
+        pole = hodnota;
+        PrepocitejEnabled();
+    }
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKDatObjekt> FAktProtiObj;

@@ -81,11 +81,7 @@ public:
     std::function<void(TKTabSheet* sender)> OnRefreshVisibility;
     TNotifyRefreshObsahu OnRefreshObsahu;
     TTabChangingEvent OnBeforeChanging;
-    TKNotifyEvent OnDblClick;
-
     TDruh DruhKontejneru() const override { return dkTabSheet; }
-    bool MaOnDblClick() const override { return bool(OnDblClick); }
-    void VolejOnDblClick() override { OnDblClick(this); }
     virtual void DblClick();
 
 protected:

@@ -56,6 +56,11 @@ bool Zpracuj(IKDblClickKontejner& k, TKPravidloDvojkliku pravidlo)
 
 IKDblClickKontejner::~IKDblClickKontejner() = default;
 
+void IKDblClickKontejner::VolejOnDblClick()
+{
+    OnDblClick(dynamic_cast<QWidget*>(this));
+}
+
 void PredejDvojklikVys(QWidget* control, TKPravidloDvojkliku pravidlo)
 {
     for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())

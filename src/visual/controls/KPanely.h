@@ -28,10 +28,13 @@ public:
 
     virtual ~IKDblClickKontejner();
     virtual TDruh DruhKontejneru() const = 0;
-    virtual bool MaOnDblClick() const = 0;
-    virtual void VolejOnDblClick() = 0;
+    virtual bool MaOnDblClick() const { return bool(OnDblClick); }
+    // The handler with the container's widget as the sender.
+    virtual void VolejOnDblClick();
     virtual TAction* EditAction() const { return nullptr; }
     virtual bool InEditMode() const { return false; }
+
+    TKNotifyEvent OnDblClick;
 };
 
 // How a double click travels up when the clicked control did not handle
@@ -74,12 +77,9 @@ public:
     // Flattens the panel, whichever value is set.
     void SetLumraPanelLook(TypLumraPanelLook value);
 
-    TKNotifyEvent OnDblClick;
     TKNotifyEvent OnOK;
 
     TDruh DruhKontejneru() const override { return dkPanel; }
-    bool MaOnDblClick() const override { return bool(OnDblClick); }
-    void VolejOnDblClick() override { OnDblClick(this); }
 
     virtual void DblClick();
 
@@ -100,11 +100,7 @@ public:
     explicit TKGroupBox(QWidget* parent = nullptr);
     explicit TKGroupBox(const QString& title, QWidget* parent = nullptr);
 
-    TKNotifyEvent OnDblClick;
-
     TDruh DruhKontejneru() const override { return dkGroupBox; }
-    bool MaOnDblClick() const override { return bool(OnDblClick); }
-    void VolejOnDblClick() override { OnDblClick(this); }
 
     virtual void DblClick();
 

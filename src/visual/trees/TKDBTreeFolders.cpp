@@ -87,19 +87,11 @@ void TKDBTreeFolders::Informuj(const QString& text) const
 
 void TKDBTreeFolders::SetActive(bool value)
 {
-    if (value == FActive)
-        return;
-    FAktivace = true;
-    try {
-        FActive = value;
-        Postav();
-    } catch (...) {
-        FAktivace = false;
-        VyberPocatecni();
-        throw;
-    }
-    FAktivace = false;
-    VyberPocatecni();
+    if (value != FActive)
+        Prestav([this, value] {
+            FActive = value;
+            Postav();
+        });
 }
 
 void TKDBTreeFolders::Postav()
@@ -114,8 +106,8 @@ void TKDBTreeFolders::VyberPocatecni()
 {
     if (FActive && !FInitNodePath.isEmpty())
         SelectNodePath(FInitNodePath);
-    else if (TopCount() > 0)
-        SetSelected(TopItem(0));
+    else
+        TKWTreeView::VyberPocatecni();
 }
 
 void TKDBTreeFolders::SetDataBase(TKSQLConnection* session)
@@ -127,11 +119,10 @@ void TKDBTreeFolders::SetDataBase(TKSQLConnection* session)
     if (!session)
         return;
     NastavReadOnly();
-    FAktivace = true;
-    FActive = aktivni;
-    Postav();
-    FAktivace = false;
-    VyberPocatecni();
+    Prestav([this, aktivni] {
+        FActive = aktivni;
+        Postav();
+    });
 }
 
 void TKDBTreeFolders::SetInitNodePath(const QString& value)
@@ -483,7 +474,7 @@ void TKDBTreeFolders::PoZmene(QTreeWidgetItem* item)
 {
     const TKTreeFolderNode* uzel = Uzel(item);
     // While the tree is built the list would follow every node it passes.
-    if (!FAktivace && FDataSourceObjekt)
+    if (!Stavi() && FDataSourceObjekt)
         NastavObjektDat(FDataSourceObjekt, uzel);
     const QString slovo = uzel ? SlovoNapovedy(uzel, KodTridySpec()) : QString();
     FHelpKeyword = slovo.isEmpty() ? QStringLiteral("TKDBTreeFolders_H") : QStringLiteral("TKDBTreeFolders_H#") + slovo;

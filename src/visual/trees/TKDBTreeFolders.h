@@ -100,10 +100,11 @@ protected:
     void startDrag(Qt::DropActions actions) override;
     bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const override;
     void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
+    // The stored starting path when there is one, else the first top node.
+    void VyberPocatecni() override;
 
 private:
     void Postav();
-    void VyberPocatecni();
     void NastavReadOnly();
     void PoZmene(QTreeWidgetItem* item);
     void Presun(TKTreeFolderNode* zdroj, TKTreeFolderNode* cil);
@@ -115,7 +116,6 @@ private:
     TKTreeFolderNode* UzelSId(const QString& id, TKTreeFolderNode* pod = nullptr) const;
 
     bool FActive = true;
-    bool FAktivace = false;
     bool FReadOnly = false;
     QString FInitNodePath;
     QPointer<TDataSource> FDataSourceObjekt;

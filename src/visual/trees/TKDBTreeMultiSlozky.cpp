@@ -92,21 +92,11 @@ bool TKDBTreeMultiSlozky::JeViceTrid() const
 
 void TKDBTreeMultiSlozky::SetActive(bool value)
 {
-    if (value == FActive)
-        return;
-    FAktivace = true;
-    try {
-        FActive = value;
-        Postav();
-    } catch (...) {
-        FAktivace = false;
-        if (TopCount() > 0)
-            SetSelected(TopItem(0));
-        throw;
-    }
-    FAktivace = false;
-    if (TopCount() > 0)
-        SetSelected(TopItem(0));
+    if (value != FActive)
+        Prestav([this, value] {
+            FActive = value;
+            Postav();
+        });
 }
 
 void TKDBTreeMultiSlozky::Postav()
@@ -349,7 +339,7 @@ void TKDBTreeMultiSlozky::PoRozbaleni(QTreeWidgetItem* item)
 void TKDBTreeMultiSlozky::PoZmene(QTreeWidgetItem* item)
 {
     // While the tree is built the list would follow every node it passes.
-    if (!FAktivace && FDataSourceObjekt)
+    if (!Stavi() && FDataSourceObjekt)
         NastavObjektDat(FDataSourceObjekt, Uzel(item));
 }
 

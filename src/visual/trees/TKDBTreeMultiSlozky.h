@@ -144,7 +144,6 @@ private:
 
     TKSQLConnection* FSession = nullptr;
     bool FActive = true;
-    bool FAktivace = false;
     QString FKorenId;
     QStringList FTridyDruheUrovne;
     std::vector<TKDatovaTrida*> FTridy;

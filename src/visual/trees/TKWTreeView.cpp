@@ -173,6 +173,26 @@ void TKWTreeView::SetSelected(TKWTreeNode* node)
     setCurrentItem(node);
 }
 
+void TKWTreeView::Prestav(const std::function<void()>& postav)
+{
+    FStavi = true;
+    try {
+        postav();
+    } catch (...) {
+        FStavi = false;
+        VyberPocatecni();
+        throw;
+    }
+    FStavi = false;
+    VyberPocatecni();
+}
+
+void TKWTreeView::VyberPocatecni()
+{
+    if (TopCount() > 0)
+        SetSelected(TopItem(0));
+}
+
 void TKWTreeView::PripojCombo(TKComboDropDown* combo, bool pripojit)
 {
     FCombo = pripojit ? combo : nullptr;

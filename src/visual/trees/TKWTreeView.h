@@ -106,6 +106,13 @@ protected:
                        const std::function<bool(QTreeWidgetItem* item)>& lzePrejmenovat);
     // The right button selects the node too, so that a context menu acts on it.
     void SetPravymVybira(bool value) { FPravymVybira = value; }
+    // Builds the tree by postav; meanwhile Stavi() holds, so that what
+    // follows the current node waits for the finished tree. The starting
+    // node is selected afterwards, also when postav throws.
+    void Prestav(const std::function<void()>& postav);
+    bool Stavi() const { return FStavi; }
+    // Here the first top node.
+    virtual void VyberPocatecni();
     // The program's own drags (TKDragObject) over the tree: whether one may
     // drop at the point, and its drop; here none. Other drags are refused.
     virtual bool PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const;
@@ -128,6 +135,7 @@ private:
     bool FZaviraCombo = false;
     bool FChecked = false;
     bool FPravymVybira = false;
+    bool FStavi = false;
     Qt::MouseButton FTlacitko = Qt::LeftButton;
     TKTazeniStromu* FTazeni = nullptr;
 };

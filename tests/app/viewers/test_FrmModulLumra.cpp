@@ -629,6 +629,31 @@ TEST_F(FrmModulLumraTest, TheDocumentFolderPopupOffersTheNodesClass)
     EXPECT_EQ(akce("ItMenuTreeViewSlozka")->text(), QStringLiteral("Vlastnosti ..."));
 }
 
+// "Odstranění složky" goes by the node's kind: offered for a user's folder
+// read from the database (whose type number stays unset), not for the root
+// it lies under, whatever image number that root was given.
+TEST_F(FrmModulLumraTest, TheTreePopupDeletesTheFoldersReadFromTheDatabase)
+{
+    TFormModulDokumentu& modul = Otevri(VolbyDokumentu(), {19});
+    auto* popup = modul.findChild<QMenu*>(QStringLiteral("PopMnTree"));
+    ASSERT_NE(popup, nullptr);
+    const auto smazatelna = [&](TKTreeFolderNode* uzel) {
+        modul.Strom()->SetSelected(uzel);
+        Q_EMIT popup->aboutToShow();
+        return modul.Akce(QStringLiteral("ActDelSlozka"))->isEnabled();
+    };
+    auto* dokumenty = dynamic_cast<TKTreeFolderNode*>(modul.Strom()->TopItem(0));
+    ASSERT_TRUE(dokumenty && dokumenty->Druh() == 19);
+    dokumenty->setExpanded(true);
+    ASSERT_GT(dokumenty->Count(), 0);
+    auto* slozka = dynamic_cast<TKTreeFolderNode*>(dokumenty->Item(0));
+    ASSERT_TRUE(slozka && slozka->Druh() == 3 && slozka->TypUzlu() == 0);
+    EXPECT_TRUE(smazatelna(slozka));
+    EXPECT_FALSE(smazatelna(dokumenty));
+    dokumenty->SetImage(3);
+    EXPECT_FALSE(smazatelna(dokumenty));
+}
+
 // "Nový sklad" opens the new-object viewer of the node's class; cancelled,
 // it leaves the tree as it was; saved, the warehouse has its row in every
 // table of its class.
