@@ -978,8 +978,9 @@ TEST_F(KernelCursors, QueriesOfOneShapeReadTheirOwnRows)
                                   + " AND kod <> '" + QByteArray(c.Kod).replace("'", "''") + "x' ORDER BY kod";
         const tcursnum cursor = Open(select.constData());
         EXPECT_EQ(Count(cursor), c.Rows);
-        if (c.Rows > 0)
+        if (c.Rows > 0) {
             EXPECT_EQ(Read(cursor, 0).Mnozstvi, c.First);
+        }
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
     }
 }

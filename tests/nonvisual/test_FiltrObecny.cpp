@@ -90,15 +90,15 @@ TEST(TDruhFiltruObecny, ConditionsAndDescriptions)
         auto params = Parametry(c.nastaveni);
         QStringList chyby;
         EXPECT_EQ(druh.GetFiltVyraz(*params, QStringLiteral("OBDM"), &chyby), c.vyraz);
-        if (!c.popis.isEmpty() || c.vyraz.isEmpty())
+        if (!c.popis.isEmpty() || c.vyraz.isEmpty()) {
             EXPECT_EQ(druh.GetFiltPopis(*params, QStringLiteral("OBDM"), nullptr), c.popis);
+        }
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join('|').toStdString();
     }
 }
 
 TEST(TDruhFiltruObecny, WordsAloneAreNoEmptyFilter)
 {
-    const auto& druh = TDruhFiltruObecny::Druh();
     EXPECT_TRUE(TDruhFiltruObecny::GetIsFilterEmpty(*Parametry({}), QStringLiteral("OB"), nullptr));
     EXPECT_FALSE(TDruhFiltruObecny::GetIsFilterEmpty(*Parametry({{QStringLiteral("WORDS_TEXT"), QStringLiteral("a")}}),
                                        QStringLiteral("OB"), nullptr));

@@ -80,8 +80,9 @@ TEST_F(TKTreeVsechnyTridyTest, RootClassHoldsItsVisibleSubclassesCollapsed)
     // Only the root is open after loading, and it is selected.
     EXPECT_TRUE(koren->isExpanded());
     for (const TKTreeNodePopisTridy* uzel : tree.Uzly()) {
-        if (uzel != koren)
+        if (uzel != koren) {
             EXPECT_FALSE(uzel->isExpanded()) << uzel->KodTridy().toStdString();
+        }
     }
     EXPECT_EQ(tree.VybranaTrida(), koren->DatovaTrida());
     EXPECT_EQ(zmeny, QStringList{"OBDO"});

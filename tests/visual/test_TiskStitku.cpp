@@ -69,8 +69,9 @@ TEST_F(TiskStitkuTest, PersonsAndOrganisationsOfAMixedSelection)
     EXPECT_FALSE(text.contains(faktura)) << text.toStdString();
     const QString ulice = Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SUBJC "
                                   "WHERE o.NAZEV_OBJCT = $1", {organizace});
-    if (!ulice.isEmpty())
+    if (!ulice.isEmpty()) {
         EXPECT_TRUE(text.contains(ulice)) << ulice.toStdString();
+    }
     EXPECT_TRUE(interaction->Requests().empty());
     // The table went with the print: the next one makes it again.
     EXPECT_TRUE(Tiskni().contains(organizace));

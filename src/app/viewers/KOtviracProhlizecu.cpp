@@ -97,7 +97,7 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
         zadost.SetNazev(QStringLiteral("TFmViewMailDatZprava"));
     if (OtevrelModul(zadost, session))
         return nullptr;
-    const quint8 rezim = zadost.GetRezim() == 0 ? kzp_Zobrazit : zadost.GetRezim();
+    const quint8 rezim = zadost.GetRezim() == 0 ? quint8(kzp_Zobrazit) : zadost.GetRezim();
     if (zadost.PredatZadost() == 0 && (rezim == kzp_Zobrazit || rezim == kzp_Primo)) {
         if (IViewObjct* otevreny = OtevrenyProhlizec(zadost)) {
             if (!QApplication::activeModalWidget())

@@ -88,11 +88,6 @@ struct TKlic {
     const char* Start;
 };
 
-QVariant Stav(quint8 stav)
-{
-    return QVariant::fromValue<quint8>(stav);
-}
-
 void Deklaruj(TKFilterParams& params)
 {
     const double dnes = FromQDate(QDate::currentDate());

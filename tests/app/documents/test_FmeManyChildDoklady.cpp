@@ -151,8 +151,9 @@ TEST_F(FmeManyChildDokladyTest, TheAfterClosingFilterStartsTheDayAfterTheBooksCl
         EXPECT_EQ(frame->GetQueSeznamDO()->FilterFullTxt->Vyraz(),
                   QStringLiteral("DAT_VZNIK_OBJCT >= DATE'") + p.Od + u'\'');
         EXPECT_EQ(frame->GetQueSeznamDO()->FilterFullTxt->Popis(), QStringLiteral("Doklady po uzávěrce"));
-        if (p.Pocet >= 0)
+        if (p.Pocet >= 0) {
             EXPECT_EQ(Nazvy(*frame).size(), p.Pocet) << Zpravy().join(u'\n').toStdString();
+        }
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(BehAplikaceTest, ControllerEventsWarnAndEndStaggeredByClientNumber)
     EXPECT_TRUE(volani.isEmpty());
     // A second order while waiting starts no second end.
     beh->UdalostKontroleru(QStringLiteral("ABORT"));
-    QTest::qWaitFor([&] { return !volani.isEmpty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !volani.isEmpty(); }, 5000));
     EXPECT_EQ(volani, (QStringList{QStringLiteral("vynuceny konec"), QStringLiteral("zavri")}));
     Obsluz();
     EXPECT_EQ(volani.size(), 2);

@@ -409,8 +409,9 @@ TEST_F(FmeManyViewTest, TheOrderingStatementsBindTheirValues)
         ASSERT_EQ(p.Dotaz.Args.size(), p.Hodnoty.size()) << p.Sql;
         for (std::size_t i = 0; i < p.Hodnoty.size(); ++i) {
             EXPECT_EQ(p.Dotaz.Args[i].Value.isNull(), p.Hodnoty[i].isNull()) << p.Sql;
-            if (!p.Hodnoty[i].isNull())
+            if (!p.Hodnoty[i].isNull()) {
                 EXPECT_EQ(p.Dotaz.Args[i].Value.toString(), p.Hodnoty[i].toString()) << p.Sql;
+            }
         }
     }
     // On the server: the folder's order and the swap, a quote kept as text.

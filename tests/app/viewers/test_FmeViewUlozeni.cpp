@@ -136,9 +136,10 @@ TEST_F(FmeViewUlozeniTest, TheLinkOfANewObjectToItsMasterRowByRow)
         });
         ASSERT_TRUE(Vklada(prohlizec)) << p.Popis << Zpravy().join(u'\n').toStdString();
         VymazZpravy();
-        if (QLatin1String(p.Trida) != QLatin1String("OBSUOR"))
+        if (QLatin1String(p.Trida) != QLatin1String("OBSUOR")) {
             EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_ACTOR_OBJCT"))->AsString(), p.Master)
                 << p.Popis;
+        }
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Firma: ") + QLatin1String(p.Popis));
         ASSERT_FALSE(id.isEmpty()) << p.Popis << Zpravy().join(u'\n').toStdString();
         QStringList ocekavane;

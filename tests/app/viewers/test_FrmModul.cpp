@@ -564,7 +564,7 @@ TEST_F(FrmModulTest, TheModulePreferenceWindowSavesOnlyOnOk)
 
 TEST_F(FrmModulTest, TheModulePreferenceCommandOpensThePreferenceWindow)
 {
-    TFormModulStarsi& modul = Otevri();
+    Otevri();
     runner->Odpovez(mrCancel);
     Spust("ActUserPrefModul");
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);

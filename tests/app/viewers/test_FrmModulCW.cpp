@@ -279,8 +279,9 @@ TEST_F(FrmModulCWTest, TheFrameSwitchKeepsOneFramePerViewClass)
         EXPECT_EQ(vychozi->Ramec()->isVisible(), k.Vychozi);
         EXPECT_EQ(Frame(vychozi)->Navratu, k.NavratuVychoziho);
         // A frame shown again tells its current object again.
-        if (Frame(vychozi)->Navratu > predtim)
+        if (Frame(vychozi)->Navratu > predtim) {
             EXPECT_GT(zmenObjektu, 0);
+        }
     }
     // The cached frame still hears the server's events, as not shown.
     TSQLQuovaEvent udalost;
@@ -309,8 +310,9 @@ TEST_F(FrmModulCWTest, TheContentFollowsTheTreeOnlyWhenTheSelectionRests)
         const int predtim = frame->Zobrazeni;
         for (const QString& nazev : slozky) {
             ASSERT_NE(Slozka(modul, nazev), nullptr);
-            if (prodleva == 0)
+            if (prodleva == 0) {
                 EXPECT_EQ(modul.AktSlozka()->Nazev(), nazev);
+            }
         }
         if (prodleva != 0) {
             EXPECT_TRUE(fake.Bezi());

@@ -180,8 +180,9 @@ protected:
             prohlizec->Akce().ActSaveObjekt->trigger();
             if (prohlizec->QueObjekt()->State() == TDataSetState::dsBrowse)
                 id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-            if (obecny)
+            if (obecny) {
                 EXPECT_EQ(master(), id);
+            }
         };
         runner->Odpovez(nazev.isEmpty() ? mrCancel : mrOk);
         okno->Akce(QStringLiteral("ActNewSlozkaDokl"))->trigger();

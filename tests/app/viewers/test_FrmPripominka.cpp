@@ -219,8 +219,9 @@ TEST_F(FrmPripominkaTest, ClosingAnUnsavedNoteAsksWhetherToKeepIt)
         okno.done(mrCancel);
         dialog->VychoziOdpoved = mrNo;
         EXPECT_EQ(!dialog->Texty().isEmpty(), p.Dotaz) << p.Popis;
-        if (p.Dotaz)
+        if (p.Dotaz) {
             EXPECT_EQ(dialog->Texty().first(), QStringLiteral("Poznámka je rozpracovaná, chcete ji uložit?"));
+        }
         EXPECT_EQ(okno.result(), p.Vysledek) << p.Popis;
     }
 }

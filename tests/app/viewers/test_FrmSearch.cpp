@@ -118,8 +118,9 @@ TEST_F(FrmSearchTest, TheModesHaveTheirCaptionsAndCommands)
         EXPECT_EQ(okno->Akce(QStringLiteral("ActZvolitObjekt"))->isVisible(), p.Zvolit);
         EXPECT_EQ(okno->Akce(QStringLiteral("ActVazbaOdejdi"))->isVisible(), p.Propojit);
         EXPECT_FALSE(okno->Akce(QStringLiteral("ActVazbaPokracuj"))->isVisible());
-        if (p.PanelVazby)
+        if (p.PanelVazby) {
             EXPECT_EQ(okno->LblNazevObjektu()->text(), QStringLiteral("Titulní s.r.o."));
+        }
     }
 }
 

@@ -282,8 +282,9 @@ TEST_F(AgendyTest, EveryReportOfTheWindowsPrintsByItsDefinitionOrIsMissing)
         EXPECT_EQ(TiskniSestavu(dotaz, nullptr, *tisk), 1) << p.id << Zpravy().join(u'\n').toStdString();
         const QString text = test::PdfText(dotaz.PdfSoubor);
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.text))) << p.id << "\n" << text.toStdString();
-        if (QLatin1String(p.id) == QLatin1String("377776") || QLatin1String(p.id) == QLatin1String("X_PK_POH_PASMA_ROZP"))
+        if (QLatin1String(p.id) == QLatin1String("377776") || QLatin1String(p.id) == QLatin1String("X_PK_POH_PASMA_ROZP")) {
             EXPECT_TRUE(text.contains(vystaveno)) << p.id << "\n" << text.toStdString();
+        }
     }
 }
 
@@ -335,8 +336,9 @@ TEST_F(AgendyTest, ANoticeDroppedOnAnotherUsersTasksAsksTwice)
         ASSERT_EQ(dotazy.size(), p.dotazu) << p.nazev << dotazy.join(u'\n').toStdString();
         EXPECT_EQ(dotazy[0], DotazCiziUkoly(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {ucetni})));
         EXPECT_TRUE(dotazy[0].startsWith("Nejste ve vlastních úkolech, toto jsou úkoly uživatele "));
-        if (p.dotazu == 2)
+        if (p.dotazu == 2) {
             EXPECT_EQ(dotazy[1], "Odstranit objekt z InBoxu?");
+        }
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
                           {ucetni, objekt}),
                   p.ukol ? "1" : "0")

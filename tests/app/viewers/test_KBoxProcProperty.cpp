@@ -221,8 +221,9 @@ TEST_F(KBoxProcPropertyTest, TheRequestMenuListsTheInternalUsersWithTheRight)
     EXPECT_TRUE(jmena.contains(spravce)) << jmena.join(u',').toStdString();
     const QString systemovy = Hodnota("SELECT o.NAZEV_OBJCT FROM TUZIVA u JOIN TOBJCT o ON o.ID_OBJCT = u.ID_UZIVA "
                                       "WHERE upper(u.WBLOGNM_UZIVA) = 'LUMRASYSTEM'");
-    if (!systemovy.isEmpty())
+    if (!systemovy.isEmpty()) {
         EXPECT_FALSE(jmena.contains(systemovy)) << jmena.join(u',').toStdString();
+    }
 }
 
 TEST_F(KBoxProcPropertyTest, ADeliveryNoteHidesThePostedRow)
