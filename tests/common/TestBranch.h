@@ -47,6 +47,7 @@ private:
 
     TTestDatabase& FDb;
     QString FApplication;
+    cdp_t FUserAdmin = nullptr;
 };
 
 } // namespace test
