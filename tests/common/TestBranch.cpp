@@ -1,5 +1,6 @@
 #include "common/TestBranch.h"
 
+#include "common/ScramVerifier.h"
 #include "common/ServerAdmin.h"
 
 #include "kernel/ClientState.h"
@@ -75,6 +76,10 @@ void PrepareDemoLogins(cdp_t admin, const QString& password)
                                                                        + QStringLiteral(".USR")))),
                 "cd_Import_user");
         Check(admin, cd_Set_password(admin, login, password), "cd_Set_password");
+        // Suites log these users in thousands of times a run.
+        const QByteArray sql = "ALTER ROLE " + kernel::QuoteIdent(admin, login.toLower()) + " PASSWORD '"
+            + CheapScramVerifier(password.toUtf8()) + "'";
+        Check(admin, !kernel::Exec(admin, sql), "ALTER ROLE");
     }
 }
 
