@@ -1,5 +1,6 @@
 #include "common/TestBranch.h"
 
+#include "common/ScramVerifier.h"
 #include "common/ServerAdmin.h"
 
 #include "kernel/ClientState.h"
@@ -75,6 +76,10 @@ void PrepareDemoLogins(cdp_t admin, const QString& password)
                                                                        + QStringLiteral(".USR")))),
                 "cd_Import_user");
         Check(admin, cd_Set_password(admin, login, password), "cd_Set_password");
+        // Suites log these users in thousands of times a run.
+        const QByteArray sql = "ALTER ROLE " + kernel::QuoteIdent(admin, login.toLower()) + " PASSWORD '"
+            + CheapScramVerifier(password.toUtf8()) + "'";
+        Check(admin, !kernel::Exec(admin, sql), "ALTER ROLE");
     }
 }
 
@@ -132,11 +137,13 @@ int Count(cdp_t cdp, const char* sql)
     return kernel::Text(result.get(), 0, 0).toInt();
 }
 
-// Makes the test's database again as a copy of the template when it is as
-// TTestDatabase made it: no session in it (its handles keep theirs open)
-// and no application. False when it stays as it is.
+// Makes the test's database as a copy of the template when nothing made it
+// yet, or again when it is as TTestDatabase made it: no session in it (its
+// handles keep theirs open) and no application. False when it stays as it is.
 bool CopyTemplate(TTestDatabase& db, const QString& templateDatabase)
 {
+    if (db.MakeFromTemplate(templateDatabase))
+        return true;
     if (ServerSql("SELECT count(*) FROM pg_stat_activity WHERE datname = $1", {db.DatabaseName()}) != u"0")
         return false;
     if (Count(Superuser(db.DatabaseName()).get(), "SELECT count(*) FROM _lumra_sys.applications") > 0)
@@ -182,8 +189,11 @@ cdp_t TLumraBranch::Login(const QString& user, const QString& password)
 
 QString TLumraBranch::CreateUser(const QString& prefix, const QString& password, const QString& groups, qint64* id)
 {
-    const QString name = FDb.CreateUser(prefix, password);
-    cdp_t admin = Admin();
+    // One superuser session makes every user, as the login and the user object.
+    if (!FUserAdmin || PQstatus(FUserAdmin->Conn) != CONNECTION_OK)
+        FUserAdmin = Admin();
+    cdp_t admin = FUserAdmin;
+    const QString name = FDb.CreateUser(prefix, password, admin);
     kernel::TPgResult result = kernel::Exec(admin, "SELECT Create_Uzivatel($1, $2, $3)",
         {name, name, groups.isEmpty() ? QVariant() : QVariant(groups)});
     Check(admin, !result, "Create_Uzivatel");

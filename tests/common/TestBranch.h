@@ -17,7 +17,9 @@ QStringList DemoLogins();
 // Makes every demo user a login of the server with the given password.
 // Logins belong to the whole server and tests run side by side, so every
 // test gives them the same password (DemoPassword) under a file lock: one
-// test setting it cannot lock out another one.
+// test setting it cannot lock out another one. The password is set as the
+// system sets it, then given a verifier of few iterations
+// (common/ScramVerifier.h).
 void PrepareDemoLogins(cdp_t admin, const QString& password);
 inline const QString DemoPassword = QStringLiteral("Demo-zkouska-2026");
 
@@ -47,6 +49,7 @@ private:
 
     TTestDatabase& FDb;
     QString FApplication;
+    cdp_t FUserAdmin = nullptr;
 };
 
 } // namespace test

@@ -117,8 +117,7 @@ TTestDatabase::TTestDatabase()
     , FDatabase(UniqueName(QStringLiteral("db")))
 {
     UseTestConfigDir();
-    CreateDatabase(FDatabase);
-    TServerRegistry::Register(FServerName, Profile());
+    TServerRegistry::Register(FServerName, ProfileOfDatabase());
 }
 
 TTestDatabase::~TTestDatabase()
@@ -126,14 +125,50 @@ TTestDatabase::~TTestDatabase()
     for (cdp_t cdp : FHandles)
         cdp_free(cdp);
     try {
-        DropDatabase(FDatabase);
+        if (FMade)
+            DropDatabase(FDatabase);
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
     TServerRegistry::Unregister(FServerName);
 }
 
+void TTestDatabase::Make() const
+{
+    if (FMade)
+        return;
+    CreateDatabase(FDatabase);
+    FMade = true;
+}
+
+bool TTestDatabase::MakeFromTemplate(const QString& templateDatabase)
+{
+    if (FMade)
+        return false;
+    CreateDatabase(FDatabase, templateDatabase);
+    FMade = true;
+    return true;
+}
+
+QString TTestDatabase::ServerName() const
+{
+    Make();
+    return FServerName;
+}
+
+QString TTestDatabase::DatabaseName() const
+{
+    Make();
+    return FDatabase;
+}
+
 TServerProfile TTestDatabase::Profile() const
+{
+    Make();
+    return ProfileOfDatabase();
+}
+
+TServerProfile TTestDatabase::ProfileOfDatabase() const
 {
     TServerProfile profile = RunServer().Profile();
     profile.Database = FDatabase;
@@ -142,6 +177,7 @@ TServerProfile TTestDatabase::Profile() const
 
 cdp_t TTestDatabase::Connect()
 {
+    Make();
     cdp_t cdp = cdp_alloc();
     FHandles.push_back(cdp);
     const int error = cd_connect(cdp, FServerName, 0);
@@ -162,9 +198,14 @@ cdp_t TTestDatabase::Login(const QString& user, const QString& password)
     return cdp;
 }
 
-QString TTestDatabase::CreateUser(const QString& prefix, const QString& password)
+QString TTestDatabase::CreateUser(const QString& prefix, const QString& password, cdp_t admin)
 {
-    cdp_t admin = LoginSuperuser();
+    if (!admin) {
+        // A test may have ended the database's sessions.
+        if (!FAdmin || PQstatus(FAdmin->Conn) != CONNECTION_OK)
+            FAdmin = LoginSuperuser();
+        admin = FAdmin;
+    }
     const QString name = UniqueName(prefix);
     tobjnum objnum = NOOBJECT;
     Check(admin, cd_Create_user(admin, name, QString(), QString(), QString(), QString(), nullptr, password, objnum), "cd_Create_user");

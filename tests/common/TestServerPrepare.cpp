@@ -3,57 +3,21 @@
 // harness and the tests log in as the superuser thousands of times a run,
 // and with the sanitizers on the client's 4,096 rounds of the default were
 // the largest part of the tests' CPU time. The login still goes the whole
-// SCRAM way, with the same password; users that the tests make keep the
-// system's own verifiers. A run makes and drops a database or two per test,
-// and autovacuum visited each new one: a sixth of the server's CPU time. No
-// test waits on it (a branch import analyses its tables itself).
+// SCRAM way, with the same password (common/ScramVerifier.h); users that
+// the tests make keep the system's own verifiers. A run makes and drops a
+// database or two per test, and autovacuum visited each new one: a sixth
+// of the server's CPU time. No test waits on it (a branch import analyses
+// its tables itself).
+#include "common/ScramVerifier.h"
+
 #include "kernel/ClientState.h"
 #include "kernel/KernelSession.h"
 #include "kernel/TLocalServer.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <memory>
-
-namespace {
-
-constexpr int Iterations = 16;
-
-QByteArray Hmac(const QByteArray& key, const QByteArray& message)
-{
-    return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
-}
-
-// PBKDF2 with HMAC-SHA-256, one block: the salted password of SCRAM.
-QByteArray SaltedPassword(const QByteArray& password, const QByteArray& salt)
-{
-    QByteArray u = Hmac(password, salt + QByteArray("\0\0\0\1", 4));
-    QByteArray result = u;
-    for (int i = 1; i < Iterations; ++i) {
-        u = Hmac(password, u);
-        for (qsizetype j = 0; j < result.size(); ++j)
-            result[j] = char(result[j] ^ u[j]);
-    }
-    return result;
-}
-
-// The verifier as the server stores it: SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>.
-QByteArray Verifier(const QByteArray& password)
-{
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    const QByteArray salted = SaltedPassword(password, salt);
-    const QByteArray storedKey = QCryptographicHash::hash(Hmac(salted, "Client Key"), QCryptographicHash::Sha256);
-    const QByteArray serverKey = Hmac(salted, "Server Key");
-    return "SCRAM-SHA-256$" + QByteArray::number(Iterations) + ':' + salt.toBase64() + '$' + storedKey.toBase64()
-        + ':' + serverKey.toBase64();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,7 +38,7 @@ int main(int argc, char** argv)
     }
     // ALTER ROLE takes no parameters; the verifier is base64 and '$:' only.
     const QByteArray sql = "ALTER ROLE " + kernel::QuoteIdent(cdp.get(), user) + " PASSWORD '"
-        + Verifier(server.Password().toUtf8()) + "'";
+        + test::CheapScramVerifier(server.Password().toUtf8()) + "'";
     if (!kernel::Exec(cdp.get(), sql)) {
         QTextStream(stderr) << "the superuser's password cannot be set: error " << cd_Sz_error(cdp.get()) << "\n";
         return 1;

@@ -229,6 +229,41 @@ TEST_F(KWQuery, NeighbourObjectsEndAtBothEnds)
     EXPECT_EQ(query->DejDalsiObjekt(QStringLiteral("ID_ZKUSE")), nullptr);
 }
 
+// An ID column shown by name asks the server once per object while the
+// query stays open, however often its rows are shown; a refresh asks again.
+TEST_F(KWQuery, AnIdShownByNameIsAskedOncePerObjectWhileOpen)
+{
+    Pole(QStringLiteral("ID_VAZ_ZKUSE"), QStringLiteral("Vazba"))->Zobrazeni = 1;
+    Pg(QStringLiteral("INSERT INTO TZKUSE (ID_ZKUSE, ID_VAZ_ZKUSE) SELECT n, (SELECT min(ID_OBJCT) FROM TOBJCT) "
+                      "FROM generate_series(1, 3) n; "
+                      "INSERT INTO TZKUSE (ID_ZKUSE, ID_VAZ_ZKUSE) SELECT 4, max(ID_OBJCT) FROM TOBJCT"));
+    auto nazvy = Zkuse(QStringLiteral("SELECT ID_ZKUSE, (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_VAZ_ZKUSE) "
+                                      "AS NAZEV FROM TZKUSE ORDER BY ID_ZKUSE"));
+    QStringList ocekavane;
+    for (nazvy->First(); !nazvy->Eof(); nazvy->Next())
+        ocekavane << nazvy->FieldByName(QStringLiteral("NAZEV"))->AsString();
+    ASSERT_NE(ocekavane.first(), ocekavane.last());
+
+    auto query = Zkuse();
+    int dotazy = 0;
+    admin->OnTraceSQL = [&](const QString& text) { dotazy += text.contains(QStringLiteral("NAZEV_OBJCT")); };
+    const auto zobrazene = [&] {
+        QStringList texty;
+        for (query->First(); !query->Eof(); query->Next())
+            texty << query->FieldByName(QStringLiteral("ID_VAZ_ZKUSE"))->DisplayText();
+        return texty;
+    };
+    EXPECT_EQ(zobrazene(), ocekavane);
+    EXPECT_EQ(zobrazene(), ocekavane);
+    EXPECT_EQ(dotazy, 2);
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Přejmenovaný' WHERE ID_OBJCT = (SELECT max(ID_OBJCT) FROM TOBJCT)"));
+    query->Refresh();
+    ocekavane.last() = QStringLiteral("Přejmenovaný");
+    EXPECT_EQ(zobrazene(), ocekavane);
+    EXPECT_EQ(dotazy, 4);
+}
+
 TEST_F(KWQuery, SortingByHeaderClicks)
 {
     Pole(QStringLiteral("ID_VAZ_ZKUSE"), QStringLiteral("Vazba"))->Zobrazeni = 1;

@@ -536,11 +536,11 @@ void TKLargeIntField::GetText(QString& text, bool displayText) const
         const TKSeznamUziv* uzivatele = query->GlobInfo ? query->GlobInfo->SeznamUziv() : nullptr;
         text = uzivatele ? uzivatele->DejNazev(id) : QString();
         if (text.isEmpty())
-            text = session->DejNazevObjektu(id);
+            text = query->NazevObjektu(id);
     } else if (wb->Zobrazeni == 2) {
         text = session->DejCisloObjektu(id);
     } else if (wb->Zobrazeni == 1) {
-        text = session->DejNazevObjektu(id);
+        text = query->NazevObjektu(id);
     }
 }
 

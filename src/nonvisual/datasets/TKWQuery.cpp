@@ -112,6 +112,7 @@ void TKWQuery::DoBeforeOpen()
 {
     TSQLQuovaDataSet::DoBeforeOpen();
     Otevira = true;
+    FNazvyObjektu.clear();
 }
 
 void TKWQuery::DoAfterOpen()
@@ -461,6 +462,8 @@ void TKWQuery::DoAfterPost()
     TSQLQuovaDataSet::DoAfterPost();
     VkladaSablonu = false;
     KontrolaPovinnych = true;
+    // The row posted may have renamed an object the list shows.
+    FNazvyObjektu.clear();
 }
 
 void TKWQuery::DoAfterCancel()
@@ -496,9 +499,21 @@ void TKWQuery::PostWithoutAsking()
     PostujeSPriznakem = false;
 }
 
+QString TKWQuery::NazevObjektu(const QString& id)
+{
+    const auto nalezeny = FNazvyObjektu.constFind(id);
+    if (nalezeny != FNazvyObjektu.constEnd())
+        return *nalezeny;
+    TKSQLConnection* session = ::KConnection(this);
+    const QString nazev = session ? session->DejNazevObjektu(id) : QString();
+    FNazvyObjektu.insert(id, nazev);
+    return nazev;
+}
+
 void TKWQuery::InternalRefresh()
 {
     const TDateTime start = Now();
+    FNazvyObjektu.clear();
     TSQLQuovaDataSet::InternalRefresh();
     if (TKSQLConnection* session = ::KConnection(this)) {
         QString text = ClassName() + QStringLiteral(".InternalRefresh, ") + Name();

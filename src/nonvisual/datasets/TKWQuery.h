@@ -4,6 +4,7 @@
 #include "platform/UserInteraction.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -65,6 +66,10 @@ public:
     void DejInsertSQL(const QString& tabulka, bool provest, QString& text);
     void NastavDesMista(int pocet, const QString& domena);
     bool JeAnonymniSubjekt(const TField* field) const;
+    // The name of the object an ID column shows, asked of the server once
+    // per ID while the query is open: a list asked it for every row of
+    // every page it read, mostly the same few objects.
+    QString NazevObjektu(const QString& id);
     TCursor NastavKurzorCekani();
     void ObnovKurzor(TCursor stary);
     // Sets PostujeSPriznakem around the base's.
@@ -197,6 +202,8 @@ private:
 
     bool FPripojitFieldy = true;
     std::optional<bool> FPravaNapul;
+    // Names read since the open, refresh or last post.
+    QHash<QString, QString> FNazvyObjektu;
 };
 
 // Routines that take any dataset.

@@ -49,6 +49,9 @@ protected:
         SpojeniVJinem.reset();
         SpojeniVKlientovi.reset();
         SpojeniOdesilatele.reset();
+        // The suite's cases share the branch, and a number of a session
+        // that ended is given to the next one.
+        Pg(QStringLiteral("DELETE FROM _sysext.tclnts"));
         SpravaVetveTest::TearDown();
     }
     // A session of the user, noted as a client of the program.
