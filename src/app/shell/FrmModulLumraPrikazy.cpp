@@ -269,7 +269,7 @@ void TFormModulLumra::ActNewSlozkaDoklExecute()
         auto* uzel = slozky ? dynamic_cast<TKTreeFolderNode*>(slozky->currentItem()) : nullptr;
         // The node a document folder hangs in: the nearest one that is no
         // folder itself ("Sklady" stands for the class of warehouses).
-        while (uzel && uzel->Druh() == 3 && dynamic_cast<TKTreeFolderNode*>(uzel->parent()))
+        while (uzel && uzel->Druh() == DruhSlozky && dynamic_cast<TKTreeFolderNode*>(uzel->parent()))
             uzel = static_cast<TKTreeFolderNode*>(uzel->parent());
         TKZadostOprohlizec zadost;
         // That node lists its children, so the new folder becomes one.
