@@ -2,7 +2,7 @@
 
 // What the benchmarks of the main client's start share: start windows of a
 // login by the switches, none of which is shown.
-#include "app/shell/IStartOkna.h"
+#include "app/shell/start/IStartOkna.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
 

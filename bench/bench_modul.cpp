@@ -14,19 +14,18 @@
 // in a temporary folder and imports the built master branch into it; runs
 // offscreen.
 #include "BenchKlient.h"
-#include "BenchSeznam.h"
 #include "BenchSession.h"
+#include "BenchSeznam.h"
 #include "BenchStartOkna.h"
-#include "app/folderviews/RegistrujFolderViews.h"
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/FrmModulCW.h"
-#include "app/shell/IChyboveDialogy.h"
-#include "app/shell/Main.h"
 #include "app/shell/RegistrujShell.h"
-#include "app/shell/StartAplikace.h"
-#include "app/viewers/FmeFolderView.h"
+#include "app/shell/errors/IChyboveDialogy.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/Main.h"
+#include "app/shell/frame/StartAplikace.h"
+#include "app/shell/modules/FrmModulCW.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/lists/FmeFolderView.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
@@ -213,7 +212,6 @@ TKTreeFolderNode* UzelSlozky(TKDBTreeFolders& strom, const std::string& id)
 void FolderChanged(benchmark::State& state, const char* login)
 {
     SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
-        RegistrujFolderViews();
         RegistrujModulCW<TFormModulSlozek>(kodModulu);
     }, [&](TDbZakl&, TGlobAkce&) {
         QCoreApplication::processEvents();

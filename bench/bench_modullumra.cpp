@@ -8,9 +8,9 @@
 // branch into it; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchSession.h"
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/FrmModulLumra.h"
-#include "app/shell/KCasovacSync.h"
+#include "app/shell/modules/FrmModulLumra.h"
+#include "app/shell/modules/KCasovacSync.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "visual/forms/IViewObjct.h"
 

@@ -15,8 +15,8 @@
 // Prints the ratios and the peak memory. Starts a private server in a
 // temporary folder and imports the built master branch.
 #include "BenchDataset.h"
-#include "app/viewers/TiskAdresy.h"
 #include "BenchSession.h"
+#include "app/viewers/boxes/TiskAdresy.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/AppContext.h"
 #include "platform/CodePage.h"

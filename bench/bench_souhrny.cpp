@@ -7,8 +7,8 @@
 // must stay flat. Starts a private server and imports the built master
 // branch.
 #include "BenchSession.h"
-#include "app/viewers/FramRP.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/summary/FramRP.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/model/TKDatObjekt.h"
 

@@ -28,6 +28,26 @@ const TVrstvy Visual{QStringLiteral("visual"),
                       QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
                       QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("filters"),
                       QStringLiteral("report")}};
+// The main client's rooms: the shell's and the viewers' (each library's
+// own files, its registration, stand above its rooms), then the
+// libraries of src/app/ themselves, the agendas in their order.
+const TVrstvy Shell{QStringLiteral("app/shell"),
+                    {QStringLiteral("help"), QStringLiteral("start"), QStringLiteral("errors"), QStringLiteral("upgrade"),
+                     QStringLiteral("monitoring"), QStringLiteral("catalogue"), QStringLiteral("frame"),
+                     QStringLiteral("modules"), QStringLiteral("tools")}};
+const TVrstvy Viewers{QStringLiteral("app/viewers"),
+                      {QStringLiteral("summary"), QStringLiteral("boxes"), QStringLiteral("properties"),
+                       QStringLiteral("dialogs"), QStringLiteral("base"), QStringLiteral("lists"), QStringLiteral("links"),
+                       QStringLiteral("generic")}};
+// An agenda's rooms: its library's own files stand above them.
+const TVrstvy Doklady{QStringLiteral("app/documents"), {QStringLiteral("summary")}};
+const TVrstvy Aplikace{QStringLiteral("app"),
+                       {QStringLiteral("shell"), QStringLiteral("viewers"), QStringLiteral("accounting"),
+                        QStringLiteral("contacts"), QStringLiteral("mail"), QStringLiteral("calendar"),
+                        QStringLiteral("products"), QStringLiteral("documents"), QStringLiteral("stock"),
+                        QStringLiteral("orders"), QStringLiteral("assets"), QStringLiteral("cashdesks"),
+                        QStringLiteral("payroll"), QStringLiteral("groupware"), QStringLiteral("sysmodel"),
+                        QStringLiteral("lumravia")}};
 
 // Every include that runs upward or into an unplaced folder, and every
 // folder without a place, as "file: what".
@@ -69,7 +89,7 @@ QStringList Poruseni(const QString& src, const TVrstvy& vrstvy)
 
 TEST(FolderLayers, EveryFolderIncludesOnlyItselfAndTheFoldersBelow)
 {
-    for (const TVrstvy& vrstvy : {Nonvisual, Visual}) {
+    for (const TVrstvy& vrstvy : {Nonvisual, Visual, Shell, Viewers, Doklady, Aplikace}) {
         SCOPED_TRACE(vrstvy.Knihovna.toStdString());
         ASSERT_TRUE(QDir(QStringLiteral(LUMRA_SOURCE_DIR "/") + vrstvy.Knihovna).exists());
         EXPECT_EQ(Poruseni(QStringLiteral(LUMRA_SOURCE_DIR), vrstvy).join(QLatin1Char('\n')).toStdString(), "");

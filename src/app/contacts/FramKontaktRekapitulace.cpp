@@ -1,6 +1,6 @@
 #include "app/contacts/FramKontaktRekapitulace.h"
 
-#include "app/shell/DmDbZakl.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewers/KRamceVazeb.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 
 #include <QFrame>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/documents/FmeManyChildBanVyp.h"
 
 #include "app/documents/FmeManyChildDoklady.h"
-#include "app/shell/DmDbZakl.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"

@@ -1,7 +1,7 @@
 #include "app/documents/FmeManyChildDoklPokl.h"
 
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/DmGlobAkce.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -1,6 +1,6 @@
 #include "app/documents/FmeManyChildDoklady.h"
 
-#include "app/shell/DmDbZakl.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/TKFilterAL.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewers/FmeManyChild.h"
+#include "app/viewers/lists/FmeManyChild.h"
 #include "platform/DateUtils.h"
 
 class QAction;

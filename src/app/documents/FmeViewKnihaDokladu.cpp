@@ -3,7 +3,7 @@
 #include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeManyChildDoklPokl.h"
 #include "app/documents/FmeManyChildDoklSkl.h"
-#include "app/shell/DmDbZakl.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/actions/TKPopiskaOkna.h"
 

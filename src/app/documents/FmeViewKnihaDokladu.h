@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewers/FmeViewObjct.h"
+#include "app/viewers/generic/FmeViewObjct.h"
 
 #include <functional>
 

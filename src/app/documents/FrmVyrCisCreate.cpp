@@ -1,6 +1,6 @@
 #include "app/documents/FrmVyrCisCreate.h"
 
-#include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"

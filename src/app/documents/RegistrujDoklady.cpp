@@ -1,12 +1,36 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewKnihaDokladu.h"
+#include "app/documents/FrmModulDoklady.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
+#include "app/documents/summary/FramRP_OBDO.h"
+#include "app/documents/summary/FramRP_OBDODD.h"
+#include "app/documents/summary/FramRP_OBDODL.h"
+#include "app/documents/summary/FramRP_OBDOPEBV.h"
+#include "app/documents/summary/FramRP_OBDOPEPO.h"
+#include "app/documents/summary/FramRP_OBDOSK.h"
+#include "app/documents/summary/FramRP_OBDOZL.h"
+#include "app/documents/summary/FramRP_OBSLDKBU.h"
+#include "app/documents/summary/FramRP_OBSLDKPO.h"
+#include "app/documents/summary/FramRP_OBSLDKSK.h"
+#include "app/shell/modules/FrmModulCW.h"
+#include "app/viewers/summary/FramRP.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
 #include "visual/filters/KFramyFiltru.h"
 
 void RegistrujDoklady()
 {
+    RegistrujModulCW<TFormModulDoklady>(QStringLiteral("DKL"));
+    RegistrujFrameRP<TFrameRP_OBDO>();
+    RegistrujFrameRP<TFrameRP_OBDODD>();
+    RegistrujFrameRP<TFrameRP_OBDODL>();
+    RegistrujFrameRP<TFrameRP_OBDOPEBV>();
+    RegistrujFrameRP<TFrameRP_OBDOPEPO>();
+    RegistrujFrameRP<TFrameRP_OBDOSK>();
+    RegistrujFrameRP<TFrameRP_OBDOZL>();
+    RegistrujFrameRP<TFrameRP_OBSLDKBU>();
+    RegistrujFrameRP<TFrameRP_OBSLDKPO>();
+    RegistrujFrameRP<TFrameRP_OBSLDKSK>();
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
 }

@@ -6,65 +6,45 @@
 // help window into DIR and ends, with no display needed; --bez-obsluhy
 // runs the client as usual with nobody at it (messages on the output,
 // questions answered with what does nothing).
+#include "app/assets/RegistrujMajetek.h"
+#include "app/calendar/RegistrujKalendar.h"
 #include "app/contacts/RegistrujKontakty.h"
-#include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/RegistrujDoklady.h"
-#include "app/folderviews/FmeFolderViewUkoly.h"
-#include "app/folderviews/RegistrujFolderViews.h"
-#include "app/shell/ChyboveDialogy.h"
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/FrmKDBImageDlg.h"
-#include "app/shell/FrmKdoPrihlasen.h"
-#include "app/shell/FrmLoginAppl.h"
-#include "app/shell/FrmModul.h"
-#include "app/shell/FrmModulLumra.h"
-#include "app/shell/FrmOaplikaci.h"
-#include "app/shell/FrmPrelozField.h"
-#include "app/shell/FrmProfileQuovaSQL.h"
-#include "app/shell/FrmSqlComm.h"
-#include "app/shell/KBehAplikace.h"
-#include "app/shell/KZpravyKlienta.h"
-#include "app/shell/Main.h"
-#include "app/shell/NastaveniStanice.h"
-#include "app/shell/NastrojePrvku.h"
+#include "app/groupware/RegistrujSkupinovouPraci.h"
+#include "app/lumravia/ObrazkyKlienta.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/orders/RegistrujObjednavky.h"
+#include "app/payroll/RegistrujMzdy.h"
+#include "app/products/RegistrujProdukty.h"
 #include "app/shell/RegistrujShell.h"
-#include "app/shell/SluzbyObjektu.h"
-#include "app/shell/StartAplikace.h"
-#include "app/shell/StartOkna.h"
-#include "app/shell/TKHelp.h"
-#include "app/viewers/FmeView.h"
-#include "app/viewers/FmeViewObjct.h"
-#include "app/viewers/FrmHistObjektu.h"
-#include "app/viewers/FrmLumraBasket.h"
-#include "app/viewers/FrmVazba.h"
-#include "app/viewers/KRamceVazeb.h"
+#include "app/shell/errors/ChyboveDialogy.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/KBehAplikace.h"
+#include "app/shell/frame/KZpravyKlienta.h"
+#include "app/shell/frame/Main.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/frame/StartAplikace.h"
+#include "app/shell/frame/StartOkna.h"
+#include "app/shell/help/TKHelp.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/shell/tools/NastaveniStanice.h"
+#include "app/shell/tools/NastrojePrvku.h"
+#include "app/sysmodel/RegistrujSystemovyModel.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/base/FmeView.h"
 #include "kernel/TServerRegistry.h"
-#include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
-#include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
-#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/LoggingUserInteraction.h"
-#include "platform/data/TField.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
-#include "visual/actions/TKPopiskaOkna.h"
-#include "visual/bars/TKTBImageList.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
-#include "visual/forms/TKForm.h"
 #include "visual/report/FrmPrintPreview.h"
 
 #include <QAction>
@@ -144,420 +124,6 @@ int Pouziti()
     return 2;
 }
 
-// Shows the window and writes its picture into the folder; the file's name.
-QString UlozObrazek(QWidget& okno, const QString& slozka, const QString& nazev)
-{
-    QDir().mkpath(slozka);
-    okno.show();
-    QCoreApplication::processEvents();
-    const QString soubor = QDir(slozka).filePath(nazev);
-    if (!okno.grab().save(soubor))
-        throw ExceptLumravia(QStringLiteral("Obrázek %1 nelze uložit.").arg(soubor));
-    return soubor;
-}
-
-// The viewer of the branch's own organisation, as a message from another
-// program would open it.
-QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, const QString& slozka)
-{
-    globAkce.OtevriProhlizecId(globInfo.IdUserOrgan, nullptr, false);
-    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-    if (prohlizece.isEmpty() || !prohlizece.first()->Okno())
-        throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace se neotevřel."));
-    return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
-}
-
-// The same viewer on its tab of the linked objects.
-QString UlozObrazekPropojenych(TGlobAkce& globAkce, const QString& slozka)
-{
-    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-    auto* prohlizec = prohlizece.isEmpty() ? nullptr : dynamic_cast<TFmViewObjct*>(prohlizece.first()->Okno());
-    if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace nemá záložku propojených objektů."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPropojene());
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-propojene.png"));
-    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
-    return soubor;
-}
-
-// The viewer the shots open for the object, once it is initialised.
-TFmView* OtevrenyProhlizec(TGlobAkce& globAkce, const QString& id, const QString& chyba)
-{
-    if (!id.isEmpty())
-        globAkce.OtevriProhlizecId(id, nullptr, false);
-    TFmView* prohlizec = nullptr;
-    QDeadlineTimer limit(10000);
-    while (!limit.hasExpired() && !(prohlizec && prohlizec->Inicializovan())) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (const TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
-            if (polozka->IdObjektu() == id)
-                prohlizec = dynamic_cast<TFmView*>(polozka->Okno());
-    }
-    if (!prohlizec)
-        throw ExceptLumravia(chyba);
-    return prohlizec;
-}
-
-// The card "Souvisí" of the demo organisation that has contact persons;
-// closed afterwards.
-QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
-{
-    const QString id = session.DejSQLStr(QStringLiteral(
-        "SET :Result = BigInt2Str((SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 141 ORDER BY ID_VAZBY LIMIT 1))"));
-    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč kontaktu se neotevřel."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShSouvisi());
-    if (!prohlizec->FrameSouvisi())
-        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu Souvisí."));
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-souvisi.png"));
-    prohlizec->close();
-    return soubor;
-}
-
-// The demo cash desk's viewer on its tab of documents; closed afterwards.
-QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
-{
-    const QString id = session.DejSQLStr(QStringLiteral(
-        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKPO'))"));
-    auto* prohlizec = dynamic_cast<TFmViewKnihaDokladu*>(
-        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pokladny se neotevřel.")));
-    if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Pokladna nemá prohlížeč knihy dokladů."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoklady());
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("pokladna-doklady.png"));
-    prohlizec->close();
-    return soubor;
-}
-
-// The demo firm's toner complaint on its text tab, with the stages of its
-// process under the text.
-QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
-{
-    const QString id = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
-                       "NAZEV_OBJCT = \"Reklamace toneru\")"));
-    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
-    prohlizec->close();
-    return soubor;
-}
-
-// A viewer starting a new organisation, pictured in its edit and then
-// cancelled, so that the run leaves nothing in the branch.
-QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
-{
-    TKZadostOprohlizec zadost;
-    TKDatObjekt novy;
-    novy.SetKodTridy(QStringLiteral("OBSUOR"));
-    zadost.SetObjekt(&novy);
-    zadost.SetRezim(kzp_Novy);
-    globAkce.OtevriProhlizec(zadost, nullptr);
-    TFmView* prohlizec = nullptr;
-    QDeadlineTimer limit(10000);
-    while (!limit.hasExpired() && !(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsInsert)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (QWidget* okno : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<TFmView*>(okno); v && v->NovyObjekt() && v->isVisible())
-                prohlizec = v;
-    }
-    if (!prohlizec || prohlizec->QueObjekt()->State() != TDataSetState::dsInsert)
-        throw ExceptLumravia(QStringLiteral("Prohlížeč nového objektu se neotevřel."));
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-novy-objekt.png"));
-    prohlizec->ActCancelObjektExecute();
-    return soubor;
-}
-
-// A viewer opened from a notice to the user about the own organisation,
-// with its page "K avízu"; the notice is removed afterwards, so that the
-// run leaves nothing in the branch.
-QString UlozObrazekAviza(TGlobAkce& globAkce, TDbZakl& dbZakl, const QString& slozka)
-{
-    TKSQLConnection& session = dbZakl.WDbLumravia();
-    const QString idAviza = QString::number(session.DejSQLInt64(
-        QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, :<Text)"), 0,
-        {SQLArgId(QStringLiteral("Komu"), dbZakl.UserLumra().IdUzivatele()),
-         SQLArgId(QStringLiteral("Objekt"), dbZakl.GlobInfo().IdUserOrgan),
-         SQLArgText(QStringLiteral("Text"), QStringLiteral("Prosím o kontrolu údajů firmy."))}));
-    TKVazba avizo(&session);
-    if (!avizo.Stabilizuj(idAviza))
-        throw ExceptLumravia(QStringLiteral("Avízo pro obrázek se nevytvořilo."));
-    TKDatObjekt objekt;
-    objekt.Stabilizuj(dbZakl.GlobInfo().IdUserOrgan);
-    TKZadostOprohlizec zadost;
-    zadost.SetObjekt(&objekt);
-    zadost.SetVazba(&avizo);
-    globAkce.OtevriProhlizec(zadost, nullptr);
-    TFmView* prohlizec = nullptr;
-    for (QWidget* okno : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<TFmView*>(okno); v && v->RezimAviza() && v->isVisible())
-            prohlizec = v;
-    if (!prohlizec) {
-        avizo.Smazat();
-        throw ExceptLumravia(QStringLiteral("Prohlížeč otevřený z avíza se neotevřel."));
-    }
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-avizo.png"));
-    prohlizec->done(mrCancel);
-    avizo.Smazat();
-    return soubor;
-}
-
-// The window of the start module, with its folder tree and the list of
-// its first folder (the start opens it by a queued request); nothing while
-// no module window is registered.
-QStringList UlozObrazekModulu(const QString& slozka)
-{
-    QCoreApplication::processEvents();
-    for (const auto& popiska : TRegistryShellu::Current().Moduly)
-        if (TKForm* okno = popiska->Okno())
-            return {UlozObrazek(*okno, slozka, QStringLiteral("modul.png"))};
-    return {};
-}
-
-// The logged-in user's tasks in the window of the registered tasks view.
-QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
-{
-    std::unique_ptr<TKForm> okno(TFmFolderViewUkoly::VytvorOkno(&vlastnik));
-    okno->resize(1100, 560);
-    return UlozObrazek(*okno, slozka, QStringLiteral("ukoly.png"));
-}
-
-// The older module window template itself over the demo firm's issued
-// invoices, as the agenda modules that derive from it will show them.
-QString UlozObrazekSablonyModulu(const QString& slozka)
-{
-    QPointer<TFormModul> okno = new TFormModul(nullptr, QStringLiteral("SWM"), QStringLiteral("OBDODDPR"));
-    okno->QueTabulkaModulu().SetKodTridy(QStringLiteral("OBDODDPR"));
-    okno->Loaded();
-    okno->resize(900, 600);
-    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("modul-sablona.png"));
-    // Closing ends its log row; the window frees itself.
-    okno->close();
-    QCoreApplication::processEvents();
-    delete okno.data();
-    return soubor;
-}
-
-// The newer module window template over the demo documents, with the
-// viewer of the first one docked beside the list and its quick view.
-QString UlozObrazekSablonyModuluLumra(const QString& slozka)
-{
-    TKVolbyModuluLumra volby;
-    volby.KodModulu = QStringLiteral("SWM");
-    volby.KodTridyModulu = QStringLiteral("OBDM");
-    QPointer<TFormModulLumra> okno = new TFormModulLumra(nullptr, volby);
-    okno->Loaded();
-    okno->resize(1000, 650);
-    okno->show();
-    okno->ObnovDetail();
-    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("modul-lumra.png"));
-    okno->close();
-    QCoreApplication::processEvents();
-    delete okno.data();
-    return soubor;
-}
-
-// An agenda module's window opened as its node of the module tree opens it.
-QString UlozObrazekAgendy(const QString& kod, const QString& slozka, const QString& soubor)
-{
-    TKPopiskaModulu* popiska = OtevriModul(kod, false) ? DejPopiskuModulu(kod) : nullptr;
-    TKForm* okno = popiska ? popiska->Okno() : nullptr;
-    if (!okno)
-        throw ExceptLumravia(QStringLiteral("Modul %1 se neotevřel.").arg(kod));
-    okno->resize(1000, 650);
-    QCoreApplication::processEvents();
-    return UlozObrazek(*okno, slozka, soubor);
-}
-
-// The history of the branch's first accounting document.
-QString UlozObrazekHistorie(TKSQLConnection& session, const QString& slozka)
-{
-    TKDatObjekt doklad;
-    if (!doklad.Stabilizuj(session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA) from TDOKLA))"))))
-        throw ExceptLumravia(QStringLiteral("Doklad pro historii objektu se nenašel."));
-    TFormHistObjektu okno;
-    okno.NastavObjekt(&doklad);
-    return UlozObrazek(okno, slozka, QStringLiteral("historie.png"));
-}
-
-// The branch's first product: the one whose field translations and
-// picture the shots show.
-QString IdPrvnihoProduktu(TKSQLConnection& session)
-{
-    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_PRODU) from TPRODU))"));
-    if (id.isEmpty())
-        throw ExceptLumravia(QStringLiteral("Produkt pro překlad a obrázek se nenašel."));
-    return id;
-}
-
-// The translations of the product's name, one in the preferred language
-// being written.
-QString UlozObrazekPrekladu(TKSQLConnection& session, const QString& slozka)
-{
-    TPrelozFieldDialog dialog;
-    dialog.SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
-    dialog.SetIdObjektu(IdPrvnihoProduktu(session));
-    dialog.SetImageList(ImageListGlobal());
-    dialog.Priprav(session, false);
-    dialog.Form()->ActPrekladInsert()->trigger();
-    auto& preklady = dialog.Form()->Preklady();
-    preklady.FieldByName(QStringLiteral("LANG_LANGS_OBLTX"))->SetAsString(QStringLiteral("ENU"));
-    preklady.FieldByName(QStringLiteral("PREKLAD_OBLTX"))->SetAsString(QStringLiteral("A4 office paper, 500 sheets"));
-    const QString soubor = UlozObrazek(*dialog.Form(), slozka, QStringLiteral("preklad-udaje.png"));
-    preklady.Cancel();
-    dialog.Form()->hide();
-    return soubor;
-}
-
-// The image dialog of the product with a picture shrunk to the target size.
-QString UlozObrazekObrazku(TKSQLConnection& session, const QString& slozka)
-{
-    const QString nazev = session.DejNazevObjektu(IdPrvnihoProduktu(session));
-    QImage obrazek(400, 260, QImage::Format_RGB32);
-    obrazek.fill(QColor(236, 242, 250));
-    {
-        QPainter p(&obrazek);
-        p.setPen(QColor(40, 70, 120));
-        p.setFont(QFont(QStringLiteral("Sans"), 18));
-        p.drawText(obrazek.rect(), Qt::AlignCenter | Qt::TextWordWrap, nazev);
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    obrazek.save(&buffer, "JPEG");
-    TFrmKDBImageDlg dialog;
-    dialog.setWindowTitle(QStringLiteral("Obrázek produktu"));
-    dialog.NactiData(jpeg);
-    dialog.SetCilovaVelikost(QSize(256, 256));
-    dialog.Prizpusob();
-    return UlozObrazek(dialog, slozka, QStringLiteral("obrazek-produktu.png"));
-}
-
-// The basket over the demo firm's issued invoices; the basket is emptied
-// again afterwards.
-QString UlozObrazekSchranky(TKSQLConnection& session, TKDatObjList& schranka, const QString& slozka)
-{
-    TKWQuery doklady;
-    doklady.SetConnection(&session);
-    doklady.SetCommandText(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR' ORDER BY ID_OBJCT"));
-    doklady.Open();
-    for (; !doklady.Eof(); doklady.Next()) {
-        TKDatObjekt doklad;
-        if (doklad.Stabilizuj(doklady.FieldByName(QStringLiteral("ID_OBJCT"))->AsString()))
-            schranka.PridejObjekt(doklad, false);
-    }
-    TFormLumraBasket okno;
-    okno.NaplnSeznam(&schranka);
-    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("schranka.png"));
-    schranka.Vymaz();
-    return soubor;
-}
-
-// The link window of a demo contact person with its organisation.
-QString UlozObrazekVazby(TKSQLConnection& session, const QString& slozka)
-{
-    const QString id = session.DejSQLStr(QStringLiteral(
-        "SET :Result = BigInt2Str((SELECT min(ID_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 141))"));
-    if (id.isEmpty())
-        throw ExceptLumravia(QStringLiteral("Vazba kontaktní osoby se nenašla."));
-    TFormVazba okno(nullptr);
-    okno.FrameVazba()->ZobrazVazbu(id);
-    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("vazba.png"));
-    okno.FrameVazba()->ZavriVazbu();
-    return soubor;
-}
-
-// The about box over the logged-in session.
-QString UlozObrazekOAplikaci(TKSQLConnection& session, const TKGlobInfo& globInfo, const QString& slozka)
-{
-    TFormOaplikaci okno(nullptr, session, globInfo);
-    return UlozObrazek(okno, slozka, QStringLiteral("o-aplikaci.png"));
-}
-
-// "Kdo je přihlášen" over the session, filled as its activation fills it.
-QString UlozObrazekKdoPrihlasen(TKSQLConnection& session, const QString& slozka)
-{
-    TFormKdoPrihlasen okno(nullptr, session);
-    okno.FormActivate();
-    return UlozObrazek(okno, slozka, QStringLiteral("kdo-je-prihlasen.png"));
-}
-
-// The profiling window over the session, as its opener initialises it.
-QString UlozObrazekProfilu(TKSQLConnection& session, const QString& slozka)
-{
-    TFormProfileQuovaSQL okno(nullptr, session);
-    okno.Inicializuj();
-    return UlozObrazek(okno, slozka, QStringLiteral("profilovani.png"));
-}
-
-// The data browser with the classes of the branch, as a developer runs it.
-QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
-{
-    TFormSqlComm okno(nullptr, session);
-    okno.EdSql()->setPlainText(QStringLiteral("SELECT KOD_TRIDY, NAZEV_TRIDY, TABULKA_TRIDY FROM TTRIDY "
-                                              "ORDER BY KOD_TRIDY"));
-    if (!okno.Spust())
-        throw ExceptLumravia(okno.LbStav()->text());
-    return UlozObrazek(okno, slozka, QStringLiteral("data-browser.png"));
-}
-
-// The module windows the shots opened, closed while the session lives: as
-// the main window's closing does, before the session's datasets go.
-void ZavriModuly()
-{
-    for (const auto& popiska : TRegistryShellu::Current().Moduly)
-        delete popiska->Okno();
-}
-
-// The pictures of the shots run: the main window, the start module's
-// window, the data-branch form over the logged-in session, the help window
-// on that form's topic, a viewer of the own organisation (also on its tab
-// of the linked objects), the toner complaint with its process stages, a
-// contact's card "Souvisí", the demo cash desk's documents, one of a new
-// organisation, one opened from a notice, the user's tasks, the older and
-// the newer module template, the payroll and the documents module, a
-// document's history, a product's field translations and image dialog, the
-// object basket, a link window, the about box, "Kdo je přihlášen", the
-// profiling window and the data browser.
-QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
-                        TGlobAkce& globAkce, const QString& slozka)
-{
-    TKSQLConnection& session = dbZakl.WDbLumravia();
-    QStringList soubory{UlozObrazek(mainForm, slozka, QStringLiteral("hlavni-okno.png"))};
-    soubory << UlozObrazekModulu(slozka);
-    if (!okna.PripravVetve(session, true))
-        throw ExceptLumravia(QStringLiteral("Seznam datových větví nelze načíst."));
-    soubory << UlozObrazek(*okna.FormVetvi(), slozka, QStringLiteral("prihlaseni-vetve.png"));
-    okna.FormVetvi()->hide();
-    napoveda.ZpracujKlicoveSlovo(TKHelp::KlicoveSlovo(okna.FormVetvi()));
-    if (!napoveda.Okno())
-        throw ExceptLumravia(QStringLiteral("Okno nápovědy se neotevřelo."));
-    soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
-    napoveda.Okno()->hide();
-    soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
-    soubory << UlozObrazekPropojenych(globAkce, slozka);
-    soubory << UlozObrazekProcesu(globAkce, session, slozka);
-    soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
-    soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
-    soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
-    soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
-    soubory << UlozObrazekUkolu(mainForm, slozka);
-    soubory << UlozObrazekSablonyModulu(slozka);
-    soubory << UlozObrazekSablonyModuluLumra(slozka);
-    soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
-    soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
-    soubory << UlozObrazekAgendy(QStringLiteral("KAL"), slozka, QStringLiteral("modul-kalendar.png"));
-    soubory << UlozObrazekHistorie(session, slozka);
-    soubory << UlozObrazekPrekladu(session, slozka);
-    soubory << UlozObrazekObrazku(session, slozka);
-    soubory << UlozObrazekSchranky(session, *dbZakl.GlobInfo().DejObjBasket(), slozka);
-    soubory << UlozObrazekVazby(session, slozka);
-    soubory << UlozObrazekOAplikaci(session, dbZakl.GlobInfo(), slozka);
-    soubory << UlozObrazekKdoPrihlasen(session, slozka);
-    soubory << UlozObrazekProfilu(session, slozka);
-    soubory << UlozObrazekDataBrowseru(session, slozka);
-    return soubory;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -593,11 +159,17 @@ int main(int argc, char** argv)
 
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
-    RegistrujModulyAgend();
     RegistrujProhlizece();
-    RegistrujFolderViews();
-    RegistrujDoklady();
     RegistrujKontakty();
+    RegistrujPostu();
+    RegistrujKalendar();
+    RegistrujProdukty();
+    RegistrujDoklady();
+    RegistrujObjednavky();
+    RegistrujMajetek();
+    RegistrujMzdy();
+    RegistrujSkupinovouPraci();
+    RegistrujSystemovyModel();
     RegistrujFramyFiltru();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());

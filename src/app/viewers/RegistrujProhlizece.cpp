@@ -1,58 +1,32 @@
 #include "app/viewers/RegistrujProhlizece.h"
 
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/KPrirazeniVazeb.h"
-#include "app/shell/SluzbyObjektu.h"
-#include "app/viewers/FmeView.h"
-#include "app/viewers/FmeViewObjct.h"
-#include "app/viewers/FramRP_OB.h"
-#include "app/viewers/FramRP_OBDM.h"
-#include "app/viewers/FramRP_OBDMBE.h"
-#include "app/viewers/FramRP_OBDMPO.h"
-#include "app/viewers/FramRP_OBDMSM.h"
-#include "app/viewers/FramRP_OBDMSMBD.h"
-#include "app/viewers/FramRP_OBDMSMPL.h"
-#include "app/viewers/FramRP_OBDO.h"
-#include "app/viewers/FramRP_OBDODD.h"
-#include "app/viewers/FramRP_OBDODL.h"
-#include "app/viewers/FramRP_OBDOPEBV.h"
-#include "app/viewers/FramRP_OBDOPEPO.h"
-#include "app/viewers/FramRP_OBDOSK.h"
-#include "app/viewers/FramRP_OBDOZL.h"
-#include "app/viewers/FramRP_OBKOBP.h"
-#include "app/viewers/FramRP_OBKOEM.h"
-#include "app/viewers/FramRP_OBKOHV.h"
-#include "app/viewers/FramRP_OBPCPP.h"
-#include "app/viewers/FramRP_OBPCUP.h"
-#include "app/viewers/FramRP_OBPD.h"
-#include "app/viewers/FramRP_OBSLDKBU.h"
-#include "app/viewers/FramRP_OBSLDKPO.h"
-#include "app/viewers/FramRP_OBSLDKSK.h"
-#include "app/viewers/FramRP_OBSM.h"
-#include "app/viewers/FramRP_OBSMEN.h"
-#include "app/viewers/FramRP_OBSMFL.h"
-#include "app/viewers/FramRP_OBSU.h"
-#include "app/viewers/FramRP_OBSUDL.h"
-#include "app/viewers/FramSouvisi.h"
-#include "app/viewers/FramVazba.h"
-#include "app/viewers/FrmDeletedObjInfo.h"
-#include "app/viewers/FrmDialogObjekt.h"
-#include "app/viewers/FrmHistObjektu.h"
-#include "app/viewers/FrmInfoCisRada.h"
-#include "app/viewers/FrmInfoQuery.h"
-#include "app/viewers/FrmLumraBasket.h"
-#include "app/viewers/FrmObjektDetail.h"
-#include "app/viewers/FrmPripominka.h"
-#include "app/viewers/FrmVazbyTridy.h"
-#include "app/viewers/FrmSearch.h"
-#include "app/viewers/FrmSimpleQuery.h"
-#include "app/viewers/FrmVazba.h"
-#include "app/viewers/KKartaSouvisi.h"
-#include "app/viewers/KOknaObjektu.h"
-#include "app/viewers/KOtviracProhlizecu.h"
-#include "app/viewers/KRamceVazeb.h"
-#include "app/viewers/NabidkaPrekladu.h"
-#include "app/viewers/TKActCinnostObjct.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/modules/KPrirazeniVazeb.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/FmeView.h"
+#include "app/viewers/base/KKartaSouvisi.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/base/NabidkaPrekladu.h"
+#include "app/viewers/base/TKActCinnostObjct.h"
+#include "app/viewers/dialogs/FrmDeletedObjInfo.h"
+#include "app/viewers/dialogs/FrmDialogObjekt.h"
+#include "app/viewers/dialogs/FrmHistObjektu.h"
+#include "app/viewers/dialogs/FrmInfoCisRada.h"
+#include "app/viewers/dialogs/FrmLumraBasket.h"
+#include "app/viewers/dialogs/FrmPripominka.h"
+#include "app/viewers/dialogs/FrmSearch.h"
+#include "app/viewers/dialogs/FrmSimpleQuery.h"
+#include "app/viewers/dialogs/FrmVazba.h"
+#include "app/viewers/dialogs/FrmVazbyTridy.h"
+#include "app/viewers/dialogs/KOknaObjektu.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/links/FramSouvisi.h"
+#include "app/viewers/links/FramVazba.h"
+#include "app/viewers/lists/FmeFolderViewDflt.h"
+#include "app/viewers/lists/FrmInfoQuery.h"
+#include "app/viewers/properties/FrmObjektDetail.h"
+#include "app/viewers/summary/FramRP_OB.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKDatovaTridaZasilka.h"
@@ -76,8 +50,8 @@ void ZobrazInformaceOPropojeni(const QString& idVazby, QWidget* rodic)
 
 } // namespace
 
-// The opener, the object choice, the history and the generic viewer, then the summary
-// frames, the fallback "OB" first.
+// The opener, the object choice, the history and the generic viewer, the
+// fallback summary frame "OB" and the default folder view "*".
 void RegistrujProhlizece()
 {
     // The contact query registers itself when its unit is linked in; the
@@ -204,31 +178,5 @@ void RegistrujProhlizece()
     TFmViewObjct::Registruj();
     TFormSearch::Registruj();
     RegistrujFrameRP<TFrameRP_OB>();
-    RegistrujFrameRP<TFrameRP_OBDM>();
-    RegistrujFrameRP<TFrameRP_OBDMBE>();
-    RegistrujFrameRP<TFrameRP_OBDMPO>();
-    RegistrujFrameRP<TFrameRP_OBDMSM>();
-    RegistrujFrameRP<TFrameRP_OBDMSMBD>();
-    RegistrujFrameRP<TFrameRP_OBDMSMPL>();
-    RegistrujFrameRP<TFrameRP_OBDO>();
-    RegistrujFrameRP<TFrameRP_OBDODD>();
-    RegistrujFrameRP<TFrameRP_OBDODL>();
-    RegistrujFrameRP<TFrameRP_OBDOPEBV>();
-    RegistrujFrameRP<TFrameRP_OBDOPEPO>();
-    RegistrujFrameRP<TFrameRP_OBDOSK>();
-    RegistrujFrameRP<TFrameRP_OBDOZL>();
-    RegistrujFrameRP<TFrameRP_OBKOBP>();
-    RegistrujFrameRP<TFrameRP_OBKOEM>();
-    RegistrujFrameRP<TFrameRP_OBKOHV>();
-    RegistrujFrameRP<TFrameRP_OBPCPP>();
-    RegistrujFrameRP<TFrameRP_OBPCUP>();
-    RegistrujFrameRP<TFrameRP_OBPD>();
-    RegistrujFrameRP<TFrameRP_OBSLDKBU>();
-    RegistrujFrameRP<TFrameRP_OBSLDKPO>();
-    RegistrujFrameRP<TFrameRP_OBSLDKSK>();
-    RegistrujFrameRP<TFrameRP_OBSM>();
-    RegistrujFrameRP<TFrameRP_OBSMEN>();
-    RegistrujFrameRP<TFrameRP_OBSMFL>();
-    RegistrujFrameRP<TFrameRP_OBSU>();
-    RegistrujFrameRP<TFrameRP_OBSUDL>();
+    RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderViewDflt"), TFmFolderViewDflt::Trida());
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// The viewers folder's registration: viewers by class code, summary
-// frames by class. The program calls it after the shell's.
+// The viewers folder's registration: the generic viewer, the fallback
+// summary frame and the default folder view; the agendas register their own. The program calls it after the shell's.
 void RegistrujProhlizece();

@@ -1,8 +1,8 @@
 #include "GalleryAddressPrintPage.h"
 
 #include "TGalerie.h"
-#include "app/viewers/FmeView.h"
-#include "app/viewers/TiskAdresy.h"
+#include "app/viewers/base/FmeView.h"
+#include "app/viewers/boxes/TiskAdresy.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "report/EnvelopePrint.h"

@@ -1,7 +1,7 @@
 #include "GalleryBoxVlastnostiPage.h"
 
 #include "TGalerie.h"
-#include "app/viewers/KBoxProcProperty.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"

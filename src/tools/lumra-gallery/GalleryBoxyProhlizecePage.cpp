@@ -1,9 +1,9 @@
 #include "GalleryBoxyProhlizecePage.h"
 
 #include "TGalerie.h"
-#include "app/viewers/KBoxAdresa.h"
-#include "app/viewers/KBoxDokladInfo.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxDokladInfo.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"

@@ -1,8 +1,8 @@
 #include "GalleryChybovePage.h"
 
 #include "TGalerie.h"
-#include "app/shell/FrmLumraException.h"
-#include "app/shell/FrmSQLException.h"
+#include "app/shell/errors/FrmLumraException.h"
+#include "app/shell/errors/FrmSQLException.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 

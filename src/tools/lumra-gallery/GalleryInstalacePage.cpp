@@ -1,7 +1,7 @@
 #include "GalleryInstalacePage.h"
 
 #include "TGalerie.h"
-#include "app/shell/FrmUpgraSettings.h"
+#include "app/shell/start/FrmUpgraSettings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "GalleryProhlizeceNastrojePage.h"
 
 #include "TGalerie.h"
-#include "app/viewers/FrmDialogObjekt.h"
-#include "app/viewers/FrmInfoQuery.h"
+#include "app/viewers/dialogs/FrmDialogObjekt.h"
+#include "app/viewers/lists/FrmInfoQuery.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/forms/KModalRunner.h"

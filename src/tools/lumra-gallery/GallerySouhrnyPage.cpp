@@ -1,8 +1,8 @@
 #include "GallerySouhrnyPage.h"
 
 #include "TGalerie.h"
-#include "app/viewers/FramRP.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/summary/FramRP.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"

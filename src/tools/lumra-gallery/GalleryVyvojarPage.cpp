@@ -1,9 +1,9 @@
 #include "GalleryVyvojarPage.h"
 
 #include "TGalerie.h"
-#include "app/shell/FrmDialogDphUzav.h"
-#include "app/shell/FrmTestFormVizKomp.h"
-#include "app/shell/FrmTestFormZornet.h"
+#include "app/shell/catalogue/FrmDialogDphUzav.h"
+#include "app/shell/catalogue/FrmTestFormVizKomp.h"
+#include "app/shell/catalogue/FrmTestFormZornet.h"
 #include "visual/forms/KModalRunner.h"
 
 namespace {

@@ -23,4 +23,7 @@ public:
     // The initialisation once the window is connected to the server.
     virtual void PripojilSeServer() = 0;
     virtual QWidget* Okno() = 0;
+    // Selects the first node of the kind in the window's folder tree and
+    // lists the class in it; a window without such a tree does nothing.
+    virtual void ZobrazDruhUzlu(int druhUzlu, const QString& kodTridy);
 };

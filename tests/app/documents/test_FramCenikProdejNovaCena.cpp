@@ -1,6 +1,6 @@
 #include "app/documents/FramCenikProdejNovaCena.h"
-#include "app/documents/FrmCenikProdejNovaCena.h"
 
+#include "app/documents/FrmCenikProdejNovaCena.h"
 #include "common/QtPrint.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/support/ProduktFixture.h"

@@ -1,8 +1,8 @@
-#include "app/documents/FramDokovIntrastat.h"
 #include "app/documents/FramDokovRekapPoriz.h"
+
+#include "app/documents/FramDokovIntrastat.h"
 #include "app/documents/FramDokovSouvRadky.h"
 #include "app/documents/FramKompVyrobku.h"
-
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/support/RadekDokovFixture.h"

@@ -1,5 +1,6 @@
-#include "app/documents/RegistrujDoklady.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
+
+#include "app/documents/RegistrujDoklady.h"
 #include "app/documents/TKXFilterBarDoklady.h"
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/model/TKFilter.h"

@@ -2,16 +2,16 @@
 // application started after an export (the station's section or every
 // station's, the run modes, the symbols, a missing program, the file one
 // argument), its settings window, and the daily check of the print margins.
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/FrmCfgApplAfterExport.h"
-#include "app/shell/KAplikacePoExportu.h"
-#include "nonvisual/framework/ExceptLumravia.h"
+#include "app/shell/catalogue/FrmCfgApplAfterExport.h"
+#include "app/shell/catalogue/KAplikacePoExportu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "report/Presentation.h"
-#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/controls/KPanely.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

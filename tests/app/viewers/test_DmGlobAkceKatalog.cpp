@@ -1,12 +1,12 @@
 // The global actions' catalogue over the demonstration branch: what each
 // kind of user sees of the commands added last, the data browser on the
 // user's own login, the test forms, the common preferences and the basket.
-#include "app/shell/FrmSqlComm.h"
-#include "app/shell/KBehAplikace.h"
-#include "app/shell/FrmTestFormVizKomp.h"
-#include "app/shell/FrmTestFormZornet.h"
-#include "app/shell/FrmUserPref.h"
-#include "app/viewers/FrmLumraBasket.h"
+#include "app/shell/catalogue/FrmSqlComm.h"
+#include "app/shell/catalogue/FrmTestFormVizKomp.h"
+#include "app/shell/catalogue/FrmTestFormZornet.h"
+#include "app/shell/catalogue/FrmUserPref.h"
+#include "app/shell/frame/KBehAplikace.h"
+#include "app/viewers/dialogs/FrmLumraBasket.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuery.h"

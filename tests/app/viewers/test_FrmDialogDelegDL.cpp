@@ -3,7 +3,7 @@
 // delegate, the salesman its permanent delegate, the administrator in no
 // list. The start-up offer, the catalogue's command and what the server
 // lets a member change.
-#include "app/shell/FrmDialogDelegDL.h"
+#include "app/shell/frame/FrmDialogDelegDL.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -4,14 +4,14 @@
 // the signpost flag, the log, the layout on the work area, the display
 // modes and the sync pause; and the module's preference window, the
 // code-list choice and the message-text frame.
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/FrmModul.h"
+#include "app/shell/modules/FrmModul.h"
+#include "app/shell/start/DmDbZakl.h"
 
-#include "app/shell/FrameCiselnikTextu.h"
-#include "app/shell/FrmUserPref.h"
-#include "app/shell/KCiselnikTextu.h"
-#include "app/shell/KModulCW.h"
-#include "app/shell/KPrikazyModulu.h"
+#include "app/shell/catalogue/FrmUserPref.h"
+#include "app/shell/modules/KModulCW.h"
+#include "app/shell/modules/KPrikazyModulu.h"
+#include "app/shell/monitoring/FrameCiselnikTextu.h"
+#include "app/shell/monitoring/KCiselnikTextu.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
@@ -22,8 +22,8 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
-#include "visual/filters/TKPanelFiltry.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/report/FrmTiskManazer.h"
 

@@ -3,12 +3,12 @@
 // synchronisation delay, the start folder, the first opening's geometry,
 // the module settings and the log, and the lists following another
 // session's changes.
-#include "app/shell/FrmModulCW.h"
+#include "app/shell/modules/FrmModulCW.h"
 
-#include "app/shell/KBehAplikace.h"
-#include "app/shell/KModulCW.h"
-#include "app/shell/KPrikazyModulu.h"
-#include "app/viewers/FmeFolderView.h"
+#include "app/shell/frame/KBehAplikace.h"
+#include "app/shell/modules/KModulCW.h"
+#include "app/shell/modules/KPrikazyModulu.h"
+#include "app/viewers/lists/FmeFolderView.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"

@@ -3,13 +3,13 @@
 // viewer and its cache, the window without pages, the new-object refusal,
 // the notice combo, the quick view through a style sheet, the reset of all
 // window settings, the default-module toggle and the layout.
-#include "app/shell/FrmModulLumra.h"
+#include "app/shell/modules/FrmModulLumra.h"
 
-#include "app/shell/FramQuickViewXML.h"
-#include "app/shell/KPrikazyModulu.h"
-#include "app/viewers/FmeManyViewObjct.h"
-#include "app/viewers/FmeView.h"
-#include "app/viewers/FmeViewObjct.h"
+#include "app/shell/modules/FramQuickViewXML.h"
+#include "app/shell/modules/KPrikazyModulu.h"
+#include "app/viewers/base/FmeView.h"
+#include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/FakeCasovac.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"

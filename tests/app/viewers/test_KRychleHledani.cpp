@@ -2,7 +2,7 @@
 // global actions, as the viewers' tests have them): the pattern's prefixes,
 // the phone forms, the special searches in order, their statements run on
 // the server, and the outcomes of ids, numbers, phones and names.
-#include "app/shell/KRychleHledani.h"
+#include "app/shell/frame/KRychleHledani.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TField.h"

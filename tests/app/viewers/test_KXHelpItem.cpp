@@ -4,8 +4,8 @@
 // the server's refusal of a scenario to a plain user, the choice offered
 // when nothing is linked, opening a linked document, and the items a
 // viewer of an object in a process gets.
-#include "app/shell/KXHelpItem.h"
-#include "app/viewers/FmeView.h"
+#include "app/shell/frame/KXHelpItem.h"
+#include "app/viewers/base/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
 

@@ -1,9 +1,9 @@
 // Two windows of "Administrace Lumravie" over the demonstration branch:
 // the central bank's exchange rates and the web portal's configuration,
 // with who may open and change them.
-#include "app/shell/FramKurzMeny.h"
-#include "app/shell/KBehAplikace.h"
-#include "app/shell/FrmCfgLumraRS.h"
+#include "app/shell/catalogue/FramKurzMeny.h"
+#include "app/shell/catalogue/FrmCfgLumraRS.h"
+#include "app/shell/frame/KBehAplikace.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "nonvisual/framework/TKSQLConnection.h"

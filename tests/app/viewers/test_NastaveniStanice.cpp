@@ -1,11 +1,11 @@
 // The station's settings in the settings store and the user's operating
 // switches on the demonstration branch: each written, read back and in
 // force at once; the questions that guard them and the store's refusals.
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/IChyboveDialogy.h"
-#include "app/shell/NastaveniStanice.h"
-#include "app/shell/NastrojePrvku.h"
-#include "app/shell/TKHelp.h"
+#include "app/shell/errors/IChyboveDialogy.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/help/TKHelp.h"
+#include "app/shell/tools/NastaveniStanice.h"
+#include "app/shell/tools/NastrojePrvku.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"

@@ -3,9 +3,9 @@
 // order end date in each mode, the dated text block and the clipboard, the
 // payroll fan-out, closing the viewers of an object and the data folder
 // clean-up that stays inside its folder.
-#include "app/shell/FrmModulLumra.h"
-#include "app/shell/SluzbyObjektu.h"
-#include "app/viewers/FmeView.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/modules/FrmModulLumra.h"
+#include "app/viewers/base/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -3,9 +3,9 @@
 // itself with and without a contact (the file written by the branch's
 // transfer program and read back, the application started with its
 // arguments), its messages and refusals; this station's label settings.
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/FrmTiskExportStitku.h"
-#include "app/shell/KTiskStitkuProduktu.h"
+#include "app/shell/catalogue/FrmTiskExportStitku.h"
+#include "app/shell/catalogue/KTiskStitkuProduktu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/ExceptLumravia.h"

@@ -2,12 +2,12 @@
 // the demonstration branch: an address box's relation in the reduced
 // relation window, and the number series of an object's class, each with
 // its refusal.
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/KBehAplikace.h"
-#include "app/viewers/FramVazba.h"
-#include "app/viewers/FramVelCisCisRady.h"
-#include "app/viewers/FrmVazba.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/KBehAplikace.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/FramVelCisCisRady.h"
+#include "app/viewers/dialogs/FrmVazba.h"
+#include "app/viewers/links/FramVazba.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"

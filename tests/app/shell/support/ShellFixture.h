@@ -4,9 +4,9 @@
 // per suite) with a user of it, a fresh context with the scripted
 // interaction and modal runner, and recording stand-ins of the start
 // windows and of the receiver of the start requests.
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/IStartOkna.h"
-#include "app/shell/StartAplikace.h"
+#include "app/shell/frame/StartAplikace.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/IStartOkna.h"
 #include "common/RecordingDialog.h"
 #include "common/TestBranch.h"
 #include "common/TestServer.h"

@@ -5,7 +5,7 @@
 // name _LUMRA_MASTER (its branch-list functions), the superuser a user of
 // the branch; in each test a scripted runner and interaction and a session
 // of the superuser outside any branch.
-#include "app/shell/KVyberVetve.h"
+#include "app/shell/start/KVyberVetve.h"
 #include "common/TestBranch.h"
 #include "common/TestServer.h"
 #include "nonvisual/framework/TKSQLConnection.h"

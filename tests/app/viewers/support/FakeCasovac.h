@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/KCasovacSync.h"
+#include "app/shell/modules/KCasovacSync.h"
 
 // The fake synchronisation pause of module windows: it runs out when the test
 // says so, and counts its starts.

@@ -1,6 +1,6 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 
-#include "app/viewers/KOtviracProhlizecu.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"

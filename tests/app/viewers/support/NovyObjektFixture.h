@@ -3,7 +3,7 @@
 // A viewer opened for a new object over the demonstration branch, as the
 // global actions open one: the request, the opener, the posted start of
 // the new row; and the rows a save leaves in the database.
-#include "app/viewers/FmeView.h"
+#include "app/viewers/base/FmeView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 
-#include "app/shell/IChyboveDialogy.h"
 #include "app/shell/RegistrujShell.h"
-#include "app/shell/StartAplikace.h"
-#include "app/viewers/FmeView.h"
+#include "app/shell/errors/IChyboveDialogy.h"
+#include "app/shell/frame/StartAplikace.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/base/FmeView.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/support/PrihlaseniVetve.h"

@@ -5,9 +5,9 @@
 // context with the scripted interaction and modal runner, the shell's and
 // the viewers' registrations, the global actions, and the main data module
 // logged in through the real start as a demo user (messages recorded).
-#include "app/shell/DmDbZakl.h"
-#include "app/shell/DmGlobAkce.h"
-#include "app/shell/Main.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/Main.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/shell/support/ShellFixture.h"
 #include "common/RecordingDialog.h"
 #include "common/TestBranch.h"

@@ -2,7 +2,7 @@
 
 // The frames of the link windows as the tests answer them: each records
 // what the windows asked of it and answers what a test sets.
-#include "app/viewers/KRamceVazeb.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/model/TKVazba.h"
 
 #include <QFrame>

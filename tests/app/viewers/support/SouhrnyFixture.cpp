@@ -1,7 +1,7 @@
 #include "app/viewers/support/SouhrnyFixture.h"
 
-#include "app/viewers/FramRPPanelRadku.h"
 #include "app/viewers/RegistrujProhlizece.h"
+#include "app/viewers/summary/FramRPPanelRadku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/Currency.h"
 #include "visual/controls/KLabely.h"
@@ -12,6 +12,8 @@ void SouhrnyTest::SetUp()
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     VyprazdniRegistrFrameRP();
     RegistrujProhlizece();
+    if (FRegistraceAgendy)
+        FRegistraceAgendy();
     rodic.resize(420, 700);
     cache = std::make_unique<TFrameRPcache>(true, 3);
     cache->SetRodic(&rodic);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewers/FramRP.h"
+#include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -9,10 +9,14 @@
 
 class TKLabel;
 
-// The summary frames of the viewers folder registered, a demo administrator
-// logged in and a cache of frames in a window.
+// The summary frames of the viewers folder and of one agenda registered, a
+// demo administrator logged in and a cache of frames in a window.
 class SouhrnyTest : public DemoVisualTest {
 protected:
+    // The agenda's registration that brings the frames under test; none
+    // for the viewers' own.
+    explicit SouhrnyTest(void (*registraceAgendy)() = nullptr) : FRegistraceAgendy(registraceAgendy) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -27,4 +31,7 @@ protected:
     QWidget rodic;
     std::unique_ptr<TFrameRPcache> cache;
     std::unique_ptr<TKDatObjekt> objekt;
+
+private:
+    void (*FRegistraceAgendy)();
 };

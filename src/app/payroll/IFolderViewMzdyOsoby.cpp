@@ -1,0 +1,3 @@
+#include "app/payroll/IFolderViewMzdyOsoby.h"
+
+IFolderViewMzdyOsoby::~IFolderViewMzdyOsoby() = default;

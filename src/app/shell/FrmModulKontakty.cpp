@@ -1,8 +1,0 @@
-#include "app/shell/FrmModulKontakty.h"
-
-TFormModulKontakty::TFormModulKontakty(QWidget* owner)
-    : TFormModulAgendy(owner, QStringLiteral("KON"), QStringLiteral("OBSU"), 13)
-{
-    setObjectName(QStringLiteral("FormModulKontakty"));
-    VytvorTisky();
-}

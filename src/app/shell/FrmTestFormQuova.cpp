@@ -1,9 +1,0 @@
-#include "app/shell/FrmTestFormQuova.h"
-
-TFormTestFormQuova::TFormTestFormQuova(QWidget* owner) : TKForm(owner)
-{
-    setObjectName(QStringLiteral("FormTestFormQuova"));
-    setWindowTitle(QStringLiteral("FormTestFormQuova"));
-    resize(400, 300);
-    Loaded();
-}

@@ -1,3 +1,0 @@
-#include "app/shell/IFolderView.h"
-
-IFolderView::~IFolderView() = default;

@@ -1,3 +1,0 @@
-#include "app/shell/IFolderViewMzdyOsoby.h"
-
-IFolderViewMzdyOsoby::~IFolderViewMzdyOsoby() = default;

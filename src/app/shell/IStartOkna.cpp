@@ -1,3 +1,0 @@
-#include "app/shell/IStartOkna.h"
-
-IStartOkna::~IStartOkna() = default;

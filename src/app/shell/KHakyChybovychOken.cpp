@@ -1,8 +1,0 @@
-#include "app/shell/KHakyChybovychOken.h"
-
-#include "platform/AppContext.h"
-
-const TKHakyChybovychOken* TKHakyChybovychOken::Najdi()
-{
-    return TAppContext::Current().Find<TKHakyChybovychOken>();
-}

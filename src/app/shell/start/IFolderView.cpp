@@ -1,0 +1,3 @@
+#include "app/shell/start/IFolderView.h"
+
+IFolderView::~IFolderView() = default;

@@ -1,0 +1,3 @@
+#include "app/shell/start/IStartOkna.h"
+
+IStartOkna::~IStartOkna() = default;

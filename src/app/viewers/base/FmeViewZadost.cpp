@@ -1,0 +1,130 @@
+// The class-level check of a viewer request: whether this client may work,
+// whether the folder and the InBox allow a new object, whether the server
+// is locked from another computer, and whether the user may use the class
+// and see the object.
+#include "app/viewers/base/FmeView.h"
+
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+
+namespace {
+
+constexpr int TypVazbyAvizo = 171;
+
+bool JeRezimZalozeni(quint8 rezim)
+{
+    return rezim >= kzp_Novy && rezim <= kzp_Import;
+}
+
+// Folders whose links forbid new objects (their roles).
+bool SlozkaZakazujeNove(const TKVazba* vazba)
+{
+    if (!vazba)
+        return false;
+    const int role = vazba->IdTypu();
+    return role == 4 || role == 5 || role == TypVazbyAvizo;
+}
+
+// The InBox limit; false when no new object may be made now.
+bool InboxPovoluje(TDbZakl& dbZakl)
+{
+    const TKUserLumra& user = dbZakl.UserLumra();
+    if (!user.JeOmezeniNovychObjektu())
+        return true;
+    const int zbyva = user.PovolenoNovychObjektu();
+    if (zbyva <= 0) {
+        dbZakl.ZpravaInfo(QStringLiteral("PARDON!\r\nNelze vytvářet nový objekt, dokud nepročisíte InBox."));
+        return false;
+    }
+    dbZakl.ZpravaInfo(QStringLiteral("POZOR! Váš InBox je přeplněn.\r\n"
+                                     "Počet objektů, které smíte v Lumravii nyní vytvořit je nejvýše %1")
+                          .arg(zbyva));
+    return true;
+}
+
+// A server locked from another computer: refused, except for top
+// administrators and top managers, who are only warned.
+bool ZamekServeruPovoluje(TDbZakl& dbZakl)
+{
+    TKSQLConnection& session = dbZakl.WDbLumravia();
+    const QString pocitac = session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"), 0);
+    TKUserLumra& user = dbZakl.UserLumra();
+    if (pocitac.isEmpty() || pocitac.compare(user.DejJmenoPocitace(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (!user.GetTopAdmin() && !user.GetTopManager()) {
+        dbZakl.ZpravaInfo(QStringLiteral("Prohlížeč nelze otevřít.\r\nServer %1 byl uzamčen z počítače \"%2\".\r\n"
+                                         "Ihned ukončete práci s Lumravií.")
+                              .arg(session.ServerName(), pocitac));
+        return false;
+    }
+    dbZakl.ZpravaInfo(QStringLiteral("Prohlížeč by se neměl otevírat.\r\nServer %1 byl uzamčen z počítače \"%2\".\r\n"
+                                     "Urychleně ukončete práci s Lumravií.")
+                          .arg(session.ServerName(), pocitac));
+    return true;
+}
+
+// An object of a class the user may not use is still shown when it was
+// notified to the user, or when it is an SQL document: the server answers
+// the document's row only when the user may read it.
+bool ObjektDostupnyMimoTridu(TDbZakl& dbZakl, const TKDatObjekt& objekt)
+{
+    const QString id = objekt.Id();
+    if (id.isEmpty())
+        return false;
+    TKSQLConnection& session = dbZakl.WDbLumravia();
+    if (session.ExistujeVazba(id, TKBaseUser::DejIdUzivatele(&dbZakl.UserLumra()), TypVazbyAvizo))
+        return true;
+    return objekt.KodTridy().startsWith(QLatin1String("OBDMBE"))
+           && session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM TDOKUM WHERE ID_DOKUM = :<Id "
+                                                "AND upper(FILE_EXT_DOKUM) = \"SQL\")"),
+                                 false, {SQLArgId(QStringLiteral("Id"), id)});
+}
+
+} // namespace
+
+bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
+                            const std::function<void(TKBaseZadostOprohlizec&)>& upravZadost)
+{
+    TDbZakl& dbZakl = TDbZakl::Current();
+    TKUserLumra& user = dbZakl.UserLumra();
+    if (!user.KlientSmiPracovat(QStringLiteral("Nelze otevřít prohlížeč")))
+        return false;
+    if (zadost.GetRezim() == 0)
+        zadost.SetRezim(kzp_Zobrazit);
+    const quint8 rezim = zadost.GetRezim();
+    if (JeRezimZalozeni(rezim)) {
+        if (SlozkaZakazujeNove(zadost.Vazba())) {
+            dbZakl.ZpravaInfo(QStringLiteral("V této složce není vytváření nového objektu povoleno"));
+            return false;
+        }
+        if (!InboxPovoluje(dbZakl))
+            return false;
+    }
+    if (!ZamekServeruPovoluje(dbZakl))
+        return false;
+    TKDatObjekt* objekt = zadost.Objekt();
+    const TKDatovaTrida* trida = objekt && objekt->DatovaTrida()
+                                     ? objekt->DatovaTrida()
+                                     : TKDatoveTridy::DejTriduPodleKodu(user.DatoveTridy(), zadost.DejKodTridy(), true);
+    if (trida && !trida->GetDostupna() && !(objekt && ObjektDostupnyMimoTridu(dbZakl, *objekt))) {
+        dbZakl.ZpravaInfo(QStringLiteral("Druh objektu \"%1\" není dostupný").arg(trida->Nazev()));
+        return false;
+    }
+    if (!JeRezimZalozeni(rezim) && !(objekt && objekt->JeDostupny())) {
+        dbZakl.ZpravaInfo(QStringLiteral("Nemáte povoleno zobrazení tohoto objektu\r\nZřejmě nemáte dostatečná práva"),
+                          objekt ? objekt->Id() : QString(), objekt ? objekt->Nazev() : QString());
+        return false;
+    }
+    if (upravZadost)
+        upravZadost(zadost);
+    if (objekt && objekt->KodTridy().isEmpty() && !zadost.DejKodTridy().isEmpty())
+        objekt->SetKodTridy(zadost.DejKodTridy());
+    return true;
+}

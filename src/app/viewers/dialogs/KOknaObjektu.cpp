@@ -1,0 +1,7 @@
+#include "app/viewers/dialogs/KOknaObjektu.h"
+
+TOknaObjektu& TOknaObjektu::Current()
+{
+    static TOknaObjektu okna;
+    return okna;
+}

@@ -1,0 +1,401 @@
+// What the agenda module windows decide without their widgets, over the
+// demonstration branch: the roots of their folder trees, the calendar's
+// class condition run on the server, the stored reports printed through
+// the report query, the two depreciation runs and the drop of a notice on
+// another user's tasks.
+#include "app/assets/FrmCfgMajetKoefSkupin.h"
+#include "app/shell/modules/KAgendaModuly.h"
+#include "app/shell/modules/KKalendarUkoly.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "report/KWQueryTisk.h"
+#include "report/Presentation.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString Druhy(const TKFolderTypes& koreny)
+{
+    QStringList druhy;
+    for (int i = 0; i < PocetDruhuUzlu; ++i)
+        if (koreny.test(i))
+            druhy << QString::number(i);
+    return druhy.join(u',');
+}
+
+} // namespace
+
+TEST(KAgendaModulyKoreny, EachModuleTakesItsFixedRootsAndTheSwitchedOnes)
+{
+    struct TPripad {
+        const char* modul;
+        QHash<QString, bool> nastaveni;
+        const char* koreny;
+    };
+    const TPripad pripady[] = {
+        {"DKL", {}, "2,5,20,23,24,25,26,27,28"},
+        {"DKL", {{"NODE_SKLADY", false}}, "2,5,20,23,24,26,27,28"},
+        {"DKL", {{"NODE_ALL_DOKL", false}, {"NODE_POKLADNY", false}, {"NODE_BAN_UCTY", false}}, "2,5,20,23,25,28"},
+        {"PRJ", {}, "2,4,5,6,13,14,17,19,20,22,23,28"},
+        {"PRJ",
+         {{"NODE_INBOX", false}, {"NODE_KOMUNIKACE", false}, {"NODE_PROJEKTY", false}, {"NODE_KONTAKTY", false},
+          {"NODE_KALENDAR", false}, {"NODE_DOKUMENTY", false}, {"NODE_PRODUKTY", false}, {"NODE_DOKLADY", false},
+          {"NODE_DENIK", false}},
+         "2,4,14"},
+        {"PRJ", {{"NODE_OBCH_PRIPADY", true}, {"NODE_UKOLY", true}, {"NODE_ARCHIV", true}},
+         "2,4,5,6,13,14,16,17,18,19,20,22,23,28,30"},
+        {"KON", {}, "2,5,13,14,15,20,28"},
+        {"MAJ", {}, "2,5,16,20,24,28"},
+        {"PRO", {}, "2,5,20,22,28"},
+        // The calendar has no folder tree; the settings of another
+        // module's keys change nothing.
+        {"KAL", {{"NODE_SKLADY", true}}, ""},
+        {"MAJ", {{"NODE_SKLADY", false}}, "2,5,16,20,24,28"},
+    };
+    for (const TPripad& p : pripady) {
+        QStringList ctene;
+        const TKFolderTypes koreny =
+            KoreneModulu(QString::fromLatin1(p.modul), [&](const QString& sekce, const QString& klic, bool vychozi) {
+                ctene << sekce + u'/' + klic;
+                return p.nastaveni.value(klic, vychozi);
+            });
+        EXPECT_EQ(Druhy(koreny), QString::fromLatin1(p.koreny)) << p.modul;
+        EXPECT_EQ(ctene.size(), qsizetype(PrepinaneKoreneModulu(QString::fromLatin1(p.modul)).size())) << p.modul;
+        for (const QString& c : ctene)
+            EXPECT_TRUE(c.startsWith(QLatin1String("TREE/NODE_"))) << c.toStdString();
+    }
+}
+
+TEST(KAgendaModulyKoreny, TheAllDocumentsPathGivesWayOnlyWhenItsRootIsGone)
+{
+    TKFolderTypes sVsemi, bezVsech;
+    sVsemi.set(23).set(24).set(25);
+    bezVsech.set(23).set(25);
+    EXPECT_EQ(CestaUzluVsechDokladu(), "24:418");
+    EXPECT_EQ(NahradniCestaDokladu("24:418", bezVsech, "907"), "23:907");
+    EXPECT_EQ(NahradniCestaDokladu("24:418", sVsemi, "907"), "");
+    // Any other selection stays, also one under the all-documents node.
+    EXPECT_EQ(NahradniCestaDokladu("25:*/3:1200", bezVsech, "907"), "");
+    EXPECT_EQ(NahradniCestaDokladu("24:418/3:77", bezVsech, "907"), "");
+}
+
+TEST(KAgendaModulyTisky, TheLiabilitiesAreForAccountingAdministratorsAlone)
+{
+    QStringList jenSpravci, vsichni;
+    for (const char* modul : {"KON", "MAJ", "PRO"})
+        for (const TKTiskModulu& t : TiskyModulu(QString::fromLatin1(modul)))
+            (t.JenSpravceUctu ? jenSpravci : vsichni) << QString::fromUtf8(t.Nazev);
+    EXPECT_EQ(jenSpravci, (QStringList{"Kniha závazků", "ZP dle pásem splatnosti/Souhrny",
+                                       "ZP dle pásem splatnosti/Závazky - rozpis"}));
+    EXPECT_TRUE(vsichni.contains("Kniha pohledávek"));
+    EXPECT_TRUE(vsichni.contains("ZP dle pásem splatnosti/Pohledávky - rozpis"));
+    EXPECT_TRUE(TiskyModulu("DKL").empty());
+}
+
+TEST(KAgendaModulyOdpisy, TheRunsAreTheServerTextsOfTheChoice)
+{
+    EXPECT_EQ(PrikazUcetnichOdpisu(u'R'), "Call Majet_Odpis_Ucet_Gen_Plan_Vse(IdAkUcObd,\"R\")");
+    EXPECT_EQ(PrikazUcetnichOdpisu(u'E'), "Call Majet_Odpis_Ucet_Gen_Plan_Vse(IdAkUcObd,\"E\")");
+    EXPECT_EQ(VyrazDanovychOdpisu(u'R'), "SET :RESULT = Majet_Odpis_Danovy_Pocitej_Vse(IdAkUcObd,\"R\")");
+    EXPECT_EQ(ZpravaDanovychOdpisu("Účetní období 2026", Currency::FromInteger(1234567), "CZK"),
+              "Celková částka daňových odpisů za období Účetní období 2026: 1 234 567,00 CZK");
+}
+
+class AgendyTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Pg(QStringLiteral("DELETE FROM TMAJOD; DELETE FROM TMAJET; UPDATE TUCOBD SET UZAVRENO_UCOBD = false; "
+                          "UPDATE TMAJKS SET SAZBA_PRVNI_MAJKS = 11 WHERE SKUPINA_MAJKS = 2"));
+    }
+
+    // Ends the login, so that another one may start in the same test.
+    void Odhlas() { ProhlizeceTest::TearDown(); }
+
+    static QString IdUzivatele(const char* login)
+    {
+        return Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = $1", {QString::fromLatin1(login)});
+    }
+    // An asset put to use on the day: price, tax group and method, life in months.
+    static QString Majetek(const QString& nazev, const char* zarazeno, int cena, int skupina, char zpusob, int mesicu)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), nazev);
+        // The asset's row came with the object; the test fills it.
+        Pg(QStringLiteral("UPDATE TMAJET SET INV_CISLO_MAJET = 'INV-%1', DAT_ZARAZENI_MAJET = '%2', "
+                          "VSTUPNI_CENA_MAJET = %3, SKUPINA_MAJET = %4, ZPUSOB_DAN_MAJET = '%5', DOBA_UCET_MES_MAJET = %6 "
+                          "WHERE ID_MAJET = %1")
+               .arg(id, QLatin1String(zarazeno))
+               .arg(cena)
+               .arg(skupina)
+               .arg(QChar::fromLatin1(zpusob))
+               .arg(mesicu));
+        return id;
+    }
+    // The plan's rows of the kind as "asset period: amount (left)".
+    static QString Plan(char druh)
+    {
+        return Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ' ' || p.IDI_UCOBD_MAJOD || ': ' || p.ODPIS_MAJOD || ' ('"
+                       " || p.ZUSTATEK_MAJOD || ')', '; ' ORDER BY o.NAZEV_OBJCT, p.IDI_UCOBD_MAJOD) FROM TMAJOD p "
+                       "JOIN TOBJCT o ON o.ID_OBJCT = p.ID_MAJET_MAJOD WHERE p.DRUH_MAJOD = $1",
+                       {QString(QChar::fromLatin1(druh))});
+    }
+};
+
+TEST_F(AgendyTest, TheCalendarConditionLeavesOutTheUncheckedClassesOnTheServer)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    EXPECT_EQ(PodminkaVyloucenychTrid({}), "");
+    const QString podminka = PodminkaVyloucenychTrid({"OBPCTS", "OBDODDPR"});
+    EXPECT_EQ(podminka, "TRIDA_OBJCT<>\"OBPCTS\" and TRIDA_OBJCT<>\"OBDODDPR\"");
+    EXPECT_EQ(Session().DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TOBJCT WHERE ") + podminka +
+                                  QStringLiteral(")")),
+              Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT NOT IN ('OBPCTS', 'OBDODDPR')").toInt());
+}
+
+TEST_F(AgendyTest, TheDepreciationRunsPlanEveryAssetOfThePeriod)
+{
+    Majetek(QStringLiteral("A Soustruh"), "2026-03-15", 120000, 2, 'R', 60);
+    Majetek(QStringLiteral("B Notebook"), "2026-01-10", 90000, 1, 'Z', 36);
+    // Put to use in the last month: the accounting plan starts next period.
+    Majetek(QStringLiteral("C Regál"), "2026-12-05", 60000, 2, 'R', 120);
+    // Put to use after the period: nothing yet.
+    Majetek(QStringLiteral("D Vozík"), "2027-02-01", 50000, 1, 'R', 36);
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    GenerujUcetniOdpisy(Session(), u'R');
+    // From the month after putting to use: 9 and 11 months of 2026.
+    EXPECT_EQ(Plan('U'), "A Soustruh 2026: 18000.00 (102000.00); B Notebook 2026: 27500.00 (62500.00)");
+    EXPECT_EQ(PocitejDanoveOdpisy(Session(), u'R'), Currency::FromInteger(13200 + 30000 + 6600));
+    EXPECT_EQ(Plan('D'), "A Soustruh 2026: 13200.00 (106800.00); B Notebook 2026: 30000.00 (60000.00); "
+                         "C Regál 2026: 6600.00 (53400.00)");
+
+    // The next period continues: the second year's rate, the accelerated
+    // twice the rest over (coefficient - 1).
+    Session().ProvedSQL(QStringLiteral("SET IdAkUcObd = 2027"));
+    EXPECT_EQ(PocitejDanoveOdpisy(Session(), u'R'), Currency::FromInteger(26700 + 40000 + 13350 + 10000));
+    EXPECT_TRUE(Plan('D').contains("B Notebook 2027: 40000.00 (20000.00)")) << Plan('D').toStdString();
+
+    // E keeps each row's coefficient; R takes the group's present one and
+    // drops the later periods' rows.
+    Session().ProvedSQL(QStringLiteral("SET IdAkUcObd = 2026"));
+    Pg(QStringLiteral("UPDATE TMAJKS SET SAZBA_PRVNI_MAJKS = 20 WHERE SKUPINA_MAJKS = 2"));
+    EXPECT_EQ(PocitejDanoveOdpisy(Session(), u'E'), Currency::FromInteger(13200 + 30000 + 6600));
+    EXPECT_TRUE(Plan('D').contains("2027")) << Plan('D').toStdString();
+    EXPECT_EQ(PocitejDanoveOdpisy(Session(), u'R'), Currency::FromInteger(24000 + 30000 + 12000));
+    EXPECT_FALSE(Plan('D').contains("2027")) << Plan('D').toStdString();
+    // E fills a row that is missing.
+    Pg(QStringLiteral("DELETE FROM TMAJOD WHERE DRUH_MAJOD = 'U' AND ID_MAJET_MAJOD = (SELECT ID_OBJCT FROM TOBJCT "
+                      "WHERE NAZEV_OBJCT = 'B Notebook')"));
+    GenerujUcetniOdpisy(Session(), u'E');
+    EXPECT_EQ(Plan('U'), "A Soustruh 2026: 18000.00 (102000.00); B Notebook 2026: 27500.00 (62500.00)");
+}
+
+TEST_F(AgendyTest, TheServerRefusesTheRunsToOthersAndInAClosedPeriod)
+{
+    Majetek(QStringLiteral("A Soustruh"), "2026-03-15", 120000, 2, 'R', 60);
+    struct TPripad {
+        const char* login;
+        const char* uzavrit;
+        const char* zprava;
+    };
+    const TPripad pripady[] = {
+        {"DEMOOBCHODNIK", "false", "Odpisy smí generovat jen administrátor účetnictví."},
+        {"DEMOUCETNI", "true", "je uzavřené, odpisy v něm nelze generovat"},
+    };
+    for (const TPripad& p : pripady) {
+        // Closed after the login, which takes the open period of the day.
+        Prihlas(QString::fromLatin1(p.login));
+        Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = %1 WHERE IDI_UCOBD = 2026").arg(p.uzavrit));
+        for (const auto& beh : {std::function<void()>([&] { GenerujUcetniOdpisy(Session(), u'R'); }),
+                                std::function<void()>([&] { PocitejDanoveOdpisy(Session(), u'R'); })}) {
+            try {
+                beh();
+                ADD_FAILURE() << p.login << " ran the depreciation";
+            } catch (std::exception& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(p.zprava))) << e.what();
+            }
+        }
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TMAJOD"), "0") << p.login;
+        Odhlas();
+    }
+    EXPECT_THROW(
+        {
+            Prihlas(QStringLiteral("DEMOUCETNI"));
+            GenerujUcetniOdpisy(Session(), u'X');
+        },
+        std::exception);
+}
+
+TEST_F(AgendyTest, EveryReportOfTheWindowsPrintsByItsDefinitionOrIsMissing)
+{
+    Majetek(QStringLiteral("A Soustruh"), "2026-03-15", 120000, 2, 'R', 60);
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    GenerujUcetniOdpisy(Session(), u'R');
+    QStringList ids;
+    for (const char* modul : {"KON", "MAJ", "PRO"})
+        for (const TKTiskModulu& t : TiskyModulu(QString::fromLatin1(modul)))
+            ids << QString::fromLatin1(t.IdDefinice);
+    EXPECT_EQ(ExistujiciSestavy(Session(), ids), ids);
+
+    const QString vystaveno =
+        Hodnota("SELECT min(o.CISLO_OBJCT) FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON "
+                "d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'M' AND NOT p.VYROVNAN_PARDO");
+    ASSERT_FALSE(vystaveno.isEmpty());
+    struct TPripad {
+        const char* modul;
+        const char* id;
+        const char* text;
+    };
+    const TPripad pripady[] = {
+        {"KON", "377776", "Kniha pohledávek"},
+        {"KON", "X_PK_ZAV_POHL_PASMA", "do splatnosti"},
+        {"KON", "X_PK_POH_PASMA_ROZP", "Pohledávky dle pásem splatnosti - rozpis"},
+        {"MAJ", "S_OBPRMJ_INVENTURA_MAJ", "A Soustruh"},
+        {"MAJ", "S_OBPRMJ_INVENTURA_OPR", "102 000,00"},
+        {"MAJ", "S_OBPRMJ_INVENTURA_ODPISY", "Účetní období 2026"},
+        {"MAJ", "S_OBPRMJ_ROZDILY_ODPISU", "Rozdíl daňových a účetních odpisů"},
+        {"MAJ", "S_OBPRMJ_FYZ_INV_PECUJE", "(nikdo)"},
+        {"PRO", "X_SKLAD_REGLETA_MES_ALL", "Kód: PAP-A4"},
+    };
+    QTemporaryDir slozka;
+    for (const TPripad& p : pripady) {
+        const TKTiskModulu* tisk = nullptr;
+        for (const TKTiskModulu& t : TiskyModulu(QString::fromLatin1(p.modul)))
+            if (QLatin1String(t.IdDefinice) == QLatin1String(p.id))
+                tisk = &t;
+        ASSERT_NE(tisk, nullptr) << p.id;
+        TKWQueryTisk dotaz;
+        dotaz.SetConnection(&Session());
+        dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+        dotaz.SetExportPDF(true);
+        dotaz.PdfSoubor = slozka.filePath(QString::fromLatin1(p.id) + QStringLiteral(".pdf"));
+        EXPECT_EQ(TiskniSestavu(dotaz, nullptr, *tisk), 1) << p.id << Zpravy().join(u'\n').toStdString();
+        const QString text = test::PdfText(dotaz.PdfSoubor);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(p.text))) << p.id << "\n" << text.toStdString();
+        if (QLatin1String(p.id) == QLatin1String("377776") || QLatin1String(p.id) == QLatin1String("X_PK_POH_PASMA_ROZP")) {
+            EXPECT_TRUE(text.contains(vystaveno)) << p.id << "\n" << text.toStdString();
+        }
+    }
+}
+
+TEST_F(AgendyTest, AnOrdinaryUserCannotPrintTheLiabilities)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    for (const TKTiskModulu& t : TiskyModulu(QStringLiteral("KON"))) {
+        TKWQueryTisk dotaz;
+        dotaz.SetConnection(&Session());
+        dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+        dotaz.SetExportPDF(true);
+        QTemporaryDir slozka;
+        dotaz.PdfSoubor = slozka.filePath(QStringLiteral("tisk.pdf"));
+        EXPECT_EQ(TiskniSestavu(dotaz, nullptr, t) != 0, !t.JenSpravceUctu) << t.IdDefinice;
+    }
+}
+
+TEST_F(AgendyTest, ANoticeDroppedOnAnotherUsersTasksAsksTwice)
+{
+    struct TPripad {
+        const char* nazev;
+        int odezva;                  // the notice's feedback bits
+        std::deque<qint16> odpovedi; // to the questions, in order
+        int dotazu;
+        bool ukol;
+        bool avizoZustane;
+    };
+    const TPripad pripady[] = {
+        {"both yes", 0, {mrYes, mrYes}, 2, true, false},
+        {"keep the notice", 0, {mrYes, mrNo}, 2, true, true},
+        {"not into foreign tasks", 0, {mrNo}, 1, false, true},
+        // Feedback asked (bit 2): the notice waits to be processed.
+        {"to be processed", 2, {mrYes}, 1, true, true},
+    };
+    for (const TPripad& p : pripady) {
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        const QString ja = IdUzivatele("demospravce");
+        const QString ucetni = IdUzivatele("demoucetni");
+        const QString objekt = NovyObjekt(QStringLiteral("OBDMSM"), QStringLiteral("Smlouva %1").arg(p.nazev));
+        const QString avizo = QString::number(Session().DejSQLInt64(
+            QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, NULL, CAST(:<Odezva AS INTEGER))"),
+            0,
+            {SQLArgId(QStringLiteral("Komu"), ja), SQLArgId(QStringLiteral("Objekt"), objekt),
+             SQLArgInt(QStringLiteral("Odezva"), p.odezva)}));
+        dialog->Odpovedi = p.odpovedi;
+        EXPECT_EQ(UpustNaKalendarUzivatele(Session(), TDbZakl::Current().UserLumra(), 18, ucetni, objekt, avizo), p.ukol)
+            << p.nazev;
+        const QStringList dotazy = dialog->Texty(test::TRecordingDialog::dDotaz);
+        ASSERT_EQ(dotazy.size(), p.dotazu) << p.nazev << dotazy.join(u'\n').toStdString();
+        EXPECT_EQ(dotazy[0], DotazCiziUkoly(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {ucetni})));
+        EXPECT_TRUE(dotazy[0].startsWith("Nejste ve vlastních úkolech, toto jsou úkoly uživatele "));
+        if (p.dotazu == 2) {
+            EXPECT_EQ(dotazy[1], "Odstranit objekt z InBoxu?");
+        }
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                          {ucetni, objekt}),
+                  p.ukol ? "1" : "0")
+            << p.nazev;
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_VAZBY = $1", {avizo}), p.avizoZustane ? "1" : "0")
+            << p.nazev;
+        Odhlas();
+    }
+}
+
+TEST_F(AgendyTest, OnesOwnTasksAndCalendarAreNotAskedAbout)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString ja = IdUzivatele("demospravce");
+    const QString dokument = NovyObjekt(QStringLiteral("OBDMSM"), QStringLiteral("Zápis z porady"));
+    EXPECT_TRUE(VlozDoUkolu(Session(), TDbZakl::Current().UserLumra(), dokument, ja, QDateTime::currentDateTime()));
+    EXPECT_FALSE(VlozDoUkolu(Session(), TDbZakl::Current().UserLumra(), QString(), ja, QDateTime::currentDateTime()));
+    const QString schuzka = NovyObjekt(QStringLiteral("OBPCTS"), QStringLiteral("Porada"));
+    const QDateTime zacatek(QDate(2026, 12, 21), QTime(9, 30));
+    EXPECT_TRUE(VlozDoKalendare(Session(), TDbZakl::Current().UserLumra(), schuzka, ja, zacatek));
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).isEmpty());
+    EXPECT_EQ(Hodnota("SELECT to_char(c.DT_VIEW_START_VCASY, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                      "to_char(c.DT_VIEW_END_VCASY, 'HH24:MI') FROM TVAZBY v JOIN TVCASY c ON c.ID_VAZBY_VCASY = "
+                      "v.ID_VAZBY WHERE v.ID_ROLES_VAZBY = 182 AND v.ID_B_VAZBY = $1",
+                      {schuzka}),
+              "2026-12-21 09:30 10:30");
+    // Only an activity can be a calendar entry.
+    EXPECT_THROW(VlozDoKalendare(Session(), TDbZakl::Current().UserLumra(), dokument, ja, zacatek), std::exception);
+}
+
+TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    {
+        TFormCfgMajetKoefSkupin okno(nullptr, Session());
+        EXPECT_EQ(okno.windowTitle(), "Koeficienty odpisových skupin");
+        EXPECT_EQ(okno.Mrizka()->rowCount(), 6);
+        EXPECT_FALSE(okno.LzeMenit());
+        EXPECT_FALSE(okno.BtnUlozit()->isEnabled());
+        EXPECT_FALSE(okno.Mrizka()->item(1, 2)->flags() & Qt::ItemIsEditable);
+    }
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    TFormCfgMajetKoefSkupin okno(nullptr, Session());
+    ASSERT_TRUE(okno.LzeMenit());
+    EXPECT_EQ(okno.Mrizka()->item(1, 3)->text(), "22,25");
+    const std::size_t pozadavku = interaction->Requests().size();
+    EXPECT_FALSE(okno.Mrizka()->item(1, 0)->flags() & Qt::ItemIsEditable);
+    okno.Mrizka()->item(1, 2)->setText(QStringLiteral("12,5"));
+    EXPECT_TRUE(okno.Uloz());
+    EXPECT_EQ(Hodnota("SELECT SAZBA_PRVNI_MAJKS FROM TMAJKS WHERE SKUPINA_MAJKS = 2"), "12.50");
+    // A text that is no number, and a value the server's checks refuse:
+    // told, nothing written.
+    for (const char* spatne : {"dvacet", "150"}) {
+        okno.Mrizka()->item(1, 2)->setText(QString::fromLatin1(spatne));
+        EXPECT_FALSE(okno.Uloz()) << spatne;
+        EXPECT_EQ(Hodnota("SELECT SAZBA_PRVNI_MAJKS FROM TMAJKS WHERE SKUPINA_MAJKS = 2"), "12.50");
+    }
+    EXPECT_EQ(interaction->Requests().size(), pozadavku + 2);
+}

@@ -1,0 +1,147 @@
+// The main window: the module tree over the master branch's module rows,
+// its node states, and how exceptions are shown.
+#include "app/shell/errors/IChyboveDialogy.h"
+#include "app/shell/frame/Main.h"
+#include "app/shell/support/ShellFixture.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/forms/TKForm.h"
+
+#include <QAction>
+#include <QTreeWidget>
+
+namespace {
+
+// Notes which dialog an exception went to.
+class TZaznamDialogu : public IChyboveDialogy {
+public:
+    explicit TZaznamDialogu(QStringList& volani) : FVolani(volani) {}
+    void VyjimkaLumravia(const ExceptLumravia& e, QWidget*) override { FVolani << QStringLiteral("Lumravia ") + e.Message(); }
+    void VyjimkaSQL(const ELumraSQLException&, QWidget*) override { FVolani << QStringLiteral("SQL"); }
+    void InterniChyba(const std::exception& e, QWidget*) override
+    {
+        FVolani << QStringLiteral("Interni ") + QString::fromUtf8(e.what());
+    }
+    void InterniZprava(const TKEObj_MsgInternalError& z, QWidget*) override { FVolani << QStringLiteral("Zprava ") + z.Text; }
+
+private:
+    QStringList& FVolani;
+};
+
+class MainFormTest : public ShellTest {
+protected:
+    TMainForm& Okno(TDbZakl& dbZakl)
+    {
+        okno = std::make_unique<TMainForm>(dbZakl, std::make_unique<TZaznamDialogu>(dialogy));
+        return *okno;
+    }
+    // Every node as "name [state]", indented by its depth.
+    static QStringList Strom(const QTreeWidget& strom)
+    {
+        QStringList radky;
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&strom)); *it; ++it) {
+            int hloubka = 0;
+            for (const QTreeWidgetItem* u = (*it)->parent(); u; u = u->parent())
+                ++hloubka;
+            const QString stav = TMainForm::JeNeregistrovany(*it) ? QStringLiteral("šedý")
+                                 : TMainForm::Popiska(*it)        ? QStringLiteral("modul")
+                                                                  : QStringLiteral("skupina");
+            radky << QString(hloubka * 2, u' ') + (*it)->text(0) + QStringLiteral(" [") + stav + u']';
+        }
+        return radky;
+    }
+    QStringList dialogy;
+    std::unique_ptr<TMainForm> okno;
+};
+
+TEST_F(MainFormTest, ModuleTreeShowsGroupsModulesAndUnregisteredOnes)
+{
+    const TKTridaOkna trida{[](QWidget* vlastnik) { return new TKForm(vlastnik); }, {}};
+    RegistrujModul(QStringLiteral("KON"), trida);
+    RegistrujModul(QStringLiteral("SWM"), trida);
+    TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
+    dbZakl.WDbLumravia().SetApplication(Branch->Application());
+    dbZakl.WDbLumravia().SetConnected(true);
+    dbZakl.PripojilSeServer();
+    TMainForm& form = Okno(dbZakl);
+    form.CMInitTree();
+    // The system model is not enabled for a user who is no developer: it
+    // is left out, its group stays.
+    EXPECT_EQ(Strom(*form.TreeModuly()),
+              (QStringList{QStringLiteral("Informační centrum [šedý]"), QStringLiteral("Agendy [skupina]"),
+                           QStringLiteral("  Projekty [šedý]"), QStringLiteral("  Doklady [šedý]"),
+                           QStringLiteral("  Produkty a ceníky [šedý]"), QStringLiteral("  Sklady a majetek [šedý]"),
+                           QStringLiteral("  Mzdy [šedý]"), QStringLiteral("  Dokumenty [šedý]"),
+                           QStringLiteral("Lidé a čas [skupina]"), QStringLiteral("  Kontakty [modul]"),
+                           QStringLiteral("  Kalendář [šedý]"), QStringLiteral("Správa [skupina]"),
+                           QStringLiteral("  Podpora [šedý]")}));
+    const auto najdi = [&](const QString& nazev) {
+        return form.TreeModuly()->findItems(nazev, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+    form.TreeModuly()->setCurrentItem(najdi(QStringLiteral("Projekty")));
+    EXPECT_FALSE(form.ActTreeOpenModul()->isEnabled());
+    EXPECT_EQ(najdi(QStringLiteral("Projekty"))->foreground(0).color(), QColor(192, 192, 192));
+    form.TreeModuly()->setCurrentItem(najdi(QStringLiteral("Kontakty")));
+    EXPECT_TRUE(form.ActTreeOpenModul()->isEnabled());
+    EXPECT_FALSE(form.ActTreeCloseModul()->isEnabled());
+
+    // Opening the module opens its window; the node can then close it.
+    form.ActTreeOpenModul()->trigger();
+    TKPopiskaModulu* kontakty = DejPopiskuModulu(QStringLiteral("KON"));
+    ASSERT_NE(kontakty->Okno(), nullptr);
+    EXPECT_TRUE(form.ActTreeCloseModul()->isEnabled());
+    form.ActTreeCloseModul()->trigger();
+    EXPECT_FALSE(form.ActTreeCloseModul()->isEnabled());
+}
+
+TEST(ZobrazeniVyjimky, EachKindGoesToItsDialog)
+{
+    struct TPripad {
+        const char* Jmeno;
+        std::function<void()> Vyhod;
+        TZobrazeniVyjimky Zobrazeni;
+    };
+    const std::vector<TPripad> pripady{
+        {"abort", [] { throw EAbort(QStringLiteral("x")); }, TZobrazeniVyjimky::Nic},
+        {"system's", [] { throw ExceptLumravia(QStringLiteral("chyba")); }, TZobrazeniVyjimky::DialogLumravia},
+        {"to the user", [] {
+             throw ExceptLumravia(QStringLiteral("chyba"), {}, kve_Mala, nullptr, QString(), QStringLiteral("*DLG*"));
+         },
+         TZobrazeniVyjimky::ZpravaUzivatele},
+        {"number", [] { throw std::runtime_error("'x' is not a valid floating point value for field 'CENA'"); },
+         TZobrazeniVyjimky::DesetinneCislo},
+        {"other", [] { throw std::runtime_error("boom"); }, TZobrazeniVyjimky::InterniChyba},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Jmeno);
+        try {
+            p.Vyhod();
+        } catch (const std::exception& e) {
+            EXPECT_EQ(DejZobrazeniVyjimky(e), p.Zobrazeni);
+        }
+    }
+    // Only the first occurrence is put into Czech.
+    EXPECT_EQ(PrelozChybuCisla(QStringLiteral("'a' is not a valid floating point value for field X; "
+                                              "is not a valid floating point value for field")),
+              QStringLiteral("'a' není platné desetinné číslo\r\npro údaj  X; is not a valid floating point value "
+                             "for field"));
+}
+
+TEST_F(MainFormTest, ExceptionsReachTheirDialogsAndTheUsersBox)
+{
+    TMainForm& form = Okno(VytvorDbZakl({}));
+    form.CMWievExcept(ExceptLumravia(QStringLiteral("systémová")));
+    form.CMWievExcept(std::runtime_error("boom"));
+    form.CMWievExcept(EAbort(QStringLiteral("tiše")));
+    form.CMWievExcept(ExceptLumravia(QStringLiteral("uživateli"), {}, kve_Velka, nullptr, QString(),
+                                     QStringLiteral("*DLG*")));
+    TKEObj_MsgInternalError zprava;
+    zprava.Text = QStringLiteral("vnitřní");
+    form.CMWievInternalError(&zprava);
+    EXPECT_EQ(dialogy, (QStringList{QStringLiteral("Lumravia systémová"), QStringLiteral("Interni boom"),
+                                    QStringLiteral("Zprava vnitřní")}));
+    ASSERT_EQ(dialog->Zpravy.size(), 1u);
+    EXPECT_EQ(dialog->Zpravy[0].Text, QStringLiteral("uživateli"));
+    EXPECT_EQ(dialog->Zpravy[0].Vaznost, kve_Velka);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The viewer opener over the demonstration branch: which viewer opens,
+// when an open one is reused, and every refusal with its text.
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/QtPrint.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/forms/TKForm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <functional>
+
+namespace {
+
+const QString PekarnaOtvirace = QStringLiteral("Pekárna U Splavu s.r.o.");
+
+class OtviracProhlizecuTest : public ProhlizeceTest {
+protected:
+    static QString NazevTridy(const QString& kod)
+    {
+        return TDbZakl::Current().UserLumra().DatoveTridy()->DejTriduPodleKodu(kod)->Nazev();
+    }
+    // A request for the object of the id in the mode.
+    static std::unique_ptr<TKZadostOprohlizec> Zadost(const QString& id, quint8 rezim)
+    {
+        auto zadost = std::make_unique<TKZadostOprohlizec>();
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(id);
+        zadost->SetObjekt(&objekt);
+        zadost->SetRezim(rezim);
+        return zadost;
+    }
+    // A request for a new object of the class.
+    static std::unique_ptr<TKZadostOprohlizec> ZadostNoveho(const QString& kodTridy)
+    {
+        auto zadost = std::make_unique<TKZadostOprohlizec>();
+        TKDatObjekt objekt;
+        objekt.SetKodTridy(kodTridy);
+        zadost->SetObjekt(&objekt);
+        zadost->SetRezim(kzp_Novy);
+        return zadost;
+    }
+    void NastavZamekServeru(const QString& pocitac)
+    {
+        Pg(QStringLiteral("DELETE FROM _lumra_sys.properties WHERE owner = '@LUMRAVIA' AND name = 'onlyonestat'"));
+        if (!pocitac.isEmpty())
+            Pg(QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES "
+                              "('@LUMRAVIA', 'onlyonestat', '%1')")
+                   .arg(pocitac));
+    }
+};
+
+TEST_F(OtviracProhlizecuTest, AnObjectOpensInTheGenericViewerOnceAndAModalRequestGetsItsOwn)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    ASSERT_EQ(PocetProhlizecu(), 1) << Zpravy().join(u'\n').toStdString();
+    TFmView* prohlizec = Prohlizec(id);
+    ASSERT_TRUE(dynamic_cast<TFmViewObjct*>(prohlizec));
+    EXPECT_TRUE(prohlizec->isVisible());
+    EXPECT_EQ(prohlizec->windowTitle(), PekarnaOtvirace + QStringLiteral(" - ") + NazevTridy(QStringLiteral("OBSUOR")));
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBNAZEV_OBJCT"))->text(), PekarnaOtvirace);
+    // The item of the "Objekty" menu takes the caption.
+    EXPECT_EQ(GlobAkce().PolozkyObjektu().first()->text(), prohlizec->windowTitle());
+
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    EXPECT_EQ(PocetProhlizecu(), 1);
+
+    // Through a link the open viewer (which has none) does not serve.
+    auto sVazbou = Zadost(id, kzp_Zobrazit);
+    TKVazba vazba;
+    vazba.SetId(QStringLiteral("123456"));
+    sVazbou->SetVazba(&vazba);
+    IViewObjct* jiny = CreateProhlizec(nullptr, *sVazbou);
+    ASSERT_TRUE(jiny);
+    EXPECT_NE(jiny, static_cast<IViewObjct*>(prohlizec));
+    EXPECT_EQ(PocetProhlizecu(), 2);
+    delete jiny->GetForm();
+
+    auto modalni = Zadost(id, kzp_Zobrazit);
+    modalni->SetPredatZadost(1);
+    IViewObjct* druhy = CreateProhlizec(nullptr, *modalni);
+    ASSERT_TRUE(druhy);
+    EXPECT_NE(druhy, static_cast<IViewObjct*>(prohlizec));
+    EXPECT_EQ(PocetProhlizecu(), 2);
+    delete druhy->GetForm();
+    EXPECT_EQ(PocetProhlizecu(), 1);
+}
+
+// With a modal window active the user decides whether a second viewer of
+// an open object is worth it.
+TEST_F(OtviracProhlizecuTest, AnOpenViewerUnderAModalWindowIsReusedOnlyWhenTheUserSaysNo)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    IViewObjct* otevreny = Prohlizec(id);
+    ASSERT_TRUE(otevreny);
+    QDialog modalni;
+    modalni.setModal(true);
+    modalni.show();
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    EXPECT_EQ(CreateProhlizec(nullptr, *Zadost(id, kzp_Zobrazit)), nullptr);
+    ASSERT_EQ(dialog->Texty().size(), 1);
+    EXPECT_TRUE(dialog->Texty().constFirst().startsWith(QStringLiteral("POZOR\r\nProhlížeč již je otevřen")));
+    dialog->VychoziOdpoved = mrYes;
+    IViewObjct* druhy = CreateProhlizec(nullptr, *Zadost(id, kzp_Zobrazit));
+    dialog->VychoziOdpoved = mrNo;
+    ASSERT_TRUE(druhy);
+    EXPECT_NE(druhy, otevreny);
+    delete druhy->GetForm();
+    modalni.hide();
+}
+
+TEST_F(OtviracProhlizecuTest, RefusalsTellWhyAndOpenNothing)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    struct TPripad {
+        const char* Nazev;
+        std::function<void()> Otevri;
+        QString Text;
+    };
+    TKUserLumra& user = TDbZakl::Current().UserLumra();
+    const std::vector<TPripad> pripady{
+        {"missing object", [&] { GlobAkce().OtevriProhlizecId(QStringLiteral("999999999999"), nullptr, false); },
+         QStringLiteral("Objekt neexistuje, byl asi smazán. Načtěte aktuální data.")},
+        {"class that only groups",
+         [&] { GlobAkce().OtevriProhlizec(*ZadostNoveho(QStringLiteral("OBSU")), nullptr); },
+         QStringLiteral("Druh \"%1\" neumožňuje vytváření objektů.\r\nPoužijte režim, ve kterém zvolíte "
+                        "konkrétnější poddruh.")
+             .arg(NazevTridy(QStringLiteral("OBSU")))},
+        {"folder of notices",
+         [&] {
+             auto zadost = ZadostNoveho(QStringLiteral("OBSUOR"));
+             TKVazba vazba;
+             vazba.SetIdTypu(171);
+             zadost->SetVazba(&vazba);
+             GlobAkce().OtevriProhlizec(*zadost, nullptr);
+         },
+         QStringLiteral("V této složce není vytváření nového objektu povoleno")},
+        {"full InBox",
+         [&] {
+             user.SetPovolenoNovychObjektu(0);
+             GlobAkce().OtevriProhlizec(*ZadostNoveho(QStringLiteral("OBSUOR")), nullptr);
+             user.SetPovolenoNovychObjektu(-1);
+         },
+         QStringLiteral("PARDON!\r\nNelze vytvářet nový objekt, dokud nepročisíte InBox.")},
+        {"exact viewer",
+         [&] {
+             auto zadost = Zadost(id, kzp_Zobrazit);
+             zadost->SetPresnyProhlizec(1);
+             GlobAkce().OtevriProhlizec(*zadost, nullptr);
+         },
+         QStringLiteral("Není prohlížeč pro druh objektu OBSUOR\ra přitom je exaktně požadován právě ten")},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nazev);
+        VymazZpravy();
+        pripad.Otevri();
+        ASSERT_FALSE(Zpravy().isEmpty());
+        EXPECT_TRUE(Zpravy().constLast().contains(pripad.Text)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(PocetProhlizecu(), 0);
+    }
+}
+
+TEST_F(OtviracProhlizecuTest, AServerLockedElsewhereRefusesAPlainUser)
+{
+    NastavZamekServeru(QStringLiteral("JINY-POCITAC"));
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    GlobAkce().OtevriProhlizecId(IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace), nullptr, false);
+    NastavZamekServeru({});
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Prohlížeč nelze otevřít.\r\nServer %1 byl uzamčen z počítače "
+                                                   "\"JINY-POCITAC\".\r\nIhned ukončete práci s Lumravií.")
+                                        .arg(Session().ServerName())});
+    EXPECT_EQ(PocetProhlizecu(), 0);
+}
+
+TEST_F(OtviracProhlizecuTest, AServerLockedElsewhereOnlyWarnsTheTopAdministrator)
+{
+    NastavZamekServeru(QStringLiteral("JINY-POCITAC"));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecId(IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace), nullptr, false);
+    NastavZamekServeru({});
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Prohlížeč by se neměl otevírat.\r\nServer %1 byl uzamčen z "
+                                                   "počítače \"JINY-POCITAC\".\r\nUrychleně ukončete práci s Lumravií.")
+                                        .arg(Session().ServerName())});
+    EXPECT_EQ(PocetProhlizecu(), 1);
+}
+
+TEST_F(OtviracProhlizecuTest, AModuleObjectFromAListOpensItsModuleOtherwiseAViewer)
+{
+    int otevreno = 0;
+    TKTridaOkna modul;
+    modul.Vytvor = [&otevreno](QWidget* vlastnik) {
+        ++otevreno;
+        return new TKForm(vlastnik);
+    };
+    RegistrujModul(QStringLiteral("KON"), modul);
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = Hodnota("SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'KON'");
+    ASSERT_FALSE(id.isEmpty());
+
+    EXPECT_EQ(CreateProhlizec(nullptr, *Zadost(id, kzp_Primo)), nullptr);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(PocetProhlizecu(), 0);
+
+    IViewObjct* prohlizec = CreateProhlizec(nullptr, *Zadost(id, kzp_Zobrazit));
+    ASSERT_TRUE(dynamic_cast<TFmViewObjct*>(prohlizec));
+    EXPECT_EQ(otevreno, 1);
+    delete DejPopiskuModulu(QStringLiteral("KON"))->Okno();
+}
+
+} // namespace
