@@ -16,28 +16,21 @@
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/payroll/RegistrujMzdy.h"
 #include "app/products/RegistrujProdukty.h"
+#include "app/shell/BehKlienta.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/errors/ChyboveDialogy.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/KBehAplikace.h"
-#include "app/shell/frame/KZpravyKlienta.h"
 #include "app/shell/frame/Main.h"
-#include "app/shell/frame/SluzbyObjektu.h"
-#include "app/shell/frame/StartAplikace.h"
-#include "app/shell/frame/StartOkna.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "app/shell/tools/NastaveniStanice.h"
-#include "app/shell/tools/NastrojePrvku.h"
 #include "app/sysmodel/RegistrujSystemovyModel.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/base/FmeView.h"
 #include "kernel/TServerRegistry.h"
-#include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/LoggingUserInteraction.h"
@@ -145,11 +138,17 @@ int main(int argc, char** argv)
         return Pouziti();
     TAppContext& kontext = TAppContext::Current();
     // Without a display nobody answers: every message is a line of the
-    // output and every question gets the answer that does nothing.
+    // output and every question gets the answer that does nothing. An
+    // error box of the shots run fails it.
     const bool bezObsluhy = obrazky || volby.BezObsluhy;
+    QStringList chybyObrazku;
     if (bezObsluhy)
-        kontext.SetUserInteraction(std::make_unique<TLoggingUserInteraction>(
-            [](QtMsgType, const QString& radek) { QTextStream(stdout) << radek << Qt::endl; }));
+        kontext.SetUserInteraction(
+            std::make_unique<TLoggingUserInteraction>([&chybyObrazku, obrazky](QtMsgType typ, const QString& radek) {
+                QTextStream(stdout) << radek << Qt::endl;
+                if (obrazky && typ == QtCriticalMsg)
+                    chybyObrazku << radek;
+            }));
     else
         kontext.SetUserInteraction(std::make_unique<TWidgetUserInteraction>());
     TKModalRunner::Current().SetRezim(bezObsluhy ? TKModalRunner::TRezim::Bezobsluzny
@@ -182,59 +181,41 @@ int main(int argc, char** argv)
             DoplnDemo(prepinace);
         for (const QString& varovani : prepinace.Varovani)
             QTextStream(stderr) << varovani << "\n";
-        TDbZakl& dbZakl = kontext.Set(std::make_unique<TDbZakl>(prepinace));
-        TGlobAkce& globAkce = kontext.Set(std::make_unique<TGlobAkce>(dbZakl));
-        TNastrojePrvku& nastroje = kontext.Set(std::make_unique<TNastrojePrvku>(dbZakl));
-        kontext.Set(std::make_unique<TNastaveniStanice>(dbZakl, &nastroje)).PripojKMenuProgramu(globAkce, nastroje);
-        kontext.Set(std::make_unique<TSluzbyObjektu>(dbZakl));
-        TMainForm mainForm(dbZakl, std::make_unique<TChyboveDialogy>());
-        mainForm.Loaded();
-        kontext.SetMainWindow(&mainForm);
-        TStartOkna okna(&mainForm, prepinace.Upgra);
-        TStartAplikace start(dbZakl, okna, mainForm, globAkce, volby.Prepinace);
-        // Messages of the other programs go where the command line's requests go.
-        TKZpravyKlienta zpravy(globAkce);
-        if (!start.Proved()) {
+        std::unique_ptr<IChyboveDialogy> dialogy = std::make_unique<TChyboveDialogy>();
+        if (obrazky)
+            dialogy = std::make_unique<TChybyObrazku>(std::move(dialogy), chybyObrazku);
+        TBehKlienta beh(prepinace, volby.Prepinace, std::move(dialogy));
+        if (!beh.Start()) {
             vysledek = 1;
+        } else if (obrazky) {
+            QTextStream(stdout) << UlozObrazky(beh.MainForm(), beh.Okna(), napoveda, beh.DbZakl(), beh.GlobAkce(),
+                                               volby.Obrazky)
+                                       .join(u'\n')
+                                << Qt::endl;
+            ZavriModuly();
         } else {
-            zpravy.Spust(dbZakl.WDbLumravia());
-            globAkce.ObnovPosledniModuly();
-            globAkce.ObnovVlozeneTridy();
-            globAkce.InitModulAkce();
-            nastroje.PoPrihlaseni();
-            // A search request filters its list by the kind its class has.
-            PriradDruhyFiltPaneluTridam(*dbZakl.UserLumra().DatoveTridy());
-            if (obrazky) {
-                QTextStream(stdout) << UlozObrazky(mainForm, okna, napoveda, dbZakl, globAkce, volby.Obrazky)
-                                           .join(u'\n')
-                                    << Qt::endl;
-                ZavriModuly();
-            } else {
-                if (volby.BezObsluhy)
-                    globAkce.BehAplikace().OnZprava = [](const QString& text, int) {
-                        TAppContext::Current().UserInteraction().ShowMessage(text);
-                    };
-                // The run watch starts with the user's commands.
-                globAkce.RefreshActions();
-                mainForm.show();
-                vysledek = app.exec();
-            }
+            if (volby.BezObsluhy)
+                beh.GlobAkce().BehAplikace().OnZprava = [](const QString& text, int) {
+                    TAppContext::Current().UserInteraction().ShowMessage(text);
+                };
+            // The run watch starts with the user's commands.
+            beh.GlobAkce().RefreshActions();
+            beh.MainForm().show();
+            vysledek = app.exec();
         }
-        kontext.SetMainWindow(nullptr);
     } catch (const std::exception& e) {
         QTextStream(stderr) << "Chyba: " << DejTextVyjimky(e).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             << "\n";
         vysledek = 1;
     }
-    kontext.Remove<TSluzbyObjektu>();
-    kontext.Remove<TNastaveniStanice>();
-    kontext.Remove<TNastrojePrvku>();
-    kontext.Remove<TGlobAkce>();
-    kontext.Remove<TDbZakl>();
     kontext.Remove<TKHelp>();
     if (obrazky && !Varovani.isEmpty()) {
         QTextStream(stderr) << "Varování Qt:\n" << Varovani.join(u'\n') << "\n";
         return 3;
+    }
+    if (!chybyObrazku.isEmpty()) {
+        QTextStream(stderr) << "Chybová hlášení během kreslení:\n" << chybyObrazku.join(u'\n') << "\n";
+        return 4;
     }
     return vysledek;
 }
