@@ -19,6 +19,7 @@
 #include "app/shell/BehKlienta.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/errors/ChyboveDialogy.h"
+#include "app/shell/errors/ZaznamChyb.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/KBehAplikace.h"
 #include "app/shell/frame/Main.h"
@@ -183,7 +184,7 @@ int main(int argc, char** argv)
             QTextStream(stderr) << varovani << "\n";
         std::unique_ptr<IChyboveDialogy> dialogy = std::make_unique<TChyboveDialogy>();
         if (obrazky)
-            dialogy = std::make_unique<TChybyObrazku>(std::move(dialogy), chybyObrazku);
+            dialogy = std::make_unique<TZaznamChyb>(std::move(dialogy), chybyObrazku);
         TBehKlienta beh(prepinace, volby.Prepinace, std::move(dialogy));
         if (!beh.Start()) {
             vysledek = 1;

@@ -428,35 +428,6 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 
 } // namespace
 
-TChybyObrazku::TChybyObrazku(std::unique_ptr<IChyboveDialogy> dalsi, QStringList& chyby)
-    : FDalsi(std::move(dalsi)), FChyby(chyby)
-{
-}
-
-void TChybyObrazku::VyjimkaLumravia(const ExceptLumravia& e, QWidget* vlastnik)
-{
-    FChyby << DejTextVyjimky(e);
-    FDalsi->VyjimkaLumravia(e, vlastnik);
-}
-
-void TChybyObrazku::VyjimkaSQL(const ELumraSQLException& e, QWidget* vlastnik)
-{
-    FChyby << DejTextVyjimky(e);
-    FDalsi->VyjimkaSQL(e, vlastnik);
-}
-
-void TChybyObrazku::InterniChyba(const std::exception& e, QWidget* vlastnik)
-{
-    FChyby << DejTextVyjimky(e);
-    FDalsi->InterniChyba(e, vlastnik);
-}
-
-void TChybyObrazku::InterniZprava(const TKEObj_MsgInternalError& zprava, QWidget* vlastnik)
-{
-    FChyby << QStringLiteral("Interní chyba: ") + zprava.Text;
-    FDalsi->InterniZprava(zprava, vlastnik);
-}
-
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
 void ZavriModuly()

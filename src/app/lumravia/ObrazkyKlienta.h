@@ -3,33 +3,14 @@
 // The pictures of the main client's shots run (--shots DIR), written over
 // the logged-in demo branch without a display.
 
-#include "app/shell/errors/IChyboveDialogy.h"
-
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class TDbZakl;
 class TGlobAkce;
 class TKHelp;
 class TMainForm;
 class TStartOkna;
-
-// The error dialogs of the shots run: each exception shown while the
-// pictures are drawn is noted as a line, which fails the run, and handed on.
-class TChybyObrazku : public IChyboveDialogy {
-public:
-    TChybyObrazku(std::unique_ptr<IChyboveDialogy> dalsi, QStringList& chyby);
-
-    void VyjimkaLumravia(const ExceptLumravia& e, QWidget* vlastnik) override;
-    void VyjimkaSQL(const ELumraSQLException& e, QWidget* vlastnik) override;
-    void InterniChyba(const std::exception& e, QWidget* vlastnik) override;
-    void InterniZprava(const TKEObj_MsgInternalError& zprava, QWidget* vlastnik) override;
-
-private:
-    std::unique_ptr<IChyboveDialogy> FDalsi;
-    QStringList& FChyby;
-};
 
 // The module windows the shots opened, closed while the session lives: as
 // the main window's closing does, before the session's datasets go.
