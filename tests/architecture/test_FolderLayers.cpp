@@ -41,6 +41,7 @@ const TVrstvy Viewers{QStringLiteral("app/viewers"),
                        QStringLiteral("generic")}};
 // An agenda's rooms: its library's own files stand above them.
 const TVrstvy Doklady{QStringLiteral("app/documents"), {QStringLiteral("summary")}};
+const TVrstvy Kalendar{QStringLiteral("app/calendar"), {QStringLiteral("model")}};
 const TVrstvy Aplikace{QStringLiteral("app"),
                        {QStringLiteral("shell"), QStringLiteral("viewers"), QStringLiteral("accounting"),
                         QStringLiteral("contacts"), QStringLiteral("mail"), QStringLiteral("calendar"),
@@ -89,11 +90,65 @@ QStringList Poruseni(const QString& src, const TVrstvy& vrstvy)
 
 TEST(FolderLayers, EveryFolderIncludesOnlyItselfAndTheFoldersBelow)
 {
-    for (const TVrstvy& vrstvy : {Nonvisual, Visual, Shell, Viewers, Doklady, Aplikace}) {
+    for (const TVrstvy& vrstvy : {Nonvisual, Visual, Shell, Viewers, Doklady, Kalendar, Aplikace}) {
         SCOPED_TRACE(vrstvy.Knihovna.toStdString());
         ASSERT_TRUE(QDir(QStringLiteral(LUMRA_SOURCE_DIR "/") + vrstvy.Knihovna).exists());
         EXPECT_EQ(Poruseni(QStringLiteral(LUMRA_SOURCE_DIR), vrstvy).join(QLatin1Char('\n')).toStdString(), "");
     }
+}
+
+// Every include of an agenda's part without widgets (src/app/<agenda>/model/)
+// that reaches widget code: the visual layer, the widget parts of the
+// platform, the shell, the viewers or an agenda's widget files.
+QStringList WidgetyVModelech(const QString& src)
+{
+    QStringList chyby;
+    const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+    const QRegularExpression dovoleno(
+        QStringLiteral(R"re(^(app/[^/]+/model/|nonvisual/|dbkit/|kernel/|report/|dataslice/|platform/(?!widgets/)))re"));
+    QDirIterator soubory(src + QStringLiteral("/app"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (soubory.hasNext()) {
+        const QString cesta = soubory.next();
+        if (!cesta.contains(QStringLiteral("/model/")))
+            continue;
+        QFile soubor(cesta);
+        if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            chyby << cesta + QStringLiteral(": cannot be read");
+            continue;
+        }
+        QTextStream text(&soubor);
+        while (!text.atEnd()) {
+            const QString radek = text.readLine();
+            const QRegularExpressionMatch shoda = include.match(radek);
+            if (shoda.hasMatch() && !dovoleno.match(shoda.captured(1)).hasMatch())
+                chyby << QDir(src).relativeFilePath(cesta) + QStringLiteral(": ") + radek.trimmed();
+        }
+    }
+    return chyby;
+}
+
+TEST(FolderLayers, AnAgendasModelIncludesNoWidgetCode)
+{
+    EXPECT_EQ(WidgetyVModelech(QStringLiteral(LUMRA_SOURCE_DIR)).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The check finds the visual layer, the platform's widget parts and an
+// agenda's widget files, and lets the layers below the windows pass.
+TEST(FolderLayers, WidgetIncludesOfAModelAreFound)
+{
+    QTemporaryDir src;
+    ASSERT_TRUE(src.isValid());
+    QDir(src.path()).mkpath(QStringLiteral("app/agenda/model"));
+    QFile soubor(src.filePath(QStringLiteral("app/agenda/model/A.cpp")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
+    soubor.write("#include \"app/agenda/model/A.h\"\n#include \"nonvisual/model/B.h\"\n#include \"platform/C.h\"\n"
+                 "#include \"platform/widgets/D.h\"\n#include \"visual/forms/E.h\"\n#include \"app/agenda/F.h\"\n");
+    soubor.close();
+    EXPECT_EQ(WidgetyVModelech(src.path()),
+              (QStringList{QStringLiteral("app/agenda/model/A.cpp: #include \"platform/widgets/D.h\""),
+                           QStringLiteral("app/agenda/model/A.cpp: #include \"visual/forms/E.h\""),
+                           QStringLiteral("app/agenda/model/A.cpp: #include \"app/agenda/F.h\"")}));
 }
 
 // The check itself finds an upward include, one into an unplaced folder

@@ -404,8 +404,8 @@ TKDBGrid* TFmFolderViewUkoly::VytvorList(TKTabSheet* list, TKWQuery& query, TDat
         const TField* pole = grid->Model()->FieldOfColumn(index.column());
         const auto radek = [grid, &index](const QString& jmeno) { return HodnotaRadku(*grid, index.row(), jmeno); };
         const QString jmeno = pole ? pole->FieldName() : QString();
-        return ukoly ? VzhledBunkyUkolu(jmeno, radek, FDatumProvozni, lzeObarvit)
-                     : VzhledBunkyEtapy(jmeno, radek, FDatumProvozni, lzeObarvit);
+        return ukoly ? TDotazyUkolu::VzhledBunkyUkolu(jmeno, radek, FDatumProvozni, lzeObarvit)
+                     : TDotazyUkolu::VzhledBunkyEtapy(jmeno, radek, FDatumProvozni, lzeObarvit);
     }));
     return grid;
 }
@@ -620,7 +620,7 @@ void TFmFolderViewUkoly::ObnovList(TKTabSheet* list)
         }
         const TFiltrUkolu filtr = DejFiltr();
         query.Close();
-        query.SetCommandText(DejSql(filtr, procesy));
+        query.SetCommandText(TDotazyUkolu::DejSql(filtr, procesy));
         NastavParametry(query, filtr, procesy, idSlozky);
         klic = idSlozky;
     }
@@ -652,7 +652,7 @@ void TFmFolderViewUkoly::NastavParametry(TKWQuery& query, const TFiltrUkolu& fil
     const QDateTime den(FDatumProvozni, QTime(0, 0));
     NastavParametr(query, QStringLiteral("ParDatumProvozni"), [&](TParam& p) { p.SetAsDateTime(den); });
     NastavParametr(query, QStringLiteral("ParDatumSplneni"), [&](TParam& p) {
-        p.SetAsDateTime(den.addDays(-DnyZpetSplnenych(FVcetneSplnenych->currentIndex())));
+        p.SetAsDateTime(den.addDays(-TDotazyUkolu::DnyZpetSplnenych(FVcetneSplnenych->currentIndex())));
     });
 }
 

@@ -687,7 +687,7 @@ TEST(FmeFolderViewUkolyVzhled, TaskCellsShowDeadlinesAndStates)
             return i == p.radek.end() ? QVariant() : i->second;
         };
         const TVzhledBunky vzhled =
-            TFmFolderViewUkoly::VzhledBunkyUkolu(QString::fromLatin1(p.pole), radek, Dnes, p.lzeObarvit);
+            TDotazyUkolu::VzhledBunkyUkolu(QString::fromLatin1(p.pole), radek, Dnes, p.lzeObarvit);
         EXPECT_EQ(vzhled.Barva, p.vzhled.Barva);
         EXPECT_EQ(vzhled.Tucne, p.vzhled.Tucne);
         EXPECT_EQ(vzhled.Preskrtnute, p.vzhled.Preskrtnute);

@@ -1,5 +1,5 @@
 // The statements of the tasks view's sheets and the look of their cells.
-#include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/calendar/model/DotazyUkolu.h"
 
 #include <array>
 
@@ -127,7 +127,7 @@ QColor Barva(const char* nazev)
 
 } // namespace
 
-QString TFmFolderViewUkoly::DejSql(const TFiltrUkolu& filtr, bool procesy)
+QString TDotazyUkolu::DejSql(const TFiltrUkolu& filtr, bool procesy)
 {
     QString text = procesy ? ZakladEtap : ZakladUkolu;
     text += Strana(filtr.Resitel, QStringLiteral("ID_A_VAZBY"), QStringLiteral("ParResitel"));
@@ -145,14 +145,14 @@ QString TFmFolderViewUkoly::DejSql(const TFiltrUkolu& filtr, bool procesy)
     return text;
 }
 
-int TFmFolderViewUkoly::DnyZpetSplnenych(int index)
+int TDotazyUkolu::DnyZpetSplnenych(int index)
 {
     static constexpr std::array<int, 5> Dny{0, 1, 7, 30, 365};
     return index >= 0 && index < int(Dny.size()) ? Dny[size_t(index)] : 1;
 }
 
-TVzhledBunky TFmFolderViewUkoly::VzhledBunkyUkolu(const QString& pole,
-                                                  const std::function<QVariant(const QString&)>& radek,
+TVzhledBunky TDotazyUkolu::VzhledBunkyUkolu(const QString& pole,
+                                            const std::function<QVariant(const QString&)>& radek,
                                                   const QDate& datumProvozni, bool lzeObarvit)
 {
     TVzhledBunky vzhled;
@@ -217,8 +217,8 @@ TVzhledBunky TFmFolderViewUkoly::VzhledBunkyUkolu(const QString& pole,
     return vzhled;
 }
 
-TVzhledBunky TFmFolderViewUkoly::VzhledBunkyEtapy(const QString& pole,
-                                                  const std::function<QVariant(const QString&)>& radek,
+TVzhledBunky TDotazyUkolu::VzhledBunkyEtapy(const QString& pole,
+                                            const std::function<QVariant(const QString&)>& radek,
                                                   const QDate& datumProvozni, bool lzeObarvit)
 {
     TVzhledBunky vzhled;
