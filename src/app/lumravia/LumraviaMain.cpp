@@ -193,7 +193,6 @@ int main(int argc, char** argv)
                                                volby.Obrazky)
                                        .join(u'\n')
                                 << Qt::endl;
-            ZavriModuly();
         } else {
             if (volby.BezObsluhy)
                 beh.GlobAkce().BehAplikace().OnZprava = [](const QString& text, int) {

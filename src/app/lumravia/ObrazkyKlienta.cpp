@@ -428,14 +428,6 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 
 } // namespace
 
-// The module windows the shots opened, closed while the session lives: as
-// the main window's closing does, before the session's datasets go.
-void ZavriModuly()
-{
-    for (const auto& popiska : TRegistryShellu::Current().Moduly)
-        delete popiska->Okno();
-}
-
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab

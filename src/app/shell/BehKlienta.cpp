@@ -13,6 +13,7 @@
 #include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "visual/actions/TKPopiskaOkna.h"
 
 TBehKlienta::TBehKlienta(const TPrepinace& prepinace, const QStringList& argumenty,
                          std::unique_ptr<IChyboveDialogy> dialogy)
@@ -51,6 +52,10 @@ void TBehKlienta::Sestav(const TPrepinace& prepinace, const QStringList& argumen
 void TBehKlienta::Uklid()
 {
     TAppContext& kontext = TAppContext::Current();
+    // The module windows still open go while the session lives, as the
+    // main window's closing takes them, before the session's datasets go.
+    for (const auto& popiska : TRegistryShellu::Current().Moduly)
+        delete popiska->Okno();
     kontext.SetMainWindow(nullptr);
     FZpravy.reset();
     FStart.reset();

@@ -17,8 +17,8 @@ class TStartOkna;
 // it after every folder has registered: the main data module, the global
 // actions, the station's tools and settings, the object services, the main
 // window with its error dialogs and the start-up with its windows. What it
-// puts into the context goes when it ends, in the reverse order. Tests
-// start the real client through it.
+// puts into the context goes when it ends, in the reverse order, the
+// module windows still open first. Tests start the real client through it.
 class TBehKlienta {
 public:
     TBehKlienta(const TPrepinace& prepinace, const QStringList& argumenty, std::unique_ptr<IChyboveDialogy> dialogy);

@@ -47,13 +47,7 @@ void ProhlizeceTest::SetUp()
 
 void ProhlizeceTest::TearDown()
 {
-    // Viewers go before the session they read through, also those that
-    // closed themselves and wait for the loop to free them.
-    QList<QPointer<QWidget>> prohlizece;
-    for (TKForm* okno : TKStavOken::Current().Formulare())
-        if (dynamic_cast<TFmView*>(okno))
-            prohlizece << okno;
-    qDeleteAll(prohlizece);
+    ZavriProhlizece();
     mainForm.reset();
     context.Context().SetMainWindow(nullptr);
     context.Context().Remove<TGlobAkce>();
@@ -83,6 +77,16 @@ void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
     TStartAplikace start(dbZakl, okna, *mainForm, globAkce, prepinace);
     ASSERT_TRUE(start.Proved()) << Zpravy().join(u'\n').toStdString();
     VymazZpravy();
+}
+
+void ProhlizeceTest::ZavriProhlizece()
+{
+    // Also those that closed themselves and wait for the loop to free them.
+    QList<QPointer<QWidget>> prohlizece;
+    for (TKForm* okno : TKStavOken::Current().Formulare())
+        if (dynamic_cast<TFmView*>(okno))
+            prohlizece << okno;
+    qDeleteAll(prohlizece);
 }
 
 TFmView* ProhlizeceTest::Prohlizec(const QString& id) const

@@ -38,6 +38,8 @@ protected:
     void Prihlas(const QString& login, const QString& heslo);
     TKSQLConnection& Session() const { return TDbZakl::Current().WDbLumravia(); }
     TGlobAkce& GlobAkce() const { return TGlobAkce::Current(); }
+    // Every viewer, as the viewers go before the session they read through.
+    static void ZavriProhlizece();
     // The viewer of the "Objekty" item of the object, or null.
     TFmView* Prohlizec(const QString& id) const;
     int PocetProhlizecu() const;
