@@ -27,6 +27,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,17 +334,24 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
 void TLocalServer::AddMonitoringSettings() const
 {
     // The server log as CSV files the log viewer imports, and the statement
-    // and routine statistics of the profiling window. A cluster made before
-    // these settings existed gets them at its next start.
-    static const QByteArray marker = "# Lumravia: server log and statistics";
+    // and routine statistics of the profiling window. The values bound to a
+    // statement stay out of the log even where statement logging is turned
+    // on: a password's verifier is one of them, and database administrators
+    // read the log. A cluster made before a block existed gets it at its
+    // next start.
+    static const std::pair<QByteArray, QByteArray> blocks[] = {
+        {"# Lumravia: server log and statistics",
+            "logging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\nlog_file_mode = 0600\n"
+            "shared_preload_libraries = 'pg_stat_statements'\npg_stat_statements.track = all\ntrack_functions = pl\n"},
+        {"# Lumravia: no bound values in the log", "log_parameter_max_length = 0\nlog_parameter_max_length_on_error = 0\n"},
+    };
     QFile config(DataDir() + QStringLiteral("/postgresql.conf"));
     if (!config.open(QIODevice::ReadWrite))
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
-    if (config.readAll().contains(marker))
-        return;
-    config.write("\n" + marker + "\nlogging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\n"
-                 "log_file_mode = 0600\nshared_preload_libraries = 'pg_stat_statements'\n"
-                 "pg_stat_statements.track = all\ntrack_functions = pl\n");
+    const QByteArray present = config.readAll();
+    for (const auto& [marker, settings] : blocks)
+        if (!present.contains(marker))
+            config.write("\n" + marker + "\n" + settings);
     if (!config.flush())
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
 }
