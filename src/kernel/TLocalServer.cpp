@@ -110,6 +110,26 @@ private:
     int FFd = -1;
 };
 
+// Deletes a cluster folder, its mark last: a folder that cannot be emptied
+// yet (a process of a killed run still writes in it) keeps the mark that
+// makes it this server's. False when the folder is still there.
+bool RemoveCluster(const QString& cluster)
+{
+    const QDir folder(cluster);
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& entry : folder.entryInfoList(everything)) {
+        if (entry.fileName() == clusterMark)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    if (folder.entryList(everything) == QStringList{clusterMark})
+        QFile::remove(folder.filePath(clusterMark));
+    return !folder.exists() || QDir().rmdir(cluster);
+}
+
 } // namespace
 
 TLocalServer::TLocalServer(const QString& stateDir)
@@ -194,6 +214,9 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     process.setProcessChannelMode(QProcess::MergedChannels);
     // A program (initdb, pg_ctl) ends with this process, killed or not; a
     // server that pg_ctl started is a process of its own and keeps running.
+    // The signal is SIGKILL: initdb catches SIGTERM and goes on to the end of
+    // its step, then deletes what it made, while the next run or a drop
+    // deletes the same folder.
     // The kernel clears the parent-death signal when a process changes its
     // user, so the child changes to the postgres user itself and sets the
     // signal after that; a program between them (runuser) would run the
@@ -213,7 +236,7 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
         if (user && (setgroups(user->Groups.size(), user->Groups.data()) != 0 || setgid(user->Gid) != 0
                         || setuid(user->Uid) != 0))
             _exit(126);
-        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
             _exit(127);
     });
     process.start(program, arguments);
@@ -258,9 +281,13 @@ void TLocalServer::RefuseForeignCluster() const
 void TLocalServer::RemoveFiles()
 {
     RefuseForeignCluster();
+    // A cluster folder that is still there stays recorded, so the next run
+    // or drop deletes it.
     const QString cluster = ClusterDir();
-    if (!cluster.isEmpty())
-        QDir(cluster).removeRecursively();
+    if (!cluster.isEmpty() && !RemoveCluster(cluster))
+        throw Exception(QStringLiteral("Složku %1 se nepodařilo celou smazat, nejspíš do ní ještě zapisuje proces "
+                                       "přerušeného spuštění. Zůstává zapsaná v %2 a smaže ji příští spuštění nebo drop.")
+                            .arg(cluster, FStateDir + QLatin1Char('/') + stateFile));
     // Only the server's own files: the folder itself goes when they were all.
     QFile::remove(FStateDir + QLatin1Char('/') + stateFile);
     QFile::remove(PasswordFile());
@@ -284,7 +311,12 @@ void TLocalServer::Create(bool ephemeral)
     try {
         MakeCluster(cluster, ephemeral);
     } catch (...) {
-        RemoveFiles();
+        // What cannot go yet stays recorded; the failure itself is what the
+        // user is told.
+        try {
+            RemoveFiles();
+        } catch (const Exception&) {
+        }
         throw;
     }
     QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
