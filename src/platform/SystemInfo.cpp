@@ -63,13 +63,24 @@ bool PrivateFolder(const QString& path)
 
 } // namespace
 
-QString GetUserRuntimeDir()
+QString GetUserRuntimeDir(QString* refused)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
                                ? QDir::cleanPath(runtime) + QStringLiteral("/lumravia")
                                : GetTempDir() + QStringLiteral("/lumravia-") + QString::number(::geteuid());
-    return PrivateFolder(folder) ? folder : QString();
+    if (refused)
+        refused->clear();
+    if (PrivateFolder(folder))
+        return folder;
+    // Somebody else made it first: a folder under the home, where nobody
+    // else makes folders.
+    const QString own = HomeSubdir("XDG_CACHE_HOME", QStringLiteral(".cache")) + QStringLiteral("/lumravia");
+    if (!QDir().mkpath(own) || !PrivateFolder(own + QStringLiteral("/run")))
+        return QString();
+    if (refused)
+        *refused = folder;
+    return own + QStringLiteral("/run");
 }
 
 QString GetConfigDir()

@@ -18,9 +18,12 @@ QString GetUserDataDir();
 QString GetConfigDir();
 // The user's private folder of the system for sockets and short-lived
 // files: lumravia in $XDG_RUNTIME_DIR, else lumravia-<uid> in the temporary
-// folder. It is made when missing and answered only while it is the user's
-// own real folder, open to nobody else (mode 0700); empty otherwise.
-QString GetUserRuntimeDir();
+// folder. It is made when missing and taken only while it is the user's
+// own real folder, open to nobody else (mode 0700). Where another user made
+// it first (or opened it to others), lumravia/run in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache) stands in, and refused names the folder
+// passed over (else it is emptied); empty when neither will do.
+QString GetUserRuntimeDir(QString* refused = nullptr);
 // The folder holding the running program.
 QString GetProgramDir();
 
