@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,4 +164,23 @@ QString GetTempFileName(const QString& dir, const QString& prefix)
     QTemporaryFile file(folder + u'/' + prefix + QStringLiteral("XXXXXX.tmp"));
     file.setAutoRemove(false);
     return file.open() ? file.fileName() : QString();
+}
+
+TRegularFileOpen OpenRegularFile(QFile& file, const QString& fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return TRegularFileOpen::Failed;
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return known ? TRegularFileOpen::NotRegular : TRegularFileOpen::Failed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return TRegularFileOpen::Failed;
+    }
+    return TRegularFileOpen::Opened;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Where the system keeps its things on this machine, and the file helpers the
 // class library offered. Paths use '/'; folder results end without a slash
 // unless a function says otherwise.
@@ -43,3 +45,11 @@ bool DeleteFile(const QString& fileName);
 // whose name starts with prefix, and returns its full path; empty when the
 // file cannot be created.
 QString GetTempFileName(const QString& dir = QString(), const QString& prefix = QStringLiteral("lum"));
+
+// How OpenRegularFile went.
+enum class TRegularFileOpen { Opened, Failed, NotRegular };
+// Opens the file for reading when it is a regular file: a FIFO, device,
+// socket or folder is refused, since reading it may wait for a writer or
+// never end. Nothing on the way waits, not even for a FIFO put in the
+// file's place meanwhile. The file's size is then file.size().
+TRegularFileOpen OpenRegularFile(QFile& file, const QString& fileName);
