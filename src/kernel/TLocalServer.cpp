@@ -285,8 +285,9 @@ void TLocalServer::RemoveFiles()
     // or drop deletes it.
     const QString cluster = ClusterDir();
     if (!cluster.isEmpty() && !RemoveCluster(cluster))
-        throw Exception(QStringLiteral("Složku %1 se nepodařilo celou smazat, nejspíš do ní ještě zapisuje proces "
-                                       "přerušeného spuštění. Zůstává zapsaná v %2 a smaže ji příští spuštění nebo drop.")
+        throw Exception(QStringLiteral("Složku %1 se nepodařilo celou smazat, nejspíš do ní ještě zapisuje "
+                                       "proces přerušeného spuštění. Zůstává zapsaná v %2 a smaže ji příští "
+                                       "spuštění nebo drop.")
                             .arg(cluster, FStateDir + QLatin1Char('/') + stateFile));
     // Only the server's own files: the folder itself goes when they were all.
     QFile::remove(FStateDir + QLatin1Char('/') + stateFile);
@@ -375,7 +376,8 @@ void TLocalServer::AddMonitoringSettings() const
         {"# Lumravia: server log and statistics",
             "logging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\nlog_file_mode = 0600\n"
             "shared_preload_libraries = 'pg_stat_statements'\npg_stat_statements.track = all\ntrack_functions = pl\n"},
-        {"# Lumravia: no bound values in the log", "log_parameter_max_length = 0\nlog_parameter_max_length_on_error = 0\n"},
+        {"# Lumravia: no bound values in the log",
+            "log_parameter_max_length = 0\nlog_parameter_max_length_on_error = 0\n"},
     };
     QFile config(DataDir() + QStringLiteral("/postgresql.conf"));
     if (!config.open(QIODevice::ReadWrite))

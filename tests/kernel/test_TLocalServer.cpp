@@ -90,7 +90,8 @@ protected:
 
     QString RecordedCluster() const
     {
-        return QSettings(StateDir + QStringLiteral("/server.ini"), QSettings::IniFormat).value(QStringLiteral("ClusterDir")).toString();
+        const QSettings state(StateDir + QStringLiteral("/server.ini"), QSettings::IniFormat);
+        return state.value(QStringLiteral("ClusterDir")).toString();
     }
 
     QTemporaryDir Bin;
