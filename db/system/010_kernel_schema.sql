@@ -93,6 +93,25 @@ CREATE TABLE IF NOT EXISTS _lumra_sys.password_expiry (
 REVOKE ALL ON _lumra_sys.password_expiry FROM PUBLIC;
 GRANT SELECT ON _lumra_sys.password_expiry TO PUBLIC;
 
+-- Gives the role the verifier. The statement carries the verifier, so no
+-- statement text of it may reach what others read: the statement
+-- statistics do not record it, and a failure (a lock wait given up, a
+-- cancel) is raised again without the statement as its context, which the
+-- client and the server's log would show. Only the routines below call it.
+CREATE OR REPLACE FUNCTION _lumra_sys.store_verifier(p_role name, p_verifier text)
+RETURNS void LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp SET pg_stat_statements.track_utility = off AS $$
+DECLARE
+    message text;
+    state text;
+BEGIN
+    EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
+EXCEPTION WHEN OTHERS OR query_canceled THEN
+    GET STACKED DIAGNOSTICS message = MESSAGE_TEXT, state = RETURNED_SQLSTATE;
+    RAISE EXCEPTION USING MESSAGE = message, ERRCODE = state;
+END $$;
+REVOKE ALL ON FUNCTION _lumra_sys.store_verifier(name, text) FROM PUBLIC;
+
 -- Only the password's SCRAM verifier ever reaches the server.
 CREATE OR REPLACE FUNCTION _lumra_sys.set_password(p_role name, p_verifier text, p_expires timestamptz)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -112,7 +131,7 @@ BEGIN
     IF p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
         RAISE EXCEPTION 'the password must be given as a SCRAM verifier' USING ERRCODE = '22023';
     END IF;
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
+    PERFORM _lumra_sys.store_verifier(p_role, p_verifier);
     DELETE FROM _lumra_sys.password_expiry WHERE role_name = p_role;
     IF p_expires IS NOT NULL THEN
         INSERT INTO _lumra_sys.password_expiry VALUES (p_role, p_expires);
@@ -149,7 +168,7 @@ BEGIN
     EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', p_role, '30s');
     EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', p_role, '10min');
     IF p_verifier IS NOT NULL THEN
-        EXECUTE format('ALTER ROLE %I PASSWORD %L', p_role, p_verifier);
+        PERFORM _lumra_sys.store_verifier(p_role, p_verifier);
     END IF;
     INSERT INTO _lumra_sys.users (role_name, first_name, initials, surname, identification, uuid)
         VALUES (p_role, p_first, p_initials, p_surname, p_identification,

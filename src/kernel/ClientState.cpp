@@ -147,23 +147,31 @@ bool Succeeded(cdp_t cdp, const PGresult* result, PGconn* conn)
 }
 
 // Runs one statement with its values bound; the result whatever its status.
+// Bytes go as they are (binary format), not as twice as long hex text: a
+// document's content is the largest value a client sends.
 TPgResult Send(PGconn* conn, const char* sql, const QVariantList& params)
 {
     std::vector<QByteArray> values(params.size());
     std::vector<const char*> pointers(params.size(), nullptr);
+    std::vector<int> lengths(params.size(), 0);
+    std::vector<int> formats(params.size(), 0);
     for (qsizetype i = 0; i < params.size(); ++i) {
         const QVariant& value = params[i];
         if (value.isNull())
             continue;
-        if (value.typeId() == QMetaType::QByteArray)
-            values[i] = "\\x" + value.toByteArray().toHex();
-        else if (value.typeId() == QMetaType::Bool)
+        if (value.typeId() == QMetaType::QByteArray) {
+            values[i] = value.toByteArray();
+            formats[i] = 1;
+        } else if (value.typeId() == QMetaType::Bool) {
             values[i] = value.toBool() ? "true" : "false";
-        else
+        } else {
             values[i] = value.toString().toUtf8();
+        }
         pointers[i] = values[i].constData();
+        lengths[i] = int(values[i].size());
     }
-    return TPgResult(PQexecParams(conn, sql, int(params.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
+    return TPgResult(
+        PQexecParams(conn, sql, int(params.size()), nullptr, pointers.data(), lengths.data(), formats.data(), 0));
 }
 
 } // namespace

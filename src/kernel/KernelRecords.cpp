@@ -81,9 +81,11 @@ QByteArray FromBytes(const TCursorColumn& column, const QByteArray& bytes)
     return IsText(column) ? "convert_from(" + bytes + ", 'UTF8')" : bytes;
 }
 
+// The value as a statement's parameter. The caller's bytes are not copied:
+// the parameter lives only as long as the statement of the call.
 QVariant LargeParam(const TCursorColumn& column, const void* data, uint32_t length)
 {
-    const QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+    const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(data), qsizetype(length));
     return IsText(column) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
 }
 

@@ -27,6 +27,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +109,26 @@ public:
 private:
     int FFd = -1;
 };
+
+// Deletes a cluster folder, its mark last: a folder that cannot be emptied
+// yet (a process of a killed run still writes in it) keeps the mark that
+// makes it this server's. False when the folder is still there.
+bool RemoveCluster(const QString& cluster)
+{
+    const QDir folder(cluster);
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& entry : folder.entryInfoList(everything)) {
+        if (entry.fileName() == clusterMark)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    if (folder.entryList(everything) == QStringList{clusterMark})
+        QFile::remove(folder.filePath(clusterMark));
+    return !folder.exists() || QDir().rmdir(cluster);
+}
 
 } // namespace
 
@@ -193,6 +214,9 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     process.setProcessChannelMode(QProcess::MergedChannels);
     // A program (initdb, pg_ctl) ends with this process, killed or not; a
     // server that pg_ctl started is a process of its own and keeps running.
+    // The signal is SIGKILL: initdb catches SIGTERM and goes on to the end of
+    // its step, then deletes what it made, while the next run or a drop
+    // deletes the same folder.
     // The kernel clears the parent-death signal when a process changes its
     // user, so the child changes to the postgres user itself and sets the
     // signal after that; a program between them (runuser) would run the
@@ -212,7 +236,7 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
         if (user && (setgroups(user->Groups.size(), user->Groups.data()) != 0 || setgid(user->Gid) != 0
                         || setuid(user->Uid) != 0))
             _exit(126);
-        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
             _exit(127);
     });
     process.start(program, arguments);
@@ -257,9 +281,14 @@ void TLocalServer::RefuseForeignCluster() const
 void TLocalServer::RemoveFiles()
 {
     RefuseForeignCluster();
+    // A cluster folder that is still there stays recorded, so the next run
+    // or drop deletes it.
     const QString cluster = ClusterDir();
-    if (!cluster.isEmpty())
-        QDir(cluster).removeRecursively();
+    if (!cluster.isEmpty() && !RemoveCluster(cluster))
+        throw Exception(QStringLiteral("Složku %1 se nepodařilo celou smazat, nejspíš do ní ještě zapisuje "
+                                       "proces přerušeného spuštění. Zůstává zapsaná v %2 a smaže ji příští "
+                                       "spuštění nebo drop.")
+                            .arg(cluster, FStateDir + QLatin1Char('/') + stateFile));
     // Only the server's own files: the folder itself goes when they were all.
     QFile::remove(FStateDir + QLatin1Char('/') + stateFile);
     QFile::remove(PasswordFile());
@@ -283,7 +312,12 @@ void TLocalServer::Create(bool ephemeral)
     try {
         MakeCluster(cluster, ephemeral);
     } catch (...) {
-        RemoveFiles();
+        // What cannot go yet stays recorded; the failure itself is what the
+        // user is told.
+        try {
+            RemoveFiles();
+        } catch (const Exception&) {
+        }
         throw;
     }
     QSettings state(FStateDir + QLatin1Char('/') + stateFile, QSettings::IniFormat);
@@ -333,17 +367,25 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
 void TLocalServer::AddMonitoringSettings() const
 {
     // The server log as CSV files the log viewer imports, and the statement
-    // and routine statistics of the profiling window. A cluster made before
-    // these settings existed gets them at its next start.
-    static const QByteArray marker = "# Lumravia: server log and statistics";
+    // and routine statistics of the profiling window. The values bound to a
+    // statement stay out of the log even where statement logging is turned
+    // on: a password's verifier is one of them, and database administrators
+    // read the log. A cluster made before a block existed gets it at its
+    // next start.
+    static const std::pair<QByteArray, QByteArray> blocks[] = {
+        {"# Lumravia: server log and statistics",
+            "logging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\nlog_file_mode = 0600\n"
+            "shared_preload_libraries = 'pg_stat_statements'\npg_stat_statements.track = all\ntrack_functions = pl\n"},
+        {"# Lumravia: no bound values in the log",
+            "log_parameter_max_length = 0\nlog_parameter_max_length_on_error = 0\n"},
+    };
     QFile config(DataDir() + QStringLiteral("/postgresql.conf"));
     if (!config.open(QIODevice::ReadWrite))
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
-    if (config.readAll().contains(marker))
-        return;
-    config.write("\n" + marker + "\nlogging_collector = on\nlog_destination = 'csvlog'\nlog_directory = 'log'\n"
-                 "log_file_mode = 0600\nshared_preload_libraries = 'pg_stat_statements'\n"
-                 "pg_stat_statements.track = all\ntrack_functions = pl\n");
+    const QByteArray present = config.readAll();
+    for (const auto& [marker, settings] : blocks)
+        if (!present.contains(marker))
+            config.write("\n" + marker + "\n" + settings);
     if (!config.flush())
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
 }

@@ -40,7 +40,9 @@ public:
     // cluster whose creation broke off. A folder that the state names as the
     // cluster is deleted only when it is this server's (it carries the mark
     // naming this state folder, or is empty); else nothing is and Exception
-    // says why. Start, Stop and Drop of one state folder wait for each other.
+    // says why. A cluster folder that cannot be emptied yet stays recorded,
+    // with its mark, for the next Start or Drop, and Exception says so.
+    // Start, Stop and Drop of one state folder wait for each other.
     void Drop();
     // Creates a database of the running server when missing and applies the
     // system schema to it.

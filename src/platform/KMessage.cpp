@@ -128,6 +128,7 @@ TKPrijemceZprav::~TKPrijemceZprav() = default;
 bool TKPrijemceZprav::Spust(const QString& server, const QString& vetev, const QString& uzivatel)
 {
     Zastav();
+    OznamNahradniSlozku();
     const QString adresa = AdresaKlienta(server, vetev, uzivatel);
     auto naslouchani = std::make_unique<QLocalServer>();
     naslouchani->setSocketOptions(QLocalServer::UserAccessOption);
@@ -151,6 +152,21 @@ bool TKPrijemceZprav::Spust(const QString& server, const QString& vetev, const Q
     connect(naslouchani.get(), &QLocalServer::newConnection, this, &TKPrijemceZprav::PrijmiSpojeni);
     FServer = std::move(naslouchani);
     return true;
+}
+
+void TKPrijemceZprav::OznamNahradniSlozku()
+{
+    if (FNahradaOznamena)
+        return;
+    QString odmitnuta;
+    const QString slozka = GetUserRuntimeDir(&odmitnuta);
+    if (odmitnuta.isEmpty())
+        return;
+    FNahradaOznamena = true;
+    TAppContext::Current().UserInteraction().ShowMessage(
+        QStringLiteral("Složku %1 vytvořil jiný uživatel nebo ji otevřel ostatním; program ji proto nepoužije "
+                       "a zprávy klientovi přijímá přes složku %2.")
+            .arg(odmitnuta, slozka));
 }
 
 void TKPrijemceZprav::Zastav()

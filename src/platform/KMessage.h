@@ -85,7 +85,9 @@ public:
     // Starts listening for the server, branch and user; a stale socket of a
     // client that ended is replaced. When the socket cannot be had, the
     // user is told once per message that it cannot be received ("Nemohu
-    // zaregistrovat žádanou zprávu!") and false is answered.
+    // zaregistrovat žádanou zprávu!") and false is answered. A runtime
+    // folder that another user made first is passed over for the one under
+    // the home (GetUserRuntimeDir); the first start that does so says it.
     bool Spust(const QString& server, const QString& vetev, const QString& uzivatel);
     void Zastav();
     QString Adresa() const;
@@ -98,12 +100,14 @@ private:
     void DoctiOtevrena();
     void CtiRadky(QLocalSocket* spojeni);
     void Predej(const TKZpravaOkna& zprava);
+    void OznamNahradniSlozku();
 
     IKZpracovatelZprav& FZpracovatel;
     std::unique_ptr<QLocalServer> FServer;
     // The connections still open, in the order they came.
     std::vector<QPointer<QLocalSocket>> FSpojeni;
     unsigned FPovolenyUzivatel;
+    bool FNahradaOznamena = false;
 };
 
 // Posts the message to the running client of the server, branch and user

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,13 +64,24 @@ bool PrivateFolder(const QString& path)
 
 } // namespace
 
-QString GetUserRuntimeDir()
+QString GetUserRuntimeDir(QString* refused)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
                                ? QDir::cleanPath(runtime) + QStringLiteral("/lumravia")
                                : GetTempDir() + QStringLiteral("/lumravia-") + QString::number(::geteuid());
-    return PrivateFolder(folder) ? folder : QString();
+    if (refused)
+        refused->clear();
+    if (PrivateFolder(folder))
+        return folder;
+    // Somebody else made it first: a folder under the home, where nobody
+    // else makes folders.
+    const QString own = HomeSubdir("XDG_CACHE_HOME", QStringLiteral(".cache")) + QStringLiteral("/lumravia");
+    if (!QDir().mkpath(own) || !PrivateFolder(own + QStringLiteral("/run")))
+        return QString();
+    if (refused)
+        *refused = folder;
+    return own + QStringLiteral("/run");
 }
 
 QString GetConfigDir()
@@ -152,4 +164,23 @@ QString GetTempFileName(const QString& dir, const QString& prefix)
     QTemporaryFile file(folder + u'/' + prefix + QStringLiteral("XXXXXX.tmp"));
     file.setAutoRemove(false);
     return file.open() ? file.fileName() : QString();
+}
+
+TRegularFileOpen OpenRegularFile(QFile& file, const QString& fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return TRegularFileOpen::Failed;
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return known ? TRegularFileOpen::NotRegular : TRegularFileOpen::Failed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return TRegularFileOpen::Failed;
+    }
+    return TRegularFileOpen::Opened;
 }

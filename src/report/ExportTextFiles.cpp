@@ -2,6 +2,7 @@
 
 #include "platform/data/TDataSet.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -11,6 +12,15 @@ const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 bool IsNumber(TExportType type)
 {
     return type == TExportType::Integer || type == TExportType::Real || type == TExportType::Money;
+}
+
+// Whether a spreadsheet would take the text for a formula: it begins with
+// =, +, -, @, a tab or a carriage return, and is no plain negative number.
+bool ReadAsFormula(const QString& text)
+{
+    static const QRegularExpression negativeNumber(QStringLiteral("^-[0-9]+([,.][0-9]+)?$"));
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front())
+        && !negativeNumber.match(text).hasMatch();
 }
 
 // The lines of a text file, gathered and written as UTF-8 a piece at a
@@ -86,8 +96,16 @@ void WriteFixedText(QIODevice& file, TDataSet& data, const std::vector<TExportCo
     lines.Flush();
 }
 
-void AppendCsvValue(QString& line, const QString& text)
+void AppendCsvValue(QString& line, const QString& text, bool number)
 {
+    if (!number && ReadAsFormula(text)) {
+        // The apostrophe keeps it text; quoted, so that nothing after it
+        // ends the value.
+        line += QStringLiteral("\"'");
+        line += QString(text).replace(u'"', QStringLiteral("\"\""));
+        line += u'"';
+        return;
+    }
     bool quoted = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
     bool quotes = false;
     for (qsizetype i = 0; i < text.size() && !quotes; ++i) {
@@ -124,7 +142,7 @@ void WriteCsv(QIODevice& file, TDataSet& data, const std::vector<TExportColumn>&
             if (i > 0)
                 line += u';';
             ExportText(columns[i], value);
-            AppendCsvValue(line, value);
+            AppendCsvValue(line, value, IsNumber(columns[i].Type));
         }
         lines.EndLine();
         return false;

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +190,24 @@ TEST_F(KernelLargeValues, BinaryWrittenAndReadInPieces)
     EXPECT_EQ(ReadInPieces(2, 65536), whole + QByteArray(10, 0) + "XY");
     ASSERT_FALSE(cd_Write_len(Cdp, Cursor, 0, 2, NOINDEX, 5));
     EXPECT_EQ(ReadInPieces(2, 3), whole.left(5));
+}
+
+// A whole value goes to the server as its bytes, not as hex text of twice
+// their number (a document's content was held several times over).
+TEST_F(KernelLargeValues, AWholeValueTravelsAsItsBytes)
+{
+    QByteArray whole(1 << 20, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : whole)
+        byte = char(generator.bounded(256));
+    const QByteArray traced = test::Traced(Cdp, [&] {
+        EXPECT_FALSE(cd_Write_lob(Cdp, Cursor, 0, 2, uint32_t(whole.size()), whole.constData())) << cd_Sz_error(Cdp);
+    });
+    const QRegularExpressionMatch bind =
+        QRegularExpression(QStringLiteral("F\t(\\d+)\tBind\t")).match(QString::fromLatin1(traced));
+    ASSERT_TRUE(bind.hasMatch());
+    EXPECT_LT(bind.captured(1).toLongLong(), whole.size() + 1024);
+    EXPECT_EQ(ReadInPieces(2, 65536), whole);
 }
 
 TEST_F(KernelLargeValues, TextPiecesAreUtf8Bytes)

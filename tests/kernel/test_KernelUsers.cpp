@@ -1,4 +1,5 @@
 #include "common/QtPrint.h"
+#include "common/WaitUntil.h"
 #include "common/TestServer.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
@@ -198,6 +199,65 @@ TEST_F(KernelUsers, NamesAndPasswordsThatWouldBeCutAreRefused)
     EXPECT_FALSE(cd_Login(login, UserName, QStringLiteral("Heslo-1"))) << "the password is unchanged";
     EXPECT_TRUE(cd_Login(Db.Connect(), UserName, QStringLiteral("ab")));
     EXPECT_FALSE(cd_Login(Db.Connect(), longest, QStringLiteral("Heslo-9"))) << "and the longest name's too";
+}
+
+// A password's verifier reaches no statement text that others read: the
+// statement statistics of the profile window, the server's log (with
+// statement logging turned on, and where the change gives up on a lock)
+// and the client's own error.
+TEST_F(KernelUsers, NoVerifierInTheTextsOthersRead)
+{
+    const QString mark = QStringLiteral("SCRAM-SHA-256$");
+    // The lines of the server's log that a backend wrote, as the log window
+    // reads them, once one of them holds the expected text.
+    const auto logLines = [&](const QString& pid, const QString& expected) {
+        QStringList lines;
+        const bool arrived = test::WaitUntil([&] {
+            kernel::TPgResult result = kernel::Exec(Admin,
+                "SELECT concat_ws('|', message, detail, hint, internal_query, context, query) "
+                "FROM _lumra_sys.server_log() WHERE process_id = $1::integer", {pid});
+            lines.clear();
+            for (int row = 0; result && row < PQntuples(result.get()); ++row)
+                lines << kernel::Text(result.get(), row, 0);
+            return lines.join(u'\n').contains(expected);
+        });
+        EXPECT_TRUE(arrived) << expected.toStdString();
+        return lines;
+    };
+
+    ASSERT_FALSE(cd_Set_password(Admin, UserName, QStringLiteral("Heslo-2")));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM _lumra_sys.profile() WHERE sql LIKE '%' || $1 || '%'", {mark}),
+        QStringLiteral("0"));
+
+    // An administrator's statement logging writes every statement of the
+    // session with what was bound to it.
+    cdp_t logged = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(logged, "SET log_min_duration_statement = 0"));
+    ASSERT_FALSE(cd_Set_password(logged, UserName, QStringLiteral("Heslo-3")));
+    const QString loggedPid = test::SqlValue(logged, "SELECT pg_backend_pid()");
+    for (const QString& line : logLines(loggedPid, QStringLiteral("set_password")))
+        EXPECT_FALSE(line.contains(mark)) << line.toStdString();
+
+    // The role's row held by another transaction: the change gives up.
+    cdp_t holder = Db.LoginSuperuser();
+    const QByteArray hold = "ALTER ROLE " + kernel::QuoteIdent(holder, UserName) + " VALID UNTIL 'infinity'";
+    ASSERT_FALSE(test::Sql(holder, "BEGIN"));
+    ASSERT_FALSE(test::Sql(holder, hold.constData()));
+    cdp_t waiting = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(waiting, "SET lock_timeout = '100ms'"));
+    EXPECT_TRUE(cd_Set_password(waiting, UserName, QStringLiteral("Heslo-4")));
+    QString told;
+    Get_error_num_text(waiting, cd_Sz_error(waiting), told);
+    QString level;
+    for (int n = 0; !Get_server_error_context_text(waiting, n, level); ++n)
+        told += u'\n' + level;
+    EXPECT_TRUE(told.contains(QStringLiteral("lock timeout"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(mark)) << told.toStdString();
+    ASSERT_FALSE(test::Sql(holder, "ROLLBACK"));
+    const QString waitingPid = test::SqlValue(waiting, "SELECT pg_backend_pid()");
+    for (const QString& line : logLines(waitingPid, QStringLiteral("lock timeout")))
+        EXPECT_FALSE(line.contains(mark)) << line.toStdString();
+    EXPECT_FALSE(cd_Login(Db.Connect(), UserName, QStringLiteral("Heslo-3"))) << "the password given up is not set";
 }
 
 TEST_F(KernelUsers, GroupRoleByNumbers)

@@ -11,8 +11,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,10 +88,51 @@ protected:
 
     static QString Program() { return qEnvironmentVariable("LUMRA_TEST_BUILD_DIR") + QStringLiteral("/src/kernel/lumra-localserver"); }
 
+    QString RecordedCluster() const
+    {
+        const QSettings state(StateDir + QStringLiteral("/server.ini"), QSettings::IniFormat);
+        return state.value(QStringLiteral("ClusterDir")).toString();
+    }
+
     QTemporaryDir Bin;
     QTemporaryDir State;
     QString Note;
     QString StateDir;
+};
+
+// A file that this process cannot delete while the object lives, as one
+// that a running process keeps writing: immutable for root, in a folder
+// closed to writing for anybody else.
+class TUndeletableFile {
+public:
+    explicit TUndeletableFile(const QString& path) : FPath(path) { FHeld = Hold(true); }
+    ~TUndeletableFile()
+    {
+        if (FHeld)
+            Hold(false);
+    }
+    TUndeletableFile(const TUndeletableFile&) = delete;
+    TUndeletableFile& operator=(const TUndeletableFile&) = delete;
+    bool Held() const { return FHeld; }
+
+private:
+    bool Hold(bool hold) const
+    {
+        if (geteuid() != 0)
+            return QFile::setPermissions(QFileInfo(FPath).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                    | (hold ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
+        const int fd = open(QFile::encodeName(FPath).constData(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = hold ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            close(fd);
+        return done;
+    }
+
+    QString FPath;
+    bool FHeld = false;
 };
 
 TEST_F(LocalServerCreation, AFailedCreationLeavesNothingBehind)
@@ -105,7 +150,9 @@ TEST_F(LocalServerCreation, AFailedCreationLeavesNothingBehind)
 
 TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
 {
-    FakeInitdb("exec sleep 60");
+    // As initdb, the stand-in goes on after SIGTERM; it has begun the data.
+    FakeInitdb("trap '' TERM\nprevious=\nfor a; do [ \"$previous\" = -D ] && mkdir \"$a\" && echo 15 > \"$a/PG_VERSION\"; "
+               "previous=$a; done\nexec sleep 60");
     QProcess start;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUMRA_PG_BINDIR"), Bin.path());
@@ -137,6 +184,17 @@ TEST_F(LocalServerCreation, DropCleansUpAfterACrashDuringCreation)
 
     TLocalServer server(StateDir);
     EXPECT_FALSE(server.Exists()) << "a half-made cluster is no server";
+    {
+        // A process of the killed run still writing in the cluster: drop
+        // cannot delete it all, says so and keeps it recorded with its mark.
+        const TUndeletableFile held(cluster + QStringLiteral("/data/PG_VERSION"));
+        if (!held.Held())
+            GTEST_SKIP() << "no file here can be kept from deletion";
+        EXPECT_THROW(server.Drop(), Exception);
+        EXPECT_EQ(RecordedCluster(), cluster);
+        EXPECT_TRUE(QFileInfo::exists(cluster + QStringLiteral("/lumra-cluster")));
+    }
+    // Once it is gone, the next drop deletes the folder.
     server.Drop();
     EXPECT_FALSE(QFileInfo::exists(cluster));
     EXPECT_FALSE(QFileInfo::exists(StateDir));

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -132,6 +133,61 @@ TEST_F(TKWQueryTridaDokumTest, FileThatCannotBeReadCreatesNothing)
     ASSERT_EQ(okno.Vyjimky.size(), 1) << okno.Vyjimky.join(u'|').toStdString();
     EXPECT_TRUE(okno.Vyjimky[0].startsWith(QStringLiteral("Soubor \"/neexistuje/žádný.pdf\" nelze otevřít pro čtení.")))
         << okno.Vyjimky[0].toStdString();
+}
+
+// Only a regular file within the documents' import limit becomes a
+// document: a FIFO, a device or a folder is refused at once (reading one
+// waited for a writer or never ended), and so is a larger file, whole.
+TEST_F(TKWQueryTridaDokumTest, OnlyARegularFileWithinTheLimitIsImported)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) "
+                      "VALUES ('OBDM', 'LIMIT_IMPORT_KB', '1')"));
+    const QTemporaryDir slozka;
+    const auto soubor = [&](const QString& jmeno, qsizetype bajtu) {
+        QFile file(slozka.filePath(jmeno));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bajtu, 'x'));
+        return file.fileName();
+    };
+    const QString roura = slozka.filePath(QStringLiteral("roura"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(roura).constData(), 0600), 0);
+    const QString neniSoubor =
+        QStringLiteral("\" není obyčejný soubor (je to složka, roura nebo zařízení), nelze jej importovat.");
+    const std::pair<QString, QString> cases[] = {
+        {soubor(QStringLiteral("presne.txt"), 1024), QString()},
+        {soubor(QStringLiteral("vetsi.txt"), 1025),
+         QStringLiteral("\" je větší, než lze importovat jako dokument: nejvýše 1024 bajtů (LIMIT_IMPORT_KB v nastavení "
+                        "dokumentů).")},
+        {roura, neniSoubor},
+        {QStringLiteral("/dev/zero"), neniSoubor},
+        {slozka.path(), neniSoubor},
+    };
+    for (const auto& [cesta, chyba] : cases) {
+        SCOPED_TRACE(cesta.toStdString());
+        const QString pocet = Hodnota("SELECT count(*) FROM TDOKUM");
+        auto query = Dotaz<TKWQueryTridaDokum>(Dokument);
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        okno.Vyjimky.clear();
+        EXPECT_EQ(query->ImportDokum(cesta, QString()), chyba.isEmpty());
+        EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
+        if (chyba.isEmpty()) {
+            EXPECT_EQ(query->DejVelikost(), 1024);
+            continue;
+        }
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKUM"), pocet);
+        ASSERT_EQ(okno.Vyjimky.size(), 1) << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_TRUE(okno.Vyjimky[0].startsWith(QStringLiteral("Soubor \"") + cesta + chyba)) << okno.Vyjimky[0].toStdString();
+    }
+
+    // A stream without an end is read up to the limit only.
+    QFile nuly(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(nuly.open(QIODevice::ReadOnly));
+    auto query = Dotaz<TKWQueryTridaDokum>(Dokument);
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    EXPECT_FALSE(query->ImportDokum(&nuly, QStringLiteral("nuly.bin"), QString()));
+    EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
 }
 
 TEST_F(TKWQueryTridaDokumTest, ImportIntoAnEditedDocumentStoresItAndGoesOnEditing)

@@ -4,14 +4,17 @@
 #include "platform/ScriptedUserInteraction.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +64,35 @@ void ZanechSocket(const QString& adresa)
     EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&misto), sizeof misto), 0);
     ::close(fd);
 }
+
+// Environment variables set for the object's life, then as they were.
+class TProstrediZprav {
+public:
+    TProstrediZprav(std::initializer_list<std::pair<const char*, QString>> hodnoty)
+    {
+        for (const auto& [nazev, hodnota] : hodnoty) {
+            FPuvodni.emplace_back(nazev, qgetenv(nazev));
+            if (hodnota.isNull())
+                qunsetenv(nazev);
+            else
+                qputenv(nazev, QFile::encodeName(hodnota));
+        }
+    }
+    ~TProstrediZprav()
+    {
+        for (const auto& [nazev, hodnota] : FPuvodni) {
+            if (hodnota.isNull())
+                qunsetenv(nazev);
+            else
+                qputenv(nazev, hodnota);
+        }
+    }
+    TProstrediZprav(const TProstrediZprav&) = delete;
+    TProstrediZprav& operator=(const TProstrediZprav&) = delete;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> FPuvodni;
+};
 
 } // namespace
 
@@ -202,6 +234,44 @@ TEST(KMessage, WithoutAListeningClientNothingIsPosted)
     EXPECT_TRUE(druhy.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
     EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
     EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 2; }));
+}
+
+// Without a runtime folder of the session, the folder in the temporary
+// folder was made first by somebody else (here opened to everybody): the
+// client receives through its own folder under the home and says so once.
+TEST(KMessage, ARuntimeFolderMadeByAnotherIsPassedOverAndSaidOnce)
+{
+    QTemporaryDir docasna, domov;
+    ASSERT_TRUE(docasna.isValid() && domov.isValid());
+    const TProstrediZprav prostredi{{"XDG_RUNTIME_DIR", QString()}, {"TMPDIR", docasna.path()},
+                                    {"XDG_CACHE_HOME", domov.path()}};
+    const QString cizi = docasna.filePath(QStringLiteral("lumravia-%1").arg(::geteuid()));
+    ASSERT_TRUE(QDir().mkdir(cizi));
+    ASSERT_TRUE(QFile::setPermissions(cizi, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                              | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                              | QFile::WriteOther | QFile::ExeOther));
+    TScopedAppContext kontext;
+    auto skript = std::make_unique<TScriptedUserInteraction>();
+    TScriptedUserInteraction& interakce = *skript;
+    kontext.Context().SetUserInteraction(std::move(skript));
+
+    const TJmenoKlienta klient;
+    TZapisovacZprav zapisovac;
+    TKPrijemceZprav prijemce(zapisovac);
+    ASSERT_TRUE(prijemce.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
+    const QString vlastni = domov.filePath(QStringLiteral("lumravia/run"));
+    EXPECT_EQ(QFileInfo(prijemce.Adresa()).path(), vlastni);
+    ASSERT_EQ(interakce.Requests().size(), 1u);
+    EXPECT_EQ(interakce.Requests()[0].Text,
+              QStringLiteral("Složku %1 vytvořil jiný uživatel nebo ji otevřel ostatním; program ji proto nepoužije "
+                             "a zprávy klientovi přijímá přes složku %2.")
+                  .arg(cizi, vlastni));
+    EXPECT_TRUE(PosliZpravu(klient.Server, klient.Vetev, klient.Uzivatel, TKZpravaOkna(TKDruhZpravyOkna::NewMail)));
+    EXPECT_TRUE(test::WaitUntil([&] { return zapisovac.Prijate.size() == 1; }));
+    // Nothing was put into the other's folder; a start again says nothing.
+    EXPECT_TRUE(QDir(cizi).isEmpty());
+    ASSERT_TRUE(prijemce.Spust(klient.Server, klient.Vetev, klient.Uzivatel));
+    EXPECT_EQ(interakce.Requests().size(), 1u);
 }
 
 TEST(KMessage, TheSocketOfAClientThatEndedIsTakenOver)

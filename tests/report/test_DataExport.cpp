@@ -145,6 +145,37 @@ TEST_F(DataExportTest, CsvQuotesWhatWouldBreakItsLines)
     EXPECT_EQ(Content(Export("seznam.csv", 2)).toStdString(), expected.toStdString());
 }
 
+// Texts a spreadsheet would run as formulas stay texts; numbers, and a
+// text that is a negative number, stay numbers.
+TEST_F(DataExportTest, CsvKeepsFormulasOfTextsFromSpreadsheets)
+{
+    TMemDataSet vzorce;
+    vzorce.AddFieldDef(QStringLiteral("TEXT"), TFieldType::ftString, 60);
+    vzorce.AddFieldDef(QStringLiteral("POCET"), TFieldType::ftInteger);
+    vzorce.AddFieldDef(QStringLiteral("CENA"), TFieldType::ftCurrency);
+    vzorce.Open();
+    const std::pair<const char*, const char*> texty[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"+420 603 123 456", "\"'+420 603 123 456\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1:A9)", "\"'@SUM(A1:A9)\""},
+        {"=HYPERLINK(\"http://x.example\";\"klik\")", "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"klik\"\")\""},
+        {"\t=1+1", "\"'\t=1+1\""},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"-12", "-12"},
+        {"-3,5", "-3,5"},
+        {"a=b", "a=b"},
+    };
+    QString expected = QStringLiteral("TEXT;POCET;CENA\r\n");
+    for (const auto& [text, csv] : texty) {
+        vzorce.AppendRecord({QString::fromUtf8(text), -7, QVariant::fromValue(Currency::FromDouble(-0.25))});
+        expected += QString::fromUtf8(csv) + QStringLiteral(";-7;-0,25\r\n");
+    }
+    const QString file = dir.filePath(QStringLiteral("vzorce.csv"));
+    ASSERT_TRUE(Data_export(&vzorce, 27, file, 2, 0));
+    EXPECT_EQ(Content(file).toStdString(), (QByteArrayLiteral("\xEF\xBB\xBF") + expected.toUtf8()).toStdString());
+}
+
 TEST_F(DataExportTest, FixedColumnsAlignAndCutLongValues)
 {
     const QByteArray expected = QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral(

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -755,12 +756,15 @@ TEST_F(TKDBTreeFoldersTest, FilesDroppedFromTheDesktop)
     soubor(plocha.filePath(QStringLiteral("archiv/seznam.txt")), "Seznam");
     soubor(plocha.filePath(QStringLiteral("archiv/2025/leden.txt")), "Leden");
     QFile::link(plocha.filePath(QStringLiteral("archiv")), plocha.filePath(QStringLiteral("archiv/2025/smycka")));
+    // A FIFO is no document and is never read: the import waited for its writer.
+    for (const char* roura : {"archiv/roura", "roura"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(plocha.filePath(QLatin1String(roura))).constData(), 0600), 0);
 
     const auto upust = [&](const QStringList& cesty) {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& c : cesty)
-            urls << QUrl::fromLocalFile(plocha.filePath(c));
+            urls << QUrl::fromLocalFile(QDir::isAbsolutePath(c) ? c : plocha.filePath(c));
         data.setUrls(urls);
         strom->scrollToItem(smlouvy);
         return strom->DropFiles(data, strom->visualItemRect(smlouvy).center());
@@ -773,7 +777,9 @@ TEST_F(TKDBTreeFoldersTest, FilesDroppedFromTheDesktop)
     };
     EXPECT_EQ(upust({QStringLiteral("smlouva.txt")}), 1);
     EXPECT_EQ(upust({QStringLiteral("prazdna")}), 0) << "the shell is told the drop failed";
-    EXPECT_EQ(upust({QStringLiteral("archiv")}), 2) << "the link back up is not followed";
+    EXPECT_EQ(upust({QStringLiteral("archiv")}), 2) << "the link back up is not followed, the FIFO not read";
+    // Dropped themselves, a FIFO and a device (which never ends) are refused.
+    EXPECT_EQ(upust({QStringLiteral("roura"), QStringLiteral("/dev/zero")}), 0);
     const QString archiv = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = 'archiv' AND OTEC_OBJCT = $1::bigint",
                                    {smlouvy->IdObjektu()});
     ASSERT_FALSE(archiv.isEmpty());

@@ -159,10 +159,14 @@ QString TKWQueryTridaDokum::GetCssCurrFileName()
 
 bool TKWQueryTridaDokum::ImportDokum(const QString& soubor, const QString& nazev)
 {
-    QFile file(soubor);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ExceptLumravia e(QStringLiteral("Soubor \"%s\" nelze otevřít pro čtení."), {soubor},
-                         kve_Stredni, this, QStringLiteral("ImportDokum"), QString());
+    QFile file;
+    const TRegularFileOpen otevreni = OpenRegularFile(file, soubor);
+    if (otevreni != TRegularFileOpen::Opened) {
+        ExceptLumravia e(otevreni == TRegularFileOpen::NotRegular
+                             ? QStringLiteral("Soubor \"%s\" není obyčejný soubor (je to složka, roura nebo zařízení), "
+                                              "nelze jej importovat.")
+                             : QStringLiteral("Soubor \"%s\" nelze otevřít pro čtení."),
+                         {soubor}, kve_Stredni, this, QStringLiteral("ImportDokum"), QString());
         ZpracujVyjimku(e, this, QStringLiteral("ImportDokum"), soubor);
         return false;
     }
@@ -175,6 +179,9 @@ bool TKWQueryTridaDokum::ImportDokum(QIODevice* stream, const QString& soubor, c
     const bool vkladaNovy = naZacatku == TDataSetState::dsBrowse;
     bool vysledek = false;
     try {
+        // Read before anything is made: a file too large or unreadable
+        // leaves no document behind.
+        const QByteArray obsah = NactiObsah(*stream, soubor);
         if (vkladaNovy) {
             // The file type picks the default template of the new document.
             const QString filtr = FiltrProVolbuSablony;
@@ -194,7 +201,7 @@ bool TKWQueryTridaDokum::ImportDokum(QIODevice* stream, const QString& soubor, c
                 PostWithoutAsking();
                 Edit();
             }
-            FieldByName(QStringLiteral("OBSAH_DOKUM"))->SetAsBytes(stream->readAll());
+            FieldByName(QStringLiteral("OBSAH_DOKUM"))->SetAsBytes(obsah);
             if (ulozit)
                 PostWithoutAsking();
             vysledek = true;
@@ -212,6 +219,45 @@ bool TKWQueryTridaDokum::ImportDokum(QIODevice* stream, const QString& soubor, c
         return false;
     }
     return vysledek;
+}
+
+qint64 TKWQueryTridaDokum::MezImportu()
+{
+    if (FMezImportu < 0) {
+        TKSQLConnection* session = KConnection(this);
+        const int kb = session ? session->DejPromennouInt(KodDokumentu, QStringLiteral("LIMIT_IMPORT_KB")) : 0;
+        FMezImportu = qint64(kb > 0 ? kb : VychoziMezImportuKb) * 1024;
+    }
+    return FMezImportu;
+}
+
+QByteArray TKWQueryTridaDokum::NactiObsah(QIODevice& stream, const QString& soubor)
+{
+    const qint64 mez = MezImportu();
+    const auto chyba = [&](const QString& text, const QVariantList& args) {
+        return ExceptLumravia(text, args, kve_Stredni, this, QStringLiteral("ImportDokum"), QString());
+    };
+    const auto prilisVelky = [&] {
+        return chyba(QStringLiteral("Soubor \"%s\" je větší, než lze importovat jako dokument: nejvýše %s "
+                                    "(LIMIT_IMPORT_KB v nastavení dokumentů)."),
+                     {soubor, VelikostDokumentuText(mez)});
+    };
+    // The size the stream tells is only the first guess: a file may grow
+    // while it is read, and a stream of no size is read up to the limit.
+    const qint64 ohlaseno = stream.isSequential() ? 0 : stream.size() - stream.pos();
+    if (ohlaseno > mez)
+        throw prilisVelky();
+    QByteArray obsah;
+    obsah.reserve(ohlaseno);
+    QByteArray kus(1 << 20, Qt::Uninitialized);
+    for (qint64 precteno; (precteno = stream.read(kus.data(), kus.size())) != 0;) {
+        if (precteno < 0)
+            throw chyba(QStringLiteral("Soubor \"%s\" nelze přečíst: %s"), {soubor, stream.errorString()});
+        if (obsah.size() + precteno > mez)
+            throw prilisVelky();
+        obsah.append(kus.constData(), precteno);
+    }
+    return obsah;
 }
 
 void TKWQueryTridaDokum::ZaradDoSlozky()

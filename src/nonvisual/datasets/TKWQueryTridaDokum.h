@@ -48,12 +48,20 @@ public:
     // The style sheet file of the document's web design; empty without one.
     QString GetCssCurrFileName();
 
-    // Imports the file; false when it cannot be read or imported.
+    // Imports the file; false when it cannot be read or imported. Only a
+    // regular file: a FIFO, device or folder is refused, as reading it may
+    // never end.
     bool ImportDokum(const QString& soubor, const QString& nazev);
     // Imports the stream as the file: a browsing query creates a new
     // document (filed into IdSlozky) and stays browsing on it; a query being
-    // edited or inserted takes the file into its current record.
+    // edited or inserted takes the file into its current record. The stream
+    // is read a piece at a time and refused whole beyond MezImportu.
     bool ImportDokum(QIODevice* stream, const QString& soubor, const QString& nazev);
+    // The most bytes an imported file may have: the documents' setting
+    // LIMIT_IMPORT_KB (TGLINF, section OBDM), VychoziMezImportuKb when unset;
+    // read once per query.
+    qint64 MezImportu();
+    static constexpr int VychoziMezImportuKb = 100 * 1024;
     // Kind 1 (a file), the file's name and extension (upper case, no dot,
     // at most five characters).
     bool NastavDocProp(const QString& soubor);
@@ -64,8 +72,11 @@ public:
 
 private:
     void ZaradDoSlozky();
+    // The stream's bytes up to the import limit; raises beyond it.
+    QByteArray NactiObsah(QIODevice& stream, const QString& soubor);
 
     QString FIdSlozky;
+    qint64 FMezImportu = -1;
 };
 
 // The size of a document for people (see TKWQueryTridaDokum::DejVelikostText).

@@ -59,10 +59,11 @@ struct TImport {
         int pocet = 0;
         if (!nova.isEmpty()) {
             Query.SetIdSlozky(nova);
+            // Folders and regular files only: a FIFO, socket or device is
+            // no document, and reading one may wait for ever.
             const QDir adresar(info.absoluteFilePath());
             for (const QFileInfo& polozka :
-                 adresar.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                       QDir::Name)) {
+                 adresar.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
                 if (polozka.isSymLink())
                     continue;
                 pocet += polozka.isDir() ? Slozka(polozka, hloubka + 1) : Soubor(polozka);

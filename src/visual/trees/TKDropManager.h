@@ -20,8 +20,9 @@ struct TKMezeImportu {
 // Imports the local files and folders of the drop into the query's folder
 // (the query is open, IdSlozky the target): a file becomes a document, a
 // folder a document sub-folder with its contents. Symbolic links are not
-// followed. The number of files imported; dosazenaMez tells whether a
-// bound stopped the walk.
+// followed; in a folder, only regular files are taken (no FIFO, socket or
+// device), and a dropped one of them is refused by the import. The number
+// of files imported; dosazenaMez tells whether a bound stopped the walk.
 int ImportujSoubory(TKWQueryTridaDokum& query, const QMimeData& data, bool& dosazenaMez,
                     const TKMezeImportu& meze = {});
 // Whether the drop carries local files (and nothing else is offered).
