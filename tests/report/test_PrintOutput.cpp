@@ -395,4 +395,11 @@ TEST_F(PrintOutputTest, APrintsServerValuesWriteNothing)
     EXPECT_EQ(test::SqlValue(Branch->Admin(), "SELECT count(*) FROM ttisky"), "75");
     // The next print of the connection goes on as ever.
     EXPECT_TRUE(Print(TPrintDirection::File, dir.filePath(QStringLiteral("dale.pdf"))).contains("Měna EUR"));
+    // Inside a transaction that may write, a print cannot read as a print.
+    connection->StartTransaction();
+    TPrintViewResult result;
+    EXPECT_FALSE(Print_view(ValueView("upper(NAZEV)"), &data, -1, -1, result));
+    EXPECT_EQ(presentation().LastError(), "Tisk nelze spustit uprostřed neukončené transakce.");
+    EXPECT_TRUE(connection->InTransaction());
+    connection->Rollback();
 }
