@@ -12,15 +12,23 @@ RETURN CASE WHEN octet_length('lumra:' || upper(p_name)) <= 63 THEN 'lumra:' || 
             ELSE 'lumra#' || md5(upper(p_name)) END;
 
 -- Raises an event for every client registered for it. Any user may: the
--- clients announce their own changes of objects this way.
+-- clients announce their own changes of objects this way. Not in a
+-- read-only transaction: a notification leaves it whatever it may write,
+-- and a print's statements, which others write and the printing user runs
+-- with his rights, read in one (any listener would get what they read).
+-- So this is the only way to notify: pg_notify is no one else's.
 CREATE OR REPLACE FUNCTION _lumra_sys.invoke_event(p_name text, p_param text DEFAULT '') RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF p_name IS NULL OR p_name = '' OR char_length(p_name) > 31 THEN
         RAISE EXCEPTION 'invalid event name "%"', p_name USING ERRCODE = '22023';
     END IF;
+    IF current_setting('transaction_read_only')::boolean THEN
+        RAISE EXCEPTION 'cannot raise an event in a read-only transaction' USING ERRCODE = '25006';
+    END IF;
     PERFORM pg_notify(_lumra_sys.event_channel(p_name), coalesce(p_param, ''));
 END $$;
+REVOKE EXECUTE ON FUNCTION pg_notify(text, text) FROM PUBLIC;
 
 -- A text for every client that listens for "@MESSAGE"; administrators only.
 CREATE OR REPLACE FUNCTION _lumra_sys.message_to_clients(p_text text) RETURNS void

@@ -564,10 +564,11 @@ bool TSQLQuovaConnection::DoPasswordExpired(const QString& user, QString& passwo
     return PasswordExpired && PasswordExpired(this, user, password);
 }
 
-void TSQLQuovaConnection::StartTransaction()
+void TSQLQuovaConnection::StartTransaction(bool readOnly)
 {
-    Check(cd_Start_transaction(LiveHandle()), QStringLiteral("Start_transaction"));
+    Check(cd_Start_transaction(LiveHandle(), readOnly), QStringLiteral("Start_transaction"));
     SetStateBit(stInTransaction, true);
+    FReadOnlyTransaction = readOnly;
 }
 
 void TSQLQuovaConnection::Commit()

@@ -113,6 +113,7 @@ public:
     // A connection that may be absent: true when it holds a login.
     static bool IsLoggedIn(const TSQLQuovaConnection* connection);
     bool InTransaction() const { return FState & stInTransaction; }
+    bool InReadOnlyTransaction() const { return InTransaction() && FReadOnlyTransaction; }
     bool IsServerDown() const { return FState & stServerDown; }
     bool IsConnectPending() const { return FState & stConnectPending; }
     static quint32 ClientVersion();
@@ -149,8 +150,10 @@ public:
     void RemoveEventAction(ISQLQuovaEventAction* action);
     const std::vector<ISQLQuovaEventAction*>& EventActions() const { return FEventActions; }
 
-    // Kernel operations on the login.
-    void StartTransaction();
+    // Kernel operations on the login. A read-only transaction refuses every
+    // write, also in the routines its statements call, and its cursors keep
+    // the rows it computed (cd_Start_transaction).
+    void StartTransaction(bool readOnly = false);
     void Commit();
     void Rollback();
     // Runs a text of statements without host variables; results (may be
@@ -295,6 +298,7 @@ private:
     int FProgressModulus = 0;
     quint8 FState = 0;
     bool FReaderAhead = false;
+    bool FReadOnlyTransaction = false;
     cdp_t FHandle = nullptr;
     quint32 FHandleId = 0;
     std::vector<ISQLQuovaAttached*> FAttached;

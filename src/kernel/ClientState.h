@@ -63,6 +63,7 @@ struct cd_t {
     QString Application; // selected application (schema), empty for none
     WBUUID ApplUuid{};
     bool InTransaction = false;
+    bool ReadOnlyTransaction = false; // the transaction cd_Start_transaction began refuses writes
     std::atomic<bool> Busy = false; // read by other threads (cd_answered)
     int ProgressModulus = 0;
     TProgressCallback ProgressCallback = nullptr; // kept across logins

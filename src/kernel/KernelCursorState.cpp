@@ -1529,6 +1529,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     if (!declared && redo != TRedo::Stale && apart)
         declared = !DeclareOn(cdp, table, *cursor, false, redo);
     if (declared) {
+        cursor->AsRead = cdp->ReadOnlyTransaction && cursor->Conn == cdp->Conn;
         if (!cached && table.Shapes.size() >= MaxShapes) {
             table.Shapes.clear();
             table.Tables.clear();
@@ -1813,14 +1814,15 @@ bool ReadRow(cdp_t cdp, TCursor& cursor, int64_t record, TRowRef& row, bool asRe
         bool found = false;
         if (WindowRow(cdp, cursor, physical, row, found))
             return true;
-        if (found && (!cursor.Updatable() || !cursor.Served[size_t(row.Row)])) {
+        const bool readAgain = cursor.Updatable() && !cursor.AsRead;
+        if (found && (!readAgain || !cursor.Served[size_t(row.Row)])) {
             cursor.Served[size_t(row.Row)] = true;
             TakeInAhead(cdp, cursor, row.Row);
             return Ok(cdp);
         }
         if (found && asRead && !IsWritten(cursor, physical))
             return Ok(cdp);
-        if (!found && !cursor.Updatable())
+        if (!found && !readAgain)
             return Fail(cdp, KSE_NO_RECORD);
     }
     std::vector<QVariant> keys;

@@ -106,6 +106,10 @@ struct TCursor : TCursorShape {
     bool Dead = false;         // its server cursor went with a rolled back transaction
     bool Complete = false;     // read whole at its open: no server cursor, every row in Window
     bool Redeclared = false;   // its server cursor is declared already, to be closed and declared again
+    // Declared in the handle's read-only transaction: its rows are served as
+    // that transaction computed them (its commit keeps them on the server),
+    // never read again from its tables, which would run its query outside it.
+    bool AsRead = false;
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;

@@ -235,6 +235,9 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, con
     TCursor* super = FindCursor(cdp, cursor);
     if (!super)
         return true;
+    // Its query would run again outside the read-only transaction it was read in.
+    if (super->AsRead && !cdp->ReadOnlyTransaction)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
     TSqlStatementText translated;
     if (condition.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
@@ -333,8 +336,8 @@ d_table* cd_get_table_d(cdp_t cdp, tobjnum number, tcateg category)
     if (!cursor)
         return nullptr;
     auto descriptor = std::make_unique<d_table>();
-    descriptor->updatable = cursor->Updatable();
-    descriptor->insertable = cursor->Insertable;
+    descriptor->updatable = cursor->Updatable() && !cursor->AsRead;
+    descriptor->insertable = cursor->Insertable && !cursor->AsRead;
     for (const TCursorBase& base : cursor->Bases)
         descriptor->base_tables.push_back(tobjnum(base.Oid));
     for (const TCursorColumn& column : cursor->Columns) {

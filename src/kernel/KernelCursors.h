@@ -18,6 +18,12 @@ struct THostVariable;
 //
 // Calls that take a "cursor or table" accept a cursor number or a table's
 // object number; a table's records are numbered by their record numbers.
+//
+// A cursor opened in the handle's read-only transaction (cd_Start_transaction)
+// is declared there and keeps the rows that transaction computed, the rest of
+// them at its commit: its records are never read again from their tables nor
+// written, and a subcursor over it is refused (163) once the transaction has
+// ended, since either would run its query outside it.
 
 // A cursor number (-32768 to -16385) or a table's object number.
 using tcursnum = int;

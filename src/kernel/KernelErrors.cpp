@@ -46,6 +46,7 @@ const ErrorText errorTexts[] = {
     {KSE_TLS_FAILED, "Spojení se serverem nelze zabezpečit"},
     {KSE_SERVER_UNREACHABLE, "Server se nepodařilo zastihnout"},
     {KSE_SQL_TEXT_SYNTAX, "Syntaktická chyba v SQL textu"},
+    {KSE_READ_ONLY, "Transakce jen pro čtení nedovoluje zápis"},
     {KSE_PASSWORD_EXPIRED, "Platnost hesla vypršela, zadejte nové heslo"},
     {KSE_ROUTINE_EXCEPTION, "Výjimka vyvolaná procedurou na serveru"},
 };

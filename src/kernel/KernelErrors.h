@@ -45,6 +45,7 @@ enum : int {
     KSE_TLS_FAILED = 176,        // the connection could not be secured as registered
     KSE_SERVER_UNREACHABLE = 177, // no server answered at the registered address
     KSE_SQL_TEXT_SYNTAX = 183,   // the kernel cannot read a statement text
+    KSE_READ_ONLY = 184,         // a read-only transaction refused a write
     KSE_PASSWORD_EXPIRED = 192,  // password expired; log in again with a new one
     KSE_ROUTINE_EXCEPTION = 209, // an exception that server code raised
 };

@@ -27,6 +27,8 @@ bool Resolve(cdp_t cdp, tcursnum number, TTarget& target, bool writing)
     } else {
         target.Cursor = FindCursor(cdp, number);
     }
+    if (target.Cursor && writing && target.Cursor->AsRead)
+        return Fail(cdp, KSE_NO_RIGHT);
     return target.Cursor == nullptr;
 }
 

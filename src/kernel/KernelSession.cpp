@@ -40,7 +40,7 @@ void CloseLogin(cdp_t cdp)
     cdp->ClientNumber = 0;
     cdp->Application.clear();
     cdp->ApplUuid = {};
-    cdp->InTransaction = false;
+    cdp->InTransaction = cdp->ReadOnlyTransaction = false;
     cdp->OpenCursors = 0;
     cdp->WriteLocks.clear();
     cdp->Properties.reset();
@@ -429,15 +429,16 @@ uint32_t Get_client_version()
     return (uint32_t(LUMRA_VERSION_MAJOR) << 24) | (uint32_t(LUMRA_VERSION_MINOR) << 16) | (uint32_t(LUMRA_VERSION_PATCH) << 8);
 }
 
-bool cd_Start_transaction(cdp_t cdp)
+bool cd_Start_transaction(cdp_t cdp, bool readOnly)
 {
     if (RequireLogin(cdp))
         return true;
     if (PQtransactionStatus(cdp->Conn) != PQTRANS_IDLE)
         return Fail(cdp, KSE_TRANSACTION_STATE);
-    if (Execute(cdp, "BEGIN"))
+    if (Execute(cdp, readOnly ? "BEGIN READ ONLY" : "BEGIN"))
         return true;
     cdp->InTransaction = true;
+    cdp->ReadOnlyTransaction = readOnly;
     return false;
 }
 
@@ -448,9 +449,12 @@ bool cd_Commit(cdp_t cdp)
     // COMMIT of a failed transaction rolls back and says so only in its tag.
     const bool failed = PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR;
     TPgResult result = Exec(cdp, "COMMIT");
+    // A COMMIT the server refused (a held cursor's rows failing) ended the
+    // transaction all the same.
+    if (PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE)
+        cdp->InTransaction = cdp->ReadOnlyTransaction = false;
     if (!result)
         return true;
-    cdp->InTransaction = false;
     if (failed || qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
         return Fail(cdp, KSE_TRANSACTION_STATE);
     return false;
@@ -460,7 +464,7 @@ bool cd_Roll_back(cdp_t cdp)
 {
     if (Execute(cdp, "ROLLBACK"))
         return true;
-    cdp->InTransaction = false;
+    cdp->InTransaction = cdp->ReadOnlyTransaction = false;
     return false;
 }
 

@@ -70,7 +70,10 @@ bool cd_Get_info(cdp_t cdp, TCdInfo& info);
 // Version of the kernel: major in bits 24-31, minor 16-23, release 8-15.
 uint32_t Get_client_version();
 
-bool cd_Start_transaction(cdp_t cdp);
+// A read-only transaction refuses every write, also inside the routines its
+// statements call (definer routines too), with error 184; a cursor declared
+// in it keeps the rows it computed there (see KernelCursors.h).
+bool cd_Start_transaction(cdp_t cdp, bool readOnly = false);
 bool cd_Commit(cdp_t cdp);
 bool cd_Roll_back(cdp_t cdp);
 

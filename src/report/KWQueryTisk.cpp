@@ -10,6 +10,7 @@
 #include "report/EnvelopePrint.h"
 #include "report/KDefiniceTisku.h"
 #include "report/Presentation.h"
+#include "report/PrintTransaction.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -283,9 +284,7 @@ QString TKWQueryTisk::DejCommandText()
         Chyba(QStringLiteral("TKWQueryTisk.DejCommandText:\r\nNelze sestavit CommandText, není zadán NazevDotazu."));
         return QString();
     }
-    TKSQLConnection* session = Spojeni();
-    QString text = QStringLiteral("SELECT * from ")
-        + (session ? ZdrojDotazuSestavy(*session, FPopis.NazevDotazu) : QuotedSQLIdent(FPopis.NazevDotazu));
+    QString text = TextDotazu();
     bool kdePridano = false;
     if (FPopis.Typ == tts_Objekt) {
         const QString id = Prn(QStringLiteral("PrnID")).toString();
@@ -301,6 +300,52 @@ QString TKWQueryTisk::DejCommandText()
     SetOrdered(!Order().isEmpty());
     SetFiltered(!Filter().isEmpty());
     return text;
+}
+
+QString TKWQueryTisk::TextDotazu() const
+{
+    TKSQLConnection* session = Spojeni();
+    return QStringLiteral("SELECT * from ")
+        + (session ? ZdrojDotazuSestavy(*session, FPopis.NazevDotazu) : QuotedSQLIdent(FPopis.NazevDotazu));
+}
+
+bool TKWQueryTisk::OtevriDotazSestavy()
+{
+    if (FPopis.NazevDotazu.isEmpty())
+        return false;
+    Close();
+    SetCommandText(TextDotazu());
+    return OtevriProTisk();
+}
+
+bool TKWQueryTisk::OtevriProTisk()
+{
+    if (!Connection())
+        SetConnection(Spojeni());
+    try {
+        ReadAsPrint(Connection(), [this] { Open(); }, [this] { return OdmitnutyZapis(); });
+        return true;
+    } catch (const EPrintWrite& e) {
+        Chyba(e.Message());
+        return false;
+    }
+}
+
+// Names what the print ran: the report, its query and the filter and sort
+// the user chose.
+QString TKWQueryTisk::OdmitnutyZapis() const
+{
+    QStringList casti{QStringLiteral("dotaz %1").arg(FPopis.NazevDotazu)};
+    const auto pojmenovana = [&](const QString& co, const QString& nazev) {
+        casti << (nazev.isEmpty() ? co : QStringLiteral("%1 „%2“").arg(co, nazev));
+    };
+    if (!FVyrazFiltr.isEmpty())
+        pojmenovana(QStringLiteral("filtr"), PopisFiltru);
+    if (!Order().isEmpty())
+        pojmenovana(QStringLiteral("setřídění"), PopisTrideni);
+    return QStringLiteral("Sestava „%1“ (%2) se při tisku pokusila zapisovat do databáze. Tisk data jen čte, "
+                          "proto nebyl proveden; nic nebylo změněno.")
+        .arg(FPopis.Nazev, casti.join(QStringLiteral(", ")));
 }
 
 // ---- The print variables ----------------------------------------------------
@@ -498,10 +543,7 @@ quint8 TKWQueryTisk::Vytiskni(const QString& pohled, TDataSet* queSez, QObject* 
     } else if (FPredatVlastniData) {
         if (CommandText().isEmpty())
             SetCommandText(DejCommandText());
-        if (!CommandText().isEmpty()) {
-            if (!Connection())
-                SetConnection(Spojeni());
-            Open();
+        if (!CommandText().isEmpty() && OtevriProTisk()) {
             Set_preview_type(2, okno);
             vytisknuto = Print_view(pohled, this, -1, -1, vysledek);
         }

@@ -37,7 +37,10 @@ enum TTypSestavy { tts_Prehled = 3, tts_Objekt = 4, tts_Special = 5 };
 // or writes a PDF through the report engine; afterwards the server's print
 // variables are back at their defaults, whatever happened. Every value the
 // statements take is bound; the rights expression and the pre-print command
-// are the report's own texts (only who configures reports writes them).
+// are the report's own texts (only top administrators and developers write
+// them). The report's query, filter and sort, which a print administrator
+// may write, are read as a print (ReadAsPrint): they read with the
+// printing user's rights and may write nothing.
 class TKWQueryTisk : public TKWQuery {
     Q_OBJECT
 public:
@@ -79,6 +82,10 @@ public:
     // read as a derived table under its name, else the server's table or
     // view), the printed object and the filter.
     QString DejCommandText();
+    // The report's stored query alone, opened as a print opens it (the
+    // columns a filter of it is written over); false without a query, or
+    // when it tried to write (told to the user).
+    bool OtevriDotazSestavy();
     // The statement that sends every print variable, and its values.
     QString TextNastaveni() const;
     TKSQLArgs HodnotyNastaveni() const;
@@ -113,6 +120,11 @@ private:
     void ZalogujTisk();
     void Uklid(int jazyk);
     QString TextSestavy(const QString& column);
+    QString TextDotazu() const;
+    // Opens the command as a print (ReadAsPrint); false when it tried to
+    // write, which the user is told.
+    bool OtevriProTisk();
+    QString OdmitnutyZapis() const;
 
     TPopisTiskSestavy FPopis;
     bool FPredatVlastniData = true;

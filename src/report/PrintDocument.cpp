@@ -14,16 +14,24 @@ TPrintDocument::TPrintDocument(const QString& view, TDataSet* data, TSQLQuovaCon
     : FConnection(connection)
 {
     QString name;
-    FView = ReadPrintView(TStoredViews::IsReference(view, name) ? TStoredViews(connection).ViewText(name) : view);
+    const bool stored = TStoredViews::IsReference(view, name);
+    FView = ReadPrintView(stored ? TStoredViews(connection).ViewText(name) : view);
     ReadParts(FView);
     FRows = std::make_unique<TPrintRows>(data, connection, FView.Query);
-    QStringList fields;
-    if (TDataSet* rows = FRows->DataSet())
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            fields << rows->Fields()[i]->FieldName();
-    FLayout = std::make_unique<TPrintLayout>(FView, FParts);
-    FLayout->Bind(fields, [this](const QString& variable, QString& value) { return ClientVariable(variable, value); });
-    FRows->Evaluate(FLayout->ServerExpressions());
+    const auto expressionsOf = [this](const QStringList& fields) {
+        FLayout = std::make_unique<TPrintLayout>(FView, FParts);
+        FLayout->Bind(fields, [this](const QString& variable, QString& value) { return ClientVariable(variable, value); });
+        return FLayout->ServerExpressions();
+    };
+    FRows->Open(expressionsOf, [&] { return RefusedWrite(stored ? name : FView.Name); });
+}
+
+QString TPrintDocument::RefusedWrite(const QString& name) const
+{
+    const QString query = FView.Query.isEmpty() ? QString() : QStringLiteral(" (dotaz %1)").arg(FView.Query);
+    return QStringLiteral("Pohled tisku „%1“%2 se při tisku pokusil zapisovat do databáze. Tisk data jen čte, "
+                          "proto nebyl proveden; nic nebylo změněno.")
+        .arg(name.trimmed(), query);
 }
 
 TPrintDocument::~TPrintDocument() = default;

@@ -16,7 +16,8 @@ class TSQLQuovaConnection;
 // One print: the view (a text, or "* name" of a stored one) read with the
 // stored parts its sub-views name, its rows opened and its values bound,
 // ready to be drawn on any paged device as often as asked (a preview
-// draws again at every change). Raises EPrintView, or the database layer's
+// draws again at every change). Raises EPrintView, EPrintWrite (its
+// server statements wrote, see ReadAsPrint), or the database layer's
 // exceptions, in Czech.
 class TPrintDocument {
 public:
@@ -35,6 +36,8 @@ public:
 private:
     void ReadParts(const TPrintView& view);
     bool ClientVariable(const QString& name, QString& value) const;
+    // The message of a write that the print's read-only transaction refused.
+    QString RefusedWrite(const QString& name) const;
 
     TSQLQuovaConnection* FConnection;
     TPrintView FView;

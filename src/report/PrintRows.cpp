@@ -5,19 +5,21 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/PrintExpression.h"
+#include "report/PrintTransaction.h"
 #include "report/PrintViewReader.h"
 #include "report/StoredViews.h"
 
 TPrintRows::TPrintRows(TDataSet* data, TSQLQuovaConnection* connection, const QString& storedQuery)
-    : FConnection(connection)
+    : FConnection(connection), FStoredQuery(storedQuery)
 {
     if (data) {
         if (!data->Active())
             throw EPrintView(QStringLiteral("Data tisku nejsou otevřena."));
         FRead = data;
-    } else if (!storedQuery.isEmpty()) {
-        FRead = &OpenOwn(FStored, TStoredViews(connection).QueryText(storedQuery), nullptr);
-    } else {
+        // The expressions are evaluated where the rows' query runs.
+        if (auto* query = qobject_cast<TSQLQuovaDataSet*>(data))
+            FConnection = query->Connection();
+    } else if (storedQuery.isEmpty()) {
         FDetail = false;
     }
 }
@@ -52,6 +54,31 @@ std::vector<int> AllOf(const QStringList& expressions)
 
 } // namespace
 
+// Rows handed in need the server only for their expressions: without any,
+// nothing runs there.
+void TPrintRows::Open(const TExpressionsOf& expressionsOf, const std::function<QString()>& refused)
+{
+    if (FRead || FStoredQuery.isEmpty()) {
+        const QStringList expressions = expressionsOf(FieldNames());
+        if (!expressions.isEmpty())
+            ReadAsPrint(FConnection, [&] { Evaluate(expressions); }, refused);
+        return;
+    }
+    ReadAsPrint(FConnection, [&] {
+        FRead = &OpenOwn(FStored, TStoredViews(FConnection).QueryText(FStoredQuery), nullptr);
+        Evaluate(expressionsOf(FieldNames()));
+    }, refused);
+}
+
+QStringList TPrintRows::FieldNames() const
+{
+    QStringList fields;
+    if (FRead)
+        for (int i = 0; i < FRead->FieldCount(); ++i)
+            fields << FRead->Fields()[i]->FieldName();
+    return fields;
+}
+
 void TPrintRows::Evaluate(const QStringList& expressions)
 {
     if (expressions.isEmpty())
@@ -60,15 +87,11 @@ void TPrintRows::Evaluate(const QStringList& expressions)
         FRead = &OpenOwn(FEvaluated, ExpressionSelect(QString(), expressions), nullptr);
         return;
     }
-    QStringList fields;
-    for (int i = 0; i < FRead->FieldCount(); ++i)
-        fields << FRead->Fields()[i]->FieldName();
+    const QStringList fields = FieldNames();
     std::vector<int> ofRow, once;
     for (int i = 0; i < expressions.size(); ++i)
         (ReadsRow(expressions[i], fields) ? ofRow : once).push_back(i);
     auto* query = qobject_cast<TSQLQuovaDataSet*>(FRead);
-    if (query)
-        FConnection = query->Connection();
     if (!once.empty())
         OpenOwn(FOnce, SelectOf(QString(), expressions, once), nullptr);
     if (ofRow.empty())

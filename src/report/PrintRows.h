@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TDataSet;
@@ -17,16 +18,21 @@ class TSQLQuovaDataSet;
 // the server evaluates them with the rows, never once per row and item;
 // those that read nothing of the row (the firm's name of a report header)
 // are evaluated once by a statement of their own, and so are all of them
-// without rows.
+// without rows. Whatever the print runs on the server runs as a print
+// (ReadAsPrint): in a read-only transaction, its rows kept.
 class TPrintRows {
 public:
+    using TExpressionsOf = std::function<QStringList(const QStringList& fields)>;
+
     TPrintRows(TDataSet* data, TSQLQuovaConnection* connection, const QString& storedQuery);
     ~TPrintRows();
     TPrintRows(const TPrintRows&) = delete;
     TPrintRows& operator=(const TPrintRows&) = delete;
 
-    // Reads the rows with the expressions as the fields ExpressionField(i).
-    void Evaluate(const QStringList& expressions);
+    // Opens the rows and reads them with the server expressions that
+    // expressionsOf gives for their fields, as the fields ExpressionField(i);
+    // a refused write raises EPrintWrite with the text of refused.
+    void Open(const TExpressionsOf& expressionsOf, const std::function<QString()>& refused);
 
     // The dataset to read, open; null when nothing is read.
     TDataSet* DataSet() const { return FRead; }
@@ -43,9 +49,12 @@ public:
     static QString ExpressionSelect(const QString& rows, const QStringList& expressions);
 
 private:
+    QStringList FieldNames() const;
+    void Evaluate(const QStringList& expressions);
     TSQLQuovaDataSet& OpenOwn(std::unique_ptr<TSQLQuovaDataSet>& own, const QString& text, const TParams* params);
 
     TSQLQuovaConnection* FConnection;
+    QString FStoredQuery;
     std::unique_ptr<TSQLQuovaDataSet> FStored;
     std::unique_ptr<TSQLQuovaDataSet> FEvaluated;
     std::unique_ptr<TSQLQuovaDataSet> FOnce;

@@ -321,6 +321,69 @@ TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
     }
 }
 
+// A cursor opened in a read-only transaction runs its query in it alone: a
+// write its rows call is refused (184), in the first window as at the
+// commit that computes the rest of them, and the transaction is over then;
+// after the commit its records are the rows as read there (a change of its
+// table no longer shows), it writes nothing and opens no subcursor (163).
+TEST_F(KernelCursors, ACursorOfAReadOnlyTransactionKeepsItsRows)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE denik (k text)"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION zapis(k text) RETURNS text LANGUAGE plpgsql SECURITY DEFINER AS "
+                                "$$BEGIN INSERT INTO denik VALUES (k); RETURN k; END$$"));
+    const auto refused = [this](const char* select) {
+        SCOPED_TRACE(select);
+        ASSERT_FALSE(cd_Start_transaction(Cdp, true));
+        tcursnum cursor = NOOBJECT;
+        if (!cd_Open_cursor_direct(Cdp, QString::fromUtf8(select), cursor)) {
+            trecnum count = 0;
+            EXPECT_TRUE(cd_Rec_cnt(Cdp, cursor, count));
+        }
+        EXPECT_EQ(cd_Sz_error(Cdp), KSE_READ_ONLY);
+        if (cursor != NOOBJECT)
+            cd_Close_cursor(Cdp, cursor);
+        cd_Roll_back(Cdp);
+        EXPECT_FALSE(cd_Start_transaction(Cdp)) << "the transaction is over";
+        EXPECT_FALSE(cd_Commit(Cdp));
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM denik"), QStringLiteral("0"));
+    };
+    refused("SELECT kod, zapis(kod) FROM zbozi");
+    // Past the first window: the commit makes the rest of the rows.
+    ASSERT_FALSE(CreateTable("rady", "i integer", "(i) SELECT generate_series(1, 200)"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION zapis_u(i integer) RETURNS integer LANGUAGE plpgsql AS "
+                                "$$BEGIN IF i = 150 THEN INSERT INTO denik VALUES ('150'); END IF; RETURN i; END$$"));
+    ASSERT_FALSE(cd_Start_transaction(Cdp, true));
+    tcursnum late = 0;
+    ASSERT_FALSE(cd_Open_cursor_direct(Cdp, QStringLiteral("SELECT i, zapis_u(i) FROM rady"), late)) << cd_Sz_error(Cdp);
+    EXPECT_TRUE(cd_Commit(Cdp));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_READ_ONLY);
+    cd_Close_cursor(Cdp, late);
+    EXPECT_FALSE(cd_Start_transaction(Cdp)) << "the transaction is over";
+    EXPECT_FALSE(cd_Commit(Cdp));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM denik"), QStringLiteral("0"));
+
+    ASSERT_FALSE(cd_Start_transaction(Cdp, true));
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY kod");
+    EXPECT_EQ(Read(cursor, 2).Mnozstvi, 3);
+    ASSERT_FALSE(cd_Commit(Cdp));
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE zbozi SET mnozstvi = 31 WHERE kod = 'C'"));
+    EXPECT_EQ(Read(cursor, 2).Mnozstvi, 3) << "the row as read";
+    EXPECT_EQ(Read(cursor, 3).Kod, QStringLiteral("D"));
+    d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_FALSE(descriptor->updatable);
+    release_table_d(descriptor);
+    const int32_t quantity = 32;
+    const t_column_val_descr edit[] = {{2, &quantity, 4}};
+    EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 2, 1, edit));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+    tcursnum sub = 0;
+    EXPECT_TRUE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("kod = 'C'"), sub));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_TRANSACTION_STATE);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'C'"), QStringLiteral("31"));
+}
+
 // A view that takes updates is written like a table: by itself (a simple
 // view, those of its columns that are columns of its table) or through its
 // INSTEAD OF triggers; it takes inserts when it says so. A view that takes

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,16 @@ const QString ListingView = QStringLiteral(
     "BACKGROUND *13948116\r\n"
     "LTEXT \"\"20,0,5 677 2 65536 0\r\nPANE DFOOTER\r\nBACKGROUND *13948116\r\n"
     "\r\nLTEXT 21,0,2 677 1 7 0\r\n\r\nPANE REPORTFOOTER\r\n\r\nEND");
+
+// A view of the rows' name, a value of the server and the customer.
+QString ValueView(const char* value)
+{
+    return QStringLiteral("`x` CURSORVIEW 0 0 677 713\r\nFONT 8 238 34 \"Arial\"\r\nBEGIN\r\n"
+                          " LTEXT 1,0,0 300 14 0 0\r\n  VALUE _ NAZEV _\r\n"
+                          " LTEXT 2,330,0 170 14 0 0\r\n  VALUE _ %1 _\r\n"
+                          " LTEXT 3,500,0 100 14 0 0\r\n  VALUE _ upper(ODBERATEL) _\r\nEND\r\n")
+        .arg(QString::fromUtf8(value));
+}
 
 } // namespace
 
@@ -325,8 +336,10 @@ TEST_F(PrintOutputTest, WithoutADatasetTheViewsStoredQueryGivesTheRows)
 TEST_F(PrintOutputTest, ServerValuesCostNoStatementPerRow)
 {
     // The server values come with the rows, so the login's round trips
-    // (the parts read, the evaluating statement and its windows of rows:
-    // 2 rows fit the first, 75 need one more) do not grow row by row.
+    // (the parts read, the print's read-only transaction, the evaluating
+    // statement, described at its first open, and its windows of rows,
+    // read on the login's own connection: 2 rows fit the first, 75 need one
+    // more) do not grow row by row.
     auto trips = [&](const char* condition) {
         data.Close();
         data.SetCommandText(QStringLiteral("SELECT * FROM TTISKY WHERE %1 ORDER BY MENA, DRUH, NAZEV")
@@ -337,21 +350,56 @@ TEST_F(PrintOutputTest, ServerValuesCostNoStatementPerRow)
     };
     trips("CASTKA < 3"); // the first print reads what the session then keeps
     const int few = trips("CASTKA < 3");
-    EXPECT_LE(trips("CASTKA > 0"), few + 1);
+    EXPECT_LE(trips("CASTKA > 0"), few + 2);
     EXPECT_EQ(pages, 2);
 }
 
 TEST_F(PrintOutputTest, AServerValueThatReadsNoRowIsEvaluatedOnce)
 {
-    // The next number of a sequence beside each row: the server gives it
-    // once for the whole print (one row or none asks for it), not row by row.
+    // A random number beside each row: the server gives it once for the
+    // whole print (one row or none asks for it), not row by row, so every
+    // row shows the same one.
+    const QString text = Print(TPrintDirection::File, dir.filePath(QStringLiteral("poradi.pdf")),
+                               ValueView("to_char(random() * 1000000000, 'FM000000000')"));
+    const QRegularExpression row(QStringLiteral("žluťoučký kůň\\s+(\\d{9})\\s+MODRÁSEK S.R.O."));
+    QSet<QString> numbers;
+    int rows = 0;
+    for (auto match = row.globalMatch(text); match.hasNext(); ++rows)
+        numbers.insert(match.next().captured(1));
+    EXPECT_EQ(rows, 75) << text.toStdString();
+    EXPECT_EQ(numbers.size(), 1) << text.toStdString();
+}
+
+TEST_F(PrintOutputTest, APrintsServerValuesWriteNothing)
+{
+    // The next number of a sequence and a routine that writes as its owner
+    // (the superuser's login prints): refused, with or without a row to
+    // read, and whatever they would write stays as it was.
     ASSERT_FALSE(test::Sql(Branch->Admin(), "CREATE SEQUENCE TISK_PORADI START 501"));
-    const QString view = QStringLiteral("`x` CURSORVIEW 0 0 677 713\r\nFONT 8 238 34 \"Arial\"\r\nBEGIN\r\n"
-                                        " LTEXT 1,0,0 300 14 0 0\r\n  VALUE _ NAZEV _\r\n"
-                                        " LTEXT 2,400,0 100 14 0 0\r\n  VALUE _ nextval('TISK_PORADI') _\r\n"
-                                        " LTEXT 3,500,0 100 14 0 0\r\n  VALUE _ upper(ODBERATEL) _\r\nEND\r\n");
-    const QString text = Print(TPrintDirection::File, dir.filePath(QStringLiteral("poradi.pdf")), view);
-    const QString number = test::SqlValue(Branch->Admin(), "SELECT last_value FROM TISK_PORADI");
-    EXPECT_EQ(number, QStringLiteral("501"));
-    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("žluťoučký kůň\\s+501\\s+MODRÁSEK S.R.O."))), 75) << text.toStdString();
+    ASSERT_FALSE(test::Sql(Branch->Admin(), "CREATE FUNCTION tisk_zapis(n text) RETURNS text LANGUAGE plpgsql "
+                                            "SECURITY DEFINER AS $$BEGIN INSERT INTO ttisky (nazev) VALUES (n); "
+                                            "RETURN n; END$$"));
+    const char* const values[] = {"nextval('TISK_PORADI')", "tisk_zapis('zapsáno')", "tisk_zapis(NAZEV)"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        Set_printer(0, 9999999, 1, 9999, int(TPrintDirection::File), 0, 999);
+        presentation().SetPdfFile(dir.filePath(QStringLiteral("zapis.pdf")));
+        TPrintViewResult result;
+        EXPECT_FALSE(Print_view(ValueView(value), &data, -1, -1, result));
+        EXPECT_EQ(presentation().LastError(), "Pohled tisku „x“ se při tisku pokusil zapisovat do databáze. Tisk "
+                                              "data jen čte, proto nebyl proveden; nic nebylo změněno.");
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("zapis.pdf"))));
+        EXPECT_FALSE(connection->InTransaction());
+    }
+    EXPECT_EQ(test::SqlValue(Branch->Admin(), "SELECT last_value || ' ' || is_called FROM TISK_PORADI"), "501 false");
+    EXPECT_EQ(test::SqlValue(Branch->Admin(), "SELECT count(*) FROM ttisky"), "75");
+    // The next print of the connection goes on as ever.
+    EXPECT_TRUE(Print(TPrintDirection::File, dir.filePath(QStringLiteral("dale.pdf"))).contains("Měna EUR"));
+    // Inside a transaction that may write, a print cannot read as a print.
+    connection->StartTransaction();
+    TPrintViewResult result;
+    EXPECT_FALSE(Print_view(ValueView("upper(NAZEV)"), &data, -1, -1, result));
+    EXPECT_EQ(presentation().LastError(), "Tisk nelze spustit uprostřed neukončené transakce.");
+    EXPECT_TRUE(connection->InTransaction());
+    connection->Rollback();
 }

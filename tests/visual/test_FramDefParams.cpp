@@ -1,9 +1,11 @@
 // The filter parameters that pick a period or an object: their controls,
 // the values the report query left in the print variables as their start,
-// and their choice sent back bound with the names in the filter's words.
+// and their choice sent back bound with the names in the filter's words;
+// defaults that would write.
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KEdit.h"
 #include "visual/controls/KEditMzdObdobi.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/report/FramDefParams.h"
@@ -60,4 +62,25 @@ TEST_F(FramDefParamsTest, PeriodsAndObjectsArePickedAndSent)
     const QString popis = Server("PrnClob");
     EXPECT_TRUE(popis.contains(QStringLiteral("Odběratel = ") + nazevFirmy)) << popis.toStdString();
     EXPECT_TRUE(popis.contains(QStringLiteral("Účetní období = ") + ucetni->currentText())) << popis.toStdString();
+}
+
+// A default is the report's SQL, which a print administrator may write, run
+// on the login of whoever prints: one that writes is refused with its
+// parameter named and writes nothing; the others take their defaults.
+TEST_F(FramDefParamsTest, ADefaultThatWritesIsRefusedAndTheOthersStay)
+{
+    const QString pred = Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Z výchozí hodnoty'");
+    TFrameDefParams frame;
+    frame.SetDefinice(QStringLiteral("[PrnBigInt1]\nCaption=Nový objekt\nDefault=CREATE_OBJCT('OBSLPS', 'Z výchozí hodnoty')\n"
+                                     "[PrnBigInt2]\nCaption=Počet\nDefault=40 + 2\n"));
+    const auto& p = frame.Parametry();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(qobject_cast<TKEdit*>(p[0].Ovladac)->text(), "");
+    EXPECT_EQ(qobject_cast<TKEdit*>(p[1].Ovladac)->text(), "42");
+    ASSERT_FALSE(interaction->Requests().empty());
+    EXPECT_EQ(interaction->Requests().front().Text,
+              "Výchozí hodnota parametru „Nový objekt“ (PRNBIGINT1) se pokusila zapisovat do databáze. Tisk data jen "
+              "čte, proto nebyla použita; nic nebylo změněno.");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Z výchozí hodnoty'"), pred);
+    EXPECT_FALSE(Session()->InTransaction());
 }

@@ -1,10 +1,14 @@
 // The report query over a branch: the description of a TDEFPR row, the
 // guards of a print, the rights expression, the pre-print command, the
 // print language, the print variables sent (the exact statement, run) and
-// reset on every road, a PDF written and read back, the print log.
+// reset on every road, a PDF written and read back, the print log, and a
+// print administrator's SQL that may write nothing on the printer's login.
 #include "common/PdfText.h"
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/support/TMemDataSet.h"
+#include "report/KDefiniceTisku.h"
 #include "report/KWQueryTisk.h"
 #include "report/Presentation.h"
 #include "visual/support/VisualFixture.h"
@@ -284,4 +288,119 @@ TEST_F(KWQueryTiskTest, AnObjectsPrintIsLogged)
     EXPECT_EQ(Server("(SELECT MESSAGE_OBJES || '|' || ROUTINE_OBJES || '|' || EXCODE_OBJES FROM TOBJES "
                      "WHERE ID_OBJCT_OBJES = 990010 ORDER BY ID_OBJES DESC LIMIT 1)"),
               "Sestava T-LOG|T-LOG|PRINT");
+}
+
+// A print administrator's SQL runs on the login of whoever prints. He stores
+// a report's query, a filter, a sort and a view that copy the text of an
+// object only the top administrator reads into an object of his own (or
+// send it to him as a server event); the top administrator prints them. Each
+// print is refused with the report, filter or view named, the hidden text
+// goes nowhere, and the next print of the session goes on.
+TEST_F(KWQueryTiskTest, APrintAdministratorsSqlWritesNothingOnThePrintersLogin)
+{
+    test::PgPrikazy(Admin, QStringLiteral(
+        "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, TEXT_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+        "(990050, 'OB', 'Skrytý', 'TAJNÉ-119', ''), (990051, 'OB', 'Tištěný objekt', NULL, 'R') ON CONFLICT DO NOTHING;"
+        "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = %1").arg(idUzivatele));
+    qint64 idSpravce = 0;
+    const QString login = Branch->CreateUser(QStringLiteral("tisk"), Heslo, QString(), &idSpravce);
+    test::Pg(Admin, QStringLiteral("UPDATE TUZIVA SET PRINT_ADMIN_UZIVA = true WHERE ID_UZIVA = %1").arg(idSpravce));
+    std::unique_ptr<TKSQLConnection> spravce = test::NoveSpojeni(Db->ServerName(), login, Heslo);
+    spravce->SetApplication(Branch->Application());
+    spravce->SetConnected(true);
+    ASSERT_TRUE(spravce->Connected());
+    const QString skryte = QStringLiteral("SET :Result = (SELECT count(*) FROM TOBJCT WHERE TEXT_OBJCT = 'TAJNÉ-119')");
+    ASSERT_EQ(spravce->DejSQLInt(skryte), 0);
+    ASSERT_EQ(Session().DejSQLInt(skryte), 1);
+    ASSERT_FALSE(test::Sql(spravce->Handle(), "LISTEN \"lumra:T119UNIK\""));
+
+    const QString tajne = QStringLiteral("(SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = 990050)");
+    const QString unik = QStringLiteral("CREATE_OBJCT('OBSLPS', %1, %2)").arg(tajne).arg(idSpravce);
+    const QString tisteny = QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT AS NAZEV FROM TOBJCT WHERE ID_OBJCT = 990051");
+    UlozObjektSestavy(*spravce, "T_DUTOK", KategorieDotazu,
+                      QStringLiteral("SELECT ID_OBJCT, NAZEV_OBJCT AS NAZEV, %1 AS UNIK FROM TOBJCT WHERE ID_OBJCT = 990051")
+                          .arg(unik));
+    UlozObjektSestavy(*spravce, "T_DCISTY", KategorieDotazu, tisteny);
+    UlozObjektSestavy(*spravce, "T_DUDAL", KategorieDotazu,
+                      tisteny + QStringLiteral(" AND CAST(invoke_event('T119UNIK', %1) AS varchar(10)) = ''").arg(tajne));
+    UlozObjektSestavy(*spravce, "T_PUTOK", KategoriePohledu,
+                      QStringLiteral("`T_PUTOK` CURSORVIEW 0 0 677 100\nBEGIN\n LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV _\n"
+                                     " LTEXT 2,300,0 300 14 0 0\n  VALUE _ CREATE_OBJCT('OBSLPS', (SELECT TEXT_OBJCT FROM "
+                                     "TOBJCT WHERE ID_OBJCT = ID_OBJCT - ID_OBJCT + 990050), %1) _\nEND")
+                          .arg(idSpravce));
+    UlozFiltrDotazu(*spravce, "T_DCISTY", QString(), "Únik", unik + QStringLiteral(" > 0"));
+    UlozSortDotazu(*spravce, "T_DCISTY", QString(), "Podle úniku", QStringLiteral("(SELECT %1)").arg(unik));
+    const struct {
+        const char* id;
+        const char* nazev;
+        const char* dotaz;
+        const char* pohled;
+    } sestavy[] = {{"T-U1", "Únik dotazem", "T_DUTOK", nullptr}, {"T-U2", "Čistá sestava", "T_DCISTY", nullptr},
+                   {"T-U3", "Únik pohledem", "T_DCISTY", "T_PUTOK"}, {"T-U4", "Únik událostí", "T_DUDAL", nullptr}};
+    for (const auto& s : sestavy) {
+        TDefiniceTisku definice;
+        definice.Id = QString::fromUtf8(s.id);
+        definice.KodTridy = QStringLiteral("OB");
+        definice.Nazev = QString::fromUtf8(s.nazev);
+        definice.Typ = tdp_Doklad;
+        definice.Dotaz = QString::fromUtf8(s.dotaz);
+        definice.Pohled = QString::fromUtf8(s.pohled);
+        VlozDefiniciTisku(*spravce, definice);
+    }
+
+    const QString odmitnuto = QStringLiteral(" se při tisku pokusila zapisovat do databáze. Tisk data jen čte, proto "
+                                             "nebyl proveden; nic nebylo změněno.");
+    struct Case {
+        const char* sestava;
+        const char* filtr;
+        const char* trideni;
+        QString zprava;
+    };
+    const Case cases[] = {
+        {"T-U1", nullptr, nullptr, "Sestava „Únik dotazem“ (dotaz T_DUTOK)" + odmitnuto},
+        {"T-U2", "Únik", nullptr, "Sestava „Čistá sestava“ (dotaz T_DCISTY, filtr „Únik“)" + odmitnuto},
+        {"T-U2", nullptr, "Podle úniku", "Sestava „Čistá sestava“ (dotaz T_DCISTY, setřídění „Podle úniku“)" + odmitnuto},
+        {"T-U3", nullptr, nullptr, "Pohled tisku „T_PUTOK“ se při tisku pokusil zapisovat do databáze. Tisk data jen "
+                                   "čte, proto nebyl proveden; nic nebylo změněno."},
+        {"T-U4", nullptr, nullptr, "Sestava „Únik událostí“ (dotaz T_DUDAL)" + odmitnuto},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zprava.toStdString());
+        TKWQueryTisk query;
+        query.SetIdDefPrint(c.sestava);
+        query.SetPrnID("990051");
+        if (c.filtr) {
+            query.SetVyrazFiltr(Session().DejSQLStr("SET :Result = (SELECT DEFINICE_DEFPF FROM TDEFPF WHERE NAZEV_DEFPF = :<N)",
+                                                    QString(), {SQLArgText("N", QString::fromUtf8(c.filtr))}));
+            query.PopisFiltru = QString::fromUtf8(c.filtr);
+        }
+        if (c.trideni) {
+            query.SetOrder(Session().DejSQLStr("SET :Result = (SELECT DEFINICE_DEFPS FROM TDEFPS WHERE NAZEV_DEFPS = :<N)",
+                                               QString(), {SQLArgText("N", QString::fromUtf8(c.trideni))}));
+            query.PopisTrideni = QString::fromUtf8(c.trideni);
+        }
+        EXPECT_EQ(query.Tiskni(nullptr, false, c.sestava == QLatin1String("T-U3") ? QString() : Pohled, nullptr, false), 0);
+        EXPECT_TRUE(Chyby().contains(c.zprava)) << Chyby().join(u'\n').toStdString();
+        EXPECT_FALSE(Session().InTransaction());
+        EXPECT_EQ(Server("PrnID"), "") << "the print variables are back";
+    }
+    // The filter editor of the report manager opens the query as a print does.
+    TKWQueryTisk dotaz;
+    dotaz.SetIdDefPrint("T-U1");
+    const qsizetype zprav = Chyby().size();
+    EXPECT_FALSE(dotaz.OtevriDotazSestavy());
+    EXPECT_EQ(Chyby().mid(zprav), QStringList{cases[0].zprava});
+
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'TAJNÉ-119'"), "0");
+    ASSERT_FALSE(test::Sql(spravce->Handle(), "SELECT 1"));
+    PQconsumeInput(spravce->Handle()->Conn);
+    PGnotify* udalost = PQnotifies(spravce->Handle()->Conn);
+    EXPECT_EQ(udalost, nullptr) << udalost->extra;
+    PQfreemem(udalost);
+
+    TKWQueryTisk cisty;
+    cisty.SetIdDefPrint("T-U2");
+    cisty.SetPrnID("990051");
+    ASSERT_EQ(cisty.Tiskni(nullptr, false, Pohled, nullptr, false), 1);
+    EXPECT_TRUE(test::PdfText(TPresentation::Current().LastFile()).contains("Tištěný objekt"));
 }

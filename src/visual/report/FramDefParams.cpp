@@ -5,6 +5,7 @@
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
+#include "report/PrintTransaction.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboObdobi.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <functional>
 #include <QVBoxLayout>
 
 namespace {
@@ -203,21 +205,35 @@ void TFrameDefParams::NastavVychozi(const TParametr& parametr)
         return;
     const QString text = TextVychoziHodnoty(p);
     const TKSQLArgs args = HodnotyVychoziHodnoty(p);
-    try {
+    // The default is the report's SQL, which a print administrator may have
+    // written: it is read as a print reads, and the control takes it after.
+    std::function<void()> nastav;
+    const auto cti = [&] {
         if (auto* datum = qobject_cast<TKSpecialDatePicker*>(parametr.Ovladac))
-            datum->SetDateTime(session->DejSQLDateTime(text, 0, args));
+            nastav = [datum, v = session->DejSQLDateTime(text, 0, args)] { datum->SetDateTime(v); };
         else if (auto* box = qobject_cast<TKCheckBox*>(parametr.Ovladac))
-            box->setChecked(session->DejSQLBool(text, false, args));
+            nastav = [box, v = session->DejSQLBool(text, false, args)] { box->setChecked(v); };
         else if (auto* combo = qobject_cast<TKComboCiselnik*>(parametr.Ovladac))
-            combo->SetHodnota(session->DejSQLStr(text, QString(), args));
+            nastav = [combo, v = session->DejSQLStr(text, QString(), args)] { combo->SetHodnota(v); };
         else if (auto* obdobi = qobject_cast<TKCustomComboObdobi*>(parametr.Ovladac))
-            NastavObdobi(*obdobi, session->DejSQLInt(text, 0, args));
+            nastav = [obdobi, v = session->DejSQLInt(text, 0, args)] { NastavObdobi(*obdobi, v); };
         else if (auto* mzdove = qobject_cast<TKEditMzdObdobi*>(parametr.Ovladac))
-            mzdove->SetNrmMzdObdobi(session->DejSQLInt(text, 0, args));
+            nastav = [mzdove, v = session->DejSQLInt(text, 0, args)] { mzdove->SetNrmMzdObdobi(v); };
         else if (auto* objekt = qobject_cast<TKEditObjekt*>(parametr.Ovladac))
-            objekt->SetIdObjektu(VychoziText(*session, p, text, args));
+            nastav = [objekt, v = VychoziText(*session, p, text, args)] { objekt->SetIdObjektu(v); };
         else if (auto* edit = qobject_cast<TKEdit*>(parametr.Ovladac))
-            edit->setText(VychoziText(*session, p, text, args));
+            nastav = [edit, v = VychoziText(*session, p, text, args)] { edit->setText(v); };
+    };
+    try {
+        ReadAsPrint(session, cti, [&] {
+            return QStringLiteral("Výchozí hodnota parametru „%1“ (%2) se pokusila zapisovat do databáze. Tisk data "
+                                  "jen čte, proto nebyla použita; nic nebylo změněno.")
+                .arg(p.Popisek, p.Promenna);
+        });
+        if (nastav)
+            nastav();
+    } catch (const EPrintWrite& e) {
+        TAppContext::Current().UserInteraction().MessageDlg(e.Message(), TMsgDlgType::mtError, mbOK);
     } catch (std::exception&) {
         TAppContext::Current().UserInteraction().MessageDlg(
             QStringLiteral("%1 - nepodařilo se načíst Default (%2)").arg(p.Promenna, p.Vychozi), TMsgDlgType::mtError, mbOK);

@@ -794,12 +794,7 @@ int TFormTiskManazer::VybranyTyp() const
 
 bool TFormTiskManazer::OtevriTiskovyDotaz()
 {
-    if (FQuePrint->GetNazevDotazu().isEmpty())
-        return false;
-    FQuePrint->Close();
-    FQuePrint->SetCommandText(QStringLiteral("SELECT * from ") + ZdrojDotazuSestavy(Session(), FQuePrint->GetNazevDotazu()));
-    FQuePrint->Open();
-    return true;
+    return FQuePrint->OtevriDotazSestavy();
 }
 
 // The print builds its own statement again, with the object and the filter.
