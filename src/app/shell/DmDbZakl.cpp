@@ -69,6 +69,9 @@ TDbZakl::~TDbZakl()
     TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
         FUserLumra->Finalizace();
+    // Undone in the reverse order of creation: the login came last, so its
+    // datasets close while the user, settings and dictionary they use live.
+    FSession->SetConnected(false);
     FUserLumra.reset();
     FGlobInfo.reset();
     FSlovnik.reset();

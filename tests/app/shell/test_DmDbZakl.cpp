@@ -5,6 +5,7 @@
 #include "app/shell/KOleDataObject.h"
 #include "visual/bars/TKTBImageList.h"
 #include "app/shell/support/ShellFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
@@ -199,6 +200,24 @@ TEST_F(DmDbZaklTest, ModuleRowsFillTheRegisteredDescriptors)
     EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("SWM"))->Povolen());
     EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("XYZ"))->Povolen());
     EXPECT_TRUE(DejPopiskuModulu(QStringLiteral("XYZ"))->Nazev().isEmpty());
+}
+
+// A run that ends with a query of the login still open (a start refused
+// after the login): the query closes while the user it tells of its
+// cursors still lives.
+TEST_F(DmDbZaklTest, ARunEndingWithAnOpenQueryClosesItBeforeTheUserGoes)
+{
+    TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
+    dbZakl.WDbLumravia().SetApplication(Branch->Application());
+    dbZakl.WDbLumravia().SetConnected(true);
+    auto* dotaz = new TKWQuery(&dbZakl.WDbLumravia());
+    dotaz->SetConnection(&dbZakl.WDbLumravia());
+    dotaz->SetCommandText(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA"));
+    dotaz->Open();
+    int zavreni = 0;
+    dbZakl.UserLumra().OnVypisPocKursoru = [&zavreni](TObject*) { ++zavreni; };
+    context.Context().Remove<TDbZakl>();
+    EXPECT_EQ(zavreni, 1);
 }
 
 TEST_F(DmDbZaklTest, ClientLogLinesReachTheWindowOnlyWhileSwitchedOn)
