@@ -271,6 +271,38 @@ TEST_F(AktualizaceVetvePravaTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps
     cd_Logout(uzivatel);
 }
 
+// A step behind a reader of the branch (an open transaction of another
+// login) gives up after the lock wait: the administrator learns who keeps
+// it waiting and since when, and may end them; then the step runs.
+TEST_F(AktualizaceVetvePravaTest, AStepBehindAReaderNamesItAndRunsOnceItIsEnded)
+{
+    const QString login = Branch->CreateUser(QStringLiteral("zkctu"), QStringLiteral("Heslo-zkousky-1"));
+    cdp_t ctenar = Branch->Login(login, QStringLiteral("Heslo-zkousky-1"));
+    const QString proces = test::SqlValue(ctenar, "SELECT pg_backend_pid()");
+    ASSERT_FALSE(test::Sql(ctenar, "BEGIN"));
+    ASSERT_FALSE(test::Sql(ctenar, "SELECT count(*) FROM TSTATY"));
+    Krok(17234, "LOCK TABLE TSTATY IN ACCESS EXCLUSIVE MODE");
+    ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
+    ASSERT_FALSE(test::Sql(session->Handle(), "SET lock_timeout = 1000"));
+
+    QString chyba;
+    interaction->AnswerMessage(mrNo);
+    EXPECT_FALSE(ProvedKrokUpgrade(*session, 17234, chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Krok 17234 čekal příliš dlouho na zámek, který drží tato spojení:\r\n"
+                                                "  proces %1: uživatel %2, program lumravia, idle in transaction od ")
+                                     .arg(proces, login)))
+        << chyba.toStdString();
+    EXPECT_EQ(Zpravy().last(), chyba + QStringLiteral("\r\n\r\nUkončit je a pokračovat?"));
+    EXPECT_GT(Provedeni(17234).toInt(), 0);
+    EXPECT_EQ(test::SqlValue(ctenar, "SELECT 1"), "1") << "declined: the reader goes on";
+
+    interaction->AnswerMessage(mrYes);
+    EXPECT_TRUE(ProvedKrokUpgrade(*session, 17234, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Provedeni(17234), "0");
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM pg_stat_activity WHERE pid = $1", {proces}), "0");
+    ASSERT_FALSE(test::Sql(session->Handle(), "RESET lock_timeout"));
+}
+
 TEST_F(AktualizaceVetvePravaTest, RefusedWhileAnotherUserIsConnectedOrWithoutTheRights)
 {
     const QString login = Branch->CreateUser(QStringLiteral("zkupg"), QStringLiteral("Heslo-zkousky-1"));
