@@ -1,6 +1,6 @@
 # Writes an application export: the kernel's header naming the application,
 # then the given SQL files in order, then the rows of the upgrade table
-# (from the step files, in order) and the end mark.
+# (from the step files, in order) with their fingerprints, and the end mark.
 # The upgrade table itself is written beside it as the saved table file
 # (CSV with a header, as the kernel saves and restores tables) when
 # UPGRADES_OUTPUT names it.
@@ -47,6 +47,10 @@ foreach(step IN LISTS upgrades)
 endforeach()
 string(APPEND script "UPDATE TGLINF SET HODNOTA_GLINF = '${last}' WHERE SEKCE_GLINF = 'LUMRAVIA' "
     "AND PROMENNA_GLINF = 'LAST_UPGRA';\n")
+# They are the steps this master ships: their fingerprints go where only
+# the branch's owner, running this import, writes.
+string(APPEND script "INSERT INTO TUPGRD (ID_UPGRD, OTISK_UPGRD) SELECT ID_UPGRA, Otisk_Kroku(COMMAND_UPGRA) "
+    "FROM TUPGRA;\n")
 
 # The end mark with the hash of everything before it, which the import
 # checks before it runs anything, as the kernel's export writes it.

@@ -50,6 +50,17 @@ CREATE TABLE TUPGRA (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- The steps the master ships, as the import of the branch wrote them: the
+-- fingerprint of each step's command (Otisk_Kroku). Everybody reads it and
+-- nobody but the branch's owner writes it (190_security.sql), so a step
+-- whose text it holds, here or in the server's master branch, is one the
+-- master shipped, whoever wrote the row of TUPGRA (Je_Dodany_Krok).
+CREATE TABLE TUPGRD (
+    ID_UPGRD integer PRIMARY KEY,
+    OTISK_UPGRD varchar(64) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- The definitions of the branch's routines as Fix_modif_objects last saw
 -- them (a hash each), so that it records only what changed since.
 CREATE TABLE TUPGRO (

@@ -135,6 +135,11 @@ SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VAL
     ('tsmdtt'), ('tsmprc'), ('tsmsou'),
     ('tstaty'), ('tkraje'), ('tokrsy')) AS x(t);
 
+-- The shipped steps are read by everybody and written by the branch's
+-- owner alone (no policy lets a login write them).
+ALTER TABLE TUPGRD ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TUPGRD FOR SELECT USING (true);
+
 -- Deleting rows. No ordinary login may delete from a table of the branch
 -- (990_grants.sql): PostgreSQL would let it lock the table in any mode, and
 -- one open transaction holding such a lock stops every login. The rows go

@@ -5,10 +5,13 @@
 -- the administrator through them (docs/branch-upgrade.md).
 --
 -- Running steps needs the branch's owner (a step may change any table), so
--- Upgra_exec_one and Fix_modif_objects run as the owner and refuse anybody
--- but a top administrator or a developer. The routines that read or write
--- another branch run with the caller's rights: that branch's own rights
--- and policies decide.
+-- Upgra_exec_one and Fix_modif_objects run as the owner (a role of the
+-- branch without powers beyond it, never the server's superuser) and
+-- refuse anybody but a top administrator or a developer. A top
+-- administrator runs the steps the master ships; a step written into the
+-- branch runs only for a developer of the branch. The routines that read
+-- or write another branch run with the caller's rights: that branch's own
+-- rights and policies decide.
 
 CREATE FUNCTION Over_Spravce_Upgrade() RETURNS void
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -35,12 +38,41 @@ LANGUAGE sql IMMUTABLE AS $$
     FROM unnest(string_to_array(Stav, NULL)) WITH ORDINALITY AS x(c, i)
 $$;
 
+-- The fingerprint of a step's command, as TUPGRD keeps it.
+CREATE FUNCTION Otisk_Kroku(Prikaz text) RETURNS varchar(64)
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT encode(sha256(convert_to(Prikaz, 'UTF8')), 'hex')
+$$;
+
+-- Whether the command is the step the master ships under its number: its
+-- fingerprint as the import of this branch or of the server's master
+-- branch wrote it. The master is read with the statement's rights (the
+-- branch's owner, a member of Everybody, in Upgra_exec_one).
+CREATE FUNCTION Je_Dodany_Krok(IdUpgra integer, Prikaz text) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    otisk varchar(64) := Otisk_Kroku(Prikaz);
+    dodany boolean;
+BEGIN
+    IF EXISTS (SELECT 1 FROM TUPGRD WHERE ID_UPGRD = IdUpgra AND OTISK_UPGRD = otisk) THEN
+        RETURN true;
+    END IF;
+    IF to_regclass('_lumra_master.tupgrd') IS NULL THEN
+        RETURN false;
+    END IF;
+    EXECUTE 'SELECT EXISTS (SELECT 1 FROM _lumra_master.tupgrd WHERE id_upgrd = $1 AND otisk_upgrd = $2)'
+        INTO dodany USING IdUpgra, otisk;
+    RETURN dodany;
+END $$;
+
 -- Runs one step in this branch. A step that fails leaves the branch as it
 -- was (its block is rolled back), keeps its error code in
 -- EXEC_TARGET_UPGRA, fills the exception variables (Show_Except shows
 -- them) and answers false; LAST_UPGRA rises only with a step done. A
 -- disabled step counts as done without running. The rights of the tables
--- a step adds are given at once (Dej_Prava_Vetve).
+-- a step adds are given at once (Dej_Prava_Vetve). A step the master does
+-- not ship (written into TUPGRA here, or changed since) runs only for a
+-- developer.
 CREATE FUNCTION Upgra_exec_one(IDUPGRA integer, APPLSOURCE varchar(31) DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -53,6 +85,11 @@ BEGIN
     SELECT * INTO krok FROM TUPGRA WHERE ID_UPGRA = IDUPGRA;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Krok % v seznamu příkazů aktualizace není.', IDUPGRA USING ERRCODE = '22023';
+    END IF;
+    IF krok.ENABLED_UPGRA AND btrim(krok.COMMAND_UPGRA) <> '' AND NOT Je_Vyvojar()
+       AND NOT Je_Dodany_Krok(IDUPGRA, krok.COMMAND_UPGRA) THEN
+        RAISE EXCEPTION 'Krok % není krokem dodaným s matriční datovou větví; takové kroky smí provádět jen vývojář.',
+            IDUPGRA USING ERRCODE = '42501';
     END IF;
     BEGIN
         IF krok.ENABLED_UPGRA AND btrim(krok.COMMAND_UPGRA) <> '' THEN

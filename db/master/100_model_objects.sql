@@ -29,7 +29,8 @@ UPDATE TSMTRI SET PRAVA_OTH_SMTRI = 'R' WHERE KOD_TRIDY_SMTRI IN ('OBSUOSUZ', 'O
 UPDATE TSMTRI SET CAN_CREATE_SMTRI = false WHERE KOD_TRIDY_SMTRI IN ('OB', 'OBSM');
 
 SELECT Model_Entita(t, n) FROM (VALUES
-    ('TUPGRA', 'Kroky upgrade'), ('TUPGRO', 'Otisky rutin pro upgrade'), ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
+    ('TUPGRA', 'Kroky upgrade'), ('TUPGRD', 'Dodané kroky upgrade'), ('TUPGRO', 'Otisky rutin pro upgrade'),
+    ('TOBJCT', 'Objekty'), ('TROLES', 'Typy vazeb'), ('TVAZBY', 'Vazby'),
     ('TVADLU', 'Členové distribučních seznamů'), ('TVVADR', 'Poštovní adresy vazeb'), ('TVVELA', 'Výchozí elektronické adresy vazeb'), ('TCLOBY', 'Texty objektů'),
     ('TWORDS', 'Slova objektů'), ('TOBJES', 'Protokol událostí objektů'), ('TOBJVL', 'Protokol změn hodnot'), ('TOBJEA', 'Protokol avíz'),
     ('TOBJDE', 'Smazané objekty'),
@@ -49,6 +50,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUPGRA', 'EXEC_SOURCE_UPGRA', 'Prov.zdroj'), ('TUPGRA', 'EXEC_TARGET_UPGRA', 'Prov.na cíli'),
     ('TUPGRA', 'COMMAND_UPGRA', 'Příkaz SQL'), ('TUPGRA', 'POZN_UPGRA', 'Poznámka'),
     ('TUPGRA', 'OBJ_FOLDER_UPGRA', 'Složka objektu'), ('TUPGRA', 'OBJ_FLAGS_UPGRA', 'Příznaky objektu'),
+    ('TUPGRD', 'ID_UPGRD', 'Krok'), ('TUPGRD', 'OTISK_UPGRD', 'Otisk příkazu'),
     ('TUPGRO', 'OBJ_NAME_UPGRO', 'Jméno rutiny'), ('TUPGRO', 'HASH_UPGRO', 'Otisk definice'),
 
     ('TOBJCT', 'ID_OBJCT', 'ID objektu'), ('TOBJCT', 'TRIDA_OBJCT', 'Třída'), ('TOBJCT', 'TYP_OBJCT', 'Typ objektu'),

@@ -307,16 +307,95 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
             AND has_schema_privilege(session_user, p_schema, 'CREATE'))
 $$;
 
+-- The owner of an application: a role of its own, named by the
+-- application's identifier (a fixed length, never cut, and unknown before
+-- the application exists), without a login and without powers beyond it.
+-- It owns the schema and what is in it, so the application's definer
+-- routines and whatever they run have its rights, never the server's
+-- administrator's. Like every login it is a member of Everybody, so what
+-- another application grants to all it reads too.
+CREATE OR REPLACE FUNCTION _lumra_sys.application_owner(p_schema name) RETURNS name
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT ('_lumra_owner_' || encode(uuid, 'hex'))::name FROM _lumra_sys.applications WHERE schema_name = p_schema
+$$;
+
+-- Makes the application's owner (created when missing) the owner of the
+-- schema and of everything in it. It runs with the caller's rights: the
+-- creation of an application (as the system schema's owner), or the upgrade
+-- of a branch made before applications had owners, as the owner of that
+-- branch's routines. A caller who is no superuser becomes a member of the
+-- owner, as he needs to be to give it his objects.
+CREATE OR REPLACE FUNCTION _lumra_sys.hand_over_application(p_schema name) RETURNS name
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    vlastnik name := _lumra_sys.application_owner(p_schema);
+    r record;
+BEGIN
+    IF vlastnik IS NULL OR to_regnamespace(quote_ident(p_schema)) IS NULL
+       OR p_schema IN ('public', '_lumra_sys', 'information_schema') OR p_schema LIKE 'pg\_%' THEN
+        RAISE EXCEPTION 'application % does not exist', p_schema USING ERRCODE = '42704';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = vlastnik) THEN
+        EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE everybody', vlastnik);
+    ELSIF EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = vlastnik
+                  AND (rolcanlogin OR rolsuper OR rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls)) THEN
+        RAISE EXCEPTION 'role % cannot own application %', vlastnik, p_schema USING ERRCODE = '42501';
+    END IF;
+    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = current_user)
+       AND NOT pg_has_role(current_user, vlastnik, 'MEMBER') THEN
+        EXECUTE format('GRANT %I TO %I', vlastnik, current_user);
+    END IF;
+    EXECUTE format('ALTER SCHEMA %I OWNER TO %I', p_schema, vlastnik);
+    -- Tables first: their sequences and indexes go with them.
+    FOR r IN SELECT c.oid::regclass AS objekt,
+                    CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'S' THEN 'SEQUENCE'
+                                   WHEN 'f' THEN 'FOREIGN TABLE' ELSE 'TABLE' END AS druh
+             FROM pg_catalog.pg_class c
+             WHERE c.relnamespace = to_regnamespace(quote_ident(p_schema))
+               AND c.relkind IN ('r', 'p', 'f', 'v', 'm', 'S')
+             ORDER BY c.relkind = 'S' LOOP
+        IF (SELECT relowner FROM pg_catalog.pg_class WHERE oid = r.objekt) <> vlastnik::regrole THEN
+            EXECUTE format('ALTER %s %s OWNER TO %I', r.druh, r.objekt, vlastnik);
+        END IF;
+    END LOOP;
+    FOR r IN SELECT p.oid::regprocedure AS objekt,
+                    CASE p.prokind WHEN 'p' THEN 'PROCEDURE' WHEN 'a' THEN 'AGGREGATE' ELSE 'FUNCTION' END AS druh
+             FROM pg_catalog.pg_proc p
+             WHERE p.pronamespace = to_regnamespace(quote_ident(p_schema)) AND p.proowner <> vlastnik::regrole LOOP
+        EXECUTE format('ALTER %s %s OWNER TO %I', r.druh, r.objekt, vlastnik);
+    END LOOP;
+    -- Types of their own (not the row and array types of tables).
+    FOR r IN SELECT t.oid::regtype AS objekt FROM pg_catalog.pg_type t
+             WHERE t.typnamespace = to_regnamespace(quote_ident(p_schema)) AND t.typowner <> vlastnik::regrole
+               AND t.typelem = 0
+               AND (t.typrelid = 0 OR (SELECT relkind FROM pg_catalog.pg_class WHERE oid = t.typrelid) = 'c') LOOP
+        EXECUTE format('ALTER TYPE %s OWNER TO %I', r.objekt, vlastnik);
+    END LOOP;
+    RETURN vlastnik;
+END $$;
+
+-- A new application, or one whose schema has gone (its identifier is kept,
+-- so is its owner); never a schema that is no application.
 CREATE OR REPLACE FUNCTION _lumra_sys.create_application(p_schema name, p_uuid bytea)
 RETURNS bytea LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT _lumra_sys.is_admin('db_admin') THEN
         RAISE EXCEPTION 'permission denied to create applications' USING ERRCODE = '42501';
     END IF;
-    EXECUTE format('CREATE SCHEMA IF NOT EXISTS %I AUTHORIZATION %I', p_schema, session_user);
+    IF to_regnamespace(quote_ident(p_schema)) IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM _lumra_sys.applications WHERE schema_name = p_schema) THEN
+        RAISE EXCEPTION 'schema % is no application', p_schema USING ERRCODE = '42P06';
+    END IF;
     INSERT INTO _lumra_sys.applications (schema_name, uuid)
         VALUES (p_schema, coalesce(p_uuid, substr(uuid_send(gen_random_uuid()), 1, 12)))
         ON CONFLICT (schema_name) DO NOTHING;
+    EXECUTE format('CREATE SCHEMA IF NOT EXISTS %I', p_schema);
+    PERFORM _lumra_sys.hand_over_application(p_schema);
+    -- Whoever creates it works in it as its owner (the import does); the
+    -- server's administrator may be any role anyway.
+    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user) THEN
+        EXECUTE format('GRANT %I TO %I', _lumra_sys.application_owner(p_schema), session_user);
+    END IF;
     RETURN (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
 END $$;
 

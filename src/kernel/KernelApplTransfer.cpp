@@ -253,6 +253,10 @@ bool Import_appl_param(cdp_t cdp, const TImportApplParam& param)
     return !InTransaction(cdp, "BEGIN", [&] {
         if (!Exec(cdp, "SELECT _lumra_sys.create_application($1, NULL)", {schema}))
             return true;
+        // What the file makes belongs to the application's owner, and it runs
+        // with no more rights than that role has, whoever imports it.
+        if (!Exec(cdp, "SELECT set_config('role', _lumra_sys.application_owner($1), true)", {schema}))
+            return true;
         // The routines keep this path (SET search_path FROM CURRENT); the
         // temporary schema comes last, so no table a user makes for his
         // session stands in for one of the branch inside a definer routine.

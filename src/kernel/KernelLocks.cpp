@@ -4,6 +4,12 @@
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelCursors.h"
 #include "kernel/KernelErrorContext.h"
+#include "kernel/TConnectAhead.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace kernel;
 
@@ -139,25 +145,39 @@ QString TLockHolder::Description() const
              Since.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
 }
 
+namespace {
+
+// A session as the lock calls describe it, from pg_stat_activity a.
+constexpr const char* HolderColumns =
+    "SELECT DISTINCT a.pid, a.usename::text, a.application_name, a.state, "
+    "to_char(a.xact_start AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"') ";
+
+std::vector<TLockHolder> HoldersOf(const PGresult* result)
+{
+    std::vector<TLockHolder> holders;
+    for (int row = 0; row < PQntuples(result); ++row)
+        holders.push_back({Int(result, row, 0), Text(result, row, 1), Text(result, row, 2), Text(result, row, 3),
+                           QDateTime::fromString(Text(result, row, 4), Qt::ISODate)});
+    return holders;
+}
+
+} // namespace
+
 bool cd_Schema_lock_holders(cdp_t cdp, const QString& schema, std::vector<TLockHolder>& holders)
 {
     holders.clear();
     if (RequireLogin(cdp))
         return true;
     TPgResult result = Exec(cdp,
-        "SELECT DISTINCT a.pid, a.usename::text, a.application_name, a.state, "
-        "to_char(a.xact_start AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"') "
-        "FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = l.relation "
-        "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-        "JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
-        "WHERE l.granted AND l.pid <> pg_backend_pid() AND lower(n.nspname) = lower($1) ORDER BY a.pid",
+        QByteArray(HolderColumns)
+            + "FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = l.relation "
+              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+              "JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
+              "WHERE l.granted AND l.pid <> pg_backend_pid() AND lower(n.nspname) = lower($1) ORDER BY a.pid",
         {schema});
     if (!result)
         return true;
-    for (int row = 0; row < PQntuples(result.get()); ++row)
-        holders.push_back({Int(result.get(), row, 0), Text(result.get(), row, 1), Text(result.get(), row, 2),
-                           Text(result.get(), row, 3),
-                           QDateTime::fromString(Text(result.get(), row, 4), Qt::ISODate)});
+    holders = HoldersOf(result.get());
     return Ok(cdp);
 }
 
@@ -170,4 +190,77 @@ bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids)
         if (!Exec(cdp, "SELECT pg_terminate_backend($1::integer, 10000)", {pid}))
             return true;
     return Ok(cdp);
+}
+
+// The watch's thread talks only to its own connection; the login's
+// settings are read on the login's thread.
+struct TLockWaitWatch::TWatch {
+    std::mutex Mutex;
+    std::condition_variable Stopped;
+    bool Stopping = false;
+    std::vector<TLockHolder> Blockers;
+    std::thread Thread;
+
+    // Most statements end before the first look; one that waits for a lock
+    // waits a second or more, long enough for a look to see who blocks it.
+    static constexpr std::chrono::milliseconds Look{100};
+
+    bool WaitOrStop(std::unique_lock<std::mutex>& lock)
+    {
+        return Stopped.wait_for(lock, Look, [this] { return Stopping; });
+    }
+
+    void Run(int pid, const TConnectSettings& settings)
+    {
+        std::unique_lock lock(Mutex);
+        if (WaitOrStop(lock))
+            return;
+        lock.unlock();
+        PGconn* conn = ConnectWith(settings);
+        const QByteArray sql = QByteArray(HolderColumns)
+            + "FROM pg_catalog.pg_stat_activity a WHERE a.pid = ANY (pg_catalog.pg_blocking_pids($1)) ORDER BY a.pid";
+        const QByteArray process = QByteArray::number(pid);
+        const char* values[] = {process.constData()};
+        lock.lock();
+        while (conn && PQstatus(conn) == CONNECTION_OK && !Stopping) {
+            lock.unlock();
+            TPgResult result(PQexecParams(conn, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0));
+            std::vector<TLockHolder> seen;
+            if (PQresultStatus(result.get()) == PGRES_TUPLES_OK)
+                seen = HoldersOf(result.get());
+            lock.lock();
+            if (!seen.empty())
+                Blockers = std::move(seen);
+            WaitOrStop(lock);
+        }
+        lock.unlock();
+        PQfinish(conn);
+    }
+};
+
+TLockWaitWatch::TLockWaitWatch(cdp_t cdp) : FWatch(std::make_unique<TWatch>())
+{
+    if (!cdp->Conn || PQstatus(cdp->Conn) != CONNECTION_OK)
+        return;
+    FWatch->Thread = std::thread(
+        [watch = FWatch.get(), pid = PQbackendPID(cdp->Conn), settings = SettingsOf(cdp->Conn)] {
+            watch->Run(pid, settings);
+        });
+}
+
+TLockWaitWatch::~TLockWaitWatch()
+{
+    Blockers();
+}
+
+std::vector<TLockHolder> TLockWaitWatch::Blockers()
+{
+    {
+        std::lock_guard lock(FWatch->Mutex);
+        FWatch->Stopping = true;
+    }
+    FWatch->Stopped.notify_all();
+    if (FWatch->Thread.joinable())
+        FWatch->Thread.join();
+    return FWatch->Blockers;
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Record locks that every client of the server sees. A read lock may be
@@ -46,3 +47,24 @@ bool cd_Schema_lock_holders(cdp_t cdp, const QString& schema, std::vector<TLockH
 // Ends those sessions (the server's administrator, or a member of
 // pg_signal_backend, may); each waits until its session has gone.
 bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids);
+
+// Who keeps the login's statement waiting for a lock while the object
+// lives: once the statement has waited a tenth of a second, a connection of
+// its own asks the server every tenth of a second which sessions block the
+// login's (pg_blocking_pids). When the lock wait gives up (136), they are
+// the ones to name. A statement that ends sooner costs no connection.
+class TLockWaitWatch {
+public:
+    explicit TLockWaitWatch(cdp_t cdp);
+    ~TLockWaitWatch();
+    TLockWaitWatch(const TLockWaitWatch&) = delete;
+    TLockWaitWatch& operator=(const TLockWaitWatch&) = delete;
+
+    // Ends the watch: the sessions last seen blocking the login, by process
+    // number; empty when none did.
+    std::vector<TLockHolder> Blockers();
+
+private:
+    struct TWatch;
+    std::unique_ptr<TWatch> FWatch;
+};

@@ -6,8 +6,6 @@
 
 namespace kernel {
 
-namespace {
-
 TConnectSettings SettingsOf(PGconn* login)
 {
     TConnectSettings settings;
@@ -22,7 +20,7 @@ TConnectSettings SettingsOf(PGconn* login)
     return settings;
 }
 
-PGconn* Connect(const TConnectSettings& settings)
+PGconn* ConnectWith(const TConnectSettings& settings)
 {
     if (settings.empty())
         return nullptr;
@@ -37,6 +35,8 @@ PGconn* Connect(const TConnectSettings& settings)
     return PQconnectdbParams(keywords.data(), values.data(), 0);
 }
 
+namespace {
+
 void Run(PGconn* conn, const char* sql, const char* value = nullptr)
 {
     PQclear(PQexecParams(conn, sql, value ? 1 : 0, nullptr, &value, nullptr, nullptr, 0));
@@ -46,7 +46,7 @@ void Run(PGconn* conn, const char* sql, const char* value = nullptr)
 
 PGconn* ConnectLike(PGconn* login)
 {
-    return Connect(SettingsOf(login));
+    return ConnectWith(SettingsOf(login));
 }
 
 TConnectAhead::TConnectAhead(PGconn* login, const QByteArray& warmUp) : TConnectAhead(SettingsOf(login), warmUp) {}
@@ -55,7 +55,7 @@ TConnectAhead::TConnectAhead(TConnectSettings settings, const QByteArray& warmUp
 {
     FConnection = std::async(std::launch::async,
         [settings = std::move(settings), path = FPath.get_future(), warmUp = warmUp.toStdString()]() mutable {
-            PGconn* conn = Connect(settings);
+            PGconn* conn = ConnectWith(settings);
             // The path is always given: at the latest by the taker or the destructor.
             const std::string searchPath = path.get();
             if (!conn || PQstatus(conn) != CONNECTION_OK || searchPath.empty())

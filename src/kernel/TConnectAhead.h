@@ -50,5 +50,10 @@ private:
 // A new connection with the settings of the login's (null when they cannot
 // be read); the caller checks PQstatus.
 PGconn* ConnectLike(PGconn* login);
+// The same in two halves, for a connection made on another thread: the
+// login's settings (with its password) read where the login is used, the
+// connection (null without settings) made with them anywhere.
+TConnectSettings SettingsOf(PGconn* login);
+PGconn* ConnectWith(const TConnectSettings& settings);
 
 } // namespace kernel

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -146,6 +147,103 @@ TEST_F(DemoBranch, DemoUserWorks)
     // The accountant is no top administrator: the branch's settings stay.
     EXPECT_EQ(test::SqlValue(user, "WITH z AS (UPDATE TGLINF SET HODNOTA_GLINF = 'X' RETURNING 1) SELECT count(*) FROM z"),
         QStringLiteral("0"));
+}
+
+// What of the branch another role than its owner owns (schema, tables,
+// sequences, views, routines), and what powers the owner has beyond it.
+QString CiziVlastnictvi(cdp_t admin, const QString& vetev)
+{
+    return test::SqlValue(admin,
+        "WITH v AS (SELECT _lumra_sys.application_owner(s)::text::regrole AS r, s::text::regnamespace AS n "
+        "FROM (SELECT $1::name AS s) x) "
+        "SELECT concat_ws(',', "
+        "(SELECT string_agg(relname, ',') FROM pg_class, v WHERE relnamespace = v.n AND relowner <> v.r), "
+        "(SELECT string_agg(proname, ',') FROM pg_proc, v WHERE pronamespace = v.n AND proowner <> v.r), "
+        "(SELECT 'schéma' FROM pg_namespace, v WHERE oid = v.n AND nspowner <> v.r), "
+        "(SELECT 'práva serveru' FROM pg_roles, v WHERE oid = v.r AND (rolsuper OR rolcreaterole OR rolcreatedb "
+        "OR rolcanlogin OR rolbypassrls OR rolreplication)))",
+        {vetev});
+}
+
+// The demo firm's top administrator (a flag of the branch's data, no role
+// of the server) writes a step that would make him the server's superuser
+// and runs it. Steps run as the branch's owner, which owns the branch and
+// has no powers beyond it: the step is refused as one the master does not
+// ship, and when he makes himself a developer it runs and fails. The steps
+// the master shipped he runs, unless they were changed. First in the
+// branch as imported, then in one as the import made it before branches
+// had owners (everything the superuser's), after its upgrade step.
+TEST_F(DemoBranch, TheTopAdministratorRunsStepsAsTheBranchsOwnerNeverAsTheServers)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    const QString vetev = Branch->Application();
+    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
+    const auto v_transakci = [&](std::initializer_list<const char*> prikazy, const std::function<void()>& pak) {
+        ASSERT_FALSE(test::Sql(spravce, "BEGIN"));
+        for (const char* sql : prikazy)
+            ASSERT_FALSE(test::Sql(spravce, sql)) << sql << ": " << spravce->ServerMessage.toStdString();
+        pak();
+        ASSERT_FALSE(test::Sql(spravce, "ROLLBACK"));
+    };
+    const char* const utok = "INSERT INTO TUPGRA (ID_UPGRA, COMMAND_UPGRA) "
+                             "VALUES (99990, format('ALTER ROLE %I SUPERUSER', session_user))";
+    const auto superuzivatel = [&] {
+        return test::SqlValue(spravce, "SELECT rolsuper FROM pg_roles WHERE rolname = session_user");
+    };
+
+    EXPECT_EQ(CiziVlastnictvi(admin, vetev), "");
+    // What the step makes, as the import made it.
+    const char* const definice = "SELECT string_agg(pg_get_functiondef(oid), '' ORDER BY proname) FROM pg_proc "
+                                 "WHERE pronamespace = current_schema()::regnamespace "
+                                 "AND proname IN ('upgra_exec_one', 'je_dodany_krok', 'otisk_kroku')";
+    const QString importovane = test::SqlValue(admin, definice);
+    v_transakci({"UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 17236"}, [&] {
+        EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17236)"), "t")
+            << "a shipped step: " << spravce->ServerMessage.toStdString();
+        EXPECT_TRUE(test::Sql(spravce, "INSERT INTO TUPGRD (ID_UPGRD, OTISK_UPGRD) VALUES (99990, '')"))
+            << "nobody but the owner writes what the master shipped";
+    });
+    v_transakci({"UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL, COMMAND_UPGRA = COMMAND_UPGRA || "
+                 "format('; ALTER ROLE %I SUPERUSER', session_user) WHERE ID_UPGRA = 17236"},
+        [&] { EXPECT_TRUE(test::Sql(spravce, "SELECT Upgra_exec_one(17236)")) << "a shipped step, changed"; });
+
+    for (const bool pred : {false, true}) {
+        SCOPED_TRACE(pred ? "made before branches had owners" : "imported");
+        if (pred) {
+            // Then the upgrade routine ran every step as its owner, the
+            // superuser, for a top administrator.
+            const QString vlastnik = test::SqlValue(admin, "SELECT _lumra_sys.application_owner($1)", {vetev});
+            for (const QString& sql : {QStringLiteral("REASSIGN OWNED BY \"%1\" TO CURRENT_USER").arg(vlastnik),
+                     QStringLiteral("DO $$ BEGIN EXECUTE regexp_replace(pg_get_functiondef('upgra_exec_one'::regproc), "
+                                    "'\\n    IF krok\\.ENABLED_UPGRA AND btrim.*?END IF;', ''); END $$"),
+                     QStringLiteral("DROP TABLE TUPGRD"), QStringLiteral("DROP FUNCTION Je_Dodany_Krok, Otisk_Kroku"),
+                     QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '17235' WHERE PROMENNA_GLINF = 'LAST_UPGRA'"),
+                     QStringLiteral("UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 17236")})
+                ASSERT_FALSE(test::Sql(admin, sql.toUtf8().constData())) << admin->ServerMessage.toStdString();
+            ASSERT_NE(CiziVlastnictvi(admin, vetev), "");
+            ASSERT_NE(test::SqlValue(admin, definice), importovane);
+            EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17236)"), "t")
+                << spravce->ServerMessage.toStdString();
+            EXPECT_EQ(test::SqlValue(admin, "SELECT GLINF_GetString('LUMRAVIA', 'LAST_UPGRA', '')"), "17236");
+            EXPECT_EQ(CiziVlastnictvi(admin, vetev), "");
+            EXPECT_EQ(test::SqlValue(admin, definice), importovane);
+        }
+        v_transakci({utok}, [&] {
+            const bool odmitnut = test::Sql(spravce, "SELECT Upgra_exec_one(99990)");
+            EXPECT_TRUE(odmitnut);
+            EXPECT_TRUE(spravce->ServerMessage.contains("není krokem dodaným s matriční datovou větví"))
+                << spravce->ServerMessage.toStdString();
+            if (!odmitnut) {
+                EXPECT_EQ(superuzivatel(), "f");
+            }
+        });
+        v_transakci({"UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = Dej_Id_Uziv()", utok}, [&] {
+            EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(99990)"), "f")
+                << "the developer's step runs as the owner and fails";
+            EXPECT_EQ(test::SqlValue(spravce, "SELECT _lumra_sys.session_variable('excpt_value')"), "42501");
+            EXPECT_EQ(superuzivatel(), "f");
+        });
+    }
 }
 
 // Addresses of the demo contacts: the default address of a kind is the

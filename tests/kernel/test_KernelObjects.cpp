@@ -83,7 +83,7 @@ TEST_F(KernelObjects, ApplicationByIdentifier)
     QString name, owner;
     ASSERT_FALSE(cd_Get_appl_info(Cdp, uuid, name, owner));
     EXPECT_EQ(name, QStringLiteral("ucetnictvi"));
-    EXPECT_EQ(owner, QStringLiteral("postgres"));
+    EXPECT_EQ(owner, test::SqlValue(Cdp, "SELECT _lumra_sys.application_owner('ucetnictvi')")) << "its own role";
     WBUUID unknown{};
     unknown[0] = 1;
     EXPECT_TRUE(cd_Find_object_by_id(Cdp, unknown, CATEG_APPL, objnum));

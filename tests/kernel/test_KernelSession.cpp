@@ -123,6 +123,47 @@ TEST_F(KernelSession, ASchemaChangeBehindABusyReaderNamesItAndEndsIt)
     EXPECT_TRUE(holders.empty());
 }
 
+// A statement that gives up waiting for a lock learns who kept it
+// waiting: the watch sees the sessions blocking the login while it waits,
+// with their login and since when. A statement that did not wait saw
+// nobody.
+TEST_F(KernelSession, TheWatchNamesWhoKeepsAStatementWaiting)
+{
+    const QString user = Db.CreateUser(QStringLiteral("drzi"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    const QString table = QStringLiteral("zamek_") + user;
+    for (const QString& sql :
+        {QStringLiteral("CREATE TABLE %1 (a integer)"), QStringLiteral("GRANT SELECT ON %1 TO %2")})
+        ASSERT_FALSE(test::Sql(admin, sql.arg(table, user).toUtf8().constData())) << admin->ServerMessage.toStdString();
+    cdp_t holder = Db.Login(user, QStringLiteral("Heslo-1"));
+    const int pid = test::SqlValue(holder, "SELECT pg_backend_pid()").toInt();
+    ASSERT_FALSE(test::Sql(holder, "BEGIN"));
+    ASSERT_FALSE(test::Sql(holder, QStringLiteral("SELECT * FROM %1").arg(table).toUtf8().constData()));
+    const QDateTime since = QDateTime::fromString(test::SqlValue(holder, "SELECT to_char(now() AT TIME ZONE 'UTC', "
+                                                                         "'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"')"),
+        Qt::ISODate);
+
+    cdp_t waiter = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(waiter, "SET lock_timeout = 1000"));
+    const QByteArray alter = QStringLiteral("ALTER TABLE %1 ADD COLUMN b integer").arg(table).toUtf8();
+    {
+        TLockWaitWatch watch(waiter);
+        EXPECT_TRUE(test::Sql(waiter, alter.constData()));
+        EXPECT_EQ(cd_Sz_error(waiter), KSE_RECORD_LOCKED);
+        const std::vector<TLockHolder> blockers = watch.Blockers();
+        ASSERT_EQ(blockers.size(), 1u);
+        EXPECT_EQ(blockers[0].Pid, pid);
+        EXPECT_EQ(blockers[0].User, user);
+        EXPECT_EQ(blockers[0].Program, QStringLiteral("lumravia"));
+        EXPECT_EQ(blockers[0].State, QStringLiteral("idle in transaction"));
+        EXPECT_EQ(blockers[0].Since, since);
+    }
+    ASSERT_FALSE(test::Sql(holder, "ROLLBACK"));
+    TLockWaitWatch watch(waiter);
+    EXPECT_FALSE(test::Sql(waiter, alter.constData())) << waiter->ServerMessage.toStdString();
+    EXPECT_TRUE(watch.Blockers().empty());
+}
+
 TEST_F(KernelSession, TheLockWaitIs30SecondsUnlessSet)
 {
     const QString user = Db.CreateUser(QStringLiteral("ceka"), QStringLiteral("Heslo-1"));

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class TKBaseGlobInfo;
 class TKBaseUser;
@@ -26,6 +27,7 @@ class TKStorProcNactiElAdr;
 class TKStorProcPaNastav;
 class TSQLQuovaDataSet;
 class TSQLQuovaRecordLock;
+struct TLockHolder;
 
 using TLumraConnNotifyEvent = std::function<void(TKSQLConnection* session)>;
 using TOnLogWriteLumraKlient = std::function<void(const QString& txt, TDateTime startTime)>;
@@ -245,6 +247,11 @@ public:
     // Drops the branch's schema. Other sessions holding its tables once the
     // lock wait gives up are named, and ended when the user agrees.
     void SmazVetev(const QString& vetev);
+    // Other sessions that keep the login waiting for a lock: the text names
+    // them, a line each after the opening, and asks the user whether to end
+    // them. True when he agreed and they were ended; otherwise popis is the
+    // text without the question.
+    bool UkonciBlokujici(const QString& uvod, const std::vector<TLockHolder>& drzitele, QString& popis);
     void KontrolaSablonUzivatelu();
     bool InstalujDemo(int parametrImportu, const QString& jmenoVetve);
     void PripravServer();

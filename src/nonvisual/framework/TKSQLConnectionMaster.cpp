@@ -171,21 +171,30 @@ void TKSQLConnection::SmazVetev(const QString& vetev)
     if (drzitele.empty())
         throw ExceptLumravia(QStringLiteral("Datovou větev %1 se nepodařilo odstranit: na její tabulky se čekalo příliš "
                                             "dlouho.").arg(vetev));
-    QStringList popisy;
+    QString popis;
+    const QString uvod =
+        QStringLiteral("Datovou větev %1 nelze odstranit, dokud její tabulky drží tato spojení:").arg(vetev);
+    if (!UkonciBlokujici(uvod, drzitele, popis))
+        throw ExceptLumravia(popis);
+    SQLExecute(prikaz);
+}
+
+bool TKSQLConnection::UkonciBlokujici(const QString& uvod, const std::vector<TLockHolder>& drzitele, QString& popis)
+{
+    QStringList radky{uvod};
     std::vector<int> procesy;
     for (const TLockHolder& drzitel : drzitele) {
-        popisy << drzitel.Description();
+        radky << QStringLiteral("  ") + drzitel.Description();
         procesy.push_back(drzitel.Pid);
     }
-    const QString text = QStringLiteral("Datovou větev %1 nelze odstranit, dokud její tabulky drží tato spojení:\r\n  %2")
-                             .arg(vetev, popisy.join(QStringLiteral("\r\n  ")));
-    if (TAppContext::Current().UserInteraction().MessageDlg(text + QStringLiteral("\r\n\r\nUkončit je a pokračovat?"),
+    popis = radky.join(QStringLiteral("\r\n"));
+    if (TAppContext::Current().UserInteraction().MessageDlg(popis + QStringLiteral("\r\n\r\nUkončit je a pokračovat?"),
             TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo)
         != mrYes)
-        throw ExceptLumravia(text);
+        return false;
     if (cd_End_sessions(Handle(), procesy))
         RaiseLastError(this);
-    SQLExecute(prikaz);
+    return true;
 }
 
 bool TKSQLConnection::ImportujMaster(int parametrImportu, bool sablonyUzivatelu)

@@ -69,8 +69,8 @@ TDbZakl::~TDbZakl()
     TAppContext::Current().Remove<TKTBImageList>();
     if (FSession->Connected())
         FUserLumra->Finalizace();
-    // The logout closes the session's datasets, which report to the user
-    // and the settings as they close: it comes while those still live.
+    // Undone in the reverse order of creation: the login came last, so its
+    // datasets close while the user, settings and dictionary they use live.
     FSession->SetConnected(false);
     FUserLumra.reset();
     FGlobInfo.reset();

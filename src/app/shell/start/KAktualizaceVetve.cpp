@@ -205,11 +205,21 @@ bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
 {
     chyba.clear();
     try {
-        TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_exec_one"));
-        proc.ParamByName(QStringLiteral("IDUPGRA"))->SetAsInteger(id);
-        proc.ParamByName(QStringLiteral("APPLSOURCE"))->Clear();
-        proc.Execute();
-        return proc.ResultParam()->AsBoolean();
+        for (;;) {
+            TLockWaitWatch hlidka(session.Handle());
+            TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_exec_one"));
+            proc.ParamByName(QStringLiteral("IDUPGRA"))->SetAsInteger(id);
+            proc.ParamByName(QStringLiteral("APPLSOURCE"))->Clear();
+            proc.Execute();
+            const std::vector<TLockHolder> blokujici = hlidka.Blockers();
+            if (proc.ResultParam()->AsBoolean() || blokujici.empty()
+                || session.DejSQLStr(QStringLiteral("SET :RESULT = Excpt_Value")) != QLatin1String("55P03"))
+                return proc.ResultParam()->AsBoolean();
+            if (!session.UkonciBlokujici(
+                    QStringLiteral("Krok %1 čekal příliš dlouho na zámek, který drží tato spojení:").arg(id), blokujici,
+                    chyba))
+                return false;
+        }
     } catch (const std::exception& e) {
         chyba = DejTextVyjimky(e);
         if (JeZmenaObjektuPodRukama(e)) {

@@ -88,7 +88,9 @@ void OznamZmenuProcedur(TKSQLConnection& session);
 // Runs one step (Upgra_exec_one); false when it failed, chyba the text of
 // the exception (empty when the server only answered false). After an
 // object changed under the call the login forgets its routines, runs its
-// after-login procedure again and says so in chyba.
+// after-login procedure again and says so in chyba. A step that gave up
+// waiting for a lock names the sessions that kept it waiting and offers to
+// end them; then it runs again, else chyba names them.
 bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba);
 // The index of the list's category icon: 0 a plain command or a category
 // without an icon, then table, view, query, program, procedure, trigger

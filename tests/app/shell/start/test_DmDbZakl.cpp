@@ -202,23 +202,22 @@ TEST_F(DmDbZaklTest, ModuleRowsFillTheRegisteredDescriptors)
     EXPECT_TRUE(DejPopiskuModulu(QStringLiteral("XYZ"))->Nazev().isEmpty());
 }
 
-// A list still open when the run ends closes at the logout and counts its
-// cursors with the user: the user and the settings outlive the session's
-// datasets (the sanitizer build reads freed memory otherwise).
-TEST_F(DmDbZaklTest, AListOpenAtTheEndClosesWhileTheUserLives)
+// A run that ends with a query of the login still open (a start refused
+// after the login): the query closes while the user it tells of its
+// cursors still lives.
+TEST_F(DmDbZaklTest, ARunEndingWithAnOpenQueryClosesItBeforeTheUserGoes)
 {
     TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
     dbZakl.WDbLumravia().SetApplication(Branch->Application());
     dbZakl.WDbLumravia().SetConnected(true);
-    dbZakl.InitKomplet();
-    // Owned by the session, as a list of a module window's lives on it.
-    auto* seznam = new TKWQuery(&dbZakl.WDbLumravia());
-    seznam->SetConnection(&dbZakl.WDbLumravia());
-    seznam->SetCommandText(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT"));
-    seznam->Open();
-    ASSERT_TRUE(seznam->Active());
+    auto* dotaz = new TKWQuery(&dbZakl.WDbLumravia());
+    dotaz->SetConnection(&dbZakl.WDbLumravia());
+    dotaz->SetCommandText(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA"));
+    dotaz->Open();
+    int zavreni = 0;
+    dbZakl.UserLumra().OnVypisPocKursoru = [&zavreni](TObject*) { ++zavreni; };
     context.Context().Remove<TDbZakl>();
-    EXPECT_EQ(TAppContext::Current().Find<TDbZakl>(), nullptr);
+    EXPECT_EQ(zavreni, 1);
 }
 
 TEST_F(DmDbZaklTest, ClientLogLinesReachTheWindowOnlyWhileSwitchedOn)

@@ -80,7 +80,7 @@ protected:
 TEST_F(LoginAppl, PeriodAndDateFollowEnableChangePeriod)
 {
     const QDate dnes = ToQDate(Date());
-    const QString vetev = VytvorVetev(QStringLiteral("rezim"), QString(), QString(), 17235,
+    const QString vetev = VytvorVetev(QStringLiteral("rezim"), QString(), QString(), PozadovanaVerzeDat,
         {{1, QStringLiteral("Loni"), dnes.addDays(-400), dnes.addDays(-35)},
             {2, QStringLiteral("Letos"), dnes.addDays(-34), dnes.addDays(330)}});
     const struct {
@@ -109,7 +109,7 @@ TEST_F(LoginAppl, PeriodAndDateFollowEnableChangePeriod)
 
 TEST_F(LoginAppl, ABranchWithoutAnOpenPeriodIsSaidSo)
 {
-    const QString vetev = VytvorVetev(QStringLiteral("uzavrena"), QString(), QString(), 17235,
+    const QString vetev = VytvorVetev(QStringLiteral("uzavrena"), QString(), QString(), PozadovanaVerzeDat,
         {{1, QStringLiteral("Uzavřené"), QDate(2020, 1, 1), QDate(2020, 12, 31), true}});
     Vyber(vetev);
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Nepodařilo se určit výchozí účetní období!")));
@@ -194,7 +194,8 @@ TEST_F(LoginAppl, RevisionIsAskedBeforeTheUpgradeAndTheAnswerIsLoggedLater)
 
 TEST_F(LoginAppl, AnonymousMayLookButNotGoOn)
 {
-    const QString demo = VytvorVetev(QStringLiteral("lumra_demo_anon"), QStringLiteral("X"), QString(), 17235);
+    const QString demo =
+        VytvorVetev(QStringLiteral("lumra_demo_anon"), QStringLiteral("X"), QString(), PozadovanaVerzeDat);
     Vyber(demo);
     EXPECT_TRUE(form->ActPokracovat()->isEnabled());
     EXPECT_TRUE(form->ActDemoDel()->isEnabled());
@@ -297,8 +298,9 @@ TEST_F(LoginApplDemo, NumberedDemoBranchesReplaceOnlyDemoBranches)
     NastavInstalacniAdresar(AdresarSVetvemi());
     test::PrepareDemoLogins(Admin, test::DemoPassword);
     test::Pg(Admin, QStringLiteral("SELECT _lumra_sys.create_application('lumra_demo_02', NULL)"));
-    test::Pg(Admin, QStringLiteral("CREATE TABLE lumra_demo_02.tglinf (sekce_glinf varchar(31), promenna_glinf "
-                                   "varchar(63), hodnota_glinf varchar(254))"));
+    test::PgPrikazy(Admin, QStringLiteral("CREATE TABLE lumra_demo_02.tglinf (sekce_glinf varchar(31), promenna_glinf "
+                                          "varchar(63), hodnota_glinf varchar(254)); GRANT USAGE ON SCHEMA "
+                                          "lumra_demo_02 TO everybody; GRANT SELECT ON lumra_demo_02.tglinf TO everybody"));
     const QString minDelka = session->GetPropertyValueEx(QStringLiteral("@SQLSERVER"), QStringLiteral("MinPasswordLen"), 0);
     Vyber(Branch->Application());
 

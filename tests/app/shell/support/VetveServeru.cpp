@@ -61,6 +61,10 @@ QString VetveServeruTest::VytvorVetev(const QString& predpona, const QString& dr
     test::Pg(Admin, QStringLiteral("CREATE TABLE %1.tucobd (idi_ucobd integer PRIMARY KEY, nazev_ucobd text, "
                                    "dt_start_ucobd date, dt_end_ucobd date, uzavreno_ucobd boolean NOT NULL DEFAULT false)")
                         .arg(jmeno));
+    // As a branch does, for every login and the master's owner.
+    test::PgPrikazy(Admin, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO everybody; "
+                                          "GRANT SELECT ON %1.tglinf, %1.tucobd TO everybody")
+                               .arg(jmeno));
     for (const TObdobiVetve& o : obdobi)
         test::Pg(Admin, QStringLiteral("INSERT INTO %1.tucobd VALUES (%2, '%3', '%4', '%5', %6)")
                             .arg(jmeno)

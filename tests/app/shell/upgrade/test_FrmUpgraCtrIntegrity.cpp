@@ -21,9 +21,11 @@ protected:
     {
         SpravaVetveTest::SetUp();
         // A table whose declared reference the server does not enforce:
-        // the check finds the rows that point nowhere.
+        // the check finds the rows that point nowhere. It is the branch
+        // owner's, as a table an upgrade step adds.
         Pg(QStringLiteral("CREATE TABLE IF NOT EXISTS TZKINT (ID_ZKINT bigint PRIMARY KEY, ID_OBJCT_ZKINT bigint, "
                           "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE);"
+                          "SELECT _lumra_sys.hand_over_application(current_schema());"
                           "DELETE FROM TZKINT;"
                           "SELECT Model_Entita('TZKINT', 'Zkouška integrity');"
                           "DELETE FROM TSMREI WHERE NAZEV_SMREI = 'ZK_ZKINT_OBJCT';"

@@ -16,6 +16,7 @@
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/RecordingUser.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "platform/data/TField.h"
@@ -51,12 +52,13 @@ protected:
         session->SetConnected(true);
         ASSERT_TRUE(session->Connected());
         cil = Branch->Application().toLower();
-        // The target is an older branch: at 17230, without the shipped step.
+        // The target is an older branch: at 17230, without the shipped steps.
         for (const QString& vetev : {QStringLiteral("_lumra_master"), cil}) {
             test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA BETWEEN 17231 AND 17234").arg(vetev));
+            test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRD WHERE ID_UPGRD BETWEEN 17231 AND 17234").arg(vetev));
             test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'ZK_OPAKOVANI'").arg(vetev));
         }
-        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA = 17235").arg(cil));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA >= 17235").arg(cil));
         test::Pg(Admin, QStringLiteral("UPDATE %1.TGLINF SET HODNOTA_GLINF = '17230' WHERE PROMENNA_GLINF = "
                                        "'LAST_UPGRA'").arg(cil));
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'UPGRADE_STATE'").arg(cil));
@@ -172,13 +174,13 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
 {
     EXPECT_FALSE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     const TKVerzeVetvi pred = DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER"));
-    EXPECT_EQ(pred.Zdroj, "17235");
+    EXPECT_EQ(pred.Zdroj, QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(pred.Skutecna, "17230");
     EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_ZK_NENI")).Zdroj, "") << "no source branch on the server";
     ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     EXPECT_EQ(session->Application().toLower(), cil) << "back in the target";
     EXPECT_TRUE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
-    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER")).Mozna, "17235");
+    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER")).Mozna, QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(Provedeni(17231), "-");
     EXPECT_EQ(Provedeni(17235), "-");
     EXPECT_EQ(session->DejPrvniKrokSekvence(), 17231);
@@ -271,6 +273,61 @@ TEST_F(AktualizaceVetvePravaTest, OnlyDevelopersAndAdministratorsRunOrWriteSteps
     cd_Logout(uzivatel);
 }
 
+// A top administrator who is no developer runs the steps the master ships
+// (a newer master shipped 17231: its fingerprint in the master's TUPGRD),
+// not those written into the lists.
+TEST_F(AktualizaceVetvePravaTest, ATopAdministratorRunsOnlyTheStepsTheMasterShips)
+{
+    qint64 id = 0;
+    const QString login =
+        Branch->CreateUser(QStringLiteral("zkvrch"), QStringLiteral("Heslo-zkousky-1"), QString(), &id);
+    test::Pg(Admin, QStringLiteral("UPDATE %1.TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = %2").arg(cil).arg(id));
+    test::Pg(Admin, QStringLiteral("INSERT INTO _lumra_master.TUPGRD (ID_UPGRD, OTISK_UPGRD) SELECT ID_UPGRA, "
+                                   "_lumra_master.Otisk_Kroku(COMMAND_UPGRA) FROM _lumra_master.TUPGRA "
+                                   "WHERE ID_UPGRA = 17231"));
+    ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
+    cdp_t spravce = Branch->Login(login, QStringLiteral("Heslo-zkousky-1"));
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17231)"), "t") << spravce->ServerMessage.toStdString();
+    EXPECT_EQ(Provedeni(17231), "0");
+    EXPECT_TRUE(test::Sql(spravce, "SELECT Upgra_exec_one(17233)"));
+    EXPECT_TRUE(spravce->ServerMessage.contains("není krokem dodaným s matriční datovou větví"))
+        << spravce->ServerMessage.toStdString();
+    EXPECT_EQ(Provedeni(17233), "-");
+    cd_Logout(spravce);
+}
+
+// A step behind a reader of the branch (an open transaction of another
+// login) gives up after the lock wait: the administrator learns who keeps
+// it waiting and since when, and may end them; then the step runs.
+TEST_F(AktualizaceVetvePravaTest, AStepBehindAReaderNamesItAndRunsOnceItIsEnded)
+{
+    const QString login = Branch->CreateUser(QStringLiteral("zkctu"), QStringLiteral("Heslo-zkousky-1"));
+    cdp_t ctenar = Branch->Login(login, QStringLiteral("Heslo-zkousky-1"));
+    const QString proces = test::SqlValue(ctenar, "SELECT pg_backend_pid()");
+    ASSERT_FALSE(test::Sql(ctenar, "BEGIN"));
+    ASSERT_FALSE(test::Sql(ctenar, "SELECT count(*) FROM TSTATY"));
+    Krok(17234, "LOCK TABLE TSTATY IN ACCESS EXCLUSIVE MODE");
+    ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
+    ASSERT_FALSE(test::Sql(session->Handle(), "SET lock_timeout = 1000"));
+
+    QString chyba;
+    interaction->AnswerMessage(mrNo);
+    EXPECT_FALSE(ProvedKrokUpgrade(*session, 17234, chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Krok 17234 čekal příliš dlouho na zámek, který drží tato spojení:\r\n"
+                                                "  proces %1: uživatel %2, program lumravia, idle in transaction od ")
+                                     .arg(proces, login)))
+        << chyba.toStdString();
+    EXPECT_EQ(Zpravy().last(), chyba + QStringLiteral("\r\n\r\nUkončit je a pokračovat?"));
+    EXPECT_GT(Provedeni(17234).toInt(), 0);
+    EXPECT_EQ(test::SqlValue(ctenar, "SELECT 1"), "1") << "declined: the reader goes on";
+
+    interaction->AnswerMessage(mrYes);
+    EXPECT_TRUE(ProvedKrokUpgrade(*session, 17234, chyba)) << chyba.toStdString();
+    EXPECT_EQ(Provedeni(17234), "0");
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM pg_stat_activity WHERE pid = $1", {proces}), "0");
+    ASSERT_FALSE(test::Sql(session->Handle(), "RESET lock_timeout"));
+}
+
 TEST_F(AktualizaceVetvePravaTest, RefusedWhileAnotherUserIsConnectedOrWithoutTheRights)
 {
     const QString login = Branch->CreateUser(QStringLiteral("zkupg"), QStringLiteral("Heslo-zkousky-1"));
@@ -330,7 +387,7 @@ TEST_F(AktualizaceVetveTest, TheWizardLeadsThroughEveryStepAndTheRetry)
         auto* opakovani = qobject_cast<TFrameUpgraSeq*>(pruvodce->Frame());
         ASSERT_TRUE(opakovani && opakovani->Opakovani());
         EXPECT_TRUE(opakovani->RbPotvrzovat()->isChecked());
-        for (int i = 0; i < 3 && pruvodce->Krok() == 4; ++i)
+        for (int i = 0; i < 10 && pruvodce->Krok() == 4; ++i)
             opakovani->BtnProvest()->click();
         kroky << QString::number(pruvodce->Krok());
         auto* konec = qobject_cast<TFrameUpgraFinish*>(pruvodce->Frame());
@@ -341,7 +398,7 @@ TEST_F(AktualizaceVetveTest, TheWizardLeadsThroughEveryStepAndTheRetry)
     EXPECT_TRUE(SpustAktualizaciVetve(*session, nullptr));
     EXPECT_EQ(kroky, (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(stavy, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(Promenna("LAST_UPGRA"), "17235");
+    EXPECT_EQ(Promenna("LAST_UPGRA"), QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(Promenna("UPGRADE_STATE"), "0");
     EXPECT_EQ(Promenna("LUMRA_VER_REQUIRED"), "");
     EXPECT_EQ(UdrzbaDrzena(), "0");
