@@ -797,7 +797,7 @@ bool TFormTiskManazer::OtevriTiskovyDotaz()
     if (FQuePrint->GetNazevDotazu().isEmpty())
         return false;
     FQuePrint->Close();
-    FQuePrint->SetCommandText(QStringLiteral("SELECT * from ") + ZdrojDotazuSestavy(Session(), FQuePrint->GetNazevDotazu()));
+    FQuePrint->SetCommandText(SelectDotazuSestavy(Session(), FQuePrint->GetNazevDotazu()));
     FQuePrint->Open();
     return true;
 }
