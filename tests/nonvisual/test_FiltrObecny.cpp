@@ -2,7 +2,10 @@
 #include "nonvisual/filters/TDruhFiltruObecny.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "nonvisual/support/MasterSessionFixture.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/DateUtils.h"
 
 #include "common/QtPrint.h"
@@ -241,6 +244,80 @@ TEST_F(FiltrObecnyServerTest, OnlyDevelopersWriteStoredFilters)
     Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE ID_UZIVA = %1").arg(id));
     obycejny->ProvedSQL(zapisy[0]);
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDEFTF")), QStringLiteral("2"));
+}
+
+// ---- the choices the general filter's frame offers
+
+class FiltrObecnyVolbyTest : public MasterSessionFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        MasterSessionFixture::SetUpTestSuite();
+        test::PgPrikazy(Admin, QStringLiteral(
+            "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (97001, 'OBSUOR', 'B'), "
+            "(97002, 'OBSUOR', 'A'), (97003, 'OBSUOS', 'C'); "
+            "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO, PORADI_SABLO) VALUES (97001, 'Šablona druhá', 2), "
+            "(97002, 'Šablona první', 1), (97003, 'Šablona osoby', 1)"));
+    }
+};
+
+TEST_F(FiltrObecnyVolbyTest, TemplatesAndPeriodsOfTheChoices)
+{
+    EXPECT_EQ(TDruhFiltruObecny::DotazSablon(QStringLiteral("OBSUOR")).Sql,
+              QStringLiteral("SELECT USER\r\n  ID_SABLO, NAZEV_SABLO \r\nfrom \r\n  TSABLO, TOBJCT \r\nwhere \r\n"
+                             "  TRIDA_OBJCT=:<KodTridy and ID_OBJCT=ID_SABLO ORDER BY PORADI_SABLO"));
+    EXPECT_EQ(TDruhFiltruObecny::DotazCastecnychObdobi().Sql,
+              QStringLiteral("SELECT IDI_DUCOB, NAZEV_DUCOB FROM TDUCOB ORDER BY DT_START_DUCOB"));
+    EXPECT_EQ(TDruhFiltruObecny::DotazUcetnichObdobi().Sql,
+              QStringLiteral("SELECT IDI_UCOBD, NAZEV_UCOBD FROM TUCOBD ORDER BY DT_START_UCOBD"));
+    EXPECT_EQ(TDruhFiltruObecny::DotazUcetnihoObdobiDne(false).Sql,
+              QStringLiteral("SET :Result = (SELECT DT_START_UCOBD FROM TUCOBD WHERE Curr_Lumra_Date() BETWEEN "
+                             "DT_START_UCOBD AND DT_END_UCOBD)"));
+    EXPECT_EQ(TDruhFiltruObecny::DotazUcetnihoObdobiDne(true).Sql,
+              QStringLiteral("SET :Result = (SELECT DT_END_UCOBD FROM TUCOBD WHERE Curr_Lumra_Date() BETWEEN "
+                             "DT_START_UCOBD AND DT_END_UCOBD)"));
+    const struct {
+        const char* Trida;
+        std::vector<TKKodNazev> Sablony;
+    } pripady[] = {
+        {"OBSUOR", {{"97002", "Šablona první"}, {"97001", "Šablona druhá"}}},
+        {"OBSUOS", {{"97003", "Šablona osoby"}}},
+        {"OBSUOR' or '1'='1", {}},
+    };
+    for (const auto& p : pripady) {
+        std::vector<TKKodNazev> sablony;
+        for (const TKKodNazev& s : NactiKodyANazvy(*session, TDruhFiltruObecny::DotazSablon(QString::fromUtf8(p.Trida))))
+            if (s.Kod.startsWith(QLatin1String("970")))
+                sablony.push_back(s);
+        EXPECT_EQ(sablony, p.Sablony) << p.Trida;
+    }
+    const std::vector<TKKodNazev> obdobi = NactiKodyANazvy(*session, TDruhFiltruObecny::DotazUcetnichObdobi());
+    EXPECT_EQ(obdobi, (std::vector<TKKodNazev>{{QStringLiteral("2026"), QStringLiteral("Účetní období 2026")},
+                                               {QStringLiteral("2027"), QStringLiteral("Účetní období 2027")}}));
+    const std::vector<TKKodNazev> castecna = NactiKodyANazvy(*session, TDruhFiltruObecny::DotazCastecnychObdobi());
+    ASSERT_EQ(castecna.size(), 24u);
+    EXPECT_EQ(castecna.front().Kod, QStringLiteral("202601"));
+    EXPECT_EQ(castecna.back().Kod, QStringLiteral("202712"));
+}
+
+// The accounting period of the operating date, none outside the periods.
+TEST_F(FiltrObecnyVolbyTest, TheAccountingPeriodOfTheOperatingDate)
+{
+    const struct {
+        QDate Datum;
+        TDateTime Od;
+        TDateTime Do;
+    } pripady[] = {
+        {QDate(2027, 5, 5), EncodeDate(2027, 1, 1), EncodeDate(2027, 12, 31)},
+        {QDate(2026, 12, 31), EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31)},
+        {QDate(2031, 1, 1), 0, 0},
+    };
+    for (const auto& p : pripady) {
+        session->ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"), {SQLArgDate(QStringLiteral("Datum"), p.Datum)});
+        const auto [od, doDne] = TDruhFiltruObecny::UcetniObdobiDne(*session);
+        EXPECT_EQ(od, p.Od) << p.Datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(doDne, p.Do) << p.Datum.toString(Qt::ISODate).toStdString();
+    }
 }
 
 } // namespace filtr_obecny_test

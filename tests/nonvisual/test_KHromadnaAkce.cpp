@@ -45,7 +45,8 @@ TEST_F(KHromadnaAkceTest, TheCommandRunsOverTheObjectsId)
 {
     const QString id = Hodnota(S("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (DEJ_CIS_ID(), "
                                  "'OBSUOR', 'Dávka') RETURNING ID_OBJCT"));
-    ProvedAkciNadObjektem(*session, S("Call Delete_objct (%s)"), id);
+    EXPECT_EQ(PrikazSmazaniObjektu, S("Call Delete_objct (%s)"));
+    ProvedAkciNadObjektem(*session, PrikazSmazaniObjektu, id);
     EXPECT_EQ(odeslano.value(0), S("Call Delete_objct (:Id)"));
     EXPECT_EQ(Hodnota(S("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = ") + id), S("0"));
     EXPECT_THROW(ProvedAkciNadObjektem(*session, S("Call Delete_objct (%s)"), S("1) OR (1")), ELumraValidValue);

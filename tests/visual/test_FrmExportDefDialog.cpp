@@ -141,6 +141,29 @@ TEST_F(FrmExportDefDialogTest, TheDialogAsksOnlyForAReportWithParameters)
     EXPECT_EQ(Server("PrnClob"), "Odběratel = \"Jiný odběratel\"");
 }
 
+// A definition longer than a single value of the session (255 characters)
+// is read whole: every parameter gets its row.
+TEST_F(FrmExportDefDialogTest, ALongDefinitionGivesEveryParameter)
+{
+    QString definice;
+    for (const char* promenna : {"PrnString1", "PrnString2", "PrnBigInt1", "PRNBOOL1", "PrnMoney1", "PrnDatumOd"})
+        definice += QStringLiteral("[%1]\nCaption=Parametr %1 s popisem, který se do jedné hodnoty nevejde\n")
+                        .arg(QString::fromLatin1(promenna));
+    ASSERT_GT(definice.size(), 255);
+    test::PgPrikazy(Admin, QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR = 'T-DL';"
+                                          "INSERT INTO TDEFPR (ID_DEFPR, NAZEV_DEFPR, FILT_PARS_DEF_DEFPR) VALUES "
+                                          "('T-DL', 'Dlouhé parametry', E'%1')")
+                               .arg(QString(definice).replace(QStringLiteral("\n"), QStringLiteral("\\n"))));
+    TKExportDefDialog dialog;
+    dialog.IdDefPr = "T-DL";
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(dialog.Execute(true));
+    ASSERT_TRUE(dialog.Formular());
+    const auto& p = dialog.Formular()->FrameDefParams()->Parametry();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[5].Popis.Promenna, "PRNDATUMOD");
+}
+
 TEST_F(FrmExportDefDialogTest, AStoredReportAsksForItsParametersInTheWindowedClient)
 {
     test::PgPrikazy(Admin, QStringLiteral(

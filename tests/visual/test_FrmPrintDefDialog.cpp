@@ -1,5 +1,5 @@
 // The definition tabs of a stored report over the demo branch: a report and
-// its stored query load into them, a query text the translator cannot read
+// its stored query (however long) load into them, a query text the translator cannot read
 // is refused with its message and nothing is written, the administrator's
 // save reads back from the server, and an ordinary user's save is refused
 // by the server, through the window and past it.
@@ -103,6 +103,20 @@ TEST_F(FrmPrintDefDialogTest, TheTabsLoadTheDefinitionAndItsStoredQuery)
     f.SetRezim(0);
     f.ActEditDefExecute();
     EXPECT_FALSE(f.Editace()); // parameters only: no editing
+}
+
+// A stored query longer than a single value of the session (255
+// characters) shows whole, so that a save does not cut it.
+TEST_F(FrmPrintDefDialogTest, ALongStoredQueryShowsWhole)
+{
+    QString dlouhy = QString::fromLatin1(DotazSestavy);
+    for (int i = 0; dlouhy.size() < 600; ++i)
+        dlouhy += QStringLiteral(" AND CASTKA <> %1").arg(100000 + i);
+    Pg(QStringLiteral("UPDATE _lumra_sys.objects SET definition = '%1' WHERE category = 27 AND "
+                      "obj_name = 'T_DOTAZ_FAKTURY'").arg(dlouhy));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TKPrintDefDialog dialog;
+    EXPECT_EQ(Nacti(dialog, 1).MemoDotaz()->toPlainText(), dlouhy);
 }
 
 TEST_F(FrmPrintDefDialogTest, AQueryTheTranslatorCannotReadIsRefused)

@@ -221,18 +221,6 @@ TEST_F(TKDBTreeKontaktyTest, DefaultAddressAmongKindsAndOfARelation)
     EXPECT_EQ(Vlastnik(QStringLiteral("prodej@kvadr.example")), QStringLiteral("S:") + kvadr + QStringLiteral(":1"));
 }
 
-TEST_F(TKDBTreeKontaktyTest, MoveStatements)
-{
-    EXPECT_EQ(TKDBTreeKontakty::PrikazVlastnika(),
-              QStringLiteral("SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR into :IdSubj, :IdVaz, :TypEA "
-                             "from TELADR where ID_ELADR = :<IdElAdr"));
-    EXPECT_EQ(TKDBTreeKontakty::PrikazPresunu(true),
-              QStringLiteral("UPDATE TELADR SET ID_SUBJC_ELADR = null, ID_VAZBY_ELADR = :<IdCile where ID_ELADR = :<IdElAdr"));
-    EXPECT_EQ(TKDBTreeKontakty::PrikazPresunu(false),
-              QStringLiteral("UPDATE TELADR SET ID_SUBJC_ELADR = :<IdCile, ID_VAZBY_ELADR = null where ID_ELADR = :<IdElAdr"));
-    EXPECT_EQ(TKDBTreeKontakty::PrikazPoradi(), QStringLiteral("CALL Uprav_Poradi_Eladr(:<IdSubj, :<IdVaz, :<TypEA)"));
-}
-
 TEST_F(TKDBTreeKontaktyTest, PersonsAddressDroppedOnATopLevelOrganisation)
 {
     auto strom = Strom();

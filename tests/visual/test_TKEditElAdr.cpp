@@ -1,6 +1,6 @@
 // The addressee edit and list over the demonstration branch: the offer's
-// statements and limits, taking the typed text, the display of addressees
-// and the list box's rows and deleting.
+// limits, taking the typed text, the display of addressees and the list
+// box's rows and deleting.
 #include "visual/controls/TKEditElAdr.h"
 #include "visual/support/ObjectDialogFixture.h"
 
@@ -35,24 +35,6 @@ protected:
     TSeznamAdresatu seznam;
     TKEditElAdr edit;
 };
-
-TEST_F(TKEditElAdrTest, TheOffersStatementsTakeTheTypedTextAsALiteral)
-{
-    EXPECT_EQ(TKEditElAdr::SqlJmen(dpe_InterUziva, QStringLiteral(" O'Brien "), true),
-              QStringLiteral("SELECT Count(*) from TOBJCT where NAZEV_OBJCT .= \"O'Brien\" and DELETED_OBJCT = false and "
-                             "SABLONA_OBJCT = false and (TRIDA_OBJCT .= \"OBSUDL\" or (TRIDA_OBJCT .= \"OBSUOSUZ\" and "
-                             "Exists(SELECT ID_UZIVA from TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA)))"));
-    EXPECT_EQ(TKEditElAdr::SqlAdres(dpe_ElAdrInter, QStringLiteral("ab\"c"), false),
-              QStringLiteral("SELECT ID_ELADR from TELADR where TYP_ELADR = \"E\" and ADR_ELADR .= \"ab\"\"c\" and "
-                             "LOCAL_ELADR ORDER BY CASE WHEN LOCAL_ELADR THEN 0 ELSE 1 END, ADR_ELADR"));
-    // Every statement runs on the server, whatever the user typed.
-    for (const TDruhPolozekElAdr druh : {dpe_ElAdr, dpe_ElAdrInter, dpe_InterUziva})
-        for (const bool pocet : {true, false})
-            for (const QString& text : {QStringLiteral("x' or 1=1 --"), QStringLiteral("\"\\")}) {
-                EXPECT_NO_THROW(Session()->ProvedSQL(TKEditElAdr::SqlJmen(druh, text, pocet))) << text.toStdString();
-                EXPECT_NO_THROW(Session()->ProvedSQL(TKEditElAdr::SqlAdres(druh, text, pocet))) << text.toStdString();
-            }
-}
 
 TEST_F(TKEditElAdrTest, TheOfferStartsAtTwoCharactersAndStopsAboveTwentyMatches)
 {

@@ -73,7 +73,7 @@ TEST_F(TKcxGridTest, ColumnFiltersReachTheServerAsLiteralsOfTheirColumns)
     const QString id = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR'");
     const QString nazev = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id});
     // Words and quotes in the typed text stay the text's: it is one literal.
-    const QList<TKcxPodminkaSloupce> podminky{{"ID_OBJCT", "=", id}, {"NAZEV_OBJCT", "=", nazev}};
+    const QList<TKPodminkaSloupce> podminky{{"ID_OBJCT", "=", id}, {"NAZEV_OBJCT", "=", nazev}};
     const QString text = SestavFiltrSloupcu(*seznam, podminky);
     EXPECT_EQ(text, QStringLiteral("ID_OBJCT = %1 AND NAZEV_OBJCT = \"%2\"").arg(id, nazev));
     grid->NastavFiltrSloupcu(podminky);
@@ -82,7 +82,7 @@ TEST_F(TKcxGridTest, ColumnFiltersReachTheServerAsLiteralsOfTheirColumns)
     EXPECT_EQ(seznam->RecordCount(), 1);
     EXPECT_EQ(seznam->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), id);
 
-    const QList<TKcxPodminkaSloupce> ani{{"ID_OBJCT", "=", id}, {"NAZEV_OBJCT", "=", "x' or 'a' and 'b", true}};
+    const QList<TKPodminkaSloupce> ani{{"ID_OBJCT", "=", id}, {"NAZEV_OBJCT", "=", "x' or 'a' and 'b", true}};
     EXPECT_EQ(SestavFiltrSloupcu(*seznam, ani),
               QStringLiteral("ID_OBJCT = %1 OR NAZEV_OBJCT = \"x' or 'a' and 'b\"").arg(id));
     grid->NastavFiltrSloupcu({{"NAZEV_OBJCT", "LIKE", "x' or 'a' and 'b"}});
@@ -98,7 +98,7 @@ TEST_F(TKcxGridTest, AColumnFilterOfWrongInputIsRefusedAndTheListKeepsItsFilter)
     grid->NastavFiltrSloupcu({{"NAZEV_OBJCT", "IS NOT NULL", {}}});
     const QString pred = seznam->Filter();
     struct Pripad {
-        TKcxPodminkaSloupce podminka;
+        TKPodminkaSloupce podminka;
         const char* chyba;
     };
     const Pripad pripady[] = {

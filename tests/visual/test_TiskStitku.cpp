@@ -5,6 +5,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/queries/KStitkyKontaktu.h"
 #include "report/Presentation.h"
 #include "visual/report/TiskStitku.h"
 #include "visual/support/DemoVisualFixture.h"

@@ -265,6 +265,37 @@ QString TDruhFiltruObecny::PopisVolbySlozky(const QString& kodTridySlozky, TKSQL
     return popis + QStringLiteral("  a zároveň  Není to vyhledávací složka");
 }
 
+TKDotaz TDruhFiltruObecny::DotazSablon(const QString& kodTridy)
+{
+    return {QStringLiteral("SELECT USER\r\n  ID_SABLO, NAZEV_SABLO \r\nfrom \r\n  TSABLO, TOBJCT \r\nwhere \r\n"
+                           "  TRIDA_OBJCT=:<KodTridy and ID_OBJCT=ID_SABLO ORDER BY PORADI_SABLO"),
+            {SQLArgText(QStringLiteral("KodTridy"), kodTridy)}};
+}
+
+TKDotaz TDruhFiltruObecny::DotazCastecnychObdobi()
+{
+    return {QStringLiteral("SELECT IDI_DUCOB, NAZEV_DUCOB FROM TDUCOB ORDER BY DT_START_DUCOB")};
+}
+
+TKDotaz TDruhFiltruObecny::DotazUcetnichObdobi()
+{
+    return {QStringLiteral("SELECT IDI_UCOBD, NAZEV_UCOBD FROM TUCOBD ORDER BY DT_START_UCOBD")};
+}
+
+TKDotaz TDruhFiltruObecny::DotazUcetnihoObdobiDne(bool konec)
+{
+    return {QStringLiteral("SET :Result = (SELECT %1 FROM TUCOBD WHERE Curr_Lumra_Date() BETWEEN DT_START_UCOBD AND "
+                           "DT_END_UCOBD)")
+                .arg(konec ? QStringLiteral("DT_END_UCOBD") : QStringLiteral("DT_START_UCOBD"))};
+}
+
+std::pair<TDateTime, TDateTime> TDruhFiltruObecny::UcetniObdobiDne(TKSQLConnection& session)
+{
+    // Single values, as the operating date is a variable of the session.
+    const auto den = [&](bool konec) { return DateOf(session.DejSQLDateTime(DotazUcetnihoObdobiDne(konec).Sql)); };
+    return {den(false), den(true)};
+}
+
 void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes)
 {
     const QString nula = QStringLiteral("0");

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "nonvisual/filters/TDruhFiltru.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "platform/DateUtils.h"
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class TKDatovaTrida;
@@ -49,6 +51,17 @@ public:
     // What a number of days that is not a whole number is told with.
     static QString ChybaPoctuDni();
     static QString PopisVolbySlozky(const QString& kodTridySlozky, TKSQLConnection* session);
+
+    // The choices the frame offers, IDs with their names: the templates of
+    // the class's objects in their order, the partial and the accounting
+    // periods by their start.
+    static TKDotaz DotazSablon(const QString& kodTridy);
+    static TKDotaz DotazCastecnychObdobi();
+    static TKDotaz DotazUcetnichObdobi();
+    // The first and last day of the accounting period of the operating date
+    // (Curr_Lumra_Date); 0 and 0 without one.
+    static TKDotaz DotazUcetnihoObdobiDne(bool konec);
+    static std::pair<TDateTime, TDateTime> UcetniObdobiDne(TKSQLConnection& session);
 };
 
 // Binds the general filter's condition and description to every data class

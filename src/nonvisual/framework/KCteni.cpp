@@ -54,3 +54,12 @@ QString PrvniText(TKSQLConnection* session, const QString& sql, const TKSQLArgs&
     TDataSet& data = cteni.Data();
     return data.Eof() ? QString() : data.Fields()[0]->AsString();
 }
+
+std::vector<TKKodNazev> NactiKodyANazvy(TKSQLConnection& session, const TKDotaz& dotaz)
+{
+    std::vector<TKKodNazev> radky;
+    TKCteni cteni(&session, dotaz.Sql, dotaz.Args);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        radky.push_back({data.Fields()[0]->AsString(), data.Fields()[1]->AsString()});
+    return radky;
+}

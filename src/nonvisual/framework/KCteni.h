@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TKSQLConnection;
 
@@ -36,3 +37,12 @@ private:
 // command, a definition, a style sheet) may pass. Empty without a row and
 // for NULL.
 QString PrvniText(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args = {});
+
+// A code (or an ID) and its name, as a list of choices shows them.
+struct TKKodNazev {
+    QString Kod;
+    QString Nazev;
+    bool operator==(const TKKodNazev&) const = default;
+};
+// The first two columns of the statement's rows, in its order.
+std::vector<TKKodNazev> NactiKodyANazvy(TKSQLConnection& session, const TKDotaz& dotaz);

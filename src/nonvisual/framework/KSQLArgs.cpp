@@ -54,6 +54,11 @@ TKSQLArg SQLArgText(const QString& name, const QString& text)
     return {name, text, KT_STRING};
 }
 
+TKSQLArg SQLArgTextNebNull(const QString& name, const QString& text)
+{
+    return text.trimmed().isEmpty() ? TKSQLArg{name, QVariant(), KT_STRING} : SQLArgText(name, text);
+}
+
 TKSQLArg SQLArgInt(const QString& name, qint64 value)
 {
     return {name, value, KT_INT64};

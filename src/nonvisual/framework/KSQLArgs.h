@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One value that a session statement takes as the input host variable
@@ -18,6 +19,16 @@ struct TKSQLArg {
 };
 using TKSQLArgs = std::vector<TKSQLArg>;
 
+// One statement with its input host variables. A text alone is a statement
+// without inputs.
+struct TKDotaz {
+    TKDotaz() = default;
+    TKDotaz(QString sql, TKSQLArgs args = {}) : Sql(std::move(sql)), Args(std::move(args)) {}
+
+    QString Sql;
+    TKSQLArgs Args;
+};
+
 // An object or relation ID given as its decimal text, bound as a 64-bit
 // integer. Anything but digits (an empty text too) is refused with
 // ELumraValidValue before a statement is sent.
@@ -25,6 +36,9 @@ TKSQLArg SQLArgId(const QString& name, const QString& id);
 // The same, with an empty text bound as SQL null.
 TKSQLArg SQLArgIdNebNull(const QString& name, const QString& id);
 TKSQLArg SQLArgText(const QString& name, const QString& text);
+// The same, with a text of blanks only bound as SQL null: an optional
+// text (a definition, a description) left empty is no value.
+TKSQLArg SQLArgTextNebNull(const QString& name, const QString& text);
 TKSQLArg SQLArgInt(const QString& name, qint64 value);
 TKSQLArg SQLArgBool(const QString& name, bool value);
 TKSQLArg SQLArgDate(const QString& name, const QDate& value);

@@ -20,6 +20,9 @@ private:
     TKSQLConnection* FSession;
 };
 
+// The command template of the batch deletion.
+inline const QString PrikazSmazaniObjektu = QStringLiteral("Call Delete_objct (%s)");
+
 // Runs the command template over one object: its "%s" becomes the object's
 // ID as a bound value (a text that is no ID is refused with ELumraValidValue).
 void ProvedAkciNadObjektem(TKSQLConnection& session, const QString& sablona, const QString& idObjektu);

@@ -184,6 +184,18 @@ int DejRazeniSlozky(TKSQLConnection& session, const QString& id)
                              0, {SQLArgId(QStringLiteral("Id"), id)});
 }
 
+TKDotaz DotazCestyVeStromu(const QString& idSlozky)
+{
+    return {QStringLiteral("SET :Result = Dej_Celou_Cestu_Pro_TreeFolders(:<IdSlozky)"),
+            {SQLArgId(QStringLiteral("IdSlozky"), idSlozky)}};
+}
+
+QString DejCestuVeStromu(TKSQLConnection& session, const QString& idSlozky)
+{
+    const TKDotaz d = DotazCestyVeStromu(idSlozky);
+    return session.DejSQLStr(d.Sql, QString(), d.Args);
+}
+
 void TKSlozkyStromu::Prejmenuj(const QString& id, const QString& stary, const QString& novy, const QString& rutina)
 {
     FSession.ProvedSQL(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = :<Nazev WHERE ID_OBJCT = :<Id"),

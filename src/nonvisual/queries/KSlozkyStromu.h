@@ -14,11 +14,7 @@ class TKSQLConnection;
 // folders in a tree (rename, create, reorder, move, link). Every value from
 // a node or from the user reaches the server bound.
 
-// One statement with its input host variables.
-struct TKDotazSlozek {
-    QString Sql;
-    TKSQLArgs Args;
-};
+using TKDotazSlozek = TKDotaz;
 
 // What a node lists as its children.
 struct TKPodslozky {
@@ -69,6 +65,10 @@ std::vector<int> NactiRokyIntrastatu(TKSQLConnection& session);
 
 // The children order type of a folder (ORD_TYP_NODE_SLOZK), 0 without one.
 int DejRazeniSlozky(TKSQLConnection& session, const QString& id);
+// The folder's node path in the folder tree ("kind:ID" from the root down,
+// joined by "/"), as the folder choice opens at it.
+TKDotaz DotazCestyVeStromu(const QString& idSlozky);
+QString DejCestuVeStromu(TKSQLConnection& session, const QString& idSlozky);
 
 // The writes a user makes to folders in a tree; each raises what the server
 // answers.

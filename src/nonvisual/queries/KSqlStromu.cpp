@@ -206,6 +206,18 @@ QString TKSqlStromu::Rodic(const QString& id) const
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4%5").arg(N(n.NazevOtec), T(), N(n.NazevSyn), Hodnota(id), FiltrFin());
 }
 
+TKDotaz TKSqlStromu::SlozkaObjektu(const QString& id) const
+{
+    return {QStringLiteral("SET :Result = (SELECT %1 FROM TOBJCT WHERE ID_OBJCT = :<Id)").arg(N(FDef.Nastaveni.NazevJeSlozka)),
+            {SQLArgId(QStringLiteral("Id"), id)}};
+}
+
+TKDotaz TKSqlStromu::TypObjektu(const QString& id) const
+{
+    return {QStringLiteral("SET :Result = (SELECT TYP_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
+            {SQLArgId(QStringLiteral("Id"), id)}};
+}
+
 QString TKSqlStromu::VsechnaPoradi() const
 {
     const TNastaveni& n = FDef.Nastaveni;

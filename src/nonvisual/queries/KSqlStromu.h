@@ -88,6 +88,10 @@ public:
     QString Rodic(const QString& id) const;
     // Parent and own id of every row, by parent and order.
     QString VsechnaPoradi() const;
+    // A new object's row in TOBJCT, the id bound: its folder flag (the
+    // flag column of the settings) and its type, the node's image.
+    TKDotaz SlozkaObjektu(const QString& id) const;
+    TKDotaz TypObjektu(const QString& id) const;
 
 private:
     QString N(const QString& name) const;

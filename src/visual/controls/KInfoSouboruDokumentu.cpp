@@ -1,6 +1,6 @@
 #include "visual/controls/KInfoSouboruDokumentu.h"
 
-#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KTypySouboru.h"
 
 #include <QApplication>
 #include <QMimeDatabase>
@@ -21,9 +21,5 @@ QIcon IkonaTypu(const QString& pripona)
 
 TInfoSouboruDokumentu DejInfoSouboruDokumentu(TKSQLConnection& session, const QString& pripona)
 {
-    const QString popis = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAME_BINFM FROM TBINFM, TCOTEX WHERE IDI_BINFM = IDI_BINFM_COTEX "
-                       "AND lower(EXTENSION_COTEX) = lower(:<Pripona) ORDER BY PRIORITY_COTEX LIMIT 1)"),
-        QString(), {SQLArgText(QStringLiteral("Pripona"), pripona)});
-    return {popis.left(80), IkonaTypu(pripona)};
+    return {NazevFormatuSouboru(session, pripona).left(80), IkonaTypu(pripona)};
 }

@@ -1,7 +1,5 @@
 #include "visual/controls/TKEditElAdr.h"
 
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KAvizaObjektu.h"
@@ -9,6 +7,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/queries/KNabidkaAdresatu.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -24,39 +23,7 @@ namespace {
 // More matches than this are no offer: the user types on.
 constexpr int MaxNabidka = 20;
 
-QString Literal(const QString& text)
-{
-    return QuotedSQLStr(text.trimmed());
-}
-
 } // namespace
-
-// ---- The statements of the offer ------------------------------------------------------
-
-QString TKEditElAdr::SqlJmen(TDruhPolozekElAdr druh, const QString& text, bool pocet)
-{
-    const QString sloupce = pocet ? QStringLiteral("Count(*)") : QStringLiteral("ID_OBJCT, NAZEV_OBJCT");
-    const QString zaklad = QStringLiteral(" from TOBJCT where NAZEV_OBJCT .= ") + Literal(text)
-                           + QStringLiteral(" and DELETED_OBJCT = false and SABLONA_OBJCT = false and ");
-    if (druh == dpe_ElAdr)
-        return QStringLiteral("SELECT ") + sloupce + zaklad + QStringLiteral("TRIDA_OBJCT .= \"OBSU\"")
-               + (pocet ? QString()
-                        : QStringLiteral(" ORDER BY CASE WHEN TRIDA_OBJCT .= \"OBSUDL\" or Exists(SELECT ID_UZIVA from "
-                                         "TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA) THEN 0 ELSE 1 END, "
-                                         "NAZEV_OBJCT"));
-    return QStringLiteral("SELECT ") + sloupce + zaklad
-           + QStringLiteral("(TRIDA_OBJCT .= \"OBSUDL\" or (TRIDA_OBJCT .= \"OBSUOSUZ\" and Exists(SELECT ID_UZIVA from "
-                            "TUZIVA where ID_UZIVA = ID_OBJCT and INTERNI_UZIVA)))")
-           + (pocet ? QString() : QStringLiteral(" ORDER BY NAZEV_OBJCT"));
-}
-
-QString TKEditElAdr::SqlAdres(TDruhPolozekElAdr druh, const QString& text, bool pocet)
-{
-    return QStringLiteral("SELECT ") + (pocet ? QStringLiteral("Count(*)") : QStringLiteral("ID_ELADR"))
-           + QStringLiteral(" from TELADR where TYP_ELADR = \"E\" and ADR_ELADR .= ") + Literal(text)
-           + (druh == dpe_ElAdrInter ? QStringLiteral(" and LOCAL_ELADR") : QString())
-           + (pocet ? QString() : QStringLiteral(" ORDER BY CASE WHEN LOCAL_ELADR THEN 0 ELSE 1 END, ADR_ELADR"));
-}
 
 // ---- The edit -------------------------------------------------------------------------
 
@@ -303,14 +270,10 @@ void TKEditElAdr::NactiNabidku(const QString& text)
 
 void TKEditElAdr::NactiJmena(const QString& text, int& pocet)
 {
-    pocet = FConnection->DejSQLInt(QStringLiteral("SET :Result = (") + SqlJmen(FDruhPolozek, text, true) + u')');
+    pocet = PocetJmenNabidky(*FConnection, FDruhPolozek, text);
     if (pocet < 1 || pocet > MaxNabidka)
         return;
-    TKCteni cteni(*FConnection->QuePomocny(), SqlJmen(FDruhPolozek, text, false));
-    std::vector<std::pair<QString, QString>> objekty;
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        objekty.emplace_back(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
-    for (const auto& [id, nazev] : objekty) {
+    for (const auto& [id, nazev] : JmenaNabidky(*FConnection, FDruhPolozek, text)) {
         TAdresatZasilky adresat;
         adresat.NactiDfltElAdr(FConnection, id, QString(), QStringLiteral("E"));
         if (adresat.IdElAdr == 0) {
@@ -324,15 +287,10 @@ void TKEditElAdr::NactiJmena(const QString& text, int& pocet)
 
 void TKEditElAdr::NactiAdresy(const QString& text)
 {
-    const int pocet = FConnection->DejSQLInt(QStringLiteral("SET :Result = (") + SqlAdres(FDruhPolozek, text, true) + u')');
+    const int pocet = PocetAdresNabidky(*FConnection, FDruhPolozek, text);
     if (pocet < 1 || pocet > MaxNabidka)
         return;
-    QStringList idcka;
-    {
-        TKCteni cteni(*FConnection->QuePomocny(), SqlAdres(FDruhPolozek, text, false));
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            idcka << data.Fields()[0]->AsString();
-    }
+    const QStringList idcka = AdresyNabidky(*FConnection, FDruhPolozek, text);
     const auto* glob = dynamic_cast<const TKGlobInfo*>(FConnection->GlobInfo());
     for (const QString& id : idcka) {
         TAdresatZasilky adresat;
@@ -432,10 +390,7 @@ bool TKEditElAdr::PridejAdresu()
     // An address of the database keeps its owner; any other stands alone.
     TAdresatZasilky adresat;
     adresat.Adresa = typed;
-    const QString idElAdr = FConnection->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_ELADR)) from TELADR where TYP_ELADR = \"E\" and "
-                       "ADR_ELADR = :<Adresa)"),
-        QString(), {SQLArgText(QStringLiteral("Adresa"), typed)});
+    const QString idElAdr = DejIdElAdr(*FConnection, typed);
     if (!idElAdr.isEmpty())
         adresat.NactiElAdr(FConnection, idElAdr);
     if (adresat.Adresa.isEmpty())

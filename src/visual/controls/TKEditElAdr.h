@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/model/TAdresatZasilky.h"
+#include "nonvisual/queries/KNabidkaAdresatu.h"
 #include "visual/controls/KEdit.h"
 
 #include <QListWidget>
@@ -11,11 +12,6 @@ class TDataSource;
 class TKListBoxElAdr;
 class TKSQLConnection;
 class TSeznamAdresatu;
-
-// What the addressee controls take: any e-mail address or contact,
-// internal users with distribution lists and local addresses, or internal
-// users and distribution lists only (shown by name).
-enum TDruhPolozekElAdr { dpe_ElAdr, dpe_ElAdrInter, dpe_InterUziva };
 
 // The addressees of one kind of copy of a consignment (not owned) as one
 // line: typing offers the matching contacts and addresses of the database
@@ -89,11 +85,6 @@ public:
     QString DejTextAdresata(const TAdresatZasilky& adresat) const;
     // Whether the list shows the addressee (its kind of copy, its person).
     bool JeZobrazen(const TAdresatZasilky& adresat) const;
-
-    // The statements of the offer: the objects by name and the addresses
-    // ("E") by beginning, counted or read; the typed text as a literal.
-    static QString SqlJmen(TDruhPolozekElAdr druh, const QString& text, bool pocet);
-    static QString SqlAdres(TDruhPolozekElAdr druh, const QString& text, bool pocet);
 
 protected:
     bool DoExit() override;

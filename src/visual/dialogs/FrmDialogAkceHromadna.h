@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/model/KHromadnaAkce.h"
 #include "visual/forms/TKForm.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ public:
 
     // The command with one "%s" for the object's ID, which goes to the
     // server as a bound value.
-    QString PrikazAkce = QStringLiteral("Call Delete_objct (%s)");
+    QString PrikazAkce = PrikazSmazaniObjektu;
     void NastavSeznam(std::vector<std::unique_ptr<TKDatObjekt>> seznam);
     int PocetSmazanych() const { return FHotovo; }
     int PocetVynechanych() const { return FVynechano; }

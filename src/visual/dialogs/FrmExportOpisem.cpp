@@ -1,5 +1,6 @@
 #include "visual/dialogs/FrmExportOpisem.h"
 
+#include "nonvisual/datasets/KSelectExportu.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -231,8 +232,7 @@ const TWbField* TFormExportOpisem::Pole(const QListWidget* seznam, int radek) co
 
 bool TFormExportOpisem::SeznamTridy() const
 {
-    const auto* seznam = qobject_cast<TKWQuerySezDO*>(FDataSet);
-    return seznam && seznam->SeznamFieldu().isEmpty();
+    return JeSeznamTridy(FDataSet);
 }
 
 void TFormExportOpisem::SetDataSet(TDataSet* dataSet)
@@ -386,42 +386,6 @@ int TFormExportOpisem::Preklady() const
         | (FPrekladOstatni->isChecked() ? 4 : 0);
 }
 
-// The listing's own statement with its conditions and order. A list of the
-// class's default columns is read afresh with every column of the class,
-// so that the columns left out of the listing can be exported too.
-QString TFormExportOpisem::VnitrniSelect(TKWQuery& cil)
-{
-    if (!SeznamTridy()) {
-        auto* q = static_cast<TSQLQuovaDataSet*>(FDataSet);
-        cil.Params()->Assign(q->Params());
-        return q->BuildSelect();
-    }
-    auto* seznam = static_cast<TKWQuerySezDO*>(FDataSet);
-    TKWQuerySezDO novy;
-    novy.RefrPovolen = false;
-    novy.Slovnik = seznam->Slovnik;
-    novy.GlobInfo = seznam->GlobInfo;
-    novy.Uzivatel = seznam->Uzivatel;
-    novy.SetConnection(seznam->Connection());
-    novy.SetKodTridy(seznam->GetKodTridy());
-    novy.SetSeznamKomplet(true);
-    novy.SetSeznamFieldu(QStringLiteral("*"));
-    novy.SetMasterIdObjct(seznam->MasterIdObjct());
-    novy.SetMasterTypVazby(seznam->MasterTypVazby());
-    novy.SetMasterNalehavost(seznam->MasterNalehavost());
-    novy.SetFilterFullText(seznam->FilterFullTxt.get());
-    novy.SetFilterKontext(seznam->FilterKontext.get());
-    novy.SetFilterPanel(seznam->FilterPanel.get());
-    novy.SetFilterUziv(seznam->FilterUziv.get());
-    novy.SetFilterVybPole(seznam->FilterVybPole);
-    novy.RefrPovolen = true;
-    novy.Stabilizuj();
-    novy.SetOrder(seznam->Order());
-    novy.SetOrdered(seznam->Ordered());
-    cil.Params()->Assign(novy.Params());
-    return novy.BuildSelect();
-}
-
 QString TFormExportOpisem::SestavSelect(TKWQuery& cil)
 {
     const quint8 volby = quint8(Preklady());
@@ -429,10 +393,7 @@ QString TFormExportOpisem::SestavSelect(TKWQuery& cil)
     QStringList sloupce;
     for (int i = 0; i < FExport->count(); ++i)
         sloupce << Pole(FExport, i)->DejSloupecSelectu(!komplet, false, false, volby);
-    if (sloupce.isEmpty() || !qobject_cast<TSQLQuovaDataSet*>(FDataSet))
-        return {};
-    return QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
-        + VnitrniSelect(cil) + QStringLiteral(") q");
+    return SelectExportuSeznamu(FDataSet, sloupce, cil);
 }
 
 QString TFormExportOpisem::SelectExportu()

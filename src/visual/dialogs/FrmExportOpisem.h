@@ -85,7 +85,6 @@ private:
     bool SeznamTridy() const;
     // The statement with its parameters given to cil.
     QString SestavSelect(TKWQuery& cil);
-    QString VnitrniSelect(TKWQuery& cil);
 
     TDataSet* FDataSet = nullptr;
     std::vector<std::unique_ptr<TWbField>> FVlastniPole;

@@ -1,8 +1,8 @@
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KTabulkoveCiselniky.h"
 #include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 #include "visual/forms/KModalRunner.h"
@@ -14,44 +14,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-struct TTabulkaCiselniku {
-    const char* Tabulka;
-    const char* Caption;
-    // The statement of the codes and names; a fixed text per table, so a
-    // table name never reaches the server from outside.
-    const char* Select;
-};
-
-const TTabulkaCiselniku Tabulky[] = {
-    {"TCRADY", "Číselné řady",
-     "SELECT DISTINCT KOD_CRADY, NAZEV_CRADY FROM TCRADY ORDER BY KOD_CRADY"},
-    {"TLANGS", "Jazyky", "SELECT LANG_LANGS, NAZEV_LANGS FROM TLANGS ORDER BY LANG_LANGS"},
-    {"TPROSK", "Cenové skupiny", "SELECT KOD_PROSK, NAZEV_PROSK FROM TPROSK ORDER BY KOD_PROSK"},
-    {"TSTRED", "Střediska", "SELECT DISTINCT IDS_STRED, NAZEV_STRED FROM TSTRED ORDER BY IDS_STRED"},
-};
-
-const TTabulkaCiselniku* Najdi(const QString& tabulka)
-{
-    for (const TTabulkaCiselniku& t : Tabulky)
-        if (tabulka.compare(QLatin1String(t.Tabulka), Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
-}
-
-} // namespace
-
 bool TFormCiselnikProHodnotu::ZnaTabulku(const QString& tabulka)
 {
-    return Najdi(tabulka) != nullptr;
+    return DejTabulkovyCiselnik(tabulka) != nullptr;
 }
 
 TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLConnection* session, QWidget* parent)
     : QDialog(parent), FHledat(new QLineEdit(this)), FSeznam(new QTableWidget(0, 2, this))
 {
-    const TTabulkaCiselniku* t = Najdi(tabulka);
-    setWindowTitle(t ? QString::fromUtf8(t->Caption) : tabulka);
+    const TKTabulkovyCiselnik* t = DejTabulkovyCiselnik(tabulka);
+    setWindowTitle(t ? QString::fromUtf8(t->Nazev) : tabulka);
     resize(420, 460);
     FSeznam->setHorizontalHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Název")});
     FSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,12 +32,11 @@ TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLCo
     FSeznam->horizontalHeader()->setStretchLastSection(true);
     FSeznam->verticalHeader()->hide();
     if (t && session) {
-        TKCteni cteni(session, QString::fromUtf8(t->Select));
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        for (const auto& [kod, nazev] : NactiTabulkovyCiselnik(*session, *t)) {
             const int radek = FSeznam->rowCount();
             FSeznam->insertRow(radek);
-            FSeznam->setItem(radek, 0, new QTableWidgetItem(data.Fields()[0]->AsString()));
-            FSeznam->setItem(radek, 1, new QTableWidgetItem(data.Fields()[1]->AsString()));
+            FSeznam->setItem(radek, 0, new QTableWidgetItem(kod));
+            FSeznam->setItem(radek, 1, new QTableWidgetItem(nazev));
         }
     }
     auto* tlacitka = new QDialogButtonBox(this);

@@ -165,7 +165,7 @@ void TFrameFiltPanelKontakt::ChBoxZemeKrajOkresClick()
 void TFrameFiltPanelKontakt::LoCoZemeChange()
 {
     const QString zeme = KodRegionu(FZeme);
-    NaplnComboRegionu(FKraj, zeme.isEmpty() ? QString() : SqlKraju(zeme));
+    NaplnComboRegionu(FKraj, zeme.isEmpty() ? TKDotaz() : SqlKraju(zeme));
     LoCoKrajChange();
 }
 
@@ -173,7 +173,7 @@ void TFrameFiltPanelKontakt::LoCoKrajChange()
 {
     const QString zeme = KodRegionu(FZeme);
     const QString kraj = KodRegionu(FKraj);
-    NaplnComboRegionu(FOkres, zeme.isEmpty() || kraj.isEmpty() ? QString() : SqlOkresu(zeme, kraj));
+    NaplnComboRegionu(FOkres, zeme.isEmpty() || kraj.isEmpty() ? TKDotaz() : SqlOkresu(zeme, kraj));
     DoVisualToParams();
 }
 

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KTabulkoveCiselniky.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "platform/Exception.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -340,8 +341,7 @@ void TFrameFiltPanelProdukty::KEditCenSkupExit()
     const QString kod = FCenSkup->text();
     TKSQLConnection* session = DejKSQLConnection();
     if (!kod.isEmpty() && session
-        && !session->DejSQLBool(QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TPROSK WHERE KOD_PROSK=%1)")
-                                    .arg(QuotedSQLStr(kod)))) {
+        && !JeKodCiselniku(*session, *DejTabulkovyCiselnik(QStringLiteral("TPROSK")), kod)) {
         FCenSkup->setFocus();
         KEditCenSkupClickButton();
         return;

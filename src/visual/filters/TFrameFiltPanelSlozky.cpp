@@ -5,6 +5,7 @@
 #include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KSlozkyStromu.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/TFolderChoiceDialog.h"
@@ -145,10 +146,7 @@ void TFrameFiltPanelSlozky::BtnStromSlozekClick()
     volba.SetDruhySlozek(druhy);
     TKSQLConnection* session = DejKSQLConnection();
     const QString otec = FOtec->IdObjektu();
-    const QString cesta = session && !otec.isEmpty()
-                              ? session->DejSQLStr(QStringLiteral("SET :Result = Dej_Celou_Cestu_Pro_TreeFolders(%1)")
-                                                       .arg(otec.toLongLong()))
-                              : QString();
+    const QString cesta = session && !otec.isEmpty() ? DejCestuVeStromu(*session, otec) : QString();
     if (!volba.Execute(cesta))
         return;
     if (volba.IdSlozky().isEmpty()) {

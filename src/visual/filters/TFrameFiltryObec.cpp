@@ -267,14 +267,9 @@ void TFrameFiltryObec::NaplnSablony()
     FSablony->clear();
     FSablony->PridejPolozku(QStringLiteral("0"), QStringLiteral("<neurčeno>"));
     try {
-        if (TKSQLConnection* session = DejKSQLConnection()) {
-            TKCteni cteni(session,
-                          QStringLiteral("SELECT USER\r\n  ID_SABLO, NAZEV_SABLO \r\nfrom \r\n  TSABLO, TOBJCT \r\nwhere \r\n"
-                                         "  TRIDA_OBJCT=:<KodTridy and ID_OBJCT=ID_SABLO ORDER BY PORADI_SABLO"),
-                          {SQLArgText(QStringLiteral("KodTridy"), KodTridy())});
-            for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-                FSablony->PridejPolozku(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
-        }
+        if (TKSQLConnection* session = DejKSQLConnection())
+            for (const auto& [id, nazev] : NactiKodyANazvy(*session, TDruhFiltruObecny::DotazSablon(KodTridy())))
+                FSablony->PridejPolozku(id, nazev);
     } catch (Exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnSablony"));
     }
@@ -288,15 +283,14 @@ void TFrameFiltryObec::NaplnObdobi()
     if (!session)
         return;
     try {
-        const auto napln = [session](TKLookupCombo* combo, const QString& sql) {
-            TKCteni cteni(session, sql);
-            for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-                combo->PridejPolozku(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
+        const auto napln = [](TKLookupCombo* combo, const std::vector<TKKodNazev>& polozky) {
+            for (const auto& [id, nazev] : polozky)
+                combo->PridejPolozku(id, nazev);
         };
-        const QString ducob = QStringLiteral("SELECT IDI_DUCOB, NAZEV_DUCOB FROM TDUCOB ORDER BY DT_START_DUCOB");
-        napln(FDucobOd, ducob);
-        napln(FDucobDo, ducob);
-        napln(FUcObd, QStringLiteral("SELECT IDI_UCOBD, NAZEV_UCOBD FROM TUCOBD ORDER BY DT_START_UCOBD"));
+        const std::vector<TKKodNazev> castecna = NactiKodyANazvy(*session, TDruhFiltruObecny::DotazCastecnychObdobi());
+        napln(FDucobOd, castecna);
+        napln(FDucobDo, castecna);
+        napln(FUcObd, NactiKodyANazvy(*session, TDruhFiltruObecny::DotazUcetnichObdobi()));
     } catch (Exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnObdobi"));
     }

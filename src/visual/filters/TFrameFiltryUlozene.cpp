@@ -3,7 +3,9 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/TDruhFiltru.h"
+#include "nonvisual/filters/KUlozeneFiltry.h"
 #include "nonvisual/filters/TKUserFilterText.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -143,7 +145,9 @@ void TFrameFiltryUlozene::NastavTriduADataset(const QString& kodTridy, TKWQueryS
     FGrid->SetDataSource(nullptr);
     FQueFiltry->Close();
     FQueObjekt->Close();
-    FQueFiltry->SetCommandText(QStringLiteral("SELECT * from TDEFTF where TRIDA_DEFTF = ") + QuotedSQLStr(kodTridy));
+    const TKDotaz filtry = DotazUlozenychFiltru(kodTridy);
+    FQueFiltry->SetCommandText(filtry.Sql);
+    NastavParametry(*FQueFiltry, filtry.Args);
     FQueFiltry->Open();
     FGrid->SetDataSource(FDsFiltry.get());
     FQueObjekt->SetKodTridy(kodTridy);

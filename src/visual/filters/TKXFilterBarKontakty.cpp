@@ -37,7 +37,7 @@ void TKXFilterBarKontakty::VytvorPolozky()
 void TKXFilterBarKontakty::NaplnKraje()
 {
     const QString zeme = KodRegionu(FZeme);
-    NaplnComboRegionu(FKraj, zeme.isEmpty() ? QString() : SqlKraju(zeme));
+    NaplnComboRegionu(FKraj, zeme.isEmpty() ? TKDotaz() : SqlKraju(zeme));
     NaplnOkresy();
 }
 
@@ -45,7 +45,7 @@ void TKXFilterBarKontakty::NaplnOkresy()
 {
     const QString zeme = KodRegionu(FZeme);
     const QString kraj = KodRegionu(FKraj);
-    NaplnComboRegionu(FOkres, zeme.isEmpty() || kraj.isEmpty() ? QString() : SqlOkresu(zeme, kraj));
+    NaplnComboRegionu(FOkres, zeme.isEmpty() || kraj.isEmpty() ? TKDotaz() : SqlOkresu(zeme, kraj));
 }
 
 void TKXFilterBarKontakty::ZemeChange()

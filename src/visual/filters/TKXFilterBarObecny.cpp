@@ -1,6 +1,6 @@
 #include "visual/filters/TKXFilterBarObecny.h"
 
-#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/filters/TDruhFiltruObecny.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
 
@@ -15,14 +15,7 @@ constexpr int intObdobi = 7;
 std::pair<TDateTime, TDateTime> ObdobiServeru()
 {
     TKSQLConnection* session = DejKSQLConnection();
-    if (!session)
-        return {0, 0};
-    TKCteni cteni(session, QStringLiteral("SELECT DT_START_UCOBD, DT_END_UCOBD FROM TUCOBD WHERE Curr_Lumra_Date "
-                                          "BETWEEN DT_START_UCOBD AND DT_END_UCOBD"));
-    TSQLQuovaDataSet& data = cteni.Data();
-    if (data.Eof())
-        return {0, 0};
-    return {FromQDate(data.Fields()[0]->AsDateTime().date()), FromQDate(data.Fields()[1]->AsDateTime().date())};
+    return session ? TDruhFiltruObecny::UcetniObdobiDne(*session) : std::pair<TDateTime, TDateTime>{0, 0};
 }
 
 TDateTime Den(const QVariant& hodnota)

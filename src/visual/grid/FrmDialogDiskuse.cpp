@@ -1,5 +1,6 @@
 #include "visual/grid/FrmDialogDiskuse.h"
 
+#include "nonvisual/datasets/KVyberDiskusi.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
@@ -29,25 +30,7 @@
 
 namespace {
 
-// 31.12.2032: dates from here on count as not set.
-constexpr TDateTime KonecDatumu = 48579;
-
 const char* const Popisky[3] = {"Moderátor", "Téma", "Členové"};
-const char* const Pole[3] = {"ID_AUTOR_OBJCT", "ID_OBJCT_DISKU", "ID_SESUB_DISKU"};
-const char* const PopisyObjektu[3] = {"Moderátorem je %1", "Tématem je %1", "Členy diskuse jsou kontakty ze složky %1"};
-
-struct TDruhData {
-    const char* Pole;
-    const char* Nazev;
-};
-// By the combo's index; "<neurčeno>" first.
-const TDruhData DruhyData[] = {{"", ""}, {"DAT_CREATE_OBJCT", "vzniku"}, {"DAT_VZNIK_OBJCT", "začátku"},
-                               {"DAT_ZANIK_OBJCT", "konce"}};
-
-bool DatumPlati(TDateTime datum)
-{
-    return datum > 0 && datum < KonecDatumu;
-}
 
 } // namespace
 
@@ -187,39 +170,15 @@ void TFormDialogDiskuse::NastavFiltr()
     if (FNastavuje)
         return;
     PovolDatumy();
-    QStringList vyrazy;
-    QStringList popisy;
-    if (FOtevrene->isChecked()) {
-        const QString dnes = SQLDatumCas(0, Date());
-        vyrazy << QStringLiteral("DAT_VZNIK_OBJCT<>null and DAT_VZNIK_OBJCT<=%1 and (DAT_ZANIK_OBJCT=null or "
-                                 "DAT_ZANIK_OBJCT>%1)")
-                      .arg(dnes);
-        popisy << QStringLiteral("Právě probíhající diskuse");
-    } else if (const int druh = FDruhData->currentIndex(); druh > 0) {
-        const TDruhData& d = DruhyData[druh];
-        for (const auto& [datum, znamenko, slovo] :
-             {std::tuple{FZac->GetDateTime(), ">=", "větší"}, std::tuple{FKonec->GetDateTime(), "<=", "menší"}}) {
-            if (!DatumPlati(datum))
-                continue;
-            vyrazy << QString::fromLatin1(d.Pole) + QString::fromLatin1(znamenko) + SQLDatumCas(0, datum);
-            popisy << QStringLiteral("Datum %1 je %2 nebo rovno %3")
-                          .arg(QString::fromUtf8(d.Nazev), QString::fromUtf8(slovo), DateToStr(datum));
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString id = IdObjektu(i);
-        if (id.isEmpty())
-            continue;
-        vyrazy << QString::fromLatin1(Pole[i]) + QLatin1Char('=') + id;
-        popisy << QString::fromUtf8(PopisyObjektu[i]).arg(FObjekty[i].Edit->text());
-    }
-    QString popis;
-    for (int i = 0; i < popisy.size(); ++i)
-        popis += (i == 0 ? (FOtevrene->isChecked() ? QString() : QStringLiteral(" \r\n"))
-                         : QStringLiteral(" a současně\r\n"))
-                 + popisy[i];
-    FFiltr->SetVyraz(vyrazy.join(QStringLiteral(" and ")));
-    FFiltr->SetPopis(popis);
+    TKVyberDiskusi vyber;
+    vyber.Probihajici = FOtevrene->isChecked();
+    // The combo's items are the kinds by their numbers, "<neurčeno>" first.
+    vyber.DruhData = FDruhData->currentIndex();
+    vyber.Od = FZac->GetDateTime();
+    vyber.Do = FKonec->GetDateTime();
+    for (int i = 0; i < 3; ++i)
+        vyber.Objekty[i] = {IdObjektu(i), FObjekty[i].Edit->text()};
+    NastavVyberDiskusi(*FFiltr, vyber, Date());
     FQuery->SetFilterKontext(FFiltr.get());
 }
 
@@ -260,9 +219,9 @@ void TFormDialogDiskuse::KActQueInsDiskuseExecute()
             ->SetAsLargeInt(IdNaCislo(hodnota));
     };
     if (const QString moderator = IdObjektu(0); !moderator.isEmpty())
-        id(Pole[0], moderator);
+        id(PoleObjektuDiskuse[0], moderator);
     if (const QString tema = IdObjektu(1); !tema.isEmpty())
-        id(Pole[1], tema);
+        id(PoleObjektuDiskuse[1], tema);
     if (const QString clenove = IdObjektu(2); !clenove.isEmpty()) {
         // A user group is discussed by its users, a distribution list by its contacts.
         TParam* typ = hodnoty->CreateParam(TFieldType::ftString, QStringLiteral("TYP_DISKU"), TParamType::ptInput);
@@ -271,7 +230,7 @@ void TFormDialogDiskuse::KActQueInsDiskuseExecute()
             typ->SetAsString(QStringLiteral("S"));
         else if (trida.startsWith(QLatin1String("OBSUDL")))
             typ->SetAsString(QStringLiteral("D"));
-        id(Pole[2], clenove);
+        id(PoleObjektuDiskuse[2], clenove);
     }
     DejHlavniOkno().ProhlZadost(zadost, this);
     if (FQuery->Active())

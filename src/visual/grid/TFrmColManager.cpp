@@ -117,7 +117,7 @@ bool TFrmColManager::PridejPodminku()
     const bool bezHodnoty = op.startsWith(QLatin1String("IS "));
     if (!bezHodnoty && FHodnota->text().isEmpty())
         return true;
-    QList<TKcxPodminkaSloupce> podminky = FCxGrid->FiltrSloupcu();
+    QList<TKPodminkaSloupce> podminky = FCxGrid->FiltrSloupcu();
     podminky.append({FSeznam->currentItem()->data(RolePole).toString(), op, bezHodnoty ? QString() : FHodnota->text(),
                      FNebo->isChecked()});
     try {

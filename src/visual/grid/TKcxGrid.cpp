@@ -9,7 +9,6 @@
 #include "nonvisual/model/TKVazbyList.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -32,7 +31,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -50,84 +48,6 @@ const QStringList PoleVrstev = {QStringLiteral("OTEVRENO_VAAVI"), QStringLiteral
 bool JePravda(const QVariant& hodnota)
 {
     return hodnota.isValid() && !hodnota.isNull() && hodnota.toBool();
-}
-
-bool JeCiselne(TFieldType typ)
-{
-    switch (typ) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftWord:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-    case TFieldType::ftBCD:
-    case TFieldType::ftAutoInc:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftFMTBcd:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool JeDatum(TFieldType typ)
-{
-    return typ == TFieldType::ftDate || typ == TFieldType::ftDateTime || typ == TFieldType::ftTimeStamp;
-}
-
-[[noreturn]] void ChybaFiltru(const QString& text)
-{
-    throw ExceptLumravia(text);
-}
-
-// A number as the server reads it; a decimal comma is taken too.
-QString CiselnyLiteral(const QString& hodnota, const QString& pole)
-{
-    static const QRegularExpression cislo(QStringLiteral("^[+-]?\\d+([.,]\\d+)?$"));
-    const QString text = hodnota.trimmed();
-    if (!cislo.match(text).hasMatch())
-        ChybaFiltru(QStringLiteral("Hodnota \"%1\" sloupce %2 není číslo.").arg(hodnota, pole));
-    QString vysledek = text;
-    return vysledek.replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
-// d.m.yyyy (or yyyy-mm-dd) as a date literal.
-QString DatumovyLiteral(const QString& hodnota, const QString& pole)
-{
-    const QString text = hodnota.trimmed();
-    QDate datum = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
-    if (!datum.isValid())
-        datum = QDate::fromString(text, Qt::ISODate);
-    if (!datum.isValid())
-        ChybaFiltru(QStringLiteral("Hodnota \"%1\" sloupce %2 není datum.").arg(hodnota, pole));
-    return SQLDatumCas(0, EncodeDate(datum.year(), datum.month(), datum.day()));
-}
-
-QString Literal(const TField& field, const QString& hodnota)
-{
-    if (JeCiselne(field.DataType()))
-        return CiselnyLiteral(hodnota, field.FieldName());
-    if (JeDatum(field.DataType()))
-        return DatumovyLiteral(hodnota, field.FieldName());
-    return QuotedSQLStr(hodnota);
-}
-
-QString Podminka(const TDataSet& dataSet, const TKcxPodminkaSloupce& p)
-{
-    static const QStringList srovnani = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
-                                         QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">="),
-                                         QStringLiteral("LIKE")};
-    const TField* field = dataSet.FindField(p.Pole);
-    if (!field)
-        ChybaFiltru(QStringLiteral("Seznam nemá sloupec %1.").arg(p.Pole));
-    const QString op = p.Operator.trimmed().toUpper();
-    if (op == QLatin1String("IS NULL") || op == QLatin1String("IS NOT NULL"))
-        return field->FieldName() + QLatin1Char(' ') + op;
-    if (!srovnani.contains(op))
-        ChybaFiltru(QStringLiteral("Porovnání \"%1\" nelze použít.").arg(p.Operator));
-    if (op == QLatin1String("LIKE") && (JeCiselne(field->DataType()) || JeDatum(field->DataType())))
-        ChybaFiltru(QStringLiteral("Sloupec %1 nelze porovnat podle vzoru.").arg(field->FieldName()));
-    return field->FieldName() + QLatin1Char(' ') + op + QLatin1Char(' ') + Literal(*field, p.Hodnota);
 }
 
 // Paints the object images with their overlays, the shortened texts and
@@ -209,17 +129,6 @@ QStringList Seznam(const QString& text)
 }
 
 } // namespace
-
-QString SestavFiltrSloupcu(const TDataSet& dataSet, const QList<TKcxPodminkaSloupce>& podminky)
-{
-    QString text;
-    for (const TKcxPodminkaSloupce& p : podminky) {
-        if (!text.isEmpty())
-            text += p.Nebo ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
-        text += Podminka(dataSet, p);
-    }
-    return text;
-}
 
 TKCustomCxGrid::TKCustomCxGrid(QWidget* parent) : TKDBGrid(parent)
 {
@@ -330,7 +239,7 @@ void TKCustomCxGrid::PouzijNavrzene()
     }
 }
 
-void TKCustomCxGrid::NastavFiltrSloupcu(const QList<TKcxPodminkaSloupce>& podminky)
+void TKCustomCxGrid::NastavFiltrSloupcu(const QList<TKPodminkaSloupce>& podminky)
 {
     TDataSet* dataSet = DataSet();
     if (!dataSet || !FOptions.testFlag(TKcxDBGridOption::dgColumnFiltering))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/datasets/KFiltrSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QFlags>
@@ -33,24 +34,6 @@ enum class TKcxDBGridOption {
 };
 Q_DECLARE_FLAGS(TKcxDBGridOptions, TKcxDBGridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TKcxDBGridOptions)
-
-// One condition of a column filter: the column's field, the comparison
-// and the value the user typed; joined to the conditions before it by
-// AND, or by OR.
-struct TKcxPodminkaSloupce {
-    QString Pole;
-    QString Operator;
-    QString Hodnota;
-    bool Nebo = false;
-};
-
-// The server's condition of column filters over the dataset's fields:
-// every condition is the field's name, the comparison and the value as a
-// literal (a number checked as a number, a date as a date literal, a text
-// quoted), joined by " AND " and " OR ". Raises with a message for the user
-// on a field the dataset lacks, a comparison not offered or a value that is
-// not of the field's type.
-QString SestavFiltrSloupcu(const TDataSet& dataSet, const QList<TKcxPodminkaSloupce>& podminky);
 
 // One image drawn into an object-image cell: the image's number, where,
 // and whether in the highlighted look.
@@ -94,8 +77,8 @@ public:
     virtual void Loaded();
 
     // Server-side column filters; an empty list removes the filter.
-    void NastavFiltrSloupcu(const QList<TKcxPodminkaSloupce>& podminky);
-    QList<TKcxPodminkaSloupce> FiltrSloupcu() const { return FFiltr; }
+    void NastavFiltrSloupcu(const QList<TKPodminkaSloupce>& podminky);
+    QList<TKPodminkaSloupce> FiltrSloupcu() const { return FFiltr; }
     // Sorts by the column: 0 removes its sort, 1 ascending, 2 descending;
     // with pridat it joins the existing order. Removing the last sorted
     // column's sort clears the order. The object image never sorts.
@@ -150,7 +133,7 @@ private:
     QStringList FZkracovana;
     bool FPersistentFields = false;
     QStringList FNavrzene;
-    QList<TKcxPodminkaSloupce> FFiltr;
+    QList<TKPodminkaSloupce> FFiltr;
     QStringList FSeskupeni;
 };
 

@@ -1,11 +1,11 @@
 #include "visual/report/FrmDialogTiskDavkovy.h"
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/queries/KDefiniceSestav.h"
 #include "platform/UserInteraction.h"
 #include "report/KWQueryTisk.h"
 #include "report/Presentation.h"
@@ -80,9 +80,7 @@ void TFormDialogTiskDavkovy::SetIdDefpr(const QString& id)
     FTitulek = StandardniTitulek;
     if (!id.isEmpty()) {
         try {
-            const QString nazev = DejKSQLConnection()->DejSQLStr(
-                QStringLiteral("SET :RESULT = (SELECT NAZEV_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id)"), QString(),
-                {SQLArgText(QStringLiteral("Id"), id)});
+            const QString nazev = NazevDefinice(*DejKSQLConnection(), id);
             FTitulek = QStringLiteral("Dávkový tisk zvolené sestavy \"%1\"").arg(nazev);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("SetIdDefpr"), QStringLiteral("IdDefpr=") + id);

@@ -1,7 +1,7 @@
 #include "visual/report/FrmExportDefDialog.h"
 
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/queries/KDefiniceSestav.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
@@ -48,11 +48,8 @@ void TFormExportDefDialog::NactiDefinici(const QString& idDefPr)
     TKSQLConnection* session = DejKSQLConnection();
     if (!session)
         return;
-    const TKSQLArgs id{SQLArgText(QStringLiteral("IdDefPr"), idDefPr)};
-    FNazev->setText(session->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
-    FParametry->SetDefinice(session->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR from TDEFPR WHERE ID_DEFPR = :<IdDefPr)"), QString(), id));
+    FNazev->setText(NazevDefinice(*session, idDefPr));
+    FParametry->SetDefinice(ParametryDefinice(*session, idDefPr));
     FIdDefPr = idDefPr;
     FNacteno = true;
     // The window takes the size of the new controls before it is made, so
@@ -68,10 +65,7 @@ TKExportDefDialog::~TKExportDefDialog() = default;
 bool SestavaMaParametry(const QString& idDefPr)
 {
     TKSQLConnection* session = DejKSQLConnection();
-    return session
-           && session->DejSQLBool(QStringLiteral("SET :Result = (SELECT FILT_PARS_DEF_DEFPR IS NOT NULL FROM TDEFPR "
-                                                 "where ID_DEFPR = :<IdDefPr)"),
-                                  false, {SQLArgText(QStringLiteral("IdDefPr"), idDefPr)});
+    return session && MaDefiniceParametry(*session, idDefPr);
 }
 
 bool TKExportDefDialog::MaParametry() const

@@ -1,14 +1,13 @@
 #include "visual/report/FrmPrintDefDialog.h"
 
-#include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "nonvisual/queries/KDefiniceSestav.h"
+#include "report/KDefiniceTisku.h"
 #include "report/Presentation.h"
 #include "visual/controls/KPanely.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
@@ -37,23 +36,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString SqlRadku = QStringLiteral("SELECT * from TDEFPR where ID_DEFPR = :<IdDefPr");
-const QString SqlDotazu = QStringLiteral(
-    "SET :Result = (SELECT Defin FROM ObjTab WHERE OBJ_NAME = :<Jmeno AND CATEGORY = CHR(CATEG_CURSOR) "
-    "AND APL_UUID = SCHEMA_UUID(''))");
-const QString SqlUlozeniRadku = QStringLiteral(
-    "UPDATE TDEFPR SET NAZEV_DEFPR = :<Nazev, QVNM_DOTAZ_DEFPR = :<Dotaz, QVNM_POHLED_DEFPR = :<Pohled, "
-    "TYP_DEFPR = :<Typ, ORIENTACE_DEFPR = :<Orientace, DIRECTION_DEFPR = :<Vystup, ORIG_DEFPR = :<Original, "
-    "ENABLED_DEFPR = :<Dostupna, KLASIFIKACE_DEFPR = :<Klasifikace, FILT_PARS_DEF_DEFPR = :<Parametry, "
-    "PRAVO_EXPR_DEFPR = :<Pravo, POPIS_DEFPR = :<Popis WHERE ID_DEFPR = :<IdDefPr");
-const QString SqlUlozeniDotazu = QStringLiteral("CALL Uloz_Dotaz_Sestavy(:<Jmeno, :<Definice)");
-
-// An empty text is no value: a report without parameters has none, not an empty ini.
-TKSQLArg TextNeboNull(const QString& name, const QString& text)
-{
-    return text.trimmed().isEmpty() ? TKSQLArg{name, QVariant(), KT_STRING} : SQLArgText(name, text);
-}
 
 QComboBox* Vyber(QWidget* parent, const QString& jmeno, const std::vector<std::pair<QVariant, QString>>& polozky)
 {
@@ -235,32 +217,25 @@ void TFormPrintDefDialog::NactiRadek()
     if (!session)
         return;
     FPlneni = true;
-    FMaParametry = false;
-    {
-        TKCteni cteni(session, SqlRadku, {SQLArgText(QStringLiteral("IdDefPr"), FIdDefPr)});
-        TSQLQuovaDataSet& d = cteni.Data();
-        const bool je = !d.Eof();
-        auto text = [&](const char* pole) { return je ? d.FieldByName(QString::fromLatin1(pole))->AsString() : QString(); };
-        FNazev->setText(text("NAZEV_DEFPR"));
-        FTitulek->setText(FNazev->text());
-        FDotaz->setText(text("QVNM_DOTAZ_DEFPR"));
-        FPohled->setText(text("QVNM_POHLED_DEFPR"));
-        FId->setText(text("ID_DEFPR"));
-        FKlasifikace->setText(text("KLASIFIKACE_DEFPR"));
-        FMemoParametry->setPlainText(text("FILT_PARS_DEF_DEFPR"));
-        FMemoPravo->setPlainText(text("PRAVO_EXPR_DEFPR"));
-        FPopis->setPlainText(text("POPIS_DEFPR"));
-        NastavIndex(FOrientace, text("ORIENTACE_DEFPR").trimmed());
-        NastavIndex(FTyp, je ? d.FieldByName(QStringLiteral("TYP_DEFPR"))->AsInteger() : 3);
-        TField* smer = je ? d.FieldByName(QStringLiteral("DIRECTION_DEFPR")) : nullptr;
-        NastavIndex(FVystup, smer && !smer->IsNull() ? std::max(0, smer->AsInteger() + 1) : 0);
-        FOriginal->setChecked(je && d.FieldByName(QStringLiteral("ORIG_DEFPR"))->AsBoolean());
-        FDostupna->setChecked(je && d.FieldByName(QStringLiteral("ENABLED_DEFPR"))->AsBoolean());
-        FMaParametry = je && !d.FieldByName(QStringLiteral("FILT_PARS_DEF_DEFPR"))->IsNull();
-    }
-    FMemoDotaz->setPlainText(FDotaz->text().isEmpty()
-                                 ? QString()
-                                 : session->DejSQLStr(SqlDotazu, QString(), {SQLArgText(QStringLiteral("Jmeno"), FDotaz->text())}));
+    const TKRadekDefinice r = NactiRadekDefinice(*session, FIdDefPr).value_or(TKRadekDefinice());
+    FNazev->setText(r.Nazev);
+    FTitulek->setText(FNazev->text());
+    FDotaz->setText(r.Dotaz);
+    FPohled->setText(r.Pohled);
+    FId->setText(r.Id);
+    FKlasifikace->setText(r.Klasifikace);
+    FMemoParametry->setPlainText(r.Parametry);
+    FMemoPravo->setPlainText(r.Pravo);
+    FPopis->setPlainText(r.Popis);
+    NastavIndex(FOrientace, r.Orientace);
+    NastavIndex(FTyp, r.Typ);
+    NastavIndex(FVystup, r.Vystup ? std::max(0, *r.Vystup + 1) : 0);
+    FOriginal->setChecked(r.Original);
+    FDostupna->setChecked(r.Dostupna);
+    FMaParametry = r.MaParametry;
+    // The stored query's whole text, however long.
+    FMemoDotaz->setPlainText(FDotaz->text().isEmpty() ? QString()
+                                                      : TextObjektuSestavy(*session, FDotaz->text(), KategorieDotazu));
     FPlneni = false;
 }
 
@@ -330,35 +305,28 @@ bool TFormPrintDefDialog::UlozDotaz()
         Signalize();
         return false;
     }
-    session->ProvedSQL(SqlUlozeniDotazu, {SQLArgText(QStringLiteral("Jmeno"), FDotaz->text()),
-                                          SQLArgText(QStringLiteral("Definice"), FMemoDotaz->toPlainText())});
+    UlozDotazSestavy(*session, FDotaz->text(), FMemoDotaz->toPlainText());
     FDotazZmenen = false;
     return true;
 }
 
 void TFormPrintDefDialog::UlozRadek()
 {
-    const int vystup = FVystup->currentData().toInt() - 1;
-    const TKSQLArgs hodnoty{
-        SQLArgText(QStringLiteral("Nazev"), FNazev->text()),
-        TextNeboNull(QStringLiteral("Dotaz"), FDotaz->text()),
-        TextNeboNull(QStringLiteral("Pohled"), FPohled->text()),
-        SQLArgInt(QStringLiteral("Typ"), FTyp->currentData().toInt()),
-        SQLArgText(QStringLiteral("Orientace"), FOrientace->currentData().toString()),
-        SQLArgInt(QStringLiteral("Vystup"), vystup),
-        SQLArgBool(QStringLiteral("Original"), FOriginal->isChecked()),
-        SQLArgBool(QStringLiteral("Dostupna"), FDostupna->isChecked()),
-        SQLArgText(QStringLiteral("Klasifikace"), FKlasifikace->text()),
-        TextNeboNull(QStringLiteral("Parametry"), FMemoParametry->toPlainText()),
-        TextNeboNull(QStringLiteral("Pravo"), FMemoPravo->toPlainText()),
-        TextNeboNull(QStringLiteral("Popis"), FPopis->toPlainText()),
-        SQLArgText(QStringLiteral("IdDefPr"), FIdDefPr),
-    };
-    // The server shows the row to everybody and lets only those who
-    // configure reports change it: for anyone else no row changes.
-    if (DejKSQLConnection()->ProvedSQL(SqlUlozeniRadku, hodnoty) == 0)
-        throw ExceptLumravia(QStringLiteral("Definici sestavy %1 nelze uložit: měnit ji smí jen správce tisku, hlavní "
-                                            "správce nebo vývojář.").arg(FIdDefPr));
+    TKRadekDefinice r;
+    r.Id = FIdDefPr;
+    r.Nazev = FNazev->text();
+    r.Dotaz = FDotaz->text();
+    r.Pohled = FPohled->text();
+    r.Typ = FTyp->currentData().toInt();
+    r.Orientace = FOrientace->currentData().toString();
+    r.Vystup = FVystup->currentData().toInt() - 1;
+    r.Original = FOriginal->isChecked();
+    r.Dostupna = FDostupna->isChecked();
+    r.Klasifikace = FKlasifikace->text();
+    r.Parametry = FMemoParametry->toPlainText();
+    r.Pravo = FMemoPravo->toPlainText();
+    r.Popis = FPopis->toPlainText();
+    UlozRadekDefinice(*DejKSQLConnection(), r);
     FMaParametry = !FMemoParametry->toPlainText().trimmed().isEmpty();
     NastavEditaci(false);
     FDefiniceZmenena = true;

@@ -3,8 +3,9 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/queries/KDefiniceSestav.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -95,11 +96,9 @@ void TFormPrintGridDialog::Nastav(TKWQuery& seznam, const TSkupinaTisku& d, cons
 {
     FSestavy->Close();
     FSestavy->SetConnection(seznam.Connection());
-    FSestavy->SetCommandText(QStringLiteral(
-        "SELECT NAZEV_DEFPR, ID_DEFPR FROM TDEFPR WHERE :KodTridy .= KOD_TRIDY_DEFPR AND TYP_DEFPR = 3 ORDER BY NAZEV_DEFPR"));
-    FSestavy->Params()->Clear();
-    FSestavy->Params()->CreateParam(TFieldType::ftString, QStringLiteral("KodTridy"), TParamType::ptInput)
-        ->SetAsString(seznam.GetKodTridy());
+    const TKDotaz sestavy = DotazPrehleduTridy(seznam.GetKodTridy());
+    FSestavy->SetCommandText(sestavy.Sql);
+    NastavParametry(*FSestavy, sestavy.Args);
     FSestavy->Open();
     FGrpD->setVisible(d.Existuje());
     FGrpD->setText(d.Label);
@@ -168,9 +167,7 @@ bool TKPrintGridDialog::Nabidnout(TKWQuery& seznam, const TKDatovySlovnik* slovn
     auto* sezDO = qobject_cast<TKWQuerySezDO*>(&seznam);
     TKSQLConnection* session = KConnection(&seznam);
     if (sezDO && sezDO->Active() && session
-        && session->DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * FROM TDEFPR WHERE :<KodTridy .= KOD_TRIDY_DEFPR "
-                                              "AND TYP_DEFPR = 3)"),
-            false, {SQLArgText(QStringLiteral("KodTridy"), sezDO->GetKodTridy())}))
+        && MaTridaPrehledy(*session, sezDO->GetKodTridy()))
         return true;
     TSkupinaTisku d, e;
     DejSkupinuZTrideni(&seznam, slovnik, d, e);

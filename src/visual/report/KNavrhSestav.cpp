@@ -51,6 +51,11 @@ void Insert_object(TKSQLConnection& session, const QString& nazev, int kategorie
     UlozObjektSestavy(session, nazev, kategorie, QString());
 }
 
+QString SelectDotazuSestavy(TKSQLConnection& session, const QString& dotaz)
+{
+    return QStringLiteral("SELECT * from ") + ZdrojDotazuSestavy(session, dotaz);
+}
+
 void Set_create_view_props(TVlastnostiPohledu& vlastnosti, int vlastnost, const QString& hodnota)
 {
     vlastnosti.Hodnoty[vlastnost] = hodnota;
@@ -66,7 +71,7 @@ QString DefaultPohled(TKSQLConnection& session, const TVlastnostiPohledu& vlastn
     const int sirka = (ok && nejsirsi > 0 ? nejsirsi : NejsirsiSloupec) * BoduNaZnak;
     TKWQuery data;
     data.SetConnection(&session);
-    data.SetCommandText(QStringLiteral("SELECT * from ") + ZdrojDotazuSestavy(session, dotaz));
+    data.SetCommandText(SelectDotazuSestavy(session, dotaz));
     data.Open();
     TZadaniOpisu zadani;
     zadani.Nasirku = Vlastnost(vlastnosti, kvp_Orientace) == QStringLiteral("2");

@@ -24,6 +24,10 @@ struct TVlastnostiPohledu {
 // A stored query (category 27) or print view (3) made empty when missing.
 void Insert_object(TKSQLConnection& session, const QString& nazev, int kategorie);
 
+// "SELECT * from" the stored query's source (ZdrojDotazuSestavy): what a
+// report reads, as the design calls and the manager's preview list it.
+QString SelectDotazuSestavy(TKSQLConnection& session, const QString& dotaz);
+
 void Set_create_view_props(TVlastnostiPohledu& vlastnosti, int vlastnost, const QString& hodnota);
 // The text of the default view of the properties' query: a column per
 // field of the query with its dictionary label, width (at most the widest

@@ -2,12 +2,6 @@
 
 #include "visual/grid/IMrizkaTisku.h"
 
-#include <QString>
-
-// The statement the label report reads: each listed contact with its
-// postal address.
-QString SelectStitku();
-
 // Address labels of the grid's selected persons and organisations (other
 // objects print no label) through the stored label report. The contacts
 // are listed in a table of the session's own, so two prints at once never

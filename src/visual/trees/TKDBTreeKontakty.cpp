@@ -3,7 +3,6 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQuerySezElAdr.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -13,6 +12,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KStromKontaktu.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
@@ -32,9 +32,6 @@ namespace {
 // Above this many top-level contacts the user is asked first: each one
 // costs a call of the default-address procedure.
 constexpr int MaxKontaktu = 300;
-// The relation type of a folder class whose contacts are linked by the
-// roles 102 and 237 rather than by one content relation.
-constexpr int TypObsahuRole = 102;
 
 const QString MimeAdresy = QStringLiteral("application/x-lumravia-eladr");
 
@@ -219,13 +216,9 @@ void TKDBTreeKontakty::Popis(TKTreeNodeKont* uzel) const
 
 QString TKDBTreeKontakty::PodminkaTridy(const TKTreeNodeKont* uzel) const
 {
-    if (!uzel)
-        return JeDistribSeznam ? QStringLiteral("(TRIDA_OBJCT<>\"OBSUGR\")")
-                               : QStringLiteral("(TRIDA_OBJCT<>\"OBSUDL\" AND TRIDA_OBJCT<>\"OBSUGR\")");
     // Related contacts of the node's own kind (persons of a person...) are
     // left out.
-    return QStringLiteral("((TRIDA_OBJCT<>\"OBSUDL\" and TRIDA_OBJCT<>\"OBSUGR\") and (not TRIDA_OBJCT .= \"")
-           + uzel->KodTridy.left(6) + QStringLiteral("\") )");
+    return uzel ? PodminkaPribuznychKontaktu(uzel->KodTridy) : PodminkaKontaktuStromu(JeDistribSeznam);
 }
 
 void TKDBTreeKontakty::NaplnUzel(TKTreeNodeKont* uzel, bool refresh, const QString& podminka)
@@ -299,7 +292,7 @@ bool TKDBTreeKontakty::PripravSeznam(TKTreeNodeKont* uzel, const QString& idRodi
         typVazby = trida ? trida->DejTypVazbyObsahu() : 0;
         if (typVazby == TypObsahuRole) {
             typVazby = 0;
-            role = QStringLiteral("ID_ROLES_VAZBY in (102,237)");
+            role = PodminkaRoliObsahu();
         }
     }
     FSeznam->SetMasterTypVazby(typVazby);
@@ -333,9 +326,7 @@ bool TKDBTreeKontakty::PridejRadek(TKTreeNodeKont* uzel, int& pocet)
         if (!VcetnePrazdnych && adresat.Adresa.isEmpty())
             return true;
     } else {
-        const int typ = FConnection->DejSQLInt(
-            QStringLiteral("SET :Result = (SELECT ID_ROLES_VAZBY from TVAZBY where ID_VAZBY = :<IdVazby)"), 0,
-            {SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazby)});
+        const int typ = DejRoliVazby(*FConnection, idVazby);
         const TKDatovySlovnik* slovnik = DejDatovySlovnik(FConnection);
         const TKTypyVazeb* typy = slovnik ? slovnik->TypyVazeb() : nullptr;
         const TKTypVazby* typVazby = typy ? typy->DejTypVazby(typ) : nullptr;
@@ -395,31 +386,9 @@ void TKDBTreeKontakty::NastavVychoziElAdr(TKTreeNodeKont* adresa)
     if (!FConnection || !kontakt)
         return;
     const QString idAdresy = QString::number(adresa->Adresat().IdElAdr);
-    FConnection->ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(:<IdVazby, :<IdElAdr, :<IdKontakt)"),
-                           {SQLArgIdNebNull(QStringLiteral("IdVazby"), kontakt->IdVazby),
-                            SQLArgId(QStringLiteral("IdElAdr"), idAdresy),
-                            SQLArgIdNebNull(QStringLiteral("IdKontakt"), kontakt->Id)});
+    ::NastavVychoziElAdr(*FConnection, kontakt->IdVazby, idAdresy, kontakt->Id);
     kontakt->Adresat().NactiElAdr(FConnection, idAdresy);
     Popis(kontakt);
-}
-
-QString TKDBTreeKontakty::PrikazVlastnika()
-{
-    return QStringLiteral("SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR into :IdSubj, :IdVaz, :TypEA "
-                          "from TELADR where ID_ELADR = :<IdElAdr");
-}
-
-QString TKDBTreeKontakty::PrikazPresunu(bool naVazbu)
-{
-    return naVazbu ? QStringLiteral("UPDATE TELADR SET ID_SUBJC_ELADR = null, ID_VAZBY_ELADR = :<IdCile "
-                                    "where ID_ELADR = :<IdElAdr")
-                   : QStringLiteral("UPDATE TELADR SET ID_SUBJC_ELADR = :<IdCile, ID_VAZBY_ELADR = null "
-                                    "where ID_ELADR = :<IdElAdr");
-}
-
-QString TKDBTreeKontakty::PrikazPoradi()
-{
-    return QStringLiteral("CALL Uprav_Poradi_Eladr(:<IdSubj, :<IdVaz, :<TypEA)");
 }
 
 bool TKDBTreeKontakty::PripravTazeni()
@@ -463,39 +432,16 @@ void TKDBTreeKontakty::UpustAdresu(TKTreeNodeKont* cil)
 void TKDBTreeKontakty::PresunAdresu(TKTreeNodeKont* cil)
 {
     const qint64 idAdresy = FTazeni.Adresat.IdElAdr;
-    const TKSQLArg argAdresa = SQLArgInt(QStringLiteral("IdElAdr"), idAdresy);
-    TKHostVars vlastnik({argAdresa});
-    vlastnik.AddOutput(QStringLiteral("IdSubj"), KT_INT64);
-    vlastnik.AddOutput(QStringLiteral("IdVaz"), KT_INT64);
-    vlastnik.AddOutput(QStringLiteral("TypEA"), KT_STRING, 1);
-    if (!ProvedHostSQL(FConnection, PrikazVlastnika(), vlastnik) || vlastnik.Value(3).isNull())
+    const std::optional<TKVlastnikElAdr> stary = NactiVlastnikaElAdr(*FConnection, idAdresy);
+    if (!stary)
         throw ExceptLumravia(QStringLiteral("Adresa se nenašla, nejspíš ji mezitím někdo smazal."), {}, kve_Stredni,
                              nullptr, QStringLiteral("DragDrop"));
-    auto id = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); };
-    const QString staryS = id(vlastnik.Value(1));
-    const QString staryV = id(vlastnik.Value(2));
-    const QString typ = vlastnik.Value(3).toString();
     const bool naVazbu = cil->Parent() != nullptr;
-    const QString novyS = naVazbu ? QString() : cil->Id;
-    const QString novyV = naVazbu ? cil->IdVazby : QString();
     const QString otevrit = naVazbu ? cil->Id : FTazeni.IdRodice;
     // The target's top-level contact is opened too, so the moved address
     // is in sight wherever it went.
     const QString horniCil = Koren(cil)->Id;
-    // The move and both renumberings stand or fall together.
-    FConnection->StartTransaction();
-    try {
-        FConnection->ProvedSQL(PrikazPresunu(naVazbu),
-                               {SQLArgId(QStringLiteral("IdCile"), naVazbu ? novyV : novyS), argAdresa});
-        for (const auto& [s, v] : {std::pair{staryS, staryV}, std::pair{novyS, novyV}})
-            FConnection->ProvedSQL(PrikazPoradi(), {SQLArgIdNebNull(QStringLiteral("IdSubj"), s),
-                                                    SQLArgIdNebNull(QStringLiteral("IdVaz"), v),
-                                                    SQLArgText(QStringLiteral("TypEA"), typ)});
-        FConnection->Commit();
-    } catch (...) {
-        FConnection->Rollback();
-        throw;
-    }
+    PresunElAdr(*FConnection, idAdresy, *stary, naVazbu, naVazbu ? cil->IdVazby : cil->Id);
     Refresh();
     if (TopCount() > 0)
         TopItem(0)->setExpanded(true);

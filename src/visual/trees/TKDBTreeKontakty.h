@@ -127,12 +127,6 @@ public:
     bool PrijmeAdresu(const TKTreeNodeKont* cil) const;
     void UpustAdresu(TKTreeNodeKont* cil);
 
-    // The statements of a move: reading the address's owner, moving it to a
-    // relation or to a contact, renumbering an owner's addresses.
-    static QString PrikazVlastnika();
-    static QString PrikazPresunu(bool naVazbu);
-    static QString PrikazPoradi();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -192,16 +192,16 @@ TKTreeNode* TKDBTreeViewTrida::NactiNovyUzel(TKTreeNode* uzel, const TKDatObjekt
     novy->SetText(objekt.Nazev());
     novy->SetIdObjektu(objekt.GetIdObjektu());
     novy->SetKodTridy(objekt.KodTridy());
-    const TKSQLArgs id{SQLArgId(QStringLiteral("Id"), objekt.GetIdObjektu())};
-    const QString slozka = Definice().Nastaveni.NazevJeSlozka;
-    novy->SetJeSlozka(slozka.isEmpty());
+    const bool slozka = !Definice().Nastaveni.NazevJeSlozka.isEmpty();
+    novy->SetJeSlozka(!slozka);
     try {
-        if (!slozka.isEmpty())
-            novy->SetJeSlozka(DataBase()->DejSQLBool(QStringLiteral("SET :Result = (SELECT %1 FROM TOBJCT WHERE ID_OBJCT = :<Id)")
-                                                         .arg(QuotedSQLIdent(slozka)),
-                                                     false, id));
-        novy->SetImage(DataBase()->DejSQLInt(QStringLiteral("SET :Result = (SELECT TYP_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-                                             0, id));
+        const TKSqlStromu sql = Sql();
+        if (slozka) {
+            const TKDotaz d = sql.SlozkaObjektu(objekt.GetIdObjektu());
+            novy->SetJeSlozka(DataBase()->DejSQLBool(d.Sql, false, d.Args));
+        }
+        const TKDotaz d = sql.TypObjektu(objekt.GetIdObjektu());
+        novy->SetImage(DataBase()->DejSQLInt(d.Sql, 0, d.Args));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiNovyUzel"));
     }

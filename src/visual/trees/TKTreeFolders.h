@@ -7,6 +7,7 @@
 class TKDatObjekt;
 class TKSQLConnection;
 class TKUserLumra;
+struct TKDotaz;
 struct TKPodslozky;
 struct TKRadekSlozky;
 
@@ -101,7 +102,7 @@ private:
     bool PodUzlySlozek(bool vytvor, TKTreeFolderNode* uzel);
     bool PodUzlyVetve(bool vytvor, TKTreeFolderNode* uzel);
     void PridejObjednavky(TKTreeFolderNode* rodic, bool sProdukty);
-    bool PridejRadky(bool vytvor, TKTreeFolderNode* uzel, TKFolderType druh, const struct TKDotazSlozek& dotaz);
+    bool PridejRadky(bool vytvor, TKTreeFolderNode* uzel, TKFolderType druh, const TKDotaz& dotaz);
     void RozbalSkupinu(const QStringList& polozky, int& i, TKTreeFolderNode* uzel);
     void OnExpanding(QTreeWidgetItem* item);
     void PoVyberu(QTreeWidgetItem* item);
