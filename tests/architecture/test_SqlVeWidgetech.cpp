@@ -40,6 +40,35 @@ TEST(SqlVeWidgetech, VisualHoldsAtMostFiveTextsInTheNamedUnits)
     EXPECT_TRUE(arch::JednotkySeSql(visual, PovoleneVeVisual).isEmpty());
 }
 
+// The lines of a list file that name units: blank lines and # comments left out.
+QStringList NactiSeznam(const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("cannot read ") + cesta};
+    QStringList radky;
+    for (const QString& radek : QString::fromUtf8(soubor.readAll()).split(u'\n')) {
+        const QString jednotka = radek.trimmed();
+        if (!jednotka.isEmpty() && !jednotka.startsWith(u'#'))
+            radky << jednotka;
+    }
+    return radky;
+}
+
+// The widget units of src/app/ that still hold an SQL text are those named
+// in SqlVAplikaci.txt, and the list only shrinks: a new unit with a text
+// fails, as does a named one whose texts moved below the widgets (its line
+// goes). An agenda's model/ folder has no widgets and may hold SQL.
+TEST(SqlVeWidgetech, TheClientsWidgetUnitsWithSqlAreTheNamedOnes)
+{
+    const QString app = QStringLiteral(LUMRA_SOURCE_DIR "/app");
+    QStringList jednotky = arch::JednotkySeSql(app);
+    jednotky.removeIf([](const QString& jednotka) { return jednotka.contains(QStringLiteral("/model/")); });
+    EXPECT_EQ(jednotky.join(u'\n').toStdString(),
+              NactiSeznam(QStringLiteral(LUMRA_SOURCE_DIR "/../tests/architecture/SqlVAplikaci.txt")).join(u'\n')
+                  .toStdString());
+}
+
 // Statements, their clauses and pieces of conditions are SQL; messages,
 // names, formats and style sheets are not.
 TEST(SqlVeWidgetech, TheHeuristicTellsSqlFromOtherTexts)
