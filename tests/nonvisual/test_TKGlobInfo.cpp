@@ -230,9 +230,10 @@ TEST_F(TKGlobInfoServerTest, IdOffsetGoesToTheSessionAsHex)
 TEST_F(TKGlobInfoServerTest, VersionTestOutcomes)
 {
     // A developer (the superuser here) works with data of any version.
-    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"), 17240));
+    const int novejsi = PozadovanaVerzeDat + 5;
+    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"), novejsi));
     EXPECT_EQ(gi.VersionTest(false), 0);
-    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"), 17235));
+    ASSERT_TRUE(gi.ZapisPromennou(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA"), PozadovanaVerzeDat));
 
     const auto userSession = UserSession(QStringLiteral("verze"));
     gi.SetDatabase(userSession.get());
@@ -241,12 +242,13 @@ TEST_F(TKGlobInfoServerTest, VersionTestOutcomes)
     EXPECT_EQ(gi.VersionTest(true), 1);
     EXPECT_FALSE(gi.DataNovejsi());
 
-    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '17240' WHERE PROMENNA_GLINF = 'LAST_UPGRA'"));
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '%1' WHERE PROMENNA_GLINF = 'LAST_UPGRA'").arg(novejsi));
     EXPECT_EQ(gi.VersionTest(false), 1);
     EXPECT_TRUE(gi.DataNovejsi());
 
     // An older server asks whether to go on; the recording user says Yes.
-    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '17235' WHERE PROMENNA_GLINF = 'LAST_UPGRA'"));
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '%1' WHERE PROMENNA_GLINF = 'LAST_UPGRA'")
+           .arg(PozadovanaVerzeDat));
     gi.PozadovanaVerzeServeru = {99, 0, 0, 0};
     EXPECT_EQ(gi.VersionTest(false), 1);
     EXPECT_TRUE(user->Zpravy.empty());

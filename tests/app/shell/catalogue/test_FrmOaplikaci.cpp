@@ -6,6 +6,7 @@
 #include "kernel/KernelObjects.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TField.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 
@@ -83,7 +84,7 @@ TEST_F(OaplikaciTest, TheDataVersionAndTheLoggedInList)
 
     TKGlobInfo info;
     TFormOaplikaci okno(nullptr, *a, info);
-    EXPECT_EQ(okno.LbVerzeDat()->text(), "17235(no-pdf)");
+    EXPECT_EQ(okno.LbVerzeDat()->text(), QString::number(PozadovanaVerzeDat) + "(no-pdf)");
     EXPECT_EQ(okno.LbPrihlaseno()->text(), "Aktuálně přihlášeno: 2");
     EXPECT_EQ(okno.LbServerStav()->text(), "OK") << "the test server is new enough";
     int radku = -1;

@@ -2,6 +2,7 @@
 #include "app/shell/support/VetveServeru.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/DateUtils.h"
 #include "platform/TRegistry.h"
@@ -80,7 +81,7 @@ protected:
 TEST_F(LoginAppl, PeriodAndDateFollowEnableChangePeriod)
 {
     const QDate dnes = ToQDate(Date());
-    const QString vetev = VytvorVetev(QStringLiteral("rezim"), QString(), QString(), 17235,
+    const QString vetev = VytvorVetev(QStringLiteral("rezim"), QString(), QString(), PozadovanaVerzeDat,
         {{1, QStringLiteral("Loni"), dnes.addDays(-400), dnes.addDays(-35)},
             {2, QStringLiteral("Letos"), dnes.addDays(-34), dnes.addDays(330)}});
     const struct {
@@ -109,7 +110,7 @@ TEST_F(LoginAppl, PeriodAndDateFollowEnableChangePeriod)
 
 TEST_F(LoginAppl, ABranchWithoutAnOpenPeriodIsSaidSo)
 {
-    const QString vetev = VytvorVetev(QStringLiteral("uzavrena"), QString(), QString(), 17235,
+    const QString vetev = VytvorVetev(QStringLiteral("uzavrena"), QString(), QString(), PozadovanaVerzeDat,
         {{1, QStringLiteral("Uzavřené"), QDate(2020, 1, 1), QDate(2020, 12, 31), true}});
     Vyber(vetev);
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Nepodařilo se určit výchozí účetní období!")));
@@ -194,7 +195,8 @@ TEST_F(LoginAppl, RevisionIsAskedBeforeTheUpgradeAndTheAnswerIsLoggedLater)
 
 TEST_F(LoginAppl, AnonymousMayLookButNotGoOn)
 {
-    const QString demo = VytvorVetev(QStringLiteral("lumra_demo_anon"), QStringLiteral("X"), QString(), 17235);
+    const QString demo =
+        VytvorVetev(QStringLiteral("lumra_demo_anon"), QStringLiteral("X"), QString(), PozadovanaVerzeDat);
     Vyber(demo);
     EXPECT_TRUE(form->ActPokracovat()->isEnabled());
     EXPECT_TRUE(form->ActDemoDel()->isEnabled());

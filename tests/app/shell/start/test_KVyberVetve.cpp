@@ -1,6 +1,7 @@
 #include "app/shell/start/KVyberVetve.h"
 #include "app/shell/support/VetveServeru.h"
 #include "kernel/Kernel.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/DateUtils.h"
 
@@ -117,10 +118,11 @@ TEST_F(VyberVetve, ListsOrdinaryBranchesFirstThenDemosThenProduction)
 {
     const TKFunkceMastera funkce = DejFunkceMastera(*session);
     EXPECT_TRUE(funkce.UpgraNeeded && funkce.StartKoment && funkce.ApplAccessible && funkce.ApplType);
-    const QString druha = VytvorVetev(QStringLiteral("poradi"), QString(), QStringLiteral("B firma"), 17235);
+    const QString druha =
+        VytvorVetev(QStringLiteral("poradi"), QString(), QStringLiteral("B firma"), PozadovanaVerzeDat);
     const QString prvni = VytvorVetev(QStringLiteral("poradi"), QString(), QStringLiteral("A firma"), 17000);
     const QString demo = VytvorVetev(QStringLiteral("lumra_demo_poradi"), QStringLiteral("X"),
-        QStringLiteral("Demo"), 17235);
+        QStringLiteral("Demo"), PozadovanaVerzeDat);
     const QString ostra = QStringLiteral("ostra_vetev");
     test::Pg(Admin, QStringLiteral("SELECT _lumra_sys.create_application('ostra_vetev', NULL)"));
     test::Pg(Admin, QStringLiteral("CREATE TABLE ostra_vetev.tglinf (sekce_glinf varchar(31), promenna_glinf "
@@ -182,7 +184,7 @@ TEST_F(VyberVetve, OperatingDateIsTheSystemsDateOfTheSession)
 
 TEST_F(VyberVetve, PeriodsOfABranchAndTheirDays)
 {
-    const QString vetev = VytvorVetev(QStringLiteral("obdobi"), QString(), QString(), 17235,
+    const QString vetev = VytvorVetev(QStringLiteral("obdobi"), QString(), QString(), PozadovanaVerzeDat,
         {{2025, QStringLiteral("Rok 2025"), QDate(2025, 1, 1), QDate(2025, 12, 31)},
             {2024, QStringLiteral("Rok 2024"), QDate(2024, 1, 1), QDate(2024, 12, 31), true}});
     const QVector<TKObdobi> obdobi = NactiObdobi(*session, vetev);

@@ -16,6 +16,7 @@
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/RecordingUser.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "platform/data/TField.h"
@@ -51,12 +52,12 @@ protected:
         session->SetConnected(true);
         ASSERT_TRUE(session->Connected());
         cil = Branch->Application().toLower();
-        // The target is an older branch: at 17230, without the shipped step.
+        // The target is an older branch: at 17230, without the shipped steps.
         for (const QString& vetev : {QStringLiteral("_lumra_master"), cil}) {
             test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA BETWEEN 17231 AND 17234").arg(vetev));
             test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'ZK_OPAKOVANI'").arg(vetev));
         }
-        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA = 17235").arg(cil));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA >= 17235").arg(cil));
         test::Pg(Admin, QStringLiteral("UPDATE %1.TGLINF SET HODNOTA_GLINF = '17230' WHERE PROMENNA_GLINF = "
                                        "'LAST_UPGRA'").arg(cil));
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'UPGRADE_STATE'").arg(cil));
@@ -172,13 +173,13 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
 {
     EXPECT_FALSE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     const TKVerzeVetvi pred = DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER"));
-    EXPECT_EQ(pred.Zdroj, "17235");
+    EXPECT_EQ(pred.Zdroj, QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(pred.Skutecna, "17230");
     EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_ZK_NENI")).Zdroj, "") << "no source branch on the server";
     ASSERT_TRUE(NahrajSeznamKroku(*session, QStringLiteral("_LUMRA_MASTER"), cil));
     EXPECT_EQ(session->Application().toLower(), cil) << "back in the target";
     EXPECT_TRUE(SeznamySeShoduji(*session, QStringLiteral("_LUMRA_MASTER"), cil));
-    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER")).Mozna, "17235");
+    EXPECT_EQ(DejVerzeVetvi(*session, QStringLiteral("_LUMRA_MASTER")).Mozna, QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(Provedeni(17231), "-");
     EXPECT_EQ(Provedeni(17235), "-");
     EXPECT_EQ(session->DejPrvniKrokSekvence(), 17231);
@@ -341,7 +342,7 @@ TEST_F(AktualizaceVetveTest, TheWizardLeadsThroughEveryStepAndTheRetry)
     EXPECT_TRUE(SpustAktualizaciVetve(*session, nullptr));
     EXPECT_EQ(kroky, (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(stavy, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(Promenna("LAST_UPGRA"), "17235");
+    EXPECT_EQ(Promenna("LAST_UPGRA"), QString::number(PozadovanaVerzeDat));
     EXPECT_EQ(Promenna("UPGRADE_STATE"), "0");
     EXPECT_EQ(Promenna("LUMRA_VER_REQUIRED"), "");
     EXPECT_EQ(UdrzbaDrzena(), "0");
