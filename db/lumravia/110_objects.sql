@@ -46,7 +46,6 @@ CREATE TABLE TOBJCT (
     -- The priority of the one responsible (code list PRIORITA5, 5 the highest).
     PRIORITA_ZODPOVED_OBJCT smallint,
     SIZE_OBJCT bigint,
-    OPENED_OBJCT boolean NOT NULL DEFAULT false,
     IMG_IND_OBJCT integer,
     PRILOHY_EXIST_OBJCT boolean NOT NULL DEFAULT false,
     -- The object itself, for Has_update_privil(RF_ACCESSIBLE_OBJCT, n).

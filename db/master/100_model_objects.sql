@@ -72,7 +72,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TOBJCT', 'DTL_END_PROC_OBJCT', 'Termín procesu'), ('TOBJCT', 'DTL_END_STG_OBJCT', 'Termín etapy'),
     ('TOBJCT', 'IDI_UCOBD_OBJCT', 'Účetní období'), ('TOBJCT', 'DUCOB_OBJCT', 'Období DPH'),
     ('TOBJCT', 'PRIORITA_ZODPOVED_OBJCT', 'Priorita'),
-    ('TOBJCT', 'SIZE_OBJCT', 'Velikost'), ('TOBJCT', 'OPENED_OBJCT', 'Otevřeno'),
+    ('TOBJCT', 'SIZE_OBJCT', 'Velikost'),
     ('TOBJCT', 'IMG_IND_OBJCT', 'Ikona'), ('TOBJCT', 'PRILOHY_EXIST_OBJCT', 'Má přílohy'),
     ('TOBJCT', 'RF_ACCESSIBLE_OBJCT', 'Přístupnost'),
 

@@ -114,6 +114,27 @@ TEST_F(DemoBranch, HoldsTheFirmAndItsUsers)
         QStringLiteral("DLP-2026-00001 TON-01 5 Rosnička a.s. true Faktura od Velkoobchod Kvádr a.s."));
 }
 
+// The object table has no OPENED_OBJCT: every object list reads the
+// table's columns, and the client reports that one as a column that should
+// no longer be there. The upgrade step takes it, and its field of the
+// system model, from a branch that still has them.
+TEST_F(DemoBranch, ObjectsHaveNoOpenedColumnAndTheUpgradeStepDropsIt)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    const char* sloupec = "SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
+                          "AND table_name = 'tobjct' AND column_name = 'opened_objct'";
+    const char* pole = "SELECT count(*) FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'OPENED_OBJCT'";
+    EXPECT_EQ(test::SqlValue(admin, sloupec), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(admin, pole), QStringLiteral("0"));
+
+    ASSERT_FALSE(test::Sql(admin, "ALTER TABLE TOBJCT ADD COLUMN OPENED_OBJCT boolean NOT NULL DEFAULT false"));
+    ASSERT_FALSE(test::Sql(admin, "SELECT Model_Pole('TOBJCT', 'OPENED_OBJCT', 'Otevřeno')"));
+    ASSERT_EQ(test::SqlValue(admin, pole), QStringLiteral("1"));
+    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN EXECUTE (SELECT COMMAND_UPGRA FROM TUPGRA WHERE ID_UPGRA = 17237); END $$"));
+    EXPECT_EQ(test::SqlValue(admin, sloupec), QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(admin, pole), QStringLiteral("0"));
+}
+
 // A demo user logs in, the after-login procedure sets his session
 // variables, and he reads the firm's objects and no more than his rights.
 TEST_F(DemoBranch, DemoUserWorks)

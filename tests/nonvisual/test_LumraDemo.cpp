@@ -56,17 +56,16 @@ bool Obsahuje(const QStringList& radky, const QString& zacatek)
     return std::any_of(radky.begin(), radky.end(), [&](const QString& r) { return r.startsWith(zacatek); });
 }
 
-// The unattended start-up of the demo user's models, its log lines in order.
+// The start-up of the demo user's models is one Czech line; its steps are
+// the developer's client log, never the user's terminal.
 void OverSpusteni(const QStringList& radky)
 {
-    const QStringList ocekavane = {QStringLiteral("TKUserLumra.StartujVsechno ..."),
-        QStringLiteral("QuovaSQL connected - OK"), QStringLiteral("CALL After_login_lumra - OK"),
-        QStringLiteral("GlobInfo.InitZaklad - OK"), QStringLiteral("UserLumra.Inicializace - OK"),
-        QStringLiteral("GlobInfo.InitHlavni done - OK"), QStringLiteral("UserLumra.DatoveTridy.KompletaceDT - OK"),
-        QStringLiteral("Modely uživatele DEMOSPRAVCE spuštěny.")};
-    const qsizetype zacatek = radky.indexOf(ocekavane.first());
-    ASSERT_GE(zacatek, 0) << radky.join('\n').toStdString();
-    EXPECT_EQ(radky.mid(zacatek, ocekavane.size()), ocekavane);
+    EXPECT_TRUE(radky.contains(QStringLiteral("Modely uživatele DEMOSPRAVCE spuštěny."))) << radky.join('\n').toStdString();
+    for (const char* vyvojarsky : {"TKUserLumra.", "QuovaSQL connected", "CALL After_login_lumra", "GlobInfo.",
+                                   "UserLumra."})
+        EXPECT_FALSE(std::any_of(radky.begin(), radky.end(),
+                                 [&](const QString& r) { return r.contains(QLatin1String(vyvojarsky)); }))
+            << vyvojarsky << "\n" << radky.join('\n').toStdString();
 }
 
 TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)

@@ -618,6 +618,21 @@ TEST(TKUserLumraBezServeru, CounterAndDefaults)
     EXPECT_EQ(user.MsgConfirm(QStringLiteral("?"), QString(), 0, 0, kve_0, QString()), 0);
 }
 
+// The start's developer lines belong in the session's client log, not on
+// the terminal of the user who started the program.
+TEST(TKUserLumraBezServeru, LogLinesGoToTheSessionsClientLog)
+{
+    TKSQLConnection session;
+    QStringList log;
+    session.OnLogWriteLumraKlient = [&log](const QString& text, TDateTime) { log << text; };
+    TKUserLumra user;
+    user.ZapisDoLogu(QStringLiteral("bez spojení"), false, 0);
+    user.SetConnection(&session);
+    user.ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
+    user.ZapisDoLogu(QStringLiteral("Nelze smazat"), true, 0);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("QuovaSQL connected - OK"), QStringLiteral("Nelze smazat")}));
+}
+
 TEST(TKUserLumraBezServeru, SessionLinksBothWays)
 {
     TKSQLConnection prvni;

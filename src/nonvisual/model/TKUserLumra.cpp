@@ -18,8 +18,6 @@
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "platform/data/TField.h"
 
-#include <QTextStream>
-
 namespace {
 
 const QString Lumravia = QStringLiteral("LUMRAVIA");
@@ -453,9 +451,12 @@ int TKUserLumra::DlgListChoice(const QStringList& seznam, const QString& titulek
     return DejDialog()->DlgListChoice(seznam, titulek, povinne, zahlavi);
 }
 
+// The start's steps are the developer's: they go to the session's client
+// log (the main client's log window), never to the user's terminal.
 void TKUserLumra::ZapisDoLogu(const QString& text, bool, int)
 {
-    QTextStream(stdout) << text << Qt::endl;
+    if (FConnection)
+        FConnection->LogWriteLumraKlient(text, 0);
 }
 
 bool TKUserLumra::HlasHlaseni(bool podminka, const QString& zprava, const QString& idObjct, const QString& titulek,

@@ -151,7 +151,7 @@ public:
         const QString& titulek) override;
     int MsgError(const QString& zprava, const QString& idObjct, int helpContext, kve_Vaznost vaznost,
         const QString& titulek) override;
-    // One line on the standard output; the unattended programs log instead.
+    // One line of the session's client log; the unattended programs log instead.
     void ZapisDoLogu(const QString& text, bool chyba, int rezerva) override;
     int DlgListChoice(const QStringList& seznam, const QString& titulek, bool povinne,
         const QString& zahlavi) override;

@@ -4,7 +4,7 @@
 
 // The user of the console demo command: messages go to the error output,
 // questions are answered yes; error messages are kept for the command to
-// report, since each one ends a step. Its start-up log goes to the output.
+// report, since each one ends a step.
 class TDemoUzivatel : public TKUserLumra {
     Q_OBJECT
 public:

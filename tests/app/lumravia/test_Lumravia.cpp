@@ -100,6 +100,11 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
         EXPECT_GE(png.width(), 300);
     }
     EXPECT_GE(QImage(QDir(obrazky).filePath(QStringLiteral("hlavni-okno.png"))).width(), 600);
+    // A start on the demo branch is clean: no question about the server's
+    // service sessions, no internal error of a column the object table no
+    // longer has, and the start's developer lines stay in the client log.
+    for (const char* text : {"Servisní vlákna", "OPENED_OBJCT", "TKUserLumra.", "QuovaSQL connected"})
+        EXPECT_FALSE(vystup.contains(QString::fromUtf8(text)) || chyby.contains(QString::fromUtf8(text))) << text;
 }
 
 // A second session raises the server's event controller: the running

@@ -152,9 +152,10 @@ QMenu* VytvorMenuNapovedy(QWidget* rodic)
     // F1 itself is the help component's key in every window; the item shows it.
     PridejPolozku(menu, "ActHlpKontext", QStringLiteral("Kontextová nápověda\tF1"),
                   QStringLiteral("Kontextová nápověda k tomuto místu programu"), [] {
-                      const QString klic = TKHelp::KlicoveSlovo(QApplication::focusWidget());
+                      QWidget* fokus = QApplication::focusWidget();
+                      const QString klic = TKHelp::KlicoveSlovo(fokus);
                       if (TKHelp* help = Napoveda(); help && !klic.isEmpty())
-                          help->ZpracujKlicoveSlovo(klic);
+                          help->ZpracujKlicoveSlovo(klic, TKHelp::NazevOkna(fokus));
                   });
     PridejPolozku(menu, "ActHlpObsah", QStringLiteral("Obsah a rejstřík"), QStringLiteral("Nápověda - obsah a rejstřík"),
                   [] {

@@ -293,8 +293,11 @@ void TStartAplikace::NastavFormatLoguKlienta()
 
 bool TStartAplikace::Kontroly()
 {
-    return KontrolaVyhrazenehoJmena() && KontrolaPrav() && KontrolaVerzi() && KontrolaIdOffset()
-           && KontrolaVlastniOrganizace() && KontrolaServisnichVlaken();
+    if (!(KontrolaVyhrazenehoJmena() && KontrolaPrav() && KontrolaVerzi() && KontrolaIdOffset()
+          && KontrolaVlastniOrganizace()))
+        return false;
+    ZapisStavServisnichVlaken();
+    return true;
 }
 
 bool TStartAplikace::KontrolaVyhrazenehoJmena()
@@ -378,17 +381,19 @@ bool TStartAplikace::KontrolaVlastniOrganizace()
     }
 }
 
-bool TStartAplikace::KontrolaServisnichVlaken()
+// The server starts no service session over a branch, so nothing the
+// user could answer depends on it: the finding is the administrator's and
+// goes to the client log, and the start goes on.
+void TStartAplikace::ZapisStavServisnichVlaken()
 {
     TKSQLConnection& session = FDbZakl.WDbLumravia();
     if (session.Application().toUpper() == MasterVetev || session.ServisniVlaknaBezi())
-        return true;
-    // Enter goes on: ending is the user's deliberate choice.
-    return TAppContext::Current().UserInteraction().MessageDlg(
-               QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku!\r\nUkončit Lumraviu?")
-                   .arg(session.Application()),
-               TMsgDlgType::mtError, mbYes | mbNo, mbNo)
-           != mrYes;
+        return;
+    session.LogWriteLumraKlient(
+        QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku: na serveru neběží žádné oddělené "
+                       "pracovní vlákno uživatele CONFIG_ADMIN nad touto větví.")
+            .arg(session.Application()),
+        0);
 }
 
 void TStartAplikace::ZapisPosledniPrihlaseni()

@@ -86,7 +86,7 @@ private:
     bool KontrolaVerzi();
     bool KontrolaIdOffset();
     bool KontrolaVlastniOrganizace();
-    bool KontrolaServisnichVlaken();
+    void ZapisStavServisnichVlaken();
     void ZapisPosledniPrihlaseni();
     bool Inicializuj();
     void PredejPozadavky();

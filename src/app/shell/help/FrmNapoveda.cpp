@@ -12,6 +12,8 @@ TFormNapoveda::TFormNapoveda(QWidget* owner)
     setObjectName(QStringLiteral("FormNapoveda"));
     setWindowTitle(QStringLiteral("Nápověda"));
     setModal(false);
+    // Not modal, yet Escape closes it as it closes the help of any program.
+    SetZavirejEsc(true);
     FProhlizec = new QTextBrowser;
     FProhlizec->setOpenExternalLinks(true);
     auto* zpet = new QPushButton(QStringLiteral("Zpět"));
@@ -41,19 +43,31 @@ TFormNapoveda::TFormNapoveda(QWidget* owner)
 
 TFormNapoveda::~TFormNapoveda() = default;
 
-void TFormNapoveda::Zobraz(const QUrl& stranka)
+void TFormNapoveda::Zobraz(const QUrl& stranka, const QString& nazevOkna)
 {
-    if (QFileInfo(stranka.toLocalFile()).isFile()) {
+    if (QFileInfo(stranka.toLocalFile()).isFile())
         FProhlizec->setSource(stranka);
-    } else {
-        // A page that was not installed: say so instead of an empty window.
-        FProhlizec->setHtml(QStringLiteral("<p>Stránka nápovědy <b>%1</b> není nainstalována.</p>")
-                                .arg(QFileInfo(stranka.toLocalFile()).fileName().toHtmlEscaped()));
-        NastavTitulek();
-    }
+    else
+        ZobrazChybejici(nazevOkna);
     show();
     raise();
     activateWindow();
+}
+
+// Said in the user's words instead of an empty window: the window's title,
+// never the page's file name; the contents stay a click away.
+void TFormNapoveda::ZobrazChybejici(const QString& nazevOkna)
+{
+    QString text;
+    if (!QFileInfo(FObsah.toLocalFile()).isFile())
+        text = QStringLiteral("<p>Nápověda Lumravie není na tomto počítači nainstalována.</p>");
+    else
+        text = (nazevOkna.isEmpty() ? QStringLiteral("<p>Tato nápověda zatím není k dispozici.</p>")
+                                    : QStringLiteral("<p>Nápověda k oknu <b>%1</b> zatím není k dispozici.</p>")
+                                          .arg(nazevOkna.toHtmlEscaped()))
+               + QStringLiteral("<p><a href=\"%1\">Obsah nápovědy</a></p>").arg(FObsah.toString().toHtmlEscaped());
+    FProhlizec->setHtml(text);
+    setWindowTitle(nazevOkna.isEmpty() ? QStringLiteral("Nápověda") : QStringLiteral("Nápověda - ") + nazevOkna);
 }
 
 QUrl TFormNapoveda::Zdroj() const

@@ -15,8 +15,9 @@ public:
     ~TFormNapoveda() override;
 
     // Shows the page (a file of the help, with an anchor as its fragment)
-    // and brings the window up.
-    void Zobraz(const QUrl& stranka);
+    // and brings the window up. A page that is not there is named by the
+    // title of the window it was asked for, when there is one.
+    void Zobraz(const QUrl& stranka, const QString& nazevOkna = QString());
     QUrl Zdroj() const;
     // The contents page that "Obsah" goes to.
     void SetObsah(const QUrl& obsah) { FObsah = obsah; }
@@ -24,6 +25,7 @@ public:
 
 private:
     void NastavTitulek();
+    void ZobrazChybejici(const QString& nazevOkna);
 
     QTextBrowser* FProhlizec = nullptr;
     QUrl FObsah;

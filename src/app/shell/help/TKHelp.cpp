@@ -65,7 +65,7 @@ void TKHelp::NactiHelpRunShell()
     }
 }
 
-void TKHelp::ZpracujKlicoveSlovo(const QString& klic)
+void TKHelp::ZpracujKlicoveSlovo(const QString& klic, const QString& nazevOkna)
 {
     PripravObsah();
     QString slovo = klic;
@@ -75,7 +75,7 @@ void TKHelp::ZpracujKlicoveSlovo(const QString& klic)
     if (KonciNaP(slovo)) {
         ZobrazPopup(QString::fromUtf8(FCtenar->NactiProud(slovo + QStringLiteral(".htm"))), QCursor::pos(), false);
     } else if (slovo.contains(QStringLiteral("_h"), Qt::CaseInsensitive)) {
-        ZobrazStranku(Stranka(SlozkaTemat + soubor), FSpoustetShellem);
+        ZobrazStranku(Stranka(SlozkaTemat + soubor), FSpoustetShellem, nazevOkna);
     } else {
         ZobrazStranku(Stranka(SlozkaTemat + VychoziStranka), false);
     }
@@ -131,6 +131,12 @@ QString TKHelp::KlicoveSlovo(QWidget* prvek)
     return QString();
 }
 
+QString TKHelp::NazevOkna(const QWidget* prvek)
+{
+    const QWidget* okno = prvek ? prvek->window() : nullptr;
+    return okno ? okno->windowTitle().remove(QStringLiteral("[*]")).trimmed() : QString();
+}
+
 bool TKHelp::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -142,7 +148,7 @@ bool TKHelp::eventFilter(QObject* watched, QEvent* event)
         if (klavesa->modifiers() & Qt::ShiftModifier)
             ZobrazPopisek(fokus, fokus->mapToGlobal(fokus->rect().center()));
         else
-            ZpracujKlicoveSlovo(KlicoveSlovo(fokus));
+            ZpracujKlicoveSlovo(KlicoveSlovo(fokus), NazevOkna(fokus));
         return true;
     }
     case QEvent::QueryWhatsThis:
@@ -172,7 +178,7 @@ QUrl TKHelp::Stranka(const QString& soubor) const
     return url;
 }
 
-void TKHelp::ZobrazStranku(const QUrl& stranka, bool shellem)
+void TKHelp::ZobrazStranku(const QUrl& stranka, bool shellem, const QString& nazevOkna)
 {
     if (shellem) {
         QDesktopServices::openUrl(stranka);
@@ -180,8 +186,16 @@ void TKHelp::ZobrazStranku(const QUrl& stranka, bool shellem)
     }
     if (!FOkno)
         FOkno = new TFormNapoveda;
+    // Asked from a modal window, a window beside it would take no key nor
+    // click: the help then comes modal above it, else it stays beside.
+    const QWidget* modalni = QApplication::activeModalWidget();
+    const Qt::WindowModality modalita = modalni && modalni != FOkno ? Qt::ApplicationModal : Qt::NonModal;
+    if (FOkno->windowModality() != modalita) {
+        FOkno->hide();
+        FOkno->setWindowModality(modalita);
+    }
     FOkno->SetObsah(Stranka(SlozkaTemat + VychoziStranka));
-    FOkno->Zobraz(stranka);
+    FOkno->Zobraz(stranka, nazevOkna);
 }
 
 void TKHelp::ZobrazPopup(const QString& text, const QPoint& pozice, bool tucne)

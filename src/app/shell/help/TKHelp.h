@@ -44,8 +44,9 @@ public:
     // The keyword rules: a keyword ending in "_p" shows its page as a popup,
     // one containing "_h" (letter case aside) the topic keyword + ".htm"
     // of the folder Html, any other the contents page. The topic hook may
-    // change the keyword and the topic file name first.
-    void ZpracujKlicoveSlovo(const QString& klic);
+    // change the keyword and the topic file name first. A missing page is
+    // named by the title of the window that asks (nazevOkna).
+    void ZpracujKlicoveSlovo(const QString& klic, const QString& nazevOkna = QString());
     // The popup of a control: its text from OnDejPopisek, else "Položka
     // nemá nápovědu..."; nothing without a control.
     void ZobrazPopisek(QWidget* prvek, const QPoint& pozice);
@@ -70,6 +71,8 @@ public:
     // The keyword of a widget: its own "HelpKeyword" property, else that of
     // the nearest form above it.
     static QString KlicoveSlovo(QWidget* prvek);
+    // The title of the widget's window, as the user sees it.
+    static QString NazevOkna(const QWidget* prvek);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +80,7 @@ protected:
 private:
     // A file of the help folder; the part after '#' becomes the anchor.
     QUrl Stranka(const QString& soubor) const;
-    void ZobrazStranku(const QUrl& stranka, bool shellem);
+    void ZobrazStranku(const QUrl& stranka, bool shellem, const QString& nazevOkna = QString());
     void ZobrazPopup(const QString& text, const QPoint& pozice, bool tucne);
 
     QString FSouborNapovedy;

@@ -7,6 +7,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TField.h"
 #include "visual/dialogs/TFormDialogSqlUniv.h"
 

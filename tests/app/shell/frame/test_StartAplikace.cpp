@@ -34,7 +34,8 @@
 namespace {
 
 const QString ZpravaOrganizace = QStringLiteral("Není nastavena vlastní organizace - nastavte ji v globální konfiguraci!");
-const QString DotazVlaken = QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku!\r\nUkončit Lumraviu?");
+const QString ZaznamVlaken = QStringLiteral("Servisní vlákna nad datovou větví %1 nejsou v pořádku: na serveru neběží "
+                                            "žádné oddělené pracovní vlákno uživatele CONFIG_ADMIN nad touto větví.");
 
 class StartAplikaceTest : public ShellTest {
 protected:
@@ -50,6 +51,7 @@ protected:
     bool Start(const QStringList& prepinace, IStartOkna& startOkna)
     {
         TDbZakl& dbZakl = VytvorDbZakl(prepinace);
+        dbZakl.WDbLumravia().OnLogWriteLumraKlient = [this](const QString& text, TDateTime) { LogKlienta << text; };
         mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
         TStartAplikace start(dbZakl, startOkna, *mainForm, prijemce, prepinace);
         const bool vysledek = start.Proved();
@@ -88,19 +90,22 @@ protected:
     test::TTestStartOkna okna;
     test::TTestPrijemce prijemce;
     std::unique_ptr<TMainForm> mainForm;
+    // The session's client-log lines.
+    QStringList LogKlienta;
 };
 
 TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
 {
-    interaction->AnswerMessage(mrNo);
     ASSERT_TRUE(Start(PrepinaceUzivatele() << QStringLiteral("/AVI=12884901893") << QStringLiteral("/NEWMAIL")
                                            << QStringLiteral("/OBJCT=77")));
     TDbZakl& dbZakl = TDbZakl::Current();
     EXPECT_TRUE(dbZakl.WDbLumravia().Connected());
     EXPECT_EQ(dbZakl.WDbLumravia().Application().toUpper(), Aplikace().toUpper());
-    // The master branch has no own organisation; no service sessions run.
-    EXPECT_EQ(Zpravy(), (QStringList{ZpravaOrganizace, DotazVlaken.arg(dbZakl.WDbLumravia().Application())}));
-    EXPECT_EQ(interaction->Requests().back().DefaultButton, mbNo);
+    // The master branch has no own organisation. No service sessions run:
+    // the administrator's matter, in the client log, as are the start's steps.
+    EXPECT_EQ(Zpravy(), QStringList{ZpravaOrganizace});
+    EXPECT_TRUE(LogKlienta.contains(ZaznamVlaken.arg(dbZakl.WDbLumravia().Application()))) << LogKlienta.join(u'\n').toStdString();
+    EXPECT_TRUE(LogKlienta.contains(QStringLiteral("TKUserLumra.StartujVsechno ...")));
     EXPECT_EQ(okna.Volani, (QStringList{QStringLiteral("Splash"), QStringLiteral("Splash 20"),
                                         QStringLiteral("Splash 60"), QStringLiteral("Splash 100"),
                                         QStringLiteral("DokonciStart"), QStringLiteral("Splash konec")}));
@@ -135,8 +140,6 @@ TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)
         TearDown();
         SetUp();
         pripad.Priprav();
-        if (pripad.Pokracuje)
-            interaction->AnswerMessage(mrNo);
         const bool vysledek = Start(PrepinaceUzivatele());
         EXPECT_EQ(vysledek, pripad.Pokracuje);
         ASSERT_FALSE(Zpravy().isEmpty());
@@ -165,7 +168,6 @@ TEST_F(StartAplikaceTest, DuplicateKeyNamesTheObjectThatHoldsIt)
     // The server tells the key only to whom row security does not hide the
     // row: the superuser, a user of the branch.
     test::PripravSuperuzivatele(Admin);
-    interaction->AnswerMessage(mrNo);
     QStringList prepinace = PrepinaceUzivatele();
     prepinace[2] = QStringLiteral("/USR=") + QLatin1String(TLocalServer::SuperUser);
     prepinace[3] = QStringLiteral("/PWD=") + test::RunServer().Password();
@@ -182,14 +184,6 @@ TEST_F(StartAplikaceTest, DuplicateKeyNamesTheObjectThatHoldsIt)
         EXPECT_EQ(e.Value(), QStringLiteral("9707"));
         EXPECT_EQ(DejDatObjektSQLVyjimky(e).Id(), QStringLiteral("9707"));
     }
-}
-
-TEST_F(StartAplikaceTest, YesToTheServiceQuestionEndsTheStart)
-{
-    interaction->AnswerMessage(mrYes);
-    EXPECT_FALSE(Start(PrepinaceUzivatele()));
-    EXPECT_FALSE(TDbZakl::Current().WDbLumravia().Connected());
-    EXPECT_TRUE(okna.Volani.isEmpty());
 }
 
 TEST_F(StartAplikaceTest, ReservedLoginIsRefusedInAnyCase)
@@ -227,7 +221,6 @@ TEST_F(StartAplikaceTest, MissingBranchOfTheSwitchesFallsBackToTheForms)
 
 TEST_F(StartAplikaceTest, UpgraShowsTheServerFormThenOpensTheRequestedBranch)
 {
-    interaction->AnswerMessage(mrNo);
     PrihlasFormularem();
     ASSERT_TRUE(Start(PrepinaceUzivatele() << QStringLiteral("/UPGRA")));
     EXPECT_EQ(runner->Spustena().size(), 1);
@@ -246,9 +239,9 @@ TEST_F(StartAplikaceTest, BranchFormResultsDecideTheRoad)
         QString PosledniZprava;
     };
     const std::vector<TPripad> pripady{
-        {"OK", {mrOk}, true, 1, DotazVlaken},
+        {"OK", {mrOk}, true, 1, ZpravaOrganizace},
         {"cancel", {mrCancel}, false, 1, QString()},
-        {"back, then OK", {mrRetry, mrOk}, true, 2, DotazVlaken},
+        {"back, then OK", {mrRetry, mrOk}, true, 2, ZpravaOrganizace},
         {"upgrade", {999}, false, 1, QStringLiteral("Ačkoliv NEproběhla aktualizace, Lumravia bude ukončena.")},
     };
     for (const TPripad& pripad : pripady) {
@@ -260,8 +253,6 @@ TEST_F(StartAplikaceTest, BranchFormResultsDecideTheRoad)
         okna.VysledkyVetvi = pripad.Vysledky;
         for (int i = 0; i < pripad.FormularuServeru; ++i)
             PrihlasFormularem();
-        if (pripad.Vysledek)
-            interaction->AnswerMessage(mrNo);
         // Server and user only: the forms are needed.
         EXPECT_EQ(Start(PrepinaceUzivatele().mid(0, 1)), pripad.Vysledek);
         EXPECT_EQ(runner->Spustena().size(), pripad.FormularuServeru);
@@ -269,9 +260,7 @@ TEST_F(StartAplikaceTest, BranchFormResultsDecideTheRoad)
         // The branch list is prepared once, filtered.
         EXPECT_EQ(okna.Volani.count(QStringLiteral("PripravVetve filtr")), 1);
         const QString posledni = Zpravy().isEmpty() ? QString() : Zpravy().last();
-        EXPECT_EQ(posledni, pripad.PosledniZprava.contains(u'%')
-                                ? pripad.PosledniZprava.arg(TDbZakl::Current().WDbLumravia().Application())
-                                : pripad.PosledniZprava);
+        EXPECT_EQ(posledni, pripad.PosledniZprava);
     }
 }
 
@@ -347,7 +336,6 @@ protected:
     {
         // The window of an earlier start goes before its data module.
         mainForm.reset();
-        interaction->AnswerMessage(mrNo);
         EXPECT_TRUE(Start(PrepinaceUzivatele()));
         const TWbField* field = TDbZakl::Current().GlobInfo().DatovySlovnik()->DejField(QStringLiteral("NAZEV_DOKOV"));
         return field ? field->DispWidth : -1;
@@ -378,7 +366,6 @@ TEST_F(StartSlovnikuTest, LoginRegistersTheFramesOfTheBranchCodeLists)
     test::Pg(Admin, QStringLiteral("INSERT INTO %1.TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB) VALUES "
                                    "('TBANKY', '0100', 'Komerční banka')")
                         .arg(Aplikace()));
-    interaction->AnswerMessage(mrNo);
     ASSERT_TRUE(Start(PrepinaceUzivatele()));
     const TKStdCiselnik* banky = Ciselniky().DejCiselnik(QStringLiteral("TBANKY"));
     ASSERT_NE(banky, nullptr);
@@ -393,7 +380,6 @@ TEST_F(StartAplikaceTest, UserPreferencesMakeTheSystemSearchWindowPreferred)
 {
     RegistrujVyhledavac({NazevVychozihoVyhledavace, nullptr, nullptr}, false);
     RegistrujVyhledavac({QStringLiteral("KONTAKTY"), nullptr, nullptr}, true);
-    interaction->AnswerMessage(mrNo);
     ASSERT_TRUE(Start(PrepinaceUzivatele()));
     EXPECT_EQ(PreferovanyVyhledavac(), NazevVychozihoVyhledavace);
 }
@@ -405,7 +391,6 @@ TEST_F(StartAplikaceTest, LastLoginIsRecorded)
     const QString klic = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Database");
     reg.DeleteKey(klic + u'\\' + Db->ServerName());
     ASSERT_TRUE(reg.OpenKey(klic, true));
-    interaction->AnswerMessage(mrNo);
     ASSERT_TRUE(Start(PrepinaceUzivatele()));
     ASSERT_TRUE(reg.OpenKeyReadOnly(klic + u'\\' + Db->ServerName().toUpper()));
     EXPECT_EQ(reg.ReadString(QStringLiteral("User")), Login.toUpper());
@@ -533,8 +518,6 @@ TEST_F(StartOknaTest, BranchFormRoads)
         TearDown();
         SetUp();
         Rid(pripad.Kroky);
-        if (pripad.Vysledek)
-            interaction->AnswerMessage(mrNo);
         TStartOkna startOkna(nullptr, false);
         // Server and user only: the forms are needed.
         EXPECT_EQ(Start(PrepinaceUzivatele().mid(0, 1), startOkna), pripad.Vysledek);
@@ -583,7 +566,6 @@ const char* const AdresatZprav = "LUMRA_SHELL_MESSAGE_TARGET";
 // A message of another process goes where the command line's requests go.
 TEST_F(StartAplikaceTest, MessagesOfAnotherProcessReachTheStartReceiver)
 {
-    interaction->AnswerMessage(mrNo);
     ASSERT_TRUE(Start(PrepinaceUzivatele()));
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
     TKZpravyKlienta zpravy(prijemce);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 #include <gtest/gtest.h>
@@ -328,6 +329,57 @@ TEST_F(KHelpTest, KeysAndTheQuestionMarkReachTheHelp)
     ASSERT_TRUE(PopupViditelny());
     EXPECT_EQ(help.Popup()->text(), QStringLiteral("Název &lt;firmy&gt;"));
     EXPECT_TRUE(help.Popup()->font().bold());
+    Skryj();
+}
+
+// F1 in a window whose page was not written: the help window names the
+// window by its title (never the page's file), offers the contents and
+// closes on Escape; a help folder that is not there at all is said so.
+TEST_F(KHelpTest, AMissingPageIsNamedByItsWindowAndEscapeClosesTheHelp)
+{
+    TKForm okno;
+    okno.setWindowTitle(QStringLiteral("Prohlížeč objektu - Modrásek s.r.o."));
+    okno.SetHelpKeyword(QStringLiteral("FmViewObjct_H"));
+    auto* pole = new QLineEdit(&okno);
+    (new QVBoxLayout(&okno))->addWidget(pole);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    pole->setFocus();
+
+    QTest::keyClick(pole, Qt::Key_F1);
+    ASSERT_TRUE(OknoViditelne());
+    QTextBrowser* text = help.Okno()->Prohlizec();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Nápověda k oknu Prohlížeč objektu - Modrásek s.r.o. zatím není "
+                                                  "k dispozici.\nObsah nápovědy"));
+    EXPECT_EQ(help.Okno()->windowTitle(), QStringLiteral("Nápověda - Prohlížeč objektu - Modrásek s.r.o."));
+    EXPECT_TRUE(text->toHtml().contains(Tema(QStringLiteral("index.htm")).toString())) << "the contents' link";
+
+    EXPECT_EQ(help.Okno()->windowModality(), Qt::NonModal) << "beside the windows";
+    QApplication::setActiveWindow(help.Okno());
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(OknoViditelne());
+
+    // From a modal window (the first start's task list) the help comes
+    // modal above it, else it would take no key.
+    TKForm dialog;
+    dialog.setWindowTitle(QStringLiteral("Aktuální seznam úkolů"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    ASSERT_TRUE(OknoViditelne());
+    EXPECT_EQ(help.Okno()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), help.Okno());
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(OknoViditelne());
+    dialog.hide();
+
+    help.SetSouborNapovedy(slozka.filePath(QStringLiteral("neni")));
+    QApplication::setActiveWindow(&okno);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_F1);
+    ASSERT_TRUE(OknoViditelne());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Nápověda Lumravie není na tomto počítači nainstalována."));
     Skryj();
 }
 

@@ -2,6 +2,7 @@
 #include "app/shell/support/VetveServeru.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/DateUtils.h"
 #include "platform/TRegistry.h"

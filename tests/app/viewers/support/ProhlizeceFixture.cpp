@@ -72,8 +72,6 @@ void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
     mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
     mainForm->Loaded();
     c.SetMainWindow(mainForm.get());
-    // The service sessions' question: go on.
-    interaction->AnswerMessage(mrNo);
     TStartAplikace start(dbZakl, okna, *mainForm, globAkce, prepinace);
     ASSERT_TRUE(start.Proved()) << Zpravy().join(u'\n').toStdString();
     VymazZpravy();
