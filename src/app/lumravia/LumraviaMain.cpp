@@ -198,9 +198,7 @@ int main(int argc, char** argv)
                 beh.GlobAkce().BehAplikace().OnZprava = [](const QString& text, int) {
                     TAppContext::Current().UserInteraction().ShowMessage(text);
                 };
-            // The run watch starts with the user's commands.
-            beh.GlobAkce().RefreshActions();
-            beh.MainForm().show();
+            beh.Zobraz();
             vysledek = app.exec();
         }
     } catch (const std::exception& e) {

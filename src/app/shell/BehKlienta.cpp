@@ -68,6 +68,12 @@ void TBehKlienta::Uklid()
     kontext.Remove<TDbZakl>();
 }
 
+void TBehKlienta::Zobraz()
+{
+    FGlobAkce.RefreshActions();
+    FMainForm->show();
+}
+
 bool TBehKlienta::Start()
 {
     if (!FStart->Proved())

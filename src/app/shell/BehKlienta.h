@@ -29,6 +29,9 @@ public:
     // modules and classes, the module actions, the tools and the filter
     // kinds of the classes. False when the client does not run.
     bool Start();
+    // The main window for the user: the run watch starts with the user's
+    // commands, then the window shows.
+    void Zobraz();
 
     TDbZakl& DbZakl() const { return FDbZakl; }
     TGlobAkce& GlobAkce() const { return FGlobAkce; }

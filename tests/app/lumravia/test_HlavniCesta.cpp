@@ -9,6 +9,8 @@
 #include "app/shell/BehKlienta.h"
 #include "app/shell/errors/IChyboveDialogy.h"
 #include "app/shell/errors/ZaznamChyb.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/KBehAplikace.h"
 #include "app/shell/frame/Main.h"
 #include "app/shell/help/FrmNapoveda.h"
 #include "app/shell/help/TKHelp.h"
@@ -63,7 +65,7 @@ protected:
         dialog = new test::TRecordingDialog(mrNo);
         beh->DbZakl().UserLumra().SetDialog(dialog);
         ASSERT_TRUE(beh->Start()) << Chyby().join(u'\n').toStdString();
-        beh->MainForm().show();
+        beh->Zobraz();
     }
     void TearDown() override
     {
@@ -117,6 +119,14 @@ protected:
     TKHelp* napoveda = nullptr;
     std::unique_ptr<TBehKlienta> beh;
 };
+
+// The start on a server without the service sessions goes on with a line
+// in the client log, and the run does not wait for their heartbeat (which
+// would report stopped threads in every long run).
+TEST_F(HlavniCestaTest, WithoutTheServiceSessionsTheRunWatchesNoHeartbeat)
+{
+    EXPECT_FALSE(beh->GlobAkce().BehAplikace().HlidaVlakna());
+}
 
 // Every module the tree offers opens; those whose first folder holds the
 // demo firm's data show rows.

@@ -69,8 +69,11 @@ void TGlobAkce::PropojBehAplikace()
         };
     FBeh->OnZvukKonce = [] { PrehrajZvukUdalosti(ZvukOdhlaseni); };
     const TKMemIniData* preference = FDbZakl.UserLumra().Preference();
+    // Without the server's service sessions nobody sends the heartbeat the
+    // watch waits for: it would report stopped threads in every long run.
     const bool hlidatVlakna =
-        !preference || preference->ReadBool(QStringLiteral("AVPR"), QStringLiteral("EVENT_CTR_ABORT_NOTIF"), true);
+        (!preference || preference->ReadBool(QStringLiteral("AVPR"), QStringLiteral("EVENT_CTR_ABORT_NOTIF"), true))
+        && FDbZakl.WDbLumravia().ServisniVlaknaBezi();
     FBeh->SetOknoZobrazeno(FOknoZobrazeno);
     FBeh->Spust(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo(), hlidatVlakna);
 }

@@ -59,6 +59,8 @@ public:
     // controller activated on the connection, the client number kept for
     // the staggered end, and the idle handler bound to the event loop.
     void Spust(TSQLQuovaConnection& spojeni, TKGlobInfo& globInfo, bool hlidatVlakna);
+    // Whether the run watches the server's heartbeat for stopped threads.
+    bool HlidaVlakna() const { return FHlidatVlakna; }
     // The controller deactivated and its connection cleared.
     void ZastavKontroler();
     bool KontrolerAktivni() const;
