@@ -46,6 +46,12 @@ BEGIN
         PERFORM Odmitni(format('Nemáte právo vkládat objekty do objektu %s.', OtecObjct));
     END IF;
     id := DEJ_CIS_ID();
+    -- Objects made in one folder at once would all read the same highest
+    -- position: the folder's row lock makes them take turns, and the insert's
+    -- own snapshot, taken after the lock, sees the position the last one took.
+    IF coalesce(OtecObjct, 0) > 0 THEN
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = OtecObjct FOR NO KEY UPDATE;
+    END IF;
     INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, OTEC_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT,
                         PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, ID_AUTOR_OBJCT, PORADI_OBJCT)
         VALUES (id, KodTridy, coalesce(TypObjct, trida.NUM_ICON_DATOBJ_SMTRI), left(coalesce(NazevObjct, ''), 255),

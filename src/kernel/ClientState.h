@@ -68,6 +68,7 @@ struct cd_t {
     int ProgressModulus = 0;
     TProgressCallback ProgressCallback = nullptr; // kept across logins
     int LockWaitMs = 30000; // lock timeout of the next login (cd_Set_lock_wait)
+    int IdleTransactionMs = 600000; // idle-in-transaction limit of the next login (cd_Set_idle_transaction_limit)
     int OpenCursors = 0;
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
     // Changes of the schema the login ran (cd_Schema_changes).

@@ -73,14 +73,21 @@ int LoginFailure(PGconn* conn, const QString& message)
 
 // The login's bookkeeping, one round trip: a lock timeout where the role
 // sets none (a login queued behind a table lock gives up with 55P03, record
-// locked, instead of hanging; so does a later statement of the session),
-// then client number, password expiry, search path. The timeout is the
-// handle's lock wait in milliseconds, a number the kernel formats itself.
-QByteArray LoginBookkeeping(int lockWaitMs)
+// locked, instead of hanging; so does a later statement of the session), an
+// idle-in-transaction limit where the role sets none or a longer one, then
+// client number, password expiry, search path. Both limits are the handle's
+// in milliseconds, numbers the kernel formats itself.
+QByteArray LoginBookkeeping(int lockWaitMs, int idleTransactionMs)
 {
+    const QByteArray idle = QByteArray::number(idleTransactionMs);
     return QByteArrayLiteral("SELECT set_config('lock_timeout', CASE current_setting('lock_timeout') WHEN '0' THEN '")
         + QByteArray::number(lockWaitMs)
-        + QByteArrayLiteral("' ELSE current_setting('lock_timeout') END, false); "
+        + QByteArrayLiteral("' ELSE current_setting('lock_timeout') END, false), "
+                            "set_config('idle_in_transaction_session_timeout', (SELECT CASE WHEN s.setting::bigint "
+                            "= 0 OR s.setting::bigint > ")
+        + idle + QByteArrayLiteral(" THEN '") + idle
+        + QByteArrayLiteral("' ELSE current_setting(s.name) END FROM pg_catalog.pg_settings s "
+                            "WHERE s.name = 'idle_in_transaction_session_timeout'), false); "
                             "SELECT _lumra_sys.claim_client_number(), "
                             "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
                             "set_config('search_path', '_lumra_sys, public', false)");
@@ -132,7 +139,7 @@ bool FinishLogin(cdp_t cdp)
     // The user is the connection's own, as session_user would say.
     cdp->UserName = QString::fromUtf8(PQuser(cdp->Conn));
     cdp->Busy = true;
-    TPgResult bookkeeping(PQexec(cdp->Conn, LoginBookkeeping(cdp->LockWaitMs).constData()));
+    TPgResult bookkeeping(PQexec(cdp->Conn, LoginBookkeeping(cdp->LockWaitMs, cdp->IdleTransactionMs).constData()));
     cdp->Busy = false;
     if (PQresultStatus(bookkeeping.get()) == PGRES_TUPLES_OK) {
         cdp->ClientNumber = Int(bookkeeping.get(), 0, 0);
@@ -343,6 +350,14 @@ bool cd_Set_lock_wait(cdp_t cdp, int milliseconds)
     if (milliseconds <= 0)
         return Fail(cdp, KSE_BAD_ARGUMENT);
     cdp->LockWaitMs = milliseconds;
+    return Ok(cdp);
+}
+
+bool cd_Set_idle_transaction_limit(cdp_t cdp, int milliseconds)
+{
+    if (milliseconds <= 0)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    cdp->IdleTransactionMs = milliseconds;
     return Ok(cdp);
 }
 

@@ -50,6 +50,13 @@ bool cd_Set_progress_report_modulus(cdp_t cdp, int modulus);
 // up with KSE_RECORD_LOCKED, where the user's role sets no lock timeout:
 // 30 s unless set; kept across logins of the handle.
 bool cd_Set_lock_wait(cdp_t cdp, int milliseconds);
+// How long a login's transaction may stay idle: a client that hangs holding
+// a number or a record lock would otherwise keep every other user of it
+// waiting for ever. The server then ends the session, which the login's next
+// call reports as a lost connection (156), and its locks go with it. The
+// role's own limit stays where it is shorter; 10 min unless set; kept across
+// logins of the handle.
+bool cd_Set_idle_transaction_limit(cdp_t cdp, int milliseconds);
 
 // Integer items: 10-13 server version parts, 19 open cursors, 20 fixed
 // pages (always 0), 41 seconds since the server started, 42 and 43

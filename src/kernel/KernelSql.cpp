@@ -3,6 +3,7 @@
 #include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelDefinitions.h"
+#include "kernel/KernelLocks.h"
 #include "kernel/HostValues.h"
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
@@ -132,6 +133,14 @@ uint32_t Outcome(const TSqlStatementText& s, const PGresult* result)
     return QByteArray(PQcmdTuples(const_cast<PGresult*>(result))).toUInt();
 }
 
+// A statement that gave up waiting for a lock (a number series, a row
+// another login writes) names who kept it waiting, as the user sees it.
+void NameBlockers(cdp_t cdp, const std::vector<TLockHolder>& blockers)
+{
+    for (const TLockHolder& holder : blockers)
+        cdp->ServerMessage += QStringLiteral("\nZámek drží ") + holder.Description();
+}
+
 bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint32_t& outcome)
 {
     TSqlSession& session = TSqlSession::Of(cdp);
@@ -170,7 +179,10 @@ bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint
     }
     TPgResult result;
     const auto run = [&] {
+        TLockWaitWatch watch(cdp);
         result = session.Run(cdp, s.sql, types, values, b.Translation->unprepared);
+        if (!result && cdp->LastError == KSE_RECORD_LOCKED)
+            NameBlockers(cdp, watch.Blockers());
         return result.get();
     };
     if (s.definitions ? WriteDefinitions(cdp, run) : !run())

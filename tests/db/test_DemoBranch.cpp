@@ -267,6 +267,24 @@ TEST_F(DemoBranch, TheTopAdministratorRunsStepsAsTheBranchsOwnerNeverAsTheServer
     }
 }
 
+// A branch whose CREATE_OBJCT still reads a folder's positions without a
+// lock gets the import's routine from the top administrator's run of the
+// step 17238.
+TEST_F(DemoBranch, TheUpgradeStepLocksTheFolderForNewPositions)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
+    const char* const definice = "SELECT pg_get_functiondef('create_objct'::regproc)";
+    const QString importovane = test::SqlValue(admin, definice);
+    for (const char* sql : {"DO $$ BEGIN EXECUTE regexp_replace(pg_get_functiondef('create_objct'::regproc), "
+                            "'\n    IF coalesce\\(OtecObjct, 0\\) > 0 THEN\n        PERFORM .*?END IF;', ''); END $$",
+             "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 17238"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << admin->ServerMessage.toStdString();
+    ASSERT_FALSE(test::SqlValue(admin, definice).contains("FOR NO KEY UPDATE"));
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17238)"), "t") << spravce->ServerMessage.toStdString();
+    EXPECT_EQ(test::SqlValue(admin, definice), importovane);
+}
+
 // Addresses of the demo contacts: the default address of a kind is the
 // relation's own when it has one, else the contact's; reading an address
 // names the organisation and the person it belongs to.

@@ -53,4 +53,32 @@ TEST_F(ObjectIds, AnyUserGetsIds)
     EXPECT_TRUE(test::Sql(user, "SELECT setval('seq_id_objct', 1)"));
 }
 
+using ObjectPositions = test::TBranchTest;
+
+// Sub-folders made in one folder at once each get a position of their own,
+// one after another.
+TEST_F(ObjectPositions, ObjectsMadeInOneFolderAtOnceGetDistinctPositions)
+{
+    constexpr int sessions = 6;
+    constexpr int perSession = 10;
+    const QString folder = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBSLPS', 'Společná složka')");
+    ASSERT_FALSE(folder.isEmpty()) << test::ServerMessage(Admin).toStdString();
+    std::vector<cdp_t> handles;
+    for (int i = 0; i < sessions; ++i)
+        handles.push_back(Branch.Admin());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < sessions; ++i)
+        threads.emplace_back([&, i] {
+            for (int n = 0; n < perSession; ++n)
+                test::SqlValue(handles[size_t(i)], "SELECT CREATE_OBJCT('OBSLPS', 'Podsložka', NULL, NULL, NULL, $1)",
+                    {folder});
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT concat_ws(' ', count(*), count(DISTINCT PORADI_OBJCT), min(PORADI_OBJCT), "
+                                    "max(PORADI_OBJCT)) FROM TOBJCT WHERE OTEC_OBJCT = $1",
+                  {folder}),
+        QStringLiteral("%1 %1 1 %1").arg(sessions * perSession));
+}
+
 } // namespace

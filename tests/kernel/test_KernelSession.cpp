@@ -1,5 +1,6 @@
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+#include "common/WaitUntil.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/Kernel.h"
 #include "kernel/TLocalServer.h"
@@ -176,6 +177,63 @@ TEST_F(KernelSession, TheLockWaitIs30SecondsUnlessSet)
     }
     ASSERT_FALSE(cd_Login(cdp, user, QStringLiteral("Heslo-1"))) << cd_Sz_error(cdp);
     EXPECT_EQ(test::SqlValue(cdp, "SELECT current_setting('lock_timeout')"), QStringLiteral("30s"));
+}
+
+// A client hanging in an open transaction while it holds a record lock
+// keeps the others out only until its idle limit: the server ends its
+// session, the lock goes with it and the client learns of a lost
+// connection. Without a limit of the role's the kernel's 10 min bound it.
+TEST_F(KernelSession, AHungTransactionEndsAtTheIdleLimitAndFreesItsLocks)
+{
+    const QString user = Db.CreateUser(QStringLiteral("visi"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    ASSERT_FALSE(test::Sql(admin, QStringLiteral("ALTER ROLE %1 RESET idle_in_transaction_session_timeout")
+                                      .arg(user).toUtf8().constData()));
+    cdp_t unset = Db.Login(user, QStringLiteral("Heslo-1"));
+    EXPECT_EQ(test::SqlValue(unset, "SELECT current_setting('idle_in_transaction_session_timeout')"),
+        QStringLiteral("10min"));
+
+    cdp_t hung = Db.Connect();
+    for (int wrong : {0, -1}) {
+        EXPECT_TRUE(cd_Set_idle_transaction_limit(hung, wrong)) << wrong;
+        EXPECT_EQ(cd_Sz_error(hung), KSE_BAD_ARGUMENT);
+    }
+    ASSERT_FALSE(cd_Set_idle_transaction_limit(hung, 500));
+    ASSERT_FALSE(cd_Login(hung, user, QStringLiteral("Heslo-1"))) << cd_Sz_error(hung);
+    ASSERT_FALSE(cd_Start_transaction(hung));
+    ASSERT_FALSE(cd_Write_lock_record(hung, 4242, 7));
+
+    cdp_t other = Db.Login(user, QStringLiteral("Heslo-1"));
+    EXPECT_TRUE(cd_Write_lock_record(other, 4242, 7));
+    EXPECT_EQ(cd_Sz_error(other), KSE_RECORD_LOCKED);
+    EXPECT_TRUE(test::WaitUntil([&] { return !cd_Write_lock_record(other, 4242, 7); }));
+    EXPECT_TRUE(cd_Commit(hung));
+    EXPECT_EQ(cd_Sz_error(hung), KSE_CONNECTION_LOST);
+}
+
+// A statement that gives up waiting for a row another login holds names
+// that login in its message.
+TEST_F(KernelSession, AStatementGivingUpOnALockNamesTheHolder)
+{
+    const QString user = Db.CreateUser(QStringLiteral("pise"), QStringLiteral("Heslo-1"));
+    cdp_t admin = Db.LoginSuperuser();
+    const QString table = QStringLiteral("radek_") + user;
+    for (const QString& sql : {QStringLiteral("CREATE TABLE %1 (a integer)"), QStringLiteral("INSERT INTO %1 VALUES (1)"),
+             QStringLiteral("GRANT SELECT, UPDATE ON %1 TO %2")})
+        ASSERT_FALSE(test::Sql(admin, sql.arg(table, user).toUtf8().constData())) << admin->ServerMessage.toStdString();
+    cdp_t holder = Db.Login(user, QStringLiteral("Heslo-1"));
+    const int pid = test::SqlValue(holder, "SELECT pg_backend_pid()").toInt();
+    ASSERT_FALSE(test::Sql(holder, "BEGIN"));
+    ASSERT_FALSE(test::Sql(holder, QStringLiteral("UPDATE %1 SET a = 2").arg(table).toUtf8().constData()));
+
+    cdp_t waiter = Db.Login(user, QStringLiteral("Heslo-1"));
+    ASSERT_FALSE(test::Sql(waiter, "SET lock_timeout = 500"));
+    EXPECT_TRUE(cd_SQL_execute(waiter, QStringLiteral("UPDATE %1 SET a = 3").arg(table), nullptr));
+    EXPECT_EQ(cd_Sz_error(waiter), KSE_RECORD_LOCKED);
+    EXPECT_TRUE(waiter->ServerMessage.contains(
+        QStringLiteral("Zámek drží proces %1: uživatel %2, program lumravia, idle in transaction od ").arg(pid).arg(user)))
+        << waiter->ServerMessage.toStdString();
+    ASSERT_FALSE(test::Sql(holder, "ROLLBACK"));
 }
 
 TEST_F(KernelSession, ExpiredPasswordAnswers192UntilChanged)
