@@ -118,11 +118,16 @@ void TFmView::InsertExecute(QObject*)
     }
     FPgCtrViewObjct->setCurrentWidget(FTabShDetail);
 
-    // The query works on the class of the new object.
+    // The query works on the class of the new object: the class it reads
+    // an object at may be a parent's (the generic viewer's "OB"), whatever
+    // the class of the row it shows. It keeps the object a cancel returns to.
     const QString kodTridy = FAktObj->KodTridy().isEmpty() ? FQueObjekt->GetKodTridy() : FAktObj->KodTridy();
-    if (!FQueObjekt->Active() || FQueObjekt->GetKodTridy() != kodTridy) {
+    if (!FQueObjekt->Active() || FQueObjekt->KodTridyQuery != kodTridy) {
+        const QString id = FQueObjekt->GetIdObjektu();
         FQueObjekt->Close();
         FQueObjekt->SetKodTridy(kodTridy);
+        if (!id.isEmpty())
+            FQueObjekt->SetIdObjektu(id);
         FQueObjekt->Open();
     }
     if (FZadost->GetRezim() == kzp_Novy || !FZadost->Sablona() || FZadost->Sablona()->Id().isEmpty())

@@ -210,6 +210,25 @@ TEST_F(FmeViewEditaceTest, TheManualNumberIsAskedWithTheProposalAsDefault)
     prohlizec->QueObjekt()->Cancel();
 }
 
+// "Nový záznam" in the viewer of an object makes one of the object's class,
+// although the generic viewer reads the object at its own class "OB"; a
+// cancel returns the viewer to the object.
+TEST_F(FmeViewEditaceTest, ANewRecordInAnObjectsViewerIsOfTheObjectsClass)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Osoba s prohlížečem"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    QPointer<TFmView> prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->Akce().KActQueInsert->trigger();
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(prohlizec, "TRIDA_OBJCT"), QStringLiteral("OBSUOS"));
+    EXPECT_TRUE(prohlizec->QueObjekt()->FindField(QStringLiteral("PRIJMENI_OSOBY")));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), id);
+    EXPECT_EQ(Pole(prohlizec, "NAZEV_OBJCT"), QStringLiteral("Osoba s prohlížečem"));
+}
+
 // The question for a new contact's number proposes the next number of the
 // class's series, which the save draws when it is taken; a number typed
 // instead is checked and asked again until it is one (the answer kept for
