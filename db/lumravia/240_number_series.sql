@@ -16,6 +16,32 @@ CREATE TABLE TCRADY (
 );
 CREATE INDEX IDX_TRIDA_UCOBD_CRADY ON TCRADY (TRIDA_CRADY, UCOBD_CRADY);
 
+-- The number of a series for a counter, by the period's mask.
+CREATE FUNCTION CISLO_Z_RADY(CisRada text, Obdobi integer, Citac integer) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    maska text;
+    kod_obdobi text;
+    delka integer;
+BEGIN
+    SELECT UMASK_CISLO_UCOBD, KOD_UCOBD, LN_NUM_CRADY_UCOBD INTO maska, kod_obdobi, delka
+    FROM TUCOBD WHERE IDI_UCOBD = Obdobi;
+    RETURN regexp_replace(regexp_replace(regexp_replace(coalesce(nullif(maska, ''), '%K-%R-%C'),
+               '%K', replace(CisRada, '\', '\\'), 'i'),
+               '%R', replace(kod_obdobi, '\', '\\'), 'i'),
+               '%C', lpad(Citac::text, greatest(delka, length(Citac::text)), '0'), 'i');
+END $$;
+
+-- The number a series gives next, not drawn: what the question for a new
+-- object's number proposes. Null for a series the period lacks. The period
+-- is a bigint, as the client binds its integers.
+CREATE FUNCTION NAVRH_CISLA_OBJCT(CisRada text, Obdobi bigint) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT CISLO_Z_RADY(CisRada, UCOBD_CRADY, POSLEDNI_CRADY + 1) FROM TCRADY
+            WHERE KOD_CRADY = CisRada AND UCOBD_CRADY = Obdobi);
+END $$;
+
 -- The next number of a series. The row lock of the update makes concurrent
 -- callers wait for each other, so no number is given twice; a rolled-back
 -- caller gives its number back. Users need no right to change TCRADY,
@@ -25,9 +51,6 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     trida text;
     citac integer;
-    maska text;
-    kod_obdobi text;
-    delka integer;
 BEGIN
     SELECT TRIDA_CRADY INTO trida FROM TCRADY WHERE KOD_CRADY = CisRada AND UCOBD_CRADY = Obdobi;
     IF FOUND AND NOT Pravo_Uziv_Insert(trida) THEN
@@ -42,10 +65,5 @@ BEGIN
             format('Taková číselná řada v období "%s" neexistuje',
                    coalesce(Dej_Nazev_UcObd(Obdobi), Obdobi::text)), CisRada);
     END IF;
-    SELECT UMASK_CISLO_UCOBD, KOD_UCOBD, LN_NUM_CRADY_UCOBD INTO maska, kod_obdobi, delka
-    FROM TUCOBD WHERE IDI_UCOBD = Obdobi;
-    RETURN regexp_replace(regexp_replace(regexp_replace(coalesce(nullif(maska, ''), '%K-%R-%C'),
-               '%K', replace(CisRada, '\', '\\'), 'i'),
-               '%R', replace(kod_obdobi, '\', '\\'), 'i'),
-               '%C', lpad(citac::text, greatest(delka, length(citac::text)), '0'), 'i');
+    RETURN CISLO_Z_RADY(CisRada, Obdobi, citac);
 END $$;

@@ -1,5 +1,6 @@
 -- Number series of both periods: invoices, cash and bank documents,
--- delivery notes, orders and contracts.
+-- delivery notes, orders and contracts; organisations and persons, whose
+-- number the user is asked for with the series' next one proposed.
 INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY)
 SELECT r.kod, o.IDI_UCOBD, r.trida, r.nazev
 FROM TUCOBD o CROSS JOIN (VALUES
@@ -12,5 +13,7 @@ FROM TUCOBD o CROSS JOIN (VALUES
     ('DLP', 'OBDODLPR', 'Dodací listy přijaté'),
     ('OBZ', 'OBDMSMBZ', 'Objednávky od zákazníků'),
     ('OBD', 'OBDMSMBD', 'Objednávky dodavatelům'),
-    ('SML', 'OBDMSMPL', 'Smlouvy')) AS r(kod, trida, nazev)
+    ('SML', 'OBDMSMPL', 'Smlouvy'),
+    ('ORG', 'OBSUOR', 'Organizace'),
+    ('OS', 'OBSUOS', 'Osoby')) AS r(kod, trida, nazev)
 WHERE o.IDI_UCOBD IN (2026, 2027);

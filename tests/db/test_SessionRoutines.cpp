@@ -197,15 +197,21 @@ TEST_F(SessionRoutines, StandardMessages)
     }
 }
 
-// Numbers of a series follow each other by the period's mask; sessions
-// that ask at once never get the same number.
+// Numbers of a series follow each other by the period's mask; the
+// proposal is the next one and draws nothing; sessions that ask at once
+// never get the same number.
 TEST_F(SessionRoutines, NumberSeries)
 {
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Value(Admin, QStringLiteral("NAVRH_CISLA_OBJCT(\"FV\", 2026)")), QStringLiteral("FV-2026-00001"));
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FV\", 2026)")), QStringLiteral("FV-2026-00001"));
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FV\", 2026)")), QStringLiteral("FV-2026-00002"));
+    EXPECT_EQ(Value(Admin, QStringLiteral("NAVRH_CISLA_OBJCT(\"FV\", 2026)")), QStringLiteral("FV-2026-00003"));
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FV\", 2027)")), QStringLiteral("FV-2027-00001"));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TUCOBD SET UMASK_CISLO_UCOBD = '%r/%c', LN_NUM_CRADY_UCOBD = 3 WHERE IDI_UCOBD = 2027"));
+    EXPECT_EQ(Value(Admin, QStringLiteral("NAVRH_CISLA_OBJCT(\"FP\", 2027)")), QStringLiteral("2027/001"));
     EXPECT_EQ(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"FP\", 2027)")), QStringLiteral("2027/001"));
+    EXPECT_EQ(Value(Admin, QStringLiteral("NAVRH_CISLA_OBJCT(\"XX\", 2026)")), QStringLiteral("NULL"));
     EXPECT_TRUE(Value(Admin, QStringLiteral("GENERUJ_CISLO_OBJCT(\"XX\", 2026)")).startsWith(u"failed:"));
     EXPECT_EQ(Value(Admin, QStringLiteral("Excpt_Message")),
         QStringLiteral("Taková číselná řada v období \"Účetní období 2026\" neexistuje"));

@@ -2,6 +2,7 @@
 
 #include "nonvisual/support/KWQueryTridaFixture.h"
 #include "platform/DateUtils.h"
+#include "platform/Exception.h"
 #include "platform/data/TField.h"
 
 namespace {
@@ -151,6 +152,58 @@ TEST_F(TKWQueryKontaktTest, OwnOrganisationsDomainIsReadOnly)
         ASSERT_FALSE(q->IsEmpty()) << id.toStdString();
         q->NastavReadOnly(2);
         EXPECT_EQ(Pole(*q, "DOMENA_SUBJC")->ReadOnly(), id == vlastni) << id.toStdString();
+    }
+}
+
+// A person's name is the surname and first name (and the initials) when
+// either is given, else the name typed; a name of blanks is refused with
+// the mandatory check's message and nothing is stored.
+TEST_F(TKWQueryKontaktTest, APersonsNameIsMadeOfTheSurnameWhenGivenAndNeverBlank)
+{
+    struct TPripad {
+        const char* Prijmeni;
+        const char* Jmeno;
+        const char* Zkratka;
+        const char* Nazev;
+        const char* Ulozeny; // null: refused
+    };
+    const TPripad pripady[] = {
+        {"Nováková", "Jana", "JN", "cokoli", "Nováková Jana (JN)"},
+        {"Nováková", nullptr, nullptr, nullptr, "Nováková"},
+        {nullptr, "Jana", nullptr, nullptr, "Jana"},
+        {nullptr, nullptr, nullptr, "Jana Nováková", "Jana Nováková"},
+        {nullptr, nullptr, nullptr, "  ", nullptr},
+        {nullptr, nullptr, "JN", nullptr, nullptr},
+    };
+    const auto nastav = [](TField* pole, const char* hodnota) {
+        if (hodnota)
+            pole->SetAsString(QString::fromUtf8(hodnota));
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Ulozeny ? p.Ulozeny : "refused");
+        auto q = Dotaz<TKWQueryKontakt>(QStringLiteral("OBSUOS"));
+        q->SetIdObjektu(QStringLiteral("0"));
+        q->Open();
+        q->Insert();
+        nastav(Pole(*q, "PRIJMENI_OSOBY"), p.Prijmeni);
+        nastav(Pole(*q, "JMENO_OSOBY"), p.Jmeno);
+        nastav(Pole(*q, "ZKRATKA_OSOBY"), p.Zkratka);
+        nastav(Pole(*q, "NAZEV_OBJCT"), p.Nazev);
+        const QString id = Pole(*q, "ID_OBJCT")->AsString();
+        dialog->Zpravy.clear();
+        if (p.Ulozeny) {
+            q->PostWithoutAsking();
+            EXPECT_EQ(Hodnota(QStringLiteral("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1"), {id}),
+                      QString::fromUtf8(p.Ulozeny));
+            EXPECT_TRUE(dialog->Chyby().isEmpty());
+            continue;
+        }
+        EXPECT_THROW(q->PostWithoutAsking(), EAbort);
+        EXPECT_EQ(dialog->Chyby(),
+                  QStringList{QStringLiteral("\"Název\" (NAZEV_OBJCT)\r\n\r\nHodnota musí být vyplněna")});
+        EXPECT_EQ(q->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1"), {id}), QStringLiteral("0"));
+        q->Cancel();
     }
 }
 

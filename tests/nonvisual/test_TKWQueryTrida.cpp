@@ -17,7 +17,7 @@
 namespace {
 
 // The master branch with organisations (three levels: TOBJCT, TSUBJC,
-// TORGAN) numbered from the series "ORG" when first saved, and the
+// TORGAN) numbered from their series "ORG" when first saved, and the
 // superuser logged in through the unattended start-up, so the class query
 // has its global settings, dictionary and class registry.
 class TKWQueryTridaTest : public KWQueryTridaFixture {
@@ -25,7 +25,6 @@ protected:
     void PripravVetev() override
     {
         Pg("UPDATE TSMTRI SET POVINNE_CISLO_SMTRI = 'Z' WHERE KOD_TRIDY_SMTRI = 'OBSUOR'");
-        Pg("INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY) SELECT 'ORG', IDI_UCOBD, 'OBSUOR' FROM TUCOBD");
         // Two definitions that the server confirms, one routine it does not.
         Pg("CREATE FUNCTION Imp_OBSUOR_CSV_FIRMY(FileName text, FileExt text, KodTridy text, Matricni text, "
            "KodDef text, ObsahSouboru bytea) RETURNS text LANGUAGE sql AS "

@@ -22,6 +22,8 @@
 namespace {
 
 const QString PrefixUcetu = QStringLiteral("   ");
+// What the mandatory check says of a field left empty.
+const QString HodnotaMusi = QStringLiteral("Hodnota musí být vyplněna");
 
 TKWQuery* JakoKWQuery(const TDataSet* dataSet)
 {
@@ -429,29 +431,38 @@ void TKWQuery::DoBeforePost()
     const QStringList chyby = ChybejiciPovinne();
     if (chyby.isEmpty())
         return;
-    for (const QString& zprava : chyby) {
-        if (Uzivatel)
-            Uzivatel->DejDialog()->MsgError(zprava, QString(), 0, kve_0, QString());
-    }
+    for (const QString& zprava : chyby)
+        OznamChybu(zprava);
     Abort();
+}
+
+void TKWQuery::OznamChybu(const QString& zprava)
+{
+    if (Uzivatel)
+        Uzivatel->DejDialog()->MsgError(zprava, QString(), 0, kve_0, QString());
+}
+
+QString TKWQuery::ZpravaNevyplneno(const TField* field)
+{
+    const TWbField* wb = DejWbField(field);
+    return QLatin1Char('"') + (wb ? wb->Label : field->DisplayLabel()) + QStringLiteral("\" (") + field->FieldName()
+           + QStringLiteral(")\r\n\r\n") + HodnotaMusi;
 }
 
 QStringList TKWQuery::ChybejiciPovinne()
 {
     QStringList chyby;
-    const QString hodnotaMusi = QStringLiteral("Hodnota musí být vyplněna");
     for (TField* field : Fields()) {
         const TWbField* wb = DejWbField(field);
         if (!wb || !(field->Required() || wb->GetPovinny()) || wb->JeVirtualni() || field->ReadOnly()
             || field->FieldKind() != TFieldKind::fkData)
             continue;
-        const QString label = QLatin1Char('"') + wb->Label + QLatin1Char('"');
         if (field->IsNull() && wb->DefaultValue.isEmpty()) {
             field->FocusControl();
-            chyby << label + QStringLiteral(" (") + field->FieldName() + QStringLiteral(")\r\n\r\n") + hodnotaMusi;
+            chyby << ZpravaNevyplneno(field);
         } else if (JeTypovyUcet(wb) && field->AsString().startsWith(PrefixUcetu)) {
             field->FocusControl();
-            chyby << label + QStringLiteral("\r\n\r\n") + hodnotaMusi;
+            chyby << QLatin1Char('"') + wb->Label + QStringLiteral("\"\r\n\r\n") + HodnotaMusi;
         }
     }
     return chyby;

@@ -169,6 +169,12 @@ public:
 protected:
     // Kinds 1 and 3 keep a current object, rights and the standard fields.
     bool JeObjektovy() const { return DruhQuery == kdqTrida || DruhQuery == kdqSeznamDO; }
+    // The mandatory check's message of an empty field: its label in
+    // quotes, its name and "Hodnota musí být vyplněna".
+    static QString ZpravaNevyplneno(const TField* field);
+    // An error of the checks before post, shown as the mandatory check
+    // shows its own.
+    void OznamChybu(const QString& zprava);
 
     void Loaded() override;
     void CreateFields() override;

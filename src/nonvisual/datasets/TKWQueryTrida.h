@@ -112,6 +112,19 @@ public:
     QString DejDfltSablonu();
     QString DejCisloObjct();
     bool GenerujCislo();
+    // What the number question proposes: the next number of the row's
+    // series, or of the class's default series of the period (rada), not
+    // drawn; empty without a series or for a template.
+    QString NavrhCisla(QString& rada);
+    // The number question took the proposal: the row is of the series, and
+    // its save draws the number inside its transaction (a failed save gives
+    // it back).
+    void CislujZRady(const QString& rada);
+    // Why a number the user typed cannot be the object's: empty, longer
+    // than the column, or a blank or a character other than letters,
+    // digits and - / . _ (a number is typed into the searches and printed
+    // on documents as it is); empty when it can.
+    QString ChybaCisla(const QString& cislo) const;
     void SetDatVznik(TDateTime value);
     int DejVelikostZaznamu();
     void ZamkniZasadniUpdate(const QString& text);
@@ -271,6 +284,7 @@ private:
     void ScenarZeSablony();
     void UpresniVlastniky(bool zapsat);
     QString DejDfltCisRady();
+    void SlozJmenoOsoby();
     // -1 the class starts no process, 0 it does without a default scenario.
     qint64 DejDfltScenar();
     int DejObdobiCisla();
@@ -298,6 +312,7 @@ private:
     TKSQLQuovaStoredProc* FLogovaciProc = nullptr;
     std::unique_ptr<TStringList> FSeznamKval;
     QString FKvalKNacteni; // the object whose qualifiers are still to be read
+    QString FRadaNavrhu;   // the series whose proposal the number question took
     quint32 FOverenyLogin = 0; // the login whose server user was checked
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;

@@ -21,6 +21,7 @@
 #include "platform/data/TBlobFields.h"
 
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +109,7 @@ void TKWQueryTrida::DoBeforeInsert()
 void TKWQueryTrida::DoOnNewRecord()
 {
     CisloVygenerovano = false;
+    FRadaNavrhu.clear();
     InfoNacteno = false;
     if (!Trida) {
         MsgInternalError(this, QStringLiteral("DoOnNewRecord"),
@@ -503,6 +505,51 @@ bool TKWQueryTrida::GenerujCislo()
     return true;
 }
 
+QString TKWQueryTrida::NavrhCisla(QString& rada)
+{
+    rada.clear();
+    if (!Trida || JeSablona(this) || !FldCisRadaObjct)
+        return QString();
+    rada = FldCisRadaObjct->AsString().isEmpty() ? DejDfltCisRady() : FldCisRadaObjct->AsString();
+    if (rada.isEmpty())
+        return QString();
+    // Without a proposal the user still types a number of his own.
+    try {
+        return Session()->DejSQLStr(QStringLiteral("SET :Result = NAVRH_CISLA_OBJCT(:<Rada, :<Obdobi)"), QString(),
+                                    {SQLArgText(QStringLiteral("Rada"), rada),
+                                     SQLArgInt(QStringLiteral("Obdobi"), DejObdobiCisla())});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("NavrhCisla"));
+        rada.clear();
+        return QString();
+    }
+}
+
+void TKWQueryTrida::CislujZRady(const QString& rada)
+{
+    FldCisRadaObjct->SetAsString(rada);
+    FRadaNavrhu = rada;
+}
+
+QString TKWQueryTrida::ChybaCisla(const QString& cislo) const
+{
+    if (cislo.trimmed().isEmpty())
+        return FldCisloObjct ? ZpravaNevyplneno(FldCisloObjct) : QString();
+    const int delka = FldCisloObjct ? FldCisloObjct->Size() : 0;
+    if (delka > 0 && cislo.size() > delka)
+        return QStringLiteral("Číslo objektu \"%1\" je delší než %2 znaků.").arg(cislo).arg(delka);
+    const auto povoleny = [](QChar znak) {
+        return znak.isLetterOrNumber() || QStringView(u"-/._").contains(znak);
+    };
+    const auto spatny = std::find_if_not(cislo.begin(), cislo.end(), povoleny);
+    if (spatny == cislo.end())
+        return QString();
+    const QString co = spatny->isSpace() ? QStringLiteral("mezeru") : QStringLiteral("znak \"%1\"").arg(*spatny);
+    return QStringLiteral("Číslo objektu \"%1\" obsahuje %2.\r\nČíslo objektu se skládá z písmen, číslic a znaků "
+                          "- / . _ bez mezer.")
+        .arg(cislo, co);
+}
+
 // ---- Dates and size ----------------------------------------------------------------
 
 void TKWQueryTrida::SetDatVznik(TDateTime value)
@@ -570,11 +617,15 @@ void TKWQueryTrida::DoBeforePost()
     const QString kod = GetKodTridy();
     if (vklada && !JeSablona(this))
         UpresniVlastniky(false);
-    if (kod.startsWith(QLatin1String("OBSUOS"))) {
-        const TField* zkratka = FindField(QStringLiteral("ZKRATKA_OSOBY"));
-        FldNazevObjct->SetAsString(Text(QStringLiteral("PRIJMENI_OSOBY")) + u' ' + Text(QStringLiteral("JMENO_OSOBY"))
-                                   + (zkratka && !zkratka->IsNull() ? QStringLiteral(" (") + zkratka->AsString() + u')'
-                                                                    : QString()));
+    if (kod.startsWith(QLatin1String("OBSUOS")))
+        SlozJmenoOsoby();
+    // A contact is found and addressed by its name: one without it is
+    // refused before its number is asked for.
+    if (kod.startsWith(QLatin1String("OBSU")) && !JeSablona(this) && FldNazevObjct
+        && FldNazevObjct->AsString().trimmed().isEmpty()) {
+        FldNazevObjct->FocusControl();
+        OznamChybu(ZpravaNevyplneno(FldNazevObjct));
+        Abort();
     }
     const bool potrebujeRadu = Trida && Trida->PovinneCislo() != QLatin1String("N");
     bool radaChybi = false;
@@ -587,6 +638,7 @@ void TKWQueryTrida::DoBeforePost()
         }
     }
     if (vklada && Trida && !Trida->CisloAutogen() && OnGenerujCislo && FldCisloObjct && FldCisloObjct->IsNull()) {
+        FRadaNavrhu.clear();
         OnGenerujCislo(this, FldCisloObjct);
         CisloVygenerovano = !FldCisloObjct->IsNull();
     }
@@ -611,6 +663,18 @@ void TKWQueryTrida::DoBeforePost()
         velikost->SetAsInteger(DejVelikostZaznamu());
 }
 
+// The surname and first name (and the initials) make a person's name; a
+// viewer that edits only the name keeps what was typed there.
+void TKWQueryTrida::SlozJmenoOsoby()
+{
+    const QString jmeno = (Text(QStringLiteral("PRIJMENI_OSOBY")) + u' ' + Text(QStringLiteral("JMENO_OSOBY"))).trimmed();
+    if (jmeno.isEmpty())
+        return;
+    const TField* zkratka = FindField(QStringLiteral("ZKRATKA_OSOBY"));
+    FldNazevObjct->SetAsString(jmeno + (zkratka && !zkratka->IsNull() ? QStringLiteral(" (") + zkratka->AsString() + u')'
+                                                                     : QString()));
+}
+
 void TKWQueryTrida::ZamkniZasadniUpdate(const QString& text)
 {
     if (!JeOtevreny())
@@ -625,8 +689,9 @@ void TKWQueryTrida::DoJoinedInsert(QString& condition)
     const QString id = IdText();
     const QString kod = GetKodTridy();
     ZamkniZasadniUpdate(QStringLiteral("DoJoinedInsert: ") + kod + u' ' + GetNazevObjektu().left(30));
-    if (FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty() && Trida->PovinneCislo() == QLatin1String("Z")
-        && !JeSablona(this) && !CisloVygenerovano)
+    // Inside the save's transaction: a save that fails gives the number back.
+    if (FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty() && !JeSablona(this)
+        && ((Trida->PovinneCislo() == QLatin1String("Z") && !CisloVygenerovano) || !FRadaNavrhu.isEmpty()))
         FldCisloObjct->SetAsString(DejCisloObjct());
     QString text;
     for (const QString& tabulka : Trida->Tabulky())

@@ -118,11 +118,16 @@ void TFmView::InsertExecute(QObject*)
     }
     FPgCtrViewObjct->setCurrentWidget(FTabShDetail);
 
-    // The query works on the class of the new object.
+    // The query works on the class of the new object: the class it reads
+    // an object at may be a parent's (the generic viewer's "OB"), whatever
+    // the class of the row it shows. It keeps the object a cancel returns to.
     const QString kodTridy = FAktObj->KodTridy().isEmpty() ? FQueObjekt->GetKodTridy() : FAktObj->KodTridy();
-    if (!FQueObjekt->Active() || FQueObjekt->GetKodTridy() != kodTridy) {
+    if (!FQueObjekt->Active() || FQueObjekt->KodTridyQuery != kodTridy) {
+        const QString id = FQueObjekt->GetIdObjektu();
         FQueObjekt->Close();
         FQueObjekt->SetKodTridy(kodTridy);
+        if (!id.isEmpty())
+            FQueObjekt->SetIdObjektu(id);
         FQueObjekt->Open();
     }
     if (FZadost->GetRezim() == kzp_Novy || !FZadost->Sablona() || FZadost->Sablona()->Id().isEmpty())
@@ -311,14 +316,30 @@ bool TFmView::UkladaSe() const
     return FUkladaSe;
 }
 
-void TFmView::QueObjektGenerujCislo(TKWQueryTrida*, TField* field)
+// The series' next number is proposed; taken as it is, it stays for the
+// series to give in the save. Any other answer is checked and asked again
+// until it is a number; a cancel stops the save, which stores nothing.
+void TFmView::QueObjektGenerujCislo(TKWQueryTrida* query, TField* field)
 {
     const TKDatovaTrida* trida = FAktObj->DatovaTrida() ? FAktObj->DatovaTrida() : FTridaVieweru;
-    QString cislo = field->AsString();
-    if (TAppContext::Current().UserInteraction().InputQuery(
-            QStringLiteral("Číslo objektu"),
-            QStringLiteral("U druhu %1 je nastaveno ruční zadávání čísla objektu. Zadejte Vaše číslo pro tento objekt:")
-                .arg(trida->Nazev()),
-            cislo))
-        field->SetAsString(cislo);
+    const QString vyzva =
+        QStringLiteral("U druhu %1 je nastaveno ruční zadávání čísla objektu. Zadejte Vaše číslo pro tento objekt:")
+            .arg(trida->Nazev());
+    QString rada;
+    const QString navrh = field->AsString().isEmpty() ? query->NavrhCisla(rada) : QString();
+    QString cislo = navrh.isEmpty() ? field->AsString() : navrh;
+    for (;;) {
+        if (!TAppContext::Current().UserInteraction().InputQuery(QStringLiteral("Číslo objektu"), vyzva, cislo))
+            Abort();
+        cislo = cislo.trimmed();
+        if (!navrh.isEmpty() && cislo == navrh) {
+            query->CislujZRady(rada);
+            return;
+        }
+        const QString chyba = query->ChybaCisla(cislo);
+        if (chyba.isEmpty())
+            break;
+        query->ZpravaChyba(chyba, 0);
+    }
+    field->SetAsString(cislo);
 }

@@ -14,6 +14,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 
 #include <QAction>
+#include <optional>
 
 namespace {
 
@@ -207,6 +208,108 @@ TEST_F(FmeViewEditaceTest, TheManualNumberIsAskedWithTheProposalAsDefault)
     ASSERT_FALSE(interaction->Requests().empty());
     EXPECT_EQ(interaction->Requests().back().Text.left(40), QStringLiteral("U druhu Organizace je nastaveno ruční za"));
     prohlizec->QueObjekt()->Cancel();
+}
+
+// "Nový záznam" in the viewer of an object makes one of the object's class,
+// although the generic viewer reads the object at its own class "OB"; a
+// cancel returns the viewer to the object.
+TEST_F(FmeViewEditaceTest, ANewRecordInAnObjectsViewerIsOfTheObjectsClass)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Osoba s prohlížečem"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    QPointer<TFmView> prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->Akce().KActQueInsert->trigger();
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(prohlizec, "TRIDA_OBJCT"), QStringLiteral("OBSUOS"));
+    EXPECT_TRUE(prohlizec->QueObjekt()->FindField(QStringLiteral("PRIJMENI_OSOBY")));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(prohlizec->GetAktObj()->Id(), id);
+    EXPECT_EQ(Pole(prohlizec, "NAZEV_OBJCT"), QStringLiteral("Osoba s prohlížečem"));
+}
+
+// The question for a new contact's number proposes the next number of the
+// class's series, which the save draws when it is taken; a number typed
+// instead is checked and asked again until it is one (the answer kept for
+// correcting), and a cancel stores nothing.
+TEST_F(FmeViewEditaceTest, TheNumberQuestionProposesTheSeriesNextNumberAndChecksATypedOne)
+{
+    const int obdobi = Session().DejSQLInt(QStringLiteral("SET :Result = IdAkUcObd"));
+    const auto posledni = [obdobi](const char* rada) {
+        return Hodnota("SELECT POSLEDNI_CRADY FROM TCRADY WHERE KOD_CRADY = $1 AND UCOBD_CRADY = $2",
+                       {QString::fromLatin1(rada), obdobi})
+            .toInt();
+    };
+    const QString navrh = QStringLiteral("<návrh>");
+    const QString dlouhe(41, u'7');
+    const QString mezera = QStringLiteral("Číslo objektu \"x/1 ?\" obsahuje mezeru.\r\n"
+                                          "Číslo objektu se skládá z písmen, číslic a znaků - / . _ bez mezer.");
+    const QString hvezdicka = QStringLiteral("Číslo objektu \"A*1\" obsahuje znak \"*\".\r\n"
+                                             "Číslo objektu se skládá z písmen, číslic a znaků - / . _ bez mezer.");
+    struct TPripad {
+        const char* Popis;
+        const char* Trida;
+        const char* Rada;
+        std::vector<std::optional<QString>> Odpovedi; // none: cancelled
+        QStringList Chyby;
+        QString Cislo; // the saved number, navrh: the proposal; empty: nothing stored
+    };
+    const std::vector<TPripad> pripady{
+        {"an organisation takes the proposal", "OBSUOR", "ORG", {navrh}, {}, navrh},
+        {"a person takes the proposal", "OBSUOS", "OS", {navrh}, {}, navrh},
+        {"a number of the user's own", "OBSUOR", "ORG", {QStringLiteral(" K-15/2026.a_ř ")}, {},
+         QStringLiteral("K-15/2026.a_ř")},
+        {"a blank, then cancelled", "OBSUOR", "ORG", {QStringLiteral("x/1 ?"), std::nullopt}, {mezera}, QString()},
+        {"no number, then cancelled", "OBSUOS", "OS", {QString(), std::nullopt},
+         {QStringLiteral("\"Číslo\" (CISLO_OBJCT)\r\n\r\nHodnota musí být vyplněna")}, QString()},
+        {"too long, then cancelled", "OBSUOR", "ORG", {dlouhe, std::nullopt},
+         {QStringLiteral("Číslo objektu \"%1\" je delší než 40 znaků.").arg(dlouhe)}, QString()},
+        {"a star, then a number", "OBSUOR", "ORG", {QStringLiteral("A*1"), QStringLiteral("A1")}, {hvezdicka},
+         QStringLiteral("A1")},
+        {"cancelled at once", "OBSUOS", "OS", {std::nullopt}, {}, QString()},
+    };
+    for (const TPripad& p : pripady) {
+        const int pred = posledni(p.Rada);
+        const QString ocekavanyNavrh =
+            Hodnota("SELECT r.KOD_CRADY || '-' || u.KOD_UCOBD || '-' || lpad((r.POSLEDNI_CRADY + 1)::text, "
+                    "u.LN_NUM_CRADY_UCOBD, '0') FROM TCRADY r JOIN TUCOBD u ON u.IDI_UCOBD = r.UCOBD_CRADY "
+                    "WHERE r.KOD_CRADY = $1 AND r.UCOBD_CRADY = $2",
+                    {QString::fromLatin1(p.Rada), obdobi});
+        ASSERT_FALSE(ocekavanyNavrh.isEmpty()) << p.Popis;
+        QPointer<TFmView> prohlizec = OtevriNovy(QLatin1String(p.Trida));
+        ASSERT_TRUE(Vklada(prohlizec)) << p.Popis << Zpravy().join(u'\n').toStdString();
+        const QString id = Pole(prohlizec, "ID_OBJCT");
+        for (const std::optional<QString>& o : p.Odpovedi)
+            interaction->AnswerInput(o.has_value(), o == navrh ? ocekavanyNavrh : o.value_or(QString()));
+        const std::size_t prvni = interaction->Requests().size();
+        dialog->Zpravy.clear();
+        prohlizec->QueObjekt()->FldNazevObjct->SetAsString(QStringLiteral("Číslovaný kontakt"));
+        prohlizec->Akce().ActSaveObjekt->trigger();
+
+        EXPECT_EQ(interaction->PendingAnswers(), 0) << p.Popis;
+        ASSERT_EQ(interaction->Requests().size() - prvni, p.Odpovedi.size()) << p.Popis;
+        // The proposal first; a refused answer comes back to be corrected.
+        EXPECT_EQ(interaction->Requests()[prvni].Value, ocekavanyNavrh) << p.Popis;
+        for (std::size_t i = 1; i < p.Odpovedi.size(); ++i)
+            EXPECT_EQ(interaction->Requests()[prvni + i].Value, p.Odpovedi[i - 1]->trimmed()) << p.Popis;
+        EXPECT_EQ(dialog->Texty(), p.Chyby) << p.Popis;
+        const QString ulozene = p.Cislo == navrh ? ocekavanyNavrh : p.Cislo;
+        EXPECT_EQ(Hodnota("SELECT coalesce(CISLO_OBJCT, '<žádné>') FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+                  ulozene)
+            << p.Popis;
+        // Only a proposal taken and saved draws from the series.
+        EXPECT_EQ(posledni(p.Rada) - pred, p.Cislo == navrh ? 1 : 0) << p.Popis;
+        if (p.Cislo == navrh) {
+            EXPECT_EQ(Pole(prohlizec, "CIS_RADA_OBJCT"), QLatin1String(p.Rada)) << p.Popis;
+        }
+        if (ulozene.isEmpty()) {
+            EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsInsert) << p.Popis;
+            prohlizec->Akce().ActCancelObjekt->trigger();
+            EXPECT_TRUE(test::WaitUntil([&] { return !prohlizec || !prohlizec->isVisible(); })) << p.Popis;
+        }
+        delete prohlizec;
+    }
 }
 
 } // namespace

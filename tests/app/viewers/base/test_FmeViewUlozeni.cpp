@@ -252,6 +252,56 @@ TEST_F(FmeViewUlozeniTest, TheRequestLearnsTheNewObjectAndMayCloseTheViewer)
     EXPECT_TRUE(test::WaitUntil([&] { return !prohlizec || !prohlizec->isVisible(); }));
 }
 
+// A contact without a name is refused before its number is asked for: the
+// mandatory check's message, the name's edit gets the focus, nothing is
+// stored. A person keeps the name typed in the generic viewer, which edits
+// no surname.
+TEST_F(FmeViewUlozeniTest, AContactIsSavedOnlyWithAName)
+{
+    const QString nevyplneno = QStringLiteral("\"Název\" (NAZEV_OBJCT)\r\n\r\nHodnota musí být vyplněna");
+    struct TPripad {
+        const char* Trida;
+        QString Nazev;
+        bool Ulozen;
+    };
+    const std::vector<TPripad> pripady{
+        {"OBSUOS", QString(), false},
+        {"OBSUOS", QStringLiteral("   "), false},
+        {"OBSUOR", QString(), false},
+        {"OBSUOR", QStringLiteral(" \t "), false},
+        {"OBSUOS", QStringLiteral("Nováková Jana"), true},
+        {"OBSUOR", QStringLiteral("Firma se jménem s.r.o."), true},
+    };
+    for (const TPripad& p : pripady) {
+        const std::string popis = QStringLiteral("%1 \"%2\"").arg(QLatin1String(p.Trida), p.Nazev).toStdString();
+        QPointer<TFmView> prohlizec = OtevriNovy(QLatin1String(p.Trida));
+        ASSERT_TRUE(Vklada(prohlizec)) << popis << Zpravy().join(u'\n').toStdString();
+        const QString id = prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        auto* nazev = prohlizec->findChild<QWidget*>(QStringLiteral("DBNAZEV_OBJCT"));
+        ASSERT_TRUE(nazev);
+        prohlizec->findChild<QWidget*>(QStringLiteral("DBNAZEV_EXT_OBJCT"))->setFocus();
+        VymazZpravy();
+        if (p.Ulozen) {
+            EXPECT_EQ(UlozPodNazvem(*prohlizec, p.Nazev), id) << popis << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), p.Nazev) << popis;
+            EXPECT_TRUE(Zpravy().isEmpty()) << popis << Zpravy().join(u'\n').toStdString();
+            delete prohlizec;
+            continue;
+        }
+        // Without a number, so that the question for one would come.
+        prohlizec->QueObjekt()->FldNazevObjct->SetAsString(p.Nazev);
+        prohlizec->Akce().ActSaveObjekt->trigger();
+        EXPECT_EQ(Zpravy(), QStringList{nevyplneno}) << popis;
+        EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsInsert) << popis;
+        EXPECT_EQ(prohlizec->focusWidget(), nazev) << popis;
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), QStringLiteral("0"))
+            << popis;
+        prohlizec->Akce().ActCancelObjekt->trigger();
+        EXPECT_TRUE(test::WaitUntil([&] { return !prohlizec || !prohlizec->isVisible(); })) << popis;
+        delete prohlizec;
+    }
+}
+
 TEST_F(FmeViewUlozeniTest, FilingIntoASharedFolderEndsWhenLinkedOrWhenTheUserLeaves)
 {
     Pg(QStringLiteral("UPDATE TSMTRI SET NUTNO_DO_SLOZKY_SMTRI = true WHERE KOD_TRIDY_SMTRI = 'OBSUOR'"));
