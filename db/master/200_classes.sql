@@ -85,3 +85,9 @@ BEGIN
         WHERE ID_SMTRI = id;
     END LOOP;
 END $$;
+
+-- What a folder class lists: a contact category holds contacts (its
+-- relation 104 joins a subject to the category). Other folders hold any
+-- object ("OB", the class left without one).
+UPDATE TSMTRI SET KOD_TRIDY_OBSAHU_SMTRI = 'OBSU' WHERE KOD_TRIDY_SMTRI = 'OBSLSS';
+
