@@ -1,6 +1,6 @@
 // The contacts module over the demonstration branch as a user opens it:
 // the user's own contacts folder first, the firm's shared categories
-// under "Sdílené", each listing the contacts it holds.
+// under "Sdílené", each listing the contacts it holds; the toolbar's search.
 #include "app/contacts/FrmModulKontakty.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/lists/FmeFolderView.h"
@@ -10,7 +10,10 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
+#include "visual/controls/TKSpeedSearchEdit.h"
 #include "visual/trees/TKDBTreeFolders.h"
+
+#include <QTest>
 
 namespace {
 
@@ -110,6 +113,28 @@ TEST_F(FrmModulKontaktyTest, TheModuleListsTheContactsOfItsFolders)
         EXPECT_EQ(Nazvy(), obsah);
     }
     EXPECT_FALSE(Zpravy().contains(QStringLiteral("Neexistuje kořen pro sdílené složky tohoto druhu")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+// The toolbar's search opens the contact whose name holds the text and
+// empties the edit; a search that fails says why and leaves the text.
+TEST_F(FrmModulKontaktyTest, TheToolbarSearchOpensTheContactAndAFailureKeepsTheText)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Otevri();
+    auto* edit = modul->findChild<TKSpeedSearchEdit*>(QStringLiteral("EdtSpeedSearch"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("Splavu"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NE(Prohlizec(IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."))), nullptr);
+    EXPECT_EQ(edit->text(), "");
+
+    VymazZpravy();
+    const QString prilisDlouhe = QStringLiteral("#99999999999999999999999");
+    edit->setText(prilisDlouhe);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), prilisDlouhe);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není platné ID objektu")))
         << Zpravy().join(u'\n').toStdString();
 }
 
