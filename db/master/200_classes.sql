@@ -85,3 +85,17 @@ BEGIN
         WHERE ID_SMTRI = id;
     END LOOP;
 END $$;
+
+-- What a folder class lists: a contact category holds contacts (its
+-- relation 104 joins a subject to the category). Other folders hold any
+-- object ("OB", the class left without one).
+UPDATE TSMTRI SET KOD_TRIDY_OBSAHU_SMTRI = 'OBSU' WHERE KOD_TRIDY_SMTRI = 'OBSLSS';
+
+-- The columns a class's lists show before the standard ones (its
+-- subclasses inherit them): at least those the lists are ordered by, which
+-- a word search's list, a join of derived tables, can only order by when
+-- it selects them. Documents go by their day and number, payment orders
+-- by their start.
+UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = x.seznam
+FROM (VALUES ('OBDO', 'CISLO_OBJCT'), ('OBDMSMPL', 'DAT_START_SMLOU')) AS x(kod, seznam)
+WHERE KOD_TRIDY_SMTRI = x.kod;

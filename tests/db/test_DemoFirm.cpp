@@ -143,6 +143,25 @@ TEST_F(DemoFirm, PartnersHaveValidNumbersAndContacts)
         0);
 }
 
+// Every partner of the year is filed as the firm works with it: in the
+// shared category of customers or suppliers and in the contacts folder of
+// the user who looks after it.
+TEST_F(DemoFirm, PartnersAreFiledInTheirCategories)
+{
+    const char* partneri = "SELECT count(*) FROM TOBJCT o WHERE o.TRIDA_OBJCT IN ('OBSUOR', 'OBSUOS') "
+                           "AND o.ID_OWNUSR_OBJCT IS NOT NULL";
+    const char* nezarazeni =
+        "SELECT count(*) FROM TOBJCT o WHERE o.TRIDA_OBJCT IN ('OBSUOR', 'OBSUOS') AND o.ID_OWNUSR_OBJCT IS NOT NULL "
+        "AND NOT (EXISTS (SELECT 1 FROM TVAZBY v JOIN TOBJCT k ON k.ID_OBJCT = v.ID_B_VAZBY "
+        "WHERE v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_ROLES_VAZBY = 104 AND k.OTEC_OBJCT = Dej_id_root_shared('OBSLSS') "
+        "AND k.NAZEV_OBJCT = CASE WHEN o.ID_OWNUSR_OBJCT = (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = "
+        "'demoucetni') THEN 'Dodavatelé' ELSE 'Odběratelé' END) "
+        "AND EXISTS (SELECT 1 FROM TVAZBY v WHERE v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_ROLES_VAZBY = 104 "
+        "AND v.ID_B_VAZBY = Dej_id_root_private('OBSLSS', o.ID_OWNUSR_OBJCT)))";
+    EXPECT_GE(Count(partneri), 90);
+    EXPECT_EQ(Count(nezarazeni), 0);
+}
+
 // Every document's total is the sum of its rows, an invoice row is its
 // quantity times its price with the VAT on top, and what an invoice asks
 // to be paid is its total; a paid invoice is settled by rows of money

@@ -13,8 +13,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
@@ -432,6 +434,31 @@ TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)
     seznam->Open();
     EXPECT_TRUE(seznam->Active()) << Chyby().toStdString();
     EXPECT_EQ(Chyby(), QString());
+}
+
+// A word search lists the objects of any class: the words and the objects
+// are joined as derived tables, so each class's list carries the columns
+// its order names (a document's number).
+TEST_F(TKWQuerySezDOTest, AWordSearchOpensInEveryClassInItsOwnOrder)
+{
+    TKFilterFullText slovo;
+    slovo.SetSlova(QStringLiteral("modrá"));
+    slovo.SetKde(kdeNazevZacatkySlov);
+    const TKDatoveTridy& tridy = *prihlaseni->Uzivatel->DatoveTridy();
+    for (int i = 0; i < tridy.PocetTrid(); ++i) {
+        const QString kod = tridy.Trida(i)->KodTridy();
+        auto seznam = Seznam(kod);
+        seznam->SetFilterFullText(&slovo);
+        try {
+            seznam->Open();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << kod.toStdString() << " by " << seznam->Order().toStdString() << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(Chyby(), QString());
+    auto organizace = Seznam(QStringLiteral("OBSUOR"));
+    organizace->SetFilterFullText(&slovo);
+    EXPECT_EQ(Nazvy(*organizace), (QStringList{QStringLiteral("Alfa Modrá"), QStringLiteral("Beta Modrá")}));
 }
 
 TEST_F(TKWQuerySezDOTest, StepsToTheNextObjectAndToNullPastTheEnd)

@@ -609,14 +609,17 @@ TEST_F(TKDBTreeFoldersTest, TheListFollowsTheSelectedFolder)
     TKTreeFolderNode* dokumenty = Najdi(*strom, QStringLiteral("Dokumenty"));
     TKTreeFolderNode* kontakty = Najdi(*strom, QStringLiteral("Kontakty"));
     ASSERT_TRUE(smlouvy && dokumenty && kontakty);
+    ASSERT_FALSE(kontakty->IdObjektu().isEmpty());
     struct TPripad {
         TKTreeFolderNode* Uzel;
         QString Id;
     };
+    // The query compares the node's class with the class of the row it
+    // shows: after a user (no row) it is the list's own class.
     const TPripad pripady[] = {
         {smlouvy, smlouvy->IdObjektu()},
-        {strom->StartUzel(), QString()}, // a user is no folder
         {dokumenty, dokumenty->IdObjektu()},
+        {strom->StartUzel(), QString()}, // a user is no folder
         {kontakty, kontakty->IdObjektu()},
     };
     for (const TPripad& p : pripady) {

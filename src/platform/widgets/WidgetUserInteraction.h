@@ -20,11 +20,13 @@ public:
     bool PasswordExpiredPrompt(const QString& user, QString& newPassword) override;
     bool WaitForLock(const TLockWait& wait) override;
 
+    // The window the user is in, which a dialog belongs to: the active modal
+    // dialog, else the active window; none while no window is active.
+    static QWidget* DialogParent();
+
 protected:
     void ShowCursor(TCursor cursor) override;
 
 private:
-    static QWidget* DialogParent();
-
     bool FOverridden = false;
 };

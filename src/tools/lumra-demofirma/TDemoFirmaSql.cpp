@@ -87,8 +87,15 @@ END $$;
 )";
 
 // Organisations and persons with their address, mail, phone and bank
-// account; customers belong to the salesman, suppliers to the accountant.
-constexpr const char* TeloPartnera = R"(        id := CREATE_OBJCT(r.trida, r.nazev, CASE WHEN r.dodavatel THEN ucetni ELSE obchodnik END, vsichni);
+// account; customers belong to the salesman, suppliers to the accountant,
+// each in its owner's contacts folder and in the firm's category of
+// customers or suppliers.
+constexpr const char* DeklaracePartneru = R"(    odberatele bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLSS' AND NAZEV_OBJCT = 'Odběratelé');
+    dodavatele bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLSS' AND NAZEV_OBJCT = 'Dodavatelé');
+    vlastnik bigint;
+)";
+constexpr const char* TeloPartnera = R"(        vlastnik := CASE WHEN r.dodavatel THEN ucetni ELSE obchodnik END;
+        id := CREATE_OBJCT(r.trida, r.nazev, vlastnik, vsichni);
         UPDATE TSUBJC SET DFLT_ULICE_SUBJC = r.ulice, DFLT_MISTO_SUBJC = r.misto, EMAILDFLT_SUBJC = r.email,
             WWW_ADRESA_SUBJC = 'www.' || r.domena, DOMENA_SUBJC = r.domena,
             FORMA_UHR_SUBJC = CASE WHEN r.trida = 'OBSUOR' THEN 'BP' ELSE 'HO' END,
@@ -104,6 +111,10 @@ constexpr const char* TeloPartnera = R"(        id := CREATE_OBJCT(r.trida, r.na
             ON CONFLICT DO NOTHING;
         INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) VALUES (id, r.banka, r.ucet);
         INSERT INTO pg_temp.demo_id VALUES ('S', r.cislo, id);
+        vazba := NULL;
+        CALL Create_Vazba(id, CASE WHEN r.dodavatel THEN dodavatele ELSE odberatele END, 104, vazba);
+        vazba := NULL;
+        CALL Create_Vazba(id, Dej_id_root_private('OBSLSS', vlastnik), 104, vazba);
 )";
 
 // Products of the storekeeper: prices in the firm's price list from
@@ -355,7 +366,7 @@ void ZapisDemoFirmuSql(const TDemoFirma& firma, std::uint64_t seed, std::ostream
             NeboNull(p.Jmeno), NeboNull(p.Prijmeni), NeboNull(p.Ico), Text(p.Ulice), Text(p.Misto), Text(p.Email),
             Text(p.Telefon), NeboNull(p.Domena), Text(p.Banka), Text(p.Ucet), std::to_string(p.Splatnost),
             Bool(p.Dodavatel)}));
-    Bloky(out, Spolecne,
+    Bloky(out, (std::string(Spolecne) + DeklaracePartneru).c_str(),
         "cislo, trida, nazev, jmeno, prijmeni, ico, ulice, misto, email, telefon, domena, banka, ucet, splatnost, "
         "dodavatel",
         TeloPartnera, hodnoty);

@@ -319,10 +319,11 @@ TKTreeFolderNode* TKTreeFolders::VytvorUzel(TKTreeFolderNode* rodic, TKFolderTyp
         uzel->SetRoleVazby(rodic->RoleVazby());
         uzel->SetIdVlastnika(IdSystemu().toLongLong());
         uzel->SetZarazeni(true);
+        // A missing root is told; a class the branch lacks has no folders to miss.
         if (!id.isEmpty() && id != QLatin1String("0")) {
             uzel->SetIdObjektu(id);
             uzel->SetRazeniUzlu(static_cast<quint8>(DejRazeniSlozky(*FSession, id)));
-        } else if (user) {
+        } else if (user && trida) {
             user->MsgError(QStringLiteral("Neexistuje kořen pro sdílené složky tohoto druhu"), QString(), 0,
                              kve_Stredni, QString());
         }

@@ -1,16 +1,18 @@
 // The documents module window over the demonstration branch: its folder
 // tree, the knowledge groups of the knowledge base 6268 and the list
-// following the chosen knowledge object, and a branch without the
-// knowledge base.
+// following the chosen knowledge object, a branch without the knowledge
+// base, and the module's search.
 #include "app/groupware/FrmModulDokum.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TField.h"
+#include "visual/controls/TKSpeedSearchEdit.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -101,6 +103,20 @@ TEST_F(FrmModulDokumTest, AMissingKnowledgeBaseIsTold)
                                     "zobrazit."});
     EXPECT_EQ(okno->KLoCoSkupZnalBase()->count(), 0);
     EXPECT_TRUE(okno->QueTabulkaModulu().Active()) << "the window stays usable";
+}
+
+// The module's own search opens the document whose name holds the text,
+// as the older template's does.
+TEST_F(FrmModulDokumTest, TheToolbarSearchOpensTheDocumentOfTheName)
+{
+    const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Hledaný zápis z porady"));
+    Otevri();
+    auto* edit = okno->findChild<TKSpeedSearchEdit*>(QStringLiteral("EdtSpeedSearch"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("zápis z porady"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NE(Prohlizec(dokument), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(edit->text(), "");
 }
 
 } // namespace

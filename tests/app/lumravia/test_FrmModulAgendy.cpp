@@ -1,7 +1,7 @@
 // The agenda module windows over the demonstration branch: each window's
-// tree roots, the roots following the module settings with the selection
-// kept, the print items and depreciation runs by the user's rights, and
-// the runs' messages.
+// tree roots and their shared folders, the roots following the module
+// settings with the selection kept, the print items and depreciation runs
+// by the user's rights, and the runs' messages.
 #include "app/assets/FrmModulMajetek.h"
 #include "app/calendar/FrmModulKalendar.h"
 #include "app/contacts/FrmModulKontakty.h"
@@ -16,6 +16,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -333,6 +334,43 @@ TEST_F(FrmModulAgendyTest, UncheckingAClassHidesItAndItsSubclassesFromTheCalenda
     rodic->setCheckState(0, Qt::Checked);
     EXPECT_EQ(frame->Obnoveni, 2);
     EXPECT_EQ(kalendar->PodminkaTrid(), "");
+}
+
+// Every root of every agenda module opens with its folders and its shared
+// folders: the demonstration branch has the shared root of each folder
+// class the trees show, and a class the branch lacks is no missing root.
+TEST_F(FrmModulAgendyTest, EveryRootOpensWithItsSharedFolders)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const std::function<TFormModulAgendy&()> moduly[] = {
+        [&]() -> TFormModulAgendy& { return Otevri<TFormModulDoklady>(); },
+        [&]() -> TFormModulAgendy& { return Otevri<TFormModulGW>(); },
+        [&]() -> TFormModulAgendy& { return Otevri<TFormModulKontakty>(); },
+        [&]() -> TFormModulAgendy& { return Otevri<TFormModulMajetek>(); },
+        [&]() -> TFormModulAgendy& { return Otevri<TFormModulProdukty>(); },
+    };
+    // The roots and, under the start page, its roots.
+    const std::function<void(QTreeWidgetItem*, int)> rozbal = [&](QTreeWidgetItem* uzel, int hloubka) {
+        uzel->setExpanded(true);
+        for (int i = 0; hloubka > 0 && i < uzel->childCount(); ++i)
+            rozbal(uzel->child(i), hloubka - 1);
+    };
+    for (const auto& otevri : moduly) {
+        TFormModulAgendy& okno = otevri();
+        SCOPED_TRACE(okno.KodModulu().toStdString());
+        VymazZpravy();
+        TKDBTreeFolders& strom = *okno.KDBTrViSlozky();
+        for (int i = 0; i < strom.TopCount(); ++i)
+            rozbal(strom.TopItem(i), 1);
+        EXPECT_EQ(Hlaseni(), QStringList());
+        const TKDatoveTridy& tridy = *TDbZakl::Current().UserLumra().DatoveTridy();
+        for (TKTreeFolderNode* uzel : strom.FolderItems()) {
+            if (uzel->Druh() != 2 || !tridy.DejTriduPodleKodu(uzel->KodTridy(), false))
+                continue;
+            EXPECT_EQ(uzel->IdObjektu(), Hodnota("SELECT Dej_id_root_shared($1)", {uzel->KodTridy()}))
+                << uzel->KodTridy().toStdString();
+        }
+    }
 }
 
 } // namespace

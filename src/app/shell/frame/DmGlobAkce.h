@@ -128,7 +128,8 @@ public:
                    qint16 typMailu, const QString& idObjct);
     // The quick search of the edit's text within the context class
     // (DmGlobAkceHledani.cpp): opens the object it names, or the finder;
-    // the edit keeps the text in its history and is cleared.
+    // the edit keeps the text in its history and is cleared. A failure is
+    // reported and leaves the text in the edit.
     void RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontextu, bool explicitniTrida);
     // Opens the object of a notice for its addressee, the logged-in user.
     void UkazAvizo(const QString& idAviza);

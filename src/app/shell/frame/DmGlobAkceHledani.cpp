@@ -8,6 +8,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/AppContext.h"
@@ -99,28 +100,15 @@ QString VolbaTridy()
     return dialog.SelectedItem();
 }
 
-} // namespace
-
-void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontextu, bool explicitniTrida)
+// The text's search: the attempts of TKRychleHledani bound to the windows.
+void Hledej(TGlobAkce& akce, TKSpeedSearchEdit& edit, const QString& text, const QString& kodKontextu,
+            bool explicitniTrida)
 {
     const Qt::KeyboardModifiers klavesy = QGuiApplication::queryKeyboardModifiers();
-    const QString text = edit.text();
-    struct TUklid {
-        TKSpeedSearchEdit& Edit;
-        ~TUklid()
-        {
-            Edit.clear();
-            Edit.SetHistorieIndex(-1);
-        }
-    } uklid{edit};
-    if (text.isEmpty()) {
-        OtevriNovyVyhledavac(kodKontextu.isEmpty() ? QStringLiteral("OB") : kodKontextu, QString(), QString(), QString());
-        return;
-    }
     ZapisDoHistorie(edit, text);
     TUserInteraction& interakce = TAppContext::Current().UserInteraction();
     TKRychleHledani hledani(TDbZakl::Current().WDbLumravia());
-    hledani.OnOtevri = [this](const QString& id) { OtevriProhlizecId(id, nullptr, false); };
+    hledani.OnOtevri = [&akce](const QString& id) { akce.OtevriProhlizecId(id, nullptr, false); };
     hledani.OnSmazany = [](const QString& id) {
         if (const auto& zobraz = TRegistryShellu::Current().ZobrazSmazanyObjekt)
             zobraz(id, QApplication::activeWindow());
@@ -139,4 +127,24 @@ void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontext
     hledani.OnZprava = [&interakce](const QString& zprava) { interakce.ShowMessage(zprava); };
     hledani.Hledej(text, kodKontextu, explicitniTrida, klavesy.testFlag(Qt::ControlModifier),
                    klavesy.testFlag(Qt::ShiftModifier));
+}
+
+} // namespace
+
+void TGlobAkce::RychleHledani(TKSpeedSearchEdit& edit, const QString& kodKontextu, bool explicitniTrida)
+{
+    const QString text = edit.text();
+    try {
+        if (text.isEmpty())
+            OtevriNovyVyhledavac(kodKontextu.isEmpty() ? QStringLiteral("OB") : kodKontextu, QString(), QString(),
+                                 QString());
+        else
+            Hledej(*this, edit, text, kodKontextu, explicitniTrida);
+    } catch (std::exception& e) {
+        // The text stays for another try.
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RychleHledani"));
+        return;
+    }
+    edit.clear();
+    edit.SetHistorieIndex(-1);
 }

@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
 #include "platform/UserInteraction.h"
+#include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/dialogs/FrmExportOpisem.h"
@@ -41,6 +42,14 @@ constexpr int RoleObrazek = Qt::UserRole + 1;
 constexpr int ObrazekZavreniModulu = 79;
 constexpr int ObrazekKonfiguraceModulu = 74;
 const QString FrazeCisla = QStringLiteral("is not a valid floating point value for field");
+
+// An error box belongs to the window the user is in: owned by the main
+// window it would bring the main window in front of a module window.
+QWidget* OknoUzivatele(QWidget* hlavni)
+{
+    QWidget* okno = TWidgetUserInteraction::DialogParent();
+    return okno ? okno : hlavni;
+}
 
 // The makers' own production server and branch, settings of the
 // installation (empty by default: no pair).
@@ -330,7 +339,7 @@ void TMainForm::ZobrazVyjimku(const std::exception& e)
         switch (DejZobrazeniVyjimky(e)) {
         case TZobrazeniVyjimky::Nic: return;
         case TZobrazeniVyjimky::DialogLumravia:
-            FDialogy->VyjimkaLumravia(static_cast<const ExceptLumravia&>(e), this);
+            FDialogy->VyjimkaLumravia(static_cast<const ExceptLumravia&>(e), OknoUzivatele(this));
             return;
         case TZobrazeniVyjimky::ZpravaUzivatele: {
             const auto& lumra = static_cast<const ExceptLumravia&>(e);
@@ -340,12 +349,12 @@ void TMainForm::ZobrazVyjimku(const std::exception& e)
             return;
         }
         case TZobrazeniVyjimky::DialogSQL:
-            FDialogy->VyjimkaSQL(dynamic_cast<const ELumraSQLException&>(e), this);
+            FDialogy->VyjimkaSQL(dynamic_cast<const ELumraSQLException&>(e), OknoUzivatele(this));
             return;
         case TZobrazeniVyjimky::DesetinneCislo:
             FDbZakl.ZpravaVarovani(PrelozChybuCisla(QString::fromUtf8(e.what())));
             return;
-        case TZobrazeniVyjimky::InterniChyba: FDialogy->InterniChyba(e, this); return;
+        case TZobrazeniVyjimky::InterniChyba: FDialogy->InterniChyba(e, OknoUzivatele(this)); return;
         }
     } catch (...) {
         // Showing an exception must not raise another one.
@@ -366,7 +375,7 @@ void TMainForm::CMWievExcept(const std::exception& e)
 void TMainForm::CMWievInternalError(TObject* message)
 {
     if (const auto* zprava = dynamic_cast<const TKEObj_MsgInternalError*>(message))
-        FDialogy->InterniZprava(*zprava, this);
+        FDialogy->InterniZprava(*zprava, OknoUzivatele(this));
 }
 
 void TMainForm::CMOnNewRecObjct(TComponent* query)

@@ -85,6 +85,10 @@ TFormModulLumra::TFormModulLumra(QWidget* owner, TKVolbyModuluLumra volby)
     , FDelDialog(std::make_unique<TDeleteDialog>())
 {
     OnZobrazAvizaTridy = [](const QString& kod) { if (TGlobAkce* g = TGlobAkce::Find()) g->UkazAvizaTridy(kod); };
+    OnRychleHledani = [](TKSpeedSearchEdit& edit, const QString& kod) {
+        if (TGlobAkce* g = TGlobAkce::Find())
+            g->RychleHledani(edit, kod, false);
+    };
     setMinimumSize(600, 530);
     resize(792, 549);
     FZadost->SetModul(this);

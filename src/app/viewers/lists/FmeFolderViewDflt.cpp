@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QHBoxLayout>
@@ -213,7 +214,7 @@ void TFmFolderViewDflt::Rozvrhni()
     FComboTridy->SetTreeView(FTreeTridy);
     FComboTridy->OnChangeNode = [this](TKComboTreeView*, TKWTreeNode*) {
         const QString kod = KodTridyKomba();
-        if (!kod.isEmpty())
+        if (!FNastavujeKombo && !kod.isEmpty())
             SetKodTridyObsahAktual(kod);
     };
     lista->addWidget(FComboTridy);
@@ -463,6 +464,7 @@ void TFmFolderViewDflt::SetKodTridyObsahZaklad(const QString& kod)
 // The class tree of the choice: the subtree of the code, as the user sees it.
 void TFmFolderViewDflt::NastavKorenKomba(const QString& kod)
 {
+    const QScopedValueRollback<bool> sam(FNastavujeKombo, true);
     FTreeTridy->SetTridaRoot(kod);
     TKUserLumra* uzivatel = &DbZakl().UserLumra();
     if (FTreeTridy->UserLumra() == uzivatel)
@@ -473,6 +475,7 @@ void TFmFolderViewDflt::NastavKorenKomba(const QString& kod)
 
 void TFmFolderViewDflt::VyberTriduVKombu(const QString& kod)
 {
+    const QScopedValueRollback<bool> sam(FNastavujeKombo, true);
     FTreeTridy->SelectKodTridy(kod);
     FComboTridy->SelectNode(FTreeTridy->Selected());
 }

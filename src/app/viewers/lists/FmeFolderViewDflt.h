@@ -170,4 +170,6 @@ private:
     int FDnyEtapy = 1;
     int FDnyProcesu = 1;
     bool FNastavuje = false;
+    // The view sets the class choice itself: that is no choice of the user's.
+    bool FNastavujeKombo = false;
 };

@@ -7,31 +7,44 @@
 #include "visual/forms/TKForm.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
 
-// Notes which dialog an exception went to.
+// Notes which dialog an exception went to, and the window owning it.
 class TZaznamDialogu : public IChyboveDialogy {
 public:
-    explicit TZaznamDialogu(QStringList& volani) : FVolani(volani) {}
-    void VyjimkaLumravia(const ExceptLumravia& e, QWidget*) override { FVolani << QStringLiteral("Lumravia ") + e.Message(); }
-    void VyjimkaSQL(const ELumraSQLException&, QWidget*) override { FVolani << QStringLiteral("SQL"); }
-    void InterniChyba(const std::exception& e, QWidget*) override
+    TZaznamDialogu(QStringList& volani, QList<QWidget*>& vlastnici) : FVolani(volani), FVlastnici(vlastnici) {}
+    void VyjimkaLumravia(const ExceptLumravia& e, QWidget* vlastnik) override
     {
-        FVolani << QStringLiteral("Interni ") + QString::fromUtf8(e.what());
+        Zapis(QStringLiteral("Lumravia ") + e.Message(), vlastnik);
     }
-    void InterniZprava(const TKEObj_MsgInternalError& z, QWidget*) override { FVolani << QStringLiteral("Zprava ") + z.Text; }
+    void VyjimkaSQL(const ELumraSQLException&, QWidget* vlastnik) override { Zapis(QStringLiteral("SQL"), vlastnik); }
+    void InterniChyba(const std::exception& e, QWidget* vlastnik) override
+    {
+        Zapis(QStringLiteral("Interni ") + QString::fromUtf8(e.what()), vlastnik);
+    }
+    void InterniZprava(const TKEObj_MsgInternalError& z, QWidget* vlastnik) override
+    {
+        Zapis(QStringLiteral("Zprava ") + z.Text, vlastnik);
+    }
 
 private:
+    void Zapis(const QString& volani, QWidget* vlastnik)
+    {
+        FVolani << volani;
+        FVlastnici << vlastnik;
+    }
     QStringList& FVolani;
+    QList<QWidget*>& FVlastnici;
 };
 
 class MainFormTest : public ShellTest {
 protected:
     TMainForm& Okno(TDbZakl& dbZakl)
     {
-        okno = std::make_unique<TMainForm>(dbZakl, std::make_unique<TZaznamDialogu>(dialogy));
+        okno = std::make_unique<TMainForm>(dbZakl, std::make_unique<TZaznamDialogu>(dialogy, vlastnici));
         return *okno;
     }
     // Every node as "name [state]", indented by its depth.
@@ -50,6 +63,7 @@ protected:
         return radky;
     }
     QStringList dialogy;
+    QList<QWidget*> vlastnici;
     std::unique_ptr<TMainForm> okno;
 };
 
@@ -142,6 +156,32 @@ TEST_F(MainFormTest, ExceptionsReachTheirDialogsAndTheUsersBox)
     ASSERT_EQ(dialog->Zpravy.size(), 1u);
     EXPECT_EQ(dialog->Zpravy[0].Text, QStringLiteral("uživateli"));
     EXPECT_EQ(dialog->Zpravy[0].Vaznost, kve_Velka);
+}
+
+// An error box belongs to the window the user is in: owned by the main
+// window, it brought the main window in front of the module window.
+TEST_F(MainFormTest, AnErrorBoxBelongsToTheWindowTheUserIsIn)
+{
+    TMainForm& form = Okno(VytvorDbZakl({}));
+    form.show();
+    TKForm modul;
+    modul.show();
+    modul.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modul));
+    TKEObj_MsgInternalError zprava;
+    zprava.Text = QStringLiteral("vnitřní");
+    const auto ukaz = [&] {
+        vlastnici.clear();
+        form.CMWievExcept(ExceptLumravia(QStringLiteral("systémová")));
+        form.CMWievExcept(std::runtime_error("boom"));
+        form.CMWievInternalError(&zprava);
+    };
+    ukaz();
+    EXPECT_EQ(vlastnici, (QList<QWidget*>{&modul, &modul, &modul}));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ukaz();
+    EXPECT_EQ(vlastnici, (QList<QWidget*>{&form, &form, &form}));
 }
 
 } // namespace
