@@ -65,7 +65,13 @@ protected:
         dialog = new test::TRecordingDialog(mrNo);
         beh->DbZakl().UserLumra().SetDialog(dialog);
         ASSERT_TRUE(beh->Start()) << Chyby().join(u'\n').toStdString();
+        // The suite's branch is new: its first start of the day shows the
+        // user's task list, which the user closes.
+        if (!PrvniStartDneUkazan)
+            runner->Odpovez(mrOk);
         beh->Zobraz();
+        EXPECT_TRUE(test::WaitUntil([&] { return runner->ZbyvaOdpovedi() == 0; })) << "no task list at the first start";
+        PrvniStartDneUkazan = true;
     }
     void TearDown() override
     {
@@ -115,6 +121,7 @@ protected:
         return modul && modul->AktFolderView() ? modul->AktFolderView()->GetQueSeznam() : nullptr;
     }
 
+    static inline bool PrvniStartDneUkazan = false;
     QStringList chyby;
     TKHelp* napoveda = nullptr;
     std::unique_ptr<TBehKlienta> beh;

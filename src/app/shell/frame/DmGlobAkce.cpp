@@ -62,6 +62,10 @@ TGlobAkce::TGlobAkce(TDbZakl& dbZakl)
 
 TGlobAkce::~TGlobAkce()
 {
+    // A call queued for later (the first login's tasks after a module
+    // opened) must not run on a module that is ending, as it would when a
+    // window closing below lets the loop run.
+    QCoreApplication::removePostedEvents(this);
     // Open viewers read through the session, which goes after this module.
     QList<QPointer<QWidget>> prohlizece;
     for (TTBXItemProhlizec* polozka : PolozkyObjektu())
