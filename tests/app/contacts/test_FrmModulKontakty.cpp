@@ -129,13 +129,17 @@ TEST_F(FrmModulKontaktyTest, TheToolbarSearchOpensTheContactAndAFailureKeepsTheT
     EXPECT_NE(Prohlizec(IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."))), nullptr);
     EXPECT_EQ(edit->text(), "");
 
+    // A search the server fails (the product identifiers' table gone for
+    // the while) keeps the text.
+    struct TBezTabulky {
+        TBezTabulky() { Pg(QStringLiteral("ALTER TABLE TPROCI RENAME TO TPROCI_PRYC")); }
+        ~TBezTabulky() { Pg(QStringLiteral("ALTER TABLE TPROCI_PRYC RENAME TO TPROCI")); }
+    } bezTabulky;
     VymazZpravy();
-    const QString prilisDlouhe = QStringLiteral("#99999999999999999999999");
-    edit->setText(prilisDlouhe);
+    edit->setText(QStringLiteral("Splavu"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), prilisDlouhe);
-    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není platné ID objektu")))
-        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(edit->text(), "Splavu");
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("tproci"))) << Zpravy().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -266,6 +266,8 @@ TEST_F(KRychleHledaniTest, AnIdOpensTheObjectTheDeletedObjectOrTheRelation)
         {u'#' + vazba, QStringLiteral("vazba ") + vazba},
         {QStringLiteral("#987654321987"),
          QStringLiteral("zprava Hodnota 987654321987 nepředstavuje žádné ID existujícího objektu ani vazby")},
+        {QStringLiteral("#99999999999999999999999"),
+         QStringLiteral("zprava Hodnota 99999999999999999999999 nepředstavuje žádné ID existujícího objektu ani vazby")},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Text.toStdString());

@@ -260,6 +260,12 @@ bool TKRychleHledani::Otevri(const QString& id)
 
 void TKRychleHledani::HledejId(const QString& id)
 {
+    const QString nikde = QStringLiteral("Hodnota %1 nepředstavuje žádné ID existujícího objektu ani vazby").arg(id);
+    // A number too long for an id names nothing.
+    if (!JePlatneId(id)) {
+        OnZprava(nikde);
+        return;
+    }
     const TKSQLArgs args{SQLArgId(QStringLiteral("Id"), id)};
     if (FSession.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * FROM TOBJCT WHERE ID_OBJCT = :<Id)"), false,
                             args))
@@ -271,7 +277,7 @@ void TKRychleHledani::HledejId(const QString& id)
                                  false, args))
         OnVazba(id);
     else
-        OnZprava(QStringLiteral("Hodnota %1 nepředstavuje žádné ID existujícího objektu ani vazby").arg(id));
+        OnZprava(nikde);
 }
 
 void TKRychleHledani::HledejCisloJednaci(const QString& cislo, bool presne)
