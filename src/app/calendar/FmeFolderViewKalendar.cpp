@@ -48,6 +48,7 @@ TFmFolderViewKalendar::~TFmFolderViewKalendar()
     FSeznam.AfterScroll = nullptr;
     FGrid->SetDataSource(nullptr);
     DsSeznam()->SetDataSet(nullptr);
+    delete FNavigator;
 }
 
 TKTridaFolderView TFmFolderViewKalendar::Trida()
@@ -196,6 +197,11 @@ void TFmFolderViewKalendar::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby
 {
     TFmFolderView::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
     NactiObdobi();
+}
+
+QCalendarWidget* TFmFolderViewKalendar::Navigator() const
+{
+    return FNavigator;
 }
 
 QWidget* TFmFolderViewKalendar::DejDetail()

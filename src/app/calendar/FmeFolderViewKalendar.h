@@ -4,6 +4,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 
 class QActionGroup;
@@ -29,7 +30,7 @@ public:
     static TKTridaFolderView Trida();
 
     TKDBGrid* Grid() const { return FGrid; }
-    QCalendarWidget* Navigator() const { return FNavigator; }
+    QCalendarWidget* Navigator() const;
     QLabel* Titulek() const { return FTitulek; }
     TRozsah Rozsah() const { return FRozsah; }
     void SetRozsah(TRozsah rozsah);
@@ -54,7 +55,9 @@ private:
 
     TKWQuerySezDO FSeznam;
     TKDBGrid* FGrid = nullptr;
-    QCalendarWidget* FNavigator = nullptr;
+    // The window's detail panel holds it while the view is shown; the view
+    // owns it and takes it along when it goes.
+    QPointer<QCalendarWidget> FNavigator;
     QLabel* FTitulek = nullptr;
     QActionGroup* FRozsahy = nullptr;
     TRozsah FRozsah = krTyden;
