@@ -6,6 +6,8 @@
 # UPGRADES_OUTPUT names it.
 #   -DAPPLICATION=name -DOUTPUT=file -DSOURCES=a.sql|b.sql
 #   -DUPGRADES=17235_a.sql|17236_b.sql -DUPGRADES_OUTPUT=TUPGRA.TDT
+# Without UPGRADES (the first release's branches) the sources carry the
+# rows of their upgrade table themselves.
 
 string(REPLACE "|" ";" sources "${SOURCES}")
 set(script "-- Lumravia application export\n-- Application: ${APPLICATION}\n")
@@ -19,7 +21,9 @@ endforeach()
 # "--" lines the note, the rest the command. The branch made from the
 # export has gone through every step, here and in its source.
 string(REPLACE "|" ";" upgrades "${UPGRADES}")
-string(APPEND script "\n-- upgrade steps\n")
+if(upgrades)
+    string(APPEND script "\n-- upgrade steps\n")
+endif()
 set(table "ID_UPGRA,POZN_UPGRA\n")
 set(last 0)
 foreach(step IN LISTS upgrades)
@@ -45,12 +49,14 @@ foreach(step IN LISTS upgrades)
     string(APPEND table "${id},\"${csv_note}\"\n")
     set(last ${id})
 endforeach()
-string(APPEND script "UPDATE TGLINF SET HODNOTA_GLINF = '${last}' WHERE SEKCE_GLINF = 'LUMRAVIA' "
-    "AND PROMENNA_GLINF = 'LAST_UPGRA';\n")
-# They are the steps this master ships: their fingerprints go where only
-# the branch's owner, running this import, writes.
-string(APPEND script "INSERT INTO TUPGRD (ID_UPGRD, OTISK_UPGRD) SELECT ID_UPGRA, Otisk_Kroku(COMMAND_UPGRA) "
-    "FROM TUPGRA;\n")
+if(upgrades)
+    string(APPEND script "UPDATE TGLINF SET HODNOTA_GLINF = '${last}' WHERE SEKCE_GLINF = 'LUMRAVIA' "
+        "AND PROMENNA_GLINF = 'LAST_UPGRA';\n")
+    # They are the steps this master ships: their fingerprints go where only
+    # the branch's owner, running this import, writes.
+    string(APPEND script "INSERT INTO TUPGRD (ID_UPGRD, OTISK_UPGRD) SELECT ID_UPGRA, Otisk_Kroku(COMMAND_UPGRA) "
+        "FROM TUPGRA;\n")
+endif()
 
 # The end mark with the hash of everything before it, which the import
 # checks before it runs anything, as the kernel's export writes it.
