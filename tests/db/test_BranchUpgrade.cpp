@@ -200,9 +200,10 @@ QString Zkratka(const QString& text)
 }
 
 // What differs, by key: "chybí" what only the fresh install has, "navíc"
-// what only the upgraded branch has; a key of one value each that differs
-// shows both. Empty when they agree.
-QString Rozdil(const TObraz& cerstva, const TObraz& aktualizovana)
+// what only the upgraded branch has (unless its own things are allowed, as
+// a firm's are); a key of one value each that differs shows both. Empty
+// when they agree.
+QString Rozdil(const TObraz& cerstva, const TObraz& aktualizovana, bool vlastniSmi = false)
 {
     QStringList rozdily;
     QStringList klice = cerstva.uniqueKeys() + aktualizovana.uniqueKeys();
@@ -214,6 +215,8 @@ QString Rozdil(const TObraz& cerstva, const TObraz& aktualizovana)
         for (qsizetype i = c.size() - 1; i >= 0; --i)
             if (a.removeOne(c.at(i)))
                 c.removeAt(i);
+        if (vlastniSmi && c.isEmpty())
+            continue;
         if (c.size() == 1 && a.size() == 1) {
             rozdily << QStringLiteral("liší se %1:\n  čerstvá instalace: %2\n  po aktualizaci:    %3")
                            .arg(klic, Zkratka(c.first()), Zkratka(a.first()));
@@ -299,6 +302,7 @@ TEST_F(BranchUpgrade, TheComparisonNamesWhatDiffers)
     struct TPripad {
         const char* Zmena;
         const char* Rozdil;
+        bool Data = false; // seen in the rows, not in the catalogue
     };
     const TPripad pripady[] = {
         {"ALTER TABLE TBANKY ADD COLUMN IBAN_BANKY varchar(34)", "po aktualizaci navíc sloupec tbanky.iban_banky"},
@@ -311,16 +315,15 @@ TEST_F(BranchUpgrade, TheComparisonNamesWhatDiffers)
             "liší se rutina navrh_cisla_objct(cisrada text, obdobi bigint)"},
         {"CREATE TRIGGER zkouska BEFORE UPDATE ON TBANKY FOR EACH ROW EXECUTE FUNCTION suppress_redundant_updates_trigger()",
             "po aktualizaci navíc spoušť tbanky.zkouska"},
-        {"UPDATE TBANKY SET NAZEV_BANKY = 'Jiná banka' WHERE SWIFT_BANKY = 'FIOBCZPPXXX'", "Jiná banka"},
-        {"DELETE FROM TCRADY WHERE KOD_CRADY = 'ORG'", "po aktualizaci chybí tcrady"},
-        {"SELECT Model_Pole('TBANKY', 'NAZEV_BANKY', 'Jméno banky')", "Jméno banky"},
+        {"UPDATE TBANKY SET NAZEV_BANKY = 'Jiná banka' WHERE SWIFT_BANKY = 'FIOBCZPPXXX'", "Jiná banka", true},
+        {"DELETE FROM TCRADY WHERE KOD_CRADY = 'ORG'", "po aktualizaci chybí tcrady", true},
+        {"SELECT Model_Pole('TBANKY', 'NAZEV_BANKY', 'Jméno banky')", "Jméno banky", true},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Zmena);
         ASSERT_FALSE(test::Sql(admin, "BEGIN"));
         ASSERT_FALSE(test::Sql(admin, p.Zmena)) << admin->ServerMessage.toStdString();
-        const QString katalog = Rozdil(CerstvyKatalog, Katalog(admin));
-        const QString rozdil = katalog + Rozdil(CerstveRadky, Radky(admin));
+        const QString rozdil = p.Data ? Rozdil(CerstveRadky, Radky(admin)) : Rozdil(CerstvyKatalog, Katalog(admin));
         EXPECT_TRUE(rozdil.contains(QString::fromUtf8(p.Rozdil))) << rozdil.toStdString();
         ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
     }
@@ -361,21 +364,24 @@ TEST_F(BranchUpgrade, TheStepsBringWhatAnOlderBranchLacks)
 }
 
 // The demo firm's work by table: the rows and the sum of each numeric
-// column. The firm's documents, their rows, partners, payments and
-// relations.
+// column. The firm's objects (the system model's aside, which the steps
+// change), documents, their rows, partners, payments and relations.
 QString PraceFirmy(cdp_t cdp)
 {
+    const std::pair<const char*, const char*> tabulky[] = {{"tobjct", "TRIDA_OBJCT NOT LIKE 'OBSM%'"},
+        {"tdokla", "true"}, {"tdokob", "true"}, {"tdokov", "true"}, {"tdokpu", "true"}, {"tsubjc", "true"},
+        {"torgan", "true"}, {"tosoby", "true"}, {"tpardo", "true"}, {"tpedob", "true"}, {"tbanob", "true"},
+        {"tvazby", "true"}, {"tprodu", "true"}, {"tuziva", "true"}, {"tslozk", "true"}};
     QStringList souhrn;
-    for (const char* tabulka : {"tobjct", "tdokla", "tdokob", "tdokov", "tdokpu", "tsubjc", "torgan", "tosoby",
-             "tpardo", "tpedob", "tbanob", "tvazby", "tprodu", "tuziva", "tslozk"}) {
+    for (const auto& [tabulka, podminka] : tabulky) {
         const QString sloupce = test::SqlValue(cdp,
             "SELECT string_agg(format('sum(%I)', column_name), ', ' ORDER BY column_name) FROM information_schema.columns "
             "WHERE table_schema = current_schema() AND table_name = $1 AND data_type IN ('numeric', 'integer', "
             "'smallint', 'double precision') ",
             {tabulka});
-        const QString sql = QStringLiteral("SELECT concat_ws(' ', count(*)%1) FROM %2")
+        const QString sql = QStringLiteral("SELECT concat_ws(' ', count(*)%1) FROM %2 WHERE %3")
                                 .arg(sloupce.isEmpty() ? QString() : QStringLiteral(", ") + sloupce,
-                                    QString::fromLatin1(tabulka));
+                                    QString::fromLatin1(tabulka), QString::fromLatin1(podminka));
         souhrn << QString::fromLatin1(tabulka) + QStringLiteral(": ") + test::SqlValue(cdp, sql.toUtf8().constData());
     }
     return souhrn.join(u'\n');
@@ -383,7 +389,7 @@ QString PraceFirmy(cdp_t cdp)
 
 // The first release's demo firm by every step: its documents, rows,
 // partners and payments are all there, to the last sum, and the branch
-// has the schema of a fresh install.
+// has all of a fresh install's schema.
 TEST_F(BranchUpgrade, TheDemoFirmKeepsItsWorkThroughEveryStep)
 {
     test::TTestDatabase db;
@@ -393,7 +399,8 @@ TEST_F(BranchUpgrade, TheDemoFirmKeepsItsWorkThroughEveryStep)
     EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TDOKLA"), "428") << "the firm's documents";
     ASSERT_TRUE(ProvedKroky(Zdroj(), admin));
     EXPECT_EQ(PraceFirmy(admin), pred);
-    EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin)), QString());
+    // The firm's own views and reports are its own.
+    EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin), true), QString());
     // The firm's own series go on where they were.
     EXPECT_EQ(test::SqlValue(admin, "SELECT GENERUJ_CISLO_OBJCT('FV', 2026) = 'FV-2026-' || "
                                     "lpad((count(*) + 1)::text, 5, '0') FROM TOBJCT WHERE CIS_RADA_OBJCT = 'FV'"),
