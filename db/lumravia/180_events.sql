@@ -21,15 +21,15 @@ RETURN ':' || IdObjct || ':';
 -- (Odesilatel: the server process that raised the event). Runs with the
 -- receiver's rights, so the read policy decides. A text without an object
 -- ID, or with nothing to add, comes back as it is.
-CREATE FUNCTION Dopln_Udalost_Objct(Text text, Odesilatel bigint) RETURNS text
+CREATE FUNCTION Dopln_Udalost_Objct(TextUdalosti text, Odesilatel bigint) RETURNS text
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
 DECLARE
-    trida text := split_part(Text, ':', 1);
-    id text := split_part(Text, ':', 2);
-    uziv text := split_part(Text, ':', 3);
+    trida text := split_part(TextUdalosti, ':', 1);
+    id text := split_part(TextUdalosti, ':', 2);
+    uziv text := split_part(TextUdalosti, ':', 3);
 BEGIN
-    IF id !~ '^[0-9]{1,18}$' THEN
-        RETURN Text;
+    IF coalesce(id, '') !~ '^[0-9]{1,18}$' THEN
+        RETURN TextUdalosti;
     END IF;
     IF trida = '' THEN
         trida := coalesce((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = id::bigint),
@@ -40,10 +40,10 @@ BEGIN
                    JOIN pg_catalog.pg_roles r ON r.oid = a.usesysid WHERE r.rolname = session_user) THEN
         uziv := coalesce(Dej_Id_Uziv()::text, '');
     END IF;
-    IF (trida, uziv) = (split_part(Text, ':', 1), split_part(Text, ':', 3)) THEN
-        RETURN Text;
+    IF (trida, uziv) = (split_part(TextUdalosti, ':', 1), split_part(TextUdalosti, ':', 3)) THEN
+        RETURN TextUdalosti;
     END IF;
-    RETURN trida || ':' || id || ':' || uziv || coalesce(substring(Text FROM '^[^:]*:[^:]*:[^:]*(:.*)$'), '');
+    RETURN trida || ':' || id || ':' || uziv || coalesce(substring(TextUdalosti FROM '^[^:]*:[^:]*:[^:]*(:.*)$'), '');
 END $$;
 
 -- The guards below run with the rights of the statement (no SECURITY

@@ -5,15 +5,15 @@ CREATE OR REPLACE FUNCTION Text_Udalosti_Objct(IdObjct bigint) RETURNS text
 LANGUAGE sql IMMUTABLE
 RETURN ':' || IdObjct || ':';
 
-CREATE OR REPLACE FUNCTION Dopln_Udalost_Objct(Text text, Odesilatel bigint) RETURNS text
+CREATE OR REPLACE FUNCTION Dopln_Udalost_Objct(TextUdalosti text, Odesilatel bigint) RETURNS text
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
 DECLARE
-    trida text := split_part(Text, ':', 1);
-    id text := split_part(Text, ':', 2);
-    uziv text := split_part(Text, ':', 3);
+    trida text := split_part(TextUdalosti, ':', 1);
+    id text := split_part(TextUdalosti, ':', 2);
+    uziv text := split_part(TextUdalosti, ':', 3);
 BEGIN
-    IF id !~ '^[0-9]{1,18}$' THEN
-        RETURN Text;
+    IF coalesce(id, '') !~ '^[0-9]{1,18}$' THEN
+        RETURN TextUdalosti;
     END IF;
     IF trida = '' THEN
         trida := coalesce((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = id::bigint),
@@ -24,10 +24,10 @@ BEGIN
                    JOIN pg_catalog.pg_roles r ON r.oid = a.usesysid WHERE r.rolname = session_user) THEN
         uziv := coalesce(Dej_Id_Uziv()::text, '');
     END IF;
-    IF (trida, uziv) = (split_part(Text, ':', 1), split_part(Text, ':', 3)) THEN
-        RETURN Text;
+    IF (trida, uziv) = (split_part(TextUdalosti, ':', 1), split_part(TextUdalosti, ':', 3)) THEN
+        RETURN TextUdalosti;
     END IF;
-    RETURN trida || ':' || id || ':' || uziv || coalesce(substring(Text FROM '^[^:]*:[^:]*:[^:]*(:.*)$'), '');
+    RETURN trida || ':' || id || ':' || uziv || coalesce(substring(TextUdalosti FROM '^[^:]*:[^:]*:[^:]*(:.*)$'), '');
 END $$;
 
 CREATE OR REPLACE FUNCTION Trg_Objct_Po() RETURNS trigger

@@ -155,6 +155,9 @@ TEST_F(BranchObjectEvents, ListenersAndDataSetsLearnOnlyWhatTheReaderMayRead)
     dataSet.SetConnection(ctenar.get());
     dataSet.OnSQLQuovaEvent = [&](TSQLQuovaDataSet*, TSQLQuovaEvent* event) { datasetHeard << event->ReceivedParam(); };
 
+    // The making of the three objects (an insert and an update each) is heard first.
+    ASSERT_TRUE(test::WaitUntil([&] { return datasetHeard.size() == 6; })) << datasetHeard.join(u',').toStdString();
+
     const struct {
         TKSQLConnection* kdo;
         QString id;
