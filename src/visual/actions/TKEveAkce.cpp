@@ -107,6 +107,9 @@ bool TKEveActChangeAvizo::Execute()
         if (druh != QLatin1String("I") && druh != QLatin1String("D"))
             return false;
         const QString kodTridy = TridaObjektuAviza(*this, parametr);
+        // A notice on an object the user may not read tells him nothing.
+        if (kodTridy.isEmpty())
+            return false;
         const auto* form = qobject_cast<const TKForm*>(QApplication::activeWindow());
         const bool zobrazuje = form && form->ZobrazujeAviza(kodTridy);
         TKDatoveTridy* tridy = DejDatoveTridy();
