@@ -54,10 +54,9 @@ protected:
     {
         const QString objekt =
             Hodnota("SELECT CREATE_OBJCT($1, 'Avizovaný objekt')", {QString::fromLatin1(trida)});
-        if (!citelny)
-            Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '' "
-                              "WHERE ID_OBJCT = %1")
-                   .arg(objekt));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '%1' "
+                          "WHERE ID_OBJCT = %2")
+               .arg(citelny ? QStringLiteral("R") : QString(), objekt));
         const QString id = Hodnota("SELECT DEJ_CIS_ID()");
         Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
                           "TRIDA_B_VAZBY) SELECT %1, 171, ID_OBJCT, %3, TRIDA_OBJCT, 'OBSUOSUZ' FROM TOBJCT "
