@@ -1,15 +1,50 @@
 -- Server events and upkeep on changes of objects and relations. Events go
--- out at commit (NOTIFY), once per distinct text in a transaction.
---   @UK_INS_OBJCT, @UK_UPD_OBJCT, @UK_DEL_OBJCT: class code:object ID:user ID
+-- out at commit (NOTIFY), once per distinct text in a transaction. Every
+-- login may listen to every event, whatever it may read, so a text holds
+-- only what every user may know: IDs. The receiver reads the rest through
+-- its own rights (Dopln_Udalost_Objct, the class of a notice's object).
+--   @UK_INS_OBJCT, @UK_UPD_OBJCT, @UK_DEL_OBJCT: ":" object ID ":" (the
+--     fields of the class code and of the user who changed it left empty)
 --   @UK_INS_VAZBA, @UK_UPD_VAZBA, @UK_DEL_VAZBA: relation ID:relation type:ID of
 --     side A:ID of side B
 --   @UK_AVIZO (a relation to a user made or removed): user ID:I or D:relation
---     type:ID of side A:class code of side A
+--     type:ID of side A: (the field of side A's class left empty)
 
-CREATE FUNCTION Text_Udalosti_Objct(Trida text, IdObjct bigint) RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Trida || ':' || IdObjct || ':' || coalesce(Dej_Id_Uziv()::text, '')
-$$;
+CREATE FUNCTION Text_Udalosti_Objct(IdObjct bigint) RETURNS text
+LANGUAGE sql IMMUTABLE
+RETURN ':' || IdObjct || ':';
+
+-- An object event's text as the receiving login may know it, with the
+-- fields the server left empty filled: the class code of an object the
+-- login may read (of a deleted one as every login reads it in TOBJDE), and
+-- the user's own ID when the change came from a session of the same login
+-- (Odesilatel: the server process that raised the event). Runs with the
+-- receiver's rights, so the read policy decides. A text without an object
+-- ID, or with nothing to add, comes back as it is.
+CREATE FUNCTION Dopln_Udalost_Objct(TextUdalosti text, Odesilatel bigint) RETURNS text
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    trida text := split_part(TextUdalosti, ':', 1);
+    id text := split_part(TextUdalosti, ':', 2);
+    uziv text := split_part(TextUdalosti, ':', 3);
+BEGIN
+    IF coalesce(id, '') !~ '^[0-9]{1,18}$' THEN
+        RETURN TextUdalosti;
+    END IF;
+    IF trida = '' THEN
+        trida := coalesce((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = id::bigint),
+                          (SELECT TRIDA_OBJDE FROM TOBJDE WHERE ID_OBJCT_OBJDE = id::bigint), '');
+    END IF;
+    IF uziv = '' AND Odesilatel BETWEEN 1 AND 2147483647
+       AND EXISTS (SELECT 1 FROM pg_catalog.pg_stat_get_activity(Odesilatel::integer) a
+                   JOIN pg_catalog.pg_roles r ON r.oid = a.usesysid WHERE r.rolname = session_user) THEN
+        uziv := coalesce(Dej_Id_Uziv()::text, '');
+    END IF;
+    IF (trida, uziv) = (split_part(TextUdalosti, ':', 1), split_part(TextUdalosti, ':', 3)) THEN
+        RETURN TextUdalosti;
+    END IF;
+    RETURN trida || ':' || id || ':' || uziv || coalesce(substring(TextUdalosti FROM '^[^:]*:[^:]*:[^:]*(:.*)$'), '');
+END $$;
 
 -- The guards below run with the rights of the statement (no SECURITY
 -- DEFINER): a change made by a routine of the branch (current_user is the
@@ -50,7 +85,7 @@ CREATE FUNCTION Trg_Objct_Po() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        PERFORM _lumra_sys.invoke_event('@UK_DEL_OBJCT', Text_Udalosti_Objct(OLD.TRIDA_OBJCT, OLD.ID_OBJCT));
+        PERFORM _lumra_sys.invoke_event('@UK_DEL_OBJCT', Text_Udalosti_Objct(OLD.ID_OBJCT));
         RETURN OLD;
     END IF;
     IF TG_OP = 'INSERT' OR (NEW.NAZEV_OBJCT, NEW.NAZEV_EXT_OBJCT, NEW.CISLO_OBJCT, NEW.TEXT_OBJCT, NEW.TRIDA_OBJCT)
@@ -58,7 +93,7 @@ BEGIN
         PERFORM Obnov_Slova(NEW.ID_OBJCT);
     END IF;
     PERFORM _lumra_sys.invoke_event(CASE TG_OP WHEN 'INSERT' THEN '@UK_INS_OBJCT' ELSE '@UK_UPD_OBJCT' END,
-        Text_Udalosti_Objct(NEW.TRIDA_OBJCT, NEW.ID_OBJCT));
+        Text_Udalosti_Objct(NEW.ID_OBJCT));
     RETURN NEW;
 END $$;
 CREATE TRIGGER TRG_OBJCT_PO AFTER INSERT OR UPDATE OR DELETE ON TOBJCT FOR EACH ROW EXECUTE FUNCTION Trg_Objct_Po();
@@ -71,7 +106,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     id bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint;
 BEGIN
-    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(TRIDA_OBJCT, ID_OBJCT))
+    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(ID_OBJCT))
         FROM TOBJCT WHERE ID_OBJCT = id;
     RETURN NEW;
 END $$;
@@ -87,7 +122,7 @@ BEGIN
     -- A notice comes and goes with its relation, not with a change of it.
     IF TG_OP <> 'UPDATE' AND EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = v.ID_B_VAZBY) THEN
         PERFORM _lumra_sys.invoke_event('@UK_AVIZO', concat_ws(':', v.ID_B_VAZBY,
-            CASE TG_OP WHEN 'DELETE' THEN 'D' ELSE 'I' END, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, v.TRIDA_A_VAZBY));
+            CASE TG_OP WHEN 'DELETE' THEN 'D' ELSE 'I' END, v.ID_ROLES_VAZBY, v.ID_A_VAZBY, ''));
     END IF;
     RETURN v;
 END $$;

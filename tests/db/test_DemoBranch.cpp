@@ -285,6 +285,32 @@ TEST_F(DemoBranch, TheUpgradeStepLocksTheFolderForNewPositions)
     EXPECT_EQ(test::SqlValue(admin, definice), importovane);
 }
 
+// A branch whose object events still carry the class and the author gets
+// the import's routines from the top administrator's run of the step 17245:
+// the triggers name only the object, the receiver's routine exists and the
+// old text routine is gone.
+TEST_F(DemoBranch, TheUpgradeStepLeavesTheClassAndTheAuthorOutOfObjectEvents)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
+    const char* const definice = "SELECT pg_get_functiondef('trg_objct_po'::regproc)";
+    const QString importovane = test::SqlValue(admin, definice);
+    for (const char* sql : {"CREATE FUNCTION Text_Udalosti_Objct(Trida text, IdObjct bigint) RETURNS text "
+                            "LANGUAGE sql AS $$ SELECT Trida || ':' || IdObjct || ':' || Dej_Id_Uziv() $$",
+             "DO $$ BEGIN EXECUTE replace(pg_get_functiondef('trg_objct_po'::regproc), "
+             "'Text_Udalosti_Objct(NEW.ID_OBJCT)', 'Text_Udalosti_Objct(NEW.TRIDA_OBJCT, NEW.ID_OBJCT)'); END $$",
+             "DROP FUNCTION Dopln_Udalost_Objct",
+             "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 17245"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << admin->ServerMessage.toStdString();
+    ASSERT_NE(test::SqlValue(admin, definice), importovane);
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17245)"), "t") << spravce->ServerMessage.toStdString();
+    EXPECT_EQ(test::SqlValue(admin, definice), importovane);
+    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(p.oid::regprocedure::text, ',' ORDER BY p.proname) "
+                                    "FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
+                                    "AND p.proname IN ('text_udalosti_objct', 'dopln_udalost_objct')"),
+        "dopln_udalost_objct(text,bigint),text_udalosti_objct(bigint)");
+}
+
 // Addresses of the demo contacts: the default address of a kind is the
 // relation's own when it has one, else the contact's; reading an address
 // names the organisation and the person it belongs to.

@@ -1,7 +1,11 @@
 #include "db/BranchTestSupport.h"
 #include "kernel/KernelEvents.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -55,11 +59,11 @@ TEST_F(Objects, CreatingAnObjectFillsItsLevelsAndAnnouncesIt)
         QStringLiteral("žluťoučká"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Fulltext('', $1, 'LUŤOUČ')::text || Fulltext('', $1, 'kůň')::text", {id}),
         QStringLiteral("truefalse"));
-    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_OBJCT OBSUOR:%1:").arg(id)});
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_OBJCT :%1:").arg(id)});
 
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TORGAN SET ICO_ORGAN = '12345678' WHERE ID_ORGAN = $1", {id}));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET NAZEV_OBJCT = 'Kůň a.s.' WHERE ID_OBJCT = $1", {id}));
-    EXPECT_EQ(Events(), QStringList(2, QStringLiteral("@UK_UPD_OBJCT OBSUOR:%1:").arg(id)));
+    EXPECT_EQ(Events(), QStringList(2, QStringLiteral("@UK_UPD_OBJCT :%1:").arg(id)));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(TEXT_WORDS, ' ' ORDER BY TEXT_WORDS) FROM TWORDS WHERE ID_WORDS = $1",
                   {id}),
         QStringLiteral("kůň"));
@@ -115,7 +119,7 @@ TEST_F(Objects, RelationsLogAndDeletion)
         QStringLiteral("0"));
     // The log outlives its object.
     EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1", {firm}), QStringLiteral("2"));
-    EXPECT_EQ(Events(), (QStringList{QStringLiteral("@UK_DEL_OBJCT OBSUOR:%1:").arg(firm),
+    EXPECT_EQ(Events(), (QStringList{QStringLiteral("@UK_DEL_OBJCT :%1:").arg(firm),
                             QStringLiteral("@UK_DEL_VAZBA %1:9001:%2:%3").arg(relation, firm, person)}));
 }
 
@@ -152,28 +156,93 @@ TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
     ASSERT_FALSE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 9001)", {firm, user})) << test::ServerMessage(Admin).toStdString();
     QStringList events = Events();
     ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:I:9001:%2:OBSUOR").arg(user).arg(firm));
+    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:I:9001:%2:").arg(user).arg(firm));
 
-    // The advice's receivers read the change kind in field 2 and the class in field 5.
+    // The advice's receivers read the change kind in field 2 and the class of
+    // the object (field 4) through their rights.
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2", {firm, user}))
         << test::ServerMessage(Admin).toStdString();
     events = Events();
     ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:D:9001:%2:OBSUOR").arg(user).arg(firm));
+    EXPECT_EQ(events[1], QStringLiteral("@UK_AVIZO %1:D:9001:%2:").arg(user).arg(firm));
 }
 
-TEST_F(Objects, EventsCarryTheUserWhoChanged)
+// Every login hears every event, so the event names only the object; each
+// receiver reads its class and whether he made the change himself through
+// his own rights. Two users work at once: the author, whose sessions hear
+// his own changes, and another user, who may read only one of the objects.
+TEST_F(Objects, EventsNameOnlyTheObjectAndEachReceiverReadsTheRest)
 {
-    qint64 id = 0;
-    const QString login = Branch.CreateUser(QStringLiteral("autor"), QStringLiteral("heslo"), QString(), &id);
-    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {id}));
-    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    qint64 autorId = 0;
+    const QString autor = Branch.CreateUser(QStringLiteral("autor"), QStringLiteral("heslo"), QString(), &autorId);
+    const QString jiny = Branch.CreateUser(QStringLiteral("jiny"), QStringLiteral("heslo"));
+    const QString skryty = CreateObject("OBSL", "Skrytá složka", autorId);
+    const QString viditelny = CreateObject("OBSL", "Viditelná složka", autorId);
+    const QString smazany = CreateObject("OBSL", "Smazaná složka", autorId);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN ($1, $2)",
+                     {viditelny, smazany}));
+    cdp_t pise = Branch.Login(autor, QStringLiteral("heslo"));
+    const std::map<QString, cdp_t> posluchaci{{QStringLiteral("autor"), Branch.Login(autor, QStringLiteral("heslo"))},
+                                              {QStringLiteral("jiny"), Branch.Login(jiny, QStringLiteral("heslo"))}};
+    for (const auto& [kdo, cdp] : posluchaci)
+        for (const char* name : {"@UK_UPD_OBJCT", "@UK_DEL_OBJCT"}) {
+            int handle = 0;
+            ASSERT_FALSE(cd_Register_event(cdp, QString::fromLatin1(name), QString(), false, handle));
+        }
     Events();
-    const QString folder = test::SqlValue(user, "SELECT CREATE_OBJCT('OBSL', 'Moje')");
-    EXPECT_EQ(Events(), QStringList{QStringLiteral("@UK_INS_OBJCT OBSL:%1:%2").arg(folder).arg(id)});
-    EXPECT_EQ(test::SqlValue(Admin, "SELECT ID_OWNUSR_OBJCT = $2 AND ID_AUTOR_OBJCT = $2 FROM TOBJCT WHERE ID_OBJCT = $1",
-                  {folder, id}),
-        QStringLiteral("t"));
+
+    for (const QString& id : {skryty, viditelny})
+        ASSERT_FALSE(test::Sql(pise, "UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT || '!' WHERE ID_OBJCT = $1", {id}))
+            << test::ServerMessage(pise).toStdString();
+    ASSERT_FALSE(cd_SQL_execute(pise, QStringLiteral("CALL Delete_Objct(%1)").arg(smazany), nullptr))
+        << test::ServerMessage(pise).toStdString();
+
+    const QString autorText = QString::number(autorId);
+    const struct {
+        const char* kdo;
+        QString id;
+        QString doplneno;
+    } cases[] = {
+        {"autor", skryty, QStringLiteral("OBSL:%1:%2").arg(skryty, autorText)},
+        {"autor", viditelny, QStringLiteral("OBSL:%1:%2").arg(viditelny, autorText)},
+        {"autor", smazany, QStringLiteral("OBSL:%1:%2").arg(smazany, autorText)},
+        {"jiny", skryty, QStringLiteral(":%1:").arg(skryty)},
+        {"jiny", viditelny, QStringLiteral("OBSL:%1:").arg(viditelny)},
+        // What every login reads of a deleted object.
+        {"jiny", smazany, QStringLiteral("OBSL:%1:").arg(smazany)},
+    };
+    std::map<QString, std::vector<std::pair<QString, int>>> prislo;
+    for (const auto& [kdo, cdp] : posluchaci)
+        for (;;) {
+            int handle = 0, sender = 0, result = 0;
+            QString param;
+            if (cd_Wait_for_event(cdp, 300, handle, sender, param, 1024, result) || result != WAIT_EVENT)
+                break;
+            prislo[kdo].emplace_back(param, sender);
+        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kdo) + " " + c.id.toStdString());
+        const auto& udalosti = prislo[QString::fromLatin1(c.kdo)];
+        const auto udalost = std::find_if(udalosti.begin(), udalosti.end(),
+            [&](const auto& u) { return u.first.section(u':', 1, 1) == c.id; });
+        ASSERT_NE(udalost, udalosti.end());
+        EXPECT_EQ(udalost->first, QStringLiteral(":%1:").arg(c.id));
+        EXPECT_EQ(test::SqlValue(posluchaci.at(QString::fromLatin1(c.kdo)), "SELECT Dopln_Udalost_Objct($1, $2)",
+                      {udalost->first, udalost->second}),
+            c.doplneno);
+    }
+    for (const auto& [text, sender] : prislo[QStringLiteral("jiny")])
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^:[0-9]+:$")).match(text).hasMatch()) << text.toStdString();
+
+    // A text that names no object, or has what there is to know already,
+    // stays as it came; so does one whose sender is no session of the login.
+    const int sender = test::SqlValue(pise, "SELECT pg_backend_pid()").toInt();
+    cdp_t cte = posluchaci.at(QStringLiteral("jiny"));
+    for (const QString& text : {QString(), QStringLiteral("A:B:C"), QStringLiteral("OBKO:5:7"),
+             QStringLiteral("OBKO:%1:7:navíc").arg(skryty), QStringLiteral("::"), QStringLiteral(":99999999999999999999:")})
+        EXPECT_EQ(test::SqlValue(cte, "SELECT Dopln_Udalost_Objct($1, $2)", {text, sender}), text) << text.toStdString();
+    EXPECT_EQ(test::SqlValue(cte, "SELECT Dopln_Udalost_Objct($1, $2)", {QStringLiteral(":%1::navíc").arg(viditelny), -1}),
+        QStringLiteral("OBSL:%1::navíc").arg(viditelny));
 }
 
 TEST_F(Objects, TemporaryTableNamesBelongToTheClient)

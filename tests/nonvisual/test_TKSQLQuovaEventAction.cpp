@@ -1,10 +1,12 @@
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 
 #include "common/WaitUntil.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKBaseDatObjList.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
+#include "nonvisual/support/BranchSessionFixture.h"
 #include "nonvisual/support/SessionFixture.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,64 @@ TEST_F(ObjectEvents, OnlyComponentsCanBeClients)
         EXPECT_EQ(e.Vaznost(), kve_Mala);
     }
     EXPECT_FALSE(link.ExecuteClientAction(session->EveActUpdObjct()));
+}
+
+
+// Two users of the built branch at once; the reader's session hears what the
+// author changes. The server names only the object: the reader's session
+// reads the class through the reader's rights before its listeners and
+// datasets hear the event, and names the reader for his own changes.
+class BranchObjectEvents : public BranchSessionFixture {};
+
+TEST_F(BranchObjectEvents, ListenersAndDataSetsLearnOnlyWhatTheReaderMayRead)
+{
+    qint64 autorId = 0;
+    qint64 ctenarId = 0;
+    auto autor = UserSession(QStringLiteral("autor"), &autorId);
+    auto ctenar = UserSession(QStringLiteral("ctenar"), &ctenarId);
+    ASSERT_TRUE(test::WaitUntil([&] { return ctenar->EveActUpdObjct()->Active(); }));
+    cdp_t admin = branch->Admin();
+    const auto vytvor = [&](qint64 vlastnik, const char* prava) {
+        const QString id = test::SqlValue(admin, "SELECT CREATE_OBJCT('OBSL', 'Složka', $1)", {vlastnik});
+        EXPECT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = $2 WHERE ID_OBJCT = $1",
+                               {id, QString::fromLatin1(prava)}));
+        return id;
+    };
+    const QString skryty = vytvor(autorId, "");
+    const QString viditelny = vytvor(autorId, "R");
+    const QString vlastni = vytvor(ctenarId, "");
+    TListener listener;
+    auto link = std::make_unique<TEveActLink>(&listener);
+    link->AssignClient(&listener);
+    link->SetAction(ctenar->EveActUpdObjct());
+    QStringList datasetHeard;
+    TSQLQuovaDataSet dataSet;
+    dataSet.SetConnection(ctenar.get());
+    dataSet.OnSQLQuovaEvent = [&](TSQLQuovaDataSet*, TSQLQuovaEvent* event) { datasetHeard << event->ReceivedParam(); };
+
+    // The making of the three objects (an insert and an update each) is heard first.
+    ASSERT_TRUE(test::WaitUntil([&] { return datasetHeard.size() == 6; })) << datasetHeard.join(u',').toStdString();
+
+    const struct {
+        TKSQLConnection* kdo;
+        QString id;
+        QString slysi;
+        QString dataset;
+    } cases[] = {
+        {autor.get(), skryty, u'|' + skryty, QStringLiteral(":%1:").arg(skryty)},
+        {autor.get(), viditelny, QStringLiteral("OBSL|") + viditelny, QStringLiteral("OBSL:%1:").arg(viditelny)},
+        {ctenar.get(), vlastni, QStringLiteral("OBSL|") + vlastni, QStringLiteral("OBSL:%1:%2").arg(vlastni).arg(ctenarId)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        listener.Heard.clear();
+        datasetHeard.clear();
+        ASSERT_FALSE(test::Sql(c.kdo->Handle(), "UPDATE TOBJCT SET NAZEV_OBJCT = 'Změněná' WHERE ID_OBJCT = $1", {c.id}))
+            << c.kdo->Handle()->ServerMessage.toStdString();
+        ASSERT_TRUE(test::WaitUntil([&] { return !datasetHeard.isEmpty(); }));
+        EXPECT_EQ(listener.Heard, QStringList{c.slysi});
+        EXPECT_EQ(datasetHeard, QStringList{c.dataset});
+    }
 }
 
 } // namespace

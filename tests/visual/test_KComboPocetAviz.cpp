@@ -49,11 +49,14 @@ protected:
     }
 
     // A notice to the user on a new object of the class, made by another
-    // session; its relation's id.
-    QString Avizo(const char* trida)
+    // session, on an object he may read or not; its relation's id.
+    QString Avizo(const char* trida, bool citelny = true)
     {
         const QString objekt =
             Hodnota("SELECT CREATE_OBJCT($1, 'Avizovaný objekt')", {QString::fromLatin1(trida)});
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '%1' "
+                          "WHERE ID_OBJCT = %2")
+               .arg(citelny ? QStringLiteral("R") : QString(), objekt));
         const QString id = Hodnota("SELECT DEJ_CIS_ID()");
         Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
                           "TRIDA_B_VAZBY) SELECT %1, 171, ID_OBJCT, %3, TRIDA_OBJCT, 'OBSUOSUZ' FROM TOBJCT "
@@ -114,6 +117,18 @@ TEST_F(KComboPocetAvizTest, NoticesComeAndGoWithTheOtherSessionsRelations)
     Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY = %1").arg(faktura));
     ASSERT_TRUE(Ceka({"Celkem avíz : 0"}));
     EXPECT_EQ(Barva(0), combo.palette().color(QPalette::Disabled, QPalette::Text));
+}
+
+// The server leaves the class of a notice's object out of its event; the
+// user cannot read it of an object hidden from him, so that notice counts
+// nowhere, while the next one, on an object he reads, does.
+TEST_F(KComboPocetAvizTest, ANoticeOnAnObjectTheUserMayNotReadCountsNowhere)
+{
+    combo.Loaded();
+    combo.SetUserLumra(user);
+    Avizo("OBKOEM", false);
+    Avizo("OBDODDPR");
+    EXPECT_TRUE(Ceka({"Celkem avíz : 1", "Doklad : 1"})) << Polozky(combo).join(u',').toStdString();
 }
 
 TEST_F(KComboPocetAvizTest, ARegistryWithoutTheRootClassLeavesTheTotalUnknown)

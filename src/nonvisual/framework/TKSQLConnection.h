@@ -152,6 +152,10 @@ public:
     QString VyrazNazvuObjektu(const QString& sloupecId) const;
     QString DejNazevTridy(const QString& kodTridy, int pad, const QString& jazyk = QString());
     QString DejTriduObjektu(const QString& id);
+    // An object event's text with what the server leaves out read through
+    // the user's own rights: the class of an object he may read, his own ID
+    // when the sending server process is a session of his login.
+    QString DoplnUdalostObjektu(const QString& text, int odesilatel);
     QString DejCisloObjektu(const QString& id);
     TDateTime DejCasServeru();
     QString DejIdOtce(const QString& id);

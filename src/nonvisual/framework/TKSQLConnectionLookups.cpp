@@ -344,6 +344,12 @@ QString TKSQLConnection::DejTriduObjektu(const QString& id)
     });
 }
 
+QString TKSQLConnection::DoplnUdalostObjektu(const QString& text, int odesilatel)
+{
+    return DejSQLStr(QStringLiteral("SET :Result = Dopln_Udalost_Objct(:<Text, :<Odesilatel)"), text,
+                     {SQLArgText(QStringLiteral("Text"), text), SQLArgInt(QStringLiteral("Odesilatel"), odesilatel)});
+}
+
 QString TKSQLConnection::DejCisloObjektu(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejCisloObjektu(%1)").arg(id), [&] {

@@ -13,8 +13,26 @@ void TKSQLQuovaEventAction::SetActive(bool value)
         TSQLQuovaEventAction::SetActive(value);
 }
 
+// The server's text names only the object; what the user may know besides
+// is read here, before the clients and the datasets hear the event. When
+// that fails they hear what came.
+void TKEventObjct::DoplnParametr()
+{
+    auto* session = dynamic_cast<TKSQLConnection*>(Connection());
+    const QString param = Event()->ReceivedParam();
+    const bool uplny = !DejCastRetezce(param, QLatin1Char(':'), 1).isEmpty()
+                       && !DejCastRetezce(param, QLatin1Char(':'), 3).isEmpty();
+    if (!session || uplny || DejCastRetezce(param, QLatin1Char(':'), 2).isEmpty())
+        return;
+    try {
+        Event()->SetReceived(session->DoplnUdalostObjektu(param, Event()->ReceivedValue()), Event()->ReceivedValue());
+    } catch (const std::exception&) {
+    }
+}
+
 bool TKEventObjct::Execute()
 {
+    DoplnParametr();
     const QString param = Event()->ReceivedParam();
     FKodTridy = DejCastRetezce(param, QLatin1Char(':'), 1);
     FIdObjektu = DejCastRetezce(param, QLatin1Char(':'), 2);

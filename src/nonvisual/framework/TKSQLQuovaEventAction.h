@@ -38,6 +38,8 @@ public:
     bool Execute() override;
 
 private:
+    void DoplnParametr();
+
     QString FKodTridy;
     QString FIdObjektu;
 };

@@ -81,18 +81,37 @@ bool TKEveActUpdVazba::PoRozeslani()
 
 // ---- Notice changes -------------------------------------------------------------------
 
+namespace {
+
+// The server leaves out the class of the notice's object, which not every
+// user may know; the receiver reads it through his own rights.
+QString TridaObjektuAviza(const TSQLQuovaEventAction& akce, const QString& parametr)
+{
+    const QString trida = DejCastRetezce(parametr, u':', 5);
+    const QString idObjektu = DejCastRetezce(parametr, u':', 4);
+    auto* session = dynamic_cast<TKSQLConnection*>(akce.Connection());
+    if (!trida.isEmpty() || idObjektu.isEmpty() || !session)
+        return trida;
+    return session->DejTriduObjektu(idObjektu);
+}
+
+} // namespace
+
 bool TKEveActChangeAvizo::Execute()
 {
     const QString parametr = Event()->ReceivedParam();
     if (parametr.isEmpty())
         return false;
     try {
-        const QString kodTridy = DejCastRetezce(parametr, u':', 5);
         const QString druh = DejCastRetezce(parametr, u':', 2);
-        const auto* form = qobject_cast<const TKForm*>(QApplication::activeWindow());
-        const bool zobrazuje = form && form->ZobrazujeAviza(kodTridy);
         if (druh != QLatin1String("I") && druh != QLatin1String("D"))
             return false;
+        const QString kodTridy = TridaObjektuAviza(*this, parametr);
+        // A notice on an object the user may not read tells him nothing.
+        if (kodTridy.isEmpty())
+            return false;
+        const auto* form = qobject_cast<const TKForm*>(QApplication::activeWindow());
+        const bool zobrazuje = form && form->ZobrazujeAviza(kodTridy);
         TKDatoveTridy* tridy = DejDatoveTridy();
         if (tridy)
             tridy->ZmenPocetAviz(kodTridy, druh == QLatin1String("I") ? 0 : 1);
