@@ -356,9 +356,15 @@ TEST_F(BranchUpgrade, TheStepsBringWhatAnOlderBranchLacks)
              "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA > 17238"})
         ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
     ASSERT_NE(Rozdil(CerstvyKatalog, Katalog(admin)), QString());
-    for (int krok : {17242, 17243, 17244})
-        EXPECT_EQ(test::SqlValue(admin, "SELECT Upgra_exec_one($1)", {krok}), "t")
-            << krok << ": " << test::SqlValue(admin, "SELECT _lumra_sys.session_variable('excpt_message')").toStdString();
+    // Every step after the older ones runs again: those before the banks
+    // bring what is missing, the later ones change nothing a second time.
+    const QStringList kroky =
+        test::SqlValue(admin, "SELECT string_agg(ID_UPGRA::text, ',' ORDER BY ID_UPGRA) FROM TUPGRA WHERE ID_UPGRA > 17238")
+            .split(u',');
+    ASSERT_TRUE(kroky.contains(QStringLiteral("17242")));
+    for (const QString& krok : kroky)
+        EXPECT_EQ(test::SqlValue(admin, "SELECT Upgra_exec_one($1)", {krok.toInt()}), "t")
+            << krok.toStdString() << ": " << test::SqlValue(admin, "SELECT _lumra_sys.session_variable('excpt_message')").toStdString();
     EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin)), QString());
     EXPECT_EQ(Rozdil(CerstveRadky, Radky(admin)), QString());
 }
