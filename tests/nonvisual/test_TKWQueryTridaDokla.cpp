@@ -1046,7 +1046,8 @@ TEST_F(TKWQueryTridaDoklaCislovani, UlozeniCekaNaRaduDrzenouJinymSezenim)
         const char* Popis;
         bool Vrati; // the holder rolls back
     };
-    for (const TPripad& p : {TPripad{"the holder gives its number back", true}, TPripad{"the holder keeps it", false}}) {
+    const TPripad pripady[] = {{"the holder gives its number back", true}, {"the holder keeps it", false}};
+    for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Popis);
         auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
         Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("X"));
