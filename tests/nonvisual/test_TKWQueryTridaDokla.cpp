@@ -2,7 +2,9 @@
 
 #include "common/QtPrint.h"
 #include "common/TestBranch.h"
+#include "common/WaitUntil.h"
 #include "kernel/KernelTestSql.h"
+#include "kernel/TLocalServer.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -14,7 +16,9 @@
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -68,11 +72,12 @@ protected:
         return id;
     }
 
-    // A query over a new document of the class, in insert state.
-    std::unique_ptr<TKWQueryTridaDokla> NovyDoklad(const QString& kod)
+    // A query over a new document of the class, in insert state (on the
+    // superuser's first session unless told).
+    std::unique_ptr<TKWQueryTridaDokla> NovyDoklad(const QString& kod, TKSQLConnection* spojeni = nullptr)
     {
         auto query = std::make_unique<TKWQueryTridaDokla>();
-        query->SetConnection(session);
+        query->SetConnection(spojeni ? spojeni : session);
         query->SetKodTridy(kod);
         query->SetIdObjektu(QStringLiteral("0"));
         query->Open();
@@ -82,10 +87,11 @@ protected:
         return query;
     }
 
-    std::unique_ptr<TKWQueryTridaDokla> Otevri(const QString& kod, const QString& id)
+    std::unique_ptr<TKWQueryTridaDokla> Otevri(const QString& kod, const QString& id,
+                                               TKSQLConnection* spojeni = nullptr)
     {
         auto query = std::make_unique<TKWQueryTridaDokla>();
-        query->SetConnection(session);
+        query->SetConnection(spojeni ? spojeni : session);
         query->SetKodTridy(kod);
         query->SetIdObjektu(id);
         query->Open();
@@ -872,6 +878,205 @@ TEST_F(TKWQueryTridaDoklaTest, VychoziDruhDphMimoObdobiZastaviUlozeni)
         EXPECT_EQ(q->DejDfltDruhDphDokladu(), druh == 1 ? 1 : 0);
         if (q->State() != TDataSetState::dsBrowse)
             q->Cancel();
+    }
+}
+
+// Issued invoices get their number when the user asks for it (any setting
+// other than "N" and "Z"), received ones when first saved ("Z"); a trigger
+// makes the save of a document named "Neuložitelná" fail inside its
+// transaction, after its number was drawn. Four sessions of the superuser
+// write at once.
+class TKWQueryTridaDoklaCislovani : public TKWQueryTridaDoklaTest {
+protected:
+    static constexpr int PocetPisaru = 4;
+
+    void PripravVetev() override
+    {
+        TKWQueryTridaDoklaTest::PripravVetev();
+        Pg("UPDATE TSMTRI SET POVINNE_CISLO_SMTRI = 'A' WHERE KOD_TRIDY_SMTRI = 'OBDODDPR'");
+        Pg("UPDATE TSMTRI SET POVINNE_CISLO_SMTRI = 'Z' WHERE KOD_TRIDY_SMTRI = 'OBDODDNA'");
+        Pg("CREATE FUNCTION Zkouska_Selhani() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+           "IF NEW.NAZEV_OBJCT = 'Neuložitelná' THEN RAISE EXCEPTION 'Uložení selhalo'; END IF; RETURN NEW; END $$");
+        Pg("CREATE TRIGGER Zkouska_Selhani BEFORE INSERT OR UPDATE ON TOBJCT FOR EACH ROW "
+           "EXECUTE FUNCTION Zkouska_Selhani()");
+    }
+    void SetUp() override
+    {
+        TKWQueryTridaDoklaTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        sezeni.push_back(session);
+        while (int(sezeni.size()) < PocetPisaru) {
+            dalsi.push_back(Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password()));
+            dalsi.back()->Uzivatel->SetDialog(new test::TRecordingDialog(mrYes));
+            sezeni.push_back(dalsi.back()->Session.get());
+        }
+    }
+    void TearDown() override
+    {
+        dalsi.clear();
+        TKWQueryTridaDoklaTest::TearDown();
+    }
+
+    // Whatever stops the save, it tells only whether the save went through.
+    static bool UlozNeboSelze(TKWQueryTridaDokla& q)
+    {
+        try {
+            q.Post();
+        } catch (const std::exception&) {
+            return false;
+        }
+        return q.State() == TDataSetState::dsBrowse;
+    }
+    // What the series has given, sorted, and the numbers its documents
+    // hold: the two are the same when no number was given twice or lost.
+    QString DanaCisla(const char* rada)
+    {
+        return Hodnota("SELECT string_agg(c, ',' ORDER BY c) FROM TCRADY, generate_series(1, "
+                       "POSLEDNI_CRADY) n, CISLO_Z_RADY(KOD_CRADY, UCOBD_CRADY, n) c WHERE KOD_CRADY = $1",
+                       {QString::fromLatin1(rada)});
+    }
+    QString CislaDokladu(const char* rada)
+    {
+        return Hodnota("SELECT string_agg(CISLO_OBJCT, ',' ORDER BY CISLO_OBJCT) FROM TOBJCT WHERE CIS_RADA_OBJCT = $1 "
+                       "AND CISLO_OBJCT IS NOT NULL",
+                       {QString::fromLatin1(rada)});
+    }
+    int Posledni(const char* rada)
+    {
+        return Hodnota("SELECT sum(POSLEDNI_CRADY) FROM TCRADY WHERE KOD_CRADY = $1", {QString::fromLatin1(rada)})
+            .toInt();
+    }
+    // The series' n-th number in 2026, the year of every document here.
+    QString Cislo(const char* rada, int n)
+    {
+        return Hodnota("SELECT CISLO_Z_RADY($1, 2026, $2)", {QString::fromLatin1(rada), n});
+    }
+    static void Datuj(TKWQueryTridaDokla& q)
+    {
+        Nastav(q, "DAT_VZNIK_OBJCT", QDateTime(QDate(2026, 6, 15), QTime(0, 0)));
+    }
+
+    std::vector<std::unique_ptr<TPrihlaseni>> dalsi;
+    std::vector<TKSQLConnection*> sezeni;
+};
+
+// Writers of one series at once, each in its own session, some cancelling,
+// some failing: the number the button shows is only the next one, each
+// save draws its number inside its transaction, and the series ends with
+// no number given twice and none lost.
+TEST_F(TKWQueryTridaDoklaCislovani, SoubezniPisariNenechajiVRadeDiru)
+{
+    enum TKonec { Ulozi, Zrusi, Selze };
+    struct TPripad {
+        const char* Popis;
+        const char* Trida;
+        const char* Rada;
+        bool Existujici; // the writers edit documents saved without a number
+        bool Tlacitko;   // the writers ask for the number before the save
+        std::array<TKonec, PocetPisaru> Konce; // in the order the writers end
+    };
+    const TPripad pripady[] = {
+        {"issued invoices, the button", "OBDODDPR", "FV", false, true, {Ulozi, Zrusi, Selze, Ulozi}},
+        {"received invoices, the button", "OBDODDNA", "FP", false, true, {Selze, Ulozi, Zrusi, Ulozi}},
+        {"received invoices, numbered by the save", "OBDODDNA", "FP", false, false, {Ulozi, Selze, Ulozi, Zrusi}},
+        {"received invoices without a number, edited", "OBDODDNA", "FP", true, false, {Selze, Ulozi, Zrusi, Ulozi}},
+        {"issued invoices without a number, edited, the button", "OBDODDPR", "FV", true, true,
+         {Zrusi, Selze, Ulozi, Ulozi}},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        const QString kod = QString::fromLatin1(p.Trida);
+        const int pred = Posledni(p.Rada);
+        std::vector<std::unique_ptr<TKWQueryTridaDokla>> pisari;
+        for (int i = 0; i < PocetPisaru; ++i) {
+            if (p.Existujici) {
+                const QString id = Hodnota("SELECT CREATE_OBJCT($1, 'Bez čísla')", {kod});
+                Pg("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'X' WHERE ID_DOKLA = " + id);
+                pisari.push_back(Otevri(kod, id, sezeni[size_t(i)]));
+                pisari.back()->Edit();
+            } else {
+                pisari.push_back(NovyDoklad(kod, sezeni[size_t(i)]));
+                Nastav(*pisari.back(), "STRANA_PAROV_DOKLA", QStringLiteral("X"));
+            }
+            TKWQueryTridaDokla& q = *pisari.back();
+            Datuj(q);
+            q.FldNazevObjct->SetAsString(p.Konce[size_t(i)] == Selze ? QStringLiteral("Neuložitelná")
+                                                                     : QStringLiteral("Faktura"));
+            if (p.Tlacitko) {
+                if (p.Existujici)
+                    Nastav(q, "CIS_RADA_OBJCT", QString::fromLatin1(p.Rada));
+                ASSERT_TRUE(q.GenerujCislo());
+                EXPECT_EQ(q.FldCisloObjct->AsString(), Cislo(p.Rada, pred + 1)) << i;
+            }
+        }
+        EXPECT_EQ(Posledni(p.Rada), pred);
+        int ulozeno = 0;
+        for (int i = 0; i < PocetPisaru; ++i) {
+            TKWQueryTridaDokla& q = *pisari[size_t(i)];
+            switch (p.Konce[size_t(i)]) {
+            case Ulozi:
+                ASSERT_TRUE(UlozNeboSelze(q)) << i << ' ' << okno.Vyjimky.join(u'|').toStdString();
+                ++ulozeno;
+                EXPECT_EQ(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {q.GetIdObjektu()}),
+                          Cislo(p.Rada, pred + ulozeno))
+                    << i;
+                break;
+            case Zrusi:
+                q.Cancel();
+                break;
+            case Selze:
+                EXPECT_FALSE(UlozNeboSelze(q)) << i;
+                q.Cancel();
+                break;
+            }
+        }
+        EXPECT_EQ(Posledni(p.Rada), pred + ulozeno);
+        EXPECT_EQ(CislaDokladu(p.Rada), DanaCisla(p.Rada));
+    }
+}
+
+// Another session that holds the series in an open transaction keeps the
+// save waiting; the save then takes the number that holder gave back, or
+// the one after the number it kept. The button's question keeps its
+// warning.
+TEST_F(TKWQueryTridaDoklaCislovani, UlozeniCekaNaRaduDrzenouJinymSezenim)
+{
+    struct TPripad {
+        const char* Popis;
+        bool Vrati; // the holder rolls back
+    };
+    const TPripad pripady[] = {{"the holder gives its number back", true}, {"the holder keeps it", false}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+        Nastav(*q, "STRANA_PAROV_DOKLA", QStringLiteral("X"));
+        Datuj(*q);
+        q->FldNazevObjct->SetAsString(QStringLiteral("Faktura"));
+        ASSERT_TRUE(q->GenerujCislo());
+        EXPECT_TRUE(Zpravy().contains(QStringLiteral(
+            "3:Bude vygenerováno číslo v rámci řady \"FV\".\r\nBez ohledu na odvolání editace, toto číslo bude "
+            "definitivně \"vyčerpáno\".\r\n\r\nOpravdu jej chcete vygenerovat?")))
+            << Zpravy().join(u'|').toStdString();
+        const QString ukazane = q->FldCisloObjct->AsString();
+        const int pred = Posledni("FV");
+        cdp_t drzitel = branch->Admin();
+        const QByteArray drzeni =
+            QByteArrayLiteral("DO $$ BEGIN PERFORM GENERUJ_CISLO_OBJCT('FV', 2026); PERFORM pg_sleep(0.3); ")
+            + (p.Vrati ? QByteArrayLiteral("RAISE EXCEPTION 'vráceno'; ") : QByteArray()) + QByteArrayLiteral("END $$");
+        std::thread vlakno([&] { test::Sql(drzitel, drzeni.constData()); });
+        const bool drzi = test::WaitUntil([this] {
+            return Hodnota("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep' "
+                           "AND query LIKE 'DO $$ BEGIN PERFORM GENERUJ_CISLO_OBJCT%'") == QLatin1String("1");
+        }, 5000);
+        const bool ulozeno = UlozNeboSelze(*q);
+        vlakno.join();
+        ASSERT_TRUE(drzi);
+        ASSERT_TRUE(ulozeno) << okno.Vyjimky.join(u'|').toStdString();
+        const QString cislo = Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {q->GetIdObjektu()});
+        EXPECT_EQ(cislo == ukazane, p.Vrati) << cislo.toStdString() << ' ' << ukazane.toStdString();
+        EXPECT_EQ(Posledni("FV"), pred + (p.Vrati ? 1 : 2));
+        EXPECT_EQ(cislo, Cislo("FV", Posledni("FV")));
     }
 }
 

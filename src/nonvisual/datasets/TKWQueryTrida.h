@@ -111,6 +111,9 @@ public:
     bool InsertExecute(const QString& kod);
     QString DejDfltSablonu();
     QString DejCisloObjct();
+    // The user's command: the row shows the next number of its series, and
+    // the save draws the number inside its transaction, so a cancelled or
+    // failed save leaves no gap in the series.
     bool GenerujCislo();
     // What the number question proposes: the next number of the row's
     // series, or of the class's default series of the period (rada), not
@@ -255,6 +258,7 @@ protected:
     void DoJoinedDelete() override;
     bool HasJoinedDelete() const override { return true; }
     void DoRollback() override;
+    int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
 
 private:
     void NactiOdlozeneKval();
@@ -288,6 +292,10 @@ private:
     // -1 the class starts no process, 0 it does without a default scenario.
     qint64 DejDfltScenar();
     int DejObdobiCisla();
+    // The period of the row's number, its series checked as a draw checks it.
+    int OverRaduCisla();
+    // The row shows the number its series gives next; the save draws it.
+    void CislujPriUlozeni();
     // Postal addresses from a counter-object (TKWQueryTridaAdresy.cpp).
     void NactiPostAdresy(const TKDatObjekt& objekt);
     int VychoziPostAdr(const QString& idSubjektu);
@@ -312,7 +320,7 @@ private:
     TKSQLQuovaStoredProc* FLogovaciProc = nullptr;
     std::unique_ptr<TStringList> FSeznamKval;
     QString FKvalKNacteni; // the object whose qualifiers are still to be read
-    QString FRadaNavrhu;   // the series whose proposal the number question took
+    bool FCisloPriUlozeni = false; // the save draws the row's number from its series
     quint32 FOverenyLogin = 0; // the login whose server user was checked
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;

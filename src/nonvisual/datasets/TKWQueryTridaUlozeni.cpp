@@ -109,7 +109,7 @@ void TKWQueryTrida::DoBeforeInsert()
 void TKWQueryTrida::DoOnNewRecord()
 {
     CisloVygenerovano = false;
-    FRadaNavrhu.clear();
+    FCisloPriUlozeni = false;
     InfoNacteno = false;
     if (!Trida) {
         MsgInternalError(this, QStringLiteral("DoOnNewRecord"),
@@ -447,7 +447,7 @@ int TKWQueryTrida::DejObdobiCisla()
     return obdobi != 0 ? obdobi : AktualniObdobi(this);
 }
 
-QString TKWQueryTrida::DejCisloObjct()
+int TKWQueryTrida::OverRaduCisla()
 {
     TKSQLConnection* session = Session();
     const QString rada = FldCisRadaObjct ? FldCisRadaObjct->AsString() : QString();
@@ -469,10 +469,16 @@ QString TKWQueryTrida::DejCisloObjct()
     if (!GetKodTridy().startsWith(trida))
         throw ExceptLumravia(QStringLiteral("Tato číselná řada je určena pro jinou třídu dokladů (\"%s\")"), {trida},
                              kve_0, this, QStringLiteral("DejCisloObjct"), QStringLiteral("6"), rada);
-    TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+    return obdobi;
+}
+
+QString TKWQueryTrida::DejCisloObjct()
+{
+    const int obdobi = OverRaduCisla();
+    TKSQLQuovaStoredProc* proc = Session()->StProcPomocny();
     try {
         proc->SetProcName(QStringLiteral("GENERUJ_CISLO_OBJCT"));
-        proc->ParamByName(QStringLiteral("CisRada"))->SetAsString(rada);
+        proc->ParamByName(QStringLiteral("CisRada"))->SetAsString(FldCisRadaObjct->AsString());
         proc->ParamByName(QStringLiteral("Obdobi"))->SetAsInteger(obdobi);
         proc->Execute();
         const TParam* vysledek = proc->ResultParam();
@@ -482,6 +488,19 @@ QString TKWQueryTrida::DejCisloObjct()
         DoplnKontext(e, this, QStringLiteral("DejCisloObjct"), chyba ? chyba->AsString() : QString());
         throw;
     }
+}
+
+// A number drawn before the save would stay drawn when the save is
+// cancelled or fails, a gap in the series: the row only shows the next
+// number, and the save draws the number that is next by then.
+void TKWQueryTrida::CislujPriUlozeni()
+{
+    const int obdobi = OverRaduCisla();
+    FldCisloObjct->SetAsString(
+        Session()->DejSQLStr(QStringLiteral("SET :Result = NAVRH_CISLA_OBJCT(:<Rada, :<Obdobi)"), QString(),
+                             {SQLArgText(QStringLiteral("Rada"), FldCisRadaObjct->AsString()),
+                              SQLArgInt(QStringLiteral("Obdobi"), obdobi)}));
+    FCisloPriUlozeni = true;
 }
 
 bool TKWQueryTrida::GenerujCislo()
@@ -501,7 +520,7 @@ bool TKWQueryTrida::GenerujCislo()
             .arg(FldCisRadaObjct->AsString());
     if (ZpravaDotaz(dotaz, 2) != 6)
         return false;
-    FldCisloObjct->SetAsString(DejCisloObjct());
+    CislujPriUlozeni();
     return true;
 }
 
@@ -528,7 +547,7 @@ QString TKWQueryTrida::NavrhCisla(QString& rada)
 void TKWQueryTrida::CislujZRady(const QString& rada)
 {
     FldCisRadaObjct->SetAsString(rada);
-    FRadaNavrhu = rada;
+    FCisloPriUlozeni = true;
 }
 
 QString TKWQueryTrida::ChybaCisla(const QString& cislo) const
@@ -603,6 +622,7 @@ int TKWQueryTrida::DejVelikostZaznamu()
 
 void TKWQueryTrida::DoBeforeEdit()
 {
+    FCisloPriUlozeni = false;
     DatVznikZmenen = false;
     ZmenaActora = false;
     FSqlCommDoPostDep.clear();
@@ -638,14 +658,14 @@ void TKWQueryTrida::DoBeforePost()
         }
     }
     if (vklada && Trida && !Trida->CisloAutogen() && OnGenerujCislo && FldCisloObjct && FldCisloObjct->IsNull()) {
-        FRadaNavrhu.clear();
+        FCisloPriUlozeni = false;
         OnGenerujCislo(this, FldCisloObjct);
         CisloVygenerovano = !FldCisloObjct->IsNull();
     }
     if (!vklada && FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty() && Trida
         && Trida->PovinneCislo() == QLatin1String("Z") && !JeSablona(this) && FldCisloObjct
         && FldCisloObjct->AsString().isEmpty())
-        FldCisloObjct->SetAsString(DejCisloObjct());
+        CislujPriUlozeni();
     if (radaChybi)
         Abort();
     if ((Modified() || vklada) && FldDatModifObjct)
@@ -691,7 +711,7 @@ void TKWQueryTrida::DoJoinedInsert(QString& condition)
     ZamkniZasadniUpdate(QStringLiteral("DoJoinedInsert: ") + kod + u' ' + GetNazevObjektu().left(30));
     // Inside the save's transaction: a save that fails gives the number back.
     if (FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty() && !JeSablona(this)
-        && ((Trida->PovinneCislo() == QLatin1String("Z") && !CisloVygenerovano) || !FRadaNavrhu.isEmpty()))
+        && ((Trida->PovinneCislo() == QLatin1String("Z") && !CisloVygenerovano) || FCisloPriUlozeni))
         FldCisloObjct->SetAsString(DejCisloObjct());
     QString text;
     for (const QString& tabulka : Trida->Tabulky())
@@ -883,6 +903,7 @@ void TKWQueryTrida::DoAfterPost()
 {
     const bool vlozeno = VkladaNovy;
     RefrPriUdalosti = false;
+    FCisloPriUlozeni = false;
     TKWQuery::DoAfterPost();
     IdScenareVkladani.clear();
     IdSablony.clear();
@@ -926,6 +947,16 @@ void TKWQueryTrida::DoAfterCancel()
 {
     TKWQuery::DoAfterCancel();
     IdSablony.clear();
+    FCisloPriUlozeni = false;
+}
+
+// An edit's number is drawn with its write, inside the save's transaction
+// (a new object's in the joined insert).
+int TKWQueryTrida::WriteRecord(TRecordBuffer buffer, int recordNumber)
+{
+    if (FCisloPriUlozeni && State() == TDataSetState::dsEdit)
+        FldCisloObjct->SetAsString(DejCisloObjct());
+    return TKWQuery::WriteRecord(buffer, recordNumber);
 }
 
 void TKWQueryTrida::DoRollback()
