@@ -432,6 +432,95 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     EXPECT_FALSE(cerveny);
 }
 
+// Without marker images (a grid nobody gave any, no program list) the
+// sorted title still shows a marker: the style's arrow at its right edge.
+TEST_F(TKDBGridTest, ASortedTitleShowsAMarkerWithoutImages)
+{
+    ASSERT_EQ(grid->Images(), nullptr);
+    const int sloupec = Sloupec("DAT_MODIF_OBJCT");
+    grid->setColumnWidth(sloupec, 160);
+    QHeaderView* hlavicka = grid->horizontalHeader();
+    const auto pravyOkraj = [&] {
+        const int x0 = hlavicka->sectionViewportPosition(sloupec);
+        return hlavicka->grab(QRect(x0 + 160 - 24, 0, 22, hlavicka->height())).toImage();
+    };
+    const QImage bez = pravyOkraj();
+    KlikniTitulek(sloupec);
+    const QImage vzestupne = pravyOkraj();
+    KlikniTitulek(sloupec);
+    const QImage sestupne = pravyOkraj();
+    EXPECT_NE(vzestupne, bez);
+    EXPECT_NE(sestupne, bez);
+    EXPECT_NE(sestupne, vzestupne) << "each direction has its own arrow";
+}
+
+// Columns take the width of their contents: the title (with room for the
+// marker) and the values read, within a bound; the object image column
+// only its image. A width the user gave stays.
+TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
+{
+    const QFontMetrics metriky = grid->fontMetrics();
+    const auto nejdelsi = [&](const char* pole) {
+        int sirka = 0;
+        const int sloupec = Sloupec(pole);
+        for (int row = 0; row < grid->Model()->rowCount(); ++row)
+            sirka = std::max(sirka, metriky.horizontalAdvance(grid->Model()->index(row, sloupec).data().toString()));
+        return sirka;
+    };
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    for (const char* pole : {"NAZEV_OBJCT", "DAT_MODIF_OBJCT", "ID_OBJCT"}) {
+        SCOPED_TRACE(pole);
+        const int sirka = grid->columnWidth(Sloupec(pole));
+        EXPECT_GE(sirka, std::min(nejdelsi(pole), TKDBGrid::MaxSirkaZObsahu - 12));
+        EXPECT_GE(sirka, metriky.horizontalAdvance(grid->PopisSloupce(Sloupec(pole)).trimmed()));
+        EXPECT_LE(sirka, TKDBGrid::MaxSirkaZObsahu);
+        EXPECT_EQ(sirka, grid->SirkaZObsahu(QString::fromLatin1(pole)));
+    }
+    // The modification keeps its time: its column is wider than a date.
+    EXPECT_GT(grid->columnWidth(Sloupec("DAT_MODIF_OBJCT")), metriky.horizontalAdvance(QStringLiteral("31.12.2026")) + 12);
+    EXPECT_EQ(grid->columnWidth(Sloupec("IMG_IND_OBJCT")), TKDBGrid::SirkaObrazku);
+
+    // The list read again narrower keeps the widths; the user's stays.
+    grid->setColumnWidth(Sloupec("ID_OBJCT"), 211);
+    const int nazev = grid->columnWidth(Sloupec("NAZEV_OBJCT"));
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    Vyber("NAZEV_OBJCT");
+    QTest::keyClicks(grid.get(), QStringLiteral("zzzz"));
+    grid->NastavNazevZacina();
+    ASSERT_EQ(grid->Model()->rowCount(), 0);
+    EXPECT_EQ(grid->columnWidth(Sloupec("NAZEV_OBJCT")), nazev);
+    EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
+}
+
+// Escape clears the typed text and shows the whole list again; on an
+// empty text it runs its action as before.
+TEST_F(TKDBGridTest, EscapeClearsTheTypeAheadBeforeItsAction)
+{
+    int esc = 0;
+    TBasicAction akce;
+    akce.OnExecute = [&](TObject*) { ++esc; };
+    grid->SetActionEsc(&akce);
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    Vyber("NAZEV_OBJCT");
+    grid->Model()->KnowAllRows();
+    const int vse = grid->Model()->rowCount();
+    const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    QTest::keyClicks(grid.get(), prvni.left(3));
+    grid->NastavNazevZacina();
+    ASSERT_FALSE(grid->PodminkaHledani().isEmpty());
+
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_TRUE(seznam->HledanyText.isEmpty());
+    EXPECT_TRUE(grid->PodminkaHledani().isEmpty());
+    EXPECT_EQ(grid->TitulekSloupce(Sloupec("NAZEV_OBJCT")), grid->PopisSloupce(Sloupec("NAZEV_OBJCT")));
+    grid->Model()->KnowAllRows();
+    EXPECT_EQ(grid->Model()->rowCount(), vse);
+    EXPECT_EQ(esc, 0);
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_EQ(esc, 1);
+    grid->SetActionEsc(nullptr);
+}
+
 TEST(TKDBGridTitle, TextAndMarkerArePlacedByTheAlignment)
 {
     struct TPripad {
