@@ -492,6 +492,37 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
 }
 
+// An invoice list shows after the number the partner (by name), the day
+// of issue and the amount with its currency.
+TEST_F(TKDBGridTest, AnInvoiceListShowsItsNumberPartnerAndAmount)
+{
+    TKWQuerySezDO faktury;
+    faktury.SetConnection(Session());
+    faktury.SetKodTridy(QStringLiteral("OBDODDPR"));
+    faktury.SetFilterVybPole(QStringLiteral("ID_ACTOR_DOKLA > 0"));
+    faktury.Open();
+    ASSERT_FALSE(faktury.IsEmpty());
+    TDataSource zdrojFaktur;
+    zdrojFaktur.SetDataSet(&faktury);
+    TKDBGrid mrizka;
+    mrizka.SetDataSource(&zdrojFaktur);
+    const QStringList sloupce = mrizka.PoradiSloupcu();
+    const QStringList ocekavane{QStringLiteral("CISLO_OBJCT"), QStringLiteral("ID_ACTOR_DOKLA"),
+                                QStringLiteral("DAT_VYSTAV_DOKLA"), QStringLiteral("CAST_CELK_DOKLA"),
+                                QStringLiteral("MENA_DOKLA")};
+    ASSERT_GE(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), 0) << sloupce.join(',').toStdString();
+    EXPECT_EQ(sloupce.mid(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), ocekavane.size()), ocekavane)
+        << sloupce.join(',').toStdString();
+    const QString partner = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT o JOIN TDOKLA d ON o.ID_OBJCT = d.ID_ACTOR_DOKLA "
+                                    "WHERE d.ID_DOKLA = $1",
+                                    {faktury.FieldByName(QStringLiteral("ID_OBJCT"))->AsLargeInt()});
+    ASSERT_FALSE(partner.isEmpty());
+    EXPECT_EQ(mrizka.Model()->index(0, mrizka.ColumnByFieldName(QStringLiteral("ID_ACTOR_DOKLA"))).data().toString(),
+              partner);
+    mrizka.SetDataSource(nullptr);
+    zdrojFaktur.SetDataSet(nullptr);
+}
+
 // Escape clears the typed text and shows the whole list again; on an
 // empty text it runs its action as before.
 TEST_F(TKDBGridTest, EscapeClearsTheTypeAheadBeforeItsAction)
