@@ -291,3 +291,7 @@ INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLAST
     LZE_MENIT_V_SABLO_TRCIN) VALUES
     ('OBDO', 'VYTISTEN_DOKLA', 'Vytištěn', true, 1, true),
     ('OBDO', 'ZAUCTOVAN_DOKLA', 'Zaúčtován', true, 2, false);
+
+-- A document's partner shows as the contact's name, not its number.
+UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TDOKLA') AND k.NAZEV_TECH_SMKOM = 'ID_ACTOR_DOKLA';

@@ -81,9 +81,9 @@ protected:
 TEST_F(KComboPocetAvizTest, NoticesComeAndGoWithTheOtherSessionsRelations)
 {
     combo.Loaded();
-    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz : ?"});
+    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz: ?"});
     combo.SetUserLumra(user);
-    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz : 0"});
+    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz: 0"});
     EXPECT_EQ(combo.DejAktTridu()->KodTridy(), QStringLiteral("OB"));
     EXPECT_FALSE(combo.font().bold());
     // The main kinds of objects and the kinds of communications.
@@ -97,7 +97,7 @@ TEST_F(KComboPocetAvizTest, NoticesComeAndGoWithTheOtherSessionsRelations)
     EXPECT_EQ(combo.maxVisibleItems(), kody.size() + 1);
 
     const QString mail = Avizo("OBKOEM");
-    ASSERT_TRUE(Ceka({"Celkem avíz : 1", "E-mail : 1"}));
+    ASSERT_TRUE(Ceka({"Celkem avíz: 1", "E-mail: 1"}));
     EXPECT_TRUE(combo.font().bold());
     EXPECT_EQ(Barva(1), QColor(Qt::red));
     EXPECT_EQ(combo.currentIndex(), 0);
@@ -107,15 +107,15 @@ TEST_F(KComboPocetAvizTest, NoticesComeAndGoWithTheOtherSessionsRelations)
 
     const QString faktura = Avizo("OBDODDPR");
     ASSERT_TRUE(test::WaitUntil([&] { return combo.count() == 3; }));
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz : 2"));
-    EXPECT_TRUE(Polozky(combo).contains(QStringLiteral("Doklad : 1")));
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz: 2"));
+    EXPECT_TRUE(Polozky(combo).contains(QStringLiteral("Doklad: 1")));
     // The mail's class leaves; the invoice's moves up.
     Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY = %1").arg(mail));
-    ASSERT_TRUE(Ceka({"Celkem avíz : 1", "Doklad : 1"}));
+    ASSERT_TRUE(Ceka({"Celkem avíz: 1", "Doklad: 1"}));
     combo.setCurrentIndex(1);
     EXPECT_EQ(combo.DejAktTridu()->KodTridy(), QStringLiteral("OBDO"));
     Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY = %1").arg(faktura));
-    ASSERT_TRUE(Ceka({"Celkem avíz : 0"}));
+    ASSERT_TRUE(Ceka({"Celkem avíz: 0"}));
     EXPECT_EQ(Barva(0), combo.palette().color(QPalette::Disabled, QPalette::Text));
 }
 
@@ -140,10 +140,10 @@ TEST_F(KComboPocetAvizTest, ARegistryWithoutTheRootClassLeavesTheTotalUnknown)
     } catch (const ExceptLumravia& e) {
         EXPECT_TRUE(e.MsgStd().endsWith(QStringLiteral("Neznámá datová třída \"OB\""))) << e.MsgStd().toStdString();
     }
-    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz : ?"});
+    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz: ?"});
     EXPECT_EQ(combo.UserLumra(), nullptr);
     combo.SetUserLumra(user);
-    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz : 0"});
+    EXPECT_EQ(Polozky(combo), QStringList{"Celkem avíz: 0"});
 }
 
 } // namespace

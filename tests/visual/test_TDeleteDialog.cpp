@@ -143,7 +143,7 @@ TEST_F(TDeleteDialogTest, TheFormReachesTheRecycleBinForTheObjectOnly)
     ASSERT_EQ(texty.size(), 2);
     EXPECT_EQ(texty[0], texty[0].trimmed());
     EXPECT_GT(texty[0].size(), QStringLiteral("Odstranění ").size());
-    EXPECT_TRUE(texty[1].endsWith(QStringLiteral(" : Marie Košová")));
+    EXPECT_TRUE(texty[1].endsWith(QStringLiteral(": Marie Košová")));
     EXPECT_FALSE(texty[1].startsWith(QLatin1Char(' '))) << texty[1].toStdString();
     EXPECT_FALSE(stav[0].contains(QStringLiteral("  "))) << stav[0].toStdString();
     EXPECT_TRUE(stav[0].startsWith(QStringLiteral("Propojení ") + dialog.Form()->windowTitle().mid(11) + " s "))

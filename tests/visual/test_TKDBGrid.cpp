@@ -432,6 +432,126 @@ TEST_F(TKDBGridTest, TitlesShowTheSortMarkerAndTheTypedText)
     EXPECT_FALSE(cerveny);
 }
 
+// Without marker images (a grid nobody gave any, no program list) the
+// sorted title still shows a marker: the style's arrow at its right edge.
+TEST_F(TKDBGridTest, ASortedTitleShowsAMarkerWithoutImages)
+{
+    ASSERT_EQ(grid->Images(), nullptr);
+    const int sloupec = Sloupec("DAT_MODIF_OBJCT");
+    grid->setColumnWidth(sloupec, 160);
+    QHeaderView* hlavicka = grid->horizontalHeader();
+    const auto pravyOkraj = [&] {
+        const int x0 = hlavicka->sectionViewportPosition(sloupec);
+        return hlavicka->grab(QRect(x0 + 160 - 24, 0, 22, hlavicka->height())).toImage();
+    };
+    const QImage bez = pravyOkraj();
+    KlikniTitulek(sloupec);
+    const QImage vzestupne = pravyOkraj();
+    KlikniTitulek(sloupec);
+    const QImage sestupne = pravyOkraj();
+    EXPECT_NE(vzestupne, bez);
+    EXPECT_NE(sestupne, bez);
+    EXPECT_NE(sestupne, vzestupne) << "each direction has its own arrow";
+}
+
+// Columns take the width of their contents: the title (with room for the
+// marker) and the values read, within a bound; the object image column
+// only its image. A width the user gave stays.
+TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
+{
+    const QFontMetrics metriky = grid->fontMetrics();
+    const auto nejdelsi = [&](const char* pole) {
+        int sirka = 0;
+        const int sloupec = Sloupec(pole);
+        for (int row = 0; row < grid->Model()->rowCount(); ++row)
+            sirka = std::max(sirka, metriky.horizontalAdvance(grid->Model()->index(row, sloupec).data().toString()));
+        return sirka;
+    };
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    for (const char* pole : {"NAZEV_OBJCT", "DAT_MODIF_OBJCT", "ID_OBJCT"}) {
+        SCOPED_TRACE(pole);
+        const int sirka = grid->columnWidth(Sloupec(pole));
+        EXPECT_GE(sirka, std::min(nejdelsi(pole), TKDBGrid::MaxSirkaZObsahu - 12));
+        EXPECT_GE(sirka, metriky.horizontalAdvance(grid->PopisSloupce(Sloupec(pole)).trimmed()));
+        EXPECT_LE(sirka, TKDBGrid::MaxSirkaZObsahu);
+        EXPECT_EQ(sirka, grid->SirkaZObsahu(QString::fromLatin1(pole)));
+    }
+    // The modification keeps its time: its column is wider than a date.
+    EXPECT_GT(grid->columnWidth(Sloupec("DAT_MODIF_OBJCT")), metriky.horizontalAdvance(QStringLiteral("31.12.2026")) + 12);
+    EXPECT_EQ(grid->columnWidth(Sloupec("IMG_IND_OBJCT")), TKDBGrid::SirkaObrazku);
+
+    // The list read again narrower keeps the widths; the user's stays.
+    grid->setColumnWidth(Sloupec("ID_OBJCT"), 211);
+    const int nazev = grid->columnWidth(Sloupec("NAZEV_OBJCT"));
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    Vyber("NAZEV_OBJCT");
+    QTest::keyClicks(grid.get(), QStringLiteral("zzzz"));
+    grid->NastavNazevZacina();
+    ASSERT_EQ(grid->Model()->rowCount(), 0);
+    EXPECT_EQ(grid->columnWidth(Sloupec("NAZEV_OBJCT")), nazev);
+    EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
+}
+
+// An invoice list shows after the number the partner (by name), the day
+// of issue and the amount with its currency.
+TEST_F(TKDBGridTest, AnInvoiceListShowsItsNumberPartnerAndAmount)
+{
+    TKWQuerySezDO faktury;
+    faktury.SetConnection(Session());
+    faktury.SetKodTridy(QStringLiteral("OBDODDPR"));
+    faktury.SetFilterVybPole(QStringLiteral("ID_ACTOR_DOKLA > 0"));
+    faktury.Open();
+    ASSERT_FALSE(faktury.IsEmpty());
+    TDataSource zdrojFaktur;
+    zdrojFaktur.SetDataSet(&faktury);
+    TKDBGrid mrizka;
+    mrizka.SetDataSource(&zdrojFaktur);
+    const QStringList sloupce = mrizka.PoradiSloupcu();
+    const QStringList ocekavane{QStringLiteral("CISLO_OBJCT"), QStringLiteral("ID_ACTOR_DOKLA"),
+                                QStringLiteral("DAT_VYSTAV_DOKLA"), QStringLiteral("CAST_CELK_DOKLA"),
+                                QStringLiteral("MENA_DOKLA")};
+    ASSERT_GE(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), 0) << sloupce.join(',').toStdString();
+    EXPECT_EQ(sloupce.mid(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), ocekavane.size()), ocekavane)
+        << sloupce.join(',').toStdString();
+    const QString partner = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT o JOIN TDOKLA d ON o.ID_OBJCT = d.ID_ACTOR_DOKLA "
+                                    "WHERE d.ID_DOKLA = $1",
+                                    {faktury.FieldByName(QStringLiteral("ID_OBJCT"))->AsLargeInt()});
+    ASSERT_FALSE(partner.isEmpty());
+    EXPECT_EQ(mrizka.Model()->index(0, mrizka.ColumnByFieldName(QStringLiteral("ID_ACTOR_DOKLA"))).data().toString(),
+              partner);
+    mrizka.SetDataSource(nullptr);
+    zdrojFaktur.SetDataSet(nullptr);
+}
+
+// Escape clears the typed text and shows the whole list again; on an
+// empty text it runs its action as before.
+TEST_F(TKDBGridTest, EscapeClearsTheTypeAheadBeforeItsAction)
+{
+    int esc = 0;
+    TBasicAction akce;
+    akce.OnExecute = [&](TObject*) { ++esc; };
+    grid->SetActionEsc(&akce);
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    Vyber("NAZEV_OBJCT");
+    grid->Model()->KnowAllRows();
+    const int vse = grid->Model()->rowCount();
+    const QString prvni = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    QTest::keyClicks(grid.get(), prvni.left(3));
+    grid->NastavNazevZacina();
+    ASSERT_FALSE(grid->PodminkaHledani().isEmpty());
+
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_TRUE(seznam->HledanyText.isEmpty());
+    EXPECT_TRUE(grid->PodminkaHledani().isEmpty());
+    EXPECT_EQ(grid->TitulekSloupce(Sloupec("NAZEV_OBJCT")), grid->PopisSloupce(Sloupec("NAZEV_OBJCT")));
+    grid->Model()->KnowAllRows();
+    EXPECT_EQ(grid->Model()->rowCount(), vse);
+    EXPECT_EQ(esc, 0);
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_EQ(esc, 1);
+    grid->SetActionEsc(nullptr);
+}
+
 TEST(TKDBGridTitle, TextAndMarkerArePlacedByTheAlignment)
 {
     struct TPripad {

@@ -86,10 +86,10 @@ TEST_F(TKUserDialogTest, MessageTextNamesTheObject)
         const char* Cislo;
         QString Konec;
     } pripady[] = {
-        {"OBSUOS", "K-1", QStringLiteral("\r\rOsoba : Jan Novák")},
-        {"OBSUOR", "K-2", QStringLiteral("\r\rOrganizace : Jan Novák")},
-        {"OBDODDPR", "FV-7", QStringLiteral("\r\rČíslo : FV-7\rNázev : Jan Novák")},
-        {"OBDODDPR", nullptr, QStringLiteral("\r\rNázev : Jan Novák")},
+        {"OBSUOS", "K-1", QStringLiteral("\r\rOsoba: Jan Novák")},
+        {"OBSUOR", "K-2", QStringLiteral("\r\rOrganizace: Jan Novák")},
+        {"OBDODDPR", "FV-7", QStringLiteral("\r\rČíslo: FV-7\rNázev: Jan Novák")},
+        {"OBDODDPR", nullptr, QStringLiteral("\r\rNázev: Jan Novák")},
     };
     for (const auto& p : pripady) {
         const qint64 id = ++dalsiId;

@@ -239,6 +239,26 @@ TEST_F(TKcxGridTest, ShortenedTextsFitTheirColumn)
     EXPECT_EQ(grid->ZobrazenyText(0, sloupec), plny);
 }
 
+// The object image column is drawn as an image even when nobody named it
+// (its number means nothing to a user), no wider than the image.
+TEST_F(TKcxGridTest, TheObjectImageColumnNeverShowsItsNumber)
+{
+    ASSERT_TRUE(grid->ImageFieldName().isEmpty());
+    const int obrazek = Sloupec("IMG_IND_OBJCT");
+    ASSERT_GE(obrazek, 0);
+    EXPECT_TRUE(grid->JeObrazkovySloupec(obrazek));
+    EXPECT_FALSE(grid->JeObrazkovySloupec(Sloupec("NAZEV_OBJCT")));
+    EXPECT_EQ(grid->columnWidth(obrazek), TKDBGrid::SirkaObrazku);
+    // Without images the cell stays empty: its picture is the bare cell's.
+    grid->setCurrentIndex(grid->Model()->index(1, Sloupec("NAZEV_OBJCT")));
+    const QRect bunka = grid->visualRect(grid->Model()->index(0, obrazek));
+    const QImage obraz = grid->viewport()->grab(bunka).toImage();
+    const QColor pozadi = obraz.pixelColor(1, 1);
+    for (int x = 0; x < obraz.width(); ++x)
+        for (int y = 0; y < obraz.height(); ++y)
+            ASSERT_EQ(obraz.pixelColor(x, y), pozadi) << x << "," << y;
+}
+
 TEST_F(TKcxGridTest, TheColumnManagerHidesAndRenamesForTheGridsLife)
 {
     QHeaderView* hlavicka = grid->horizontalHeader();

@@ -51,7 +51,7 @@ void TKComboPocetAviz::SetStyle(TComboBoxStyle)
 
 QString TKComboPocetAviz::TextCelkem(const QString& pocet)
 {
-    return QStringLiteral("Celkem avíz : %1").arg(pocet);
+    return QStringLiteral("Celkem avíz: %1").arg(pocet);
 }
 
 void TKComboPocetAviz::Loaded()
@@ -149,7 +149,7 @@ void TKComboPocetAviz::NactiPocty(bool tucne)
         int pozice = 1;
         for (TKDatovaTrida* trida : std::as_const(FTridyAviz))
             if (trida->PocetAviz() > 0)
-                NastavPolozku(pozice++, trida->Nazev() + QStringLiteral(" : ") + QString::number(trida->PocetAviz()),
+                NastavPolozku(pozice++, trida->Nazev() + QStringLiteral(": ") + QString::number(trida->PocetAviz()),
                               trida);
         while (count() > pozice)
             removeItem(count() - 1);

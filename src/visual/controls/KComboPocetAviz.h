@@ -10,7 +10,7 @@ class TKDatovaTrida;
 class TKUserLumra;
 
 // How many notices the logged-in user has: the first item the total
-// ("Celkem avíz : n"), then every class that has notices with its count.
+// ("Celkem avíz: n"), then every class that has notices with its count.
 // It follows the user's notice-change action: the total turns bold when
 // new notices came, the classes that got them red, a class without notices
 // grey; opening the list makes the font normal again. Each item's class is

@@ -132,7 +132,7 @@ void TFormDeleteDialog::SetObjekt(const TKBaseDatObjekt* objekt)
         return;
     FNazevTridy2 = NazevTridyVPadu(objekt->KodTridy(), 2);
     setWindowTitle(QStringLiteral("Odstranění ") + FNazevTridy2);
-    FObjekt->setText(NazevTridyVPadu(objekt->KodTridy(), 4) + QStringLiteral(" : ") + objekt->Nazev());
+    FObjekt->setText(NazevTridyVPadu(objekt->KodTridy(), 4) + QStringLiteral(": ") + objekt->Nazev());
 }
 
 void TFormDeleteDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)

@@ -148,13 +148,13 @@ QString TKUserDialog::DejTextZpravy() const
         return text;
     const QString trida = objekt.KodTridy();
     if (!objekt.Cislo().isEmpty() && !trida.startsWith(QLatin1String("OBSU"), Qt::CaseInsensitive))
-        text += QStringLiteral("\rČíslo : ") + objekt.Cislo();
+        text += QStringLiteral("\rČíslo: ") + objekt.Cislo();
     QString popis = QStringLiteral("Název");
     if (trida.startsWith(QLatin1String("OBSUOS"), Qt::CaseInsensitive))
         popis = QStringLiteral("Osoba");
     else if (trida.startsWith(QLatin1String("OBSUOR"), Qt::CaseInsensitive))
         popis = QStringLiteral("Organizace");
-    return text + QLatin1Char('\r') + popis + QStringLiteral(" : ") + objekt.Nazev();
+    return text + QLatin1Char('\r') + popis + QStringLiteral(": ") + objekt.Nazev();
 }
 
 TMsgDlgButtons TKUserDialog::DejTlacitka() const

@@ -167,16 +167,34 @@ void TKPametSloupcu::Zapamatuj()
     if (FObnovuje || !FGrid.DataSet() || FGrid.horizontalHeader()->count() == 0)
         return;
     FPoradi = FGrid.PoradiSloupcu();
-    for (const QString& pole : FPoradi)
-        FSirky.insert(pole, FGrid.SirkaSloupce(pole));
+    for (const QString& pole : FPoradi) {
+        const int sirka = FGrid.SirkaSloupce(pole);
+        // A width other than the one the contents gave is the user's.
+        if (FSirky.value(pole, -1) != sirka)
+            FZObsahu.remove(pole);
+        FSirky.insert(pole, sirka);
+    }
+}
+
+int TKPametSloupcu::Sirka(const QString& pole) const
+{
+    if (FSirky.contains(pole) && !FZObsahu.contains(pole))
+        return FSirky.value(pole);
+    return std::max(FSirky.value(pole, 0), FGrid.SirkaZObsahu(pole));
 }
 
 void TKPametSloupcu::Obnov()
 {
-    if (!FPoradi.isEmpty() && FGrid.DataSet() && FGrid.horizontalHeader()->count() > 0) {
-        const int vychozi = FGrid.horizontalHeader()->defaultSectionSize();
-        PouzijKlice(FGrid, FPoradi, [this, vychozi](const QString& pole) { return FSirky.value(pole, vychozi); });
+    const bool sloupce = FGrid.DataSet() && FGrid.horizontalHeader()->count() > 0;
+    if (sloupce) {
+        for (const QString& pole : FGrid.VsechnySloupce())
+            if (!FSirky.contains(pole) || FZObsahu.contains(pole))
+                FZObsahu.insert(pole);
+        PouzijKlice(FGrid, FPoradi, [this](const QString& pole) { return Sirka(pole); });
     }
     FObnovuje = false;
+    if (sloupce)
+        for (const QString& pole : FGrid.VsechnySloupce())
+            FSirky.insert(pole, FGrid.SirkaSloupce(pole));
     Zapamatuj();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,9 @@ void UlozColumnsCfg(TKDBGrid& grid, TKIniFile* ini, const QString& sekce, bool j
 // Keeps a grid's column widths and order by field name while its list is
 // read again (the type-ahead, a refresh), so a reopened list does not fall
 // back to the header's default widths; a field the new list lacks is
-// forgotten only for that list.
+// forgotten only for that list. A column the user has not sized takes the
+// width of its contents (TKDBGrid::SirkaZObsahu) at each reading, never
+// narrower than before: a list narrowed by the type-ahead does not jump.
 class TKPametSloupcu {
 public:
     explicit TKPametSloupcu(TKDBGrid& grid);
@@ -43,9 +46,12 @@ public:
 private:
     void Zapamatuj();
     void Obnov();
+    int Sirka(const QString& pole) const;
 
     TKDBGrid& FGrid;
     QHash<QString, int> FSirky;
+    // The fields whose width is their contents', not the user's.
+    QSet<QString> FZObsahu;
     QStringList FPoradi;
     bool FObnovuje = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/data/TField.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/TKKlavesySeznamu.h"
 #include "visual/dialogs/TKHledejCisloDialog.h"
@@ -121,10 +122,24 @@ protected:
         if (znacka && rect.width() >= obrazek)
             painter->drawPixmap(rect.left() + misto.Znacka, rect.bottom() + 1 - obrazek,
                                 FGrid->Images()->Icon(index).pixmap(obrazek, obrazek));
+        else if (stav > 0)
+            KresliSipku(painter, rect, stav);
         painter->restore();
     }
 
 private:
+    // Without the marker images the style's arrow marks the sort, at the
+    // title's right edge.
+    void KresliSipku(QPainter* painter, const QRect& rect, int stav) const
+    {
+        QStyleOptionHeader sipka;
+        initStyleOption(&sipka);
+        const int velikost = std::min(VelikostZnacky, rect.height()) - 4;
+        sipka.rect = QRect(rect.right() - velikost - 3, rect.top() + (rect.height() - velikost) / 2, velikost, velikost);
+        sipka.sortIndicator = stav == 2 ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &sipka, painter, this);
+    }
+
     static constexpr int VelikostZnacky = 16;
     TKDBGrid* FGrid;
 };
@@ -168,6 +183,11 @@ TKDBGrid::TKDBGrid(QWidget* parent)
 }
 
 TKDBGrid::~TKDBGrid() = default;
+
+TCustomImageList* TKDBGrid::Images() const
+{
+    return FImages ? FImages : ImageListGlobal();
+}
 
 TDataSource* TKDBGrid::DataSource() const
 {
@@ -350,6 +370,23 @@ void TKDBGrid::SetSirkaSloupce(const QString& fieldName, int sirka)
     if (isColumnHidden(column))
         FSirkySkrytych.insert(column, sirka);
     setColumnWidth(column, sirka);
+}
+
+int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
+{
+    const int column = ColumnByFieldName(fieldName);
+    if (column < 0)
+        return horizontalHeader()->defaultSectionSize();
+    if (fieldName == ImgInd)
+        return SirkaObrazku;
+    // The title's margins and the sort marker beside it; a cell's margins.
+    constexpr int OkrajTitulku = 12 + 16;
+    constexpr int OkrajBunky = 12;
+    const QFontMetrics metriky = fontMetrics();
+    int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(PopisSloupce(column).trimmed()) + OkrajTitulku;
+    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
+        sirka = std::max(sirka, metriky.horizontalAdvance(FModel->index(row, column).data().toString()) + OkrajBunky);
+    return std::min(sirka, MaxSirkaZObsahu);
 }
 
 TField* TKDBGrid::SelectedField() const
@@ -580,6 +617,12 @@ void TKDBGrid::keyPressEvent(QKeyEvent* event)
     const bool ctrl = mod == Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
+        // Escape first clears the type-ahead, then runs its action.
+        if (mod == Qt::NoModifier && Query() && !Query()->HledanyText.isEmpty()) {
+            ZpracujZnak(QChar(127));
+            NastavNazevZacina();
+            return;
+        }
         if (mod == Qt::NoModifier && Spust(FActionEsc))
             return;
         break;
@@ -815,7 +858,7 @@ void TKDBGrid::HledejVeSloupci()
         return;
     if (!FHledej)
         FHledej = std::make_unique<TKHledejDialog>();
-    FHledej->SetImageList(FImages);
+    FHledej->SetImageList(Images());
     FHledej->SetFieldName(field->FieldName());
     FHledej->SetQueData(query);
     const auto chovani = selectionBehavior();

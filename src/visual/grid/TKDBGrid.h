@@ -48,8 +48,9 @@ public:
     // Delete with no delete action deletes the record.
     bool CanDelete() const { return FCanDelete; }
     void SetCanDelete(bool value) { FCanDelete = value; }
-    // The images of the title's sort markers (ascending shows ImageIndexDown).
-    TCustomImageList* Images() const { return FImages; }
+    // The images of the object column and of the title's sort markers
+    // (ascending shows ImageIndexDown); without its own the program's list.
+    TCustomImageList* Images() const;
     void SetImages(TCustomImageList* value) { FImages = value; }
     int ImageIndexUp() const { return FImageIndexUp; }
     void SetImageIndexUp(int value) { FImageIndexUp = value; }
@@ -102,6 +103,12 @@ public:
     // A hidden column keeps the width it had, which showing it gives back.
     int SirkaSloupce(const QString& fieldName) const;
     void SetSirkaSloupce(const QString& fieldName, int sirka);
+    // The width a column needs for its title (with room for the sort
+    // marker) and the values of the rows read so far, at most
+    // MaxSirkaZObsahu; the object image column as wide as its image.
+    int SirkaZObsahu(const QString& fieldName) const;
+    static constexpr int MaxSirkaZObsahu = 320;
+    static constexpr int SirkaObrazku = 36;
     TField* SelectedField() const;
 
     // The stored layouts of the columns: KRozlozeniSloupcu.

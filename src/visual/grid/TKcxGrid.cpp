@@ -365,19 +365,23 @@ bool TKCustomCxGrid::ZacinaSkupinu(int row, int column) const
     return uroven < 0;
 }
 
+// The object image column is always one: its number means nothing as text.
+QStringList TKCustomCxGrid::ObrazkovaPole() const
+{
+    return FObrazkova.contains(PoleObrazku) ? FObrazkova : FObrazkova + QStringList{PoleObrazku};
+}
+
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
 {
-    if (FObrazkova.isEmpty())
-        return false;
     const TField* field = Model()->FieldOfColumn(column);
-    return field && FObrazkova.contains(field->FieldName());
+    return field && ObrazkovaPole().contains(field->FieldName());
 }
 
 QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka) const
 {
     QList<TKVrstvaObrazku> vrstvy;
     int column = -1;
-    for (const QString& pole : FObrazkova)
+    for (const QString& pole : ObrazkovaPole())
         if ((column = ColumnByFieldName(pole)) >= 0)
             break;
     const QVariant hodnota = column < 0 ? QVariant() : Model()->index(row, column).data(Qt::EditRole);

@@ -58,7 +58,8 @@ public:
     // whole current row as the user's settings ask.
     TKcxDBGridOptions Options() const { return FOptions; }
     void SetOptions(TKcxDBGridOptions value);
-    // Fields (";"-separated) whose columns are drawn as object images.
+    // Fields (";"-separated) whose columns are drawn as object images;
+    // IMG_IND_OBJCT always is.
     QString ImageFieldName() const { return FImageFieldName; }
     void SetImageFieldName(const QString& value);
     // Fields (";"-separated) whose texts are shortened with "..." to fit.
@@ -119,6 +120,7 @@ public:
     std::function<void(TKCustomCxGrid* grid)> OnBuildColumns;
 
 private:
+    QStringList ObrazkovaPole() const;
     void ObnovSloupce();
     void PouzijNavrzene();
     // Edits by dgEditing and dgAlwaysShowEditor: F2 or a click on the

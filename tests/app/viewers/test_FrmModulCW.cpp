@@ -463,14 +463,14 @@ TEST_F(FrmModulCWTest, AModuleWindowHasItsItemInTheWindowsMenuWhileItIsOpen)
         EXPECT_NE(a->objectName(), QStringLiteral("ItMnOknoDKL"));
 }
 
-// "LumraRS" is the top administrator's once the portal has a web system,
+// "Webový portál" is the top administrator's once the portal has a web system,
 // and opens the portal's configuration.
 TEST_F(FrmModulCWTest, TheLumraRSButtonNeedsAWebSystem)
 {
     ASSERT_TRUE(TDbZakl::Current().UserLumra().GetTopAdmin());
     QAction* tlacitko = Otevri().findChild<QAction*>(QStringLiteral("TBXItemLumraRS"));
     ASSERT_NE(tlacitko, nullptr);
-    EXPECT_EQ(tlacitko->text(), QStringLiteral("LumraRS"));
+    EXPECT_EQ(tlacitko->text(), QStringLiteral("Webový portál"));
     EXPECT_TRUE(tlacitko->isVisible());
     GlobAkce().RefreshActions();
     GlobAkce().BehAplikace().ZastavKontroler();

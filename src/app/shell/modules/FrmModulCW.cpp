@@ -574,7 +574,8 @@ void TFormModulCW::VytvorListZobrazeni()
 
 void TFormModulCW::VytvorTlacitkoLumraRS(QToolBar* list)
 {
-    QAction* tlacitko = list->addAction(QStringLiteral("LumraRS"));
+    QAction* tlacitko = list->addAction(QStringLiteral("Webový portál"));
+    tlacitko->setToolTip(QStringLiteral("Nastavení webového portálu"));
     tlacitko->setObjectName(QStringLiteral("TBXItemLumraRS"));
     bool viditelne = false;
     if (TKSQLConnection* session = Session(); session && Uzivatel() && Uzivatel()->GetTopAdmin())

@@ -131,7 +131,7 @@ void TKPrikazyModulu::Vytvor()
            [this] { Setrid(true); });
     Pridej("ActZaznSortInfo", QStringLiteral("Informace o aktuálním setřídění"), [this] { InfoSetrideni(); });
 
-    Pridej("ActZaznFiltryObecne", QStringLiteral("Obecný filtr ( fulltext )"), [this] { Filtr(0); })
+    Pridej("ActZaznFiltryObecne", QStringLiteral("Obecný filtr (fulltext)"), [this] { Filtr(0); })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F3));
     Pridej("ActZaznFiltryUlozene", QStringLiteral("Uložené filtry"), [this] { Filtr(1); });
     Pridej("ActZaznFiltryStandard", QStringLiteral("Standardní filtr třídy"), [this] { Filtr(2); })

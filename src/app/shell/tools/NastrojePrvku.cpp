@@ -108,7 +108,7 @@ TNastrojePrvku::TNastrojePrvku(TDbZakl& dbZakl)
 {
     FActKalkulator = Akce(QStringLiteral("ActKalkulator"), QStringLiteral("Kalkulátor"), QKeySequence(QStringLiteral("Ctrl+O")));
     connect(FActKalkulator, &QAction::triggered, this, &TNastrojePrvku::ActKalkulatorExecute);
-    FActQueRefresh = Akce(QStringLiteral("ActQueRefresh"), QStringLiteral("Refresh"), QKeySequence(Qt::Key_F5));
+    FActQueRefresh = Akce(QStringLiteral("ActQueRefresh"), QStringLiteral("Obnovit"), QKeySequence(Qt::Key_F5));
     connect(FActQueRefresh, &QAction::triggered, this, &TNastrojePrvku::ActQueRefreshExecute);
     FActVlastnostiTabulky = Akce(QStringLiteral("ActVlastnostiTabulky"), QStringLiteral("Vlastnosti datového zdroje"),
                                  QKeySequence(QStringLiteral("Ctrl+Alt+Q")));

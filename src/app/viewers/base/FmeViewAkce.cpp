@@ -148,7 +148,7 @@ void TFmView::VytvorAkce()
           [this] { KActQueDeleteObjektExecute(); });
     spust(akce(a.ActDeletePropojeni, "ActDeletePropojeni", QStringLiteral("Odstranit propojení")),
           [this] { ActDeletePropojeniExecute(); });
-    spust(akce(a.ActRefresh, "ActRefresh", QStringLiteral("Refresh"), {QKeySequence(Qt::Key_F5)}), [this] {
+    spust(akce(a.ActRefresh, "ActRefresh", QStringLiteral("Obnovit"), {QKeySequence(Qt::Key_F5)}), [this] {
         const TKUzivatelskyRefresh refresh;
         if (FQueObjekt->Active())
             FQueObjekt->Refresh();

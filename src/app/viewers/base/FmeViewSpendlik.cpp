@@ -104,7 +104,7 @@ void TFmView::VytvorAkcePropojeni()
         connect(cil, &QAction::triggered, this, obsluha);
     };
     TAkceProhlizece& a = FAkce;
-    akce(a.ActPropojDoSlozek, "ActPropojDoSlozek", QStringLiteral("Propojit do složek (kategorií)  ...."),
+    akce(a.ActPropojDoSlozek, "ActPropojDoSlozek", QStringLiteral("Propojit do složek (kategorií)…"),
          QStringLiteral("Otevřít dialog sloužící k propojení do složek (kategorií)"), [this] { ActPropojDoSlozekExecute(); });
     akce(a.ActPropojProjektVlastni, "ActPropojProjektVlastni", QStringLiteral("Propojit s vlastním DataBoxem"),
          QStringLiteral("Propojit s vlastním DataBoxem podle výběru"), [this] { ActPropojProjektVlastniExecute(); });

@@ -39,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -190,6 +191,10 @@ void TFmFolderViewDflt::Rozvrhni()
     FPanelBocni->setObjectName(QStringLiteral("KPnlQuickViewBocni"));
     FPanelBocni->setLayout(new QVBoxLayout);
     FPanelBocni->hide();
+    // A wider window widens the list: the quick view keeps its width.
+    FPanelBocni->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    FSplitterBocni->setStretchFactor(0, 1);
+    FSplitterBocni->setStretchFactor(1, 0);
     FPanelDolni = new QWidget(FSplitterDolni);
     FPanelDolni->setObjectName(QStringLiteral("KPnlQuickView"));
     FPanelDolni->setLayout(new QVBoxLayout);
@@ -226,6 +231,7 @@ void TFmFolderViewDflt::Rozvrhni()
     FComboNalehavost->setProperty("HelpKeyword", QStringLiteral("K_AktualPropojeni_H"));
     FComboNalehavost->SetJmenoCiselniku(QStringLiteral("NALEH_VAZBY"));
     FComboNalehavost->Loaded();
+    FComboNalehavost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(FComboNalehavost, &QComboBox::activated, this, [this] {
         const QString hodnota = FComboNalehavost->Hodnota();
         if (!hodnota.isEmpty() && FQuerySezObjektu->Active())

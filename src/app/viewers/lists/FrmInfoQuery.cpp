@@ -299,7 +299,7 @@ QWidget* TFormInfoQuery::VytvorStrankuDat()
     auto* sloupec = new QVBoxLayout(stranka);
     auto* pruh = new QToolBar(stranka);
     pruh->setObjectName(QStringLiteral("KXDbBarData"));
-    FActRefresh = Akce(pruh, QStyle::SP_BrowserReload, QStringLiteral("Refresh"), QStringLiteral("Znovu načíst datový zdroj"),
+    FActRefresh = Akce(pruh, QStyle::SP_BrowserReload, QStringLiteral("Obnovit"), QStringLiteral("Znovu načíst datový zdroj"),
                        this, &TFormInfoQuery::ActRefreshExecute);
     FActDataEdit = Akce(pruh, QStyle::SP_FileDialogDetailedView, QStringLiteral("Editace"), QString(), this,
                         &TFormInfoQuery::ActDataEditExecute);

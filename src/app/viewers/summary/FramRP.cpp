@@ -205,7 +205,7 @@ void TFrameRP::SetVazba(const TKVazba* vazba)
         FVazba->Vymaz();
     if (JeId(FVazba->Id()) && JeId(FObjekt->Id())) {
         const QString daleko = FVazba->IdB() != FObjekt->Id() ? FVazba->IdB() : FVazba->IdA();
-        FPnlTypPropojeni->setText(TypPropojeni + QStringLiteral(" : ") + FVazba->DejNazevStrany(daleko));
+        FPnlTypPropojeni->setText(TypPropojeni + QStringLiteral(": ") + FVazba->DejNazevStrany(daleko));
     } else {
         FPnlTypPropojeni->setText(TypPropojeni);
     }

@@ -388,7 +388,7 @@ TEST_F(AvizoDvouRelaciTest, TheAnswerShowsInTheAuthorsListWithoutARefresh)
     autor.Uzivatel->SetAkceAviz(&akce);
     combo.Loaded();
     combo.SetUserLumra(autor.Uzivatel.get());
-    ASSERT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz : 0"));
+    ASSERT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz: 0"));
 
     const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma avíza mezi relacemi"));
     const QString avizo = autor.Session->DejSQLStr(
@@ -405,7 +405,7 @@ TEST_F(AvizoDvouRelaciTest, TheAnswerShowsInTheAuthorsListWithoutARefresh)
     prohlizec->FramAviZprac()->BtnAviPrijem()->click();
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 
-    EXPECT_TRUE(test::WaitUntil([&] { return combo.itemText(0) == QStringLiteral("Celkem avíz : 1"); }))
+    EXPECT_TRUE(test::WaitUntil([&] { return combo.itemText(0) == QStringLiteral("Celkem avíz: 1"); }))
         << combo.itemText(0).toStdString() << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(akce.ZmenaAviz());
     EXPECT_EQ(Hodnota("SELECT TYP_AVIZA_VAAVI FROM TVAAVI a JOIN TVAZBY v ON v.ID_VAZBY = a.ID_VAAVI "

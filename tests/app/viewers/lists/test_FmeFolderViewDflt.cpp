@@ -32,8 +32,10 @@
 #include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
@@ -169,6 +171,26 @@ TEST_F(FmeFolderViewDfltTest, EachNodeKindSelectsItsListOnTheServer)
 }
 
 // The strip above the list names the folder by its whole path.
+// A wider window widens the list, not the quick view beside it: at 900 px
+// the list keeps most of the width.
+TEST_F(FmeFolderViewDfltTest, TheListTakesTheWidthBesideTheQuickView)
+{
+    auto* souhrn = new QWidget;
+    souhrn->setMinimumWidth(260);
+    view->PanelBocni()->layout()->addWidget(souhrn);
+    view->resize(900, 500);
+    view->show();
+    view->PanelBocni()->show();
+    QApplication::processEvents();
+    const int seznam = view->Grid()->width();
+    const int nahled = view->PanelBocni()->width();
+    EXPECT_GE(seznam, 900 - 260 - 40);
+    view->resize(1400, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(view->PanelBocni()->width(), nahled);
+    EXPECT_EQ(view->Grid()->width(), seznam + 500);
+}
+
 TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
 {
     const TKDatObjekt slozka = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026")));
