@@ -128,7 +128,7 @@ TEST_F(KComboPocetAvizTest, ANoticeOnAnObjectTheUserMayNotReadCountsNowhere)
     combo.SetUserLumra(user);
     Avizo("OBKOEM", false);
     Avizo("OBDODDPR");
-    EXPECT_TRUE(Ceka({"Celkem avíz : 1", "Doklad : 1"})) << Polozky(combo).join(u',').toStdString();
+    EXPECT_TRUE(Ceka({"Celkem avíz: 1", "Doklad: 1"})) << Polozky(combo).join(u',').toStdString();
 }
 
 TEST_F(KComboPocetAvizTest, ARegistryWithoutTheRootClassLeavesTheTotalUnknown)

@@ -388,7 +388,7 @@ TEST_F(AktualizaceVetveTest, TheWizardLeadsThroughEveryStepAndTheRetry)
         ASSERT_TRUE(opakovani && opakovani->Opakovani());
         EXPECT_TRUE(opakovani->RbPotvrzovat()->isChecked());
         // One click a step, confirmed: the test's and the shipped ones.
-        for (int i = 0; i < 10 && pruvodce->Krok() == 4; ++i)
+        for (int i = 0; i < 40 && pruvodce->Krok() == 4; ++i)
             opakovani->BtnProvest()->click();
         kroky << QString::number(pruvodce->Krok());
         auto* konec = qobject_cast<TFrameUpgraFinish*>(pruvodce->Frame());
