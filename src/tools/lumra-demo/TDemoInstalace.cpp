@@ -6,6 +6,7 @@
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -236,17 +237,44 @@ void TDemoInstalace::ZajistiDemo(TKSQLConnection& session)
     const QString vetev = QString::fromLatin1(DemoVetev);
     const QString kontrola = KontrolaDema();
     if (session.MaAplikace(vetev)) {
-        if (session.GetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, 0) == kontrola) {
-            FHlaseni(QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev));
+        // Work done in the demo branch is a user's work too: it is kept
+        // unless the user asks for the shipped branch.
+        if (FNahraditDemo) {
+            FHlaseni(QStringLiteral("Demonstrační datová větev %1 se nahrazuje dodanou (volba %2).")
+                         .arg(vetev, QLatin1String(VolbaNahradit)));
+        } else if (session.PotrebujeUpgrade(vetev)) {
+            AktualizujDemo(session, kontrola);
+            return;
+        } else {
+            FHlaseni(session.GetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, 0) == kontrola
+                         ? QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev)
+                         : QStringLiteral("Demonstrační datová větev %1 je z jiného sestavení programu a zůstává i s "
+                                          "prací v ní; dodanou ji nahradí volba %2.")
+                               .arg(vetev, QLatin1String(VolbaNahradit)));
             return;
         }
-        // A demo branch of another build does not fit this client's schema.
-        FHlaseni(QStringLiteral("Demonstrační datová větev %1 je z jiného sestavení programu, instaluje se znovu.")
-                     .arg(vetev));
     }
     Over(session.InstalujDemo(ImportDema, vetev), QStringLiteral("Demonstrační datovou větev se nepodařilo nainstalovat."));
     session.SetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, kontrola, 0);
     FHlaseni(QStringLiteral("Demonstrační datová větev %1 nainstalována.").arg(vetev));
+}
+
+void TDemoInstalace::AktualizujDemo(TKSQLConnection& session, const QString& kontrola)
+{
+    const QString vetev = QString::fromLatin1(DemoVetev);
+    const TKBehKroku beh = AktualizujVetev(session, session.DejJmenoMasterAplikace(), vetev);
+    Over(beh.NeuspesnyKrok == 0,
+        QStringLiteral("Demonstrační datová větev %1 zůstává ve verzi dat %2, aktualizace se zastavila. %3\n"
+                       "Dodanou větví ji nahradí volba %4.")
+            .arg(vetev)
+            .arg(beh.VerzePo)
+            .arg(beh.Chyba, QLatin1String(VolbaNahradit)));
+    // Brought to this build's data version, it is this build's demo branch.
+    session.SetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, kontrola, 0);
+    FHlaseni(QStringLiteral("Demonstrační datová větev %1 aktualizována z verze dat %2 na %3, práce v ní zůstala.")
+                 .arg(vetev)
+                 .arg(beh.VerzePred)
+                 .arg(beh.VerzePo));
 }
 
 QString TDemoInstalace::KontrolaDema() const

@@ -11,19 +11,26 @@ class TLocalServer;
 // a registered server the administrator's login can prepare), prepared,
 // with the current master branch and the demonstration branch, then a login
 // of a demo user into it. Each step reports one Czech line. A second run
-// finds everything in place and changes nothing. Failures raise
-// ExceptLumravia with the system's message.
+// finds everything in place and changes nothing. A demo branch behind the
+// shipped data version is upgraded by the steps, keeping the work done in
+// it; it is replaced only when asked. Failures raise ExceptLumravia with
+// the system's message.
 class TDemoInstalace {
 public:
     static constexpr const char* DemoVetev = "LUMRA_DEMO";
     // The server property that names the shipped demo branch installed last.
     static constexpr const char* VlastnikKontroly = "@LUMRAVIA";
     static constexpr const char* KontrolaDemaJmeno = "ApplDemoCheck";
+    // The command's switch that replaces a demo branch on the server.
+    static constexpr const char* VolbaNahradit = "--replace-demo";
 
     TDemoInstalace(TLocalServer& server, const QString& jmenoServeru, std::function<void(const QString&)> hlaseni);
     // A registered server, prepared by the login of its administrator.
     TDemoInstalace(const QString& jmenoServeru, const QString& spravce, const QString& heslo,
         std::function<void(const QString&)> hlaseni);
+
+    // Whether a demo branch on the server is replaced by the shipped one.
+    void SetNahraditDemo(bool nahradit) { FNahraditDemo = nahradit; }
 
     void Proved();
 
@@ -38,8 +45,12 @@ private:
     void PrihlasSpravce(TKSQLConnection& session);
     void PripravServer(TKSQLConnection& session);
     void ZajistiMaster(TKSQLConnection& session);
-    // Installs the demo branch when it is missing or another build shipped it.
+    // Installs the demo branch when it is missing or asked to replace it,
+    // upgrades it when it is behind the shipped data version.
     void ZajistiDemo(TKSQLConnection& session);
+    // The steps of the master branch run in the demo branch; the first that
+    // fails stops them and raises, the branch staying at its last good step.
+    void AktualizujDemo(TKSQLConnection& session, const QString& kontrola);
     // The fingerprint of the shipped demo branch file.
     QString KontrolaDema() const;
     void PrihlasDemoUzivatele();
@@ -54,6 +65,7 @@ private:
     TDemoUzivatel* FUzivatel = nullptr;
     bool FMasterPrave = false;
     bool FPripraveno = false;
+    bool FNahraditDemo = false;
 };
 
 // The folder that holds the shipped ApplLumraMaster/ and ApplLumraDemo/:
