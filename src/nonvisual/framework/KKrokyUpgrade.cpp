@@ -127,12 +127,3 @@ TKBehKroku ProvedKrokyUpgrade(TKSQLConnection& session)
     beh.VerzePo = VerzeDat(session);
     return beh;
 }
-
-TKBehKroku AktualizujVetev(TKSQLConnection& session, const QString& zdroj, const QString& vetev)
-{
-    if (!NahrajSeznamKroku(session, zdroj, vetev))
-        throw ExceptLumravia(
-            QStringLiteral("Kroky aktualizace z datové větve %1 se do datové větve %2 nepodařilo nahrát.").arg(zdroj, vetev));
-    TVJineVetvi veVetvi(session, vetev);
-    return ProvedKrokyUpgrade(session);
-}

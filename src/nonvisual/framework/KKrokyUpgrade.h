@@ -51,7 +51,3 @@ struct TKBehKroku {
 // the first that fails, which leaves nothing behind: the branch stays at the
 // data version of the last step done, usable as it was.
 TKBehKroku ProvedKrokyUpgrade(TKSQLConnection& session);
-// The branch brought up to the source's steps: its list loaded from the
-// source, then its steps run (ProvedKrokyUpgrade) with the session in the
-// branch; the session is back in its own branch afterwards.
-TKBehKroku AktualizujVetev(TKSQLConnection& session, const QString& zdroj, const QString& vetev);

@@ -262,7 +262,22 @@ void TDemoInstalace::ZajistiDemo(TKSQLConnection& session)
 void TDemoInstalace::AktualizujDemo(TKSQLConnection& session, const QString& kontrola)
 {
     const QString vetev = QString::fromLatin1(DemoVetev);
-    const TKBehKroku beh = AktualizujVetev(session, session.DejJmenoMasterAplikace(), vetev);
+    Over(NahrajSeznamKroku(session, session.DejJmenoMasterAplikace(), vetev),
+        QStringLiteral("Kroky aktualizace se do demonstrační datové větve %1 nepodařilo nahrát.").arg(vetev));
+    TKBehKroku beh;
+    {
+        // The steps run as the branch's top administrator, its first demo
+        // user: the server's administrator is no user of the branch.
+        TKSQLConnection spravce;
+        const struct TObnova {
+            TDemoUzivatel*& Uzivatel;
+            TDemoUzivatel* Puvodni;
+            ~TObnova() { Uzivatel = Puvodni; }
+        } obnova{FUzivatel, FUzivatel};
+        PrihlasDemo(spravce, DemoLoginy().first());
+        beh = ProvedKrokyUpgrade(spravce);
+        spravce.SetConnected(false);
+    }
     Over(beh.NeuspesnyKrok == 0,
         QStringLiteral("Demonstrační datová větev %1 zůstává ve verzi dat %2, aktualizace se zastavila. %3\n"
                        "Dodanou větví ji nahradí volba %4.")
@@ -287,25 +302,35 @@ QString TDemoInstalace::KontrolaDema() const
     return QString::fromLatin1(otisk.result().toHex());
 }
 
-void TDemoInstalace::PrihlasDemoUzivatele()
+QStringList TDemoInstalace::DemoLoginy() const
 {
-    const QString instalace = DejInstalacniAdresar();
-    const QStringList loginy = DejDemoUzivatele(QDir(instalace).filePath(QStringLiteral("ApplLumraDemo")) + '/');
+    const QStringList loginy =
+        DejDemoUzivatele(QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo")) + '/');
     Over(!loginy.isEmpty(), QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
-    const QString heslo = DejDemoHeslo(0);
-    TKSQLConnection demo;
-    QElapsedTimer start;
-    start.start();
+    return loginy;
+}
+
+void TDemoInstalace::PrihlasDemo(TKSQLConnection& demo, const QString& login)
+{
     FUzivatel = new TDemoUzivatel(&demo);
     FUzivatel->SetConnection(&demo);
     demo.SetServerName(FJmenoServeru);
-    demo.SetUserName(loginy.first());
-    demo.SetPassword(heslo);
+    demo.SetUserName(login);
+    demo.SetPassword(DejDemoHeslo(0));
     demo.SetApplication(QString::fromLatin1(DemoVetev));
-    demo.SetReaderAhead(true);
-    demo.SetUdalostiPoStartu(true);
     demo.SetConnected(true);
     Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
+}
+
+void TDemoInstalace::PrihlasDemoUzivatele()
+{
+    const QStringList loginy = DemoLoginy();
+    TKSQLConnection demo;
+    QElapsedTimer start;
+    start.start();
+    demo.SetReaderAhead(true);
+    demo.SetUdalostiPoStartu(true);
+    PrihlasDemo(demo, loginy.first());
     FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")
                  .arg(loginy.first(), QString::fromLatin1(DemoVetev)));
     // Where the password is, never the password: the console may be logged.

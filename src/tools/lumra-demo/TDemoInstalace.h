@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TDemoUzivatel;
@@ -53,6 +54,11 @@ private:
     void AktualizujDemo(TKSQLConnection& session, const QString& kontrola);
     // The fingerprint of the shipped demo branch file.
     QString KontrolaDema() const;
+    // The demo users' logins, the first the branch's top administrator.
+    QStringList DemoLoginy() const;
+    // Logs the demo user in to the demo branch, the session's user the
+    // installation's user until the next login.
+    void PrihlasDemo(TKSQLConnection& demo, const QString& login);
     void PrihlasDemoUzivatele();
     // Raises the user's last error (or the text) when ok is false.
     void Over(bool ok, const QString& text) const;
