@@ -511,7 +511,8 @@ double TPrintLayout::Width() const
 
 int TPrintLayout::Render(TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel)
 {
-    canvas.FitWidth(Width());
+    if (FView.FitWidth)
+        canvas.FitWidth(Width());
     TRun run(*this, canvas, rows, language, firstLabel);
     run.Run(rows);
     return canvas.Pages();

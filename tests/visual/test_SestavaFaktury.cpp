@@ -65,7 +65,9 @@ TEST_F(SestavaFakturyTest, TheFirstClassesPrintTheirDefaultReports)
         EXPECT_EQ(Hodnota("SELECT STD_ID_DEFPR_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = $1", {QString::fromLatin1(p.trida)}),
             QString::fromLatin1(p.sestava));
         const QString id = Hodnota("SELECT min(o.ID_OBJCT) FROM TOBJCT o WHERE o.TRIDA_OBJCT = $1 AND NOT o.SABLONA_OBJCT "
-                                   "AND (o.TRIDA_OBJCT NOT LIKE 'OBDO%' OR o.ID_ACTOR_OBJCT IS NOT NULL)",
+                                   "AND (o.TRIDA_OBJCT NOT LIKE 'OBDO%' OR o.ID_ACTOR_OBJCT IS NOT NULL) AND (o.TRIDA_OBJCT "
+                                   "NOT LIKE 'OBSU%' OR EXISTS (SELECT 1 FROM TSUBJC s WHERE s.ID_SUBJC = o.ID_OBJCT AND "
+                                   "s.DFLT_ULICE_SUBJC <> '' AND s.DFLT_MISTO_SUBJC <> ''))",
             {QString::fromLatin1(p.trida)});
         ASSERT_FALSE(id.isEmpty());
         TKWQueryTisk tisk;
@@ -83,7 +85,8 @@ TEST_F(SestavaFakturyTest, TheFirstClassesPrintTheirDefaultReports)
                   << Hodnota("SELECT coalesce(MENA_DOKLA, Vlastni_Mena()) FROM TDOKLA WHERE ID_DOKLA = $1::bigint", {id});
         } else {
             casti << Hodnota("SELECT Dej_Nazev_Tridy(TRIDA_OBJCT) FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {id})
-                  << Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {id});
+                  << Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {id})
+                  << Hodnota("SELECT DFLT_MISTO_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {id});
         }
         for (const QString& cast : casti)
             EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();

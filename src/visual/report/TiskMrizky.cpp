@@ -174,7 +174,8 @@ TOpisMrizky SestavOpisMrizky(const TZadaniOpisu& zadani)
     QString& t = opis.Text;
     t = QStringLiteral("`xxx` CURSORVIEW 0 0 1134 713") + Konec + QStringLiteral("_PROJECT_NAME `") + Projekt
         + QStringLiteral("`") + Konec + QStringLiteral("STYLE 265") + Konec + QStringLiteral("HDFTSTYLE 131072") + Konec
-        + QStringLiteral("_STYLE3 1") + Konec + Pismo(10, {}) + Konec + QStringLiteral("CAPTION \" \"") + Konec;
+        + QStringLiteral("_STYLE3 1") + Konec + Pismo(10, {}) + Konec + QStringLiteral("CAPTION \" \"") + Konec
+        + QStringLiteral("FITWIDTH") + Konec;
     if (zadani.E.Existuje())
         t += QStringLiteral("GROUP E ") + zadani.E.Pole + Konec;
     if (zadani.D.Existuje())

@@ -179,8 +179,8 @@ TEST_F(HlavniCestaTest, EveryModuleOfTheTreeOpensAndTheAgendasShowTheirRows)
     }
 }
 
-// The contacts module lists the branch's firms and people, and the
-// toolbar's search finds a firm by a part of its name.
+// The contacts module lists the branch's firms and people, the toolbar's
+// search finds a firm by a part of its name, and its viewer prints it.
 TEST_F(HlavniCestaTest, TheContactsModuleListsTheFirmsAndTheSearchFindsOne)
 {
     TKForm* okno = OtevriModul(QStringLiteral("KON"));
@@ -205,8 +205,17 @@ TEST_F(HlavniCestaTest, TheContactsModuleListsTheFirmsAndTheSearchFindsOne)
     // Asked what kind of object to look for: organisations.
     runner->PridejOdpoved({mrOk, 3});
     QTest::keyClick(modul->EdtSpeedSearch(), Qt::Key_Return);
-    EXPECT_TRUE(test::WaitUntil([&] { return Prohlizec(firma) != nullptr; }))
+    ASSERT_TRUE(test::WaitUntil([&] { return Prohlizec(firma) != nullptr; }))
         << nazev.toStdString() << "\n" << Zpravy().join(u'\n').toStdString();
+
+    // "Tisk standardní" of the firm's viewer shows its class's default print.
+    const int odpovedi = runner->ZbyvaOdpovedi();
+    runner->Odpovez(mrOk);
+    Prohlizec(firma)->Akce().ActPrintStd->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), odpovedi) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().value(runner->Spustena().size() - 1), QStringLiteral("Náhled tisku"))
+        << runner->Spustena().join(u'|').toStdString();
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(u"Není definovaná výchozí tisková sestava"));
 }
 
 // The documents module goes from folder to folder of its tree as the user
