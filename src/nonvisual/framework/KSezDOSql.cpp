@@ -160,7 +160,9 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     for (const QString* cast : {&p.Prvni, &p.SlovaVyhl, &p.SlovaFullTxt})
         if (!cast->isEmpty())
             prikaz += QStringLiteral("(") + *cast + QStringLiteral("),") + Crlf;
-    prikaz += QStringLiteral("(") + vstup.Objekty + QStringLiteral(")") + Crlf + Crlf + QStringLiteral("where ") + Crlf;
+    prikaz += QStringLiteral("(") + vstup.Objekty + QStringLiteral(")")
+              + (vstup.AliasObjektu.isEmpty() ? QString() : u' ' + vstup.AliasObjektu) + Crlf + Crlf
+              + QStringLiteral("where ") + Crlf;
     if (!p.Prvni.isEmpty())
         prikaz += QStringLiteral("  ID_FIRST_OBJCT = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaFullTxt.isEmpty())
