@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace bench {
@@ -24,9 +25,9 @@ struct TMastery {
 };
 
 // Imports the branch under the name with a big and a small document folder
-// of the names (made in this order) and count organisations ('Firma
-// 000001'...) linked into the big one but the first, which goes into the
-// small one; the tables analysed.
+// of the names (made in this order, readable by everybody) and count
+// organisations ('Firma 0000001'...) linked into the big one but the first,
+// which goes into the small one; the tables analysed.
 inline TMastery ImportWithLinkedFolders(const char* application, int count, const char* velky, const char* maly)
 {
     ImportBranch(application);
@@ -34,12 +35,28 @@ inline TMastery ImportWithLinkedFolders(const char* application, int count, cons
     TMastery mastery;
     mastery.Velky = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", velky);
     mastery.Maly = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", maly);
-    FillOrganisations(admin, count, "'Firma ' || lpad(g::text, 6, '0')");
+    Exec(admin, ("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (" + mastery.Velky + ", " + mastery.Maly + ")")
+                    .c_str());
+    FillOrganisations(admin, count, "'Firma ' || lpad(g::text, 7, '0')");
     LinkOrganisationsIntoFolders(admin, mastery.Maly, mastery.Velky);
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TVAZBY");
     PQfinish(admin);
     return mastery;
+}
+
+// The folders of ImportWithLinkedFolders at every list size, each size in
+// its branch (SizedApplication) with the ordinary user as a user of it.
+inline std::map<int, TMastery> ImportSizedFolders(const char* application, const char* velky, const char* maly,
+                                                  const char* ordinaryUser)
+{
+    std::map<int, TMastery> sizes;
+    for (const int size : ListSizes()) {
+        const std::string sized = SizedApplication(application, size);
+        sizes[size] = ImportWithLinkedFolders(sized.c_str(), size, velky, maly);
+        CreateBranchUser(sized.c_str(), ordinaryUser);
+    }
+    return sizes;
 }
 
 // The object of the id; a missing one is printed.
@@ -65,25 +82,31 @@ inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
 {
     widget.resize(1000, 700);
     QImage screen{widget.size(), QImage::Format_ARGB32_Premultiplied};
-    Alternate(
-        state,
-        [&] {
-            zobraz(maly);
-            zobraz(velky);
-            widget.render(&screen);
-        },
-        [&] {
-            seznam.Close();
-            seznam.SetMasterIdObjct(maly.Id());
-            seznam.Open();
-            seznam.Close();
-            seznam.SetMasterIdObjct(velky.Id());
-            seznam.Open();
-            // The 64th row is the last one read, as the grid's first page.
-            for (int i = 1; i < 64 && !seznam.Eof(); ++i)
-                seznam.Next();
-        },
-        {}, prepareLibpq);
+    const std::function<void()> kernel = [&] {
+        zobraz(maly);
+        zobraz(velky);
+        widget.render(&screen);
+    };
+    const std::function<void()> libpq = [&] {
+        seznam.Close();
+        seznam.SetMasterIdObjct(maly.Id());
+        seznam.Open();
+        seznam.Close();
+        seznam.SetMasterIdObjct(velky.Id());
+        seznam.Open();
+        // The 64th row is the last one read, as the grid's first page.
+        for (int i = 1; i < 64 && !seznam.Eof(); ++i)
+            seznam.Next();
+    };
+    // The first switch of a start pays what the start left (the reader's
+    // first plans and statements, the grid's first paint): once untimed, so
+    // that a repetition's iterations are alike and their mean and median
+    // agree.
+    kernel();
+    if (prepareLibpq)
+        prepareLibpq();
+    libpq();
+    Alternate(state, kernel, libpq, {}, prepareLibpq);
 }
 
 } // namespace bench
