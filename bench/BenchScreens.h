@@ -2,13 +2,16 @@
 
 // What the benchmarks of a list shown for a master object share: the
 // widget's first screen painted after a switch from a master with a small
-// list to one with a big list, beside the same switch of the list query
-// alone.
+// list to one with a big list, beside the same switch of a plain table view
+// over a libpq cursor of the list's statement, painted.
+#include "BenchPlainView.h"
 #include "BenchSession.h"
+#include "BenchSeznam.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 
 #include <QImage>
+#include <QTableView>
 #include <QString>
 #include <QWidget>
 #include <cstdio>
@@ -69,34 +72,44 @@ inline TKDatObjekt StabilisedObject(const std::string& id)
 }
 
 // Shows the small master and then the big one in the widget (1000 x 700)
-// and paints it, in turn with the twin: the list query opened for the small
-// master, then for the big one up to the grid's first page (64 rows). The
-// small master goes first so that the big one is shown anew (the same
-// master again does nothing); the twin opens the small list too, as the
-// server's plan of the big list depends on it. prepareLibpq, when given,
-// runs untimed before each twin step.
+// and paints it, in turn with the plain twin: a QTableView of the same size
+// over a libpq cursor of the same login (conn) with the widget's own list
+// statement (seznam, as the dialect translates it), opened for the small
+// master, then for the big one up to its first page, and painted into the
+// same image. The small master goes first so that the big one is shown
+// anew (the same master again does nothing); the twin opens the small list
+// too, as the server's plan of the big list depends on it. prepareLibpq,
+// when given, runs untimed before each twin step.
 inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
                                    const std::function<void(const TKDatObjekt&)>& zobraz, TKWQuerySezDO& seznam,
-                                   const TKDatObjekt& maly, const TKDatObjekt& velky,
+                                   PGconn* conn, const TKDatObjekt& maly, const TKDatObjekt& velky,
                                    const std::function<void()>& prepareLibpq = {})
 {
     widget.resize(1000, 700);
     QImage screen{widget.size(), QImage::Format_ARGB32_Premultiplied};
+    seznam.SetMasterIdObjct(velky.Id());
+    const QByteArray select = PrelozenyDotazSeznamu(seznam);
+    const auto pro = [&](const TKDatObjekt& master) {
+        return QByteArray(select).replace("$1", master.Id().toUtf8());
+    };
+    const QByteArray malySelect = pro(maly);
+    const QByteArray velkySelect = pro(velky);
+    TCursorModel model(conn);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(widget.size());
+    view.show();
     const std::function<void()> kernel = [&] {
         zobraz(maly);
         zobraz(velky);
         widget.render(&screen);
     };
     const std::function<void()> libpq = [&] {
-        seznam.Close();
-        seznam.SetMasterIdObjct(maly.Id());
-        seznam.Open();
-        seznam.Close();
-        seznam.SetMasterIdObjct(velky.Id());
-        seznam.Open();
-        // The 64th row is the last one read, as the grid's first page.
-        for (int i = 1; i < 64 && !seznam.Eof(); ++i)
-            seznam.Next();
+        model.Close();
+        model.Open(malySelect.constData());
+        model.Close();
+        model.Open(velkySelect.constData());
+        view.render(&screen);
     };
     // The first switch of a start pays what the start left (the reader's
     // first plans and statements, the grid's first paint): once untimed, so
@@ -107,6 +120,7 @@ inline void FirstScreenAfterSwitch(benchmark::State& state, QWidget& widget,
         prepareLibpq();
     libpq();
     Alternate(state, kernel, libpq, {}, prepareLibpq);
+    model.Close();
 }
 
 } // namespace bench

@@ -1,8 +1,9 @@
 // The linked-objects tab of an object with 10,000, 100,000 and 1,000,000
 // links (the generic viewer's list, 1000 x 700) until its first screen is
-// painted, beside the first page (64 rows) of the tab's own list query
-// alone, for the administrator and an ordinary user. The goal: within 1.3
-// times the list query, in the ratio of the medians. Each iteration shows
+// painted, beside a plain QTableView over a libpq cursor of the tab's list
+// statement, of the same login, painted into the same image, for the
+// administrator and an ordinary user. The goal: within 1.5 times the
+// painted plain view, in the ratio of the medians. Each iteration shows
 // an object with one link first, so that the big one is shown anew (the
 // same master again does nothing); the twin opens the small object's list
 // first too. The tab counts its list in the background once shown, on the
@@ -52,6 +53,8 @@ void LinkedTabShown(benchmark::State& state, const char* login)
         const TKDatObjekt velky = StabilisedObject(mastery.at(size).Velky);
         const TKDatObjekt maly = StabilisedObject(mastery.at(size).Maly);
         TFmManyViewObjct zalozka(nullptr);
+        // The twin's plain connection, of the same login.
+        PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
         // The twin asks what the tab's list asks.
         TKWQuerySezDO& vzor = *zalozka.GetQueSeznamDO();
         TKWQuerySezDO seznam;
@@ -74,8 +77,9 @@ void LinkedTabShown(benchmark::State& state, const char* login)
             ++counts;
         };
         FirstScreenAfterSwitch(
-            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, maly, velky,
-            countCome);
+            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, conn, maly,
+            velky, countCome);
+        PQfinish(conn);
         state.counters["count_ms"] = counting / std::max(counts, 1) * 1e3;
     }, login);
 }

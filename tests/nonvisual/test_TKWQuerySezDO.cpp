@@ -358,14 +358,15 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
         cdp_t Spojeni;
     } const loginy[] = {{"administrátor", branch->Admin()}, {"uživatel", branch->Login(login, heslo)}};
     // The small folder's list fitted one window, so the reader reads it
-    // whole by a LIMIT at its next opens; the big one's is a cursor.
+    // whole by a LIMIT at its next opens; the big one's is a cursor,
+    // declared as the kernel declares it.
     struct TSlozka {
         const QString& Id;
         double Vazeb;
         const char* Pred;
         const char* Za;
     } const slozky[] = {{mala, 1, "EXPLAIN (FORMAT JSON) ", " LIMIT 65"},
-                        {velka, 10000, "EXPLAIN (FORMAT JSON) DECLARE plan_seznamu CURSOR FOR ", ""}};
+                        {velka, 10000, "EXPLAIN (FORMAT JSON) DECLARE plan_seznamu SCROLL CURSOR WITH HOLD FOR ", ""}};
     for (const QString kod : {QStringLiteral("OB"), QStringLiteral("OBSUOR")}) {
         auto seznam = Seznam(kod);
         seznam->SetMasterIdObjct(mala);
@@ -386,6 +387,10 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
                 ASSERT_FALSE(plany.isEmpty()) << l.Spojeni->ServerMessage.toStdString();
                 std::vector<TUzelPlanu> uzly;
                 UzlyPlanu(plany.first().toObject().value(QStringLiteral("Plan")).toObject(), uzly);
+                // A scrolled cursor keeps the rows it gave (a Materialize
+                // above the plan, filled as it reads): not a part of the plan.
+                if (uzly.front().Druh == QLatin1String("Materialize"))
+                    uzly.erase(uzly.begin());
                 const auto ma = [&](const char* druh, const char* index) {
                     return std::any_of(uzly.begin(), uzly.end(), [&](const TUzelPlanu& u) {
                         return u.Druh == QLatin1String(druh) && (!index || u.Index == QLatin1String(index));
