@@ -312,6 +312,18 @@ struct TUzelPlanu {
     double Radku = 0;
 };
 
+// The rows the plan expects of the list itself: below a scrolled cursor's
+// Materialize and a LIMIT, each of which takes its input as its "Outer".
+double RadkuSeznamu(QJsonObject uzel)
+{
+    while (uzel.value(QStringLiteral("Node Type")).toString() == QLatin1String("Materialize")
+           || uzel.value(QStringLiteral("Node Type")).toString() == QLatin1String("Limit"))
+        for (const QJsonValue dite : uzel.value(QStringLiteral("Plans")).toArray())
+            if (dite.toObject().value(QStringLiteral("Parent Relationship")).toString() == QLatin1String("Outer"))
+                uzel = dite.toObject();
+    return uzel.value(QStringLiteral("Plan Rows")).toDouble();
+}
+
 void UzlyPlanu(const QJsonObject& uzel, std::vector<TUzelPlanu>& uzly)
 {
     uzly.push_back({uzel.value(QStringLiteral("Node Type")).toString(), uzel.value(QStringLiteral("Index Name")).toString(),
@@ -386,7 +398,8 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
                 const QJsonArray plany = QJsonDocument::fromJson(json.toUtf8()).array();
                 ASSERT_FALSE(plany.isEmpty()) << l.Spojeni->ServerMessage.toStdString();
                 std::vector<TUzelPlanu> uzly;
-                UzlyPlanu(plany.first().toObject().value(QStringLiteral("Plan")).toObject(), uzly);
+                const QJsonObject plan = plany.first().toObject().value(QStringLiteral("Plan")).toObject();
+                UzlyPlanu(plan, uzly);
                 // A scrolled cursor keeps the rows it gave (a Materialize
                 // above the plan, filled as it reads): not a part of the plan.
                 if (uzly.front().Druh == QLatin1String("Materialize"))
@@ -407,11 +420,10 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
                 EXPECT_FALSE(std::any_of(uzly.begin(), uzly.end(), [](const TUzelPlanu& u) {
                     return u.Druh == QLatin1String("Seq Scan") && u.Tabulka != QLatin1String("troles");
                 })) << popis;
-                // The rows expected of the whole list (below the small one's
-                // LIMIT); an organisation's list adds the class query's own
-                // test of the class, which the server counts as one row in
-                // two hundred.
-                const double radku = uzly.at(uzly.front().Druh == QLatin1String("Limit") ? 1 : 0).Radku;
+                // The rows expected of the whole list; an organisation's list
+                // adds the class query's own test of the class, which the
+                // server counts as one row in two hundred.
+                const double radku = RadkuSeznamu(plan);
                 if (kod == QLatin1String("OB")) {
                     EXPECT_GE(radku, slozka.Vazeb / 3) << popis;
                     EXPECT_LE(radku, slozka.Vazeb * 3) << popis;
