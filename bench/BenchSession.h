@@ -20,11 +20,15 @@
 
 namespace bench {
 
-// A plain libpq connection working in the branch.
+// A plain libpq connection working in the branch, prepared as the
+// client's reader prepares its connection (Priprav_Spojeni: the lists'
+// planner settings among others), so that a twin's cursor is planned as
+// the client's is.
 inline PGconn* BranchConnect(const char* application, const char* user = TLocalServer::SuperUser)
 {
     PGconn* conn = PlainConnect(user);
     Exec(conn, (std::string("SET search_path = ") + application + ", _lumra_sys, public").c_str());
+    Exec(conn, "SELECT Priprav_Spojeni()");
     return conn;
 }
 
