@@ -211,8 +211,10 @@ TKWQuery* TKDBGrid::Query() const
 
 TKSQLConnection* TKDBGrid::Session() const
 {
-    const TKWQuery* query = Query();
-    return query ? KConnection(query) : nullptr;
+    // A plain dataset's grid keeps its layouts and tells the user through
+    // the program's session as a list query's grid does through its own.
+    TKSQLConnection* vlastni = KConnection(DataSet());
+    return vlastni ? vlastni : DejKSQLConnection();
 }
 
 void TKDBGrid::Informuj(const QString& text) const

@@ -42,7 +42,8 @@ public:
     void SetDataSource(TDataSource* source);
     TDataSet* DataSet() const;
     TDataSetModel* Model() const { return FModel; }
-    // The session of the list's query; null for another dataset.
+    // The session of the list's SQL dataset, else the program's; null
+    // without either.
     TKSQLConnection* Session() const;
 
     // Delete with no delete action deletes the record.
