@@ -349,6 +349,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
     seznam.SetMasterTypVazby(typVazby);
     SetRezimVyberu(druh);
     FNazevSlozky->DruhUzlu = druh;
+    FNazevSlozky->NazevUzlu = uzel ? uzel->text(0).trimmed() : QString();
     setProperty("HelpKeyword", druh == 5 ? QStringLiteral("K_InBox_H") : QStringLiteral("FmFolderViewDflt_H"));
 
     if (vyhledavaci) {

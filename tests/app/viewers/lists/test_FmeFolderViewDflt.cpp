@@ -201,6 +201,35 @@ TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
+// A node that is no folder ("Veškeré ...") names the list in the strip, a
+// folder chosen after it and before it its own name.
+TEST_F(FmeFolderViewDfltTest, TheFolderStripNamesANodeThatIsNoFolder)
+{
+    const TKDatObjekt smlouvy = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy")));
+    TKTreeFolderNode vse(&Session());
+    vse.SetDruh(1);
+    vse.SetKodTridy(QStringLiteral("OBSLDS"));
+    vse.setText(0, QStringLiteral("Veškeré dokumenty"));
+    const TKDatObjekt zadna;
+    const struct {
+        const TKDatObjekt* slozka;
+        int typVazby;
+        QTreeWidgetItem* uzel;
+        quint8 druh;
+        const char* text;
+    } kroky[] = {
+        {&smlouvy, 101, nullptr, 3, "Smlouvy"},
+        {&zadna, 0, &vse, 1, "Veškeré dokumenty"},
+        {&smlouvy, 101, nullptr, 3, "Smlouvy"},
+    };
+    for (const auto& k : kroky) {
+        view->ZobrazSlozku(k.slozka, k.typVazby, k.uzel, QStringLiteral("OBDM"), k.druh);
+        view->FolderNamePanel()->Obnov();
+        EXPECT_EQ(view->FolderNamePanel()->FolderText(), QString::fromUtf8(k.text));
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
 // The year of an Intrastat node goes into the condition only as a number.
 TEST_F(FmeFolderViewDfltTest, AnIntrastatYearThatIsNoNumberIsRefused)
 {
