@@ -119,7 +119,15 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     FQuerySezObjektu->AfterOpen = [this](TDataSet*) { PoOtevreni(); };
     FQuerySezObjektu->AfterScroll = [this](TDataSet* data) {
         if (!FNastavuje && !data->ControlsDisabled() && data->State() != TDataSetState::dsOpening)
-            RefrEnabAkce();
+            UkazRadek();
+    };
+    // A sort or a filter reads the list with its controls disabled, so no
+    // scroll is told: the change told when they are enabled again shows
+    // the row the list now stands on (nothing for an emptied list).
+    DsSeznam()->OnDataChange = [this](TDataSource*, TField* pole) {
+        if (!pole && !FNastavuje && FQuerySezObjektu->State() != TDataSetState::dsOpening &&
+            KlicRadku() != FUkazanyRadek)
+            UkazRadek();
     };
     FQuerySezObjektu->OnRefrOnEvent = [this](TKWQuerySezDO*, const QString&, const QString&) {
         const QWidget* form = window();
@@ -446,6 +454,19 @@ bool TFmFolderViewDflt::NacistHned(quint8 druh, const QTreeWidgetItem* uzel) con
     return !preference || preference->ReadString(QStringLiteral("TREE"),
                                                  QStringLiteral("NODE_ALL_") + DejKodTridyUzlu(uzelTridy),
                                                  QStringLiteral("I")) == QLatin1String("I");
+}
+
+QString TFmFolderViewDflt::KlicRadku()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    const TKVazba* vazba = GetVazba();
+    return (objekt ? objekt->Id() : QString()) + u'/' + (vazba ? vazba->Id() : QString());
+}
+
+void TFmFolderViewDflt::UkazRadek()
+{
+    FUkazanyRadek = KlicRadku();
+    RefrEnabAkce();
 }
 
 void TFmFolderViewDflt::PoOtevreni()

@@ -130,6 +130,10 @@ private:
                                                      const QTreeWidgetItem* uzel);
     bool NacistHned(quint8 druh, const QTreeWidgetItem* uzel) const;
     void PoOtevreni();
+    // The current object and link, and showing them in the quick view, the
+    // commands and the window title.
+    QString KlicRadku();
+    void UkazRadek();
     void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     // Runs the step with the list on each marked row in turn (on the current
     // row when none is marked), and back on the current row afterwards.
@@ -166,6 +170,8 @@ private:
     QAction* FSloupceClearGlobal = nullptr;
     QAction* FSloupceClearAll = nullptr;
     QString FPamatovanyKodTridy;
+    // The row the quick view and the title show (KlicRadku).
+    QString FUkazanyRadek;
     quint8 FRezimPanelu = krnPanelPrazdny;
     int FDnyEtapy = 1;
     int FDnyProcesu = 1;

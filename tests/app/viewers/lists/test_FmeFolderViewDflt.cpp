@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
+#include <functional>
 
 namespace {
 
@@ -334,6 +335,55 @@ TEST_F(FmeFolderViewDfltTest, ASearchFolderAndBackRestoresTheChosenClass)
     EXPECT_EQ(view->PamatovanyKodTridy(), "");
     EXPECT_TRUE(view->ComboTridy()->isEnabled());
     EXPECT_TRUE(view->LabelNalehavost()->isVisible());
+}
+
+// After a sort and a filter the window is told the row the list stands on
+// now, and nothing once the filter emptied the list.
+TEST_F(FmeFolderViewDfltTest, TheWindowIsToldTheCurrentRowAfterASortAndAFilter)
+{
+    const QString slozka = SlozkaSDokumenty(QStringLiteral("Řazení"), 3);
+    // What the window was told last: the title it shows.
+    QString titulek = QStringLiteral("(nothing told)");
+    TKHostitelFolderView hostitel;
+    hostitel.OnZmenaAktObjektu = [&] {
+        const TKDatObjekt* objekt = view->GetAktObj();
+        titulek = objekt ? objekt->Nazev() : QString();
+    };
+    view->PripojHostitele(hostitel);
+    ZobrazDokumenty(slozka);
+    view->show();
+    QApplication::processEvents();
+    TKDBGrid& grid = *view->Grid();
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    const QString prvni = QStringLiteral("Řazení dokument 0");
+    const QString posledni = QStringLiteral("Řazení dokument 2");
+    auto napis = [&](QChar znak) {
+        grid.ZpracujZnak(znak);
+        grid.NastavNazevZacina();
+    };
+    const struct {
+        const char* krok;
+        std::function<void()> proved;
+        std::function<QString()> radek;
+    } kroky[] = {
+        {"sorted", [&] { grid.Setrid(nazev, false); }, [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"sorted back", [&] { grid.Setrid(nazev, false); },
+         [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"filtered", [&] { napis(u'Ř'); }, [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"emptied", [&] { napis(u'#'); }, [] { return QString(); }},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.krok);
+        k.proved();
+        QApplication::processEvents();
+        const QString radek = k.radek();
+        EXPECT_EQ(titulek, radek);
+        if (!radek.isEmpty())
+            EXPECT_EQ(grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(), radek);
+    }
+    EXPECT_TRUE(Seznam().IsEmpty());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 // New objects are not offered in the InBox, the mailboxes and the three
