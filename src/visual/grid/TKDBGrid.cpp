@@ -475,8 +475,12 @@ void TKDBGrid::Setrid(int column, bool pridat)
         query->SetOrdered(true);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.Setrid"));
+        horizontalHeader()->viewport()->update();
+        return;
     }
     horizontalHeader()->viewport()->update();
+    if (OnSetrideno)
+        OnSetrideno();
 }
 
 // A click sorts only when it pressed the title and no column was dragged since.

@@ -158,6 +158,10 @@ public:
     void VlozVybraneObjekty(TKDatObjList& seznam) const override;
     QWidget* OknoMrizky() override { return this; }
 
+    // Told after the user's sort (a title click, F7) gave the list a new
+    // order: the owner may keep it for the next list.
+    std::function<void()> OnSetrideno;
+
     // Lets the owner change a cell's colours (the option's palette) before
     // the cell is painted.
     std::function<void(const QModelIndex& index, QStyleOptionViewItem& volby)> OnCustomDrawCell;

@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -104,6 +105,8 @@ int DnyVarovani(const QString& kodTridy, const char* promenna)
     return ok ? dny : 1;
 }
 
+const QString KlicRazeni = QStringLiteral("ORDER");
+
 } // namespace
 
 TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStringLiteral("*"))
@@ -136,6 +139,7 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     DsSeznam()->SetDataSet(FQuerySezObjektu.get());
     Rozvrhni();
     VytvorAkce();
+    FGrid->OnSetrideno = [this] { FRazeni = FQuerySezObjektu->Order(); };
     const TKUserLumra& uzivatel = DbZakl().UserLumra();
     FSloupceLoad->setVisible(uzivatel.GetVyvojar());
     for (QAction* akce : {FSloupceSaveGlobal, FSloupceClearGlobal, FSloupceClearAll})
@@ -398,6 +402,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         // A refresh does not tell that the list opened.
         if (otevrenPred)
             PoOtevreni();
+        ObnovRazeni();
     }
     FComboTridy->setEnabled(!vyhledavaci);
 }
@@ -476,6 +481,22 @@ void TFmFolderViewDflt::PoOtevreni()
     FGrid->setUpdatesEnabled(false);
     NactiPoradiSloupcu(*FGrid, SlozkaObjekt()->Id());
     FGrid->setUpdatesEnabled(true);
+}
+
+// The user's sort goes on to the next folder's list, unless the folder
+// keeps an order of its own or the list lacks a field it sorts by.
+void TFmFolderViewDflt::ObnovRazeni()
+{
+    TKWQuerySezDO& seznam = *FQuerySezObjektu;
+    if (FRazeni.isEmpty() || !seznam.Active() || !seznam.RazeniSlozky.isEmpty() ||
+        seznam.Order().compare(FRazeni, Qt::CaseInsensitive) == 0 || !RazeniPlatiPro(&seznam, FRazeni))
+        return;
+    try {
+        seznam.SetOrder(FRazeni);
+    } catch (std::exception& e) {
+        FRazeni.clear();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovRazeni"));
+    }
 }
 
 // ---- The content class -------------------------------------------------------------
@@ -592,6 +613,22 @@ void TFmFolderViewDflt::NactiPreference(TKMemIniData* preference, const QString&
     const bool radky = preference->ReadBool(QStringLiteral("TBLK"), QStringLiteral("ROW_SELECT_GRID_FCV"), true);
     if (!FMultiselect->isChecked())
         FGrid->setSelectionBehavior(radky ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TFmFolderViewDflt::NactiIni(TKIniFile& nastaveni, const QString& prefixSekce)
+{
+    FSekce = prefixSekce + QStringLiteral("_FolderViewDflt");
+    FRazeni = nastaveni.ReadString(FSekce, KlicRazeni, QString());
+}
+
+void TFmFolderViewDflt::UlozIni(TKIniFile& nastaveni)
+{
+    if (FSekce.isEmpty())
+        return;
+    if (FRazeni.isEmpty())
+        nastaveni.DeleteKey(FSekce, KlicRazeni);
+    else
+        nastaveni.WriteString(FSekce, KlicRazeni, FRazeni);
 }
 
 void TFmFolderViewDflt::Setrid()

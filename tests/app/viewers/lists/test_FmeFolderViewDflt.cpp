@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -383,6 +384,38 @@ TEST_F(FmeFolderViewDfltTest, TheWindowIsToldTheCurrentRowAfterASortAndAFilter)
             EXPECT_EQ(grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(), radek);
     }
     EXPECT_TRUE(Seznam().IsEmpty());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The user's sort goes on to the next folder and, through the module
+// window's settings, to the view of the next start.
+TEST_F(FmeFolderViewDfltTest, TheSortIsKeptAcrossFoldersAndARestart)
+{
+    const QString prvni = SlozkaSDokumenty(QStringLiteral("Alfa"), 3);
+    const QString druha = SlozkaSDokumenty(QStringLiteral("Beta"), 3);
+    TKIniFile nastaveni;
+    view->NactiIni(nastaveni, QStringLiteral("OBDM"));
+    ZobrazDokumenty(prvni);
+    TKDBGrid& grid = *view->Grid();
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    while (grid.StavTrideni(nazev) != 2)
+        grid.Setrid(nazev, false);
+    const QString razeni = Seznam().Order();
+    EXPECT_EQ(view->RazeniUzivatele(), razeni);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Alfa dokument 2"));
+
+    ZobrazDokumenty(druha);
+    EXPECT_EQ(Seznam().Order(), razeni);
+    EXPECT_EQ(grid.StavTrideni(nazev), 2);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Beta dokument 2"));
+
+    view->UlozIni(nastaveni);
+    view = std::make_unique<TFmFolderViewDflt>(nullptr);
+    view->NactiIni(nastaveni, QStringLiteral("OBDM"));
+    ZobrazDokumenty(prvni);
+    EXPECT_EQ(Seznam().Order(), razeni);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Alfa dokument 2"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
