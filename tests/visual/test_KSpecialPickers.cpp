@@ -138,7 +138,8 @@ TEST_F(PickerTest, LettersAreSwallowedAndTheTextShowsTheFormat)
     EXPECT_EQ(picker.text(), QStringLiteral("Neurčeno"));
     picker.SetDate(DatumPickeru(24, 12, 2026) + 0.75);
     EXPECT_EQ(picker.Date(), DatumPickeru(24, 12, 2026));
-    EXPECT_EQ(picker.text(), FormatDateTime(QStringLiteral("ddd d.mmmm yyyy"), DatumPickeru(24, 12, 2026)));
+    // Czech writes a space after the day's full stop.
+    EXPECT_EQ(picker.text(), QStringLiteral("čt 24. prosince 2026"));
     picker.SetDate(DatumNeomezeno);
     EXPECT_EQ(picker.Date(), DnesPickeru); // the unlimited date is not allowed by default
 }

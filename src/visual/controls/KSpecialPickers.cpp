@@ -29,6 +29,8 @@ namespace {
 constexpr int ZvukVychozi = 6;
 constexpr TDateTime KonecDne = 0.9999884259259;
 const QString FormatCasu = QStringLiteral("hh:nn");
+// The day, the month in words, as Czech writes a date ("út 29. prosince 2026").
+const QString FormatSMesicemSlovy = QStringLiteral("ddd d. mmmm yyyy");
 
 TKUserLumra* Uzivatel()
 {
@@ -279,7 +281,7 @@ void TKPickerDataControl::Opust()
 // ---- the date picker
 
 TKSpecialDatePicker::TKSpecialDatePicker(QWidget* parent)
-    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(QStringLiteral("ddd d.mmmm yyyy")),
+    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(FormatSMesicemSlovy),
       FPanel(new TKWPickerPanel(this))
 {
     NactiPreference();
@@ -314,7 +316,7 @@ void TKSpecialDatePicker::NactiPreference()
         FDisplayFormat = QStringLiteral("dd.mm.yyyy");
         break;
     case 2:
-        FDisplayFormat = QStringLiteral("ddd d.mmmm yyyy");
+        FDisplayFormat = FormatSMesicemSlovy;
         break;
     default:
         FDisplayFormat = QStringLiteral("d.m.yyyy");
