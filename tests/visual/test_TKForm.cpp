@@ -12,7 +12,9 @@
 #include "visual/support/VisualFixture.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,16 @@ public:
     {
         resize(320, 200);
     }
+};
+
+// A window that Escape closes, as a viewer that edits nothing.
+class TOknoZaviraneEscapem : public TOknoZkousky {
+    Q_OBJECT
+public:
+    using TOknoZkousky::TOknoZkousky;
+
+protected:
+    bool ZaviraEscape() const override { return true; }
 };
 
 // A base whose constructor already reads the settings, as a viewer's
@@ -208,6 +220,70 @@ TEST_F(TKFormTest, EscapeOfAnOrdinaryFormReachesTheActions)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(spusteno, 1);
     EXPECT_TRUE(form.isVisible());
+}
+
+// Escape that no control took closes a window that says so; docked inside
+// another window it closes nothing.
+TEST_F(TKFormTest, EscapeClosesAWindowThatSaysSoUnlessItIsDocked)
+{
+    for (const bool zadokovane : {false, true}) {
+        SCOPED_TRACE(zadokovane ? "docked" : "a window");
+        TOknoZkousky hostitel;
+        hostitel.Loaded();
+        TOknoZaviraneEscapem form(zadokovane ? &hostitel : nullptr);
+        if (zadokovane)
+            form.setWindowFlags(Qt::Widget);
+        form.Loaded();
+        auto* edit = new QLineEdit(&form);
+        hostitel.show();
+        form.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(form.isVisible(), zadokovane);
+        EXPECT_TRUE(hostitel.isVisible());
+    }
+}
+
+// Ctrl+W and Ctrl+F4 that no control took close a window of its own as its
+// close button does (through its closing, which may refuse); a dialog and
+// a window whose own action carries the key (a module window's "Prohlížeč"
+// on Ctrl+W, disabled without a row) keep it.
+TEST_F(TKFormTest, CtrlWAndCtrlF4CloseAWindowOfItsOwn)
+{
+    const struct {
+        const char* Popis;
+        bool Modalni;
+        bool AkceNaCtrlW;
+        bool Smi;
+        bool ZavreCtrlW;
+        bool ZavreCtrlF4;
+    } pripady[] = {
+        {"a window", false, false, true, true, true},
+        {"a window that refuses to close", false, false, false, false, false},
+        {"a dialog", true, false, true, false, false},
+        {"its action carries Ctrl+W", false, true, true, false, true},
+    };
+    for (const auto& p : pripady)
+        for (const Qt::Key klavesa : {Qt::Key_W, Qt::Key_F4}) {
+            SCOPED_TRACE(std::string(p.Popis) + (klavesa == Qt::Key_W ? " Ctrl+W" : " Ctrl+F4"));
+            TOknoZkousky form;
+            form.Loaded();
+            if (p.Modalni)
+                form.setWindowModality(Qt::ApplicationModal);
+            if (p.AkceNaCtrlW) {
+                auto* prohlizec = new QAction(QStringLiteral("Prohlížeč"), &form);
+                prohlizec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+                prohlizec->setEnabled(false);
+                form.addAction(prohlizec);
+            }
+            form.OnCloseQuery = [&](TKForm*, bool& canClose) { canClose = p.Smi; };
+            auto* edit = new QLineEdit(&form);
+            form.show();
+            edit->setFocus();
+            QTest::keyClick(edit, klavesa, Qt::ControlModifier);
+            EXPECT_EQ(form.isVisible(), !(klavesa == Qt::Key_W ? p.ZavreCtrlW : p.ZavreCtrlF4));
+            form.OnCloseQuery = nullptr;
+        }
 }
 
 TEST_F(TKFormTest, ModalShowingGoesThroughTheRunner)

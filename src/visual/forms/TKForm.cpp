@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -493,9 +494,10 @@ bool TKForm::IsShortCut(QKeyEvent* event)
 
 // Escape that no control took clicks the form's cancel button; without
 // one it cancels a dialog (a modal form), through its closing, which may
-// ask first. Other windows close on Escape only when they say so
-// (IsShortCut did it), else the key goes on, as does Enter without a
-// default button.
+// ask first. Other windows close on Escape when they say so (ZavirejEsc
+// in IsShortCut, before any control, or ZaviraEscape here), else the key
+// goes on, as does Enter without a default button. Ctrl+W and Ctrl+F4
+// close the window as the close button does.
 void TKForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -505,11 +507,36 @@ void TKForm::keyPressEvent(QKeyEvent* event)
             FCancelButton->click();
         else if (isModal())
             done(mrCancel);
+        else if (isWindow() && ZaviraEscape())
+            close();
         else
             event->ignore();
         return;
     }
+    if (ZaviraZkratkou(event)) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool TKForm::ZaviraEscape() const
+{
+    return false;
+}
+
+bool TKForm::ZaviraZkratkou(const QKeyEvent* event) const
+{
+    const QKeyCombination klavesa = event->keyCombination();
+    if (klavesa != QKeyCombination(Qt::ControlModifier, Qt::Key_W)
+        && klavesa != QKeyCombination(Qt::ControlModifier, Qt::Key_F4))
+        return false;
+    if (!isWindow() || isModal() || dynamic_cast<const IMainWindow*>(this))
+        return false;
+    const QKeySequence zkratka(klavesa);
+    const auto nese = [&](const QAction* akce) { return akce->shortcuts().contains(zkratka); };
+    const QList<QAction*> akce = findChildren<QAction*>() + actions();
+    return std::none_of(akce.begin(), akce.end(), nese);
 }
 
 // ---- closing

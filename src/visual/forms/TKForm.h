@@ -132,6 +132,9 @@ protected:
     virtual void DoClose(TCloseAction& action);
     virtual void Activate();
     virtual void DoShow();
+    // Whether Escape that no control took closes this window when it is no
+    // dialog (a viewer that edits nothing); false in the base.
+    virtual bool ZaviraEscape() const;
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -147,6 +150,10 @@ private:
     QWidget* DejReferencniOkno() const;
     QRect OblastPro(const QRect& okno) const;
     bool PosledniOknoSmiZavrit();
+    // Ctrl+W or Ctrl+F4 that no control took closes a window of its own
+    // (not a dialog, not the main window) unless one of its actions
+    // carries the key.
+    bool ZaviraZkratkou(const QKeyEvent* event) const;
     void OznamZanik();
 
     const TKDatObjekt* FKontextovyObjekt = nullptr;
