@@ -105,6 +105,28 @@ TEST_F(TKFormTest, AShownWindowIsKeptOnTheScreen)
                                                           << form.frameGeometry().height();
 }
 
+// Before the window manager frames a window it has no frame of its own:
+// the one learned from the windows before keeps its title bar on the
+// screen too (at a scale of 1.5 the main window and the start module
+// reached below the screen by it), and the size the window is asked for
+// stays its size.
+TEST_F(TKFormTest, AWindowNotFramedYetIsKeptOnTheScreenWithTheLearnedFrame)
+{
+    const QMargins okraje(4, 30, 4, 4);
+    TKForm::SetOkrajeRamu(okraje);
+    TOknoZkousky form;
+    form.Loaded();
+    form.move(Oblast().x() + 20, Oblast().y() + 40);
+    form.resize(Oblast().width() - 100, Oblast().height() - 60);
+    const QSize velikost = form.size();
+    form.show();
+    const QRect sRamem = form.geometry().marginsAdded(okraje);
+    EXPECT_TRUE(Oblast().contains(sRamem)) << sRamem.y() << "+" << sRamem.height();
+    EXPECT_EQ(form.RamOkna(), sRamem);
+    EXPECT_EQ(form.size(), velikost);
+    TKForm::SetOkrajeRamu({});
+}
+
 TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
 {
     TOknoZkousky form;

@@ -29,6 +29,13 @@ constexpr int ZvukVykricnik = 8;
 // X11's keysym of the right Windows key.
 constexpr quint32 PravaKlavesaWindows = 0xffec;
 
+// The frame of the last window the window manager framed.
+QMargins& NaucenyRam()
+{
+    static QMargins okraje;
+    return okraje;
+}
+
 bool JePravaKlavesaWindows(const QKeyEvent* event)
 {
     return event->nativeVirtualKey() == PravaKlavesaWindows;
@@ -272,7 +279,7 @@ void TKForm::NactiFormProperty()
         vyska = height();
     if (sirka == ChybiKlic)
         sirka = width();
-    const QRect ram = frameGeometry();
+    const QRect ram = RamOkna();
     vyska += ram.height() - height();
     sirka += ram.width() - width();
     int vlevo = ram.x();
@@ -348,16 +355,68 @@ QRect TKForm::OblastPro(const QRect& okno) const
     return obrazovka->availableGeometry();
 }
 
+QMargins TKForm::OkrajeRamu()
+{
+    return NaucenyRam();
+}
+
+void TKForm::SetOkrajeRamu(const QMargins& okraje)
+{
+    NaucenyRam() = okraje;
+}
+
+QMargins TKForm::OkrajeOkna() const
+{
+    const QRect ram = frameGeometry();
+    const QRect klient = geometry();
+    if (ram == klient && isWindow())
+        return NaucenyRam();
+    return {klient.left() - ram.left(), klient.top() - ram.top(), ram.right() - klient.right(),
+            ram.bottom() - klient.bottom()};
+}
+
+// A window not framed yet is placed by its frame's corner, which is where
+// the window stands now.
+QRect TKForm::RamOkna() const
+{
+    if (frameGeometry() != geometry() || !isWindow())
+        return frameGeometry();
+    return {pos(), size().grownBy(NaucenyRam())};
+}
+
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);
     if ((isVisible() || FUmistuje) && !TKStavOken::Current().Konci())
         okno = UmistiDoOblasti(okno, OblastPro(okno));
-    const QRect ram = frameGeometry();
-    const int navicSirka = ram.width() - this->width();
-    const int navicVyska = ram.height() - this->height();
-    resize(okno.width() - navicSirka, okno.height() - navicVyska);
+    const QMargins okraje = OkrajeOkna();
+    resize(okno.width() - okraje.left() - okraje.right(), okno.height() - okraje.top() - okraje.bottom());
     move(okno.topLeft());
+}
+
+void TKForm::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    ZkontrolujRam();
+}
+
+void TKForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ZkontrolujRam();
+}
+
+void TKForm::ZkontrolujRam()
+{
+    if (FRamOveren || !isWindow() || !isVisible() || frameGeometry() == geometry())
+        return;
+    FRamOveren = true;
+    SetOkrajeRamu(OkrajeOkna());
+    if (isMaximized() || isFullScreen() || TKStavOken::Current().Konci())
+        return;
+    const QRect ram = frameGeometry();
+    if (UmistiDoOblasti(ram, OblastPro(ram)) != ram)
+        SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
 }
 
 QWidget* TKForm::DejReferencniOkno() const
@@ -376,8 +435,9 @@ void TKForm::VycentrujOkno()
     if (!reference)
         return;
     TUmistovani umistovani(*this);
-    const QRect ref = reference->frameGeometry();
-    const QRect ram = frameGeometry();
+    const auto* form = qobject_cast<const TKForm*>(reference);
+    const QRect ref = form ? form->RamOkna() : reference->frameGeometry();
+    const QRect ram = RamOkna();
     SetBounds(ref.x() + (ref.width() - ram.width()) / 2, ref.y() + (ref.height() - ram.height()) / 2, ram.width(),
               ram.height());
 }
@@ -400,7 +460,7 @@ void TKForm::DoShow()
     // Shown, a window stays on the screen whatever size it was given (a
     // scaled screen is smaller than the one a form was drawn for).
     if (!TKStavOken::Current().Konci()) {
-        const QRect ram = frameGeometry();
+        const QRect ram = RamOkna();
         SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
     }
     if (TKSQLConnection* session = DejKSQLConnection())
