@@ -44,8 +44,9 @@ constexpr int ObrazekZavreniModulu = 79;
 constexpr int ObrazekKonfiguraceModulu = 74;
 const QString FrazeCisla = QStringLiteral("is not a valid floating point value for field");
 
-// An error box belongs to the window the user is in: owned by the main
-// window it would bring the main window in front of a module window.
+// An error box or a dialog belongs to the window the user is in: owned by
+// the main window it would bring the main window in front of a module
+// window.
 QWidget* OknoUzivatele(QWidget* hlavni)
 {
     QWidget* okno = TWidgetUserInteraction::DialogParent();
@@ -479,7 +480,7 @@ void TMainForm::SumRecords(TField* pole, int rezim)
 
 void TMainForm::ExportOpisem(TDataSet* dataSet)
 {
-    TFormExportOpisem okno(this);
+    TFormExportOpisem okno(OknoUzivatele(this));
     okno.SetDataSet(dataSet);
     TKModalRunner::Current().Spust(okno);
 }

@@ -180,6 +180,13 @@ TEST_F(MainFormTest, AnErrorBoxBelongsToTheWindowTheUserIsIn)
     };
     ukaz();
     EXPECT_EQ(vlastnici, (QList<QWidget*>{&modul, &modul, &modul}));
+    // So does the export of a list.
+    QWidget* vlastnikExportu = nullptr;
+    runner->OnZobrazeno = [&](QDialog& okno) { vlastnikExportu = okno.parentWidget(); };
+    runner->Odpovez(mrCancel);
+    form.ExportOpisem(nullptr);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(vlastnikExportu, &modul);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ukaz();
