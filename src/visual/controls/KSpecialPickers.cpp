@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -389,13 +390,14 @@ void TKSpecialDatePicker::NastavDatumUzivatelem(TDateTime value)
 
 void TKSpecialDatePicker::PrevedText()
 {
-    if (!isModified())
+    if (!isModified() || FHlasiChybu)
         return;
     const TDateTime precteno = PrectiDatum(text(), FDnes);
     // A date that cannot be is no date: the user is told and keeps what he
     // typed to mend it, as with a bad number.
     if (precteno == 0 && !text().trimmed().isEmpty()) {
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        const QScopedValueRollback hlasi(FHlasiChybu, true);
         UkazChybuZadani(QLatin1Char('"') + text() + QStringLiteral("\" není platné datum"));
         return;
     }
