@@ -544,7 +544,7 @@ TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)
     {
         TOknoZkousky form;
         form.Loaded();
-        EXPECT_EQ(form.RezimUkladani(), k_ruPonechat);
+        form.SetRezimUkladani(k_ruPonechat);
     }
     EXPECT_EQ(Radek(QStringLiteral("TOknoZkousky")), QString());
 }
@@ -555,6 +555,11 @@ TEST_F(TKFormServerTest, SaveModeFollowsTheUsersPreference)
         const char* Preference;
         quint8 Rezim;
     } pripady[] = {{"0", k_ruPonechat}, {"1", k_ruUlozit}, {"2", k_ruSmazat}, {"7", k_ruPonechat}};
+    {
+        // A user who set nothing: windows save their state at close.
+        TOknoZkousky form;
+        EXPECT_EQ(form.RezimUkladani(), k_ruUlozit);
+    }
     for (const auto& p : pripady) {
         prihlaseni->Uzivatel->Preference()->WriteString(QStringLiteral("UNIV"), QStringLiteral("TYP_UKLADANI_STAVU"),
                                                          QString::fromLatin1(p.Preference));

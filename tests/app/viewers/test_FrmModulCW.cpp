@@ -408,6 +408,27 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     EXPECT_FALSE(znovu.TBarSoubor()->isHidden());
 }
 
+// A user who chose nothing finds the window as he left it after a
+// restart: its size, place and folder (it came back at 90 % of the screen
+// on the default folder).
+TEST_F(FrmModulCWTest, WithoutAChoiceTheSizePlaceAndFolderComeBackAfterARestart)
+{
+    TFormModulTest& modul = Otevri();
+    EXPECT_TRUE(modul.ActUlozitStav()->isChecked());
+    modul.CasovacSync().SetInterval(0);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy 2025")), nullptr);
+    modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+    const QString cesta = modul.StromSlozek()->GetNodePath();
+    modul.SetBounds(30, 20, 640, 560);
+    const QRect ram = modul.RamOkna();
+    modul.close();
+    delete okno.data();
+    TFormModulTest& znovu = Otevri();
+    EXPECT_EQ(znovu.RamOkna(), ram);
+    EXPECT_EQ(znovu.StromSlozek()->GetNodePath(), cesta);
+    EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
+}
+
 // "Zamknout" is kept with the layout; "Výchozí nastavení" closes the
 // window without saving its toolbars, so the next opening shows the
 // designed ones, "Nástroje" hidden.
