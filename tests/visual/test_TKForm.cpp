@@ -106,24 +106,26 @@ TEST_F(TKFormTest, AShownWindowIsKeptOnTheScreen)
 }
 
 // Before the window manager frames a window it has no frame of its own:
-// the one learned from the windows before keeps its title bar on the
-// screen too (at a scale of 1.5 the main window and the start module
-// reached below the screen by it), and the size the window is asked for
-// stays its size.
-TEST_F(TKFormTest, AWindowNotFramedYetIsKeptOnTheScreenWithTheLearnedFrame)
+// it is placed with the frame learned from the windows shown before, so
+// that its title bar stays on the screen too (at a scale of 1.5 the main
+// window and the start module reached below the screen by it). A window
+// shown learns its frame.
+TEST_F(TKFormTest, AWindowNotFramedYetIsPlacedWithTheLearnedFrame)
 {
     const QMargins okraje(4, 30, 4, 4);
     TKForm::SetOkrajeRamu(okraje);
     TOknoZkousky form;
     form.Loaded();
-    form.move(Oblast().x() + 20, Oblast().y() + 40);
-    form.resize(Oblast().width() - 100, Oblast().height() - 60);
-    const QSize velikost = form.size();
+    form.SetBounds(10, 20, 500, 400);
+    EXPECT_EQ(form.pos(), QPoint(10, 20));
+    EXPECT_EQ(form.size(), QSize(492, 366));
+    EXPECT_EQ(form.RamOkna(), QRect(10, 20, 500, 400));
     form.show();
-    const QRect sRamem = form.geometry().marginsAdded(okraje);
-    EXPECT_TRUE(Oblast().contains(sRamem)) << sRamem.y() << "+" << sRamem.height();
-    EXPECT_EQ(form.RamOkna(), sRamem);
-    EXPECT_EQ(form.size(), velikost);
+    const QRect ram = form.frameGeometry();
+    const QRect klient = form.geometry();
+    EXPECT_EQ(TKForm::OkrajeRamu(), QMargins(klient.left() - ram.left(), klient.top() - ram.top(),
+                                             ram.right() - klient.right(), ram.bottom() - klient.bottom()));
+    EXPECT_TRUE(Oblast().contains(form.RamOkna()));
     TKForm::SetOkrajeRamu({});
 }
 

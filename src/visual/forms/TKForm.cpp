@@ -369,7 +369,7 @@ QMargins TKForm::OkrajeOkna() const
 {
     const QRect ram = frameGeometry();
     const QRect klient = geometry();
-    if (ram == klient && isWindow())
+    if (ram == klient && isWindow() && !windowFlags().testFlag(Qt::FramelessWindowHint))
         return NaucenyRam();
     return {klient.left() - ram.left(), klient.top() - ram.top(), ram.right() - klient.right(),
             ram.bottom() - klient.bottom()};
@@ -379,7 +379,7 @@ QMargins TKForm::OkrajeOkna() const
 // the window stands now.
 QRect TKForm::RamOkna() const
 {
-    if (frameGeometry() != geometry() || !isWindow())
+    if (frameGeometry() != geometry() || !isWindow() || windowFlags().testFlag(Qt::FramelessWindowHint))
         return frameGeometry();
     return {pos(), size().grownBy(NaucenyRam())};
 }
@@ -449,6 +449,7 @@ void TKForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         DoShow();
     QDialog::showEvent(event);
+    ZkontrolujRam();
 }
 
 void TKForm::DoShow()
@@ -500,6 +501,8 @@ void TKForm::ZobrazVelikost()
 void TKForm::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        ZkontrolujRam();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Activate();
 }

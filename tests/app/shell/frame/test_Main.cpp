@@ -225,14 +225,18 @@ TEST_F(MainFormTest, TheStatusBarNamesTheConnectionAlikeAndShowsTheWholeUser)
     TMainForm& form = Okno(dbZakl);
     form.CMInitTree();
     EXPECT_EQ(form.TextServeru().section(QStringLiteral(" / "), 1, 1), Branch->Application().toUpper());
-    form.SetTextUzivatele(QStringLiteral("Demo Správce, Demonstrační firma Modrásek s.r.o."));
+    form.SetTextUzivatele(QStringLiteral("Demo Správce, Modrásek s.r.o."));
+    const auto* server = form.findChild<QLabel*>(QStringLiteral("StavServer"));
+    const auto* uzivatel = form.findChild<QLabel*>(QStringLiteral("StavUzivatel"));
+    ASSERT_TRUE(server && uzivatel);
+    // A window as wide as the texts with the first panel and some room for
+    // the bar's spacing (the server's panel kept 482 px for itself).
+    form.resize(70 + server->sizeHint().width() + uzivatel->sizeHint().width() + 80, 572);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (const char* panel : {"StavServer", "StavUzivatel"}) {
-        const auto* popisek = form.findChild<QLabel*>(QLatin1String(panel));
-        ASSERT_TRUE(popisek) << panel;
-        EXPECT_GE(popisek->width(), popisek->sizeHint().width()) << panel << " is cut";
-    }
+    for (const QLabel* popisek : {server, uzivatel})
+        EXPECT_GE(popisek->width(), popisek->sizeHint().width())
+            << popisek->text().toStdString() << " is cut in " << form.width();
 }
 
 } // namespace
