@@ -387,10 +387,16 @@ QRect TKForm::RamOkna() const
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);
-    if ((isVisible() || FUmistuje) && !TKStavOken::Current().Konci())
+    const bool drzetNaPlose = (isVisible() || FUmistuje) && !TKStavOken::Current().Konci();
+    if (drzetNaPlose)
         okno = UmistiDoOblasti(okno, OblastPro(okno));
     const QMargins okraje = OkrajeOkna();
-    resize(okno.width() - okraje.left() - okraje.right(), okno.height() - okraje.top() - okraje.bottom());
+    const QSize klient = okno.size().shrunkBy(okraje);
+    // A least size drawn for a larger screen (a scaled one is smaller)
+    // gives way: the window stays on the screen, its contents squeezed.
+    if (drzetNaPlose && (minimumWidth() > klient.width() || minimumHeight() > klient.height()))
+        setMinimumSize(minimumSize().boundedTo(klient));
+    resize(klient);
     move(okno.topLeft());
 }
 

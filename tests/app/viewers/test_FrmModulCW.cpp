@@ -36,6 +36,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -406,6 +407,25 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
     EXPECT_TRUE(znovu.TBarSearch()->isHidden());
     EXPECT_FALSE(znovu.TBarSoubor()->isHidden());
+}
+
+// Ctrl+F4 closes a module window from wherever the focus is in it; Ctrl+W
+// is its "Prohlížeč" and leaves it open.
+TEST_F(FrmModulCWTest, CtrlF4ClosesTheModuleWindowCtrlWDoesNot)
+{
+    QPointer<TFormModulTest> modul = &Otevri();
+    modul->show();
+    modul->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(modul));
+    modul->StromSlozek()->setFocus();
+    ASSERT_TRUE(modul->StromSlozek()->hasFocus());
+    const auto cil = [&]() -> QWidget* {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : modul.data();
+    };
+    QTest::keyClick(cil(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(modul && modul->isVisible());
+    QTest::keyClick(cil(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(test::WaitUntil([&] { return !modul || !modul->isVisible(); }));
 }
 
 // A user who chose nothing finds the window as he left it after a

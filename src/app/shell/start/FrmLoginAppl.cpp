@@ -187,7 +187,8 @@ void TFormLoginAppl::VytvorOvladace()
     FGrid->setColumnWidth(0, 220);
     FGrid->setColumnWidth(1, 120);
     FGrid->setShowGrid(false);
-    FGrid->setMinimumSize(400, 200);
+    // Wide enough for a firm's name, the code and the kind in words.
+    FGrid->setMinimumSize(470, 200);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi, int) {
         if (radek != predchozi)
             ZmenaRadku();
@@ -201,9 +202,9 @@ void TFormLoginAppl::VytvorOvladace()
     FCoBoxObdobi->OnChange = [this](QObject*) { ZmenaObdobi(); };
     FDtPickDatum = new TKSpecialDatePicker(FPanelObdobi);
     FDtPickDatum->SetPovolNeurceno(true);
-    obdobi->addWidget(new QLabel(QStringLiteral("Období"), FPanelObdobi), 0, 0);
+    obdobi->addWidget(new QLabel(QStringLiteral("Období:"), FPanelObdobi), 0, 0);
     obdobi->addWidget(FCoBoxObdobi, 0, 1);
-    obdobi->addWidget(new QLabel(QStringLiteral("Provozní datum"), FPanelObdobi), 1, 0);
+    obdobi->addWidget(new QLabel(QStringLiteral("Provozní datum:"), FPanelObdobi), 1, 0);
     obdobi->addWidget(FDtPickDatum, 1, 1);
 
     auto* skupina = new QVBoxLayout(FGroupBox);

@@ -123,8 +123,9 @@ TFormLoginServer::TFormLoginServer(TKSQLConnection& session, IStartOkna& okna, Q
     connect(FBtnNewServer, &QPushButton::clicked, this, &TFormLoginServer::BtnNewServerClick);
     connect(FComboServerName, &QComboBox::activated, this, &TFormLoginServer::ComboServerNameSelect);
     NaplnServery();
-    // As high as the fields and buttons need, no empty band between them.
-    setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
+    // As high as the fields and buttons need, no empty band between them;
+    // wide enough for the version in the title bar.
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
 TFormLoginServer::~TFormLoginServer() = default;
