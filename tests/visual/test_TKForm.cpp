@@ -129,6 +129,18 @@ TEST_F(TKFormTest, AWindowNotFramedYetIsPlacedWithTheLearnedFrame)
     TKForm::SetOkrajeRamu({});
 }
 
+// A least size drawn for a larger screen (the module windows' 600 × 530 at
+// a scale of 1.5 on 1366 × 768) gives way: the window stays on the screen.
+TEST_F(TKFormTest, ALeastSizeLargerThanTheScreenGivesWay)
+{
+    TOknoZkousky form;
+    form.Loaded();
+    form.setMinimumSize(Oblast().width() + 100, Oblast().height() + 100);
+    form.show();
+    EXPECT_TRUE(Oblast().contains(form.frameGeometry()))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+}
+
 TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
 {
     TOknoZkousky form;
