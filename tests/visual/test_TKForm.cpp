@@ -133,6 +133,10 @@ TEST_F(TKFormTest, AWindowNotFramedYetIsPlacedWithTheLearnedFrame)
 // a scale of 1.5 on 1366 × 768) gives way: the window stays on the screen.
 TEST_F(TKFormTest, ALeastSizeLargerThanTheScreenGivesWay)
 {
+    // A window shown before taught the frame.
+    TOknoZkousky predchozi;
+    predchozi.Loaded();
+    predchozi.show();
     TOknoZkousky form;
     form.Loaded();
     form.setMinimumSize(Oblast().width() + 100, Oblast().height() + 100);

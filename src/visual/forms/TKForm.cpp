@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <algorithm>
 
@@ -387,17 +388,31 @@ QRect TKForm::RamOkna() const
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);
-    const bool drzetNaPlose = (isVisible() || FUmistuje) && !TKStavOken::Current().Konci();
-    if (drzetNaPlose)
+    if ((isVisible() || FUmistuje) && !TKStavOken::Current().Konci())
         okno = UmistiDoOblasti(okno, OblastPro(okno));
     const QMargins okraje = OkrajeOkna();
-    const QSize klient = okno.size().shrunkBy(okraje);
-    // A least size drawn for a larger screen (a scaled one is smaller)
-    // gives way: the window stays on the screen, its contents squeezed.
-    if (drzetNaPlose && (minimumWidth() > klient.width() || minimumHeight() > klient.height()))
-        setMinimumSize(minimumSize().boundedTo(klient));
-    resize(klient);
+    resize(okno.size().shrunkBy(okraje));
     move(okno.topLeft());
+}
+
+void TKForm::setVisible(bool visible)
+{
+    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created) && !TKStavOken::Current().Konci())
+        VejdiSeNaPlochu();
+    QDialog::setVisible(visible);
+}
+
+// A least size drawn for a larger screen (a scaled one is smaller) gives
+// way before the window is made: it stays on the screen, its contents
+// squeezed.
+void TKForm::VejdiSeNaPlochu()
+{
+    if (layout())
+        layout()->activate();
+    const QRect ram = RamOkna();
+    const QSize plocha = OblastPro(ram).size().shrunkBy(OkrajeOkna());
+    if (minimumWidth() > plocha.width() || minimumHeight() > plocha.height())
+        setMinimumSize(minimumSize().boundedTo(plocha));
 }
 
 void TKForm::moveEvent(QMoveEvent* event)

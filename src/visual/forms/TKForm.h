@@ -136,6 +136,7 @@ public:
 
     void done(int result) override;
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     // What the original did after loading the stored form description.
@@ -163,6 +164,7 @@ private:
     void ZobrazVelikost();
     QWidget* DejReferencniOkno() const;
     QRect OblastPro(const QRect& okno) const;
+    void VejdiSeNaPlochu();
     // Once the window manager framed the shown window: learns the frame and
     // moves the window back inside when its frame reaches out.
     void ZkontrolujRam();
