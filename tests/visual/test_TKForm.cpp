@@ -126,7 +126,7 @@ TEST_F(TKFormTest, AWindowNotFramedYetIsPlacedWithTheLearnedFrame)
     EXPECT_EQ(TKForm::OkrajeRamu(), QMargins(klient.left() - ram.left(), klient.top() - ram.top(),
                                              ram.right() - klient.right(), ram.bottom() - klient.bottom()));
     EXPECT_TRUE(Oblast().contains(form.RamOkna()));
-    TKForm::SetOkrajeRamu({});
+    TKForm::SetOkrajeRamu(std::nullopt);
 }
 
 // A least size drawn for a larger screen (the module windows' 600 × 530 at

@@ -20,7 +20,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,11 +32,21 @@ constexpr int ZvukVykricnik = 8;
 // X11's keysym of the right Windows key.
 constexpr quint32 PravaKlavesaWindows = 0xffec;
 
-// The frame of the last window the window manager framed.
-QMargins& NaucenyRam()
+// The frame of the last window the window manager framed; none before.
+std::optional<QMargins>& NaucenyRam()
 {
-    static QMargins okraje;
+    static std::optional<QMargins> okraje;
     return okraje;
+}
+
+// Before any window was framed: a title bar and borders as the style
+// draws them, nearer the window manager's than none.
+QMargins OdhadRamu()
+{
+    const QStyle* styl = QApplication::style();
+    const int okraj = styl ? styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 0;
+    const int titulek = styl ? styl->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    return {okraj, titulek + okraj, okraj, okraj};
 }
 
 bool JePravaKlavesaWindows(const QKeyEvent* event)
@@ -358,10 +370,10 @@ QRect TKForm::OblastPro(const QRect& okno) const
 
 QMargins TKForm::OkrajeRamu()
 {
-    return NaucenyRam();
+    return NaucenyRam().value_or(OdhadRamu());
 }
 
-void TKForm::SetOkrajeRamu(const QMargins& okraje)
+void TKForm::SetOkrajeRamu(const std::optional<QMargins>& okraje)
 {
     NaucenyRam() = okraje;
 }
@@ -371,7 +383,7 @@ QMargins TKForm::OkrajeOkna() const
     const QRect ram = frameGeometry();
     const QRect klient = geometry();
     if (ram == klient && isWindow() && !windowFlags().testFlag(Qt::FramelessWindowHint))
-        return NaucenyRam();
+        return OkrajeRamu();
     return {klient.left() - ram.left(), klient.top() - ram.top(), ram.right() - klient.right(),
             ram.bottom() - klient.bottom()};
 }
@@ -382,7 +394,7 @@ QRect TKForm::RamOkna() const
 {
     if (frameGeometry() != geometry() || !isWindow() || windowFlags().testFlag(Qt::FramelessWindowHint))
         return frameGeometry();
-    return {pos(), size().grownBy(NaucenyRam())};
+    return {pos(), size().grownBy(OkrajeRamu())};
 }
 
 void TKForm::SetBounds(int left, int top, int width, int height)
@@ -413,6 +425,15 @@ void TKForm::VejdiSeNaPlochu()
     const QSize plocha = OblastPro(ram).size().shrunkBy(OkrajeOkna());
     if (minimumWidth() > plocha.width() || minimumHeight() > plocha.height())
         setMinimumSize(minimumSize().boundedTo(plocha));
+}
+
+// The window manager frames a window after it is mapped and tells no
+// event of it; by the window's first painting the frame is there.
+bool TKForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !FRamOveren && isWindow())
+        QMetaObject::invokeMethod(this, &TKForm::ZkontrolujRam, Qt::QueuedConnection);
+    return QDialog::event(event);
 }
 
 void TKForm::moveEvent(QMoveEvent* event)

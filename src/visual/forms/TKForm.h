@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class TKDatObjekt;
@@ -128,11 +129,12 @@ public:
     // edge moved back inside, else the near edge moved forward.
     static QRect UmistiDoOblasti(const QRect& okno, const QRect& oblast);
     // The frame the window manager puts round a window (its title bar
-    // above all), learned from the last window shown with one. A window
-    // not mapped yet has no frame of its own, and a window kept on the
-    // screen without it reached below the screen by its title bar.
+    // above all), learned from the last window shown with one; before any,
+    // the style's title bar and borders. A window not mapped yet has no
+    // frame of its own, and a window kept on the screen without it reached
+    // below the screen by its title bar.
     static QMargins OkrajeRamu();
-    static void SetOkrajeRamu(const QMargins& okraje);
+    static void SetOkrajeRamu(const std::optional<QMargins>& okraje);
 
     void done(int result) override;
     void reject() override;
@@ -149,6 +151,7 @@ protected:
     // dialog (a viewer that edits nothing); false in the base.
     virtual bool ZaviraEscape() const;
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

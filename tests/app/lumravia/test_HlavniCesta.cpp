@@ -80,9 +80,10 @@ protected:
         beh->Zobraz();
         EXPECT_TRUE(test::WaitUntil([&] { return runner->ZbyvaOdpovedi() == 0; })) << "no task list at the first start";
         runner->OnZobrazeno = nullptr;
-        if (!PrvniStartDneUkazan)
+        if (!PrvniStartDneUkazan) {
             EXPECT_EQ(runner->Spustena().filter(QStringLiteral("Aktuální seznam úkolů")).size(), 1)
                 << runner->Spustena().join(u'\n').toStdString();
+        }
         PrvniStartDneUkazan = true;
     }
     void TearDown() override
