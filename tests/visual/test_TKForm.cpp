@@ -477,8 +477,9 @@ TEST_F(TKFormServerTest, StoredSizeLargerThanTheScreenIsClamped)
                                                   .arg(Oblast().width() + 300));
     TOknoZkousky form;
     form.Loaded();
-    EXPECT_EQ(form.frameGeometry().width(), Oblast().width());
-    EXPECT_EQ(form.frameGeometry().x(), Oblast().x());
+    // Not shown yet: the frame is the one the window is placed with.
+    EXPECT_EQ(form.RamOkna().width(), Oblast().width());
+    EXPECT_EQ(form.RamOkna().x(), Oblast().x());
 }
 
 // Each save mode at close: 0 writes the geometry, 1 keeps the stored row,
