@@ -7,6 +7,7 @@
 #include "app/viewers/lists/FmeFolderViewDflt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
+#include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KCteni.h"
@@ -380,8 +381,10 @@ TEST_F(FmeFolderViewDfltTest, TheWindowIsToldTheCurrentRowAfterASortAndAFilter)
         QApplication::processEvents();
         const QString radek = k.radek();
         EXPECT_EQ(titulek, radek);
+        // The grid reads the filtered list's page when it gets to it.
+        const auto aktualni = [&] { return grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(); };
         if (!radek.isEmpty())
-            EXPECT_EQ(grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(), radek);
+            EXPECT_TRUE(test::WaitUntil([&] { return aktualni() == radek; }, 5000)) << aktualni().toStdString();
     }
     EXPECT_TRUE(Seznam().IsEmpty());
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
