@@ -60,6 +60,12 @@ struct TDatabaseIntegrityCounters {
     quint32 Counters[5] = {};
 };
 
+// Names of servers, applications and objects compare ignoring case.
+inline bool SameObjectName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // A PasswordExpired handler for interactive programs: asks the user for a
 // new password through the user-interaction service; false when cancelled.
 bool SQLQuovaAskNewPassword(TSQLQuovaConnection* sender, const QString& user, QString& password);
