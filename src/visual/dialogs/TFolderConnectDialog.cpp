@@ -1,5 +1,6 @@
 #include "visual/dialogs/TFolderConnectDialog.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -26,7 +27,6 @@
 namespace {
 
 const QString Sekce = QStringLiteral("FolderConnectDialog");
-const QString Crlf = QStringLiteral("\r\n");
 // The node's data that marks a folder the object was linked to when read.
 constexpr int RolePropojenDrive = Qt::UserRole + 1;
 
@@ -224,7 +224,7 @@ void TFormFolderConnectDialog::ObnovInfo()
     else if (zmeny.Odpojit.size() > 1)
         radky << QStringLiteral("Bude odpojeno od více složek (%1)").arg(zmeny.Odpojit.size());
     const bool neco = !radky.isEmpty();
-    FInfo->setText(neco ? radky.join(Crlf)
+    FInfo->setText(neco ? radky.join(CrLf)
                         : QStringLiteral("Nelze nic provést - není zvolena složka nebo není provedena žádná změna"));
     QPalette paleta = FInfo->palette();
     paleta.setColor(QPalette::WindowText, neco ? QColor(Qt::darkGreen) : QColor(Qt::red));
@@ -248,7 +248,7 @@ void TFormFolderConnectDialog::UzelZaskrtnut(TKWTreeNode* node)
 
 QString TFormFolderConnectDialog::Popis(const TKTreeFolderNode* uzel) const
 {
-    return QStringLiteral("Objekt: ") + FObjekt->Nazev() + QStringLiteral(", ") + FObjekt->KodTridy() + Crlf +
+    return QStringLiteral("Objekt: ") + FObjekt->Nazev() + QStringLiteral(", ") + FObjekt->KodTridy() + CrLf +
            QStringLiteral("Složka: ") + uzel->Text() + QStringLiteral(", ") + uzel->KodTridy();
 }
 
@@ -256,7 +256,7 @@ void TFormFolderConnectDialog::Propoj(TKTreeFolderNode* uzel)
 {
     const int role = RoleUzlu(uzel);
     if (role == 0) {
-        Zprava(QStringLiteral("Nenalezen odpovídající typ propojení, nelze propojit!!!") + Crlf + Popis(uzel));
+        Zprava(QStringLiteral("Nenalezen odpovídající typ propojení, nelze propojit!!!") + CrLf + Popis(uzel));
         return;
     }
     const QString poznamka = FMemoPoznamka->LinesText();
@@ -271,7 +271,7 @@ void TFormFolderConnectDialog::Odpoj(TKTreeFolderNode* uzel)
     TKSQLConnection& session = *FStrom->DataBase();
     const qint64 idVazby = DejIdVazbySlozky(session, FObjekt->GetIdObjektu(), uzel->IdObjektu(), RoleUzlu(uzel));
     if (idVazby <= 0) {
-        Zprava(QStringLiteral("Propojení nenalezeno, nelze odpojit!!!") + Crlf + Popis(uzel));
+        Zprava(QStringLiteral("Propojení nenalezeno, nelze odpojit!!!") + CrLf + Popis(uzel));
         return;
     }
     OdpojZeSlozky(session, idVazby);
