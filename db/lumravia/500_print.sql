@@ -108,3 +108,26 @@ BEGIN
         PERFORM Odmitni(format('Druh objektu %s neexistuje.', KodTridy));
     END IF;
 END $$;
+
+-- The rows of the default prints the master data ship (one object each, the
+-- report adds the printed object's id): a contact with its address, its
+-- registration and VAT numbers and its mail, and an invoice with its
+-- partner named by the side the firm is on (a received invoice's supplier,
+-- an issued one's customer) and its amount in its currency.
+CREATE VIEW VTISK_KONTAKTU WITH (security_invoker = true) AS
+SELECT o.ID_OBJCT, o.CISLO_OBJCT, o.NAZEV_OBJCT, Dej_Nazev_Tridy(o.TRIDA_OBJCT) AS DRUH,
+       Dej_Adresu(o.ID_OBJCT, NULL, 1, false, true, true) AS ADRESA, s.EMAILDFLT_SUBJC AS EMAIL,
+       s.WWW_ADRESA_SUBJC AS WWW
+FROM TOBJCT o
+JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT
+WHERE o.TRIDA_OBJCT LIKE 'OBSU%';
+
+CREATE VIEW VTISK_FAKTURY WITH (security_invoker = true) AS
+SELECT o.ID_OBJCT, o.CISLO_OBJCT, o.NAZEV_OBJCT, o.DAT_VZNIK_OBJCT,
+       CASE WHEN o.TRIDA_OBJCT LIKE 'OBDODDNA%' THEN 'Dodavatel' ELSE 'Odběratel' END AS ROLE_PARTNERA,
+       a.NAZEV_OBJCT AS PARTNER, p.CASTKA_POC_PARDO AS CASTKA, coalesce(d.MENA_DOKLA, Vlastni_Mena()) AS MENA
+FROM TOBJCT o
+LEFT JOIN TOBJCT a ON a.ID_OBJCT = o.ID_ACTOR_OBJCT
+LEFT JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT
+LEFT JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
+WHERE o.TRIDA_OBJCT LIKE 'OBDODD%';

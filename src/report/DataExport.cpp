@@ -222,15 +222,18 @@ void ExportText(const TExportColumn& column, QString& text)
     text = FieldText(column);
 }
 
-void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage)
+void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage, const QStringList& titles)
 {
     if (!data || !data->Active())
         throw Exception(QStringLiteral("Export: data nejsou otevřena."));
     if (path.trimmed().isEmpty())
         throw Exception(QStringLiteral("Export: není zadán cílový soubor."));
-    const std::vector<TExportColumn> columns = ExportColumns(*data);
+    std::vector<TExportColumn> columns = ExportColumns(*data);
     if (columns.empty())
         throw Exception(QStringLiteral("Export: data nemají žádný sloupec."));
+    if (format == TExportFormat::Csv || format == TExportFormat::FixedText)
+        for (size_t i = 0; i < columns.size() && i < size_t(titles.size()); ++i)
+            columns[i].Name = titles[qsizetype(i)];
     // Written beside the target and renamed at the end: a failed export leaves no half file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 #include <vector>
@@ -34,8 +35,12 @@ TExportType ExportTypeOf(TFieldType type);
 // Writes the dataset's rows, from the first, to the file in the format;
 // codePage (852 or 1250) is the dBase formats' text. The file goes exactly
 // where the caller names it; a failure raises Exception in Czech, and a
-// half-written file is removed.
-void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage);
+// half-written file is removed. Titles, when given, head the columns of
+// the text formats (semicolons and columns: files for people) in place of
+// the field names, in the columns' order; the typed table and dBase keep
+// the names their readers need.
+void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, int codePage,
+    const QStringList& titles = {});
 
 // A value as the text formats write it (Czech numbers and dates) into text,
 // which it replaces; empty for null. Numbers, texts, dates and moments are

@@ -60,14 +60,18 @@ QString Title(const TPrintDocument& document, const QString& otherwise)
     return caption.isEmpty() ? otherwise : caption;
 }
 
+QString NewPrintFile()
+{
+    return TPresentation::PrivateFolder() + QStringLiteral("/Tisk-%1.pdf")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+}
+
 // Written beside the target and renamed when done: a print that fails on
 // the way leaves no half file.
-int PrintToFile(TPrintDocument& document, TPresentation& presentation)
+int PrintToFile(TPrintDocument& document, TPresentation& presentation, QString file)
 {
-    QString file = presentation.PdfFile();
     if (file.isEmpty())
-        file = TPresentation::PrivateFolder() + QStringLiteral("/Tisk-%1.pdf")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        file = NewPrintFile();
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(file, output.errorString()));
@@ -85,16 +89,26 @@ int PrintToFile(TPrintDocument& document, TPresentation& presentation)
     return pages;
 }
 
+// A PDF printer without a file of its own writes a new one in the user's
+// print folder and says where it is; one named by the settings is the
+// user's choice and needs no word.
 int PrintToPrinter(TPrintDocument& document, TPresentation& presentation)
 {
-    const TPrintSettings& settings = presentation.Settings();
+    TPrintSettings settings = presentation.Settings();
+    const bool newFile = settings.PrintsToPdf() && settings.PrinterFile.isEmpty();
+    if (newFile)
+        settings.PrinterFile = NewPrintFile();
     QPrinter printer(QPrinter::HighResolution);
-    if (settings.PrinterFile.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
-        throw Exception(QStringLiteral("Není k dispozici žádná tiskárna."));
     settings.Apply(printer);
     if (!printer.isValid())
         throw Exception(QStringLiteral("Tiskárna „%1“ není k dispozici.").arg(settings.PrinterName));
-    return document.Render(printer, presentation.Language());
+    const int pages = document.Render(printer, presentation.Language());
+    if (settings.PrintsToPdf())
+        presentation.SetLastFile(settings.PrinterFile);
+    if (newFile)
+        TAppContext::Current().UserInteraction().MessageDlg(
+            QStringLiteral("Tisk je uložen do souboru %1.").arg(settings.PrinterFile), TMsgDlgType::mtInformation, mbOK);
+    return pages;
 }
 
 } // namespace
@@ -110,7 +124,7 @@ bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewRes
         document.SetFirstLabel(firstLabel);
         switch (presentation.Direction()) {
         case TPrintDirection::File:
-            result.Pages = PrintToFile(document, presentation);
+            result.Pages = PrintToFile(document, presentation, presentation.PdfFile());
             return true;
         case TPrintDirection::Printer:
             result.Pages = PrintToPrinter(document, presentation);
@@ -138,6 +152,15 @@ bool Print_view(const QString& view, TDataSet* data, int x, int y, TPrintViewRes
         job.Print = [&document, &presentation] {
             try {
                 PrintToPrinter(document, presentation);
+                return true;
+            } catch (const Exception& e) {
+                presentation.Fail(e.Message());
+                return false;
+            }
+        };
+        job.PrintToPdf = [&document, &presentation](const QString& file) {
+            try {
+                PrintToFile(document, presentation, file);
                 return true;
             } catch (const Exception& e) {
                 presentation.Fail(e.Message());

@@ -22,8 +22,9 @@ struct TPrintViewResult {
 
 // A print the preview shows: Render draws every page on the device it is
 // given and answers their number; Print sends it to the printer of the
-// settings (the preview's print button). Both tell a failure to the user
-// themselves (Render then answers 0, Print false) and never raise.
+// settings (the preview's print button), PrintToPdf writes it to the PDF
+// file named (its button "Do PDF..."). They tell a failure to the user
+// themselves (Render then answers 0, the others false) and never raise.
 struct TPrintPreviewJob {
     QString Caption;
     QObject* Window = nullptr;
@@ -31,6 +32,7 @@ struct TPrintPreviewJob {
     int Y = -1;
     std::function<int(QPagedPaintDevice&)> Render;
     std::function<bool()> Print;
+    std::function<bool(const QString& file)> PrintToPdf;
 };
 
 // The state of the presentation layer in this process: the print settings,
@@ -63,7 +65,7 @@ public:
     // The PDF of the file road; empty: a new file in the user's private print folder.
     QString PdfFile() const { return FPdfFile; }
     void SetPdfFile(const QString& value) { FPdfFile = value; }
-    // The file the last print to a file wrote.
+    // The file the last print to a file, or to a PDF printer, wrote.
     QString LastFile() const { return FLastFile; }
     void SetLastFile(const QString& value) { FLastFile = value; }
     // The Czech message of the last failed call.

@@ -49,6 +49,16 @@ TPrintCanvas::TPrintCanvas(QPagedPaintDevice& device) : FDevice(device)
     FPage = QSizeF(device.width() / FScale, device.height() / FScale);
 }
 
+void TPrintCanvas::FitWidth(double width)
+{
+    const double page = FDevice.width() / FScale;
+    if (width <= page)
+        return;
+    const double factor = page / width;
+    FPainter.scale(factor, factor);
+    FPage = QSizeF(width, FDevice.height() / FScale / factor);
+}
+
 TPrintCanvas::~TPrintCanvas()
 {
     FPainter.end();

@@ -29,6 +29,10 @@ public:
     // The printable area of a page in view units.
     QSizeF PageSize() const { return FPage; }
     int Pages() const { return FPages; }
+    // Draws smaller when the width (view units) passes the printable area,
+    // so that the widest item ends at its right edge: nothing is cut at
+    // the margin. The page then holds as much more in view units.
+    void FitWidth(double width);
     void NewPage();
 
     // The height a text takes in a box of the width (wrapped text grows).

@@ -494,8 +494,25 @@ private:
     int FLabel = 0;
 };
 
+double TPrintLayout::Width() const
+{
+    double width = 0;
+    const auto widen = [&width](const TBand& band) {
+        for (const TBoundItem& bound : band)
+            width = std::max(width, bound.Offset.x() + bound.Item->Box.x() + bound.Item->Box.width());
+    };
+    for (const TBand* band : {&FReportHeader, &FReportFooter, &FPageHeader, &FPageFooter, &FDetail})
+        widen(*band);
+    for (const std::vector<TBand>* bands : {&FGroupHeaders, &FGroupFooters})
+        for (const TBand& band : *bands)
+            widen(band);
+    return width;
+}
+
 int TPrintLayout::Render(TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel)
 {
+    if (FView.FitWidth)
+        canvas.FitWidth(Width());
     TRun run(*this, canvas, rows, language, firstLabel);
     run.Run(rows);
     return canvas.Pages();

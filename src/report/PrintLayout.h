@@ -39,9 +39,15 @@ public:
     // The server expressions in the order the rows must carry them.
     const QStringList& ServerExpressions() const { return FServer; }
 
+    // The right edge of the widest item of every band, the parts' items at
+    // their places, in view units.
+    double Width() const;
+
     // Draws every page; answers the number of pages. The language (0 Czech,
     // 1 English, 2 German) gives the print date its form; a label sheet
-    // starts at the label of the column and row (0-based).
+    // starts at the label of the column and row (0-based). A view that
+    // asks to fit the width and is wider than the page's printable area is
+    // drawn smaller to fit it.
     int Render(TPrintCanvas& canvas, const TPrintRows& rows, int language, QPoint firstLabel = QPoint());
 
 private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 void TPrintSettings::Apply(QPagedPaintDevice& device) const
 {
@@ -20,9 +21,14 @@ void TPrintSettings::ApplyLayout(QPagedPaintDevice& device, const QMarginsF& unp
         QPageLayout::Millimeter));
 }
 
+bool TPrintSettings::PrintsToPdf() const
+{
+    return Pdf || !PrinterFile.isEmpty() || QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 void TPrintSettings::Apply(QPrinter& printer) const
 {
-    if (!PrinterFile.isEmpty()) {
+    if (PrintsToPdf()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PrinterFile);
     } else if (!PrinterName.isEmpty()) {
@@ -40,6 +46,10 @@ void TPrintSettings::Read(const QPrinter& printer)
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         PrinterName = printer.printerName();
         PrinterFile.clear();
+        Pdf = false;
+    } else {
+        PrinterFile = printer.outputFileName();
+        Pdf = true;
     }
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);

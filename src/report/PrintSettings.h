@@ -15,6 +15,9 @@ enum class TPrintDirection { Printer = 0, Screen = 1, File = 2 };
 struct TPrintSettings {
     QString PrinterName;   // empty: the system's default printer
     QString PrinterFile;   // a printer that writes a PDF file (no physical printer)
+    // The printer is a PDF file: PrinterFile, or when that is empty a new
+    // file in the user's print folder.
+    bool Pdf = false;
     int Paper = 9;
     int Orientation = 1;
     int Copies = 1;
@@ -26,6 +29,10 @@ struct TPrintSettings {
     double MarginTop = 15;
     double MarginRight = 15;
     double MarginBottom = 15;
+
+    // Whether the printer road writes a PDF file: chosen so, or a file
+    // named, or the system has no printer at all.
+    bool PrintsToPdf() const;
 
     // Paper, orientation and the margins onto a device whose printable area
     // starts at the whole paper.

@@ -105,6 +105,10 @@ struct TPrintView {
     QString Caption;
     int DetailColumns = 1; // labels: the detail band repeats across
     std::optional<TPrintLabels> Labels; // a label sheet: a detail band per label
+    // FITWIDTH: a listing wider than the page's printable area is drawn
+    // smaller to fit it (views that place their items on the paper, as
+    // envelopes do, keep their size and are cut).
+    bool FitWidth = false;
     std::vector<TPrintGroup> Groups;
     std::vector<TPrintItem> Items;
 

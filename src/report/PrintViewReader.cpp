@@ -259,6 +259,10 @@ void ReadHeader(const TViewLine& line, TPrintView& view)
             Fail(line.Number, QStringLiteral("počet sloupců musí být 1 až 20"));
     } else if (line.Word == u"LABEL") {
         view.Labels = ReadLabels(line);
+    } else if (line.Word == u"FITWIDTH") {
+        if (!line.Rest.trimmed().isEmpty())
+            Fail(line.Number, QStringLiteral("FITWIDTH nemá žádný parametr"));
+        view.FitWidth = true;
     } else if (line.Word == u"GROUP") {
         const QStringList parts = line.Rest.split(u' ', Qt::SkipEmptyParts);
         if (parts.size() != 2 || parts[0].size() != 1 || !parts[0][0].isLetter())

@@ -3,7 +3,6 @@
 #include "report/Presentation.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 
 int TPrinterGeometry::DotsToMm(int dots, int dpi)
@@ -20,8 +19,6 @@ int TPrinterGeometry::DotsToMm(int dots, int dpi)
 bool GetPrinterGeometry(TPrinterGeometry& geometry)
 {
     const TPrintSettings& settings = TPresentation::Current().Settings();
-    if (settings.PrinterFile.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
-        return false;
     QPrinter printer(QPrinter::HighResolution);
     settings.Apply(printer);
     if (!printer.isValid())

@@ -311,6 +311,41 @@ TEST_F(DemoBranch, TheUpgradeStepLeavesTheClassAndTheAuthorOutOfObjectEvents)
         "dopln_udalost_objct(text,bigint),text_udalosti_objct(bigint)");
 }
 
+// A branch from before the default prints (the demo's old invoice view and
+// print, no default reports) gets them from the step 17247: the views, the
+// print views, the definitions and each class's default report.
+TEST_F(DemoBranch, TheUpgradeStepShipsTheDefaultPrints)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
+    for (const char* sql :
+         {"DROP VIEW VTISK_FAKTURY", "DROP VIEW VTISK_KONTAKTU",
+          "CREATE VIEW VTISK_FAKTURY WITH (security_invoker = true) AS SELECT o.ID_OBJCT, o.CISLO_OBJCT, o.NAZEV_OBJCT, "
+          "o.DAT_VZNIK_OBJCT, a.NAZEV_OBJCT AS ODBERATEL, p.CASTKA_POC_PARDO AS CASTKA FROM TOBJCT o LEFT JOIN TOBJCT a "
+          "ON a.ID_OBJCT = o.ID_ACTOR_OBJCT LEFT JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT WHERE o.TRIDA_OBJCT LIKE 'OBDODD%'",
+          "UPDATE _lumra_sys.objects SET definition = '`Pkvs_faktura` CURSORVIEW 0 0 677 1000' || chr(10) || 'BEGIN' || "
+          "chr(10) || ' LTEXT 8,140,50 500 18 65536 0' || chr(10) || '  VALUE _ ODBERATEL _' || chr(10) || 'END' "
+          "WHERE category = 3 AND obj_name = 'Pkvs_faktura'",
+          "UPDATE TSMTRI SET STD_ID_DEFPR_SMTRI = NULL WHERE STD_ID_DEFPR_SMTRI LIKE 'STD-%'",
+          "DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'STD-%'",
+          "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 17247"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql << "\n" << admin->ServerMessage.toStdString();
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17247)"), "t")
+        << test::SqlValue(spravce, "SELECT _lumra_sys.session_variable('excpt_message')").toStdString();
+    EXPECT_EQ(test::SqlValue(admin, "SELECT string_agg(KOD_TRIDY_SMTRI || '=' || STD_ID_DEFPR_SMTRI, ' ' ORDER BY "
+                                    "KOD_TRIDY_SMTRI) FROM TSMTRI WHERE STD_ID_DEFPR_SMTRI LIKE 'STD-%'"),
+        QStringLiteral("OBDODD=STD-FAKTURA OBDODDNA=STD-FAKTURA OBDODDPR=STD-FAKTURA OBSUOR=STD-ORGANIZACE "
+                       "OBSUOS=STD-OSOBA"));
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM _lumra_sys.objects WHERE category = 3 AND obj_name = "
+                                    "'Pkvs_faktura' AND definition LIKE '%ROLE_PARTNERA%'"),
+        QStringLiteral("1"));
+    // The received invoices name their supplier, in their currency.
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT DISTINCT ROLE_PARTNERA || ' ' || (MENA IS NOT NULL) FROM VTISK_FAKTURY v "
+                                      "JOIN TOBJCT o USING (ID_OBJCT) WHERE o.TRIDA_OBJCT = 'OBDODDNA'"),
+        QStringLiteral("Dodavatel true"));
+    EXPECT_NE(test::SqlValue(spravce, "SELECT count(*) FROM VTISK_KONTAKTU"), QStringLiteral("0"));
+}
+
 // Addresses of the demo contacts: the default address of a kind is the
 // relation's own when it has one, else the contact's; reading an address
 // names the organisation and the person it belongs to.

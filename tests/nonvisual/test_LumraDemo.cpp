@@ -1,7 +1,10 @@
 // The demo command against a server of its own, run three times.
+#include "kernel/ClientState.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelSession.h"
+#include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/model/TKGlobInfo.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,13 +35,13 @@ protected:
 
     QString Server() const { return pracovni.filePath(QStringLiteral("server")); }
 
-    TBeh Spust(const QString& nastaveni)
+    TBeh Spust(const QString& nastaveni, const QStringList& volby = {})
     {
         QProcess program;
         QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
         prostredi.insert(QStringLiteral("LUMRA_CONFIG_DIR"), pracovni.filePath(nastaveni));
         program.setProcessEnvironment(prostredi);
-        program.start(QStringLiteral(LUMRA_DEMO_PROGRAM), {QStringLiteral("--server-dir"), Server()});
+        program.start(QStringLiteral(LUMRA_DEMO_PROGRAM), QStringList{QStringLiteral("--server-dir"), Server()} + volby);
         TBeh beh;
         if (!program.waitForFinished(300000))
             return beh;
@@ -46,6 +49,32 @@ protected:
         beh.Radky = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         beh.Chyby = QString::fromUtf8(program.readAllStandardError());
         return beh;
+    }
+
+    // The superuser of the command's server, logged in; the demo branch is
+    // its schema lumra_demo.
+    std::unique_ptr<cd_t, void (*)(cdp_t)> Spravce() const
+    {
+        const TLocalServer server(Server());
+        std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
+        cd_connect_profile(cdp.get(), QString(), server.Profile());
+        EXPECT_FALSE(cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
+        return cdp;
+    }
+    void Sql(std::initializer_list<const char*> prikazy) const
+    {
+        const auto cdp = Spravce();
+        for (const char* prikaz : prikazy)
+            EXPECT_FALSE(test::Sql(cdp.get(), prikaz)) << prikaz << ": " << cdp->ServerMessage.toStdString();
+    }
+    QString Hodnota(const char* dotaz) const { return test::SqlValue(Spravce().get(), dotaz); }
+    // The server's record of the demo branch file installed last.
+    QString KontrolaDema() const
+    {
+        QString kontrola;
+        EXPECT_FALSE(cd_Get_property_value(Spravce().get(), QStringLiteral("@LUMRAVIA"),
+            QStringLiteral("ApplDemoCheck"), 0, kontrola));
+        return kontrola;
     }
 
     QTemporaryDir pracovni;
@@ -68,7 +97,7 @@ void OverSpusteni(const QStringList& radky)
             << vyvojarsky << "\n" << radky.join('\n').toStdString();
 }
 
-TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)
+TEST_F(LumraDemo, SecondRunChangesNothingAnOldDemoIsUpgradedAndReplacedOnlyWhenAsked)
 {
     const TBeh prvni = Spust(QStringLiteral("nastaveni"));
     ASSERT_EQ(prvni.Kod, 0) << prvni.Chyby.toStdString() << prvni.Radky.join('\n').toStdString();
@@ -94,21 +123,92 @@ TEST_F(LumraDemo, SecondRunChangesNothingButAnotherBuildsDemoIsRenewed)
     OverSpusteni(druhy.Radky);
     EXPECT_EQ(druhy.Radky.last(), QStringLiteral("Hotovo."));
 
-    // The server names the demo branch of another build: it is installed again.
+    // The work done in the demo branch: a setting of its user and the firm's documents.
+    Sql({"INSERT INTO lumra_demo.TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('UZIVATEL', "
+         "'ZK_PRACE', 'moje nastavení')"});
+    const char* const prace = "SELECT (SELECT HODNOTA_GLINF FROM lumra_demo.TGLINF WHERE PROMENNA_GLINF = 'ZK_PRACE') "
+                              "|| ' ' || (SELECT count(*) FROM lumra_demo.TDOKLA)";
+    const QString praceUzivatele = Hodnota(prace);
+    ASSERT_TRUE(praceUzivatele.startsWith(QStringLiteral("moje nastavení "))) << praceUzivatele.toStdString();
+    const char* const verze = "SELECT HODNOTA_GLINF FROM lumra_demo.TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND "
+                              "PROMENNA_GLINF = 'LAST_UPGRA'";
+
+    // The server names the demo branch of another build at this data
+    // version: it stays, with the work done in it.
+    const QString kontrola = KontrolaDema();
+    ASSERT_FALSE(kontrola.isEmpty());
     {
-        const TLocalServer server(Server());
-        const std::unique_ptr<cd_t, void (*)(cdp_t)> cdp(cdp_alloc(), cdp_free);
-        cd_connect_profile(cdp.get(), QString(), server.Profile());
-        ASSERT_FALSE(cd_Login(cdp.get(), QString::fromLatin1(TLocalServer::SuperUser), server.Password()));
+        const auto cdp = Spravce();
         ASSERT_FALSE(cd_Set_property_value(cdp.get(), QStringLiteral("@LUMRAVIA"), QStringLiteral("ApplDemoCheck"), 0,
                                            QStringLiteral("jiné sestavení")));
     }
     const TBeh treti = Spust(QStringLiteral("nastaveni"));
     ASSERT_EQ(treti.Kod, 0) << treti.Chyby.toStdString();
     EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO je z jiného sestavení "
-                                                     "programu, instaluje se znovu.")));
-    EXPECT_TRUE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+                                                     "programu a zůstává i s prací v ní; dodanou ji nahradí volba "
+                                                     "--replace-demo.")))
+        << treti.Radky.join('\n').toStdString();
+    EXPECT_FALSE(Obsahuje(treti.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    EXPECT_EQ(Hodnota(prace), praceUzivatele);
     OverSpusteni(treti.Radky);
+
+    // A demo branch of an older data version: before the banks, the number
+    // proposal and the classes' contents. Its own function of the proposal's
+    // name fails the proposal's step: the steps stop there, the branch stays
+    // at the step before and the command fails with the step's message.
+    Sql({"UPDATE lumra_demo.TGLINF SET HODNOTA_GLINF = '17238' WHERE SEKCE_GLINF = 'LUMRAVIA' AND "
+         "PROMENNA_GLINF = 'LAST_UPGRA'",
+         "DELETE FROM lumra_demo.TUPGRA WHERE ID_UPGRA > 17238",
+         "DROP FUNCTION lumra_demo.NAVRH_CISLA_OBJCT",
+         "CREATE FUNCTION lumra_demo.NAVRH_CISLA_OBJCT(CisRada text, Obdobi bigint) RETURNS integer LANGUAGE sql "
+         "AS 'SELECT 1'"});
+    const TBeh zastavena = Spust(QStringLiteral("nastaveni"));
+    EXPECT_EQ(zastavena.Kod, 1);
+    EXPECT_TRUE(zastavena.Chyby.startsWith(QStringLiteral("Chyba: Demonstrační datová větev LUMRA_DEMO zůstává ve "
+                                                          "verzi dat 17242, aktualizace se zastavila. Krok 17243 se "
+                                                          "nepodařil: ")))
+        << zastavena.Chyby.toStdString();
+    EXPECT_TRUE(zastavena.Chyby.endsWith(QStringLiteral("\nDodanou větví ji nahradí volba --replace-demo.\n")))
+        << zastavena.Chyby.toStdString();
+    EXPECT_EQ(Hodnota(verze), "17242");
+    EXPECT_EQ(Hodnota("SELECT format_type(prorettype, NULL) FROM pg_proc WHERE oid = "
+                      "'lumra_demo.navrh_cisla_objct'::regproc"),
+        "integer")
+        << "the failed step left nothing";
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_UPGRA || ':' || coalesce(EXEC_TARGET_UPGRA::text, '-'), ' ' ORDER BY "
+                      "ID_UPGRA) FROM lumra_demo.TUPGRA WHERE ID_UPGRA > 17238 AND (EXEC_TARGET_UPGRA IS NULL OR "
+                      "EXEC_TARGET_UPGRA <> 0)")
+                  .section(u' ', 0, 0)
+                  .section(u':', 0, 0),
+        "17243");
+    EXPECT_EQ(Hodnota(prace), praceUzivatele);
+
+    // Its own function gone, the next run goes on from the failed step.
+    Sql({"DROP FUNCTION lumra_demo.NAVRH_CISLA_OBJCT"});
+    const TBeh aktualizovana = Spust(QStringLiteral("nastaveni"));
+    ASSERT_EQ(aktualizovana.Kod, 0) << aktualizovana.Chyby.toStdString();
+    EXPECT_TRUE(Obsahuje(aktualizovana.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO aktualizována z "
+                                                             "verze dat 17242 na %1, práce v ní zůstala.")
+                                                  .arg(PozadovanaVerzeDat)))
+        << aktualizovana.Radky.join('\n').toStdString();
+    EXPECT_FALSE(Obsahuje(aktualizovana.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    EXPECT_EQ(Hodnota(verze), QString::number(PozadovanaVerzeDat));
+    EXPECT_EQ(Hodnota("SELECT format_type(prorettype, NULL) FROM pg_proc WHERE oid = "
+                      "'lumra_demo.navrh_cisla_objct'::regproc"),
+        "text");
+    EXPECT_EQ(Hodnota(prace), praceUzivatele);
+    OverSpusteni(aktualizovana.Radky);
+    // Upgraded, it is this build's demo branch: the next run finds it in place.
+    EXPECT_EQ(KontrolaDema(), kontrola);
+
+    // Asked, the shipped branch replaces it and the work done in it.
+    const TBeh nahrazena = Spust(QStringLiteral("nastaveni"), {QStringLiteral("--replace-demo")});
+    ASSERT_EQ(nahrazena.Kod, 0) << nahrazena.Chyby.toStdString();
+    EXPECT_TRUE(Obsahuje(nahrazena.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO se nahrazuje dodanou "
+                                                         "(volba --replace-demo).")));
+    EXPECT_TRUE(Obsahuje(nahrazena.Radky, QStringLiteral("Demonstrační datová větev LUMRA_DEMO nainstalována.")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM lumra_demo.TGLINF WHERE PROMENNA_GLINF = 'ZK_PRACE'"), "0");
+    OverSpusteni(nahrazena.Radky);
 
     // The settings folder, which keeps the demo password, is its owner's only.
     EXPECT_EQ(QFile::permissions(pracovni.filePath(QStringLiteral("nastaveni"))),

@@ -133,6 +133,23 @@ TEST_F(PrintLabelsTest, TheMarginsMoveThePrintAndReadBack)
     EXPECT_EQ(left, 0);
 }
 
+// A listing that asks to fit the width and passes the printable area is
+// drawn smaller, its right edge at the right margin; a view that does not
+// ask keeps its size (what passes the margin is cut).
+TEST_F(PrintLabelsTest, AViewThatFitsTheWidthEndsAtTheMargin)
+{
+    const QString pohled = QStringLiteral("`w` CURSORVIEW 0 0 1200 100\n%1BEGIN\n RTEXT 1,0,0 1200 14 0 0\n"
+                                          "  VALUE _ ADRESA _\nEND");
+    const struct {
+        const char* Hlavicka;
+        bool NaStrance; // the word ends within the right margin (195 mm)
+    } pripady[] = {{"FITWIDTH\n", true}, {"", false}};
+    for (const auto& p : pripady) {
+        const test::TPdfWord slovo = test::PdfWord(Print(pohled.arg(QString::fromLatin1(p.Hlavicka))), QStringLiteral("Adresát1"));
+        EXPECT_EQ(!slovo.Text.isEmpty() && slovo.X > 180 && slovo.X < 195, p.NaStrance) << p.Hlavicka << slovo.X;
+    }
+}
+
 TEST_F(PrintLabelsTest, APdfPrinterPrintsTheWholePaper)
 {
     TPresentation::Current().Settings().PrinterFile = dir.filePath(QStringLiteral("tiskarna.pdf"));

@@ -105,6 +105,7 @@ TEST(PrintViewReader, RefusesABrokenLineNamingIt)
         {"x CURSORVIEW 0 0 10 10\nEND", 2, "chybí BEGIN"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n LTEXT 1,0,0 10 10 0 0", 3, "chybí END"},
         {"x CURSORVIEW 0 0 10 10\nCOLOUR 5\nBEGIN\nEND", 2, "neznámý řádek záhlaví „COLOUR“"},
+        {"x CURSORVIEW 0 0 10 10\nFITWIDTH 2\nBEGIN\nEND", 2, "FITWIDTH nemá žádný parametr"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n PANE DETAIL\nEND", 3, "nepatří k žádné položce"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n LTEXT 1,0,0 10 10 0\nEND", 3, "dvě slova stylu"},
         {"x CURSORVIEW 0 0 10 10\nBEGIN\n LTEXT 1,0,x 10 10 0 0\nEND", 3, "„x“ není celé číslo"},

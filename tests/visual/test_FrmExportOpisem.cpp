@@ -5,11 +5,13 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TField.h"
 #include "report/TdtFile.h"
 #include "visual/dialogs/FrmExportOpisem.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,7 +61,12 @@ TEST(FormatExportu, FollowsTheExtensionOrTheSaveDialogsType)
         {"/tmp/a.csv", 1, 2, "/tmp/a.csv"},
         {"/tmp/a.dbf", 3, 3, "/tmp/a.dbf"},
         {"/tmp/a.dbf", 5, 4, "/tmp/a.dbf"},
-        {"/tmp/a.xls", 1, 2, "/tmp/a.xls"}, // another extension stays, as CSV
+        // An extension the export does not write is refused, the path kept:
+        // the file would not be what its name says.
+        {"/tmp/a.xls", 1, -1, "/tmp/a.xls"},
+        {"/tmp/a.pdf", 3, -1, "/tmp/a.pdf"},
+        {"/tmp/a.xlsx", 3, -1, "/tmp/a.xlsx"},
+        {"/tmp/v.2026/a", 3, 2, "/tmp/v.2026/a.csv"}, // a dot in a folder is no extension
         {"/tmp/a", 5, 4, "/tmp/a.dbf"},
         {"/tmp/a", 1, 0, "/tmp/a.tdt"},
         {"/tmp/a", 3, 2, "/tmp/a.csv"},
@@ -199,7 +206,9 @@ TEST_F(FrmExportOpisemTest, TheStatementPerTranslationSwitches)
         const QStringList radky = ObsahExportu(Export(okno, QStringLiteral("preklad-%1.csv").arg(okno.Preklady())))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_EQ(radky.size(), faktury.RecordCount() + 1) << okno.Preklady();
-        EXPECT_EQ(radky[0], QStringLiteral("ID_OBJCT;ID_OWNGRP_OBJCT;MENA_DOKLA;NAZEV_OBJCT"));
+        // The columns' titles as the export lists them, not the field names.
+        EXPECT_EQ(radky[0], Polozky(okno.LiBoExport()).join(u';'));
+        EXPECT_FALSE(radky[0].contains(QStringLiteral("NAZEV_OBJCT"))) << radky[0].toStdString();
         const QString radek = radky.filter(QStringLiteral(";") + (p.id ? skupina : idSkupiny) + u';').value(0);
         EXPECT_FALSE(radek.isEmpty()) << okno.Preklady() << " " << radky.join(u'|').toStdString();
     }
@@ -223,7 +232,8 @@ TEST_F(FrmExportOpisemTest, EachFormatReadsBack)
 
     const QString txt = ObsahExportu(Export(okno, QStringLiteral("a.txt")));
     EXPECT_TRUE(txt.contains(prvni));
-    EXPECT_TRUE(txt.startsWith(QStringLiteral("ID_OBJCT")));
+    EXPECT_TRUE(QString(txt).remove(QChar(0xFEFF)).startsWith(Polozky(okno.LiBoExport()).value(0)))
+        << txt.left(80).toStdString();
 
     for (const int filtr : {4, 5}) {
         okno.SetFilterIndex(filtr);
@@ -231,9 +241,17 @@ TEST_F(FrmExportOpisemTest, EachFormatReadsBack)
         ASSERT_EQ(zaznamy.size(), radku) << filtr;
         EXPECT_EQ(zaznamy[0].toArray()[3].toString(), prvni) << filtr;
     }
-    // Another extension is written as it was typed, in semicolons.
-    EXPECT_EQ(Export(okno, QStringLiteral("a.xls")), dir.filePath(QStringLiteral("a.xls")));
-    EXPECT_TRUE(ObsahExportu(dir.filePath(QStringLiteral("a.xls"))).contains(u';' + prvni));
+    // A name whose type the export does not write is refused with the
+    // types it does, and nothing is written.
+    for (const char* jmeno : {"a.pdf", "a.xls"}) {
+        okno.EdPath()->setText(dir.filePath(QString::fromLatin1(jmeno)));
+        EXPECT_FALSE(okno.Exportuj()) << jmeno;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(jmeno)))) << jmeno;
+        EXPECT_TRUE(interaction->Requests().back().Text.startsWith(
+            QStringLiteral("Soubor typu „.%1“ export tabulky zapsat neumí. Zvolte příponu .csv")
+                .arg(QFileInfo(QString::fromLatin1(jmeno)).suffix())))
+            << interaction->Requests().back().Text.toStdString();
+    }
     // The desktop failing to open the file is said, the export stands.
     okno.ChBoxOtevrit()->setChecked(true);
     okno.OnOtevriSoubor = [](const QString&) { return false; };
@@ -262,8 +280,15 @@ TEST_F(FrmExportOpisemTest, AClassListKeepsItsOrderByAReferencedName)
     const QStringList radky = ObsahExportu(Export(okno, QStringLiteral("poradi.csv"))).split(QStringLiteral("\r\n"),
         Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), poradi.size() + 1);
-    const int sloupec = int(radky[0].split(u';').indexOf(QStringLiteral("ID_OBJCT")));
-    ASSERT_GE(sloupec, 0) << radky[0].toStdString();
+    // The export lists the list's data columns in their order.
+    int sloupec = 0;
+    for (TField* pole : seznam.Fields()) {
+        if (pole->FieldName() == QLatin1String("ID_OBJCT"))
+            break;
+        if (pole->FieldKind() == TFieldKind::fkData)
+            ++sloupec;
+    }
+    ASSERT_LT(sloupec, okno.LiBoExport()->count()) << radky[0].toStdString();
     QStringList exportovane;
     for (const QString& radek : radky.mid(1))
         exportovane << radek.split(u';').value(sloupec);
@@ -285,4 +310,36 @@ TEST_F(FrmExportOpisemTest, AListWithItsOwnFieldsExportsOverItsOwnStatement)
     EXPECT_TRUE(okno.SelectExportu().endsWith(QStringLiteral(" FROM (") + seznam.BuildSelect() + QStringLiteral(") q")));
     const QString text = ObsahExportu(Export(okno, QStringLiteral("vlastni.csv")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), seznam.RecordCount() + 1);
+}
+
+// With the translations ticked, an object's class and the user who owns it
+// are written as the list shows them, by name: never a class code or an id.
+TEST_F(FrmExportOpisemTest, TheClassAndTheOwnerAreWrittenAsTheListShowsThem)
+{
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(Session());
+    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    seznam.SetSeznamFieldu(QStringLiteral("ID_OBJCT, TYP_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, NAZEV_OBJCT"));
+    seznam.SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    seznam.SetOrdered(true);
+    seznam.Open();
+    ASSERT_GT(seznam.RecordCount(), 0);
+    const QString prvni = seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    const QString vlastnik = seznam.FieldByName(QStringLiteral("ID_OWNUSR_OBJCT"))->DisplayText();
+    const QString trida = seznam.FieldByName(QStringLiteral("TRIDA_OBJCT"))->DisplayText();
+    ASSERT_EQ(trida, QStringLiteral("Organizace"));
+    ASSERT_FALSE(vlastnik.isEmpty());
+    TFormExportOpisem okno;
+    okno.SetDataSet(&seznam);
+    EXPECT_EQ(okno.SelectExportu(),
+        QStringLiteral("SELECT ID_OBJCT, TYP_OBJCT, Dej_Nazev_Tridy(TRIDA_OBJCT) as TRIDA_OBJCT, "
+                       "Dej_Nazev_Objct(ID_OWNUSR_OBJCT) as ID_OWNUSR_OBJCT, NAZEV_OBJCT FROM (")
+            + seznam.BuildSelect() + QStringLiteral(") q"));
+    const QStringList radky = ObsahExportu(Export(okno, QStringLiteral("organizace.csv"))).split(QStringLiteral("\r\n"),
+        Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), seznam.RecordCount() + 1);
+    const QStringList hodnoty = radky[1].split(u';');
+    ASSERT_EQ(hodnoty.size(), 5) << radky[1].toStdString();
+    EXPECT_EQ(hodnoty.mid(2).join(u'|'), QStringList({trida, vlastnik, prvni}).join(u'|'));
+    EXPECT_FALSE(ObsahExportu(dir.filePath(QStringLiteral("organizace.csv"))).contains(QStringLiteral("OBSUOR")));
 }

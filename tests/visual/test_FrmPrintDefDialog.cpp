@@ -152,7 +152,7 @@ TEST_F(FrmPrintDefDialogTest, TheAdministratorsSaveReadsBack)
     f.KDBCheckDostupna()->setChecked(false);
     f.KDBMemoPravo()->setPlainText("");
     f.KDBMemoFiltrParams()->setPlainText("[PrnTitle]\nCaption=Titulek\n[PrnString1]\nCaption=Text\n");
-    const QString novyDotaz = QStringLiteral("SELECT * FROM VTISK_FAKTURY WHERE ODBERATEL = 'Modrásek'");
+    const QString novyDotaz = QStringLiteral("SELECT * FROM VTISK_FAKTURY WHERE PARTNER = 'Modrásek'");
     f.MemoDotaz()->setPlainText(novyDotaz);
     interaction->AnswerMessage(mrYes); // rebuild the parameters from the new definition
     f.ActSaveDefExecute();

@@ -8,9 +8,14 @@
 #include "visual/report/FrmPrintOpt.h"
 #include "visual/report/FrmPrintPreview.h"
 #include "visual/support/VisualFixture.h"
+#include "common/PdfText.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,4 +154,83 @@ TEST_F(PrintWindowsTest, TheCallersHooksPresetAndCheckTheOptions)
     EXPECT_TRUE(landscapeShown);
     EXPECT_EQ(presentation.Settings().Paper, 27);
     EXPECT_EQ(presentation.Settings().Orientation, 2);
+}
+
+// A PDF file is always one of the printers, the last of the options; where
+// the system has no printer it is the one chosen, and the system's default
+// printer is not offered. Chosen with a file, the print goes there.
+TEST_F(PrintWindowsTest, APdfFileIsAlwaysAPrinter)
+{
+    const bool zadna = QPrinterInfo::availablePrinterNames().isEmpty();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("volba.pdf"));
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto& volby = dynamic_cast<TFormPrintOpt&>(okno);
+        QComboBox* tiskarny = volby.CoTiskarna();
+        EXPECT_EQ(tiskarny->itemText(volby.IndexPdf()), QStringLiteral("Soubor PDF"));
+        EXPECT_EQ(volby.IndexPdf(), tiskarny->count() - 1);
+        EXPECT_EQ(tiskarny->findText(QStringLiteral("Výchozí tiskárna systému")) < 0, zadna);
+        EXPECT_EQ(tiskarny->currentIndex() == volby.IndexPdf(), zadna);
+        EXPECT_EQ(volby.EdSouborPdf()->isEnabled(), zadna);
+        tiskarny->setCurrentIndex(volby.IndexPdf());
+        EXPECT_TRUE(volby.EdSouborPdf()->isEnabled());
+        volby.EdSouborPdf()->setText(file);
+    };
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(Print_opt(nullptr));
+    const TPrintSettings& settings = TPresentation::Current().Settings();
+    EXPECT_TRUE(settings.Pdf);
+    EXPECT_EQ(settings.PrinterFile, file);
+    EXPECT_TRUE(settings.PrinterName.isEmpty());
+
+    runner->OnZobrazeno = [](QDialog& okno) {
+        QTest::mouseClick(dynamic_cast<TFormPrintPreview&>(okno).BtnTisk(), Qt::LeftButton);
+    };
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result)) << TPresentation::Current().LastError().toStdString();
+    EXPECT_TRUE(test::PdfText(file).contains(QStringLiteral("Faktura 150 – Modrásek")));
+    EXPECT_EQ(TPresentation::Current().LastFile(), file);
+    EXPECT_TRUE(interaction->Requests().empty());
+}
+
+// The PDF printer without a file of its own writes a new one in the user's
+// print folder and says where: "Tisk" never ends with no printer at all.
+TEST_F(PrintWindowsTest, ThePdfPrinterWithoutAFileWritesOneInThePrintFolder)
+{
+    TPresentation::Current().Settings().Pdf = true;
+    runner->OnZobrazeno = [](QDialog& okno) {
+        QTest::mouseClick(dynamic_cast<TFormPrintPreview&>(okno).BtnTisk(), Qt::LeftButton);
+    };
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result)) << TPresentation::Current().LastError().toStdString();
+    const QString file = TPresentation::Current().LastFile();
+    EXPECT_EQ(QFileInfo(file).dir().absolutePath(), QDir(TPresentation::PrivateFolder()).absolutePath());
+    EXPECT_TRUE(test::PdfText(file).contains(QStringLiteral("Faktura 1 – Modrásek")));
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Text, QStringLiteral("Tisk je uložen do souboru %1.").arg(file));
+    QFile::remove(file);
+}
+
+// "Do PDF…" of the preview writes the pages to the file the user names.
+TEST_F(PrintWindowsTest, ThePreviewWritesAPdfFileTheUserNames)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nahled.pdf"));
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* soubor = qobject_cast<QFileDialog*>(&okno)) {
+            EXPECT_EQ(soubor->windowTitle(), QStringLiteral("Tisk do souboru PDF"));
+            soubor->selectFile(file);
+            return;
+        }
+        QTest::mouseClick(dynamic_cast<TFormPrintPreview&>(okno).BtnPdf(), Qt::LeftButton);
+        EXPECT_FALSE(okno.isVisible());
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    TPrintViewResult result;
+    ASSERT_TRUE(Print_view(NahledPohled, &data, -1, -1, result)) << TPresentation::Current().LastError().toStdString();
+    EXPECT_EQ(result.Outcome, 0);
+    EXPECT_TRUE(test::PdfText(file).contains(QStringLiteral("Faktura 150 – Modrásek")));
 }

@@ -38,6 +38,7 @@ HDFTSTYLE 131072
 _STYLE3 1
 FONT 10 238 34 "Arial"
 CAPTION " "
+FITWIDTH
 GROUP E DRUH_TOPIS
 GROUP D MENA_TOPIS
 BEGIN
@@ -64,38 +65,38 @@ BEGIN
 
 
 
- LTEXT "Název ""faktury""" 7 0 20 300 14  0  0 
+ LTEXT "Název ""faktury""" 7 0 20 294 14  512  0 
   PANE PAGEHEADER
   FONT 8 238 34 "Arial" BOLD
   NAME `STRING7`
- LTEXT 8 0 0 300 14  65536  0 
+ LTEXT 8 0 0 294 14  66048  0 
   VALUE _ NAZEV_TOPIS _
   FONT 8 238 34 "Arial" 
   NAME `NAZEV_TOPIS_VAL8`
 LTEXT 11,0,32 72 5 0 0
 PANE PAGEHEADER
 
- RTEXT 16 300 10 60 14 65538 0
+ RTEXT 16 300 10 54 14 65538 0
 
  PANE EFOOTER 
   VALUE _ sum(POCET_TOPIS) _
   FONT 8 238 34 "Arial"  BOLD
 
- RTEXT 18 300 10 60 14 65538 0
+ RTEXT 18 300 10 54 14 65538 0
 
  PANE DFOOTER 
   VALUE _ sum(POCET_TOPIS) _
   FONT 8 238 34 "Arial"  BOLD
 
- RTEXT "Počet" 12 300 20 60 14  0  0 
+ RTEXT "Počet" 12 300 20 54 14  512  0 
   PANE PAGEHEADER
   FONT 8 238 34 "Arial" BOLD
   NAME `STRING12`
- RTEXT 13 300 0 60 14  65538  0 
+ RTEXT 13 300 0 54 14  65538  0 
   VALUE _ POCET_TOPIS _
   FONT 8 238 34 "Arial" 
   NAME `POCET_TOPIS_VAL13`
- RTEXT 14 300 10 60 14 65538 0
+ RTEXT 14 300 10 54 14 65538 0
 
  PANE REPORTFOOTER 
   VALUE _ sum(POCET_TOPIS) _
@@ -103,30 +104,30 @@ PANE PAGEHEADER
 LTEXT 19,0,32 72 5 0 0
 PANE PAGEHEADER
 
- RTEXT 24 360 10 120 14 65538 0
+ RTEXT 24 360 10 114 14 65538 0
 
  PANE EFOOTER 
   PRECISION -2 
   VALUE _ sum(CASTKA_TOPIS) _
   FONT 8 238 34 "Arial"  BOLD
 
- RTEXT 26 360 10 120 14 65538 0
+ RTEXT 26 360 10 114 14 65538 0
 
  PANE DFOOTER 
   PRECISION -2 
   VALUE _ sum(CASTKA_TOPIS) _
   FONT 8 238 34 "Arial"  BOLD
 
- RTEXT "Částka" 20 360 20 120 14  0  0 
+ RTEXT "Částka" 20 360 20 114 14  512  0 
   PANE PAGEHEADER
   FONT 8 238 34 "Arial" BOLD
   NAME `STRING20`
- RTEXT 21 360 0 120 14  65538  0 
+ RTEXT 21 360 0 114 14  65538  0 
   PRECISION -2 
   VALUE _ CASTKA_TOPIS _
   FONT 8 238 34 "Arial" 
   NAME `CASTKA_TOPIS_VAL21`
- RTEXT 22 360 10 120 14 65538 0
+ RTEXT 22 360 10 114 14 65538 0
 
  PANE REPORTFOOTER 
   PRECISION -2 
@@ -359,7 +360,7 @@ TEST_F(TiskMrizkyTest, ATableOfGridsPrintsWhatTheirViewsSay)
         {"portrait, no title", {Sloupec("NAZEV_TOPIS", 300, "Název"), Sloupec("POCET_TOPIS", 60, "Počet")}, false, {}, {},
             nullptr, nullptr,
             {" SUBVIEW 4,0,0 677 26 66560 0", "  DEFAULT _ \"Pkvs_pata_stranky\" _", " SUBVIEW 5,0,0 708 40 66560 0",
-                " RTEXT 11 300 0 60 14  65538  0 ", "  VALUE _ sum(POCET_TOPIS) _"},
+                " RTEXT 11 300 0 54 14  65538  0 ", "  VALUE _ sum(POCET_TOPIS) _"},
             {"TiskSestNadpis", "TiskSestFiltPopis", "GROUP"}, {"Název", "Počet", nazev, "820"}, {}},
         {"landscape, a three-line title and a filter", {Sloupec("NAZEV_TOPIS", 300, "Název")}, true,
             QStringLiteral("Přehled faktur\nza leden\na únor"), QStringLiteral("Měna = CZK"), nullptr, nullptr,
@@ -378,11 +379,14 @@ TEST_F(TiskMrizkyTest, ATableOfGridsPrintsWhatTheirViewsSay)
             {"  PRECISION -2 ", "  VALUE _ sum(KURZ_TOPIS) _"}, {}, {"Kurz", "4,25", "205,00"}, {}},
         {"the last column cut at the page",
             {Sloupec("NAZEV_TOPIS", 300, "Název"), Sloupec("MENA_TOPIS", 300, "Měna"), Sloupec("POCET_TOPIS", 120, "Počet")},
-            false, {}, {}, nullptr, nullptr, {" RTEXT 14 600 0 77 14  65538  0 "}, {}, {"Počet", "820"}, {}},
+            false, {}, {}, nullptr, nullptr, {" RTEXT 14 600 0 71 14  65538  0 "}, {}, {"Počet", "820"}, {}},
+        {"a long name in a narrow column wraps and prints whole",
+            {Sloupec("NAZEV_TOPIS", 90, "Název"), Sloupec("POCET_TOPIS", 60, "Počet")}, false, {}, {}, nullptr, nullptr,
+            {" LTEXT 8 0 0 84 14  66048  0 "}, {}, {"žluťoučký", "kůň", "Počet"}, {}},
         {"a column dropped with all after it",
             {Sloupec("NAZEV_TOPIS", 300, "Název"), Sloupec("MENA_TOPIS", 300, "Měna"), Sloupec("POCET_TOPIS", 60, "Počet"),
                 Sloupec("CASTKA_TOPIS", 120, "Částka"), Sloupec("DRUH_TOPIS", 40, "Druh")},
-            false, {}, {}, nullptr, nullptr, {" RTEXT 14 600 0 60 14  65538  0 "}, {"CASTKA_TOPIS", "DRUH_TOPIS"},
+            false, {}, {}, nullptr, nullptr, {" RTEXT 14 600 0 54 14  65538  0 "}, {"CASTKA_TOPIS", "DRUH_TOPIS"},
             {"Počet"}, {"Částka", "Druh"}},
     };
     for (const TPripad& p : pripady) {

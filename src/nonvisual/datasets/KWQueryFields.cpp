@@ -253,7 +253,7 @@ void ZobrazRetezec(const TField* field, QString& text)
         return;
     const QString hodnota = field->AsString();
     // An object's class shows as the class's name, not its code.
-    if (field->FieldName().compare(QLatin1String("TRIDA_OBJCT"), Qt::CaseInsensitive) == 0) {
+    if (JeSloupecTridy(field->FieldName())) {
         const TKWQuery* query = QueryFieldu(field);
         const TKDatoveTridy* tridy = query && query->Uzivatel ? query->Uzivatel->DatoveTridy() : nullptr;
         if (const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(hodnota, false) : nullptr)

@@ -29,6 +29,13 @@
 
 namespace {
 
+// The name of the objects' part of a relation list that takes all its columns.
+const QString AliasObjektuVazeb = QStringLiteral("OBJEKTY");
+
+} // namespace
+
+namespace {
+
 constexpr TSQLQuovaDSOptions VolbySeznamu = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 const QString ParMasterId = QStringLiteral("PAR_MASTER_ID");
 // Relation types with a meaning of their own for the list.
@@ -501,6 +508,8 @@ QString TKWQuerySezDO::SestavPrikaz(const QString& idMastera)
     }
     vazby.JenStranaB = FMasterTypVazby == TypAvizo && JeUzivatel(idMastera);
     vazby.Sloupce = SloupceVazeb(idMastera);
+    if (FSeznamKomplet)
+        vazby.AliasObjektu = AliasObjektuVazeb;
     vazby.Objekty = o;
     vazby.Poddotazy = poddotazy;
     vazby.FilterKontext = FilterKontext->Vyraz();
@@ -512,14 +521,17 @@ QString TKWQuerySezDO::SestavPrikaz(const QString& idMastera)
 // types and masters add.
 QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
 {
+    // Every column of the objects comes through the name of their part: its
+    // tables are not seen outside it. The columns some relation types add
+    // follow the name of the object, or that part's columns.
+    const QString nazev = FSeznamKomplet ? AliasObjektuVazeb + QStringLiteral(".*,") : QStringLiteral("NAZEV_OBJCT,");
     QString k;
     if (FSeznamKomplet)
-        k = QStringLiteral("NAZEV_OBJCT, ") + Trida->DejTabulkySHvezdickou();
+        k = nazev;
     else if (!FSeznamFieldu.isEmpty())
         k = FSeznamFieldu;
     else
         k = Trida->SeznamJmenFieldu();
-    const QString nazev = QStringLiteral("NAZEV_OBJCT,");
     const QString kodMastera = MasterObjekt->KodTridy();
     if (FMasterTypVazby != TypAvizo) {
         bool spis = FMasterTypVazby == TypSpis;
@@ -550,6 +562,8 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
             k = NahradPrvni(k, nazev, nazev + (jenPracoviste ? pracoviste : zarazeni));
         }
     }
+    if (k.endsWith(u','))
+        k.chop(1);
     return k;
 }
 

@@ -15,7 +15,9 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/TStringList.h"
 #include "platform/UserInteraction.h"
 
@@ -175,9 +177,16 @@ QString TKWQueryTrida::GetIdVazbyStg()
     return Text(QStringLiteral("ID_VAZBY_STG_OBJCT"));
 }
 
+// The object's own class gives the default (a viewer of the contacts reads
+// an organisation through the subjects' query); a class without one takes
+// its parent's.
 QString TKWQueryTrida::DejIdDefTisku()
 {
-    QString definice = Trida ? Trida->StdIdDefpr() : QString();
+    const TKDatovaTrida* trida = Trida;
+    if (const QString kod = Text(QStringLiteral("TRIDA_OBJCT")); !kod.isEmpty() && Uzivatel)
+        if (const TKDatovaTrida* vlastni = TKDatoveTridy::DejTriduPodleKodu(Uzivatel->DatoveTridy(), kod, false))
+            trida = vlastni;
+    QString definice = trida ? trida->StdIdDefpr() : QString();
     try {
         const QString sablona = Text(QStringLiteral("ID_SABLO_OBJCT"));
         if (!sablona.isEmpty()) {

@@ -159,7 +159,9 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     for (const QString* cast : {&p.Prvni, &p.SlovaVyhl, &p.SlovaFullTxt})
         if (!cast->isEmpty())
             prikaz += QStringLiteral("(") + *cast + QStringLiteral("),") + CrLf;
-    prikaz += QStringLiteral("(") + vstup.Objekty + QStringLiteral(")") + CrLf + CrLf + QStringLiteral("where ") + CrLf;
+    prikaz += QStringLiteral("(") + vstup.Objekty + QStringLiteral(")")
+              + (vstup.AliasObjektu.isEmpty() ? QString() : u' ' + vstup.AliasObjektu) + CrLf + CrLf
+              + QStringLiteral("where ") + CrLf;
     if (!p.Prvni.isEmpty())
         prikaz += QStringLiteral("  ID_FIRST_OBJCT = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaFullTxt.isEmpty())

@@ -44,6 +44,9 @@ struct TKSezDOVazby {
     // The column list before the relation's own columns are added.
     QString Sloupce;
     QString Objekty;
+    // The name of the objects' part, for a column list that takes all its
+    // columns ("OBJEKTY.*"); empty: unnamed.
+    QString AliasObjektu;
     TKSezDOPoddotazy Poddotazy;
     QString FilterKontext;
 };

@@ -155,7 +155,7 @@ QString TWbField::DejVyrazBezParametru() const
 QString TWbField::GetDefValuePrn() const
 {
     const QString& n = NazevTech;
-    switch (Zobrazeni) {
+    switch (ZobrazeniVSeznamu()) {
     case 1: return QStringLiteral("DejNazevObjct_I(") + n + QLatin1Char(')');
     case 2: return QStringLiteral("DejCisloObjct_I(") + n + QLatin1Char(')');
     case 6: return QStringLiteral("DejNazevTridy_I(") + n + QLatin1Char(')');
@@ -303,8 +303,9 @@ QString TWbField::DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool
             {ssNazvyObjektu, "Dej_Cislo_Objct("}, {ssNazvyObjektu, "Dej_Nazev_Etapy("}, {ssOstatni, "Sekundy_cas("},
             {ssNazvyObjektu, "Dej_Nazev_Dphdr("}, {ssOstatni, "Dej_Nazev_Tridy("}, {ssNazvyObjektu, "Dej_Nazev_Ducob("},
             {ssNazvyObjektu, "Dej_Nazev_UcObd("}};
-        if (Zobrazeni >= 1 && Zobrazeni <= 8 && (volby & funkce[Zobrazeni].first))
-            text = QString::fromLatin1(funkce[Zobrazeni].second) + a + QStringLiteral(") as ") + n;
+        const quint8 zobrazeni = ZobrazeniVSeznamu();
+        if (zobrazeni >= 1 && zobrazeni <= 8 && (volby & funkce[zobrazeni].first))
+            text = QString::fromLatin1(funkce[zobrazeni].second) + a + QStringLiteral(") as ") + n;
     } else if (CiselnikObj && (volby & ssCiselniky)) {
         const QString k = CiselnikObj->Kod;
         const QString m = CiselnikObj->Maly ? QStringLiteral("M") : QStringLiteral("V");
@@ -315,6 +316,26 @@ QString TWbField::DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool
     if (vyrazPouzit && !text.endsWith(QStringLiteral("as ") + n, Qt::CaseInsensitive))
         text = QLatin1Char('(') + text + QStringLiteral(") as ") + n;
     return text;
+}
+
+// The list shows an object's class by its name and the users of its
+// record by theirs, whatever the dictionary's kind of the column says.
+bool JeSloupecTridy(const QString& nazev)
+{
+    for (const char* sloupec : {"TRIDA_OBJCT", "TRIDA_A_VAZBY", "TRIDA_B_VAZBY"})
+        if (nazev.compare(QLatin1String(sloupec), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+quint8 TWbField::ZobrazeniVSeznamu() const
+{
+    if (JeSloupecTridy(NazevTech))
+        return 6;
+    for (const char* uzivatel : {"ID_REFET_OBJCT", "ID_AUTOR_OBJCT", "ID_OWNUSR_OBJCT"})
+        if (NazevTech.compare(QLatin1String(uzivatel), Qt::CaseInsensitive) == 0)
+            return 1;
+    return Zobrazeni;
 }
 
 bool TWbField::LzeSoucet() const

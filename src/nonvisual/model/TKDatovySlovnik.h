@@ -68,6 +68,9 @@ public:
     // expression (unless bezVirtualnich) or, by the option bits, the text
     // that the value stands for.
     QString DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool jednoduchy, quint8 volby) const;
+    // The kind of display the list gives the column: Zobrazeni, or the
+    // class's and the users' names of the object columns that show so.
+    quint8 ZobrazeniVSeznamu() const;
     bool LzeSoucet() const;
 
     qint64 IdObjct = 0;
@@ -93,6 +96,10 @@ private:
     // unknown type is told to the user and the expression stays.
     static QString VyrazJakoText(const QString& vyraz, int typ);
 };
+
+// Whether the column holds the code of an object's class (the object's own,
+// or a relation side's): the list shows it by the class's name.
+bool JeSloupecTridy(const QString& nazev);
 
 // The in-memory data dictionary: every field and entity the system knows,
 // with the code lists and relation types, loaded once after login.

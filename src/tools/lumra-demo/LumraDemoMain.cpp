@@ -15,8 +15,10 @@ namespace {
 
 int Pouziti()
 {
-    QTextStream(stderr) << "Použití: lumra-demo [--server-dir složka]\n"
-                           "         lumra-demo --server JMÉNO [--user SPRÁVCE]\n"
+    QTextStream(stderr) << "Použití: lumra-demo [--server-dir složka] [--replace-demo]\n"
+                           "         lumra-demo --server JMÉNO [--user SPRÁVCE] [--replace-demo]\n"
+                           "Demonstrační datovou větev na serveru aktualizuje, je-li starší; dodanou ji nahradí\n"
+                           "jen volba --replace-demo (práce v ní se ztratí).\n"
                            "Heslo správce registrovaného serveru se čte z proměnné LUMRA_SERVER_PASSWORD,\n"
                            "jinak ze souboru ~/.pgpass.\n";
     return 2;
@@ -26,14 +28,20 @@ struct TVolby {
     QString SlozkaServeru;
     std::optional<QString> Server; // given, even empty, means a registered server
     QString Spravce = QStringLiteral("postgres");
+    bool NahraditDemo = false;
 };
 
-// The options come in pairs; a registered server excludes a folder.
+// The options with a value come in pairs, the switch alone; a registered
+// server excludes a folder.
 bool CtiVolby(const QStringList& args, TVolby& volby)
 {
-    if (args.size() % 2 != 0)
-        return false;
-    for (int i = 0; i < args.size(); i += 2) {
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String(TDemoInstalace::VolbaNahradit)) {
+            volby.NahraditDemo = true;
+            continue;
+        }
+        if (i + 1 == args.size())
+            return false;
         const QString& hodnota = args.at(i + 1);
         if (args.at(i) == QLatin1String("--server-dir"))
             volby.SlozkaServeru = hodnota;
@@ -43,6 +51,7 @@ bool CtiVolby(const QStringList& args, TVolby& volby)
             volby.Spravce = hodnota;
         else
             return false;
+        ++i;
     }
     const bool jenSeServerem = args.contains(QStringLiteral("--user"));
     return (!volby.Server || volby.SlozkaServeru.isEmpty()) && (!jenSeServerem || volby.Server);
@@ -71,11 +80,13 @@ int main(int argc, char** argv)
     }
     try {
         const auto hlaseni = [&out](const QString& radek) { out << radek << Qt::endl; };
+        std::optional<TDemoInstalace> instalace;
         if (!volby.Server)
-            TDemoInstalace(server, jmeno, hlaseni).Proved();
+            instalace.emplace(server, jmeno, hlaseni);
         else
-            TDemoInstalace(*volby.Server, volby.Spravce, qEnvironmentVariable("LUMRA_SERVER_PASSWORD"), hlaseni)
-                .Proved();
+            instalace.emplace(*volby.Server, volby.Spravce, qEnvironmentVariable("LUMRA_SERVER_PASSWORD"), hlaseni);
+        instalace->SetNahraditDemo(volby.NahraditDemo);
+        instalace->Proved();
     } catch (const std::exception& e) {
         out.flush();
         const auto* systemova = dynamic_cast<const Exception*>(&e);

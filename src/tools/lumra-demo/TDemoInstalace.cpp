@@ -6,6 +6,7 @@
 #include "kernel/TLocalServer.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -236,17 +237,59 @@ void TDemoInstalace::ZajistiDemo(TKSQLConnection& session)
     const QString vetev = QString::fromLatin1(DemoVetev);
     const QString kontrola = KontrolaDema();
     if (session.MaAplikace(vetev)) {
-        if (session.GetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, 0) == kontrola) {
-            FHlaseni(QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev));
+        // Work done in the demo branch is a user's work too: it is kept
+        // unless the user asks for the shipped branch.
+        if (FNahraditDemo) {
+            FHlaseni(QStringLiteral("Demonstrační datová větev %1 se nahrazuje dodanou (volba %2).")
+                         .arg(vetev, QLatin1String(VolbaNahradit)));
+        } else if (session.PotrebujeUpgrade(vetev)) {
+            AktualizujDemo(session, kontrola);
+            return;
+        } else {
+            FHlaseni(session.GetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, 0) == kontrola
+                         ? QStringLiteral("Demonstrační datová větev %1 už na serveru je.").arg(vetev)
+                         : QStringLiteral("Demonstrační datová větev %1 je z jiného sestavení programu a zůstává i s "
+                                          "prací v ní; dodanou ji nahradí volba %2.")
+                               .arg(vetev, QLatin1String(VolbaNahradit)));
             return;
         }
-        // A demo branch of another build does not fit this client's schema.
-        FHlaseni(QStringLiteral("Demonstrační datová větev %1 je z jiného sestavení programu, instaluje se znovu.")
-                     .arg(vetev));
     }
     Over(session.InstalujDemo(ImportDema, vetev), QStringLiteral("Demonstrační datovou větev se nepodařilo nainstalovat."));
     session.SetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, kontrola, 0);
     FHlaseni(QStringLiteral("Demonstrační datová větev %1 nainstalována.").arg(vetev));
+}
+
+void TDemoInstalace::AktualizujDemo(TKSQLConnection& session, const QString& kontrola)
+{
+    const QString vetev = QString::fromLatin1(DemoVetev);
+    Over(NahrajSeznamKroku(session, session.DejJmenoMasterAplikace(), vetev),
+        QStringLiteral("Kroky aktualizace se do demonstrační datové větve %1 nepodařilo nahrát.").arg(vetev));
+    TKBehKroku beh;
+    {
+        // The steps run as the branch's top administrator, its first demo
+        // user: the server's administrator is no user of the branch.
+        TKSQLConnection spravce;
+        const struct TObnova {
+            TDemoUzivatel*& Uzivatel;
+            TDemoUzivatel* Puvodni;
+            ~TObnova() { Uzivatel = Puvodni; }
+        } obnova{FUzivatel, FUzivatel};
+        PrihlasDemo(spravce, DemoLoginy().first());
+        beh = ProvedKrokyUpgrade(spravce);
+        spravce.SetConnected(false);
+    }
+    Over(beh.NeuspesnyKrok == 0,
+        QStringLiteral("Demonstrační datová větev %1 zůstává ve verzi dat %2, aktualizace se zastavila. %3\n"
+                       "Dodanou větví ji nahradí volba %4.")
+            .arg(vetev)
+            .arg(beh.VerzePo)
+            .arg(beh.Chyba, QLatin1String(VolbaNahradit)));
+    // Brought to this build's data version, it is this build's demo branch.
+    session.SetPropertyValueEx(VlastnikKontroly, KontrolaDemaJmeno, kontrola, 0);
+    FHlaseni(QStringLiteral("Demonstrační datová větev %1 aktualizována z verze dat %2 na %3, práce v ní zůstala.")
+                 .arg(vetev)
+                 .arg(beh.VerzePred)
+                 .arg(beh.VerzePo));
 }
 
 QString TDemoInstalace::KontrolaDema() const
@@ -259,25 +302,35 @@ QString TDemoInstalace::KontrolaDema() const
     return QString::fromLatin1(otisk.result().toHex());
 }
 
-void TDemoInstalace::PrihlasDemoUzivatele()
+QStringList TDemoInstalace::DemoLoginy() const
 {
-    const QString instalace = DejInstalacniAdresar();
-    const QStringList loginy = DejDemoUzivatele(QDir(instalace).filePath(QStringLiteral("ApplLumraDemo")) + '/');
+    const QStringList loginy =
+        DejDemoUzivatele(QDir(DejInstalacniAdresar()).filePath(QStringLiteral("ApplLumraDemo")) + '/');
     Over(!loginy.isEmpty(), QStringLiteral("Seznam demonstračních uživatelů je prázdný."));
-    const QString heslo = DejDemoHeslo(0);
-    TKSQLConnection demo;
-    QElapsedTimer start;
-    start.start();
+    return loginy;
+}
+
+void TDemoInstalace::PrihlasDemo(TKSQLConnection& demo, const QString& login)
+{
     FUzivatel = new TDemoUzivatel(&demo);
     FUzivatel->SetConnection(&demo);
     demo.SetServerName(FJmenoServeru);
-    demo.SetUserName(loginy.first());
-    demo.SetPassword(heslo);
+    demo.SetUserName(login);
+    demo.SetPassword(DejDemoHeslo(0));
     demo.SetApplication(QString::fromLatin1(DemoVetev));
-    demo.SetReaderAhead(true);
-    demo.SetUdalostiPoStartu(true);
     demo.SetConnected(true);
     Over(demo.Connected(), QStringLiteral("Přihlášení demonstračního uživatele se nezdařilo."));
+}
+
+void TDemoInstalace::PrihlasDemoUzivatele()
+{
+    const QStringList loginy = DemoLoginy();
+    TKSQLConnection demo;
+    QElapsedTimer start;
+    start.start();
+    demo.SetReaderAhead(true);
+    demo.SetUdalostiPoStartu(true);
+    PrihlasDemo(demo, loginy.first());
     FHlaseni(QStringLiteral("Přihlášen demonstrační uživatel %1 do datové větve %2.")
                  .arg(loginy.first(), QString::fromLatin1(DemoVetev)));
     // Where the password is, never the password: the console may be logged.

@@ -15,12 +15,14 @@
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
-#include "report/Presentation.h"
+#include "platform/Exception.h"
+#include "report/DataExport.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,11 +42,6 @@ const char* const Pripony[] = {".tdt", ".txt", ".csv", ".dbf", ".dbf"};
 const QString Filtry = QStringLiteral(
     "Interní formát QuovaSQL (*.tdt);;Text ve sloupcích (*.txt);;Text oddělený středníkem (*.csv);;dBase IV (*.dbf);;"
     "FoxPro2 (*.dbf)");
-
-QString Konec4(const QString& cesta)
-{
-    return cesta.right(4).toUpper();
-}
 
 void Zprava(const QString& text, TMsgDlgType typ)
 {
@@ -83,31 +80,26 @@ QString PriponaFiltruExportu(int indexFiltru)
 
 int IndexFiltruPodlePripony(const QString& cesta, int indexFiltru)
 {
-    const QString pripona = Konec4(cesta);
-    if (pripona == u".TDT")
-        return 1;
-    if (pripona == u".TXT")
-        return 2;
-    if (pripona == u".CSV")
-        return 3;
-    if (pripona == u".DBF")
-        return indexFiltru == 5 ? 5 : 4;
-    return indexFiltru;
+    QString kopie = cesta;
+    const int format = FormatExportu(kopie, indexFiltru);
+    if (format < 0 || kopie != cesta)
+        return indexFiltru;
+    return format + 1;
 }
 
 int FormatExportu(QString& cesta, int indexFiltru)
 {
-    const QString pripona = Konec4(cesta);
-    if (pripona == u".TDT")
+    const QString pripona = QFileInfo(cesta).suffix().toLower();
+    if (pripona == u"tdt")
         return 0;
-    if (pripona == u".TXT")
+    if (pripona == u"txt")
         return 1;
-    if (pripona == u".CSV")
+    if (pripona == u"csv")
         return 2;
-    if (pripona == u".DBF")
+    if (pripona == u"dbf")
         return indexFiltru == 5 ? 4 : 3;
-    if (cesta.size() >= 4 && cesta.at(cesta.size() - 4) == u'.')
-        return 2;
+    if (!pripona.isEmpty())
+        return -1;
     const int index = indexFiltru >= 1 && indexFiltru <= 5 ? indexFiltru : 3;
     cesta += PriponaFiltruExportu(index);
     return index - 1;
@@ -396,6 +388,14 @@ QString TFormExportOpisem::SestavSelect(TKWQuery& cil)
     return SelectExportuSeznamu(FDataSet, sloupce, cil);
 }
 
+QStringList TFormExportOpisem::Titulky() const
+{
+    QStringList titulky;
+    for (int i = 0; i < FExport->count(); ++i)
+        titulky << FExport->item(i)->text();
+    return titulky;
+}
+
 QString TFormExportOpisem::SelectExportu()
 {
     TKWQuery parametry;
@@ -405,22 +405,37 @@ QString TFormExportOpisem::SelectExportu()
 bool TFormExportOpisem::Exportuj()
 {
     try {
-        TKWQuery data;
-        const QString text = SestavSelect(data);
+        TKWQuery parametry;
+        const QString text = SestavSelect(parametry);
         if (text.isEmpty()) {
             Zprava(QStringLiteral("Není co exportovat!"), TMsgDlgType::mtWarning);
             return false;
         }
-        data.SetConnection(static_cast<TSQLQuovaDataSet*>(FDataSet)->Connection());
-        data.SetCommandText(text);
-        data.Open();
         QString cesta = FPath->text();
         const int format = FormatExportu(cesta, FFilterIndex);
-        FPath->setText(cesta);
-        const bool zapsano = Data_export(&data, 27, cesta, format, format >= 3 ? 4 : 0);
-        data.Close();
-        if (!zapsano)
+        if (format < 0) {
+            Zprava(QStringLiteral("Soubor typu „.%1“ export tabulky zapsat neumí. Zvolte příponu .csv (text oddělený "
+                                  "středníkem), .txt (text ve sloupcích), .dbf (dBase) nebo .tdt (interní formát), "
+                                  "nebo typ souboru v dialogu pro výběr souboru.")
+                       .arg(QFileInfo(cesta).suffix()),
+                TMsgDlgType::mtWarning);
+            FPath->setFocus();
             return false;
+        }
+        FPath->setText(cesta);
+        // The statement's text first: setting it makes its parameters anew.
+        TKWQuery data;
+        data.SetConnection(static_cast<TSQLQuovaDataSet*>(FDataSet)->Connection());
+        data.SetCommandText(text);
+        data.Params()->Assign(parametry.Params());
+        data.Open();
+        try {
+            ExportDataSet(&data, cesta, TExportFormat(format), format >= 3 ? 852 : 1250, Titulky());
+        } catch (const Exception& e) {
+            Zprava(e.Message(), TMsgDlgType::mtError);
+            return false;
+        }
+        data.Close();
         if (!FOtevrit->isChecked())
             Zprava(QStringLiteral("Vyexportováno!"), TMsgDlgType::mtInformation);
         else if (!OnOtevriSoubor || !OnOtevriSoubor(cesta))

@@ -24,12 +24,13 @@ QString PriponaFiltruExportu(int indexFiltru);
 int IndexFiltruPodlePripony(const QString& cesta, int indexFiltru);
 // The format of the export (0 .tdt, 1 .txt, 2 .csv, 3 dBase IV, 4 FoxPro 2)
 // for the path and the save dialog's type. A path without any extension
-// gets the type's; one with another extension stays and is written as CSV.
+// gets the type's; one with an extension the export does not write
+// answers -1 (the file would not be what its name says).
 int FormatExportu(QString& cesta, int indexFiltru);
 
 // "Export tabulky": the rows of a listing into a file, with the columns the
-// user chooses and orders, ids and code-list values translated into texts
-// on request. The export reads a statement over the listing's own, so it
+// user chooses and orders under their titles, ids, classes and code-list
+// values translated into the texts the list shows on request. The export reads a statement over the listing's own, so it
 // keeps the listing's conditions and order.
 class TFormExportOpisem : public TKForm {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     int Preklady() const;
     // The export's statement; empty when nothing is to be exported.
     QString SelectExportu();
+    // The titles of the exported columns as the list shows them: the first
+    // line of the text formats.
+    QStringList Titulky() const;
     // Exports into the file of EdPath; true when written (the window then
     // closes with OK).
     bool Exportuj();

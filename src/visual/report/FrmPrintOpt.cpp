@@ -4,11 +4,14 @@
 #include "report/PaperSizes.h"
 #include "visual/controls/KPanely.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,7 +21,7 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     : TKForm(owner), FTiskarna(new QComboBox(this)), FPapir(new QComboBox(this)),
       FNaVysku(new QRadioButton(QStringLiteral("Na výšku"), this)),
       FNaSirku(new QRadioButton(QStringLiteral("Na šířku"), this)), FKopie(new QSpinBox(this)),
-      FOk(new TKBitBtn(QStringLiteral("OK"), this)), FStorno(new TKBitBtn(QStringLiteral("Storno"), this))
+      FSouborPdf(new QLineEdit(this)), FVyberPdf(new TKBitBtn(QStringLiteral("…"), this)), FOk(new TKBitBtn(QStringLiteral("OK"), this)), FStorno(new TKBitBtn(QStringLiteral("Storno"), this))
 {
     setObjectName(QStringLiteral("FormPrintOpt"));
     setWindowTitle(QStringLiteral("Parametry tisku"));
@@ -29,12 +32,18 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     FNaVysku->setObjectName(QStringLiteral("RbNaVysku"));
     FNaSirku->setObjectName(QStringLiteral("RbNaSirku"));
     FKopie->setObjectName(QStringLiteral("SeKopie"));
+    FSouborPdf->setObjectName(QStringLiteral("EdSouborPdf"));
+    FSouborPdf->setPlaceholderText(QStringLiteral("nový soubor ve složce tisků"));
+    FVyberPdf->setObjectName(QStringLiteral("BtnSouborPdf"));
     FOk->setObjectName(QStringLiteral("BtnOK"));
     FStorno->setObjectName(QStringLiteral("BtnCancel"));
 
-    FTiskarna->addItem(QStringLiteral("Výchozí tiskárna systému"), QString());
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
+    const QStringList tiskarny = QPrinterInfo::availablePrinterNames();
+    if (!tiskarny.isEmpty())
+        FTiskarna->addItem(QStringLiteral("Výchozí tiskárna systému"), QString());
+    for (const QString& name : tiskarny)
         FTiskarna->addItem(name, name);
+    FTiskarna->addItem(QStringLiteral("Soubor PDF"), QString());
     for (const TPaperSize& size : PaperSizes())
         FPapir->addItem(QString::fromUtf16(size.Name), size.Number);
     FKopie->setRange(1, 999);
@@ -43,6 +52,10 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     sloupec->setContentsMargins(10, 10, 10, 10);
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("Tiskárna"), FTiskarna);
+    auto* soubor = new QHBoxLayout;
+    soubor->addWidget(FSouborPdf, 1);
+    soubor->addWidget(FVyberPdf);
+    formular->addRow(QStringLiteral("Soubor PDF"), soubor);
     formular->addRow(QStringLiteral("Papír"), FPapir);
     formular->addRow(QStringLiteral("Počet kopií"), FKopie);
     sloupec->addLayout(formular);
@@ -55,15 +68,44 @@ TFormPrintOpt::TFormPrintOpt(QWidget* owner)
     PridejOkZrusit(*this, *tlacitka, FOk, FStorno);
     sloupec->addLayout(tlacitka);
     FNaVysku->setChecked(true);
+    connect(FTiskarna, &QComboBox::currentIndexChanged, this, [this] { NastavSouborPdf(); });
+    connect(FVyberPdf, &QPushButton::clicked, this, [this] { ZvolSouborPdf(); });
     // Sized here, before the form makes its window (see the preview).
     sloupec->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(sloupec->minimumSize().expandedTo(QSize(320, 0)));
 }
 
+int TFormPrintOpt::IndexPdf() const
+{
+    return FTiskarna->count() - 1;
+}
+
+void TFormPrintOpt::NastavSouborPdf()
+{
+    const bool pdf = FTiskarna->currentIndex() == IndexPdf();
+    FSouborPdf->setEnabled(pdf);
+    FVyberPdf->setEnabled(pdf);
+}
+
+void TFormPrintOpt::ZvolSouborPdf()
+{
+    QFileDialog dialog(this, QStringLiteral("Soubor PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!FSouborPdf->text().isEmpty())
+        dialog.selectFile(FSouborPdf->text());
+    if (TKModalRunner::Current().Spust(dialog) == mrOk && !dialog.selectedFiles().isEmpty())
+        FSouborPdf->setText(dialog.selectedFiles().constFirst());
+}
+
 void TFormPrintOpt::Nastav(const TPrintSettings& settings)
 {
-    const int tiskarna = FTiskarna->findData(settings.PrinterName);
+    const int tiskarna = settings.PrintsToPdf() ? IndexPdf() : FTiskarna->findData(settings.PrinterName);
     FTiskarna->setCurrentIndex(tiskarna < 0 ? 0 : tiskarna);
+    FSouborPdf->setText(settings.PrinterFile);
+    NastavSouborPdf();
     const int papir = FPapir->findData(settings.Paper);
     FPapir->setCurrentIndex(papir < 0 ? 0 : papir);
     (settings.Orientation == 2 ? FNaSirku : FNaVysku)->setChecked(true);
@@ -72,7 +114,9 @@ void TFormPrintOpt::Nastav(const TPrintSettings& settings)
 
 void TFormPrintOpt::Precti(TPrintSettings& settings) const
 {
-    settings.PrinterName = FTiskarna->currentData().toString();
+    settings.Pdf = FTiskarna->currentIndex() == IndexPdf();
+    settings.PrinterName = settings.Pdf ? QString() : FTiskarna->currentData().toString();
+    settings.PrinterFile = settings.Pdf ? FSouborPdf->text().trimmed() : QString();
     settings.Paper = FPapir->currentData().toInt();
     settings.Orientation = FNaSirku->isChecked() ? 2 : 1;
     settings.Copies = FKopie->value();

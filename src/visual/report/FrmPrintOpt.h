@@ -4,14 +4,17 @@
 #include "visual/forms/TKForm.h"
 
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class TKBitBtn;
 
-// The print options "Parametry tisku": the printer (Qt's list of the
-// system's printers), the paper as the system numbers it, the orientation
-// and the copies. Execute edits the settings it is given and answers
-// whether the user confirmed them.
+// The print options "Parametry tisku": the printer (the system's default
+// and Qt's list of its printers, and always "Soubor PDF", the one chosen
+// where the system has none), the PDF printer's file (empty: a new one in
+// the user's print folder), the paper as the system numbers it, the
+// orientation and the copies. Execute edits the settings it is given and
+// answers whether the user confirmed them.
 class TFormPrintOpt : public TKForm {
     Q_OBJECT
 public:
@@ -26,16 +29,24 @@ public:
     QRadioButton* RbNaVysku() const { return FNaVysku; }
     QRadioButton* RbNaSirku() const { return FNaSirku; }
     QSpinBox* SeKopie() const { return FKopie; }
+    QLineEdit* EdSouborPdf() const { return FSouborPdf; }
+    // The index of "Soubor PDF" in the printers.
+    int IndexPdf() const;
+    // The save dialog for the PDF printer's file.
+    void ZvolSouborPdf();
 
 private:
     void Nastav(const TPrintSettings& settings);
     void Precti(TPrintSettings& settings) const;
+    void NastavSouborPdf();
 
     QComboBox* FTiskarna;
     QComboBox* FPapir;
     QRadioButton* FNaVysku;
     QRadioButton* FNaSirku;
     QSpinBox* FKopie;
+    QLineEdit* FSouborPdf;
+    TKBitBtn* FVyberPdf;
     TKBitBtn* FOk;
     TKBitBtn* FStorno;
     bool FNacteno = false;

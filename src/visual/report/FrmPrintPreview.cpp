@@ -7,6 +7,7 @@
 #include "visual/report/FrmPrintOpt.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -17,7 +18,8 @@
 
 TFormPrintPreview::TFormPrintPreview(TPrintPreviewJob& job, QWidget* owner)
     : TKForm(owner, k_mpsHiWiPos), FJob(job), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      FTisk(new TKBitBtn(QStringLiteral("Tisk"), this)), FZavrit(new TKBitBtn(QStringLiteral("Zavřít"), this))
+      FTisk(new TKBitBtn(QStringLiteral("Tisk"), this)), FPdf(new TKBitBtn(QStringLiteral("Do PDF…"), this)),
+      FZavrit(new TKBitBtn(QStringLiteral("Zavřít"), this))
 {
     setObjectName(QStringLiteral("FormPrintPreview"));
     setWindowTitle(job.Caption);
@@ -44,12 +46,15 @@ TFormPrintPreview::TFormPrintPreview(TPrintPreviewJob& job, QWidget* owner)
         [this] { FNahled->setCurrentPage(FNahled->currentPage() + 1); });
     nastroje->addStretch();
     FTisk->setObjectName(QStringLiteral("BtnTisk"));
+    FPdf->setObjectName(QStringLiteral("BtnPdf"));
     FZavrit->setObjectName(QStringLiteral("BtnZavrit"));
     nastroje->addWidget(FTisk);
+    nastroje->addWidget(FPdf);
     nastroje->addWidget(FZavrit);
     sloupec->addLayout(nastroje);
     sloupec->addWidget(FNahled, 1);
     connect(FTisk, &QPushButton::clicked, this, [this] { Tiskni(); });
+    connect(FPdf, &QPushButton::clicked, this, [this] { TiskniDoPdf(); });
     connect(FZavrit, &QPushButton::clicked, this, [this] { done(mrOk); });
     // Sized here, before the form makes its window: a window made already
     // would be told of every later size limit its layout sets.
@@ -70,6 +75,20 @@ int TFormPrintPreview::PocetStranek() const
 void TFormPrintPreview::Tiskni()
 {
     if (FJob.Print && FJob.Print())
+        done(mrOk);
+}
+
+void TFormPrintPreview::TiskniDoPdf()
+{
+    QFileDialog dialog(this, QStringLiteral("Tisk do souboru PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(TPresentation::Current().Settings().PrinterFile);
+    if (TKModalRunner::Current().Spust(dialog) != mrOk || dialog.selectedFiles().isEmpty())
+        return;
+    if (FJob.PrintToPdf && FJob.PrintToPdf(dialog.selectedFiles().constFirst()))
         done(mrOk);
 }
 

@@ -11,7 +11,8 @@ class TKBitBtn;
 
 // The preview of a print: its pages drawn by the engine on Qt's preview
 // widget, with zoom, page and print buttons. Run modally through the modal
-// runner; "Tisk" sends the print to the printer of the settings.
+// runner; "Tisk" sends the print to the printer of the settings, "Do PDF…"
+// writes it to a PDF file the user names.
 class TFormPrintPreview : public TKForm {
     Q_OBJECT
 public:
@@ -23,15 +24,18 @@ public:
 
     QPrintPreviewWidget* Nahled() const { return FNahled; }
     TKBitBtn* BtnTisk() const { return FTisk; }
+    TKBitBtn* BtnPdf() const { return FPdf; }
     int PocetStranek() const;
 
 private:
     void Tiskni();
+    void TiskniDoPdf();
 
     TPrintPreviewJob& FJob;
     std::unique_ptr<QPrinter> FPrinter;
     QPrintPreviewWidget* FNahled;
     TKBitBtn* FTisk;
+    TKBitBtn* FPdf;
     TKBitBtn* FZavrit;
 };
 

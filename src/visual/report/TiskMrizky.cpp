@@ -22,6 +22,14 @@
 namespace {
 
 const QString Projekt = QStringLiteral("DROBNE_FUNKCE");
+// Units between the columns of a listing.
+constexpr int MezeraSloupcu = 6;
+// A heading wraps; a value is clipped at its box and wraps, so a long name
+// takes a second line and never runs into the next column; a number (with
+// 0x2, grouped thousands) stays on its line.
+constexpr int StylZalomeni = 0x200;
+constexpr int StylTextu = 0x10000 | 0x200;
+constexpr int StylCisla = 0x10000 | 0x2;
 const QString Konec = QStringLiteral("\r\n");
 
 // "FONT size 238 34 "Arial"" with the style part as the view writes it.
@@ -166,7 +174,8 @@ TOpisMrizky SestavOpisMrizky(const TZadaniOpisu& zadani)
     QString& t = opis.Text;
     t = QStringLiteral("`xxx` CURSORVIEW 0 0 1134 713") + Konec + QStringLiteral("_PROJECT_NAME `") + Projekt
         + QStringLiteral("`") + Konec + QStringLiteral("STYLE 265") + Konec + QStringLiteral("HDFTSTYLE 131072") + Konec
-        + QStringLiteral("_STYLE3 1") + Konec + Pismo(10, {}) + Konec + QStringLiteral("CAPTION \" \"") + Konec;
+        + QStringLiteral("_STYLE3 1") + Konec + Pismo(10, {}) + Konec + QStringLiteral("CAPTION \" \"") + Konec
+        + QStringLiteral("FITWIDTH") + Konec;
     if (zadani.E.Existuje())
         t += QStringLiteral("GROUP E ") + zadani.E.Pole + Konec;
     if (zadani.D.Existuje())
@@ -215,17 +224,21 @@ TOpisMrizky SestavOpisMrizky(const TZadaniOpisu& zadani)
         const QString zarovnani = SlovoZarovnani(pole);
         const bool soucet = JeSoucetPole(pole);
         const QString presnost = DejPresnost(pole);
-        QString polozky = zarovnani + VUvozovkach(sloupec.Titulek) + QStringLiteral(" %1 %2 20 %3 14  0  0 ").arg(n).arg(x).arg(w)
+        // A gap keeps each column's text off the next one's.
+        const int obsah = w > 2 * MezeraSloupcu ? w - MezeraSloupcu : w;
+        QString polozky = zarovnani + VUvozovkach(sloupec.Titulek)
+            + QStringLiteral(" %1 %2 20 %3 14  %4  0 ").arg(n).arg(x).arg(obsah).arg(StylZalomeni)
             + Konec + QStringLiteral("  PANE PAGEHEADER") + Konec + QStringLiteral("  ") + Pismo(8, QStringLiteral(" BOLD"))
             + Konec + QStringLiteral("  NAME `STRING%1`").arg(n) + Konec;
         ++n;
-        polozky += zarovnani + QStringLiteral("%1 %2 0 %3 14  %4  0 ").arg(n).arg(x).arg(w).arg(soucet ? 65538 : 65536)
+        polozky += zarovnani + QStringLiteral("%1 %2 0 %3 14  %4  0 ").arg(n).arg(x).arg(obsah)
+            .arg(soucet ? StylCisla : StylTextu)
             + Konec + presnost + QStringLiteral("  VALUE _ ") + VyrazPole(pole) + QStringLiteral(" _") + Konec
             + QStringLiteral("  ") + Pismo(8, QStringLiteral(" ")) + Konec + QStringLiteral("  NAME `") + pole.FieldName()
             + QStringLiteral("_VAL%1`").arg(n) + Konec;
         ++n;
         if (soucet)
-            polozky += DejSoucetPole(pole, QStringLiteral("REPORTFOOTER"), n, x, w);
+            polozky += DejSoucetPole(pole, QStringLiteral("REPORTFOOTER"), n, x, obsah);
         for (const auto& [skupina, pane] :
             {std::pair{&zadani.E, QStringLiteral("EFOOTER")}, std::pair{&zadani.D, QStringLiteral("DFOOTER")}}) {
             if (!skupina->Existuje())
@@ -233,7 +246,7 @@ TOpisMrizky SestavOpisMrizky(const TZadaniOpisu& zadani)
             ++n;
             t += Konec;
             if (soucet)
-                t += DejSoucetPole(pole, pane, n, x, w);
+                t += DejSoucetPole(pole, pane, n, x, obsah);
         }
         x += w;
         t += Konec + polozky + QStringLiteral("LTEXT %1,0,32 72 5 0 0").arg(n) + Konec + QStringLiteral("PANE PAGEHEADER")

@@ -24,6 +24,8 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KPanely.h"
+#include "visual/grid/TKDBGrid.h"
+#include "platform/data/TDataSet.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -363,6 +365,36 @@ TEST_F(FrmModulCWPrikazyTest, TheDocumentReportsComeMostSpecificFirstWithSeparat
     const auto prehledy = NactiNabizeneSestavy(Session(), 3, QStringLiteral("OBDODL"));
     EXPECT_TRUE(std::any_of(prehledy.begin(), prehledy.end(), [](const auto& s) { return s.Id == "T_PR"; }));
     Pg(QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'T\\_%'"));
+}
+
+// "Tisk tabulky" and "Export tabulky" follow the module's list, whichever
+// control has the focus: enabled while it shows data, disabled when it
+// shows none, and a shortcut that reaches them then is told why nothing
+// happens.
+TEST_F(FrmModulCWPrikazyTest, TheListCommandsFollowTheModulesList)
+{
+    TFormModulKontakty& modul = Kontakty();
+    ASSERT_NE(modul.AktFolderView(), nullptr);
+    TKDBGrid* grid = modul.AktFolderView()->GridSeznamu();
+    ASSERT_NE(grid, nullptr);
+    TDataSet* data = grid->DataSet();
+    ASSERT_NE(data, nullptr);
+    if (!data->Active())
+        data->Open();
+    for (const bool otevreno : {true, false}) {
+        SCOPED_TRACE(otevreno);
+        if (!otevreno)
+            data->Close();
+        modul.Prikazy().NastavPrikazySeznamu();
+        for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem"})
+            EXPECT_EQ(modul.Prikazy().Akce(QLatin1String(jmeno))->isEnabled(), otevreno) << jmeno;
+    }
+    QAction* tisk = modul.Prikazy().Akce(QStringLiteral("ActTiskOpisem"));
+    VymazZpravy();
+    tisk->setEnabled(true); // as a shortcut before the menu updated it
+    tisk->trigger();
+    EXPECT_EQ(Zpravy().join(u'\n'),
+        QStringLiteral("Okno nyní neukazuje žádný seznam, který by šlo vytisknout nebo exportovat."));
 }
 
 // ---- User settings --------------------------------------------------------------

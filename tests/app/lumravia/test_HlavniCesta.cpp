@@ -3,8 +3,9 @@
 // with the program's own windows) over a test branch with the demo firm:
 // every module of the tree, the contacts module's organisations and a
 // search that finds one, the documents module's folders, a new organisation
-// saved and deleted in its viewer, a help page. No error box and no
-// internal-error window may open on the way.
+// saved and deleted in its viewer, the contacts printed to a PDF file and
+// exported, a help page. No error box and no internal-error window may
+// open on the way.
 #include "app/lumravia/support/VsechnyAgendy.h"
 #include "app/shell/BehKlienta.h"
 #include "app/shell/errors/IChyboveDialogy.h"
@@ -15,18 +16,32 @@
 #include "app/shell/help/FrmNapoveda.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/modules/FrmModulCW.h"
+#include "app/shell/modules/KPrikazyModulu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "common/PdfText.h"
 #include "common/RecordingDialog.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KPanely.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
+#include "visual/dialogs/FrmExportOpisem.h"
 #include "visual/filters/KFramyFiltru.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/report/FrmPrintOpt.h"
+#include "visual/report/FrmPrintPreview.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -49,6 +64,8 @@ protected:
         ProhlizeceTest::SetUp();
         RegistrujVsechnyAgendy();
         RegistrujFramyFiltru();
+        // The print windows of a windowed run, as the program installs them.
+        InstallPrintWindows();
         // As a branch the system installed: its objects are numbered above
         // the master data's.
         Pg(QStringLiteral("INSERT INTO _lumra_sys.properties (owner, name, value) VALUES ('@LUMRAVIA', 'id_offset', "
@@ -162,8 +179,8 @@ TEST_F(HlavniCestaTest, EveryModuleOfTheTreeOpensAndTheAgendasShowTheirRows)
     }
 }
 
-// The contacts module lists the branch's firms and people, and the
-// toolbar's search finds a firm by a part of its name.
+// The contacts module lists the branch's firms and people, the toolbar's
+// search finds a firm by a part of its name, and its viewer prints it.
 TEST_F(HlavniCestaTest, TheContactsModuleListsTheFirmsAndTheSearchFindsOne)
 {
     TKForm* okno = OtevriModul(QStringLiteral("KON"));
@@ -188,8 +205,17 @@ TEST_F(HlavniCestaTest, TheContactsModuleListsTheFirmsAndTheSearchFindsOne)
     // Asked what kind of object to look for: organisations.
     runner->PridejOdpoved({mrOk, 3});
     QTest::keyClick(modul->EdtSpeedSearch(), Qt::Key_Return);
-    EXPECT_TRUE(test::WaitUntil([&] { return Prohlizec(firma) != nullptr; }))
+    ASSERT_TRUE(test::WaitUntil([&] { return Prohlizec(firma) != nullptr; }))
         << nazev.toStdString() << "\n" << Zpravy().join(u'\n').toStdString();
+
+    // "Tisk standardní" of the firm's viewer shows its class's default print.
+    const int odpovedi = runner->ZbyvaOdpovedi();
+    runner->Odpovez(mrOk);
+    Prohlizec(firma)->Akce().ActPrintStd->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), odpovedi) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().value(runner->Spustena().size() - 1), QStringLiteral("Náhled tisku"))
+        << runner->Spustena().join(u'|').toStdString();
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(u"Není definovaná výchozí tisková sestava"));
 }
 
 // The documents module goes from folder to folder of its tree as the user
@@ -239,6 +265,87 @@ TEST_F(HlavniCestaTest, ANewOrganisationIsSavedAndDeletedInItsViewer)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1 AND NOT DELETED_OBJCT", {id.toLongLong()}),
               QStringLiteral("0"))
         << Zpravy().join(u'\n').toStdString();
+}
+
+// The contacts module's list, with the focus on its folder tree and not on
+// a row, is printed ("Tisk tabulky") to a PDF file chosen in the print
+// options and exported ("Export tabulky") to a CSV file; both read back as
+// the list shows the firms: titles apart, names whole, classes by name.
+TEST_F(HlavniCestaTest, TheContactsArePrintedToAPdfFileAndExported)
+{
+    auto* modul = dynamic_cast<TFormModulCW*>(OtevriModul(QStringLiteral("KON")));
+    ASSERT_NE(modul, nullptr) << Chyby().join(u'\n').toStdString();
+    TKWQuerySezDO* seznam = Seznam(modul);
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_TRUE(test::WaitUntil([&] { return seznam->Active() && seznam->RecordCount() > 0; }));
+    modul->StromSlozek()->setFocus();
+    modul->Prikazy().NastavPrikazySeznamu();
+    QAction* tisk = modul->Prikazy().Akce(QStringLiteral("ActTiskOpisem"));
+    QAction* export_ = modul->Prikazy().Akce(QStringLiteral("ActExportOpisem"));
+    ASSERT_TRUE(tisk->isEnabled());
+    ASSERT_TRUE(export_->isEnabled());
+    QStringList nazvy;
+    for (seznam->First(); !seznam->Eof(); seznam->Next())
+        nazvy << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    // The titles of the columns a portrait page holds (677 units wide).
+    QStringList titulky;
+    int sirka = 0;
+    for (const TSloupecMrizky& sloupec : modul->AktFolderView()->GridSeznamu()->SloupceTisku()) {
+        if (sloupec.Pole->FieldKind() != TFieldKind::fkData)
+            continue;
+        if ((sirka += sloupec.Sirka) > 677)
+            break;
+        titulky << sloupec.Titulek;
+    }
+    ASSERT_FALSE(titulky.isEmpty());
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kontakty.pdf"));
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* volby = dynamic_cast<TFormPrintOpt*>(&okno)) {
+            volby->CoTiskarna()->setCurrentIndex(volby->IndexPdf());
+            volby->EdSouborPdf()->setText(pdf);
+        } else if (auto* nahled = dynamic_cast<TFormPrintPreview*>(&okno)) {
+            QTest::mouseClick(nahled->BtnTisk(), Qt::LeftButton);
+        }
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    tisk->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << runner->Spustena().join(u'|').toStdString();
+    ASSERT_EQ(runner->Spustena().value(0), QStringLiteral("Parametry tisku")) << runner->Spustena().join(u'|').toStdString();
+    // Every word of every title and name is printed whole, on its own: a
+    // column's text cut at the next one, or glued to it, is no word of them.
+    const QString text = test::PdfText(pdf);
+    static const QRegularExpression mezery(QStringLiteral("\\s+"));
+    const QStringList slova = text.split(mezery, Qt::SkipEmptyParts);
+    for (const QString& cast : titulky + nazvy)
+        for (const QString& slovo : cast.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(slova.contains(slovo)) << slovo.toStdString() << " of " << cast.toStdString() << "\n"
+                                               << text.left(3000).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("OBSUO"))) << text.left(3000).toStdString();
+
+    const QString csv = dir.filePath(QStringLiteral("kontakty.csv"));
+    QString select;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto& exportu = dynamic_cast<TFormExportOpisem&>(okno);
+        select = exportu.SelectExportu();
+        exportu.EdPath()->setText(csv);
+        exportu.ChBoxOtevrit()->setChecked(false);
+        QTest::mouseClick(exportu.BtnExport(), Qt::LeftButton);
+    };
+    runner->Odpovez(mrOk);
+    export_->trigger();
+    QFile soubor(csv);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << select.toStdString();
+    const QStringList radky = QString::fromUtf8(soubor.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GT(radky.size(), 1) << select.toStdString();
+    EXPECT_FALSE(radky[0].contains(QStringLiteral("NAZEV_OBJCT"))) << radky[0].toStdString();
+    EXPECT_EQ(radky.size(), nazvy.size() + 1);
+    for (const QString& nazev : nazvy)
+        EXPECT_FALSE(radky.filter(nazev).isEmpty()) << nazev.toStdString() << "\n" << radky.join(u'\n').toStdString();
+    EXPECT_FALSE(radky.join(u'\n').contains(QStringLiteral("OBSUO"))) << radky.join(u'\n').toStdString();
+    runner->OnZobrazeno = nullptr;
 }
 
 // F1 on the main window opens its help page, and Escape closes it.

@@ -309,6 +309,11 @@ void TGlobAkce::KontrolaOkrajuTisku()
     TKIniFile* nastaveni = GetFormProperty();
     if (nastaveni && !nastaveni->ReadBool(QStringLiteral("PRINTER"), QStringLiteral("KontrolniDialog"), true))
         return;
+    // The PDF printer a station without printers prints to has no margins
+    // of its own to mend: nothing to ask at every start.
+    const TPrintSettings& tiskarna = TPresentation::Current().Settings();
+    if (tiskarna.PrintsToPdf() && tiskarna.PrinterFile.isEmpty())
+        return;
     TPrinterGeometry geometrie;
     if (!GetPrinterGeometry(geometrie))
         return;

@@ -206,6 +206,7 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     casti.KodModulu = FKodModulu;
     casti.KodTridy = [this] { return DejKodTridy(); };
     casti.TabulkaModulu = [this] { return FAktFrame ? FAktFrame->GetQueSeznam() : nullptr; };
+    casti.AktivniGrid = [this] { return FAktFrame ? FAktFrame->GridSeznamu() : nullptr; };
     casti.PanelFiltru = [this] { return FPanelFiltry; };
     casti.RodicPanelFiltru = [this] { return FZalozkaFiltru.data(); };
     casti.Zadost = FZadost.get();
@@ -423,6 +424,7 @@ void TFormModulCW::VytvorMenuTisku()
     FNabidkyTisku = new TKNabidkyTisku(*this, doklady, prehledy);
     for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem"})
         FSubMnTisk->addAction(FPrikazy->Akce(QLatin1String(jmeno)));
+    connect(FSubMnTisk, &QMenu::aboutToShow, FPrikazy, &TKPrikazyModulu::NastavPrikazySeznamu);
     FActTiskDokladStd = FSubMnTisk->addAction(QStringLiteral("Doklad - standard"), this,
                                               &TFormModulCW::ActTiskDokladStdExecute);
     FActTiskDokladStd->setObjectName(QStringLiteral("ActTiskDokladStd"));

@@ -162,11 +162,11 @@ void TKPrikazyModulu::Vytvor()
     }
     Pridej("ActTiskOnePreview", QStringLiteral("Náhled"), [] {});
     Pridej("ActTiskOpisem", QStringLiteral("Tisk tabulky - opis obrazovky"), [this] {
-        if (TKDBGrid* grid = GridProSeznam())
+        if (TKDBGrid* grid = GridSDaty())
             DejHlavniOkno().TiskMrizky(grid);
     });
     Pridej("ActExportOpisem", QStringLiteral("Export tabulky - opis obrazovky"), [this] {
-        if (TKDBGrid* grid = GridProSeznam())
+        if (TKDBGrid* grid = GridSDaty())
             grid->ExportOpisem();
     });
 
@@ -232,6 +232,25 @@ TKDBGrid* TKPrikazyModulu::GridProSeznam() const
         grid && FCasti.Okno->isAncestorOf(grid))
         return grid;
     return FCasti.AktivniGrid ? FCasti.AktivniGrid() : nullptr;
+}
+
+// A shortcut may come before the menu updated the actions: a list without
+// data is told, never passed over in silence.
+TKDBGrid* TKPrikazyModulu::GridSDaty() const
+{
+    TKDBGrid* grid = GridProSeznam();
+    if (grid && grid->DataSet() && grid->DataSet()->Active())
+        return grid;
+    ZobrazZpravu(QStringLiteral("Okno nyní neukazuje žádný seznam, který by šlo vytisknout nebo exportovat."));
+    return nullptr;
+}
+
+void TKPrikazyModulu::NastavPrikazySeznamu()
+{
+    const TKDBGrid* grid = GridProSeznam();
+    const bool data = grid && grid->DataSet() && grid->DataSet()->Active();
+    for (const char* jmeno : {"ActTiskOpisem", "ActExportOpisem"})
+        Akce(QLatin1String(jmeno))->setEnabled(data);
 }
 
 // ---- Window keys, module row, log -------------------------------------------------

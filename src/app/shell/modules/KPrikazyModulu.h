@@ -132,11 +132,16 @@ public:
     // 0 the whole tree, 1 the current branch with its sub-branches, 2 the
     // current branch alone.
     void StromPrepisPoradi(int rezim);
+    // "Tisk tabulky" and "Export tabulky" enabled while the focused grid of
+    // the window, else the module's list, shows open data (the menu calls
+    // it as it opens).
+    void NastavPrikazySeznamu();
 
 private:
     QAction* Pridej(const char* jmeno, const QString& titulek, std::function<void()> prikaz);
     void Vytvor();
     TKDBGrid* GridProSeznam() const;
+    TKDBGrid* GridSDaty() const;
     TKSQLConnection* Session() const;
     QWidget* StromNeboHlaseni(const QString& rutina) const;
 

@@ -9,6 +9,7 @@ class QMenu;
 class QTreeWidgetItem;
 class QWidget;
 class TDataSource;
+class TKDBGrid;
 class TKDatObjekt;
 class TKDatovaTrida;
 class TKIniFile;
@@ -62,6 +63,9 @@ public:
     virtual TDataSource* DsSeznam() const = 0;
     // The list behind DsSeznam; null when the view lists no folder query.
     virtual TKWQuerySezDO* GetQueSeznam() const = 0;
+    // The grid of the list the module's "Tisk tabulky" and "Export tabulky"
+    // take; null when the view shows no such list.
+    virtual TKDBGrid* GridSeznamu() const { return nullptr; }
     // When visible, the object-changed and class-changed events again.
     virtual void OhlasZmeny() = 0;
     virtual void RefreshData() = 0;

@@ -1,10 +1,10 @@
 #include "app/shell/start/KAktualizaceVetve.h"
 
-#include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/KUtils.h"
@@ -25,36 +25,6 @@ QString SqlPromenne(const QString& schema)
     return QStringLiteral("SET :Result = (SELECT HODNOTA_GLINF FROM %1TGLINF WHERE PROMENNA_GLINF = 'LAST_UPGRA' "
                           "AND SEKCE_GLINF = 'LUMRAVIA')")
         .arg(schema.isEmpty() ? QString() : QuotedSQLIdent(schema) + QLatin1Char('.'));
-}
-
-// The session in another branch for the length of one call.
-class TVJineVetvi {
-public:
-    TVJineVetvi(TKSQLConnection& session, const QString& vetev) : FSession(session), FPuvodni(session.Application())
-    {
-        FSession.ChangeApplication(vetev);
-    }
-    ~TVJineVetvi()
-    {
-        try {
-            FSession.ChangeApplication(FPuvodni);
-        } catch (const std::exception&) {
-            // The call's own failure is the one to report.
-        }
-    }
-    TVJineVetvi(const TVJineVetvi&) = delete;
-    TVJineVetvi& operator=(const TVJineVetvi&) = delete;
-
-private:
-    TKSQLConnection& FSession;
-    QString FPuvodni;
-};
-
-TKSQLQuovaStoredProc& Procedura(TKSQLConnection& session, const QString& jmeno)
-{
-    TKSQLQuovaStoredProc& proc = *session.StProcPomocny();
-    proc.SetProcName(jmeno);
-    return proc;
 }
 
 // The exception variables the report lists, with their padded labels.
@@ -136,18 +106,9 @@ bool SeznamySeShoduji(TKSQLConnection& session, const QString& zdroj, const QStr
         false, {SQLArgText(QStringLiteral("Zdroj"), zdroj), SQLArgText(QStringLiteral("Cil"), cil)});
 }
 
-bool NahrajSeznamKroku(TKSQLConnection& session, const QString& zdroj, const QString& cil)
-{
-    TVJineVetvi vZdroji(session, zdroj);
-    TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_prepare"));
-    proc.ParamByName(QStringLiteral("ApplTarget"))->SetAsString(cil);
-    proc.Execute();
-    return proc.ResultParam()->AsBoolean();
-}
-
 void PrenesMatricniData(TKSQLConnection& session, const QString& zdroj, const QString& cil)
 {
-    TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_Master_Data"));
+    TKSQLQuovaStoredProc& proc = RutinaUpgrade(session, QStringLiteral("Upgra_Master_Data"));
     proc.ParamByName(QStringLiteral("ApplSource"))->SetAsString(zdroj);
     proc.ParamByName(QStringLiteral("ApplTarget"))->SetAsString(cil);
     proc.Execute();
@@ -187,50 +148,6 @@ QString DuvodZakazuKroku(bool masterServer, const QString& aplikace, bool servis
                             : QStringLiteral("Na MasterServeru v aplikaci ZORNET_PS se NEBUDE NIC POUŠTĚT!!!");
     return servisniOkno ? QStringLiteral("Aktualizovat _Lumra_Master? Blbost... nejsme na MasterServeru.")
                         : QStringLiteral("Aktualizovat _Lumra_Master? Blbost, nejsme na MasterServeru ...");
-}
-
-bool JeZmenaObjektuPodRukama(const std::exception& e)
-{
-    const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
-    return sql && sql->ErrorNum() == KSE_OBJECT_NOT_FOUND;
-}
-
-void OznamZmenuProcedur(TKSQLConnection& session)
-{
-    session.RoutineParams().Clear();
-}
-
-bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba)
-{
-    chyba.clear();
-    try {
-        for (;;) {
-            TLockWaitWatch hlidka(session.Handle());
-            TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Upgra_exec_one"));
-            proc.ParamByName(QStringLiteral("IDUPGRA"))->SetAsInteger(id);
-            proc.ParamByName(QStringLiteral("APPLSOURCE"))->Clear();
-            proc.Execute();
-            const std::vector<TLockHolder> blokujici = hlidka.Blockers();
-            if (proc.ResultParam()->AsBoolean() || blokujici.empty()
-                || session.DejSQLStr(QStringLiteral("SET :RESULT = Excpt_Value")) != QLatin1String("55P03"))
-                return proc.ResultParam()->AsBoolean();
-            if (!session.UkonciBlokujici(
-                    QStringLiteral("Krok %1 čekal příliš dlouho na zámek, který drží tato spojení:").arg(id), blokujici,
-                    chyba))
-                return false;
-        }
-    } catch (const std::exception& e) {
-        chyba = DejTextVyjimky(e);
-        if (JeZmenaObjektuPodRukama(e)) {
-            OznamZmenuProcedur(session);
-            chyba = QStringLiteral("V kroku %1 byla kvůle změně objektu \"pod rukama\"\r\nspuštěna "
-                                   "cd_Procedure_changed\r\n")
-                        .arg(id)
-                + chyba;
-            session.ProvedSQL(QStringLiteral("Call After_Login_Lumra()"));
-        }
-        return false;
-    }
 }
 
 int DejIndexIkonyKategorie(const QString& kategorie)
@@ -313,7 +230,7 @@ void DokonciAktualizaci(TKSQLConnection& session, const QString& vetev)
 
 int ZaznamenejZmenyObjektu(TKSQLConnection& session)
 {
-    TKSQLQuovaStoredProc& proc = Procedura(session, QStringLiteral("Fix_modif_objects"));
+    TKSQLQuovaStoredProc& proc = RutinaUpgrade(session, QStringLiteral("Fix_modif_objects"));
     proc.Execute();
     return proc.ParamByName(QStringLiteral("NewObjCount"))->AsInteger();
 }

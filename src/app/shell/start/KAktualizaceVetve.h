@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <exception>
 
 class TKSQLConnection;
 
@@ -50,10 +49,6 @@ struct TKVerzeVetvi {
 TKVerzeVetvi DejVerzeVetvi(TKSQLConnection& session, const QString& zdroj);
 // Whether the target's list already holds every step of the source's.
 bool SeznamySeShoduji(TKSQLConnection& session, const QString& zdroj, const QString& cil);
-// Loads the source's steps into the target's list (Upgra_prepare run in the
-// source); the session is back in the target afterwards, also on failure.
-// False when the procedure answered so.
-bool NahrajSeznamKroku(TKSQLConnection& session, const QString& zdroj, const QString& cil);
 // The master data from the source into the target (Upgra_Master_Data).
 void PrenesMatricniData(TKSQLConnection& session, const QString& zdroj, const QString& cil);
 
@@ -77,21 +72,6 @@ struct TKKrokUpgrade {
     QString Kategorie;
     QString Objekt;
 };
-// Whether a step's call failed because an object was changed under it: a
-// step before it changed the upgrade routine or a routine it calls, so the
-// call no longer finds it as the login knew it.
-bool JeZmenaObjektuPodRukama(const std::exception& e);
-// The steps change routines inside Upgra_exec_one, where the kernel does
-// not see the change: the login forgets the routines' parameters it kept,
-// so that each is read again at its next call.
-void OznamZmenuProcedur(TKSQLConnection& session);
-// Runs one step (Upgra_exec_one); false when it failed, chyba the text of
-// the exception (empty when the server only answered false). After an
-// object changed under the call the login forgets its routines, runs its
-// after-login procedure again and says so in chyba. A step that gave up
-// waiting for a lock names the sessions that kept it waiting and offers to
-// end them; then it runs again, else chyba names them.
-bool ProvedKrokUpgrade(TKSQLConnection& session, int id, QString& chyba);
 // The index of the list's category icon: 0 a plain command or a category
 // without an icon, then table, view, query, program, procedure, trigger
 // and sequence.

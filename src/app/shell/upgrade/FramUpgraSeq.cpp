@@ -3,6 +3,7 @@
 #include "app/shell/start/KAktualizaceVetve.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"

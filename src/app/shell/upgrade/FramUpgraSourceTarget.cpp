@@ -3,6 +3,7 @@
 #include "app/shell/start/KAktualizaceVetve.h"
 #include "app/shell/upgrade/KKontrolaTabulek.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"

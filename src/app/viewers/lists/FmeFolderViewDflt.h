@@ -47,6 +47,7 @@ public:
     static TKTridaFolderView Trida();
 
     TKDBGrid* Grid() const { return FGrid; }
+    TKDBGrid* GridSeznamu() const override { return FGrid; }
     TKFolderNamePanel* FolderNamePanel() const { return FNazevSlozky; }
     TKComboTreeView* ComboTridy() const { return FComboTridy; }
     TKComboCiselnik* ComboNalehavost() const { return FComboNalehavost; }

@@ -15,6 +15,7 @@
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelApplTransfer.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/RecordingUser.h"

@@ -21,9 +21,9 @@ namespace {
 
 class FmeViewAkceTest : public NovyObjektTest {
 protected:
-    TFmView* OtevriFirmu(const QString& nazev)
+    TFmView* OtevriFirmu(const QString& nazev, const QString& kodTridy = QStringLiteral("OBSUOR"))
     {
-        id = NovyObjekt(QStringLiteral("OBSUOR"), nazev);
+        id = NovyObjekt(kodTridy, nazev);
         GlobAkce().OtevriProhlizecId(id, nullptr, false);
         TFmView* prohlizec = Prohlizec(id);
         EXPECT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
@@ -68,7 +68,8 @@ TEST_F(FmeViewAkceTest, TheCommandsEnabledInBrowseEditAndInsertState)
 
 TEST_F(FmeViewAkceTest, TheStandardPrintRefusesAnEditedObjectAndAClassWithoutDefinition)
 {
-    TFmView* prohlizec = OtevriFirmu(QStringLiteral("Netištěná firma"));
+    // An organisational unit: the master data give its class no default print.
+    TFmView* prohlizec = OtevriFirmu(QStringLiteral("Netištěná jednotka"), QStringLiteral("OBSUOJ"));
     ASSERT_TRUE(prohlizec);
     EXPECT_EQ(prohlizec->Akce().ActPrintStd->toolTip(),
               QStringLiteral("Tisk standardní sestavy\r\nDosud žádný tisk neproběhl"));

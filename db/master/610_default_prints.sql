@@ -1,0 +1,82 @@
+-- The default prints of the classes a user meets first: an organisation
+-- and a person ("Tisk standardní" of the viewer), and an invoice, issued or
+-- received. Document reports (kind 4) over the print views of the branch
+-- (VTISK_KONTAKTU, VTISK_FAKTURY), each the default report of its classes.
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pkvs_kontakt', 3, $v$`Pkvs_kontakt` CURSORVIEW 0 0 677 1000
+FONT 10 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 677 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT 2,0,50 677 26 513 0
+  PANE REPORTHEADER
+  VALUE _ DRUH _
+  FONT 14 238 34 "Arial" BOLD
+ LTEXT "Název" 3,0,10 140 18 0 0
+ LTEXT 4,140,10 537 18 65536 0
+  VALUE _ NAZEV_OBJCT _
+  FONT 10 238 34 "Arial" BOLD
+ LTEXT "Číslo" 5,0,30 140 18 0 0
+ LTEXT 6,140,30 537 18 65536 0
+  VALUE _ CISLO_OBJCT _
+ LTEXT "E-mail" 7,0,50 140 18 0 0
+ LTEXT 8,140,50 537 18 65536 0
+  VALUE _ EMAIL _
+ LTEXT "WWW" 9,0,70 140 18 0 0
+ LTEXT 10,140,70 537 18 65536 0
+  VALUE _ WWW _
+ LTEXT "Adresa" 11,0,90 140 18 0 0
+ LTEXT 12,140,90 537 18 66048 0
+  VALUE _ ADRESA _
+ SUBVIEW 13,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pkvs_faktura', 3, $v$`Pkvs_faktura` CURSORVIEW 0 0 677 1000
+FONT 10 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 677 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ CTEXT 2,0,50 677 26 513 0
+  PANE REPORTHEADER
+  VALUE _ "Faktura" _
+  FONT 14 238 34 "Arial" BOLD
+ LTEXT "Číslo dokladu" 3,0,10 140 18 0 0
+ LTEXT 4,140,10 400 18 65536 0
+  VALUE _ CISLO_OBJCT _
+  FONT 10 238 34 "Arial" BOLD
+ LTEXT "Předmět" 5,0,30 140 18 0 0
+ LTEXT 6,140,30 537 18 65536 0
+  VALUE _ NAZEV_OBJCT _
+ LTEXT 7,0,50 140 18 65536 0
+  VALUE _ ROLE_PARTNERA _
+ LTEXT 8,140,50 537 18 65536 0
+  VALUE _ PARTNER _
+ LTEXT "Vystaveno" 9,0,70 140 18 0 0
+ LTEXT 10,140,70 200 18 65536 0
+  VALUE _ DAT_VZNIK_OBJCT _
+ LTEXT "Částka" 11,0,90 140 18 0 0
+ RTEXT 12,140,90 160 18 65538 0
+  PRECISION 102
+  VALUE _ CASTKA _
+  FONT 10 238 34 "Arial" BOLD
+ LTEXT 13,306,90 60 18 65536 0
+  VALUE _ MENA _
+  FONT 10 238 34 "Arial" BOLD
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('STD-ORGANIZACE', 'OBSUOR', 'Organizace', 4, 'VTISK_KONTAKTU', 'Pkvs_kontakt', 1),
+       ('STD-OSOBA', 'OBSUOS', 'Osoba', 4, 'VTISK_KONTAKTU', 'Pkvs_kontakt', 1),
+       ('STD-FAKTURA', 'OBDODD', 'Faktura', 4, 'VTISK_FAKTURY', 'Pkvs_faktura', 1)
+ON CONFLICT DO NOTHING;
+
+UPDATE TSMTRI SET STD_ID_DEFPR_SMTRI = v.ID_DEFPR
+FROM (VALUES ('OBSUOR', 'STD-ORGANIZACE'), ('OBSUOS', 'STD-OSOBA'), ('OBDODD', 'STD-FAKTURA'),
+             ('OBDODDPR', 'STD-FAKTURA'), ('OBDODDNA', 'STD-FAKTURA')) AS v(KOD_TRIDY, ID_DEFPR)
+WHERE KOD_TRIDY_SMTRI = v.KOD_TRIDY AND STD_ID_DEFPR_SMTRI IS NULL;
