@@ -13,16 +13,22 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 
+#include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 
-// A plain libpq connection working in the branch.
+// A plain libpq connection working in the branch, prepared as the
+// client's reader prepares its connection (Priprav_Spojeni: the lists'
+// planner settings among others), so that a twin's cursor is planned as
+// the client's is.
 inline PGconn* BranchConnect(const char* application, const char* user = TLocalServer::SuperUser)
 {
     PGconn* conn = PlainConnect(user);
     Exec(conn, (std::string("SET search_path = ") + application + ", _lumra_sys, public").c_str());
+    Exec(conn, "SELECT Priprav_Spojeni()");
     return conn;
 }
 
@@ -96,6 +102,53 @@ inline void LinkOrganisationsIntoFolders(PGconn* admin, const std::string& small
                               " END, 'OBSUOR', 'OBSLDS' FROM TOBJCT WHERE ID_OBJCT > 100000000";
     Exec(admin, links.c_str());
     Exec(admin, "SET session_replication_role = origin");
+}
+
+// The sizes the list benchmarks run at: 10,000, 100,000 and 1,000,000
+// objects in the list, each in a branch of its own (SizedApplication), or
+// the sizes LUMRA_BENCH_SIZES lists (comma-separated), so that a run may
+// leave the large ones out.
+inline std::vector<int> ListSizes()
+{
+    std::vector<int> sizes;
+    for (const QString& size : qEnvironmentVariable("LUMRA_BENCH_SIZES").split(u',', Qt::SkipEmptyParts))
+        sizes.push_back(size.trimmed().toInt());
+    return sizes.empty() ? std::vector<int>{10000, 100000, 1000000} : sizes;
+}
+
+// The branch of a list benchmark at one size.
+inline std::string SizedApplication(const char* application, int64_t size)
+{
+    return std::string(application) + "_" + std::to_string(size);
+}
+
+// A list benchmark at every size (its argument): manual time in
+// milliseconds, and LUMRA_BENCH_ITERATIONS iterations when it is set (a
+// run of all sizes within minutes), else the benchmark's own count (none:
+// three seconds of iterations).
+inline void ListIterations(benchmark::internal::Benchmark* b, int iterations)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const int size : ListSizes())
+        b->Arg(size);
+    const int fromEnvironment = qEnvironmentVariableIntValue("LUMRA_BENCH_ITERATIONS");
+    if (fromEnvironment > 0)
+        b->Iterations(fromEnvironment);
+    else if (iterations > 0)
+        b->Iterations(iterations);
+    else
+        b->MinTime(3.0);
+}
+
+inline void ListBenchmark(benchmark::internal::Benchmark* b)
+{
+    ListIterations(b, 0);
+}
+
+template <int Iterations>
+void ListBenchmarkOf(benchmark::internal::Benchmark* b)
+{
+    ListIterations(b, Iterations);
 }
 
 // The session as a program has it after its start-up; the user and the

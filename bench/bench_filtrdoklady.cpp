@@ -1,13 +1,17 @@
-// The list of issued invoices of a firm's year (200,000 invoices: TOBJCT,
-// TDOKLA, TDADOK, TPRODE with their pairing rows TPARDO) filtered by the
-// document filter by state, term and partner (issued, due in one month, by
-// the actor's VAT number and issued by one user, the test on the log of the
-// issued switch through its index): the first page (64 rows) of the list
-// beside the same SELECT (the dialect's translation of the list's statement
-// and order) through a plain libpq server cursor. Each iteration closes the
-// list and opens it again; the two sides run in turn. Goal: within 1.2x.
-// Starts a private server in a temporary folder and imports the built
-// master branch into it; the rows are written with the triggers off.
+// The list of issued invoices of a firm's year (10,000, 100,000 and
+// 1,000,000 invoices, a branch of its own for each size: TOBJCT, TDOKLA,
+// TDADOK, TPRODE with their pairing rows TPARDO) filtered by the document
+// filter by state, term and partner (issued, due in one month, by the
+// actor's VAT number and issued by the administrator, the test on the log
+// of the issued switch through its index), for the administrator and an
+// ordinary user: the first page (64 rows) of the list beside the same
+// SELECT (the dialect's translation of the list's statement and order)
+// through a plain libpq server cursor of the same login. Each iteration
+// closes the list and opens it again; the two sides run in turn. Goal:
+// within 1.2x; LUMRA_BENCH_ITERATIONS sets the iterations (else three
+// seconds of them). Starts a private server in a temporary folder and
+// imports the built master branch into it; the rows are written with the
+// triggers off.
 #include "BenchSeznam.h"
 #include "BenchSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -22,14 +26,14 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_filtrdoklady";
-constexpr int Invoices = 200000;
+const char* const ordinaryUser = "bench_uzivatel";
 
-void Setup()
+void SetupSize(const char* aplikace, int invoices)
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
+    ImportBranch(aplikace);
+    PGconn* admin = BranchConnect(aplikace);
     Exec(admin, "SET session_replication_role = replica");
-    const std::string n = std::to_string(Invoices);
+    const std::string n = std::to_string(invoices);
     Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
                  "SELECT 100000000 + g, 'OBDODDPR', 'Faktura ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
                  "FROM generate_series(1, " + n + ") g").c_str());
@@ -49,16 +53,27 @@ void Setup()
     for (const char* tabulka : {"TOBJCT", "TDOKLA", "TDADOK", "TPRODE", "TPARDO", "TZMNPV"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
+    CreateBranchUser(aplikace, ordinaryUser);
 }
 
-void FirstPage(benchmark::State& state)
+void Setup()
 {
-    TSezeni sezeni(application);
+    for (const int size : ListSizes())
+        SetupSize(SizedApplication(application, size).c_str(), size);
+}
+
+void FirstPage(benchmark::State& state, const char* login)
+{
+    const std::string aplikace = SizedApplication(application, state.range(0));
+    TSezeni sezeni(aplikace.c_str(), login);
     const QString kod = QStringLiteral("OBDODDPR");
     const TDruhFiltru& druh = TDruhFiltruDoklady::Druh();
     TKFilterParams params;
     druh.DeklarujParametry(params);
-    const QString uzivatel = sezeni.Session->DejSQLStr(QStringLiteral("SET :Result = Dej_Id_Uziv()"));
+    // The invoices were issued by the administrator, whoever lists them.
+    PGconn* spravce = BranchConnect(aplikace.c_str());
+    const QString uzivatel = QString::fromStdString(Value(spravce, "SELECT Dej_Id_Uziv()"));
+    PQfinish(spravce);
     const std::pair<const char*, QVariant> nastaveni[] = {
         {"VYSTAVEN_CHBSTATE", 1},
         {"TERMIN_INDEX", 4},
@@ -78,11 +93,12 @@ void FirstPage(benchmark::State& state)
     seznam.SetKodTridy(kod);
     seznam.SetFilterPanel(&filtr);
     const QByteArray select = PrelozenyDotazSeznamu(seznam);
-    PGconn* conn = BranchConnect(application);
+    PGconn* conn = BranchConnect(aplikace.c_str(), login);
     PrvniStrankaProtiLibpq(state, seznam, conn, select.constData());
     PQfinish(conn);
 }
-BENCHMARK(FirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FirstPage, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmark);
+BENCHMARK_CAPTURE(FirstPage, OrdinaryUser, ordinaryUser)->Apply(ListBenchmark);
 
 } // namespace
 

@@ -1,13 +1,16 @@
-// The list of stock products of a firm (20,000 products, each with a stock
-// card in one of two warehouses, every tenth below its minimum) filtered by
-// the product filter by a quantity in one warehouse and by the reorder up
-// to the minimum: the first page (64 rows) of the list beside a
-// hand-written SELECT of the same products through the same server
-// functions (Dej_Mnoz_produ_do_limitu, the stock card relation) through a
-// plain libpq server cursor. Each iteration closes the list and opens it
-// again; the two sides run in turn. Goal: within 1.5x.
-// Starts a private server in a temporary folder and imports the built
-// master branch into it; the rows are written with the triggers off.
+// The list of stock products of a firm (10,000, 100,000 and 1,000,000
+// products, a branch of its own for each size, each product with a stock
+// card in one of two warehouses, every tenth below its minimum) filtered
+// by the product filter by a quantity in one warehouse and by the reorder
+// up to the minimum, for the administrator and an ordinary user: the first
+// page (64 rows) of the list beside a hand-written SELECT of the same
+// products through the same server functions (Dej_Mnoz_produ_do_limitu, the
+// stock card relation) through a plain libpq server cursor of the same
+// login. Each iteration closes the list and opens it again; the two sides
+// run in turn. Goal: within 1.5x; LUMRA_BENCH_ITERATIONS sets the
+// iterations (else three seconds of them). Starts a private server in a
+// temporary folder and imports the built master branch into it; the rows
+// are written with the triggers off.
 #include "BenchSeznam.h"
 #include "BenchSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -20,24 +23,24 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_filtrprodukty";
-constexpr int Products = 20000;
+const char* const ordinaryUser = "bench_uzivatel";
 constexpr long long FirstId = 100000000;
 // The warehouses' and the stock cards' IDs.
 constexpr long long Brno = 90000001;
 constexpr long long Praha = 90000002;
 
-void Setup()
+void SetupSize(const char* aplikace, int products)
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
+    ImportBranch(aplikace);
+    PGconn* admin = BranchConnect(aplikace);
     Exec(admin, "SET session_replication_role = replica");
-    const std::string n = std::to_string(Products);
+    const std::string n = std::to_string(products);
     const std::string first = std::to_string(FirstId);
     Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) VALUES "
                  "(" + std::to_string(Brno) + ", 'OBSLDKSK', 'Sklad Brno', Dej_Id_Uziv(), 'R'), "
                  "(" + std::to_string(Praha) + ", 'OBSLDKSK', 'Sklad Praha', Dej_Id_Uziv(), 'R')").c_str());
     Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
-                 "SELECT " + first + " + g, 'OBPDSK', 'Produkt ' || lpad(g::text, 6, '0'), Dej_Id_Uziv(), 'R' "
+                 "SELECT " + first + " + g, 'OBPDSK', 'Produkt ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
                  "FROM generate_series(1, " + n + ") g").c_str());
     // Every tenth product lies below its minimum of 10.
     Exec(admin, ("INSERT INTO TPRODU (ID_PRODU, KOD_PRODU, LIMIT_MIN_PRODU) SELECT ID_OBJCT, 'P' || ID_OBJCT, 10 "
@@ -53,6 +56,13 @@ void Setup()
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TVAZBY", "TVASKL"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
+    CreateBranchUser(aplikace, ordinaryUser);
+}
+
+void Setup()
+{
+    for (const int size : ListSizes())
+        SetupSize(SizedApplication(application, size).c_str(), size);
 }
 
 // The same products by hand: the list's columns, live objects the user
@@ -68,9 +78,10 @@ const char* const HandWritten =
     "AND Dej_Mnoz_produ_do_limitu(p.ID_PRODU, 1, NULL, 'NP', 'NP', 100) > 0 "
     "ORDER BY o.NAZEV_OBJCT";
 
-void FirstPage(benchmark::State& state)
+void FirstPage(benchmark::State& state, const char* login)
 {
-    TSezeni sezeni(application);
+    const std::string aplikace = SizedApplication(application, state.range(0));
+    TSezeni sezeni(aplikace.c_str(), login);
     const QString kod = QStringLiteral("OBPDSK");
     const TDruhFiltru& druh = TDruhFiltruProdukty::Druh();
     TKFilterParams params;
@@ -91,11 +102,12 @@ void FirstPage(benchmark::State& state)
     seznam.SetConnection(sezeni.Session.get());
     seznam.SetKodTridy(kod);
     seznam.SetFilterPanel(&filtr);
-    PGconn* conn = BranchConnect(application);
+    PGconn* conn = BranchConnect(aplikace.c_str(), login);
     PrvniStrankaProtiLibpq(state, seznam, conn, HandWritten);
     PQfinish(conn);
 }
-BENCHMARK(FirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FirstPage, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmark);
+BENCHMARK_CAPTURE(FirstPage, OrdinaryUser, ordinaryUser)->Apply(ListBenchmark);
 
 } // namespace
 

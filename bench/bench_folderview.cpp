@@ -1,14 +1,18 @@
-// The default folder view selecting a folder of 100,000 linked
-// organisations until its first screen is painted (1000 x 700), beside the
-// first page (64 rows) of the same list query alone. The goal: within 1.3
-// times the list query. Each iteration of the view shows a folder of one
-// object first, so that the big folder is shown anew (showing the same
-// folder again does nothing); the twin opens the small folder's list first
-// too, as the server's plan of the big folder's list depends on it.
-// One start of the main client by its switches serves every iteration;
-// an iteration takes seconds, so their number is fixed.
-// Starts a private server in a temporary folder and imports the built
-// master branch into it; runs offscreen.
+// The default folder view selecting a folder of linked organisations until
+// its first screen is painted (1000 x 700), beside a plain QTableView over
+// a libpq cursor of the view's list statement, of the same login, painted
+// into the same image, at every list size (10,000, 100,000 and 1,000,000
+// organisations in the folder) and for the administrator and an ordinary
+// user. The goal: within 1.5 times the painted plain view, in the ratio of
+// the medians (a stalled iteration of the machine moves the mean). Each
+// iteration of the view shows a folder of one object first, so that the
+// big folder is shown anew (showing the same folder again does nothing);
+// the twin opens the small folder's list first too, as the server's plan
+// of the big folder's list depends on it. One start of the main client by
+// its switches serves every iteration of a size and login; a switch is
+// made once untimed first. The iterations are LUMRA_BENCH_ITERATIONS, else
+// four. Starts a private server in a temporary folder and imports the
+// built master branch into it, once per size; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchScreens.h"
 #include "BenchSession.h"
@@ -35,21 +39,24 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_folderview";
-constexpr int Objects = 100000;
+const char* const ordinaryUser = "bench_uzivatel";
 constexpr int TypVazbyObsahu = 101;
-TMastery slozky;
+std::map<int, TMastery> slozky;
 
 void Setup()
 {
-    slozky = ImportWithLinkedFolders(application, Objects, "Velká složka", "Malá složka");
+    slozky = ImportSizedFolders(application, "Velká složka", "Malá složka", ordinaryUser);
 }
 
-void FolderShown(benchmark::State& state)
+void FolderShown(benchmark::State& state, const char* login)
 {
-    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velka = StabilisedObject(slozky.Velky);
-        const TKDatObjekt mala = StabilisedObject(slozky.Maly);
+    const int size = int(state.range(0));
+    SKlientem(SizedApplication(application, size).c_str(), {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
+        const TKDatObjekt velka = StabilisedObject(slozky.at(size).Velky);
+        const TKDatObjekt mala = StabilisedObject(slozky.at(size).Maly);
         TFmFolderViewDflt pohled(nullptr);
+        // The twin's plain connection, of the same login.
+        PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
         TKWQuerySezDO seznam;
         seznam.SetConnection(&dbZakl.WDbLumravia());
         seznam.SetKodTridy(QStringLiteral("OBSU"));
@@ -60,10 +67,12 @@ void FolderShown(benchmark::State& state)
             [&](const TKDatObjekt& slozka) {
                 pohled.ZobrazSlozku(&slozka, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
             },
-            seznam, mala, velka);
-    });
+            seznam, conn, mala, velka);
+        PQfinish(conn);
+    }, login);
 }
-BENCHMARK(FolderShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(FolderShown, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmarkOf<4>);
+BENCHMARK_CAPTURE(FolderShown, OrdinaryUser, ordinaryUser)->Apply(ListBenchmarkOf<4>);
 
 } // namespace
 

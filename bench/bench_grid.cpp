@@ -12,6 +12,7 @@
 // to the end over the same list (SecondGrid/...). Starts a private server
 // in a temporary folder.
 #include "BenchDataset.h"
+#include "BenchPlainView.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
@@ -38,7 +39,6 @@ using namespace bench;
 constexpr const char* Select = "SELECT id, kod, cena FROM velka";
 constexpr int Records = 1000000;
 constexpr int RecordSize = 4 + 42 + 8;
-constexpr int Page = 64;
 
 // The resident memory of the process now, in KiB.
 long ResidentKiB()
@@ -171,59 +171,6 @@ struct TGridOf {
 };
 
 using TGrid = TGridOf<TKDBGrid>;
-
-// The twin: a table model that reads the first 64 rows of a plain libpq
-// server cursor, as text.
-class TCursorModel : public QAbstractTableModel {
-public:
-    explicit TCursorModel(PGconn* conn) : FConn(conn) {}
-    ~TCursorModel() override { Close(); }
-
-    void Open(const char* select)
-    {
-        beginResetModel();
-        const std::string open = std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select
-            + "; FETCH FORWARD " + std::to_string(Page) + " FROM c";
-        FRows = PQexec(FConn, open.c_str());
-        if (PQresultStatus(FRows) != PGRES_TUPLES_OK)
-            std::fprintf(stderr, "%s: %s", open.c_str(), PQerrorMessage(FConn));
-        endResetModel();
-    }
-    void Close()
-    {
-        if (!FRows)
-            return;
-        beginResetModel();
-        PQclear(std::exchange(FRows, nullptr));
-        endResetModel();
-        Exec(FConn, "CLOSE c; COMMIT");
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() || !FRows ? 0 : PQntuples(FRows);
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() || !FRows ? 0 : PQnfields(FRows);
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return QString::fromUtf8(PQgetvalue(FRows, index.row(), index.column()));
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && FRows)
-            return QString::fromUtf8(PQfname(FRows, section));
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-private:
-    PGconn* FConn;
-    PGresult* FRows = nullptr;
-};
 
 template <class Grid>
 void FirstScreen(benchmark::State& state)

@@ -5,15 +5,19 @@
 // beside showing and raising a bare window. The goals are under 100 ms and
 // under 20 ms. And the folder change of an open module window: from the end
 // of the synchronisation delay until the default folder view lists the
-// first page of a folder of 1,000,000 linked organisations, beside that
-// page of the view's own list query through a plain libpq cursor of the
-// same login; the goal is under 50 ms, for the administrator and for an
-// ordinary user. Each change shows a folder of one organisation first,
-// untimed, so that the big folder is shown anew. One start of the main
-// client by its switches serves every iteration. Starts a private server
-// in a temporary folder and imports the built master branch into it; runs
-// offscreen.
+// first page of a folder of 10,000, 100,000 or 1,000,000 linked
+// organisations (a branch of its own for each size), beside that page of
+// the view's own list query through a plain libpq cursor of the same
+// login; the goal is under 50 ms at every size, for the administrator and
+// for an ordinary user. Each change shows a folder of one organisation
+// first, untimed, so that the big folder is shown anew. One start of the
+// main client by its switches serves every iteration of a size and login;
+// LUMRA_BENCH_ITERATIONS sets their number (else three seconds of them).
+// The window's opening and bringing forward use the smallest size's
+// branch. Starts a private server in a temporary folder and imports the
+// built master branch into it, once per size; runs offscreen.
 #include "BenchKlient.h"
+#include "BenchScreens.h"
 #include "BenchSession.h"
 #include "BenchSeznam.h"
 #include "BenchStartOkna.h"
@@ -44,9 +48,8 @@ using namespace bench;
 const char* const application = "bench_modul";
 const char* const ordinaryUser = "bench_uzivatel";
 const QString kodModulu = QStringLiteral("IFC");
-constexpr int Objects = 1000000;
-std::string bigFolder;
-std::string smallFolder;
+// The big and the small folder of each size's branch.
+std::map<int, TMastery> slozky;
 
 // The list a folder view shows: the objects of the folder's class.
 class TFmSeznamBench : public TFmFolderView {
@@ -102,33 +105,42 @@ public:
 
 // The shared root of the document folders with the small and the big
 // folder in it, all readable by everybody; the organisations linked into
-// them; the ordinary user.
-void Setup()
+// them; the ordinary user. One branch per list size.
+TMastery SetupSize(const std::string& sized, int size)
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
+    const char* aplikace = sized.c_str();
+    ImportBranch(aplikace);
+    PGconn* admin = BranchConnect(aplikace);
     const std::string koren = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Sdílené dokumenty')");
-    bigFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
-    smallFolder = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
+    TMastery mastery;
+    mastery.Velky = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Velká složka')");
+    mastery.Maly = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', 'Malá složka')");
     Exec(admin, "SET session_replication_role = replica");
     Exec(admin, ("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = " + koren).c_str());
-    Exec(admin, ("UPDATE TOBJCT SET OTEC_OBJCT = " + koren + ", PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (" + bigFolder +
-                 ", " + smallFolder + ")").c_str());
+    Exec(admin, ("UPDATE TOBJCT SET OTEC_OBJCT = " + koren + ", PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (" + mastery.Velky +
+                 ", " + mastery.Maly + ")").c_str());
     Exec(admin, "SET session_replication_role = origin");
-    FillOrganisations(admin, Objects, "'Firma ' || lpad(g::text, 7, '0')");
-    LinkOrganisationsIntoFolders(admin, smallFolder, bigFolder);
+    FillOrganisations(admin, size, "'Firma ' || lpad(g::text, 7, '0')");
+    LinkOrganisationsIntoFolders(admin, mastery.Maly, mastery.Velky);
     Exec(admin, "VACUUM ANALYZE TOBJCT");
     Exec(admin, "VACUUM ANALYZE TSUBJC");
     Exec(admin, "VACUUM ANALYZE TORGAN");
     Exec(admin, "VACUUM ANALYZE TVAZBY");
     PQfinish(admin);
-    CreateBranchUser(application, ordinaryUser);
+    CreateBranchUser(aplikace, ordinaryUser);
+    return mastery;
+}
+
+void Setup()
+{
+    for (const int size : ListSizes())
+        slozky[size] = SetupSize(SizedApplication(application, size), size);
 }
 
 // Runs the body with the main client started as the superuser.
 void SeStartem(const std::function<void(TKPopiskaModulu& popiska)>& telo)
 {
-    SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
+    SKlientem(SizedApplication(application, ListSizes().front()).c_str(), {QStringLiteral("/MOD=") + kodModulu}, [&] {
         RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmSeznamBench"),
                             [](QWidget* o) { return new TFmSeznamBench(o); });
         RegistrujModulCW<TFormModulStart>(kodModulu);
@@ -211,7 +223,10 @@ TKTreeFolderNode* UzelSlozky(TKDBTreeFolders& strom, const std::string& id)
 
 void FolderChanged(benchmark::State& state, const char* login)
 {
-    SKlientem(application, {QStringLiteral("/MOD=") + kodModulu}, [&] {
+    const int size = int(state.range(0));
+    const std::string& bigFolder = slozky.at(size).Velky;
+    const std::string& smallFolder = slozky.at(size).Maly;
+    SKlientem(SizedApplication(application, size).c_str(), {QStringLiteral("/MOD=") + kodModulu}, [&] {
         RegistrujModulCW<TFormModulSlozek>(kodModulu);
     }, [&](TDbZakl&, TGlobAkce&) {
         QCoreApplication::processEvents();
@@ -237,7 +252,7 @@ void FolderChanged(benchmark::State& state, const char* login)
         // The folder's id in place of its host variable.
         QByteArray select = PrelozenyDotazSeznamu(*okno->AktFolderView()->GetQueSeznam());
         select.replace("$1", QByteArray::fromStdString(bigFolder));
-        PGconn* conn = BranchConnect(application, login);
+        PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
         Alternate(
             state,
             [&] {
@@ -254,9 +269,8 @@ void FolderChanged(benchmark::State& state, const char* login)
         delete okno;
     }, login);
 }
-BENCHMARK_CAPTURE(FolderChanged, Administrator, TLocalServer::SuperUser)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(FolderChanged, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmark);
+BENCHMARK_CAPTURE(FolderChanged, OrdinaryUser, ordinaryUser)->Apply(ListBenchmark);
 
 } // namespace
 

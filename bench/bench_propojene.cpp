@@ -1,16 +1,19 @@
-// The linked-objects tab of an object with 10,000 links (the generic
-// viewer's list, 1000 x 700) until its first screen is painted, beside the
-// first page (64 rows) of the tab's own list query alone. The goal: within
-// 1.3 times the list query. Each iteration shows an object with one link
-// first, so that the big one is shown anew (the same master again does
-// nothing); the twin opens the small object's list first too. The tab counts
-// its list in the background once shown, on the login's reader, which the
-// twin shares: before each twin step the count is let come, untimed
-// (count_ms, its mean), so that the twin does not wait for the tab's work.
-// One start of the main client by its switches serves every iteration;
-// an iteration takes a good part of a second, so their number is fixed.
-// Starts a private server in a temporary folder and imports the built
-// master branch into it; runs offscreen.
+// The linked-objects tab of an object with 10,000, 100,000 and 1,000,000
+// links (the generic viewer's list, 1000 x 700) until its first screen is
+// painted, beside a plain QTableView over a libpq cursor of the tab's list
+// statement, of the same login, painted into the same image, for the
+// administrator and an ordinary user. The goal: within 1.5 times the
+// painted plain view, in the ratio of the medians. Each iteration shows
+// an object with one link first, so that the big one is shown anew (the
+// same master again does nothing); the twin opens the small object's list
+// first too. The tab counts its list in the background once shown, on the
+// login's reader, which the twin shares: before each twin step the count is
+// let come, untimed (count_ms, its mean), so that the twin does not wait
+// for the tab's work. One start of the main client by its switches serves
+// every iteration of a size and login; the iterations are
+// LUMRA_BENCH_ITERATIONS, else ten. Starts a private server in a temporary
+// folder and imports the built master branch into it, once per size; runs
+// offscreen.
 #include "BenchKlient.h"
 #include "BenchScreens.h"
 #include "BenchSession.h"
@@ -33,22 +36,25 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_propojene";
-constexpr int Links = 10000;
-TMastery mastery;
+const char* const ordinaryUser = "bench_uzivatel";
+std::map<int, TMastery> mastery;
 
 // Organisations linked with the two masters as their partners (type 101,
-// any object in a document folder).
+// any object in a document folder), at every list size.
 void Setup()
 {
-    mastery = ImportWithLinkedFolders(application, Links + 1, "Hodně propojená složka", "Málo propojená složka");
+    mastery = ImportSizedFolders(application, "Hodně propojená složka", "Málo propojená složka", ordinaryUser);
 }
 
-void LinkedTabShown(benchmark::State& state)
+void LinkedTabShown(benchmark::State& state, const char* login)
 {
-    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
-        const TKDatObjekt velky = StabilisedObject(mastery.Velky);
-        const TKDatObjekt maly = StabilisedObject(mastery.Maly);
+    const int size = int(state.range(0));
+    SKlientem(SizedApplication(application, size).c_str(), {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
+        const TKDatObjekt velky = StabilisedObject(mastery.at(size).Velky);
+        const TKDatObjekt maly = StabilisedObject(mastery.at(size).Maly);
         TFmManyViewObjct zalozka(nullptr);
+        // The twin's plain connection, of the same login.
+        PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
         // The twin asks what the tab's list asks.
         TKWQuerySezDO& vzor = *zalozka.GetQueSeznamDO();
         TKWQuerySezDO seznam;
@@ -71,12 +77,14 @@ void LinkedTabShown(benchmark::State& state)
             ++counts;
         };
         FirstScreenAfterSwitch(
-            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, maly, velky,
-            countCome);
+            state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, conn, maly,
+            velky, countCome);
+        PQfinish(conn);
         state.counters["count_ms"] = counting / std::max(counts, 1) * 1e3;
-    });
+    }, login);
 }
-BENCHMARK(LinkedTabShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(LinkedTabShown, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmarkOf<10>);
+BENCHMARK_CAPTURE(LinkedTabShown, OrdinaryUser, ordinaryUser)->Apply(ListBenchmarkOf<10>);
 
 } // namespace
 

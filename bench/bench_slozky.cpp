@@ -1,7 +1,9 @@
-// Expanding a folder of 5,000 sub-folders in the folder tree against the
-// child-folder statement alone: the tree must stay within 1.5 times the
-// statement (one statement for the level, no statement per folder).
-// Starts a private server and imports the built master branch.
+// Expanding a folder of 5,000 sub-folders in the folder tree beside the
+// child-folder statement alone, in turn iteration by iteration (which goes
+// first alternating), so that the machine's load falls on both alike: the
+// tree must stay within 1.5 times the statement (one statement for the
+// level, no statement per folder). Starts a private server and imports the
+// built master branch.
 #include "BenchSession.h"
 #include "nonvisual/queries/KSlozkyStromu.h"
 #include "visual/trees/TKTreeFolders.h"
@@ -39,16 +41,6 @@ TKPodslozky Koren()
     return co;
 }
 
-void ChildQuery(benchmark::State& state)
-{
-    TSezeni sezeni(application);
-    size_t rows = 0;
-    for (auto _ : state)
-        rows = NactiSlozky(*sezeni.Session, DotazPodslozek(Koren())).size();
-    state.counters["rows"] = double(rows);
-}
-BENCHMARK(ChildQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 // A tree of its own over the session, with the root as a folder node.
 class TStrom : public TKTreeFolders {
 public:
@@ -59,19 +51,24 @@ void ExpandFolder(benchmark::State& state)
 {
     TSezeni sezeni(application);
     int nodes = 0;
-    for (auto _ : state) {
-        TStrom strom(sezeni.Session.get());
-        auto* uzel = new TKTreeFolderNode;
-        strom.addTopLevelItem(uzel);
-        uzel->SetDruh(3);
-        uzel->SetIdObjektu(QString::fromStdString(root));
-        uzel->SetKodTridy(QStringLiteral("OBSLDS"));
-        uzel->setExpanded(true);
-        nodes = uzel->Count();
-    }
+    size_t rows = 0;
+    Alternate(
+        state,
+        [&] {
+            TStrom strom(sezeni.Session.get());
+            auto* uzel = new TKTreeFolderNode;
+            strom.addTopLevelItem(uzel);
+            uzel->SetDruh(3);
+            uzel->SetIdObjektu(QString::fromStdString(root));
+            uzel->SetKodTridy(QStringLiteral("OBSLDS"));
+            uzel->setExpanded(true);
+            nodes = uzel->Count();
+        },
+        [&] { rows = NactiSlozky(*sezeni.Session, DotazPodslozek(Koren())).size(); });
     state.counters["nodes"] = nodes;
+    state.counters["rows"] = double(rows);
 }
-BENCHMARK(ExpandFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ExpandFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -111,6 +111,12 @@ void PlainItem(PGconn* conn, const std::string& user, const TProduct& product, c
     Exec(conn, "COMMIT");
 }
 
+// The rounds of numbers each side has made so far, over all repetitions:
+// the numbers of a round are made once, and a repetition that began its
+// rounds again found every number made and made nothing.
+int dialogRound = 0;
+int plainRound = 0;
+
 void Items100(benchmark::State& state)
 {
     TSezeni sezeni(application);
@@ -124,8 +130,6 @@ void Items100(benchmark::State& state)
     zdroj.SetDataSet(&hlavicka);
     PGconn* conn = BranchConnect(application);
     const std::string user = Value(conn, "SELECT Dej_Id_Uziv()");
-    int dialogRound = 0;
-    int plainRound = 0;
     int left = 0;
     Alternate(
         state,

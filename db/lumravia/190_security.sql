@@ -22,11 +22,13 @@ END $$;
 -- Run first by a new connection of a login that the client makes in the
 -- background (its cursors' reader): the new server process compiles the
 -- rights routines and reads their tables' catalogue entries there, not in
--- the first list the user waits for. It reads nothing it returns and
--- changes nothing.
+-- the first list the user waits for, and takes the lists' planner settings
+-- (Nastaveni_Seznamu) for its session. It reads nothing it returns and
+-- changes no data.
 CREATE FUNCTION Priprav_Spojeni() RETURNS void
-LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql VOLATILE SET search_path FROM CURRENT AS $$
 BEGIN
+    PERFORM set_config(n.Nazev, n.Hodnota, false) FROM Nastaveni_Seznamu() n;
     PERFORM Je_Top_Admin(), Dej_Id_Uziv(), Dej_Nepristupne_Tridy(), Dej_Subjekty_Prihlaseneho();
     PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = 0;
 END $$;
@@ -99,9 +101,17 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
 -- read both and write one; their extensions follow their relation. The
 -- writing policies leave reading alone: a policy FOR ALL would call the
 -- function for every row a user reads, beside the expression of reading.
+-- Reading is the objects' own read policy, asked for by their keys; a top
+-- administrator reads every object, so his statements ask nothing per row.
+-- The key looked up "IS NOT NULL" rather than EXISTS: the planner takes
+-- an EXISTS for one row in two, so both of them made a folder's relations
+-- a quarter of what they are to it, and it chose its plan for an ordinary
+-- user by a count that small.
 ALTER TABLE TVAZBY ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TVAZBY FOR SELECT USING (
-    EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) AND EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY));
+    (SELECT Je_Top_Admin())
+    OR ((SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_A_VAZBY) IS NOT NULL
+        AND (SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_B_VAZBY) IS NOT NULL));
 CREATE POLICY vloz ON TVAZBY FOR INSERT WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));
 CREATE POLICY zmen ON TVAZBY FOR UPDATE USING (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY))
     WITH CHECK (Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY));

@@ -56,13 +56,29 @@ ALTER TABLE TVAZBY DROP COLUMN STAT_AKT_VAZBY, DROP COLUMN ID_OBJCT_VAZBY;
 
 -- Lists read the first rows of cursors over large tables. Compiling a
 -- statement (JIT) costs more than such a page takes to read, and a cursor
--- is planned for the rows a list shows first, not for a tenth of them all.
--- Sessions of the database take these from their next login on; an import
--- by a login that may not change the database leaves the server's own.
+-- is planned for about the window a list shows first (64 rows of tens of
+-- thousands), not for a tenth of all rows: among a million objects, a
+-- folder of 10,000, 100,000 or a million sorted all its objects for its
+-- first page at a tenth, a fiftieth and (some) a hundredth (up to seconds),
+-- where at a thousandth it walks the objects in name order (milliseconds);
+-- a folder of one object is still read by its relation and sorted. A list
+-- that fitted one window is read whole by a LIMIT, planned for that.
+CREATE FUNCTION Nastaveni_Seznamu(OUT Nazev text, OUT Hodnota text) RETURNS SETOF record
+LANGUAGE sql IMMUTABLE AS $$
+    VALUES ('jit', 'off'), ('cursor_tuple_fraction', '0.001')
+$$;
+
+-- Sessions of the database take them from their next login on. An import
+-- runs as the branch's owner, who may not change the database: then every
+-- connection that reads lists takes them when it is prepared
+-- (Priprav_Spojeni).
 DO $$
+DECLARE
+    n record;
 BEGIN
-    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
-    EXECUTE format('ALTER DATABASE %I SET cursor_tuple_fraction = 0.01', current_database());
+    FOR n IN SELECT * FROM Nastaveni_Seznamu() LOOP
+        EXECUTE format('ALTER DATABASE %I SET %I = %L', current_database(), n.Nazev, n.Hodnota);
+    END LOOP;
 EXCEPTION WHEN insufficient_privilege THEN
     RAISE NOTICE 'Nastavení databáze % ponechána: %', current_database(), SQLERRM;
 END $$;

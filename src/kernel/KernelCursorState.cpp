@@ -123,6 +123,8 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
 // again each time (planning the catalogue join costs several times the rest
 // of such an open).
 constexpr const char* ReaderTables = "lumra_tables";
+// The reader's own plans of its prepared statements.
+constexpr const char* ReaderPlans = "SET plan_cache_mode = force_generic_plan";
 
 // Read at every first open of a query (the declaration's table check): the
 // numbers and flags straight from libpq's text, a table's names once.
@@ -928,12 +930,12 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
 
 // Prepares the catalogue's description of tables on a new reader. A plan for
 // the array's values would be made again at each execution; the reader keeps
-// the generic one (its only named statement: the cursors' queries, declared
-// with their values, are planned for them whatever the setting). True with
-// the error set on failure.
+// the generic one (the cursors' queries, declared with their values, are
+// planned for them whatever the setting, and a whole read with parameters
+// sets it aside for its rows). True with the error set on failure.
 bool PrepareReader(cdp_t cdp, PGconn* reader)
 {
-    const QByteArray sql = QByteArray("SET plan_cache_mode = force_generic_plan; PREPARE ") + ReaderTables + " AS " + TablesQuery();
+    const QByteArray sql = QByteArray(ReaderPlans) + "; PREPARE " + ReaderTables + " AS " + TablesQuery();
     TPgResult prepared(PQexec(reader, sql.constData()));
     if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
         return false;
@@ -1172,7 +1174,11 @@ struct TWholeRound {
 // transaction (a failure must not take its cursors), the query described
 // (unless declared without a select around it: the rows describe it), the
 // statement made where the reader has none or its plan is old, the rows, and
-// the statement evicted to make room.
+// the statement evicted to make room. The rows of a query with parameters
+// are planned for their values: the reader's generic plans are made for no
+// value in particular, and a folder's list planned so (for a folder of the
+// average size) walked every object in name order to find the one object
+// of a small folder.
 void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, const QByteArray& whole,
                   const TReaderStatement& statement, const TReaderStatement* evicted, TWholeRound& round)
 {
@@ -1193,8 +1199,13 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.Made = statements.size();
     if (!statement.Made || round.Again)
         statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
+    const bool custom = !cursor.Params.Values.empty();
+    if (custom)
+        statements.push_back({"SET plan_cache_mode = force_custom_plan"});
     round.Read = statements.size();
     statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
+    if (custom)
+        statements.push_back({ReaderPlans});
     if (round.InTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     round.Evicted = statements.size();

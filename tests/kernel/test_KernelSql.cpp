@@ -539,6 +539,44 @@ TEST_F(KernelSql, QueryWithHostVariablesOpensACursor)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
 }
 
+// A query with host variables whose rows fit one window is read whole at
+// its next opens by the reader's statement, each time planned for its
+// values, not by a generic plan (made for no value in particular, which for
+// a folder list meant walking every object to find the one of a small
+// folder); each open gives the rows of its own values.
+TEST_F(KernelSql, QueryWithHostVariablesReadWholeIsPlannedForItsValues)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE ucto.tzbozi (id integer, nazev varchar(20), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO ucto.tzbozi (id, nazev) SELECT n, 'Z' || n FROM generate_series(1, 40) n"));
+    const auto pocet = [&](const char* select) {
+        tcursnum cursor = NOOBJECT;
+        trecnum count = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(Cdp, QString::fromUtf8(select), cursor)) << ServerMessage().toStdString();
+        EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return count;
+    };
+    for (int open = 0; open < 12; ++open) {
+        SCOPED_TRACE(open);
+        THostVars vars;
+        vars.Add("Od", HV_INPUT, KT_INT32);
+        vars.Set("Od", QByteArray::number(30 + open % 3).constData());
+        uint32_t results[SQL_RESULT_COUNT];
+        ASSERT_FALSE(cd_SQL_host_execute(Cdp, QStringLiteral("SELECT id FROM TZBOZI WHERE id >= :<Od ORDER BY id"), results,
+                                         vars.Data(), vars.Count()))
+            << ServerMessage().toStdString();
+        const tcursnum cursor = tcursnum(int32_t(results[0]));
+        trecnum count = 0;
+        ASSERT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_EQ(count, trecnum(11 - open % 3));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    EXPECT_EQ(pocet("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND custom_plans >= 10 "
+                    "AND generic_plans = 0"),
+              1u);
+}
+
 // A block function made inside a transaction goes with its rollback; the
 // kernel must make it again.
 TEST_F(KernelSql, BlockAfterRolledBackTransaction)

@@ -7,6 +7,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
 #include "kernel/TLocalServer.h"
+#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSezDOSql.h"
 #include "nonvisual/framework/KUtils.h"
@@ -21,6 +22,9 @@
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,15 +54,16 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
         "(DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) THEN 1\r\n"
         "      ELSE 2 \r\n    END as STAT_AKT_VAZBY,\r\n"
         "    TVAZBY.*, TVAAVI.*  \r\nfrom \r\n  TVAZBY, TVAAVI\r\n"
-        "where (ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OBSUOR\") and ( ID_ROLES_VAZBY = 171 )  and "
-        "( ID_VAZBY = ID_VAAVI )) TVAZBY,\r\n"
-        "(O)\r\n\r\nwhere \r\n  (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)");
+        "where ( ID_ROLES_VAZBY = 171 )  and ( ID_VAZBY = ID_VAAVI )) TVAZBY,\r\n"
+        "(O)\r\n\r\nwhere \r\n  (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT and starts_with(TRIDA_A_VAZBY, "
+        "\"OBSUOR\"))");
     EXPECT_EQ(SestavPrikazVazeb(v), ocekavany);
 }
 
-// Both sides of the master are one condition, and so is the object on the
-// far side: a relation is listed once, and the server looks up each
-// object's relation along an index.
+// Both sides of the master, each with the object on its far side, are one
+// condition, and the relation part does not repeat them: a relation is
+// listed once, and the server looks up each object's relation along an
+// index.
 TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
 {
     TKSezDOVazby v;
@@ -70,15 +75,20 @@ TEST(KSezDOSql, AnyTypeListsBothSidesWithoutHiddenTypes)
     v.FilterKontext = QStringLiteral("K");
     const QString text = SestavPrikazVazeb(v);
     EXPECT_TRUE(text.contains(QStringLiteral(
-        "    TVAZBY.* \r\nfrom \r\n  TVAZBY\r\nwhere ((ID_A_VAZBY = :PAR_MASTER_ID and TRIDA_B_VAZBY .= \"OB\") or "
-        "(ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OB\")) and ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY "
+        "    TVAZBY.* \r\nfrom \r\n  TVAZBY\r\nwhere ( ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY "
         "<> 182  and ID_ROLES_VAZBY <> 226 and ID_ROLES_VAZBY <> 225  )  and (DT_VALID_VAZBY = null or "
         "CURRENT_TIMESTAMP < DT_VALID_VAZBY)) TVAZBY,\r\n(F),\r\n(O)\r\n\r\nwhere \r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(
-        "  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT) or "
-        "(ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT)) and (K)")))
+        "  ID_WORDS       = ID_OBJCT_VAZBY and\r\n  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT and "
+        "starts_with(TRIDA_B_VAZBY, \"OB\")) or (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT and "
+        "starts_with(TRIDA_A_VAZBY, \"OB\"))) and (K)")))
         << text.toStdString();
+    // Every relation of the master: the relation part has no condition.
+    v.VsechnyTypy = true;
+    v.Nalehavost = QLatin1Char('3');
+    EXPECT_TRUE(SestavPrikazVazeb(v).contains(QStringLiteral("    TVAZBY.* \r\nfrom \r\n  TVAZBY) TVAZBY,\r\n(F),")))
+        << SestavPrikazVazeb(v).toStdString();
 }
 
 TEST(KSezDOSql, SubselectsJoinEachToThePreviousOne)
@@ -291,6 +301,136 @@ TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)
     EXPECT_FALSE(seznam->MaMastera);
     EXPECT_FALSE(seznam->CommandText().contains(QStringLiteral("PAR_MASTER_ID")));
     EXPECT_EQ(Nazvy(*seznam).size(), 4);
+}
+
+// What of a plan the list's first page depends on: each node's type, with
+// the index or table it reads and the rows the planner expects of it.
+struct TUzelPlanu {
+    QString Druh;
+    QString Index;
+    QString Tabulka;
+    double Radku = 0;
+};
+
+// The rows the plan expects of the list itself: below a scrolled cursor's
+// Materialize and a LIMIT, each of which takes its input as its "Outer".
+double RadkuSeznamu(QJsonObject uzel)
+{
+    while (uzel.value(QStringLiteral("Node Type")).toString() == QLatin1String("Materialize")
+           || uzel.value(QStringLiteral("Node Type")).toString() == QLatin1String("Limit"))
+        for (const QJsonValue dite : uzel.value(QStringLiteral("Plans")).toArray())
+            if (dite.toObject().value(QStringLiteral("Parent Relationship")).toString() == QLatin1String("Outer"))
+                uzel = dite.toObject();
+    return uzel.value(QStringLiteral("Plan Rows")).toDouble();
+}
+
+void UzlyPlanu(const QJsonObject& uzel, std::vector<TUzelPlanu>& uzly)
+{
+    uzly.push_back({uzel.value(QStringLiteral("Node Type")).toString(), uzel.value(QStringLiteral("Index Name")).toString(),
+                    uzel.value(QStringLiteral("Relation Name")).toString(), uzel.value(QStringLiteral("Plan Rows")).toDouble()});
+    for (const QJsonValue dite : uzel.value(QStringLiteral("Plans")).toArray())
+        UzlyPlanu(dite.toObject(), uzly);
+}
+
+// A folder of one organisation beside a folder of 10,000 (and as many
+// organisations in neither): the cursor of each folder's list is planned
+// for its own folder, for the administrator and for an ordinary user, as
+// the reader opens it (with the planner settings of a reader's connection). The
+// small folder reads its one relation and never walks the objects in name
+// order; the big one walks them and looks up each one's relation, without
+// comparing each object with a stored copy of the folder; and the planner
+// expects about as many relations as the folder has, where the class test
+// counted as one row in two hundred and the relations' read policy as one
+// in four.
+TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
+{
+    const QString mala = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Malá složka"));
+    const QString velka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Velká složka"));
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN ($1, $2)",
+                           {mala.toLongLong(), velka.toLongLong()}));
+    for (const char* sql : {"SET session_replication_role = replica",
+                            "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) SELECT 800000000 + g, "
+                            "'OBSUOR', 'Firma ' || lpad(g::text, 5, '0'), 'R' FROM generate_series(1, 20001) g",
+                            "INSERT INTO TSUBJC (ID_SUBJC) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 800000000",
+                            "INSERT INTO TORGAN (ID_ORGAN) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 800000000"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
+    ASSERT_FALSE(test::Sql(admin,
+                           "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                           "SELECT 900000000 + g, 101, 800000000 + g, CASE WHEN g = 1 THEN $1::bigint ELSE $2::bigint END, 'OBSUOR', 'OBSLDS' "
+                           "FROM generate_series(1, 20001) g WHERE g = 1 OR g % 2 = 0",
+                           {mala.toLongLong(), velka.toLongLong()}))
+        << admin->ServerMessage.toStdString();
+    for (const char* sql : {"SET session_replication_role = origin", "ANALYZE TOBJCT", "ANALYZE TSUBJC", "ANALYZE TORGAN",
+                            "ANALYZE TVAZBY"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
+    const QString heslo = QStringLiteral("Heslo-zkousky-1");
+    const QString login = branch->CreateUser(QStringLiteral("plany"), heslo);
+    struct TLogin {
+        const char* Kdo;
+        cdp_t Spojeni;
+    } const loginy[] = {{"administrátor", branch->Admin()}, {"uživatel", branch->Login(login, heslo)}};
+    // The small folder's list fitted one window, so the reader reads it
+    // whole by a LIMIT at its next opens; the big one's is a cursor,
+    // declared as the kernel declares it.
+    struct TSlozka {
+        const QString& Id;
+        double Vazeb;
+        const char* Pred;
+        const char* Za;
+    } const slozky[] = {{mala, 1, "EXPLAIN (FORMAT JSON) ", " LIMIT 65"},
+                        {velka, 10000, "EXPLAIN (FORMAT JSON) DECLARE plan_seznamu SCROLL CURSOR WITH HOLD FOR ", ""}};
+    for (const QString kod : {QStringLiteral("OB"), QStringLiteral("OBSUOR")}) {
+        auto seznam = Seznam(kod);
+        seznam->SetMasterIdObjct(mala);
+        ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
+        TSqlTranslator prekladac;
+        const QByteArray select =
+            prekladac.Translate(seznam->CommandText() + QStringLiteral("\r\nORDER BY ") + seznam->Order())
+                ->statements.front().sql.toUtf8();
+        for (const TLogin& l : loginy) {
+            // A reader's connection takes the lists' planner settings when it is prepared.
+            ASSERT_FALSE(test::Sql(l.Spojeni, "SELECT Priprav_Spojeni()")) << l.Spojeni->ServerMessage.toStdString();
+            ASSERT_EQ(test::SqlValue(l.Spojeni, "SHOW cursor_tuple_fraction"), QStringLiteral("0.001"));
+            for (const TSlozka& slozka : slozky) {
+                SCOPED_TRACE(kod.toStdString() + " " + l.Kdo + " " + std::to_string(int(slozka.Vazeb)));
+                const QByteArray prikaz = slozka.Pred + select + slozka.Za;
+                const QString json = test::SqlValue(l.Spojeni, prikaz.constData(), {slozka.Id.toLongLong()});
+                const QJsonArray plany = QJsonDocument::fromJson(json.toUtf8()).array();
+                ASSERT_FALSE(plany.isEmpty()) << l.Spojeni->ServerMessage.toStdString();
+                std::vector<TUzelPlanu> uzly;
+                const QJsonObject plan = plany.first().toObject().value(QStringLiteral("Plan")).toObject();
+                UzlyPlanu(plan, uzly);
+                // A scrolled cursor keeps the rows it gave (a Materialize
+                // above the plan, filled as it reads): not a part of the plan.
+                if (uzly.front().Druh == QLatin1String("Materialize"))
+                    uzly.erase(uzly.begin());
+                const auto ma = [&](const char* druh, const char* index) {
+                    return std::any_of(uzly.begin(), uzly.end(), [&](const TUzelPlanu& u) {
+                        return u.Druh == QLatin1String(druh) && (!index || u.Index == QLatin1String(index));
+                    });
+                };
+                std::string popis;
+                for (const TUzelPlanu& u : uzly)
+                    popis += QStringLiteral("%1 %2 %3 %4\n").arg(u.Druh, u.Index, u.Tabulka).arg(u.Radku).toStdString();
+                const bool poJmenech = ma("Index Scan", "idx_nazev_objct");
+                EXPECT_EQ(poJmenech, slozka.Vazeb > 1) << popis;
+                EXPECT_EQ(ma("Sort", nullptr), slozka.Vazeb == 1) << popis;
+                EXPECT_FALSE(ma("Materialize", nullptr)) << popis;
+                // Neither the objects nor the relations are read whole.
+                EXPECT_FALSE(std::any_of(uzly.begin(), uzly.end(), [](const TUzelPlanu& u) {
+                    return u.Druh == QLatin1String("Seq Scan") && u.Tabulka != QLatin1String("troles");
+                })) << popis;
+                // The rows expected of the whole list; an organisation's list
+                // adds the class query's own test of the class, which the
+                // server counts as one row in two hundred.
+                const double radku = RadkuSeznamu(plan);
+                if (kod == QLatin1String("OB")) {
+                    EXPECT_GE(radku, slozka.Vazeb / 3) << popis;
+                    EXPECT_LE(radku, slozka.Vazeb * 3) << popis;
+                }
+            }
+        }
+    }
 }
 
 // Each row answers its own relation, not the first one asked for.

@@ -195,6 +195,32 @@ TEST_F(TKDBGridTest, LayoutsKeepHiddenColumns)
     EXPECT_EQ(grid->SirkaSloupce(QStringLiteral("DAT_MODIF_OBJCT")), 133);
 }
 
+// A grid over a plain SQL dataset (no class query) keeps its layout in the
+// folder as a list query's grid does, and reads it back.
+TEST_F(TKDBGridTest, APlainDatasetsGridSavesAndLoadsItsLayout)
+{
+    TObjekty vsechny(Session());
+    vsechny.Data.SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    vsechny.Data.Open();
+    TKDBGrid prosty;
+    UkazDlouhy(prosty, vsechny.Zdroj);
+    ASSERT_EQ(prosty.PoradiSloupcu(), QStringList({"ID_OBJCT", "NAZEV_OBJCT"}));
+    prosty.SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 173);
+    UlozPoradiSloupcu(prosty, slozka);
+    const QString text = Ulozene();
+    EXPECT_TRUE(text.contains(QStringLiteral("[%1]\r\nID_OBJCT=").arg(Session()->LoginName()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NAZEV_OBJCT=173\r\nORDER=NAZEV_OBJCT"))) << text.toStdString();
+
+    QHeaderView* hlavicka = prosty.horizontalHeader();
+    hlavicka->moveSection(hlavicka->visualIndex(prosty.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"))), 0);
+    prosty.SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 50);
+    EXPECT_TRUE(NactiPoradiSloupcu(prosty, slozka));
+    EXPECT_EQ(prosty.PoradiSloupcu(), QStringList({"ID_OBJCT", "NAZEV_OBJCT"}));
+    EXPECT_EQ(prosty.SirkaSloupce(QStringLiteral("NAZEV_OBJCT")), 173);
+    EXPECT_TRUE(hlavni.Volani().isEmpty()) << hlavni.Volani().join('\n').toStdString();
+    prosty.SetDataSource(nullptr);
+}
+
 // The same list for a user who is no administrator.
 class TKDBGridUzivatelTest : public TKDBGridTest {
 protected:

@@ -232,4 +232,8 @@ QString DejPopisSetrideni(TDataSet* dataSet);
 // Modes: 0 remove, 1 ascending, 2 descending, 3 toggle.
 void SetridPodleFieldu(TDataSet* dataSet, const QString& fieldName, int rezim, bool nahradit);
 QString DejRazeniFieldu(const TField* field, bool tilda);
+// Whether every item of the order (as SetridPodleFieldu writes it) sorts
+// by a field of the dataset: an order chosen for one list may be put on
+// another only then.
+bool RazeniPlatiPro(const TDataSet* dataSet, const QString& order);
 int DejStavAtributoveKarty(TDataSet* dataSet);

@@ -108,6 +108,21 @@ QString DejRazeniFieldu(const TField* field, bool tilda)
     return (tilda ? NaTildy(prefix) : prefix) + jmeno + QLatin1Char(')');
 }
 
+bool RazeniPlatiPro(const TDataSet* dataSet, const QString& order)
+{
+    if (!dataSet || order.trimmed().isEmpty())
+        return false;
+    for (const QString& cela : order.toUpper().split(QLatin1Char(','))) {
+        QString pole = FieldPolozky(BezSmeru(NaTildy(cela.simplified())));
+        // A function of the field, such as the partner's name.
+        if (pole.endsWith(QLatin1Char(')')) && pole.contains(QLatin1Char('(')))
+            pole = pole.section(QLatin1Char('('), -1).chopped(1);
+        if (!dataSet->FindField(pole))
+            return false;
+    }
+    return true;
+}
+
 void SetridPodleFieldu(TDataSet* dataSet, const QString& fieldName, int rezim, bool nahradit)
 {
     auto* query = qobject_cast<TSQLQuovaDataSet*>(dataSet);

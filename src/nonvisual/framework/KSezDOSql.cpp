@@ -12,19 +12,17 @@ const QString PoTerminu = QStringLiteral(
     "DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and  DT_ACTUAL_END_VAZBY=null and "
     "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP");
 
-// A side of the master: the master on the side, the class of the listed
-// objects on the other one.
+// A side of the master: the master on the side, the listed object on the
+// other one, of the listed class. The class test is starts_with: a function
+// the server may run before an ordinary user's read policy (it reveals
+// nothing) and whose share of rows it estimates from the prefix, where the
+// dialect's ".=" counted as one row in two hundred, so the planner took a
+// folder of thousands for a few rows and read the objects against them.
 QString StranaVazeb(QChar strana, QChar druha, const QString& kodTridy)
 {
-    return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and TRIDA_") + druha
-           + QStringLiteral("_VAZBY .= ") + kodTridy + QStringLiteral(")");
-}
-
-// The listed object on the far side of a side's relation.
-QString DalekyObjekt(QChar strana, QChar druha)
-{
     return QStringLiteral("(ID_") + strana + QStringLiteral("_VAZBY = :PAR_MASTER_ID and ID_") + druha
-           + QStringLiteral("_VAZBY = ID_OBJCT)");
+           + QStringLiteral("_VAZBY = ID_OBJCT and starts_with(TRIDA_") + druha + QStringLiteral("_VAZBY, ") + kodTridy
+           + QStringLiteral("))");
 }
 
 // PostgreSQL names the columns of a derived table only through its alias:
@@ -130,18 +128,23 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
     // Both sides of the master in one condition rather than a union of two
     // selects: each relation is there once, a relation of the master with
     // itself too, and the server can walk the objects in the list's order
-    // and look up each one's relation along the relation indexes (the
-    // condition joining the object below), stopping at the first page,
-    // instead of collecting and sorting the whole folder.
+    // and look up each one's relation along the relation indexes, stopping
+    // at the first page, or, for a small folder, read its relations and
+    // sort them; a union (even UNION ALL) always reads and sorts the whole
+    // folder, and so does a join by the far object's computed id (no index
+    // leads from an object to the relation it is joined by). The master's
+    // sides are this condition alone: the same sides repeated in the
+    // relation part would be counted twice and make a folder of thousands
+    // a few rows to the planner.
     const QString kod = QuotedSQLStr(vstup.KodTridy);
     const QString strany = vstup.JenStranaB ? StranaVazeb(u'B', u'A', kod)
                                             : QStringLiteral("(") + StranaVazeb(u'A', u'B', kod) + QStringLiteral(" or ")
                                                   + StranaVazeb(u'B', u'A', kod) + QStringLiteral(")");
-    const QString objekt = vstup.JenStranaB ? DalekyObjekt(u'B', u'A')
-                                            : QStringLiteral("(") + DalekyObjekt(u'A', u'B') + QStringLiteral(" or ")
-                                                  + DalekyObjekt(u'B', u'A') + QStringLiteral(")");
     const QString rozsireniVazby =
         vstup.KodRozsireni.isEmpty() ? QString() : QStringLiteral(" and ( ID_VAZBY = ID_VA") + vstup.KodRozsireni + QStringLiteral(" )");
+    // Every condition of the relation part begins with " and ".
+    const QString podminkyVazeb = podminky + rozsireniVazby;
+    const QString kdeVazby = podminkyVazeb.isEmpty() ? QString() : CrLf + QStringLiteral("where") + podminkyVazeb.mid(4);
 
     const QString castVazeb =
         QStringLiteral("( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) "
@@ -150,7 +153,7 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                        "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
         + SloupecStavuVazby() + QStringLiteral(",") + CrLf + QStringLiteral("    TVAZBY.*") + rozsireni
         + QStringLiteral(" ") + CrLf + QStringLiteral("from ") + CrLf + QStringLiteral("  TVAZBY") + tabulkaRozsireni
-        + CrLf + QStringLiteral("where ") + strany + podminky + rozsireniVazby + QStringLiteral(")") + AliasVazeb
+        + kdeVazby + QStringLiteral(")") + AliasVazeb
         + QStringLiteral(",") + CrLf;
 
     QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + CrLf + QStringLiteral("from ")
@@ -168,7 +171,7 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
         prikaz += QStringLiteral("  ID_WORDS       = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaVyhl.isEmpty())
         prikaz += QStringLiteral("  ID_WORDS_VYHL  = ID_OBJCT_VAZBY and\r\n");
-    prikaz += QStringLiteral("  ") + objekt;
+    prikaz += QStringLiteral("  ") + strany;
     if (!vstup.FilterKontext.isEmpty())
         prikaz += QStringLiteral(" and (") + vstup.FilterKontext + QStringLiteral(")");
     return prikaz;

@@ -1,6 +1,7 @@
 #include "visual/grid/KRozlozeniSloupcu.h"
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -68,12 +69,26 @@ void ZapisSirky(const TKDBGrid& grid, TKIniFile& ini, const QString& sekce)
             ini.WriteInteger(sekce, pole, grid.SirkaSloupce(pole));
 }
 
+// The session a folder's layout is read and written through; without any
+// the user is told, not left to wonder why nothing was kept.
+TKSQLConnection* SessionRozlozeni(const TKDBGrid& grid, const QString& rutina)
+{
+    TKSQLConnection* session = grid.Session();
+    if (!session) {
+        ExceptLumravia chyba(QStringLiteral("Uspořádání sloupců nelze uložit ani načíst, seznam není připojen k databázi"));
+        ZobrazVyjimkuObecne(chyba, nullptr, rutina);
+    }
+    return session;
+}
+
 } // namespace
 
 bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSloupce nejmenovane)
 {
-    TKSQLConnection* session = grid.Session();
-    if (idSlozky.isEmpty() || !session || !grid.DataSet())
+    if (idSlozky.isEmpty() || !grid.DataSet())
+        return false;
+    TKSQLConnection* session = SessionRozlozeni(grid, QStringLiteral("LoadPoradiSloupcu"));
+    if (!session)
         return false;
     try {
         TKIniFile ini;
@@ -104,8 +119,10 @@ bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSl
 
 void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& sekce, bool jenSmazat)
 {
-    TKSQLConnection* session = grid.Session();
-    if (idSlozky.isEmpty() || !session)
+    if (idSlozky.isEmpty())
+        return;
+    TKSQLConnection* session = SessionRozlozeni(grid, QStringLiteral("SavePoradiSloupcu"));
+    if (!session)
         return;
     try {
         TKIniFile ini;

@@ -211,8 +211,10 @@ TKWQuery* TKDBGrid::Query() const
 
 TKSQLConnection* TKDBGrid::Session() const
 {
-    const TKWQuery* query = Query();
-    return query ? KConnection(query) : nullptr;
+    // A plain dataset's grid keeps its layouts and tells the user through
+    // the program's session as a list query's grid does through its own.
+    TKSQLConnection* vlastni = KConnection(DataSet());
+    return vlastni ? vlastni : DejKSQLConnection();
 }
 
 void TKDBGrid::Informuj(const QString& text) const
@@ -473,8 +475,12 @@ void TKDBGrid::Setrid(int column, bool pridat)
         query->SetOrdered(true);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.Setrid"));
+        horizontalHeader()->viewport()->update();
+        return;
     }
     horizontalHeader()->viewport()->update();
+    if (OnSetrideno)
+        OnSetrideno();
 }
 
 // A click sorts only when it pressed the title and no column was dragged since.

@@ -42,7 +42,8 @@ public:
     void SetDataSource(TDataSource* source);
     TDataSet* DataSet() const;
     TDataSetModel* Model() const { return FModel; }
-    // The session of the list's query; null for another dataset.
+    // The session of the list's SQL dataset, else the program's; null
+    // without either.
     TKSQLConnection* Session() const;
 
     // Delete with no delete action deletes the record.
@@ -156,6 +157,10 @@ public:
     QList<TSloupecMrizky> SloupceTisku() const override;
     void VlozVybraneObjekty(TKDatObjList& seznam) const override;
     QWidget* OknoMrizky() override { return this; }
+
+    // Told after the user's sort (a title click, F7) gave the list a new
+    // order: the owner may keep it for the next list.
+    std::function<void()> OnSetrideno;
 
     // Lets the owner change a cell's colours (the option's palette) before
     // the cell is painted.

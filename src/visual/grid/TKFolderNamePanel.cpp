@@ -205,9 +205,10 @@ void TKFolderNamePanel::Obnov()
     if (!query)
         return;
     const QDateTime cas = query->DejCasNacteni();
-    if (cas == FCasZmeny && FCasZmeny.isValid())
+    if (cas == FCasZmeny && FCasZmeny.isValid() && NazevUzlu == FUzelZmeny)
         return;
     FCasZmeny = cas;
+    FUzelZmeny = NazevUzlu;
     SetFilterText(QString());
     if (!InfoFromQuery)
         return;
@@ -221,7 +222,7 @@ void TKFolderNamePanel::Obnov()
             if (!query->MasterIdObjct().isEmpty())
                 SetFolderId(query->MasterIdObjct());
             else
-                SetFolderText(QStringLiteral("<složka neurčena>"));
+                SetFolderText(NazevUzlu.isEmpty() ? QStringLiteral("<složka neurčena>") : NazevUzlu);
         }
     }
     if (FViewOptions.contains(TKFolderViewOption::foTrida))

@@ -30,6 +30,9 @@ public:
     bool InfoFromQuery = true;
     // The folder-tree node kind of the list (7 outbox, 10 spam).
     int DruhUzlu = 0;
+    // The caption of the tree node the list shows: the strip's folder for
+    // a node that is no folder ("Veškeré ...", "Vše").
+    QString NazevUzlu;
 
     QString FolderText() const { return FFolderText; }
     QString FilterText() const { return FFilterText; }
@@ -66,6 +69,8 @@ private:
     QLabel* FTrida;
     QString FFolderText;
     QString FFilterText;
+    // What the texts were read for: the query's content stamp and the node.
     QDateTime FCasZmeny;
+    QString FUzelZmeny;
     int FCteniSlozky = 0;
 };

@@ -307,10 +307,15 @@ void TKCustomCxGrid::ZmenTrideniSloupce(int column, int smer, bool pridat)
         SetridPodleFieldu(query, field->FieldName(), smer, nahradit);
         query->SetOrdered(true);
     } catch (std::exception& e) {
+        query->EnableControls();
         ZpracujVyjimku(e, nullptr, QStringLiteral("DoSortingChanged"));
+        horizontalHeader()->viewport()->update();
+        return;
     }
     query->EnableControls();
     horizontalHeader()->viewport()->update();
+    if (OnSetrideno)
+        OnSetrideno();
 }
 
 void TKCustomCxGrid::SetSeskupeni(const QStringList& pole)

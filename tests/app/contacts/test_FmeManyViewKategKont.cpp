@@ -93,8 +93,7 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
                              "    TVAZBY.* \r\n"
                              "from \r\n"
                              "  TVAZBY\r\n"
-                             "where ((ID_A_VAZBY = :PAR_MASTER_ID and TRIDA_B_VAZBY .= \"OBSLSS\") or"
-                             " (ID_B_VAZBY = :PAR_MASTER_ID and TRIDA_A_VAZBY .= \"OBSLSS\")) and ( ID_ROLES_VAZBY = 104 ) )"
+                             "where ( ID_ROLES_VAZBY = 104 ) )"
                              " TVAZBY,\r\n"
                              "(SELECT USER \r\n"
                              "  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT, DAT_ZANIK_OBJCT, TRIDA_OBJCT, \r\n"
@@ -108,8 +107,10 @@ TEST_F(FmeManyViewKategKontTest, TheClassLinkWindowPutsTheContactIntoACategory)
                              "  (not SABLONA_OBJCT) and (not DELETED_OBJCT))\r\n"
                              "\r\n"
                              "where \r\n"
-                             "  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT) or"
-                             " (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT))"))
+                             "  ((ID_A_VAZBY = :PAR_MASTER_ID and ID_B_VAZBY = ID_OBJCT and "
+                             "starts_with(TRIDA_B_VAZBY, \"OBSLSS\")) or"
+                             " (ID_B_VAZBY = :PAR_MASTER_ID and ID_A_VAZBY = ID_OBJCT and "
+                             "starts_with(TRIDA_A_VAZBY, \"OBSLSS\")))"))
         << seznam->CommandText().toStdString();
     EXPECT_TRUE(seznam->IsEmpty());
     ASSERT_TRUE(frame.KActQueZarazovani()->isEnabled());

@@ -25,7 +25,9 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace {
@@ -189,6 +191,12 @@ TEST_F(FrmModulAgendyTest, TheReportsAndRunsFollowTheAccountingAdministrator)
         }
         for (const char* id : {"377775", "X_PK_ZAV_POHL_PASMA", "X_PK_ZAV_PASMA_ROZP"})
             EXPECT_EQ(kontakty.PolozkaTisku(id)->isEnabled(), p.spravce) << p.login << id;
+        // One print menu holds the window's prints and the module's reports.
+        QStringList tisky;
+        for (const QAction* a : kontakty.TBXMenuModul()->actions())
+            if (a->menu() && a->text().remove(u'&') == QLatin1String("Tisk"))
+                tisky << a->menu()->objectName();
+        EXPECT_EQ(tisky, QStringList{QStringLiteral("SubMnTisk")});
         TFormModulMajetek& majetek = Otevri<TFormModulMajetek>();
         EXPECT_EQ(majetek.SubMnGenerovaniOdpisu()->menuAction()->isVisible(), p.spravce) << p.login;
         EXPECT_TRUE(majetek.PolozkaTisku("S_OBPRMJ_INVENTURA_MAJ")->isVisible());

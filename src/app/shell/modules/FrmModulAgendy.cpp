@@ -196,20 +196,21 @@ void TFormModulAgendy::VytvorTisky()
         ids << QString::fromLatin1(t.IdDefinice);
     const QStringList existujici = ExistujiciSestavy(TDbZakl::Current().WDbLumravia(), ids);
     const bool spravceUctu = TDbZakl::Current().UserLumra().GetAccountAdmin();
-    FSubMnTisk = TBXMenuModul()->addMenu(QStringLiteral("&Tisk"));
-    FSubMnTisk->setObjectName(QStringLiteral("SubMnTisk"));
+    // The module's reports join the window's one print menu: a second
+    // "Tisk" beside it left the user to guess which one printed what.
+    FTiskyModulu = SubMnTisk()->addSection(QStringLiteral("Sestavy modulu"));
     for (const TKTiskModulu& t : tisky) {
-        QMenu* menu = FSubMnTisk;
+        QMenu* menu = SubMnTisk();
         QString nazev = QString::fromUtf8(t.Nazev);
         if (const int lomitko = nazev.indexOf(u'/'); lomitko > 0) {
             const QString podmenu = nazev.left(lomitko);
             nazev = nazev.mid(lomitko + 1);
             menu = nullptr;
-            for (QAction* a : FSubMnTisk->actions())
+            for (QAction* a : SubMnTisk()->actions())
                 if (a->menu() && a->text() == podmenu)
                     menu = a->menu();
             if (!menu)
-                menu = FSubMnTisk->addMenu(podmenu);
+                menu = SubMnTisk()->addMenu(podmenu);
         }
         QAction* polozka = menu->addAction(nazev, this, [this, &t] { Tiskni(t); });
         polozka->setObjectName(QString::fromLatin1(t.IdDefinice));
@@ -228,7 +229,7 @@ QString TFormModulAgendy::CestaKorene(TKFolderType druh) const
 
 QAction* TFormModulAgendy::PolozkaTisku(const QString& idDefinice) const
 {
-    return FSubMnTisk ? FSubMnTisk->findChild<QAction*>(idDefinice) : nullptr;
+    return FTiskyModulu ? SubMnTisk()->findChild<QAction*>(idDefinice) : nullptr;
 }
 
 void TFormModulAgendy::Tiskni(const TKTiskModulu& tisk)

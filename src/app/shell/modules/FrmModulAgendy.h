@@ -31,7 +31,6 @@ public:
     QWidget* TabShStdFiltry() const { return FTabShStdFiltry; }
     QWidget* PnlCtrFolderView() const { return FPanelDetailu; }
     // The print menu; null for a module without stored reports.
-    QMenu* SubMnTisk() const { return FSubMnTisk; }
     // The print item of the report definition id, or null.
     QAction* PolozkaTisku(const QString& idDefinice) const;
 
@@ -80,7 +79,8 @@ private:
     QWidget* FTabShStdFiltry = nullptr;
     QSplitter* FSplitter = nullptr;
     QWidget* FPanelDetailu = nullptr;
-    QMenu* FSubMnTisk = nullptr;
+    // The heading of the module's reports in the print menu; null without any.
+    QAction* FTiskyModulu = nullptr;
     QAction* FPosledniNova = nullptr;
     std::unique_ptr<TKWQueryTisk> FQueTisk;
 };

@@ -32,6 +32,7 @@
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKFolderNamePanel.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeMultiSlozky.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
@@ -329,6 +330,8 @@ void TFormModulLumra::StromSeskupeniChange(QTreeWidget* strom, QTreeWidgetItem* 
     }
     const bool otevrena = FQueTabulkaModulu.Active();
     SetRefrPovolen(&FQueTabulkaModulu, false);
+    // A node that is no folder ("Vše") names the list in the strip.
+    FKFolderNamePanel->NazevUzlu = uzel->text(0).trimmed();
     StromSeskNastavMastera(strom, uzel);
     // A search folder lists its own class; any other folder the module's.
     const bool vyhledavaci = objekt->KodTridy() == QLatin1String("OBSLVS") || objekt->JeVyhledavaciSlozka();

@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -104,6 +105,8 @@ int DnyVarovani(const QString& kodTridy, const char* promenna)
     return ok ? dny : 1;
 }
 
+const QString KlicRazeni = QStringLiteral("ORDER");
+
 } // namespace
 
 TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStringLiteral("*"))
@@ -119,7 +122,15 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     FQuerySezObjektu->AfterOpen = [this](TDataSet*) { PoOtevreni(); };
     FQuerySezObjektu->AfterScroll = [this](TDataSet* data) {
         if (!FNastavuje && !data->ControlsDisabled() && data->State() != TDataSetState::dsOpening)
-            RefrEnabAkce();
+            UkazRadek();
+    };
+    // A sort or a filter reads the list with its controls disabled, so no
+    // scroll is told: the change told when they are enabled again shows
+    // the row the list now stands on (nothing for an emptied list).
+    DsSeznam()->OnDataChange = [this](TDataSource*, TField* pole) {
+        if (!pole && !FNastavuje && FQuerySezObjektu->State() != TDataSetState::dsOpening &&
+            KlicRadku() != FUkazanyRadek)
+            UkazRadek();
     };
     FQuerySezObjektu->OnRefrOnEvent = [this](TKWQuerySezDO*, const QString&, const QString&) {
         const QWidget* form = window();
@@ -128,6 +139,7 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     DsSeznam()->SetDataSet(FQuerySezObjektu.get());
     Rozvrhni();
     VytvorAkce();
+    FGrid->OnSetrideno = [this] { FRazeni = FQuerySezObjektu->Order(); };
     const TKUserLumra& uzivatel = DbZakl().UserLumra();
     FSloupceLoad->setVisible(uzivatel.GetVyvojar());
     for (QAction* akce : {FSloupceSaveGlobal, FSloupceClearGlobal, FSloupceClearAll})
@@ -349,6 +361,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
     seznam.SetMasterTypVazby(typVazby);
     SetRezimVyberu(druh);
     FNazevSlozky->DruhUzlu = druh;
+    FNazevSlozky->NazevUzlu = uzel ? uzel->text(0).trimmed() : QString();
     setProperty("HelpKeyword", druh == 5 ? QStringLiteral("K_InBox_H") : QStringLiteral("FmFolderViewDflt_H"));
 
     if (vyhledavaci) {
@@ -389,6 +402,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         // A refresh does not tell that the list opened.
         if (otevrenPred)
             PoOtevreni();
+        ObnovRazeni();
     }
     FComboTridy->setEnabled(!vyhledavaci);
 }
@@ -447,6 +461,19 @@ bool TFmFolderViewDflt::NacistHned(quint8 druh, const QTreeWidgetItem* uzel) con
                                                  QStringLiteral("I")) == QLatin1String("I");
 }
 
+QString TFmFolderViewDflt::KlicRadku()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    const TKVazba* vazba = GetVazba();
+    return (objekt ? objekt->Id() : QString()) + u'/' + (vazba ? vazba->Id() : QString());
+}
+
+void TFmFolderViewDflt::UkazRadek()
+{
+    FUkazanyRadek = KlicRadku();
+    RefrEnabAkce();
+}
+
 void TFmFolderViewDflt::PoOtevreni()
 {
     if (!JeSlozkaObjektu(*SlozkaObjekt()))
@@ -454,6 +481,22 @@ void TFmFolderViewDflt::PoOtevreni()
     FGrid->setUpdatesEnabled(false);
     NactiPoradiSloupcu(*FGrid, SlozkaObjekt()->Id());
     FGrid->setUpdatesEnabled(true);
+}
+
+// The user's sort goes on to the next folder's list, unless the folder
+// keeps an order of its own or the list lacks a field it sorts by.
+void TFmFolderViewDflt::ObnovRazeni()
+{
+    TKWQuerySezDO& seznam = *FQuerySezObjektu;
+    if (FRazeni.isEmpty() || !seznam.Active() || !seznam.RazeniSlozky.isEmpty() ||
+        seznam.Order().compare(FRazeni, Qt::CaseInsensitive) == 0 || !RazeniPlatiPro(&seznam, FRazeni))
+        return;
+    try {
+        seznam.SetOrder(FRazeni);
+    } catch (std::exception& e) {
+        FRazeni.clear();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovRazeni"));
+    }
 }
 
 // ---- The content class -------------------------------------------------------------
@@ -570,6 +613,22 @@ void TFmFolderViewDflt::NactiPreference(TKMemIniData* preference, const QString&
     const bool radky = preference->ReadBool(QStringLiteral("TBLK"), QStringLiteral("ROW_SELECT_GRID_FCV"), true);
     if (!FMultiselect->isChecked())
         FGrid->setSelectionBehavior(radky ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TFmFolderViewDflt::NactiIni(TKIniFile& nastaveni, const QString& prefixSekce)
+{
+    FSekce = prefixSekce + QStringLiteral("_FolderViewDflt");
+    FRazeni = nastaveni.ReadString(FSekce, KlicRazeni, QString());
+}
+
+void TFmFolderViewDflt::UlozIni(TKIniFile& nastaveni)
+{
+    if (FSekce.isEmpty())
+        return;
+    if (FRazeni.isEmpty())
+        nastaveni.DeleteKey(FSekce, KlicRazeni);
+    else
+        nastaveni.WriteString(FSekce, KlicRazeni, FRazeni);
 }
 
 void TFmFolderViewDflt::Setrid()

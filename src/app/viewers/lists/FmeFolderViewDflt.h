@@ -76,6 +76,12 @@ public:
     void Aktivuj() override;
     void ObnovPoNavratu() override;
     void NactiPreference(TKMemIniData* preference, const QString& sekce) override;
+    // The user's last sort, kept in the module window's settings.
+    void NactiIni(TKIniFile& nastaveni, const QString& prefixSekce) override;
+    void UlozIni(TKIniFile& nastaveni) override;
+    // The order the user last chose by sorting; it goes on to every list
+    // the view shows whose fields it sorts by (not over a folder's own).
+    QString RazeniUzivatele() const { return FRazeni; }
     void Setrid() override;
     void SetridDalsi() override;
     void TiskniSeznam() override;
@@ -131,6 +137,11 @@ private:
                                                      const QTreeWidgetItem* uzel);
     bool NacistHned(quint8 druh, const QTreeWidgetItem* uzel) const;
     void PoOtevreni();
+    void ObnovRazeni();
+    // The current object and link, and showing them in the quick view, the
+    // commands and the window title.
+    QString KlicRadku();
+    void UkazRadek();
     void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     // Runs the step with the list on each marked row in turn (on the current
     // row when none is marked), and back on the current row afterwards.
@@ -167,6 +178,10 @@ private:
     QAction* FSloupceClearGlobal = nullptr;
     QAction* FSloupceClearAll = nullptr;
     QString FPamatovanyKodTridy;
+    QString FRazeni;
+    QString FSekce;
+    // The row the quick view and the title show (KlicRadku).
+    QString FUkazanyRadek;
     quint8 FRezimPanelu = krnPanelPrazdny;
     int FDnyEtapy = 1;
     int FDnyProcesu = 1;

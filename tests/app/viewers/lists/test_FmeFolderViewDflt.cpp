@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
+#include <functional>
 
 namespace {
 
@@ -201,6 +203,35 @@ TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
+// A node that is no folder ("Veškeré ...") names the list in the strip, a
+// folder chosen after it and before it its own name.
+TEST_F(FmeFolderViewDfltTest, TheFolderStripNamesANodeThatIsNoFolder)
+{
+    const TKDatObjekt smlouvy = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy")));
+    TKTreeFolderNode vse(&Session());
+    vse.SetDruh(1);
+    vse.SetKodTridy(QStringLiteral("OBSLDS"));
+    vse.setText(0, QStringLiteral("Veškeré dokumenty"));
+    const TKDatObjekt zadna;
+    const struct {
+        const TKDatObjekt* slozka;
+        int typVazby;
+        QTreeWidgetItem* uzel;
+        quint8 druh;
+        const char* text;
+    } kroky[] = {
+        {&smlouvy, 101, nullptr, 3, "Smlouvy"},
+        {&zadna, 0, &vse, 1, "Veškeré dokumenty"},
+        {&smlouvy, 101, nullptr, 3, "Smlouvy"},
+    };
+    for (const auto& k : kroky) {
+        view->ZobrazSlozku(k.slozka, k.typVazby, k.uzel, QStringLiteral("OBDM"), k.druh);
+        view->FolderNamePanel()->Obnov();
+        EXPECT_EQ(view->FolderNamePanel()->FolderText(), QString::fromUtf8(k.text));
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
 // The year of an Intrastat node goes into the condition only as a number.
 TEST_F(FmeFolderViewDfltTest, AnIntrastatYearThatIsNoNumberIsRefused)
 {
@@ -305,6 +336,87 @@ TEST_F(FmeFolderViewDfltTest, ASearchFolderAndBackRestoresTheChosenClass)
     EXPECT_EQ(view->PamatovanyKodTridy(), "");
     EXPECT_TRUE(view->ComboTridy()->isEnabled());
     EXPECT_TRUE(view->LabelNalehavost()->isVisible());
+}
+
+// After a sort and a filter the window is told the row the list stands on
+// now, and nothing once the filter emptied the list.
+TEST_F(FmeFolderViewDfltTest, TheWindowIsToldTheCurrentRowAfterASortAndAFilter)
+{
+    const QString slozka = SlozkaSDokumenty(QStringLiteral("Řazení"), 3);
+    // What the window was told last: the title it shows.
+    QString titulek = QStringLiteral("(nothing told)");
+    TKHostitelFolderView hostitel;
+    hostitel.OnZmenaAktObjektu = [&] {
+        const TKDatObjekt* objekt = view->GetAktObj();
+        titulek = objekt ? objekt->Nazev() : QString();
+    };
+    view->PripojHostitele(hostitel);
+    ZobrazDokumenty(slozka);
+    view->show();
+    QApplication::processEvents();
+    TKDBGrid& grid = *view->Grid();
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    const QString prvni = QStringLiteral("Řazení dokument 0");
+    const QString posledni = QStringLiteral("Řazení dokument 2");
+    auto napis = [&](QChar znak) {
+        grid.ZpracujZnak(znak);
+        grid.NastavNazevZacina();
+    };
+    const struct {
+        const char* krok;
+        std::function<void()> proved;
+        std::function<QString()> radek;
+    } kroky[] = {
+        {"sorted", [&] { grid.Setrid(nazev, false); }, [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"sorted back", [&] { grid.Setrid(nazev, false); },
+         [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"filtered", [&] { napis(u'Ř'); }, [&] { return grid.StavTrideni(nazev) == 2 ? posledni : prvni; }},
+        {"emptied", [&] { napis(u'#'); }, [] { return QString(); }},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.krok);
+        k.proved();
+        QApplication::processEvents();
+        const QString radek = k.radek();
+        EXPECT_EQ(titulek, radek);
+        if (!radek.isEmpty())
+            EXPECT_EQ(grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(), radek);
+    }
+    EXPECT_TRUE(Seznam().IsEmpty());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The user's sort goes on to the next folder and, through the module
+// window's settings, to the view of the next start.
+TEST_F(FmeFolderViewDfltTest, TheSortIsKeptAcrossFoldersAndARestart)
+{
+    const QString prvni = SlozkaSDokumenty(QStringLiteral("Alfa"), 3);
+    const QString druha = SlozkaSDokumenty(QStringLiteral("Beta"), 3);
+    TKIniFile nastaveni;
+    view->NactiIni(nastaveni, QStringLiteral("OBDM"));
+    ZobrazDokumenty(prvni);
+    TKDBGrid& grid = *view->Grid();
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_GE(nazev, 0);
+    while (grid.StavTrideni(nazev) != 2)
+        grid.Setrid(nazev, false);
+    const QString razeni = Seznam().Order();
+    EXPECT_EQ(view->RazeniUzivatele(), razeni);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Alfa dokument 2"));
+
+    ZobrazDokumenty(druha);
+    EXPECT_EQ(Seznam().Order(), razeni);
+    EXPECT_EQ(grid.StavTrideni(nazev), 2);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Beta dokument 2"));
+
+    view->UlozIni(nastaveni);
+    view = std::make_unique<TFmFolderViewDflt>(nullptr);
+    view->NactiIni(nastaveni, QStringLiteral("OBDM"));
+    ZobrazDokumenty(prvni);
+    EXPECT_EQ(Seznam().Order(), razeni);
+    EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Alfa dokument 2"));
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 // New objects are not offered in the InBox, the mailboxes and the three
