@@ -36,7 +36,6 @@ const QString AliasObjektuVazeb = QStringLiteral("OBJEKTY");
 
 namespace {
 
-constexpr TSQLQuovaDSOptions VolbySeznamu = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 const QString ParMasterId = QStringLiteral("PAR_MASTER_ID");
 // Relation types with a meaning of their own for the list.
 constexpr int TypAvizo = 171;
@@ -74,7 +73,7 @@ TKWQuerySezDO::TKWQuerySezDO(TComponent* owner) : TKWQuery(owner)
                             FilterDalsi.get(), FilterUziv.get(), FilterVyhlSlozky.get()})
         filtr->OnChange = [this](TObject*) { PriZmeneFiltru(); };
     SetPripojitFieldy(true);
-    SetOptions(VolbySeznamu);
+    SetOptions(VolbyZapisu);
     SetBookmarkType(TBookmarkType::bmtRecNO);
     OnCalcFields = [this](TDataSet*) {
         if (TField* obrazek = FindField(QStringLiteral("IMG_IND_OBJCT"));
@@ -94,7 +93,7 @@ void TKWQuerySezDO::Loaded()
     TKWQuery::Loaded();
     if (FMasterNalehavost == QLatin1Char('0'))
         FMasterNalehavost = QLatin1Char('2');
-    SetOptions(VolbySeznamu);
+    SetOptions(VolbyZapisu);
     if (!FKodTridy.isEmpty())
         SetRefrPovolen(this, true);
     else

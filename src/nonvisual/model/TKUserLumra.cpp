@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("LUMRAVIA");
 const QString SekceMailu = QStringLiteral("OBKOEM");
 
 // The user's ID as the number it is; anything else is refused.

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString IdText(const QVariant& value)
-{
-    return value.isNull() ? QString() : QString::number(value.toLongLong());
-}
-
 TDateTime Datum(const QVariant& value)
 {
     return value.isNull() ? 0 : value.toDouble();
