@@ -82,9 +82,10 @@ endfunction()
 # One library per layer: every .cpp in the folder (not in subfolders that
 # are layers of their own) belongs to it. A layer that links Qt Widgets, or
 # a layer that does, is a widget layer (LUMRA_WIDGETS) and gets the widget
-# headers precompiled.
+# headers precompiled. UNITS_APART keeps the units of a library whose names
+# at file scope still clash out of the groups.
 function(lumra_add_layer_library target)
-    cmake_parse_arguments(ARG "" "" "SOURCES_GLOB;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "UNITS_APART" "" "SOURCES_GLOB;LINK" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_GLOB})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -104,7 +105,9 @@ function(lumra_add_layer_library target)
         set_target_properties(${target} PROPERTIES LUMRA_WIDGETS ON)
     endif()
     lumra_precompile_headers(${target} ${kind})
-    lumra_unity_build(${target})
+    if(NOT ARG_UNITS_APART)
+        lumra_unity_build(${target})
+    endif()
 endfunction()
 
 
