@@ -207,6 +207,8 @@ public:
     void SetPropertyValue(const QString& owner, const QString& name, const QString& value);
     void SetPropertyValueEx(const QString& owner, const QString& name, const QString& value, int index);
     int GetServerInfo(int item);
+    // Item of the server information: backups running.
+    static constexpr int InfoZalohy = 49;
     void GetInfo(TCdInfo& info);
     // The kernel's result (true = failure).
     bool GetApplInfo(const WBUUID& uuid, QString& name, QString& owner);

@@ -55,6 +55,11 @@ private:
 
 } // namespace
 
+TKUserLumra* DejUzivateleLumry()
+{
+    return dynamic_cast<TKUserLumra*>(DejUzivatele());
+}
+
 TKUserLumra::TKUserLumra(TComponent* owner)
     : TKBaseUser(owner)
     , FSezAdres(std::make_unique<TKSezUzivAdres>())

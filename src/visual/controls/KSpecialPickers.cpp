@@ -26,20 +26,14 @@
 
 namespace {
 
-constexpr int ZvukVychozi = 6;
 constexpr TDateTime KonecDne = 0.9999884259259;
 const QString FormatCasu = QStringLiteral("hh:nn");
-
-TKUserLumra* Uzivatel()
-{
-    return dynamic_cast<TKUserLumra*>(DejUzivatele());
-}
 
 // The logged-in user's date; the clock's when no data branch is open or
 // the server cannot tell.
 TDateTime DnesUzivatele()
 {
-    TKUserLumra* uzivatel = Uzivatel();
+    TKUserLumra* uzivatel = DejUzivateleLumry();
     TKSQLConnection* session = DejKSQLConnection();
     if (!uzivatel || !session || session->Application().isEmpty())
         return DnesKalendare();
@@ -306,7 +300,7 @@ TKSpecialDatePicker::~TKSpecialDatePicker()
 
 void TKSpecialDatePicker::NactiPreference()
 {
-    const TKUserLumra* uzivatel = Uzivatel();
+    const TKUserLumra* uzivatel = DejUzivateleLumry();
     if (!uzivatel || !uzivatel->Preference())
         return;
     switch (uzivatel->Preference()->ReadInteger(QStringLiteral("VIRE"), QStringLiteral("DATE_FORMAT"), 0)) {
@@ -777,7 +771,7 @@ void TKDBSpecialDatePicker::focusOutEvent(QFocusEvent* event)
 
 TKSpecialTimePicker::TKSpecialTimePicker(QWidget* parent) : TKPickerEdit(parent)
 {
-    if (const TKUserLumra* uzivatel = Uzivatel(); uzivatel && uzivatel->PreferenceKal())
+    if (const TKUserLumra* uzivatel = DejUzivateleLumry(); uzivatel && uzivatel->PreferenceKal())
         SetKrok(uzivatel->PreferenceKal()->ReadInteger(QStringLiteral("CALD"), QStringLiteral("TIMEPICKER_MINUTE_STEP"), 15));
     connect(this, &QLineEdit::textEdited, this, [this] { ZmenaUzivatelem(); });
     Zobraz();

@@ -8,6 +8,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KPropojeniSlozek.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/trees/TKTreeFolders.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -26,19 +27,9 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("FolderConnectDialog");
+const QString SekcePripojeniSlozky = QStringLiteral("FolderConnectDialog");
 // The node's data that marks a folder the object was linked to when read.
 constexpr int RolePropojenDrive = Qt::UserRole + 1;
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return u'"' + text + u'"';
-}
 
 // The relation role of the node's folder class; 0 without one.
 int RoleUzlu(const TKTreeFolderNode* uzel)
@@ -62,7 +53,7 @@ QString KodTridySlozky(const TKDatObjekt& objekt)
     return trida ? trida->DejKodTridySlozky() : QString();
 }
 
-QString NazevTridy(const TKDatObjekt& objekt)
+QString NazevTridyPodleKodu(const TKDatObjekt& objekt)
 {
     const TKDatovaTrida* trida = objekt.DatovaTrida();
     if (!trida)
@@ -163,7 +154,7 @@ void TFormFolderConnectDialog::SetObjekt(const TKDatObjekt* objekt)
 {
     KopirujObjekt(*FObjekt, objekt);
     FLbNazev->setText(objekt ? FObjekt->Nazev() : QString());
-    FLbDruh->setText(objekt ? NazevTridy(*FObjekt) : QString());
+    FLbDruh->setText(objekt ? NazevTridyPodleKodu(*FObjekt) : QString());
 }
 
 void TFormFolderConnectDialog::SetCheckMode(bool value)
@@ -408,11 +399,11 @@ bool TFolderConnectDialog::Proved()
     for (auto it = uzly.crbegin(); it != uzly.crend(); ++it)
         (*it)->setExpanded(true);
     form.ObnovInfo();
-    if (const QString cesta = NactiCestuSlozky(form, Sekce); !cesta.isEmpty())
+    if (const QString cesta = NactiCestuSlozky(form, SekcePripojeniSlozky); !cesta.isEmpty())
         strom.SelectNodePath(cesta);
     form.PnlPoznamka()->setVisible(FPoznamka);
     if (ZobrazFormular(&form, true) != mrOk)
         return false;
-    UlozCestuSlozky(form, Sekce, strom.GetNodePath());
+    UlozCestuSlozky(form, SekcePripojeniSlozky, strom.GetNodePath());
     return form.Provedeno() > 0;
 }

@@ -159,6 +159,12 @@ private:
     bool FZarazeni = false;
 };
 
+// The folder node of a tree item, null for another item.
+TKTreeFolderNode* UzelSlozky(QTreeWidgetItem* item);
+
+// The deepest folder path the trees follow.
+constexpr int MezUrovni = 30;
+
 // The drag-and-drop timer of the trees: 500 ms, started while dragging.
 class TTimerDaD : public QTimer {
     Q_OBJECT
