@@ -6,5 +6,6 @@ class QString;
 // interaction: a message, and an information box with OK.
 void Zprava(const QString& text);
 void Informuj(const QString& text);
-// A name in double quotes, as the messages quote it.
+// A name in double quotes, as the messages name objects, branches and
+// servers.
 QString VUvozovkach(const QString& text);

@@ -162,7 +162,8 @@ private:
 // The folder node of a tree item, null for another item.
 TKTreeFolderNode* UzelSlozky(QTreeWidgetItem* item);
 
-// The deepest folder path the trees follow.
+// The deepest folder path the trees walk: renumbering goes no deeper, and a
+// loop in the parents ends there.
 constexpr int MezUrovni = 30;
 
 // The drag-and-drop timer of the trees: 500 ms, started while dragging.
