@@ -12,6 +12,7 @@
 #include "report/Presentation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -245,6 +246,32 @@ TEST_F(PrintOutputTest, FailuresAreToldInCzechAndNothingIsWritten)
         EXPECT_FALSE(QFile::exists(file));
     }
     EXPECT_EQ(test::SqlValue(Branch->Admin(), "SELECT count(*) FROM TTISKY"), QStringLiteral("75"));
+}
+
+// A PDF the folder of which is missing, or is no folder, is told in Czech
+// to its end (the file device's English text ended the message).
+TEST_F(PrintOutputTest, AFileThatCannotBeWrittenIsToldInCzech)
+{
+    QFile soubor(dir.filePath(QStringLiteral("soubor.txt")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.close();
+    const struct {
+        QString Slozka;
+        const char* Duvod;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("chybi")), "složka %1 neexistuje"},
+        {soubor.fileName(), "%1 není složka"},
+    };
+    for (const auto& c : cases) {
+        const QString file = c.Slozka + QStringLiteral("/tisk.pdf");
+        Set_printer(0, 9999999, 1, 9999, 2, 0, 999);
+        presentation().SetPdfFile(file);
+        TPrintViewResult result;
+        EXPECT_FALSE(Print_view(ListingView, &data, -1, -1, result));
+        EXPECT_EQ(presentation().LastError(),
+                  QStringLiteral("Soubor %1 nelze zapsat: ").arg(file)
+                      + QString::fromUtf8(c.Duvod).arg(QDir::toNativeSeparators(c.Slozka)));
+    }
 }
 
 TEST_F(PrintOutputTest, AStoredViewPrintsByItsName)

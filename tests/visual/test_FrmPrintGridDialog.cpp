@@ -193,8 +193,10 @@ TEST_F(FrmPrintGridDialogTest, CtrlRPrintsTheGridGroupedToPdf)
         return n;
     }();
     ASSERT_FALSE(nazvy.isEmpty());
+    // A name too long for its column goes on in the lines below it.
+    const QString souvisle = text.simplified();
     for (const QString& nazev : nazvy)
-        EXPECT_TRUE(text.contains(nazev)) << nazev.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(souvisle.contains(nazev.simplified())) << nazev.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(seznam.TiskSestNadpis())) << text.toStdString();
     // The class groups the rows: its header before its rows, the class as
     // the grid shows it (the print reads the grid's own rows).

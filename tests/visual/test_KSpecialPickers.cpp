@@ -13,8 +13,11 @@
 #include "visual/style/KBarvy.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,39 @@ TEST_F(PickerTest, AnImpossibleDateIsToldAndKeepsTheText)
     }
 }
 
+// The error box of a window system takes the focus from the picker while
+// it is up; the picker loses it as to another window, once.
+class TBoxBereFokus : public TScriptedUserInteraction {
+public:
+    QWidget* Cil = nullptr;
+    TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons,
+                            std::optional<TMsgDlgBtn> defaultButton = std::nullopt) override
+    {
+        if (QWidget* cil = std::exchange(Cil, nullptr)) {
+            QFocusEvent ven(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(cil, &ven);
+        }
+        return TScriptedUserInteraction::MessageDlg(message, type, buttons, defaultButton);
+    }
+};
+
+// Enter on an impossible date shows one error box, not a second one for
+// the focus the first box took.
+TEST_F(PickerTest, AnImpossibleDateIsToldOnceWhileTheBoxHasTheFocus)
+{
+    auto box = std::make_unique<TBoxBereFokus>();
+    TBoxBereFokus* bere = box.get();
+    interaction = box.get();
+    context.Context().SetUserInteraction(std::move(box));
+    TKSpecialDatePicker picker;
+    picker.SetDate(DatumPickeru(1, 1, 2020));
+    bere->Cil = &picker;
+    Napis(picker, QStringLiteral("45.13.2026"));
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests().front().Text, QStringLiteral("\"45.13.2026\" není platné datum"));
+    EXPECT_EQ(picker.text(), QStringLiteral("45.13.2026"));
+}
+
 TEST_F(PickerTest, LettersAreSwallowedAndTheTextShowsTheFormat)
 {
     TKSpecialDatePicker picker;
@@ -138,7 +174,8 @@ TEST_F(PickerTest, LettersAreSwallowedAndTheTextShowsTheFormat)
     EXPECT_EQ(picker.text(), QStringLiteral("Neurčeno"));
     picker.SetDate(DatumPickeru(24, 12, 2026) + 0.75);
     EXPECT_EQ(picker.Date(), DatumPickeru(24, 12, 2026));
-    EXPECT_EQ(picker.text(), FormatDateTime(QStringLiteral("ddd d.mmmm yyyy"), DatumPickeru(24, 12, 2026)));
+    // Czech writes a space after the day's full stop.
+    EXPECT_EQ(picker.text(), QStringLiteral("čt 24. prosince 2026"));
     picker.SetDate(DatumNeomezeno);
     EXPECT_EQ(picker.Date(), DnesPickeru); // the unlimited date is not allowed by default
 }

@@ -12,7 +12,9 @@
 #include "visual/support/VisualFixture.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,16 @@ public:
     {
         resize(320, 200);
     }
+};
+
+// A window that Escape closes, as a viewer that edits nothing.
+class TOknoZaviraneEscapem : public TOknoZkousky {
+    Q_OBJECT
+public:
+    using TOknoZkousky::TOknoZkousky;
+
+protected:
+    bool ZaviraEscape() const override { return true; }
 };
 
 // A base whose constructor already reads the settings, as a viewer's
@@ -91,6 +103,46 @@ TEST_F(TKFormTest, AShownWindowIsKeptOnTheScreen)
     form.show();
     EXPECT_TRUE(Oblast().contains(form.frameGeometry())) << form.frameGeometry().width() << "x"
                                                           << form.frameGeometry().height();
+}
+
+// Before the window manager frames a window it has no frame of its own:
+// it is placed with the frame learned from the windows shown before, so
+// that its title bar stays on the screen too (at a scale of 1.5 the main
+// window and the start module reached below the screen by it). A window
+// shown learns its frame.
+TEST_F(TKFormTest, AWindowNotFramedYetIsPlacedWithTheLearnedFrame)
+{
+    const QMargins okraje(4, 30, 4, 4);
+    TKForm::SetOkrajeRamu(okraje);
+    TOknoZkousky form;
+    form.Loaded();
+    form.SetBounds(10, 20, 500, 400);
+    EXPECT_EQ(form.pos(), QPoint(10, 20));
+    EXPECT_EQ(form.size(), QSize(492, 366));
+    EXPECT_EQ(form.RamOkna(), QRect(10, 20, 500, 400));
+    form.show();
+    const QRect ram = form.frameGeometry();
+    const QRect klient = form.geometry();
+    EXPECT_EQ(TKForm::OkrajeRamu(), QMargins(klient.left() - ram.left(), klient.top() - ram.top(),
+                                             ram.right() - klient.right(), ram.bottom() - klient.bottom()));
+    EXPECT_TRUE(Oblast().contains(form.RamOkna()));
+    TKForm::SetOkrajeRamu(std::nullopt);
+}
+
+// A least size drawn for a larger screen (the module windows' 600 × 530 at
+// a scale of 1.5 on 1366 × 768) gives way: the window stays on the screen.
+TEST_F(TKFormTest, ALeastSizeLargerThanTheScreenGivesWay)
+{
+    // A window shown before taught the frame.
+    TOknoZkousky predchozi;
+    predchozi.Loaded();
+    predchozi.show();
+    TOknoZkousky form;
+    form.Loaded();
+    form.setMinimumSize(Oblast().width() + 100, Oblast().height() + 100);
+    form.show();
+    EXPECT_TRUE(Oblast().contains(form.frameGeometry()))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
 }
 
 TEST_F(TKFormTest, HiddenWindowIsPlacedWhereAsked)
@@ -208,6 +260,70 @@ TEST_F(TKFormTest, EscapeOfAnOrdinaryFormReachesTheActions)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(spusteno, 1);
     EXPECT_TRUE(form.isVisible());
+}
+
+// Escape that no control took closes a window that says so; docked inside
+// another window it closes nothing.
+TEST_F(TKFormTest, EscapeClosesAWindowThatSaysSoUnlessItIsDocked)
+{
+    for (const bool zadokovane : {false, true}) {
+        SCOPED_TRACE(zadokovane ? "docked" : "a window");
+        TOknoZkousky hostitel;
+        hostitel.Loaded();
+        TOknoZaviraneEscapem form(zadokovane ? &hostitel : nullptr);
+        if (zadokovane)
+            form.setWindowFlags(Qt::Widget);
+        form.Loaded();
+        auto* edit = new QLineEdit(&form);
+        hostitel.show();
+        form.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(form.isVisible(), zadokovane);
+        EXPECT_TRUE(hostitel.isVisible());
+    }
+}
+
+// Ctrl+W and Ctrl+F4 that no control took close a window of its own as its
+// close button does (through its closing, which may refuse); a dialog and
+// a window whose own action carries the key (a module window's "Prohlížeč"
+// on Ctrl+W, disabled without a row) keep it.
+TEST_F(TKFormTest, CtrlWAndCtrlF4CloseAWindowOfItsOwn)
+{
+    const struct {
+        const char* Popis;
+        bool Modalni;
+        bool AkceNaCtrlW;
+        bool Smi;
+        bool ZavreCtrlW;
+        bool ZavreCtrlF4;
+    } pripady[] = {
+        {"a window", false, false, true, true, true},
+        {"a window that refuses to close", false, false, false, false, false},
+        {"a dialog", true, false, true, false, false},
+        {"its action carries Ctrl+W", false, true, true, false, true},
+    };
+    for (const auto& p : pripady)
+        for (const Qt::Key klavesa : {Qt::Key_W, Qt::Key_F4}) {
+            SCOPED_TRACE(std::string(p.Popis) + (klavesa == Qt::Key_W ? " Ctrl+W" : " Ctrl+F4"));
+            TOknoZkousky form;
+            form.Loaded();
+            if (p.Modalni)
+                form.setWindowModality(Qt::ApplicationModal);
+            if (p.AkceNaCtrlW) {
+                auto* prohlizec = new QAction(QStringLiteral("Prohlížeč"), &form);
+                prohlizec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+                prohlizec->setEnabled(false);
+                form.addAction(prohlizec);
+            }
+            form.OnCloseQuery = [&](TKForm*, bool& canClose) { canClose = p.Smi; };
+            auto* edit = new QLineEdit(&form);
+            form.show();
+            edit->setFocus();
+            QTest::keyClick(edit, klavesa, Qt::ControlModifier);
+            EXPECT_EQ(form.isVisible(), !(klavesa == Qt::Key_W ? p.ZavreCtrlW : p.ZavreCtrlF4));
+            form.OnCloseQuery = nullptr;
+        }
 }
 
 TEST_F(TKFormTest, ModalShowingGoesThroughTheRunner)
@@ -361,8 +477,9 @@ TEST_F(TKFormServerTest, StoredSizeLargerThanTheScreenIsClamped)
                                                   .arg(Oblast().width() + 300));
     TOknoZkousky form;
     form.Loaded();
-    EXPECT_EQ(form.frameGeometry().width(), Oblast().width());
-    EXPECT_EQ(form.frameGeometry().x(), Oblast().x());
+    // Not shown yet: the frame is the one the window is placed with.
+    EXPECT_EQ(form.RamOkna().width(), Oblast().width());
+    EXPECT_EQ(form.RamOkna().x(), Oblast().x());
 }
 
 // Each save mode at close: 0 writes the geometry, 1 keeps the stored row,
@@ -446,7 +563,7 @@ TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)
     {
         TOknoZkousky form;
         form.Loaded();
-        EXPECT_EQ(form.RezimUkladani(), k_ruPonechat);
+        form.SetRezimUkladani(k_ruPonechat);
     }
     EXPECT_EQ(Radek(QStringLiteral("TOknoZkousky")), QString());
 }
@@ -457,6 +574,11 @@ TEST_F(TKFormServerTest, SaveModeFollowsTheUsersPreference)
         const char* Preference;
         quint8 Rezim;
     } pripady[] = {{"0", k_ruPonechat}, {"1", k_ruUlozit}, {"2", k_ruSmazat}, {"7", k_ruPonechat}};
+    {
+        // A user who set nothing: windows save their state at close.
+        TOknoZkousky form;
+        EXPECT_EQ(form.RezimUkladani(), k_ruUlozit);
+    }
     for (const auto& p : pripady) {
         prihlaseni->Uzivatel->Preference()->WriteString(QStringLiteral("UNIV"), QStringLiteral("TYP_UKLADANI_STAVU"),
                                                          QString::fromLatin1(p.Preference));

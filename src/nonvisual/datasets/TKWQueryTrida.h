@@ -289,6 +289,7 @@ private:
     void UpresniVlastniky(bool zapsat);
     QString DejDfltCisRady();
     void SlozJmenoOsoby();
+    bool ChybiNazev(const QString& kodTridy) const;
     // -1 the class starts no process, 0 it does without a default scenario.
     qint64 DejDfltScenar();
     int DejObdobiCisla();

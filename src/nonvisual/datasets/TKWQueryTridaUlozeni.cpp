@@ -629,6 +629,20 @@ void TKWQueryTrida::DoBeforeEdit()
     TKWQuery::DoBeforeEdit();
 }
 
+// A contact is found and addressed by its name: one without it is refused
+// before its number is asked for. Any other object's name emptied while it
+// is edited is refused at the field too: the server keeps no object without
+// its name and said so in its own words.
+bool TKWQueryTrida::ChybiNazev(const QString& kodTridy) const
+{
+    if (!FldNazevObjct || JeSablona(this))
+        return false;
+    const QString nazev = FldNazevObjct->AsString();
+    if (kodTridy.startsWith(QLatin1String("OBSU")))
+        return nazev.trimmed().isEmpty();
+    return State() == TDataSetState::dsEdit && nazev.isEmpty();
+}
+
 void TKWQueryTrida::DoBeforePost()
 {
     const bool vklada = State() == TDataSetState::dsInsert;
@@ -637,10 +651,7 @@ void TKWQueryTrida::DoBeforePost()
         UpresniVlastniky(false);
     if (kod.startsWith(QLatin1String("OBSUOS")))
         SlozJmenoOsoby();
-    // A contact is found and addressed by its name: one without it is
-    // refused before its number is asked for.
-    if (kod.startsWith(QLatin1String("OBSU")) && !JeSablona(this) && FldNazevObjct
-        && FldNazevObjct->AsString().trimmed().isEmpty()) {
+    if (ChybiNazev(kod)) {
         FldNazevObjct->FocusControl();
         OznamChybu(ZpravaNevyplneno(FldNazevObjct));
         Abort();

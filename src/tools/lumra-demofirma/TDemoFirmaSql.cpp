@@ -268,7 +268,7 @@ WHERE v.ID_DOKOV = b.ID_DOKOV_DOKOB AND p.ID_PRODU = v.ID_PRODU_DOKOV AND o.ID_O
 CREATE TEMP TABLE demo_souhrn ON COMMIT DROP AS
 SELECT d.cislo, b.ID_DOKLA_DOKOB AS id, sum(b.CASTKA_ZAKL_DOKOB) AS zaklad, sum(b.CASTKA_NM_DOKOB) AS celkem
 FROM TDOKOB b JOIN pg_temp.demo_id d ON d.druh = 'D' AND d.objekt = b.ID_DOKLA_DOKOB GROUP BY d.cislo, b.ID_DOKLA_DOKOB;
-UPDATE TDOKLA SET CAST_C_NM_DOKLA = s.celkem FROM pg_temp.demo_souhrn s WHERE ID_DOKLA = s.id;
+UPDATE TDOKLA SET CAST_C_NM_DOKLA = s.celkem, CAST_CELK_DOKLA = s.celkem FROM pg_temp.demo_souhrn s WHERE ID_DOKLA = s.id;
 UPDATE TPARDO SET CASTKA_POC_PARDO = s.celkem, CASTKA_P_NM_PARDO = s.celkem, CASTKA_AKT_PARDO = s.celkem,
     CASTKA_A_NM_PARDO = s.celkem
 FROM pg_temp.demo_souhrn s WHERE ID_PARDO = s.id;
@@ -337,6 +337,7 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
             VALUES (radek, platba, doklad.VARS_PARDO, 'CZK', doklad.partner);
         UPDATE TDOKLA SET CAST_C_NM_DOKLA = (SELECT sum(CASTKA_NM_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba)
         WHERE ID_DOKLA = platba;
+        UPDATE TDOKLA SET CAST_CELK_DOKLA = CAST_C_NM_DOKLA WHERE ID_DOKLA = platba;
         UPDATE TPARDO SET CASTKA_AKT_PARDO = 0, CASTKA_A_NM_PARDO = 0, UHRAZEN_PARDO = true, VYROVNAN_PARDO = true
         WHERE ID_PARDO = doklad.ID_OBJCT;
 )";

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr TDateTime KonecDne = 0.9999884259259;
 const QString FormatCasu = QStringLiteral("hh:nn");
+// The day, the month in words, as Czech writes a date ("út 29. prosince 2026").
+const QString FormatSMesicemSlovy = QStringLiteral("ddd d. mmmm yyyy");
 
 // The logged-in user's date; the clock's when no data branch is open or
 // the server cannot tell.
@@ -273,7 +276,7 @@ void TKPickerDataControl::Opust()
 // ---- the date picker
 
 TKSpecialDatePicker::TKSpecialDatePicker(QWidget* parent)
-    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(QStringLiteral("ddd d.mmmm yyyy")),
+    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(FormatSMesicemSlovy),
       FPanel(new TKWPickerPanel(this))
 {
     NactiPreference();
@@ -308,7 +311,7 @@ void TKSpecialDatePicker::NactiPreference()
         FDisplayFormat = QStringLiteral("dd.mm.yyyy");
         break;
     case 2:
-        FDisplayFormat = QStringLiteral("ddd d.mmmm yyyy");
+        FDisplayFormat = FormatSMesicemSlovy;
         break;
     default:
         FDisplayFormat = QStringLiteral("d.m.yyyy");
@@ -381,13 +384,14 @@ void TKSpecialDatePicker::NastavDatumUzivatelem(TDateTime value)
 
 void TKSpecialDatePicker::PrevedText()
 {
-    if (!isModified())
+    if (!isModified() || FHlasiChybu)
         return;
     const TDateTime precteno = PrectiDatum(text(), FDnes);
     // A date that cannot be is no date: the user is told and keeps what he
     // typed to mend it, as with a bad number.
     if (precteno == 0 && !text().trimmed().isEmpty()) {
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        const QScopedValueRollback hlasi(FHlasiChybu, true);
         UkazChybuZadani(QLatin1Char('"') + text() + QStringLiteral("\" není platné datum"));
         return;
     }

@@ -123,7 +123,8 @@ public:
     // replaced, then bounded.
     TDateTime NormalizujDatum(TDateTime value) const;
     void NastavDatumUzivatelem(TDateTime value);
-    // Reads the typed text (only when it was changed).
+    // Reads the typed text (only when it was changed). A bad text is told
+    // once: the box taking the focus from the picker is no second reading.
     void PrevedText();
     void Rozbal();
     void Sbal(bool vybrat, TDateTime hodnota, bool vratitFokus = true);
@@ -169,6 +170,7 @@ private:
     bool FNormalizovat = true;
     bool FVRozsahu = true;
     bool FNici = false;
+    bool FHlasiChybu = false;
     QColor FUlozenePismo;
     QString FUlozenyHint;
     TKWPickerPanel* FPanel;

@@ -19,7 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,6 +31,23 @@ constexpr int ChybiKlic = -9999;
 constexpr int ZvukVykricnik = 8;
 // X11's keysym of the right Windows key.
 constexpr quint32 PravaKlavesaWindows = 0xffec;
+
+// The frame of the last window the window manager framed; none before.
+std::optional<QMargins>& NaucenyRam()
+{
+    static std::optional<QMargins> okraje;
+    return okraje;
+}
+
+// Before any window was framed: a title bar and borders as the style
+// draws them, nearer the window manager's than none.
+QMargins OdhadRamu()
+{
+    const QStyle* styl = QApplication::style();
+    const int okraj = styl ? styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 0;
+    const int titulek = styl ? styl->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    return {okraj, titulek + okraj, okraj, okraj};
+}
 
 bool JePravaKlavesaWindows(const QKeyEvent* event)
 {
@@ -271,7 +292,7 @@ void TKForm::NactiFormProperty()
         vyska = height();
     if (sirka == ChybiKlic)
         sirka = width();
-    const QRect ram = frameGeometry();
+    const QRect ram = RamOkna();
     vyska += ram.height() - height();
     sirka += ram.width() - width();
     int vlevo = ram.x();
@@ -347,16 +368,97 @@ QRect TKForm::OblastPro(const QRect& okno) const
     return obrazovka->availableGeometry();
 }
 
+QMargins TKForm::OkrajeRamu()
+{
+    return NaucenyRam().value_or(OdhadRamu());
+}
+
+void TKForm::SetOkrajeRamu(const std::optional<QMargins>& okraje)
+{
+    NaucenyRam() = okraje;
+}
+
+QMargins TKForm::OkrajeOkna() const
+{
+    const QRect ram = frameGeometry();
+    const QRect klient = geometry();
+    if (ram == klient && isWindow() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+        return OkrajeRamu();
+    return {klient.left() - ram.left(), klient.top() - ram.top(), ram.right() - klient.right(),
+            ram.bottom() - klient.bottom()};
+}
+
+// A window not framed yet is placed by its frame's corner, which is where
+// the window stands now.
+QRect TKForm::RamOkna() const
+{
+    if (frameGeometry() != geometry() || !isWindow() || windowFlags().testFlag(Qt::FramelessWindowHint))
+        return frameGeometry();
+    return {pos(), size().grownBy(OkrajeRamu())};
+}
+
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);
     if ((isVisible() || FUmistuje) && !TKStavOken::Current().Konci())
         okno = UmistiDoOblasti(okno, OblastPro(okno));
-    const QRect ram = frameGeometry();
-    const int navicSirka = ram.width() - this->width();
-    const int navicVyska = ram.height() - this->height();
-    resize(okno.width() - navicSirka, okno.height() - navicVyska);
+    const QMargins okraje = OkrajeOkna();
+    resize(okno.size().shrunkBy(okraje));
     move(okno.topLeft());
+}
+
+void TKForm::setVisible(bool visible)
+{
+    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created) && !TKStavOken::Current().Konci())
+        VejdiSeNaPlochu();
+    QDialog::setVisible(visible);
+}
+
+// A least size drawn for a larger screen (a scaled one is smaller) gives
+// way before the window is made: it stays on the screen, its contents
+// squeezed.
+void TKForm::VejdiSeNaPlochu()
+{
+    if (layout())
+        layout()->activate();
+    const QRect ram = RamOkna();
+    const QSize plocha = OblastPro(ram).size().shrunkBy(OkrajeOkna());
+    if (minimumWidth() > plocha.width() || minimumHeight() > plocha.height())
+        setMinimumSize(minimumSize().boundedTo(plocha));
+}
+
+// The window manager frames a window after it is mapped and tells no
+// event of it; by the window's first painting the frame is there.
+bool TKForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !FRamOveren && isWindow())
+        QMetaObject::invokeMethod(this, &TKForm::ZkontrolujRam, Qt::QueuedConnection);
+    return QDialog::event(event);
+}
+
+void TKForm::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    ZkontrolujRam();
+}
+
+void TKForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ZkontrolujRam();
+}
+
+void TKForm::ZkontrolujRam()
+{
+    if (FRamOveren || !isWindow() || !isVisible() || frameGeometry() == geometry())
+        return;
+    FRamOveren = true;
+    SetOkrajeRamu(OkrajeOkna());
+    if (isMaximized() || isFullScreen() || TKStavOken::Current().Konci())
+        return;
+    const QRect ram = frameGeometry();
+    if (UmistiDoOblasti(ram, OblastPro(ram)) != ram)
+        SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
 }
 
 QWidget* TKForm::DejReferencniOkno() const
@@ -375,8 +477,9 @@ void TKForm::VycentrujOkno()
     if (!reference)
         return;
     TUmistovani umistovani(*this);
-    const QRect ref = reference->frameGeometry();
-    const QRect ram = frameGeometry();
+    const auto* form = qobject_cast<const TKForm*>(reference);
+    const QRect ref = form ? form->RamOkna() : reference->frameGeometry();
+    const QRect ram = RamOkna();
     SetBounds(ref.x() + (ref.width() - ram.width()) / 2, ref.y() + (ref.height() - ram.height()) / 2, ram.width(),
               ram.height());
 }
@@ -388,6 +491,7 @@ void TKForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         DoShow();
     QDialog::showEvent(event);
+    ZkontrolujRam();
 }
 
 void TKForm::DoShow()
@@ -399,7 +503,7 @@ void TKForm::DoShow()
     // Shown, a window stays on the screen whatever size it was given (a
     // scaled screen is smaller than the one a form was drawn for).
     if (!TKStavOken::Current().Konci()) {
-        const QRect ram = frameGeometry();
+        const QRect ram = RamOkna();
         SetBounds(ram.x(), ram.y(), ram.width(), ram.height());
     }
     if (TKSQLConnection* session = DejKSQLConnection())
@@ -439,6 +543,8 @@ void TKForm::ZobrazVelikost()
 void TKForm::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        ZkontrolujRam();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Activate();
 }
@@ -493,9 +599,10 @@ bool TKForm::IsShortCut(QKeyEvent* event)
 
 // Escape that no control took clicks the form's cancel button; without
 // one it cancels a dialog (a modal form), through its closing, which may
-// ask first. Other windows close on Escape only when they say so
-// (IsShortCut did it), else the key goes on, as does Enter without a
-// default button.
+// ask first. Other windows close on Escape when they say so (ZavirejEsc
+// in IsShortCut, before any control, or ZaviraEscape here), else the key
+// goes on, as does Enter without a default button. Ctrl+W and Ctrl+F4
+// close the window as the close button does.
 void TKForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -505,11 +612,36 @@ void TKForm::keyPressEvent(QKeyEvent* event)
             FCancelButton->click();
         else if (isModal())
             done(mrCancel);
+        else if (isWindow() && ZaviraEscape())
+            close();
         else
             event->ignore();
         return;
     }
+    if (ZaviraZkratkou(event)) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool TKForm::ZaviraEscape() const
+{
+    return false;
+}
+
+bool TKForm::ZaviraZkratkou(const QKeyEvent* event) const
+{
+    const QKeyCombination klavesa = event->keyCombination();
+    if (klavesa != QKeyCombination(Qt::ControlModifier, Qt::Key_W)
+        && klavesa != QKeyCombination(Qt::ControlModifier, Qt::Key_F4))
+        return false;
+    if (!isWindow() || isModal() || dynamic_cast<const IMainWindow*>(this))
+        return false;
+    const QKeySequence zkratka(klavesa);
+    const auto nese = [&](const QAction* akce) { return akce->shortcuts().contains(zkratka); };
+    const QList<QAction*> akce = findChildren<QAction*>() + actions();
+    return std::none_of(akce.begin(), akce.end(), nese);
 }
 
 // ---- closing

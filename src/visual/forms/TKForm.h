@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class TKDatObjekt;
@@ -99,6 +101,11 @@ public:
     // Places the window (its frame) and keeps it on the available area
     // while it is showing or the form itself places it.
     void SetBounds(int left, int top, int width, int height);
+    // The window with its frame: the window manager's once it framed the
+    // window, else the learned frame round the window.
+    QRect RamOkna() const;
+    // The frame's margins: the window's own once framed, else the learned.
+    QMargins OkrajeOkna() const;
 
     virtual void NactiFormProperty();
     virtual void UlozFormProperty();
@@ -121,9 +128,17 @@ public:
     // The area a window is kept in: the width and height that fit, the far
     // edge moved back inside, else the near edge moved forward.
     static QRect UmistiDoOblasti(const QRect& okno, const QRect& oblast);
+    // The frame the window manager puts round a window (its title bar
+    // above all), learned from the last window shown with one; before any,
+    // the style's title bar and borders. A window not mapped yet has no
+    // frame of its own, and a window kept on the screen without it reached
+    // below the screen by its title bar.
+    static QMargins OkrajeRamu();
+    static void SetOkrajeRamu(const std::optional<QMargins>& okraje);
 
     void done(int result) override;
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     // What the original did after loading the stored form description.
@@ -132,8 +147,14 @@ protected:
     virtual void DoClose(TCloseAction& action);
     virtual void Activate();
     virtual void DoShow();
+    // Whether Escape that no control took closes this window when it is no
+    // dialog (a viewer that edits nothing); false in the base.
+    virtual bool ZaviraEscape() const;
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -146,7 +167,15 @@ private:
     void ZobrazVelikost();
     QWidget* DejReferencniOkno() const;
     QRect OblastPro(const QRect& okno) const;
+    void VejdiSeNaPlochu();
+    // Once the window manager framed the shown window: learns the frame and
+    // moves the window back inside when its frame reaches out.
+    void ZkontrolujRam();
     bool PosledniOknoSmiZavrit();
+    // Ctrl+W or Ctrl+F4 that no control took closes a window of its own
+    // (not a dialog, not the main window) unless one of its actions
+    // carries the key.
+    bool ZaviraZkratkou(const QKeyEvent* event) const;
     void OznamZanik();
 
     const TKDatObjekt* FKontextovyObjekt = nullptr;
@@ -157,6 +186,7 @@ private:
     TKMetodaSavePos FMetodaSavePos;
     bool FPrikazyOknaDoplneny = false;
     bool FUmistuje = false;
+    bool FRamOveren = false;
     bool FVycentrovat = false;
     QPointer<QWidget> FReferencniOkno;
     bool FSamostatneOkno = false;

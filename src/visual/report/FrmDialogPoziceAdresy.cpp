@@ -119,12 +119,16 @@ void TFormDialogPoziceAdresy::SetPozY(int value)
 
 QString TFormDialogPoziceAdresy::GetTypStitku() const
 {
-    return FCoStitek->Hodnota();
+    const QString zvoleny = FCoStitek->Hodnota();
+    return zvoleny.isEmpty() ? FTypStitku : zvoleny;
 }
 
 void TFormDialogPoziceAdresy::SetTypStitku(const QString& value)
 {
+    FTypStitku = value;
     FCoStitek->SetHodnota(value);
+    if (FCoStitek->Hodnota() != value)
+        FCoStitek->setCurrentIndex(-1);
 }
 
 void TFormDialogPoziceAdresy::SetTypTisku(int value)

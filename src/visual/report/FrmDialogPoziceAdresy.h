@@ -30,6 +30,9 @@ public:
     int GetPozY() const;
     void SetPozX(int value);
     void SetPozY(int value);
+    // A kind the code list does not know shows no choice and stays the
+    // kind until the user chooses one (the caller then tells it is not
+    // supported), instead of becoming the list's default.
     QString GetTypStitku() const;
     void SetTypStitku(const QString& value);
     // 0 envelope, 1 labels; other values change nothing.
@@ -75,5 +78,6 @@ private:
     TKBitBtn* FOk;
     TKBitBtn* FStorno;
     int FTypTisku = -1;
+    QString FTypStitku;
     QString FPopisObalky;
 };

@@ -84,10 +84,23 @@ protected:
         ASSERT_TRUE(beh->Start()) << Chyby().join(u'\n').toStdString();
         // The suite's branch is new: its first start of the day shows the
         // user's task list, which the user closes.
-        if (!PrvniStartDneUkazan)
+        // A module opening again while the list is up (the start module
+        // asked for twice lets its window come up once more) shows no
+        // second list over it.
+        if (!PrvniStartDneUkazan) {
             runner->Odpovez(mrOk);
+            runner->OnZobrazeno = [](QDialog& okno) {
+                if (okno.windowTitle().startsWith(QStringLiteral("Aktuální seznam úkolů")))
+                    TGlobAkce::Find()->PoOtevreniModulu();
+            };
+        }
         beh->Zobraz();
         EXPECT_TRUE(test::WaitUntil([&] { return runner->ZbyvaOdpovedi() == 0; })) << "no task list at the first start";
+        runner->OnZobrazeno = nullptr;
+        if (!PrvniStartDneUkazan) {
+            EXPECT_EQ(runner->Spustena().filter(QStringLiteral("Aktuální seznam úkolů")).size(), 1)
+                << runner->Spustena().join(u'\n').toStdString();
+        }
         PrvniStartDneUkazan = true;
     }
     void TearDown() override

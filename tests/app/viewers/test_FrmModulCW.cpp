@@ -36,6 +36,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -406,6 +407,51 @@ TEST_F(FrmModulCWTest, TheLastFolderAndTheToolbarsComeBackAndAFirstOpeningFillsM
     EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
     EXPECT_TRUE(znovu.TBarSearch()->isHidden());
     EXPECT_FALSE(znovu.TBarSoubor()->isHidden());
+}
+
+// Ctrl+F4 closes a module window from wherever the focus is in it; Ctrl+W
+// is its "Prohlížeč" and leaves it open.
+TEST_F(FrmModulCWTest, CtrlF4ClosesTheModuleWindowCtrlWDoesNot)
+{
+    QPointer<TFormModulTest> modul = &Otevri();
+    modul->show();
+    modul->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(modul));
+    modul->StromSlozek()->setFocus();
+    ASSERT_TRUE(modul->StromSlozek()->hasFocus());
+    const auto cil = [&]() -> QWidget* {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : modul.data();
+    };
+    QTest::keyClick(cil(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(modul && modul->isVisible());
+    QTest::keyClick(cil(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(test::WaitUntil([&] { return !modul || !modul->isVisible(); }));
+}
+
+// A user who chose nothing finds the window as he left it after a
+// restart: its size, place and folder (it came back at 90 % of the screen
+// on the default folder).
+TEST_F(FrmModulCWTest, WithoutAChoiceTheSizePlaceAndFolderComeBackAfterARestart)
+{
+    TFormModulTest& modul = Otevri();
+    EXPECT_TRUE(modul.ActUlozitStav()->isChecked());
+    modul.CasovacSync().SetInterval(0);
+    ASSERT_NE(Slozka(modul, QStringLiteral("Smlouvy 2025")), nullptr);
+    modul.StromSlozekChange(modul.StromSlozek(), dynamic_cast<TKTreeFolderNode*>(modul.StromSlozek()->Selected()));
+    const QString cesta = modul.StromSlozek()->GetNodePath();
+    modul.SetBounds(30, 20, 640, 560);
+    const QRect ram = modul.RamOkna();
+    modul.close();
+    delete okno.data();
+    TFormModulTest& znovu = Otevri();
+    EXPECT_EQ(znovu.RamOkna().size(), ram.size());
+    // The offscreen platform places a window by its inside, not its frame:
+    // the place comes back to within the frame's width.
+    const QMargins okraje = znovu.OkrajeOkna();
+    EXPECT_LE(std::abs(znovu.RamOkna().x() - ram.x()), okraje.left());
+    EXPECT_LE(std::abs(znovu.RamOkna().y() - ram.y()), okraje.top());
+    EXPECT_EQ(znovu.StromSlozek()->GetNodePath(), cesta);
+    EXPECT_EQ(znovu.AktSlozka()->Nazev(), QStringLiteral("Smlouvy 2025"));
 }
 
 // "Zamknout" is kept with the layout; "Výchozí nastavení" closes the

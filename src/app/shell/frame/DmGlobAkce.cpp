@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -312,8 +313,10 @@ void TGlobAkce::PoOtevreniModulu()
 {
     ZaznamenejZobrazeniOkna();
     TKBaseGlobInfo* globInfo = FDbZakl.WDbLumravia().GlobInfo();
-    if (!FDbZakl.WDbLumravia().Connected() || !globInfo || globInfo->StavBehu() != TKStavOken::sbStartuje)
+    if (!FDbZakl.WDbLumravia().Connected() || !globInfo || globInfo->StavBehu() != TKStavOken::sbStartuje
+        || FPrvniPrihlaseniBezi)
         return;
+    const QScopedValueRollback bezi(FPrvniPrihlaseniBezi, true);
     ProvedPrvniPrihlaseni();
 }
 

@@ -148,7 +148,9 @@ public:
     // Opens the mail waiting in the new-mail hand-over file.
     void OtevriNovyMail();
     // A module window has opened: the first-login tasks, once per login
-    // (only while the run state is "starting"; then it is "running").
+    // (only while the run state is "starting"; then it is "running"). A
+    // module opening while they run (their windows let the loop run) does
+    // not start them again.
     void PoOtevreniModulu();
     // Switching back to the program brings an active modal window up.
     void AktivaceAplikace();
@@ -403,6 +405,7 @@ private:
     bool FOknoZobrazeno = false;
     qint64 FIdUdalostiBehu = 0;
     bool FPrvniBehDnes = false;
+    bool FPrvniPrihlaseniBezi = false;
     TKBehAplikace* FBeh = nullptr;
     std::vector<TKActCinnGlob*> FAkceCinnosti;
     QMenu* FSubMnNastroje = nullptr;

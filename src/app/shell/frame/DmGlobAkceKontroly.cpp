@@ -20,6 +20,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -248,8 +249,14 @@ void TGlobAkce::ZobrazAktualniUkoly()
     okno.setWindowTitle(QStringLiteral("Aktuální seznam úkolů - zobrazení při prvním startu Lumravie"));
     auto* sloupec = new QVBoxLayout(&okno);
     sloupec->setContentsMargins(0, 0, 0, 0);
-    IFolderView* pohled = popiska->VytvorFrame()(&okno);
-    sloupec->addWidget(pohled->Ramec());
+    // On a small (or scaled) screen the list scrolls instead of squeezing
+    // its filter panel.
+    auto* svitek = new QScrollArea(&okno);
+    svitek->setWidgetResizable(true);
+    svitek->setFrameShape(QFrame::NoFrame);
+    IFolderView* pohled = popiska->VytvorFrame()(svitek);
+    svitek->setWidget(pohled->Ramec());
+    sloupec->addWidget(svitek);
     TKIniFile* nastaveni = GetFormProperty();
     const QSize vychozi = pohled->Ramec()->sizeHint();
     if (nastaveni)

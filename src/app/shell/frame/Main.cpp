@@ -5,6 +5,7 @@
 #include "app/shell/frame/KNapovedaKOknu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/KModuly.h"
+#include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
@@ -43,8 +44,9 @@ constexpr int ObrazekZavreniModulu = 79;
 constexpr int ObrazekKonfiguraceModulu = 74;
 const QString FrazeCisla = QStringLiteral("is not a valid floating point value for field");
 
-// An error box belongs to the window the user is in: owned by the main
-// window it would bring the main window in front of a module window.
+// An error box or a dialog belongs to the window the user is in: owned by
+// the main window it would bring the main window in front of a module
+// window.
 QWidget* OknoUzivatele(QWidget* hlavni)
 {
     QWidget* okno = TWidgetUserInteraction::DialogParent();
@@ -131,18 +133,19 @@ TMainForm::TMainForm(TDbZakl& dbZakl, std::unique_ptr<IChyboveDialogy> dialogy, 
     auto* stav = new QStatusBar(this);
     stav->setObjectName(QStringLiteral("KXStatusBar1"));
     stav->setSizeGripEnabled(false);
-    // Four panels: 70, 482 (where the program runs), 190 (who works for
-    // which firm, after the first login of the run) and the rest.
+    // Four panels: 70, where the program runs, who works for which firm
+    // (after the first login of the run) and the rest. The two texts keep
+    // their whole width; the firm's name takes what is left.
     auto* prvni = new QLabel(stav);
     prvni->setMinimumWidth(70);
     stav->addWidget(prvni);
     FStavServer = new QLabel(stav);
-    FStavServer->setMinimumWidth(482);
-    stav->addWidget(FStavServer, 1);
+    FStavServer->setObjectName(QStringLiteral("StavServer"));
+    stav->addWidget(FStavServer);
     FStavUzivatel = new QLabel(stav);
     FStavUzivatel->setObjectName(QStringLiteral("StavUzivatel"));
     FStavUzivatel->setMinimumWidth(190);
-    stav->addWidget(FStavUzivatel);
+    stav->addWidget(FStavUzivatel, 1);
     stav->addWidget(new QLabel(QStringLiteral("..."), stav));
     sloupec->addWidget(stav);
     connect(FTreeModuly, &QTreeWidget::currentItemChanged, this, [this] { TreeModulyChange(); });
@@ -248,9 +251,8 @@ void TMainForm::CMInitTree()
     napln(QString::fromLatin1(IdKorenModulu), nullptr);
     FTreeModuly->expandAll();
     NastavBarvuOkna();
-    FStavServer->setText(QStringLiteral("%1 / %2 / %3")
-                             .arg(FDbZakl.WDbLumravia().ServerName(), FDbZakl.WDbLumravia().Application(),
-                                  FDbZakl.WDbLumravia().UserName()));
+    FStavServer->setText(TextSpojeni(FDbZakl.WDbLumravia().ServerName(), FDbZakl.WDbLumravia().Application(),
+                                     FDbZakl.WDbLumravia().UserName()));
     TreeModulyChange();
     if (TGlobAkce* globAkce = TGlobAkce::Find())
         globAkce->NaplnOstatniModuly(FTreeModuly);
@@ -266,6 +268,20 @@ void TMainForm::SetTextUzivatele(const QString& text)
 QString TMainForm::TextUzivatele() const
 {
     return FStavUzivatel->text();
+}
+
+QString TMainForm::TextSpojeni(const QString& server, const QString& vetev, const QString& uzivatel)
+{
+    QString registrovany = server;
+    for (const QString& jmeno : TServerRegistry::Names())
+        if (jmeno.compare(server, Qt::CaseInsensitive) == 0)
+            registrovany = jmeno;
+    return QStringLiteral("%1 / %2 / %3").arg(registrovany, vetev.toUpper(), uzivatel.toUpper());
+}
+
+QString TMainForm::TextServeru() const
+{
+    return FStavServer->text();
 }
 
 void TMainForm::NastavBarvuOkna()
@@ -464,7 +480,7 @@ void TMainForm::SumRecords(TField* pole, int rezim)
 
 void TMainForm::ExportOpisem(TDataSet* dataSet)
 {
-    TFormExportOpisem okno(this);
+    TFormExportOpisem okno(OknoUzivatele(this));
     okno.SetDataSet(dataSet);
     TKModalRunner::Current().Spust(okno);
 }

@@ -48,6 +48,11 @@ public:
     // The status bar's panel of who works for which firm.
     void SetTextUzivatele(const QString& text);
     QString TextUzivatele() const;
+    // The status bar's panel of where the program runs: the server as it is
+    // registered, the branch and the user in the capitals the system writes
+    // them in, however they were typed or given on the command line.
+    static QString TextSpojeni(const QString& server, const QString& vetev, const QString& uzivatel);
+    QString TextServeru() const;
     QWidget* PanelPravy() const { return FPanelPravy; }
     QAction* ActTreeVisible() const { return FActTreeVisible; }
     QAction* ActTreeOpenModul() const { return FActTreeOpenModul; }

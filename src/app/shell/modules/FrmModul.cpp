@@ -489,7 +489,7 @@ void TFormModul::NactiStavOkna()
         return;
     try {
         const QString sekce = DejJmenoFormProperty();
-        const QRect ram = frameGeometry();
+        const QRect ram = RamOkna();
         const QRect ulozene(ini->ReadInteger(sekce, QStringLiteral("LEFT"), ram.left()),
                             ini->ReadInteger(sekce, QStringLiteral("TOP"), ram.top()),
                             ini->ReadInteger(sekce, QStringLiteral("WIDTH"), ram.width()),

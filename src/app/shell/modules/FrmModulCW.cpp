@@ -1257,7 +1257,7 @@ void TFormModulCW::PrvniOtevreni()
     if (!obrazovka)
         return;
     const QRect plocha = obrazovka->geometry();
-    QRect ram = frameGeometry();
+    QRect ram = RamOkna();
     if (ram.width() < plocha.width() * 9 / 10) {
         ram.setWidth(plocha.width() * 9 / 10);
         ram.moveLeft(plocha.left() + plocha.width() / 20);

@@ -1,6 +1,7 @@
 #include "app/shell/start/FrmLoginAppl.h"
 
 #include "app/shell/start/FrmLoginInit.h"
+#include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/start/KHlaseniPrihlaseni.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -64,13 +65,24 @@ QString SouborDema()
 
 } // namespace
 
+QString NazevVetve(const TKVetev& vetev)
+{
+    const QString koment = vetev.Koment.trimmed();
+    return koment.isEmpty() || koment == QLatin1String("-") ? vetev.Nazev.toUpper() : koment;
+}
+
+QString DruhVetve(const TKVetev& vetev)
+{
+    if (vetev.JeDemo())
+        return QStringLiteral("demonstrační");
+    if (vetev.ApplType == QLatin1String("?"))
+        return QStringLiteral("nečitelná");
+    return vetev.ApplType.isEmpty() ? QStringLiteral("pracovní") : vetev.ApplType;
+}
+
 QString TitulekVerzeLumravie()
 {
-    const QStringList cisla = QCoreApplication::applicationVersion().split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    const QString hlavni = cisla.size() >= 2 ? (cisla.at(0) + QLatin1Char('.') + cisla.at(1)).left(5) : QString();
-    const QString unknown = QStringLiteral("Unknown");
-    return QStringLiteral("Lumravia %1, release %2 (build %3)")
-        .arg(hlavni, cisla.size() >= 3 ? cisla.at(2) : unknown, cisla.size() >= 4 ? cisla.at(3) : unknown);
+    return QStringLiteral("Lumravia ") + TFormLoginServer::TextVerze(QCoreApplication::applicationVersion());
 }
 
 QString OdlozenaOdpoved()
@@ -163,7 +175,9 @@ void TFormLoginAppl::VytvorOvladace()
 {
     FGroupBox = new QGroupBox(QStringLiteral(" Výběr datové větve "), this);
     FGrid = new QTableWidget(0, 3, FGroupBox);
-    FGrid->horizontalHeader()->hide();
+    FGrid->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód větve"), QStringLiteral("Druh")});
+    FGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FGrid->horizontalHeader()->setSectionsClickable(false);
     FGrid->verticalHeader()->hide();
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,10 +185,11 @@ void TFormLoginAppl::VytvorOvladace()
     FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FGrid->horizontalHeader()->setMinimumSectionSize(24);
     FGrid->horizontalHeader()->setStretchLastSection(true);
-    FGrid->setColumnWidth(0, 160);
-    FGrid->setColumnWidth(1, 150);
+    FGrid->setColumnWidth(0, 220);
+    FGrid->setColumnWidth(1, 120);
     FGrid->setShowGrid(false);
-    FGrid->setMinimumSize(400, 200);
+    // Wide enough for a firm's name, the code and the kind in words.
+    FGrid->setMinimumSize(470, 200);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi, int) {
         if (radek != predchozi)
             ZmenaRadku();
@@ -188,9 +203,9 @@ void TFormLoginAppl::VytvorOvladace()
     FCoBoxObdobi->OnChange = [this](QObject*) { ZmenaObdobi(); };
     FDtPickDatum = new TKSpecialDatePicker(FPanelObdobi);
     FDtPickDatum->SetPovolNeurceno(true);
-    obdobi->addWidget(new QLabel(QStringLiteral("Období"), FPanelObdobi), 0, 0);
+    obdobi->addWidget(new QLabel(QStringLiteral("Období:"), FPanelObdobi), 0, 0);
     obdobi->addWidget(FCoBoxObdobi, 0, 1);
-    obdobi->addWidget(new QLabel(QStringLiteral("Provozní datum"), FPanelObdobi), 1, 0);
+    obdobi->addWidget(new QLabel(QStringLiteral("Provozní datum:"), FPanelObdobi), 1, 0);
     obdobi->addWidget(FDtPickDatum, 1, 1);
 
     auto* skupina = new QVBoxLayout(FGroupBox);
@@ -276,9 +291,9 @@ void TFormLoginAppl::ZobrazSeznam()
     FGrid->setRowCount(FVetve.size());
     for (int i = 0; i < FVetve.size(); ++i) {
         const TKVetev& v = FVetve.at(i);
-        FGrid->setItem(i, 0, new QTableWidgetItem(v.Nazev));
-        FGrid->setItem(i, 1, new QTableWidgetItem(v.Koment));
-        FGrid->setItem(i, 2, new QTableWidgetItem(v.ApplType));
+        FGrid->setItem(i, 0, new QTableWidgetItem(NazevVetve(v)));
+        FGrid->setItem(i, 1, new QTableWidgetItem(v.Nazev.toUpper()));
+        FGrid->setItem(i, 2, new QTableWidgetItem(DruhVetve(v)));
     }
     if (!FVetve.isEmpty())
         FGrid->setCurrentCell(0, 0);

@@ -18,10 +18,14 @@ class TKRadioButtonDialog;
 class TKSQLConnection;
 class TKSpecialDatePicker;
 
-// The caption of the start-up windows: "Lumravia " + major.minor + ",
-// release " + release + " (build " + build + ")" from the program's
-// version; without one the numbers read "Unknown".
+// The caption of the start-up windows: "Lumravia " and the program's
+// version as the server login names it (TFormLoginServer::TextVerze).
 QString TitulekVerzeLumravie();
+// What the branch list shows of a branch: its name (the comment beside it
+// in the branch's settings, else its code) and its kind in words
+// ("demonstrační", "pracovní", "nečitelná" for one that cannot be read).
+QString NazevVetve(const TKVetev& vetev);
+QString DruhVetve(const TKVetev& vetev);
 
 // The second window of the login: the user picks the data branch of the
 // connected server, the accounting period and the operating date, and

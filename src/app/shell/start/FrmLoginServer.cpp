@@ -87,7 +87,7 @@ TFormLoginServer::TFormLoginServer(TKSQLConnection& session, IStartOkna& okna, Q
     FComboServerName->setInsertPolicy(QComboBox::NoInsert);
     FComboServerName->setToolTip(QStringLiteral("Klávesou DEL lze odstranit server ze seznamu"));
     FComboServerName->installEventFilter(this);
-    pole->addRow(QStringLiteral("Jméno databáze"), FComboServerName);
+    pole->addRow(QStringLiteral("Jméno databáze:"), FComboServerName);
     FEdUserName = new QLineEdit(this);
     FEdUserName->setObjectName(QStringLiteral("EdUserName"));
     pole->addRow(QStringLiteral("Jméno uživatele:"), FEdUserName);
@@ -100,11 +100,12 @@ TFormLoginServer::TFormLoginServer(TKSQLConnection& session, IStartOkna& okna, Q
     FComboLang->addItems({QStringLiteral("Čeština"), QStringLiteral("Angličtina"), QStringLiteral("Ruština")});
     FComboLang->setCurrentIndex(0);
     FComboLang->setEnabled(false);
-    pole->addRow(QStringLiteral("Jazyk"), FComboLang);
+    pole->addRow(QStringLiteral("Jazyk:"), FComboLang);
     sloupec->addLayout(pole);
     auto* tlacitka = new QHBoxLayout;
-    FBtnNewServer = new QPushButton(QStringLiteral("reg"), this);
+    FBtnNewServer = new QPushButton(QStringLiteral("Nová databáze..."), this);
     FBtnNewServer->setObjectName(QStringLiteral("BtnNewServer"));
+    FBtnNewServer->setToolTip(QStringLiteral("Registrace nové databáze"));
     FBtnNewServer->setAutoDefault(false);
     FBtnPrihlasit = new QPushButton(QStringLiteral("Přihlásit"), this);
     FBtnPrihlasit->setObjectName(QStringLiteral("BtnPrihlasit"));
@@ -122,19 +123,24 @@ TFormLoginServer::TFormLoginServer(TKSQLConnection& session, IStartOkna& okna, Q
     connect(FBtnNewServer, &QPushButton::clicked, this, &TFormLoginServer::BtnNewServerClick);
     connect(FComboServerName, &QComboBox::activated, this, &TFormLoginServer::ComboServerNameSelect);
     NaplnServery();
-    setFixedSize(300, 270);
+    // As high as the fields and buttons need, no empty band between them;
+    // wide enough for the version in the title bar.
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
 TFormLoginServer::~TFormLoginServer() = default;
 
 QString TFormLoginServer::Titulek(const QString& verzeProgramu)
 {
-    const QStringList cisla = verzeProgramu.split(u'.');
-    const auto cislo = [&](int i) {
-        return verzeProgramu.isEmpty() ? QStringLiteral("Unknown") : cisla.value(i, QStringLiteral("0"));
-    };
-    const QString hlavni = verzeProgramu.isEmpty() ? QStringLiteral("Unknown") : cislo(0) + u'.' + cislo(1);
-    return QStringLiteral("Verze %1, release %2 (build %3)").arg(hlavni, cislo(2), cislo(3));
+    return QStringLiteral("Verze ") + TextVerze(verzeProgramu);
+}
+
+QString TFormLoginServer::TextVerze(const QString& verzeProgramu)
+{
+    const QStringList cisla = verzeProgramu.split(u'.', Qt::SkipEmptyParts);
+    const auto cislo = [&](int i) { return cisla.value(i, QStringLiteral("Unknown")); };
+    const QString hlavni = cisla.size() >= 2 ? cislo(0) + u'.' + cislo(1) : QStringLiteral("Unknown");
+    return QStringLiteral("%1, release %2 (build %3)").arg(hlavni, cislo(2), cislo(3));
 }
 
 QStringList TFormLoginServer::SeznamServeru()

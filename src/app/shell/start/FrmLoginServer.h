@@ -30,8 +30,11 @@ public:
     QComboBox* ComboLang() const { return FComboLang; }
     QPushButton* BtnPrihlasit() const { return FBtnPrihlasit; }
 
-    // "Verze 0.1, release 0 (build 0)" from the program's version.
+    // "Verze 0.1, release 0 (build 412)" from the program's version.
     static QString Titulek(const QString& verzeProgramu);
+    // The version as the start-up windows name it: "0.1, release 0 (build
+    // 412)"; the numbers the version lacks read "Unknown".
+    static QString TextVerze(const QString& verzeProgramu);
     // The servers of the kernel's registry, then those only this client
     // remembers.
     static QStringList SeznamServeru();

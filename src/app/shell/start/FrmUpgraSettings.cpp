@@ -609,11 +609,19 @@ void TFormUpgraSettings::ZamerFokus()
 
 bool TFormUpgraSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    // Another window taking the focus is no leaving of the field.
+    // Another window taking the focus is no leaving of the field. The check
+    // runs once the edit has lost the focus: run inside the loss, the name
+    // it leaves selected was deselected by the edit right after.
     if (watched == FEdAppl && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason duvod = static_cast<QFocusEvent*>(event)->reason();
         if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-            EdApplExit();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (isVisible())
+                        EdApplExit();
+                },
+                Qt::QueuedConnection);
     }
     if (watched == FKComboUsers->lineEdit() && event->type() == QEvent::KeyPress
         && !PovolenaKlavesaLoginu(static_cast<QKeyEvent*>(event)->text())) {

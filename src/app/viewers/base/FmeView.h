@@ -417,6 +417,9 @@ protected:
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
     void DoClose(TCloseAction& action) override;
+    // Escape closes a viewer on its own that edits nothing (while editing
+    // it is the user's to save or cancel first).
+    bool ZaviraEscape() const override;
     // Shows the card "Souvisí" for the current object when its tab is the
     // current one.
     void ObnovKartuSouvisi();

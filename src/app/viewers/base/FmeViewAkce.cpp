@@ -472,6 +472,12 @@ bool TFmView::IsShortCut(QKeyEvent* event)
     return TKForm::IsShortCut(event);
 }
 
+bool TFmView::ZaviraEscape() const
+{
+    const TDataSetState stav = FQueObjekt ? FQueObjekt->State() : TDataSetState::dsInactive;
+    return !JeZadokovan() && stav != TDataSetState::dsEdit && stav != TDataSetState::dsInsert;
+}
+
 // ---- Related new objects -------------------------------------------------------------
 
 void TFmView::NovySouvisejici(const QString& kodTridy, int role, quint8 priznak, const QString& tridaOkna,

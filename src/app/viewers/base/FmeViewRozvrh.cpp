@@ -102,7 +102,7 @@ void TFmView::NactiFormProperty()
     TKIniFile* ini = GetFormProperty();
     const QString sekce = QString::fromLatin1(metaObject()->className());
     try {
-        const QRect ram = frameGeometry();
+        const QRect ram = RamOkna();
         TUmisteniProhlizece umisteni;
         const int klientVyska = ini ? ini->ReadInteger(sekce, KlicVyska, height()) : height();
         const int klientSirka = ini ? ini->ReadInteger(sekce, KlicSirka, width()) : width();

@@ -3,10 +3,12 @@
 #include "app/shell/errors/IChyboveDialogy.h"
 #include "app/shell/frame/Main.h"
 #include "app/shell/support/ShellFixture.h"
+#include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/forms/TKForm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -178,10 +180,63 @@ TEST_F(MainFormTest, AnErrorBoxBelongsToTheWindowTheUserIsIn)
     };
     ukaz();
     EXPECT_EQ(vlastnici, (QList<QWidget*>{&modul, &modul, &modul}));
+    // So does the export of a list.
+    QWidget* vlastnikExportu = nullptr;
+    runner->OnZobrazeno = [&](QDialog& okno) { vlastnikExportu = okno.parentWidget(); };
+    runner->Odpovez(mrCancel);
+    form.ExportOpisem(nullptr);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(vlastnikExportu, &modul);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ukaz();
     EXPECT_EQ(vlastnici, (QList<QWidget*>{&form, &form, &form}));
+}
+
+// The server, branch and user read alike whether they came from the login
+// form (the registration's "local", the branch list's "lumra_demo") or from
+// the command line (--demo's "LOCAL", "LUMRA_DEMO"); the user's panel shows
+// the whole text at the window's first size.
+TEST_F(MainFormTest, TheStatusBarNamesTheConnectionAlikeAndShowsTheWholeUser)
+{
+    TServerRegistry::Register(QStringLiteral("Ucetni"), TServerProfile());
+    const struct {
+        const char* Server;
+        const char* Vetev;
+        const char* Uzivatel;
+        const char* Text;
+    } pripady[] = {
+        {"ucetni", "lumra_demo", "demospravce", "Ucetni / LUMRA_DEMO / DEMOSPRAVCE"},
+        {"UCETNI", "LUMRA_DEMO", "DEMOSPRAVCE", "Ucetni / LUMRA_DEMO / DEMOSPRAVCE"},
+        {"Ucetni", "Lumra_Demo", "DemoSpravce", "Ucetni / LUMRA_DEMO / DEMOSPRAVCE"},
+        {"jinde", "firma", "novak", "jinde / FIRMA / NOVAK"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TMainForm::TextSpojeni(QString::fromUtf8(p.Server), QString::fromUtf8(p.Vetev),
+                                         QString::fromUtf8(p.Uzivatel)),
+                  QString::fromUtf8(p.Text))
+            << p.Server;
+    TServerRegistry::Unregister(QStringLiteral("Ucetni"));
+
+    TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
+    dbZakl.WDbLumravia().SetApplication(Branch->Application());
+    dbZakl.WDbLumravia().SetConnected(true);
+    dbZakl.PripojilSeServer();
+    TMainForm& form = Okno(dbZakl);
+    form.CMInitTree();
+    EXPECT_EQ(form.TextServeru().section(QStringLiteral(" / "), 1, 1), Branch->Application().toUpper());
+    form.SetTextUzivatele(QStringLiteral("Demo Správce, Modrásek s.r.o."));
+    const auto* server = form.findChild<QLabel*>(QStringLiteral("StavServer"));
+    const auto* uzivatel = form.findChild<QLabel*>(QStringLiteral("StavUzivatel"));
+    ASSERT_TRUE(server && uzivatel);
+    // A window as wide as the texts with the first panel and some room for
+    // the bar's spacing (the server's panel kept 482 px for itself).
+    form.resize(70 + server->sizeHint().width() + uzivatel->sizeHint().width() + 80, 572);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const QLabel* popisek : {server, uzivatel})
+        EXPECT_GE(popisek->width(), popisek->sizeHint().width())
+            << popisek->text().toStdString() << " is cut in " << form.width();
 }
 
 } // namespace

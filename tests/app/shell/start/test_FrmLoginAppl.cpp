@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,6 +79,44 @@ protected:
 
     std::unique_ptr<TFormLoginAppl> form;
 };
+
+// The list names each branch, says its code and its kind in words under
+// titled columns, and writes the operating date as Czech does.
+TEST_F(LoginAppl, TheListNamesTheBranchesUnderTitledColumns)
+{
+    const struct {
+        const char* Kod;
+        const char* Koment;
+        const char* Typ;
+        const char* Nazev;
+        const char* Druh;
+    } pripady[] = {
+        {"lumra_demo", "Demonstrační firma Modrásek s.r.o.", "X", "Demonstrační firma Modrásek s.r.o.", "demonstrační"},
+        {"firma", "", "", "FIRMA", "pracovní"},
+        {"stara", "-", "?", "STARA", "nečitelná"},
+    };
+    for (const auto& p : pripady) {
+        TKVetev vetev;
+        vetev.Nazev = QString::fromUtf8(p.Kod);
+        vetev.Koment = QString::fromUtf8(p.Koment);
+        vetev.ApplType = QString::fromUtf8(p.Typ);
+        EXPECT_EQ(NazevVetve(vetev), QString::fromUtf8(p.Nazev)) << p.Kod;
+        EXPECT_EQ(DruhVetve(vetev), QString::fromUtf8(p.Druh)) << p.Kod;
+    }
+    Vyber(Branch->Application());
+    EXPECT_FALSE(form->Grid()->horizontalHeader()->isHidden());
+    QStringList titulky;
+    for (int i = 0; i < form->Grid()->columnCount(); ++i)
+        titulky << form->Grid()->horizontalHeaderItem(i)->text();
+    EXPECT_EQ(titulky, (QStringList{QStringLiteral("Název"), QStringLiteral("Kód větve"), QStringLiteral("Druh")}));
+    const int radek = form->Grid()->currentRow();
+    EXPECT_EQ(form->Grid()->item(radek, 1)->text(), Branch->Application().toUpper());
+    EXPECT_EQ(form->Grid()->item(radek, 0)->text(), NazevVetve(*form->AktualniVetev()));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(po|út|st|čt|pá|so|ne) \\d{1,2}\\. [a-zěščřžýáíéůú]+ \\d{4}$"))
+                    .match(form->findChild<TKSpecialDatePicker*>()->text())
+                    .hasMatch())
+        << form->findChild<TKSpecialDatePicker*>()->text().toStdString();
+}
 
 TEST_F(LoginAppl, PeriodAndDateFollowEnableChangePeriod)
 {

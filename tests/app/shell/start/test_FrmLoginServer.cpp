@@ -6,7 +6,11 @@
 #include "platform/TRegistry.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -71,7 +75,31 @@ TEST_F(FrmLoginServerTest, ListsRegisteredThenRememberedServers)
     EXPECT_EQ(form->EdUserName()->text(), QStringLiteral("NOVAK"));
     EXPECT_FALSE(form->ComboLang()->isEnabled());
     EXPECT_EQ(TFormLoginServer::Titulek(QStringLiteral("2.7.3.41")), QStringLiteral("Verze 2.7, release 3 (build 41)"));
+    EXPECT_EQ(TFormLoginServer::Titulek(QStringLiteral("0.1.0")), QStringLiteral("Verze 0.1, release 0 (build Unknown)"));
     EXPECT_EQ(TFormLoginServer::Titulek(QString()), QStringLiteral("Verze Unknown, release Unknown (build Unknown)"));
+}
+
+// What the user reads: every field's label ends with its colon, the
+// registration button says what it does, and the buttons follow the
+// fields without an empty band between them.
+TEST_F(FrmLoginServerTest, TheLabelsAndButtonsReadAsTheySayAndNoBandIsLeftEmpty)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* pole = form->findChild<QFormLayout*>();
+    ASSERT_TRUE(pole);
+    int spodekPoli = 0;
+    for (int radek = 0; radek < pole->rowCount(); ++radek) {
+        const auto* popisek = qobject_cast<QLabel*>(pole->itemAt(radek, QFormLayout::LabelRole)->widget());
+        ASSERT_TRUE(popisek) << radek;
+        EXPECT_TRUE(popisek->text().endsWith(u':')) << popisek->text().toStdString();
+        spodekPoli = std::max(spodekPoli, pole->itemAt(radek, QFormLayout::FieldRole)->geometry().bottom());
+    }
+    const auto* registrace = form->findChild<QPushButton*>(QStringLiteral("BtnNewServer"));
+    ASSERT_TRUE(registrace);
+    EXPECT_EQ(registrace->text(), QStringLiteral("Nová databáze..."));
+    EXPECT_LE(form->BtnPrihlasit()->geometry().top() - spodekPoli, 2 * form->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) + 6);
+    EXPECT_LE(form->height() - form->BtnPrihlasit()->geometry().bottom(), 2 * form->layout()->contentsMargins().bottom());
 }
 
 TEST_F(FrmLoginServerTest, LoginUpperCasesTheUserAndKeepsThePassword)

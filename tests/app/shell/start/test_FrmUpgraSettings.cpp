@@ -4,6 +4,7 @@
 #include "app/shell/start/FrmUpgraSettings.h"
 #include "app/shell/start/KInstalaceVetve.h"
 #include "app/shell/support/VetveServeru.h"
+#include "common/WaitUntil.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
@@ -284,6 +285,26 @@ TEST_F(UpgraSettings, LeavingTheNameChecksIt)
     form->EdAppl()->setText(QStringLiteral("Moje data"));
     form->EdApplExit();
     EXPECT_EQ(form->EdAppl()->text(), "Moje data");
+}
+
+// Leaving the name by Tab as a user does: the corrected name is left
+// selected in the focused edit, to be mended or taken.
+TEST_F(UpgraSettings, TheNameCorrectedAfterTabIsLeftSelected)
+{
+    auto form = Okno(TFormUpgraSettings::RezimVetev);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->EdAppl()->setFocus();
+    ASSERT_TRUE(form->EdAppl()->hasFocus());
+    form->EdAppl()->setText(QStringLiteral("Nová firma"));
+    interaction->AnswerMessage(mrYes);
+    QTest::keyClick(form->EdAppl(), Qt::Key_Tab);
+    EXPECT_TRUE(test::WaitUntil([&] { return form->EdAppl()->text() == QStringLiteral("Nova_firma"); }))
+        << form->EdAppl()->text().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->EdAppl()->hasFocus());
+    EXPECT_EQ(form->EdAppl()->selectedText(), QStringLiteral("Nova_firma"));
 }
 
 TEST_F(UpgraSettings, TheCreationRefusesNamesAndEmptyFields)

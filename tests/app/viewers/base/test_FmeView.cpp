@@ -15,9 +15,11 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST_F(FmeViewTest, TheOpenIsLoggedAndItsEndWrittenWhenTheViewerCloses)
     EXPECT_FALSE(GlobAkce().SubMnObjekty()->menuAction()->isVisible());
     EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("f"));
     EXPECT_EQ(PocetProhlizecu(), 0);
+}
+
+// Escape closes a viewer that edits nothing, as Ctrl+W and Ctrl+F4 do;
+// while the object is edited Escape leaves the viewer and the edit alone.
+TEST_F(FmeViewTest, EscapeCtrlWAndCtrlF4CloseTheViewerEscapeNotWhileEditing)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Zavíraná firma"));
+    for (const QKeyCombination klavesa : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W),
+                                           QKeyCombination(Qt::ControlModifier, Qt::Key_F4)}) {
+        SCOPED_TRACE(QKeySequence(klavesa).toString().toStdString());
+        QPointer<TFmView> prohlizec = Otevri(id);
+        ASSERT_TRUE(prohlizec);
+        prohlizec->show();
+        prohlizec->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(prohlizec));
+        QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : prohlizec.data();
+        if (klavesa.key() == Qt::Key_Escape) {
+            prohlizec->QueObjekt()->Edit();
+            QTest::keyClick(cil, Qt::Key_Escape);
+            EXPECT_TRUE(prohlizec && prohlizec->isVisible());
+            EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+            prohlizec->QueObjekt()->Cancel();
+        }
+        QTest::keyClick(cil, klavesa.key(), klavesa.keyboardModifiers());
+        EXPECT_TRUE(test::WaitUntil([&] { return PocetProhlizecu() == 0; }));
+    }
 }
 
 TEST_F(FmeViewTest, CaptionsOfATemplateANumberedObjectAndANewOne)

@@ -70,7 +70,14 @@ protected:
         NovyObjektTest::SetUp();
         hodiny = TFmView::SekundyDne();
         TFmView::SekundyDne() = [] { return 0; };
+        // Viewers keep their state at close: each case begins without the
+        // state the cases before left.
+        ZapomenStavProhlizecu();
+        // The program shows its main window before any viewer, and so
+        // knows the frame the viewers get.
+        mainForm->show();
     }
+    void ZapomenStavProhlizecu() { Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK = 'TFmViewObjct'")); }
     void TearDown() override
     {
         TFmView::SekundyDne() = hodiny;
@@ -149,6 +156,7 @@ TEST_F(FmeViewRozvrhTest, TheRelatedTabAndTheStatusBarFollowThePreferences)
                   p.Volba ? QStringLiteral("0") : QStringLiteral("-"))
             << p.Hodnota;
         delete prohlizec;
+        ZapomenStavProhlizecu();
     }
     pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A"));
     pref->WriteString(QStringLiteral("PROB"), QStringLiteral("ZOBRAZIT_STATUSBAR"), QStringLiteral("A"));

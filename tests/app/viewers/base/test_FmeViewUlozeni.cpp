@@ -24,6 +24,8 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
@@ -298,6 +300,40 @@ TEST_F(FmeViewUlozeniTest, AContactIsSavedOnlyWithAName)
             << popis;
         prohlizec->Akce().ActCancelObjekt->trigger();
         EXPECT_TRUE(test::WaitUntil([&] { return !prohlizec || !prohlizec->isVisible(); })) << popis;
+        delete prohlizec;
+    }
+}
+
+// A name emptied in the viewer is refused at its field in Czech, whatever
+// the class: the server's refusal (its own English text in the error
+// dialog) came for every class but the contacts.
+TEST_F(FmeViewUlozeniTest, AnEmptiedNameIsRefusedAtItsField)
+{
+    const QString nevyplneno = QStringLiteral("\"Název\" (NAZEV_OBJCT)\r\n\r\nHodnota musí být vyplněna");
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    for (const char* trida : {"OBSUOR", "OBSLDS", "OBPDNS"}) {
+        SCOPED_TRACE(trida);
+        const QString id = NovyObjekt(QLatin1String(trida), QStringLiteral("Pojmenovaný objekt"));
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        QPointer<TFmView> prohlizec = Prohlizec(id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        auto* nazev = prohlizec->findChild<QLineEdit*>(QStringLiteral("DBNAZEV_OBJCT"));
+        ASSERT_TRUE(nazev);
+        prohlizec->QueObjekt()->Edit();
+        nazev->setFocus();
+        nazev->selectAll();
+        QTest::keyClick(nazev, Qt::Key_Delete);
+        prohlizec->findChild<QWidget*>(QStringLiteral("DBNAZEV_EXT_OBJCT"))->setFocus();
+        VymazZpravy();
+        const size_t pozadavku = interaction->Requests().size();
+        prohlizec->Akce().ActSaveObjekt->trigger();
+        EXPECT_EQ(Zpravy(), QStringList{nevyplneno});
+        EXPECT_EQ(interaction->Requests().size(), pozadavku);
+        EXPECT_EQ(prohlizec->focusWidget(), nazev);
+        EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+                  QStringLiteral("Pojmenovaný objekt"));
+        prohlizec->QueObjekt()->Cancel();
         delete prohlizec;
     }
 }
@@ -602,3 +638,4 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
 }
 
 } // namespace
+

@@ -13,6 +13,7 @@
 #include "visual/report/FrmDialogPoziceAdresy.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,6 +200,18 @@ TEST_F(TiskAdresyTest, ALabelFromAChosenPositionMovesTheSheetOn)
     EXPECT_EQ(nastaveni->ReadString(sekce, QStringLiteral("DruhStitku"), QString()), QStringLiteral("3X06"));
     EXPECT_EQ(nastaveni->ReadInteger(sekce, QStringLiteral("Sloupec_3X06"), 0), 3);
     EXPECT_EQ(nastaveni->ReadInteger(sekce, QStringLiteral("Radek_3X06"), 0), 6);
+
+    // A kind the program does not know, stored in the settings, is told
+    // and nothing is printed or written over it (it printed as 3X06 and
+    // overwrote the setting).
+    nastaveni->WriteString(sekce, QStringLiteral("DruhStitku"), QStringLiteral("9X99"));
+    QFile::remove(TPresentation::Current().Settings().PrinterFile);
+    VymazZpravy();
+    PotvrdPozici(QStringLiteral("1"), QStringLiteral("1"));
+    prohlizec->Akce().ActPrintStitekAkter->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nepodporovaný druh štítku 9X99\"")});
+    EXPECT_FALSE(QFile::exists(TPresentation::Current().Settings().PrinterFile));
+    EXPECT_EQ(nastaveni->ReadString(sekce, QStringLiteral("DruhStitku"), QString()), QStringLiteral("9X99"));
 
     // A second label print of the viewer waits for the first.
     VymazZpravy();
