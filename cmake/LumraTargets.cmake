@@ -62,12 +62,30 @@ function(lumra_precompile_headers target kind)
     target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# The units of a library, a program or a test program compile in groups of
+# eight (unity build): the inline Qt (and GoogleTest) code every unit emits
+# again is most of a unit's time. Eight library units at -Og took 60% of
+# their time apart, a group of four test units 45%. Names at file scope of
+# a unit (an anonymous namespace, a static function) must therefore differ
+# from those of the other units of its target.
+option(LUMRA_UNITY "Compile a target's units in groups" OFF)
+set(LUMRA_UNITY_BATCH 8 CACHE STRING "Units of a target compiled as one")
+function(lumra_unity_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMRA_UNITY_BATCH})
+    if(LUMRA_UNITY)
+        # A grouped unit includes the units, so the compiler takes a type of
+        # a unit's anonymous namespace for one from a header.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # One library per layer: every .cpp in the folder (not in subfolders that
 # are layers of their own) belongs to it. A layer that links Qt Widgets, or
 # a layer that does, is a widget layer (LUMRA_WIDGETS) and gets the widget
-# headers precompiled.
+# headers precompiled. UNITS_APART keeps the units of a library whose names
+# at file scope still clash out of the groups.
 function(lumra_add_layer_library target)
-    cmake_parse_arguments(ARG "" "" "SOURCES_GLOB;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "UNITS_APART" "" "SOURCES_GLOB;LINK" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_GLOB})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -87,15 +105,11 @@ function(lumra_add_layer_library target)
         set_target_properties(${target} PROPERTIES LUMRA_WIDGETS ON)
     endif()
     lumra_precompile_headers(${target} ${kind})
+    if(NOT ARG_UNITS_APART)
+        lumra_unity_build(${target})
+    endif()
 endfunction()
 
-# The test programs' units compile in groups of eight (unity build): their
-# time at -O0 is most in the inline Qt and GoogleTest code every unit emits
-# again, and a group of four took 45% of the time of its units apart. Names
-# in a test unit's anonymous namespace must therefore differ from those of
-# the other units of its program.
-option(LUMRA_UNITY "Compile the test programs' units in groups" OFF)
-set(LUMRA_UNITY_BATCH 8 CACHE STRING "Units of a test program compiled as one")
 
 set(LUMRA_SUITE_MAX_CASES 20 CACHE STRING "Cases a test process runs at most; a longer suite is split")
 
@@ -117,12 +131,7 @@ function(lumra_add_test_program target folder)
     # third to a half of the time, and the sanitizers see it as written. The
     # libraries under test keep the build type's optimisation.
     target_compile_options(${target} PRIVATE -O0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMRA_UNITY_BATCH})
-    if(LUMRA_UNITY)
-        # A grouped unit includes the test files, so the compiler takes a
-        # fixture of a file's anonymous namespace for one from a header.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+    lumra_unity_build(${target})
     # CTest starts a test program once per suite, and a position-independent
     # one spends a third of its start relocating the sanitizers' data. The units
     # stay -fPIC, as Qt requires, so Qt's functions keep one address.

@@ -52,7 +52,7 @@ QString Unquote(const QString& name)
     return s.remove(u'`');
 }
 
-bool SameName(const QString& a, const QString& b)
+bool SameUnquotedName(const QString& a, const QString& b)
 {
     return Unquote(a).compare(Unquote(b), Qt::CaseInsensitive) == 0;
 }
@@ -998,12 +998,12 @@ TGTable* TSQLQuovaComp::FindTable(TGTable* node, const QString& qualifier, const
     }
     if (qualifier.isEmpty())
         return HasColumn(*node, column) ? node : nullptr;
-    if (!node->Alias.isEmpty() && SameName(node->Alias, qualifier))
+    if (!node->Alias.isEmpty() && SameUnquotedName(node->Alias, qualifier))
         return node;
     if (auto* table = dynamic_cast<TDBTable*>(node)) {
         QString owner, name;
         SplitColumnRef(table->TableName, owner, name);
-        if (SameName(table->TableName, qualifier) || SameName(name, qualifier))
+        if (SameUnquotedName(table->TableName, qualifier) || SameUnquotedName(name, qualifier))
             return node;
     }
     return nullptr;

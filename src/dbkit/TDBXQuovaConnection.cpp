@@ -15,7 +15,7 @@ const QString UserParam = QStringLiteral("User_Name");
 const QString PasswordParam = QStringLiteral("Password");
 constexpr int MaxApplicationLength = 32;
 
-bool SameName(const QString& a, const QString& b)
+bool SameParamName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -49,7 +49,7 @@ QSqlDatabase TDBXQuovaConnection::Database() const
 
 void TDBXQuovaConnection::SetDesignServer(const QString& name)
 {
-    if (!IsDesigning() || SameName(name, FDesignServer))
+    if (!IsDesigning() || SameParamName(name, FDesignServer))
         return;
     if (!name.isEmpty()) {
         TSQLQuovaServers servers;
@@ -62,7 +62,7 @@ void TDBXQuovaConnection::SetDesignServer(const QString& name)
 
 void TDBXQuovaConnection::SetServerName(const QString& name)
 {
-    if (SameName(name, FServerName)) {
+    if (SameParamName(name, FServerName)) {
         FServerName = name;
         return;
     }
@@ -75,7 +75,7 @@ void TDBXQuovaConnection::SetServerName(const QString& name)
 
 void TDBXQuovaConnection::SetApplication(const QString& name)
 {
-    if (!SameName(name, FApplication) && FNativeHandle && cd_Set_application_ex(FNativeHandle, name, 0)
+    if (!SameParamName(name, FApplication) && FNativeHandle && cd_Set_application_ex(FNativeHandle, name, 0)
         && !IsDesigning())
         RaiseSQLQuova(TSQLQuovaError::CreateCallErr(this, QStringLiteral("Set_application"),
                                                     cd_Sz_error(FNativeHandle), this));

@@ -24,11 +24,6 @@ std::function<void(int mode, TSQLQuovaConnection* connection, const QString& arg
 
 namespace {
 
-bool SameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 QString ChosenDesignObject(int mode, TSQLQuovaConnection* connection, const QString& name)
 {
     QString chosen;
@@ -124,20 +119,20 @@ bool TSQLQuovaConnection::Answered() const
 
 void TSQLQuovaConnection::SetServerName(const QString& name)
 {
-    if (!SameName(name, FServerName) && FDesignServer.isEmpty())
+    if (!SameObjectName(name, FServerName) && FDesignServer.isEmpty())
         SetConnected(false);
     FServerName = name;
 }
 
 void TSQLQuovaConnection::SetApplication(const QString& name)
 {
-    if (!SameName(name, FApplication))
+    if (!SameObjectName(name, FApplication))
         ChangeApplication(name);
 }
 
 void TSQLQuovaConnection::SetProject(const QString& name)
 {
-    if (SameName(name, FProject))
+    if (SameObjectName(name, FProject))
         return;
     FProject = name;
     if (IsLoggedIn(this) && !FApplication.isEmpty())
@@ -328,7 +323,7 @@ void TSQLQuovaConnection::ChangeApplication(const QString& name)
 
 void TSQLQuovaConnection::SetDesignServer(const QString& name)
 {
-    if (!IsDesigning() || SameName(name, FDesignServer))
+    if (!IsDesigning() || SameObjectName(name, FDesignServer))
         return;
     try {
         if (IsLoggedIn(this)) {

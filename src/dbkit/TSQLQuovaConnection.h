@@ -60,6 +60,12 @@ struct TDatabaseIntegrityCounters {
     quint32 Counters[5] = {};
 };
 
+// Names of servers, applications and objects compare ignoring case.
+inline bool SameObjectName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // A PasswordExpired handler for interactive programs: asks the user for a
 // new password through the user-interaction service; false when cancelled.
 bool SQLQuovaAskNewPassword(TSQLQuovaConnection* sender, const QString& user, QString& password);
@@ -201,6 +207,8 @@ public:
     void SetPropertyValue(const QString& owner, const QString& name, const QString& value);
     void SetPropertyValueEx(const QString& owner, const QString& name, const QString& value, int index);
     int GetServerInfo(int item);
+    // Item of the server information: backups running.
+    static constexpr int InfoZalohy = 49;
     void GetInfo(TCdInfo& info);
     // The kernel's result (true = failure).
     bool GetApplInfo(const WBUUID& uuid, QString& name, QString& owner);

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { colName = 1, colType, colDefinition };
+enum { colIndexName = 1, colIndexType, colIndexDefinition };
 
 } // namespace
 
@@ -56,7 +56,7 @@ void TSQLQuovaIndexes::Fill()
     FCursor = std::make_unique<TSQLQuovaCatalogCursor>(FConnection, this, select);
     const trecnum count = FCursor->Count();
     for (trecnum r = 0; r < count; ++r)
-        TStringList::AddObject(FCursor->Text(r, colName), nullptr);
+        TStringList::AddObject(FCursor->Text(r, colIndexName), nullptr);
 }
 
 TObject* TSQLQuovaIndexes::GetObject(int index) const
@@ -66,8 +66,8 @@ TObject* TSQLQuovaIndexes::GetObject(int index) const
         return object;
     auto* description = new TSQLQuovaIndex;
     description->Name = Get(index);
-    description->IndexType = FCursor->Integer(index, colType);
-    description->Definition = FCursor->Text(index, colDefinition);
+    description->IndexType = FCursor->Integer(index, colIndexType);
+    description->Definition = FCursor->Text(index, colIndexDefinition);
     const_cast<TSQLQuovaIndexes*>(this)->PutObject(index, description);
     return description;
 }

@@ -13,11 +13,6 @@ namespace {
 const QString SystemFolder = QStringLiteral("System");
 const QString NoFolder = QStringLiteral(".");
 
-bool SameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // Users, groups and category 26 belong to no application's folders.
 bool InSystemFolder(int category)
 {
@@ -76,7 +71,7 @@ TObject* TQVObjStrings::GetObject(int index) const
         object = SystemTable(name, index);
     } else {
         const auto entry = std::find_if(FEntries.begin(), FEntries.end(),
-                                        [&](const TObjectListEntry& e) { return SameName(e.Name, name); });
+                                        [&](const TObjectListEntry& e) { return SameObjectName(e.Name, name); });
         // An item the caller added has nothing to describe it.
         if (entry == FEntries.end())
             return nullptr;
@@ -161,7 +156,7 @@ QString TSQLQuovaObjBrowser::Application() const
 
 void TSQLQuovaObjBrowser::SetApplication(const QString& value)
 {
-    const bool changed = !SameName(value, FApplication);
+    const bool changed = !SameObjectName(value, FApplication);
     FApplication = value;
     // Also while disconnected: an identifier of the old application would
     // list the wrong objects once connected.
@@ -174,7 +169,7 @@ void TSQLQuovaObjBrowser::SetApplication(const QString& value)
 
 bool TSQLQuovaObjBrowser::IsCurrentApplication() const
 {
-    return FApplication.isEmpty() || SameName(FApplication, ConnectionApplication());
+    return FApplication.isEmpty() || SameObjectName(FApplication, ConnectionApplication());
 }
 
 cdp_t TSQLQuovaObjBrowser::ConnectedHandle()
@@ -211,7 +206,7 @@ const WBUUID& TSQLQuovaObjBrowser::ApplicationId(cdp_t cdp, int category)
 
 bool TSQLQuovaObjBrowser::ListsSystemTables(int category, const QString& folder) const
 {
-    return category == CATEG_TABLE && (Application().isEmpty() || SameName(folder, SystemFolder));
+    return category == CATEG_TABLE && (Application().isEmpty() || SameObjectName(folder, SystemFolder));
 }
 
 bool TSQLQuovaObjBrowser::InsideFolder(cdp_t cdp, const QString& objectFolder, const QString& folder)
@@ -225,10 +220,10 @@ bool TSQLQuovaObjBrowser::InsideFolder(cdp_t cdp, const QString& objectFolder, c
     // the list is long.
     QString current = objectFolder;
     for (std::size_t steps = 0; steps <= FFolders.size(); ++steps) {
-        if (SameName(current, folder))
+        if (SameObjectName(current, folder))
             return true;
         const auto entry = std::find_if(FFolders.begin(), FFolders.end(),
-                                        [&](const TObjectListEntry& e) { return SameName(e.Name, current); });
+                                        [&](const TObjectListEntry& e) { return SameObjectName(e.Name, current); });
         if (entry == FFolders.end() || entry->Folder.isEmpty() || entry->Folder == NoFolder)
             return false;
         current = entry->Folder;

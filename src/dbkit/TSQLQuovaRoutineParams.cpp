@@ -7,7 +7,7 @@
 namespace {
 
 // Columns of the catalogue query, counted from 1.
-enum { colName = 1, colOrdinal, colType, colLength, colPrecision, colDirection };
+enum { colParamName = 1, colParamOrdinal, colParamType, colParamLength, colParamPrecision, colParamDirection };
 
 } // namespace
 
@@ -37,8 +37,8 @@ TSQLQuovaRoutineParams::TParamList TSQLQuovaRoutineParams::Of(TSQLQuovaConnectio
     TParamList params;
     const trecnum count = rows.Count();
     for (trecnum r = 0; r < count; ++r)
-        params.push_back({rows.Text(r, colName), rows.Integer(r, colOrdinal), rows.Integer(r, colType),
-                          rows.Integer(r, colLength), rows.Integer(r, colPrecision), rows.Integer(r, colDirection)});
+        params.push_back({rows.Text(r, colParamName), rows.Integer(r, colParamOrdinal), rows.Integer(r, colParamType),
+                          rows.Integer(r, colParamLength), rows.Integer(r, colParamPrecision), rows.Integer(r, colParamDirection)});
     // A routine not there yet fails its call, which forgets it.
     FKept.emplace(key, params);
     return params;

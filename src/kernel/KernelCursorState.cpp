@@ -1118,7 +1118,7 @@ constexpr size_t MaxShapes = 256;
 
 // Statements the reader keeps to read small queries whole; the least
 // recently run goes when a new one would pass the number.
-constexpr size_t MaxStatements = 32;
+constexpr size_t MaxWholeReadStatements = 32;
 // A generic plan is made for the tables as they are when it is made: one
 // made over a table that was small scans it whole however it grows (a
 // document's rows inserted one by one), until the server analyses the table.
@@ -1141,7 +1141,7 @@ TReaderStatement& WholeStatement(TCursorTable& table, const QByteArray& key, QBy
 {
     auto found = table.Statements.find(key);
     if (found == table.Statements.end()) {
-        if (table.Statements.size() >= MaxStatements)
+        if (table.Statements.size() >= MaxWholeReadStatements)
             evicted = std::min_element(table.Statements.begin(), table.Statements.end(), [](const auto& a, const auto& b) {
                 return a.second.Used < b.second.Used;
             })->first;

@@ -12,7 +12,7 @@ namespace kernel {
 namespace {
 
 // More distinct statements than this and the session starts afresh.
-constexpr int MaxStatements = 1000;
+constexpr int MaxPreparedStatements = 1000;
 // How many routines one text may need looked up before it is given up.
 constexpr int MaxLookups = 32;
 
@@ -267,7 +267,7 @@ bool IsStalePlan(const PGresult* result)
 
 QByteArray TSqlSession::NewStatementName(cdp_t cdp)
 {
-    if (FStatements.size() >= MaxStatements) {
+    if (FStatements.size() >= MaxPreparedStatements) {
         if (!Exec(cdp, "DEALLOCATE ALL"))
             return QByteArray();
         FStatements.clear();

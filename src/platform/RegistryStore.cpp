@@ -8,8 +8,6 @@
 
 namespace {
 
-const QChar Sep = u'\\';
-
 // Half of a surrogate pair without its other half: UTF-8 cannot carry it.
 bool IsLoneSurrogate(const QString& text, qsizetype i)
 {
@@ -88,7 +86,7 @@ const TypeTag TypeTags[] = {{rdString, u"sz"}, {rdExpandString, u"expand_sz"}, {
 
 bool IsSubkeyOf(const QString& section, const QString& path)
 {
-    return path.isEmpty() || section.startsWith(path + Sep, Qt::CaseInsensitive);
+    return path.isEmpty() || section.startsWith(path + RegistryKeySeparator, Qt::CaseInsensitive);
 }
 
 bool SamePath(const QString& a, const QString& b)
@@ -141,7 +139,7 @@ QStringList RegistryStore::KeyNames(const QString& path) const
         if (!IsSubkeyOf(section, path))
             continue;
         const QString rest = path.isEmpty() ? section : section.mid(path.size() + 1);
-        const QString child = rest.section(Sep, 0, 0);
+        const QString child = rest.section(RegistryKeySeparator, 0, 0);
         if (!child.isEmpty() && !names.contains(child, Qt::CaseInsensitive))
             names << child;
     }

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <optional>
 
+// Separates the keys of a path.
+inline constexpr QChar RegistryKeySeparator = u'\\';
+
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
 // The file of one root key of the settings store, read into memory: an

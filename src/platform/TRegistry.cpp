@@ -14,8 +14,6 @@ namespace {
 // kept out of a read-modify-write by the lock file.
 QMutex storeMutex;
 
-const QChar Sep = u'\\';
-
 QString Quoted(const QString& name)
 {
     return u'\'' + name + u'\'';
@@ -49,11 +47,11 @@ QString TRegistry::FileName() const
 
 QString TRegistry::ResolvePath(const QString& key) const
 {
-    const bool relative = !key.startsWith(Sep);
-    QStringList parts = key.split(Sep, Qt::SkipEmptyParts);
+    const bool relative = !key.startsWith(RegistryKeySeparator);
+    QStringList parts = key.split(RegistryKeySeparator, Qt::SkipEmptyParts);
     if (relative && FKeyOpen && !FCurrentPath.isEmpty())
         parts.prepend(FCurrentPath);
-    return parts.join(Sep);
+    return parts.join(RegistryKeySeparator);
 }
 
 namespace {

@@ -2,13 +2,11 @@
 
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlParser.h"
+#include "kernel/sql/TSqlTranslation.h"
 
 #include <algorithm>
 
 namespace {
-
-// A text that starts with U+00DC asks the kernel to run it unprepared.
-constexpr char16_t UnpreparedMark = u'\u00DC';
 
 QString WrittenName(const TSqlNamePath& path)
 {

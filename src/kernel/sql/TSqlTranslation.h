@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <vector>
 
+// A text that starts with U+00DC asks the kernel to run it unprepared.
+inline constexpr QChar UnpreparedMark = u'\u00DC';
+
 // A host variable of a dialect text as the statements use it.
 struct TSqlHostVariable {
     enum Direction { In = 1, Out = 2, InOut = 3 };

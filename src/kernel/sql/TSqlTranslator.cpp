@@ -4,12 +4,6 @@
 #include "kernel/sql/SqlParser.h"
 #include "kernel/sql/TSqlEmitter.h"
 
-namespace {
-
-const QChar UnpreparedMark(0xDC);
-
-} // namespace
-
 TSqlTranslator::TSqlTranslator(std::shared_ptr<const TSqlNameRegistry> registry)
     : FRegistry(registry ? std::move(registry) : std::make_shared<TSqlNameRegistry>())
 {

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/datasets/TKWQueryTridaDokum.h"
 #include "nonvisual/datasets/XMLGateway.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 const QString StatusOk = QStringLiteral("HTTP/1.1 200 OK");
 const QString KodSlozky = QStringLiteral("OBSLDS");
-const QString KodDokumentu = QStringLiteral("OBDM");
 // Folders nested deeper than this are a cycle of parents, not a tree.
 constexpr int MaxZanoreni = 256;
 
@@ -261,7 +261,7 @@ void ObsahSlozky(TKWQueryTrida& slozka, DOMElement* request, DOMElement* multist
         for (const QString& podslozka : podslozky)
             OdpovezZa(*dotaz, podslozka, request, multistatus);
     }
-    auto dokument = DotazTridy(slozka, KodDokumentu);
+    auto dokument = DotazTridy(slozka, TKWQueryTridaDokum::KodObsluhovaneTridy());
     for (const QString& idDokumentu : DokumentySlozky(session, id))
         OdpovezZa(*dokument, idDokumentu, request, multistatus);
 }
@@ -337,7 +337,7 @@ void TKWQueryTrida::XG_find_property(DOMElement* request, DOMElement* multistatu
     const QString kod = GetKodTridy();
     if (kod == KodSlozky)
         XG_OdpovedSlozky(*this, request, multistatus, response);
-    else if (kod.startsWith(KodDokumentu))
+    else if (kod.startsWith(TKWQueryTridaDokum::KodObsluhovaneTridy()))
         XG_OdpovedDokumentu(*this, request, multistatus, response);
     else
         XG_OdpovedObjektu(*this, request, multistatus, response);

@@ -167,6 +167,13 @@ public:
     bool ZamekZiskan = false;
 
 protected:
+    // The parameter by which a query reads its one object or row.
+    static inline const QString ParId = QStringLiteral("PAR_ID");
+    // A query that edits its rows posts them in a transaction, locks and
+    // rereads the row it edits and takes its parameters from its text.
+    static constexpr TSQLQuovaDSOptions VolbyZapisu
+        = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
+
     // Kinds 1 and 3 keep a current object, rights and the standard fields.
     bool JeObjektovy() const { return DruhQuery == kdqTrida || DruhQuery == kdqSeznamDO; }
     // The mandatory check's message of an empty field: its label in

@@ -12,7 +12,7 @@ const TKWQueTridaClass TKWQueryDiskuse::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryDiskuse::Trida_);
+const TRegistraceTridyDotazu RegistraceDiskuse(&TKWQueryDiskuse::Trida_);
 
 // The relation type of a phone call posted to a discussion.
 constexpr int TypVazbyHovoru = 197;

@@ -12,7 +12,7 @@ const TKWQueTridaClass TKWQueryDotaznik::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryDotaznik::Trida_);
+const TRegistraceTridyDotazu RegistraceDotazniku(&TKWQueryDotaznik::Trida_);
 
 // The relation from the handler to the communication.
 constexpr int TypVazbyVyrizeni = 180;

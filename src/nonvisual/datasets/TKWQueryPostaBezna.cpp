@@ -10,7 +10,7 @@ const TKWQueTridaClass TKWQueryPostaBezna::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryPostaBezna::Trida_);
+const TRegistraceTridyDotazu RegistracePosty(&TKWQueryPostaBezna::Trida_);
 
 // The postal services, fixed once the letter is dated.
 const char* const PoleSluzeb[] = {"DOPORUCENE_POSTA", "DODEJKA_POSTA", "DO_VLAST_RUKOU_POSTA", "EXPRES_POSTA",

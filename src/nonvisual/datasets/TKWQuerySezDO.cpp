@@ -1,6 +1,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/KHledaniSQL.h"
 #include "nonvisual/framework/KSezDOSql.h"
@@ -35,9 +36,7 @@ const QString AliasObjektuVazeb = QStringLiteral("OBJEKTY");
 
 namespace {
 
-constexpr TSQLQuovaDSOptions VolbySeznamu = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 const QString ParMasterId = QStringLiteral("PAR_MASTER_ID");
-const QString Crlf = QStringLiteral("\r\n");
 // Relation types with a meaning of their own for the list.
 constexpr int TypAvizo = 171;
 constexpr int TypSmazane = 177;
@@ -74,7 +73,7 @@ TKWQuerySezDO::TKWQuerySezDO(TComponent* owner) : TKWQuery(owner)
                             FilterDalsi.get(), FilterUziv.get(), FilterVyhlSlozky.get()})
         filtr->OnChange = [this](TObject*) { PriZmeneFiltru(); };
     SetPripojitFieldy(true);
-    SetOptions(VolbySeznamu);
+    SetOptions(VolbyZapisu);
     SetBookmarkType(TBookmarkType::bmtRecNO);
     OnCalcFields = [this](TDataSet*) {
         if (TField* obrazek = FindField(QStringLiteral("IMG_IND_OBJCT"));
@@ -94,7 +93,7 @@ void TKWQuerySezDO::Loaded()
     TKWQuery::Loaded();
     if (FMasterNalehavost == QLatin1Char('0'))
         FMasterNalehavost = QLatin1Char('2');
-    SetOptions(VolbySeznamu);
+    SetOptions(VolbyZapisu);
     if (!FKodTridy.isEmpty())
         SetRefrPovolen(this, true);
     else
@@ -635,10 +634,10 @@ void TKWQuerySezDO::InternalOpen()
 void TKWQuerySezDO::ZapisPomalyPrikaz(double sekund)
 {
     try {
-        QString zprava = QStringLiteral("LongTime") + Crlf;
+        QString zprava = QStringLiteral("LongTime") + CrLf;
         for (const TComponent* c = this; c; c = c->Owner())
-            zprava += c->ClassName() + QStringLiteral(": ") + c->Name() + Crlf;
-        zprava += Crlf + CommandText();
+            zprava += c->ClassName() + QStringLiteral(": ") + c->Name() + CrLf;
+        zprava += CrLf + CommandText();
         TKSQLQuovaStoredProc* proc = ::KConnection(this)->StProcLogEvent();
         proc->ClearParams();
         proc->ParamByName(QStringLiteral("IdObjct"))->SetAsString(IdMasteruSeznamu);
@@ -842,13 +841,13 @@ QString TKWQuerySezDO::GetTiskSestNadpis()
     if (MasterObjekt->GetId().isEmpty())
         return text;
     if (FMasterTypVazby == TypAvizo)
-        return text + Crlf + QStringLiteral("avizovaných uživateli %1").arg(MasterObjekt->Nazev());
+        return text + CrLf + QStringLiteral("avizovaných uživateli %1").arg(MasterObjekt->Nazev());
     const TKDatovaTrida* tridaMastera = MasterObjekt->DatovaTrida();
-    text += Crlf + QStringLiteral("souvisejících s \"") + MasterObjekt->Nazev() + QStringLiteral("\" (")
+    text += CrLf + QStringLiteral("souvisejících s \"") + MasterObjekt->Nazev() + QStringLiteral("\" (")
             + (MasterObjekt->Cislo().isEmpty() ? QString() : MasterObjekt->Cislo() + QStringLiteral(", "))
             + (tridaMastera ? tridaMastera->Nazev() : QString()) + QStringLiteral(")");
     if (FMasterTypVazby != 0 && Slovnik && Slovnik->TypyVazeb())
-        text += Crlf + QStringLiteral("propojením typu \"") + Slovnik->TypyVazeb()->DejNazev(FMasterTypVazby)
+        text += CrLf + QStringLiteral("propojením typu \"") + Slovnik->TypyVazeb()->DejNazev(FMasterTypVazby)
                 + QStringLiteral("\"");
     return text;
 }
@@ -873,7 +872,7 @@ QString TKWQuerySezDO::DejPopisAktObjektu()
     const quint8 skupina = tridaRadku ? tridaRadku->SkupinaTridy() : 0;
     if (Zacina(FKodTridy, "OBSU") && skupina == 1 && AktObjekt->KodTridy() != QLatin1String("OBSUDL")
         && FindField(QStringLiteral("DFLT_MISTO_SUBJC")))
-        return text("DFLT_MISTO_SUBJC") + QStringLiteral(", ") + text("DFLT_ULICE_SUBJC") + Crlf
+        return text("DFLT_MISTO_SUBJC") + QStringLiteral(", ") + text("DFLT_ULICE_SUBJC") + CrLf
                + text("EMAILDFLT_SUBJC");
     if (Zacina(FKodTridy, "OBPR") && skupina == 6 && FindField(QStringLiteral("SERIAL_NO_PREDM")))
         return QStringLiteral("Výr.číslo: ") + text("SERIAL_NO_PREDM") + QStringLiteral(", ") + AktObjekt->Cislo();

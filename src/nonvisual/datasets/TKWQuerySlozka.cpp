@@ -10,7 +10,7 @@ const TKWQueTridaClass TKWQuerySlozka::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQuerySlozka::Trida_);
+const TRegistraceTridyDotazu RegistraceSlozky(&TKWQuerySlozka::Trida_);
 
 const QString KnihaDokladu = QStringLiteral("OBSLDK");
 

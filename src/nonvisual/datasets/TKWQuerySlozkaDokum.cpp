@@ -11,7 +11,7 @@ const TKWQueTridaClass TKWQuerySlozkaDokum::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQuerySlozkaDokum::Trida_);
+const TRegistraceTridyDotazu RegistraceSlozkyDokumentu(&TKWQuerySlozkaDokum::Trida_);
 
 } // namespace
 

@@ -26,19 +26,15 @@ const TKWQueTridaClass TKWQueryTrida::Trida_ = {
 
 namespace {
 
-const QString ParId = QStringLiteral("PAR_ID");
-
 // The query class of this unit serves every code beginning "OB".
-const TRegistraceTridyDotazu Registrace(&TKWQueryTrida::Trida_);
-
-constexpr TSQLQuovaDSOptions VolbyDotazu = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
+const TRegistraceTridyDotazu RegistraceObjektu(&TKWQueryTrida::Trida_);
 
 } // namespace
 
 TKWQueryTrida::TKWQueryTrida(TComponent* owner) : TKWQuery(owner)
 {
     DruhQuery = kdqTrida;
-    SetOptions(VolbyDotazu);
+    SetOptions(VolbyZapisu);
     OnCalcFields = [this](TDataSet*) {
         // VypoctiPole: the referent of the next stage.
         TField* pole = FindField(QStringLiteral("ID_REFET_NEXT"));
@@ -63,7 +59,7 @@ void TKWQueryTrida::Loaded()
 {
     TKWQuery::Loaded();
     SetKodTridy(FKodTridy);
-    SetOptions(VolbyDotazu);
+    SetOptions(VolbyZapisu);
 }
 
 void TKWQueryTrida::SetConnection(TSQLQuovaConnection* value)

@@ -17,18 +17,17 @@ const TKWQueTridaClass TKWQueryTridaDokum::Trida_ = {
 
 namespace {
 
-const QString KodDokumentu = QStringLiteral("OBDM");
-
 // Both registrations live here, so that a program that uses documents has
 // the document data class as well.
-const struct TRegistrace {
-    TRegistrace()
+const struct TRegistraceDokumentu {
+    TRegistraceDokumentu()
     {
         RegisterClassQueTridy(&TKWQueryTridaDokum::Trida_);
-        RegistrujDatovouTridu(KodDokumentu, [](TKSQLConnection* session) { return new TKDatovaTridaDokum(session); });
+        RegistrujDatovouTridu(TKWQueryTridaDokum::KodObsluhovaneTridy(),
+                              [](TKSQLConnection* session) { return new TKDatovaTridaDokum(session); });
     }
-    ~TRegistrace() { UnregisterClassQueTridy(&TKWQueryTridaDokum::Trida_); }
-} Registrace;
+    ~TRegistraceDokumentu() { UnregisterClassQueTridy(&TKWQueryTridaDokum::Trida_); }
+} RegistraceDokumentu;
 
 // The relations by which a document lies in a folder: in a private folder
 // and in any other.
@@ -87,7 +86,7 @@ TKWQueryTridaDokum::TKWQueryTridaDokum(TComponent* owner) : TKWQueryTrida(owner)
 
 void TKWQueryTridaDokum::SetKodTridy(const QString& value)
 {
-    if (!value.isEmpty() && !value.startsWith(KodDokumentu))
+    if (!value.isEmpty() && !value.startsWith(TKWQueryTridaDokum::KodObsluhovaneTridy()))
         throw ExceptLumravia(QStringLiteral("Objektem musí být dokument, nesprávný druh objektu."), {}, kve_Velka,
                              this, QStringLiteral("SetKodTridy"), QStringLiteral("1001"));
     TKWQueryTrida::SetKodTridy(value);
@@ -225,7 +224,7 @@ qint64 TKWQueryTridaDokum::MezImportu()
 {
     if (FMezImportu < 0) {
         TKSQLConnection* session = KConnection(this);
-        const int kb = session ? session->DejPromennouInt(KodDokumentu, QStringLiteral("LIMIT_IMPORT_KB")) : 0;
+        const int kb = session ? session->DejPromennouInt(KodObsluhovaneTridy(), QStringLiteral("LIMIT_IMPORT_KB")) : 0;
         FMezImportu = qint64(kb > 0 ? kb : VychoziMezImportuKb) * 1024;
     }
     return FMezImportu;

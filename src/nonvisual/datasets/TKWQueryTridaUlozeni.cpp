@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString ParId = QStringLiteral("PAR_ID");
-
 // The number of the session's current accounting period.
 int AktualniObdobi(const TKWQueryTrida* query)
 {

@@ -74,6 +74,17 @@ TKFilterParam* DejAktivniParam(const TKFilterParams& params, const QString& jmen
     return param;
 }
 
+QString TextParametru(const TKFilterParam* param)
+{
+    return param ? param->Value().toString() : QString();
+}
+
+bool JeVypnuty(const TKFilterParams& params, const QString& jmeno)
+{
+    const TKFilterParam* p = DejAktivniParam(params, jmeno);
+    return p && !p->Value().toBool();
+}
+
 TKFilterParam* DeklarujParam(TKFilterParams& params, const QString& jmeno, const QVariant& start)
 {
     TKFilterParam* param = params.PridejParam(jmeno);
@@ -155,6 +166,12 @@ TDateTime DatumParametru(const TKFilterParam& param)
     return DatumHodnoty(param.Value());
 }
 
+TDateTime DatumParametru(const TKFilterParams& params, const QString& jmeno)
+{
+    const TKFilterParam* p = params.DejParam(jmeno);
+    return p ? DatumParametru(*p) : 0;
+}
+
 TDateTime DatumHodnoty(const QVariant& hodnota)
 {
     if (hodnota.typeId() == QMetaType::QDate)
@@ -168,7 +185,6 @@ TDateTime DatumHodnoty(const QVariant& hodnota)
     const QDate datum = QDate::fromString(hodnota.toString().trimmed(), Qt::ISODate);
     return datum.isValid() ? FromQDate(datum) : 0;
 }
-
 
 QString CisloSql(double cislo)
 {

@@ -91,6 +91,10 @@ private:
 // The parameter of the name when the collection has it and its value
 // differs from its start value; else null.
 TKFilterParam* DejAktivniParam(const TKFilterParams& params, const QString& jmeno);
+// A parameter's value as text, empty for none.
+QString TextParametru(const TKFilterParam* param);
+// An active check box left unchecked.
+bool JeVypnuty(const TKFilterParams& params, const QString& jmeno);
 // Declares a parameter with its start value, the current and backup values
 // equal to it.
 TKFilterParam* DeklarujParam(TKFilterParams& params, const QString& jmeno, const QVariant& start);
@@ -112,6 +116,8 @@ bool PridejStav(TKSpojeniFiltru& spojeni, const TKFilterParams& params, const QS
 // A date parameter as the whole day it falls on: a number of days, a
 // date, or the ISO text a stored request brings; 0 for none.
 TDateTime DatumParametru(const TKFilterParam& param);
+// The date of the named parameter, 0 when the collection has none.
+TDateTime DatumParametru(const TKFilterParams& params, const QString& jmeno);
 TDateTime DatumHodnoty(const QVariant& hodnota);
 
 // An amount as a numeric literal of SQL: a decimal point, no trailing

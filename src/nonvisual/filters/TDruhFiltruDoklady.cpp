@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -22,17 +23,11 @@ const QString DruhDokladu = QStringLiteral("DRUH_DOKLADU");
 const QString UcetChecked = QStringLiteral("UCET_CHECKED");
 const QString Ucet = QStringLiteral("UCET");
 const QString Mena = QStringLiteral("MENA_DOKLA");
-const QString VatNo = QStringLiteral("VATNO_ACTOR_DOKLA");
+const QString VatNoDokladu = QStringLiteral("VATNO_ACTOR_DOKLA");
 const QString OblastSidla = QStringLiteral("OBLAST_SIDLA");
 const QString OtecObj = QStringLiteral("OTEC_OBJ");
-const QString UcelDodavky = QStringLiteral("UCEL_DODAVKY");
-const QString RegionChecked = QStringLiteral("REGION_CHECKED");
-const QString RegionStat = QStringLiteral("REGION_STAT");
-const QString RegionKraj = QStringLiteral("REGION_KRAJ");
-const QString RegionOkres = QStringLiteral("REGION_OKRES");
 const QString IdProtistrana = QStringLiteral("ID_PROTISTRANA_DL");
 const QString IdSmlouZalis = QStringLiteral("ID_SMLOU_ZALIS");
-const QString VaseCislo = QStringLiteral("VASE_CISLO");
 const QString FormaUhrady = QStringLiteral("FORMA_UHRADY");
 const QString IntdokSpecial = QStringLiteral("INTDOK_SPECIAL");
 const QString IntdokSpecMzd = QStringLiteral("INTDOK_SPECMZD");
@@ -88,7 +83,9 @@ struct TKlic {
     const char* Start;
 };
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruDoklady::Deklaruj(TKFilterParams& params)
 {
     const double dnes = FromQDate(QDate::currentDate());
     DeklarujParam(params, TerminIndex, 0);
@@ -104,7 +101,7 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, UcetChecked, false);
     DeklarujParam(params, Ucet, QString());
     DeklarujParam(params, Mena, QString());
-    DeklarujParam(params, VatNo, QString());
+    DeklarujParam(params, VatNoDokladu, QString());
     for (const TKlic& k : {TKlic{OblastSidla, "X"}, TKlic{UcelDodavky, "XX"}, TKlic{FormaUhrady, "XX"},
                            TKlic{IntdokSpecial, "X"}, TKlic{IntdokSpecMzd, "X"}, TKlic{ZpusobDopr, "XXX"}})
         DeklarujParam(params, k.Parametr, QString::fromLatin1(k.Start));
@@ -118,17 +115,13 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, VaseCislo, QString());
 }
 
+namespace {
+
 // The term's index once it is chosen; -1 without a term.
 int Termin(const TKFilterParams& params)
 {
     const TKFilterParam* p = DejAktivniParam(params, TerminIndex);
     return p ? p->Value().toInt() : -1;
-}
-
-TDateTime Datum(const TKFilterParams& params, const QString& jmeno)
-{
-    const TKFilterParam* p = params.DejParam(jmeno);
-    return p ? DatumParametru(*p) : 0;
 }
 
 // Each bound of a chosen term: its date, or a mismatch of the index told
@@ -141,7 +134,7 @@ void ProMezeTerminu(const TKFilterParams& params, QStringList* chyby,
         return;
     const QString sloupec = TDruhFiltruDoklady::SloupecTerminu(index);
     for (const auto& [jmeno, horni] : {std::pair{&TerminOd, false}, std::pair{&TerminDo, true}}) {
-        const TDateTime datum = Datum(params, *jmeno);
+        const TDateTime datum = DatumParametru(params, *jmeno);
         if (datum <= 0)
             continue;
         if (sloupec.isEmpty()) {
@@ -237,7 +230,10 @@ void PridejStavy(TKSpojeniFiltru& vyraz, const TKFilterParams& params, QStringLi
                    chyby);
 }
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruDoklady::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                  TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     ProMezeTerminu(params, chyby, [&vyraz](const QString& sloupec, bool horni, TDateTime datum) {
@@ -266,7 +262,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
         }
     PridejKlic(vyraz, params, Mena, QStringLiteral("MENA_DOKLA = "));
     PridejKlic(vyraz, params, OblastSidla, QStringLiteral("OBLAST_URC_DOKLA = "));
-    PridejKlic(vyraz, params, VatNo, QStringLiteral("VATNO_ACTOR_DOKLA = "));
+    PridejKlic(vyraz, params, VatNoDokladu, QStringLiteral("VATNO_ACTOR_DOKLA = "));
     if (RegionZapnut(params)) {
         const QStringList kody{HodnotaRegionu(params, RegionStat), HodnotaRegionu(params, RegionKraj),
                                HodnotaRegionu(params, RegionOkres)};
@@ -287,6 +283,8 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
         }
     return vyraz.Text();
 }
+
+namespace {
 
 const char* PopisTerminu(int index)
 {
@@ -358,7 +356,9 @@ void PopisSpecializace(TKSpojeniFiltru& popis, const TKFilterParams& params, TKS
         popis.Pridej(QStringLiteral("Specializace je \"Mzdový doklad\""));
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruDoklady::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     const int index = Termin(params);
@@ -409,7 +409,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
         popis.Pridej(QStringLiteral("Měna doklad = \"%1\"").arg(p->Value().toString()));
     if (const TKFilterParam* p = DejAktivniParam(params, OblastSidla))
         popis.Pridej(QStringLiteral("Oblast sídla partnera je \"%1\"").arg(p->Value().toString()));
-    if (const TKFilterParam* p = DejAktivniParam(params, VatNo))
+    if (const TKFilterParam* p = DejAktivniParam(params, VatNoDokladu))
         popis.Pridej(QStringLiteral("DIČ aktéra dokladu = \"%1\"").arg(p->Value().toString()));
     PopisRegionu(popis, params, session);
     if (const TKFilterParam* p = DejAktivniParam(params, UcelDodavky))
@@ -426,7 +426,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruDoklady::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     const auto pridej = [&sloupce](const QString& sloupec) { PridejDoSeznamu(sloupce, sloupec, false); };
@@ -447,7 +447,7 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
                                                                        {&ZpusobDopr, "ZPUS_DOPR_DOLIS"},
                                                                        {&VaseCislo, "VASE_CISLO_DOKLA"},
                                                                        {&Mena, "MENA_DOKLA"},
-                                                                       {&VatNo, "VATNO_ACTOR_DOKLA"},
+                                                                       {&VatNoDokladu, "VATNO_ACTOR_DOKLA"},
                                                                        {&RegionChecked, "ID_ACTOR_DOKLA"},
                                                                        {&OtecObj, "OTEC_OBJCT"},
                                                                        {&UcelDodavky, "UCEL_DODAV_DOKLA"},
@@ -461,8 +461,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
             pridej(QString::fromLatin1(sloupec));
     return sloupce;
 }
-
-} // namespace
 
 QString TDruhFiltruDoklady::SloupecTerminu(int index)
 {

@@ -25,4 +25,13 @@ public:
     static bool JeDodaciList(const QString& kodTridy);
     static bool JeZaloha(const QString& kodTridy);
     static bool JeInterni(const QString& kodTridy);
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

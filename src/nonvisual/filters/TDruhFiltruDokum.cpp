@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruDokum.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -8,7 +9,6 @@ namespace {
 
 const QString DruhDokum = QStringLiteral("DRUH_DOKUM");
 const QString FileExt = QStringLiteral("FILE_EXT");
-const QString VaseCislo = QStringLiteral("VASE_CISLO");
 
 } // namespace
 
@@ -17,16 +17,14 @@ bool TDruhFiltruDokum::JeZacatekPripony(const QString& pripona)
     return pripona.toUpper() == QStringLiteral("HTM");
 }
 
-namespace {
-
-void Deklaruj(TKFilterParams& params)
+void TDruhFiltruDokum::Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, DruhDokum, QStringLiteral("2"));
     DeklarujParam(params, FileExt, QString());
     DeklarujParam(params, VaseCislo, QString());
 }
 
-QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
+QString TDruhFiltruDokum::Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 druh = 0;
@@ -42,7 +40,7 @@ QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, 
     return vyraz.Text();
 }
 
-QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
+QString TDruhFiltruDokum::Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     if (const TKFilterParam* p = DejAktivniParam(params, DruhDokum)) {
@@ -63,7 +61,7 @@ QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruDokum::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, FileExt))
@@ -72,8 +70,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
         PridejDoSeznamu(sloupce, QStringLiteral("VASE_CISLO_DOKUM"), false);
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruDokum::Druh()
 {

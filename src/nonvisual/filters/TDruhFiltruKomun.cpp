@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruKomun.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-const QString ObchodTyp = QStringLiteral("OBCHOD_TYP");
-const QString IdObchod = QStringLiteral("ID_OBCHOD");
 const QString DoPosta = QStringLiteral("DO_POSTA");
 const QString SkutPrislo = QStringLiteral("SKUT_PRISLO");
 const QString SkutOdeslo = QStringLiteral("SKUT_ODESLO");
@@ -85,7 +84,9 @@ QString PlanovanyHovor()
                           "(ID_SRPRO=ID_SERVO) WHERE OwnerId_Servo=ID_OBJCT AND sclass_servo=\"PRO\")");
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruKomun::Deklaruj(TKFilterParams& params)
 {
     const auto stav = [](quint8 s) { return QVariant::fromValue<quint8>(s); };
     DeklarujParam(params, ObchodTyp, QStringLiteral("RbNerozlis"));
@@ -107,7 +108,9 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, Uskutecneny, stav(2));
 }
 
-void PridejKlic(TKSpojeniFiltru& vyraz, const TKFilterParams& params, const QString& jmeno, const QString& sloupec)
+namespace {
+
+void PridejRovnyKlic(TKSpojeniFiltru& vyraz, const TKFilterParams& params, const QString& jmeno, const QString& sloupec)
 {
     if (const TKFilterParam* p = DejAktivniParam(params, jmeno))
         vyraz.Pridej(sloupec + QStringLiteral("=") + QuotedSQLStr(p->Value().toString()));
@@ -137,20 +140,17 @@ void VyrazPosty(TKSpojeniFiltru& vyraz, const TKFilterParams& params, QStringLis
     PridejStav(vyraz, params, Hromadna, QStringLiteral("VICE_STRAN_POSTA = false"),
                QStringLiteral("VICE_STRAN_POSTA = true"), chyby);
     PridejStav(vyraz, params, Znamky, QStringLiteral("NOT ZNAMKY_POSTA"), QStringLiteral("ZNAMKY_POSTA"), chyby);
-    PridejKlic(vyraz, params, Prepravce, QStringLiteral("PREPRAVCE_POSTA"));
-    PridejKlic(vyraz, params, Baleni, QStringLiteral("BALENI_POSTA"));
+    PridejRovnyKlic(vyraz, params, Prepravce, QStringLiteral("PREPRAVCE_POSTA"));
+    PridejRovnyKlic(vyraz, params, Baleni, QStringLiteral("BALENI_POSTA"));
     PridejStav(vyraz, params, Dodejka, QStringLiteral("NOT DODEJKA_POSTA"), QStringLiteral("DODEJKA_POSTA"), chyby);
     if (const TKFilterParam* p = DejAktivniParam(params, CisloProti))
         vyraz.Pridej(QStringLiteral("CISLO_PROTI_POSTA = ") + QuotedSQLStr(p->Value().toString()));
 }
 
-bool JeVypnuty(const TKFilterParams& params, const QString& jmeno)
-{
-    const TKFilterParam* p = DejAktivniParam(params, jmeno);
-    return p && !p->Value().toBool();
-}
+} // namespace
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
+QString TDruhFiltruKomun::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     if (!TypObchodu(params).isEmpty()) {
@@ -176,6 +176,8 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     }
     return vyraz.Text();
 }
+
+namespace {
 
 void PopisObchodu(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
 {
@@ -229,7 +231,9 @@ void PopisPosty(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConne
         popis.Pridej(QStringLiteral("Číslo protistrany je \"%1\"").arg(p->Value().toString()));
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruKomun::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     PopisObchodu(popis, params, session);
@@ -247,13 +251,18 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
+namespace {
+
 bool NeniSedy(const TKFilterParams& params, const QString& jmeno)
 {
     const TKFilterParam* p = params.DejParam(jmeno);
     return p && StavParametru(*p, nullptr) != 2;
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruKomun::Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                               TKSQLConnection*)
 {
     QString sloupce = pole;
     if (!TypObchodu(params).isEmpty())
@@ -273,8 +282,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString& k
         PridejDoSeznamu(sloupce, QStringLiteral("CISLO_PROTI_POSTA"), false);
     return sloupce;
 }
-
-} // namespace
 
 bool TDruhFiltruKomun::MaPostu(const QString& kodTridy)
 {

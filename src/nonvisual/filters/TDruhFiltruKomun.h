@@ -17,4 +17,13 @@ public:
 
     // The direction of ordinary post: both, received, sent, neither.
     enum TSmerPosty { spZadna = 0, spPrijata = 1, spOdeslana = 2, spObe = 3 };
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

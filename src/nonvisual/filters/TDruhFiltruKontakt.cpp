@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruKontakt.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -12,10 +13,6 @@ namespace {
 
 const QString Image = QStringLiteral("IMAGE");
 const QString Email = QStringLiteral("EMAIL");
-const QString RegionChecked = QStringLiteral("REGION_CHECKED");
-const QString RegionStat = QStringLiteral("REGION_STAT");
-const QString RegionKraj = QStringLiteral("REGION_KRAJ");
-const QString RegionOkres = QStringLiteral("REGION_OKRES");
 const QString PohledavkaTyp = QStringLiteral("POHLEDAVKA_TYP");
 const QString PohledavkaFloat = QStringLiteral("POHLEDAVKA_FLOAT");
 const QString PravniForma = QStringLiteral("PRAVNI_FORMA");
@@ -42,7 +39,7 @@ struct TDruhKontaktu {
 
 // The kinds of the mixed list and what leaving one out means; persons go
 // with the begins-with comparison, so users go too.
-const std::array<TDruhKontaktu, 5>& Druhy()
+const std::array<TDruhKontaktu, 5>& DruhyKontaktu()
 {
     static const std::array<TDruhKontaktu, 5> druhy{{
         {QStringLiteral("UKAZ_OSOBA"), QStringLiteral("not (TRIDA_OBJCT .= \"OBSUOS\")"), QStringLiteral("bez osob")},
@@ -103,7 +100,9 @@ bool PocetZamestnancu(const TKFilterParam& p, qint64& pocet, QStringList* chyby)
     return ok;
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruKontakt::Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, Image, 2);
     DeklarujParam(params, Email, 2);
@@ -120,7 +119,7 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, Uzivatel, 2);
     DeklarujParam(params, Zamestnanec, 2);
     DeklarujParam(params, VcetneRodiny, true);
-    for (const TDruhKontaktu& druh : Druhy())
+    for (const TDruhKontaktu& druh : DruhyKontaktu())
         DeklarujParam(params, druh.Parametr, true);
     DeklarujParam(params, VatNo, QString());
     DeklarujParam(params, PocZamOd, QString());
@@ -131,11 +130,7 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, IdSabloUziv, QStringLiteral("0"));
 }
 
-bool JeVypnuty(const TKFilterParams& params, const QString& jmeno)
-{
-    const TKFilterParam* p = DejAktivniParam(params, jmeno);
-    return p && !p->Value().toBool();
-}
+namespace {
 
 // The region levels the condition uses, each only while the region is on.
 const TKFilterParam* Uroven(const TKFilterParams& params, const QString& jmeno)
@@ -181,7 +176,10 @@ void VyrazOsoby(TKSpojeniFiltru& vyraz, const TKFilterParams& params, QStringLis
                                     "ID_B_VAZBY=ID_OBJCT and ID_ROLES_VAZBY=216)"));
 }
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruKontakt::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                  TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     PridejStav(vyraz, params, Image, QStringLiteral("IMAGE_SUBJC = null"), QStringLiteral("IMAGE_SUBJC <> null"), chyby);
@@ -207,7 +205,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     if (TDruhFiltruKontakt::MaOsoby(kodTridy))
         VyrazOsoby(vyraz, params, chyby);
     if (TDruhFiltruKontakt::MaDruhy(kodTridy))
-        for (const TDruhKontaktu& druh : Druhy())
+        for (const TDruhKontaktu& druh : DruhyKontaktu())
             if (JeVypnuty(params, druh.Parametr))
                 vyraz.Pridej(druh.Podminka);
     for (const TElAdresa& adresa : ElAdresy()) {
@@ -223,6 +221,8 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
+namespace {
+
 // The region names come from the session (empty for a code not listed);
 // without one the codes stand in.
 QString NazevRegionu(const QString& sql, const TKSQLArgs& args, const QString& kod, TKSQLConnection* session)
@@ -236,7 +236,7 @@ QString TextParametru(const TKFilterParams& params, const QString& jmeno)
     return p ? p->Value().toString() : QString();
 }
 
-void PopisRegionu(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
+void PopisUrovniRegionu(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQLConnection* session)
 {
     const QString zeme = TextParametru(params, RegionStat);
     const QString kraj = TextParametru(params, RegionKraj);
@@ -285,13 +285,15 @@ void PopisOrganizace(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQL
         popis.Pridej(QStringLiteral("počet zaměstnanců je do %1").arg(pocet));
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruKontakt::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     PridejStav(popis, params, Image, QStringLiteral("Neobsahuje obrázek"), QStringLiteral("Obsahuje obrázek"));
     PridejStav(popis, params, Email, QStringLiteral("Nemá výchozí e-mailovou adresu"),
                QStringLiteral("Má výchozí e-mailovou adresu"));
-    PopisRegionu(popis, params, session);
+    PopisUrovniRegionu(popis, params, session);
     if (const QString typ = TypPohledavky(params); !typ.isEmpty()) {
         if (double castka = 0; Castka(params, castka, nullptr))
             popis.Pridej((typ == QLatin1String("RbPohlVsechny") ? QStringLiteral("Pohledávka je větší nebo rovna ")
@@ -310,7 +312,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
             popis.Pridej(QStringLiteral("Pouze hlavy rodin"));
     }
     if (TDruhFiltruKontakt::MaDruhy(kodTridy))
-        for (const TDruhKontaktu& druh : Druhy())
+        for (const TDruhKontaktu& druh : DruhyKontaktu())
             if (JeVypnuty(params, druh.Parametr))
                 popis.Pridej(druh.Popis);
     for (const TElAdresa& adresa : ElAdresy())
@@ -323,7 +325,8 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy, TKSQLConnection*)
+QString TDruhFiltruKontakt::Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                                 TKSQLConnection*)
 {
     QString sloupce = pole;
     const auto pridej = [&sloupce](const QString& sloupec) { PridejDoSeznamu(sloupce, sloupec, false); };
@@ -350,8 +353,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString& k
             pridej(sloupec);
     return sloupce;
 }
-
-} // namespace
 
 bool TDruhFiltruKontakt::MaOrganizace(const QString& kodTridy)
 {

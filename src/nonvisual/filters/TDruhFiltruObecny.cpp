@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString WordsText = QStringLiteral("WORDS_TEXT");
-const QString WordsKde = QStringLiteral("WORDS_KDE");
 const QString IdAutor = QStringLiteral("ID_AUTOR");
 const QString IdOwnUsr = QStringLiteral("ID_OWNUSR_OBJCT");
 const QString IdOwnGrp = QStringLiteral("ID_OWNGRP_OBJCT");
@@ -324,9 +322,8 @@ void TDruhFiltruObecny::DeklarujParametry(TKFilterParams& params, TDateTime dnes
     DeklarujParam(params, PrioritaDo, QStringLiteral("5"));
 }
 
-namespace {
-
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection* session)
+QString TDruhFiltruObecny::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                 TKSQLConnection* session)
 {
     DatovaTrida(kodTridy, session);
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
@@ -386,7 +383,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+QString TDruhFiltruObecny::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKDatovaTrida* trida = DatovaTrida(kodTridy, session);
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
@@ -434,7 +431,8 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy, TKSQLConnection* session)
+QString TDruhFiltruObecny::Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                                TKSQLConnection* session)
 {
     QString sloupce = pole;
     const auto pridej = [&](const QString& sloupec) { PridejDoSeznamu(sloupce, sloupec, false); };
@@ -468,8 +466,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString& k
         pridej(QStringLiteral("PRIORITA_ZODPOVED_OBJCT"));
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruObecny::Druh()
 {

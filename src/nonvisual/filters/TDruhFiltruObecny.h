@@ -62,6 +62,14 @@ public:
     // (Curr_Lumra_Date); 0 and 0 without one.
     static TKDotaz DotazUcetnihoObdobiDne(bool konec);
     static std::pair<TDateTime, TDateTime> UcetniObdobiDne(TKSQLConnection& session);
+
+private:
+    // The kind's functions.
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };
 
 // Binds the general filter's condition and description to every data class

@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruObjednavky.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QString UcelDodavky = QStringLiteral("UCEL_DODAVKY");
 const QString DruhObjZak = QStringLiteral("DRUH_OBJ_ZAK");
 const QString Prijata = QStringLiteral("PRIJATA");
 const QString PrijataOd = QStringLiteral("PRIJATA_OD");
@@ -20,17 +20,14 @@ const QString DodaniDo = QStringLiteral("DODANI_DO");
 const QString Vykryti = QStringLiteral("VYKRYTI");
 const QString IdProdejce = QStringLiteral("ID_PRODEJCE");
 const QString IdRealizator = QStringLiteral("ID_REALIZATOR");
-const QString SmluvniPartner = QStringLiteral("SMLUVNI_PARTNER");
-const QString PredUkoncenim = QStringLiteral("PRED_UKONCENIM");
 const QString ZadaniKomplet = QStringLiteral("ZADANI_KOMPLET");
 const QString SchvaleniVyroby = QStringLiteral("SCHVALENI_VYROBY");
 const QString Vyporadano = QStringLiteral("VYPORADANO");
-const QString VaseCislo = QStringLiteral("VASE_CISLO");
 
 // The customer order's parts that the supplier order lacks.
 enum TDruhObjednavky { doDodavatel, doZakaznik };
 
-QVariant Stav(quint8 stav)
+QVariant StavZaskrtnuti(quint8 stav)
 {
     return QVariant::fromValue<quint8>(stav);
 }
@@ -53,12 +50,6 @@ void DeklarujObjednavku(TKFilterParams& params, TDruhObjednavky druh)
         DeklarujParam(params, IdProdejce, QString());
         DeklarujParam(params, IdRealizator, QString());
     }
-}
-
-TDateTime Datum(const TKFilterParams& params, const QString& jmeno)
-{
-    const TKFilterParam* p = params.DejParam(jmeno);
-    return p ? DatumParametru(*p) : 0;
 }
 
 // The kind of a customer order, when one was chosen.
@@ -86,7 +77,7 @@ QString Vykrytelnost(const TKFilterParams& params, QStringList* chyby)
 void PridejDatum(TKSpojeniFiltru& vyraz, const TKFilterParams& params, const QString& jmeno, const QString& fragment,
                  int rezim)
 {
-    if (const TDateTime datum = Datum(params, jmeno); datum > 0)
+    if (const TDateTime datum = DatumParametru(params, jmeno); datum > 0)
         vyraz.Pridej(fragment + SQLDatumCas(rezim, datum));
 }
 
@@ -126,9 +117,9 @@ QString VyrazObjednavky(const TKFilterParams& params, TDruhObjednavky druh, QStr
 void PopisDatumu(TKSpojeniFiltru& popis, const TKFilterParams& params, const QString& od, const QString& do_,
                  const QString& uvod)
 {
-    if (const TDateTime datum = Datum(params, od); datum > 0)
+    if (const TDateTime datum = DatumParametru(params, od); datum > 0)
         popis.Pridej(uvod + QStringLiteral(" od ") + DateToStr(datum));
-    if (const TDateTime datum = Datum(params, do_); datum > 0)
+    if (const TDateTime datum = DatumParametru(params, do_); datum > 0)
         popis.Pridej(uvod + QStringLiteral(" do ") + DateToStr(datum));
 }
 
@@ -206,10 +197,10 @@ QString PoleObjednavky(const TKFilterParams& params, const QString& pole, TDruhO
 void DeklarujVyrobu(TKFilterParams& params)
 {
     DeklarujParam(params, SmluvniPartner, QString());
-    DeklarujParam(params, PredUkoncenim, Stav(0));
-    DeklarujParam(params, ZadaniKomplet, Stav(2));
-    DeklarujParam(params, SchvaleniVyroby, Stav(2));
-    DeklarujParam(params, Vyporadano, Stav(2));
+    DeklarujParam(params, PredUkoncenim, StavZaskrtnuti(0));
+    DeklarujParam(params, ZadaniKomplet, StavZaskrtnuti(2));
+    DeklarujParam(params, SchvaleniVyroby, StavZaskrtnuti(2));
+    DeklarujParam(params, Vyporadano, StavZaskrtnuti(2));
     DeklarujParam(params, VaseCislo, QString());
 }
 

@@ -28,11 +28,15 @@ namespace {
 
 using TDruhObjektu = TDruhFiltruObjekt::TDruhObjektu;
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruObjekt::Deklaruj(TKFilterParams& params)
 {
     for (const TDruhObjektu& druh : TDruhFiltruObjekt::DruhyObjektu())
         DeklarujParam(params, druh.Parametr(), true);
 }
+
+namespace {
 
 // The shown kinds in table order; false when every kind is shown.
 bool Zobrazene(const TKFilterParams& params, std::vector<const TDruhObjektu*>& zobrazene)
@@ -51,7 +55,9 @@ bool Zobrazene(const TKFilterParams& params, std::vector<const TDruhObjektu*>& z
     return nejakySkryty;
 }
 
-QString Vyraz(const TKFilterParams& params, const QString&, QStringList*, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruObjekt::Vyraz(const TKFilterParams& params, const QString&, QStringList*, TKSQLConnection*)
 {
     std::vector<const TDruhObjektu*> zobrazene;
     if (!Zobrazene(params, zobrazene))
@@ -62,7 +68,7 @@ QString Vyraz(const TKFilterParams& params, const QString&, QStringList*, TKSQLC
     return QStringLiteral("(%1)").arg(zobrazene.empty() ? QStringLiteral("false") : casti.Text());
 }
 
-QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
+QString TDruhFiltruObjekt::Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
 {
     std::vector<const TDruhObjektu*> zobrazene;
     if (!Zobrazene(params, zobrazene))
@@ -74,8 +80,6 @@ QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection*)
         slova.Pridej(druh->Slovo);
     return QStringLiteral("zobrazit jen ") + slova.Text();
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruObjekt::Druh()
 {

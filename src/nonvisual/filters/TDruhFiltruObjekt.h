@@ -20,4 +20,11 @@ public:
     static const TDruhFiltru& Druh();
     // Whether the name is a kind parameter ("UKAZ_" and four characters).
     static bool JeParametrDruhu(const QString& jmeno);
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
 };

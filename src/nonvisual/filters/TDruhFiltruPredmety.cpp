@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -8,11 +9,9 @@
 
 namespace {
 
-const QString CenaOd = QStringLiteral("CENA_OD");
-const QString CenaDo = QStringLiteral("CENA_DO");
 const QString IdVyrobce = QStringLiteral("ID_VYROBCE");
-const QString IdVzor = QStringLiteral("ID_VZOR_PRODUKT");
-const QString IdVlastnik = QStringLiteral("ID_VLASTNIK_PREDMET");
+const QString IdVzoruProduktu = QStringLiteral("ID_VZOR_PRODUKT");
+const QString IdVlastnikPredmetu = QStringLiteral("ID_VLASTNIK_PREDMET");
 const QString IdUmisteni = QStringLiteral("ID_UMISTENI");
 const QString TypUmisteni = QStringLiteral("TYP_UMISTENI");
 const QString IdPecuje = QStringLiteral("ID_PECUJE_PREDM");
@@ -52,8 +51,8 @@ const std::array<TObjektPredmetu, 3>& OsobyPredmetu()
 {
     static const std::array<TObjektPredmetu, 3> osoby{{
         {IdVyrobce, QStringLiteral("ID_VYROBCE_PREDM"), QStringLiteral("Výrobcem je ")},
-        {IdVzor, QStringLiteral("ID_PRODU_PREDM"), QStringLiteral("Vzorový produkt je ")},
-        {IdVlastnik, QStringLiteral("ID_VLASTNIK_PREDM"), QStringLiteral("Vlastník předmětu je = ")},
+        {IdVzoruProduktu, QStringLiteral("ID_PRODU_PREDM"), QStringLiteral("Vzorový produkt je ")},
+        {IdVlastnikPredmetu, QStringLiteral("ID_VLASTNIK_PREDM"), QStringLiteral("Vlastník předmětu je = ")},
     }};
     return osoby;
 }

@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruProcesy.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -12,8 +13,6 @@
 namespace {
 
 const QString IdStage = QStringLiteral("ID_STAGE");
-const QString IdVlastnik = QStringLiteral("ID_VLASTNIK");
-const QString IdRefet = QStringLiteral("ID_REFET");
 const QString IdVec = QStringLiteral("ID_VEC");
 const QString KodTridy = QStringLiteral("KOD_TRIDY");
 const QString Priorita5 = QStringLiteral("Priorita5");
@@ -85,16 +84,16 @@ const TProcesy& Uprava()
 }
 
 // The properties of a modification: parameter, column and the two texts.
-struct TVlastnost {
+struct TVlastnostZmeny {
     QString Parametr;
     QString Sloupec;
     QString Ne;
     QString Ano;
 };
 
-const std::array<TVlastnost, 5>& Vlastnosti()
+const std::array<TVlastnostZmeny, 5>& Vlastnosti()
 {
-    static const std::array<TVlastnost, 5> v{{
+    static const std::array<TVlastnostZmeny, 5> v{{
         {QStringLiteral("CHECK_INFO_KOMPLET"), QStringLiteral("INFO_KOMPLET_UPRAV"), QStringLiteral("Kompletní info = NE"),
          QStringLiteral("Kompletní info = ANO")},
         {QStringLiteral("CHECK_VYRESEN"), QStringLiteral("VYRESEN_UPRAV"), QStringLiteral("Úprava není vyřešena"),
@@ -125,7 +124,7 @@ void Deklaruj(const TProcesy& p, TKFilterParams& params)
         DeklarujParam(params, p.PrioritaDo, QStringLiteral("5"));
     }
     if (p.Uprava)
-        for (const TVlastnost& v : Vlastnosti())
+        for (const TVlastnostZmeny& v : Vlastnosti())
             DeklarujParam(params, v.Parametr, QVariant::fromValue<quint8>(2));
 }
 
@@ -166,7 +165,7 @@ QString Vyraz(const TProcesy& p, const TKFilterParams& params, QStringList* chyb
             vyraz.Pridej(p.SloupecPriority + QStringLiteral(" <= ") + QuotedSQLStr(do_->Value().toString()));
     }
     if (p.Uprava)
-        for (const TVlastnost& v : Vlastnosti())
+        for (const TVlastnostZmeny& v : Vlastnosti())
             PridejStav(vyraz, params, v.Parametr, QStringLiteral("NOT ") + v.Sloupec, v.Sloupec, chyby);
     return vyraz.Text();
 }
@@ -219,7 +218,7 @@ QString Popis(const TProcesy& p, const TKFilterParams& params, TKSQLConnection* 
             popis.Pridej(p.PopisPriorityDo + TextKliceFiltru(Priorita5, do_->Value().toString(), session));
     }
     if (p.Uprava)
-        for (const TVlastnost& v : Vlastnosti())
+        for (const TVlastnostZmeny& v : Vlastnosti())
             PridejStav(popis, params, v.Parametr, v.Ne, v.Ano);
     return popis.Text();
 }
@@ -241,7 +240,7 @@ QString Pole(const TProcesy& p, const TKFilterParams& params, const QString& pol
     if (!p.PrioritaOd.isEmpty() && (DejAktivniParam(params, p.PrioritaOd) || DejAktivniParam(params, p.PrioritaDo)))
         pridej(p.SloupecPriority);
     if (p.Uprava)
-        for (const TVlastnost& v : Vlastnosti())
+        for (const TVlastnostZmeny& v : Vlastnosti())
             if (DejAktivniParam(params, v.Parametr))
                 pridej(v.Sloupec);
     return sloupce;

@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/filters/TDruhFiltruPredmety.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -12,8 +13,6 @@
 namespace {
 
 const QString SpecProd = QStringLiteral("SPEC_PROD");
-const QString CenaOd = QStringLiteral("CENA_OD");
-const QString CenaDo = QStringLiteral("CENA_DO");
 const QString ZpusZdan = QStringLiteral("ZPUS_ZDAN");
 const QString JeNaSklade = QStringLiteral("JE_NA_SKLADE");
 const QString SklMnozs = QStringLiteral("SKL_MNOZS");
@@ -70,7 +69,9 @@ const std::array<QString, 4>& Limity()
 
 const QString VazbaSkladu = QStringLiteral("from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY");
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruProdukty::Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, SpecProd, QStringLiteral("X"));
     DeklarujParam(params, CenaOd, QString());
@@ -101,10 +102,7 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, MimoLimityIdx, 0);
 }
 
-QString Text(const TKFilterParam* p)
-{
-    return p ? p->Value().toString() : QString();
-}
+namespace {
 
 bool Pravda(const TKFilterParams& params, const QString& jmeno)
 {
@@ -113,7 +111,7 @@ bool Pravda(const TKFilterParams& params, const QString& jmeno)
 }
 
 // A price bound that holds a number; other text is told.
-bool Cena(const TKFilterParams& params, const QString& jmeno, double& castka, QStringList* chyby)
+bool VyplnenaCena(const TKFilterParams& params, const QString& jmeno, double& castka, QStringList* chyby)
 {
     const TKFilterParam* p = DejAktivniParam(params, jmeno);
     if (!p || p->Value().toString().trimmed().isEmpty())
@@ -158,7 +156,8 @@ qint64 Sklad(const TKFilterParams& params, QStringList* chyby)
 {
     const TKFilterParam* p = params.DejParam(JeNaSklade);
     qint64 id = 0;
-    if (p && Text(p) != QLatin1String("0") && !Text(p).isEmpty() && !CeleCisloParametru(*p, id, chyby))
+    if (p && TextParametru(p) != QLatin1String("0") && !TextParametru(p).isEmpty()
+        && !CeleCisloParametru(*p, id, chyby))
         return 0;
     return id;
 }
@@ -205,7 +204,7 @@ void PridejExistenci(TKSpojeniFiltru& vyraz, const TKFilterParams& params, const
 QString PodminkaProdejnosti(const TKFilterParams& params, QStringList* chyby)
 {
     const TKFilterParam* p = DejAktivniParam(params, Prodejnost);
-    const QString klic = Text(p);
+    const QString klic = TextParametru(p);
     if (klic == QLatin1String("N"))
         return QStringLiteral("ID_EXCL_ODBERATEL_PRODU IS NULL");
     if (klic == QLatin1String("B"))
@@ -254,7 +253,10 @@ void PridejText(TKSpojeniFiltru& vyraz, const TKFilterParams& params, const QStr
         vyraz.Pridej(sloupec + QuotedSQLStr(p->Value().toString()));
 }
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruProdukty::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                   TKSQLConnection* session)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     PridejExistenci(vyraz, params, ExistZakazObj, "V", VychoziRozsah(params, DoobjRozsahZakaz, session, false), chyby);
@@ -265,9 +267,9 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     PridejText(vyraz, params, SpecProd, QStringLiteral("SPEC_PROD_PRODU = "));
     PridejText(vyraz, params, TypZaruky, QStringLiteral("TYP_ZARUKY_PRODU = "));
     double castka = 0;
-    if (Cena(params, CenaOd, castka, chyby))
+    if (VyplnenaCena(params, CenaOd, castka, chyby))
         vyraz.Pridej(QStringLiteral("Cen_Dej_Prod_Cenu(Null,ID_OBJCT) > ") + CisloSql(castka));
-    if (Cena(params, CenaDo, castka, chyby))
+    if (VyplnenaCena(params, CenaDo, castka, chyby))
         vyraz.Pridej(QStringLiteral("Cen_Dej_Prod_Cenu(Null,ID_OBJCT) < ") + CisloSql(castka));
     PridejText(vyraz, params, KodProsk, QStringLiteral("KOD_PROSK_PRODU = "));
     PridejText(vyraz, params, ZpusZdan, QStringLiteral("ZPUS_ZDAN_PRODU = "));
@@ -301,6 +303,8 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
+namespace {
+
 QString VUvozovkach(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -324,9 +328,11 @@ void PopisDoobjednani(TKSpojeniFiltru& popis, const TKFilterParams& params, TKSQ
     popis.Pridej(text);
     const QString rozsahy = QStringLiteral("RSPOBJ_DOKOV");
     if (const TKFilterParam* p = DejAktivniParam(params, DoobjRozsahDodav))
-        popis.Pridej(QStringLiteral("Stav položek objed. u dodavatele: ") + TextKliceFiltru(rozsahy, Text(p), session));
+        popis.Pridej(QStringLiteral("Stav položek objed. u dodavatele: ")
+                     + TextKliceFiltru(rozsahy, TextParametru(p), session));
     if (const TKFilterParam* p = DejAktivniParam(params, DoobjRozsahZakaz))
-        popis.Pridej(QStringLiteral("Stav položek objed. u zákazníka: ") + TextKliceFiltru(rozsahy, Text(p), session));
+        popis.Pridej(QStringLiteral("Stav položek objed. u zákazníka: ")
+                     + TextKliceFiltru(rozsahy, TextParametru(p), session));
     if (const TKFilterParam* p = DejAktivniParam(params, DoobjDatum))
         popis.Pridej(QStringLiteral("Započítat doklady do ") + DateToStr(DatumParametru(*p)));
 }
@@ -345,7 +351,9 @@ QString PopisSkladu(const TKFilterParams& params, TKSQLConnection* session)
     return QStringLiteral("Produkt je evidován na některém (libovolném) skladě ");
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruProdukty::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     PridejStav(popis, params, ExistZakazObj, QStringLiteral("Neexistuje v zákaznických objednávkách"),
@@ -353,20 +361,20 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     PridejStav(popis, params, ExistDodavObj, QStringLiteral("Neexistuje v dodavatelských objednávkách"),
                QStringLiteral("Existuje v dodavatelských objednávkách"));
     if (const TKFilterParam* p = DejAktivniParam(params, Prodejnost)) {
-        popis.Pridej(QStringLiteral("Produkt je ") + TextKliceFiltru(Prodejnost, Text(p), session));
-        if (qint64 id = 0; Text(p) == QLatin1String("E") && IdParametru(params, ExclOdberatel, id, nullptr))
+        popis.Pridej(QStringLiteral("Produkt je ") + TextKliceFiltru(Prodejnost, TextParametru(p), session));
+        if (qint64 id = 0; TextParametru(p) == QLatin1String("E") && IdParametru(params, ExclOdberatel, id, nullptr))
             popis.Pridej(QStringLiteral("Exkluzivním odběratelem je ") + NazevObjektuFiltru(QString::number(id), session));
     }
     PridejStav(popis, params, Dostupny, QStringLiteral("Není dostupný"), QStringLiteral("Je dostupný"));
     PopisKlice(popis, params, SpecProd, QStringLiteral("Specifikace je "), "DPH_SPECPROD", session);
     PopisKlice(popis, params, TypZaruky, QStringLiteral("Typ záruky je "), "TYP_ZARUK", session);
     double castka = 0;
-    if (Cena(params, CenaOd, castka, nullptr))
-        popis.Pridej(QStringLiteral("Cena je větší než ") + Text(params.DejParam(CenaOd)));
-    if (Cena(params, CenaDo, castka, nullptr))
-        popis.Pridej(QStringLiteral("Cena je menší než ") + Text(params.DejParam(CenaDo)));
+    if (VyplnenaCena(params, CenaOd, castka, nullptr))
+        popis.Pridej(QStringLiteral("Cena je větší než ") + TextParametru(params.DejParam(CenaOd)));
+    if (VyplnenaCena(params, CenaDo, castka, nullptr))
+        popis.Pridej(QStringLiteral("Cena je menší než ") + TextParametru(params.DejParam(CenaDo)));
     if (const TKFilterParam* p = DejAktivniParam(params, KodProsk))
-        popis.Pridej(QStringLiteral("Cenová skupina je ") + QuotedSQLStr(Text(p)));
+        popis.Pridej(QStringLiteral("Cenová skupina je ") + QuotedSQLStr(TextParametru(p)));
     PopisKlice(popis, params, ZpusZdan, QStringLiteral("Způsob zdanění je "), "DPH_ZPUSZDAN", session);
     if (SkladAktivni(params))
         popis.Pridej(PopisSkladu(params, session));
@@ -382,9 +390,9 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     if (IdParametru(params, Vyrobce, id, nullptr))
         popis.Pridej(QStringLiteral("výrobcem je ") + VUvozovkach(NazevObjektuFiltru(QString::number(id), session)));
     if (const TKFilterParam* p = DejAktivniParam(params, KodZacina))
-        popis.Pridej(QStringLiteral("kód produktu začíná na ") + VUvozovkach(Text(p)));
+        popis.Pridej(QStringLiteral("kód produktu začíná na ") + VUvozovkach(TextParametru(p)));
     if (const TKFilterParam* p = DejAktivniParam(params, KodCelSaz))
-        popis.Pridej(QStringLiteral("kód cel.saz. začíná na ") + VUvozovkach(Text(p)));
+        popis.Pridej(QStringLiteral("kód cel.saz. začíná na ") + VUvozovkach(TextParametru(p)));
     if (Pravda(params, Doobjednavat))
         PopisDoobjednani(popis, params, session);
     if (params.DejParam(MimoLimityIdx)) {
@@ -398,7 +406,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruProdukty::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     static const std::array<std::pair<const QString*, const char*>, 6> sloupcePar{{
@@ -414,8 +422,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
             PridejDoSeznamu(sloupce, QLatin1String(sloupec), false);
     return sloupce;
 }
-
-} // namespace
 
 QString TDruhFiltruProdukty::RozsahDodav(const TKFilterParams& params, TKSQLConnection* session)
 {

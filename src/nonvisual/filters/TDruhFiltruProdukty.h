@@ -19,4 +19,13 @@ public:
     static QString RozsahZakaz(const TKFilterParams& params, TKSQLConnection* session);
     // The reorder date's start: the pickers' "Neomezeno".
     static QDate Neomezeno() { return QDate(2032, 12, 31); }
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

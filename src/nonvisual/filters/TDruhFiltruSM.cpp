@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruSM.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -10,8 +11,6 @@ namespace {
 const QString NazevTech = QStringLiteral("NAZEV_TECH");
 const QString JeToPojem = QStringLiteral("JE_TO_POJEM");
 const QString JeToHelp = QStringLiteral("JE_TO_HELP");
-const QString IdVlastnik = QStringLiteral("ID_VLASTNIK");
-const QString IdRefet = QStringLiteral("ID_REFET");
 const QString UrovenOd = QStringLiteral("UROVEN_ZPRAC_OD");
 const QString UrovenDo = QStringLiteral("UROVEN_ZPRAC_DO");
 const QString MalyCishl = QStringLiteral("MALY_CISHL_INDEX");
@@ -48,7 +47,9 @@ void DeklarujUrovne(TKFilterParams& params)
     DeklarujParam(params, UrovenDo, 100);
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruSM::Deklaruj(TKFilterParams& params)
 {
     DeklarujZaklad(params);
     DeklarujParam(params, IdRefet, QStringLiteral("0"));
@@ -57,6 +58,8 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, TypSment, QStringLiteral("XX"));
     DeklarujParam(params, Schvalena, 2);
 }
+
+namespace {
 
 void DeklarujField(TKFilterParams& params)
 {
@@ -221,7 +224,10 @@ bool JeEntita(const QString& kodTridy)
     return kodTridy == QLatin1String("OBSMEN");
 }
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruSM::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                             TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     VyrazZacatku(vyraz, params, chyby);
@@ -237,7 +243,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+QString TDruhFiltruSM::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     PopisZacatku(popis, params);
@@ -253,10 +259,12 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruSM::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     return Sloupce(params, pole, SloupceZacatku() + SloupceUrovni);
 }
+
+namespace {
 
 // The field's three-state parameters after the levels: the parameter, its
 // column, and the condition and description of each state.

@@ -25,4 +25,13 @@ public:
 
     // A level bound that is no whole number.
     static QString ChybaUrovne() { return QStringLiteral("Úroveň zpracování musí být celé číslo"); }
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

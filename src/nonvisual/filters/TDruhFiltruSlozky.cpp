@@ -34,7 +34,9 @@ const std::array<TPriznak, 3>& Priznaky()
     return p;
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruSlozky::Deklaruj(TKFilterParams& params)
 {
     for (const TPriznak& p : Priznaky())
         DeklarujParam(params, p.Parametr, QVariant::fromValue<quint8>(2));
@@ -45,10 +47,7 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, IdOtec, QString());
 }
 
-QString Text(const TKFilterParam* p)
-{
-    return p ? p->Value().toString() : QString();
-}
+namespace {
 
 // The sub-folder order's combo index: 1 alphabetical, 2 own; 0 none. A
 // stored value that is no whole number is told and counts as none.
@@ -61,23 +60,27 @@ qint64 PoradiPoduzlu(const TKFilterParams& params, QStringList* chyby)
     return index;
 }
 
-QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
+} // namespace
+
+QString TDruhFiltruSlozky::Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     for (const TPriznak& p : Priznaky())
         PridejStav(vyraz, params, p.Parametr, QStringLiteral("NOT ") + p.Sloupec, p.Sloupec, chyby);
     if (const TKFilterParam* p = DejAktivniParam(params, CisloSpisu))
-        vyraz.Pridej(QStringLiteral("VASE_CISLO_SLPRO .= ") + QuotedSQLStr(Text(p)));
-    if (const TKFilterParam* p = DejAktivniParam(params, SpecSlpro); p && !Text(p).isEmpty())
-        vyraz.Pridej(QStringLiteral("SPECIALIZACE_SLPRO = ") + QuotedSQLStr(Text(p)));
+        vyraz.Pridej(QStringLiteral("VASE_CISLO_SLPRO .= ") + QuotedSQLStr(TextParametru(p)));
+    if (const TKFilterParam* p = DejAktivniParam(params, SpecSlpro); p && !TextParametru(p).isEmpty())
+        vyraz.Pridej(QStringLiteral("SPECIALIZACE_SLPRO = ") + QuotedSQLStr(TextParametru(p)));
     if (const qint64 index = PoradiPoduzlu(params, chyby))
         vyraz.Pridej(QStringLiteral("ORD_TYP_NODE_SLOZK = %1").arg(index - 1));
     if (const TKFilterParam* p = DejAktivniParam(params, OrdTypCont))
-        vyraz.Pridej(QStringLiteral("ORD_TYP_CONT_SLOZK = ") + QuotedSQLStr(Text(p)));
+        vyraz.Pridej(QStringLiteral("ORD_TYP_CONT_SLOZK = ") + QuotedSQLStr(TextParametru(p)));
     if (qint64 id = 0; IdParametru(params, IdOtec, id, chyby))
         vyraz.Pridej(QStringLiteral("OTEC_OBJCT = %1").arg(id));
     return vyraz.Text();
 }
+
+namespace {
 
 QString PopisObsahu(const QString& klic)
 {
@@ -89,25 +92,29 @@ QString PopisObsahu(const QString& klic)
     return QStringLiteral("??????????");
 }
 
-QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruSlozky::Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(QStringLiteral(" a zároveň "));
     for (const TPriznak& p : Priznaky())
         PridejStav(popis, params, p.Parametr, p.Ne, p.Ano);
     if (const TKFilterParam* p = DejAktivniParam(params, CisloSpisu))
-        popis.Pridej(QStringLiteral("Číslo spisu začíná na ") + QuotedSQLStr(Text(p)));
-    if (const TKFilterParam* p = DejAktivniParam(params, SpecSlpro); p && !Text(p).isEmpty())
-        popis.Pridej(QStringLiteral("Specializace je ") + QuotedSQLStr(TextKliceFiltru(SpecSlpro, Text(p), session)));
+        popis.Pridej(QStringLiteral("Číslo spisu začíná na ") + QuotedSQLStr(TextParametru(p)));
+    if (const TKFilterParam* p = DejAktivniParam(params, SpecSlpro); p && !TextParametru(p).isEmpty())
+        popis.Pridej(QStringLiteral("Specializace je ")
+                     + QuotedSQLStr(TextKliceFiltru(SpecSlpro, TextParametru(p), session)));
     if (const qint64 index = PoradiPoduzlu(params, nullptr))
         popis.Pridej(index == 1 ? QStringLiteral("Abecední pořadí poduzlů") : QStringLiteral("Vlastní pořadí poduzlů"));
     if (const TKFilterParam* p = DejAktivniParam(params, OrdTypCont))
-        popis.Pridej(PopisObsahu(Text(p)));
+        popis.Pridej(PopisObsahu(TextParametru(p)));
     if (qint64 id = 0; IdParametru(params, IdOtec, id, nullptr))
         popis.Pridej(QStringLiteral("Nadřazená složka je \"%1\"").arg(NazevObjektuFiltru(QString::number(id), session)));
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy, TKSQLConnection*)
+QString TDruhFiltruSlozky::Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                                TKSQLConnection*)
 {
     QString sloupce = pole;
     const auto pridej = [&sloupce](const QString& sloupec) { PridejDoSeznamu(sloupce, sloupec, false); };
@@ -128,8 +135,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString& k
         pridej(QStringLiteral("OTEC_OBJCT"));
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruSlozky::Druh()
 {

@@ -10,4 +10,13 @@ public:
     static const TDruhFiltru& Druh();
     // The folder kinds the choice of a parent offers for a list's class.
     static QList<int> DruhySlozek(const QString& kodTridy);
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

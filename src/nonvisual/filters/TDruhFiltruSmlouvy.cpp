@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruSmlouvy.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilterParams.h"
@@ -8,13 +9,10 @@
 
 namespace {
 
-const QString SmluvniPartner = QStringLiteral("SMLUVNI_PARTNER");
-const QString PredUkoncenim = QStringLiteral("PRED_UKONCENIM");
 const QString StartSmlou = QStringLiteral("START_SMLOU");
 const QString UkoncenaSmlou = QStringLiteral("UKONCENA_SMLOU");
 const QString OdeslanPlapr = QStringLiteral("ODESLAN_PLAPR");
 const QString ZpracovanaOdvol = QStringLiteral("ZPRACOVANA_ODVOL");
-const QString VaseCislo = QStringLiteral("VASE_CISLO");
 
 // A three-state choice: its parameter, whether the class has it, and the
 // condition and description of the unchecked (0) and checked (1) states.
@@ -99,9 +97,7 @@ bool TDruhFiltruSmlouvy::MaZpracovaniOdvolavky(const QString& kodTridy)
     return kodTridy == QStringLiteral("OBDMSMOD");
 }
 
-namespace {
-
-void Deklaruj(TKFilterParams& params)
+void TDruhFiltruSmlouvy::Deklaruj(TKFilterParams& params)
 {
     const auto zaskrtnuti = [](quint8 stav) { return QVariant::fromValue<quint8>(stav); };
     DeklarujParam(params, SmluvniPartner, QString());
@@ -113,7 +109,8 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, VaseCislo, QString());
 }
 
-QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby, TKSQLConnection*)
+QString TDruhFiltruSmlouvy::Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                                  TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 partner = 0;
@@ -128,7 +125,7 @@ QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList
     return vyraz.Text();
 }
 
-QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
+QString TDruhFiltruSmlouvy::Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     if (const TKFilterParam* p = DejAktivniParam(params, SmluvniPartner)) {
@@ -145,7 +142,7 @@ QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnec
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruSmlouvy::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     if (DejAktivniParam(params, VaseCislo))
@@ -154,8 +151,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
         PridejDoSeznamu(sloupce, QStringLiteral("IMPORT_COUNT_SMLOD"), false);
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruSmlouvy::Druh()
 {

@@ -15,4 +15,13 @@ public:
     static bool MaZpracovaniOdvolavky(const QString& kodTridy);
     // Today lies within the warning days before the contract's end.
     static QString PodminkaPredUkoncenim();
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

@@ -12,7 +12,7 @@ namespace {
 const QString HomeGrp = QStringLiteral("HOME_GRP");
 const QString IdVzor = QStringLiteral("ID_VZOR");
 
-struct TVlastnost {
+struct TVlastnostUzivatele {
     const char* Parametr;
     const char* Ano;
     const char* Ne;
@@ -20,9 +20,9 @@ struct TVlastnost {
     bool Limit = false;
 };
 
-const std::array<TVlastnost, 12>& Vlastnosti()
+const std::array<TVlastnostUzivatele, 12>& VlastnostiUzivatele()
 {
-    static const std::array<TVlastnost, 12> v{{
+    static const std::array<TVlastnostUzivatele, 12> v{{
         {"INTERNI", "Uživatel je interní", "Uživatel není interní"},
         {"ODVYSTAVOVATEL", "Uživatel má právo odvystavení", "Uživatel nemá právo odvystavení"},
         {"TOP_MANAGER", "Uživatel je top manažer", "Uživatel není top manažer"},
@@ -47,15 +47,17 @@ QString Sloupec(const char* parametr)
     return QLatin1String(parametr) + QStringLiteral("_UZIVA");
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruUzivatele::Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, HomeGrp, QStringLiteral("0"));
     DeklarujParam(params, IdVzor, QStringLiteral("0"));
-    for (const TVlastnost& v : Vlastnosti())
+    for (const TVlastnostUzivatele& v : VlastnostiUzivatele())
         DeklarujParam(params, QLatin1String(v.Parametr), QVariant::fromValue<quint8>(2));
 }
 
-QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
+QString TDruhFiltruUzivatele::Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection*)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     qint64 id = 0;
@@ -63,7 +65,7 @@ QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, 
         vyraz.Pridej(QStringLiteral("HOME_GRP_UZIVA = %1").arg(id));
     if (IdParametru(params, IdVzor, id, chyby))
         vyraz.Pridej(QStringLiteral("ID_VZOR_UZIVA = %1").arg(id));
-    for (const TVlastnost& v : Vlastnosti()) {
+    for (const TVlastnostUzivatele& v : VlastnostiUzivatele()) {
         const QString sloupec = Sloupec(v.Parametr);
         if (v.Limit)
             PridejStav(vyraz, params, QLatin1String(v.Parametr), sloupec + QStringLiteral(" = NULL"),
@@ -73,6 +75,8 @@ QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, 
     }
     return vyraz.Text();
 }
+
+namespace {
 
 // A template's name; one that cannot be read is told and stays empty.
 QString NazevSablony(qint64 id, TKSQLConnection* session)
@@ -87,7 +91,9 @@ QString NazevSablony(qint64 id, TKSQLConnection* session)
     }
 }
 
-QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruUzivatele::Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     qint64 id = 0;
@@ -95,24 +101,22 @@ QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection* ses
         popis.Pridej(QStringLiteral("Domovská skupina je \"%1\"").arg(NazevObjektuFiltru(QString::number(id), session)));
     if (IdParametru(params, IdVzor, id, nullptr))
         popis.Pridej(QStringLiteral("Šablonou práv je \"%1\"").arg(NazevSablony(id, session)));
-    for (const TVlastnost& v : Vlastnosti())
+    for (const TVlastnostUzivatele& v : VlastnostiUzivatele())
         PridejStav(popis, params, QLatin1String(v.Parametr), QString::fromUtf8(v.Ne), QString::fromUtf8(v.Ano));
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruUzivatele::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     for (const char* jmeno : {"HOME_GRP", "ID_VZOR"})
         if (DejAktivniParam(params, QLatin1String(jmeno)))
             PridejDoSeznamu(sloupce, Sloupec(jmeno), false);
-    for (const TVlastnost& v : Vlastnosti())
+    for (const TVlastnostUzivatele& v : VlastnostiUzivatele())
         if (DejAktivniParam(params, QLatin1String(v.Parametr)))
             PridejDoSeznamu(sloupce, Sloupec(v.Parametr), false);
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruUzivatele::Druh()
 {

@@ -1,5 +1,6 @@
 #include "nonvisual/filters/TDruhFiltruZpravy.h"
 
+#include "nonvisual/filters/KParametryFiltru.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-const QString ObchodTyp = QStringLiteral("OBCHOD_TYP");
-const QString IdObchod = QStringLiteral("ID_OBCHOD");
 const QString UpresnitOdes = QStringLiteral("UPRESNIT_ODES");
 const QString VelikostOd = QStringLiteral("VELIKOST_ZAS_OD");
 const QString VelikostDo = QStringLiteral("VELIKOST_ZAS_DO");
@@ -32,7 +31,9 @@ const std::array<std::pair<const char*, const char*>, 3>& Formaty()
     return f;
 }
 
-void Deklaruj(TKFilterParams& params)
+} // namespace
+
+void TDruhFiltruZpravy::Deklaruj(TKFilterParams& params)
 {
     DeklarujParam(params, ObchodTyp, QStringLiteral("RbNerozlis"));
     DeklarujParam(params, IdObchod, QStringLiteral("0"));
@@ -48,15 +49,12 @@ void Deklaruj(TKFilterParams& params)
     DeklarujParam(params, TypMailu, QStringLiteral("X"));
 }
 
-QString Text(const TKFilterParam* p)
-{
-    return p ? p->Value().toString() : QString();
-}
+namespace {
 
 // "RbAktual" and "RbVse" ask for a business opportunity.
 bool Obchod(const TKFilterParams& params)
 {
-    const QString typ = Text(DejAktivniParam(params, ObchodTyp));
+    const QString typ = TextParametru(DejAktivniParam(params, ObchodTyp));
     return typ == QLatin1String("RbAktual") || typ == QLatin1String("RbVse");
 }
 
@@ -64,7 +62,8 @@ qint64 Resitel(const TKFilterParams& params, QStringList* chyby)
 {
     qint64 id = 0;
     const TKFilterParam* p = params.DejParam(IdObchod);
-    if (!p || Text(p) == QLatin1String("0") || Text(p).isEmpty() || !CeleCisloParametru(*p, id, chyby))
+    if (!p || TextParametru(p) == QLatin1String("0") || TextParametru(p).isEmpty()
+        || !CeleCisloParametru(*p, id, chyby))
         return 0;
     return id;
 }
@@ -74,7 +73,7 @@ bool Velikost(const TKFilterParams& params, const QString& jmeno, qint64& kb)
 {
     const TKFilterParam* p = DejAktivniParam(params, jmeno);
     bool ok = false;
-    kb = p ? Text(p).trimmed().toLongLong(&ok) : 0;
+    kb = p ? TextParametru(p).trimmed().toLongLong(&ok) : 0;
     return ok;
 }
 
@@ -91,16 +90,19 @@ QString Format(const TKFilterParams& params, bool popis)
 
 // The mail's type, a whole number (the column's type); "X" is none, and
 // another key that is no number is told and adds nothing.
-const TKFilterParam* Typ(const TKFilterParams& params, QStringList* chyby)
+const TKFilterParam* TypMailuCislem(const TKFilterParams& params, QStringList* chyby)
 {
     const TKFilterParam* p = DejAktivniParam(params, TypMailu);
     qint64 cislo = 0;
-    if (!p || Text(p) == QLatin1String("X") || !CeleCisloParametru(*p, cislo, chyby))
+    if (!p || TextParametru(p) == QLatin1String("X") || !CeleCisloParametru(*p, cislo, chyby))
         return nullptr;
     return p;
 }
 
-QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, TKSQLConnection* session)
+} // namespace
+
+QString TDruhFiltruZpravy::Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby,
+                                 TKSQLConnection* session)
 {
     TKSpojeniFiltru vyraz(TKSpojeniFiltru::Podminky());
     if (Obchod(params)) {
@@ -121,27 +123,27 @@ QString Vyraz(const TKFilterParams& params, const QString&, QStringList* chyby, 
     PridejStav(vyraz, params, MaPrilohu, QStringLiteral("STRUKT_EMAIL = NULL"), QStringLiteral("STRUKT_EMAIL <> NULL"),
                chyby);
     if (const TKFilterParam* p = DejAktivniParam(params, Odesilatel)) {
-        const qint64 id = TDruhFiltruZpravy::DejIdEladr(Text(p), session);
+        const qint64 id = TDruhFiltruZpravy::DejIdEladr(TextParametru(p), session);
         vyraz.Pridej(id > 0 ? QStringLiteral("ID_ELADR_ODES_EMAIL = %1").arg(id)
-                            : QStringLiteral("ADR_ODES_EMAIL .=. ") + QuotedSQLStr(Text(p)));
+                            : QStringLiteral("ADR_ODES_EMAIL .=. ") + QuotedSQLStr(TextParametru(p)));
     }
     if (const TKFilterParam* p = DejAktivniParam(params, Prijemce))
-        if (const qint64 id = TDruhFiltruZpravy::DejIdEladr(Text(p), session); id > 0)
+        if (const qint64 id = TDruhFiltruZpravy::DejIdEladr(TextParametru(p), session); id > 0)
             vyraz.Pridej(QStringLiteral("EXISTS (SELECT * FROM TVAOZX WHERE ID_ELADR_VAOZX = %1 AND "
                                         "ID_EMAIL_VAOZX = ID_OBJCT)")
                              .arg(id));
     if (const QString format = Format(params, false); !format.isEmpty())
         vyraz.Pridej(format);
-    if (const TKFilterParam* p = Typ(params, chyby))
-        vyraz.Pridej(QStringLiteral("TYP_EMAIL = ") + QuotedSQLStr(Text(p)));
+    if (const TKFilterParam* p = TypMailuCislem(params, chyby))
+        vyraz.Pridej(QStringLiteral("TYP_EMAIL = ") + QuotedSQLStr(TextParametru(p)));
     return vyraz.Text();
 }
 
-QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
+QString TDruhFiltruZpravy::Popis(const TKFilterParams& params, const QString&, TKSQLConnection* session)
 {
     TKSpojeniFiltru popis(TKSpojeniFiltru::Popisy());
     if (Obchod(params)) {
-        const bool aktualni = Text(params.DejParam(ObchodTyp)) == QLatin1String("RbAktual");
+        const bool aktualni = TextParametru(params.DejParam(ObchodTyp)) == QLatin1String("RbAktual");
         const QString text = aktualni ? QStringLiteral("Aktuální obchodní příležitost") : QStringLiteral("Obchodní příležitost");
         const qint64 resitel = Resitel(params, nullptr);
         popis.Pridej(resitel ? text + QStringLiteral(", kterou řeší ") + NazevObjektuFiltru(QString::number(resitel), session)
@@ -151,28 +153,30 @@ QString Popis(const TKFilterParams& params, const QString&, TKSQLConnection* ses
                QStringLiteral("Je potřeba upřesnit odesílatele"));
     qint64 kb = 0;
     if (Velikost(params, VelikostOd, kb))
-        popis.Pridej(QStringLiteral("velikost zásilky je od %1 kBytes").arg(Text(params.DejParam(VelikostOd))));
+        popis.Pridej(
+            QStringLiteral("velikost zásilky je od %1 kBytes").arg(TextParametru(params.DejParam(VelikostOd))));
     if (Velikost(params, VelikostDo, kb))
-        popis.Pridej(QStringLiteral("velikost zásilky je do %1 kBytes").arg(Text(params.DejParam(VelikostDo))));
+        popis.Pridej(
+            QStringLiteral("velikost zásilky je do %1 kBytes").arg(TextParametru(params.DejParam(VelikostDo))));
     PridejStav(popis, params, PouzeVnitrni, QStringLiteral("Zásilka má i vnější adresáty"),
                QStringLiteral("Zásilka má pouze vnitřní adresáty"));
     PridejStav(popis, params, KeSmazani, QStringLiteral("Zásilka není určena na smazání do 10 dní"),
                QStringLiteral("Zásilka určena na smazání do 10 dní"));
     PridejStav(popis, params, MaPrilohu, QStringLiteral("Zásilka nemá přílohy"), QStringLiteral("Zásilka má přílohy"));
     if (const TKFilterParam* p = DejAktivniParam(params, Odesilatel))
-        popis.Pridej(QStringLiteral("Odesílatel je ") + Text(p));
+        popis.Pridej(QStringLiteral("Odesílatel je ") + TextParametru(p));
     // An address no row holds gave no condition, so it is not described.
     if (const TKFilterParam* p = DejAktivniParam(params, Prijemce);
-        p && TDruhFiltruZpravy::DejIdEladr(Text(p), session) > 0)
-        popis.Pridej(QStringLiteral("Příjemce je ") + Text(p));
+        p && TDruhFiltruZpravy::DejIdEladr(TextParametru(p), session) > 0)
+        popis.Pridej(QStringLiteral("Příjemce je ") + TextParametru(p));
     if (const QString format = Format(params, true); !format.isEmpty())
         popis.Pridej(format);
-    if (const TKFilterParam* p = Typ(params, nullptr))
-        popis.Pridej(QStringLiteral("Typ zásilky je ") + Text(p));
+    if (const TKFilterParam* p = TypMailuCislem(params, nullptr))
+        popis.Pridej(QStringLiteral("Typ zásilky je ") + TextParametru(p));
     return popis.Text();
 }
 
-QString Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
+QString TDruhFiltruZpravy::Pole(const TKFilterParams& params, const QString& pole, const QString&, TKSQLConnection*)
 {
     QString sloupce = pole;
     if (Obchod(params))
@@ -183,8 +187,6 @@ QString Pole(const TKFilterParams& params, const QString& pole, const QString&, 
         PridejDoSeznamu(sloupce, QStringLiteral("ADR_ODES_EMAIL"), false);
     return sloupce;
 }
-
-} // namespace
 
 const TDruhFiltru& TDruhFiltruZpravy::Druh()
 {

@@ -14,4 +14,13 @@ public:
     static qint64 DejIdEladr(const QString& adresa, TKSQLConnection* session);
     // The statement DejIdEladr asks.
     static QString DotazIdEladr(const QString& adresa);
+
+private:
+    // The kind's functions.
+    static void Deklaruj(TKFilterParams& params);
+    static QString Vyraz(const TKFilterParams& params, const QString& kodTridy, QStringList* chyby,
+                         TKSQLConnection* session);
+    static QString Popis(const TKFilterParams& params, const QString& kodTridy, TKSQLConnection* session);
+    static QString Pole(const TKFilterParams& params, const QString& pole, const QString& kodTridy,
+                        TKSQLConnection* session);
 };

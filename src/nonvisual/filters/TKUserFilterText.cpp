@@ -14,7 +14,7 @@ bool JeJmenoSloupce(const QString& text)
     return jmeno.match(text).hasMatch();
 }
 
-QString Uvozovky(const QString& text)
+QString UvozovkySeZdvojenim(const QString& text)
 {
     QString vnitrek = text;
     vnitrek.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -51,7 +51,7 @@ bool TKUserFilterText::HodnotaSQL(TTypSloupce typ, const QString& hodnota, QStri
         return false;
     };
     if (typ == TTypSloupce::Retezec) {
-        sql = Uvozovky(hodnota);
+        sql = UvozovkySeZdvojenim(hodnota);
         return true;
     }
     if (text == Otaznik()) {

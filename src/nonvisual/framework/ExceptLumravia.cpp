@@ -17,7 +17,6 @@ namespace {
 // text of the server is read for it.
 constexpr int BezTextuServeru = 178;
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int DelkaRoutine = 31;
 
 // A message whose format does not fit its arguments keeps its raw text

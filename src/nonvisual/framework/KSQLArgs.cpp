@@ -32,6 +32,11 @@ qint64 IdNaCislo(const QString& id)
     return id.toLongLong();
 }
 
+QString IdText(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.toLongLong());
+}
+
 QString QuotedSQLIdent(const QString& name)
 {
     if (name.isEmpty())

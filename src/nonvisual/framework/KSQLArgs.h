@@ -51,6 +51,8 @@ QString QuotedSQLIdent(const QString& name);
 bool JePlatneId(const QString& id);
 // The ID's value; refuses a text that JePlatneId does not accept.
 qint64 IdNaCislo(const QString& id);
+// A read ID's digits, empty for a null value.
+QString IdText(const QVariant& value);
 
 // The host variables of one statement: an optional output variable RESULT
 // of the given kernel type first, then the inputs. The storage is owned here

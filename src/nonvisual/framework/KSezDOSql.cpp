@@ -1,10 +1,9 @@
 #include "nonvisual/framework/KSezDOSql.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 const QString Probiha = QStringLiteral(
     "DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_START_VAZBY < CURRENT_TIMESTAMP and (DT_ACTUAL_END_VAZBY=null or "
@@ -81,19 +80,19 @@ QString SestavPrikazObjektu(const QString& objekty, const TKSezDOPoddotazy& podd
         {&poddotazy.SlovaVyhl, "ID_WORDS_VYHL"},
         {&poddotazy.SlovaFullTxt, "ID_WORDS"},
     };
-    QString prikaz = QStringLiteral("SELECT USER * from ") + Crlf;
+    QString prikaz = QStringLiteral("SELECT USER * from ") + CrLf;
     QStringList spojeni;
     QString predchozi;
     for (const auto& [text, klic] : casti) {
         if (text->isEmpty())
             continue;
-        prikaz += QStringLiteral("(") + *text + QStringLiteral("),") + Crlf;
+        prikaz += QStringLiteral("(") + *text + QStringLiteral("),") + CrLf;
         if (!predchozi.isEmpty())
             spojeni << QLatin1String(klic) + QStringLiteral(" = ") + predchozi;
         predchozi = QLatin1String(klic);
     }
     spojeni << QStringLiteral("ID_OBJCT = ") + predchozi;
-    return prikaz + QStringLiteral("(") + objekty + QStringLiteral(")") + Crlf + QStringLiteral("where ")
+    return prikaz + QStringLiteral("(") + objekty + QStringLiteral(")") + CrLf + QStringLiteral("where ")
            + spojeni.join(QStringLiteral(" and "));
 }
 
@@ -124,7 +123,7 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
                                              "DT_CREATE_VAAVI, "));
     // The relation part (alias TVAZBY) brings the relation's columns, its
     // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.
-    sloupce += QStringLiteral(",") + Crlf + QStringLiteral("  TVAZBY.*") + Crlf;
+    sloupce += QStringLiteral(",") + CrLf + QStringLiteral("  TVAZBY.*") + CrLf;
 
     // Both sides of the master in one condition rather than a union of two
     // selects: each relation is there once, a relation of the master with
@@ -145,27 +144,27 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
         vstup.KodRozsireni.isEmpty() ? QString() : QStringLiteral(" and ( ID_VAZBY = ID_VA") + vstup.KodRozsireni + QStringLiteral(" )");
     // Every condition of the relation part begins with " and ".
     const QString podminkyVazeb = podminky + rozsireniVazby;
-    const QString kdeVazby = podminkyVazeb.isEmpty() ? QString() : Crlf + QStringLiteral("where") + podminkyVazeb.mid(4);
+    const QString kdeVazby = podminkyVazeb.isEmpty() ? QString() : CrLf + QStringLiteral("where") + podminkyVazeb.mid(4);
 
     const QString castVazeb =
         QStringLiteral("( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) "
                        "as ID_OBJCT_VAZBY,\r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES "
                        "from TROLES where ID_ROLES = ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where "
                        "ID_ROLES = ID_ROLES_VAZBY ) end ) as NAZEV_TYPU_VAZBY,\r\n")
-        + SloupecStavuVazby() + QStringLiteral(",") + Crlf + QStringLiteral("    TVAZBY.*") + rozsireni
-        + QStringLiteral(" ") + Crlf + QStringLiteral("from ") + Crlf + QStringLiteral("  TVAZBY") + tabulkaRozsireni
+        + SloupecStavuVazby() + QStringLiteral(",") + CrLf + QStringLiteral("    TVAZBY.*") + rozsireni
+        + QStringLiteral(" ") + CrLf + QStringLiteral("from ") + CrLf + QStringLiteral("  TVAZBY") + tabulkaRozsireni
         + kdeVazby + QStringLiteral(")") + AliasVazeb
-        + QStringLiteral(",") + Crlf;
+        + QStringLiteral(",") + CrLf;
 
-    QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + Crlf + QStringLiteral("from ")
-                     + Crlf + castVazeb;
+    QString prikaz = QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" ") + CrLf + QStringLiteral("from ")
+                     + CrLf + castVazeb;
     const TKSezDOPoddotazy& p = vstup.Poddotazy;
     for (const QString* cast : {&p.Prvni, &p.SlovaVyhl, &p.SlovaFullTxt})
         if (!cast->isEmpty())
-            prikaz += QStringLiteral("(") + *cast + QStringLiteral("),") + Crlf;
+            prikaz += QStringLiteral("(") + *cast + QStringLiteral("),") + CrLf;
     prikaz += QStringLiteral("(") + vstup.Objekty + QStringLiteral(")")
-              + (vstup.AliasObjektu.isEmpty() ? QString() : u' ' + vstup.AliasObjektu) + Crlf + Crlf
-              + QStringLiteral("where ") + Crlf;
+              + (vstup.AliasObjektu.isEmpty() ? QString() : u' ' + vstup.AliasObjektu) + CrLf + CrLf
+              + QStringLiteral("where ") + CrLf;
     if (!p.Prvni.isEmpty())
         prikaz += QStringLiteral("  ID_FIRST_OBJCT = ID_OBJCT_VAZBY and\r\n");
     if (!p.SlovaFullTxt.isEmpty())

@@ -46,6 +46,8 @@ bool ZvukyZapnuty();
 void NastavZvukyZapnuty(bool zapnuto);
 // Plays the sound event of the kind (0 to 10); log-off (1) plays to its end.
 void PrehrajZvukUdalosti(int druh);
+// The default sound of a refused key or value.
+constexpr int ZvukVychozi = 6;
 
 // Whether the XML parser can be used; asked once per process.
 bool JeXMLParserDostupny();

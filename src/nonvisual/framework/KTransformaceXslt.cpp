@@ -11,13 +11,13 @@
 
 namespace {
 
-using TDokument = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
+using TDokumentXslt = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
 
 // No network: the parser reads only the bytes it is given (external
 // entities are not substituted).
 constexpr int VolbyCteni = XML_PARSE_NONET;
 
-TDokument Precti(const QByteArray& text, const char* jmeno)
+TDokumentXslt Precti(const QByteArray& text, const char* jmeno)
 {
     return {xmlReadMemory(text.constData(), int(text.size()), jmeno, nullptr, VolbyCteni), xmlFreeDoc};
 }
@@ -38,7 +38,7 @@ std::unique_ptr<xsltSecurityPrefs, void (*)(xsltSecurityPrefsPtr)> ZakazanyPrist
 
 QString TransformujXslt(const QByteArray& styl, const QByteArray& data, const TKTextyXslt& texty)
 {
-    TDokument stylDoc = Precti(styl, "styl.xsl");
+    TDokumentXslt stylDoc = Precti(styl, "styl.xsl");
     if (!stylDoc)
         throw ExceptLumravia(texty.NeplatnyStyl);
     xsltStylesheetPtr sablona = xsltParseStylesheetDoc(stylDoc.get());
@@ -46,7 +46,7 @@ QString TransformujXslt(const QByteArray& styl, const QByteArray& data, const TK
         throw ExceptLumravia(texty.NepouzitelnyStyl);
     stylDoc.release(); // the style sheet owns its document now
     std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> styly(sablona, xsltFreeStylesheet);
-    TDokument dataDoc = Precti(data, "data.xml");
+    TDokumentXslt dataDoc = Precti(data, "data.xml");
     if (!dataDoc)
         throw ExceptLumravia(texty.NeplatnaData);
     const auto prefs = ZakazanyPristup();
@@ -54,7 +54,7 @@ QString TransformujXslt(const QByteArray& styl, const QByteArray& data, const TK
         xsltNewTransformContext(sablona, dataDoc.get()), xsltFreeTransformContext);
     if (!kontext || xsltSetCtxtSecurityPrefs(prefs.get(), kontext.get()) != 0)
         throw ExceptLumravia(texty.Selhani);
-    TDokument vystup(xsltApplyStylesheetUser(sablona, dataDoc.get(), nullptr, nullptr, nullptr, kontext.get()),
+    TDokumentXslt vystup(xsltApplyStylesheetUser(sablona, dataDoc.get(), nullptr, nullptr, nullptr, kontext.get()),
                      xmlFreeDoc);
     xmlChar* text = nullptr;
     int delka = 0;

@@ -18,6 +18,9 @@
 bool BitJeNastaven(qint32 value, int n);
 qint32 NastavBit(qint32 value, int n, bool set);
 
+// The line break of the texts the system shows, stores and mails.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 inline QString IIfStr(bool condition, const QString& a, const QString& b) { return condition ? a : b; }
 inline int IIfInt(bool condition, int a, int b) { return condition ? a : b; }
 inline qint64 IIfInt64(bool condition, qint64 a, qint64 b) { return condition ? a : b; }

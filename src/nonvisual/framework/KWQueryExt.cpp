@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<TKWQueTridaClassRef>& Registr()
+std::vector<TKWQueTridaClassRef>& RegistrTridDotazu()
 {
     static std::vector<TKWQueTridaClassRef> registr;
     return registr;
@@ -38,14 +38,14 @@ bool ZakazanyZnak(QChar znak)
 
 void RegisterClassQueTridy(TKWQueTridaClassRef trida)
 {
-    auto& registr = Registr();
+    auto& registr = RegistrTridDotazu();
     if (trida && std::find(registr.begin(), registr.end(), trida) == registr.end())
         registr.push_back(trida);
 }
 
 void UnregisterClassQueTridy(TKWQueTridaClassRef trida)
 {
-    auto& registr = Registr();
+    auto& registr = RegistrTridDotazu();
     registr.erase(std::remove(registr.begin(), registr.end(), trida), registr.end());
 }
 
@@ -62,7 +62,7 @@ TRegistraceTridyDotazu::~TRegistraceTridyDotazu()
 TKWQueTridaClassRef GetClassPanelTridy(const QString& kod)
 {
     for (QString hledany = kod; !hledany.isEmpty(); hledany.chop(2)) {
-        for (TKWQueTridaClassRef trida : Registr())
+        for (TKWQueTridaClassRef trida : RegistrTridDotazu())
             if (trida->KodObsluhovaneTridy() == hledany)
                 return trida;
     }

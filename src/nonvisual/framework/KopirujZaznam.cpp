@@ -7,7 +7,7 @@
 
 namespace {
 
-bool JeMemo(const TField* pole)
+bool JePoleMemo(const TField* pole)
 {
     return pole->DataType() == TFieldType::ftMemo || pole->DataType() == TFieldType::ftWideMemo;
 }
@@ -16,7 +16,7 @@ void PrenesHodnoty(const QVariantList& zdroj, TDataSet* cil)
 {
     for (int i = 0; i < zdroj.size(); ++i) {
         TField* pole = cil->Fields()[i];
-        if (JeMemo(pole)) {
+        if (JePoleMemo(pole)) {
             if (pole->AsString().isEmpty())
                 pole->SetAsString(zdroj.at(i).toString());
         } else if (!zdroj.at(i).isNull() && pole->IsNull()) {

@@ -1,5 +1,6 @@
 #include "nonvisual/framework/RtfNaHtml.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/RtfCteni.h"
 
 #include <QList>
@@ -8,8 +9,6 @@
 #include <array>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // The attribute kinds in the order in which open tags are closed.
 enum TDruh { dTucne, dKurziva, dPodtrzeni, dBarva, dVelikost, dFont, dOdrazka };

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("@LUMRAVIA");
+const QString VlastnostiLumravie = QStringLiteral("@LUMRAVIA");
 const QString SqlServer = QStringLiteral("@SQLSERVER");
 const QString MasterBranch = QStringLiteral("_LUMRA_MASTER");
 
@@ -347,7 +347,7 @@ bool TKSQLConnection::JeServerInicializovan()
     if (!Connected())
         return false;
     for (const char* name : {"ID_Offset", "EnableChangePeriod", "ApplMasterCheck"}) {
-        if (!GetPropertyValueEx(Lumravia, QString::fromLatin1(name), 0).isEmpty())
+        if (!GetPropertyValueEx(VlastnostiLumravie, QString::fromLatin1(name), 0).isEmpty())
             return true;
     }
     return false;
@@ -358,7 +358,8 @@ bool TKSQLConnection::JeMasterServer()
     if (!Connected())
         return false;
     const QString prefix = TKSessionContext::Current().MasterPrefix();
-    return !prefix.isEmpty() && GetPropertyValueEx(Lumravia, QStringLiteral("MasterServer"), 0) == QStringLiteral("1")
+    return !prefix.isEmpty()
+           && GetPropertyValueEx(VlastnostiLumravie, QStringLiteral("MasterServer"), 0) == QStringLiteral("1")
            && ServerInfoText(InfoSerialNumber).startsWith(prefix, Qt::CaseInsensitive);
 }
 

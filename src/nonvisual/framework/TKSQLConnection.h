@@ -213,6 +213,8 @@ public:
     void UvolniCisId(qint64 id);
 
     // Rights (IDs as decimal text; an empty user ID means the logged-in user).
+    // The access kind of writing, for PravoObjctUziv.
+    static constexpr quint8 PristupZapis = 1;
     bool PravoObjctUziv(const QString& id, quint8 druhPristupu, const QString& idUziv);
     bool PravoUzivInsert(const QString& kodTridy, const QString& text, bool priznak);
     bool PravoUzivCinnost(const QString& id, const QString& kodCinnosti, const QString& idUziv);

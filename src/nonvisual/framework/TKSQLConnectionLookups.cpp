@@ -19,17 +19,17 @@ namespace {
 // Bytes of the single-value members' output buffers.
 constexpr int32_t TextBufferSize = 512; // 255 wide characters and a zero
 
-QString IdText(qint64 id)
+QString KladneIdText(qint64 id)
 {
     return id > 0 ? QString::number(id) : QString();
 }
 
-TKSQLArg Id(const QString& id)
+TKSQLArg JedinyArgId(const QString& id)
 {
     return SQLArgId(QStringLiteral("Id"), id);
 }
 
-TKSQLArg Trida(const QString& kodTridy)
+TKSQLArg ArgTridy(const QString& kodTridy)
 {
     return SQLArgText(QStringLiteral("Trida"), kodTridy);
 }
@@ -183,7 +183,7 @@ bool TKSQLConnection::OverSyntaxiSQL(const QString& statement, bool report)
 QString TKSQLConnection::Int64JakoText(const QString& statement, const TKSQLArgs& args, bool jenKladne)
 {
     const qint64 value = DejSQLInt64(statement, 0, args);
-    return jenKladne ? IdText(value) : QString::number(value);
+    return jenKladne ? KladneIdText(value) : QString::number(value);
 }
 
 // The one ID the count finds; "*" (when asked for) for more, empty for none.
@@ -202,7 +202,7 @@ bool TKSQLConnection::ExistsLumraObj(const QString& id)
         return false;
     return SKontextem(this, QStringLiteral("ExistsLumraObj(%1)").arg(id), [&] {
         return DejSQLBool(QStringLiteral("SET :RESULT = Exists(SELECT ID_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
-                          false, {Id(id)});
+                          false, {JedinyArgId(id)});
     });
 }
 
@@ -211,7 +211,7 @@ QString TKSQLConnection::DejIdSmKom(const QString& kodTridy, const QString& naze
     return SKontextem(this, QStringLiteral("DejIdSmKom(%1,%2)").arg(kodTridy, nazevTech), [&] {
         return Int64JakoText(QStringLiteral("SET :RESULT = (SELECT ID_SMKOM FROM TOBJCT, TSMKOM where ID_OBJCT = "
                                             "ID_SMKOM and TRIDA_OBJCT = :<Trida and NAZEV_TECH_SMKOM = :<Nazev)"),
-                             {Trida(kodTridy), SQLArgText(QStringLiteral("Nazev"), nazevTech)}, false);
+                             {ArgTridy(kodTridy), SQLArgText(QStringLiteral("Nazev"), nazevTech)}, false);
     });
 }
 
@@ -219,7 +219,7 @@ QString TKSQLConnection::DejIdReferEtapy(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejIdReferEtapy(%1)").arg(id), [&] {
         return Int64JakoText(QStringLiteral("SET :RESULT = (SELECT ID_REFET_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-                             {Id(id)}, false);
+                             {JedinyArgId(id)}, false);
     });
 }
 
@@ -227,8 +227,8 @@ QString TKSQLConnection::DejIdVazbyEtapy(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejIdVazbyEtapy(%1)").arg(id), [&] {
         return Int64JakoText(
-            QStringLiteral("SET :RESULT = (SELECT ID_VAZBY_STG_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"), {Id(id)},
-            false);
+            QStringLiteral("SET :RESULT = (SELECT ID_VAZBY_STG_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
+            {JedinyArgId(id)}, false);
     });
 }
 
@@ -270,7 +270,7 @@ QString TKSQLConnection::DejKodModulu(const QString& id)
     return SKontextem(this, QStringLiteral("DejKodModulu(%1)").arg(id), [&] {
         return DejSQLStr(QStringLiteral("SET :RESULT = (SELECT NAZEV_TECH_SMKOM from TOBJCT, TSMKOM  where "
                                         "ID_SMKOM = ID_OBJCT and ID_OBJCT = :<Id)"),
-                         QString(), {Id(id)});
+                         QString(), {JedinyArgId(id)});
     });
 }
 
@@ -293,9 +293,9 @@ QString TKSQLConnection::DejNazevObjektu(const QString& id, const QString& jazyk
     return SKontextem(this, QStringLiteral("DejNazevObjektu(%1)").arg(id), [&] {
         if (JinyJazyk(lang))
             return DejSQLStr(QStringLiteral("set :Result = Preklad(:<Id, \"NAZEV_OBJCT\", :<Jazyk)"), QString(),
-                             {Id(id), SQLArgText(QStringLiteral("Jazyk"), lang)});
+                             {JedinyArgId(id), SQLArgText(QStringLiteral("Jazyk"), lang)});
         return DejSQLStr(QStringLiteral("SET :RESULT = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-                         QString(), {Id(id)});
+                         QString(), {JedinyArgId(id)});
     });
 }
 
@@ -325,14 +325,14 @@ QString TKSQLConnection::DejNazevTridy(const QString& kodTridy, int pad, const Q
             return DejSQLStr(QStringLiteral("SET :Result = Preklad((SELECT ID_SMTRI from TSMTRI where "
                                             "KOD_TRIDY_SMTRI = :<Trida), \"%1\", :<Jazyk)")
                                  .arg(column),
-                             QString(), {Trida(kodTridy), SQLArgText(QStringLiteral("Jazyk"), lang)});
+                             QString(), {ArgTridy(kodTridy), SQLArgText(QStringLiteral("Jazyk"), lang)});
         if (column != QStringLiteral("NAZEV_OBJCT"))
             return DejSQLStr(QStringLiteral("SET :RESULT = (SELECT %1 from TSMTRI where KOD_TRIDY_SMTRI = :<Trida)")
                                  .arg(column),
-                             QString(), {Trida(kodTridy)});
+                             QString(), {ArgTridy(kodTridy)});
         return DejSQLStr(QStringLiteral("SET :RESULT = (SELECT USER NAZEV_OBJCT from TSMTRI, TOBJCT where "
                                         "KOD_TRIDY_SMTRI = :<Trida and ID_OBJCT = ID_SMTRI)"),
-                         QString(), {Trida(kodTridy)});
+                         QString(), {ArgTridy(kodTridy)});
     });
 }
 
@@ -340,7 +340,7 @@ QString TKSQLConnection::DejTriduObjektu(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejTriduObjektu(%1)").arg(id), [&] {
         return DejSQLStr(QStringLiteral("SET :RESULT = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-                         QString(), {Id(id)});
+                         QString(), {JedinyArgId(id)});
     });
 }
 
@@ -354,7 +354,7 @@ QString TKSQLConnection::DejCisloObjektu(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejCisloObjektu(%1)").arg(id), [&] {
         return DejSQLStr(QStringLiteral("SET :RESULT = ( SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-                         QString(), {Id(id)});
+                         QString(), {JedinyArgId(id)});
     });
 }
 
@@ -373,7 +373,7 @@ QString TKSQLConnection::DejIdOtce(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejIdOtce(%1)").arg(id), [&] {
         return Int64JakoText(QStringLiteral("SET :RESULT = (SELECT OTEC_OBJCT from TOBJCT WHERE ID_OBJCT = :<Id)"),
-                             {Id(id)}, true);
+                             {JedinyArgId(id)}, true);
     });
 }
 
@@ -382,7 +382,7 @@ QString TKSQLConnection::DejIdObjPodleCis(const QString& cislo, const QString& k
     return SKontextem(this, QStringLiteral("DejIdObjPodleCis(%1)").arg(cislo), [&] {
         return Int64JakoText(QStringLiteral("SET :RESULT = (SELECT ID_OBJCT from TOBJCT where CISLO_OBJCT = "
                                             ":<Cislo and TRIDA_OBJCT .= :<Trida )"),
-                             {SQLArgText(QStringLiteral("Cislo"), cislo.toUpper()), Trida(kodTridy)}, true);
+                             {SQLArgText(QStringLiteral("Cislo"), cislo.toUpper()), ArgTridy(kodTridy)}, true);
     });
 }
 
@@ -395,7 +395,7 @@ QString TKSQLConnection::DejIdDoklaPodleVarS(const QString& varSymbol, const QSt
                                             "and TRIDA_OBJCT .= :<Trida )");
         return JedinyNalez(QStringLiteral("SET :RESULT = (SELECT USER Count(*) ") + from,
                            QStringLiteral("SET :RESULT = (SELECT USER ID_PARDO ") + from,
-                           {SQLArgText(QStringLiteral("VarS"), varSymbol), Trida(kodTridy)}, true);
+                           {SQLArgText(QStringLiteral("VarS"), varSymbol), ArgTridy(kodTridy)}, true);
     });
 }
 
@@ -487,7 +487,7 @@ QChar TKSQLConnection::DejUcetDokladu(const QString& id, QString& ucet)
 {
     const QString strana = DejSQLStr(
         QStringLiteral("SET :Result = (SELECT STRANA_PAROV_DOKLA from TDOKLA where ID_DOKLA = :<Id )"),
-        QStringLiteral("X"), {Id(id)});
+        QStringLiteral("X"), {JedinyArgId(id)});
     const QChar side = strana.isEmpty() ? QLatin1Char('X') : strana.at(0);
     ucet.clear();
     // The column comes from these two only.
@@ -495,7 +495,7 @@ QChar TKSQLConnection::DejUcetDokladu(const QString& id, QString& ucet)
     if (!part.isEmpty())
         ucet = DejSQLStr(
             QStringLiteral("SET :Result = (SELECT UCET_%1_DOKLA from TDOKLA where ID_DOKLA = :<Id )").arg(part),
-            QString(), {Id(id)});
+            QString(), {JedinyArgId(id)});
     return side;
 }
 
@@ -523,7 +523,8 @@ QString TKSQLConnection::DejDfltElAdr(const QString& idVazby, const QString& idK
 QString TKSQLConnection::DejIdSyncVazby(const QString& id, const QString& kod, const QString& id2)
 {
     const qint64 value = DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Sync_Vazby(:<Id, :<Kod, :<Id2)"), 0,
-                                     {Id(id), SQLArgText(QStringLiteral("Kod"), kod), SQLArgId(QStringLiteral("Id2"), id2)});
+                                     {JedinyArgId(id), SQLArgText(QStringLiteral("Kod"), kod),
+                                      SQLArgId(QStringLiteral("Id2"), id2)});
     return value != 0 ? QString::number(value) : QString();
 }
 
@@ -533,7 +534,8 @@ QString TKSQLConnection::DejTypPravaVadlu(const QString& id, const QString& idUz
                                     "IDX_ROLE_IDB_IDA_VAZBY, TVADLU where ID_B_VAZBY = :<IdUziv and ID_ROLES_VAZBY "
                                     "= 181 and ID_A_VAZBY = :<Id and ID_VADLU = ID_VAZBY )"),
                      QStringLiteral("N"),
-                     {SQLArgId(QStringLiteral("IdUziv"), idUzivatele.isEmpty() ? LoginId() : idUzivatele), Id(id)});
+                     {SQLArgId(QStringLiteral("IdUziv"), idUzivatele.isEmpty() ? LoginId() : idUzivatele),
+                      JedinyArgId(id)});
 }
 
 QString TKSQLConnection::DejIdAktUcObd(const QString& schema)
@@ -567,19 +569,19 @@ QString TKSQLConnection::DejNazevUctu(const QString& ucet, int obdobi)
 int TKSQLConnection::DejPocetSablon(const QString& id, const QString& kodTridy)
 {
     return DejSQLInt(QStringLiteral("SET :Result = Dej_Pocet_Sablon(:<Id, :<Trida, Null )"), 0,
-                     {Id(id), Trida(kodTridy)});
+                     {JedinyArgId(id), ArgTridy(kodTridy)});
 }
 
 int TKSQLConnection::DejPocetSablon(const QString& id, const QString& kodTridy, const QString& text)
 {
     return DejSQLInt(QStringLiteral("SET :Result = Dej_Pocet_Sablon(:<Id, :<Trida, :<Text )"), 0,
-                     {Id(id), Trida(kodTridy), SQLArgText(QStringLiteral("Text"), text)});
+                     {JedinyArgId(id), ArgTridy(kodTridy), SQLArgText(QStringLiteral("Text"), text)});
 }
 
 QString TKSQLConnection::DejCpForObjct(const QString& id)
 {
     return SKontextem(this, QStringLiteral("DejCpForObjct(%1)").arg(id), [&] {
-        return DejSQLStr(QStringLiteral("SET :RESULT = Dej_CP_for_OBJCT(:<Id)"), QString(), {Id(id)});
+        return DejSQLStr(QStringLiteral("SET :RESULT = Dej_CP_for_OBJCT(:<Id)"), QString(), {JedinyArgId(id)});
     });
 }
 
@@ -593,7 +595,7 @@ int TKSQLConnection::DejDesMistaCeny(const QString& idProduktu)
     if (idProduktu.isEmpty())
         return FGlobInfo ? FGlobInfo->PocetMistCena() : 2;
     return DejSQLInt(QStringLiteral("SET :Result = ( SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = :<Id)"), 0,
-                     {Id(idProduktu)});
+                     {JedinyArgId(idProduktu)});
 }
 
 int TKSQLConnection::DejDesMistaMnoz(const QString& idProduktu)
@@ -601,7 +603,7 @@ int TKSQLConnection::DejDesMistaMnoz(const QString& idProduktu)
     if (idProduktu.isEmpty())
         return FGlobInfo ? FGlobInfo->PocetMistMnoz() : 2;
     return DejSQLInt(QStringLiteral("SET :Result = ( SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<Id)"), 0,
-                     {Id(idProduktu)});
+                     {JedinyArgId(idProduktu)});
 }
 
 QString TKSQLConnection::DejUExtInfo(const QString& pripona)
@@ -642,7 +644,7 @@ int TKSQLConnection::DejAtributNum(const QString& techNazev, const QString& id)
     return DejSQLInt(QStringLiteral("SET :Result = ( SELECT Dej_Numeric_Bez_Null(VALUE_ATINT) from TATRIB, TATINT "
                                     "index IDX_IDOBJ_IDATR_ATINT where TECH_NAZEV_ATRIB = :<Nazev  and "
                                     "IDI_ATRIB_ATINT = IDI_ATRIB and ID_OBJCT_ATINT = :<Id )"),
-                     0, {SQLArgText(QStringLiteral("Nazev"), techNazev), Id(id)});
+                     0, {SQLArgText(QStringLiteral("Nazev"), techNazev), JedinyArgId(id)});
 }
 
 QString TKSQLConnection::DejSmerKodBanky(const QString& swift)
@@ -668,7 +670,7 @@ QVariant TKSQLConnection::DejIdSlozkyObjektu(const QString& id1, const QString& 
                 QStringLiteral("SELECT USER ID_B_VAZBY into :>Result from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY, TSLOZK "
                                "where ID_ROLES_VAZBY = :<Role and ID_A_VAZBY = :<Id and TRIDA_B_VAZBY = \"OBSLPS\" and "
                                "ID_SLOZK = ID_B_VAZBY and UCTOVAT_SLOZK"),
-                {SQLArgInt(QStringLiteral("Role"), role), Id(id)});
+                {SQLArgInt(QStringLiteral("Role"), role), JedinyArgId(id)});
         } catch (const std::exception&) {
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-TKSQLArg Uzivatel(const QString& idUziv)
+TKSQLArg ArgUzivatele(const QString& idUziv)
 {
     return SQLArgIdNebNull(QStringLiteral("IdUziv"), idUziv);
 }
@@ -131,7 +131,7 @@ bool TKSQLConnection::PravoObjctUziv(const QString& id, quint8 druhPristupu, con
     if (id.isEmpty())
         return false;
     return DejSQLBool(QStringLiteral("SET :Result = Pravo_Objct_Uziv( :<Id, :<Typ, NULL, :<IdUziv )"), false,
-        {SQLArgId(QStringLiteral("Id"), id), Pristup(druhPristupu), Uzivatel(idUziv)});
+        {SQLArgId(QStringLiteral("Id"), id), Pristup(druhPristupu), ArgUzivatele(idUziv)});
 }
 
 bool TKSQLConnection::PravoUzivInsert(const QString& kodTridy, const QString& text, bool priznak)
@@ -150,7 +150,7 @@ bool TKSQLConnection::PravoUzivCinnost(const QString& id, const QString& kodCinn
     if (id.isEmpty() || kodCinnosti.isEmpty())
         return false;
     return DejSQLBool(QStringLiteral("SET :Result = Pravo_Uziv_Cinnost( :<Id , \"\", :<KodCinn, :<IdUziv )"), false,
-        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), Uzivatel(idUziv)});
+        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), ArgUzivatele(idUziv)});
 }
 
 bool TKSQLConnection::PravoUzivCinnGlob(const QString& kodCinnosti, const QString& idUziv)
@@ -158,7 +158,7 @@ bool TKSQLConnection::PravoUzivCinnGlob(const QString& kodCinnosti, const QStrin
     if (kodCinnosti.isEmpty())
         return false;
     return DejSQLBool(QStringLiteral("SET :Result = Pravo_Uziv_Cinn_Glob( :<KodCinn, :<IdUziv )"), false,
-        {SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), Uzivatel(idUziv)});
+        {SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), ArgUzivatele(idUziv)});
 }
 
 QString TKSQLConnection::PravoUzivCinnostVypis(const QString& id, const QString& kodCinnosti, const QString& idUziv)
@@ -166,7 +166,7 @@ QString TKSQLConnection::PravoUzivCinnostVypis(const QString& id, const QString&
     if (id.isEmpty() || kodCinnosti.isEmpty())
         return {};
     return DejSQLStr(QStringLiteral("SET :Result = Pravo_Uziv_Cinnost_Vypis( :<Id, :<KodCinn, :<IdUziv )"), QString(),
-        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), Uzivatel(idUziv)});
+        {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("KodCinn"), kodCinnosti), ArgUzivatele(idUziv)});
 }
 
 QString TKSQLConnection::PravoObjctUzivVypis(const QString& id, quint8 druhPristupu, const QString& idUziv)
@@ -174,7 +174,7 @@ QString TKSQLConnection::PravoObjctUzivVypis(const QString& id, quint8 druhPrist
     if (id.isEmpty())
         return {};
     return DejSQLStr(QStringLiteral("SET :Result = Pravo_Objct_Uziv_Vypis( :<Id, :<Typ, :<IdUziv )"), QString(),
-        {SQLArgId(QStringLiteral("Id"), id), Pristup(druhPristupu), Uzivatel(idUziv)});
+        {SQLArgId(QStringLiteral("Id"), id), Pristup(druhPristupu), ArgUzivatele(idUziv)});
 }
 
 bool TKSQLConnection::UzivatelHrajeRoli(const QString& role, const QString& idSkupiny)

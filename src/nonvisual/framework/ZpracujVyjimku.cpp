@@ -1,6 +1,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 
 #include "kernel/KernelErrors.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 k_TypGUI TypGui()
 {

@@ -3,14 +3,13 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/TStringList.h"
 #include "platform/data/TField.h"
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 const QString SqlCtiNastaveni = QStringLiteral(
     "SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");

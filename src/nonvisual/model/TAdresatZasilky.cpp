@@ -8,11 +8,6 @@
 
 namespace {
 
-QString IdText(const QVariant& value)
-{
-    return value.isNull() ? QString() : QString::number(value.toLongLong());
-}
-
 void Proved(TKSQLConnection* session, const QString& prikaz, TKHostVars& vars)
 {
     if (ProvedHostSQL(session, prikaz, vars))

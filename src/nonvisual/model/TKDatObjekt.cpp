@@ -24,7 +24,6 @@ IKHledaniObjektu::~IKHledaniObjektu() = default;
 namespace {
 
 const QString TridaVse = QStringLiteral("OB");
-const QString Crlf = QStringLiteral("\r\n");
 
 // A usable session: one that is there and has not lost its server.
 TKSQLConnection* ZiveSpojeni()

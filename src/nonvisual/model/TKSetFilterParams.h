@@ -17,6 +17,10 @@ enum : int {
     kfs_Zadna = 3    // no section
 };
 
+// The general section's words and where to search for them.
+inline const QString WordsText = QStringLiteral("WORDS_TEXT");
+inline const QString WordsKde = QStringLiteral("WORDS_KDE");
+
 // The filter-panel parameters of a search request, one collection per
 // section of the panel.
 class TKSetFilterParams : public TPersistent {

@@ -1,5 +1,6 @@
 #include "nonvisual/model/TKTridaSql.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include <algorithm>
@@ -7,14 +8,12 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 QString SestavSelect(const QString& prefix, const QString& seznam, const QString& from, const QString& where)
 {
-    QString text = QStringLiteral("SELECT ") + prefix + seznam + Crlf + QStringLiteral("from") + Crlf +
-                   QStringLiteral("  ") + from + Crlf;
+    QString text = QStringLiteral("SELECT ") + prefix + seznam + CrLf + QStringLiteral("from") + CrLf +
+                   QStringLiteral("  ") + from + CrLf;
     if (!where.isEmpty())
-        text += QStringLiteral("where") + Crlf + where;
+        text += QStringLiteral("where") + CrLf + where;
     return text;
 }
 
@@ -53,10 +52,10 @@ TKTridaSqlTexty SestavSqlTridy(const QString& kodTridy, const QStringList& tabul
     TKTridaSqlTexty texty;
     if (!tabulky.isEmpty())
         texty.IdVlastniTabulky = IdSloupecTabulky(tabulky.last());
-    const QString omezeni = QStringLiteral("  TRIDA_OBJCT .= ") + QuotedSQLStr(kodTridy) + QStringLiteral(" ") + Crlf;
+    const QString omezeni = QStringLiteral("  TRIDA_OBJCT .= ") + QuotedSQLStr(kodTridy) + QStringLiteral(" ") + CrLf;
     QString where;
     if (!join.isEmpty())
-        where = join.join(QStringLiteral(" and ") + Crlf) + QStringLiteral(" ") + QStringLiteral(" and ") + Crlf + omezeni;
+        where = join.join(QStringLiteral(" and ") + CrLf) + QStringLiteral(" ") + QStringLiteral(" and ") + CrLf + omezeni;
     else if (!korenova)
         // A class that adds no table of its own still lists only its objects.
         where = omezeni;
@@ -64,7 +63,7 @@ TKTridaSqlTexty SestavSqlTridy(const QString& kodTridy, const QStringList& tabul
     const QString fromText = from.join(QStringLiteral(", ")) + QStringLiteral(" ");
     texty.SqlOne = SestavSelect(prefix, QStringLiteral("*"), fromText, QString());
     if (!whereOne.isEmpty())
-        texty.SqlOne += QStringLiteral("where") + Crlf + QStringLiteral("  ") + whereOne.join(QStringLiteral(" and ")) +
+        texty.SqlOne += QStringLiteral("where") + CrLf + QStringLiteral("  ") + whereOne.join(QStringLiteral(" and ")) +
                         QStringLiteral(" ");
     texty.SqlListFieldy = SestavSelect(prefix, seznamFieldu, fromText, where);
     texty.SqlList = SestavSelect(prefix, QStringLiteral("*"), fromText, where);
@@ -77,11 +76,11 @@ namespace {
 QString NazevProduktu(int znaku, bool odsazeni)
 {
     const QString okraj = odsazeni ? QStringLiteral("  ") : QString();
-    return okraj + QStringLiteral("CAST ( CASE WHEN ID_PRODU_DOKOV = Null THEN NAZEV_DOKOV ") + Crlf + okraj +
+    return okraj + QStringLiteral("CAST ( CASE WHEN ID_PRODU_DOKOV = Null THEN NAZEV_DOKOV ") + CrLf + okraj +
            QStringLiteral("            ELSE (SELECT NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for ") +
-           QString::number(znaku) + QStringLiteral(") from TOBJCT where ID_OBJCT = ID_PRODU_DOKOV )") + Crlf + okraj +
+           QString::number(znaku) + QStringLiteral(") from TOBJCT where ID_OBJCT = ID_PRODU_DOKOV )") + CrLf + okraj +
            QStringLiteral("       END as Char(") + QString::number(znaku + 64) +
-           QStringLiteral(") COLLATE CSISTRING ) as NAZEV_DOKOV,") + Crlf;
+           QStringLiteral(") COLLATE CSISTRING ) as NAZEV_DOKOV,") + CrLf;
 }
 
 const char* const VyrazyRadkuDokladu[] = {
@@ -157,27 +156,27 @@ TKObsahSqlTexty SestavSqlObsahuDokladu(const QString& kodTridy, const QStringLis
     QStringList vyrazy;
     for (const char* vyraz : VyrazyRadkuDokladu)
         vyrazy << QString::fromLatin1(vyraz);
-    star += QStringLiteral("TDOKOV.*,") + Crlf + vyrazy.join(Crlf);
+    star += QStringLiteral("TDOKOV.*,") + CrLf + vyrazy.join(CrLf);
     QString whereOne = where2.join(QStringLiteral(" and "));
     if (!whereOne.isEmpty())
         whereOne += QStringLiteral(" ");
     whereOne += QStringLiteral("and ID_DOKOV_DOKOB = ID_DOKOV");
     join2 << QStringLiteral("ID_DOKLA_DOKOB = :IdHlava and ID_DOKOV_DOKOB = ID_DOKOV");
 
-    QString pre = QStringLiteral("( SELECT SPEC_PROD_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as SPEC_PROD_PRODU,") + Crlf;
+    QString pre = QStringLiteral("( SELECT SPEC_PROD_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as SPEC_PROD_PRODU,") + CrLf;
     if (nazExtZnaku > 0 && !kodTridy.startsWith(QStringLiteral("OBDOPE")))
         pre += NazevProduktu(nazExtZnaku, false);
     if (kodTridy.startsWith(QStringLiteral("OBDOSK")))
-        pre += QStringLiteral("Exists( SELECT ID_DOKOB_SKPOH from TSKPOH where ID_DOKOB_SKPOH = ID_DOKOB) as POHYB_ZAPSAN_SKDOB,") + Crlf;
+        pre += QStringLiteral("Exists( SELECT ID_DOKOB_SKPOH from TSKPOH where ID_DOKOB_SKPOH = ID_DOKOB) as POHYB_ZAPSAN_SKDOB,") + CrLf;
     if (kodTridy.startsWith(QStringLiteral("OBDOPE")))
-        pre += QStringLiteral("Exists( SELECT ID_DOKOB_SKPOH from TSKPOH where ID_DOKOB_SKPOH = ID_DOKOB) as POHYB_ZAPSAN_PEDOB,") + Crlf;
-    pre += QStringLiteral("( SELECT DRUH_PRSKA      from TPRSKA where ID_PRSKA = ID_PRODU_DOKOV) as DRUH_PRSKA") + Crlf;
+        pre += QStringLiteral("Exists( SELECT ID_DOKOB_SKPOH from TSKPOH where ID_DOKOB_SKPOH = ID_DOKOB) as POHYB_ZAPSAN_PEDOB,") + CrLf;
+    pre += QStringLiteral("( SELECT DRUH_PRSKA      from TPRSKA where ID_PRSKA = ID_PRODU_DOKOV) as DRUH_PRSKA") + CrLf;
 
-    const QString konec = Crlf + QStringLiteral("from") + Crlf + from2 + Crlf + QStringLiteral("where") + Crlf;
+    const QString konec = CrLf + QStringLiteral("from") + CrLf + from2 + CrLf + QStringLiteral("where") + CrLf;
     TKObsahSqlTexty texty;
-    texty.SqlObsahList = QStringLiteral("SELECT ") + Crlf + pre + QStringLiteral(",") + Crlf + star + konec +
+    texty.SqlObsahList = QStringLiteral("SELECT ") + CrLf + pre + QStringLiteral(",") + CrLf + star + konec +
                          join2.join(QStringLiteral(" and "));
-    texty.SqlObsahOne = QStringLiteral("SELECT ") + Crlf + star + konec + whereOne;
+    texty.SqlObsahOne = QStringLiteral("SELECT ") + CrLf + star + konec + whereOne;
     return texty;
 }
 
@@ -200,14 +199,14 @@ TKObsahSqlTexty SestavSqlObsahuDodavek(const QString& kodTridy, int nazExtZnaku,
         index = QStringLiteral("IDX_ID_ZAKAZ_DOKOV");
     }
     TKObsahSqlTexty texty;
-    texty.SqlObsahList = QStringLiteral("SELECT") + Crlf;
+    texty.SqlObsahList = QStringLiteral("SELECT") + CrLf;
     if (nazExtZnaku > 0)
         texty.SqlObsahList += NazevProduktu(nazExtZnaku, true);
     for (const QString& vyraz : VyrazyDodavky(mnozDoobjednat, kodCizi))
-        texty.SqlObsahList += vyraz + Crlf;
-    texty.SqlObsahList += QStringLiteral("  TDOKOV.* ") + Crlf + QStringLiteral("from") + Crlf +
-                          QStringLiteral("  TDOKOV index ") + index + QStringLiteral(" ") + Crlf +
-                          QStringLiteral("where ") + Crlf + QStringLiteral("  ") + hlavicka + QStringLiteral(" = :IdHlava");
+        texty.SqlObsahList += vyraz + CrLf;
+    texty.SqlObsahList += QStringLiteral("  TDOKOV.* ") + CrLf + QStringLiteral("from") + CrLf +
+                          QStringLiteral("  TDOKOV index ") + index + QStringLiteral(" ") + CrLf +
+                          QStringLiteral("where ") + CrLf + QStringLiteral("  ") + hlavicka + QStringLiteral(" = :IdHlava");
     // The join comes before the condition (the other order is no valid SELECT).
     texty.SqlObsahOne = QStringLiteral("SELECT * from TDOKOV left outer join TDOKXX on ID_OBJCT_DOKXX = :IdHlava and "
                                        "ID_DOKOV = ID_DOKOV_DOKXX where ID_DOKOV       = :PAR_ID");

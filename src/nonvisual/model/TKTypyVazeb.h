@@ -12,6 +12,9 @@ class TKSQLConnection;
 // One relation type (a role of TROLES).
 class TKTypVazby {
 public:
+    // The relation of a notice to its object.
+    static constexpr int RoleAviza = 171;
+
     // A system type is hidden, except the one that users keep by hand.
     bool JeViditelna() const { return !Systemova || IdRoles == 213; }
     // The relation that carries a start date.

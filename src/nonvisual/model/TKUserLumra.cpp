@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("LUMRAVIA");
 const QString SekceMailu = QStringLiteral("OBKOEM");
 
 // The user's ID as the number it is; anything else is refused.
@@ -55,6 +54,11 @@ private:
 };
 
 } // namespace
+
+TKUserLumra* DejUzivateleLumry()
+{
+    return dynamic_cast<TKUserLumra*>(DejUzivatele());
+}
 
 TKUserLumra::TKUserLumra(TComponent* owner)
     : TKBaseUser(owner)

@@ -59,6 +59,11 @@ struct TKVolbyUzivatele {
 // preference stores, and gives the layers below the windows the message
 // dialogs and the system's date. The unattended programs run their whole
 // start-up through StartujVsechno.
+class TKUserLumra;
+
+// The user of the process's connection, null before a login.
+TKUserLumra* DejUzivateleLumry();
+
 class TKUserLumra : public TKBaseUser {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -15,13 +16,6 @@
 #include <utility>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
-
-QString IdText(const QVariant& value)
-{
-    return value.isNull() ? QString() : QString::number(value.toLongLong());
-}
 
 TDateTime Datum(const QVariant& value)
 {
@@ -154,7 +148,7 @@ void TKVazba::Vytvorit(const QByteArray* poznamka)
         const TParam* vysledek = proc->ResultParam();
         const QString idVazby = proc->ParamByName(QStringLiteral("IdVazby"))->AsString();
         if ((vysledek && !vysledek->AsBoolean()) || !JePlatneId(idVazby) || idVazby == QLatin1String("0"))
-            throw ExceptLumravia(QStringLiteral("%s"), {popis + Crlf + QStringLiteral("SQLResult=false")}, kve_Stredni,
+            throw ExceptLumravia(QStringLiteral("%s"), {popis + CrLf + QStringLiteral("SQLResult=false")}, kve_Stredni,
                                  nullptr, QStringLiteral("Vytvorit"), QStringLiteral("3"));
         if (!FIdVlastnik.isEmpty() && FIdVlastnik != TKBaseUser::DejIdUzivatele(s->UserLumra()))
             s->ProvedSQL(QStringLiteral("UPDATE TVAZBY SET ID_VLASTNIK_VAZBY = :<IdVlastnik where ID_VAZBY = :<IdVazby"),
@@ -183,7 +177,7 @@ void TKVazba::Ulozit(const QByteArray* poznamka)
                                         "       DT_ACTUAL_END_VAZBY       = :<DtActualEnd");
         if (poznamka)
             prikaz += QStringLiteral(", POZNAMKA_VAZBY       = :<Poznamka");
-        prikaz += Crlf + QStringLiteral(" where ID_VAZBY = :<IdVazby");
+        prikaz += CrLf + QStringLiteral(" where ID_VAZBY = :<IdVazby");
         TKSQLQuovaStatement* stm = SpojeniProZapis().StmPomocny();
         stm->ClearParams();
         stm->SetStatement(prikaz);

@@ -13,13 +13,6 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKVazba.h"
 
-namespace {
-
-const QString WordsText = QStringLiteral("WORDS_TEXT");
-const QString WordsKde = QStringLiteral("WORDS_KDE");
-
-} // namespace
-
 TKZadostOVyhledavac::TKZadostOVyhledavac()
     : FFilter(std::make_unique<TKFilter>())
 {

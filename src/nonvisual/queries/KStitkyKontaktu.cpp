@@ -6,19 +6,20 @@
 
 namespace {
 
-const QString Tabulka = QStringLiteral("TSTITKY");
+const QString TabulkaStitku = QStringLiteral("TSTITKY");
 
 } // namespace
 
 TKTabulkaStitku::TKTabulkaStitku(TKSQLConnection& session) : FSession(session)
 {
-    FSession.ProvedSQL(QStringLiteral("CREATE TEMPORARY TABLE ") + Tabulka + QStringLiteral(" (ID BIGINT NOT NULL)"));
+    FSession.ProvedSQL(QStringLiteral("CREATE TEMPORARY TABLE ") + TabulkaStitku
+                       + QStringLiteral(" (ID BIGINT NOT NULL)"));
 }
 
 TKTabulkaStitku::~TKTabulkaStitku()
 {
     try {
-        FSession.ProvedSQL(QStringLiteral("DROP TABLE ") + Tabulka);
+        FSession.ProvedSQL(QStringLiteral("DROP TABLE ") + TabulkaStitku);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TiskStitku"));
     }
@@ -26,11 +27,11 @@ TKTabulkaStitku::~TKTabulkaStitku()
 
 void TKTabulkaStitku::Pridej(const QString& idKontaktu)
 {
-    FSession.ProvedSQL(QStringLiteral("INSERT INTO ") + Tabulka + QStringLiteral(" (ID) VALUES (:<Id)"),
+    FSession.ProvedSQL(QStringLiteral("INSERT INTO ") + TabulkaStitku + QStringLiteral(" (ID) VALUES (:<Id)"),
                        {SQLArgId(QStringLiteral("Id"), idKontaktu)});
 }
 
 QString SelectStitku()
 {
-    return QStringLiteral("SELECT ID, Dej_adresu(ID) AS Adresa FROM ") + Tabulka + QStringLiteral(" ORDER BY ID");
+    return QStringLiteral("SELECT ID, Dej_adresu(ID) AS Adresa FROM ") + TabulkaStitku + QStringLiteral(" ORDER BY ID");
 }

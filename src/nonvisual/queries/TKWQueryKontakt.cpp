@@ -17,7 +17,7 @@ const TKWQueTridaClass TKWQueryKontakt::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryKontakt::Trida_);
+const TRegistraceTridyDotazu RegistraceKontaktu(&TKWQueryKontakt::Trida_);
 
 const QString TridaUzivatelu = QStringLiteral("OBSUOSUZ");
 

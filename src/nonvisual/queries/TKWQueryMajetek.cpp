@@ -12,7 +12,7 @@ const TKWQueTridaClass TKWQueryMajetek::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryMajetek::Trida_);
+const TRegistraceTridyDotazu RegistraceMajetku(&TKWQueryMajetek::Trida_);
 
 TKSQLArg ArgMajetek(const QString& id)
 {

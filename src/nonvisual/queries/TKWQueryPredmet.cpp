@@ -15,9 +15,9 @@ const TKWQueTridaClass TKWQueryPredmet::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryPredmet::Trida_);
+const TRegistraceTridyDotazu RegistracePredmetu(&TKWQueryPredmet::Trida_);
 
-const QString Sklad = QStringLiteral("SK");
+const QString TypSkladu = QStringLiteral("SK");
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TKWQueryPredmet::DoBeforePost()
     if (FldTypUmisteni && FieldZmenenPole(FldTypUmisteni)) {
         const QString novy = FldTypUmisteni->AsString().trimmed();
         const QString stary = GetOldFieldValue(FldTypUmisteni).toString().trimmed();
-        if (novy == Sklad || stary == Sklad) {
+        if (novy == TypSkladu || stary == TypSkladu) {
             ZpravaChyba(QStringLiteral("Neregulerní změna typu umístění, nelze uložit"), 0);
             FldTypUmisteni->FocusControl();
             Abort();
@@ -127,7 +127,7 @@ void TKWQueryPredmet::NastavReadOnlyFieldu(quint8 stav)
         if (FldTypUmisteni)
             FldTypUmisteni->SetReadOnly(!spravce);
         if (FldIdUmisteni)
-            FldIdUmisteni->SetReadOnly(!spravce && FldTypUmisteni && FldTypUmisteni->AsString().trimmed() == Sklad);
+            FldIdUmisteni->SetReadOnly(!spravce && FldTypUmisteni && FldTypUmisteni->AsString().trimmed() == TypSkladu);
     }
     TKWQueryTrida::NastavReadOnlyFieldu(stav);
 }

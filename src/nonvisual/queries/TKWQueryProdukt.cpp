@@ -21,7 +21,7 @@ const TKWQueTridaClass TKWQueryProdukt::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryProdukt::Trida_);
+const TRegistraceTridyDotazu RegistraceProduktu(&TKWQueryProdukt::Trida_);
 
 // The product's revenue-account row of TUDOUC; the statements bind the
 // product as :<IdProdu.

@@ -18,9 +18,7 @@
 
 namespace {
 
-const QString ParId = QStringLiteral("ParID");
-
-constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
+const QString ParIdRadku = QStringLiteral("ParID");
 
 // A contract counts as started once its start moment has come.
 const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= CURRENT_TIMESTAMP, false)");
@@ -41,7 +39,7 @@ QChar PrvniPismeno(const QString& text, QChar dflt)
 TKWQueryRadekDokov::TKWQueryRadekDokov(TComponent* owner) : TKWQuery(owner)
 {
     DruhQuery = kdqObsah;
-    SetOptions(VolbyRadku);
+    SetOptions(VolbyZapisu);
     SetPrimaryKey(QStringLiteral("ID_DOKOV"));
     NastavSQL();
 }
@@ -54,7 +52,7 @@ TKWQueryRadekDokov::~TKWQueryRadekDokov()
 void TKWQueryRadekDokov::Loaded()
 {
     TKWQuery::Loaded();
-    SetOptions(Options() | VolbyRadku);
+    SetOptions(Options() | VolbyZapisu);
     NastavSQL();
 }
 
@@ -143,9 +141,9 @@ void TKWQueryRadekDokov::SetIdRadku(const QString& id)
     const bool otevreny = Active();
     Close();
     if (id.isEmpty())
-        ParamByName(ParId)->Clear();
+        ParamByName(ParIdRadku)->Clear();
     else
-        ParamByName(ParId)->SetValue(IdNaCislo(id));
+        ParamByName(ParIdRadku)->SetValue(IdNaCislo(id));
     if (otevreny)
         Open();
 }
@@ -432,7 +430,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
     }
     ObnovKurzor(kurzor);
     FIdRadku = FldIdDokov->AsString();
-    ParamByName(ParId)->SetValue(IdNaCislo(FIdRadku));
+    ParamByName(ParIdRadku)->SetValue(IdNaCislo(FIdRadku));
     condition = QStringLiteral("ID_DOKOV=") + FIdRadku;
 }
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString ParId = QStringLiteral("PAR_ID");
-
 // The row's own text: its TDOKOB row with the TDOKOV item and the
 // product's decimals.
 const QString SqlRadku = QStringLiteral(
@@ -27,8 +25,6 @@ const QString SqlRadku = QStringLiteral(
     "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU\r\n"
     "from TDOKOB, TDOKOV\r\n"
     "where ID_DOKOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV");
-
-constexpr TSQLQuovaDSOptions VolbyRadku = dsoTransactedPost | dsoLockedEdit | dsoRefreshedEdit | dsoAutoParams;
 
 QChar PrvniPismeno(const TField* pole, QChar def)
 {
@@ -41,7 +37,7 @@ QChar PrvniPismeno(const TField* pole, QChar def)
 TKWQueryRadekObsahu::TKWQueryRadekObsahu(TComponent* owner) : TKWQuery(owner)
 {
     DruhQuery = kdqObsah;
-    SetOptions(VolbyRadku);
+    SetOptions(VolbyZapisu);
     SetPrimaryKey(QStringLiteral("ID_DOKOB"));
     NastavKopiiDruhu(0);
     FCeny.DphZdola = [this](Currency zaklad) {

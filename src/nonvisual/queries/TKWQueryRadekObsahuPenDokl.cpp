@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString ParId = QStringLiteral("PAR_ID");
-
 // The content row with its item and its payment row.
 const QString SqlPlatby = QStringLiteral("SELECT TDOKOB.*, TDOKOV.*, TPEDOB.*,\r\n"
                                          "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = "

@@ -14,7 +14,7 @@ const TKWQueTridaClass TKWQueryTridaDoklBanVyp::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklBanVyp::Trida_);
+const TRegistraceTridyDotazu RegistraceBankovnichVypisu(&TKWQueryTridaDoklBanVyp::Trida_);
 
 } // namespace
 

@@ -22,7 +22,7 @@ const TKWQueTridaClass TKWQueryTridaDoklPokl::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklPokl::Trida_);
+const TRegistraceTridyDotazu RegistracePokladnichDokladu(&TKWQueryTridaDoklPokl::Trida_);
 
 const QString Prijem = QStringLiteral("P");
 constexpr int TypPrijmu = 181;

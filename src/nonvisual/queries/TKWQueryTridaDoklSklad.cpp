@@ -14,7 +14,7 @@ const TKWQueTridaClass TKWQueryTridaDoklSklad::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklSklad::Trida_);
+const TRegistraceTridyDotazu RegistraceSkladovychDokladu(&TKWQueryTridaDoklSklad::Trida_);
 
 const QString Vydejka = QStringLiteral("OBDOSKVY");
 const QString Prijemka = QStringLiteral("OBDOSKPR");

@@ -9,7 +9,7 @@ const TKWQueTridaClass TKWQueryTridaDoklZL::Trida_ = {
 
 namespace {
 
-const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDoklZL::Trida_);
+const TRegistraceTridyDotazu RegistraceZalohovychDokladu(&TKWQueryTridaDoklZL::Trida_);
 
 } // namespace
 

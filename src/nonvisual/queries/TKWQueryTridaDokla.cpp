@@ -25,7 +25,7 @@ const TKWQueTridaClass TKWQueryTridaDokla::Trida_ = {
 namespace {
 
 // Serves every code beginning "OBDO" that no longer prefix is registered for.
-const TRegistraceTridyDotazu Registrace(&TKWQueryTridaDokla::Trida_);
+const TRegistraceTridyDotazu RegistraceDokladu(&TKWQueryTridaDokla::Trida_);
 
 // The rate of a currency field (percent) in ten-thousandths of a percent.
 qint64 SazbaPole(const TField* pole)

@@ -37,7 +37,7 @@ QString PrvniUrcena(const QString& a, const QString& b, const QString& neurceno)
     return !b.isEmpty() && b != neurceno ? b : QString();
 }
 
-QString TextHodnoty(const QVariant& v)
+QString OrezanyText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
 }
@@ -84,12 +84,12 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, T
              {QStringLiteral("DodPodm"), KT_STRING}, {QStringLiteral("UcelDodav"), KT_STRING},
              {QStringLiteral("IdSklad"), KT_INT64}},
             [&](const TKHostVars& v, int i) {
-                objekt.Mena = TextHodnoty(v.Value(i));
+                objekt.Mena = OrezanyText(v.Value(i));
                 objekt.PocDniSplat = v.Value(i + 1);
-                objekt.FormaUhrady = TextHodnoty(v.Value(i + 2));
-                objekt.ZpusDopravy = TextHodnoty(v.Value(i + 3));
-                objekt.DodPodm = TextHodnoty(v.Value(i + 4));
-                objekt.UcelDodav = TextHodnoty(v.Value(i + 5));
+                objekt.FormaUhrady = OrezanyText(v.Value(i + 2));
+                objekt.ZpusDopravy = OrezanyText(v.Value(i + 3));
+                objekt.DodPodm = OrezanyText(v.Value(i + 4));
+                objekt.UcelDodav = OrezanyText(v.Value(i + 5));
                 objekt.IdSklad = Id64(v.Value(i + 6)).toString();
             });
     } else if (kodProti == QLatin1String("OBDODL") && JePlatneId(idProti)) {
@@ -99,9 +99,9 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, T
             {{QStringLiteral("Mena"), KT_STRING}, {QStringLiteral("ZpusDopravy"), KT_STRING},
              {QStringLiteral("UcelDodav"), KT_STRING}},
             [&](const TKHostVars& v, int i) {
-                objekt.Mena = TextHodnoty(v.Value(i));
-                objekt.ZpusDopravy = TextHodnoty(v.Value(i + 1));
-                objekt.UcelDodav = TextHodnoty(v.Value(i + 2));
+                objekt.Mena = OrezanyText(v.Value(i));
+                objekt.ZpusDopravy = OrezanyText(v.Value(i + 1));
+                objekt.UcelDodav = OrezanyText(v.Value(i + 2));
             });
         const TParam* objednavka =
             zadost && zadost->MaParams() ? zadost->DejParams()->FindParam(QStringLiteral("IdObjednavky")) : nullptr;
@@ -116,8 +116,8 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, T
                 [&](const TKHostVars& v, int i) {
                     if (!v.Value(i).isNull())
                         objekt.PocDniSplat = v.Value(i);
-                    objekt.FormaUhrady = TextHodnoty(v.Value(i + 1));
-                    objekt.DodPodm = TextHodnoty(v.Value(i + 2));
+                    objekt.FormaUhrady = OrezanyText(v.Value(i + 1));
+                    objekt.DodPodm = OrezanyText(v.Value(i + 2));
                 });
     }
 
@@ -134,13 +134,13 @@ void TKWQueryTridaDokla::InitPodleProtiObjektu(const TKDatObjekt* protiObjekt, T
              {QStringLiteral("DodPodm"), KT_STRING}, {QStringLiteral("DfltTtpProde"), KT_STRING},
              {QStringLiteral("DfltTtpDlVyd"), KT_STRING}},
             [&](const TKHostVars& v, int i) {
-                partner.Mena = TextHodnoty(v.Value(i));
+                partner.Mena = OrezanyText(v.Value(i));
                 partner.PocDniSplat = v.Value(i + 1);
-                partner.FormaUhrady = TextHodnoty(v.Value(i + 2));
-                partner.ZpusDopravy = TextHodnoty(v.Value(i + 3));
-                partner.DodPodm = TextHodnoty(v.Value(i + 4));
-                partner.DfltTtpProde = TextHodnoty(v.Value(i + 5));
-                partner.DfltTtpDlVyd = TextHodnoty(v.Value(i + 6));
+                partner.FormaUhrady = OrezanyText(v.Value(i + 2));
+                partner.ZpusDopravy = OrezanyText(v.Value(i + 3));
+                partner.DodPodm = OrezanyText(v.Value(i + 4));
+                partner.DfltTtpProde = OrezanyText(v.Value(i + 5));
+                partner.DfltTtpDlVyd = OrezanyText(v.Value(i + 6));
             });
 
     const QString mena = !objekt.Mena.isEmpty() ? objekt.Mena : partner.Mena;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int InfoZalohy = 49;
-
 // The registry of the application context.
 struct TKRegistrVyhledavacu {
     std::vector<TKTridaVyhledavace> Tridy;
@@ -49,7 +47,7 @@ struct TKRegistrVyhledavacu {
 bool ZalohujeSe()
 {
     TKSQLConnection* session = DejKSQLConnection();
-    return session && session->Connected() && session->GetServerInfo(InfoZalohy) >= 1;
+    return session && session->Connected() && session->GetServerInfo(TSQLQuovaConnection::InfoZalohy) >= 1;
 }
 
 } // namespace

@@ -4,13 +4,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "visual/forms/TKForm.h"
 
-namespace {
-
-// Item 49 of the server information: backups running.
-constexpr int InfoZalohy = 49;
-
-} // namespace
-
 // ---- TKPopiskaTridy, TKPopiskaOkna ----------------------------------------------------
 
 void TKPopiskaTridy::AssignTo(TPersistent* dest) const
@@ -91,7 +84,7 @@ bool OtevriOkno(TKPopiskaOkna* popiska, QWidget* vlastnik)
 bool ModulLzeOtevrit()
 {
     TKSQLConnection* session = DejKSQLConnection();
-    if (!session || !session->Connected() || session->GetServerInfo(InfoZalohy) < 1)
+    if (!session || !session->Connected() || session->GetServerInfo(TSQLQuovaConnection::InfoZalohy) < 1)
         return true;
     ZobrazZpravu(QStringLiteral("Modul nelze otevřít, probíhá zálohování serveru"));
     return false;

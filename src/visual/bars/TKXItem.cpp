@@ -12,7 +12,6 @@
 namespace {
 
 const QString KlicChecked = QStringLiteral("CHECKED");
-const QString KlicVisible = QStringLiteral("VISIBLE");
 const QString KlicPosition = QStringLiteral("POSITION");
 
 } // namespace

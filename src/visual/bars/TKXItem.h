@@ -18,6 +18,9 @@ enum TCloneMode { acAllowCloneVis, acAllowClone, acNotAllowClone };
 // clone of, whether it may be cloned and how the clone shows, and its
 // image number in the window's icon list. The item's name is its
 // objectName; its hint is the status tip shown in the status bar.
+// The key of an item's or a bar's visibility in the stored layout.
+inline const QString KlicVisible = QStringLiteral("VISIBLE");
+
 class TKXItemVlastnosti {
 public:
     int Pozice() const { return FPozice; }

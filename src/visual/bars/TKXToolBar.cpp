@@ -12,7 +12,6 @@ namespace {
 
 const QString KlicDockPos = QStringLiteral("DOCKPOS");
 const QString KlicDockRow = QStringLiteral("DOCKROW");
-const QString KlicVisible = QStringLiteral("VISIBLE");
 const QString KlicWidth = QStringLiteral("WIDTH");
 
 Qt::ToolButtonStyle StylTlacitka(TTBItemDisplayMode rezim, Qt::ToolButtonStyle vychozi)

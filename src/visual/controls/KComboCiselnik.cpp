@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString Neurceno = QStringLiteral("<neurčeno>");
 // The system's default sound, played when a choice is not allowed.
 constexpr int ZvukDefault = 6;
 
@@ -118,7 +117,7 @@ void TKComboCiselnik::NactiDelkuKlice()
 void TKComboCiselnik::PridejNeurceno()
 {
     if (!FPovinny)
-        addItem(Neurceno);
+        addItem(NeurcenoVCiselniku);
 }
 
 QString TKComboCiselnik::Hodnota() const

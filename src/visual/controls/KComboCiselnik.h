@@ -13,6 +13,9 @@ using TKOnCoCisAddItem = std::function<bool(QObject* sender, const QString& hodn
 // not mandatory offers "<neurčeno>" first, whose key is X repeated to the
 // list's key length. Keys in DisabledItems are shown grey: choosing one
 // beeps, and leaving the combo puts back the value it had on entry.
+// The entry of a code-list choice left undetermined.
+inline const QString NeurcenoVCiselniku = QStringLiteral("<neurčeno>");
+
 class TKComboCiselnik : public TLumraCustomComboBox {
     Q_OBJECT
 public:

@@ -6,13 +6,8 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KHodnotyPoli.h"
 #include "visual/controls/KPanely.h"
-
-namespace {
-
-const QString PrazdneCislo = QStringLiteral("-2147483648");
-
-} // namespace
 
 TKComboEtapyTridy::TKComboEtapyTridy(QWidget* parent) : TKLookupCombo(parent) {}
 

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 namespace {
-constexpr int SirkaTlacitka = 17;
-constexpr int VyskaTlacitka = 18;
+constexpr int SirkaRozbalovaciho = 17;
+constexpr int VyskaRozbalovaciho = 18;
 constexpr int Ikona = 16;
 } // namespace
 
@@ -38,9 +38,9 @@ TKComboTreeView::~TKComboTreeView()
 
 void TKComboTreeView::Rozmisti()
 {
-    FTlacitko->setGeometry(width() - 19, 2, SirkaTlacitka, VyskaTlacitka);
+    FTlacitko->setGeometry(width() - 19, 2, SirkaRozbalovaciho, VyskaRozbalovaciho);
     FObrazek->setGeometry(5, 3, Ikona, Ikona);
-    FPopis->setGeometry(25, 3, qMax(0, width() - Ikona - SirkaTlacitka - 15), Ikona);
+    FPopis->setGeometry(25, 3, qMax(0, width() - Ikona - SirkaRozbalovaciho - 15), Ikona);
 }
 
 void TKComboTreeView::resizeEvent(QResizeEvent* event)

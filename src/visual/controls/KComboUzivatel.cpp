@@ -5,14 +5,9 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "visual/controls/KHodnotyPoli.h"
 
 #include <QKeyEvent>
-
-namespace {
-
-const QString PrazdneCislo = QStringLiteral("-2147483648");
-
-} // namespace
 
 TKComboUzivatel::TKComboUzivatel(QWidget* parent) : TKLookupCombo(parent) {}
 

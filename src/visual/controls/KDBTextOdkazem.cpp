@@ -10,14 +10,13 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KHodnotyPoli.h"
 #include "visual/controls/KPanely.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <QMouseEvent>
 
 namespace {
-
-const QString Neurceno = QStringLiteral("Neurčeno");
 
 // How many TKPodrzTextyOdkazu live.
 int DrzenychTextu = 0;

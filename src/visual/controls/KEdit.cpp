@@ -14,6 +14,7 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KHodnotyPoli.h"
 #include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
@@ -26,18 +27,11 @@
 
 namespace {
 
-// The sound of a refused key (".Default").
-constexpr int ZvukVychozi = 6;
-constexpr int SirkaTlacitka = 15;
+constexpr int SirkaTlacitkaEditu = 15;
 
 struct TKHookCiselniku {
     TZobrazovacCiselniku Zobraz;
 };
-
-bool JeUpravovanyStav(TDataSetState stav)
-{
-    return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
-}
 
 // The printable keys a typed edit lets through.
 bool JePovolenyZnak(TKUserDataType typ, QChar znak)
@@ -181,7 +175,7 @@ TLumraEditButton::TLumraEditButton(QLineEdit* edit) : QToolButton(edit)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAutoRaise(true);
-    resize(SirkaTlacitka, edit->height());
+    resize(SirkaTlacitkaEditu, edit->height());
 }
 
 void TLumraEditButton::mouseReleaseEvent(QMouseEvent* event)

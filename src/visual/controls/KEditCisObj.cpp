@@ -18,6 +18,7 @@
 #include "platform/data/TParams.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <QKeyEvent>
@@ -41,11 +42,6 @@ public:
         return Acceptable;
     }
 };
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
 
 bool JeKladneId(const QString& id)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int Neomezeno = 220012;
+constexpr int NeomezeneObdobi = 220012;
 constexpr int RokPrvni = 1900;
 
 } // namespace
@@ -20,7 +20,7 @@ TKMzdObdobi TKEditMzdObdobi::RozeberText(const QString& text)
     if (t.contains(QLatin1String("START")) || t.startsWith(QLatin1Char('S')))
         return {false, 0, DejTextObdobi(0)};
     if (t.contains(QLatin1String("NEOMEZ")) || t.startsWith(QLatin1Char('N')) || t.startsWith(QLatin1Char('*')))
-        return {false, Neomezeno, DejTextObdobi(Neomezeno)};
+        return {false, NeomezeneObdobi, DejTextObdobi(NeomezeneObdobi)};
     QString cisla = t;
     cisla.replace(QRegularExpression(QStringLiteral("\\D")), QStringLiteral(" "));
     const QStringList casti = cisla.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);

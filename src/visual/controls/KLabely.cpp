@@ -9,7 +9,9 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/Currency.h"
 #include "platform/FormatUtils.h"
+#include "platform/KKalendar.h"
 #include "visual/actions/TKUserAssistAct.h"
+#include "visual/controls/KHodnotyPoli.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/style/KBarvy.h"
 
@@ -18,19 +20,12 @@
 
 namespace {
 
-const QString Neurceno = QStringLiteral("Neurčeno");
 const QString Neomezeno = QStringLiteral("Neomezeno");
-constexpr TDateTime DatumNeomezeno = 48579;
 const QColor Purpurova(0x80, 0x00, 0x80);
 // The classic cream of information panels ($F0FBFF as 0x00BBGGRR).
 const QColor Smetanova(0xFF, 0xFB, 0xF0);
 // The money green of the comment strip ($C0DCC0).
 const QColor PenezniZelena(0xC0, 0xDC, 0xC0);
-
-const TKUserLumra* Uzivatel()
-{
-    return dynamic_cast<const TKUserLumra*>(DejUzivatele());
-}
 
 QColor BarvaNeeditovatelna()
 {
@@ -94,7 +89,7 @@ void PouzijBarvyPopisku(QLabel* label, TColorLabelTyp typ, bool styl, bool objek
         }
         break;
     case cltUserBackGround: {
-        const TKUserLumra* user = Uzivatel();
+        const TKUserLumra* user = DejUzivateleLumry();
         if (user && user->Volby().ZvyraznitPozadiPopisku) {
             NastavPozadi(label, BarvaNeeditovatelna());
             NastavPismo(label, QApplication::palette().color(QPalette::WindowText));
@@ -268,7 +263,7 @@ void TKLabelOdkazNaUcet::Loaded()
 
 bool TKLabelOdkazNaUcet::JeOdkazAktivni()
 {
-    const TKUserLumra* user = Uzivatel();
+    const TKUserLumra* user = DejUzivateleLumry();
     return user && user->PristupKUcetnictvi();
 }
 
@@ -334,7 +329,7 @@ TKStatTextComment::TKStatTextComment(QWidget* parent) : QLabel(parent)
 void TKStatTextComment::Loaded()
 {
     FPlnaVyska = height();
-    const TKUserLumra* user = Uzivatel();
+    const TKUserLumra* user = DejUzivateleLumry();
     bool asistence = true;
     if (user && user->Preference())
         asistence = user->Preference()->ReadBool(QStringLiteral("UNIV"), QStringLiteral("USER_ASSISTANCE"), true);
@@ -395,7 +390,6 @@ void TKLabelAdresa::SetDruhAdresy(k_DruhAdresy value)
     FDruhAdresy = value;
     NaplnAdresu();
 }
-
 
 void TKLabelAdresa::NaplnAdresu()
 {

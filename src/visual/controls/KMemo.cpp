@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KTextyObjektu.h"
@@ -28,8 +29,6 @@
 #include <QTextDocument>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 bool JeKlavesaPodpisu(const QKeyEvent* event)
 {

@@ -27,22 +27,16 @@
 
 namespace {
 
-constexpr int ZvukVychozi = 6;
 constexpr TDateTime KonecDne = 0.9999884259259;
 const QString FormatCasu = QStringLiteral("hh:nn");
 // The day, the month in words, as Czech writes a date ("út 29. prosince 2026").
 const QString FormatSMesicemSlovy = QStringLiteral("ddd d. mmmm yyyy");
 
-TKUserLumra* Uzivatel()
-{
-    return dynamic_cast<TKUserLumra*>(DejUzivatele());
-}
-
 // The logged-in user's date; the clock's when no data branch is open or
 // the server cannot tell.
 TDateTime DnesUzivatele()
 {
-    TKUserLumra* uzivatel = Uzivatel();
+    TKUserLumra* uzivatel = DejUzivateleLumry();
     TKSQLConnection* session = DejKSQLConnection();
     if (!uzivatel || !session || session->Application().isEmpty())
         return DnesKalendare();
@@ -309,7 +303,7 @@ TKSpecialDatePicker::~TKSpecialDatePicker()
 
 void TKSpecialDatePicker::NactiPreference()
 {
-    const TKUserLumra* uzivatel = Uzivatel();
+    const TKUserLumra* uzivatel = DejUzivateleLumry();
     if (!uzivatel || !uzivatel->Preference())
         return;
     switch (uzivatel->Preference()->ReadInteger(QStringLiteral("VIRE"), QStringLiteral("DATE_FORMAT"), 0)) {
@@ -781,7 +775,7 @@ void TKDBSpecialDatePicker::focusOutEvent(QFocusEvent* event)
 
 TKSpecialTimePicker::TKSpecialTimePicker(QWidget* parent) : TKPickerEdit(parent)
 {
-    if (const TKUserLumra* uzivatel = Uzivatel(); uzivatel && uzivatel->PreferenceKal())
+    if (const TKUserLumra* uzivatel = DejUzivateleLumry(); uzivatel && uzivatel->PreferenceKal())
         SetKrok(uzivatel->PreferenceKal()->ReadInteger(QStringLiteral("CALD"), QStringLiteral("TIMEPICKER_MINUTE_STEP"), 15));
     connect(this, &QLineEdit::textEdited, this, [this] { ZmenaUzivatelem(); });
     Zobraz();

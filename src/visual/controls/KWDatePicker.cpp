@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int ZvukVychozi = 6;
-
 // The calendar's colours, as Windows numbers (0x00BBGGRR).
 constexpr quint32 BarvaCar = 0x98D0EA;
 constexpr quint32 BarvaPracovni = 0xD5FFFF;

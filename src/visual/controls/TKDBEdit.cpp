@@ -9,23 +9,13 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KHodnotyPoli.h"
 #include "visual/forms/TKStatusAction.h"
 #include "visual/style/KBarvy.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-
-namespace {
-
-constexpr int ZvukVychozi = 6;
-
-bool JeUpravovanyStav(TDataSetState stav)
-{
-    return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
-}
-
-} // namespace
 
 TKDBEdit::TKDBEdit(QWidget* parent)
     : QLineEdit(parent), TKDataControl(this), FTlacitko(this, [this] { DoClickButton(); })

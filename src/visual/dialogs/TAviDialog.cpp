@@ -1,5 +1,6 @@
 #include "visual/dialogs/TAviDialog.h"
 
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -29,13 +30,9 @@
 
 namespace {
 
-constexpr int TypAvizo = 171;
-constexpr quint8 PristupZapis = 1;
-const QString Neurceno = QStringLiteral("<neurčeno>");
-
 bool JeStabilniVazba(const TKVazba* vazba)
 {
-    return vazba && vazba->Stabilni() && vazba->IdTypu() != TypAvizo;
+    return vazba && vazba->Stabilni() && vazba->IdTypu() != TKTypVazby::RoleAviza;
 }
 
 } // namespace
@@ -316,7 +313,7 @@ void TFormAviDialog::NaplnComboVlastnost()
 {
     const QSignalBlocker blokace(FVlastnost);
     FVlastnost->clear();
-    FVlastnost->addItem(Neurceno, QString());
+    FVlastnost->addItem(NeurcenoVCiselniku, QString());
     const TKBaseDatObjekt* objekt = VybranyObjekt();
     if (!objekt || !FUser)
         return;
@@ -377,7 +374,7 @@ void TFormAviDialog::NastavPravoEdit()
         for (int i = 0; i < FSeznam->Count(); ++i) {
             const QString id = FSeznam->Item(i).IdOsoby;
             if (!id.isEmpty() && spojeni->DejTriduObjektu(id).startsWith(QLatin1String("OBSUOSUZ")) &&
-                !spojeni->PravoObjctUziv(FObjekt->Id(), PristupZapis, id))
+                !spojeni->PravoObjctUziv(FObjekt->Id(), TKSQLConnection::PristupZapis, id))
                 seznam += spojeni->DejNazevObjektu(id) + QStringLiteral("\r\n");
         }
     }
@@ -538,7 +535,7 @@ QString TAviDialog::VytvorVazbu(const QString& idSubjektu, bool pravoEditace, TD
         if (idVazby <= 0)
             return {};
         const QString id = QString::number(idVazby);
-        if (pravoEditace && !spojeni->PravoObjctUziv(objekt->Id(), PristupZapis, idSubjektu))
+        if (pravoEditace && !spojeni->PravoObjctUziv(objekt->Id(), TKSQLConnection::PristupZapis, idSubjektu))
             UdelPravoEditace(*spojeni, objekt->Id(), idSubjektu, id);
         return id;
     } catch (std::exception& e) {

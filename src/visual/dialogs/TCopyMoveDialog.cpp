@@ -1,5 +1,6 @@
 #include "visual/dialogs/TCopyMoveDialog.h"
 
+#include "visual/controls/KHlaseni.h"
 #include "visual/dialogs/KObjektoveDialogy.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -40,16 +41,6 @@ TPosledniVolba& PosledniVolba()
 {
     static TPosledniVolba volba;
     return volba;
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return u'"' + text + u'"';
-}
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
 }
 
 bool PasujeNaStrany(const TKTypVazby& typ, const QString& kodA, const QString& kodB)

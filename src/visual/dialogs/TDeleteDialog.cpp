@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int TypAvizo = 171;
-// The access kinds of the rights routines: 0 read, 1 write.
-constexpr quint8 PristupZapis = 1;
 constexpr int VyskaSVice = 350;
 constexpr int VyskaBezVice = 165;
 
@@ -139,7 +136,7 @@ void TFormDeleteDialog::SetProtiObjekt(const TKBaseDatObjekt* objekt)
 {
     if (!objekt || !objekt->Nacten() || !FConnection)
         FPropojeni->setText(QStringLiteral("Propojení"));
-    else if (FIdTypVazby == TypAvizo)
+    else if (FIdTypVazby == TKTypVazby::RoleAviza)
         FPropojeni->setText(QStringLiteral("Propojení ") + FNazevTridy2 + QStringLiteral(" s InBoxem (") +
                             objekt->Nazev() + u')');
     else
@@ -347,7 +344,7 @@ void TDeleteDialog::OdeberZeSchranky()
         slovo = QStringLiteral("uživatele");
         pravo = pravo || drzitel.Id() == FUser->IdUzivatele();
     } else {
-        pravo = pravo || spojeni->PravoObjctUziv(drzitel.Id(), PristupZapis, FUser->IdUzivatele());
+        pravo = pravo || spojeni->PravoObjctUziv(drzitel.Id(), TKSQLConnection::PristupZapis, FUser->IdUzivatele());
     }
     if (!pravo) {
         FUser->MsgError(QStringLiteral("Nemáte právo odstranit zásilku ze \"schránky\" tohoto ") + slovo + u'.',

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("FolderChoiceDialog");
+const QString SekceVolbySlozky = QStringLiteral("FolderChoiceDialog");
 
 // The background of the explanation box.
 constexpr QRgb BarvaVysvetleni = 0xDFDFDF;
@@ -233,7 +233,7 @@ bool TFolderChoiceDialog::Proved(const QString& cesta)
     form.EdNovaSlozka()->setText(FNazevNoveSlozky);
     form.SetNazevZobrazen(FZobrazNovouSlozku);
     strom.SetActive(true);
-    const QString vychozi = cesta.isEmpty() ? NactiCestuSlozky(form, Sekce) : cesta;
+    const QString vychozi = cesta.isEmpty() ? NactiCestuSlozky(form, SekceVolbySlozky) : cesta;
     if (!vychozi.isEmpty())
         strom.SelectNodePath(vychozi);
     if (FRadioItems)
@@ -250,6 +250,6 @@ bool TFolderChoiceDialog::Proved(const QString& cesta)
     FIdSlozky = uzel->IdObjektu();
     FNazevNoveSlozky = form.EdNovaSlozka()->text();
     FRadioItemIndex = form.RGVolby()->ItemIndex();
-    UlozCestuSlozky(form, Sekce, strom.GetNodePath());
+    UlozCestuSlozky(form, SekceVolbySlozky, strom.GetNodePath());
     return true;
 }

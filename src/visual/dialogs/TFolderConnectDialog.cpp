@@ -1,5 +1,6 @@
 #include "visual/dialogs/TFolderConnectDialog.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -7,6 +8,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KPropojeniSlozek.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/trees/TKTreeFolders.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -25,20 +27,9 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("FolderConnectDialog");
-const QString Crlf = QStringLiteral("\r\n");
+const QString SekcePripojeniSlozky = QStringLiteral("FolderConnectDialog");
 // The node's data that marks a folder the object was linked to when read.
 constexpr int RolePropojenDrive = Qt::UserRole + 1;
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return u'"' + text + u'"';
-}
 
 // The relation role of the node's folder class; 0 without one.
 int RoleUzlu(const TKTreeFolderNode* uzel)
@@ -62,7 +53,7 @@ QString KodTridySlozky(const TKDatObjekt& objekt)
     return trida ? trida->DejKodTridySlozky() : QString();
 }
 
-QString NazevTridy(const TKDatObjekt& objekt)
+QString NazevTridyPodleKodu(const TKDatObjekt& objekt)
 {
     const TKDatovaTrida* trida = objekt.DatovaTrida();
     if (!trida)
@@ -163,7 +154,7 @@ void TFormFolderConnectDialog::SetObjekt(const TKDatObjekt* objekt)
 {
     KopirujObjekt(*FObjekt, objekt);
     FLbNazev->setText(objekt ? FObjekt->Nazev() : QString());
-    FLbDruh->setText(objekt ? NazevTridy(*FObjekt) : QString());
+    FLbDruh->setText(objekt ? NazevTridyPodleKodu(*FObjekt) : QString());
 }
 
 void TFormFolderConnectDialog::SetCheckMode(bool value)
@@ -224,7 +215,7 @@ void TFormFolderConnectDialog::ObnovInfo()
     else if (zmeny.Odpojit.size() > 1)
         radky << QStringLiteral("Bude odpojeno od více složek (%1)").arg(zmeny.Odpojit.size());
     const bool neco = !radky.isEmpty();
-    FInfo->setText(neco ? radky.join(Crlf)
+    FInfo->setText(neco ? radky.join(CrLf)
                         : QStringLiteral("Nelze nic provést - není zvolena složka nebo není provedena žádná změna"));
     QPalette paleta = FInfo->palette();
     paleta.setColor(QPalette::WindowText, neco ? QColor(Qt::darkGreen) : QColor(Qt::red));
@@ -248,7 +239,7 @@ void TFormFolderConnectDialog::UzelZaskrtnut(TKWTreeNode* node)
 
 QString TFormFolderConnectDialog::Popis(const TKTreeFolderNode* uzel) const
 {
-    return QStringLiteral("Objekt: ") + FObjekt->Nazev() + QStringLiteral(", ") + FObjekt->KodTridy() + Crlf +
+    return QStringLiteral("Objekt: ") + FObjekt->Nazev() + QStringLiteral(", ") + FObjekt->KodTridy() + CrLf +
            QStringLiteral("Složka: ") + uzel->Text() + QStringLiteral(", ") + uzel->KodTridy();
 }
 
@@ -256,7 +247,7 @@ void TFormFolderConnectDialog::Propoj(TKTreeFolderNode* uzel)
 {
     const int role = RoleUzlu(uzel);
     if (role == 0) {
-        Zprava(QStringLiteral("Nenalezen odpovídající typ propojení, nelze propojit!!!") + Crlf + Popis(uzel));
+        Zprava(QStringLiteral("Nenalezen odpovídající typ propojení, nelze propojit!!!") + CrLf + Popis(uzel));
         return;
     }
     const QString poznamka = FMemoPoznamka->LinesText();
@@ -271,7 +262,7 @@ void TFormFolderConnectDialog::Odpoj(TKTreeFolderNode* uzel)
     TKSQLConnection& session = *FStrom->DataBase();
     const qint64 idVazby = DejIdVazbySlozky(session, FObjekt->GetIdObjektu(), uzel->IdObjektu(), RoleUzlu(uzel));
     if (idVazby <= 0) {
-        Zprava(QStringLiteral("Propojení nenalezeno, nelze odpojit!!!") + Crlf + Popis(uzel));
+        Zprava(QStringLiteral("Propojení nenalezeno, nelze odpojit!!!") + CrLf + Popis(uzel));
         return;
     }
     OdpojZeSlozky(session, idVazby);
@@ -408,11 +399,11 @@ bool TFolderConnectDialog::Proved()
     for (auto it = uzly.crbegin(); it != uzly.crend(); ++it)
         (*it)->setExpanded(true);
     form.ObnovInfo();
-    if (const QString cesta = NactiCestuSlozky(form, Sekce); !cesta.isEmpty())
+    if (const QString cesta = NactiCestuSlozky(form, SekcePripojeniSlozky); !cesta.isEmpty())
         strom.SelectNodePath(cesta);
     form.PnlPoznamka()->setVisible(FPoznamka);
     if (ZobrazFormular(&form, true) != mrOk)
         return false;
-    UlozCestuSlozky(form, Sekce, strom.GetNodePath());
+    UlozCestuSlozky(form, SekcePripojeniSlozky, strom.GetNodePath());
     return form.Provedeno() > 0;
 }

@@ -1,5 +1,6 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 // At least sixteen pixels a radio item, more where the font needs it: the
 // items must not touch.
 int VyskaPolozky(const TKRadioGroup& skupina)

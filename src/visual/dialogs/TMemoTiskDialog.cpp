@@ -23,7 +23,7 @@ constexpr int VyskaPanelu = 41;
 constexpr int RozestupTlacitek = 88;
 constexpr int OdPravehoOkraje = 80;
 
-QPushButton* Tlacitko(const QString& text, const QString& jmeno, QWidget* panel)
+QPushButton* TlacitkoTisku(const QString& text, const QString& jmeno, QWidget* panel)
 {
     auto* tlacitko = new QPushButton(text, panel);
     tlacitko->setObjectName(jmeno);
@@ -63,11 +63,11 @@ TFormMemoTiskDialog::TFormMemoTiskDialog(QWidget* owner, TKMetodaSavePos metoda,
     sloupec->addWidget(FRichEdit, 1);
     sloupec->addWidget(FPanelButtons);
 
-    FOk = Tlacitko(QStringLiteral("&OK"), QStringLiteral("BitBtnOk"), FPanelButtons);
+    FOk = TlacitkoTisku(QStringLiteral("&OK"), QStringLiteral("BitBtnOk"), FPanelButtons);
     connect(FOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FCancel = Tlacitko(QStringLiteral("Storno"), QStringLiteral("BitBtnCancel"), FPanelButtons);
+    FCancel = TlacitkoTisku(QStringLiteral("Storno"), QStringLiteral("BitBtnCancel"), FPanelButtons);
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    FTisk = Tlacitko(QStringLiteral("&Tisk"), QStringLiteral("BitBtnTisk"), FPanelButtons);
+    FTisk = TlacitkoTisku(QStringLiteral("&Tisk"), QStringLiteral("BitBtnTisk"), FPanelButtons);
     connect(FTisk, &QPushButton::clicked, this, [this] { BitBtnTiskClick(); });
 
     setMinimumSize(250, 150);

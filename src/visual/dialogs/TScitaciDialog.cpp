@@ -28,7 +28,7 @@ constexpr int VyskaSeSouctem = 166;
 constexpr int VyskaBezSouctu = 130;
 const QString PoleTrvani = QStringLiteral("CAS_PREDP_PROCS");
 
-bool JeCelociselny(TFieldType t)
+bool JeCeleBezCitace(TFieldType t)
 {
     return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord
         || t == TFieldType::ftLargeint;
@@ -189,7 +189,7 @@ int TFormScitacka::SectiOznacene(QVariant& soucet)
     if (FSouctovy && pocet > 0) {
         if (FPole->DataType() == TFieldType::ftCurrency)
             soucet = QVariant::fromValue(castka);
-        else if (FPole->DataType() != TFieldType::ftCurrency && !JeCelociselny(FPole->DataType()))
+        else if (FPole->DataType() != TFieldType::ftCurrency && !JeCeleBezCitace(FPole->DataType()))
             soucet = cislo;
         else
             soucet = cele;

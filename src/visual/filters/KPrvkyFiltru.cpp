@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
+#include "visual/controls/KEditObjekt.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -59,4 +60,11 @@ TKComboCiselnik* CiselnikFiltru(const QString& jmeno, QWidget* parent)
     combo->SetPovinny(false);
     combo->SetJmenoCiselniku(jmeno);
     return combo;
+}
+
+TKEditObjekt* EditObjektu(const QString& kodTridy, QWidget* parent)
+{
+    auto* edit = new TKEditObjekt(parent);
+    edit->SetKodTridy(kodTridy);
+    return edit;
 }

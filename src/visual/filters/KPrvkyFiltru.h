@@ -10,6 +10,7 @@ class QString;
 class QWidget;
 class TKComboCiselnik;
 class TKComboUzivatel;
+class TKEditObjekt;
 
 // The controls that the filter frames share.
 
@@ -29,3 +30,5 @@ TKComboUzivatel* ComboUzivatelu(QWidget* parent);
 // A code-list combo that is not mandatory: its nothing-chosen key is no
 // restriction.
 TKComboCiselnik* CiselnikFiltru(const QString& jmeno, QWidget* parent);
+// An object edit that offers objects of the class.
+TKEditObjekt* EditObjektu(const QString& kodTridy, QWidget* parent);

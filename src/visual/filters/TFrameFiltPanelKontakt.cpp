@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList& DruhoveParametry()
+const QStringList& ParametryDruhuKontaktu()
 {
     static const QStringList jmena{QStringLiteral("UKAZ_OSOBA"), QStringLiteral("UKAZ_ORGANIZACE"),
                                    QStringLiteral("UKAZ_ORGJED"), QStringLiteral("UKAZ_SKUPUZIV"),
@@ -222,7 +222,7 @@ void TFrameFiltPanelKontakt::ParamsToVisual()
     FKlasif->SetHodnota(text("KLASIF_ZAKAZ"));
     FRodina->setChecked(params->DejParam(QStringLiteral("VCETNE_RODINY"))->Value().toBool());
     for (size_t i = 0; i < FDruhy.size(); ++i)
-        FDruhy[i]->setChecked(params->DejParam(DruhoveParametry()[int(i)])->Value().toBool());
+        FDruhy[i]->setChecked(params->DejParam(ParametryDruhuKontaktu()[int(i)])->Value().toBool());
     FDic->setText(text("VATNO_ORGAN"));
     FPocZamOd->setText(text("POC_ZAM_OD"));
     FPocZamDo->setText(text("POC_ZAM_DO"));
@@ -252,7 +252,7 @@ void TFrameFiltPanelKontakt::VisualToParams()
         p->SetValue(KlicNeboStart(*FKlasif, *p));
     nastav(QStringLiteral("VCETNE_RODINY"), FRodina->isChecked());
     for (size_t i = 0; i < FDruhy.size(); ++i)
-        nastav(DruhoveParametry()[int(i)], FDruhy[i]->isChecked());
+        nastav(ParametryDruhuKontaktu()[int(i)], FDruhy[i]->isChecked());
     nastav(QStringLiteral("VATNO_ORGAN"), FDic->text());
     nastav(QStringLiteral("POC_ZAM_OD"), FPocZamOd->text());
     nastav(QStringLiteral("POC_ZAM_DO"), FPocZamDo->text());

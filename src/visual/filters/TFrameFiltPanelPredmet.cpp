@@ -5,6 +5,7 @@
 #include "nonvisual/model/TKFilterParams.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/KPrvkyFiltru.h"
 #include "visual/filters/TKXFilterBarPredmety.h"
 
 #include <QFormLayout>
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TKEditObjekt* EditObjektu(const QString& kodTridy, QWidget* parent)
-{
-    auto* edit = new TKEditObjekt(parent);
-    edit->SetKodTridy(kodTridy);
-    return edit;
-}
 
 QString TextCeny(const QVariant& hodnota)
 {

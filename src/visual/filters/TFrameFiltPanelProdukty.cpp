@@ -33,13 +33,6 @@ namespace {
 
 const char* const UkazParametry[] = {"UKAZ_HMSKL", "UKAZ_NEHMSKL", "UKAZ_FINSKL", "UKAZ_PENIZE", "UKAZ_NESKL"};
 
-TKEditObjekt* EditObjektu(const QString& kodTridy, QWidget* parent)
-{
-    auto* edit = new TKEditObjekt(parent);
-    edit->SetKodTridy(kodTridy);
-    return edit;
-}
-
 QLineEdit* EditCeny(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int VyskaRadku = 28;
+constexpr int VyskaRadkuFiltru = 28;
 const QString Nebo = QStringLiteral("Nebo");
 const QString AZaroven = QStringLiteral("A zároveň");
 
@@ -78,7 +78,7 @@ QString PopisekPole(const TField* pole)
 TSkupina::TSkupina(QWidget* parent) : QFrame(parent), FBtnSkupRels(new TButtonRels(parent))
 {
     setFrameShape(QFrame::Box);
-    setGeometry(10, 0, 570, VyskaRadku + 12);
+    setGeometry(10, 0, 570, VyskaRadkuFiltru + 12);
     lower();
     connect(FBtnSkupRels, &QPushButton::clicked, this, &TSkupina::BtnSkupRelsClick);
     FBtnSkupRels->show();
@@ -315,7 +315,7 @@ void TKUserFilter::Rozmisti()
     for (size_t g = 0; g < FSkupiny.size(); ++g) {
         TSkupina* s = FSkupiny[g];
         const int radku = s->Posledni - s->Prvni + 1;
-        s->setGeometry(10, top, 570, radku * VyskaRadku + 12);
+        s->setGeometry(10, top, 570, radku * VyskaRadkuFiltru + 12);
         if (FStavNacitani == 1)
             s->BtnSkupRels()->setText(FRadky[size_t(s->Posledni)].Relace->text() == QStringLiteral("AND") ? AZaroven : Nebo);
         TButtonRels* rel = s->BtnSkupRels();
@@ -324,7 +324,7 @@ void TKUserFilter::Rozmisti()
         QWidget* predchozi = nullptr;
         for (int k = 0; k < radku; ++k) {
             const TRadek& r = FRadky[size_t(s->Prvni + k)];
-            const int y = top + 8 + k * VyskaRadku;
+            const int y = top + 8 + k * VyskaRadkuFiltru;
             for (QWidget* w : {static_cast<QWidget*>(r.Pole), static_cast<QWidget*>(r.Operator),
                                static_cast<QWidget*>(r.Hodnota), static_cast<QWidget*>(r.Relace)}) {
                 w->move(w->x(), y);
@@ -336,7 +336,7 @@ void TKUserFilter::Rozmisti()
         }
         if (predchozi)
             QWidget::setTabOrder(predchozi, rel);
-        top += s->height() + VyskaRadku + 12;
+        top += s->height() + VyskaRadkuFiltru + 12;
     }
     FNavrhar->setMinimumHeight(top);
 }

@@ -1,6 +1,7 @@
 #include "visual/forms/TKForm.h"
 
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KNastaveniOken.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int ChybiKlic = -9999;
 constexpr int ZvukVykricnik = 8;
 // X11's keysym of the right Windows key.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int Okraj = 5;
+constexpr int OkrajSeznamu = 5;
 constexpr int VyskaZahlavi = 50;
 
 // Room in the title bar beside the title: the window's icon and its
@@ -44,8 +44,8 @@ TKListChoiceForm::TKListChoiceForm(const QStringList& polozky, const QString& ti
         nejsirsi = std::max(nejsirsi, metriky.horizontalAdvance(polozka));
     const int sirka = SirkaFormulare(nejsirsi, QFontMetrics(font()).horizontalAdvance(titulek));
     const int vyskaPolozky = FSeznam->sizeHintForRow(0);
-    const int horniOkraj = zahlavi.isEmpty() ? Okraj : 60;
-    FSeznam->setGeometry(Okraj, horniOkraj, sirka - 18, int(polozky.size()) * vyskaPolozky + 26);
+    const int horniOkraj = zahlavi.isEmpty() ? OkrajSeznamu : 60;
+    FSeznam->setGeometry(OkrajSeznamu, horniOkraj, sirka - 18, int(polozky.size()) * vyskaPolozky + 26);
 
     FZvolit = new QPushButton(QStringLiteral("Zvolit"), this);
     FZvolit->setObjectName(QStringLiteral("Zvolit"));
@@ -72,7 +72,7 @@ TKListChoiceForm::TKListChoiceForm(const QStringList& polozky, const QString& ti
         QPalette paleta = FZahlavi->palette();
         paleta.setColor(QPalette::Window, BarvaZCisla(0xDFDFDF));
         FZahlavi->setPalette(paleta);
-        FZahlavi->setGeometry(Okraj, Okraj, sirka - 18, VyskaZahlavi);
+        FZahlavi->setGeometry(OkrajSeznamu, OkrajSeznamu, sirka - 18, VyskaZahlavi);
     }
     const int vyska = horniTlacitek + velikostTlacitka.height() + 34;
     FOkrajSeznamuDole = vyska - FSeznam->geometry().bottom();

@@ -1,6 +1,7 @@
 #include "visual/forms/TKUserDialog.h"
 
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int JednaSekunda = 1000;
 
 TMsgDlgType TypDruhu(quint8 druh)

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int RadekVyska = 24;
+constexpr int VyskaRadkuParametru = 24;
 
 TKUserDataType DatovyTyp(TDruhParametru druh)
 {
@@ -114,7 +114,7 @@ void TFrameDefParams::VytvorParametry()
     int radek = 0;
     for (const TParametrTisku& p : parametry) {
         TParametr parametr{p, nullptr, new QLabel(p.Popisek, FPanel)};
-        parametr.Popisek->move(4, 12 + RadekVyska * radek);
+        parametr.Popisek->move(4, 12 + VyskaRadkuParametru * radek);
         parametr.Popisek->setVisible(p.Viditelny);
         sirkaPopisku = std::max(sirkaPopisku, parametr.Popisek->sizeHint().width());
         if (p.Viditelny)
@@ -128,7 +128,7 @@ void TFrameDefParams::VytvorParametry()
         NastavVychozi(parametr);
     }
     PropojCastiObdobi();
-    FPanel->setMinimumSize(4 + sirkaPopisku + 20 + 320, 24 + RadekVyska * radek);
+    FPanel->setMinimumSize(4 + sirkaPopisku + 20 + 320, 24 + VyskaRadkuParametru * radek);
 }
 
 // A start and an end part period make a pair that keeps its order.

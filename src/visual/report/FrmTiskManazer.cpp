@@ -16,6 +16,7 @@
 #include "report/Presentation.h"
 #include "visual/actions/TKActQue.h"
 #include "visual/bars/TKXItemAkce.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/filters/TFormFilterEditace.h"
 #include "visual/filters/TKUserFilter.h"
 #include "visual/forms/KModalRunner.h"
@@ -59,11 +60,6 @@ const QStringList NavrhariPodsestav{QStringLiteral("KActPodsestavaDotazNavrhar")
 TModalResult Zeptej(const QString& otazka, TMsgDlgButtons tlacitka)
 {
     return TAppContext::Current().UserInteraction().MessageDlg(otazka, TMsgDlgType::mtConfirmation, tlacitka);
-}
-
-void Informuj(const QString& text)
-{
-    TAppContext::Current().UserInteraction().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
 }
 
 // The platform's errors of making a view are plain messages that stop nothing.

@@ -14,6 +14,7 @@
 #include "platform/data/TNumericFields.h"
 #include "report/EnvelopePrint.h"
 #include "report/Presentation.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/report/FrmPrintGridDialog.h"
 
 #include <QRegularExpression>
@@ -39,7 +40,7 @@ QString Pismo(int velikost, const QString& rez)
 }
 
 // A text in the view language's double quotes, its own quotes doubled.
-QString VUvozovkach(const QString& text)
+QString UvozovkySeZdvojenim(const QString& text)
 {
     return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
@@ -90,15 +91,10 @@ QString DejSoucetPole(const TField& pole, const QString& pane, int& n, int x, in
     return text;
 }
 
-const TKDatovySlovnik* Slovnik()
+const TKDatovySlovnik* SlovnikSystemu()
 {
     const auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
     return globInfo ? globInfo->DatovySlovnik() : nullptr;
-}
-
-void Informuj(const QString& text)
-{
-    TAppContext::Current().UserInteraction().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
 }
 
 } // namespace
@@ -226,7 +222,7 @@ TOpisMrizky SestavOpisMrizky(const TZadaniOpisu& zadani)
         const QString presnost = DejPresnost(pole);
         // A gap keeps each column's text off the next one's.
         const int obsah = w > 2 * MezeraSloupcu ? w - MezeraSloupcu : w;
-        QString polozky = zarovnani + VUvozovkach(sloupec.Titulek)
+        QString polozky = zarovnani + UvozovkySeZdvojenim(sloupec.Titulek)
             + QStringLiteral(" %1 %2 20 %3 14  %4  0 ").arg(n).arg(x).arg(obsah).arg(StylZalomeni)
             + Konec + QStringLiteral("  PANE PAGEHEADER") + Konec + QStringLiteral("  ") + Pismo(8, QStringLiteral(" BOLD"))
             + Konec + QStringLiteral("  NAME `STRING%1`").arg(n) + Konec;
@@ -304,7 +300,7 @@ void TiskMrizky(IMrizkaTisku& mrizka)
     zadani.Sloupce = mrizka.SloupceTisku();
     zadani.RadkuNadpisu = nadpis.isEmpty() ? 0 : int(nadpis.split(u'\n').size());
     zadani.Filtr = !filtr.isEmpty();
-    if (query && TKPrintGridDialog::Nabidnout(*query, Slovnik())) {
+    if (query && TKPrintGridDialog::Nabidnout(*query, SlovnikSystemu())) {
         TKPrintGridDialog volba(okno);
         volba.QueSeznam = query;
         if (volba.Execute() != TKPrintGridDialog::mrOpis)

@@ -32,11 +32,6 @@ QString VarovaniReadOnly()
                           "Název proto nelze zaznamenat do databáze.");
 }
 
-TKTreeFolderNode* Uzel(QTreeWidgetItem* item)
-{
-    return dynamic_cast<TKTreeFolderNode*>(item);
-}
-
 // The label editor writes through the tree's rename, never straight into
 // the node.
 class TKEditorNazvu : public QStyledItemDelegate {
@@ -46,7 +41,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* radek = qobject_cast<QLineEdit*>(editor);
-        TKTreeFolderNode* uzel = Uzel(FStrom->itemFromIndex(index));
+        TKTreeFolderNode* uzel = UzelSlozky(FStrom->itemFromIndex(index));
         if (radek && uzel)
             FStrom->MyEdited(uzel, radek->text());
     }
@@ -141,7 +136,7 @@ void TKDBTreeFolders::NastavReadOnly()
 
 TKDatObjekt* TKDBTreeFolders::DejAktObjekt()
 {
-    return ObjektUzlu(*FAktObjekt, Uzel(Selected()));
+    return ObjektUzlu(*FAktObjekt, UzelSlozky(Selected()));
 }
 
 // ---- rename
@@ -149,7 +144,7 @@ TKDatObjekt* TKDBTreeFolders::DejAktObjekt()
 bool TKDBTreeFolders::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     return EditujPopisek(index, trigger, event, [this](QTreeWidgetItem* item) {
-        if (!JeUzelEditovatelny(Uzel(item)))
+        if (!JeUzelEditovatelny(UzelSlozky(item)))
             return false;
         if (FReadOnly) {
             if (TKUserLumra* user = Uzivatel())
@@ -192,7 +187,7 @@ bool TKDBTreeFolders::MyEdited(TKTreeFolderNode* uzel, QString nazev)
 
 void TKDBTreeFolders::CreateSlozka()
 {
-    TKTreeFolderNode* otec = Uzel(Selected());
+    TKTreeFolderNode* otec = UzelSlozky(Selected());
     if (!otec) {
         Informuj(QStringLiteral("CreateSlozka. Není určen otcovská složka, nelze vytvářet novou"));
         return;
@@ -245,12 +240,12 @@ TKTreeFolderNode* TKDBTreeFolders::UzelSId(const QString& id, TKTreeFolderNode* 
 {
     if (!pod) {
         for (TKWTreeNode* node : Items())
-            if (TKTreeFolderNode* uzel = Uzel(node); uzel && uzel->IdObjektu() == id)
+            if (TKTreeFolderNode* uzel = UzelSlozky(node); uzel && uzel->IdObjektu() == id)
                 return uzel;
         return nullptr;
     }
     for (int i = 0; i < pod->Count(); ++i)
-        if (TKTreeFolderNode* uzel = Uzel(pod->Item(i)); uzel && uzel->IdObjektu() == id)
+        if (TKTreeFolderNode* uzel = UzelSlozky(pod->Item(i)); uzel && uzel->IdObjektu() == id)
             return uzel;
     return nullptr;
 }
@@ -273,7 +268,7 @@ void TKDBTreeFolders::JdiNaUzel(const QString& id)
 
 void TKDBTreeFolders::RefreshPoradi(int rezim)
 {
-    const TKTreeFolderNode* uzel = Uzel(Selected());
+    const TKTreeFolderNode* uzel = UzelSlozky(Selected());
     if (!uzel) {
         Informuj(QStringLiteral("TKDBTreeFolders.RefreshPoradi - není zvolen uzel"));
         return;
@@ -298,11 +293,11 @@ void TKDBTreeFolders::PosunUzel(TKTreeFolderNode* uzel, int krok)
     if (krok == 0)
         return;
     if (!uzel)
-        uzel = Uzel(Selected());
-    TKTreeFolderNode* otec = uzel ? Uzel(uzel->Parent()) : nullptr;
+        uzel = UzelSlozky(Selected());
+    TKTreeFolderNode* otec = uzel ? UzelSlozky(uzel->Parent()) : nullptr;
     const int index = otec ? otec->indexOfChild(uzel) : -1;
     const int soused = krok < 0 ? index - 1 : index + 1;
-    TKTreeFolderNode* vedle = otec && soused >= 0 && soused < otec->Count() ? Uzel(otec->Item(soused)) : nullptr;
+    TKTreeFolderNode* vedle = otec && soused >= 0 && soused < otec->Count() ? UzelSlozky(otec->Item(soused)) : nullptr;
     // At the end of the siblings only the sound says that nothing moved.
     if (otec && JeUzelEditovatelny(uzel) && (soused < 0 || soused >= otec->Count())) {
         PrehrajZvukUdalosti(6);
@@ -346,7 +341,7 @@ void TKDBTreeFolders::JdiNaRodice()
 
 void TKDBTreeFolders::JdiNaPodUzel(const QString& id)
 {
-    auto* vybrany = Uzel(Selected());
+    auto* vybrany = UzelSlozky(Selected());
     if (!vybrany || !vybrany->HasChildren())
         return;
     vybrany->setExpanded(true);
@@ -405,7 +400,7 @@ void TKDBTreeFolders::UdalostObjektu(bool smazani, const QString& id)
 
 void TKDBTreeFolders::keyPressEvent(QKeyEvent* event)
 {
-    const TKTreeFolderNode* uzel = Uzel(Selected());
+    const TKTreeFolderNode* uzel = UzelSlozky(Selected());
     const bool sId = uzel && !uzel->IdObjektu().isEmpty();
     if (event->modifiers() == Qt::ControlModifier && sId && event->key() == Qt::Key_N) {
         CreateSlozka();
@@ -472,7 +467,7 @@ QString TKDBTreeFolders::SlovoNapovedy(const TKTreeFolderNode* uzel, const QStri
 
 void TKDBTreeFolders::PoZmene(QTreeWidgetItem* item)
 {
-    const TKTreeFolderNode* uzel = Uzel(item);
+    const TKTreeFolderNode* uzel = UzelSlozky(item);
     // While the tree is built the list would follow every node it passes.
     if (!Stavi() && FDataSourceObjekt)
         NastavObjektDat(FDataSourceObjekt, uzel);
@@ -519,7 +514,7 @@ bool TKDBTreeFolders::PrijmeTazeni(const TKDragObject& tazeni, const TKTreeFolde
         return (Options() & tsoPovolPrijimat) && cil->JeUzelSlozky() &&
                (cil->KodTridy() == QLatin1String("OBSLDS") || cil->KodTridy() == QLatin1String("OBSLPS"));
     if (tazeni.Control() == this)
-        return tazeni.PovolPresun && LzePresunout(Uzel(tazeni.ZdrojovyUzel), cil);
+        return tazeni.PovolPresun && LzePresunout(UzelSlozky(tazeni.ZdrojovyUzel), cil);
     if (!(Options() & tsoPovolPrijimat) || !tazeni.PovolVysilat || (cil->Flags() & tffSearchFolder))
         return false;
     if (tazeni.Objekty().Count() == 0)
@@ -532,7 +527,7 @@ bool TKDBTreeFolders::PrijmeTazeni(const TKDragObject& tazeni, const TKTreeFolde
 
 void TKDBTreeFolders::startDrag(Qt::DropActions)
 {
-    TKTreeFolderNode* uzel = Uzel(Selected());
+    TKTreeFolderNode* uzel = UzelSlozky(Selected());
     if (!(Options() & (tsoPovolVysilat | tsoPovolPresun)) || !JeUzelEditovatelny(uzel))
         return;
     Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
@@ -546,12 +541,12 @@ void TKDBTreeFolders::startDrag(Qt::DropActions)
 
 bool TKDBTreeFolders::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const
 {
-    return PrijmeTazeni(tazeni, Uzel(itemAt(bod)));
+    return PrijmeTazeni(tazeni, UzelSlozky(itemAt(bod)));
 }
 
 void TKDBTreeFolders::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 {
-    Upust(tazeni, Uzel(itemAt(bod)));
+    Upust(tazeni, UzelSlozky(itemAt(bod)));
 }
 
 void TKDBTreeFolders::Upust(TKDragObject& tazeni, TKTreeFolderNode* cil)
@@ -564,7 +559,7 @@ void TKDBTreeFolders::Upust(TKDragObject& tazeni, TKTreeFolderNode* cil)
                 OnUpustNaKalendar(tazeni, cil);
         }
         else if (tazeni.Control() == this)
-            Presun(Uzel(tazeni.ZdrojovyUzel), cil);
+            Presun(UzelSlozky(tazeni.ZdrojovyUzel), cil);
         else
             UpustZJinehoOvladace(tazeni, cil);
     } catch (std::exception& e) {
@@ -619,7 +614,7 @@ void TKDBTreeFolders::Presun(TKTreeFolderNode* zdroj, TKTreeFolderNode* cil)
 {
     if (!LzePresunout(zdroj, cil))
         return;
-    auto* otec = Uzel(zdroj->Parent());
+    auto* otec = UzelSlozky(zdroj->Parent());
     // A move the server refuses leaves the tree as it was.
     TKSlozkyStromu(*Session()).Presun(zdroj->IdObjektu(), otec->IdObjektu(), cil->IdObjektu());
     zdroj->setExpanded(false);
@@ -639,7 +634,7 @@ int TKDBTreeFolders::DropFiles(const QMimeData& data, const QPoint& bod)
 {
     if (QWidget* okno = window())
         okno->activateWindow();
-    TKTreeFolderNode* cil = Uzel(itemAt(bod));
+    TKTreeFolderNode* cil = UzelSlozky(itemAt(bod));
     if (!cil || !Session())
         return 0;
     SetSelected(cil);

@@ -16,20 +16,16 @@
 #include "visual/trees/TKTazeniStromu.h"
 #include "visual/trees/TKUdalostiObjektu.h"
 
-
 namespace {
 
 using T = TKTypUzluMulti;
 
-// Levels that renumbering the whole tree goes down.
-constexpr int MezUrovni = 30;
-
-TKUzelMultiSlozky* Uzel(QTreeWidgetItem* item)
+TKUzelMultiSlozky* UzelMultiSlozky(QTreeWidgetItem* item)
 {
     return dynamic_cast<TKUzelMultiSlozky*>(item);
 }
 
-const TKUzelMultiSlozky* Uzel(const QTreeWidgetItem* item)
+const TKUzelMultiSlozky* UzelMultiSlozky(const QTreeWidgetItem* item)
 {
     return dynamic_cast<const TKUzelMultiSlozky*>(item);
 }
@@ -59,7 +55,7 @@ TKDBTreeMultiSlozky::TKDBTreeMultiSlozky(QWidget* parent)
           [this](bool smazani, const QString& id, const QString& kodTridy) { UdalostObjektu(smazani, id, kodTridy); }))
 {
     setItemDelegate(new TKEditorPopisku(this, [this](QTreeWidgetItem* item, const QString& text) {
-        if (TKUzelMultiSlozky* uzel = Uzel(item))
+        if (TKUzelMultiSlozky* uzel = UzelMultiSlozky(item))
             MyEdited(uzel, text);
     }));
     PovolPrejmenovaniATazeni();
@@ -325,13 +321,13 @@ QString TKDBTreeMultiSlozky::KodTridyVetve(const TKWTreeNode* uzel) const
     QList<const TKWTreeNode*> cesta;
     for (const TKWTreeNode* n = uzel; n; n = n->Parent())
         cesta.prepend(n);
-    const TKUzelMultiSlozky* predek = Uzel(cesta.value(uroven, uzel));
+    const TKUzelMultiSlozky* predek = UzelMultiSlozky(cesta.value(uroven, uzel));
     return predek ? predek->KodTridy() : QString();
 }
 
 void TKDBTreeMultiSlozky::PoRozbaleni(QTreeWidgetItem* item)
 {
-    TKUzelMultiSlozky* uzel = Uzel(item);
+    TKUzelMultiSlozky* uzel = UzelMultiSlozky(item);
     if (uzel && !uzel->PotomciNacteni())
         NaplnUzel(uzel, false, false, KodTridyVetve(uzel));
 }
@@ -340,19 +336,20 @@ void TKDBTreeMultiSlozky::PoZmene(QTreeWidgetItem* item)
 {
     // While the tree is built the list would follow every node it passes.
     if (!Stavi() && FDataSourceObjekt)
-        NastavObjektDat(FDataSourceObjekt, Uzel(item));
+        NastavObjektDat(FDataSourceObjekt, UzelMultiSlozky(item));
 }
 
 TKDatObjekt* TKDBTreeMultiSlozky::DejAktObjekt()
 {
-    return ObjektUzlu(*FAktObjekt, Uzel(Selected()));
+    return ObjektUzlu(*FAktObjekt, UzelMultiSlozky(Selected()));
 }
 
 // ---- editing
 
 bool TKDBTreeMultiSlozky::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    return EditujPopisek(index, trigger, event, [](QTreeWidgetItem* item) { return JeTypu(Uzel(item), {T::Slozka}); });
+    return EditujPopisek(index, trigger, event,
+                         [](QTreeWidgetItem* item) { return JeTypu(UzelMultiSlozky(item), {T::Slozka}); });
 }
 
 bool TKDBTreeMultiSlozky::MyEdited(TKUzelMultiSlozky* uzel, const QString& nazev)
@@ -379,7 +376,7 @@ void TKDBTreeMultiSlozky::CreateSlozka()
 {
     if (!FSession)
         return;
-    TKUzelMultiSlozky* otec = Uzel(Selected());
+    TKUzelMultiSlozky* otec = UzelMultiSlozky(Selected());
     if (!otec) {
         Informuj(QStringLiteral("CreateSlozka. Není určen otcovská složka, nelze vytvářet novou"));
         return;
@@ -417,7 +414,7 @@ void TKDBTreeMultiSlozky::CreateSlozka()
 TKUzelMultiSlozky* TKDBTreeMultiSlozky::UzelSId(const QString& id) const
 {
     for (TKWTreeNode* node : Items())
-        if (TKUzelMultiSlozky* uzel = Uzel(node); uzel && uzel->IdObjektu() == id)
+        if (TKUzelMultiSlozky* uzel = UzelMultiSlozky(node); uzel && uzel->IdObjektu() == id)
             return uzel;
     return nullptr;
 }
@@ -445,7 +442,7 @@ void TKDBTreeMultiSlozky::RefreshPoradi(int rezim)
     try {
         TKSlozkyStromu slozky(*FSession);
         if (rezim == 1 || rezim == 2) {
-            const TKUzelMultiSlozky* uzel = Uzel(Selected());
+            const TKUzelMultiSlozky* uzel = UzelMultiSlozky(Selected());
             if (!uzel) {
                 Informuj(QStringLiteral("TKDBTreeMultiSlozky.RefreshPoradi - není zvolen uzel"));
                 return;
@@ -455,7 +452,7 @@ void TKDBTreeMultiSlozky::RefreshPoradi(int rezim)
             // Every level below the folders each class starts from: the
             // personal folder and the group folders the tree shows.
             for (TKWTreeNode* node : Items())
-                if (const TKUzelMultiSlozky* uzel = Uzel(node);
+                if (const TKUzelMultiSlozky* uzel = UzelMultiSlozky(node);
                     JeTypu(uzel, {T::Osobni, T::Sdilena}) && JePlatneId(uzel->IdObjektu()) &&
                     uzel->IdObjektu() != QLatin1String("0"))
                     PrecislujPodslozky(*FSession, uzel->IdObjektu(), uzel->KodTridy(), MezUrovni);
@@ -496,7 +493,7 @@ bool TKDBTreeMultiSlozky::PrijmeTazeni(const TKDragObject& tazeni, const TKUzelM
         return false;
     if (tazeni.Control() != this)
         return (FOptions & tsoPovolPrijimat) && tazeni.PovolVysilat && cil->DrziSlozky();
-    const TKUzelMultiSlozky* zdroj = Uzel(tazeni.ZdrojovyUzel);
+    const TKUzelMultiSlozky* zdroj = UzelMultiSlozky(tazeni.ZdrojovyUzel);
     return (FOptions & tsoPovolPresun) && tazeni.PovolPresun && JeTypu(zdroj, {T::Slozka}) && cil->JeSlozka() &&
            cil != zdroj && !JePredkem(zdroj, cil) && cil->KodTridy() == zdroj->KodTridy() &&
            cil->IdVlastnika() == zdroj->IdVlastnika();
@@ -507,7 +504,7 @@ void TKDBTreeMultiSlozky::Upust(TKDragObject& tazeni, TKUzelMultiSlozky* cil)
     try {
         if (tazeni.Control() == this) {
             if (cil->Text() != QLatin1String("Koš"))
-                Presun(Uzel(tazeni.ZdrojovyUzel), cil);
+                Presun(UzelMultiSlozky(tazeni.ZdrojovyUzel), cil);
         } else {
             TKDatObjekt slozka;
             // Any button but the left one offers every action and always asks.
@@ -529,7 +526,7 @@ void TKDBTreeMultiSlozky::Presun(TKUzelMultiSlozky* zdroj, TKUzelMultiSlozky* ci
 {
     if (!JeTypu(zdroj, {T::Slozka}) || !cil->JeSlozka() || cil == zdroj || JePredkem(zdroj, cil))
         return;
-    auto* otec = Uzel(zdroj->Parent());
+    auto* otec = UzelMultiSlozky(zdroj->Parent());
     const QString stary = otec ? otec->IdObjektu() : FKorenId;
     // A move the server refuses leaves the tree as it was.
     TKSlozkyStromu(*FSession).Presun(zdroj->IdObjektu(), stary, cil->IdObjektu());
@@ -550,7 +547,7 @@ void TKDBTreeMultiSlozky::Presun(TKUzelMultiSlozky* zdroj, TKUzelMultiSlozky* ci
 
 void TKDBTreeMultiSlozky::startDrag(Qt::DropActions)
 {
-    TKUzelMultiSlozky* uzel = Uzel(Selected());
+    TKUzelMultiSlozky* uzel = UzelMultiSlozky(Selected());
     if (!(FOptions & (tsoPovolVysilat | tsoPovolPresun)) || !JeTypu(uzel, {T::Slozka}))
         return;
     Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
@@ -563,7 +560,7 @@ void TKDBTreeMultiSlozky::startDrag(Qt::DropActions)
 
 bool TKDBTreeMultiSlozky::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& bod) const
 {
-    TKUzelMultiSlozky* cil = Uzel(itemAt(bod));
+    TKUzelMultiSlozky* cil = UzelMultiSlozky(itemAt(bod));
     bool prijmout = PrijmeTazeni(tazeni, cil);
     if (OnDragOver)
         OnDragOver(const_cast<TKDBTreeMultiSlozky*>(this), &tazeni, cil, prijmout);
@@ -572,7 +569,7 @@ bool TKDBTreeMultiSlozky::PrijmeNaBod(const TKDragObject& tazeni, const QPoint& 
 
 void TKDBTreeMultiSlozky::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 {
-    Upust(tazeni, Uzel(itemAt(bod)));
+    Upust(tazeni, UzelMultiSlozky(itemAt(bod)));
 }
 
 // ---- drawing
@@ -580,7 +577,8 @@ void TKDBTreeMultiSlozky::UpustNaBod(TKDragObject& tazeni, const QPoint& bod)
 void TKDBTreeMultiSlozky::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem volby = option;
-    if ((FOptions & tsoVetveTucne) && JeTypu(Uzel(itemFromIndex(index)), {T::Root, T::InBox, T::Trida, T::Kos}))
+    if ((FOptions & tsoVetveTucne)
+        && JeTypu(UzelMultiSlozky(itemFromIndex(index)), {T::Root, T::InBox, T::Trida, T::Kos}))
         volby.font.setBold(true);
     TKWTreeView::drawRow(painter, volby, index);
 }

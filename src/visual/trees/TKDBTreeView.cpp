@@ -20,12 +20,10 @@
 
 namespace {
 
-// Deeper chains are not walked: a loop in the parents ends there too.
-constexpr int MezUrovni = 30;
 // A drop this near the top left corner goes to the top level.
 constexpr int RohKoreni = 5;
 
-TKTreeNode* Uzel(QTreeWidgetItem* item)
+TKTreeNode* UzelStromu(QTreeWidgetItem* item)
 {
     return dynamic_cast<TKTreeNode*>(item);
 }
@@ -43,7 +41,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* radek = qobject_cast<QLineEdit*>(editor);
-        TKTreeNode* uzel = Uzel(FStrom->itemFromIndex(index));
+        TKTreeNode* uzel = UzelStromu(FStrom->itemFromIndex(index));
         if (radek && uzel)
             FStrom->MyEdited(uzel, radek->text());
     }
@@ -60,11 +58,11 @@ TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::ma
     PovolPrejmenovaniATazeni();
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (FActive)
-            NaplnUzel(Uzel(item));
+            NaplnUzel(UzelStromu(item));
     });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!FPrestavuje)
-            ZmenaVyberu(Uzel(item));
+            ZmenaVyberu(UzelStromu(item));
     });
 }
 
@@ -212,7 +210,7 @@ void TKDBTreeView::NaplnStrom()
     FPrestavuje = false;
     TKWTreeNode* prvni = FBeginSelected && TopCount() > 0 ? TopItem(0) : nullptr;
     if (Selected() == prvni)
-        ZmenaVyberu(Uzel(prvni));
+        ZmenaVyberu(UzelStromu(prvni));
     else
         SetSelected(prvni);
 }
@@ -264,7 +262,7 @@ void TKDBTreeView::OznacRozbalitelne(TKTreeNode* uzel)
     }
     const int pocet = uzel ? uzel->Count() : TopCount();
     for (int i = 0; i < pocet; ++i) {
-        auto* syn = Uzel(uzel ? uzel->Item(i) : TopItem(i));
+        auto* syn = UzelStromu(uzel ? uzel->Item(i) : TopItem(i));
         syn->SetHasChildren(sDetmi.contains(syn->IdObjektu()));
     }
 }
@@ -320,7 +318,7 @@ void TKDBTreeView::ExpandPathToId(const QString& id)
 void TKDBTreeView::RefreshStrom()
 {
     QStringList cesta;
-    for (auto* u = Uzel(Selected()); u; u = Uzel(u->Parent()))
+    for (auto* u = UzelStromu(Selected()); u; u = UzelStromu(u->Parent()))
         cesta.prepend(u->IdObjektu());
     const bool rozbaleny = Selected() && Selected()->isExpanded();
     NaplnStrom();
@@ -382,7 +380,7 @@ TKTreeNode* TKDBTreeView::VlozUzel(TKTreeNode* uzel)
 {
     if (FReadOnly || !OnInserting)
         return nullptr;
-    TKTreeNode* otec = uzel ? uzel : Uzel(Selected());
+    TKTreeNode* otec = uzel ? uzel : UzelStromu(Selected());
     if (otec)
         NaplnUzel(otec);
     auto* novy = new TKTreeNode(FSession);
@@ -401,11 +399,11 @@ TKTreeNode* TKDBTreeView::VlozUzel(TKTreeNode* uzel)
     }
     if (!potomek && otec) {
         otec->removeChild(novy);
-        if (auto* deda = Uzel(otec->Parent()))
+        if (auto* deda = UzelStromu(otec->Parent()))
             deda->addChild(novy);
         else
             addTopLevelItem(novy);
-        otec = Uzel(novy->Parent());
+        otec = UzelStromu(novy->Parent());
     }
     try {
         if (rezim == TKNodeInsRezim::Novy)
@@ -427,7 +425,7 @@ TKTreeNode* TKDBTreeView::VlozUzel(TKTreeNode* uzel)
 void TKDBTreeView::SmazRadek(TKTreeNode* uzel)
 {
     FSession->ProvedSQL(Sql().Smaz(IdOtce(uzel), uzel->IdObjektu()));
-    auto* otec = Uzel(uzel->Parent());
+    auto* otec = UzelStromu(uzel->Parent());
     QTreeWidgetItem* dalsi = itemBelow(uzel);
     if (!dalsi || (otec ? dalsi->parent() != otec : dalsi->parent() != nullptr))
         dalsi = itemAbove(uzel);
@@ -464,7 +462,7 @@ void TKDBTreeView::SmazUzel(TKTreeNode* uzel, int flags)
         if (!(flags & 4) && !ano(QStringLiteral("Uzel '%1' není prázdný. Chcete ho smazat včetně potomků?")))
             return;
         while (uzel->Count() > 0)
-            SmazUzel(Uzel(uzel->Item(0)), 7);
+            SmazUzel(UzelStromu(uzel->Item(0)), 7);
     }
     SmazRadek(uzel);
 }
@@ -496,7 +494,7 @@ void TKDBTreeView::Presun(TKTreeNode* uzel, TKTreeNode* cil)
         return;
     }
     uzel->setExpanded(false);
-    auto* otec = Uzel(uzel->Parent());
+    auto* otec = UzelStromu(uzel->Parent());
     if (otec)
         otec->takeChild(otec->indexOfChild(uzel));
     else
@@ -525,10 +523,10 @@ void TKDBTreeView::PosunUzel(TKTreeNode* uzel, int kroky)
         return;
     }
     if (!uzel)
-        uzel = Uzel(Selected());
+        uzel = UzelStromu(Selected());
     if (!uzel)
         return;
-    auto* otec = Uzel(uzel->Parent());
+    auto* otec = UzelStromu(uzel->Parent());
     const int pocet = otec ? otec->Count() : TopCount();
     const int index = otec ? otec->indexOfChild(uzel) : indexOfTopLevelItem(uzel);
     if ((kroky < 0 && index == 0) || (kroky > 0 && index == pocet - 1)) {
@@ -601,7 +599,7 @@ void TKDBTreeView::PrecislujPoradi()
 
 void TKDBTreeView::keyPressEvent(QKeyEvent* event)
 {
-    auto* uzel = Uzel(Selected());
+    auto* uzel = UzelStromu(Selected());
     const bool sId = uzel && !uzel->IdObjektu().isEmpty();
     if (event->modifiers() == Qt::ControlModifier && sId && event->key() == Qt::Key_N) {
         try {
@@ -624,7 +622,7 @@ void TKDBTreeView::keyPressEvent(QKeyEvent* event)
 
 TKTreeNode* TKDBTreeView::UzelNaBode(const QPoint& bod) const
 {
-    return Uzel(itemAt(bod));
+    return UzelStromu(itemAt(bod));
 }
 
 bool TKDBTreeView::PrijmeUpusteni(const TKTreeNode* tazeny, const QPoint& bod, TKTreeNode*& cil) const
@@ -652,7 +650,7 @@ void TKDBTreeView::UpustCizi(TKDragObject&, TKTreeNode*) {}
 
 void TKDBTreeView::startDrag(Qt::DropActions)
 {
-    auto* uzel = Uzel(Selected());
+    auto* uzel = UzelStromu(Selected());
     if (!uzel || FReadOnly)
         return;
     Tazeni().VysliUzel(*FDrag, uzel, [this](TKDragObject& tazeni) {
@@ -685,7 +683,7 @@ void TKDBTreeView::Upust(TKDragObject& tazeni, TKTreeNode* cil)
 {
     try {
         if (tazeni.Control() == this)
-            Presun(Uzel(tazeni.ZdrojovyUzel), cil);
+            Presun(UzelStromu(tazeni.ZdrojovyUzel), cil);
         else
             UpustCizi(tazeni, cil);
     } catch (std::exception& e) {

@@ -38,11 +38,6 @@ bool JeSchranka(TKFolderType druh)
     return druh >= 7 && druh <= 11;
 }
 
-TKTreeFolderNode* Uzel(QTreeWidgetItem* item)
-{
-    return dynamic_cast<TKTreeFolderNode*>(item);
-}
-
 // An item of a stored path or list: quoted when it holds a space, a
 // control character, a double quote or "/".
 QString Zapis(const QString& polozka)
@@ -129,7 +124,7 @@ QList<TKTreeFolderNode*> TKTreeFolders::FolderItems() const
 {
     QList<TKTreeFolderNode*> result;
     for (TKWTreeNode* node : Items())
-        if (auto* folder = Uzel(node))
+        if (auto* folder = UzelSlozky(node))
             result.append(folder);
     return result;
 }
@@ -150,7 +145,7 @@ QList<TKWTreeNode*> TKTreeFolders::HorniUzly() const
 QString TKTreeFolders::NazevUzluVse() const
 {
     for (TKWTreeNode* node : HorniUzly())
-        if (const TKTreeFolderNode* uzel = Uzel(node); uzel && uzel->Druh() == 1)
+        if (const TKTreeFolderNode* uzel = UzelSlozky(node); uzel && uzel->Druh() == 1)
             return uzel->Text();
     return QString();
 }
@@ -158,7 +153,7 @@ QString TKTreeFolders::NazevUzluVse() const
 void TKTreeFolders::SetNazevUzluVse(const QString& value)
 {
     for (TKWTreeNode* node : HorniUzly())
-        if (TKTreeFolderNode* uzel = Uzel(node); uzel && uzel->Druh() == 1) {
+        if (TKTreeFolderNode* uzel = UzelSlozky(node); uzel && uzel->Druh() == 1) {
             uzel->SetText(value);
             return;
         }
@@ -603,7 +598,7 @@ bool TKTreeFolders::VytvorPodUzly(bool vytvor, TKTreeFolderNode* uzel)
 
 void TKTreeFolders::OnExpanding(QTreeWidgetItem* item)
 {
-    TKTreeFolderNode* uzel = Uzel(item);
+    TKTreeFolderNode* uzel = UzelSlozky(item);
     if (!uzel || (uzel->Flags() & tffSubNodeCreated))
         return;
     try {
@@ -623,7 +618,7 @@ bool TKTreeFolders::JeUzelEditovatelny(const TKTreeFolderNode* uzel) const
 bool TKTreeFolders::JeRazeniPodlePoradi() const
 {
     const TKWTreeNode* vybrany = Selected();
-    const TKTreeFolderNode* otec = vybrany ? Uzel(vybrany->Parent()) : nullptr;
+    const TKTreeFolderNode* otec = vybrany ? UzelSlozky(vybrany->Parent()) : nullptr;
     return otec && otec->RazeniUzlu() == 1;
 }
 
@@ -637,7 +632,7 @@ QString TKTreeFolders::PolozkaCesty(const TKTreeFolderNode* uzel)
 QString TKTreeFolders::GetNodePath(const TKTreeFolderNode* uzel) const
 {
     if (!uzel)
-        uzel = Uzel(Selected());
+        uzel = UzelSlozky(Selected());
     QStringList polozky;
     for (const TKWTreeNode* n = uzel; n; n = n->Parent())
         if (const auto* u = dynamic_cast<const TKTreeFolderNode*>(n))
@@ -652,7 +647,7 @@ void TKTreeFolders::SelectNodePath(const QString& cesta)
     const QStringList polozky = PolozkyCesty(cesta);
     QList<TKTreeFolderNode*> sourozenci;
     for (int i = 0; i < TopCount(); ++i)
-        sourozenci << Uzel(TopItem(i));
+        sourozenci << UzelSlozky(TopItem(i));
     for (int i = 0; i < polozky.size(); ++i) {
         TKTreeFolderNode* nalezeny = nullptr;
         for (TKTreeFolderNode* s : sourozenci)
@@ -671,7 +666,7 @@ void TKTreeFolders::SelectNodePath(const QString& cesta)
             return;
         sourozenci.clear();
         for (int j = 0; j < nalezeny->Count(); ++j)
-            sourozenci << Uzel(nalezeny->Item(j));
+            sourozenci << UzelSlozky(nalezeny->Item(j));
     }
 }
 
@@ -720,7 +715,7 @@ void TKTreeFolders::RozbalSkupinu(const QStringList& polozky, int& i, TKTreeFold
             continue;
         TKTreeFolderNode* potomek = nullptr;
         for (int j = 0; j < uzel->Count() && !potomek; ++j)
-            if (TKTreeFolderNode* p = Uzel(uzel->Item(j)); p && DejKlicUzlu(p) == polozky[i])
+            if (TKTreeFolderNode* p = UzelSlozky(uzel->Item(j)); p && DejKlicUzlu(p) == polozky[i])
                 potomek = p;
         if (potomek)
             RozbalSkupinu(polozky, i, potomek);
@@ -740,7 +735,7 @@ void TKTreeFolders::SetExpandedNodes(const QString& text)
             continue;
         TKTreeFolderNode* uzel = nullptr;
         for (int j = 0; j < TopCount() && !uzel; ++j)
-            if (TKTreeFolderNode* t = Uzel(TopItem(j)); t && DejKlicUzlu(t) == polozka)
+            if (TKTreeFolderNode* t = UzelSlozky(TopItem(j)); t && DejKlicUzlu(t) == polozka)
                 uzel = t;
         int konec = i;
         if (uzel)
@@ -752,7 +747,7 @@ void TKTreeFolders::SetExpandedNodes(const QString& text)
 void TKTreeFolders::RefreshUzel(TKTreeFolderNode* uzel)
 {
     if (!uzel)
-        uzel = Uzel(Selected());
+        uzel = UzelSlozky(Selected());
     if (!uzel || !(uzel->Flags() & tffSubNodeCreated))
         return;
     if (uzel == FStart || uzel->Druh() == 4) {
@@ -776,7 +771,7 @@ void TKTreeFolders::RefreshUzel(TKTreeFolderNode* uzel)
 void TKTreeFolders::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem volby = option;
-    const TKTreeFolderNode* uzel = Uzel(itemFromIndex(index));
+    const TKTreeFolderNode* uzel = UzelSlozky(itemFromIndex(index));
     const bool vybrany = option.state & QStyle::State_Selected;
     if (uzel && !vybrany) {
         const TKFolderType d = uzel->Druh();

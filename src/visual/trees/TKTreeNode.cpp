@@ -507,3 +507,8 @@ void NastavObjektDat(TDataSource* zdroj, const TKTreeNode* uzel)
     const bool patri = uzel && uzel->KodTridy().contains(query->GetKodTridy());
     query->SetIdObjektu(patri ? uzel->IdObjektu() : QString());
 }
+
+TKTreeFolderNode* UzelSlozky(QTreeWidgetItem* item)
+{
+    return dynamic_cast<TKTreeFolderNode*>(item);
+}

@@ -159,6 +159,13 @@ private:
     bool FZarazeni = false;
 };
 
+// The folder node of a tree item, null for another item.
+TKTreeFolderNode* UzelSlozky(QTreeWidgetItem* item);
+
+// The deepest folder path the trees walk: renumbering goes no deeper, and a
+// loop in the parents ends there.
+constexpr int MezUrovni = 30;
+
 // The drag-and-drop timer of the trees: 500 ms, started while dragging.
 class TTimerDaD : public QTimer {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "kernel/KernelErrors.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -35,8 +36,6 @@
 #include <optional>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 QLineEdit* Pole(QFormLayout* layout, const QString& popisek)
 {

@@ -1,4 +1,5 @@
 #include "app/shell/errors/KExceptionDebug.h"
+#include "nonvisual/framework/KUtils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // The most frames a stack keeps, as many throws as are remembered.
 constexpr int NejvyseRamcu = 27;

@@ -3,6 +3,7 @@
 #include "dbkit/ESQLQuovaException.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/Exception.h"
 #include "platform/SystemInfo.h"
@@ -17,8 +18,6 @@
 #include <typeinfo>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 QString JmenoTridy(const std::exception& e)
 {

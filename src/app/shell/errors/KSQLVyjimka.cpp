@@ -2,14 +2,13 @@
 
 #include "kernel/KernelErrors.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // A column or table suffix goes into the statement text: only a plain name.
 bool JeJmeno(const QString& text)

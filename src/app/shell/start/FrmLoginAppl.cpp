@@ -9,6 +9,7 @@
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
 #include "platform/UserInteraction.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/controls/KLookupCombo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KSpecialPickers.h"

@@ -3,6 +3,7 @@
 #include "app/shell/start/KHlaseniPrihlaseni.h"
 #include "kernel/TServerRegistry.h"
 #include "platform/TRegistry.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QString Lumravia = QStringLiteral("@LUMRAVIA");
 const QString SqlServer = QStringLiteral("@SQLSERVER");
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int PauzaNapovedy = 10000;
 // The import of a missing master under its own name.
 constexpr int ImportMastera = 20;

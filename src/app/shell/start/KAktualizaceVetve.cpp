@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString Lumravia = QStringLiteral("LUMRAVIA");
 
 QString SqlPromenne(const QString& schema)
@@ -177,9 +176,9 @@ QString ZpravaChybyKroku(TKSQLConnection& session, const TKKrokUpgrade& krok, co
                          "SET :RESULT = (SELECT TEXT_MSGTX from TMSGTX where SUBSYS_EXCPT_MSGTX = Excpt_Subsystem and "
                          "EXCODE_EXCPT_MSGTX = Int2Str(Excpt_Code) and LANG_LANGS_MSGTX = ClientLang)"))
               << QString() << QStringLiteral("Výjimka: ") << chyba;
-        return radky.join(Crlf);
+        return radky.join(CrLf);
     } catch (const std::exception&) {
-        return QStringList{hlavicka, tym, QString(), chyba}.join(Crlf);
+        return QStringList{hlavicka, tym, QString(), chyba}.join(CrLf);
     }
 }
 

@@ -33,7 +33,3 @@ bool DotazAnoNe(const QString& text)
     return Zobraz(text, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == mrYes;
 }
 
-QString VUvozovkach(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}

@@ -12,5 +12,3 @@ void HlaseniVarovani(const QString& text);
 void HlaseniChyby(const std::exception& e);
 // Yes/No; true on Yes.
 bool DotazAnoNe(const QString& text);
-// The text in double quotes, as the messages name branches and servers.
-QString VUvozovkach(const QString& text);

@@ -7,6 +7,7 @@
 #include "app/shell/upgrade/FramUpgraSourceTarget.h"
 #include "app/shell/upgrade/FrmDialogReIndex.h"
 #include "app/shell/upgrade/FrmUserRights.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -29,8 +30,6 @@ TUserInteraction& Dialogy()
 {
     return TAppContext::Current().UserInteraction();
 }
-
-const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int KapacitaSouhrnu = 3;
-constexpr int ZvukVychozi = 6;
 const QString PoleOdezvy = QStringLiteral("ODEZVA_VAZBY");
 
 TKSQLConnection& Session()
