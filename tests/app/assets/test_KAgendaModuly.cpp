@@ -120,9 +120,6 @@ protected:
                           "UPDATE TMAJKS SET SAZBA_PRVNI_MAJKS = 11 WHERE SKUPINA_MAJKS = 2"));
     }
 
-    // Ends the login, so that another one may start in the same test.
-    void Odhlas() { ProhlizeceTest::TearDown(); }
-
     static QString IdUzivatele(const char* login)
     {
         return Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = $1", {QString::fromLatin1(login)});

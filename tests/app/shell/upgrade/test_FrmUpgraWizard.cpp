@@ -107,8 +107,10 @@ protected:
     }
     static QString UdrzbaDrzena()
     {
+        // Of this database alone: the other suites upgrade theirs meanwhile.
         return test::SqlValue(Admin, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = "
-                                     "1280066900 AND objid = 0 AND mode = 'ExclusiveLock' AND granted");
+                                     "1280066900 AND objid = 0 AND mode = 'ExclusiveLock' AND granted AND "
+                                     "database = (SELECT oid FROM pg_database WHERE datname = current_database())");
     }
     QStringList Zpravy() const
     {

@@ -383,8 +383,9 @@ TEST_F(FmeFolderViewDfltTest, TheWindowIsToldTheCurrentRowAfterASortAndAFilter)
         EXPECT_EQ(titulek, radek);
         // The grid reads the filtered list's page when it gets to it.
         const auto aktualni = [&] { return grid.Model()->index(grid.currentIndex().row(), nazev).data().toString(); };
-        if (!radek.isEmpty())
+        if (!radek.isEmpty()) {
             EXPECT_TRUE(test::WaitUntil([&] { return aktualni() == radek; }, 5000)) << aktualni().toStdString();
+        }
     }
     EXPECT_TRUE(Seznam().IsEmpty());
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();

@@ -47,6 +47,14 @@ void ProhlizeceTest::SetUp()
 
 void ProhlizeceTest::TearDown()
 {
+    Odhlas();
+}
+
+// The windows go before the session they read through: the session's end
+// waits for its event thread and runs the loop meanwhile, where a window's
+// timer would look for the session already gone.
+void ProhlizeceTest::Odhlas()
+{
     ZavriProhlizece();
     mainForm.reset();
     context.Context().SetMainWindow(nullptr);
@@ -64,6 +72,7 @@ void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
     const QStringList prepinace{QStringLiteral("/DB=") + Db->ServerName(),
                                 QStringLiteral("/APPL=") + Demo->Application(), QStringLiteral("/USR=") + login,
                                 QStringLiteral("/PWD=") + heslo};
+    Odhlas();
     TAppContext& c = context.Context();
     TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
     dialog = new test::TRecordingDialog(mrNo);

@@ -36,6 +36,8 @@ protected:
     void Prihlas(const QString& login);
     // The same with a password of the login's own (a login made by the test).
     void Prihlas(const QString& login, const QString& heslo);
+    // Ends the session of the last login, if any.
+    void Odhlas();
     TKSQLConnection& Session() const { return TDbZakl::Current().WDbLumravia(); }
     TGlobAkce& GlobAkce() const { return TGlobAkce::Current(); }
     // Every viewer, as the viewers go before the session they read through.
