@@ -6,6 +6,7 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "platform/FileWriteError.h"
 #include "report/ExportDbf.h"
 #include "report/ExportTextFiles.h"
 #include "report/TdtFile.h"
@@ -237,7 +238,7 @@ void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, in
     // Written beside the target and renamed at the end: a failed export leaves no half file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString()));
+        throw Exception(FileWriteError(path, file));
     switch (format) {
     case TExportFormat::Tdt: WriteTdt(file, *data, columns); break;
     case TExportFormat::FixedText: WriteFixedText(file, *data, columns); break;
@@ -247,5 +248,5 @@ void ExportDataSet(TDataSet* data, const QString& path, TExportFormat format, in
     default: throw Exception(QStringLiteral("Export: neznámý formát %1.").arg(int(format)));
     }
     if (!file.commit())
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString()));
+        throw Exception(FileWriteError(path, file));
 }

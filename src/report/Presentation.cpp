@@ -3,6 +3,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/Exception.h"
+#include "platform/FileWriteError.h"
 #include "platform/UserInteraction.h"
 #include "report/DataExport.h"
 #include "report/PrintDocument.h"
@@ -67,25 +68,6 @@ QString NewPrintFile()
         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
 }
 
-// Why the file cannot be written, in the user's words (the file device's
-// own text is English): the folder first, as that is what the user mends.
-QString DuvodNezapsani(const QString& file, const QFileDevice& output)
-{
-    const QFileInfo slozka(QFileInfo(file).absolutePath());
-    const QString nazev = QDir::toNativeSeparators(slozka.filePath());
-    if (!slozka.exists())
-        return QStringLiteral("složka %1 neexistuje").arg(nazev);
-    if (!slozka.isDir())
-        return QStringLiteral("%1 není složka").arg(nazev);
-    if (!slozka.isWritable())
-        return QStringLiteral("do složky %1 nelze zapisovat").arg(nazev);
-    switch (output.error()) {
-    case QFileDevice::ResourceError: return QStringLiteral("na disku není dost místa");
-    case QFileDevice::PermissionsError: return QStringLiteral("k souboru chybí právo zápisu");
-    default: return QStringLiteral("zápis se nezdařil");
-    }
-}
-
 // Written beside the target and renamed when done: a print that fails on
 // the way leaves no half file.
 int PrintToFile(TPrintDocument& document, TPresentation& presentation, QString file)
@@ -94,7 +76,7 @@ int PrintToFile(TPrintDocument& document, TPresentation& presentation, QString f
         file = NewPrintFile();
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(file, DuvodNezapsani(file, output)));
+        throw Exception(FileWriteError(file, output));
     int pages = 0;
     {
         QPdfWriter writer(&output);
@@ -104,7 +86,7 @@ int PrintToFile(TPrintDocument& document, TPresentation& presentation, QString f
         pages = document.Render(writer, presentation.Language());
     }
     if (!output.commit())
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(file, DuvodNezapsani(file, output)));
+        throw Exception(FileWriteError(file, output));
     presentation.SetLastFile(file);
     return pages;
 }

@@ -17,6 +17,7 @@
 #include "report/TdtFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -239,7 +240,10 @@ TEST_F(DataExportTest, AFailedExportLeavesNoFile)
 {
     const QString file = dir.filePath(QStringLiteral("chybi/slozka/x.csv"));
     EXPECT_FALSE(Data_export(&data, 27, file, 2, 0));
-    EXPECT_TRUE(TPresentation::Current().LastError().startsWith(QStringLiteral("Soubor ")));
+    EXPECT_EQ(TPresentation::Current().LastError(),
+              QStringLiteral("Soubor %1 nelze zapsat: složka %2 neexistuje")
+                  .arg(file, QDir::toNativeSeparators(dir.filePath(QStringLiteral("chybi/slozka")))))
+        << "the reason in Czech";
     EXPECT_FALSE(QFile::exists(file));
     TMemDataSet closed;
     EXPECT_FALSE(Data_export(&closed, 27, dir.filePath(QStringLiteral("y.csv")), 2, 0));

@@ -3,6 +3,7 @@
 #include "platform/AppContext.h"
 #include "platform/Exception.h"
 #include "platform/UserInteraction.h"
+#include "platform/FileWriteError.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QEventLoop>
@@ -85,6 +86,6 @@ bool TLumraHTMLEditor::SaveBodyText(const QString& soubor, bool sDialogem)
         return false;
     QSaveFile vystup(cesta);
     if (!vystup.open(QIODevice::WriteOnly | QIODevice::Text) || vystup.write(toPlainText().toUtf8()) < 0 || !vystup.commit())
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, vystup.errorString()));
+        throw Exception(FileWriteError(cesta, vystup));
     return true;
 }

@@ -21,6 +21,7 @@
 #include "platform/TLumraRegistry.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
+#include "platform/FileWriteError.h"
 #include "report/Presentation.h"
 #include "report/PrinterGeometry.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -133,7 +134,7 @@ bool TGlobAkce::SqlExportObjctExec(const QString& idDefinice, const QString& idO
         }
         QSaveFile vystup(cil);
         if (!vystup.open(QIODevice::WriteOnly) || vystup.write(data.data()) != data.data().size() || !vystup.commit())
-            throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, vystup.errorString()));
+            throw Exception(FileWriteError(cil, vystup));
         ExecApplAfterExport(idDefinice, cil);
         if (TKIniFile* nastaveni = GetFormProperty())
             nastaveni->WriteString(QStringLiteral("TGlobAkce"), klic, QFileInfo(cil).absolutePath());
@@ -165,7 +166,7 @@ bool TGlobAkce::ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD,
 {
     QSaveFile vystup(soubor);
     if (!vystup.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(soubor, vystup.errorString()));
+        throw Exception(FileWriteError(soubor, vystup));
     const TBookmark pozice = data.Bookmark();
     data.DisableControls();
     try {

@@ -2,6 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "platform/FileWriteError.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ bool ZapisDesktopZaznam(const QString& soubor, const QString& program, QString& 
     }
     QSaveFile zapis(soubor);
     if (!zapis.open(QIODevice::WriteOnly) || zapis.write(DesktopZaznamMailTo(program).toUtf8()) < 0 || !zapis.commit()) {
-        chyba = QStringLiteral("nelze zapsat soubor %1: %2").arg(soubor, zapis.errorString());
+        chyba = QStringLiteral("nelze zapsat soubor %1: %2").arg(soubor, FileWriteReason(soubor, zapis));
         return false;
     }
     return true;
