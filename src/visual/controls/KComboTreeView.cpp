@@ -43,6 +43,22 @@ void TKComboTreeView::Rozmisti()
     FPopis->setGeometry(25, 3, qMax(0, width() - Ikona - SirkaRozbalovaciho - 15), Ikona);
 }
 
+int TKComboTreeView::SirkaProText(int znaku) const
+{
+    return 25 + znaku * fontMetrics().averageCharWidth() + SirkaRozbalovaciho + 6;
+}
+
+QSize TKComboTreeView::sizeHint() const
+{
+    const int text = FPopis->fontMetrics().horizontalAdvance(FPopis->text());
+    return {qMax(SirkaProText(20), 25 + text + SirkaRozbalovaciho + 10), Vyska};
+}
+
+QSize TKComboTreeView::minimumSizeHint() const
+{
+    return {SirkaProText(8), Vyska};
+}
+
 void TKComboTreeView::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
@@ -90,6 +106,7 @@ void TKComboTreeView::CloseUp()
         if (FTree->Images())
             FObrazek->setPixmap(FTree->Images()->Icon(uzel->ImageIndex()).pixmap(Ikona, Ikona));
     }
+    updateGeometry();
     update();
     ZmenaUzlu();
     FTree->hide();

@@ -51,12 +51,18 @@ public:
     // The chosen node changed; not again for the same node.
     std::function<void(TKComboTreeView* sender, TKWTreeNode* node)> OnChangeNode;
 
+    // Wide enough for the chosen node's text, and never so narrow that a
+    // layout squeezes it to its frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ZmenaUzlu();
     void Rozmisti();
+    int SirkaProText(int znaku) const;
 
     QPointer<TKWTreeView> FTree;
     QToolButton* FTlacitko;

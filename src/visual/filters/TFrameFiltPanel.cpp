@@ -9,6 +9,7 @@
 #include "visual/filters/TKFiltrSection.h"
 #include "visual/filters/TKXFilterBar.h"
 
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -239,6 +240,17 @@ void TFrameFiltPanel::contextMenuEvent(QContextMenuEvent* event)
     FPopMnFP->popup(event->globalPos());
 }
 
+// A plain strip lays the bar out in its row, before the row's closing
+// stretch: a bar only parented there would lie over the strip's controls.
+void TFrameFiltPanel::VlozDoRady(QBoxLayout& rada, QWidget& bar)
+{
+    int pozice = rada.count();
+    if (pozice > 0 && rada.itemAt(pozice - 1)->spacerItem())
+        --pozice;
+    rada.insertWidget(pozice, &bar);
+    bar.show();
+}
+
 void TFrameFiltPanel::NastavDock(QWidget* dock)
 {
     if (!TridaFilterBaru || dock == FDock)
@@ -252,6 +264,8 @@ void TFrameFiltPanel::NastavDock(QWidget* dock)
     FBar->setParent(dock);
     if (auto* kxDock = qobject_cast<TKXDock*>(dock))
         kxDock->Pridej(FBar, FBar->RadekDoku());
+    else if (auto* rada = dock ? qobject_cast<QBoxLayout*>(dock->layout()) : nullptr)
+        VlozDoRady(*rada, *FBar);
     FBar->SetFilterAL(&FKFilterAL);
     FBar->DoParamsToVisual();
 }

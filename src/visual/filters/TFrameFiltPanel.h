@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QMenu;
 class TAction;
 class TDruhFiltru;
@@ -56,6 +57,7 @@ public:
     virtual TKFilter* DejFiltr();
     virtual QString GetFiltPole(const QString& pole) const;
     void NastavDock(QWidget* dock);
+    static void VlozDoRady(QBoxLayout& rada, QWidget& bar);
     void SekceKlikNaIkonu();
     // "Info o aktuálním filtru" and "Výchozí stav" of the frame's menu.
     void ItMenuInfoClick();

@@ -38,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +46,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 namespace {
 
@@ -151,6 +153,31 @@ protected:
         return modul && modul->AktFolderView() ? modul->AktFolderView()->GetQueSeznam() : nullptr;
     }
 
+    // What of the strip under the module's list lies over a neighbour, or
+    // is a label narrower than its text.
+    static QStringList PrekryteVListe(TKForm* okno)
+    {
+        QStringList prekryte;
+        auto* lista = okno->findChild<QWidget*>(QStringLiteral("TBXDockPodGridem"));
+        if (!lista)
+            return {QStringLiteral("no strip")};
+        QList<QWidget*> prvky;
+        for (QWidget* w : lista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                prvky << w;
+        std::sort(prvky.begin(), prvky.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (qsizetype i = 0; i < prvky.size(); ++i) {
+            const QString nazev = QString::fromLatin1(prvky[i]->metaObject()->className());
+            if (i + 1 < prvky.size() && prvky[i]->geometry().right() >= prvky[i + 1]->x())
+                prekryte << nazev + QStringLiteral(" under ") + prvky[i + 1]->metaObject()->className();
+            if (auto* popis = qobject_cast<QLabel*>(prvky[i]); popis && popis->width() < popis->sizeHint().width())
+                prekryte << popis->text();
+            if (prvky[i]->width() < prvky[i]->minimumSizeHint().width())
+                prekryte << nazev + QStringLiteral(" squeezed");
+        }
+        return prekryte;
+    }
+
     static inline bool PrvniStartDneUkazan = false;
     QStringList chyby;
     TKHelp* napoveda = nullptr;
@@ -206,6 +233,8 @@ TEST_F(HlavniCestaTest, TheContactsModuleListsTheFirmsAndTheSearchFindsOne)
         if (!seznam->FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString().startsWith(u"OBSU"))
             cizi << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     EXPECT_EQ(cizi.mid(0, 5).join(u", ").toStdString(), "") << cizi.size() << " rows are no contacts";
+    // The class choice, the urgency and the docked filter bar side by side.
+    EXPECT_EQ(PrekryteVListe(okno), QStringList());
 
     // A firm of the demo data, found by a part of its name.
     const QString firma = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Rosnička a.s."));

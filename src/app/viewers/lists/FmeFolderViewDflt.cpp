@@ -26,6 +26,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTreeView.h"
+#include "visual/controls/KListaOrezana.h"
 #include "visual/dialogs/FrmDialogAkceHromadna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/TKForm.h"
@@ -213,13 +214,15 @@ void TFmFolderViewDflt::Rozvrhni()
     FPanelDolni->hide();
     rozvrh->addWidget(FSplitterDolni, 1);
 
-    // The bar under the list, where the module's quick filters dock too.
-    FLista = new QFrame(this);
+    // The bar under the list, where the module's quick filters dock too: in
+    // a narrow window its end is cut rather than the folder tree squeezed.
+    auto* orezana = new TKListaOrezana(this);
+    FLista = orezana->Rada();
     FLista->setObjectName(QStringLiteral("TBXDockPodGridem"));
     FLista->setToolTip(QStringLiteral("Filtrovací lišta - možnost omezení seznamu objektů"));
-    auto* lista = new QHBoxLayout(FLista);
-    lista->setContentsMargins(2, 2, 2, 2);
-    lista->addWidget(new QLabel(QStringLiteral("Pouze objekty druhu"), FLista));
+    auto* lista = static_cast<QHBoxLayout*>(FLista->layout());
+    auto* popisTridy = new QLabel(QStringLiteral("Pouze objekty druhu"), FLista);
+    lista->addWidget(popisTridy);
     // The class choice drops down the class tree, kept hidden on the view.
     FTreeTridy = new TKTreeVsechnyTridy(this);
     FTreeTridy->setObjectName(QStringLiteral("KTreeTridy"));
@@ -251,7 +254,7 @@ void TFmFolderViewDflt::Rozvrhni()
     });
     lista->addWidget(FComboNalehavost);
     lista->addStretch(1);
-    rozvrh->addWidget(FLista);
+    rozvrh->addWidget(orezana);
 }
 
 void TFmFolderViewDflt::VytvorAkce()
