@@ -64,6 +64,20 @@ TEST(WidgetUserInteraction, MessageBoxShowsCzechButtonsAndAnswersTheOneClicked)
     EXPECT_EQ(defaultText, QStringLiteral("Ne"));
 }
 
+// A short message still leaves the title bar room for its caption.
+TEST(WidgetUserInteraction, AShortMessageKeepsTheTitleWhole)
+{
+    TWidgetUserInteraction ui;
+    int sirka = 0;
+    int titulek = 0;
+    OnModal([&](QWidget* box) {
+        sirka = box->width();
+        titulek = box->fontMetrics().horizontalAdvance(box->windowTitle());
+    });
+    ui.MessageDlg(QStringLiteral("Hotovo."), TMsgDlgType::mtInformation, mbOK);
+    EXPECT_GE(sirka, titulek + 120);
+}
+
 TEST(WidgetUserInteraction, MessageBoxClosedWithoutAButtonAnswersCancel)
 {
     TWidgetUserInteraction ui;

@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -97,6 +99,14 @@ TEST_F(PanelFiltruTest, GeneralSectionOverContacts)
         druhy << Obecny()->KComboBoxDatum()->itemText(i);
     EXPECT_FALSE(druhy.join('|').contains(QStringLiteral("(DUO)")));
     EXPECT_FALSE(druhy.join('|').contains(QStringLiteral("(ÚO)")));
+    // The fields take the panel's width rather than run on under its edge,
+    // also when the section scrolls.
+    panel->resize(250, 260);
+    QApplication::processEvents();
+    auto* posuv = qobject_cast<QScrollArea*>(sekce);
+    ASSERT_NE(posuv, nullptr);
+    const QWidget* datum = Obecny()->KComboBoxDatum();
+    EXPECT_LE(datum->mapTo(posuv->viewport(), QPoint(datum->width(), 0)).x(), posuv->viewport()->width());
 
     // Words alone: no condition, but the section shows a filter and the
     // list gets the words.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <map>
@@ -44,6 +45,19 @@ QMessageBox::ButtonRole RoleOf(TMsgDlgBtn button)
     return QMessageBox::ActionRole;
 }
 
+// The window manager's title bar holds the caption beside its icon and
+// buttons, which a box sized to a short message leaves no room for.
+void DejMistoTitulku(QMessageBox& box)
+{
+    constexpr int IkonaATlacitkaOkna = 120;
+    auto* mrizka = qobject_cast<QGridLayout*>(box.layout());
+    if (!mrizka)
+        return;
+    const int sirka = box.fontMetrics().horizontalAdvance(box.windowTitle()) + IkonaATlacitkaOkna;
+    mrizka->addItem(new QSpacerItem(sirka, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), mrizka->rowCount(), 0, 1,
+                    mrizka->columnCount());
+}
+
 } // namespace
 
 TWidgetUserInteraction::TWidgetUserInteraction() = default;
@@ -76,6 +90,7 @@ TModalResult TWidgetUserInteraction::MessageDlg(const QString& message, TMsgDlgT
         if (button == initial)
             box.setDefaultButton(pushButton);
     }
+    DejMistoTitulku(box);
     for (;;) {
         box.exec();
         auto it = shown.find(box.clickedButton());

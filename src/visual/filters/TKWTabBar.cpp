@@ -19,6 +19,10 @@ TKWTabSection::TKWTabSection(QWidget* parent) : QScrollArea(parent), FObsah(new 
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // The section's fields take the panel's width, narrower where need be,
+    // rather than run on under its right edge.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FObsah->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(FObsah);
     layout->setContentsMargins(1, 1, 1, 1);
     setWidget(FObsah);
