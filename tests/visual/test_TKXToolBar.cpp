@@ -11,6 +11,8 @@
 #include "visual/forms/TKStatusAction.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QToolButton>
+#include <QApplication>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -150,6 +152,33 @@ TEST_F(TKXToolBarTest, DockKeepsRowsAndPositions)
     EXPECT_EQ(okno.dock->sizeHint().height(), okno.hlavni->height() + okno.dalsi->height());
     okno.hlavni->hide();
     EXPECT_EQ(okno.dalsi->y(), 0);
+}
+
+// A window narrower than its toolbars: the last one ends at the window's
+// edge with its overflow arrow, and the toolbars do not hold the window
+// wider.
+TEST_F(TKXToolBarTest, ANarrowWindowCutsTheRowWithTheOverflowArrow)
+{
+    TOknoSListami okno;
+    okno.dalsi->SetDockRow(0);
+    okno.show();
+    const int sirka = okno.hlavni->sizeHint().width() + okno.dalsi->sizeHint().width();
+    EXPECT_EQ(okno.dock->sizeHint().width(), sirka);
+    EXPECT_LT(okno.dock->minimumSizeHint().width(), sirka);
+    const int okraje = okno.width() - okno.dock->width();
+    okno.resize(okno.hlavni->sizeHint().width() + okno.dalsi->minimumSizeHint().width() + 4 + okraje, okno.height());
+    QApplication::processEvents();
+    EXPECT_LE(okno.dalsi->geometry().right(), okno.dock->width());
+    auto* sipka = okno.dalsi->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(sipka, nullptr);
+    EXPECT_TRUE(sipka->isVisible());
+    // Narrower still, the first one gives way too, and the second keeps
+    // its arrow within the window.
+    okno.resize(okno.hlavni->minimumSizeHint().width() + okno.dalsi->minimumSizeHint().width() + 4 + okraje,
+                okno.height());
+    QApplication::processEvents();
+    EXPECT_LT(okno.hlavni->width(), okno.hlavni->sizeHint().width());
+    EXPECT_LE(okno.dalsi->geometry().right(), okno.dock->width());
 }
 
 TEST_F(TKXToolBarTest, LayoutIsWrittenForToolbarAndEveryItem)

@@ -180,46 +180,101 @@ std::vector<TKXToolBar*> TKXDock::DockList() const
     return toolbary;
 }
 
+// The shown toolbars by row, each row in the order along it.
+std::map<int, std::vector<TKXToolBar*>> TKXDock::Radky() const
+{
+    std::map<int, std::vector<TKXToolBar*>> radky;
+    for (TKXToolBar* toolbar : DockList())
+        if (!toolbar->isHidden())
+            radky[toolbar->DockRow()].push_back(toolbar);
+    for (auto& [cislo, toolbary] : radky)
+        std::stable_sort(toolbary.begin(), toolbary.end(),
+                         [](const TKXToolBar* a, const TKXToolBar* b) { return a->DockPos() < b->DockPos(); });
+    return radky;
+}
+
+int TKXDock::VyskaRadku(const std::vector<TKXToolBar*>& toolbary)
+{
+    int vyska = 0;
+    for (const TKXToolBar* toolbar : toolbary)
+        vyska = std::max(vyska, toolbar->sizeHint().height());
+    return vyska;
+}
+
+// Where a row's toolbars go along it and how wide: each at its position,
+// as wide as its buttons need. A row longer than the shown dock is packed
+// and its toolbars narrowed from the row's end back, so that the row ends
+// at the dock's edge and the narrowed ones show their overflow arrow
+// instead of buttons cut off by the window.
+std::vector<TKXDock::TMisto> TKXDock::RozvrhRadku(const std::vector<TKXToolBar*>& toolbary) const
+{
+    std::vector<TMisto> mista;
+    int x = 0;
+    for (const TKXToolBar* toolbar : toolbary) {
+        mista.push_back({std::max(x, toolbar->DockPos()), toolbar->sizeHint().width()});
+        x = mista.back().X + mista.back().Sirka;
+    }
+    if (!isVisible() || x <= width())
+        return mista;
+    int presah = -width();
+    for (const TMisto& misto : mista)
+        presah += misto.Sirka;
+    for (std::size_t i = mista.size(); i-- > 0 && presah > 0;) {
+        const int ubrat = std::min(presah, mista[i].Sirka - toolbary[i]->minimumSizeHint().width());
+        if (ubrat > 0) {
+            mista[i].Sirka -= ubrat;
+            presah -= ubrat;
+        }
+    }
+    x = 0;
+    for (TMisto& misto : mista) {
+        misto.X = x;
+        x += misto.Sirka;
+    }
+    return mista;
+}
+
 void TKXDock::Rozmisti()
 {
     if (FRozmistuje)
         return;
     FRozmistuje = true;
-    std::map<int, std::vector<TKXToolBar*>> radky;
-    for (TKXToolBar* toolbar : DockList())
-        if (!toolbar->isHidden())
-            radky[toolbar->DockRow()].push_back(toolbar);
     int y = 0;
-    for (auto& [cislo, toolbary] : radky) {
-        std::stable_sort(toolbary.begin(), toolbary.end(),
-                         [](const TKXToolBar* a, const TKXToolBar* b) { return a->DockPos() < b->DockPos(); });
-        int vyska = 0;
-        for (const TKXToolBar* toolbar : toolbary)
-            vyska = std::max(vyska, toolbar->sizeHint().height());
-        int x = 0;
-        for (TKXToolBar* toolbar : toolbary) {
-            const int sirka = toolbar->sizeHint().width();
-            x = std::max(x, toolbar->DockPos());
-            toolbar->setGeometry(x, y, sirka, vyska);
-            x += sirka;
-        }
+    for (const auto& [cislo, toolbary] : Radky()) {
+        const int vyska = VyskaRadku(toolbary);
+        const std::vector<TMisto> mista = RozvrhRadku(toolbary);
+        for (std::size_t i = 0; i < toolbary.size(); ++i)
+            toolbary[i]->setGeometry(mista[i].X, y, mista[i].Sirka, vyska);
         y += vyska;
     }
     FRozmistuje = false;
     updateGeometry();
 }
 
+// Every toolbar as wide as its buttons need.
 QSize TKXDock::sizeHint() const
 {
     int sirka = 0;
     int vyska = 0;
-    for (const TKXToolBar* toolbar : DockList()) {
-        if (toolbar->isHidden())
-            continue;
-        sirka = std::max(sirka, toolbar->geometry().right() + 1);
-        vyska = std::max(vyska, toolbar->geometry().bottom() + 1);
+    for (const auto& [cislo, toolbary] : Radky()) {
+        int x = 0;
+        for (const TKXToolBar* toolbar : toolbary)
+            x = std::max(x, toolbar->DockPos()) + toolbar->sizeHint().width();
+        sirka = std::max(sirka, x);
+        vyska += VyskaRadku(toolbary);
     }
     return {sirka, vyska};
+}
+
+// As narrow as the widest toolbar's overflow arrow needs: the toolbars do
+// not hold their window wider than the screen.
+QSize TKXDock::minimumSizeHint() const
+{
+    int sirka = 0;
+    for (const TKXToolBar* toolbar : DockList())
+        if (!toolbar->isHidden())
+            sirka = std::max(sirka, toolbar->minimumSizeHint().width());
+    return {sirka, sizeHint().height()};
 }
 
 void TKXDock::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 class TCustomIniFile;
@@ -67,13 +68,21 @@ public:
     void Rozmisti();
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    std::map<int, std::vector<TKXToolBar*>> Radky() const;
+    static int VyskaRadku(const std::vector<TKXToolBar*>& toolbary);
+    struct TMisto {
+        int X;
+        int Sirka;
+    };
+    std::vector<TMisto> RozvrhRadku(const std::vector<TKXToolBar*>& toolbary) const;
+
     // Toolbars go with the dock or before it.
     std::vector<QPointer<TKXToolBar>> FToolbary;
     bool FRozmistuje = false;
