@@ -266,6 +266,10 @@ PGconn* ConnectAgain(cdp_t cdp)
         PQfinish(conn);
         return nullptr;
     }
+    // As the connection made ahead: a failed preparation only costs the
+    // first list its speed.
+    if (!ahead)
+        PQclear(PQexec(conn, ReaderWarmUp));
     return conn;
 }
 

@@ -154,7 +154,14 @@ TPgResult ExecAside(cdp_t cdp, const char* sql, const QVariantList& params = {})
 // selected application; null with the error set. libpq holds the login's
 // credentials in memory, and they are taken from there. The connection made
 // ahead (cd_Connect_ahead) is taken first, its failure reported alike.
+// Either way the connection has run ReaderWarmUp.
 PGconn* ConnectAgain(cdp_t cdp);
+// What another connection of a login runs first: the branch's routine that
+// lets a new server process pay the first use of the rights and takes the
+// lists' planner settings, where the branch has one (a database without it
+// runs nothing).
+inline constexpr const char* ReaderWarmUp = "DO $$BEGIN IF to_regprocedure('priprav_spojeni()') IS NOT NULL THEN "
+                                            "PERFORM priprav_spojeni(); END IF; END$$";
 // The search path of the handle's selected application.
 QString SearchPath(cdp_t cdp);
 // A new connection of the kernel: the server's notices ("already exists,

@@ -155,12 +155,6 @@ bool FinishLogin(cdp_t cdp)
     return Ok(cdp);
 }
 
-// What a connection made ahead runs first: the branch's routine that lets a
-// new server process pay the first use of the rights, where the branch has
-// one (a database without it runs nothing).
-constexpr const char* WarmUp = "DO $$BEGIN IF to_regprocedure('priprav_spojeni()') IS NOT NULL THEN "
-                               "PERFORM priprav_spojeni(); END IF; END$$";
-
 // The reader a login starts beside its own connection, when the handle asks
 // for it; without a thread it is made when it is needed.
 std::shared_ptr<TConnectAhead> ReaderBesideLogin(cdp_t cdp, const TConnectSettings& settings)
@@ -168,7 +162,7 @@ std::shared_ptr<TConnectAhead> ReaderBesideLogin(cdp_t cdp, const TConnectSettin
     if (!cdp->ConnectAheadAtLogin)
         return nullptr;
     try {
-        return std::make_shared<TConnectAhead>(settings, WarmUp);
+        return std::make_shared<TConnectAhead>(settings, ReaderWarmUp);
     } catch (const std::system_error&) {
         return nullptr;
     }
@@ -300,7 +294,7 @@ bool cd_Connect_ahead(cdp_t cdp)
     if (RequireLogin(cdp))
         return true;
     try {
-        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, WarmUp);
+        cdp->ConnectAhead = std::make_shared<TConnectAhead>(cdp->Conn, ReaderWarmUp);
         // Before an application is selected the thread only connects and
         // waits for the application's path (cd_Set_application_ex).
         if (!cdp->Application.isEmpty())

@@ -78,25 +78,28 @@ protected:
 // application's preparation with its search path before; no other
 // connection is made. A connection made ahead before the login selected
 // its application (also one made beside the login) waits for it: the
-// preparation runs in the application.
+// preparation runs in the application. A reader made only at the first
+// cursor runs the preparation too.
 TEST_F(KernelConnectAhead, TheFirstCursorReadsOnTheConnectionMadeAhead)
 {
-    enum class TKdy { PoAplikaci, PredAplikaci, SPrihlasenim };
+    enum class TKdy { PoAplikaci, PredAplikaci, SPrihlasenim, BezPredstihu };
     const std::pair<TKdy, const char*> pripady[] = {{TKdy::PoAplikaci, "application selected first"},
-        {TKdy::PredAplikaci, "connected ahead first"}, {TKdy::SPrihlasenim, "connected beside the login"}};
+        {TKdy::PredAplikaci, "connected ahead first"}, {TKdy::SPrihlasenim, "connected beside the login"},
+        {TKdy::BezPredstihu, "no connection ahead"}};
     for (const auto& [kdy, nazev] : pripady) {
         SCOPED_TRACE(nazev);
         ASSERT_FALSE(test::Sql(Admin, "DELETE FROM stopa"));
         cdp_t cdp = Db.Connect();
         ASSERT_FALSE(cd_Set_connect_ahead(cdp, kdy == TKdy::SPrihlasenim));
         ASSERT_FALSE(cd_Login(cdp, User, QString::fromLatin1(Password))) << cd_Sz_error(cdp);
-        if (kdy == TKdy::PoAplikaci) {
+        const bool aplikaceNapred = kdy == TKdy::PoAplikaci || kdy == TKdy::BezPredstihu;
+        if (aplikaceNapred) {
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
         }
-        if (kdy != TKdy::SPrihlasenim) {
+        if (kdy == TKdy::PoAplikaci || kdy == TKdy::PredAplikaci) {
             ASSERT_FALSE(cd_Connect_ahead(cdp)) << cd_Sz_error(cdp);
         }
-        if (kdy != TKdy::PoAplikaci) {
+        if (!aplikaceNapred) {
             ASSERT_FALSE(cd_Set_application_ex(cdp, QStringLiteral("SKLAD"), 0));
         }
         QString message;

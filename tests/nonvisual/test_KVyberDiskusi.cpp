@@ -69,10 +69,11 @@ TEST_F(KVyberDiskusiTest, ConditionsAndDescriptionsOfTheChoice)
         NastavVyberDiskusi(filtr, p.Vyber, Dnes);
         EXPECT_EQ(filtr.Vyraz(), p.Vyraz);
         EXPECT_EQ(filtr.Popis(), p.Popis);
-        if (!p.Vyraz.isEmpty())
+        if (!p.Vyraz.isEmpty()) {
             EXPECT_NO_THROW(session->ProvedSQL(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT, TDISKU WHERE ID_DISKU = "
                                                               "ID_OBJCT AND ")
                                                + p.Vyraz));
+        }
     }
 }
 

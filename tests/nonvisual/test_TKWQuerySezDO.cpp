@@ -379,7 +379,7 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
         const char* Za;
     } const slozky[] = {{mala, 1, "EXPLAIN (FORMAT JSON) ", " LIMIT 65"},
                         {velka, 10000, "EXPLAIN (FORMAT JSON) DECLARE plan_seznamu SCROLL CURSOR WITH HOLD FOR ", ""}};
-    for (const QString kod : {QStringLiteral("OB"), QStringLiteral("OBSUOR")}) {
+    for (const QString& kod : {QStringLiteral("OB"), QStringLiteral("OBSUOR")}) {
         auto seznam = Seznam(kod);
         seznam->SetMasterIdObjct(mala);
         ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();

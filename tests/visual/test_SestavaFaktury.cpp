@@ -91,7 +91,8 @@ TEST_F(SestavaFakturyTest, TheFirstClassesPrintTheirDefaultReports)
         for (const QString& cast : casti)
             EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
         const QString druhy = QString::fromUtf8(p.radek && QByteArray(p.radek) == "Dodavatel" ? "Odběratel" : "Dodavatel");
-        if (p.radek)
+        if (p.radek) {
             EXPECT_FALSE(text.contains(druhy)) << text.toStdString();
+        }
     }
 }
