@@ -174,8 +174,23 @@ TKDBGrid::TKDBGrid(QWidget* parent)
         if (nova == 0 && stara > 0)
             FSirkySkrytych.insert(logical, stara);
     });
-    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { FSirkySkrytych.clear(); });
+    // The rows read again: the current row follows the dataset's record,
+    // in the column the user was in.
+    connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (currentIndex().isValid())
+            FSloupecPredCtenim = currentIndex().column();
+    });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
+        FSirkySkrytych.clear();
+        NasledujDataset(FModel->CurrentRow());
+    });
     connect(FModel, &TDataSetModel::CurrentRowMoved, this, [this](int row) { NasledujDataset(row); });
+    // A record the rows did not reach yet (a list read again, or still being
+    // counted) becomes the current row once its row is in.
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!currentIndex().isValid())
+            NasledujDataset(FModel->CurrentRow());
+    });
     FModel->OnCountFailed = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.ZjistiPocet")); };
     TKKlavesySeznamu::Pripoj(this);
     FPametSloupcu = std::make_unique<TKPametSloupcu>(*this);
@@ -237,11 +252,23 @@ void TKDBGrid::NactiNastaveni()
 // scrolls to it once the program's moves are over: a loop through a hundred
 // records would otherwise scroll the window (and copy its picture) a hundred
 // times.
+// The column the current row is shown in: the current one, else the one the
+// user was in before the rows were read again, else the type-ahead's (a
+// row made current in the image column would turn typing away from it).
+int TKDBGrid::SloupecProRadek() const
+{
+    if (currentIndex().isValid())
+        return currentIndex().column();
+    if (FSloupecPredCtenim >= 0)
+        return FSloupecPredCtenim;
+    return std::max(ColumnByFieldName(FFieldQuickSearch), 0);
+}
+
 void TKDBGrid::NasledujDataset(int row)
 {
     if (row < 0 || FSleduje || row == currentIndex().row())
         return;
-    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    const int column = SloupecProRadek();
     FSleduje = true;
     const bool posouvat = hasAutoScroll();
     setAutoScroll(false);

@@ -191,6 +191,7 @@ private:
     bool SectiSloupec(Qt::KeyboardModifiers mod);
     TKWQuery* Query() const;
     void Informuj(const QString& text) const;
+    int SloupecProRadek() const;
     void NasledujDataset(int row);
     void PrekresliRadek(int row);
     void ZjistiPocet();
@@ -218,6 +219,7 @@ private:
     bool FColumnMoved = false;
     bool FSleduje = false;
     bool FPosunNaplanovan = false; // the scroll to a row the dataset moved to
+    int FSloupecPredCtenim = -1;   // the last current column before the rows were read again
     bool FPocetZadan = false;
     std::unique_ptr<TKTazeniMrizky> FTazeni;
     std::unique_ptr<TKPametSloupcu> FPametSloupcu;
