@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 // The documents the rows of a cash document pay.
 const QString SqlParovani = QStringLiteral(

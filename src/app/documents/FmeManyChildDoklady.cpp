@@ -1,6 +1,7 @@
 #include "app/documents/FmeManyChildDoklady.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/TKFilterAL.h"
@@ -41,11 +42,6 @@ const QString NapovedaUctu = QStringLiteral("Pokud je účet určen, pak bude na
 constexpr quint8 SekceObecna = 0;
 constexpr quint8 SekceStandardni = 2;
 constexpr int VolbaDatumOd = 3;
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 void NastavParametr(TKFilterParams& params, const QString& jmeno, const QVariant& hodnota)
 {

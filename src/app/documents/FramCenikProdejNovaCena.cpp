@@ -1,5 +1,6 @@
 #include "app/documents/FramCenikProdejNovaCena.h"
 
+#include "app/documents/KSluzbyDokladu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -28,16 +29,6 @@
 namespace {
 
 constexpr double ZakladPocita = 0.0001;
-// The access kind of Pravo_Objct_Uziv that stands for writing.
-constexpr quint8 PravoZapisu = 1;
-
-TKSQLConnection& Session()
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    if (!session)
-        throw ExceptLumravia(QStringLiteral("Není připojení k databázi"));
-    return *session;
-}
 
 bool Pocita(Currency zaklad)
 {
@@ -176,7 +167,7 @@ void TFrameCenikProdejNovaCena::NastavPravo()
 {
     bool pravo = false;
     try {
-        pravo = Session().PravoObjctUziv(FCenik.GetId(), PravoZapisu, QString());
+        pravo = PripojenaSession().PravoObjctUziv(FCenik.GetId(), TKSQLConnection::PristupZapis, QString());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("SetCenik"));
     }
@@ -260,7 +251,7 @@ void TFrameCenikProdejNovaCena::NactiProdukt()
     vars.AddOutput(QStringLiteral("IdPrimDod"), KT_STRING, 20);
     vars.AddOutput(QStringLiteral("SklCena"), KT_FLOAT);
     // The stock price over all the product's warehouses.
-    ProvedHostSQL(&Session(),
+    ProvedHostSQL(&PripojenaSession(),
                   QStringLiteral("SELECT CENA_PREDP_NAK_PRODU, DEC_CENA_PRODU, DEC_MNOZ_PRODU, "
                                  "BigInt2Str(ID_PRIM_DODAVATEL_PRODU), Dej_Skl_Cenu(-1, ID_PRODU) \r\n"
                                  "  into :CenaProdp, :DecCena, :DecMnoz, :IdPrimDod, :SklCena \r\n"
@@ -281,7 +272,7 @@ void TFrameCenikProdejNovaCena::NactiCenuDodavatele()
     FIdNakCenik.clear();
     if (FIdPrimDodavatel.isEmpty())
         return;
-    TKSQLConnection& session = Session();
+    TKSQLConnection& session = PripojenaSession();
     const TKSQLArg produkt = SQLArgId(QStringLiteral("IdProdu"), FProdukt.GetId());
     FIdNakCenik = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Cen_dej_nak_cenik(:<IdProdu, :<IdDodav, "
                                                    "null))"),
@@ -297,7 +288,7 @@ void TFrameCenikProdejNovaCena::NactiCenuDodavatele()
 
 void TFrameCenikProdejNovaCena::NactiAktualniCenu()
 {
-    TKSQLQuovaStoredProc* proc = Session().StProcPomocny();
+    TKSQLQuovaStoredProc* proc = PripojenaSession().StProcPomocny();
     proc->SetProcName(QStringLiteral("Cen_Dej_Prod_Cenu_Ext"));
     for (int i = 0; i < proc->Params()->Count(); ++i)
         (*proc->Params())[i]->Clear();
@@ -312,7 +303,7 @@ void TFrameCenikProdejNovaCena::NactiAktualniCenu()
 
 void TFrameCenikProdejNovaCena::PrepocitejPredpis()
 {
-    TKSQLQuovaStoredProc* proc = Session().StProcPomocny();
+    TKSQLQuovaStoredProc* proc = PripojenaSession().StProcPomocny();
     proc->SetProcName(QStringLiteral("Cen_prepocti_CnPro_cenu"));
     for (int i = 0; i < proc->Params()->Count(); ++i)
         (*proc->Params())[i]->Clear();
@@ -332,7 +323,7 @@ void TFrameCenikProdejNovaCena::NactiNavrh()
     }
     try {
         PrepocitejPredpis();
-        FNavrh = Session().StProcPomocny()->ParamByName(QStringLiteral("CenaVysl"))->AsCurrency();
+        FNavrh = PripojenaSession().StProcPomocny()->ParamByName(QStringLiteral("CenaVysl"))->AsCurrency();
     } catch (std::exception& e) {
         TAppContext::Current().UserInteraction().ShowMessage(
             QStringLiteral("TFrameCenikProdejNovaCena.RefreshData\r\n\r\n") + DejTextVyjimky(e));
@@ -403,7 +394,7 @@ void TFrameCenikProdejNovaCena::RefrMarze()
 
 void TFrameCenikProdejNovaCena::UlozPredpNakCenu()
 {
-    Session().ProvedSQL(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = :<CenaPredpNakup where ID_PRODU = "
+    PripojenaSession().ProvedSQL(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = :<CenaPredpNakup where ID_PRODU = "
                                        ":<IdProdu"),
                         {Cislo(QStringLiteral("CenaPredpNakup"), HodnotaEditu(FEdPrNak)),
                          SQLArgId(QStringLiteral("IdProdu"), FProdukt.GetId())});
@@ -414,7 +405,7 @@ void TFrameCenikProdejNovaCena::BitBtnSaveCenaClick()
     if (!MaData())
         return;
     try {
-        TKSQLConnection& session = Session();
+        TKSQLConnection& session = PripojenaSession();
         TKBaseUser* uzivatel = DejUzivatele();
         const QString radek = session.DejSQLStr(
             QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_CNPOB) from TCNPOB where ID_CNPRO_CNPOB = :<IdCeniku "
@@ -486,7 +477,7 @@ void TFrameCenikProdejNovaCena::BtnUkazVypocetClick()
         return;
     try {
         PrepocitejPredpis();
-        TKSQLConnection& session = Session();
+        TKSQLConnection& session = PripojenaSession();
         TKSQLQuovaStoredProc* proc = session.StProcPomocny();
         auto param = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno)); };
         auto textCiselniku = [&session](const char* ciselnik, const QString& klic) {

@@ -1,10 +1,12 @@
 #include "app/documents/FramDokovIntrastat.h"
 
+#include "app/documents/KSluzbyDokladu.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -21,9 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int AnoNe = 2;
-constexpr int Ano = 6;
 
 struct TPoleIntrastatu {
     const char* Popis;
@@ -202,9 +201,9 @@ void TFrameDokovIntrastat::ActEditExecute()
         const int odpoved =
             uzivatel ? uzivatel->MsgConfirm(QStringLiteral("Tento řádek zatím neobsahuj data pro Intrastat.\r\n"
                                                            "Mají se není vytvořit a naplnit výchozími hodnotami?"),
-                                            IdDokov(), AnoNe, 0, kve_0, QString())
+                                            IdDokov(), TlacitkaAnoNe, 0, kve_0, QString())
                      : 0;
-        if (odpoved != Ano)
+        if (odpoved != mrYes)
             return;
         ResetDat();
     }

@@ -1,5 +1,6 @@
 #include "app/documents/FrmVyrCisCreate.h"
 
+#include "app/documents/KSluzbyDokladu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/queries/TKWQueryPredmet.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
 #include "platform/DateUtils.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -31,27 +33,16 @@
 
 namespace {
 
-constexpr int AnoNe = 2;
-constexpr int Ano = 6;
-
 const QString Oznaceni = QString::fromLatin1(TFormVyrCisCreate::Oznaceni);
 const QString Hotovo = QString::fromLatin1(TFormVyrCisCreate::Hotovo);
 const QString UzExistuje = QStringLiteral(" již existuje v databázi");
 
-TKBaseUser& Uzivatel()
+TKBaseUser& PrihlasenyUzivatel()
 {
     TKBaseUser* uzivatel = DejUzivatele();
     if (!uzivatel)
         throw ExceptLumravia(QStringLiteral("Uživatel není přihlášen"));
     return *uzivatel;
-}
-
-TKSQLConnection& Session()
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    if (!session)
-        throw ExceptLumravia(QStringLiteral("Není připojení k databázi"));
-    return *session;
 }
 
 // A line marked by an earlier check, back to its number: the check judges
@@ -208,7 +199,7 @@ void TFormVyrCisCreate::SetRezim(int rezim)
 
 QString TFormVyrCisCreate::DejVyrobce()
 {
-    return Session().DejSQLStr(
+    return PripojenaSession().DejSQLStr(
         QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_VYROBCE_PRODU) from TPRODU where ID_PRODU = :<IdProdu)"),
         QString(), {SQLArgId(QStringLiteral("IdProdu"), FProdukt.GetId())});
 }
@@ -217,11 +208,11 @@ void TFormVyrCisCreate::ZjistiVyrobce()
 {
     if (!DejVyrobce().isEmpty())
         return;
-    const int odpoved = Uzivatel().MsgConfirm(
+    const int odpoved = PrihlasenyUzivatel().MsgConfirm(
         QStringLiteral("POZOR - produkt nemá určeného výrobce, předměty nelze vytvářet.\r\n"
                        "Chcete otevřít prohlížeč produktu a výrobce nastavit?"),
-        FProdukt.GetId(), AnoNe, 0, kve_0, FProdukt.Nazev());
-    if (odpoved != Ano) {
+        FProdukt.GetId(), TlacitkaAnoNe, 0, kve_0, FProdukt.Nazev());
+    if (odpoved != mrYes) {
         FPripraveno = false;
         return;
     }
@@ -249,9 +240,9 @@ void TFormVyrCisCreate::DoShow()
     FPripraveno = false;
     try {
         if (FProdukt.GetId().isEmpty())
-            Uzivatel().MsgWarning(QStringLiteral("POZOR - není určen produkt."), QString(), 0, kve_0, QString());
+            PrihlasenyUzivatel().MsgWarning(QStringLiteral("POZOR - není určen produkt."), QString(), 0, kve_0, QString());
         else if (FDoklad.GetId().isEmpty())
-            Uzivatel().MsgWarning(QStringLiteral("POZOR - není určen doklad."), QString(), 0, kve_0, QString());
+            PrihlasenyUzivatel().MsgWarning(QStringLiteral("POZOR - není určen doklad."), QString(), 0, kve_0, QString());
         else {
             FPripraveno = true;
             ZjistiVyrobce();
@@ -314,7 +305,7 @@ void TFormVyrCisCreate::SetRadky(const QStringList& radky)
 
 bool TFormVyrCisCreate::ExistujeCislo(const QString& cislo)
 {
-    return Session().DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TPREDM where ID_PRODU_PREDM = "
+    return PripojenaSession().DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TPREDM where ID_PRODU_PREDM = "
                                                ":<IdProdu and SERIAL_NO_PREDM = :<Cislo)"),
                                 false,
                                 {SQLArgId(QStringLiteral("IdProdu"), FProdukt.GetId()),
@@ -373,7 +364,7 @@ bool TFormVyrCisCreate::KontrolaCisel(bool jenPocitat)
                     text = QStringLiteral("Některá čísla se opakují. Počet chyb je ") + QString::number(opakovani);
                 if (existuji)
                     text += QStringLiteral("\r\nNěkterá čísla již existují v databázi");
-                Uzivatel().MsgWarning(text, FProdukt.GetId(), 0, kve_0, FProdukt.Nazev());
+                PrihlasenyUzivatel().MsgWarning(text, FProdukt.GetId(), 0, kve_0, FProdukt.Nazev());
             } else {
                 pocet = static_cast<int>(radky.size());
             }
@@ -454,7 +445,7 @@ void TFormVyrCisCreate::NavazRadek(TKWQueryRadekDokov& radek, const QString& idV
 
 void TFormVyrCisCreate::VytvorPredmety(const QStringList& volneRadky, bool noveRadky, const QString& rutina)
 {
-    TKSQLConnection& session = Session();
+    TKSQLConnection& session = PripojenaSession();
     // The product's data, the document's purpose and state and the default
     // template are read once for the whole run.
     const TKDavka davka(&session);
@@ -471,7 +462,7 @@ void TFormVyrCisCreate::VytvorPredmety(const QStringList& volneRadky, bool noveR
         const Currency cena = DejCenu();
         for (qsizetype i = 0; i < radky.size(); ++i) {
             if (!noveRadky && i >= volneRadky.size()) {
-                Uzivatel().MsgError(QStringLiteral("Všechny \"volné řádky\" vyčerpané při počtu ") + QString::number(i + 1)
+                PrihlasenyUzivatel().MsgError(QStringLiteral("Všechny \"volné řádky\" vyčerpané při počtu ") + QString::number(i + 1)
                                         + QStringLiteral("\r\nNelze pokračovat v tvorbě předmětů"),
                                     FDoklad.GetId(), 0, kve_0, FDoklad.Nazev());
                 FVseZpracovano = false;
@@ -526,14 +517,14 @@ void TFormVyrCisCreate::PripojitNaExistRadky()
 {
     const QString sql = SqlVolnychRadku(FDoklad.KodTridy());
     if (sql.isEmpty()) {
-        Uzivatel().MsgError(QStringLiteral("Nelze určit ID dokladu, jehož je obsah součástí"), FDoklad.GetId(), 0,
+        PrihlasenyUzivatel().MsgError(QStringLiteral("Nelze určit ID dokladu, jehož je obsah součástí"), FDoklad.GetId(), 0,
                             kve_0, FDoklad.Nazev());
         FVseZpracovano = false;
         return;
     }
     QStringList volne;
     try {
-        TKCteni cteni(&Session(), sql,
+        TKCteni cteni(&PripojenaSession(), sql,
                       {SQLArgId(QStringLiteral("IdDokladu"), FDoklad.GetId()),
                        SQLArgId(QStringLiteral("IdProdu"), FProdukt.GetId())});
         for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
@@ -549,7 +540,7 @@ void TFormVyrCisCreate::PripojitNaExistRadky()
 void TFormVyrCisCreate::VytvoritNoveRadky()
 {
     if (!KontrolaCisel(false)) {
-        Uzivatel().MsgWarning(QStringLiteral("Není regulerně zadán požadovaný počet výrobních čísel,\r\n"
+        PrihlasenyUzivatel().MsgWarning(QStringLiteral("Není regulerně zadán požadovaný počet výrobních čísel,\r\n"
                                              "nebude se nic vytvářet."),
                               FDoklad.GetId(), 0, kve_0, FDoklad.Nazev());
         FVseZpracovano = false;

@@ -14,6 +14,13 @@ class TKTypVazby {
 public:
     // The relation of a notice to its object.
     static constexpr int RoleAviza = 171;
+    // An object's place in the tasks and in the calendar.
+    static constexpr int RoleUkolu = 172;
+    static constexpr int RoleKalendare = 182;
+    // An object's category.
+    static constexpr int RoleKategorie = 104;
+    // The link of an object shown in the user's crossroads.
+    static constexpr int RoleRozcestniku = 226;
 
     // A system type is hidden, except the one that users keep by hand.
     bool JeViditelna() const { return !Systemova || IdRoles == 213; }

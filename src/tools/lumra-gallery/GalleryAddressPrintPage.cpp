@@ -50,7 +50,7 @@ void DialogStitky(TGalerie& g)
         9, 1);
 }
 
-const std::vector<TStrankaGalerie::TDialog>& Dialogy()
+const std::vector<TStrankaGalerie::TDialog>& DialogyTiskuAdres()
 {
     static const std::vector<TStrankaGalerie::TDialog> dialogy{
         {QStringLiteral("obalka"), QStringLiteral("Obálka DL…"), DialogObalka},
@@ -67,7 +67,7 @@ TStrankaGalerie StrankaTiskuAdres()
             return StrankaDialogu(g,
                 QStringLiteral("Adresa demo firmy na obálce DL s odesílatelem v rohu a arch štítků 3 × 6 demo "
                                "organizací od druhého štítku, v náhledu tisku."),
-                Dialogy());
+                DialogyTiskuAdres());
         },
-        Dialogy()};
+        DialogyTiskuAdres()};
 }

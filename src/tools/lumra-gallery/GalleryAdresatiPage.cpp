@@ -14,7 +14,7 @@
 
 namespace {
 
-QWidget* Vytvor(TGalerie& g)
+QWidget* VytvorStrankuAdresatu(TGalerie& g)
 {
     auto* stranka = new QWidget;
     // The list lives as long as the page that shows it.
@@ -67,5 +67,5 @@ QWidget* Vytvor(TGalerie& g)
 
 TStrankaGalerie StrankaAdresatu()
 {
-    return {QStringLiteral("adresati"), QStringLiteral("Adresáti zásilky"), Vytvor, {}};
+    return {QStringLiteral("adresati"), QStringLiteral("Adresáti zásilky"), VytvorStrankuAdresatu, {}};
 }

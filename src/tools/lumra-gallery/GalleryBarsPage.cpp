@@ -107,7 +107,7 @@ TKButtonDropDown* NovyObjekt(TGalerie& g, QWidget* stranka, const TKTBImageList*
     return tlacitko;
 }
 
-QWidget* Vytvor(TGalerie& g)
+QWidget* VytvorStrankuListu(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* vzhled = VytvorVzhled(QStringLiteral("RavuvoD"));
@@ -174,6 +174,6 @@ TStrankaGalerie StrankaListy()
 {
     return {QStringLiteral("listy"),
             QStringLiteral("Nástrojové lišty a menu"),
-            Vytvor,
+            VytvorStrankuListu,
             {{QStringLiteral("nastaveni-panelu"), QStringLiteral("Nastavení panelů…"), DialogNastaveni}}};
 }

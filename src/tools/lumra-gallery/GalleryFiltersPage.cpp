@@ -21,7 +21,7 @@
 
 namespace {
 
-QWidget* Stranka(TGalerie& g, quint8 sekce, const QString& kodTridy = QStringLiteral("OBSUOR"))
+QWidget* StrankaPaneluFiltru(TGalerie& g, quint8 sekce, const QString& kodTridy = QStringLiteral("OBSUOR"))
 {
     RegistrujFramyFiltru();
     RegistrujDoklady();
@@ -88,7 +88,7 @@ void DialogEditorFiltru(TGalerie& g)
 TStrankaGalerie StrankaFiltru()
 {
     return {QStringLiteral("filtry"), QStringLiteral("Filtry seznamu"),
-            [](TGalerie& g) { return Stranka(g, kfsStandardni); }, {}};
+            [](TGalerie& g) { return StrankaPaneluFiltru(g, kfsStandardni); }, {}};
 }
 
 std::vector<TStrankaGalerie> StrankyStandardnichFiltru()
@@ -110,7 +110,7 @@ std::vector<TStrankaGalerie> StrankyStandardnichFiltru()
     for (const auto& s : stranky) {
         const QString kod = QString::fromLatin1(s.KodTridy);
         vysledek.push_back({QString::fromLatin1(s.Id), QString::fromUtf8(s.Titulek),
-                            [kod](TGalerie& g) { return Stranka(g, kfsStandardni, kod); }, {}});
+                            [kod](TGalerie& g) { return StrankaPaneluFiltru(g, kfsStandardni, kod); }, {}});
     }
     return vysledek;
 }
@@ -121,7 +121,7 @@ TStrankaGalerie StrankaObecnehoFiltru()
         {QStringLiteral("editor"), QStringLiteral("Editace filtru…"), DialogEditorFiltru}};
     return {QStringLiteral("filtry-obecny"), QStringLiteral("Obecný filtr a editor filtru"),
             [dialogy](TGalerie& g) {
-                QWidget* stranka = Stranka(g, kfsObecny);
+                QWidget* stranka = StrankaPaneluFiltru(g, kfsObecny);
                 PridejTlacitkaDialogu(g, stranka, static_cast<QBoxLayout*>(stranka->layout()), dialogy);
                 return stranka;
             },

@@ -75,7 +75,7 @@ void DialogPropojeni(TGalerie& g)
     dialog.Execute();
 }
 
-QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+QWidget* VytvorStrankuVolbySlozky(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -98,5 +98,5 @@ TStrankaGalerie StrankaVolbySlozky()
         {QStringLiteral("vyber"), QStringLiteral("Výběr složky…"), DialogVolbySlozky},
         {QStringLiteral("propojeni"), QStringLiteral("Propojit do složek…"), DialogPropojeni}};
     return {QStringLiteral("volba-slozky"), QStringLiteral("Strom více složek a volba složky"),
-            [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
+            [dialogy](TGalerie& g) { return VytvorStrankuVolbySlozky(g, dialogy); }, dialogy};
 }

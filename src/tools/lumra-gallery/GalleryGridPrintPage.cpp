@@ -25,7 +25,7 @@ TKWQuerySezDO* OtevriFaktury(TGalerie& g, TComponent* vlastnik)
     return seznam;
 }
 
-QWidget* Stranka(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+QWidget* VytvorStrankuTiskuMrizky(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -59,7 +59,7 @@ void DialogExport(TGalerie& g)
     TKModalRunner::Current().Spust(okno);
 }
 
-const std::vector<TStrankaGalerie::TDialog>& Dialogy()
+const std::vector<TStrankaGalerie::TDialog>& DialogyTiskuMrizky()
 {
     static const std::vector<TStrankaGalerie::TDialog> dialogy{
         {QStringLiteral("volba-tisku"), QStringLiteral("Tisk tabulky…"), DialogVolbaTisku},
@@ -72,5 +72,5 @@ const std::vector<TStrankaGalerie::TDialog>& Dialogy()
 TStrankaGalerie StrankaTiskuMrizky()
 {
     return {QStringLiteral("tisk-mrizky"), QStringLiteral("Tisk a export tabulky"),
-        [](TGalerie& g) { return Stranka(g, Dialogy()); }, Dialogy()};
+        [](TGalerie& g) { return VytvorStrankuTiskuMrizky(g, DialogyTiskuMrizky()); }, DialogyTiskuMrizky()};
 }

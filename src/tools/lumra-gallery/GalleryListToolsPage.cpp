@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const SelectProduktu =
+const char* const SelectProduktuSeznamu =
     "SELECT ID_OBJCT, CISLO_OBJCT, NAZEV_OBJCT, KOD_PRODU, MER_JED_PRODU, CENA_PRODEJ_PRODU, MNOZ_SKLADEM_PRODU "
     "FROM TOBJCT, TPRODU WHERE ID_OBJCT = ID_PRODU ORDER BY KOD_PRODU";
 
@@ -36,7 +36,7 @@ std::unique_ptr<TKWQuery> Produkty(TGalerie& g)
     auto produkty = std::make_unique<TKWQuery>();
     produkty->SetConnection(&g.Session());
     produkty->SetPripojitFieldy(true);
-    produkty->SetCommandText(QString::fromUtf8(SelectProduktu));
+    produkty->SetCommandText(QString::fromUtf8(SelectProduktuSeznamu));
     produkty->Open();
     return produkty;
 }
@@ -83,7 +83,7 @@ void DialogSql(TGalerie&)
     TFormDialogSqlUniv form;
     form.setWindowTitle(QStringLiteral("Produkty"));
     form.SetNadpis(QStringLiteral("Produkty a jejich ceny"));
-    form.SetSQL(QString::fromUtf8(SelectProduktu));
+    form.SetSQL(QString::fromUtf8(SelectProduktuSeznamu));
     TKModalRunner::Current().Spust(form);
 }
 
@@ -111,7 +111,7 @@ void DialogKalkulacka(TGalerie&)
     dialog.Execute();
 }
 
-const std::vector<TStrankaGalerie::TDialog> Dialogy = {
+const std::vector<TStrankaGalerie::TDialog> DialogyNastroju = {
     {QStringLiteral("hledani"), QStringLiteral("Hledat ve sloupci…"), DialogHledani},
     {QStringLiteral("cislo"), QStringLiteral("Hledat podle čísla…"), DialogCislo},
     {QStringLiteral("soucet"), QStringLiteral("Součet sloupce…"), DialogSoucet},
@@ -122,7 +122,7 @@ const std::vector<TStrankaGalerie::TDialog> Dialogy = {
     {QStringLiteral("kalkulacka"), QStringLiteral("Kalkulačka…"), DialogKalkulacka},
 };
 
-QWidget* Vytvor(TGalerie& g)
+QWidget* VytvorStrankuNastroju(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -141,7 +141,7 @@ QWidget* Vytvor(TGalerie& g)
     tabulka->horizontalHeader()->setStretchLastSection(true);
     sloupec->addWidget(tabulka, 1);
     auto* tlacitka = new QHBoxLayout;
-    PridejTlacitkaDialogu(g, stranka, tlacitka, Dialogy);
+    PridejTlacitkaDialogu(g, stranka, tlacitka, DialogyNastroju);
     tlacitka->addStretch();
     sloupec->addLayout(tlacitka);
     return stranka;
@@ -151,5 +151,5 @@ QWidget* Vytvor(TGalerie& g)
 
 TStrankaGalerie StrankaNastroju()
 {
-    return {QStringLiteral("nastroje"), QStringLiteral("Nástroje seznamů"), Vytvor, Dialogy};
+    return {QStringLiteral("nastroje"), QStringLiteral("Nástroje seznamů"), VytvorStrankuNastroju, DialogyNastroju};
 }

@@ -81,7 +81,7 @@ void DialogKopie(TGalerie& g)
     dialog.Execute();
 }
 
-QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+QWidget* VytvorStrankuObjektovychDialogu(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
     return StrankaDialogu(g,
                           QStringLiteral("Dialogy nad objekty větve: odstranění objektu nebo propojení, avízo, "
@@ -99,5 +99,5 @@ TStrankaGalerie StrankaObjektovychDialogu()
         {QStringLiteral("strany"), QStringLiteral("Strany propojení…"), DialogStrany},
         {QStringLiteral("kopie"), QStringLiteral("Kopírovat, propojit, přesunout…"), DialogKopie}};
     return {QStringLiteral("objektove-dialogy"), QStringLiteral("Dialogy nad objekty"),
-            [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
+            [dialogy](TGalerie& g) { return VytvorStrankuObjektovychDialogu(g, dialogy); }, dialogy};
 }

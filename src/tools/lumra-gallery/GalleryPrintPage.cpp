@@ -55,7 +55,7 @@ TSQLQuovaDataSet* OtevriFaktury(TGalerie& g, QObject* vlastnik)
     return data;
 }
 
-QWidget* Stranka(TGalerie& g)
+QWidget* VytvorStrankuTisku(TGalerie& g)
 {
     InstallPrintWindows();
     auto* stranka = new QWidget;
@@ -88,7 +88,7 @@ void DialogNahled(TGalerie& g)
     Print_view(VypisFaktur, data, -1, -1, vysledek);
 }
 
-void DialogParametry(TGalerie&)
+void DialogParametryTisku(TGalerie&)
 {
     InstallPrintWindows();
     Print_opt(nullptr);
@@ -98,7 +98,7 @@ void DialogParametry(TGalerie&)
 
 TStrankaGalerie StrankaTisku()
 {
-    return {QStringLiteral("tisk"), QStringLiteral("Tisk: náhled výpisu faktur"), Stranka,
+    return {QStringLiteral("tisk"), QStringLiteral("Tisk: náhled výpisu faktur"), VytvorStrankuTisku,
         {{QStringLiteral("nahled-tisku"), QStringLiteral("Náhled tisku"), DialogNahled},
-         {QStringLiteral("parametry-tisku"), QStringLiteral("Parametry tisku"), DialogParametry}}};
+         {QStringLiteral("parametry-tisku"), QStringLiteral("Parametry tisku"), DialogParametryTisku}}};
 }

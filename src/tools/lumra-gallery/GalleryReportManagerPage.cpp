@@ -18,7 +18,7 @@ void DialogManazer(TGalerie& g)
     OtevriTiskovyManazer(nullptr, QStringLiteral("OBDODD"), faktura, 0);
 }
 
-const std::vector<TStrankaGalerie::TDialog>& Dialogy()
+const std::vector<TStrankaGalerie::TDialog>& DialogyTiskovehoManazeru()
 {
     static const std::vector<TStrankaGalerie::TDialog> dialogy{
         {QStringLiteral("manazer"), QStringLiteral("Tiskový manažer…"), DialogManazer}};
@@ -35,7 +35,7 @@ TStrankaGalerie StrankaTiskovehoManazeru()
                 QStringLiteral("Tiskové sestavy dokladů demo firmy ve stromu složek, dotazů a sestav: tisk vybrané "
                                "sestavy pro první fakturu, filtry a setřídění dotazů, podsestavy a výchozí sestava "
                                "druhu objektu."),
-                Dialogy());
+                DialogyTiskovehoManazeru());
         },
-        Dialogy()};
+        DialogyTiskovehoManazeru()};
 }

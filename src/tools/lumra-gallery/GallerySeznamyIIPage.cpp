@@ -117,7 +117,7 @@ QWidget* TridyAKomba(TGalerie& g, QWidget* stranka, TCustomImageList* ikony)
     return panel;
 }
 
-QWidget* Stranka(TGalerie& g)
+QWidget* VytvorStrankuSeznamu(TGalerie& g)
 {
     auto* stranka = new QWidget;
     TKTBImageList* ikony = IkonyKnihovny();
@@ -144,6 +144,6 @@ TStrankaGalerie StrankaSeznamyII()
 {
     return {QStringLiteral("seznamy-ii"),
             QStringLiteral("Druhý seznam, třídy, stromové kombo a avíza"),
-            Stranka,
+            VytvorStrankuSeznamu,
             {{QStringLiteral("druh"), QStringLiteral("Vyberte nový druh…"), DialogDruh}}};
 }

@@ -47,7 +47,7 @@ private:
     std::vector<std::unique_ptr<TKDatObjekt>> FObjekty;
 };
 
-TStrankaGalerie Stranka(const QString& jmeno, const QString& titulek, const QStringList& tridy)
+TStrankaGalerie StrankaSouhrnu(const QString& jmeno, const QString& titulek, const QStringList& tridy)
 {
     return {jmeno, titulek, [tridy](TGalerie& g) { return new TStrankaSouhrnu(g.Session(), tridy); }, {}};
 }
@@ -57,13 +57,13 @@ TStrankaGalerie Stranka(const QString& jmeno, const QString& titulek, const QStr
 std::vector<TStrankaGalerie> StrankySouhrnu()
 {
     return {
-        Stranka(QStringLiteral("souhrn-kontakty"), QStringLiteral("Souhrny: kontakty a produkty"),
+        StrankaSouhrnu(QStringLiteral("souhrn-kontakty"), QStringLiteral("Souhrny: kontakty a produkty"),
                 {QStringLiteral("OBSUOR"), QStringLiteral("OBSUOS"), QStringLiteral("OBPDSK")}),
-        Stranka(QStringLiteral("souhrn-doklady"), QStringLiteral("Souhrny: faktury a doklady"),
+        StrankaSouhrnu(QStringLiteral("souhrn-doklady"), QStringLiteral("Souhrny: faktury a doklady"),
                 {QStringLiteral("OBDODDPR"), QStringLiteral("OBDODDNA"), QStringLiteral("OBDOPEBV")}),
-        Stranka(QStringLiteral("souhrn-procesy"), QStringLiteral("Souhrny: požadavek, průvodka práce, úprava produktu"),
+        StrankaSouhrnu(QStringLiteral("souhrn-procesy"), QStringLiteral("Souhrny: požadavek, průvodka práce, úprava produktu"),
                 {QStringLiteral("OBDMPO"), QStringLiteral("OBPCPP"), QStringLiteral("OBPCUP")}),
-        Stranka(QStringLiteral("souhrn-slozky"), QStringLiteral("Souhrny: sklad, pokladna, bankovní účet"),
+        StrankaSouhrnu(QStringLiteral("souhrn-slozky"), QStringLiteral("Souhrny: sklad, pokladna, bankovní účet"),
                 {QStringLiteral("OBSLDKSK"), QStringLiteral("OBSLDKPO"), QStringLiteral("OBSLDKBU")}),
     };
 }

@@ -11,7 +11,7 @@ namespace {
 
 const QString Sestava = QStringLiteral("DEMO-FAKTURA");
 
-void DialogParametry(TGalerie&)
+void DialogParametrySestavy(TGalerie&)
 {
     InstallPrintWindows();
     TKExportDefDialog dialog(nullptr);
@@ -21,7 +21,7 @@ void DialogParametry(TGalerie&)
 
 // The first demo invoice printed on the screen: its parameters are asked
 // first, then the preview shows it.
-void DialogTisk(TGalerie& g)
+void DialogTiskSestavy(TGalerie& g)
 {
     InstallPrintWindows();
     TPresentation::Current().SetConnection(&g.Session());
@@ -32,11 +32,11 @@ void DialogTisk(TGalerie& g)
     tisk.Tiskni(nullptr, false, QString(), nullptr, true);
 }
 
-const std::vector<TStrankaGalerie::TDialog>& Dialogy()
+const std::vector<TStrankaGalerie::TDialog>& DialogyUlozeneSestavy()
 {
     static const std::vector<TStrankaGalerie::TDialog> dialogy{
-        {QStringLiteral("parametry"), QStringLiteral("Parametry tiskové sestavy…"), DialogParametry},
-        {QStringLiteral("tisk"), QStringLiteral("Tisk faktury…"), DialogTisk}};
+        {QStringLiteral("parametry"), QStringLiteral("Parametry tiskové sestavy…"), DialogParametrySestavy},
+        {QStringLiteral("tisk"), QStringLiteral("Tisk faktury…"), DialogTiskSestavy}};
     return dialogy;
 }
 
@@ -49,7 +49,7 @@ TStrankaGalerie StrankaUlozeneSestavy()
             return StrankaDialogu(g,
                 QStringLiteral("Uložená tisková sestava „Faktura“ demo firmy: před tiskem se ptá na nadpis a "
                                "poznámku, pak ukáže náhled první faktury."),
-                Dialogy());
+                DialogyUlozeneSestavy());
         },
-        Dialogy()};
+        DialogyUlozeneSestavy()};
 }

@@ -118,7 +118,7 @@ QWidget* Poznamka(TKTabSheet* list)
     return list;
 }
 
-void DialogTisk(TGalerie& g)
+void DialogTiskDokladu(TGalerie& g)
 {
     const TDoklad doklad = PrvniDoklad(g.Session());
     TMemoTiskDialog dialog;
@@ -130,7 +130,7 @@ void DialogTisk(TGalerie& g)
     dialog.Execute();
 }
 
-QWidget* Vytvor(TGalerie& g)
+QWidget* VytvorStrankuTextu(TGalerie& g)
 {
     const TDoklad doklad = PrvniDoklad(g.Session());
     auto* stranka = new QWidget;
@@ -150,7 +150,7 @@ QWidget* Vytvor(TGalerie& g)
     zalozky->ResetZalozek();
     sloupec->addWidget(zalozky, 1);
     auto* tisk = new TKBitBtn(QStringLiteral("Text dokladu k tisku…"), stranka);
-    QObject::connect(tisk, &QPushButton::clicked, stranka, [&g] { DialogTisk(g); });
+    QObject::connect(tisk, &QPushButton::clicked, stranka, [&g] { DialogTiskDokladu(g); });
     sloupec->addWidget(tisk, 0, Qt::AlignRight);
     return stranka;
 }
@@ -159,6 +159,6 @@ QWidget* Vytvor(TGalerie& g)
 
 TStrankaGalerie StrankaTextu()
 {
-    return {QStringLiteral("texty"), QStringLiteral("Popisky, texty a záložky"), Vytvor,
-            {{QStringLiteral("tisk-textu"), QStringLiteral("Text dokladu k tisku…"), DialogTisk}}};
+    return {QStringLiteral("texty"), QStringLiteral("Popisky, texty a záložky"), VytvorStrankuTextu,
+            {{QStringLiteral("tisk-textu"), QStringLiteral("Text dokladu k tisku…"), DialogTiskDokladu}}};
 }

@@ -22,7 +22,7 @@ enum TSloupecKurzu { skMena, skDatum, skKurs, skJednotka, PocetSloupcu };
 const QString FormatData = QStringLiteral("dd.MM.yyyy");
 // Kept on the currency cell: the row's ID (empty for a new row) and whether it changed.
 constexpr int RoleId = Qt::UserRole;
-constexpr int RoleZmena = Qt::UserRole + 1;
+constexpr int RoleZmenyKurzu = Qt::UserRole + 1;
 
 const QString Odmitnuti = QStringLiteral("Kurzovní lístek smí měnit jen administrátor uživatelů.");
 
@@ -134,7 +134,7 @@ void TFrameKurzMeny::OznacZmenu(int radek)
 {
     if (!FNacitani)
         if (QTableWidgetItem* mena = FMrizka->item(radek, skMena))
-            mena->setData(RoleZmena, true);
+            mena->setData(RoleZmenyKurzu, true);
 }
 
 void TFrameKurzMeny::PridejRadek()
@@ -150,7 +150,7 @@ void TFrameKurzMeny::PridejRadek()
                                            QStringLiteral("1")};
     for (int s = 0; s < PocetSloupcu; ++s)
         FMrizka->setItem(r, s, new QTableWidgetItem(hodnoty[s]));
-    FMrizka->item(r, skMena)->setData(RoleZmena, true);
+    FMrizka->item(r, skMena)->setData(RoleZmenyKurzu, true);
     FNacitani = false;
     FMrizka->setCurrentCell(r, skMena);
 }
@@ -164,7 +164,7 @@ bool TFrameKurzMeny::Uloz()
         return false;
     }
     for (int r = 0; r < FMrizka->rowCount(); ++r)
-        if (FMrizka->item(r, skMena)->data(RoleZmena).toBool() && !UlozRadek(r)) {
+        if (FMrizka->item(r, skMena)->data(RoleZmenyKurzu).toBool() && !UlozRadek(r)) {
             FMrizka->setCurrentCell(r, skKurs);
             return false;
         }

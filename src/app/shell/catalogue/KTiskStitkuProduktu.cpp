@@ -1,6 +1,8 @@
 #include "app/shell/catalogue/KTiskStitkuProduktu.h"
 
+#include "nonvisual/framework/KUtils.h"
 #include "platform/Exception.h"
+#include "visual/controls/KHlaseni.h"
 
 #include <QDir>
 #include <QProcess>
@@ -13,12 +15,7 @@ namespace {
 
 constexpr int DelkaDruhu = 4;
 constexpr int DelkaKontaktu = 20;
-const QString Radek = QStringLiteral("\r\n");
 
-QString Uvozovky(const QString& text)
-{
-    return u'"' + text + u'"';
-}
 
 // A caption must not hold the bar that starts the item's key.
 QString Popisek(const QString& text)
@@ -30,8 +27,8 @@ QString Popisek(const QString& text)
 
 QString ChybiNastaveniStitku(const QString& promenna)
 {
-    return QStringLiteral("V globální konfiguraci v sekci ") + Uvozovky(QStringLiteral("OBPD"))
-        + QStringLiteral(" není definovaná proměnná ") + Uvozovky(promenna);
+    return QStringLiteral("V globální konfiguraci v sekci ") + VUvozovkach(QStringLiteral("OBPD"))
+        + QStringLiteral(" není definovaná proměnná ") + VUvozovkach(promenna);
 }
 
 QString KlicVolbyStitku(const QString& druh, const QString& idKontaktu)
@@ -59,9 +56,9 @@ QString InfoVolbyStitku(int pocet, const QString& nazevKontaktu, const QString& 
 {
     const QString uvod = QStringLiteral("Provede se tisk štítků v počtu ") + QString::number(pocet);
     if (nazevKontaktu.isEmpty())
-        return uvod + Radek + QStringLiteral("podle zvoleného druhu (tiskové ") + Uvozovky(QStringLiteral("předlohy"))
+        return uvod + CrLf + QStringLiteral("podle zvoleného druhu (tiskové ") + VUvozovkach(QStringLiteral("předlohy"))
             + u')';
-    return uvod + u',' + Radek + QStringLiteral("pro kontakt ") + Uvozovky(nazevKontaktu) + u',' + Radek
+    return uvod + u',' + CrLf + QStringLiteral("pro kontakt ") + VUvozovkach(nazevKontaktu) + u',' + CrLf
         + QStringLiteral("podle předlohy ") + nazevDruhu;
 }
 
@@ -71,7 +68,7 @@ QString SouborStitku(const QString& slozka, const QString& maska, const QString&
     if (nazev.trimmed().isEmpty() || nazev.contains(u'/') || nazev.contains(u'\\') || nazev == u"." || nazev == u"..")
         throw Exception(QStringLiteral("Soubor štítků %1 (maska %2, druh %3) nelze použít: musí to být "
                                        "jméno souboru bez oddělovače složek.")
-                            .arg(Uvozovky(nazev), Uvozovky(maska), Uvozovky(druh)));
+                            .arg(VUvozovkach(nazev), VUvozovkach(maska), VUvozovkach(druh)));
     return QDir(slozka).filePath(nazev);
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell/frame/Main.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/KInterakce.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -37,10 +38,6 @@
 
 namespace {
 
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 // Notice relations (side A the object, side B the addressee).
 constexpr int TypVazbyAvizo = 171;

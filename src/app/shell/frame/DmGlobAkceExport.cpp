@@ -6,6 +6,7 @@
 #include "app/shell/catalogue/KAplikacePoExportu.h"
 #include "app/shell/catalogue/KXmlExportDaD.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/KInterakce.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -24,6 +25,7 @@
 #include "platform/FileWriteError.h"
 #include "report/Presentation.h"
 #include "report/PrinterGeometry.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -37,15 +39,7 @@
 
 namespace {
 
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
-QString Uvozovky(const QString& text)
-{
-    return u'"' + text + u'"';
-}
 
 // The form filler named in the settings store, if any.
 QString SubstituceFormFilleru()
@@ -180,8 +174,8 @@ bool TGlobAkce::ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD,
     data.EnableControls();
     if (vystup.commit() && OverXmlDaD(dad, soubor))
         return true;
-    Interakce().MessageDlg(QStringLiteral("Export skončil chybou.\r\nResult=False,  DadName=") + Uvozovky(u'*' + nazevDaD)
-            + QStringLiteral(",   DestFileName=") + Uvozovky(soubor),
+    Interakce().MessageDlg(QStringLiteral("Export skončil chybou.\r\nResult=False,  DadName=") + VUvozovkach(u'*' + nazevDaD)
+            + QStringLiteral(",   DestFileName=") + VUvozovkach(soubor),
         TMsgDlgType::mtError, mbOK);
     return false;
 }
@@ -256,7 +250,7 @@ bool TGlobAkce::NastavApplPoExportu(const QString& idDefinice)
     QString sekce = JmenoStanice();
     if (FDbZakl.UserLumra().GetTopAdmin()
         && Interakce().MessageDlg(QStringLiteral("Můžete editovat nastavení \"aplikace po exportu\" pro stanici ")
-                   + Uvozovky(sekce) + QStringLiteral("\r\nnebo globální nastavení pro všechny.\r\n\r\n"
+                   + VUvozovkach(sekce) + QStringLiteral("\r\nnebo globální nastavení pro všechny.\r\n\r\n"
                                                      "Editovat společné nastavení pro všechny?"),
                TMsgDlgType::mtConfirmation, mbYes | mbNo)
             == mrYes)
@@ -285,8 +279,8 @@ bool TGlobAkce::ExecApplAfterExport(const QString& idDefinice, const QString& so
         || aplikace.Rezim == TRezimSpusteni::Nespoustet)
         return false;
     if (aplikace.Rezim == TRezimSpusteni::Zeptat
-        && Interakce().MessageDlg(QStringLiteral("Chcete nyní nad vyexportovaným souborem ") + Uvozovky(soubor)
-                   + QStringLiteral("\r\nspustit aplikaci ") + Uvozovky(aplikace.Aplikace) + QStringLiteral("?"),
+        && Interakce().MessageDlg(QStringLiteral("Chcete nyní nad vyexportovaným souborem ") + VUvozovkach(soubor)
+                   + QStringLiteral("\r\nspustit aplikaci ") + VUvozovkach(aplikace.Aplikace) + QStringLiteral("?"),
                TMsgDlgType::mtConfirmation, mbYes | mbNo)
             != mrYes)
         return false;

@@ -15,13 +15,13 @@ namespace {
 
 constexpr quint8 RezimNovyObjekt = 4;
 
-struct TSekce {
+struct TSekceMailu {
     const char* Zacatek;
     const char* Konec; // null: to the end of the text
     QString TNovyMail::*Cast;
 };
 
-const TSekce Sekce[] = {
+const TSekceMailu SekceMailu[] = {
     {"---Komu---", "---Kopie---", &TNovyMail::Komu},
     {"---Kopie---", "---Slepa---", &TNovyMail::Kopie},
     {"---Slepa---", "---Predmet---", &TNovyMail::Slepa},
@@ -29,7 +29,7 @@ const TSekce Sekce[] = {
     {"---Text---", nullptr, &TNovyMail::Text},
 };
 
-QString VyjmiSekci(const QString& text, const TSekce& sekce)
+QString VyjmiSekci(const QString& text, const TSekceMailu& sekce)
 {
     const QString zacatek = QLatin1String(sekce.Zacatek);
     const qsizetype od = text.indexOf(zacatek);
@@ -83,7 +83,7 @@ void PridejParametr(TParams& params, TFieldType typ, const char* jmeno, const QS
 TNovyMail RozdelNovyMail(const QString& text)
 {
     TNovyMail mail;
-    for (const TSekce& sekce : Sekce)
+    for (const TSekceMailu& sekce : SekceMailu)
         mail.*sekce.Cast = VyjmiSekci(text, sekce);
     return mail;
 }

@@ -1,9 +1,11 @@
 #include "app/shell/frame/StartAplikace.h"
 
 #include "app/shell/frame/Main.h"
+#include "app/shell/help/KKliceProduktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/start/IStartOkna.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -27,8 +29,6 @@
 
 namespace {
 
-const QString KlicProgramu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Database");
-const QString Lumravia = QStringLiteral("@LUMRAVIA");
 const QString MasterVetev = QStringLiteral("_LUMRA_MASTER");
 constexpr qint64 NejmensiIdOffset = 1000000000000LL;
 

@@ -1,6 +1,7 @@
 #include "app/shell/help/TKHelp.h"
 
 #include "app/shell/help/FrmNapoveda.h"
+#include "app/shell/help/KKliceProduktu.h"
 #include "app/shell/help/TKCHMParser.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/Exception.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString KlicProduktu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia");
 const QString SlozkaTemat = QStringLiteral("Html/");
 const QString VychoziStranka = QStringLiteral("index.htm");
 

@@ -60,12 +60,12 @@ const QString KlicCesty = QStringLiteral("FOLDER_PATH");
 const QString KlicRozbalenych = QStringLiteral("FOLDER_EXP_NODES");
 
 // The toolbars of the dock: name, caption, dock row.
-struct TListModulu {
+struct TListDoku {
     const char* Jmeno;
     const char* Titulek;
     int Radek;
 };
-constexpr TListModulu ListyModulu[] = {
+constexpr TListDoku ListyDoku[] = {
     {"TBarZobraz", "Zobrazení", 0}, {"TBarSearch", "Rychlé vyhledání objektu", 0}, {"TBarNastroje", "Nástroje", 0},
     {"TBarTisk", "Tisk", 0},        {"TBarSeznam", "Seznam", 1},                   {"TBarSoubor", "Soubor", 1},
     {"TBarObjekt", "Objekt", 1},
@@ -87,7 +87,6 @@ const QStringList SkryteObjektu = {QStringLiteral("ItMenuNastavJazyk"), QStringL
 constexpr std::pair<const char*, const char*> TlacitkaModulu[] = {
     {"DKL", "Doklady"}, {"UKV", "Knihy a výkazy"}, {"MAJ", "Majetek"}};
 
-const QString KlicZaskrtnuti = QStringLiteral("CHECKED");
 
 // Node kinds the window selects by.
 constexpr int DruhVse = 1;
@@ -106,15 +105,9 @@ TKSQLConnection* Session()
     return zakl ? &zakl->WDbLumravia() : nullptr;
 }
 
-TKUserLumra* Uzivatel()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->UserLumra() : nullptr;
-}
-
 TKDatovaTrida* TridaKodu(const QString& kod)
 {
-    TKUserLumra* user = Uzivatel();
+    TKUserLumra* user = UzivatelKontextu();
     return user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(), kod, false) : nullptr;
 }
 
@@ -222,9 +215,9 @@ TFormModulCW::TFormModulCW(QWidget* owner, const QString& kodModulu, const QStri
     FPrikazySlozek = new TKPrikazySlozek(*this);
     Postav();
     if (FKodModulu != QLatin1String("KAL"))
-        if (TKSQLConnection* session = Session(); session && Uzivatel())
+        if (TKSQLConnection* session = Session(); session && UzivatelKontextu())
             FNastaveniModulu =
-                TKMemIniData::Create(session, PrikazyNastaveniModulu(Uzivatel()->IdUzivatele(), FKodModulu));
+                TKMemIniData::Create(session, PrikazyNastaveniModulu(UzivatelKontextu()->IdUzivatele(), FKodModulu));
     FAktTrida = TridaKodu(QStringLiteral("OB"));
 }
 
@@ -396,7 +389,7 @@ void TFormModulCW::VytvorMenu()
     FSubMnNastroje->addAction(integrita);
     QMenu* sql = FSubMnNastroje->addMenu(QStringLiteral("SQL"));
     sql->setObjectName(QStringLiteral("SubMnSql"));
-    sql->menuAction()->setVisible(Uzivatel() && Uzivatel()->GetVyvojarskyRezim());
+    sql->menuAction()->setVisible(UzivatelKontextu() && UzivatelKontextu()->GetVyvojarskyRezim());
     sql->addAction(QStringLiteral("Kontrola syntaxe komponent"), this, &TFormModulCW::MnItSqlKontrolaSyntaxeClick)
         ->setObjectName(QStringLiteral("MnItSqlKontrolaSyntaxe"));
     sql->addAction(QStringLiteral("Počty záznamů v tabulkách"), this, [this] {
@@ -469,7 +462,7 @@ void TFormModulCW::VytvorDok()
 {
     FDock = new TKXDock(this);
     FDock->setObjectName(QStringLiteral("TBXDockModul"));
-    for (const TListModulu& l : ListyModulu) {
+    for (const TListDoku& l : ListyDoku) {
         auto* list = new TKXToolBar(QString::fromUtf8(l.Titulek), FDock);
         list->setObjectName(QLatin1String(l.Jmeno));
         list->setIconSize(QSize(16, 16));
@@ -552,7 +545,7 @@ void TFormModulCW::VytvorNastrojoveListy()
 void TFormModulCW::VytvorListZobrazeni()
 {
     TKXToolBar* zobraz = List("TBarZobraz");
-    FKCmbPocAviz = TKComboPocetAviz::VytvorProModul(zobraz, Uzivatel());
+    FKCmbPocAviz = TKComboPocetAviz::VytvorProModul(zobraz, UzivatelKontextu());
     connect(FKCmbPocAviz, &QComboBox::activated, this, [this] { KCmbPocAvizChange(); });
     zobraz->addWidget(FKCmbPocAviz);
     zobraz->addAction(FVisTglLevyPanel);
@@ -580,7 +573,7 @@ void TFormModulCW::VytvorTlacitkoLumraRS(QToolBar* list)
     tlacitko->setToolTip(QStringLiteral("Nastavení webového portálu"));
     tlacitko->setObjectName(QStringLiteral("TBXItemLumraRS"));
     bool viditelne = false;
-    if (TKSQLConnection* session = Session(); session && Uzivatel() && Uzivatel()->GetTopAdmin())
+    if (TKSQLConnection* session = Session(); session && UzivatelKontextu() && UzivatelKontextu()->GetTopAdmin())
         try {
             viditelne = session->DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM TWBSYS)"));
         } catch (std::exception& e) {
@@ -604,7 +597,7 @@ void TFormModulCW::KCmbPocAvizChange()
         globAkce->UkazAvizaTridy(kodTridy);
         return;
     }
-    if (TKUserLumra* user = Uzivatel(); user && user->DatoveTridy())
+    if (TKUserLumra* user = UzivatelKontextu(); user && user->DatoveTridy())
         user->DatoveTridy()->ResetPrav();
     ZobrazDruhUzlu(DruhInBox, kodTridy);
 }
@@ -669,7 +662,7 @@ void TFormModulCW::NactiPopisModulu()
     FPrikazy->NactiRozcestnik();
     FZakladniTitulek = FPrikazy->ZakladTitulku();
     SetPodtitulek(FPodtitulek);
-    const TKMemIniData* pref = Uzivatel() ? Uzivatel()->Preference() : nullptr;
+    const TKMemIniData* pref = UzivatelKontextu() ? UzivatelKontextu()->Preference() : nullptr;
     FCasovac->SetInterval(pref ? pref->ReadInteger(SekceTree, QStringLiteral("OPEN_INTERVAL"), VychoziProdleva)
                                : VychoziProdleva);
 }
@@ -685,7 +678,7 @@ void TFormModulCW::SetCasovacSync(std::unique_ptr<IKCasovacSync> casovac)
 TKMemIniData* TFormModulCW::NastaveniModulu() const
 {
     if (FKodModulu == QLatin1String("KAL"))
-        return Uzivatel() ? Uzivatel()->Preference() : nullptr;
+        return UzivatelKontextu() ? UzivatelKontextu()->Preference() : nullptr;
     return FNastaveniModulu.get();
 }
 
@@ -851,7 +844,7 @@ void TFormModulCW::StromSlozFaktChange(TKTreeFolderNode* uzel)
         if (uzel && uzel == FPosledniUzel)
             return;
         if (!PotvrzeniKontaktu(uzel)) {
-            const QString idUzivatele = Uzivatel() ? Uzivatel()->IdUzivatele() : QString();
+            const QString idUzivatele = UzivatelKontextu() ? UzivatelKontextu()->IdUzivatele() : QString();
             if (FStrom && FPosledniUzel && FPosledniIdSlozky != idUzivatele)
                 FStrom->JdiNaUzel(FPosledniIdSlozky);
             return;

@@ -49,7 +49,6 @@
 namespace {
 
 const QString KlicTridy = QStringLiteral("KOD_ACTUAL_TRIDY");
-const QString KlicZaskrtnuti = QStringLiteral("CHECKED");
 
 // The seven toolbars: their names and captions, in the dock's order.
 struct TListModulu {

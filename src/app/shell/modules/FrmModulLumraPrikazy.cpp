@@ -23,6 +23,7 @@
 #include "visual/bars/TKXItemAkce.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboPocetAviz.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/controls/TKSpeedSearchEdit.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/IViewObjct.h"
@@ -45,11 +46,6 @@ constexpr TKFolderType DruhSlozky = 3;
 TDbZakl& Zakl()
 {
     return TDbZakl::Current();
-}
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
 }
 
 // Opens the viewer of the request (owner: the application unless given);

@@ -52,12 +52,6 @@ constexpr int RoleNovehoDokumentu = 105;
 constexpr quint8 RezimRadku = 1;
 constexpr quint8 RezimNovy = 4;
 
-TKUserLumra* Uzivatel()
-{
-    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
-    return zakl ? &zakl->UserLumra() : nullptr;
-}
-
 // The sum modes by the sender's name.
 int RezimSouctu(const QString& odesilatel, bool& znamy)
 {
@@ -76,6 +70,12 @@ int RezimSouctu(const QString& odesilatel, bool& znamy)
 }
 
 } // namespace
+
+TKUserLumra* UzivatelKontextu()
+{
+    TDbZakl* zakl = TAppContext::Current().Find<TDbZakl>();
+    return zakl ? &zakl->UserLumra() : nullptr;
+}
 
 QTabWidget* ZalozkyStranky(QWidget* stranka)
 {
@@ -350,7 +350,7 @@ void TKPrikazyModulu::PrepniRozcestnik()
 
 void TKPrikazyModulu::InfoUzivatele()
 {
-    TKUserLumra* user = Uzivatel();
+    TKUserLumra* user = UzivatelKontextu();
     TKSQLConnection* session = Session();
     if (!user)
         return;
@@ -445,7 +445,7 @@ void TKPrikazyModulu::KontrolaTridy()
     const QString kodTridy = FCasti.KodTridy ? FCasti.KodTridy() : QString();
     if (!session)
         return;
-    TKUserLumra* user = Uzivatel();
+    TKUserLumra* user = UzivatelKontextu();
     // The procedure's name is built from the class code: only a class of the
     // data dictionary may lend its code to it.
     const TKDatovaTrida* trida =
@@ -463,7 +463,7 @@ void TKPrikazyModulu::KontrolaTridy()
 
 bool TKPrikazyModulu::JeVychozimModulem() const
 {
-    const TKUserLumra* user = Uzivatel();
+    const TKUserLumra* user = UzivatelKontextu();
     const TKMemIniData* preference = user ? user->Preference() : nullptr;
     return preference
         && preference->ReadString(QStringLiteral("UNIV"), QStringLiteral("VYCHOZI_MODUL"), QString()) == FCasti.KodModulu;
@@ -541,7 +541,7 @@ void TKPrikazyModulu::EmailProSms()
 void TKPrikazyModulu::PodpisProZasilky()
 {
     const TKHakyChybovychOken* haky = TKHakyChybovychOken::Najdi();
-    TKUserLumra* user = Uzivatel();
+    TKUserLumra* user = UzivatelKontextu();
     TKSQLConnection* session = Session();
     if (!haky || !haky->OnPopisSituace || !user || !session)
         return;
@@ -567,7 +567,7 @@ void TKPrikazyModulu::PodpisProZasilky()
 void TKPrikazyModulu::SdileniKalendare()
 {
     const auto& zobraz = TRegistryShellu::Current().ZobrazPrirazeniVazeb;
-    if (TKUserLumra* user = Uzivatel(); user && zobraz)
+    if (TKUserLumra* user = UzivatelKontextu(); user && zobraz)
         zobraz(FCasti.Okno, ::SdileniKalendare(user->IdUzivatele()));
 }
 

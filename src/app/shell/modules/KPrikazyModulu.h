@@ -20,10 +20,18 @@ class TKForm;
 class TKIniFile;
 class TKPanelFiltry;
 class TKSQLConnection;
+class TKUserLumra;
 class TKWQuerySezDO;
 class TKXDock;
 class TKXToolBar;
 class TKZadostOprohlizec;
+
+// The key of a checked item's state in a module window's settings.
+inline const QString KlicZaskrtnuti = QStringLiteral("CHECKED");
+
+// The logged-in user of the context's main data module; null when the
+// context holds none.
+TKUserLumra* UzivatelKontextu();
 
 // The tab widget whose page the widget is, or null.
 QTabWidget* ZalozkyStranky(QWidget* stranka);

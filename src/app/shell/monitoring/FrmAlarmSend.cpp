@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("TFormAlarmSend");
+const QString SekceOdeslaniAlarmu = QStringLiteral("TFormAlarmSend");
 constexpr int SloupecId = 1;
 
 // The status icon: green in the main client, amber in another program,
@@ -154,14 +154,14 @@ void TFormAlarmSend::NactiFormProperty()
 {
     TKForm::NactiFormProperty();
     if (TKIniFile* ini = GetFormProperty())
-        FChBoxZavrit->setChecked(ini->ReadBool(Sekce, QStringLiteral("AUTOCLOSE"), false));
+        FChBoxZavrit->setChecked(ini->ReadBool(SekceOdeslaniAlarmu, QStringLiteral("AUTOCLOSE"), false));
 }
 
 void TFormAlarmSend::UlozFormProperty()
 {
     TKForm::UlozFormProperty();
     if (TKIniFile* ini = GetFormProperty())
-        ini->WriteBool(Sekce, QStringLiteral("AUTOCLOSE"), FChBoxZavrit->isChecked());
+        ini->WriteBool(SekceOdeslaniAlarmu, QStringLiteral("AUTOCLOSE"), FChBoxZavrit->isChecked());
 }
 
 bool TFormAlarmSend::eventFilter(QObject* objekt, QEvent* udalost)

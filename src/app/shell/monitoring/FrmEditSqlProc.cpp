@@ -1,6 +1,7 @@
 #include "app/shell/monitoring/FrmEditSqlProc.h"
 
 #include "app/shell/monitoring/KSqlProcedury.h"
+#include "app/shell/start/KInterakce.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -19,15 +20,6 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
-
-} // namespace
 
 TFormEditSqlProc::TFormEditSqlProc(QWidget* owner, TKSQLConnection& spojeni)
     : TFormEditorTextu(owner), FSpojeni(spojeni)

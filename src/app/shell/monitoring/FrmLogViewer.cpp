@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("TFormLogViewer");
+const QString SekceProhlizeceLogu = QStringLiteral("TFormLogViewer");
 
 } // namespace
 
@@ -148,14 +148,14 @@ void TFormLogViewer::NactiFormProperty()
 {
     TKForm::NactiFormProperty();
     if (TKIniFile* ini = GetFormProperty())
-        FPnlBott->resize(FPnlBott->width(), ini->ReadInteger(Sekce, QStringLiteral("PnlBott-Height"), 150));
+        FPnlBott->resize(FPnlBott->width(), ini->ReadInteger(SekceProhlizeceLogu, QStringLiteral("PnlBott-Height"), 150));
 }
 
 void TFormLogViewer::UlozFormProperty()
 {
     TKForm::UlozFormProperty();
     if (TKIniFile* ini = GetFormProperty())
-        ini->WriteInteger(Sekce, QStringLiteral("PnlBott-Height"), FPnlBott->height());
+        ini->WriteInteger(SekceProhlizeceLogu, QStringLiteral("PnlBott-Height"), FPnlBott->height());
 }
 
 void TFormLogViewer::Otevri()

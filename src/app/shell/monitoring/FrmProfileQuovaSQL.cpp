@@ -35,7 +35,7 @@
 
 namespace {
 
-const QString Sekce = QStringLiteral("TFormProfileQuovaSQL");
+const QString SekceProfilovani = QStringLiteral("TFormProfileQuovaSQL");
 
 QTableView* NovaMrizka(TDataSetModel* model)
 {
@@ -219,26 +219,26 @@ void TFormProfileQuovaSQL::NactiFormProperty()
     TKIniFile* ini = GetFormProperty();
     if (!ini)
         return;
-    const int horni = ini->ReadInteger(Sekce, QStringLiteral("TopHeight"), 145);
-    const int procedura = ini->ReadInteger(Sekce, QStringLiteral("ProcWidth"), 281);
+    const int horni = ini->ReadInteger(SekceProfilovani, QStringLiteral("TopHeight"), 145);
+    const int procedura = ini->ReadInteger(SekceProfilovani, QStringLiteral("ProcWidth"), 281);
     FSplitHorni->setSizes({horni, std::max(100, height() - horni)});
     FSplitProc->setSizes({std::max(100, width() - procedura), procedura});
     const auto volba = [](QButtonGroup* skupina, int id) {
         if (QAbstractButton* tlacitko = skupina->button(id))
             tlacitko->setChecked(true);
     };
-    volba(FRGrpKteraTabulka, ini->ReadInteger(Sekce, QStringLiteral("RGrpKteraTabulka"), 0));
-    volba(FRGrpModel, ini->ReadInteger(Sekce, QStringLiteral("RGrpModel"), 0));
+    volba(FRGrpKteraTabulka, ini->ReadInteger(SekceProfilovani, QStringLiteral("RGrpKteraTabulka"), 0));
+    volba(FRGrpModel, ini->ReadInteger(SekceProfilovani, QStringLiteral("RGrpModel"), 0));
 }
 
 void TFormProfileQuovaSQL::UlozFormProperty()
 {
     TKForm::UlozFormProperty();
     if (TKIniFile* ini = GetFormProperty()) {
-        ini->WriteInteger(Sekce, QStringLiteral("TopHeight"), FPnlTop->height());
-        ini->WriteInteger(Sekce, QStringLiteral("ProcWidth"), FPnlProc->width());
-        ini->WriteInteger(Sekce, QStringLiteral("RGrpKteraTabulka"), FRGrpKteraTabulka->checkedId());
-        ini->WriteInteger(Sekce, QStringLiteral("RGrpModel"), FRGrpModel->checkedId());
+        ini->WriteInteger(SekceProfilovani, QStringLiteral("TopHeight"), FPnlTop->height());
+        ini->WriteInteger(SekceProfilovani, QStringLiteral("ProcWidth"), FPnlProc->width());
+        ini->WriteInteger(SekceProfilovani, QStringLiteral("RGrpKteraTabulka"), FRGrpKteraTabulka->checkedId());
+        ini->WriteInteger(SekceProfilovani, QStringLiteral("RGrpModel"), FRGrpModel->checkedId());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/start/FrmLoginInit.h"
 #include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/start/KHlaseniPrihlaseni.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QString Anonymous = QStringLiteral("ANONYMOUS");
 // The import parameter of a demonstration branch (with its users).
-constexpr int ImportDema = 19;
 constexpr int MaxDemoVetvi = 20;
 
 // The user's answer to the upgrade question, until the start-up is over.

@@ -2,6 +2,7 @@
 
 #include "app/shell/start/KHlaseniPrihlaseni.h"
 #include "app/shell/start/KOvereniHesla.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/forms/KModalRunner.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString SqlServer = QStringLiteral("@SQLSERVER");
 constexpr int VyskaZmeny = 169;
 constexpr int VyskaNovehoHesla = 140;
 

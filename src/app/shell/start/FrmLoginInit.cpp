@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString KlicProduktu = QStringLiteral("\\SOFTWARE\\Zornetsoft\\Lumravia");
+const QString KlicProduktuStroje = QStringLiteral("\\SOFTWARE\\Zornetsoft\\Lumravia");
 const QString NoImgStartDod = QStringLiteral("NoImgStartDod");
 constexpr int VyskaNaVysku = 360;
 
@@ -47,7 +47,7 @@ bool JenVlastniObrazkyStartu()
     try {
         TRegistry registr(KEY_READ);
         registr.SetRootKey(HKEY_LOCAL_MACHINE);
-        return registr.OpenKeyReadOnly(KlicProduktu) && registr.ValueExists(NoImgStartDod)
+        return registr.OpenKeyReadOnly(KlicProduktuStroje) && registr.ValueExists(NoImgStartDod)
                && registr.ReadBool(NoImgStartDod);
     } catch (const std::exception&) {
         return false;
@@ -58,7 +58,7 @@ void NastavJenVlastniObrazkyStartu(bool value)
 {
     TRegistry registr;
     registr.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (registr.OpenKey(KlicProduktu, false))
+    if (registr.OpenKey(KlicProduktuStroje, false))
         registr.WriteBool(NoImgStartDod, value);
 }
 

@@ -1,6 +1,8 @@
 #include "app/shell/start/FrmLoginServer.h"
 
+#include "app/shell/help/KKliceProduktu.h"
 #include "app/shell/start/IStartOkna.h"
+#include "app/shell/start/KInterakce.h"
 #include "dbkit/ESQLQuovaException.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/TServerRegistry.h"
@@ -22,12 +24,7 @@
 
 namespace {
 
-const QString KlicProgramu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia\\Database");
 
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 QStringList ServeryProgramu()
 {

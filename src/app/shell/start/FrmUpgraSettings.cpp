@@ -5,6 +5,7 @@
 #include "app/shell/start/KAktualizaceVetve.h"
 #include "app/shell/start/KHlaseniPrihlaseni.h"
 #include "app/shell/start/KInstalaceVetve.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KDemoNastaveni.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -34,12 +35,9 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("@LUMRAVIA");
-const QString SqlServer = QStringLiteral("@SQLSERVER");
 constexpr int PauzaNapovedy = 10000;
 // The import of a missing master under its own name.
 constexpr int ImportMastera = 20;
-constexpr int ImportDema = 19;
 
 QLineEdit* Pole(const QString& text = QString(), const QString& napoveda = QString())
 {

@@ -1,5 +1,6 @@
 #include "app/shell/start/KAktualizaceVetve.h"
 
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/Kernel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("LUMRAVIA");
 
 QString SqlPromenne(const QString& schema)
 {
@@ -86,7 +86,7 @@ void NastavStavAktualizace(TKSQLConnection& session, const QString& stav)
 
 QString DejStavAktualizace(TKSQLConnection& session)
 {
-    return session.DejPromennouStr(Lumravia, QStringLiteral("UPGRADE_STATE")).trimmed();
+    return session.DejPromennouStr(AplikaceLumravia, QStringLiteral("UPGRADE_STATE")).trimmed();
 }
 
 TKVerzeVetvi DejVerzeVetvi(TKSQLConnection& session, const QString& zdroj)
@@ -189,7 +189,7 @@ int PocetPorusenychTabulek(TKSQLConnection& session)
 
 bool JeAktualizaceHotova(TKSQLConnection& session)
 {
-    return session.DejPromennouInt(Lumravia, QStringLiteral("LAST_UPGRA")) >= PozadovanaVerzeDat
+    return session.DejPromennouInt(AplikaceLumravia, QStringLiteral("LAST_UPGRA")) >= PozadovanaVerzeDat
            && !MaNeuspesneKroky(session);
 }
 

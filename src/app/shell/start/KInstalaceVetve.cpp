@@ -1,6 +1,7 @@
 #include "app/shell/start/KInstalaceVetve.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "kernel/KernelUsers.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("@LUMRAVIA");
-const QString SqlServer = QStringLiteral("@SQLSERVER");
 const QString Nuly = QStringLiteral("000000000000");
 constexpr int MinDelkaNavrh = 6;
 constexpr int ExpiraceNavrh = 30;

@@ -1,6 +1,7 @@
 #include "app/shell/tools/NastaveniStanice.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/help/KKliceProduktu.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/monitoring/FrameCiselnikTextu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString KlicProduktu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia");
 const QString KlicSubstituce = QStringLiteral("\\SOFTWARE\\Zornetsoft\\Lumravia\\Substituce");
 const QString HodnotaFilleru = QStringLiteral("%QuovaFormFiller");
 constexpr int VychoziCharset = 0;

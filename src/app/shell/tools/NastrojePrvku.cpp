@@ -3,6 +3,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/KVlastniciVlastnosti.h"
 #include "app/shell/tools/FrmPrelozField.h"
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-const QString Lumravia = QStringLiteral("LUMRAVIA");
 
 // The selected text of an edit or memo; null for any other control.
 QString VybranyText(QWidget* prvek)
@@ -313,7 +313,7 @@ bool TNastrojePrvku::ProhlizecFielduPovolen() const
 {
     const TKDatovySlovnik* slovnik = DejDatovySlovnik(&FDbZakl.WDbLumravia());
     return slovnik && slovnik->HintVcetneTechNaz()
-           && FDbZakl.GlobInfo().DejPromennouBool(Lumravia, QStringLiteral("PROHLIZEC_FIELDU_VSEM"), false);
+           && FDbZakl.GlobInfo().DejPromennouBool(AplikaceLumravia, QStringLiteral("PROHLIZEC_FIELDU_VSEM"), false);
 }
 
 void TNastrojePrvku::ActViewFieldExecute()
@@ -485,7 +485,7 @@ void TNastrojePrvku::ActRefrDotazyDatTridExecute()
                                SQLArgText(QStringLiteral("WTitleExt"), trida->DejWTitleFldExt()),
                                SQLArgId(QStringLiteral("Id"), tridy.FieldByName(QStringLiteral("ID_SMTRI"))->AsString())});
         }
-        FDbZakl.GlobInfo().ZapisPromennouBool(Lumravia, QStringLiteral("ZMENA_STD_SEZNAMU_FIELDU"), false);
+        FDbZakl.GlobInfo().ZapisPromennouBool(AplikaceLumravia, QStringLiteral("ZMENA_STD_SEZNAMU_FIELDU"), false);
         FDbZakl.ZpravaInfo(QStringLiteral("SQL dotazy všech tříd v TSMTRI byly přepsány."));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActRefrDotazyDatTridExecute"));

@@ -1,6 +1,7 @@
 #include "app/shell/upgrade/FramUpgraSeq.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KInterakce.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KKrokyUpgrade.h"
@@ -114,14 +115,10 @@ private:
     QList<QIcon> FIkony;
 };
 
-TUserInteraction& Dialogy()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 bool Potvrdi(const QString& otazka)
 {
-    return Dialogy().MessageDlg(otazka, TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo) == mrYes;
+    return Interakce().MessageDlg(otazka, TMsgDlgType::mtConfirmation, mbYes | mbNo, mbNo) == mrYes;
 }
 
 } // namespace
@@ -387,7 +384,7 @@ bool TFrameUpgraSeq::MuzemToPustit()
     const QString duvod = DuvodZakazuKroku(FMasterServer, Spojeni() ? Spojeni()->Application() : QString(), false);
     if (duvod.isEmpty())
         return true;
-    Dialogy().ShowMessage(duvod);
+    Interakce().ShowMessage(duvod);
     return false;
 }
 
@@ -405,7 +402,7 @@ bool TFrameUpgraSeq::SpustKrok(int id)
         TWaitCursor kurzor(crSQLWait);
         provedeno = ProvedKrokUpgrade(*Spojeni(), id, chyba);
         if (!provedeno)
-            Dialogy().MessageDlg(ZpravaChybyKroku(*Spojeni(), krok, chyba), TMsgDlgType::mtError, mbOK);
+            Interakce().MessageDlg(ZpravaChybyKroku(*Spojeni(), krok, chyba), TMsgDlgType::mtError, mbOK);
     }
     DoRefreshLog();
     if (provedeno && id > FPosledniKrok)
@@ -589,7 +586,7 @@ void TFrameUpgraSeq::ActPostExecute()
         const QString chyba
             = ChybaSyntaxePrikazu(*Spojeni(), FQueUpgra->FieldByName(QStringLiteral("COMMAND_UPGRA"))->AsString());
         if (!chyba.isEmpty()) {
-            Dialogy().MessageDlg(chyba, TMsgDlgType::mtError, mbOK);
+            Interakce().MessageDlg(chyba, TMsgDlgType::mtError, mbOK);
             return;
         }
     }
@@ -604,7 +601,7 @@ void TFrameUpgraSeq::ActPostExecute()
         FQueUpgra->Post();
         OtevriSeznam(krok);
     } catch (const std::exception&) {
-        Dialogy().ShowMessage(QStringLiteral("Nepodařilo se podchytit stav objektů!"));
+        Interakce().ShowMessage(QStringLiteral("Nepodařilo se podchytit stav objektů!"));
     }
 }
 
@@ -619,13 +616,13 @@ void TFrameUpgraSeq::ActFixModifsExecute()
     try {
         const int pocet = ZaznamenejZmenyObjektu(*Spojeni());
         if (pocet <= 0) {
-            Dialogy().ShowMessage(QStringLiteral("Fix_modif_objects - nezaznamenány žádné nové modifikace"));
+            Interakce().ShowMessage(QStringLiteral("Fix_modif_objects - nezaznamenány žádné nové modifikace"));
         } else {
             OtevriSeznam(AktualniKrok());
-            Dialogy().ShowMessage(QStringLiteral("Fix_modif_objects - zaznamenaných modifikací: %1").arg(pocet));
+            Interakce().ShowMessage(QStringLiteral("Fix_modif_objects - zaznamenaných modifikací: %1").arg(pocet));
         }
     } catch (const std::exception&) {
-        Dialogy().ShowMessage(QStringLiteral("Provedení funkce Fix_Modif_Objects selhalo!"));
+        Interakce().ShowMessage(QStringLiteral("Provedení funkce Fix_Modif_Objects selhalo!"));
     }
     DoRefreshLog();
 }

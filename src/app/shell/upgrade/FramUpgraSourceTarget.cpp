@@ -1,6 +1,7 @@
 #include "app/shell/upgrade/FramUpgraSourceTarget.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KInterakce.h"
 #include "app/shell/upgrade/KKontrolaTabulek.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KKrokyUpgrade.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-TUserInteraction& Dialogy()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
-QLabel* Hodnota()
+QLabel* VybiratelnaHodnota()
 {
     auto* label = new QLabel;
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -36,12 +33,12 @@ QLabel* Hodnota()
 
 TFrameUpgraSourceTarget::TFrameUpgraSourceTarget(QWidget* parent)
     : TFrameUpgra(parent)
-    , FLbZdroj(Hodnota())
-    , FLbVerzeZdroje(Hodnota())
-    , FLbCil(Hodnota())
-    , FLbVerzePozadovana(Hodnota())
-    , FLbVerzeSkutecna(Hodnota())
-    , FLbVerzeMozna(Hodnota())
+    , FLbZdroj(VybiratelnaHodnota())
+    , FLbVerzeZdroje(VybiratelnaHodnota())
+    , FLbCil(VybiratelnaHodnota())
+    , FLbVerzePozadovana(VybiratelnaHodnota())
+    , FLbVerzeSkutecna(VybiratelnaHodnota())
+    , FLbVerzeMozna(VybiratelnaHodnota())
     , FLbDoporuceno(new QLabel)
     , FPanelTlacitek(new QWidget)
     , FChBUpgraPrepare(new QCheckBox)
@@ -142,7 +139,7 @@ void TFrameUpgraSourceTarget::ActUpgraPrepareExecute()
     TWaitCursor kurzor;
     if (!NahrajSeznamKroku(*Spojeni(), ZdrojovaAplikace(), Spojeni()->Application())) {
         FPrepareOk = false;
-        Dialogy().ShowMessage(QStringLiteral("Při provádění procedury Upgra_Prepare došlo k chybě!"));
+        Interakce().ShowMessage(QStringLiteral("Při provádění procedury Upgra_Prepare došlo k chybě!"));
     }
 }
 
@@ -153,7 +150,7 @@ bool TFrameUpgraSourceTarget::ProvedPrepare()
         return true;
     } catch (const std::exception& e) {
         FPrepareOk = false;
-        Dialogy().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
+        Interakce().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
 }

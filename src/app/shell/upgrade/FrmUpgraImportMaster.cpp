@@ -1,6 +1,7 @@
 #include "app/shell/upgrade/FrmUpgraImportMaster.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KInterakce.h"
 #include "app/shell/upgrade/FrmUserRights.h"
 #include "kernel/KernelLocks.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -26,12 +27,8 @@ namespace {
 const QString Nezjisteno = QStringLiteral("nepodařilo se zjistit");
 const QString Master = QStringLiteral("_lumra_master");
 
-TUserInteraction& Dialogy()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
-QLabel* Hodnota()
+QLabel* NezjistenaHodnota()
 {
     return new QLabel(Nezjisteno);
 }
@@ -72,13 +69,13 @@ TFormUpgraImportMaster::TFormUpgraImportMaster(QWidget* owner)
     , FInfo(new QLabel(QStringLiteral("Na zdrojové cestě byla nalezena novější verze servisní datové větve "
                                       "_Lumra_Master. Přejete-li si datovou větev v databázovém serveru "
                                       "zaktualizovat, stiskněte tlačítko Další.")))
-    , FLbZdrojCesta(Hodnota())
-    , FLbZdrojDatum(Hodnota())
-    , FLbZdrojKontrola(Hodnota())
-    , FLbCilDatabaze(Hodnota())
-    , FLbCilAplikace(Hodnota())
-    , FLbCilDatum(Hodnota())
-    , FLbCilKontrola(Hodnota())
+    , FLbZdrojCesta(NezjistenaHodnota())
+    , FLbZdrojDatum(NezjistenaHodnota())
+    , FLbZdrojKontrola(NezjistenaHodnota())
+    , FLbCilDatabaze(NezjistenaHodnota())
+    , FLbCilAplikace(NezjistenaHodnota())
+    , FLbCilDatum(NezjistenaHodnota())
+    , FLbCilKontrola(NezjistenaHodnota())
     , FLbStav(new QLabel)
     , FBtnStorno(new QPushButton(QStringLiteral("Storno")))
 {
@@ -172,12 +169,12 @@ void TFormUpgraImportMaster::ActInstallExecute()
 {
     TKSQLConnection& spojeni = *FSpojeni;
     if (spojeni.JeMasterServer()) {
-        Dialogy().ShowMessage(QStringLiteral("Jsi přihlášen na MasterServer, takže raději nebudeme provádět NIC."));
+        Interakce().ShowMessage(QStringLiteral("Jsi přihlášen na MasterServer, takže raději nebudeme provádět NIC."));
         return;
     }
     const bool existuje = spojeni.ExistujeMaster();
     if (existuje && !JeAutorMastera(spojeni)) {
-        if (Dialogy().MessageDlg(QStringLiteral("Aktualizaci nelze provést - nemáte právo smazat dosavadní servisní "
+        if (Interakce().MessageDlg(QStringLiteral("Aktualizaci nelze provést - nemáte právo smazat dosavadní servisní "
                                                 "datovou větev %1.\r\n\r\nDatovou větev může smazat pouze její AUTOR."
                                                 "\r\nZobrazit přehled práv uživatelů SQL?")
                                      .arg(Master),
@@ -187,7 +184,7 @@ void TFormUpgraImportMaster::ActInstallExecute()
         return;
     }
     if (JsouPrihlaseniOstatni(spojeni)) {
-        Dialogy().ShowMessage(QStringLiteral("Je potřeba, aby se ostatní uživatelé odhlásili"));
+        Interakce().ShowMessage(QStringLiteral("Je potřeba, aby se ostatní uživatelé odhlásili"));
         return;
     }
     if (Importuj())
@@ -202,11 +199,11 @@ bool TFormUpgraImportMaster::Importuj()
     try {
         udrzba = std::make_unique<TKUdrzbaServeru>(spojeni);
     } catch (const std::exception&) {
-        Dialogy().ShowMessage(QStringLiteral("Nepodařilo se zastavit pracovní vlákna!"));
+        Interakce().ShowMessage(QStringLiteral("Nepodařilo se zastavit pracovní vlákna!"));
         return false;
     }
     if (JeNekdoDalsiPripojeny(spojeni)) {
-        Dialogy().ShowMessage(QStringLiteral("Nelze pokracovat, na serveru je stále někdo přihlášený\r\n"
+        Interakce().ShowMessage(QStringLiteral("Nelze pokracovat, na serveru je stále někdo přihlášený\r\n"
                                              "(pravděpodobně jiné připojení uživatele %1)")
                                   .arg(spojeni.UserName()));
         return false;
@@ -222,7 +219,7 @@ bool TFormUpgraImportMaster::Importuj()
         return true;
     } catch (const std::exception& e) {
         NastavStav(QString(), Qt::black);
-        Dialogy().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
+        Interakce().MessageDlg(DejTextVyjimky(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/shell/upgrade/FrmUpgraServis.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KInterakce.h"
 #include "app/shell/upgrade/FramUpgraSeq.h"
 #include "app/shell/upgrade/FramUpgraSourceTarget.h"
 #include "app/shell/upgrade/FrmUpgraCtrIntegrity.h"
@@ -21,14 +22,10 @@
 
 namespace {
 
-TUserInteraction& Dialogy()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
-bool Potvrdi(const QString& otazka)
+bool PotvrdiVarovani(const QString& otazka)
 {
-    return Dialogy().MessageDlg(otazka, TMsgDlgType::mtWarning, mbYes | mbNo, mbNo) == mrYes;
+    return Interakce().MessageDlg(otazka, TMsgDlgType::mtWarning, mbYes | mbNo, mbNo) == mrYes;
 }
 
 } // namespace
@@ -117,14 +114,14 @@ bool TFormUpgraServis::MuzemToPustit()
     const QString duvod = DuvodZakazuKroku(FSpojeni->JeMasterServer(), FSpojeni->Application(), true);
     if (duvod.isEmpty())
         return true;
-    Dialogy().ShowMessage(duvod);
+    Interakce().ShowMessage(duvod);
     return false;
 }
 
 bool TFormUpgraServis::CloseQuery()
 {
     if (FSeq->Edituje()) {
-        Dialogy().ShowMessage(QStringLiteral("nelze - edituje se sekvenční krok"));
+        Interakce().ShowMessage(QStringLiteral("nelze - edituje se sekvenční krok"));
         return false;
     }
     return TKForm::CloseQuery();
@@ -164,7 +161,7 @@ void TFormUpgraServis::ActImportMasterExecute()
 void TFormUpgraServis::ActUpgraPrepareExecute()
 {
     if (!MuzemToPustit()
-        || !Potvrdi(QStringLiteral("Spustit ") + FSourceTarget->ZdrojovaAplikace()
+        || !PotvrdiVarovani(QStringLiteral("Spustit ") + FSourceTarget->ZdrojovaAplikace()
                     + QStringLiteral(".Upgra_Prepare a tlačit do ") + FSpojeni->Application()
                     + QStringLiteral("???")))
         return;
@@ -177,7 +174,7 @@ void TFormUpgraServis::ActUpgraPrepareExecute()
 void TFormUpgraServis::ActUpgraMasterDataExecute()
 {
     if (!MuzemToPustit()
-        || !Potvrdi(QStringLiteral("Spustit Upgra_Master_Data se zdrojem ") + FSourceTarget->ZdrojovaAplikace()
+        || !PotvrdiVarovani(QStringLiteral("Spustit Upgra_Master_Data se zdrojem ") + FSourceTarget->ZdrojovaAplikace()
                     + QStringLiteral(" a cílem ") + FSpojeni->Application() + QStringLiteral("???\r\nPřed provedením "
                                                                                      "se velmi doporučuje zavřít "
                                                                                      "všechna ostatní okna Lumravie.")))

@@ -1,6 +1,7 @@
 #include "app/shell/upgrade/FrmUpgraWizard.h"
 
 #include "app/shell/start/KAktualizaceVetve.h"
+#include "app/shell/start/KInterakce.h"
 #include "app/shell/upgrade/FramUpgraFinish.h"
 #include "app/shell/upgrade/FramUpgraMatricniData.h"
 #include "app/shell/upgrade/FramUpgraSeq.h"
@@ -26,10 +27,6 @@ constexpr int KrokMatricniData = 3;
 constexpr int KrokOpakovani = 4;
 constexpr int KrokDokonceni = 5;
 
-TUserInteraction& Dialogy()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 } // namespace
 
@@ -91,7 +88,7 @@ TFrameUpgra* TFormUpgraWizard::VytvorFrame(int krok)
 void TFormUpgraWizard::NastavKrok(int krok)
 {
     if (krok == KrokZdrojCil
-        && Dialogy().MessageDlg(
+        && Interakce().MessageDlg(
                QStringLiteral("Před provedením modifikací databáze je nutno mít provedenou zálohu") + CrLf
                    + QStringLiteral("- instalačního programu LumraviaInst.exe, který jste dosud provozovali") + CrLf
                    + QStringLiteral("- databázového souboru qv8.fil") + CrLf + CrLf
@@ -136,7 +133,7 @@ bool TFormUpgraWizard::CloseQuery()
     if (!FFrame)
         return true;
     if (FKrok != KrokDokonceni && FPozadovanyVysledek != mrOk) {
-        switch (Dialogy().MessageDlg(QStringLiteral("Přerušit celý proces aktualizace?"), TMsgDlgType::mtConfirmation,
+        switch (Interakce().MessageDlg(QStringLiteral("Přerušit celý proces aktualizace?"), TMsgDlgType::mtConfirmation,
             mbYes | mbNo | mbCancel, mbCancel)) {
         case mrYes: return true;
         case mrNo: break;
@@ -158,11 +155,11 @@ bool TFormUpgraWizard::CloseQuery()
 bool SpustAktualizaciVetve(TKSQLConnection& spojeni, QWidget* hlavniOkno)
 {
     if (JsouPripojeniJini(spojeni)) {
-        Dialogy().ShowMessage(QStringLiteral("Aktualizaci nelze provést, na serveru jsou připojeni uživatelé"));
+        Interakce().ShowMessage(QStringLiteral("Aktualizaci nelze provést, na serveru jsou připojeni uživatelé"));
         return false;
     }
     if (!MaPravaAktualizace(spojeni)) {
-        if (Dialogy().MessageDlg(
+        if (Interakce().MessageDlg(
                 QStringLiteral("Aktualizaci nelze provést - nemáte dostatečná práva pro aktualizaci této datové větve.")
                     + CrLf
                     + QStringLiteral("Datovou větev smí aktualizovat pouze její AUTOR, navíc to musí být config_admin, "

@@ -20,6 +20,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
@@ -48,9 +49,6 @@
 #include <algorithm>
 
 namespace {
-
-// The link of an object shown in the user's crossroads.
-constexpr int RoleRozcestniku = 226;
 
 // The sound kind of the exclamation.
 constexpr int ZvukVykricnik = 8;
@@ -647,7 +645,7 @@ bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
         return false;
     const bool sOtevrenim = otevreniOd > 0;
     const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
-    TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)};
+    TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), TKTypVazby::RoleRozcestniku)};
     if (sOtevrenim) {
         vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className())));
         vstupy.push_back({QStringLiteral("Zacatek"), ToQDateTime(otevreniOd), KT_TIMESTAMP});

@@ -12,6 +12,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr int TypVazbyAviza = 171;
-constexpr int TypVazbyUkolu = 172;
-constexpr int TypVazbyKalendare = 182;
 constexpr int TypVazbyDiskuse = 197;
 // The author wants to hear of an acceptance (2) or a refusal (4).
 constexpr int ChceSouhlas = 2;
@@ -97,16 +95,16 @@ bool TFmView::NajdiAvizo()
     if (!FVazba->Stabilni() || FVazba->Id().isEmpty())
         return false;
     const QString uzivatel = DbZakl().UserLumra().IdUzivatele();
-    if (FVazba->IdTypu() == TypVazbyAviza)
+    if (FVazba->IdTypu() == TKTypVazby::RoleAviza)
         return FVazba->IdA() == FAktObj->Id();
-    if (FVazba->IdTypu() != TypVazbyUkolu && FVazba->IdTypu() != TypVazbyKalendare)
+    if (FVazba->IdTypu() != TKTypVazby::RoleUkolu && FVazba->IdTypu() != TKTypVazby::RoleKalendare)
         return false;
     bool relevantni = false;
     try {
         // A task or meeting carries its notice as a link of its own; only
         // a single notice of the user counts.
         const TKSQLArgs args = {SQLArgId(QStringLiteral("IdVazby"), FVazba->Id()),
-                                SQLArgText(QStringLiteral("Typ"), FVazba->IdTypu() == TypVazbyUkolu ? QStringLiteral("UKO")
+                                SQLArgText(QStringLiteral("Typ"), FVazba->IdTypu() == TKTypVazby::RoleUkolu ? QStringLiteral("UKO")
                                                                                                       : QStringLiteral("UCA")),
                                 SQLArgId(QStringLiteral("IdUziv"), uzivatel)};
         const QString dotaz = QStringLiteral(
@@ -114,7 +112,7 @@ bool TFmView::NajdiAvizo()
             "TYP_AVIZA_VAAVI = :<Typ and ID_VAZBY = ID_VAAVI and ID_B_VAZBY = :<IdUziv )");
         if (Session().DejSQLInt(dotaz.arg(QStringLiteral("Count(*)")), 0, args) == 1) {
             const QString idAviza = Session().DejSQLStr(dotaz.arg(QStringLiteral("BigInt2Str(ID_VAAVI)")), QString(), args);
-            relevantni = FVazbaAvi->Stabilizuj(idAviza, true) && FVazbaAvi->IdTypu() == TypVazbyAviza
+            relevantni = FVazbaAvi->Stabilizuj(idAviza, true) && FVazbaAvi->IdTypu() == TKTypVazby::RoleAviza
                          && FVazbaAvi->IdA() == FAktObj->Id() && FVazbaAvi->IdB() == uzivatel;
         }
     } catch (std::exception& e) {

@@ -39,7 +39,6 @@
 namespace {
 
 constexpr int RoleDataBoxu = 102;
-constexpr int RoleRozcestniku = 226;
 constexpr int DruhDataBoxu = 20;
 
 const QString SqlOtecObjektu =
@@ -320,9 +319,9 @@ void TFmView::ItMnObjRozcestnikClick()
         if (id.isEmpty())
             return;
         if (bylaVazba)
-            NastavVazbuUzivatele(Session(), id, RoleRozcestniku, false);
-        else if (!MaVazbuUzivatele(Session(), id, RoleRozcestniku))
-            NastavVazbuUzivatele(Session(), id, RoleRozcestniku, true);
+            NastavVazbuUzivatele(Session(), id, TKTypVazby::RoleRozcestniku, false);
+        else if (!MaVazbuUzivatele(Session(), id, TKTypVazby::RoleRozcestniku))
+            NastavVazbuUzivatele(Session(), id, TKTypVazby::RoleRozcestniku, true);
         return;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnObjRozcestnikClick"));

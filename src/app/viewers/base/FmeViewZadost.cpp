@@ -11,12 +11,11 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 
 namespace {
-
-constexpr int TypVazbyAvizo = 171;
 
 bool JeRezimZalozeni(quint8 rezim)
 {
@@ -29,7 +28,7 @@ bool SlozkaZakazujeNove(const TKVazba* vazba)
     if (!vazba)
         return false;
     const int role = vazba->IdTypu();
-    return role == 4 || role == 5 || role == TypVazbyAvizo;
+    return role == 4 || role == 5 || role == TKTypVazby::RoleAviza;
 }
 
 // The InBox limit; false when no new object may be made now.
@@ -79,7 +78,7 @@ bool ObjektDostupnyMimoTridu(TDbZakl& dbZakl, const TKDatObjekt& objekt)
     if (id.isEmpty())
         return false;
     TKSQLConnection& session = dbZakl.WDbLumravia();
-    if (session.ExistujeVazba(id, TKBaseUser::DejIdUzivatele(&dbZakl.UserLumra()), TypVazbyAvizo))
+    if (session.ExistujeVazba(id, TKBaseUser::DejIdUzivatele(&dbZakl.UserLumra()), TKTypVazby::RoleAviza))
         return true;
     return objekt.KodTridy().startsWith(QLatin1String("OBDMBE"))
            && session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM TDOKUM WHERE ID_DOKUM = :<Id "

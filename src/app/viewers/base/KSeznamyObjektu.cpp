@@ -1,6 +1,7 @@
 #include "app/viewers/base/KSeznamyObjektu.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/DataSetModel.h"
@@ -12,8 +13,6 @@
 #include <QStyleOptionViewItem>
 
 namespace {
-
-constexpr int TypVazbyAviza = 171;
 
 // The colour 14671839 of the system's grids without data.
 const QColor BarvaBezMastera(0xDF, 0xDF, 0xDF);
@@ -82,5 +81,5 @@ void ZavriOknoEsc(QWidget* odesilatel, QKeyEvent* event)
 
 bool JeMujInBox(const TKVazba* vazba)
 {
-    return vazba && vazba->IdTypu() == TypVazbyAviza && vazba->IdB() == TDbZakl::Current().UserLumra().IdUzivatele();
+    return vazba && vazba->IdTypu() == TKTypVazby::RoleAviza && vazba->IdB() == TDbZakl::Current().UserLumra().IdUzivatele();
 }

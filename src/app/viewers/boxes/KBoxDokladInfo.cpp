@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int LevyOkraj = 8;
+constexpr int LevyOkrajPopisku = 8;
 constexpr int LevaHodnota = 95;
 constexpr int VyskaSAkterem = 85;
 constexpr int VyskaBezAktera = 69;
@@ -49,7 +49,7 @@ TKBoxDokladInfo::~TKBoxDokladInfo() = default;
 QLabel* TKBoxDokladInfo::Popisek(const QString& text, int top)
 {
     auto* popisek = new QLabel(text, this);
-    popisek->move(LevyOkraj, top);
+    popisek->move(LevyOkrajPopisku, top);
     popisek->adjustSize();
     return popisek;
 }
@@ -136,9 +136,9 @@ void TKBoxDokladInfo::NaplnKomponenty()
     FLblAkterHodnota->setVisible(sAkterem);
     // Without the actor row the rows below close up.
     const int posun = sAkterem ? 0 : 16;
-    FLblNazevPopisek->move(LevyOkraj, 48 - posun);
+    FLblNazevPopisek->move(LevyOkrajPopisku, 48 - posun);
     FLblNazev->move(LevaHodnota, 48 - posun);
-    FLblCastkaPopisek->move(LevyOkraj, 64 - posun);
+    FLblCastkaPopisek->move(LevyOkrajPopisku, 64 - posun);
     FLblCastka->move(LevaHodnota, 64 - posun);
     setFixedHeight(sAkterem ? VyskaSAkterem : VyskaBezAktera);
 }

@@ -32,7 +32,7 @@ namespace {
 
 const QString HintLze = QStringLiteral("Lze nastavovat hodnoty vlastností");
 const QString HintNelze = QStringLiteral("Nelze nastavovat hodnoty vlastností.\r\nObjekt je editován");
-constexpr int LevyOkraj = 4;
+constexpr int OkrajPolozek = 4;
 
 const QString SqlVlastnosti = QStringLiteral(
     "SELECT KOD_CINNOSTI_TRCIN, LZE_MENIT_V_SABLO_TRCIN from TTRCIN where starts_with(:<KodTridy, KOD_TRIDY_TRCIN) "
@@ -145,7 +145,7 @@ void TKBoxProcProperty::VytvorPolozky(const QStringList& kody)
     FItems = kody;
     for (int i = 0; i < kody.size(); ++i) {
         auto* polozka = new TKProcPropItem(this, kody[i]);
-        polozka->setGeometry(LevyOkraj, i * FVerticalStep + FTopMargin, width() - 2 * LevyOkraj, FVerticalStep);
+        polozka->setGeometry(OkrajPolozek, i * FVerticalStep + FTopMargin, width() - 2 * OkrajPolozek, FVerticalStep);
         polozka->show();
         FPolozky.push_back(polozka);
     }
@@ -166,7 +166,7 @@ void TKBoxProcProperty::SeradPolozky()
     for (TKProcPropItem* polozka : FPolozky) {
         if (polozka->isHidden())
             continue;
-        polozka->setGeometry(LevyOkraj, top, width() - 2 * LevyOkraj, FVerticalStep);
+        polozka->setGeometry(OkrajPolozek, top, width() - 2 * OkrajPolozek, FVerticalStep);
         top += FVerticalStep;
     }
 }

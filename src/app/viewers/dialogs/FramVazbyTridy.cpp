@@ -1,6 +1,8 @@
 #include "app/viewers/dialogs/FramVazbyTridy.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/KInterakce.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -24,16 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 QString NazevRadku(const TKWQuery& query)
 {

@@ -1,6 +1,7 @@
 #include "app/viewers/dialogs/FrmDeletedObjInfo.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 QLabel* Zprava(const char* jmeno, const QString& text, QWidget* rodic)
 {

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TSeznamAdresatu.h"
 #include "visual/controls/KLabely.h"
@@ -24,7 +25,6 @@ namespace {
 
 // The relation types by which a contact already receives the mail.
 constexpr int TypVazbyPrijemce = 5;
-constexpr int TypVazbyAvizo = 171;
 
 } // namespace
 
@@ -144,7 +144,7 @@ void TFormDialogPostoupit::KEditAdresatiExit()
                 const TAdresatZasilky& adresat = FAdresati->Item(i);
                 const QString kontakt = adresat.IdOsoby.isEmpty() ? adresat.IdOrganizace : adresat.IdOsoby;
                 if (!session.ExistujeVazba(idZasilky, kontakt, TypVazbyPrijemce)
-                    && !session.ExistujeVazba(idZasilky, kontakt, TypVazbyAvizo))
+                    && !session.ExistujeVazba(idZasilky, kontakt, TKTypVazby::RoleAviza))
                     continue;
                 const QString otazka = QStringLiteral(
                     "Kontakt \"%1\" již je příjemcem zásilky.\r\nI přesto je možno pokračovat, zásilka mu v tom "

@@ -2,9 +2,11 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -40,21 +42,6 @@
 
 namespace {
 
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-TKUserLumra& Uzivatel()
-{
-    return TDbZakl::Current().UserLumra();
-}
-
-bool ZacinaNa(const QString& kod, const QString& prefix)
-{
-    return kod.startsWith(prefix, Qt::CaseInsensitive);
-}
-
 const char* const SekceFormulare = "TFormLumraBasket";
 
 } // namespace
@@ -70,7 +57,7 @@ bool MasterNaStraneA(const QString& tridaA, const QString& tridaB, const QString
 {
     if (tridaB.size() >= tridaA.size())
         return false;
-    return ZacinaNa(tridaMastera, tridaA) || ZacinaNa(tridaSchranky, tridaB);
+    return ZacinaNa(tridaA, tridaMastera) || ZacinaNa(tridaB, tridaSchranky);
 }
 
 std::optional<int> CeleCislo(const QString& text)
@@ -289,9 +276,9 @@ void TFormLumraBasket::NaplnSeznam(TKDatObjList* seznam)
             FCombo->SetTridaA(QString());
         FLblCount->setText(QStringLiteral("  L-schránka je prázdná!"));
     }
-    FItemUcto->setVisible(ZacinaNa(FKodTridy, QStringLiteral("OBDO")));
-    Akce("ActNastavHraniceMnozProdu")->setVisible(ZacinaNa(FKodTridy, QStringLiteral("OBPD")));
-    Akce("ActPostaNastavOdeslano")->setVisible(ZacinaNa(FKodTridy, QStringLiteral("OBKOBP")));
+    FItemUcto->setVisible(ZacinaNa(QStringLiteral("OBDO"), FKodTridy));
+    Akce("ActNastavHraniceMnozProdu")->setVisible(ZacinaNa(QStringLiteral("OBPD"), FKodTridy));
+    Akce("ActPostaNastavOdeslano")->setVisible(ZacinaNa(QStringLiteral("OBKOBP"), FKodTridy));
     FLblCount->setToolTip(Uzivatel().GetVyvojar()
                               ? QStringLiteral("Společný kód třídy: ") + FKodTridy
                               : QStringLiteral("Společný druh: ") + Session().DejNazevTridy(FKodTridy, 1));
@@ -362,14 +349,14 @@ bool TFormLumraBasket::OmezNaTridu(const QString& kodTridy)
 {
     if (!FSeznam)
         return false;
-    if (ZacinaNa(FSeznam->DejKodTridy(), kodTridy))
+    if (ZacinaNa(kodTridy, FSeznam->DejKodTridy()))
         return true;
     if (TDbZakl::Current().DotazAnoNe(
             QStringLiteral("V L-schránce jsou objekty nežádoucích druhů. Vyjmout je ze schránky a pokračovat?")) != 6)
         return false;
     for (int i = FSeznam->Count() - 1; i >= 0; --i) {
         const TKBaseDatObjekt* objekt = FSeznam->Objekt(i);
-        if (!ZacinaNa(objekt->KodTridy(), kodTridy))
+        if (!ZacinaNa(kodTridy, objekt->KodTridy()))
             FSeznam->OdeberPodleId(objekt->Id());
     }
     NaplnSeznam(FSeznam);

@@ -2,6 +2,8 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/KInterakce.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -63,25 +65,9 @@ namespace {
 
 constexpr int MaxPropojeniBezDotazu = 50;
 constexpr int TypVazbySeStartem = 131;
-constexpr int TypVazbyAviza = 171;
-constexpr int KapacitaSouhrnu = 20;
+constexpr int KapacitaSouhrnuNalezenych = 20;
 const QString TridaVse = QStringLiteral("OB");
 const QString SekceNahledu = QStringLiteral("PanelNahled");
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-TKDatovaTrida* Trida(const QString& kod)
-{
-    return TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, false);
-}
-
-TUserInteraction& Interakce()
-{
-    return TAppContext::Current().UserInteraction();
-}
 
 // The flag of the run: whether the finders show the filter panel.
 struct TStavVyhledavacu {
@@ -786,7 +772,7 @@ void TFormSearch::SetRezimNahledu(int rezim)
 void TFormSearch::ZobrazNahled()
 {
     if (!FCache) {
-        FCache = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnu);
+        FCache = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnuNalezenych);
         FCache->SetRodic(FPanelNahled);
     }
     FCache->ZobrazObjekt(FSeznam->Active() ? FSeznam->AktObjekt : nullptr);

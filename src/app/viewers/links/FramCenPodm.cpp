@@ -1,6 +1,7 @@
 #include "app/viewers/links/FramCenPodm.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/dialogs/FramVelCisTypPredpis.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -33,14 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The write access of the rights query.
-constexpr quint8 PristupZapis = 1;
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 // The object whose write right is the right to edit the type prescriptions.
 QString IdObjektuCiselniku()
@@ -270,7 +263,7 @@ void TFrameCenPodm::NactiDetail(qint64 idVazby)
             FPravoEditace = false;
             FIdStranyB.clear();
         } else if (FVazba->IdB() != FIdStranyB) {
-            FPravoEditace = Session().PravoObjctUziv(FVazba->IdB(), PristupZapis, QString());
+            FPravoEditace = Session().PravoObjctUziv(FVazba->IdB(), TKSQLConnection::PristupZapis, QString());
             FIdStranyB = FVazba->IdB();
         }
         FQueCenPodm->ParamByName(QStringLiteral("IdVazby"))->SetAsLargeInt(idVazby);
@@ -279,7 +272,7 @@ void TFrameCenPodm::NactiDetail(qint64 idVazby)
     for (TKWQuery* query : {FQueLookTypPredp.get(), FQueCenPodm.get()})
         if (!query->Active() && (query == FQueLookTypPredp.get() || !FVazba->Id().isEmpty()))
             query->Open();
-    FLzeEditovatCiselnik = Session().PravoObjctUziv(IdObjektuCiselniku(), PristupZapis, QString());
+    FLzeEditovatCiselnik = Session().PravoObjctUziv(IdObjektuCiselniku(), TKSQLConnection::PristupZapis, QString());
     QFont pismo = FLbTypovyPredpis->font();
     pismo.setUnderline(FLzeEditovatCiselnik);
     FLbTypovyPredpis->setFont(pismo);

@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/base/TKActCinnostObjct.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -65,11 +66,6 @@ const QString TextNovehoObjektu = QStringLiteral(
     "  Až provedete uložení dat (např. Ctrl+S), pak program\r\n"
     "  - automaticky vytvoří některá potřebná propojení\r\n"
     "  - umožní vám pracovat s kartou Souvisí.\r\n");
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 TKMemIniData* Preference()
 {

@@ -1,6 +1,7 @@
 #include "app/viewers/links/FramVazba.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/base/TKActCinnostObjct.h"
 #include "app/viewers/links/FramCenPodm.h"
 #include "app/viewers/links/FramElAdrVychozi.h"
@@ -13,6 +14,7 @@
 #include "app/viewers/lists/FrmInfoQuery.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -41,14 +43,6 @@
 #include <algorithm>
 
 namespace {
-
-// The write access of the rights query.
-constexpr quint8 PristupZapis = 1;
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 bool JeTopAdmin()
 {
@@ -102,11 +96,6 @@ T* Pole(const char* jmeno, TDataSource* zdroj, const char* pole, QWidget* rodic)
     control->SetDataSource(zdroj);
     control->SetDataField(QLatin1String(pole));
     return control;
-}
-
-bool ZacinaNa(const QString& trida, const char* kod)
-{
-    return trida.startsWith(QLatin1String(kod), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -482,10 +471,10 @@ void TFrameVazba::ZobrazDoplnujici(int idRoles)
 
 void TFrameVazba::NastavStranky(const QString& tridaA, const QString& tridaB)
 {
-    const bool osobaOrganizace = (ZacinaNa(tridaA, "OBSUOS") && ZacinaNa(tridaB, "OBSUOR")) ||
-                                 (ZacinaNa(tridaA, "OBSUOR") && ZacinaNa(tridaB, "OBSUOS"));
+    const bool osobaOrganizace = (ZacinaNa("OBSUOS", tridaA) && ZacinaNa("OBSUOR", tridaB)) ||
+                                 (ZacinaNa("OBSUOR", tridaA) && ZacinaNa("OBSUOS", tridaB));
     FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabEladr), osobaOrganizace);
-    FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabSpojeSubjc), ZacinaNa(tridaA, "OBSU") != ZacinaNa(tridaB, "OBSU"));
+    FKPgCtr->setTabVisible(FKPgCtr->indexOf(FTabSpojeSubjc), ZacinaNa("OBSU", tridaA) != ZacinaNa("OBSU", tridaB));
 }
 
 void TFrameVazba::NastavAktualnost(int stav)
@@ -523,10 +512,10 @@ bool TFrameVazba::SmiEditovatPodleTypu(int idRoles, const QString& tridaA, const
         return true;
     QString partner;
     QString tridaPartnera;
-    if (ZacinaNa(tridaA, "OBKOEM")) {
+    if (ZacinaNa("OBKOEM", tridaA)) {
         partner = FQueVazba->FieldByName(QStringLiteral("ID_B_VAZBY"))->AsString();
         tridaPartnera = tridaB;
-    } else if (ZacinaNa(tridaB, "OBKOEM")) {
+    } else if (ZacinaNa("OBKOEM", tridaB)) {
         partner = FQueVazba->FieldByName(QStringLiteral("ID_A_VAZBY"))->AsString();
         tridaPartnera = tridaA;
     } else {
@@ -538,7 +527,7 @@ bool TFrameVazba::SmiEditovatPodleTypu(int idRoles, const QString& tridaA, const
         return Session().DejTypPravaVadlu(partner) == QLatin1String("W");
     if (tridaPartnera.compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0 && partner == Session().LoginId())
         return true;
-    return Session().PravoObjctUziv(partner, PristupZapis, QString());
+    return Session().PravoObjctUziv(partner, TKSQLConnection::PristupZapis, QString());
 }
 
 void TFrameVazba::RefreshActions()

@@ -1,6 +1,7 @@
 #include "app/viewers/links/FramVazbaDetailAVI.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/dialogs/FrmVazba.h"
 #include "app/viewers/dialogs/FrmVazbaUkol.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -20,15 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-} // namespace
 
 TFrameVazbaDetailAVI::TFrameVazbaDetailAVI(QWidget* parent)
     : TFrameVazbaDetail(parent), FQueAVI(std::make_unique<TKWQuery>()), FDsAVI(std::make_unique<TDataSource>())

@@ -3,6 +3,7 @@
 #include "app/viewers/base/KSeznamyObjektu.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/base/KExportObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/base/KSeznamyObjektu.h"
@@ -20,6 +21,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
@@ -31,6 +33,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItemAkce.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/IViewObjct.h"
@@ -44,12 +47,8 @@
 
 namespace {
 
-// Links of the notices a user receives: the rows of his InBox.
-constexpr int TypVazbyAviza = 171;
 constexpr int TypVazbyHovoru = 176;
 constexpr int TypVazbySouvisi = 105;
-constexpr int TypVazbyUkolu = 172;
-constexpr int TypVazbyKalendare = 182;
 
 // The menu items of the registered object activities, in the order the
 // program registers them; the hidden ones serve the module window's menu.
@@ -62,22 +61,7 @@ constexpr TPolozkaCinnosti PolozkyCinnosti[] = {
     {"ItMenuAvizovat", true},        {"ItMenuNastavJazyk", false},   {"ItMenuPodepsatObjekt", false},
     {"ItMenuSouvisiObjekty", false}, {"ItMenuVlastnObjektu", true},
 };
-constexpr int KapacitaSouhrnu = 20;
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-QString VUvozovkach(const QString& text)
-{
-    return u'"' + text + u'"';
-}
+constexpr int KapacitaSouhrnuSlozky = 20;
 
 } // namespace
 
@@ -258,14 +242,14 @@ void TFmFolderView::KXSubMnPopUpPopup()
     FSubMnCinnosti->SetAktVazba(vazba);
     const TKWQuerySezDO* seznam = GetQueSeznam();
     const TField* otevreno = seznam ? seznam->FindField(QStringLiteral("OTEVRENO_VAAVI")) : nullptr;
-    const bool avizo = vazba && vazba->IdTypu() == TypVazbyAviza && otevreno;
+    const bool avizo = vazba && vazba->IdTypu() == TKTypVazby::RoleAviza && otevreno;
     FActMarkAsUnread->setVisible(avizo);
     FActMarkAsUnread->setEnabled(avizo && !vazba->Id().isEmpty() && otevreno->AsBoolean());
     const bool propojeni = vazba && !vazba->Id().isEmpty();
     FActUkazPropojeni->setEnabled(propojeni);
     FActUkazPropojeni->setText(!propojeni                            ? QStringLiteral("Vlastnosti propojení")
-                               : vazba->IdTypu() == TypVazbyUkolu     ? QStringLiteral("Vlastnosti zařazení do úkolů")
-                               : vazba->IdTypu() == TypVazbyKalendare ? QStringLiteral("Vlastnosti propojení do kalendáře")
+                               : vazba->IdTypu() == TKTypVazby::RoleUkolu     ? QStringLiteral("Vlastnosti zařazení do úkolů")
+                               : vazba->IdTypu() == TKTypVazby::RoleKalendare ? QStringLiteral("Vlastnosti propojení do kalendáře")
                                                                       : QStringLiteral("Vlastnosti propojení"));
 }
 
@@ -572,7 +556,7 @@ void TFmFolderView::ZobrazNahled()
     if (rezim == krnSouhrn) {
         UvolniTexty();
         if (!FCacheSouhrnu) {
-            FCacheSouhrnu = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnu);
+            FCacheSouhrnu = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnuSlozky);
             FCacheSouhrnu->SetRodic(panel);
         }
         FCacheSouhrnu->ZobrazObjekt(objekt);
@@ -835,7 +819,7 @@ void TFmFolderView::ActUkazPropojeniExecute()
     if (!vazba || vazba->Id().isEmpty())
         return;
     try {
-        if (vazba->IdTypu() == TypVazbyUkolu || vazba->IdTypu() == TypVazbyKalendare) {
+        if (vazba->IdTypu() == TKTypVazby::RoleUkolu || vazba->IdTypu() == TKTypVazby::RoleKalendare) {
             TFormVazbaUkol okno(window());
             okno.ZobrazVazbu(*vazba);
             ZobrazFormular(&okno, true);

@@ -15,6 +15,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKVazbyList.h"
@@ -57,7 +58,6 @@
 
 namespace {
 
-constexpr int TypVazbyAviza = 171;
 constexpr int TypVazbyKos = 177;
 constexpr int TypVazbyDistribuce = 140;
 constexpr int TypVazbyDistribuceZasilek = 181;
@@ -560,7 +560,7 @@ bool TFmFolderViewDflt::LzeVkladat()
     static const QStringList bezNovych{QStringLiteral("14497"), QStringLiteral("14559"), QStringLiteral("469259")};
     const int typ = FQuerySezObjektu->MasterTypVazby();
     return !bezNovych.contains(SlozkaObjekt()->Id()) && typ != TypVazbyZasilkyUzivateli &&
-           typ != TypVazbyZasilkySeznamu && typ != TypVazbyAviza;
+           typ != TypVazbyZasilkySeznamu && typ != TKTypVazby::RoleAviza;
 }
 
 // ---- Quick view and what the host asks ---------------------------------------------------
@@ -765,7 +765,7 @@ void TFmFolderViewDflt::KXSubMnPopUpPopup()
     const bool vice = PocetVybranych() >= 2 && !SlozkaObjekt()->Id().isEmpty();
     ItMenuOdstranit()->setMenu(vice ? SubMnOdstranVice() : SubMnOdstranit());
     if (vice)
-        ActDelVicePropojeni()->setText(typ == TypVazbyAviza
+        ActDelVicePropojeni()->setText(typ == TKTypVazby::RoleAviza
                                            ? QStringLiteral("Odstranit propojení s InBoxem u všech označ.objektů ...")
                                            : QStringLiteral("Odstranit propojení všech označ.objektů s ..."));
 }

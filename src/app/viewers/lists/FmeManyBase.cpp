@@ -19,6 +19,7 @@
 #include "platform/data/TDataSource.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/forms/IViewObjct.h"
@@ -29,15 +30,6 @@
 #include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <algorithm>
-
-namespace {
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-} // namespace
 
 TFmManyBase::TFmManyBase(QWidget* owner, const QString& jmeno, const QString& kodTridyZaklad,
                          std::unique_ptr<TKWQuerySezDO> seznam, std::unique_ptr<TKWQuery> objekt)

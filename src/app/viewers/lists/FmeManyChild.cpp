@@ -19,6 +19,7 @@
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -31,11 +32,6 @@
 namespace {
 
 constexpr int SirkaNahledu = 320;
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
+#include "visual/controls/KHlaseni.h"
 #include "visual/dialogs/TFormSearchStranaVazby.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
@@ -36,15 +37,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
-
-namespace {
-
-void Zprava(const QString& text)
-{
-    TAppContext::Current().UserInteraction().ShowMessage(text);
-}
-
-} // namespace
 
 TFmManyView::TFmManyView(QWidget* owner, const QString& jmeno, const QString& kodTridyZaklad,
                          std::unique_ptr<TKWQuerySezDO> seznam, std::unique_ptr<TKWQuery> objekt)

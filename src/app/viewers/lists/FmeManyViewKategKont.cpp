@@ -1,11 +1,13 @@
 #include "app/viewers/lists/FmeManyViewKategKont.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/dialogs/FrmVazbyTridy.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KMemo.h"
@@ -20,13 +22,7 @@
 
 namespace {
 
-constexpr int TypVazbyKategorie = 104;
 const QString KodTridyKategorie = QStringLiteral("OBSLSS");
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 std::unique_ptr<TKWQuerySezDO> SeznamKategorii()
 {
@@ -168,7 +164,7 @@ void TFmManyViewKategKont::KActQueZarazovaniExecute()
     okno.TabulkaProti(QStringLiteral("TSLOZK"));
     okno.IdObjctZaklad(MasterObjekt()->Id());
     okno.StranaZaklad(u'A');
-    okno.IdTypVazby(TypVazbyKategorie);
+    okno.IdTypVazby(TKTypVazby::RoleKategorie);
     // TSLOZK holds every kind of folder: only categories are offered.
     okno.PodminkaDostupne(QStringLiteral("TRIDA_OBJCT .= \"OBSLSS\""));
     okno.SetNadpisDostupne(QStringLiteral("Dostupné kategorie"));

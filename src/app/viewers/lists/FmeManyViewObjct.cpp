@@ -1,6 +1,7 @@
 #include "app/viewers/lists/FmeManyViewObjct.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -33,13 +34,8 @@
 
 namespace {
 
-constexpr int KapacitaSouhrnu = 3;
+constexpr int KapacitaSouhrnuSeznamu = 3;
 const QString PoleOdezvy = QStringLiteral("ODEZVA_VAZBY");
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 std::unique_ptr<TKWQuerySezDO> SeznamObjektu()
 {
@@ -150,7 +146,7 @@ void TFmManyViewObjct::ZobrazNahled()
         break;
     case krnvSouhrn:
         if (!FCache) {
-            FCache = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnu);
+            FCache = std::make_unique<TFrameRPcache>(true, KapacitaSouhrnuSeznamu);
             FCache->SetRodic(PanelPlocha());
         }
         if (TridaObsahu())

@@ -5,6 +5,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/dialogs/FrmVazba.h"
 #include "app/viewers/dialogs/FrmVazbaUkol.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -33,14 +34,6 @@
 #include <QMenu>
 
 namespace {
-
-constexpr int TypVazbyUkolu = 172;
-constexpr int TypVazbyKalendare = 182;
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 QString PodminkaVazby(const QString& idVazby)
 {
@@ -225,7 +218,7 @@ void TFmManyView::KActQueEdtSouvisiExecute()
         return;
     }
     try {
-        if (vazba->IdTypu() == TypVazbyUkolu || vazba->IdTypu() == TypVazbyKalendare) {
+        if (vazba->IdTypu() == TKTypVazby::RoleUkolu || vazba->IdTypu() == TKTypVazby::RoleKalendare) {
             TFormVazbaUkol form(window());
             form.ZobrazVazbu(*vazba);
             ZobrazFormular(&form, true);

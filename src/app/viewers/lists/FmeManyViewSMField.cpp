@@ -1,6 +1,7 @@
 #include "app/viewers/lists/FmeManyViewSMField.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/base/KSeznamyObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -21,11 +22,6 @@
 namespace {
 
 const QString KodTridyFieldu = QStringLiteral("OBSMFL");
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
 
 std::unique_ptr<TKWQuerySezDO> SeznamFieldu()
 {

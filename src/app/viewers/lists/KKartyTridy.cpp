@@ -9,15 +9,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int TypVazbyKategorie = 104;
-
-} // namespace
 
 TKartyTridy::TKartyTridy(QTabWidget* zalozky)
     : QObject(zalozky), FZalozky(zalozky), FObjekt(std::make_unique<TKDatObjekt>())
@@ -86,7 +81,7 @@ void TKartyTridy::VytvorSeznam()
 {
     if (FDruh == TDruh::Kontakt) {
         auto* kategorie = new TFmManyViewKategKont(FZalozka);
-        kategorie->SetTypVazby(TypVazbyKategorie);
+        kategorie->SetTypVazby(TKTypVazby::RoleKategorie);
         kategorie->SetTypVazbyMenitelny(false);
         kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString& kodTridy, QChar nalehavost) {
             if (OnZobrazSeznam)

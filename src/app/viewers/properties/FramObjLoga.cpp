@@ -1,6 +1,7 @@
 #include "app/viewers/properties/FramObjLoga.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/shell/tools/FrmKDBImageDlg.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -18,17 +19,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-constexpr quint8 PristupZapis = 1;
-
-} // namespace
 
 TFrameObjLoga::TFrameObjLoga(QWidget* parent) : QWidget(parent), FObjekt(std::make_unique<TKDatObjekt>())
 {
@@ -71,7 +61,7 @@ void TFrameObjLoga::Nacti()
                       {SQLArgId(QStringLiteral("Id"), id)});
         FLogo = cteni.Data().Eof() ? QByteArray() : cteni.Data().Fields()[0]->AsBytes();
     }
-    FSmiMenit = Session().PravoObjctUziv(id, PristupZapis, QString());
+    FSmiMenit = Session().PravoObjctUziv(id, TKSQLConnection::PristupZapis, QString());
     Zobraz();
 }
 

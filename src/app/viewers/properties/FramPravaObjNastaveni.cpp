@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/properties/FramObjPrava.h"
 #include "app/viewers/properties/KTlacitkaSeznamu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -16,15 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-} // namespace
 
 TFramePravaObjNastaveni::TFramePravaObjNastaveni(QWidget* parent)
     : QWidget(parent), FObjekt(std::make_unique<TKDatObjekt>())

@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/properties/KTlacitkaSeznamu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
@@ -17,17 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-constexpr quint8 PristupZapis = 1;
-
-} // namespace
 
 TFramePravaSablony::TFramePravaSablony(QWidget* parent) : QWidget(parent), FObjekt(std::make_unique<TKDatObjekt>())
 {
@@ -67,7 +57,7 @@ void TFramePravaSablony::Nacti()
             FUlozene.insert(cteni.Data().Fields()[0]->AsString());
     }
     FSubjekty = FUlozene;
-    FSmiMenit = Session().PravoObjctUziv(FObjekt->GetIdObjektu(), PristupZapis, QString());
+    FSmiMenit = Session().PravoObjctUziv(FObjekt->GetIdObjektu(), TKSQLConnection::PristupZapis, QString());
     FBtnPridat->setEnabled(FSmiMenit);
     FBtnOdebrat->setEnabled(FSmiMenit);
     FPoznamka->setVisible(!FSmiMenit);

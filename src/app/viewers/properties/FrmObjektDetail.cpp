@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/SluzbyZakl.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/viewers/properties/FramObjLoga.h"
 #include "app/viewers/properties/FramObjPrava.h"
@@ -44,21 +45,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TKSQLConnection& Session()
-{
-    return TDbZakl::Current().WDbLumravia();
-}
-
-const TKUserLumra& Uzivatel()
-{
-    return TDbZakl::Current().UserLumra();
-}
-
-TKDatovaTrida* Trida(const QString& kod)
-{
-    return TKDatoveTridy::DejTriduPodleKodu(Uzivatel().DatoveTridy(), kod, false);
-}
 
 const QString NelzeUlozit = QStringLiteral("Nelze změny ve vlastnictví uložit.");
 
