@@ -4,6 +4,8 @@
 
 namespace {
 
+const QString ZavorkaPred = QStringLiteral("([{'");
+
 bool KonciOdkaz(QChar c)
 {
     return c.isSpace() || c == u'<' || c == u'>' || c == u'"';
@@ -57,7 +59,8 @@ QList<TOdkazTextu> NajdiOdkazy(const QString& radek)
         return odkazy;
     int pozice = 0;
     while (pozice < radek.size()) {
-        while (pozice < radek.size() && KonciOdkaz(radek.at(pozice)))
+        // Blanks and the brackets or quotes that open a link in a sentence.
+        while (pozice < radek.size() && (KonciOdkaz(radek.at(pozice)) || ZavorkaPred.contains(radek.at(pozice))))
             ++pozice;
         const int zacatek = pozice;
         const int konec = KonecOdkazu(radek, zacatek);

@@ -21,7 +21,7 @@ struct TOdkazTextu {
 
 // The links of a line: a known scheme followed by ":" and more, or a word
 // with "@" in it, up to the next space or one of <>"; punctuation at the
-// end (.,;:!?)]}') is no part of it.
+// end (.,;:!?)]}') and brackets before it are no part of it.
 QList<TOdkazTextu> NajdiOdkazy(const QString& radek);
 
 // A link's scheme (the text before the first ":", in upper case; empty
