@@ -17,6 +17,7 @@
 #include "visual/controls/KRichEditMenu.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/forms/TKStatusAction.h"
+#include "visual/forms/TKUserDialog.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@
 
 namespace {
 
-using P = TKRichMenu;
+using MenuRichEditu = TKRichMenu;
 
 void KurzorRichEditu(QTextEdit& edit, int pozice, int delka = 0)
 {
@@ -52,7 +53,7 @@ QStringList ZpravyUzivateli(const TScriptedUserInteraction& interaction)
     return zpravy;
 }
 
-class TKRichEditTest : public VisualTest {
+class RichEditControlTest : public VisualTest {
 protected:
     void SetUp() override
     {
@@ -66,17 +67,17 @@ protected:
 
 // A read-only edit offers what leaves the text as it is; the index items
 // change it and are off too.
-TEST_F(TKRichEditTest, AReadOnlyEditsMenuOffersOnlyWhatKeepsTheText)
+TEST_F(RichEditControlTest, AReadOnlyEditsMenuOffersOnlyWhatKeepsTheText)
 {
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("Faktura FV-2012/0045"));
     KurzorRichEditu(edit, 20);
-    const QList<int> zustavaji{P::piKopirovat,   P::piVyberVse, P::piNoveHledani,    P::piDalsiHledani,
-                               P::piUlozJako,    P::piTisk,     P::piZobrazitObjekt};
+    const QList<int> zustavaji{MenuRichEditu::piKopirovat,   MenuRichEditu::piVyberVse, MenuRichEditu::piNoveHledani,    MenuRichEditu::piDalsiHledani,
+                               MenuRichEditu::piUlozJako,    MenuRichEditu::piTisk,     MenuRichEditu::piZobrazitObjekt};
     for (bool jenProCteni : {true, false}) {
         edit.SetReadOnly(jenProCteni);
         edit.PriOtevreniMenu();
-        for (int cislo = 1; cislo < P::piOtevreneObjekty; ++cislo) {
+        for (int cislo = 1; cislo < MenuRichEditu::piOtevreneObjekty; ++cislo) {
             QAction* polozka = edit.Menu().DejPolozku(cislo);
             if (cislo == 13) {
                 EXPECT_EQ(polozka, nullptr);
@@ -91,20 +92,20 @@ TEST_F(TKRichEditTest, AReadOnlyEditsMenuOffersOnlyWhatKeepsTheText)
         EXPECT_EQ(hlavni.last()->text(), QStringLiteral("Vložit číslo objektu"));
         EXPECT_EQ(hlavni.last()->isEnabled(), !jenProCteni);
     }
-    EXPECT_TRUE(edit.Menu().DejPolozku(P::piZobrazitObjekt)->isVisible());
-    EXPECT_EQ(edit.Menu().DejPolozku(P::piZobrazitObjekt)->text(), QStringLiteral("Zobrazit objekt FV-2012/0045"));
+    EXPECT_TRUE(edit.Menu().DejPolozku(MenuRichEditu::piZobrazitObjekt)->isVisible());
+    EXPECT_EQ(edit.Menu().DejPolozku(MenuRichEditu::piZobrazitObjekt)->text(), QStringLiteral("Zobrazit objekt FV-2012/0045"));
     KurzorRichEditu(edit, 3);
     edit.PriOtevreniMenu();
-    EXPECT_FALSE(edit.Menu().DejPolozku(P::piZobrazitObjekt)->isVisible());
+    EXPECT_FALSE(edit.Menu().DejPolozku(MenuRichEditu::piZobrazitObjekt)->isVisible());
 }
 
-TEST_F(TKRichEditTest, TheSquareBulletGoesInOnceAndTheSelectionStays)
+TEST_F(RichEditControlTest, TheSquareBulletGoesInOnceAndTheSelectionStays)
 {
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("První řádek\nDruhý"));
     KurzorRichEditu(edit, 2, 3);
-    edit.ProvedPolozkuMenu(P::piCtverecek);
-    edit.ProvedPolozkuMenu(P::piCtverecek);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piCtverecek);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piCtverecek);
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("q\tPrvní řádek\nDruhý"));
     EXPECT_EQ(edit.textCursor().selectionStart(), 2);
     EXPECT_EQ(edit.textCursor().selectionEnd(), 5);
@@ -119,7 +120,7 @@ TEST_F(TKRichEditTest, TheSquareBulletGoesInOnceAndTheSelectionStays)
     EXPECT_EQ(edit.document()->lastBlock().text(), QStringLiteral("Druhý"));
 }
 
-TEST_F(TKRichEditTest, TheSizeClassSetsTheSizesAndTheIndentStep)
+TEST_F(RichEditControlTest, TheSizeClassSetsTheSizesAndTheIndentStep)
 {
     struct Pripad {
         TKVelikostPisma Trida;
@@ -137,28 +138,28 @@ TEST_F(TKRichEditTest, TheSizeClassSetsTheSizesAndTheIndentStep)
         for (int druh = 0; druh < 5; ++druh)
             EXPECT_EQ(edit.Menu().DejVelikost(druh), p.Velikosti[druh]) << p.Trida << " " << druh;
         EXPECT_EQ(edit.IndentStep(), 12);
-        edit.ProvedPolozkuMenu(P::piOdsaditDoprava);
-        edit.ProvedPolozkuMenu(P::piOdsaditDoprava);
+        edit.ProvedPolozkuMenu(MenuRichEditu::piOdsaditDoprava);
+        edit.ProvedPolozkuMenu(MenuRichEditu::piOdsaditDoprava);
         EXPECT_EQ(edit.textCursor().blockFormat().leftMargin(), 2 * p.Krok);
         for (int i = 0; i < 3; ++i)
-            edit.ProvedPolozkuMenu(P::piOdsaditDoleva);
+            edit.ProvedPolozkuMenu(MenuRichEditu::piOdsaditDoleva);
         EXPECT_EQ(edit.textCursor().blockFormat().leftMargin(), 0) << "the indent stops at 0";
     }
     // The size items choose the class as the setter does.
     TKRichEdit edit;
-    edit.ProvedPolozkuMenu(P::piVelke);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piVelke);
     EXPECT_EQ(edit.VelikostPisma(), k_vpVelke);
     EXPECT_EQ(edit.Menu().IndentStep(), 20);
 }
 
 // Find goes forward from the selection and never wraps; with nothing
 // selected it starts with the word at the caret.
-TEST_F(TKRichEditTest, FindGoesForwardWithoutWrapping)
+TEST_F(RichEditControlTest, FindGoesForwardWithoutWrapping)
 {
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("alfa beta\nAlfa gama alfa"));
     KurzorRichEditu(edit, 23);
-    edit.ProvedPolozkuMenu(P::piNoveHledani);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piNoveHledani);
     EXPECT_EQ(edit.Menu().HledanyText(), QStringLiteral("alfa"));
 
     KurzorRichEditu(edit, 0);
@@ -174,7 +175,7 @@ TEST_F(TKRichEditTest, FindGoesForwardWithoutWrapping)
     EXPECT_EQ(ZpravyUzivateli(*interaction).last(), QStringLiteral("Hledaný výraz \"alfa\" nenalezen"));
 }
 
-TEST_F(TKRichEditTest, SaveAsAppendsTheRtfExtension)
+TEST_F(RichEditControlTest, SaveAsAppendsTheRtfExtension)
 {
     QTemporaryDir adresar;
     TKRichEdit edit;
@@ -195,7 +196,7 @@ TEST_F(TKRichEditTest, SaveAsAppendsTheRtfExtension)
 
 // Czech text, bullets, super- and subscript and the square bullet come
 // back from the edit's RTF as they went in.
-TEST_F(TKRichEditTest, RichTextGoesRoundTrip)
+TEST_F(RichEditControlTest, RichTextGoesRoundTrip)
 {
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("Příliš žluťoučký kůň\nm2 a H2O\nodrážka jedna\nodrážka dvě\nčtvereček"));
@@ -203,11 +204,11 @@ TEST_F(TKRichEditTest, RichTextGoesRoundTrip)
     KurzorRichEditu(edit, treti.position(), treti.length() + 3);
     edit.StylOdrazka();
     KurzorRichEditu(edit, int(edit.toPlainText().indexOf(QStringLiteral("m2"))) + 1, 1);
-    edit.ProvedPolozkuMenu(P::piHorniIndex);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piHorniIndex);
     KurzorRichEditu(edit, int(edit.toPlainText().indexOf(QStringLiteral("H2O"))) + 1, 1);
-    edit.ProvedPolozkuMenu(P::piDolniIndex);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piDolniIndex);
     KurzorRichEditu(edit, int(edit.toPlainText().indexOf(QStringLiteral("čtvereček"))));
-    edit.ProvedPolozkuMenu(P::piCtverecek);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piCtverecek);
 
     const QByteArray rtf = edit.SaveToStream();
     TKRichEdit zpet;
@@ -230,7 +231,7 @@ TEST_F(TKRichEditTest, RichTextGoesRoundTrip)
     EXPECT_TRUE(RtfNaHtml(rtf, false).contains(QStringLiteral("žluťoučký")));
 }
 
-TEST_F(TKRichEditTest, PrintingGivesTheCzechText)
+TEST_F(RichEditControlTest, PrintingGivesTheCzechText)
 {
     QTemporaryDir adresar;
     TKRichEdit edit;
@@ -249,7 +250,7 @@ TEST_F(TKRichEditTest, PrintingGivesTheCzechText)
 // A link with "@" opens the system's new mail, the plain edit with the
 // whole link, the data-aware one without the scheme; a file link is
 // opened only after a yes, and a no opens nothing.
-TEST_F(TKRichEditTest, ClickedLinksOpenMailOrAskFirst)
+TEST_F(RichEditControlTest, ClickedLinksOpenMailOrAskFirst)
 {
     TKRichEdit edit;
     edit.resize(400, 200);
@@ -284,7 +285,7 @@ TEST_F(TKRichEditTest, ClickedLinksOpenMailOrAskFirst)
     EXPECT_EQ(kliknute.last(), QStringLiteral("file:///etc/passwd"));
 }
 
-TEST_F(TKRichEditTest, ARightClickPutsTheCaretWhereItHitUnlessTextIsSelected)
+TEST_F(RichEditControlTest, ARightClickPutsTheCaretWhereItHitUnlessTextIsSelected)
 {
     TKRichEdit edit;
     edit.resize(400, 200);
@@ -304,7 +305,7 @@ TEST_F(TKRichEditTest, ARightClickPutsTheCaretWhereItHitUnlessTextIsSelected)
 
 // The Insert key flips the mode; the status bar shows it while the edit
 // has the focus.
-TEST_F(TKRichEditTest, TheInsertKeyFlipsTheModeShownOnTheStatusBar)
+TEST_F(RichEditControlTest, TheInsertKeyFlipsTheModeShownOnTheStatusBar)
 {
     TKRichEdit edit;
     edit.show();
@@ -321,7 +322,7 @@ TEST_F(TKRichEditTest, TheInsertKeyFlipsTheModeShownOnTheStatusBar)
     EXPECT_EQ(TKStatusAction::Globalni().EditState(), esNone);
 }
 
-TEST_F(TKRichEditTest, TheDataEditFollowsItsDatasetAndRunsItsEditAction)
+TEST_F(RichEditControlTest, TheDataEditFollowsItsDatasetAndRunsItsEditAction)
 {
     TKRichEdit zdrojovy;
     zdrojovy.setPlainText(QStringLiteral("Poznámka k objektu"));
@@ -341,7 +342,7 @@ TEST_F(TKRichEditTest, TheDataEditFollowsItsDatasetAndRunsItsEditAction)
     EXPECT_FALSE(edit->JeEditovatelny());
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xDF, 0xDF, 0xDF));
     edit->PriOtevreniMenu();
-    EXPECT_FALSE(edit->Menu().DejPolozku(P::piTucne)->isEnabled()) << "browsing: the editing items are off";
+    EXPECT_FALSE(edit->Menu().DejPolozku(MenuRichEditu::piTucne)->isEnabled()) << "browsing: the editing items are off";
     EXPECT_EQ(edit->DejDataset().Druh, 1);
     EXPECT_EQ(edit->DejDataset().DataSet, &data);
 
@@ -356,21 +357,21 @@ TEST_F(TKRichEditTest, TheDataEditFollowsItsDatasetAndRunsItsEditAction)
     EXPECT_EQ(dvojkliky, 0);
     EXPECT_TRUE(edit->JeEditovatelny());
     edit->PriOtevreniMenu();
-    EXPECT_TRUE(edit->Menu().DejPolozku(P::piTucne)->isEnabled());
+    EXPECT_TRUE(edit->Menu().DejPolozku(MenuRichEditu::piTucne)->isEnabled());
 
     edit->moveCursor(QTextCursor::End);
-    QTest::keyClicks(edit, QStringLiteral(" doplněná"));
+    QTest::keyClicks(edit, QStringLiteral(" doplneno"));
     QTest::keyClick(edit, Qt::Key_Escape);
     edit->StylTlacitka();
     data.Post();
     TKRichEdit ulozeny;
     ulozeny.LoadFromStream(data.FieldByName(QStringLiteral("POZNAMKA"))->AsString().toUtf8());
-    EXPECT_EQ(ulozeny.toPlainText(), QStringLiteral("Poznámka k objektu doplněná"));
+    EXPECT_EQ(ulozeny.toPlainText(), QStringLiteral("Poznámka k objektu doplneno"));
 }
 
 // ---- stored texts, signatures and object links on the server
 
-class TKRichEditServerTest : public BranchVisualTest {
+class RichEditServerTest : public BranchVisualTest {
 protected:
     void SetUp() override
     {
@@ -399,14 +400,14 @@ protected:
     test::TRecordingViewerWindow zadosti;
 };
 
-TEST_F(TKRichEditServerTest, TheObjectsTextIsSavedLoadedAndDeletedWhenEmpty)
+TEST_F(RichEditServerTest, TheObjectsTextIsSavedLoadedAndDeletedWhenEmpty)
 {
     // A code with quotes travels as a value, not as SQL.
     const QString kod = QStringLiteral("EX\"T'D");
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("Návod k použití"));
     edit.selectAll();
-    edit.ProvedPolozkuMenu(P::piTucne);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piTucne);
     edit.SaveAsObjClob(idUzivatele, kod);
     EXPECT_EQ(PocetRadku(), 1);
     edit.setPlainText(QStringLiteral("Návod k použití, změněný"));
@@ -439,7 +440,7 @@ TEST_F(TKRichEditServerTest, TheObjectsTextIsSavedLoadedAndDeletedWhenEmpty)
 
 // The signature is typed in; the clipboard keeps what the user put there;
 // a read-only edit takes none.
-TEST_F(TKRichEditServerTest, CtrlAltJTypesTheSignatureAndLeavesTheClipboard)
+TEST_F(RichEditServerTest, CtrlAltJTypesTheSignatureAndLeavesTheClipboard)
 {
     TKRichEdit edit;
     edit.setPlainText(QStringLiteral("Text "));
@@ -456,17 +457,18 @@ TEST_F(TKRichEditServerTest, CtrlAltJTypesTheSignatureAndLeavesTheClipboard)
 
 // "lumra:" links: the number as written, then with dashes for dots; a
 // number no object has is named with dashes in the warning.
-TEST_F(TKRichEditServerTest, LumraLinksOpenTheObjectOfTheNumber)
+TEST_F(RichEditServerTest, LumraLinksOpenTheObjectOfTheNumber)
 {
     const QString id = ObjektCisla(QStringLiteral("RT-26-0001"));
     TKDBRichEdit edit;
     edit.URLClick(QStringLiteral("lumra:RT.26.0001"));
     EXPECT_EQ(zadosti.Volani().filter(QStringLiteral("ProhlObjct")), QStringList{QStringLiteral("ProhlObjct ") + id});
     zadosti.VymazVolani();
+    runner->Odpovez(mrYes);
     edit.URLClick(QStringLiteral("lumra:RT.26.9999"));
     EXPECT_TRUE(zadosti.Volani().filter(QStringLiteral("ProhlObjct")).isEmpty());
-    EXPECT_TRUE(ZpravyUzivateli(*interaction).contains(QStringLiteral("Objekt s číslem RT-26-9999 neexistuje")))
-        << ZpravyUzivateli(*interaction).join(u'\n').toStdString();
+    EXPECT_TRUE(dialog->DejTextZpravy().startsWith(QStringLiteral("Objekt s číslem RT-26-9999 neexistuje")))
+        << dialog->DejTextZpravy().toStdString();
 
     // The menu opens the number at the caret, and types a number in.
     TKRichEdit poznamka;
@@ -474,7 +476,7 @@ TEST_F(TKRichEditServerTest, LumraLinksOpenTheObjectOfTheNumber)
     KurzorRichEditu(poznamka, 8);
     poznamka.PriOtevreniMenu();
     zadosti.VymazVolani();
-    poznamka.ProvedPolozkuMenu(P::piZobrazitObjekt);
+    poznamka.ProvedPolozkuMenu(MenuRichEditu::piZobrazitObjekt);
     EXPECT_EQ(zadosti.Volani().filter(QStringLiteral("ProhlObjct")), QStringList{QStringLiteral("ProhlObjct ") + id});
     poznamka.moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(QStringLiteral("původní"));

@@ -51,8 +51,6 @@ public:
 
 namespace {
 
-using P = TKRichMenu;
-
 constexpr int CtrlShift = Qt::CTRL | Qt::SHIFT;
 
 // The font sizes of the text kinds and the indent step, by size class.
@@ -63,74 +61,74 @@ constexpr int ObrazekDoBloku = 30;
 
 const TKRichMenuItem MenuIndex[] = {
     // The index items change the text: a read-only edit offers none.
-    {0, "Bez indexu", P::piBezIndexu, 0, -1, true, nullptr, 0},
-    {0, "Horní index", P::piHorniIndex, Qt::CTRL | Qt::Key_Equal, -1, true, nullptr, 0},
-    {0, "Dolní index", P::piDolniIndex, CtrlShift | Qt::Key_Equal, -1, true, nullptr, 0},
+    {0, "Bez indexu", TKRichMenu::piBezIndexu, 0, -1, true, nullptr, 0},
+    {0, "Horní index", TKRichMenu::piHorniIndex, Qt::CTRL | Qt::Key_Equal, -1, true, nullptr, 0},
+    {0, "Dolní index", TKRichMenu::piDolniIndex, CtrlShift | Qt::Key_Equal, -1, true, nullptr, 0},
 };
 const TKRichMenuItem MenuVelikosti[] = {
-    {0, "Malé", P::piMale, 0, -1, true, nullptr, 0},
-    {0, "Střední", P::piStredni, 0, -1, true, nullptr, 0},
-    {0, "Velké", P::piVelke, 0, -1, true, nullptr, 0},
+    {0, "Malé", TKRichMenu::piMale, 0, -1, true, nullptr, 0},
+    {0, "Střední", TKRichMenu::piStredni, 0, -1, true, nullptr, 0},
+    {0, "Velké", TKRichMenu::piVelke, 0, -1, true, nullptr, 0},
 };
 const TKRichMenuItem MenuStyly[] = {
-    {0, "Běžný text", P::piBeznyText, 0, -1, true, nullptr, 0},
-    {0, "Hlavní nadpis", P::piHlavniNadpis, 0, -1, true, nullptr, 0},
-    {0, "Podnadpis", P::piPodnadpis, 0, -1, true, nullptr, 0},
-    {0, "Čtvereček", P::piCtverecek, 0, -1, true, nullptr, 0},
-    {0, "Odrážka", P::piOdrazka, 0, -1, true, nullptr, 0},
-    {0, "Číslovaný seznam", P::piCislovanySeznam, 0, -1, true, nullptr, 0},
-    {0, "Čísl. seznam od", P::piCislovanySeznamOd, 0, -1, true, nullptr, 0},
-    {0, "Varování", P::piVarovani, 0, -1, true, nullptr, 0},
+    {0, "Běžný text", TKRichMenu::piBeznyText, 0, -1, true, nullptr, 0},
+    {0, "Hlavní nadpis", TKRichMenu::piHlavniNadpis, 0, -1, true, nullptr, 0},
+    {0, "Podnadpis", TKRichMenu::piPodnadpis, 0, -1, true, nullptr, 0},
+    {0, "Čtvereček", TKRichMenu::piCtverecek, 0, -1, true, nullptr, 0},
+    {0, "Odrážka", TKRichMenu::piOdrazka, 0, -1, true, nullptr, 0},
+    {0, "Číslovaný seznam", TKRichMenu::piCislovanySeznam, 0, -1, true, nullptr, 0},
+    {0, "Čísl. seznam od", TKRichMenu::piCislovanySeznamOd, 0, -1, true, nullptr, 0},
+    {0, "Varování", TKRichMenu::piVarovani, 0, -1, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
-    {0, "Bloky/nabídky", P::piBlokyNabidky, 0, -1, true, nullptr, 0},
-    {0, "Klávesy", P::piKlavesy, 0, -1, true, nullptr, 0},
-    {0, "Tlačítka", P::piTlacitka, 0, -1, true, nullptr, 0},
+    {0, "Bloky/nabídky", TKRichMenu::piBlokyNabidky, 0, -1, true, nullptr, 0},
+    {0, "Klávesy", TKRichMenu::piKlavesy, 0, -1, true, nullptr, 0},
+    {0, "Tlačítka", TKRichMenu::piTlacitka, 0, -1, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
     {1, "Základní velikost písma", 0, 0, -1, false, MenuVelikosti, 3},
 };
 const TKRichMenuItem MenuEdit[] = {
-    {0, "Krok zpět", P::piKrokZpet, Qt::CTRL | Qt::Key_Z, 14, true, nullptr, 0},
-    {0, "Krok dopředu", P::piKrokDopredu, CtrlShift | Qt::Key_Z, 15, true, nullptr, 0},
+    {0, "Krok zpět", TKRichMenu::piKrokZpet, Qt::CTRL | Qt::Key_Z, 14, true, nullptr, 0},
+    {0, "Krok dopředu", TKRichMenu::piKrokDopredu, CtrlShift | Qt::Key_Z, 15, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
-    {0, "Vyjmout", P::piVyjmout, 0, 16, true, nullptr, 0},
-    {0, "Kopírovat", P::piKopirovat, 0, 17, false, nullptr, 0},
-    {0, "Vložit", P::piVlozit, 0, 18, true, nullptr, 0},
-    {0, "Smazat", P::piSmazat, 0, 19, true, nullptr, 0},
-    {0, "Vyber vše", P::piVyberVse, 0, 20, false, nullptr, 0},
+    {0, "Vyjmout", TKRichMenu::piVyjmout, 0, 16, true, nullptr, 0},
+    {0, "Kopírovat", TKRichMenu::piKopirovat, 0, 17, false, nullptr, 0},
+    {0, "Vložit", TKRichMenu::piVlozit, 0, 18, true, nullptr, 0},
+    {0, "Smazat", TKRichMenu::piSmazat, 0, 19, true, nullptr, 0},
+    {0, "Vyber vše", TKRichMenu::piVyberVse, 0, 20, false, nullptr, 0},
 };
 const TKRichMenuItem MenuHledani[] = {
-    {0, "Nové hledání", P::piNoveHledani, Qt::CTRL | Qt::Key_F, 21, false, nullptr, 0},
-    {0, "Další hledání", P::piDalsiHledani, Qt::Key_F3, 22, false, nullptr, 0},
+    {0, "Nové hledání", TKRichMenu::piNoveHledani, Qt::CTRL | Qt::Key_F, 21, false, nullptr, 0},
+    {0, "Další hledání", TKRichMenu::piDalsiHledani, Qt::Key_F3, 22, false, nullptr, 0},
 };
 const TKRichMenuItem MenuSoubor[] = {
-    {0, "Otevři", P::piOtevri, Qt::CTRL | Qt::Key_O, 23, true, nullptr, 0},
-    {0, "Ulož jako...", P::piUlozJako, 0, 24, false, nullptr, 0},
-    {0, "Tisk", P::piTisk, 0, 31, false, nullptr, 0},
+    {0, "Otevři", TKRichMenu::piOtevri, Qt::CTRL | Qt::Key_O, 23, true, nullptr, 0},
+    {0, "Ulož jako...", TKRichMenu::piUlozJako, 0, 24, false, nullptr, 0},
+    {0, "Tisk", TKRichMenu::piTisk, 0, 31, false, nullptr, 0},
 };
 const TKRichMenuItem MenuOtevreneObjekty[] = {
-    {0, "", P::piOtevreneObjekty, 0, -1, false, nullptr, 0},
+    {0, "", TKRichMenu::piOtevreneObjekty, 0, -1, false, nullptr, 0},
 };
 const TKRichMenuItem MenuHlavni[] = {
-    {0, "&Tučné", P::piTucne, Qt::CTRL | Qt::Key_B, 0, true, nullptr, 0},
-    {0, "&Kurzíva", P::piKurziva, Qt::CTRL | Qt::Key_I, 1, true, nullptr, 0},
-    {0, "&Podtržené", P::piPodtrzene, Qt::CTRL | Qt::Key_U, 2, true, nullptr, 0},
+    {0, "&Tučné", TKRichMenu::piTucne, Qt::CTRL | Qt::Key_B, 0, true, nullptr, 0},
+    {0, "&Kurzíva", TKRichMenu::piKurziva, Qt::CTRL | Qt::Key_I, 1, true, nullptr, 0},
+    {0, "&Podtržené", TKRichMenu::piPodtrzene, Qt::CTRL | Qt::Key_U, 2, true, nullptr, 0},
     {1, "Index(horní/dolní)", 0, 0, -1, false, MenuIndex, 3},
-    {0, "&Font...", P::piFont, CtrlShift | Qt::Key_F, 3, true, nullptr, 0},
+    {0, "&Font...", TKRichMenu::piFont, CtrlShift | Qt::Key_F, 3, true, nullptr, 0},
     {1, "Styly", 0, 0, -1, false, MenuStyly, 14},
     {2, "-", 0, 0, -1, false, nullptr, 0},
-    {0, "Zarovnat V&levo", P::piVlevo, Qt::CTRL | Qt::Key_L, 5, true, nullptr, 0},
-    {0, "Zarovnat na &Střed", P::piNaStred, Qt::CTRL | Qt::Key_E, 6, true, nullptr, 0},
-    {0, "Zarovnat Vp&ravo", P::piVpravo, Qt::CTRL | Qt::Key_R, 7, true, nullptr, 0},
-    {0, "Zarovnat do bloku", P::piDoBloku, Qt::CTRL | Qt::Key_J, ObrazekDoBloku, true, nullptr, 0},
-    {0, "O&drážky", P::piOdrazky, CtrlShift | Qt::Key_L, 8, true, nullptr, 0},
-    {0, "&Odsadit Doprava", P::piOdsaditDoprava, Qt::CTRL | Qt::Key_M, 9, true, nullptr, 0},
-    {0, "Odsad&it Doleva", P::piOdsaditDoleva, CtrlShift | Qt::Key_M, 10, true, nullptr, 0},
+    {0, "Zarovnat V&levo", TKRichMenu::piVlevo, Qt::CTRL | Qt::Key_L, 5, true, nullptr, 0},
+    {0, "Zarovnat na &Střed", TKRichMenu::piNaStred, Qt::CTRL | Qt::Key_E, 6, true, nullptr, 0},
+    {0, "Zarovnat Vp&ravo", TKRichMenu::piVpravo, Qt::CTRL | Qt::Key_R, 7, true, nullptr, 0},
+    {0, "Zarovnat do bloku", TKRichMenu::piDoBloku, Qt::CTRL | Qt::Key_J, ObrazekDoBloku, true, nullptr, 0},
+    {0, "O&drážky", TKRichMenu::piOdrazky, CtrlShift | Qt::Key_L, 8, true, nullptr, 0},
+    {0, "&Odsadit Doprava", TKRichMenu::piOdsaditDoprava, Qt::CTRL | Qt::Key_M, 9, true, nullptr, 0},
+    {0, "Odsad&it Doleva", TKRichMenu::piOdsaditDoleva, CtrlShift | Qt::Key_M, 10, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
     {1, "&Edit", 0, 0, -1, false, MenuEdit, 8},
     {1, "&Hledání", 0, 0, -1, false, MenuHledani, 2},
     {1, "So&ubor", 0, 0, -1, false, MenuSoubor, 3},
     {2, "-", 0, 0, -1, false, nullptr, 0},
-    {0, "Zobrazit objekt %1", P::piZobrazitObjekt, 0, -1, false, nullptr, 0},
+    {0, "Zobrazit objekt %1", TKRichMenu::piZobrazitObjekt, 0, -1, false, nullptr, 0},
     {1, "Vložit číslo objektu", 0, 0, -1, true, MenuOtevreneObjekty, 1},
 };
 
@@ -143,16 +141,6 @@ void ProPolozky(const TKRichMenuItem* tabulka, int pocet, const F& f)
         if (tabulka[i].Druh == 1)
             ProPolozky(tabulka[i].Podmenu, tabulka[i].PocetPodmenu, f);
     }
-}
-
-const TKRichMenuItem* PolozkaTabulky(int cislo)
-{
-    const TKRichMenuItem* nalez = nullptr;
-    ProPolozky(MenuHlavni, int(std::size(MenuHlavni)), [&](const TKRichMenuItem& p) {
-        if (p.Druh == 0 && p.Cislo == cislo)
-            nalez = &p;
-    });
-    return nalez;
 }
 
 bool JeWingdings(const QTextCharFormat& f)

@@ -70,7 +70,8 @@ QByteArray Twipy(double body)
     return QByteArray::number(qRound(body * 20));
 }
 
-// The indents, the spacing and the bullet of a paragraph.
+// The indents, the spacing and the bullet of a paragraph; a group or a
+// control word always follows it, so it needs no delimiter.
 QByteArray OdstavecNaRtf(const QTextBlock& blok)
 {
     const QTextBlockFormat f = blok.blockFormat();
@@ -88,7 +89,7 @@ QByteArray OdstavecNaRtf(const QTextBlock& blok)
                    ? "{\\*\\pn\\pnlvlbody\\pndec\\pnstart" + QByteArray::number(std::max(1, seznam->format().intProperty(VlastnostPrvnihoCisla))) + "}"
                    : QByteArray("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'B7}}");
     }
-    return rtf + ' ';
+    return rtf;
 }
 
 bool StejnyVzhled(const TRtfZnak& a, const TRtfZnak& b)
