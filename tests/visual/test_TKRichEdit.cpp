@@ -13,6 +13,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/support/TMemDataSet.h"
+#include "platform/widgets/TCustomImageList.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KRichEditMenu.h"
 #include "visual/controls/TKDBRichEdit.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -97,6 +99,31 @@ TEST_F(RichEditControlTest, AReadOnlyEditsMenuOffersOnlyWhatKeepsTheText)
     KurzorRichEditu(edit, 3);
     edit.PriOtevreniMenu();
     EXPECT_FALSE(edit.Menu().DejPolozku(MenuRichEditu::piZobrazitObjekt)->isVisible());
+}
+
+// The images follow the first image; "Zarovnat do bloku" keeps its own.
+TEST_F(RichEditControlTest, MenuImagesStartAtTheFirstImage)
+{
+    TCustomImageList obrazky;
+    for (int i = 0; i < 50; ++i) {
+        QPixmap obrazek(16, 16);
+        obrazek.fill(QColor(i * 5, 0, 0));
+        obrazky.Add(QIcon(obrazek));
+    }
+    TKRichEdit edit;
+    edit.SetImageList(&obrazky);
+    edit.SetPrvniImageIndex(5);
+    const std::pair<int, int> pripady[] = {{MenuRichEditu::piTucne, 5},
+                                           {MenuRichEditu::piTisk, 36},
+                                           {MenuRichEditu::piVyberVse, 25},
+                                           {MenuRichEditu::piDoBloku, 30}};
+    for (const auto& [cislo, obrazek] : pripady)
+        EXPECT_EQ(edit.Menu().DejPolozku(cislo)->icon().cacheKey(), obrazky.Icon(obrazek).cacheKey()) << cislo;
+    EXPECT_TRUE(edit.Menu().DejPolozku(MenuRichEditu::piBeznyText)->icon().isNull());
+    edit.SetUseShortCuts(false);
+    EXPECT_TRUE(edit.Menu().DejPolozku(MenuRichEditu::piTucne)->shortcut().isEmpty());
+    edit.SetUseShortCuts(true);
+    EXPECT_EQ(edit.Menu().DejPolozku(MenuRichEditu::piTucne)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
 TEST_F(RichEditControlTest, TheSquareBulletGoesInOnceAndTheSelectionStays)

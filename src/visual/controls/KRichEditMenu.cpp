@@ -163,6 +163,7 @@ TKRichMenu::TKRichMenu(TKRichEdit& edit) : FEdit(edit), FPopup(new QMenu(&edit))
         FPolozky[c]->setCheckable(true);
     QObject::connect(FOtevreneObjekty, &QMenu::aboutToShow, FPopup, [this] { NaplnOtevreneObjekty(); });
     FPolozky[piZobrazitObjekt]->setVisible(false);
+    SetPrvniImageIndex(0);
     QTextCharFormat vychozi = VychoziVzhled();
     FEdit.setCurrentCharFormat(vychozi);
     FEdit.document()->setDefaultFont(vychozi.font());
@@ -251,7 +252,6 @@ void TKRichMenu::NastavZkratky(bool zapnout)
 
 void TKRichMenu::SetPrvniImageIndex(int prvni)
 {
-    SetImages(FEdit.ImageList());
     ProPolozky(MenuHlavni, int(std::size(MenuHlavni)), [&](const TKRichMenuItem& p) {
         if (p.Druh == 0 && p.Obrazek >= 0)
             FPolozky[p.Cislo]->setProperty("lumraObrazek", p.Cislo == piDoBloku ? p.Obrazek : prvni + p.Obrazek);
