@@ -147,6 +147,24 @@ TEST_F(RichEditControlTest, TheSquareBulletGoesInOnceAndTheSelectionStays)
     EXPECT_EQ(edit.document()->lastBlock().text(), QStringLiteral("Druhý"));
 }
 
+// A heading reaches into the next paragraph's own format (its mark is
+// styled with it); the bullet of a list there has the text's look again.
+TEST_F(RichEditControlTest, ABulletUnderAHeadingHasTheTextsLook)
+{
+    TKRichEdit edit;
+    edit.setPlainText(QStringLiteral("Nadpis\nbod"));
+    KurzorRichEditu(edit, 0);
+    edit.ProvedPolozkuMenu(MenuRichEditu::piHlavniNadpis);
+    KurzorRichEditu(edit, 8);
+    edit.StylOdrazka();
+    const QTextBlock bod = edit.document()->lastBlock();
+    ASSERT_NE(bod.textList(), nullptr);
+    EXPECT_EQ(bod.charFormat().fontPointSize(), edit.Menu().DejVelikost(MenuRichEditu::dtBezny));
+    EXPECT_NE(bod.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(edit.document()->firstBlock().begin().fragment().charFormat().fontPointSize(),
+              edit.Menu().DejVelikost(MenuRichEditu::dtHlavniNadpis));
+}
+
 TEST_F(RichEditControlTest, TheSizeClassSetsTheSizesAndTheIndentStep)
 {
     struct Pripad {

@@ -15,6 +15,7 @@ namespace {
 TKRichEdit* Poznamka(QWidget* stranka, bool jenProCteni)
 {
     auto* edit = new TKRichEdit(stranka);
+    edit->setFixedHeight(140);
     edit->setPlainText(QStringLiteral("Předání zakázky\nCeník je na https://www.firma.cz/cenik\n"
                                       "dotazy posílejte na obchod@firma.cz\nfaktura FV-2026/0045 čeká na úhradu\n"
                                       "m2 a H2O\npodklady zaslat do pátku"));

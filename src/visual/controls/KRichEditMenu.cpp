@@ -517,6 +517,8 @@ void TKRichMenu::Seznam(int start, bool odrazky)
     VyberOdstavce();
     QTextCursor kurzor = FEdit.textCursor();
     VychoziDoVyberu(kurzor);
+    // The bullet takes its look from the paragraph's own format.
+    kurzor.setBlockCharFormat(VychoziVzhled());
 }
 
 // A square of the symbol font and a tab lead the paragraph; a paragraph
