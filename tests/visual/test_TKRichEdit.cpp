@@ -523,9 +523,21 @@ TEST_F(RichEditServerTest, LumraLinksOpenTheObjectOfTheNumber)
     zadosti.VymazVolani();
     poznamka.ProvedPolozkuMenu(MenuRichEditu::piZobrazitObjekt);
     EXPECT_EQ(zadosti.Volani().filter(QStringLiteral("ProhlObjct")), QStringList{QStringLiteral("ProhlObjct ") + id});
+    // "Vložit číslo objektu" lists the objects open in viewers: one
+    // disabled empty line without any.
+    QMenu* otevrene = poznamka.Menu().Popup()->actions().last()->menu();
+    ASSERT_NE(otevrene, nullptr);
+    Q_EMIT otevrene->aboutToShow();
+    ASSERT_EQ(otevrene->actions().size(), 1);
+    EXPECT_FALSE(otevrene->actions().first()->isEnabled());
+    EXPECT_TRUE(otevrene->actions().first()->text().isEmpty());
+    zadosti.OtevreneVProhlizecich = {{QStringLiteral("Spis RT-26-0001"), id}};
+    Q_EMIT otevrene->aboutToShow();
+    ASSERT_EQ(otevrene->actions().size(), 1);
+    EXPECT_EQ(otevrene->actions().first()->text(), QStringLiteral("Spis RT-26-0001"));
     poznamka.moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(QStringLiteral("původní"));
-    poznamka.Menu().VlozCisloObjektu(id);
+    otevrene->actions().first()->trigger();
     EXPECT_EQ(poznamka.toPlainText(), QStringLiteral("Viz RT-26-0001.RT-26-0001"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("původní"));
 }
