@@ -74,6 +74,9 @@ public:
     std::vector<TZadostOkna> Zadosti;
     // The id of the object a new one is filled from; empty: none.
     QString Otevreny;
+    // The objects the program's viewers hold, as OtevreneObjekty answers.
+    QList<TOtevrenyObjekt> OtevreneVProhlizecich;
+    QList<TOtevrenyObjekt> OtevreneObjekty() override { return OtevreneVProhlizecich; }
 };
 
 } // namespace test

@@ -42,6 +42,32 @@ TEST(Blocks, IfExistsThenUpdateElseInsertIsOneFunction)
                              "SECURITY INVOKER AS $body$\n%2\n$body$").arg(b.functionName, b.functionBody));
 }
 
+// The stored text of an object as the rich-text edits and the memos send
+// it: the key and the text are bound, each once however often it stands.
+TEST(Blocks, TheObjectTextIsUpdatedOrInsertedInOneFunction)
+{
+    TSqlTranslator translator;
+    const auto t = translator.Translate(QStringLiteral(
+        "IF EXISTS (SELECT * FROM TCLOBY WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod) \r\n"
+        "THEN UPDATE TCLOBY SET TXT_CLOBY=:<Clobik WHERE ID_OBJCT_CLOBY=:<Id AND KOD_CLOBY=:<Kod; \r\n"
+        "ELSE INSERT INTO TCLOBY (ID_OBJCT_CLOBY, TXT_CLOBY, KOD_CLOBY) values (:<Id,:<Clobik,:<Kod); \r\nEND IF;"));
+    const auto& b = Block(*t);
+    EXPECT_EQ(b.functionBody, QStringLiteral(
+        "#variable_conflict use_column\n"
+        "BEGIN\n"
+        "  <<_block1>>\n"
+        "  BEGIN\n"
+        "    IF EXISTS (SELECT * FROM tcloby WHERE id_objct_cloby = hv_1 AND kod_cloby = hv_2) THEN\n"
+        "      UPDATE tcloby SET txt_cloby = hv_3 WHERE id_objct_cloby = hv_1 AND kod_cloby = hv_2;\n"
+        "    ELSE\n"
+        "      INSERT INTO tcloby (id_objct_cloby, txt_cloby, kod_cloby) VALUES (hv_1, hv_3, hv_2);\n"
+        "    END IF;\n"
+        "  END;\n"
+        "END"));
+    EXPECT_EQ(b.sql, QStringLiteral("SELECT * FROM %1($1, $2, $3)").arg(b.functionName));
+    EXPECT_EQ(b.params, (QList<int>{0, 1, 2}));
+}
+
 TEST(Blocks, BlockWithoutHostVariablesReturnsVoid)
 {
     TSqlTranslator translator;

@@ -98,6 +98,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("vyber-objektu.png"), QStringLiteral("mrizka.png"),
                                   QStringLiteral("seznamy-ii.png"), QStringLiteral("seznamy-ii-druh.png"),
                                   QStringLiteral("texty.png"), QStringLiteral("texty-tisk-textu.png"),
+                                  QStringLiteral("formatovany-text.png"),
                                   QStringLiteral("nastroje.png"), QStringLiteral("nastroje-hledani.png"),
                                   QStringLiteral("nastroje-cislo.png"), QStringLiteral("nastroje-soucet.png"),
                                   QStringLiteral("nastroje-historie.png"), QStringLiteral("nastroje-sql.png"),

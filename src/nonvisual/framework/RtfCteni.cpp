@@ -16,6 +16,7 @@ struct TVlastnostiZnaku {
     int Barva = 0; // index into the colour table; 0 is the automatic colour
     int Velikost = 24; // half-points, as the format counts
     int Font = 0;
+    TRtfIndex Index = riZadny;
 };
 
 struct TFont {
@@ -130,7 +131,10 @@ private:
         else if (s == "i") z.Kurziva = zapnout;
         else if (s == "ul") z.Podtrzeni = zapnout;
         else if (s == "ulnone") z.Podtrzeni = false;
-        else if (s == "plain") z = TVlastnostiZnaku{false, false, false, 0, 24, FVychoziFont};
+        else if (s == "plain") z = TVlastnostiZnaku{false, false, false, 0, 24, FVychoziFont, riZadny};
+        else if (s == "super") z.Index = riHorni;
+        else if (s == "sub") z.Index = riDolni;
+        else if (s == "nosupersub") z.Index = riZadny;
         else if (s == "cf" && maCislo) z.Barva = n;
         else if (s == "fs" && maCislo) z.Velikost = n;
         else if (s == "deff" && maCislo) { FVychoziFont = n; z.Font = n; }
@@ -222,7 +226,7 @@ private:
         const TVlastnostiZnaku& z = FStav.Znak;
         const TRtfBarva barva = z.Barva > 0 && z.Barva < FBarvy.size() ? FBarvy.at(z.Barva) : RtfRgb(0, 0, 0);
         FRadky.last().Znaky.append(TRtfZnak{c, z.Tucne, z.Kurziva, z.Podtrzeni, barva, z.Velikost / 2,
-                                         FFonty.value(z.Font).Nazev});
+                                         FFonty.value(z.Font).Nazev, z.Index});
     }
 
     // Ends the current line with the paragraph's present attributes.

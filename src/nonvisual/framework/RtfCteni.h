@@ -20,6 +20,7 @@ constexpr int RtfZelena(TRtfBarva c) { return int((c >> 8) & 0xFF); }
 constexpr int RtfModra(TRtfBarva c) { return int(c & 0xFF); }
 
 enum TRtfZarovnani { rzLeft, rzRight, rzCenter, rzJustify };
+enum TRtfIndex { riZadny, riHorni, riDolni };
 
 // One character with the attributes it shows with.
 struct TRtfZnak {
@@ -28,6 +29,7 @@ struct TRtfZnak {
     TRtfBarva Barva;
     int Velikost; // points
     QString Font;
+    TRtfIndex Index = riZadny;
 };
 
 // One line, ended by a paragraph or line break.

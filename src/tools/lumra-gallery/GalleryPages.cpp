@@ -13,6 +13,7 @@
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
 #include "GalleryTreesPage.h"
+#include "GalleryRichTextPage.h"
 #include "GallerySeznamyIIPage.h"
 #include "GalleryFolderChoicePage.h"
 #include "GalleryChybovePage.h"
@@ -244,6 +245,7 @@ std::vector<TStrankaGalerie> Vytvor()
         {QStringLiteral("volba"), QStringLiteral("Volba postupu…"), DialogVolba}};
     stranky.push_back(StrankaSeznamyII());
     stranky.push_back(StrankaTextu());
+    stranky.push_back(StrankaFormatovanehoTextu());
     stranky.push_back(StrankaNastroju());
     stranky.push_back(StrankaListy());
     stranky.push_back({QStringLiteral("dialogy"), QStringLiteral("Dialogy"),

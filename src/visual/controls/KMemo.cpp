@@ -38,18 +38,6 @@ bool JeKlavesaPodpisu(const QKeyEvent* event)
 
 } // namespace
 
-QString DejSlovoRadku(const QString& radek, int sloupec, int& zacatek)
-{
-    sloupec = std::clamp(sloupec, 0, int(radek.size()));
-    zacatek = sloupec;
-    while (zacatek > 0 && radek.at(zacatek - 1) != QLatin1Char(' '))
-        --zacatek;
-    int konec = sloupec;
-    while (konec < radek.size() && radek.at(konec) != QLatin1Char(' '))
-        ++konec;
-    return radek.mid(zacatek, konec - zacatek);
-}
-
 QString OcistiAdresu(const QString& slovo)
 {
     static const QString Pred = QStringLiteral("<([{\"'");
@@ -61,6 +49,31 @@ QString OcistiAdresu(const QString& slovo)
     while (konec > zacatek && Za.contains(slovo.at(konec - 1)))
         --konec;
     return slovo.mid(zacatek, konec - zacatek);
+}
+
+void OtevriNovyMail(const QString& adresa, QWidget* vlastnik)
+{
+    TKBaseZadostOprohlizec zadost;
+    TKDatObjekt mail;
+    mail.SetKodTridy(QStringLiteral("OBKOEM"));
+    zadost.SetObjekt(&mail);
+    zadost.SetRezim(4);
+    zadost.SetPredatZadost(0);
+    zadost.DejParams()
+        ->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Komu"), TParamType::ptInput)
+        ->SetAsString(adresa);
+    DejHlavniOkno().ProhlZadost(zadost, vlastnik);
+}
+
+TKVazbaDat VazbaNapovedyPole(const QString& dataFieldHelp)
+{
+    if (dataFieldHelp.isEmpty())
+        return {};
+    const auto* glob = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    TWbField* field = glob && glob->DatovySlovnik() ? glob->DatovySlovnik()->DejField(dataFieldHelp) : nullptr;
+    if (!field)
+        return {};
+    return {2, nullptr, nullptr, field};
 }
 
 // ---- TKMemoZaklad
@@ -97,16 +110,7 @@ void TKMemoZaklad::PoslatEmail()
                           QString());
         return;
     }
-    TKBaseZadostOprohlizec zadost;
-    TKDatObjekt mail;
-    mail.SetKodTridy(QStringLiteral("OBKOEM"));
-    zadost.SetObjekt(&mail);
-    zadost.SetRezim(4);
-    zadost.SetPredatZadost(0);
-    zadost.DejParams()
-        ->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Komu"), TParamType::ptInput)
-        ->SetAsString(OcistiAdresu(slovo));
-    DejHlavniOkno().ProhlZadost(zadost, window());
+    OtevriNovyMail(OcistiAdresu(slovo), window());
 }
 
 void TKMemoZaklad::VlozPodpis()
@@ -205,13 +209,7 @@ void TKMemo::SaveAsObjClob(const QString& idObjektu, const QString& kod)
 
 TKVazbaDat TKMemo::DejDataset() const
 {
-    if (FDataFieldHelp.isEmpty())
-        return {};
-    const auto* glob = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
-    TWbField* field = glob && glob->DatovySlovnik() ? glob->DatovySlovnik()->DejField(FDataFieldHelp) : nullptr;
-    if (!field)
-        return {};
-    return {2, nullptr, nullptr, field};
+    return VazbaNapovedyPole(FDataFieldHelp);
 }
 
 // ---- TKDBMemo

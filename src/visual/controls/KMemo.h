@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/framework/KSlovaRadku.h"
 #include "visual/controls/TKDataControl.h"
 
 #include <QPlainTextEdit>
@@ -10,13 +11,16 @@ class TAction;
 
 enum TKTypPodpisu { k_tpShort, k_tpFull };
 
-// The word around a column of a line: from the nearest space on the left
-// (or the line start) to the next space on the right (or the line end).
-// Only the space separates words; punctuation and tabs belong to them.
-QString DejSlovoRadku(const QString& radek, int sloupec, int& zacatek);
 // An e-mail address as a user wrote it in a sentence: without the
 // punctuation and brackets around it.
 QString OcistiAdresu(const QString& slovo);
+// Opens the system's new mail (a viewer request of class "OBKOEM", mode 4)
+// to the address, through the main window, owned by the form.
+void OtevriNovyMail(const QString& adresa, QWidget* vlastnik);
+// The binding query's answer of a control that stands for a field of the
+// data dictionary: 2 with that field, or 0 when the name is empty or names
+// no field.
+TKVazbaDat VazbaNapovedyPole(const QString& dataFieldHelp);
 
 // What both memos share: the word under the caret, the "Poslat e-mail"
 // action that starts a new mail to the address there, and the signature

@@ -26,6 +26,13 @@ struct TVyrobaFramuFiltru {
 };
 TVyrobaFramuFiltru& VyrobaFramuFiltru();
 
+// An object open in a viewer window: the window's caption and the
+// object's ID.
+struct TOtevrenyObjekt {
+    QString Titulek;
+    QString IdObjektu;
+};
+
 // What the windows and controls ask of the program's main window, one call
 // per window message of the original. The shell registers the real window
 // in the application context (TAppContext::SetMainWindow); programs
@@ -52,6 +59,9 @@ public:
     virtual void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) = 0;
     // CMProhlObjct: open the viewer of (a copy of) the object.
     virtual void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) = 0;
+    // CMNaplnRESubMenu: the objects open in viewer windows, as the rich
+    // edit's "Vložit číslo objektu" lists them; none without viewers.
+    virtual QList<TOtevrenyObjekt> OtevreneObjekty() { return {}; }
     // CMProhlUcet: open the account viewer of an account label.
     virtual void ProhlUcet(QWidget* control) = 0;
     // CMSumRecords: the column sum of the field's list in the range 0 (all

@@ -7,6 +7,7 @@
 #include "app/shell/start/KModuly.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/AppContext.h"
 #include "platform/TRegistry.h"
@@ -15,6 +16,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/dialogs/FrmExportOpisem.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/grid/IMrizkaTisku.h"
@@ -34,6 +36,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -466,6 +469,20 @@ void TMainForm::ShowLumraWin()
         globAkce->ActWindowListExecute();
     else
         FZbytek.ShowLumraWin();
+}
+
+QList<TOtevrenyObjekt> TMainForm::OtevreneObjekty()
+{
+    QList<TOtevrenyObjekt> objekty;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* prohlizec = dynamic_cast<IViewObjct*>(widget);
+        const TKDatObjekt* objekt = prohlizec ? prohlizec->GetAktObj() : nullptr;
+        if (objekt && !objekt->GetId().isEmpty())
+            objekty.append({prohlizec->GetForm()->windowTitle(), objekt->GetId()});
+    }
+    std::sort(objekty.begin(), objekty.end(),
+              [](const TOtevrenyObjekt& a, const TOtevrenyObjekt& b) { return a.Titulek < b.Titulek; });
+    return objekty;
 }
 
 void TMainForm::ProhlUcet(QWidget* control)

@@ -89,6 +89,8 @@ public:
     void ShowLumraWin() override;
     void ProhlZadost(TKBaseZadostOprohlizec& zadost, QWidget* vlastnik) override;
     void ProhlObjct(const TKDatObjekt& objekt, QWidget* vlastnik) override;
+    // Every open viewer with an object, by its caption.
+    QList<TOtevrenyObjekt> OtevreneObjekty() override;
     void ProhlUcet(QWidget* control) override;
     void SumRecords(TField* pole, int rezim) override;
     void ExportOpisem(TDataSet* dataSet) override;
