@@ -62,7 +62,7 @@ constexpr int ObrazekDoBloku = 30;
 const TKRichMenuItem MenuIndex[] = {
     // The index items change the text: a read-only edit offers none.
     {0, "Bez indexu", TKRichMenu::piBezIndexu, 0, -1, true, nullptr, 0},
-    {0, "Horní index", TKRichMenu::piHorniIndex, Qt::CTRL | Qt::Key_Equal, -1, true, nullptr, 0},
+    {0, "Horní index", TKRichMenu::piHorniIndex, (Qt::CTRL | Qt::Key_Equal).toCombined(), -1, true, nullptr, 0},
     {0, "Dolní index", TKRichMenu::piDolniIndex, CtrlShift | Qt::Key_Equal, -1, true, nullptr, 0},
 };
 const TKRichMenuItem MenuVelikosti[] = {
@@ -87,7 +87,7 @@ const TKRichMenuItem MenuStyly[] = {
     {1, "Základní velikost písma", 0, 0, -1, false, MenuVelikosti, 3},
 };
 const TKRichMenuItem MenuEdit[] = {
-    {0, "Krok zpět", TKRichMenu::piKrokZpet, Qt::CTRL | Qt::Key_Z, 14, true, nullptr, 0},
+    {0, "Krok zpět", TKRichMenu::piKrokZpet, (Qt::CTRL | Qt::Key_Z).toCombined(), 14, true, nullptr, 0},
     {0, "Krok dopředu", TKRichMenu::piKrokDopredu, CtrlShift | Qt::Key_Z, 15, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
     {0, "Vyjmout", TKRichMenu::piVyjmout, 0, 16, true, nullptr, 0},
@@ -97,11 +97,11 @@ const TKRichMenuItem MenuEdit[] = {
     {0, "Vyber vše", TKRichMenu::piVyberVse, 0, 20, false, nullptr, 0},
 };
 const TKRichMenuItem MenuHledani[] = {
-    {0, "Nové hledání", TKRichMenu::piNoveHledani, Qt::CTRL | Qt::Key_F, 21, false, nullptr, 0},
+    {0, "Nové hledání", TKRichMenu::piNoveHledani, (Qt::CTRL | Qt::Key_F).toCombined(), 21, false, nullptr, 0},
     {0, "Další hledání", TKRichMenu::piDalsiHledani, Qt::Key_F3, 22, false, nullptr, 0},
 };
 const TKRichMenuItem MenuSoubor[] = {
-    {0, "Otevři", TKRichMenu::piOtevri, Qt::CTRL | Qt::Key_O, 23, true, nullptr, 0},
+    {0, "Otevři", TKRichMenu::piOtevri, (Qt::CTRL | Qt::Key_O).toCombined(), 23, true, nullptr, 0},
     {0, "Ulož jako...", TKRichMenu::piUlozJako, 0, 24, false, nullptr, 0},
     {0, "Tisk", TKRichMenu::piTisk, 0, 31, false, nullptr, 0},
 };
@@ -109,19 +109,19 @@ const TKRichMenuItem MenuOtevreneObjekty[] = {
     {0, "", TKRichMenu::piOtevreneObjekty, 0, -1, false, nullptr, 0},
 };
 const TKRichMenuItem MenuHlavni[] = {
-    {0, "&Tučné", TKRichMenu::piTucne, Qt::CTRL | Qt::Key_B, 0, true, nullptr, 0},
-    {0, "&Kurzíva", TKRichMenu::piKurziva, Qt::CTRL | Qt::Key_I, 1, true, nullptr, 0},
-    {0, "&Podtržené", TKRichMenu::piPodtrzene, Qt::CTRL | Qt::Key_U, 2, true, nullptr, 0},
+    {0, "&Tučné", TKRichMenu::piTucne, (Qt::CTRL | Qt::Key_B).toCombined(), 0, true, nullptr, 0},
+    {0, "&Kurzíva", TKRichMenu::piKurziva, (Qt::CTRL | Qt::Key_I).toCombined(), 1, true, nullptr, 0},
+    {0, "&Podtržené", TKRichMenu::piPodtrzene, (Qt::CTRL | Qt::Key_U).toCombined(), 2, true, nullptr, 0},
     {1, "Index(horní/dolní)", 0, 0, -1, false, MenuIndex, 3},
     {0, "&Font...", TKRichMenu::piFont, CtrlShift | Qt::Key_F, 3, true, nullptr, 0},
     {1, "Styly", 0, 0, -1, false, MenuStyly, 14},
     {2, "-", 0, 0, -1, false, nullptr, 0},
-    {0, "Zarovnat V&levo", TKRichMenu::piVlevo, Qt::CTRL | Qt::Key_L, 5, true, nullptr, 0},
-    {0, "Zarovnat na &Střed", TKRichMenu::piNaStred, Qt::CTRL | Qt::Key_E, 6, true, nullptr, 0},
-    {0, "Zarovnat Vp&ravo", TKRichMenu::piVpravo, Qt::CTRL | Qt::Key_R, 7, true, nullptr, 0},
-    {0, "Zarovnat do bloku", TKRichMenu::piDoBloku, Qt::CTRL | Qt::Key_J, ObrazekDoBloku, true, nullptr, 0},
+    {0, "Zarovnat V&levo", TKRichMenu::piVlevo, (Qt::CTRL | Qt::Key_L).toCombined(), 5, true, nullptr, 0},
+    {0, "Zarovnat na &Střed", TKRichMenu::piNaStred, (Qt::CTRL | Qt::Key_E).toCombined(), 6, true, nullptr, 0},
+    {0, "Zarovnat Vp&ravo", TKRichMenu::piVpravo, (Qt::CTRL | Qt::Key_R).toCombined(), 7, true, nullptr, 0},
+    {0, "Zarovnat do bloku", TKRichMenu::piDoBloku, (Qt::CTRL | Qt::Key_J).toCombined(), ObrazekDoBloku, true, nullptr, 0},
     {0, "O&drážky", TKRichMenu::piOdrazky, CtrlShift | Qt::Key_L, 8, true, nullptr, 0},
-    {0, "&Odsadit Doprava", TKRichMenu::piOdsaditDoprava, Qt::CTRL | Qt::Key_M, 9, true, nullptr, 0},
+    {0, "&Odsadit Doprava", TKRichMenu::piOdsaditDoprava, (Qt::CTRL | Qt::Key_M).toCombined(), 9, true, nullptr, 0},
     {0, "Odsad&it Doleva", TKRichMenu::piOdsaditDoleva, CtrlShift | Qt::Key_M, 10, true, nullptr, 0},
     {2, "-", 0, 0, -1, false, nullptr, 0},
     {1, "&Edit", 0, 0, -1, false, MenuEdit, 8},
@@ -231,7 +231,7 @@ void TKRichMenu::AktualizujMenu(bool jenProCteni)
                                                    : piVlevo;
     FPolozky[zarovnani]->setChecked(true);
     FPolozky[piOdrazky]->setChecked(kurzor.currentList() != nullptr);
-    FPolozky[piMale + FVelikost]->setChecked(true);
+    FPolozky[piMale + int(FVelikost)]->setChecked(true);
 }
 
 void TKRichMenu::NajdiCisloObjektu()
@@ -273,7 +273,7 @@ void TKRichMenu::SetVelikostPisma(TKVelikostPisma velikost)
 {
     FVelikost = velikost;
     FKrokOdsazeni = VelikostiPisma[velikost][SloupecKrokuOdsazeni];
-    FPolozky[piMale + velikost]->setChecked(true);
+    FPolozky[piMale + int(velikost)]->setChecked(true);
     QFont font = FEdit.document()->defaultFont();
     font.setPointSize(DejVelikost(dtBezny));
     FEdit.document()->setDefaultFont(font);
