@@ -268,25 +268,15 @@ void TKDBMemo::focusInEvent(QFocusEvent* event)
 {
     NastavBarvu(JeEditovatelny());
     TKMemoZaklad::focusInEvent(event);
-    QString hint;
-    TField* field = Field();
-    if (field && DejWbField(field))
-        HintFieldu(DataLink().DataSet(), field, false, hint, 0, QString());
-    setToolTip(hint);
-    TKStatusAction::Globalni().SetText(hint);
+    UkazHintPole();
 }
 
 void TKDBMemo::focusOutEvent(QFocusEvent* event)
 {
     NastavBarvu(JeEditovatelny());
     TKMemoZaklad::focusOutEvent(event);
-    TKStatusAction::Globalni().SetText(QString());
-    // A field that refuses the text sends the focus back and raises.
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBMemo.DoExit"));
-    }
+    UkonciHintPole();
+    OpoustiEdit(QStringLiteral("TKDBMemo.DoExit"));
 }
 
 // Escape never gives the field's value back over the typed text; the

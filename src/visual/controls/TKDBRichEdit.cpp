@@ -155,24 +155,14 @@ void TKDBRichEdit::focusInEvent(QFocusEvent* event)
 {
     TKRichEdit::focusInEvent(event);
     Obnov();
-    QString hint;
-    TField* field = Field();
-    if (field && DejWbField(field))
-        HintFieldu(DataLink().DataSet(), field, false, hint, 0, QString());
-    setToolTip(hint);
-    TKStatusAction::Globalni().SetText(hint);
+    UkazHintPole();
 }
 
 void TKDBRichEdit::focusOutEvent(QFocusEvent* event)
 {
     TKRichEdit::focusOutEvent(event);
-    TKStatusAction::Globalni().SetText(QString());
-    // A field that refuses the text sends the focus back and raises.
-    try {
-        OpoustiControl();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBRichEdit.DoExit"));
-    }
+    UkonciHintPole();
+    OpoustiEdit(QStringLiteral("TKDBRichEdit.DoExit"));
 }
 
 // Escape never gives the field's value back over the typed text; the

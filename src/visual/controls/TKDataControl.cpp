@@ -1,7 +1,10 @@
 #include "visual/controls/TKDataControl.h"
 
+#include "nonvisual/datasets/KWQueryFields.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TDataSource.h"
+#include "visual/forms/TKStatusAction.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,4 +62,19 @@ bool TKDataControl::OpoustiEdit(const QString& rutina)
         ZpracujVyjimku(e, nullptr, rutina);
         return false;
     }
+}
+
+void TKDataControl::UkazHintPole()
+{
+    QString hint;
+    TField* field = Field();
+    if (field && DejWbField(field))
+        HintFieldu(DataLink().DataSet(), field, false, hint, 0, QString());
+    FControl->setToolTip(hint);
+    TKStatusAction::Globalni().SetText(hint);
+}
+
+void TKDataControl::UkonciHintPole()
+{
+    TKStatusAction::Globalni().SetText(QString());
 }

@@ -59,6 +59,10 @@ protected:
     // be raised: a failure selects the text, keeps the focus and is
     // reported under the routine's name. False when it failed.
     bool OpoustiEdit(const QString& rutina);
+    // Entering the control: the field's hint as its tooltip and in the
+    // status bar, which leaving clears (UkonciHintPole).
+    void UkazHintPole();
+    static void UkonciHintPole();
 
 private:
     QWidget* FControl;
