@@ -164,7 +164,8 @@ CREATE VIEW VELADR_KONTAKTU WITH (security_invoker = true) AS
 -- other address is refused, and so is a change the caller may not write.
 -- No address returns the relation to the automatic choice (a contact's
 -- own default is always its first address).
-CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
+CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdElAdr bigint DEFAULT NULL,
+    IdKontakt bigint DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     subjekt bigint;
@@ -214,10 +215,10 @@ END $$;
 
 -- A new address of a contact or of a relation, in the cleaned form, behind
 -- the owner's addresses of its kind. The secrecy "U" makes it secret. Gives
--- its ID, null for an empty address.
-CREATE FUNCTION Create_el_adr(IdSubjcEladr bigint, IdVazbyEladr bigint, TypAdr text, EAdresa text,
-    Pozn text DEFAULT NULL, Lokalni boolean DEFAULT false, Utajeni text DEFAULT 'V', NoSpam boolean DEFAULT false,
-    DfltCharset text DEFAULT 'XX') RETURNS bigint
+-- its ID, null for an empty address. Omitted arguments are null.
+CREATE FUNCTION Create_el_adr(IdSubjcEladr bigint DEFAULT NULL, IdVazbyEladr bigint DEFAULT NULL,
+    TypAdr text DEFAULT NULL, EAdresa text DEFAULT NULL, Pozn text DEFAULT NULL, Lokalni boolean DEFAULT false,
+    Utajeni text DEFAULT 'V', NoSpam boolean DEFAULT false, DfltCharset text DEFAULT 'XX') RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     typ text := upper(btrim(coalesce(TypAdr, '')));

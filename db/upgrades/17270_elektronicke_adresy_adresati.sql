@@ -51,7 +51,8 @@ BEGIN
     END IF;
 END $$;
 
-CREATE OR REPLACE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
+CREATE OR REPLACE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdElAdr bigint DEFAULT NULL,
+    IdKontakt bigint DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     subjekt bigint;
@@ -87,9 +88,9 @@ BEGIN
     END IF;
 END $$;
 
-CREATE OR REPLACE FUNCTION Create_el_adr(IdSubjcEladr bigint, IdVazbyEladr bigint, TypAdr text, EAdresa text,
-    Pozn text DEFAULT NULL, Lokalni boolean DEFAULT false, Utajeni text DEFAULT 'V', NoSpam boolean DEFAULT false,
-    DfltCharset text DEFAULT 'XX') RETURNS bigint
+CREATE OR REPLACE FUNCTION Create_el_adr(IdSubjcEladr bigint DEFAULT NULL, IdVazbyEladr bigint DEFAULT NULL,
+    TypAdr text DEFAULT NULL, EAdresa text DEFAULT NULL, Pozn text DEFAULT NULL, Lokalni boolean DEFAULT false,
+    Utajeni text DEFAULT 'V', NoSpam boolean DEFAULT false, DfltCharset text DEFAULT 'XX') RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     typ text := upper(btrim(coalesce(TypAdr, '')));
@@ -140,7 +141,8 @@ LANGUAGE sql STABLE AS $$
     ORDER BY ID_ELADR LIMIT 1
 $$;
 
-CREATE OR REPLACE PROCEDURE Uprav_Poradi_Eladr(IdSubjc bigint, IdVazby bigint, Typy text)
+CREATE OR REPLACE PROCEDURE Uprav_Poradi_Eladr(IdSubjc bigint DEFAULT NULL, IdVazby bigint DEFAULT NULL,
+    Typy text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM Over_Zapis_Eladr(IdSubjc, IdVazby);
