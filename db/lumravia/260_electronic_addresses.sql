@@ -174,8 +174,8 @@ DECLARE
     vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
                                       AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
 BEGIN
-    IF vazba_kontaktu AND NOT Smi_Menit_Eladr(NULL, IdVazby) THEN
-        PERFORM Odmitni(format('Nemáte právo měnit výchozí adresu vazby %s.', IdVazby));
+    IF vazba_kontaktu THEN
+        PERFORM Over_Zapis_Eladr(NULL, IdVazby);
     END IF;
     IF IdElAdr IS NULL THEN
         DELETE FROM TVVELA WHERE vazba_kontaktu AND ID_VAZBY_VVELA = IdVazby;
@@ -203,11 +203,12 @@ END $$;
 
 -- Refuses, with a message the user understands, a change of the addresses
 -- of an owner the caller may not write: the row security alone would
--- skip such rows without a word.
+-- skip such rows without a word. The superuser passes, as he passes the
+-- row security.
 CREATE FUNCTION Over_Zapis_Eladr(IdSubjc bigint, IdVazby bigint) RETURNS void
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT Smi_Menit_Eladr(IdSubjc, IdVazby) THEN
+    IF NOT Smi_Menit_Eladr(IdSubjc, IdVazby) AND NOT Je_Superuser() THEN
         PERFORM Odmitni(format('Nemáte právo měnit elektronické adresy %s.',
             CASE WHEN IdVazby IS NULL THEN 'kontaktu ' || IdSubjc ELSE 'vazby ' || IdVazby END));
     END IF;

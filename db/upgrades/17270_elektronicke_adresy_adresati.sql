@@ -45,7 +45,7 @@ END $$;
 CREATE OR REPLACE FUNCTION Over_Zapis_Eladr(IdSubjc bigint, IdVazby bigint) RETURNS void
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT Smi_Menit_Eladr(IdSubjc, IdVazby) THEN
+    IF NOT Smi_Menit_Eladr(IdSubjc, IdVazby) AND NOT Je_Superuser() THEN
         PERFORM Odmitni(format('Nemáte právo měnit elektronické adresy %s.',
             CASE WHEN IdVazby IS NULL THEN 'kontaktu ' || IdSubjc ELSE 'vazby ' || IdVazby END));
     END IF;
@@ -61,8 +61,8 @@ DECLARE
     vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
                                       AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
 BEGIN
-    IF vazba_kontaktu AND NOT Smi_Menit_Eladr(NULL, IdVazby) THEN
-        PERFORM Odmitni(format('Nemáte právo měnit výchozí adresu vazby %s.', IdVazby));
+    IF vazba_kontaktu THEN
+        PERFORM Over_Zapis_Eladr(NULL, IdVazby);
     END IF;
     IF IdElAdr IS NULL THEN
         DELETE FROM TVVELA WHERE vazba_kontaktu AND ID_VAZBY_VVELA = IdVazby;

@@ -445,7 +445,7 @@ TEST_F(AdresatiZasilkyTest, RoutinesThatChangeAddressesCheckTheWriteRight)
         {"CALL Delete_El_Adr(94201)", "Nemáte právo měnit elektronické adresy kontaktu 94001."},
         {"CALL Uprav_Poradi_Eladr(94001, , \"ET\")", "Nemáte právo měnit elektronické adresy kontaktu 94001."},
         {"CALL Nastav_Id_Dflt_El_Adr(, 94202, 94001)", "Nemáte právo měnit elektronické adresy kontaktu 94001."},
-        {"CALL Nastav_Id_Dflt_El_Adr(94101, 94203, 94002)", "Nemáte právo měnit výchozí adresu vazby 94101."},
+        {"CALL Nastav_Id_Dflt_El_Adr(94101, 94203, 94002)", "Nemáte právo měnit elektronické adresy vazby 94101."},
     };
     for (const auto& p : pripady) {
         try {

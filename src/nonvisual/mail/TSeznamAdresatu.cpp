@@ -183,9 +183,17 @@ void TSeznamAdresatu::SetRespNoSpam(bool value)
     Zmena();
 }
 
+TKSQLConnection* TSeznamAdresatu::Session() const
+{
+    if (!FSession)
+        throw ExceptLumravia(QStringLiteral("Seznam adresátů nemá spojení s databází."), {}, kve_Velka, nullptr,
+                             QStringLiteral("TSeznamAdresatu"), QStringLiteral("*DLG*"));
+    return FSession;
+}
+
 void TSeznamAdresatu::NactiRadky()
 {
-    TKCteni cteni(FSession,
+    TKCteni cteni(Session(),
                   QStringLiteral("select * from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail order by ID_VAOZX"),
                   {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
@@ -231,14 +239,15 @@ void TSeznamAdresatu::UlozSeznam()
     if (FIdZasilky.isEmpty())
         throw ExceptLumravia(QStringLiteral("Adresáty nelze uložit, nepatří k žádné zásilce."), {}, kve_Stredni,
                              nullptr, QStringLiteral("UlozSeznam"), QStringLiteral("*DLG*"));
-    const bool vlastniTransakce = !FSession->InTransaction();
+    TKSQLConnection* session = Session();
+    const bool vlastniTransakce = !session->InTransaction();
     if (vlastniTransakce)
-        FSession->StartTransaction();
+        session->StartTransaction();
     try {
         const TKSQLArg idZasilky = SQLArgId(QStringLiteral("IdEmail"), FIdZasilky);
-        FSession->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
+        session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
         for (const TAdresatZasilky& a : FAdresati)
-            FSession->ProvedSQL(
+            session->ProvedSQL(
                 QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, "
                                "TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX) values (:<IdEmail, "
                                ":<Adresa, :<IdOsoby, :<IdOrgan, :<TypAdr, :<DruhKopie, :<IdEladr, :<Poradi)"),
@@ -250,10 +259,10 @@ void TSeznamAdresatu::UlozSeznam()
                  SQLArgIdNebNull(QStringLiteral("IdEladr"), a.IdElAdr > 0 ? QString::number(a.IdElAdr) : QString()),
                  SQLArgInt(QStringLiteral("Poradi"), a.Poradi)});
         if (vlastniTransakce)
-            FSession->Commit();
+            session->Commit();
     } catch (std::exception& e) {
         if (vlastniTransakce)
-            FSession->Rollback();
+            session->Rollback();
         DoplnKontext(e, nullptr, QStringLiteral("UlozSeznam"), QString());
         throw;
     }

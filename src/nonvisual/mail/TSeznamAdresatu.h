@@ -87,6 +87,8 @@ public:
     void OdregistrujLink(TAdresatiDataLink* link);
 
 private:
+    // Raises when the list has no session to read or write by.
+    TKSQLConnection* Session() const;
     int Vloz(TAdresatZasilky adresat);
     bool OdmitnutHromadny(const TAdresatZasilky& adresat) const;
     void NactiRadky();
