@@ -6,6 +6,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
 #include "nonvisual/support/DatObjektFixture.h"
+#include "platform/support/TMemDataSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,23 @@ TEST_F(PopiskyPrilohTest, LinesReadAndWrittenBackByteEqual)
                   QString::fromUtf8(p.Pole))
             << p.Radek;
     }
+    // Into a field only while its record is edited.
+    TMemDataSet data;
+    data.SetName(QStringLiteral("QueMail"));
+    data.AddFieldDef(QStringLiteral("STRUKT_EMAIL"), TFieldType::ftMemo);
+    data.Open();
+    data.AppendRecord({QString()});
+    TField& pole = *data.FieldByName(QStringLiteral("STRUKT_EMAIL"));
+    try {
+        seznam.PopiskyToField(pole);
+        ADD_FAILURE() << "wrote into a field not being edited";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.MsgStd(), QStringLiteral("DataSet QueMail není editovatelný"));
+        EXPECT_EQ(e.Vaznost(), kve_Kriticka);
+    }
+    data.Edit();
+    seznam.PopiskyToField(pole);
+    EXPECT_EQ(pole.AsString(), text);
     // A field with the separator is refused, never written raw.
     seznam.Item(0).Zdroj = QStringLiteral("C:\\a;b\\faktura.pdf");
     try {
