@@ -43,22 +43,34 @@ CREATE TABLE TVVELA (
 CREATE INDEX IDX_ID_ELADR_VVELA ON TVVELA (ID_ELADR_VVELA);
 SELECT Chran_Vazebni_Tabulku('tvvela', 'id_vazby_vvela');
 
--- The default address of a kind: the one the relation was told to use,
--- else the relation's own when a relation is given and has one, else the
--- contact's; null when none has one. PL/pgSQL keeps the plan for the
--- session: as an SQL function, whose subqueries keep it from being inlined,
--- it was planned at every call (half a millisecond, asked with every save).
-CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint, IdKontakt bigint, TypAdr text) RETURNS bigint
+-- The default address among the kinds given by their letters, the first
+-- kind that has one winning; for each kind the one the relation was told
+-- to use, else the relation's own when a relation is given and has one,
+-- else the contact's; null when none has one. An omitted argument is null.
+-- PL/pgSQL keeps the plan for the session: as an SQL function, whose
+-- subqueries keep it from being inlined, it was planned at every call
+-- (half a millisecond, asked with every save).
+CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdKontakt bigint DEFAULT NULL,
+    TypAdr text DEFAULT NULL) RETURNS bigint
 LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    typ text;
+    id bigint;
 BEGIN
-    RETURN coalesce(
-        (SELECT ID_ELADR_VVELA FROM TVVELA WHERE IdVazby IS NOT NULL AND ID_VAZBY_VVELA = IdVazby
-            AND TYP_VVELA = upper(TypAdr)),
-        (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby
-            AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1),
-        (SELECT ID_ELADR FROM TELADR WHERE IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt
-            AND ID_VAZBY_ELADR IS NULL AND TYP_ELADR = upper(TypAdr) AND ADR_ELADR IS NOT NULL
-         ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1));
+    FOREACH typ IN ARRAY string_to_array(upper(coalesce(TypAdr, '')), NULL) LOOP
+        id := coalesce(
+            (SELECT ID_ELADR_VVELA FROM TVVELA WHERE IdVazby IS NOT NULL AND ID_VAZBY_VVELA = IdVazby
+                AND TYP_VVELA = typ),
+            (SELECT ID_ELADR FROM TELADR WHERE IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby
+                AND TYP_ELADR = typ AND ADR_ELADR IS NOT NULL ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1),
+            (SELECT ID_ELADR FROM TELADR WHERE IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt
+                AND ID_VAZBY_ELADR IS NULL AND TYP_ELADR = typ AND ADR_ELADR IS NOT NULL
+             ORDER BY PORADI_ELADR, ID_ELADR LIMIT 1));
+        IF id IS NOT NULL THEN
+            RETURN id;
+        END IF;
+    END LOOP;
+    RETURN NULL;
 END $$;
 
 -- One address with the subject it belongs to: the organisation and the
@@ -103,9 +115,9 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The default address of a contact (through the relation it is listed by,
--- when given) among the kinds given by their letters, the first kind that
--- has one winning; every output is null when none has one. The secrecy is
--- "U" for a secret address, else "V".
+-- when given) among the kinds given by their letters, as
+-- Dej_Id_Dflt_El_Adr chooses it; IdElAdr is 0 and the other outputs null
+-- when there is none. The secrecy is "U" for a secret address, else "V".
 CREATE PROCEDURE Nacti_Dflt_El_Adr(IdKontakt bigint, IdVazby bigint, TypyAdr text, OUT EAdresa text,
     OUT TypEladr text, OUT IdElAdr bigint, OUT IdOsoby bigint, OUT IdOrgan bigint, OUT LocalEladr boolean,
     OUT UtajeniEladr text)
@@ -116,11 +128,8 @@ DECLARE
     charset text;
     utajena boolean;
 BEGIN
-    SELECT d.id INTO IdElAdr
-    FROM regexp_split_to_table(upper(coalesce(TypyAdr, '')), '') WITH ORDINALITY AS t(typ, n)
-    CROSS JOIN LATERAL (SELECT Dej_Id_Dflt_El_Adr(IdVazby, IdKontakt, t.typ) AS id) d
-    WHERE d.id IS NOT NULL ORDER BY t.n LIMIT 1;
-    IF IdElAdr IS NOT NULL THEN
+    IdElAdr := coalesce(Dej_Id_Dflt_El_Adr(IdVazby, IdKontakt, TypyAdr), 0);
+    IF IdElAdr > 0 THEN
         CALL Nacti_El_Adr(IdElAdr, EAdresa, TypEladr, IdOrgan, IdOsoby, pozn, LocalEladr, nospam, charset, utajena);
         UtajeniEladr := CASE WHEN utajena THEN 'U' ELSE 'V' END;
     END IF;
@@ -152,8 +161,11 @@ CREATE VIEW VELADR_KONTAKTU WITH (security_invoker = true) AS
 -- keep their order behind it. Given a relation of the contact, the choice
 -- is also kept as the relation's own (TVVELA), which may then be an
 -- address the contact is reached at through its other relations. Any
--- other address is refused.
-CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint, IdElAdr bigint, IdKontakt bigint)
+-- other address is refused, and so is a change the caller may not write.
+-- No address returns the relation to the automatic choice (a contact's
+-- own default is always its first address).
+CREATE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdElAdr bigint DEFAULT NULL,
+    IdKontakt bigint DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     subjekt bigint;
@@ -162,12 +174,20 @@ DECLARE
     vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
                                       AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
 BEGIN
-    UPDATE TELADR SET PORADI_ELADR = 0
+    IF vazba_kontaktu THEN
+        PERFORM Over_Zapis_Eladr(NULL, IdVazby);
+    END IF;
+    IF IdElAdr IS NULL THEN
+        DELETE FROM TVVELA WHERE vazba_kontaktu AND ID_VAZBY_VVELA = IdVazby;
+        RETURN;
+    END IF;
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR
     WHERE ID_ELADR = IdElAdr
       AND ((IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby)
-           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt))
-    RETURNING ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ;
+           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt));
     IF FOUND THEN
+        PERFORM Over_Zapis_Eladr(subjekt, vazba);
+        UPDATE TELADR SET PORADI_ELADR = 0 WHERE ID_ELADR = IdElAdr;
         CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
     ELSE
         SELECT d.TYP_ELADR INTO typ FROM VELADR_KONTAKTU d WHERE d.ID_KONTAKTU = IdKontakt AND d.ID_ELADR = IdElAdr;
@@ -180,3 +200,76 @@ BEGIN
         ON CONFLICT (ID_VAZBY_VVELA, TYP_VVELA) DO UPDATE SET ID_ELADR_VVELA = excluded.ID_ELADR_VVELA;
     END IF;
 END $$;
+
+-- Refuses, with a message the user understands, a change of the addresses
+-- of an owner the caller may not write: the row security alone would
+-- skip such rows without a word. The superuser passes, as he passes the
+-- row security.
+CREATE FUNCTION Over_Zapis_Eladr(IdSubjc bigint, IdVazby bigint) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT Smi_Menit_Eladr(IdSubjc, IdVazby) AND NOT Je_Superuser() THEN
+        PERFORM Odmitni(format('Nemáte právo měnit elektronické adresy %s.',
+            CASE WHEN IdVazby IS NULL THEN 'kontaktu ' || IdSubjc ELSE 'vazby ' || IdVazby END));
+    END IF;
+END $$;
+
+-- A new address of a contact or of a relation, in the cleaned form, behind
+-- the owner's addresses of its kind. The secrecy "U" makes it secret. Gives
+-- its ID, null for an empty address. Omitted arguments are null.
+CREATE FUNCTION Create_el_adr(IdSubjcEladr bigint DEFAULT NULL, IdVazbyEladr bigint DEFAULT NULL,
+    TypAdr text DEFAULT NULL, EAdresa text DEFAULT NULL, Pozn text DEFAULT NULL, Lokalni boolean DEFAULT false,
+    Utajeni text DEFAULT 'V', NoSpam boolean DEFAULT false, DfltCharset text DEFAULT 'XX') RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    typ text := upper(btrim(coalesce(TypAdr, '')));
+    adresa text := Dej_Eladr_Cistou(TypAdr, EAdresa, Pozn);
+    id bigint;
+BEGIN
+    IF (IdSubjcEladr IS NULL) = (IdVazbyEladr IS NULL) THEN
+        RAISE EXCEPTION 'Adresa patří buď kontaktu, nebo vazbě.' USING ERRCODE = '22023';
+    END IF;
+    PERFORM Over_Zapis_Eladr(IdSubjcEladr, IdVazbyEladr);
+    IF coalesce(adresa, '') = '' THEN
+        RETURN NULL;
+    END IF;
+    id := DEJ_CIS_ID();
+    INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, POZNAMKA_ELADR, LOCAL_ELADR,
+                        UTAJENI_ELADR, NO_SPAM_ELADR, DFLT_SRC_CHARSET_ELADR, PORADI_ELADR, ID_AUTOR_ELADR)
+    SELECT id, IdSubjcEladr, IdVazbyEladr, typ, adresa, Pozn, coalesce(Lokalni, false),
+           upper(coalesce(Utajeni, '')) = 'U', coalesce(NoSpam, false), coalesce(nullif(DfltCharset, ''), 'XX'),
+           coalesce(max(PORADI_ELADR), 0) + 1, Dej_Id_Uziv()
+    FROM TELADR
+    WHERE ID_SUBJC_ELADR IS NOT DISTINCT FROM IdSubjcEladr AND ID_VAZBY_ELADR IS NOT DISTINCT FROM IdVazbyEladr
+      AND TYP_ELADR = typ;
+    RETURN id;
+END $$;
+
+-- Deletes the address; the owner's others of its kind close up behind it.
+CREATE PROCEDURE Delete_El_Adr(IdEladr bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+BEGIN
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR WHERE ID_ELADR = IdEladr;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
+    END IF;
+    PERFORM Over_Zapis_Eladr(subjekt, vazba);
+    DELETE FROM TELADR WHERE ID_ELADR = IdEladr;
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
+END $$;
+
+-- The ID of an address the system holds with the text (as given or in its
+-- cleaned form) and type, of the given contact when one is given; null
+-- when there is none.
+CREATE FUNCTION Dej_IdEladr_from_Adr(Adresa text, TypAdr text, IdSubjc bigint DEFAULT NULL) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT ID_ELADR FROM TELADR
+    WHERE TYP_ELADR = upper(btrim(TypAdr))
+      AND ADR_ELADR IN (btrim(Adresa), Dej_Eladr_Cistou(TypAdr, Adresa))
+      AND (IdSubjc IS NULL OR ID_SUBJC_ELADR = IdSubjc)
+    ORDER BY ID_ELADR LIMIT 1
+$$;

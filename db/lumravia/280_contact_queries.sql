@@ -35,10 +35,13 @@ BEGIN
 END $$;
 
 -- Numbers the addresses of each of the kinds 1, 2, ... in their present
--- order, so that the first of a kind is its default.
-CREATE PROCEDURE Uprav_Poradi_Eladr(IdSubjc bigint, IdVazby bigint, Typy text)
+-- order, so that the first of a kind is its default; only for an owner
+-- whose addresses the caller may write.
+CREATE PROCEDURE Uprav_Poradi_Eladr(IdSubjc bigint DEFAULT NULL, IdVazby bigint DEFAULT NULL,
+    Typy text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM Over_Zapis_Eladr(IdSubjc, IdVazby);
     UPDATE TELADR t SET PORADI_ELADR = n.poradi
     FROM (SELECT ID_ELADR, row_number() OVER (PARTITION BY TYP_ELADR ORDER BY PORADI_ELADR, ID_ELADR) AS poradi
           FROM TELADR

@@ -42,29 +42,30 @@ CREATE INDEX IDX_STAV_EMAIL ON TEMAIL (STAV_EMAIL);
 -- When the sender handed the mail to the SMTP server.
 ALTER TABLE TEMAIL ADD COLUMN DAT_ODESL_EMAIL timestamp;
 
--- The addressees of an e-mail in their order, each with its kind of copy:
--- "O" the original (To), "C" a copy (Cc), "S" a blind copy (Bcc).
-CREATE TABLE TEMADR (
-    ID_EMADR bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
-    ID_EMAIL_EMADR bigint NOT NULL REFERENCES TEMAIL ON DELETE CASCADE,
-    PORADI_EMADR integer NOT NULL DEFAULT 0,
-    ADRESA_EMADR varchar(255) NOT NULL,
-    DRUH_KOPIE_EMADR char(1) NOT NULL DEFAULT 'O' CHECK (DRUH_KOPIE_EMADR IN ('O', 'C', 'S')),
+-- The addressees of a mail or data-box message, each with the electronic
+-- address it came from (when it did), its owners, its kind of copy (0 To,
+-- 1 Cc, 2 Bcc) and its order among the addressees of that kind.
+CREATE TABLE TVAOZX (
+    ID_VAOZX bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_EMAIL_VAOZX bigint NOT NULL REFERENCES TEMAIL ON DELETE CASCADE,
+    ADRESA_VAOZX varchar(254) NOT NULL,
+    ID_OSOBY_VAOZX bigint,
+    ID_ORGAN_VAOZX bigint,
+    TYP_ADR_VAOZX char(1),
+    DRUH_KOPIE_VAOZX smallint NOT NULL DEFAULT 0 CHECK (DRUH_KOPIE_VAOZX BETWEEN 0 AND 2),
+    ID_ELADR_VAOZX bigint REFERENCES TELADR ON DELETE SET NULL,
+    PORADI_VAOZX integer NOT NULL DEFAULT 0,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
-CREATE INDEX IDX_EMAIL_EMADR ON TEMADR (ID_EMAIL_EMADR, PORADI_EMADR);
+CREATE INDEX IDX_EMAIL_VAOZX ON TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX);
+CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
 
--- The e-mail address rows a mail was addressed to: its addressees whose
--- address an e-mail address row holds, read with the reader's rights.
-CREATE VIEW TVAOZX WITH (security_invoker = true) AS
-    SELECT e.ID_ELADR AS ID_ELADR_VAOZX, a.ID_EMAIL_EMADR AS ID_EMAIL_VAOZX
-    FROM TEMADR a JOIN TELADR e ON e.ADR_ELADR = a.ADRESA_EMADR AND e.TYP_ELADR = 'E';
-
--- The addresses of one kind of copy of a mail, a line each, in their order.
+-- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
+-- line each, in their order.
 CREATE FUNCTION Dej_Adresaty_Zasilky(IdEmail bigint, DruhKopie text) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce(string_agg(ADRESA_EMADR, chr(10) ORDER BY PORADI_EMADR, ID_EMADR), '')
-        FROM TEMADR WHERE ID_EMAIL_EMADR = IdEmail AND DRUH_KOPIE_EMADR = DruhKopie
+    SELECT coalesce(string_agg(ADRESA_VAOZX, chr(10) ORDER BY PORADI_VAOZX, ID_VAOZX), '')
+        FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail AND DRUH_KOPIE_VAOZX = strpos('OCS', upper(DruhKopie)) - 1
 $$;
 
 -- A phone call: its type (code list TYP_HOVORU), whether it was planned and
@@ -108,7 +109,7 @@ CREATE INDEX IDX_ACTOR_DOKBE ON TDOKBE (ID_ACTOR_DOKBE);
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
-    ('tdokbe', 'id_dokbe'), ('temadr', 'id_email_emadr')) AS x(t, c);
+    ('tdokbe', 'id_dokbe'), ('tvaozx', 'id_email_vaozx')) AS x(t, c);
 
 -- File formats, and the content types and extensions that name them (one
 -- format may have several of each; the lower priority is the usual one).

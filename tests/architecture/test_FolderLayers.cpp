@@ -21,7 +21,7 @@ struct TVrstvy {
 };
 
 const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
-                        {QStringLiteral("framework"), QStringLiteral("model"), QStringLiteral("datasets"),
+                        {QStringLiteral("framework"), QStringLiteral("model"), QStringLiteral("mail"), QStringLiteral("datasets"),
                          QStringLiteral("filters"), QStringLiteral("queries")}};
 const TVrstvy Visual{QStringLiteral("visual"),
                      {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),

@@ -1890,7 +1890,8 @@ TEST_F(DruhyFiltruServerTest, MessageConditionsFindAddressesByTheirRows)
                            "ADR_ELADR = 'obchod@partner.cz') WHERE ID_EMAIL = %2")
                 .arg(partner, zprava));
     Prikazy(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = 'neznamy@jinde.cz' WHERE ID_EMAIL = %1; "
-                           "INSERT INTO TEMADR (ID_EMAIL_EMADR, ADRESA_EMADR) VALUES (%2, 'obchod@partner.cz'); "
+                           "INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, ID_ELADR_VAOZX) VALUES (%2, "
+                           "'obchod@partner.cz', 'E', (SELECT ID_ELADR FROM TELADR WHERE ADR_ELADR = 'obchod@partner.cz')); "
                            "UPDATE TOBJCT SET SIZE_OBJCT = 150 WHERE ID_OBJCT = %2")
                 .arg(jina, zprava));
     const auto& druh = TDruhFiltruZpravy::Druh();

@@ -34,7 +34,7 @@ TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
     EXPECT_TRUE(typ->Maly);
     EXPECT_EQ(typ->DefaultKlic, QStringLiteral("E"));
     EXPECT_EQ(typ->Nazev, QStringLiteral("Typ elektronické adresy"));
-    EXPECT_EQ(typ->Pocet(), 6);
+    EXPECT_EQ(typ->Pocet(), 7);
     EXPECT_EQ(typ->DejZaznam(0).Key.toString(), QStringLiteral("E"));
     EXPECT_EQ(typ->DejZaznam(5).Value.toString(), QStringLiteral("Webová stránka"));
     EXPECT_EQ(typ->MaxDelka, QStringLiteral("Mobilní telefon").size());

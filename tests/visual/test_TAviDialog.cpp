@@ -9,7 +9,7 @@
 #include "nonvisual/model/KAvizaObjektu.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKEditElAdr.h"
 #include "visual/forms/TKMessageForm.h"

@@ -6,7 +6,7 @@
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "platform/data/TDataSource.h"
 #include "visual/style/KBarvy.h"
 

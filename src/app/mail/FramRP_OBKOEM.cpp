@@ -162,11 +162,11 @@ void TFrameRP_OBKOEM::NactiAzobraz()
     Umisti(FOd, 0);
     FOd.Hodnota->setText(Text(QStringLiteral("ADR_ODES_EMAIL")));
 
-    QStringList komu = DejAdresatyZasilky(*Session(), id, DruhKopieZasilky::dkOrig);
+    QStringList komu = DejAdresatyZasilky(*Session(), id, k_dkOrig);
     if (komu.isEmpty())
         komu << NeniUrceno;
     int y = NaplnSeznam(FListBoxPrijOrig, FKomu, komu, VyskaRadku) + 3;
-    const QStringList kopie = DejAdresatyZasilky(*Session(), id, DruhKopieZasilky::dkCopy);
+    const QStringList kopie = DejAdresatyZasilky(*Session(), id, k_dkCopy);
     FKopie->setVisible(!kopie.isEmpty());
     FListBoxPrijKopie->setVisible(!kopie.isEmpty());
     if (!kopie.isEmpty())

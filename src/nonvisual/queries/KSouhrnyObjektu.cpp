@@ -162,7 +162,7 @@ TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky)
     return {stm->ParamByName(QStringLiteral("Swift"))->AsString(), stm->ParamByName(QStringLiteral("Cislo"))->AsString()};
 }
 
-QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, DruhKopieZasilky druh)
+QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, TDruhKopieZasilky druh)
 {
     if (idEmail.isEmpty())
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/mail/TAdresatZasilky.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
 
@@ -80,9 +81,7 @@ struct TBankovniUcet {
 };
 TBankovniUcet DejBankovniUcet(TKSQLConnection& session, const QString& idSlozky);
 
-// The kinds of copy of a mail's addressees.
-enum class DruhKopieZasilky { dkOrig, dkCopy, dkSlepa };
 // The addresses of one kind of copy of a mail, in their order.
-QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, DruhKopieZasilky druh);
+QStringList DejAdresatyZasilky(TKSQLConnection& session, const QString& idEmail, TDruhKopieZasilky druh);
 // When the mail was handed to the SMTP server; 0 when not yet.
 TDateTime DejDatumOdeslani(TKSQLConnection& session, const QString& idEmail);

@@ -5,7 +5,7 @@
 
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "visual/controls/TKEditElAdr.h"
 
 #include <QFormLayout>

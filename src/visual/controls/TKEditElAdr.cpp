@@ -6,7 +6,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "nonvisual/queries/KNabidkaAdresatu.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -321,7 +321,7 @@ bool TKEditElAdr::PridejKandidata(TAdresatZasilky adresat)
 {
     adresat.DruhKopie = FDruhKopie;
     adresat.TypEladr = QStringLiteral("E");
-    return FSeznam->AddAdresa(adresat);
+    return FSeznam->AddAdresa(adresat) >= 0;
 }
 
 bool TKEditElAdr::PridejAdresu()

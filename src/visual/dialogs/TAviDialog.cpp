@@ -11,7 +11,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KPanely.h"

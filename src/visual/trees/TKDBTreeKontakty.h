@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nonvisual/model/TAdresatZasilky.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 #include "visual/trees/TKWTreeView.h"
 
 #include <memory>

@@ -26,8 +26,8 @@ protected:
         Pg(QStringLiteral("UPDATE TOBJCT SET SIZE_OBJCT = %1 WHERE ID_OBJCT = %2").arg(velikost).arg(id));
         int poradi = 0;
         for (const auto& [adresa, druh] : adresati)
-            Pg(QStringLiteral("INSERT INTO TEMADR (ID_EMAIL_EMADR, PORADI_EMADR, ADRESA_EMADR, DRUH_KOPIE_EMADR) "
-                              "VALUES (%1, %2, '%3', '%4')")
+            Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX) "
+                              "VALUES (%1, %2, '%3', strpos('OCS', '%4') - 1)")
                    .arg(id)
                    .arg(++poradi)
                    .arg(QLatin1String(adresa), QChar::fromLatin1(druh)));

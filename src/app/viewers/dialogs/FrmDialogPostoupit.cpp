@@ -7,7 +7,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/model/TSeznamAdresatu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKEditElAdr.h"

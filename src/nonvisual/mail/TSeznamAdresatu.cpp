@@ -1,0 +1,338 @@
+#include "nonvisual/mail/TSeznamAdresatu.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/mail/TAdresatiDataLink.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+TSeznamAdresatu& TSeznamAdresatu::operator=(const TSeznamAdresatu& jiny)
+{
+    if (this != &jiny) {
+        FAdresati = jiny.FAdresati;
+        Zmena();
+    }
+    return *this;
+}
+
+TSeznamAdresatu::~TSeznamAdresatu()
+{
+    while (!FLinky.empty())
+        OdregistrujLink(FLinky.back());
+}
+
+void TSeznamAdresatu::Clear()
+{
+    FAdresati.clear();
+    Zmena();
+}
+
+void TSeznamAdresatu::Assign(const TSeznamAdresatu& zdroj)
+{
+    if (this == &zdroj)
+        return;
+    Podrz();
+    FAdresati.clear();
+    FZmenaPodrzena = true;
+    for (const TAdresatZasilky& a : zdroj.FAdresati)
+        AddAdresa(a);
+    Uvolni();
+}
+
+void TSeznamAdresatu::Pridej(const TAdresatZasilky& adresat)
+{
+    FAdresati.push_back(adresat);
+    Zmena();
+}
+
+void TSeznamAdresatu::Smaz(int index)
+{
+    if (index < 0 || index >= Count())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FAdresati.erase(FAdresati.begin() + index);
+    Zmena();
+}
+
+bool TSeznamAdresatu::OdmitnutHromadny(const TAdresatZasilky& adresat) const
+{
+    if (!adresat.NoSpam || !FRespNoSpam)
+        return false;
+    TAppContext::Current().UserInteraction().MessageDlg(
+        QStringLiteral("Adresa %1 nebude přidána, adresát nechce být obtěžován hromadnými zásilkami.")
+            .arg(adresat.Adresa),
+        TMsgDlgType::mtInformation, mbOK);
+    return true;
+}
+
+int TSeznamAdresatu::Vloz(TAdresatZasilky adresat)
+{
+    adresat.Poradi = DejDalsiPoradi(adresat.DruhKopie);
+    FAdresati.push_back(std::move(adresat));
+    Zmena();
+    return Count() - 1;
+}
+
+int TSeznamAdresatu::AddAdresa(const TAdresatZasilky& adresat)
+{
+    if (adresat.JePrazdny() || JeDuplicitni(adresat))
+        return -1;
+    if (adresat.TypEladr == QLatin1String("E") && !adresat.Adresa.contains(u'@'))
+        return -1;
+    if (OdmitnutHromadny(adresat))
+        return -1;
+    return Vloz(adresat);
+}
+
+int TSeznamAdresatu::AddAdresa(const QString& adresa, const QString& typ, qint64 idElAdr, TDruhKopieZasilky druh,
+                               const QString& idOrgan, const QString& idOsoby)
+{
+    try {
+        TAdresatZasilky adresat;
+        if (idElAdr > 0) {
+            adresat.NactiElAdr(FSession, QString::number(idElAdr));
+        } else {
+            adresat.TypEladr = typ;
+            QString poznamka;
+            const QChar druhAdresy = typ.isEmpty() ? QLatin1Char('E') : typ.at(0);
+            adresat.Adresa = FSession ? FSession->DejEladrCistou(druhAdresy, adresa, poznamka) : adresa.trimmed();
+            adresat.SetIdOrgan(idOrgan);
+            adresat.SetIdOsoby(idOsoby);
+        }
+        adresat.DruhKopie = druh;
+        if (adresat.JePrazdny() || JeDuplicitni(adresat) || OdmitnutHromadny(adresat))
+            return -1;
+        return Vloz(std::move(adresat));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("AddAdresa"));
+        return -1;
+    }
+}
+
+void TSeznamAdresatu::PridejAdresy(const QStringList& radky, TDruhKopieZasilky druh, const QString& typ)
+{
+    static const QRegularExpression vZavorkach(QStringLiteral("<(.+)>"));
+    for (const QString& radek : radky) {
+        const QRegularExpressionMatch shoda = vZavorkach.match(radek);
+        const QString adresa = (shoda.hasMatch() ? shoda.captured(1) : radek).trimmed();
+        if (!adresa.isEmpty())
+            AddAdresa(adresa, typ, 0, druh, QString(), QString());
+    }
+}
+
+void TSeznamAdresatu::DejAdresy(QStringList& radky, TDruhKopieZasilky druh, const QString& typ) const
+{
+    for (const TAdresatZasilky& a : FAdresati)
+        if (a.DruhKopie == druh && a.TypEladr == typ)
+            radky << a.Adresa;
+}
+
+bool TSeznamAdresatu::ObsahujeVnejsi() const
+{
+    return std::any_of(FAdresati.begin(), FAdresati.end(), [](const TAdresatZasilky& a) { return !a.Local; });
+}
+
+bool TSeznamAdresatu::JeDuplicitni(const TAdresatZasilky& adresat) const
+{
+    return std::any_of(FAdresati.begin(), FAdresati.end(), [&](const TAdresatZasilky& a) {
+        return a.DruhKopie == adresat.DruhKopie && a.IdElAdr == adresat.IdElAdr
+            && (a.IdElAdr > 0 || a.Adresa.compare(adresat.Adresa, Qt::CaseInsensitive) == 0);
+    });
+}
+
+qint16 TSeznamAdresatu::DejDalsiPoradi(TDruhKopieZasilky druh) const
+{
+    int dalsi = 0;
+    for (const TAdresatZasilky& a : FAdresati)
+        if (a.DruhKopie == druh)
+            dalsi = std::max(dalsi, a.Poradi + 1);
+    return static_cast<qint16>(dalsi);
+}
+
+QString TSeznamAdresatu::Text() const
+{
+    QStringList texty;
+    for (const TAdresatZasilky& a : FAdresati)
+        texty << a.Adresa;
+    return texty.join(QStringLiteral("; "));
+}
+
+void TSeznamAdresatu::SetZasilka(const QString& idZasilky)
+{
+    FIdZasilky = idZasilky;
+    FRespNoSpam = !idZasilky.isEmpty() && FSession
+        && FSession->DejSQLBool(QStringLiteral("SET :Result = (SELECT RESP_NO_SPAM_EMAIL FROM TEMAIL WHERE "
+                                               "ID_EMAIL = :<IdEmail)"),
+                                false, {SQLArgId(QStringLiteral("IdEmail"), idZasilky)});
+}
+
+void TSeznamAdresatu::SetRespNoSpam(bool value)
+{
+    FRespNoSpam = value;
+    if (!value)
+        return;
+    const auto konec = std::remove_if(FAdresati.begin(), FAdresati.end(), [](const TAdresatZasilky& a) { return a.NoSpam; });
+    if (konec == FAdresati.end())
+        return;
+    FAdresati.erase(konec, FAdresati.end());
+    Zmena();
+}
+
+TKSQLConnection* TSeznamAdresatu::Session() const
+{
+    if (!FSession)
+        throw ExceptLumravia(QStringLiteral("Seznam adresátů nemá spojení s databází."), {}, kve_Velka, nullptr,
+                             QStringLiteral("TSeznamAdresatu"), QStringLiteral("*DLG*"));
+    return FSession;
+}
+
+void TSeznamAdresatu::NactiRadky()
+{
+    TKCteni cteni(Session(),
+                  QStringLiteral("select * from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail order by ID_VAOZX"),
+                  {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        const auto pole = [&](const char* nazev) { return data.FieldByName(QLatin1String(nazev)); };
+        TAdresatZasilky adresat;
+        if (!pole("ID_ELADR_VAOZX")->IsNull())
+            adresat.NactiElAdr(FSession, pole("ID_ELADR_VAOZX")->AsString());
+        adresat.Adresa = pole("ADRESA_VAOZX")->AsString();
+        adresat.TypEladr = pole("TYP_ADR_VAOZX")->AsString().trimmed();
+        adresat.SetIdOrgan(pole("ID_ORGAN_VAOZX")->AsString());
+        adresat.SetIdOsoby(pole("ID_OSOBY_VAOZX")->AsString());
+        adresat.Poradi = static_cast<qint16>(pole("PORADI_VAOZX")->AsInteger());
+        adresat.DruhKopie = static_cast<TDruhKopieZasilky>(std::clamp(pole("DRUH_KOPIE_VAOZX")->AsInteger(), 0, 2));
+        FAdresati.push_back(std::move(adresat));
+    }
+}
+
+void TSeznamAdresatu::NactiSeznam()
+{
+    Podrz();
+    FAdresati.clear();
+    FZmenaPodrzena = true;
+    try {
+        if (!FIdZasilky.isEmpty())
+            NactiRadky();
+        FNacteniSelhalo = false;
+    } catch (std::exception& e) {
+        FNacteniSelhalo = true;
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiSeznam"));
+    }
+    Uvolni();
+    FModified = false;
+}
+
+void TSeznamAdresatu::UlozSeznam()
+{
+    if (!FModified)
+        return;
+    if (FNacteniSelhalo)
+        throw ExceptLumravia(QStringLiteral("Adresáty zásilky se nepodařilo načíst celé, proto je nelze uložit. "
+                                            "Načtěte zásilku znovu."),
+                             {}, kve_Stredni, nullptr, QStringLiteral("UlozSeznam"), QStringLiteral("*DLG*"));
+    if (FIdZasilky.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Adresáty nelze uložit, nepatří k žádné zásilce."), {}, kve_Stredni,
+                             nullptr, QStringLiteral("UlozSeznam"), QStringLiteral("*DLG*"));
+    TKSQLConnection* session = Session();
+    const bool vlastniTransakce = !session->InTransaction();
+    if (vlastniTransakce)
+        session->StartTransaction();
+    try {
+        const TKSQLArg idZasilky = SQLArgId(QStringLiteral("IdEmail"), FIdZasilky);
+        session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
+        for (const TAdresatZasilky& a : FAdresati)
+            session->ProvedSQL(
+                QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, "
+                               "TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX) values (:<IdEmail, "
+                               ":<Adresa, :<IdOsoby, :<IdOrgan, :<TypAdr, :<DruhKopie, :<IdEladr, :<Poradi)"),
+                {idZasilky, SQLArgText(QStringLiteral("Adresa"), a.Adresa),
+                 SQLArgIdNebNull(QStringLiteral("IdOsoby"), a.IdOsoby),
+                 SQLArgIdNebNull(QStringLiteral("IdOrgan"), a.IdOrganizace),
+                 SQLArgTextNebNull(QStringLiteral("TypAdr"), a.TypEladr),
+                 SQLArgInt(QStringLiteral("DruhKopie"), a.DruhKopie),
+                 SQLArgIdNebNull(QStringLiteral("IdEladr"), a.IdElAdr > 0 ? QString::number(a.IdElAdr) : QString()),
+                 SQLArgInt(QStringLiteral("Poradi"), a.Poradi)});
+        if (vlastniTransakce)
+            session->Commit();
+    } catch (std::exception& e) {
+        if (vlastniTransakce)
+            session->Rollback();
+        DoplnKontext(e, nullptr, QStringLiteral("UlozSeznam"), QString());
+        throw;
+    }
+    FModified = false;
+}
+
+void TSeznamAdresatu::PrevezmiZeZasilky(const QString& idZasilky)
+{
+    const QString vlastni = FIdZasilky;
+    FIdZasilky = idZasilky;
+    NactiSeznam();
+    FIdZasilky = vlastni;
+    FModified = true;
+}
+
+int TSeznamAdresatu::Pripoj(std::function<void()> zmena)
+{
+    FSledujici.emplace(FDalsiKlic, std::move(zmena));
+    return FDalsiKlic++;
+}
+
+void TSeznamAdresatu::Odpoj(int klic)
+{
+    FSledujici.erase(klic);
+}
+
+void TSeznamAdresatu::Uvolni()
+{
+    if (FPodrzeno > 0 && --FPodrzeno == 0 && FZmenaPodrzena) {
+        FZmenaPodrzena = false;
+        Zmena();
+    }
+}
+
+void TSeznamAdresatu::SetBezNotifikace(bool value)
+{
+    const bool bylo = FBezNotifikace;
+    FBezNotifikace = value;
+    if (bylo && !value)
+        Zmena();
+}
+
+void TSeznamAdresatu::RegistrujLink(TAdresatiDataLink* link)
+{
+    FLinky.push_back(link);
+    link->NastavSeznam(this);
+    link->OznamZmenu();
+}
+
+void TSeznamAdresatu::OdregistrujLink(TAdresatiDataLink* link)
+{
+    link->NastavSeznam(nullptr);
+    FLinky.erase(std::remove(FLinky.begin(), FLinky.end(), link), FLinky.end());
+    link->OznamZmenu();
+}
+
+void TSeznamAdresatu::Zmena()
+{
+    FModified = true;
+    if (FPodrzeno > 0) {
+        FZmenaPodrzena = true;
+        return;
+    }
+    if (FBezNotifikace)
+        return;
+    // A watcher may detach itself while it is told.
+    const auto sledujici = FSledujici;
+    for (const auto& [klic, zmena] : sledujici)
+        zmena();
+    const auto linky = FLinky;
+    for (TAdresatiDataLink* link : linky)
+        link->OznamZmenu();
+}
