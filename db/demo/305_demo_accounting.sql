@@ -37,12 +37,12 @@ BEGIN
         INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA)
         SELECT u, obdobi, left(u, 3), n FROM (VALUES
             ('042-001', 'Pořízení majetku'), ('123-001', 'Výrobky'), ('131-001', 'Pořízení zboží'),
-            ('132-001', 'Zboží na skladě'), ('211-001', 'Pokladna Kč'), ('221-001', 'Běžný účet'),
+            ('132-001', 'Zboží na skladě'), ('211-001', 'Pokladna Brno'), ('221-001', 'Běžný účet'),
             ('311-001', 'Odběratelé tuzemsko'), ('311-002', 'Odběratelé EU'), ('321-001', 'Dodavatelé tuzemsko'),
             ('343-012', 'DPH na výstupu 12 %'), ('343-021', 'DPH na výstupu 21 %'),
             ('343-112', 'DPH na vstupu 12 %'), ('343-121', 'DPH na vstupu 21 %'),
             ('501-001', 'Spotřeba materiálu'), ('504-001', 'Prodané zboží'), ('518-001', 'Ostatní služby'),
-            ('568-001', 'Bankovní poplatky'), ('602-001', 'Tržby za služby'), ('604-001', 'Tržby za zboží'))
+            ('568-001', 'Bankovní poplatky'), ('602-001', 'Tržby za služby'), ('604-001', 'Tržby za zboží tuzemsko'))
             AS x(u, n);
 
         -- Correspondences: a folder of sales and one of purchases per class,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include <QString>
+
+// The statements and rules of a document's pre-contations (TDOKPU) that
+// the pre-contations frame runs, and of the correspondences (TUCSOU) it
+// picks from.
+class TKPredkontace {
+public:
+    // The pre-contation becomes the default of its kind (or stops being
+    // it); the others of its kind in the document stop, in the same
+    // statement.
+    static TKDotaz DotazVychozi(qint64 idDokpu, bool vychozi);
+    // Attaches the pre-contation to a content row; the field is the row's
+    // base or VAT pre-contation, any other name is refused.
+    static TKDotaz DotazPripojeni(const QString& pole, qint64 idDokpu, qint64 idDokob);
+    // How many rows of the document use the pre-contation, as base or VAT.
+    static TKDotaz DotazPoctuRadku(qint64 idDokpu);
+    // The type of the synthetic account of an account in a period ("R",
+    // "V", empty when the chart lacks it).
+    static TKDotaz DotazTypuUctu(const QString& ucet, int idiUcobd);
+    // The warning that refuses the clearing centre on a profit-and-loss
+    // account.
+    static QString ChybaZuctovacihoStrediska(const QString& ucet, const QString& stredisko);
+    // The question before a change of a pre-contation used by several rows.
+    static QString DotazZmenyViceRadku(int pocetRadku);
+};
+
+// What a new correspondence becomes, or why it is refused.
+struct TKNovaSouvztaznost {
+    int Typ = 88;           // 88 a pair of accounts, 100 a folder
+    QString Chyba;          // empty: may be saved
+    bool ChybiMd = false;   // which edit the error points at
+};
+
+class TKSouvztaznosti {
+public:
+    static constexpr int TypSouvztaznost = 88;
+    static constexpr int TypSlozka = 100;
+
+    // With "Souvztažnost" chosen both sides must be given; a new item
+    // without accounts is a folder.
+    static TKNovaSouvztaznost Posud(bool jakoSouvztaznost, const QString& ucetMd, const QString& ucetDal);
+    // Nodes move only onto a folder.
+    static bool SmiPresunoutNa(int typCile) { return typCile == TypSlozka; }
+};
