@@ -141,6 +141,29 @@ INSERT INTO TDPHDR (IDI_DPHDR, STAT_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR,
     (17, 'CZ', 'U', 'T', 'Z', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
 ON CONFLICT (IDI_DPHDR) DO NOTHING;
 
+-- The references of the new tables, as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       -- The rows that hold the key; a data-class table is asked by its objects instead.
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;
+
 -- The kinds' accounts as the chart writes them, where they are still as shipped.
 UPDATE TDPHDR SET UCET_MD_DPHDR = left(UCET_MD_DPHDR, 3) || '-' || right(UCET_MD_DPHDR, 3)
 WHERE IDI_DPHDR <= 13 AND UCET_MD_DPHDR ~ '^343[0-9]{3}$';
