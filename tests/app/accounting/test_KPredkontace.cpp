@@ -33,7 +33,7 @@ protected:
     }
     void Nastav(const QString& id, bool vychozi)
     {
-        const TKDotaz d = TKPredkontace::DotazVychozi(id.toLongLong(), vychozi);
+        const TKDotaz d = TKDotazyPredkontaci::DotazVychozi(id.toLongLong(), vychozi);
         Session().ProvedSQL(d.Sql, d.Args);
     }
     QString doklad;
@@ -55,10 +55,10 @@ TEST_F(PredkontaceTest, OneDefaultPerKindClearedInTheSameStatement)
 
 TEST_F(PredkontaceTest, OnlyTheRowsPreContationFieldsTakeOne)
 {
-    EXPECT_EQ(TKPredkontace::DotazPripojeni(QStringLiteral("ID_DOKPU_D_DOKOB"), 5, 7).Sql,
+    EXPECT_EQ(TKDotazyPredkontaci::DotazPripojeni(QStringLiteral("ID_DOKPU_D_DOKOB"), 5, 7).Sql,
               QStringLiteral("UPDATE TDOKOB SET `ID_DOKPU_D_DOKOB` = :<IdDokpu where ID_DOKOB = :<IdDokob"));
     for (const char* pole : {"NAZEV_DOKOB", "ID_DOKPU_Z_DOKOB = 1, CASTKA_ZAKL_DOKOB", ""})
-        EXPECT_THROW(TKPredkontace::DotazPripojeni(QString::fromUtf8(pole), 5, 7), ELumraValidValue) << pole;
+        EXPECT_THROW(TKDotazyPredkontaci::DotazPripojeni(QString::fromUtf8(pole), 5, 7), ELumraValidValue) << pole;
 }
 
 TEST_F(PredkontaceTest, TheClearingCentreCheckReadsTheAccountTypeOfThePeriod)
@@ -70,10 +70,10 @@ TEST_F(PredkontaceTest, TheClearingCentreCheckReadsTheAccountTypeOfThePeriod)
     };
     for (const TPripad& p : {TPripad{"604-001", 2026, "V"}, TPripad{"311-001", 2026, "R"}, TPripad{"999-001", 2026, ""},
                              TPripad{"604-001", 2025, ""}}) {
-        const TKDotaz d = TKPredkontace::DotazTypuUctu(QString::fromUtf8(p.Ucet), p.Obdobi);
+        const TKDotaz d = TKDotazyPredkontaci::DotazTypuUctu(QString::fromUtf8(p.Ucet), p.Obdobi);
         EXPECT_EQ(Session().DejSQLStr(d.Sql, QString(), d.Args), QString::fromUtf8(p.Typ)) << p.Ucet << " " << p.Obdobi;
     }
-    EXPECT_EQ(TKPredkontace::ChybaZuctovacihoStrediska(QStringLiteral("604-001"), QStringLiteral("REDI")),
+    EXPECT_EQ(TKDotazyPredkontaci::ChybaZuctovacihoStrediska(QStringLiteral("604-001"), QStringLiteral("REDI")),
               QStringLiteral("U výsledkového účtu \"604-001\" nesmí být zúčtovací středisko \"REDI\""));
 }
 

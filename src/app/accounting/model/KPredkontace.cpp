@@ -2,13 +2,13 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 
-TKDotaz TKPredkontace::DotazVychozi(qint64 idDokpu, bool vychozi)
+TKDotaz TKDotazyPredkontaci::DotazVychozi(qint64 idDokpu, bool vychozi)
 {
     return {QStringLiteral("CALL Nastav_Implicit_Dokpu(:<IdDokpu, :<Vychozi)"),
             {SQLArgInt(QStringLiteral("IdDokpu"), idDokpu), SQLArgBool(QStringLiteral("Vychozi"), vychozi)}};
 }
 
-TKDotaz TKPredkontace::DotazPripojeni(const QString& pole, qint64 idDokpu, qint64 idDokob)
+TKDotaz TKDotazyPredkontaci::DotazPripojeni(const QString& pole, qint64 idDokpu, qint64 idDokob)
 {
     if (pole != QLatin1String("ID_DOKPU_Z_DOKOB") && pole != QLatin1String("ID_DOKPU_D_DOKOB"))
         throw ELumraValidValue(QStringLiteral("Pole %1 nenese předkontaci řádku dokladu.").arg(pole));
@@ -17,27 +17,27 @@ TKDotaz TKPredkontace::DotazPripojeni(const QString& pole, qint64 idDokpu, qint6
             {SQLArgInt(QStringLiteral("IdDokpu"), idDokpu), SQLArgInt(QStringLiteral("IdDokob"), idDokob)}};
 }
 
-TKDotaz TKPredkontace::DotazPoctuRadku(qint64 idDokpu)
+TKDotaz TKDotazyPredkontaci::DotazPoctuRadku(qint64 idDokpu)
 {
     return {QStringLiteral("SET :Result = (SELECT count(*) from TDOKOB where ID_DOKPU_Z_DOKOB = :<IdDokpu or "
                            "ID_DOKPU_D_DOKOB = :<IdDokpu)"),
             {SQLArgInt(QStringLiteral("IdDokpu"), idDokpu)}};
 }
 
-TKDotaz TKPredkontace::DotazTypuUctu(const QString& ucet, int idiUcobd)
+TKDotaz TKDotazyPredkontaci::DotazTypuUctu(const QString& ucet, int idiUcobd)
 {
     return {QStringLiteral("SET :Result = (SELECT TYP_RV_UROZS from TUROZS where UCET_UROZS = :<Synteticky and "
                            "IDI_UCOBD_UROZS = :<Obdobi)"),
             {SQLArgText(QStringLiteral("Synteticky"), ucet.left(3)), SQLArgInt(QStringLiteral("Obdobi"), idiUcobd)}};
 }
 
-QString TKPredkontace::ChybaZuctovacihoStrediska(const QString& ucet, const QString& stredisko)
+QString TKDotazyPredkontaci::ChybaZuctovacihoStrediska(const QString& ucet, const QString& stredisko)
 {
     return QStringLiteral("U výsledkového účtu \"") + ucet + QStringLiteral("\" nesmí být zúčtovací středisko \"")
         + stredisko + QLatin1Char('"');
 }
 
-QString TKPredkontace::DotazZmenyViceRadku(int pocetRadku)
+QString TKDotazyPredkontaci::DotazZmenyViceRadku(int pocetRadku)
 {
     return QStringLiteral("Změnili jste hodnoty předkontace.\r\nK této předkontaci je připojeno více řádků (%1) "
                           "dokladu.\r\n\r\nTato změna se při zaúčtování promítne u všech těchto řádků.\r\n\r\n"

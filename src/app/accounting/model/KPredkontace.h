@@ -7,7 +7,7 @@
 // The statements and rules of a document's pre-contations (TDOKPU) that
 // the pre-contations frame runs, and of the correspondences (TUCSOU) it
 // picks from.
-class TKPredkontace {
+class TKDotazyPredkontaci {
 public:
     // The pre-contation becomes the default of its kind (or stops being
     // it); the others of its kind in the document stop, in the same
