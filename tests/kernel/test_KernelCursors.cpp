@@ -148,6 +148,9 @@ TEST_F(KernelCursors, DialectTexts)
         {"SELECT kod FROM zbozi WHERE mnozstvi > :<mez", KSE_BAD_ARGUMENT, 0},
         {"SELECT kod FROM zbozi; SELECT 1", KSE_BAD_ARGUMENT, 0},
         {"SELEKT kod FROM zbozi", 183, 0},
+        // Bare names as statements read them: a platform constant, a session variable (unset: null).
+        {"SELECT kod FROM zbozi WHERE mnozstvi < TypVaz_Ukol", 0, 4},
+        {"SELECT kod FROM zbozi WHERE mnozstvi = IdAkUcObd or IdAkUcObd = null", 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Select);

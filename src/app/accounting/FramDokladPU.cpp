@@ -1,5 +1,6 @@
 #include "app/accounting/FramDokladPU.h"
 
+#include "app/accounting/FrmDejSouvzt.h"
 #include "app/accounting/KDBComboDruhDph.h"
 #include "app/accounting/model/KPredkontace.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -11,6 +12,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -94,6 +96,7 @@ void TFrameDokladPU::VytvorAkce()
     spoj("ActPost", "ActPostExecute", [this] { Uloz(); });
     spoj("ActCancel", "ActCancelExecute", [this] { Odvolej(); });
     spoj("ActDefaultPredkon", "ActDefaultPredkonExecute", [this] { PrepniVychozi(); });
+    spoj("ActQueDejSouvztaznosti", "ActQueDejSouvztaznostiExecute", [this] { VyberSouvztaznost(); });
     spoj("ActionVolba", "ActionVolbaExecute", [this, ctrl] { Zvol(ctrl()); });
     spoj("ActionStorno", "ActionStornoExecute", [this] {
         Zavri();
@@ -349,6 +352,14 @@ void TFrameDokladPU::ZvolSouvztaznost(const QString& id, const QString& nazev, c
     ZobrazAktualni();
 }
 
+void TFrameDokladPU::VyberSouvztaznost()
+{
+    TFormDejSouvzt okno(this, FPredkontace.Doklad().Trida);
+    okno.SetRezim(FEdituje ? TRezimFormCisel::k_FormCis_Select : TRezimFormCisel::k_FormCis_Edit);
+    if (TKModalRunner::Current().Spust(okno) == QDialog::Accepted && FEdituje)
+        ZvolSouvztaznost(okno.GetIdSouvzt(), okno.GetNazev(), okno.GetUcetMD(), okno.GetUcetDal());
+}
+
 void TFrameDokladPU::Zvol(bool sCtrl)
 {
     if (FEdituje && !Uloz())
@@ -390,7 +401,7 @@ void TFrameDokladPU::RefrAkce()
     nastav("ActPost", FEdituje);
     nastav("ActCancel", FEdituje);
     nastav("ActDefaultPredkon", !FEdituje && !prazdne);
-    nastav("ActQueDejSouvztaznosti", FEdituje);
+    nastav("ActQueDejSouvztaznosti", FEdituje && FAktualni.Druh == QLatin1String("Z"));
     Akce(QStringLiteral("ActQueDejSouvztaznosti"))->setVisible(FRezim & RezimZaklad);
     for (const char* jmeno : {"ActionVolba", "ActionStorno"}) {
         Akce(QLatin1String(jmeno))->setVisible(volba);

@@ -60,6 +60,9 @@ public:
     void PrepniVychozi();
     void ZvolDruhDph();
     void ZvolSouvztaznost(const QString& id, const QString& nazev, const QString& md, const QString& dal);
+    // The correspondence choice of the document's class; OK fills the
+    // edited base pre-contation from it.
+    void VyberSouvztaznost();
     void Zvol(bool sCtrl);
 
 private:

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TKSQLConnection;
+
 // The statements and rules of a document's pre-contations (TDOKPU) that
 // the pre-contations frame runs, and of the correspondences (TUCSOU) it
 // picks from.
@@ -29,6 +31,14 @@ public:
 };
 
 // What a new correspondence becomes, or why it is refused.
+// One node of the correspondence tree as its detail shows it.
+struct TKUzelSouvztaznosti {
+    QString Nazev;
+    QString UcetMd;
+    QString UcetDal;
+    int Typ = 0;  // 0: no such node
+};
+
 struct TKNovaSouvztaznost {
     int Typ = 88;           // 88 a pair of accounts, 100 a folder
     QString Chyba;          // empty: may be saved
@@ -45,4 +55,15 @@ public:
     static TKNovaSouvztaznost Posud(bool jakoSouvztaznost, const QString& ucetMd, const QString& ucetDal);
     // Nodes move only onto a folder.
     static bool SmiPresunoutNa(int typCile) { return typCile == TypSlozka; }
+    // The tree's condition: the nodes of the current accounting period.
+    static QString FiltrStromu() { return QStringLiteral("IDI_UCOBD_UCSOU = IdAkUcObd"); }
+    // The pairs (no folders) of the classes that begin with PAR_TRIDA_UCSOU
+    // in the current period.
+    static QString SqlSeznamu();
+    // A new node under its parent, of the type its accounts give, in the
+    // current period.
+    static TKDotaz DotazVlozeni(qint64 id, const QString& otec, const QString& trida, const QString& nazev,
+                                const QString& ucetMd, const QString& ucetDal);
+    static TKUzelSouvztaznosti Nacti(TKSQLConnection& session, const QString& id);
+    static TKDotaz DotazZmeny(qint64 id, const QString& nazev, const QString& ucetMd, const QString& ucetDal);
 };
