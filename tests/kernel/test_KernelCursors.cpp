@@ -1380,6 +1380,8 @@ TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
 TEST_F(KernelCursors, NewQueriesOfAViewKeepTheViewsShape)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi WHERE kod <> 'X'"));
+    // The login's first cursor reads the bare names its texts may use, once.
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT kod FROM zbozi")));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const QByteArray select = "SELECT kod, mnozstvi FROM zbozi_prosta WHERE mnozstvi > -" + QByteArray::number(i)
