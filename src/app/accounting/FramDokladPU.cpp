@@ -3,12 +3,13 @@
 #include "app/accounting/FrmDejSouvzt.h"
 #include "app/accounting/KDBComboDruhDph.h"
 #include "app/accounting/model/KPredkontace.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -49,11 +50,11 @@ const TAkcePU AkcePU[] = {
 
 TFrameDokladPU::TFrameDokladPU(QWidget* parent)
     : QFrame(parent), FQue(std::make_unique<TKWQuery>()), FDs(std::make_unique<TDataSource>()),
-      FPredkontace(TDbZakl::Current().WDbLumravia())
+      FPredkontace(*DejKSQLConnection())
 {
     setObjectName(QStringLiteral("FrameDokladPU"));
     FQue->SetName(QStringLiteral("QueDoklPU"));
-    FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQue->SetConnection(DejKSQLConnection());
     FQue->SetCommandText(TKPredkontaceDokladu::SqlSeznamu());
     FQue->AfterScroll = [this](TDataSet*) {
         if (!FEdituje)
@@ -131,7 +132,7 @@ void TFrameDokladPU::VytvorPanel()
     FLblSouvztaznost = new QLabel(this);
     FLblSouvztaznost->setObjectName(QStringLiteral("LblSouvztaznost"));
     formular->addRow(QStringLiteral("Souvztažnost"), FLblSouvztaznost);
-    FComboDruhDph = new TKDBComboDruhDph(this, &TDbZakl::Current().WDbLumravia());
+    FComboDruhDph = new TKDBComboDruhDph(this, DejKSQLConnection());
     FComboDruhDph->setObjectName(QStringLiteral("KDBComboDruhDph"));
     FComboDruhDph->OnClick = [this](QObject*) { Proved("KDBComboDruhDphClick", [this] { ZvolDruhDph(); }); };
     formular->addRow(QStringLiteral("Druh DPH"), FComboDruhDph);
@@ -158,6 +159,12 @@ void TFrameDokladPU::Proved(const char* rutina, const std::function<void()>& pri
         ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
     }
     RefrAkce();
+}
+
+bool TFrameDokladPU::Potvrzeno(const QString& otazka) const
+{
+    TKBaseUser* user = DejKSQLConnection()->UserLumra();
+    return user && user->MsgConfirm(otazka, QString::number(FAktualni.Id), mbYes | mbNo, 0, kve_Mala, QString()) == mrYes;
 }
 
 void TFrameDokladPU::Pripojit(TKWQueryTridaDokla* doklad, const QString& klic)
@@ -287,7 +294,7 @@ bool TFrameDokladPU::Uloz()
     if (!FEdituje)
         return true;
     PrevezmiPanel();
-    TKBaseUser* user = TDbZakl::Current().WDbLumravia().UserLumra();
+    TKBaseUser* user = DejKSQLConnection()->UserLumra();
     const bool ulozeno = user && FPredkontace.Uloz(FAktualni, *user);
     ZobrazAktualni();
     if (!ulozeno)
@@ -309,7 +316,7 @@ void TFrameDokladPU::Odvolej()
 void TFrameDokladPU::Smaz()
 {
     const qint64 id = IdAktualni();
-    if (id == 0 || TDbZakl::Current().DotazAnoNe(QStringLiteral("Smazat aktuální předkontaci?")) != 6)
+    if (id == 0 || !Potvrzeno(QStringLiteral("Smazat aktuální předkontaci?")))
         return;
     FPredkontace.Smaz(id);
     FQue->Close();
@@ -324,7 +331,7 @@ void TFrameDokladPU::PrepniVychozi()
         return;
     const QString otazka =
         QStringLiteral("Chcete předkontaci %1 nastavit (odnastavit) jako výchozí?").arg(FAktualni.Nazev);
-    if (TDbZakl::Current().DotazAnoNe(otazka) != 6)
+    if (!Potvrzeno(otazka))
         return;
     FPredkontace.NastavVychozi(id, !FAktualni.Implicit);
     FQue->Close();
@@ -338,7 +345,7 @@ void TFrameDokladPU::ZvolDruhDph()
         return;
     const int idi = FComboDruhDph->HodnotaAsInt();
     TKDruhyDph druhy;
-    druhy.Nacti(TDbZakl::Current().WDbLumravia());
+    druhy.Nacti(*DejKSQLConnection());
     if (const TKDruhDph* druh = druhy.Najdi(idi))
         FPredkontace.ZvolDruhDph(FAktualni, *druh);
     ZobrazAktualni();
@@ -376,7 +383,7 @@ void TFrameDokladPU::Zvol(bool sCtrl)
         FFieldIdPrKon->SetAsLargeInt(id);
     } else if (idRadku) {
         const TKDotaz d = TKDotazyPredkontaci::DotazPripojeni(FFieldIdPrKon->FieldName(), id, idRadku->AsLargeInt());
-        TDbZakl::Current().WDbLumravia().ProvedSQL(d.Sql, d.Args);
+        DejKSQLConnection()->ProvedSQL(d.Sql, d.Args);
         radky->Refresh();
     } else {
         radky->Edit();

@@ -73,6 +73,7 @@ private:
     void PrevezmiPanel();
     void RefrAkce();
     qint64 IdAktualni() const;
+    bool Potvrzeno(const QString& otazka) const;
     void Proved(const char* rutina, const std::function<void()>& prikaz);
 
     std::unique_ptr<TKWQuery> FQue;

@@ -1,7 +1,6 @@
 #include "app/accounting/FramSouvztaznosti.h"
 
 #include "app/accounting/model/KPredkontace.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -46,7 +45,7 @@ TFrameSouvztaznosti::TFrameSouvztaznosti(QWidget* parent)
     : QFrame(parent), FQueSeznam(std::make_unique<TKWQuery>()), FDsSeznam(std::make_unique<TDataSource>())
 {
     setObjectName(QStringLiteral("FrameSouvztaznosti"));
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKSQLConnection& session = *DejKSQLConnection();
     FQueSeznam->SetName(QStringLiteral("QueSeznam"));
     FQueSeznam->SetConnection(&session);
     FQueSeznam->SetCommandText(TKSouvztaznosti::SqlSeznamu());
@@ -106,7 +105,7 @@ void TFrameSouvztaznosti::VytvorPanel()
                           QStringLiteral("TYP_UCSOU"), QStringLiteral("ID_UCSOU"), QStringLiteral("SLOZKA_UCSOU"),
                           QStringLiteral("PORADI_UCSOU")});
     FStrom->SetFiltr(TKSouvztaznosti::FiltrStromu());
-    FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
+    FStrom->SetDataBase(DejKSQLConnection());
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this] {
         if (!FEdituje)
             ZobrazUzel();
@@ -241,7 +240,7 @@ void TFrameSouvztaznosti::ZobrazUzel()
 {
     TKTreeNode* uzel = Vybrany();
     FId = uzel ? uzel->IdObjektu() : QString();
-    const TKUzelSouvztaznosti detail = TKSouvztaznosti::Nacti(TDbZakl::Current().WDbLumravia(), FId);
+    const TKUzelSouvztaznosti detail = TKSouvztaznosti::Nacti(*DejKSQLConnection(), FId);
     FEdtNazev->setText(detail.Nazev);
     FEdtMd->setText(detail.UcetMd);
     FEdtDal->setText(detail.UcetDal);
@@ -275,12 +274,12 @@ bool TFrameSouvztaznosti::Uloz()
         return true;
     const TKNovaSouvztaznost posudek = TKSouvztaznosti::Posud(FRbSouvztaznost->isChecked(), FEdtMd->text(), FEdtDal->text());
     if (!posudek.Chyba.isEmpty()) {
-        if (TKBaseUser* user = TDbZakl::Current().WDbLumravia().UserLumra())
+        if (TKBaseUser* user = DejKSQLConnection()->UserLumra())
             user->MsgError(posudek.Chyba, FId, 0, kve_Mala, QString());
         (posudek.ChybiMd ? FEdtMd : FEdtDal)->setFocus();
         return false;
     }
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKSQLConnection& session = *DejKSQLConnection();
     TKDotaz d;
     if (FNova) {
         TKTreeNode* otec = Vybrany();
@@ -316,7 +315,7 @@ void TFrameSouvztaznosti::Smaz()
 {
     TKTreeNode* uzel = Vybrany();
     if (!uzel) {
-        if (TKBaseUser* user = TDbZakl::Current().WDbLumravia().UserLumra())
+        if (TKBaseUser* user = DejKSQLConnection()->UserLumra())
             user->MsgError(QStringLiteral("Není vybrána souvztažnost, není co mazat"), QString(), 0, kve_Mala, QString());
         return;
     }

@@ -1,12 +1,11 @@
 #include "app/accounting/KDBComboDruhDph.h"
 
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
 TKDBComboDruhDph::TKDBComboDruhDph(QWidget* parent, TKSQLConnection* session)
-    : TKLookupCombo(parent), FSession(session ? session : &TDbZakl::Current().WDbLumravia())
+    : TKLookupCombo(parent), FSession(session ? session : DejKSQLConnection())
 {
     MarkDataAware();
     SetStyle(csDropDownList);

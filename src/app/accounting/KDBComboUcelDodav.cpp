@@ -1,6 +1,5 @@
 #include "app/accounting/KDBComboUcelDodav.h"
 
-#include "app/shell/start/DmDbZakl.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KCteni.h"
@@ -32,7 +31,7 @@ TKDBComboUcelDodav::TKDBComboUcelDodav(QWidget* parent)
 {
     MarkDataAware();
     SetStyle(csDropDownList);
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKSQLConnection& session = *DejKSQLConnection();
     if (const TKDatovySlovnik* slovnik = DejDatovySlovnik(&session))
         FCiselnik = slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("TUDORE"));
     DataLink().OnDataChange = [this] {
@@ -113,7 +112,7 @@ void TKDBComboUcelDodav::Napln()
         return;
     const TKKontextUcelu kontext = Kontext();
     const TKDotaz d = TKUcelyDodavky::Dotaz(kontext);
-    TKCteni cteni(&TDbZakl::Current().WDbLumravia(), d.Sql, d.Args);
+    TKCteni cteni(DejKSQLConnection(), d.Sql, d.Args);
     QStringList kody;
     for (TSQLQuovaDataSet& radky = cteni.Data(); !radky.Eof(); radky.Next()) {
         const QString kod = radky.FieldByName(QStringLiteral("UCEL_DODAV_UDORE"))->AsString();
@@ -169,7 +168,7 @@ void TKDBComboUcelDodav::ZmenaProduktu()
     const QString id = TextPole(FLinkProdukt.get());
     if (id == FIdProduktu)
         return;
-    const QString trida = id.isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejTriduObjektu(id);
+    const QString trida = id.isEmpty() ? QString() : DejKSQLConnection()->DejTriduObjektu(id);
     if ((FIdProduktu.isEmpty() && !id.isEmpty()) || trida.left(6) != FTridaProduktu.left(6))
         FNaplneno = false;
     FIdProduktu = id;
@@ -183,7 +182,7 @@ void TKDBComboUcelDodav::ZmenaObjednavky()
     const QString id = TextPole(FLinkObjednavka.get());
     if (id == FIdObjednavky)
         return;
-    const QString trida = id.isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejTriduObjektu(id);
+    const QString trida = id.isEmpty() ? QString() : DejKSQLConnection()->DejTriduObjektu(id);
     const bool stara = JeZakaznickaNeboDodavatelska(FTridaObjednavky);
     const bool nova = JeZakaznickaNeboDodavatelska(trida);
     if (stara != nova || (stara && nova && trida != FTridaObjednavky))

@@ -145,3 +145,32 @@ TEST_F(DruhyDphTest, AStoredKindOutsideTheFilterIsStillNamedWhileBrowsing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DruhyDphTest, ClearingTheChoiceWritesZeroNotNull)
+{
+    const QString doklad = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA");
+    const QString id = Hodnota("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU) VALUES ($1, 'D', 7) "
+                               "RETURNING ID_DOKPU",
+                               {doklad});
+    query.SetConnection(&Session());
+    query.SetPripojitFieldy(true);
+    query.SetCommandText(QStringLiteral("SELECT ID_DOKPU, IDI_DPHDR_DOKPU FROM TDOKPU WHERE ID_DOKPU = %1").arg(id));
+    query.Open();
+    zdroj.SetDataSet(&query);
+    TKDBComboDruhDph combo(nullptr, &Session());
+    combo.SetDataSource(&zdroj);
+    combo.SetDataField(QStringLiteral("IDI_DPHDR_DOKPU"));
+    combo.NastavParametry(QStringLiteral("P"), QString(), 0, QString());
+    ASSERT_EQ(combo.HodnotaAsInt(), 7);
+    query.Edit();
+    combo.SetItemIndex(-1);
+    combo.DataLink().Modified();
+    combo.DataLink().UpdateRecord();
+    query.Post();
+    EXPECT_EQ(Hodnota("SELECT IDI_DPHDR_DOKPU FROM TDOKPU WHERE ID_DOKPU = $1", {id}), QStringLiteral("0"));
+    Pg(QStringLiteral("DELETE FROM TDOKPU WHERE ID_DOKPU = %1").arg(id));
+}
+
+} // namespace
