@@ -14,6 +14,8 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TUCSOU', 'TRIDA_UCSOU', 'Druh dokladu'), ('TUCSOU', 'POPIS_UCSOU', 'Popis'),
     ('TUCSOU', 'IDI_UCOBD_UCSOU', 'Účetní období'),
     ('TUROZT', 'KOD_UROZT', 'Třída nebo skupina'), ('TUROZT', 'NAZEV_UROZT', 'Název'),
+    ('TUROZT', 'IDI_UCOBD_UROZT', 'Účetní období'), ('TUROZT', 'OTEC_UROZT', 'Nadřízený uzel'),
+    ('TUROZT', 'TYP_UROZT', 'Typ'), ('TUROZT', 'JE_SLOZKA_UROZT', 'Složka'), ('TUROZT', 'PORADI_UROZT', 'Pořadí'),
     ('TUDORE', 'UCEL_DODAV_UDORE', 'Účel dodávky'), ('TUDORE', 'NAZEV_UDORE', 'Název účelu dodávky'),
     ('TUDORE', 'ENABLED_UDORE', 'Povoleno'), ('TUDORE', 'PRODUKT_UDORE', 'Produkt'),
     ('TUDORE', 'SKLAD_PRODU_UDORE', 'Skladový produkt'), ('TUDORE', 'OZA_UDORE', 'Objednávka zákazníka'),

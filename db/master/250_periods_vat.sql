@@ -23,7 +23,7 @@ FROM mesice;
 
 -- Letters: TYP_PLNENI U issued, P received; OBLAST_SIDLA T home country,
 -- E other EU state, M outside the EU; JE_PLATCE A/N; ZPUS_ZDAN Z basic
--- rate, S reduced rate, O exempt (0 %), R reverse charge; NAROK_ODP P full
+-- rate, S reduced rate, O exempt (0 %), R reverse charge, M margin scheme; NAROK_ODP P full
 -- deduction, B none; X any. Lines are those of the Czech VAT return.
 INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_DPHDR, ZPUS_ZDAN_DPHDR,
     NAROK_ODP_DPHDR, STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR) VALUES
@@ -41,14 +41,14 @@ INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_D
     (12, 'P', 'T', 'A', 'R', 'P', 'M', '343-121', '343-021', '10', 'Přenesení daňové povinnosti - příjemce, základní sazba 21 %'),
     (13, 'P', 'M', 'X', 'Z', 'P', 'M', '343-121', NULL, '7', 'Dovoz zboží - základní sazba 21 %');
 
--- Kinds outside the home country's own, a kind the user fills in himself
--- (EDITABLE) and kinds that hold for part of the periods only: the supply of
--- used goods under the special scheme until June 2026 and from July 2026 on.
+-- A kind of another state, a kind the user fills in himself (EDITABLE) and
+-- the margin scheme of used goods (ZPUS_ZDAN M) until June 2026 and from
+-- July 2026 on.
 INSERT INTO TDPHDR (IDI_DPHDR, STAT_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, ZPUS_ZDAN_DPHDR,
     STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR, EDITABLE_DPHDR,
     IDI_DPHOB_OD_DPHDR, IDI_DPHOB_DO_DPHDR) VALUES
-    (14, 'SK', 'U', 'T', 'Z', 'D', NULL, '343-023', '1', 'Dodanie tovaru v tuzemsku - základná sadzba 23 %', false, 0, NULL),
+    (14, 'AT', 'U', 'T', 'Z', 'D', NULL, '343-020', '1', 'Rakousko - tuzemské plnění, základní sazba 20 %', false, 0, NULL),
     (15, 'CZ', 'X', 'X', 'O', NULL, NULL, NULL, '99', 'Opravný doklad - druh zadaný ručně', true, 0, NULL),
-    (16, 'CZ', 'U', 'T', 'Z', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
-    (17, 'CZ', 'U', 'T', 'Z', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
+    (16, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
+    (17, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
 ON CONFLICT (IDI_DPHDR) DO NOTHING;

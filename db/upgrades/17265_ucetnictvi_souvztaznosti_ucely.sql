@@ -84,6 +84,8 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TUCSOU', 'TRIDA_UCSOU', 'Druh dokladu'), ('TUCSOU', 'POPIS_UCSOU', 'Popis'),
     ('TUCSOU', 'IDI_UCOBD_UCSOU', 'Účetní období'),
     ('TUROZT', 'KOD_UROZT', 'Třída nebo skupina'), ('TUROZT', 'NAZEV_UROZT', 'Název'),
+    ('TUROZT', 'IDI_UCOBD_UROZT', 'Účetní období'), ('TUROZT', 'OTEC_UROZT', 'Nadřízený uzel'),
+    ('TUROZT', 'TYP_UROZT', 'Typ'), ('TUROZT', 'JE_SLOZKA_UROZT', 'Složka'), ('TUROZT', 'PORADI_UROZT', 'Pořadí'),
     ('TUDORE', 'UCEL_DODAV_UDORE', 'Účel dodávky'), ('TUDORE', 'NAZEV_UDORE', 'Název účelu dodávky'),
     ('TUDORE', 'ENABLED_UDORE', 'Povoleno'), ('TUDORE', 'PRODUKT_UDORE', 'Produkt'),
     ('TUDORE', 'SKLAD_PRODU_UDORE', 'Skladový produkt'), ('TUDORE', 'OZA_UDORE', 'Objednávka zákazníka'),
@@ -135,10 +137,10 @@ ON CONFLICT (UCEL_DODAV_UDOTR, TRIDA_UDOTR) DO NOTHING;
 INSERT INTO TDPHDR (IDI_DPHDR, STAT_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, ZPUS_ZDAN_DPHDR,
     STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR, EDITABLE_DPHDR,
     IDI_DPHOB_OD_DPHDR, IDI_DPHOB_DO_DPHDR) VALUES
-    (14, 'SK', 'U', 'T', 'Z', 'D', NULL, '343-023', '1', 'Dodanie tovaru v tuzemsku - základná sadzba 23 %', false, 0, NULL),
+    (14, 'AT', 'U', 'T', 'Z', 'D', NULL, '343-020', '1', 'Rakousko - tuzemské plnění, základní sazba 20 %', false, 0, NULL),
     (15, 'CZ', 'X', 'X', 'O', NULL, NULL, NULL, '99', 'Opravný doklad - druh zadaný ručně', true, 0, NULL),
-    (16, 'CZ', 'U', 'T', 'Z', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
-    (17, 'CZ', 'U', 'T', 'Z', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
+    (16, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
+    (17, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
 ON CONFLICT (IDI_DPHDR) DO NOTHING;
 
 -- The references of the new tables, as the model declares every one.

@@ -137,6 +137,11 @@ void TFrameDokladPU::VytvorPanel()
     FComboDruhDph->OnClick = [this](QObject*) { Proved("KDBComboDruhDphClick", [this] { ZvolDruhDph(); }); };
     formular->addRow(QStringLiteral("Druh DPH"), FComboDruhDph);
     rozvrh->addLayout(formular);
+    connect(FEdtStredMd, &QLineEdit::editingFinished, this, [this] {
+        if (FEdituje)
+            Proved("EdtStredMDExit", [this] { FPredkontace.ZmenStrediskoMd(FAktualni, FEdtStredMd->text()); });
+        ZobrazAktualni();
+    });
     // A changed account leaves the correspondence.
     for (QLineEdit* e : {FEdtMd, FEdtDal})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
@@ -252,7 +257,7 @@ void TFrameDokladPU::PrevezmiPanel()
     FAktualni.Nazev = FEdtNazev->text();
     TKPredkontaceDokladu::ZmenUcet(FAktualni, true, FEdtMd->text());
     TKPredkontaceDokladu::ZmenUcet(FAktualni, false, FEdtDal->text());
-    FAktualni.StredMd = FEdtStredMd->text().toUpper();
+    FPredkontace.ZmenStrediskoMd(FAktualni, FEdtStredMd->text());
     FAktualni.StredDal = FEdtStredDal->text().toUpper();
 }
 

@@ -63,8 +63,9 @@ TEST_F(DruhyDphTest, TheFilterOffersTheSeededKindsThatFit)
         {"U", "CZ", 202607, "T", {1, 2, 3, 6, 17}},                              // open end from its first
         {"U", "CZ", 202712, "T", {1, 2, 3, 6, 17}},
         {"P", "CZ", 202701, "E", {10, 11}},
-        {"U", "SK", 0, "", {14}},
-        {"P", "SK", 0, "", {}},
+        {"U", "AT", 0, "", {14}},
+        {"P", "AT", 0, "", {}},
+        {"U", "SK", 0, "", {}},
     };
     for (const TPripadFiltru& p : pripady) {
         std::vector<int> ids;
@@ -90,8 +91,8 @@ TEST_F(DruhyDphTest, UnchangedParametersDoNotRefillTheCombo)
     EXPECT_EQ(combo.PocetNaplneni(), naplneni + 1);
     EXPECT_EQ(combo.count(), 5);
     // A list left empty by its parameters refills on every call.
-    combo.NastavParametry(QStringLiteral("P"), QStringLiteral("SK"), 0, QString());
-    combo.NastavParametry(QStringLiteral("P"), QStringLiteral("SK"), 0, QString());
+    combo.NastavParametry(QStringLiteral("P"), QStringLiteral("AT"), 0, QString());
+    combo.NastavParametry(QStringLiteral("P"), QStringLiteral("AT"), 0, QString());
     EXPECT_EQ(combo.PocetNaplneni(), naplneni + 3);
     combo.SetStat(QString());
     EXPECT_EQ(combo.Parametry().Stat, QStringLiteral("CZ"));

@@ -189,3 +189,34 @@ TEST_F(PredkontaceDokladuTest, TheListSumsTheAttachedRowsPerKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PredkontaceDokladuTest, ANewDebitCentreGoesToAProfitAndLossCreditSide)
+{
+    const TKPredkontaceDokladu p = Pripojene();
+    struct TPripad {
+        const char* Dal;
+        const char* Stredisko;
+        const char* StredDal;
+    };
+    // The clearing centre of 2026 is REDI.
+    for (const TPripad& c : {TPripad{"604-001", "obch", "OBCH"}, TPripad{"604-001", "REDI", "PUVODNI"},
+                             TPripad{"311-001", "OBCH", "PUVODNI"}, TPripad{"604-001", "", "PUVODNI"}}) {
+        TKPredkontace zakl = p.Nova(QStringLiteral("Z"), QString());
+        zakl.UcetDal = QString::fromUtf8(c.Dal);
+        zakl.StredMd = QStringLiteral("X");
+        zakl.StredDal = QStringLiteral("PUVODNI");
+        p.ZmenStrediskoMd(zakl, QString::fromUtf8(c.Stredisko));
+        EXPECT_EQ(zakl.StredDal, QString::fromUtf8(c.StredDal)) << c.Dal << " " << c.Stredisko;
+    }
+    // Without a clearing centre any new centre goes across.
+    Pg(QStringLiteral("UPDATE TOBJCT SET IDI_UCOBD_OBJCT = 2027 WHERE ID_OBJCT = %1").arg(doklad));
+    const TKPredkontaceDokladu p2027 = Pripojene();
+    TKPredkontace zakl = p2027.Nova(QStringLiteral("Z"), QString());
+    zakl.UcetDal = QStringLiteral("311-001");
+    p2027.ZmenStrediskoMd(zakl, QStringLiteral("REDI"));
+    EXPECT_EQ(zakl.StredDal, QStringLiteral("REDI"));
+}
+
+} // namespace

@@ -143,6 +143,25 @@ QString TKPredkontaceDokladu::ZuctovaciStredisko() const
                               QString(), {SQLArgInt(QStringLiteral("Idi"), FDoklad.IdiUcobd)});
 }
 
+QString TKPredkontaceDokladu::TypUctu(const QString& ucet) const
+{
+    const TKDotaz d = TKDotazyPredkontaci::DotazTypuUctu(ucet, FDoklad.IdiUcobd);
+    return FSession.DejSQLStr(d.Sql, QString(), d.Args);
+}
+
+void TKPredkontaceDokladu::ZmenStrediskoMd(TKPredkontace& p, const QString& stredisko) const
+{
+    const QString novy = stredisko.toUpper();
+    if (novy == p.StredMd)
+        return;
+    p.StredMd = novy;
+    if (novy.isEmpty())
+        return;
+    const QString zuctovaci = ZuctovaciStredisko();
+    if (zuctovaci.isEmpty() || (novy != zuctovaci.toUpper() && TypUctu(p.UcetDal) == QLatin1String("V")))
+        p.StredDal = novy;
+}
+
 QString TKPredkontaceDokladu::ChybaStrediska(TKPredkontace& p, bool md) const
 {
     const QString zuctovaci = ZuctovaciStredisko();
@@ -150,8 +169,7 @@ QString TKPredkontaceDokladu::ChybaStrediska(TKPredkontace& p, bool md) const
         return QString();
     const QString& ucet = md ? p.UcetMd : p.UcetDal;
     QString& stred = md ? p.StredMd : p.StredDal;
-    const TKDotaz d = TKDotazyPredkontaci::DotazTypuUctu(ucet, FDoklad.IdiUcobd);
-    const QString typ = FSession.DejSQLStr(d.Sql, QString(), d.Args);
+    const QString typ = TypUctu(ucet);
     if (typ == QLatin1String("R"))
         stred = zuctovaci;
     else if (typ == QLatin1String("V") && stred.compare(zuctovaci, Qt::CaseInsensitive) == 0)

@@ -68,6 +68,10 @@ public:
     // An account changed by hand leaves its correspondence.
     static void ZmenUcet(TKPredkontace& p, bool md, const QString& ucet);
 
+    // A new debit centre goes to the credit side too when the period has no
+    // clearing centre, or when it is not the clearing centre and the credit
+    // account is a profit-and-loss one.
+    void ZmenStrediskoMd(TKPredkontace& p, const QString& stredisko) const;
     // The clearing centre of the document's period, empty for none.
     QString ZuctovaciStredisko() const;
     // The centre a side must have: the clearing centre on a balance-sheet
@@ -84,6 +88,7 @@ public:
 
 private:
     void Kontroluj() const;
+    QString TypUctu(const QString& ucet) const;
 
     TKSQLConnection& FSession;
     TKDokladPredkontaci FDoklad;
