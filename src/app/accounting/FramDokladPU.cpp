@@ -44,6 +44,7 @@ const TAkcePU AkcePU[] = {
     {"ActQueDejSouvztaznosti", "Souvztažnosti", "Zobrazit souvztažnosti"},
     {"ActionVolba", "Zvolit", "Připojit napozicovanou předkontaci editovanému řádku dokladu"},
     {"ActionStorno", "Storno", ""},
+    {"ActionOdpojit", "Odpojit", "Odpojit předkontaci od editovaného řádku dokladu"},
 };
 
 } // namespace
@@ -99,6 +100,7 @@ void TFrameDokladPU::VytvorAkce()
     spoj("ActDefaultPredkon", "ActDefaultPredkonExecute", [this] { PrepniVychozi(); });
     spoj("ActQueDejSouvztaznosti", "ActQueDejSouvztaznostiExecute", [this] { VyberSouvztaznost(); });
     spoj("ActionVolba", "ActionVolbaExecute", [this, ctrl] { Zvol(ctrl()); });
+    spoj("ActionOdpojit", "ActionOdpojitExecute", [this] { Odpoj(); });
     spoj("ActionStorno", "ActionStornoExecute", [this] {
         Zavri();
         if (auto* d = qobject_cast<QDialog*>(window()))
@@ -399,6 +401,31 @@ void TFrameDokladPU::Zvol(bool sCtrl)
         d->accept();
 }
 
+void TFrameDokladPU::Odpoj()
+{
+    if ((FEdituje && !Uloz()) || !FFieldIdPrKon)
+        return;
+    TDataSet* radky = FFieldIdPrKon->DataSet();
+    const bool edituje = radky->State() == TDataSetState::dsEdit || radky->State() == TDataSetState::dsInsert;
+    if (!edituje)
+        radky->Edit();
+    FFieldIdPrKon->Clear();
+    if (!edituje)
+        radky->Post();
+    if (auto* d = qobject_cast<QDialog*>(window()))
+        d->accept();
+}
+
+bool TFrameDokladPU::SmiOdpojit() const
+{
+    const auto pole = [this](const char* jmeno) {
+        TField* f = FDoklad ? FDoklad->FindField(QLatin1String(jmeno)) : nullptr;
+        return f ? f->AsString() : QString();
+    };
+    return (FRezim & RezimVolba) && FPredkontace.Doklad().Trida == QLatin1String("OBDODDNA")
+        && pole("OBLAST_URC_DOKLA") != QLatin1String("T");
+}
+
 void TFrameDokladPU::RefrAkce()
 {
     const bool otevreno = FQue->Active();
@@ -419,6 +446,8 @@ void TFrameDokladPU::RefrAkce()
         Akce(QLatin1String(jmeno))->setVisible(volba);
         nastav(jmeno, volba);
     }
+    Akce(QStringLiteral("ActionOdpojit"))->setVisible(SmiOdpojit());
+    nastav("ActionOdpojit", SmiOdpojit());
     for (QLineEdit* e : {FEdtNazev, FEdtMd, FEdtDal, FEdtStredMd, FEdtStredDal})
         e->setReadOnly(!FEdituje);
 }

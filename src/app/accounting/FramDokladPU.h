@@ -64,6 +64,9 @@ public:
     // edited base pre-contation from it.
     void VyberSouvztaznost();
     void Zvol(bool sCtrl);
+    // Detaches the row's pre-contation (received invoices not determined
+    // in the home country).
+    void Odpoj();
 
 private:
     void VytvorAkce();
@@ -74,6 +77,7 @@ private:
     void RefrAkce();
     qint64 IdAktualni() const;
     bool Potvrzeno(const QString& otazka) const;
+    bool SmiOdpojit() const;
     void Proved(const char* rutina, const std::function<void()>& prikaz);
 
     std::unique_ptr<TKWQuery> FQue;

@@ -137,3 +137,46 @@ TEST_F(FramDokladPUTest, AttachingSomethingElseThanADocumentIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FramDokladPUTest, OnlyAReceivedInvoiceFromAbroadDetachesItsRowsPreContation)
+{
+    const QString prijata = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA JOIN TOBJCT ON ID_OBJCT = ID_DOKLA "
+                                    "WHERE TRIDA_OBJCT = 'OBDODDNA'");
+    ASSERT_FALSE(prijata.isEmpty());
+    Pg(QStringLiteral("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1; UPDATE TDOKLA SET OBLAST_URC_DOKLA = 'E' "
+                      "WHERE ID_DOKLA = %1; INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU) "
+                      "VALUES (%1, 'Z', 'Nákup z EU'); INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKPU_Z_DOKOB) "
+                      "SELECT %1, max(ID_DOKPU) FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1")
+           .arg(prijata));
+    TKWQueryTridaDokla faktura;
+    faktura.SetConnection(&Session());
+    faktura.SetKodTridy(QStringLiteral("OBDODDNA"));
+    faktura.SetCommandText(
+        QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID"));
+    faktura.SetIdObjektu(prijata);
+    faktura.Open();
+    radek.SetConnection(&Session());
+    radek.SetCommandText(QStringLiteral("SELECT ID_DOKOB, ID_DOKPU_Z_DOKOB FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1").arg(prijata));
+    radek.Open();
+    TFrameDokladPU frame;
+    frame.Pripojit(&faktura, QString());
+    frame.SetFieldIdPrKon(radek.FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB")));
+    frame.NastavRezim(TFrameDokladPU::RezimVolba | TFrameDokladPU::RezimZaklad);
+    frame.Otevri();
+    ASSERT_TRUE(Povoleno(frame, "ActionOdpojit"));
+    frame.Odpoj();
+    EXPECT_TRUE(radek.FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB"))->IsNull());
+    EXPECT_EQ(Hodnota("SELECT count(ID_DOKPU_Z_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {prijata}), QStringLiteral("0"));
+    faktura.Close();
+
+    // An issued invoice never offers it.
+    TFrameDokladPU vydana;
+    vydana.Pripojit(hlavicka.get(), QString());
+    vydana.NastavRezim(TFrameDokladPU::RezimVolba | TFrameDokladPU::RezimZaklad);
+    vydana.Otevri();
+    EXPECT_FALSE(Povoleno(vydana, "ActionOdpojit"));
+}
+
+} // namespace
