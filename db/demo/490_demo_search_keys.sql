@@ -1,8 +1,8 @@
 -- What the quick search and the help menu find in the demonstration
 -- branch: an accounting file holding two delivered letters of the tax
 -- office under their reference numbers, the second sharing the first one's
--- beginning; a few accounts of the 2026 chart; and the
--- methodology of the contacts module.
+-- beginning (the accounts it finds are the chart of 305_demo_accounting.sql);
+-- and the methodology of the contacts module.
 
 DO $$
 DECLARE
@@ -26,14 +26,6 @@ BEGIN
         CALL Create_Vazba(dokument, spis, 102, vazba);
         INSERT INTO TVAOBX (ID_VAOBX, CISLO_JEDNACI_VAOBX) VALUES (vazba, r.cislo);
     END LOOP;
-
-    INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS) VALUES
-        ('211', 2026, 'Pokladna', 'R'), ('221', 2026, 'Bankovní účty', 'R'), ('311', 2026, 'Odběratelé', 'R'),
-        ('321', 2026, 'Dodavatelé', 'R'), ('604', 2026, 'Tržby za zboží', 'V');
-    INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA) VALUES
-        ('211-001', 2026, '211', 'Pokladna Brno'), ('221-001', 2026, '221', 'Běžný účet'),
-        ('311-001', 2026, '311', 'Odběratelé tuzemsko'), ('321-001', 2026, '321', 'Dodavatelé tuzemsko'),
-        ('604-001', 2026, '604', 'Tržby za zboží tuzemsko');
 
     metodika := CREATE_OBJCT('OBDMPL', 'Metodika evidence kontaktů', spravce, vsichni);
     vazba := NULL;

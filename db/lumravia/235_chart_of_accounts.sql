@@ -1,7 +1,9 @@
 -- The chart of accounts of each accounting period: synthetic accounts
 -- (TUROZS, three digits: class, group, account; type R balance sheet, V
 -- profit and loss) and analytic accounts (TUROZA, the synthetic account, "-"
--- and three digits). Everybody reads it; top administrators keep it.
+-- and three digits) with the tree of their classes and groups (TUROZT); the
+-- account correspondences and the supply purposes. Everybody reads them; top
+-- administrators keep them.
 
 CREATE TABLE TUROZS (
     UCET_UROZS varchar(3) NOT NULL,
@@ -25,3 +27,70 @@ CREATE TABLE TUROZA (
 CREATE INDEX IDX_UCET_UROZA ON TUROZA (UCET_UROZA);
 
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin()') FROM (VALUES ('turozs'), ('turoza')) AS x(t);
+
+-- The class-and-group tree of a period's chart: a node's key is the account
+-- prefix it stands for (one digit a class, two a group), the root "X".
+CREATE TABLE TUROZT (
+    KOD_UROZT varchar(3) NOT NULL,
+    IDI_UCOBD_UROZT integer NOT NULL REFERENCES TUCOBD (IDI_UCOBD),
+    OTEC_UROZT varchar(3) NOT NULL,
+    NAZEV_UROZT varchar(100) NOT NULL,
+    TYP_UROZT integer NOT NULL DEFAULT 100,
+    JE_SLOZKA_UROZT boolean NOT NULL DEFAULT true,
+    PORADI_UROZT integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_UCOBD_KOD_UROZT PRIMARY KEY (IDI_UCOBD_UROZT, KOD_UROZT)
+);
+
+-- Account correspondences: named pairs of a debit and a credit account
+-- (type 88) in folders (type 100), one tree per document class and
+-- accounting period; the root of a class's tree is the class's id in the
+-- data dictionary.
+CREATE TABLE TUCSOU (
+    ID_UCSOU bigint NOT NULL,
+    OTEC_UCSOU bigint NOT NULL DEFAULT 0,
+    NAZEV_UCSOU varchar(100),
+    TYP_UCSOU integer NOT NULL DEFAULT 88 CHECK (TYP_UCSOU IN (88, 100)),
+    SLOZKA_UCSOU boolean NOT NULL DEFAULT false,
+    PORADI_UCSOU integer NOT NULL DEFAULT 0,
+    TRIDA_UCSOU varchar(10) NOT NULL DEFAULT '',
+    UC_MD_UCSOU varchar(20),
+    UC_DAL_UCSOU varchar(20),
+    POPIS_UCSOU text,
+    IDI_UCOBD_UCSOU integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_UCSOU PRIMARY KEY (ID_UCSOU)
+);
+CREATE INDEX IDX_OTEC_UCSOU ON TUCSOU (OTEC_UCSOU, PORADI_UCSOU);
+
+-- Supply purposes (the code list "TUDORE") with the switches saying where
+-- each fits: customer (OZA), supplier (ODO) and production (OVA) orders,
+-- product rows, stock products.
+CREATE TABLE TUDORE (
+    UCEL_DODAV_UDORE varchar(2) NOT NULL,
+    NAZEV_UDORE varchar(60) NOT NULL,
+    ENABLED_UDORE boolean NOT NULL DEFAULT true,
+    PRODUKT_UDORE boolean NOT NULL DEFAULT false,
+    SKLAD_PRODU_UDORE boolean NOT NULL DEFAULT false,
+    OZA_UDORE boolean NOT NULL DEFAULT false,
+    ODO_UDORE boolean NOT NULL DEFAULT false,
+    OVA_UDORE boolean NOT NULL DEFAULT false,
+    NUTNY_DL_OBJ_UDORE boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_UCEL_DODAV_UDORE PRIMARY KEY (UCEL_DODAV_UDORE)
+);
+
+-- The purposes a document class may use (NUTNY_UDOTR: offered) with the
+-- operative account of each.
+CREATE TABLE TUDOTR (
+    UCEL_DODAV_UDOTR varchar(2) NOT NULL REFERENCES TUDORE (UCEL_DODAV_UDORE),
+    TRIDA_UDOTR varchar(10) NOT NULL,
+    UCET_OPER_UDOTR varchar(7),
+    NUTNY_UDOTR boolean NOT NULL DEFAULT true,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_UCEL_TRIDA_UDOTR PRIMARY KEY (UCEL_DODAV_UDOTR, TRIDA_UDOTR)
+);
+CREATE INDEX IDX_TRIDA_UDOTR ON TUDOTR (TRIDA_UDOTR);
+
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin()')
+FROM (VALUES ('turozt'), ('tucsou'), ('tudore'), ('tudotr')) AS x(t);

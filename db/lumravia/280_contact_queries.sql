@@ -1,7 +1,7 @@
 -- Server side of the contact-connection and account-assignment queries:
 -- the on-line address kind of the contact forms, the procedures that write
 -- one address of a kind and order and renumber a contact's addresses, the
--- names of the users holding a record lock, and the account assignments.
+-- names of the users holding a record lock.
 
 -- The contact forms keep one on-line address ("I") beside the web ("W").
 ALTER TABLE TELADR DROP CONSTRAINT CHK_TYP_ELADR;
@@ -62,13 +62,3 @@ LANGUAGE sql STABLE AS $$
       AND l.objid = RecNo::oid
 $$;
 
--- Account assignments: a named pair of debit and credit accounts.
-CREATE TABLE TUCSOU (
-    ID_UCSOU bigint NOT NULL,
-    NAZEV_UCSOU varchar(100),
-    UC_MD_UCSOU varchar(20),
-    UC_DAL_UCSOU varchar(20),
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    CONSTRAINT IDX_ID_UCSOU PRIMARY KEY (ID_UCSOU)
-);
-SELECT Chran_Spravcovskou_Tabulku('tucsou', 'Je_Top_Admin()');

@@ -30,6 +30,15 @@ CREATE TABLE TSTRED (
 -- At most one default cost centre.
 CREATE UNIQUE INDEX IDX_IMPLICIT_STRED ON TSTRED (IMPLICIT_STRED) WHERE IMPLICIT_STRED;
 
+-- A division of the firm: the other split of the accounts beside the cost
+-- centres.
+CREATE TABLE TUSEKY (
+    IDS_USEKY varchar(4) NOT NULL,
+    NAZEV_USEKY varchar(60) NOT NULL DEFAULT '',
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDS_USEKY PRIMARY KEY (IDS_USEKY)
+);
+
 -- A payroll period YYYYMM and its phase: P preparation, Z entry,
 -- O corrections, U closed.
 CREATE TABLE TMZOBD (
@@ -85,7 +94,7 @@ CREATE TABLE TPREKL (
 );
 
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES
-    ('tvlorg'), ('tstred'), ('tmzobd'), ('tvatno'), ('tvator'), ('tdfimp'), ('tprsab')) AS x(t);
+    ('tvlorg'), ('tstred'), ('tuseky'), ('tmzobd'), ('tvatno'), ('tvator'), ('tdfimp'), ('tprsab')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku('tprekl', 'Je_Top_Admin() OR Je_Vyvojar()');
 
 -- The text of a column of an object in a language: its translation when

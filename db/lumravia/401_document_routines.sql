@@ -380,3 +380,14 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT Dej_Oblast_Dle_Adresy(ID_PROTISTRANA_DOLIS) = 'E' FROM TDOLIS
                      WHERE ID_DOLIS = IdDolis AND ID_PROTISTRANA_DOLIS IS NOT NULL), false)
 $$;
+
+-- One default pre-contation of each kind in a document: the chosen one
+-- becomes it (or stops being it) and the others of its kind stop, in one
+-- statement.
+CREATE PROCEDURE Nastav_Implicit_Dokpu(IdDokpu bigint, Vychozi boolean)
+LANGUAGE sql AS $$
+    UPDATE TDOKPU t SET IMPLICIT_DOKPU = (t.ID_DOKPU = IdDokpu AND Vychozi)
+    FROM TDOKPU z
+    WHERE z.ID_DOKPU = IdDokpu AND t.ID_DOKLA_DOKPU = z.ID_DOKLA_DOKPU AND t.DRUH_DOKPU = z.DRUH_DOKPU
+      AND (t.ID_DOKPU = IdDokpu OR t.IMPLICIT_DOKPU)
+$$;

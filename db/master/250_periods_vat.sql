@@ -23,20 +23,32 @@ FROM mesice;
 
 -- Letters: TYP_PLNENI U issued, P received; OBLAST_SIDLA T home country,
 -- E other EU state, M outside the EU; JE_PLATCE A/N; ZPUS_ZDAN Z basic
--- rate, S reduced rate, O exempt (0 %), R reverse charge; NAROK_ODP P full
+-- rate, S reduced rate, O exempt (0 %), R reverse charge, M margin scheme; NAROK_ODP P full
 -- deduction, B none; X any. Lines are those of the Czech VAT return.
 INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_DPHDR, ZPUS_ZDAN_DPHDR,
     NAROK_ODP_DPHDR, STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR) VALUES
-    (1, 'U', 'T', 'X', 'Z', 'X', 'D', NULL, '343021', '1', 'Uskutečněné plnění v tuzemsku - základní sazba 21 %'),
-    (2, 'U', 'T', 'X', 'S', 'X', 'D', NULL, '343012', '2', 'Uskutečněné plnění v tuzemsku - snížená sazba 12 %'),
+    (1, 'U', 'T', 'X', 'Z', 'X', 'D', NULL, '343-021', '1', 'Uskutečněné plnění v tuzemsku - základní sazba 21 %'),
+    (2, 'U', 'T', 'X', 'S', 'X', 'D', NULL, '343-012', '2', 'Uskutečněné plnění v tuzemsku - snížená sazba 12 %'),
     (3, 'U', 'T', 'X', 'O', 'X', NULL, NULL, NULL, '50', 'Osvobozené plnění v tuzemsku bez nároku na odpočet (0 %)'),
     (4, 'U', 'E', 'A', 'O', 'X', NULL, NULL, NULL, '20', 'Dodání zboží do jiného členského státu (0 %)'),
     (5, 'U', 'M', 'X', 'O', 'X', NULL, NULL, NULL, '22', 'Vývoz zboží mimo EU (0 %)'),
     (6, 'U', 'T', 'A', 'R', 'X', NULL, NULL, NULL, '25', 'Přenesení daňové povinnosti - dodavatel'),
-    (7, 'P', 'T', 'A', 'Z', 'P', 'M', '343121', NULL, '40', 'Přijaté plnění v tuzemsku - základní sazba 21 %, plný nárok'),
-    (8, 'P', 'T', 'A', 'S', 'P', 'M', '343112', NULL, '41', 'Přijaté plnění v tuzemsku - snížená sazba 12 %, plný nárok'),
+    (7, 'P', 'T', 'A', 'Z', 'P', 'M', '343-121', NULL, '40', 'Přijaté plnění v tuzemsku - základní sazba 21 %, plný nárok'),
+    (8, 'P', 'T', 'A', 'S', 'P', 'M', '343-112', NULL, '41', 'Přijaté plnění v tuzemsku - snížená sazba 12 %, plný nárok'),
     (9, 'P', 'T', 'A', 'Z', 'B', NULL, NULL, NULL, NULL, 'Přijaté plnění v tuzemsku - základní sazba 21 %, bez nároku'),
-    (10, 'P', 'E', 'A', 'Z', 'P', 'M', '343121', '343021', '3', 'Pořízení zboží z jiného členského státu - základní sazba 21 %'),
-    (11, 'P', 'E', 'A', 'S', 'P', 'M', '343112', '343012', '4', 'Pořízení zboží z jiného členského státu - snížená sazba 12 %'),
-    (12, 'P', 'T', 'A', 'R', 'P', 'M', '343121', '343021', '10', 'Přenesení daňové povinnosti - příjemce, základní sazba 21 %'),
-    (13, 'P', 'M', 'X', 'Z', 'P', 'M', '343121', NULL, '7', 'Dovoz zboží - základní sazba 21 %');
+    (10, 'P', 'E', 'A', 'Z', 'P', 'M', '343-121', '343-021', '3', 'Pořízení zboží z jiného členského státu - základní sazba 21 %'),
+    (11, 'P', 'E', 'A', 'S', 'P', 'M', '343-112', '343-012', '4', 'Pořízení zboží z jiného členského státu - snížená sazba 12 %'),
+    (12, 'P', 'T', 'A', 'R', 'P', 'M', '343-121', '343-021', '10', 'Přenesení daňové povinnosti - příjemce, základní sazba 21 %'),
+    (13, 'P', 'M', 'X', 'Z', 'P', 'M', '343-121', NULL, '7', 'Dovoz zboží - základní sazba 21 %');
+
+-- A kind of another state, a kind the user fills in himself (EDITABLE) and
+-- the margin scheme of used goods (ZPUS_ZDAN M) until June 2026 and from
+-- July 2026 on.
+INSERT INTO TDPHDR (IDI_DPHDR, STAT_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, ZPUS_ZDAN_DPHDR,
+    STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR, EDITABLE_DPHDR,
+    IDI_DPHOB_OD_DPHDR, IDI_DPHOB_DO_DPHDR) VALUES
+    (14, 'AT', 'U', 'T', 'Z', 'D', NULL, '343-020', '1', 'Rakousko - tuzemské plnění, základní sazba 20 %', false, 0, NULL),
+    (15, 'CZ', 'X', 'X', 'O', NULL, NULL, NULL, '99', 'Opravný doklad - druh zadaný ručně', true, 0, NULL),
+    (16, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
+    (17, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
+ON CONFLICT (IDI_DPHDR) DO NOTHING;

@@ -3,6 +3,7 @@
 #include "kernel/HostValues.h"
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelPipeline.h"
+#include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
 #include "kernel/sql/SqlText.h"
 #include "kernel/sql/TSqlTranslator.h"
@@ -81,10 +82,11 @@ bool RecordOfKeys(cdp_t cdp, TCursor& cursor, const std::vector<qlonglong>& keys
     return same ? false : Fail(cdp, KSE_NO_RECORD);
 }
 
-TSqlTranslator& CursorTranslator()
+// Cursors read the same bare names as statements do: the login's own
+// translator.
+TSqlTranslator& CursorTranslator(cdp_t cdp)
 {
-    static TSqlTranslator translator;
-    return translator;
+    return TSqlSession::Of(cdp).Translator();
 }
 
 // The one statement of the given kind without host variables of a
@@ -109,7 +111,7 @@ bool TranslateOne(cdp_t cdp, const std::function<std::shared_ptr<const TSqlTrans
 // is no single query without host variables.
 bool CursorQuery(cdp_t cdp, const QString& select, TSqlStatementText& query)
 {
-    return TranslateOne(cdp, [&] { return CursorTranslator().Translate(select); }, TSqlStatementText::Rows, query);
+    return TranslateOne(cdp, [&] { return CursorTranslator(cdp).Translate(select); }, TSqlStatementText::Rows, query);
 }
 
 // A subcursor's condition is written in the dialect, like a dataset filter;
@@ -120,7 +122,7 @@ bool ConditionQuery(cdp_t cdp, const QString& condition, const THostVariable* va
 {
     std::shared_ptr<const TSqlTranslation> translation;
     try {
-        translation = CursorTranslator().TranslateFilter(condition, int(params.Types.size()) + 1);
+        translation = CursorTranslator(cdp).TranslateFilter(condition, int(params.Types.size()) + 1);
     } catch (const ESqlSyntaxError& e) {
         return Fail(cdp, e.ErrorNum(), e.Detail());
     }

@@ -54,6 +54,9 @@ public:
     // The translation of a text, with the routines it calls looked up in the
     // catalogue. Null with the handle's error set when it fails.
     std::shared_ptr<const TSqlTranslation> Translate(cdp_t cdp, const QString& text);
+    // The application's translator, which knows the bare names (constants,
+    // session variables, parameterless functions) of the system schema.
+    TSqlTranslator& Translator() { return *FTranslator; }
     // Runs a statement prepared once per text and parameter types (0: the
     // server decides); unprepared runs it as it is. Null with the error set.
     TPgResult Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values,

@@ -148,6 +148,9 @@ TEST_F(KernelCursors, DialectTexts)
         {"SELECT kod FROM zbozi WHERE mnozstvi > :<mez", KSE_BAD_ARGUMENT, 0},
         {"SELECT kod FROM zbozi; SELECT 1", KSE_BAD_ARGUMENT, 0},
         {"SELEKT kod FROM zbozi", 183, 0},
+        // Bare names as statements read them: a platform constant, a session variable (unset: null).
+        {"SELECT kod FROM zbozi WHERE mnozstvi < TypVaz_Ukol", 0, 4},
+        {"SELECT kod FROM zbozi WHERE mnozstvi = IdAkUcObd or IdAkUcObd = null", 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Select);
@@ -1377,6 +1380,8 @@ TEST_F(KernelCursors, AQueryDeclaredBeforeItIsDescribedGetsItsOwnShape)
 TEST_F(KernelCursors, NewQueriesOfAViewKeepTheViewsShape)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE VIEW zbozi_prosta AS SELECT kod, mnozstvi, _recnum FROM zbozi WHERE kod <> 'X'"));
+    // The login's first cursor reads the bare names its texts may use, once.
+    EXPECT_FALSE(cd_Close_cursor(Cdp, Open("SELECT kod FROM zbozi")));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const QByteArray select = "SELECT kod, mnozstvi FROM zbozi_prosta WHERE mnozstvi > -" + QByteArray::number(i)

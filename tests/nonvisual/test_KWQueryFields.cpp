@@ -142,7 +142,7 @@ protected:
             Pole(QString::fromLatin1(nazev))->Zobrazeni = druh;
         Priprav(data);
         data.SetCommandText(QStringLiteral(
-            "SELECT CAST(1 AS SMALLINT) AS DPH, CAST(17 AS SMALLINT) AS DPH_X, CAST(NULL AS SMALLINT) AS DPH_N, "
+            "SELECT CAST(1 AS SMALLINT) AS DPH, CAST(99 AS SMALLINT) AS DPH_X, CAST(NULL AS SMALLINT) AS DPH_N, "
             "CAST(2026 AS SMALLINT) AS UCOBD, CAST(1999 AS SMALLINT) AS UCOBD_X, CAST(26003 AS SMALLINT) AS DUCOB, "
             "98760 AS TRVANI, 20 AS TRVANI_0, CAST(NULL AS INTEGER) AS TRVANI_N"));
         data.Open();
@@ -155,7 +155,7 @@ protected:
 TEST_F(KWQueryFieldsZobrazeni, NumbersShowTheirNames)
 {
     EXPECT_EQ(Text("DPH"), admin->DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_DPHDR FROM TDPHDR WHERE IDI_DPHDR = 1)")));
-    EXPECT_EQ(Text("DPH_X"), QStringLiteral("?? 17 ??")); // no VAT kind has the number
+    EXPECT_EQ(Text("DPH_X"), QStringLiteral("?? 99 ??")); // no VAT kind has the number
     EXPECT_EQ(Text("DPH_N"), QString());
     EXPECT_EQ(Text("UCOBD"), QStringLiteral("Účetní období 2026"));
     EXPECT_EQ(Text("UCOBD_X"), QStringLiteral("1999")); // no such period: the number itself

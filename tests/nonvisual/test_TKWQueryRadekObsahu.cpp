@@ -491,7 +491,7 @@ TEST_F(TKWQueryRadekObsahuTest, ProductLettersAreAdjustedToTheSupplyBeforeTheKin
         {"'U', 'T', NULL", "SXX", 2, nullptr},
         // Supplies abroad are exempt.
         {"'U', 'E', 'DE123'", "ZXX", 4, nullptr},
-        {"'U', 'Z', NULL", "ZXX", 14, nullptr},
+        {"'U', 'Z', NULL", "ZXX", 18, nullptr},
         {"'P', 'T', 'CZ123'", "ZPX", 7, nullptr},
         {"'U', 'T', NULL", "NXX", 0, nullptr},
         // Claim 'X' on a received supply becomes 'M', which no kind has here.
@@ -499,7 +499,7 @@ TEST_F(TKWQueryRadekObsahuTest, ProductLettersAreAdjustedToTheSupplyBeforeTheKin
         {"'P', 'E', 'DE123'", "ZPN", 10, nullptr},
         {"'P', 'E', 'DE123'", "ZQN", -1, "Nepřípustná kombinace ZpZdan=\"Z/Z\", NarOdp=\"Q\", SpProd=\"N/Z\""},
     };
-    DruhDph(QStringLiteral("14, 'U', 'Z', 'X', 'O', 'X', 'X', 'Vývoz mimo EU'"));
+    DruhDph(QStringLiteral("18, 'U', 'Z', 'X', 'O', 'X', 'X', 'Vývoz mimo EU'"));
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.Doklad) + " " + p.Pismena);
         Doklad(QStringLiteral("(DPH_TYPPLN_DOKLA, OBLAST_URC_DOKLA, VATNO_ACTOR_DOKLA) = (%1)")
@@ -523,7 +523,7 @@ TEST_F(TKWQueryRadekObsahuTest, ProductLettersAreAdjustedToTheSupplyBeforeTheKin
 TEST_F(TKWQueryRadekObsahuTest, LetterSettersKeepTheOtherLettersOfTheKind)
 {
     // A received supply with a reduced claim ('M').
-    DruhDph(QStringLiteral("14, 'P', 'T', 'A', 'Z', 'M', 'O', 'Přijaté plnění - krácený nárok'"));
+    DruhDph(QStringLiteral("18, 'P', 'T', 'A', 'Z', 'M', 'O', 'Přijaté plnění - krácený nárok'"));
     Doklad(QStringLiteral("DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T', VATNO_ACTOR_DOKLA = 'CZ123'"));
     using TSetter = void (TKWQueryRadekObsahu::*)(QChar);
     struct {
@@ -534,10 +534,10 @@ TEST_F(TKWQueryRadekObsahuTest, LetterSettersKeepTheOtherLettersOfTheKind)
         int Druh; // -1: refused
     } const pripady[] = {
         // Taxed with the claim left open asks for claim 'M'.
-        {"SetZpusZdan", 0, &TKWQueryRadekObsahu::SetZpusZdan, 'Z', 14},
+        {"SetZpusZdan", 0, &TKWQueryRadekObsahu::SetZpusZdan, 'Z', 18},
         {"SetZpusZdan", 0, &TKWQueryRadekObsahu::SetZpusZdan, 'N', 0},
         {"SetZpusZdan", 7, &TKWQueryRadekObsahu::SetZpusZdan, 'S', 8},
-        {"SetNarokOdp", 14, &TKWQueryRadekObsahu::SetNarokOdp, 'B', 9},
+        {"SetNarokOdp", 18, &TKWQueryRadekObsahu::SetNarokOdp, 'B', 9},
         {"SetNarokOdp", 7, &TKWQueryRadekObsahu::SetNarokOdp, 'Q', -1},
         {"SetSpecifProd", 7, &TKWQueryRadekObsahu::SetSpecifProd, 'Z', 7},
         {"SetPriznOdp", 9, &TKWQueryRadekObsahu::SetPriznOdp, 'O', 9},

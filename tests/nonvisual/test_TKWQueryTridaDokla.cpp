@@ -696,7 +696,7 @@ TEST_F(TKWQueryTridaDoklaPredkontace, DphPredkontace)
     EXPECT_EQ(Hodnota("SELECT DRUH_DOKPU || '/' || IDI_DPHDR_DOKPU || '/' || UCET_MD_DOKPU || '/' || UCET_DAL_DOKPU "
                       "FROM TDOKPU WHERE ID_DOKPU = $1",
                       {dph}),
-              QStringLiteral("D/1/311000/343021"));
+              QStringLiteral("D/1/311000/343-021"));
     EXPECT_EQ(q->NajdiDphPredkontaci(1), dph);
     // An untaxed kind gets none; neither does a kind the table lacks.
     Pg("INSERT INTO TDPHDR (IDI_DPHDR, ZPUS_ZDAN_DPHDR, NAZEV_DPHDR) VALUES (30, 'N', 'Nezdaněno')");

@@ -134,6 +134,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("radky-dokladu-vyrobni-cisla.png"),
+                                  QStringLiteral("ucetnictvi.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
                                   QStringLiteral("chybove-dialogy-sql-vyjimka.png"),
                                   QStringLiteral("inicializace-serveru.png"), QStringLiteral("inicializace-serveru-okno.png"),

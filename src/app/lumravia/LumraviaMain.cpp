@@ -6,6 +6,7 @@
 // help window into DIR and ends, with no display needed; --bez-obsluhy
 // runs the client as usual with nobody at it (messages on the output,
 // questions answered with what does nothing).
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/assets/RegistrujMajetek.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/contacts/RegistrujKontakty.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
     // Every folder registers what it brings, lowest first.
     RegistrujShell();
     RegistrujProhlizece();
+    RegistrujUcetnictvi();
     RegistrujKontakty();
     RegistrujPostu();
     RegistrujKalendar();

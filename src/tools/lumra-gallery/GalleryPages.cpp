@@ -20,6 +20,7 @@
 #include "GalleryInstalacePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryRadkyDokladuPage.h"
+#include "GalleryUcetnictviPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -270,6 +271,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());
+    // The accounting's pre-contations and correspondences.
+    stranky.push_back(StrankaUcetnictvi());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());
     stranky.push_back(StrankaVyvojarskychOken());

@@ -1,5 +1,6 @@
 #include "app/lumravia/support/VsechnyAgendy.h"
 
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/assets/RegistrujMajetek.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/contacts/RegistrujKontakty.h"
@@ -13,6 +14,7 @@
 
 void RegistrujVsechnyAgendy()
 {
+    RegistrujUcetnictvi();
     RegistrujKontakty();
     RegistrujPostu();
     RegistrujKalendar();

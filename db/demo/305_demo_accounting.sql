@@ -1,0 +1,76 @@
+-- The demonstration firm's accounting: its chart of accounts in both
+-- periods (the tree of classes and groups, the synthetic and analytic
+-- accounts the VAT kinds and purposes name), its divisions, the clearing
+-- centre of 2026, cost-centre accounting switched on, and the account
+-- correspondences of issued and received invoices.
+
+DO $$
+DECLARE
+    obdobi integer;
+    slozka bigint;
+    trida text;
+    koren bigint;
+    r record;
+BEGIN
+    FOR obdobi IN SELECT IDI_UCOBD FROM TUCOBD ORDER BY IDI_UCOBD LOOP
+        INSERT INTO TUROZT (KOD_UROZT, IDI_UCOBD_UROZT, OTEC_UROZT, NAZEV_UROZT, PORADI_UROZT)
+        SELECT k, obdobi, o, n, p FROM (VALUES
+            ('X', 'X', 'Účtová osnova', 0),
+            ('0', 'X', 'Dlouhodobý majetek', 1), ('04', '0', 'Nedokončený dlouhodobý majetek', 1),
+            ('1', 'X', 'Zásoby', 2), ('12', '1', 'Zásoby vlastní činnosti', 1), ('13', '1', 'Zboží', 2),
+            ('2', 'X', 'Krátkodobý finanční majetek', 3), ('21', '2', 'Peníze', 1), ('22', '2', 'Účty v bankách', 2),
+            ('3', 'X', 'Zúčtovací vztahy', 4), ('31', '3', 'Pohledávky', 1), ('32', '3', 'Závazky', 2),
+            ('34', '3', 'Zúčtování daní', 3),
+            ('5', 'X', 'Náklady', 5), ('50', '5', 'Spotřebované nákupy', 1), ('51', '5', 'Služby', 2),
+            ('56', '5', 'Finanční náklady', 3),
+            ('6', 'X', 'Výnosy', 6), ('60', '6', 'Tržby', 1)) AS x(k, o, n, p);
+
+        INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS)
+        SELECT u, obdobi, n, t FROM (VALUES
+            ('042', 'Pořízení dlouhodobého hmotného majetku', 'R'), ('123', 'Výrobky', 'R'),
+            ('131', 'Pořízení zboží', 'R'), ('132', 'Zboží na skladě', 'R'), ('211', 'Pokladna', 'R'),
+            ('221', 'Bankovní účty', 'R'), ('311', 'Odběratelé', 'R'), ('321', 'Dodavatelé', 'R'),
+            ('343', 'Daň z přidané hodnoty', 'R'), ('501', 'Spotřeba materiálu', 'V'),
+            ('504', 'Prodané zboží', 'V'), ('518', 'Ostatní služby', 'V'), ('568', 'Ostatní finanční náklady', 'V'),
+            ('602', 'Tržby z prodeje služeb', 'V'), ('604', 'Tržby za zboží', 'V')) AS x(u, n, t);
+
+        INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA)
+        SELECT u, obdobi, left(u, 3), n FROM (VALUES
+            ('042-001', 'Pořízení majetku'), ('123-001', 'Výrobky'), ('131-001', 'Pořízení zboží'),
+            ('132-001', 'Zboží na skladě'), ('211-001', 'Pokladna Brno'), ('221-001', 'Běžný účet'),
+            ('311-001', 'Odběratelé tuzemsko'), ('311-002', 'Odběratelé EU'), ('321-001', 'Dodavatelé tuzemsko'),
+            ('343-012', 'DPH na výstupu 12 %'), ('343-021', 'DPH na výstupu 21 %'),
+            ('343-112', 'DPH na vstupu 12 %'), ('343-121', 'DPH na vstupu 21 %'),
+            ('501-001', 'Spotřeba materiálu'), ('504-001', 'Prodané zboží'), ('518-001', 'Ostatní služby'),
+            ('568-001', 'Bankovní poplatky'), ('602-001', 'Tržby za služby'), ('604-001', 'Tržby za zboží tuzemsko'))
+            AS x(u, n);
+
+        -- Correspondences: a folder of sales and one of purchases per class,
+        -- the pairs inside them.
+        FOR trida IN SELECT unnest(ARRAY['OBDODDPR', 'OBDODDNA']) LOOP
+            koren := (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = trida);
+            slozka := DEJ_CIS_ID();
+            INSERT INTO TUCSOU (ID_UCSOU, OTEC_UCSOU, NAZEV_UCSOU, TYP_UCSOU, SLOZKA_UCSOU, PORADI_UCSOU, TRIDA_UCSOU,
+                IDI_UCOBD_UCSOU)
+            VALUES (slozka, koren, CASE trida WHEN 'OBDODDPR' THEN 'Prodej' ELSE 'Nákup' END, 100, true, 1, trida,
+                    obdobi);
+            FOR r IN SELECT * FROM (VALUES
+                    ('OBDODDPR', 'Prodej zboží', '311-001', '604-001', 1),
+                    ('OBDODDPR', 'Prodej služeb', '311-001', '602-001', 2),
+                    ('OBDODDPR', 'Prodej zboží do EU', '311-002', '604-001', 3),
+                    ('OBDODDNA', 'Nákup zboží', '131-001', '321-001', 1),
+                    ('OBDODDNA', 'Nákup služeb', '518-001', '321-001', 2),
+                    ('OBDODDNA', 'Pořízení majetku', '042-001', '321-001', 3)) AS x(t, n, md, dal, p)
+                    WHERE x.t = trida LOOP
+                INSERT INTO TUCSOU (ID_UCSOU, OTEC_UCSOU, NAZEV_UCSOU, TYP_UCSOU, SLOZKA_UCSOU, PORADI_UCSOU,
+                    TRIDA_UCSOU, UC_MD_UCSOU, UC_DAL_UCSOU, IDI_UCOBD_UCSOU)
+                VALUES (DEJ_CIS_ID(), slozka, r.n, 88, false, r.p, trida, r.md, r.dal, obdobi);
+            END LOOP;
+        END LOOP;
+    END LOOP;
+
+    INSERT INTO TUSEKY (IDS_USEKY, NAZEV_USEKY) VALUES ('VYR', 'Výroba'), ('SPR', 'Správa'), ('PRO', 'Prodej');
+    UPDATE TUCOBD SET STRED_ZUCT_UCOBD = 'REDI' WHERE IDI_UCOBD = 2026;
+    INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'STREDISKOVA', 'TRUE')
+    ON CONFLICT DO NOTHING;
+END $$;
