@@ -19,7 +19,7 @@ TFrameRP_OBKOHV::TFrameRP_OBKOHV(QWidget* parent)
     : TFrameRP(parent), FQue(std::make_unique<TKWQueryKomunikace>()), FCislo(Radky()->Radek(QStringLiteral("Číslo"))),
       FDatUskut(Radky()->Vedle(QStringLiteral("Dat. uskut."), QStringLiteral("Datum uskutečnění"))),
       FSouvisi(Radky()->Radek(QStringLiteral("Souvisí s"))), FHovorici(Radky()->Radek(QStringLiteral("Hovořící"))),
-      FProtistrana(Radky()->Radek(QStringLiteral("Protistrana"))), FProtistranaNazev(Radky()->HodnotaPod()),
+      FProtistrana(Radky()->Radek(QStringLiteral("Protistrana"))), FProtistranaNazev(Radky()->OdkazPod()),
       FProtistranaAdresa(Radky()->Adresa()), FObchPri(Radky()->Zaskrtavatko(QStringLiteral("Obchodní příležitost"))),
       FVyrizeno(Radky()->Radek(QStringLiteral("Vyřídit do"))),
       FPlanovany(Radky()->Zaskrtavatko(QStringLiteral("Plánovaný"))),
@@ -39,7 +39,7 @@ void TFrameRP_OBKOHV::NactiAzobraz()
     FDatUskut.Hodnota->setText(DatumVzniku());
     FSouvisi.Hodnota->setText(NazevZ(QStringLiteral("ID_VEC_KOMUN")));
     FHovorici.Hodnota->setText(NazevVlastnika());
-    FProtistranaNazev->setText(NazevAutora());
+    FProtistranaNazev->SetObjekt(Text(QStringLiteral("ID_AUTOR_OBJCT")), NazevAutora());
     FProtistranaAdresa->SetIdKontaktu(Text(QStringLiteral("ID_AUTOR_OBJCT")));
     const QString obchod = Text(QStringLiteral("ID_OBCHOD_KOMUN"));
     FObchPri->setChecked(!obchod.isEmpty());

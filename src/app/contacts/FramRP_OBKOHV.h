@@ -29,7 +29,7 @@ private:
     TPanelRadkuRP::TRadek FSouvisi;
     TPanelRadkuRP::TRadek FHovorici;
     TPanelRadkuRP::TRadek FProtistrana;
-    TKLabel* FProtistranaNazev;
+    TKLabelOdkazNaObjekt* FProtistranaNazev;
     TKLabelAdresa* FProtistranaAdresa;
     TKCheckBox* FObchPri;
     TPanelRadkuRP::TRadek FVyrizeno;

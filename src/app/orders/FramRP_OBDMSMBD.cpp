@@ -16,7 +16,7 @@ TFrameRP_OBDMSMBD::TFrameRP_OBDMSMBD(QWidget* parent)
       FCena(Radky()->Radek(QStringLiteral("Celková cena"))), FZodpovida(Radky()->Radek(QStringLiteral("Zodpovídá"))),
       FReferent(Radky()->Radek(QStringLiteral("Referent"))),
       FDodavatel(Radky()->Radek(QStringLiteral("Dodavatel"), QStringLiteral("Osoba na straně partnera"))),
-      FDodavatelNazev(Radky()->HodnotaPod()), FDodavatelAdresa(Radky()->Adresa()),
+      FDodavatelNazev(Radky()->OdkazPod()), FDodavatelAdresa(Radky()->Adresa()),
       FPopis(Radky()->RichText(QStringLiteral("Popis")))
 {
     setObjectName(QStringLiteral("FrameRP_OBDMSMBD"));
@@ -39,7 +39,7 @@ void TFrameRP_OBDMSMBD::NactiAzobraz()
                            ZobrazText(QStringLiteral("MENA_SMLOU")));
     FZodpovida.Hodnota->setText(NazevVlastnika());
     FReferent.Hodnota->setText(NazevReferenta());
-    FDodavatelNazev->setText(NazevZ(QStringLiteral("ID_SML_PARTNER_SMLOU")));
+    FDodavatelNazev->SetObjekt(Text(QStringLiteral("ID_SML_PARTNER_SMLOU")), NazevZ(QStringLiteral("ID_SML_PARTNER_SMLOU")));
     FDodavatelAdresa->SetIdKontaktu(Text(QStringLiteral("ID_SML_PARTNER_SMLOU")));
     NaplnRichText(FPopis, QStringLiteral("TEXT_OBJCT"));
 }

@@ -36,7 +36,7 @@ private:
     TPanelRadkuRP::TRadek FZodpovida;
     TPanelRadkuRP::TRadek FReferent;
     TPanelRadkuRP::TRadek FDodavatel;
-    TKLabel* FDodavatelNazev;
+    TKLabelOdkazNaObjekt* FDodavatelNazev;
     TKLabelAdresa* FDodavatelAdresa;
     TKRichEdit* FPopis;
 };

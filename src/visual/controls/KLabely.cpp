@@ -218,6 +218,12 @@ void TKLabelOdkazNaObjekt::SetIdObjektu(const QString& id)
     ObnovText();
 }
 
+void TKLabelOdkazNaObjekt::SetObjekt(const QString& id, const QString& text)
+{
+    FIdObjektu = id;
+    setText(id.isEmpty() ? QString() : text);
+}
+
 void TKLabelOdkazNaObjekt::ObnovText()
 {
     if (FIdObjektu.isEmpty()) {

@@ -80,6 +80,8 @@ public:
     QString IdObjektu() const { return FIdObjektu; }
     // An unchanged id asks the server again only when the caption is empty.
     void SetIdObjektu(const QString& id);
+    // The object with its caption known already: the server is not asked.
+    void SetObjekt(const QString& id, const QString& text);
     TTypOdkazNaObj TypOdkazu() const { return FTypOdkazu; }
     void SetTypOdkazu(TTypOdkazNaObj value) { FTypOdkazu = value; }
     // Shows the object's text anew; a failure keeps the caption.

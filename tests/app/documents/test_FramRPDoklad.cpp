@@ -7,6 +7,8 @@
 #include "common/QtPrint.h"
 #include "visual/controls/KLabely.h"
 
+#include <QTest>
+
 namespace {
 
 class FramRPDokladTest : public SouhrnyTest {
@@ -39,6 +41,25 @@ TEST_F(FramRPDokladTest, AnInvoiceShowsWhatIsLeftToPayAsAnAmountAndItsVatPanelOn
                           "WHERE o.ID_OBJCT = $1",
                           {faktura.toLongLong()}));
     }
+}
+
+// The partner's name under "Dodavatel / Odběratel" is a link: a click opens
+// the partner's viewer.
+TEST_F(FramRPDokladTest, ThePartnersNameOpensThePartner)
+{
+    const QString faktura = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA JOIN TOBJCT ON ID_OBJCT = ID_DOKLA "
+                                    "WHERE TRIDA_OBJCT = 'OBDODDPR' AND ID_ACTOR_DOKLA IS NOT NULL");
+    ASSERT_FALSE(faktura.isEmpty());
+    const QString partner = Hodnota("SELECT ID_ACTOR_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {faktura.toLongLong()});
+    TFrameRP* frame = Zobraz(faktura);
+    ObnovFrameRP(frame, objekt.get());
+    rodic.show();
+    auto* odkaz = frame->findChild<TKLabelOdkazNaObjekt*>();
+    ASSERT_NE(odkaz, nullptr);
+    EXPECT_EQ(odkaz->text(), Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {partner.toLongLong()}));
+    okno->VymazVolani();
+    QTest::mouseClick(odkaz, Qt::LeftButton);
+    EXPECT_EQ(okno->Volani(), QStringList{QStringLiteral("ProhlObjct ") + partner});
 }
 
 TEST_F(FramRPDokladTest, ADeliveryNoteShowsThePanelOfItsDirectionOnly)

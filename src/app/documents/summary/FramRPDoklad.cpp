@@ -59,7 +59,7 @@ void TFrameRPDoklad::PridejPanelDph(TPanelRadkuRP* panel)
 void TFrameRPDoklad::PridejProtistranu(TPanelRadkuRP* panel)
 {
     FDodavatel = panel->Radek(QStringLiteral("Dodavatel / Odběratel"));
-    FActor = panel->HodnotaPod();
+    FActor = panel->OdkazPod();
     FAdresaActora = panel->Adresa();
 }
 
@@ -101,7 +101,7 @@ void TFrameRPDoklad::NaplnDoklad()
     if (FActor) {
         const TKDatovaTrida* trida = Objekt().DatovaTrida();
         const QString pole = trida ? trida->PoleActor() : QString();
-        FActor->setText(pole.isEmpty() ? QString() : NazevZ(pole));
+        FActor->SetObjekt(pole.isEmpty() ? QString() : Text(pole), pole.isEmpty() ? QString() : NazevZ(pole));
         FAdresaActora->SetIdKontaktu(pole.isEmpty() ? QString() : Text(pole));
     }
 }

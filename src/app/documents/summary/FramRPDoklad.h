@@ -46,7 +46,7 @@ protected:
     TPanelRadkuRP::TRadek FCenyZadavat;
     TPanelRadkuRP::TRadek FTypPlneni;
     TPanelRadkuRP::TRadek FDodavatel;
-    TKLabel* FActor = nullptr;
+    TKLabelOdkazNaObjekt* FActor = nullptr;
     TKLabelAdresa* FAdresaActora = nullptr;
 
 private:

@@ -98,6 +98,16 @@ TKLabel* TPanelRadkuRP::HodnotaPod()
     return hodnota;
 }
 
+TKLabelOdkazNaObjekt* TPanelRadkuRP::OdkazPod()
+{
+    ++FRadek;
+    auto* odkaz = new TKLabelOdkazNaObjekt(this);
+    odkaz->setSizePolicy(QSizePolicy::Ignored, odkaz->sizePolicy().verticalPolicy());
+    odkaz->setMinimumWidth(MinSirkaHodnoty);
+    PridejNaRadek(odkaz, SloupecPopisku, PocetSloupcu);
+    return odkaz;
+}
+
 TKCheckBox* TPanelRadkuRP::Zaskrtavatko(const QString& popisek, bool vedle)
 {
     if (!vedle || FRadek < 0)

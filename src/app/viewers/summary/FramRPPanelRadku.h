@@ -7,6 +7,7 @@
 class QGridLayout;
 class TKCheckBox;
 class TKLabel;
+class TKLabelOdkazNaObjekt;
 class TKLabelAdresa;
 class TKRichEdit;
 
@@ -31,6 +32,8 @@ public:
     TRadek Vedle(const QString& popisek, const QString& hint = QString());
     // A value on a line of its own, under the last caption.
     TKLabel* HodnotaPod();
+    // A name under the row that opens its object on a click.
+    TKLabelOdkazNaObjekt* OdkazPod();
     TKCheckBox* Zaskrtavatko(const QString& popisek, bool vedle = false);
     TKLabelAdresa* Adresa();
     // A caption line and under it a read-only rich text.
