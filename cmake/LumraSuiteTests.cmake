@@ -8,25 +8,19 @@
 # (may be empty), TEST_ENVIRONMENT, BUILD_DIR, MAX_CASES (a suite with more
 # cases runs as several tests of at most that many, so a long suite does
 # not hold up the end of the run), OWN_PROCESS (suites whose cases still
-# run a process each), COST_FILE (the tests' seconds in a run on 2 cores,
-# in CTest's cost file format).
+# run a process each).
 #
 # Suites named *Child run only as the second process of a test that starts
 # the program again; DISABLED_ suites never run.
 
 function(lumra_write_suite_test file name filter cases)
-    # Heavier suites start first: CTest starts tests by falling cost, the
-    # seconds the suite took in a measured run, else its number of cases.
-    set(cost ${cases})
-    if(DEFINED "LUMRA_COST_${name}")
-        set(cost "${LUMRA_COST_${name}}")
-    endif()
+    # Heavier suites start first: CTest starts tests by falling cost.
     file(APPEND "${file}"
         "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
         " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]"
         " ENVIRONMENT_MODIFICATION [==[LUMRA_TEST_BUILD_DIR=set:${BUILD_DIR}]==]"
-        " TIMEOUT 1500 COST ${cost}")
+        " TIMEOUT 1500 COST ${cases}")
     if(FIXTURE)
         file(APPEND "${file}" " FIXTURES_REQUIRED [==[${FIXTURE}]==]")
     endif()
@@ -65,21 +59,7 @@ function(lumra_write_suite file suite cases)
     endforeach()
 endfunction()
 
-# The measured seconds of the suites, as LUMRA_COST_<test name>.
-macro(lumra_read_costs)
-    if(EXISTS "${COST_FILE}")
-        file(STRINGS "${COST_FILE}" cost_lines REGEX "^[^ ]+ [0-9]+ [0-9.]+$")
-        foreach(cost_line IN LISTS cost_lines)
-            string(REPLACE " " ";" cost_fields "${cost_line}")
-            list(GET cost_fields 0 cost_name)
-            list(GET cost_fields 2 cost_seconds)
-            set("LUMRA_COST_${cost_name}" "${cost_seconds}")
-        endforeach()
-    endif()
-endmacro()
-
 function(lumra_discover_suites)
-    lumra_read_costs()
     # The widget programs choose the offscreen platform themselves.
     execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
         WORKING_DIRECTORY "${WORKING_DIR}" OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
@@ -125,11 +105,9 @@ if(NOT EXISTS "${PROGRAM}")
     add_test("${PROGRAM}_NOT_BUILT" "${PROGRAM}_NOT_BUILT")
     return()
 endif()
-# Listed again when the program, its settings, the measured times or this
-# script changed.
+# Listed again when the program, its settings or this script changed.
 if(NOT EXISTS "${SUITES_FILE}" OR "${PROGRAM}" IS_NEWER_THAN "${SUITES_FILE}"
-   OR "${SETTINGS_FILE}" IS_NEWER_THAN "${SUITES_FILE}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${SUITES_FILE}"
-   OR "${COST_FILE}" IS_NEWER_THAN "${SUITES_FILE}")
+   OR "${SETTINGS_FILE}" IS_NEWER_THAN "${SUITES_FILE}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${SUITES_FILE}")
     lumra_discover_suites()
 endif()
 include("${SUITES_FILE}")
