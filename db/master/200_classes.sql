@@ -96,8 +96,9 @@ UPDATE TSMTRI SET KOD_TRIDY_OBSAHU_SMTRI = 'OBSU' WHERE KOD_TRIDY_SMTRI = 'OBSLS
 -- a word search's list, a join of derived tables, can only order by when
 -- it selects them. Documents go by their day and number, payment orders
 -- by their start; invoices show after their number ("$$", the parent's
--- columns) the partner, the day of issue and the amount with its currency.
+-- columns) the partner, the days of issue and of maturity and the amount
+-- with its currency.
 UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = x.seznam
 FROM (VALUES ('OBDO', 'CISLO_OBJCT'), ('OBDMSMPL', 'DAT_START_SMLOU'),
-             ('OBDODD', '$$, ID_ACTOR_DOKLA, DAT_VYSTAV_DOKLA, CAST_CELK_DOKLA, MENA_DOKLA')) AS x(kod, seznam)
+             ('OBDODD', '$$, ID_ACTOR_DOKLA, DAT_VYSTAV_DOKLA, DAT_SPLAT_PARDO, CAST_CELK_DOKLA, MENA_DOKLA')) AS x(kod, seznam)
 WHERE KOD_TRIDY_SMTRI = x.kod;

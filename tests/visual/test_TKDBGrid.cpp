@@ -518,8 +518,8 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
 }
 
-// An invoice list shows after the number the partner (by name), the day
-// of issue and the amount with its currency.
+// An invoice list shows after the number the partner (by name), the days
+// of issue and of maturity and the amount with its currency.
 TEST_F(TKDBGridTest, AnInvoiceListShowsItsNumberPartnerAndAmount)
 {
     TKWQuerySezDO faktury;
@@ -534,8 +534,8 @@ TEST_F(TKDBGridTest, AnInvoiceListShowsItsNumberPartnerAndAmount)
     mrizka.SetDataSource(&zdrojFaktur);
     const QStringList sloupce = mrizka.PoradiSloupcu();
     const QStringList ocekavane{QStringLiteral("CISLO_OBJCT"), QStringLiteral("ID_ACTOR_DOKLA"),
-                                QStringLiteral("DAT_VYSTAV_DOKLA"), QStringLiteral("CAST_CELK_DOKLA"),
-                                QStringLiteral("MENA_DOKLA")};
+                                QStringLiteral("DAT_VYSTAV_DOKLA"), QStringLiteral("DAT_SPLAT_PARDO"),
+                                QStringLiteral("CAST_CELK_DOKLA"), QStringLiteral("MENA_DOKLA")};
     ASSERT_GE(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), 0) << sloupce.join(',').toStdString();
     EXPECT_EQ(sloupce.mid(sloupce.indexOf(QStringLiteral("CISLO_OBJCT")), ocekavane.size()), ocekavane)
         << sloupce.join(',').toStdString();

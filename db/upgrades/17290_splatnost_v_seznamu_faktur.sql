@@ -1,0 +1,5 @@
+-- Seznam faktur ukazuje za datem vystavení i datum splatnosti (jen kde
+-- firma seznam nenastavila po svém).
+UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = '$$, ID_ACTOR_DOKLA, DAT_VYSTAV_DOKLA, DAT_SPLAT_PARDO, CAST_CELK_DOKLA, MENA_DOKLA'
+WHERE KOD_TRIDY_SMTRI = 'OBDODD'
+  AND SEZNAM_FIELDU_SMTRI = '$$, ID_ACTOR_DOKLA, DAT_VYSTAV_DOKLA, CAST_CELK_DOKLA, MENA_DOKLA';
