@@ -49,6 +49,16 @@ CREATE POLICY smaz ON TOBJCT FOR DELETE USING (Pravo_Objct_Uziv(ID_OBJCT, 'D'));
 CREATE POLICY vloz ON TOBJCT FOR INSERT WITH CHECK (
     Pravo_Uziv_Insert(TRIDA_OBJCT) AND Smi_Vlozit_Do(OTEC_OBJCT, TRIDA_OBJCT));
 
+-- A row that belongs to an object is read by whoever reads the object. The
+-- object is looked up by its key, "IS NOT NULL", not by EXISTS: the planner
+-- takes an EXISTS for one row in two, so every level table of a class
+-- halved what it expected of an ordinary user's list. A top administrator
+-- reads every object, so his statements ask nothing per row.
+CREATE FUNCTION Cteni_Objektu(Sloupec text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT format('(SELECT Je_Top_Admin()) OR (SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT = %I) IS NOT NULL', Sloupec)
+$$;
+
 -- The level tables of objects and the tables that belong to one object:
 -- each row is as readable, changeable and deletable as its object. The
 -- column names the object.
@@ -56,8 +66,7 @@ CREATE FUNCTION Chran_Objektovou_Tabulku(Tabulka text, Sloupec text) RETURNS voi
 LANGUAGE plpgsql AS $$
 BEGIN
     EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', Tabulka);
-    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = %I))',
-                   Tabulka, Sloupec);
+    EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (%s)', Tabulka, Cteni_Objektu(Sloupec));
     EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (Pravo_Objct_Uziv(%I, ''W'')) '
                    'WITH CHECK (Pravo_Objct_Uziv(%I, ''W''))', Tabulka, Sloupec, Sloupec);
     EXECUTE format('CREATE POLICY smaz ON %I FOR DELETE USING (Pravo_Objct_Uziv(%I, ''D''))', Tabulka, Sloupec);
@@ -123,7 +132,7 @@ SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvadlu', 'id_vadlu'), ('tvvadr
 -- objects and his own. Whether he is a top administrator is asked once a
 -- statement, not for every row of another login.
 ALTER TABLE TWORDS ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TWORDS FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_WORDS));
+DO $$ BEGIN EXECUTE format('CREATE POLICY cti ON TWORDS FOR SELECT USING (%s)', Cteni_Objektu('id_words')); END $$;
 ALTER TABLE TOBJES ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TOBJES FOR SELECT USING (LOGIN_OBJES = session_user OR (SELECT Je_Top_Admin())
     OR (ID_OBJCT_OBJES IS NOT NULL AND Pravo_Objct_Uziv(ID_OBJCT_OBJES, 'R')));

@@ -38,11 +38,11 @@ CREATE POLICY sam ON TPREUS FOR ALL USING (ID_UZIVA_PREUS = Dej_Id_Uziv() OR Je_
 
 -- A template is as readable and changeable as its object.
 ALTER TABLE TSABLO ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TSABLO FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_SABLO));
+DO $$ BEGIN EXECUTE format('CREATE POLICY cti ON TSABLO FOR SELECT USING (%s)', Cteni_Objektu('id_sablo')); END $$;
 CREATE POLICY pis ON TSABLO FOR ALL USING (Pravo_Objct_Uziv(ID_SABLO, 'W')) WITH CHECK (Pravo_Objct_Uziv(ID_SABLO, 'W'));
 
 ALTER TABLE TSERVO ENABLE ROW LEVEL SECURITY;
-CREATE POLICY cti ON TSERVO FOR SELECT USING (EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = OWNERID_SERVO));
+DO $$ BEGIN EXECUTE format('CREATE POLICY cti ON TSERVO FOR SELECT USING (%s)', Cteni_Objektu('ownerid_servo')); END $$;
 
 -- An address follows its subject and, for the address of a relation, the
 -- relation.

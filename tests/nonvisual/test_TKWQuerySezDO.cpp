@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -341,7 +342,7 @@ void UzlyPlanu(const QJsonObject& uzel, std::vector<TUzelPlanu>& uzly)
 // comparing each object with a stored copy of the folder; and the planner
 // expects about as many relations as the folder has, where the class test
 // counted as one row in two hundred and the relations' read policy as one
-// in four.
+// in four; an ordinary user's estimate stays near the administrator's.
 TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
 {
     const QString mala = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Malá složka"));
@@ -387,6 +388,7 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
         const QByteArray select =
             prekladac.Translate(seznam->CommandText() + QStringLiteral("\r\nORDER BY ") + seznam->Order())
                 ->statements.front().sql.toUtf8();
+        std::map<const TSlozka*, double> radkuSpravce;
         for (const TLogin& l : loginy) {
             // A reader's connection takes the lists' planner settings when it is prepared.
             ASSERT_FALSE(test::Sql(l.Spojeni, "SELECT Priprav_Spojeni()")) << l.Spojeni->ServerMessage.toStdString();
@@ -428,6 +430,15 @@ TEST_F(TKWQuerySezDOTest, EachFolderListIsPlannedForItsOwnFolder)
                     EXPECT_GE(radku, slozka.Vazeb / 3) << popis;
                     EXPECT_LE(radku, slozka.Vazeb * 3) << popis;
                 }
+                // The read policies of the class's own tables (the subject,
+                // the organisation) leave the user's estimate near the
+                // administrator's: each one taken for one row in two
+                // made it an eighth.
+                double& spravce = radkuSpravce[&slozka];
+                if (&l == loginy)
+                    spravce = radku;
+                else
+                    EXPECT_GE(radku, spravce / 3) << popis;
             }
         }
     }
