@@ -9,6 +9,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -22,6 +24,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,10 +61,19 @@ TFrameDokladPU::TFrameDokladPU(QWidget* parent)
     FQue->SetName(QStringLiteral("QueDoklPU"));
     FQue->SetConnection(DejKSQLConnection());
     FQue->SetCommandText(TKPredkontaceDokladu::SqlSeznamu());
+    // Moving to another pre-contation with the panel edited asks first.
+    FQue->BeforeScroll = [this](TDataSet*) {
+        if (FEdituje && !OpustEditaci())
+            Abort();
+    };
     FQue->AfterScroll = [this](TDataSet*) {
         if (!FEdituje)
             NactiAktualni();
         RefrAkce();
+    };
+    FQue->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        TField* cislo = FDoklad ? FDoklad->FindField(QStringLiteral("CISLO_OBJCT")) : nullptr;
+        text = QStringLiteral("Předkontace pro doklad ") + (cislo ? cislo->AsString() : QString());
     };
     FDs->SetDataSet(FQue.get());
     VytvorAkce();
@@ -115,6 +128,9 @@ void TFrameDokladPU::VytvorPanel()
     FGrid = new TKDBGrid(this);
     FGrid->setObjectName(QStringLiteral("KDBGridPU"));
     FGrid->SetDataSource(FDs.get());
+    FGrid->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        VyznacVychozi(index, volby);
+    };
     auto* rozvrh = static_cast<QVBoxLayout*>(layout());
     rozvrh->addWidget(FGrid, 1);
     auto* formular = new QFormLayout;
@@ -151,6 +167,17 @@ void TFrameDokladPU::VytvorPanel()
                 TKPredkontaceDokladu::ZmenUcet(FAktualni, e == FEdtMd, e->text());
             ZobrazAktualni();
         });
+}
+
+// The default pre-contation in bold blue, yellow on the selected row.
+void TFrameDokladPU::VyznacVychozi(const QModelIndex& index, QStyleOptionViewItem& volby) const
+{
+    const int sloupec = FGrid->ColumnByFieldName(QStringLiteral("IMPLICIT_DOKPU"));
+    if (sloupec < 0 || !index.sibling(index.row(), sloupec).data(Qt::EditRole).toBool())
+        return;
+    volby.font.setBold(true);
+    volby.palette.setColor(QPalette::Text, Qt::blue);
+    volby.palette.setColor(QPalette::HighlightedText, Qt::yellow);
 }
 
 QAction* TFrameDokladPU::Akce(const QString& jmeno) const
@@ -296,22 +323,54 @@ void TFrameDokladPU::Edituj()
     RefrAkce();
 }
 
-bool TFrameDokladPU::Uloz()
+bool TFrameDokladPU::UlozPanel()
 {
-    if (!FEdituje)
-        return true;
     PrevezmiPanel();
     TKBaseUser* user = DejKSQLConnection()->UserLumra();
     const bool ulozeno = user && FPredkontace.Uloz(FAktualni, *user);
     ZobrazAktualni();
-    if (!ulozeno)
-        return false;
-    FEdituje = false;
-    const qint64 id = FAktualni.Id;
+    if (ulozeno)
+        FEdituje = false;
+    return ulozeno;
+}
+
+void TFrameDokladPU::NactiSeznamNa(qint64 id)
+{
     FQue->Close();
     FQue->Open();
     FQue->Locate(QStringLiteral("ID_DOKPU"), id, {});
+}
+
+bool TFrameDokladPU::Uloz()
+{
+    if (!FEdituje)
+        return true;
+    if (!UlozPanel())
+        return false;
+    NactiSeznamNa(FAktualni.Id);
     return true;
+}
+
+bool TFrameDokladPU::OpustEditaci()
+{
+    switch (TAppContext::Current().UserInteraction().MessageDlg(QStringLiteral("Nejsou uložená data. Uložit?"),
+                                                                 TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
+    case mrYes:
+        if (!UlozPanel())
+            return false;
+        // The list is read again once the move is done, on the row moved to.
+        QTimer::singleShot(0, this, [this] {
+            NactiSeznamNa(IdAktualni());
+            NactiAktualni();
+            RefrAkce();
+        });
+        return true;
+    case mrNo:
+        FEdituje = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFrameDokladPU::Odvolej()

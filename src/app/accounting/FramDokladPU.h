@@ -7,6 +7,8 @@
 #include <memory>
 
 class QAction;
+class QModelIndex;
+class QStyleOptionViewItem;
 class QLabel;
 class QLineEdit;
 class TDataSource;
@@ -71,11 +73,18 @@ public:
 private:
     void VytvorAkce();
     void VytvorPanel();
+    void VyznacVychozi(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void NactiAktualni();
     void ZobrazAktualni();
     void PrevezmiPanel();
     void RefrAkce();
     qint64 IdAktualni() const;
+    // The panel's record written; the list is not read again.
+    bool UlozPanel();
+    void NactiSeznamNa(qint64 id);
+    // Asked before the list leaves an edited record: saved, dropped, or
+    // false to stay.
+    bool OpustEditaci();
     bool Potvrzeno(const QString& otazka) const;
     bool SmiOdpojit() const;
     void Proved(const char* rutina, const std::function<void()>& prikaz);

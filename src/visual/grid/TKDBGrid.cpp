@@ -304,12 +304,18 @@ void TKDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     if (FSleduje || !current.isValid() || current.row() == previous.row())
         return;
     FSleduje = true;
+    bool presunuto = true;
     try {
         FModel->GotoRow(current.row());
     } catch (std::exception& e) {
+        presunuto = false;
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKDBGrid.currentChanged"));
     }
     FSleduje = false;
+    // A move the dataset refused (a question answered Storno) leaves the
+    // row where the dataset stayed.
+    if (!presunuto)
+        NasledujDataset(FModel->CurrentRow());
 }
 
 // The current row's highlight spans the whole row, not only the current cell.

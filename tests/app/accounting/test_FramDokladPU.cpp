@@ -10,8 +10,12 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QStyleOptionViewItem>
 #include <QDialog>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -128,6 +132,73 @@ TEST_F(FramDokladPUTest, APostedDocumentOffersNoChange)
     frame.Edituj();
     EXPECT_FALSE(frame.Edituje());
     EXPECT_TRUE(Povoleno(frame, "ActDefaultPredkon"));
+}
+
+// Moving the list off an edited pre-contation asks "Nejsou uložená data.
+// Uložit?": Storno keeps the row and the edit, No drops the edit, Yes
+// saves it and the list shows it saved.
+TEST_F(FramDokladPUTest, LeavingAnEditedPreContationAsksWhetherToSaveIt)
+{
+    TFrameDokladPU frame;
+    frame.Pripojit(hlavicka.get(), QString());
+    frame.Otevri();
+    auto* grid = frame.findChild<TKDBGrid*>(QStringLiteral("KDBGridPU"));
+    ASSERT_TRUE(grid);
+    const int nazev = grid->ColumnByFieldName(QStringLiteral("NAZEV_DOKPU"));
+    const auto prejdiNa = [&](int row) { grid->setCurrentIndex(grid->Model()->index(row, nazev)); };
+    const auto uprav = [&](const QString& text) {
+        frame.Edituj();
+        ASSERT_TRUE(frame.Edituje());
+        frame.findChild<QLineEdit*>(QStringLiteral("EdtNazev"))->setText(text);
+    };
+    ASSERT_EQ(frame.Aktualni().Nazev, QStringLiteral("DPH 21 %"));
+    uprav(QStringLiteral("DPH základní"));
+
+    interaction->AnswerMessage(mrCancel);
+    prejdiNa(1);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Nejsou uložená data. Uložit?"))) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(frame.QueDoklPU()->FieldByName(QStringLiteral("NAZEV_DOKPU"))->AsString(), QStringLiteral("DPH 21 %"));
+    EXPECT_TRUE(frame.Edituje());
+
+    interaction->AnswerMessage(mrNo);
+    prejdiNa(1);
+    EXPECT_FALSE(frame.Edituje());
+    EXPECT_EQ(frame.Aktualni().Nazev, QStringLiteral("Služby"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKPU WHERE NAZEV_DOKPU = 'DPH 21 %' AND ID_DOKLA_DOKPU = $1", {doklad}),
+              QStringLiteral("1"));
+
+    uprav(QStringLiteral("Služby a práce"));
+    interaction->AnswerMessage(mrYes);
+    prejdiNa(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.Edituje());
+    EXPECT_EQ(frame.Aktualni().Nazev, QStringLiteral("Zboží"));
+    EXPECT_EQ(Nazvy(frame), (QStringList{QStringLiteral("DPH 21 %"), QStringLiteral("Služby a práce"), QStringLiteral("Zboží")}));
+}
+
+// The default pre-contation is drawn bold and blue (yellow when selected);
+// the printed list is titled by the document's number.
+TEST_F(FramDokladPUTest, TheDefaultIsDrawnBoldAndThePrintNamesTheDocument)
+{
+    TFrameDokladPU frame;
+    frame.Pripojit(hlavicka.get(), QString());
+    frame.Otevri();
+    auto* grid = frame.findChild<TKDBGrid*>(QStringLiteral("KDBGridPU"));
+    ASSERT_TRUE(grid && grid->OnCustomDrawCell);
+    const int nazev = grid->ColumnByFieldName(QStringLiteral("NAZEV_DOKPU"));
+    for (int row = 0; row < 3; ++row) {
+        QStyleOptionViewItem volby;
+        grid->OnCustomDrawCell(grid->Model()->index(row, nazev), volby);
+        const QString jmeno = grid->Model()->index(row, nazev).data().toString().trimmed();
+        const bool vychozi = jmeno != QStringLiteral("Služby");
+        SCOPED_TRACE(jmeno.toStdString());
+        EXPECT_EQ(volby.font.bold(), vychozi);
+        EXPECT_EQ(volby.palette.color(QPalette::Text) == QColor(Qt::blue), vychozi);
+        EXPECT_EQ(volby.palette.color(QPalette::HighlightedText) == QColor(Qt::yellow), vychozi);
+    }
+    EXPECT_EQ(frame.QueDoklPU()->TiskSestNadpis(),
+              QStringLiteral("Předkontace pro doklad ") + hlavicka->FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString());
 }
 
 TEST_F(FramDokladPUTest, AttachingSomethingElseThanADocumentIsRefused)
