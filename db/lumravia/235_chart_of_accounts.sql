@@ -93,4 +93,6 @@ CREATE TABLE TUDOTR (
 CREATE INDEX IDX_TRIDA_UDOTR ON TUDOTR (TRIDA_UDOTR);
 
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin()')
-FROM (VALUES ('turozt'), ('tucsou'), ('tudore'), ('tudotr')) AS x(t);
+FROM (VALUES ('turozt'), ('tudore'), ('tudotr')) AS x(t);
+-- The correspondences are kept by whoever may configure the accounting.
+SELECT Chran_Spravcovskou_Tabulku('tucsou', 'Je_Top_Admin() OR Pravo_Uziv_Cinn_Glob(''CFG_ACCOUNT'')');

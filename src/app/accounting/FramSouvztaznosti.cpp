@@ -1,6 +1,10 @@
 #include "app/accounting/FramSouvztaznosti.h"
 
+#include "app/accounting/FramUcelyDodavky.h"
+#include "app/accounting/FramUctyUcelu.h"
 #include "app/accounting/model/KPredkontace.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -12,6 +16,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
@@ -21,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,6 +36,10 @@ struct TAkceSouvztaznosti {
     const char* Jmeno;
     const char* Text;
 };
+
+// The commands that change the tree: the user's right to configure the
+// accounting gates them.
+const char* const AkceKonfigurace[] = {"ActPosunNahoru", "ActPosunDolu", "ActNova", "ActEdit", "ActSmazat"};
 
 const TAkceSouvztaznosti AkceSouvztaznosti[] = {
     {"ActPosunNahoru", "Posun položky nahoru"}, {"ActPosunDolu", "Posun položky dolů"},
@@ -42,7 +52,9 @@ const TAkceSouvztaznosti AkceSouvztaznosti[] = {
 } // namespace
 
 TFrameSouvztaznosti::TFrameSouvztaznosti(QWidget* parent)
-    : QFrame(parent), FQueSeznam(std::make_unique<TKWQuery>()), FDsSeznam(std::make_unique<TDataSource>())
+    : QFrame(parent), FQueSeznam(std::make_unique<TKWQuery>()), FDsSeznam(std::make_unique<TDataSource>()),
+      FQueDoklady(std::make_unique<TKWQuery>()), FDsDoklady(std::make_unique<TDataSource>()),
+      FPravoKonfigurace(std::make_unique<TKActCinnGlob>())
 {
     setObjectName(QStringLiteral("FrameSouvztaznosti"));
     TKSQLConnection& session = *DejKSQLConnection();
@@ -50,6 +62,12 @@ TFrameSouvztaznosti::TFrameSouvztaznosti(QWidget* parent)
     FQueSeznam->SetConnection(&session);
     FQueSeznam->SetCommandText(TKSouvztaznosti::SqlSeznamu());
     FDsSeznam->SetDataSet(FQueSeznam.get());
+    FQueDoklady->SetName(QStringLiteral("QueDoklady"));
+    FQueDoklady->SetConnection(&session);
+    FQueDoklady->SetCommandText(TKSouvztaznosti::SqlDokladu());
+    FDsDoklady->SetDataSet(FQueDoklady.get());
+    FPravoKonfigurace->SetName(QStringLiteral("ActCfgAccount"));
+    FPravoKonfigurace->SetKodCinnosti(QStringLiteral("CFG_ACCOUNT"));
     VytvorAkce();
     VytvorPanel();
     RefrEnab();
@@ -58,6 +76,7 @@ TFrameSouvztaznosti::TFrameSouvztaznosti(QWidget* parent)
 TFrameSouvztaznosti::~TFrameSouvztaznosti()
 {
     FDsSeznam->SetDataSet(nullptr);
+    FDsDoklady->SetDataSet(nullptr);
 }
 
 void TFrameSouvztaznosti::VytvorAkce()
@@ -117,7 +136,8 @@ void TFrameSouvztaznosti::VytvorPanel()
     stred->addWidget(FGrid, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(stred, 1);
 
-    auto* formular = new QFormLayout;
+    auto* popis = new QWidget(this);
+    auto* formular = new QFormLayout(popis);
     FEdtNazev = new QLineEdit(this);
     FEdtNazev->setObjectName(QStringLiteral("EdtNazev"));
     formular->addRow(QStringLiteral("Název"), FEdtNazev);
@@ -135,12 +155,56 @@ void TFrameSouvztaznosti::VytvorPanel()
     FEdtDal = new QLineEdit(this);
     FEdtDal->setObjectName(QStringLiteral("EdtUcetDal"));
     formular->addRow(QStringLiteral("Dal"), FEdtDal);
-    static_cast<QVBoxLayout*>(layout())->addLayout(formular);
+    VytvorDetail(popis);
     // A folder has no accounts to show.
     connect(FRbSlozka, &QRadioButton::toggled, this, [this](bool slozka) {
         FEdtMd->setVisible(!slozka);
         FEdtDal->setVisible(!slozka);
     });
+}
+
+void TFrameSouvztaznosti::VytvorDetail(QWidget* popis)
+{
+    FDetail = new QTabWidget(this);
+    FDetail->setObjectName(QStringLiteral("PageControlDetail"));
+    FDetail->addTab(popis, QStringLiteral("Popis"));
+    auto* doklady = new TKDBGrid(this);
+    doklady->setObjectName(QStringLiteral("GridDoklady"));
+    doklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    doklady->SetDataSource(FDsDoklady.get());
+    connect(doklady, &QAbstractItemView::doubleClicked, this, [this] {
+        if (FQueDoklady->Active() && !FQueDoklady->IsEmpty())
+            Proved("GridDokladyDblClick", [this] {
+                TGlobAkce::Current().OtevriProhlizecId(FQueDoklady->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(),
+                                                       TDbZakl::Current().HlavniOkno(), false);
+            });
+    });
+    FDetail->addTab(doklady, QStringLiteral("Doklady, kde použito"));
+    FUctyUcelu = new TFrameUctyUcelu(this);
+    FDetail->addTab(FUctyUcelu, QStringLiteral("Účty podle účelu dodávky"));
+    FUcelyDodavky = new TFrameUcelyDodavky(this);
+    FDetail->addTab(FUcelyDodavky, QStringLiteral("Účely dodávky"));
+    FDetail->setTabVisible(FDetail->indexOf(FUctyUcelu), false);
+    connect(FDetail, &QTabWidget::currentChanged, this, [this] { Proved("PageControlDetailChange", [this] { ObnovZalozku(); }); });
+    static_cast<QVBoxLayout*>(layout())->addWidget(FDetail);
+}
+
+// A tab reads its list when it is shown: the accounts every time, the
+// purposes once.
+void TFrameSouvztaznosti::ObnovZalozku()
+{
+    QWidget* zalozka = FDetail->currentWidget();
+    if (zalozka == FUctyUcelu && FDetail->isTabVisible(FDetail->indexOf(FUctyUcelu)))
+        FUctyUcelu->Otevri(FKodTridy);
+    else if (zalozka == FUcelyDodavky)
+        FUcelyDodavky->Otevri();
+}
+
+void TFrameSouvztaznosti::NactiDoklady()
+{
+    FQueDoklady->Close();
+    FQueDoklady->ParamByName(QStringLiteral("PAR_ID_UCSOU"))->SetAsLargeInt(FId.toLongLong());
+    FQueDoklady->Open();
 }
 
 QAction* TFrameSouvztaznosti::Akce(const QString& jmeno) const
@@ -163,11 +227,16 @@ TKTreeNode* TFrameSouvztaznosti::Vybrany() const
     return dynamic_cast<TKTreeNode*>(FStrom->Selected());
 }
 
-void TFrameSouvztaznosti::Pripojit(int rezim)
+void TFrameSouvztaznosti::Pripojit(int rezim, bool uctyUcelu)
 {
     FRezim = rezim;
     FQueSeznam->ParamByName(QStringLiteral("PAR_TRIDA_UCSOU"))->SetAsString(FKodTridy);
     FQueSeznam->Open();
+    NactiDoklady();
+    FDetail->setTabVisible(FDetail->indexOf(FUctyUcelu), uctyUcelu);
+    if (uctyUcelu)
+        FUctyUcelu->Otevri(FKodTridy);
+    FDetail->setCurrentIndex(0);
     SetRezim(rezim);
 }
 
@@ -175,6 +244,9 @@ void TFrameSouvztaznosti::Odpojit()
 {
     FEdituje = false;
     FQueSeznam->Close();
+    FQueDoklady->Close();
+    FUctyUcelu->Zavri();
+    FUcelyDodavky->Zavri();
 }
 
 void TFrameSouvztaznosti::SetKodTridy(const QString& kod)
@@ -197,6 +269,8 @@ void TFrameSouvztaznosti::SetKodTridy(const QString& kod)
         FQueSeznam->Close();
         FQueSeznam->Open();
     }
+    if (FUctyUcelu->QueUdotr()->Active())
+        FUctyUcelu->Otevri(FKodTridy);
     FId.clear();
     ZobrazUzel();
     RefrEnab();
@@ -218,7 +292,7 @@ void TFrameSouvztaznosti::Najdi(const QString& id)
 
 bool TFrameSouvztaznosti::DataUlozena()
 {
-    return !FEdituje || Uloz();
+    return (!FEdituje || Uloz()) && FUctyUcelu->DataUlozena();
 }
 
 QString TFrameSouvztaznosti::Nazev() const
@@ -247,6 +321,8 @@ void TFrameSouvztaznosti::ZobrazUzel()
     const bool slozka = detail.Typ == TKSouvztaznosti::TypSlozka;
     FRbSlozka->setChecked(slozka);
     FRbSouvztaznost->setChecked(!slozka);
+    if (FQueDoklady->Active())
+        NactiDoklady();
     RefrEnab();
 }
 
@@ -337,6 +413,9 @@ void TFrameSouvztaznosti::RefrEnab()
     Akce(QStringLiteral("ActUlozit"))->setEnabled(FEdituje);
     Akce(QStringLiteral("ActZrusit"))->setEnabled(FEdituje);
     Akce(QStringLiteral("ActZvolit"))->setEnabled(FRezim == 1 && uzel && !uzel->JeSlozka());
+    if (!FPravoKonfigurace->GetEnabledPrava())
+        for (const char* jmeno : AkceKonfigurace)
+            Akce(QLatin1String(jmeno))->setEnabled(false);
     FRbSouvztaznost->setEnabled(FEdituje && FNova);
     FRbSlozka->setEnabled(FEdituje && FNova);
     for (QLineEdit* e : {FEdtNazev, FEdtMd, FEdtDal})

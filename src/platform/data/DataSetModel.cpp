@@ -552,21 +552,30 @@ Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
         return result;
     const TField* field = FColumns[index.column()];
     if (!field->ReadOnly() && field->FieldKind() == TFieldKind::fkData
-        && FLink->DataSet()->CanModify())
+        && FLink->DataSet()->CanModify()) {
         result |= Qt::ItemIsEditable;
+        // A yes-or-no cell is switched by its check box.
+        if (field->DataType() == TFieldType::ftBoolean)
+            result |= Qt::ItemIsUserCheckable;
+    }
     return result;
 }
 
 bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    const bool zaskrtnuti = role == Qt::CheckStateRole;
+    if ((role != Qt::EditRole && !zaskrtnuti) || !(flags(index) & Qt::ItemIsEditable))
         return false;
     TDataSet* dataSet = FLink->DataSet();
     TField* field = FColumns[index.column()];
+    if (zaskrtnuti && field->DataType() != TFieldType::ftBoolean)
+        return false;
     try {
         GotoRow(index.row());
         dataSet->Edit();
-        if (value.typeId() == QMetaType::QString)
+        if (zaskrtnuti)
+            field->SetAsBoolean(value.toInt() == Qt::Checked);
+        else if (value.typeId() == QMetaType::QString)
             field->SetText(value.toString());
         else
             field->SetAsVariant(value);

@@ -1,18 +1,31 @@
 // The correspondences of the demonstration branch's issued invoices in
 // their frame and in the choice window: the tree under the class's id, a
 // pair refused without its debit side, a folder saved without accounts, a
-// drop on a pair refused, an unknown class, and the window's answers.
+// drop on a pair refused, an unknown class, and the window's answers; the
+// documents that use a pair, the operative accounts by supply purpose and
+// the supply purposes' switches; the commands kept for the activity
+// "CFG_ACCOUNT".
 #include "app/accounting/FrmDejSouvzt.h"
 #include "app/accounting/FramSouvztaznosti.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
+#include "app/accounting/FramUcelyDodavky.h"
+#include "app/accounting/FramUctyUcelu.h"
+#include "app/accounting/model/KPredkontace.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/Exception.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TField.h"
+#include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -31,12 +44,12 @@ protected:
         return nullptr;
     }
     // The frame shown over the issued invoices, the folder "Prodej" open.
-    std::unique_ptr<TFrameSouvztaznosti> Frame(int rezim = 0)
+    std::unique_ptr<TFrameSouvztaznosti> Frame(int rezim = 0, bool uctyUcelu = false)
     {
         auto frame = std::make_unique<TFrameSouvztaznosti>();
         frame->resize(700, 500);
         frame->show();
-        frame->Pripojit(rezim);
+        frame->Pripojit(rezim, uctyUcelu);
         frame->SetKodTridy(QStringLiteral("OBDODDPR"));
         if (TKTreeNode* prodej = Uzel(*frame->Strom(), QStringLiteral("Prodej")))
             prodej->setExpanded(true);
@@ -135,6 +148,148 @@ TEST_F(FramSouvztaznostiTest, TheChoiceWindowAnswersTheChosenPairAndEscChangesNo
     runner->OnZobrazeno = nullptr;
     runner->Odpovez(mrCancel);
     EXPECT_EQ(TKModalRunner::Current().Spust(zruseno), int(mrCancel));
+}
+
+// The documents whose pre-contations take a pair list under it, each once.
+TEST_F(FramSouvztaznostiTest, ThePairListsTheDocumentsThatUseIt)
+{
+    const QString faktura = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA JOIN TOBJCT ON ID_OBJCT = ID_DOKLA "
+                                    "WHERE TRIDA_OBJCT = 'OBDODDPR'");
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, ID_UCSOU_DOKPU) "
+                      "SELECT %1, 'Z', n, ID_UCSOU FROM TUCSOU, (VALUES ('Služby I'), ('Služby II')) AS x(n) "
+                      "WHERE NAZEV_UCSOU = 'Prodej služeb' AND TRIDA_UCSOU = 'OBDODDPR'")
+           .arg(faktura));
+    auto frame = Frame();
+    frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej služeb")));
+    TKWQuery* doklady = frame->QueDoklady();
+    ASSERT_TRUE(doklady->Active());
+    ASSERT_EQ(doklady->RecordCount(), 1);
+    EXPECT_EQ(doklady->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), faktura);
+    frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej zboží")));
+    EXPECT_EQ(doklady->RecordCount(), 0);
+}
+
+// The operative accounts show only when asked for; an account is edited in
+// the panel, saved by Ctrl+S in its edit, and a move off a pending edit
+// asks first: Storno stays, No drops the change.
+TEST_F(FramSouvztaznostiTest, AnOperativeAccountIsEditedAndAMoveOffItAsks)
+{
+    EXPECT_FALSE(Frame()->Detail()->isTabVisible(2));
+    auto frame = Frame(0, true);
+    ASSERT_TRUE(frame->Detail()->isTabVisible(2));
+    TFrameUctyUcelu& ucty = *frame->UctyUcelu();
+    TKWQuery* q = ucty.QueUdotr();
+    QStringList ucely;
+    for (q->First(); !q->Eof(); q->Next())
+        ucely << q->FieldByName(QStringLiteral("UCEL_DODAV_UDOTR"))->AsString().trimmed();
+    ucely.sort();
+    // Offered purposes of the class only: MA is not offered.
+    EXPECT_EQ(ucely, (QStringList{QStringLiteral("NR"), QStringLiteral("NZ"), QStringLiteral("PZ"), QStringLiteral("SL"),
+                                  QStringLiteral("XX")}));
+    ASSERT_TRUE(q->Locate(QStringLiteral("UCEL_DODAV_UDOTR"), QStringLiteral("PZ"), {}));
+    ASSERT_FALSE(q->Bof());
+    auto* edit = ucty.findChild<QLineEdit*>(QStringLiteral("EdtUcetOper"));
+    EXPECT_EQ(edit->text(), QStringLiteral("604-001"));
+    EXPECT_FALSE(ucty.Akce(QStringLiteral("ActUlozitUcet"))->isEnabled());
+    ucty.Akce(QStringLiteral("ActEditUcet"))->trigger();
+    ASSERT_TRUE(ucty.Edituje());
+    edit->setText(QStringLiteral("604-002"));
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &ctrlS);
+    EXPECT_FALSE(ucty.Edituje());
+    EXPECT_EQ(Hodnota("SELECT UCET_OPER_UDOTR FROM TUDOTR WHERE UCEL_DODAV_UDOTR = 'PZ' AND TRIDA_UDOTR = 'OBDODDPR'"),
+              QStringLiteral("604-002"));
+
+    ucty.Edituj();
+    edit->setText(QStringLiteral("999-999"));
+    interaction->AnswerMessage(mrCancel);
+    EXPECT_THROW(q->First(), EAbort);
+    EXPECT_TRUE(ucty.Edituje());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("UCEL_DODAV_UDOTR"))->AsString().trimmed(), QStringLiteral("PZ"));
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Máte rozpracované účty podle účelu dodávky.")))
+        << Zpravy().join(u'|').toStdString();
+    interaction->AnswerMessage(mrNo);
+    q->First();
+    EXPECT_FALSE(ucty.Edituje());
+    EXPECT_NE(edit->text(), QStringLiteral("999-999"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUDOTR WHERE UCET_OPER_UDOTR = '999-999'"), QStringLiteral("0"));
+}
+
+// The system's own purposes keep their order and product switches; the
+// others are switched in the list; code and name stay; no purpose is added.
+TEST_F(FramSouvztaznostiTest, ThePurposesSwitchesAreFixedForTheSystemsOwn)
+{
+    auto frame = Frame();
+    frame->Detail()->setCurrentWidget(frame->UcelyDodavky());
+    TKWQuery* q = frame->UcelyDodavky()->QueUcelyDodav();
+    ASSERT_TRUE(q->Active());
+    TKDBGrid* grid = frame->UcelyDodavky()->Grid();
+    const auto sloupec = [&](const char* pole) { return grid->ColumnByFieldName(QLatin1String(pole)); };
+    const auto radek = [&](const char* ucel) {
+        for (int r = 0; r < grid->Model()->rowCount(); ++r)
+            if (grid->Model()->index(r, sloupec("UD")).data().toString().trimmed() == QLatin1String(ucel))
+                return r;
+        return -1;
+    };
+    struct TPripad {
+        const char* Ucel;
+        bool Pevne;
+    } const pripady[] = {{"PZ", true}, {"SL", false}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Ucel);
+        const int r = radek(p.Ucel);
+        ASSERT_GE(r, 0);
+        grid->setCurrentIndex(grid->Model()->index(r, sloupec("NAZEV_UDORE")));
+        const QModelIndex oza = grid->Model()->index(r, sloupec("OZA_UDORE"));
+        EXPECT_EQ(bool(grid->Model()->flags(oza) & Qt::ItemIsUserCheckable), !p.Pevne);
+        EXPECT_TRUE(grid->Model()->flags(grid->Model()->index(r, sloupec("ENABLED_UDORE"))) & Qt::ItemIsUserCheckable);
+        EXPECT_FALSE(grid->Model()->flags(grid->Model()->index(r, sloupec("UD"))) & Qt::ItemIsEditable);
+        EXPECT_FALSE(grid->Model()->flags(grid->Model()->index(r, sloupec("NAZEV_UDORE"))) & Qt::ItemIsEditable);
+    }
+    // Unchecking a switch of an own purpose writes it.
+    const int sl = radek("SL");
+    ASSERT_TRUE(grid->Model()->setData(grid->Model()->index(sl, sloupec("OZA_UDORE")), Qt::Unchecked, Qt::CheckStateRole))
+        << grid->Model()->LastError().toStdString();
+    EXPECT_EQ(Hodnota("SELECT OZA_UDORE FROM TUDORE WHERE UCEL_DODAV_UDORE = 'SL'"), QStringLiteral("f"));
+    const int pocet = q->RecordCount();
+    try {
+        q->Insert();
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(q->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(q->RecordCount(), pocet);
+}
+
+// Changing the tree is the activity "CFG_ACCOUNT": without it the commands
+// stay off and the server refuses the write; with it both allow it.
+TEST_F(FramSouvztaznostiTest, TheTreeIsChangedOnlyWithTheRightToConfigureTheAccounting)
+{
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    const char* const akce[] = {"ActPosunNahoru", "ActPosunDolu", "ActNova", "ActEdit", "ActSmazat"};
+    {
+        auto frame = Frame();
+        frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej")));
+        for (const char* a : akce)
+            EXPECT_FALSE(frame->Akce(QLatin1String(a))->isEnabled()) << a;
+        // Past the client's commands, the server still refuses.
+        const TKDotaz vlozeni = TKSouvztaznosti::DotazVlozeni(Session().DejCisId(), frame->KorenId(),
+                                                               QStringLiteral("OBDODDPR"), QStringLiteral("Bez práva"),
+                                                               QStringLiteral("311-001"), QStringLiteral("604-001"));
+        EXPECT_ANY_THROW(Session().ProvedSQL(vlozeni.Sql, vlozeni.Args));
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TUCSOU WHERE NAZEV_UCSOU = 'Bez práva'"), QStringLiteral("0"));
+    }
+    Pg(QStringLiteral("INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) "
+                      "SELECT nextval('seq_id_radek'), 'CFG_ACCOUNT', '', ID_UZIVA FROM TUZIVA "
+                      "WHERE upper(WBLOGNM_UZIVA) = 'DEMOUCETNI'"));
+    auto frame = Frame();
+    frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej")));
+    for (const char* a : akce)
+        EXPECT_TRUE(frame->Akce(QLatin1String(a))->isEnabled()) << a;
+    frame->Nova();
+    Vyplnit(*frame, "S právem", "311-001", "604-001");
+    EXPECT_TRUE(frame->Uloz()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUCSOU WHERE NAZEV_UCSOU = 'S právem'"), QStringLiteral("1"));
 }
 
 } // namespace

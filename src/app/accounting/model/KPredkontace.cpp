@@ -69,6 +69,14 @@ QString TKSouvztaznosti::SqlSeznamu()
                           "order by NAZEV_UCSOU");
 }
 
+QString TKSouvztaznosti::SqlDokladu()
+{
+    return QStringLiteral("SELECT TYP_OBJCT, NAZEV_OBJCT, DAT_CREATE_OBJCT, ID_OBJCT, TRIDA_OBJCT, CISLO_OBJCT, "
+                          "ID_STAGE_OBJCT from TOBJCT\r\n"
+                          "where ID_OBJCT in (SELECT ID_DOKLA_DOKPU from TDOKPU where ID_UCSOU_DOKPU = :PAR_ID_UCSOU)\r\n"
+                          "order by CISLO_OBJCT");
+}
+
 TKDotaz TKSouvztaznosti::DotazVlozeni(qint64 id, const QString& otec, const QString& trida, const QString& nazev,
                                       const QString& ucetMd, const QString& ucetDal)
 {

@@ -60,6 +60,9 @@ public:
     // The pairs (no folders) of the classes that begin with PAR_TRIDA_UCSOU
     // in the current period.
     static QString SqlSeznamu();
+    // The documents whose pre-contations use the correspondence
+    // :PAR_ID_UCSOU, each once.
+    static QString SqlDokladu();
     // A new node under its parent, of the type its accounts give, in the
     // current period.
     static TKDotaz DotazVlozeni(qint64 id, const QString& otec, const QString& trida, const QString& nazev,
