@@ -1,5 +1,5 @@
 // Attachment labels: their line form in STRUKT_EMAIL, the names made for
-// parts without one, and files and objects added as attachments.
+// parts without one, files, objects and received parts added as attachments.
 #include "nonvisual/mail/TKSeznamPopisek.h"
 
 #include "kernel/KernelTestSql.h"
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gmime/gmime.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,6 +228,58 @@ TEST_F(PopiskyPrilohTest, LabelsOfAStoredMailAndObjectAttachments)
     EXPECT_TRUE(seznam.Item(0).JeZprava());
     EXPECT_EQ(seznam.Item(0).Zdroj, mail);
     EXPECT_EQ(seznam.PridejDatObj(objekt, QStringLiteral("NENI_DEFINICE")), -1);
+}
+
+// A received message's parts, numbered by their place: the file name made
+// safe for the label line, a name made from the type, a mail inside.
+TEST_F(PopiskyPrilohTest, PartsOfAReceivedMessageBecomeLabels)
+{
+    g_mime_init();
+    // 2,400 characters as sent, 1,800 bytes decoded: the size counts what travels.
+    const QByteArray pdf = QByteArray(2400, 'A');
+    const QByteArray zprava = "MIME-Version: 1.0\r\n"
+                              "Content-Type: multipart/mixed; boundary=\"hr\"\r\n\r\n"
+                              "--hr\r\n"
+                              "Content-Type: application/pdf\r\n"
+                              "Content-Transfer-Encoding: base64\r\n"
+                              "Content-Disposition: attachment; filename=\"Faktura 2026/1;a.pdf\"\r\n\r\n"
+        + pdf + "\r\n"
+                "--hr\r\n"
+                "Content-Type: image/x-neznamy\r\n\r\n"
+                "0123456789\r\n"
+                "--hr\r\n"
+                "Content-Type: message/rfc822\r\n\r\n"
+                "Subject: Uvnitř\r\n\r\nText.\r\n"
+                "--hr--\r\n";
+    GMimeStream* proud = g_mime_stream_mem_new_with_buffer(zprava.constData(), zprava.size());
+    GMimeParser* parser = g_mime_parser_new_with_stream(proud);
+    GMimeMessage* zasilka = g_mime_parser_construct_message(parser, nullptr);
+    ASSERT_NE(zasilka, nullptr);
+    GMimeMultipart* casti = GMIME_MULTIPART(g_mime_message_get_mime_part(zasilka));
+    ASSERT_EQ(g_mime_multipart_get_count(casti), 3);
+
+    TKSeznamPopisek seznam(session.get());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(seznam.PridejPrilohu(g_mime_multipart_get_part(casti, i), QString::number(i + 1)), i);
+    const TKPopiskaPrilohy& faktura = seznam.Item(0);
+    EXPECT_EQ(faktura.ContentType, QStringLiteral("application/pdf"));
+    EXPECT_EQ(faktura.Jmeno, QStringLiteral("Faktura 2026_1_a.pdf"));
+    EXPECT_EQ(faktura.Zdroj, faktura.Jmeno);
+    EXPECT_EQ(faktura.Pripona, QStringLiteral("PDF"));
+    EXPECT_EQ(faktura.IdPartu, QStringLiteral("1"));
+    EXPECT_EQ(faktura.Velikost, 3);
+    EXPECT_EQ(seznam.Item(1).Jmeno, QStringLiteral("image-x-neznamy-2.dat"));
+    EXPECT_EQ(seznam.Item(1).Velikost, 1);
+    EXPECT_TRUE(seznam.Item(2).JeZprava());
+    EXPECT_TRUE(seznam.Item(2).Jmeno.startsWith(QStringLiteral("message-rfc822-3."))) << seznam.Item(2).Jmeno.toStdString();
+    // The labels go into the mail's line form whole.
+    TKSeznamPopisek znovu(session.get());
+    znovu.NactiZTextu(seznam.DejText(), QString(), true);
+    EXPECT_FALSE(znovu.LisiSe(seznam));
+
+    g_object_unref(zasilka);
+    g_object_unref(parser);
+    g_object_unref(proud);
 }
 
 } // namespace

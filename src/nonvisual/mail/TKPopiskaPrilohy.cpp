@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <gmime/gmime.h>
 
 namespace {
 
@@ -31,6 +32,25 @@ QString JmenoZTypuObsahu(const QString& contentType, const QString& idPartu)
     return jmeno.replace(u'.', u'_');
 }
 
+// The file name a part carries: a leaf part's (its disposition, else its
+// type's "name"), a message or multipart's disposition.
+QString JmenoPartu(GMimeObject* part)
+{
+    const char* jmeno = GMIME_IS_PART(part) ? g_mime_part_get_filename(GMIME_PART(part))
+                                            : g_mime_object_get_content_disposition_parameter(part, "filename");
+    return QString::fromUtf8(jmeno);
+}
+
+// The part's content as it travels, in its transfer encoding.
+qint64 DelkaZakodovanehoObsahu(GMimeObject* part)
+{
+    GMimeStream* proud = g_mime_stream_mem_new();
+    g_mime_object_write_content_to_stream(part, nullptr, proud);
+    const qint64 delka = g_mime_stream_length(proud);
+    g_object_unref(proud);
+    return delka;
+}
+
 } // namespace
 
 const QString TKPopiskaPrilohy::ZakazaneZnaky = QStringLiteral("|\"'/\\?*<>:;");
@@ -43,6 +63,20 @@ void TKPopiskaPrilohy::Clear()
     ContentType.clear();
     IdPartu.clear();
     Velikost = 0;
+}
+
+void TKPopiskaPrilohy::ZMimePartu(GMimeObject* part, const QString& idPartu, TKSQLConnection* session)
+{
+    IdObjektu.clear();
+    IdPartu = idPartu;
+    GMimeContentType* typ = g_mime_object_get_content_type(part);
+    ContentType = QString::fromUtf8(g_mime_content_type_get_media_type(typ)) + u'/'
+        + QString::fromUtf8(g_mime_content_type_get_media_subtype(typ));
+    Jmeno = JmenoPartu(part);
+    Pripona = DejPriponu(session, true);
+    Jmeno = DejJmenoSouboru(session);
+    Zdroj = Jmeno;
+    Velikost = (DelkaZakodovanehoObsahu(part) + 999) / 1000;
 }
 
 void TKPopiskaPrilohy::ZRadku(const QString& radek)

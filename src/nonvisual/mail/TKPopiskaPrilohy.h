@@ -3,6 +3,8 @@
 #include <QString>
 
 class TKSQLConnection;
+// A part of a parsed MIME message (GMime).
+typedef struct _GMimeObject GMimeObject;
 
 // One attachment of a mail or data-box message: its name, where its
 // content comes from (a file's path, an object's ID, a received part's
@@ -26,6 +28,9 @@ public:
 
     // Empties all but the extension and the export definition.
     void Clear();
+    // A part of a received message at its place in the message: its type,
+    // its file name (else one made from the type), its size as sent.
+    void ZMimePartu(GMimeObject* part, const QString& idPartu, TKSQLConnection* session);
     // Fields by position: a missing one is empty, a size that is no number 0.
     void ZRadku(const QString& radek);
     // Raises when a field holds the separator or a line break: written raw

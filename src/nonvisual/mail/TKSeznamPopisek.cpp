@@ -114,6 +114,18 @@ int TKSeznamPopisek::PridejPrilohu(const QString& radek)
     return Pripoj(std::move(popiska));
 }
 
+int TKSeznamPopisek::PridejPrilohu(GMimeObject* part, const QString& idPartu)
+{
+    auto popiska = std::make_unique<TKPopiskaPrilohy>();
+    try {
+        popiska->ZMimePartu(part, idPartu, FSession);
+    } catch (std::exception& e) {
+        DoplnKontext(e, nullptr, QStringLiteral("PridejPrilohu"), QString());
+        throw;
+    }
+    return Pripoj(std::move(popiska));
+}
+
 TKPopiskaPrilohy* TKSeznamPopisek::NajdiPodleZdroje(const QString& zdroj) const
 {
     for (const auto& p : FPopisky)

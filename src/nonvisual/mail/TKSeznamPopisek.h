@@ -32,8 +32,10 @@ public:
     // An object of the system exported by the definition; -1 when it is
     // attached already or the lookup fails (reported).
     int PridejDatObj(const TKBaseDatObjekt& objekt, const QString& idDefExportu);
-    // A label read from its line.
+    // A label read from its line, or made from a part of a received
+    // message at its place.
     int PridejPrilohu(const QString& radek);
+    int PridejPrilohu(GMimeObject* part, const QString& idPartu);
     TKPopiskaPrilohy* NajdiPodleZdroje(const QString& zdroj) const;
 
     // Replacing: the lines become the labels. Merging: a line's object ID
