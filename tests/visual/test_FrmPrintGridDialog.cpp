@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -171,7 +172,11 @@ TEST_F(FrmPrintGridDialogTest, CtrlRPrintsTheGridGroupedToPdf)
     TKDBGrid grid;
     grid.SetDataSource(&zdroj);
     grid.resize(900, 400);
-    grid.setColumnWidth(grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), 300);
+    const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    grid.setColumnWidth(nazev, 300);
+    // Moved by the user to the front, the name prints first, on the page
+    // before the columns that do not fit it.
+    grid.horizontalHeader()->moveSection(grid.horizontalHeader()->visualIndex(nazev), 1);
     InstallPrintWindows();
     runner->OnZobrazeno = [](QDialog& okno) {
         if (auto* volby = qobject_cast<TFormPrintGridDialog*>(&okno))
