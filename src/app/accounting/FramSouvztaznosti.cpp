@@ -62,6 +62,9 @@ TFrameSouvztaznosti::TFrameSouvztaznosti(QWidget* parent)
     FQueSeznam->SetConnection(&session);
     FQueSeznam->SetCommandText(TKSouvztaznosti::SqlSeznamu());
     FDsSeznam->SetDataSet(FQueSeznam.get());
+    FQueSeznam->AfterScroll = [this](TDataSet*) { SledujSeznam(); };
+    // The key finds the pair; the user knows it by its name.
+    FQueSeznam->AfterOpen = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID_UCSOU"))->SetVisible(false); };
     FQueDoklady->SetName(QStringLiteral("QueDoklady"));
     FQueDoklady->SetConnection(&session);
     FQueDoklady->SetCommandText(TKSouvztaznosti::SqlDokladu());
@@ -321,9 +324,21 @@ void TFrameSouvztaznosti::ZobrazUzel()
     const bool slozka = detail.Typ == TKSouvztaznosti::TypSlozka;
     FRbSlozka->setChecked(slozka);
     FRbSouvztaznost->setChecked(!slozka);
+    if (!FId.isEmpty() && FQueSeznam->Active())
+        FQueSeznam->Locate(QStringLiteral("ID_UCSOU"), FId, {});
     if (FQueDoklady->Active())
         NactiDoklady();
     RefrEnab();
+}
+
+// The tree, and through it the detail, follow the pair chosen in the table.
+void TFrameSouvztaznosti::SledujSeznam()
+{
+    if (FEdituje || !FQueSeznam->Active() || FQueSeznam->IsEmpty())
+        return;
+    const QString id = FQueSeznam->FieldByName(QStringLiteral("ID_UCSOU"))->AsString();
+    if (id != FId)
+        FStrom->ExpandPathToId(id);
 }
 
 void TFrameSouvztaznosti::Nova()

@@ -74,6 +74,7 @@ private:
     void ObnovZalozku();
     void NactiDoklady();
     void ZobrazUzel();
+    void SledujSeznam();
     void RefrEnab();
     void Proved(const char* rutina, const std::function<void()>& prikaz);
     TKTreeNode* Vybrany() const;

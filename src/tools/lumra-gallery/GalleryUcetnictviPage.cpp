@@ -39,7 +39,7 @@ QWidget* VytvorUcetnictvi(TGalerie& g)
     predkontace->Otevri();
     rozvrh->addWidget(predkontace, 1);
     auto* souvztaznosti = new TFrameSouvztaznosti(stranka);
-    souvztaznosti->Pripojit(0);
+    souvztaznosti->Pripojit(0, true);
     souvztaznosti->SetKodTridy(QStringLiteral("OBDODDPR"));
     souvztaznosti->Strom()->expandAll();
     rozvrh->addWidget(souvztaznosti, 1);

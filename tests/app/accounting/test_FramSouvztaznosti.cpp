@@ -72,6 +72,12 @@ TEST_F(FramSouvztaznostiTest, TheTreeOfAClassHangsUnderItsIdAndListsItsPairs)
     frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej služeb")));
     EXPECT_EQ(frame->UcetMd(), QStringLiteral("311-001"));
     EXPECT_EQ(frame->UcetDal(), QStringLiteral("602-001"));
+    // The table and the tree follow each other.
+    TKWQuery& seznam = *frame->QueSeznam();
+    EXPECT_EQ(seznam.FieldByName(QStringLiteral("NAZEV_UCSOU"))->AsString(), QStringLiteral("Prodej služeb"));
+    ASSERT_TRUE(seznam.Locate(QStringLiteral("NAZEV_UCSOU"), QStringLiteral("Prodej zboží"), {}));
+    EXPECT_EQ(frame->Strom()->Selected(), Uzel(*frame->Strom(), QStringLiteral("Prodej zboží")));
+    EXPECT_EQ(frame->Nazev(), QStringLiteral("Prodej zboží"));
     // A new item goes only into a folder.
     EXPECT_FALSE(frame->Akce(QStringLiteral("ActNova"))->isEnabled());
     frame->Strom()->SetSelected(Uzel(*frame->Strom(), QStringLiteral("Prodej")));
