@@ -145,7 +145,7 @@ void Start(benchmark::State& state)
         state, [&] { klient = std::make_unique<TStartKlienta>(); }, [&] { hole = std::make_unique<THolaOkno>(); },
         [&] { klient.reset(); }, [&] { hole.reset(); });
 }
-BENCHMARK(Start)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Start)->Apply(StepIterations);
 
 } // namespace
 

@@ -186,7 +186,7 @@ void NewObjectSaved(benchmark::State& state)
             state.counters["ratio_median"] = p / r;
     });
 }
-BENCHMARK(NewObjectSaved)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(NewObjectSaved)->Apply(StepIterations);
 
 } // namespace
 

@@ -174,7 +174,7 @@ void Items100(benchmark::State& state)
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
-BENCHMARK(Items100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Items100)->Apply(StepIterationsOf<10>);
 
 } // namespace
 
