@@ -1,13 +1,18 @@
-// The main client's start: from the switches to the main window's first
-// paint (login by the switches, the start's checks, the user's start-up
-// with dictionary and code lists, the module tree, the window shown and
-// painted), beside a bare Qt main window with one libpq login, from the
-// login to its first paint. The goals: under a second, and within 3 times
-// the bare window. Both sides start in the running program: the program's
-// own launch (its loading and the application object) is outside both.
-// Each side's windows and logins are closed untimed, before its next
-// start. Starts a private server in a temporary folder and imports the
-// built master branch into it; runs offscreen.
+// The main client's start: from the program's launch to the main window's
+// first paint (the program loaded, the login by the switches, the start's
+// checks, the user's start-up with dictionary and code lists, the module
+// tree, the window shown and painted), beside a bare Qt main window with
+// one libpq login launched as a program of its own (bench_lumravia_okno),
+// from its launch to its first paint (`StartFromLaunch`). The goals: under
+// a second, and within 3 times the bare window. The client is this program
+// started again with --klient: it links what the client links. Each
+// launched program says "painted" on its output at its first paint and
+// ends; its end is waited for untimed. `Start` times the same two starts
+// inside the running program, the launch (loading, the application object)
+// in neither side. Each side's windows and logins are closed untimed,
+// before its next start. LUMRA_BENCH_ITERATIONS sets the iterations (else
+// three seconds of them). Starts a private server in a temporary folder and
+// imports the built master branch into it; runs offscreen.
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
 #include "app/shell/RegistrujShell.h"
@@ -20,12 +25,21 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <cstring>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -147,6 +161,110 @@ void Start(benchmark::State& state)
 }
 BENCHMARK(Start)->Apply(StepIterations);
 
+// A launched program, its output a pipe; waited for when it has ended.
+struct TSpusteny {
+    pid_t Pid = -1;
+    int Vystup = -1;
+};
+
+// Launches the program with the arguments and the environment's additions
+// and waits for the line it writes at its first paint; false when it ended
+// without one.
+bool SpustAPockej(const std::string& program, const std::vector<std::string>& argumenty,
+                  const std::vector<std::string>& prostredi, std::vector<TSpusteny>& spustene)
+{
+    int roura[2];
+    if (pipe(roura) != 0)
+        return false;
+    posix_spawn_file_actions_t akce;
+    posix_spawn_file_actions_init(&akce);
+    posix_spawn_file_actions_adddup2(&akce, roura[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&akce, roura[0]);
+    posix_spawn_file_actions_addclose(&akce, roura[1]);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : argumenty)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    for (const std::string& e : prostredi)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    TSpusteny spusteny;
+    const int chyba = posix_spawn(&spusteny.Pid, program.c_str(), &akce, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&akce);
+    close(roura[1]);
+    spusteny.Vystup = roura[0];
+    if (chyba != 0) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), std::strerror(chyba));
+        close(roura[0]);
+        return false;
+    }
+    spustene.push_back(spusteny);
+    char znak = 0;
+    while (read(roura[0], &znak, 1) == 1)
+        if (znak == '\n')
+            return true;
+    std::fprintf(stderr, "%s ended without its first paint\n", program.c_str());
+    return false;
+}
+
+// Waits for the launched programs to end.
+void Dokonci(std::vector<TSpusteny>& spustene)
+{
+    for (const TSpusteny& s : spustene) {
+        close(s.Vystup);
+        int stav = 0;
+        waitpid(s.Pid, &stav, 0);
+        if (!WIFEXITED(stav) || WEXITSTATUS(stav) != 0)
+            std::fprintf(stderr, "a launched program ended with %d\n", stav);
+    }
+    spustene.clear();
+}
+
+void StartFromLaunch(benchmark::State& state)
+{
+    const QDir slozka(QCoreApplication::applicationDirPath());
+    const std::string klient = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::string okno = QFile::encodeName(slozka.filePath(QStringLiteral("bench_lumravia_okno"))).toStdString();
+    const TServerProfile profil = server->Profile();
+    const std::string heslo = "LUMRA_BENCH_HESLO=" + password.toStdString();
+    // libpq's own environment names the bare window's server and login.
+    const std::vector<std::string> prostrediOkna{
+        "PGHOST=" + profil.Host.toStdString(), "PGPORT=" + std::to_string(profil.Port),
+        "PGDATABASE=" + profil.Database.toStdString(), std::string("PGUSER=") + TLocalServer::SuperUser,
+        "PGPASSWORD=" + password.toStdString()};
+    std::vector<TSpusteny> spustene;
+    Alternate(
+        state,
+        [&] {
+            if (!SpustAPockej(klient, {"--klient"}, {heslo}, spustene))
+                state.SkipWithError("the client did not paint");
+        },
+        [&] {
+            if (!SpustAPockej(okno, {}, prostrediOkna, spustene))
+                state.SkipWithError("the bare window did not paint");
+        },
+        [&] { Dokonci(spustene); }, [&] { Dokonci(spustene); });
+    Dokonci(spustene);
+}
+BENCHMARK(StartFromLaunch)->Apply(StepIterations);
+
+// The launched client: the start, "painted" at the window's first paint,
+// then the window and logins closed.
+int Klient()
+{
+    UstalMistniZonu();
+    password = qEnvironmentVariable("LUMRA_BENCH_HESLO");
+    {
+        TStartKlienta klient;
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,5 +272,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--klient") == 0)
+        return Klient();
     return bench::RunWithServer(argc, argv, Setup, false);
 }
