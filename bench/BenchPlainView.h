@@ -17,18 +17,18 @@ namespace bench {
 // The rows a list's first screen reads: its grid's first page.
 inline constexpr int PlainPage = 64;
 
-// The twin: a table model that reads the first rows of a plain libpq
-// server cursor (a page unless told), as text.
+// The twin: a table model that reads the first 64 rows of a plain libpq
+// server cursor, as text.
 class TCursorModel : public QAbstractTableModel {
 public:
-    explicit TCursorModel(PGconn* conn, int rows = PlainPage) : FConn(conn), FRowsRead(rows) {}
+    explicit TCursorModel(PGconn* conn) : FConn(conn) {}
     ~TCursorModel() override { Close(); }
 
     void Open(const char* select)
     {
         beginResetModel();
         const std::string open = std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select
-            + "; FETCH FORWARD " + std::to_string(FRowsRead) + " FROM c";
+            + "; FETCH FORWARD " + std::to_string(PlainPage) + " FROM c";
         FRows = PQexec(FConn, open.c_str());
         if (PQresultStatus(FRows) != PGRES_TUPLES_OK)
             std::fprintf(stderr, "%s: %s", open.c_str(), PQerrorMessage(FConn));
@@ -43,9 +43,6 @@ public:
         endResetModel();
         Exec(FConn, "CLOSE c; COMMIT");
     }
-
-    // The rows read, null while closed.
-    const PGresult* Rows() const { return FRows; }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -70,7 +67,6 @@ public:
 
 private:
     PGconn* FConn;
-    int FRowsRead;
     PGresult* FRows = nullptr;
 };
 

@@ -3,17 +3,16 @@
 // quick view shown, then the refresh after the module's sync pause and the
 // paints, beside a plain window doing the same round by plain Qt over
 // libpq: a QTableView over a libpq cursor of the module list's own
-// statement moved by 100 rows, then a docked form of the row's object
-// filled by its class query's own statement (prepared, the id its
-// parameter, a field a column), and the paints. The viewer and the quick
-// view follow after the pause, once at the end of the moves, not on every
-// row: the goal is under 2x for the moves. One start of the main client by
-// its switches serves every iteration; LUMRA_BENCH_ITERATIONS sets the
-// iterations (else three seconds of them). Starts a private server in a
-// temporary folder and imports the built master branch into it; runs
-// offscreen.
+// statement, read a page at a time as the moves reach it, moved by the
+// same 100 rows, then a docked form of the row's object filled by its
+// class query's own statement (prepared, the id its parameter, a field a
+// column), and the paints. The viewer and the quick view follow after the
+// pause, once at the end of the moves, not on every row: the goal is under
+// 2x for the moves. One start of the main client by its switches serves
+// every iteration; LUMRA_BENCH_ITERATIONS sets the iterations (else three
+// seconds of them). Starts a private server in a temporary folder and
+// imports the built master branch into it; runs offscreen.
 #include "BenchKlient.h"
-#include "BenchPlainView.h"
 #include "BenchSession.h"
 #include "BenchSeznam.h"
 #include "app/shell/modules/FrmModulLumra.h"
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -84,30 +84,123 @@ void Posun(TKWQuerySezDO& seznam)
     }
 }
 
+// The twin's list: a plain libpq server cursor of the module list's
+// statement read a page (64 rows) at a time as the moves reach its end, as
+// the module's list reads its windows; the rows read are kept.
+class TSeznamKurzoru : public QAbstractTableModel {
+public:
+    explicit TSeznamKurzoru(PGconn* conn) : FConn(conn) {}
+    ~TSeznamKurzoru() override { Zavri(); }
+
+    // The rows let go and the cursor closed, before its connection ends.
+    void Zavri()
+    {
+        beginResetModel();
+        for (PGresult* stranka : FStranky)
+            PQclear(stranka);
+        FStranky.clear();
+        FRadku = 0;
+        endResetModel();
+        if (FOtevreny)
+            Exec(FConn, "CLOSE c; COMMIT");
+        FOtevreny = false;
+    }
+
+    void Otevri(const char* select)
+    {
+        Exec(FConn, (std::string("BEGIN; DECLARE c SCROLL CURSOR WITH HOLD FOR ") + select).c_str());
+        FOtevreny = true;
+        Dalsi();
+    }
+    // The next page; false at the cursor's end.
+    bool Dalsi()
+    {
+        if (FKonec)
+            return false;
+        PGresult* stranka = PQexec(FConn, "FETCH FORWARD 64 FROM c");
+        if (PQresultStatus(stranka) != PGRES_TUPLES_OK || PQntuples(stranka) == 0) {
+            if (PQresultStatus(stranka) != PGRES_TUPLES_OK)
+                std::fprintf(stderr, "FETCH: %s", PQerrorMessage(FConn));
+            PQclear(stranka);
+            FKonec = true;
+            return false;
+        }
+        const bool prvni = FStranky.empty();
+        if (!prvni)
+            beginInsertRows({}, FRadku, FRadku + PQntuples(stranka) - 1);
+        else
+            beginResetModel();
+        FStranky.push_back(stranka);
+        FRadku += PQntuples(stranka);
+        if (!prvni)
+            endInsertRows();
+        else
+            endResetModel();
+        return true;
+    }
+    const PGresult* PrvniStranka() const { return FStranky.empty() ? nullptr : FStranky.front(); }
+    const char* Hodnota(int radek, int sloupec) const
+    {
+        return PQgetvalue(FStranky[size_t(radek / 64)], radek % 64, sloupec);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : FRadku; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || FStranky.empty() ? 0 : PQnfields(FStranky.front());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return QString::fromUtf8(Hodnota(index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && !FStranky.empty())
+            return QString::fromUtf8(PQfname(FStranky.front(), section));
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    PGconn* FConn;
+    std::vector<PGresult*> FStranky;
+    int FRadku = 0;
+    bool FOtevreny = false;
+    bool FKonec = false;
+};
+
 // The plain twin of the module window over a plain connection of its own:
-// the list's first rows in a table view, and a docked form of the current
-// row's object refreshed on demand by the statement the viewer of its class
-// reads it by (the class query's own, prepared with the id a parameter), a
-// form of that statement's columns for each class of the rows, as the
-// viewer is one of its class.
+// the list in a table view, and a docked form of the current row's object
+// refreshed on demand by the statement the viewer of its class reads it by
+// (the class query's own, prepared with the id a parameter), a form of that
+// statement's columns for each class of the list, as the viewer is one of
+// its class.
 class TProsteOkno {
 public:
     TProsteOkno(const QByteArray& select, TKSQLConnection* session)
-        : FConn(BranchConnect(application)), FModel(FConn, PocetPosunu + 1)
+        : FConn(BranchConnect(application)), FModel(FConn)
     {
-        FModel.Open(select.constData());
-        const PGresult* radky = FModel.Rows();
-        FIdSloupec = PQfnumber(radky, "id_objct");
-        FTridaSloupec = PQfnumber(radky, "trida_objct");
-        if (FIdSloupec < 0 || FTridaSloupec < 0 || PQntuples(radky) == 0)
+        FModel.Otevri(select.constData());
+        const PGresult* radky = FModel.PrvniStranka();
+        FIdSloupec = radky ? PQfnumber(radky, "id_objct") : -1;
+        FTridaSloupec = radky ? PQfnumber(radky, "trida_objct") : -1;
+        if (FIdSloupec < 0 || FTridaSloupec < 0)
             std::fprintf(stderr, "the module list has no rows, or no id or class\n");
         auto* seznam = new QTableView;
+        // Rows of one height and no row numbers: the row header measures
+        // the labels of up to a thousand rows at every page read.
+        seznam->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        seznam->verticalHeader()->hide();
         seznam->setModel(&FModel);
         FOkno.setCentralWidget(seznam);
         FSeznam = seznam;
         FFormulare = new QStackedWidget;
-        for (int r = 0; r < PQntuples(radky); ++r)
-            PripravTridu(QString::fromUtf8(PQgetvalue(radky, r, FTridaSloupec)), session);
+        // The classes of the whole list, read untimed before the rounds.
+        PGresult* tridy = PQexec(FConn, ("SELECT DISTINCT trida_objct FROM (" + select + ") s").constData());
+        for (int r = 0; r < PQntuples(tridy); ++r)
+            PripravTridu(QString::fromUtf8(PQgetvalue(tridy, r, 0)), session);
+        PQclear(tridy);
         auto* dok = new QDockWidget(QStringLiteral("Objekt"));
         dok->setWidget(FFormulare);
         FOkno.addDockWidget(Qt::RightDockWidgetArea, dok);
@@ -118,18 +211,23 @@ public:
     }
     ~TProsteOkno()
     {
-        FModel.Close();
+        FModel.Zavri();
         PQfinish(FConn);
     }
 
-    // The moves, from the top again past the last row. The view scrolls to
-    // the row once the moves are over, as the module's grid does: scrolled
-    // at every move, it would copy its picture a hundred times.
+    // The moves, the next page read at the end of the rows read, from the
+    // top again past the last row. The view scrolls to the row once the
+    // moves are over, as the module's grid does: scrolled at every move, it
+    // would copy its picture a hundred times.
     void Posun()
     {
         FSeznam->setAutoScroll(false);
-        for (int i = 0; i < PocetPosunu; ++i)
-            FSeznam->setCurrentIndex(FModel.index((FSeznam->currentIndex().row() + 1) % FModel.rowCount(), 0));
+        for (int i = 0; i < PocetPosunu; ++i) {
+            int dalsi = FSeznam->currentIndex().row() + 1;
+            if (dalsi >= FModel.rowCount() && !FModel.Dalsi())
+                dalsi = 0;
+            FSeznam->setCurrentIndex(FModel.index(dalsi, 0));
+        }
         FSeznam->setAutoScroll(true);
         QTimer::singleShot(0, FSeznam, [this] { FSeznam->scrollTo(FSeznam->currentIndex()); });
     }
@@ -137,14 +235,13 @@ public:
     void Obnov()
     {
         const int radek = FSeznam->currentIndex().row();
-        const QByteArray id = FModel.index(radek, FIdSloupec).data().toString().toUtf8();
-        const auto trida = FTridy.find(FModel.index(radek, FTridaSloupec).data().toString());
+        const char* parametr = FModel.Hodnota(radek, FIdSloupec);
+        const auto trida = FTridy.find(QString::fromUtf8(FModel.Hodnota(radek, FTridaSloupec)));
         if (trida == FTridy.end())
             return;
-        const char* parametr = id.constData();
         PGresult* objekt = PQexecPrepared(FConn, trida->second.Prikaz.c_str(), 1, &parametr, nullptr, nullptr, 0);
         if (PQresultStatus(objekt) != PGRES_TUPLES_OK || PQntuples(objekt) != 1)
-            std::fprintf(stderr, "object %s: %s", id.constData(), PQerrorMessage(FConn));
+            std::fprintf(stderr, "object %s: %s", parametr, PQerrorMessage(FConn));
         for (int i = 0; i < int(trida->second.Pole.size()) && PQntuples(objekt) > 0; ++i)
             trida->second.Pole[size_t(i)]->setText(QString::fromUtf8(PQgetvalue(objekt, 0, i)));
         PQclear(objekt);
@@ -186,7 +283,7 @@ private:
     }
 
     PGconn* FConn;
-    TCursorModel FModel;
+    TSeznamKurzoru FModel;
     int FIdSloupec = 0;
     int FTridaSloupec = 0;
     QMainWindow FOkno;
