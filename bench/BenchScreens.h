@@ -30,7 +30,7 @@ struct TMastery {
 // Imports the branch under the name with a big and a small document folder
 // of the names (made in this order, readable by everybody) and count
 // organisations ('Firma 0000001'...) linked into the big one but the first,
-// which goes into the small one; the tables analysed.
+// which goes into the small one; the tables written analysed.
 inline TMastery ImportWithLinkedFolders(const char* application, int count, const char* velky, const char* maly)
 {
     ImportBranch(application);
@@ -42,8 +42,10 @@ inline TMastery ImportWithLinkedFolders(const char* application, int count, cons
                     .c_str());
     FillOrganisations(admin, count, "'Firma ' || lpad(g::text, 7, '0')");
     LinkOrganisationsIntoFolders(admin, mastery.Maly, mastery.Velky);
-    Exec(admin, "VACUUM ANALYZE TOBJCT");
-    Exec(admin, "VACUUM ANALYZE TVAZBY");
+    // Every table the fill wrote: one left to the server's own analysis
+    // gave the first minute's iterations another plan (seconds a switch).
+    for (const char* tabulka : {"TOBJCT", "TSUBJC", "TORGAN", "TVAZBY"})
+        Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
     return mastery;
 }

@@ -62,15 +62,19 @@ inline void ImportBranch(const char* application)
 }
 
 // A login of the server (with the superuser's password) that is an
-// ordinary user of the branch.
+// ordinary user of the branch. The login is the server's: the branches of
+// a program's further sizes find it made.
 inline void CreateBranchUser(const char* application, const char* login)
 {
-    cdp_t cdp = KernelLogin();
-    tobjnum user = NOOBJECT;
-    if (cd_Create_user(cdp, QString::fromLatin1(login), QString(), QString(), QString(), QString(), nullptr, password, user))
-        std::fprintf(stderr, "user failed: %d\n", cd_Sz_error(cdp));
-    cdp_free(cdp);
     PGconn* admin = BranchConnect(application);
+    if (Value(admin, "SELECT count(*) FROM pg_roles WHERE rolname = $1", login) == "0") {
+        cdp_t cdp = KernelLogin();
+        tobjnum user = NOOBJECT;
+        if (cd_Create_user(cdp, QString::fromLatin1(login), QString(), QString(), QString(), QString(), nullptr, password,
+                           user))
+            std::fprintf(stderr, "user failed: %d\n", cd_Sz_error(cdp));
+        cdp_free(cdp);
+    }
     Value(admin, "SELECT Create_Uzivatel($1, $1)", login);
     PQfinish(admin);
 }
@@ -138,6 +142,32 @@ inline void ListIterations(benchmark::internal::Benchmark* b, int iterations)
         b->Iterations(iterations);
     else
         b->MinTime(3.0);
+}
+
+// A benchmark of one step beside its twin: manual time in milliseconds,
+// LUMRA_BENCH_ITERATIONS iterations when it is set (a short run by hand),
+// else the count given (none: three seconds of iterations).
+inline void StepIterationsFor(benchmark::internal::Benchmark* b, int iterations)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+    const int fromEnvironment = qEnvironmentVariableIntValue("LUMRA_BENCH_ITERATIONS");
+    if (fromEnvironment > 0)
+        b->Iterations(fromEnvironment);
+    else if (iterations > 0)
+        b->Iterations(iterations);
+    else
+        b->MinTime(3.0);
+}
+
+inline void StepIterations(benchmark::internal::Benchmark* b)
+{
+    StepIterationsFor(b, 0);
+}
+
+template <int Count>
+void StepIterationsOf(benchmark::internal::Benchmark* b)
+{
+    StepIterationsFor(b, Count);
 }
 
 inline void ListBenchmark(benchmark::internal::Benchmark* b)

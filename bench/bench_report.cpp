@@ -9,7 +9,9 @@
 //   it draws it: report header, headings and foot of every page, the rows,
 //   the amount's sum (the firm's name read by one statement);
 // - a sheet of 1,000 address labels (3 x 6 a sheet, the viewers' label view)
-//   to a PDF file, beside the engine's listing of the same rows;
+//   to a PDF file, beside a plain QPainter loop drawing the same addresses
+//   into the same fields of 3 x 6 labels a page, and beside the engine's
+//   listing of the same rows;
 // - 100,000 rows exported to CSV and to dBase IV, dataset opened and closed,
 //   beside a plain loop over a libpq cursor writing the same file.
 // Prints the ratios and the peak memory. Starts a private server in a
@@ -30,6 +32,7 @@
 #include <QPainter>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QTime>
 #include <QtEndian>
 #include <span>
@@ -160,9 +163,41 @@ void Listing1000ToPdf(benchmark::State& state)
 }
 BENCHMARK(Listing1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The twin of the label print: each row's address drawn by QPainter into
+// its label's field, the labels of a sheet column by column along a row,
+// a new page after the sheet's last label. The label's size is the
+// sheet's LABEL line ("LABEL width height ...", view units).
+void PlainLabels(TSQLQuovaDataSet& data, const QString& file, const TDruhStitku& druh, const TPoleStitku& pole)
+{
+    QPdfWriter writer(file);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    QPainter painter(&writer);
+    const double scale = writer.logicalDpiX() / ViewDpi;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const QStringList label = QString::fromUtf16(druh.RadekLabel).split(u' ');
+    const int width = label.at(1).toInt();
+    const int height = label.at(2).toInt();
+    const int perSheet = druh.Sloupcu() * druh.Radku();
+    TField* address = data.FieldByName(QStringLiteral("adresa"));
+    int printed = 0;
+    for (data.First(); !data.Eof(); data.Next(), ++printed) {
+        const int onSheet = printed % perSheet;
+        if (printed > 0 && onSheet == 0)
+            writer.newPage();
+        const QRectF field((onSheet % druh.Sloupcu() * width + pole.Vlevo) * scale,
+                           (onSheet / druh.Sloupcu() * height + pole.Nahore) * scale, pole.Sirka * scale,
+                           pole.Vyska * scale);
+        painter.drawText(field, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, address->DisplayText());
+    }
+}
+
 // The label print of the viewers over 1,000 rows: each row fills the next
-// label of a 3 x 6 sheet, beside the listing of the same rows.
-void Labels1000ToPdf(benchmark::State& state)
+// label of a 3 x 6 sheet, beside the plain QPainter loop of the same
+// labels (besidePlain) or beside the engine's listing of the same rows.
+void Labels1000ToPdf(benchmark::State& state, bool besidePlain)
 {
     TScopedAppContext context;
     auto connection = DatasetConnect();
@@ -172,7 +207,8 @@ void Labels1000ToPdf(benchmark::State& state)
     data.Open();
     QTemporaryDir dir;
     const TDruhStitku& druh = *NajdiDruhStitku(QStringLiteral("3X06"));
-    const QString labels = NavrhStitku(druh, SpocitejPoleStitku(druh, {}));
+    const TPoleStitku pole = SpocitejPoleStitku(druh, {});
+    const QString labels = NavrhStitku(druh, pole);
     const QString listing = ViewText();
     TPresentation& presentation = TPresentation::Current();
     presentation.SetConnection(connection.get());
@@ -183,9 +219,16 @@ void Labels1000ToPdf(benchmark::State& state)
         if (!Print_view(view, &data, -1, -1, result))
             state.SkipWithError(presentation.LastError().toUtf8().constData());
     };
-    Alternate(state, [&] { print(labels, "labels.pdf"); }, [&] { print(listing, "listing.pdf"); });
+    const auto twin = [&] {
+        if (besidePlain)
+            PlainLabels(data, dir.filePath(QStringLiteral("plain.pdf")), druh, pole);
+        else
+            print(listing, "listing.pdf");
+    };
+    Alternate(state, [&] { print(labels, "labels.pdf"); }, twin);
 }
-BENCHMARK(Labels1000ToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Labels1000ToPdf, BesidePlainLoop, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Labels1000ToPdf, BesideListing, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The invoice list's columns as its grid shows them; the amount is the
 // one right-aligned column and the one summed.

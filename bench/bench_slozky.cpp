@@ -68,7 +68,7 @@ void ExpandFolder(benchmark::State& state)
     state.counters["nodes"] = nodes;
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(ExpandFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ExpandFolder)->Apply(StepIterations);
 
 } // namespace
 

@@ -2,10 +2,12 @@
 // into 100 items, each bound to a new row of a received delivery note,
 // beside plain libpq SQL doing the same work: the product read once, the
 // check that it has no item of the number yet, then the item object, the
-// item and the row written in one transaction a number. Each iteration runs both sides
-// in turn (which goes first alternates) with numbers of its own; the
-// counters give each side's mean and their ratio. Starts a private server
-// in a temporary folder and imports the built master branch into it.
+// item and the row written in one pipelined transaction a number (libpq's
+// pipeline mode: one send and one wait). The goal is within 3 times. Each
+// iteration runs both sides in turn (which goes first alternates) with
+// numbers of its own; the counters give each side's mean and their ratio.
+// Starts a private server in a temporary folder and imports the built
+// master branch into it.
 #include "BenchSession.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "nonvisual/framework/TKSessionContext.h"
@@ -70,11 +72,14 @@ TProduct ReadProduct(PGconn* conn)
     return read;
 }
 
-// The plain twin of one number: the existence check, then in one
-// transaction the item object with its rights and its integrity check, the
-// item, and its new row under the document's lock (the record lock and the
-// server's lock of the document's rows, which checks the right to change
-// them and refuses an issued document).
+// The plain twin of one number: the existence check, then one pipelined
+// transaction (a single send and a single wait): the item object with its
+// rights and its integrity check, the item, and its new row under the
+// document's lock (the record lock and the server's lock of the document's
+// rows, which checks the right to change them and refuses an issued
+// document). The new ids are drawn on the server and kept in the
+// transaction's settings, as no statement of a pipeline can wait for an
+// answer of an earlier one.
 void PlainItem(PGconn* conn, const std::string& user, const TProduct& product, const std::string& number)
 {
     const std::string lock = "7164" + noteId;
@@ -82,33 +87,47 @@ void PlainItem(PGconn* conn, const std::string& user, const TProduct& product, c
     PGresult* found = PQexecParams(conn, "SELECT 1 FROM TPREDM WHERE ID_PRODU_PREDM = $1::bigint AND SERIAL_NO_PREDM = $2",
                                    2, nullptr, check, nullptr, nullptr, 0);
     PQclear(found);
-    Exec(conn, "BEGIN");
-    const std::string item = Value(conn, "SELECT nextval('seq_id_objct')");
-    const std::string row = Value(conn, "SELECT nextval('seq_id_radek')");
-    const char* params[] = {item.c_str(), productId.c_str(), number.c_str(), noteId.c_str(), product.Name.c_str(),
-                            product.Maker.c_str(), user.c_str(), row.c_str(), lock.c_str()};
+    const char* params[] = {productId.c_str(), number.c_str(), noteId.c_str(), product.Name.c_str(),
+                            product.Maker.c_str(), user.c_str(), lock.c_str()};
     const std::pair<const char*, int> statements[] = {
+        {"BEGIN", 0},
+        {"SELECT set_config('bench.predmet', nextval('seq_id_objct')::text, true), "
+         "set_config('bench.radek', nextval('seq_id_radek')::text, true)", 0},
         {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, ID_AUTOR_OBJCT, "
-         "DAT_MODIF_OBJCT, SIZE_OBJCT) VALUES ($1::bigint, 'OBPR', 0, $5, $7::bigint, $7::bigint, now(), 2)", 7},
+         "DAT_MODIF_OBJCT, SIZE_OBJCT) VALUES (current_setting('bench.predmet')::bigint, 'OBPR', 0, $4, $6::bigint, "
+         "$6::bigint, now(), 2)", 6},
         {"INSERT INTO TPREDM (ID_PREDM, SERIAL_NO_PREDM, CENA_NM_PREDM, ID_VYROBCE_PREDM, ID_PRODU_PREDM) "
-         "VALUES ($1::bigint, $3, 0, $6::bigint, $2::bigint)", 6},
-        {"CALL rights_init_object($1::bigint, $7::bigint, NULL)", 7},
-        {"CALL ICOBJ($1::bigint, 'OBPR')", 1},
-        {"SELECT pg_try_advisory_lock($9::bigint)", 9},
-        {"CALL Lock_Doklad_Obsah_Ins_Del($4::bigint)", 4},
+         "VALUES (current_setting('bench.predmet')::bigint, $2, 0, $5::bigint, $1::bigint)", 5},
+        {"CALL rights_init_object(current_setting('bench.predmet')::bigint, $6::bigint, NULL)", 6},
+        {"CALL ICOBJ(current_setting('bench.predmet')::bigint, 'OBPR')", 0},
+        {"SELECT pg_try_advisory_lock($7::bigint)", 7},
+        {"CALL Lock_Doklad_Obsah_Ins_Del($3::bigint)", 3},
         {"INSERT INTO TDOKOV (ID_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, "
          "CENA_OBJED_DOKOV, KALK_NAKLAD_DOKOV, UCEL_DODAVKY_DOKOV, ID_PREDM_DOKOV, MENA_OBJED_DOKOV, VLASTNI_PRACE_DOKOV) "
-         "VALUES ($8::bigint, $2::bigint, $4::bigint, $5, 'ks', 1, 0, 0, 'NA', $1::bigint, 'CZK', false)", 8},
-        {"SELECT pg_advisory_unlock($9::bigint)", 9}};
+         "VALUES (current_setting('bench.radek')::bigint, $1::bigint, $3::bigint, $4, 'ks', 1, 0, 0, 'NA', "
+         "current_setting('bench.predmet')::bigint, 'CZK', false)", 4},
+        {"SELECT pg_advisory_unlock($7::bigint)", 7},
+        {"COMMIT", 0}};
     // Typed, the values a statement leaves unused do not fail it.
-    const Oid types[] = {20, 20, 25, 20, 25, 20, 20, 20, 20};
-    for (const auto& [sql, count] : statements) {
-        PGresult* result = PQexecParams(conn, sql, count, types, params, nullptr, nullptr, 0);
-        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-            std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+    const Oid types[] = {20, 25, 20, 25, 20, 20, 20};
+    PQenterPipelineMode(conn);
+    for (const auto& [sql, count] : statements)
+        PQsendQueryParams(conn, sql, count, types, params, nullptr, nullptr, 0);
+    PQpipelineSync(conn);
+    for (const auto& statement : statements) {
+        PGresult* result = PQgetResult(conn);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            std::fprintf(stderr, "%s: %s", statement.first, PQerrorMessage(conn));
         PQclear(result);
+        // Each statement's results end with a null.
+        PQclear(PQgetResult(conn));
     }
-    Exec(conn, "COMMIT");
+    PGresult* sync = PQgetResult(conn);
+    if (PQresultStatus(sync) != PGRES_PIPELINE_SYNC)
+        std::fprintf(stderr, "the pipeline did not end: %s", PQerrorMessage(conn));
+    PQclear(sync);
+    PQexitPipelineMode(conn);
 }
 
 // The rounds of numbers each side has made so far, over all repetitions:
@@ -155,7 +174,7 @@ void Items100(benchmark::State& state)
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
-BENCHMARK(Items100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Items100)->Apply(StepIterationsOf<10>);
 
 } // namespace
 
