@@ -51,12 +51,18 @@ SELECT Chran_Objektovou_Tabulku('tpoadr', 'id_subjc_poadr');
 
 -- Fixes the postal address a relation to the contact uses: 0 leaves it to
 -- the contact's default, 1 and 2 are the contact's first and second
--- address, a higher number one of its further addresses (TPOADR).
+-- address, a higher number one of its further addresses (TPOADR). One who
+-- may not change the relation is refused with a message (the row security
+-- alone would skip the row without a word).
 CREATE PROCEDURE Nastav_Id_Dflt_Post_Adr(IdVazby bigint, Cislo integer, IdKontakt bigint)
 LANGUAGE plpgsql AS $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY)) THEN
         RAISE EXCEPTION 'Kontakt % není stranou vazby %.', IdKontakt, IdVazby;
+    END IF;
+    IF NOT Je_Superuser() AND NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                          AND Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)) THEN
+        PERFORM Odmitni(format('Nemáte právo měnit výchozí poštovní adresu vazby %s.', IdVazby));
     END IF;
     IF Cislo IS NULL OR Cislo < 0
        OR (Cislo > 2 AND NOT EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdKontakt AND PORADI_POADR = Cislo)) THEN

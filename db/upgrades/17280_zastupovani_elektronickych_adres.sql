@@ -1,0 +1,105 @@
+-- Zastupování elektronických adres (TEASUB): kdo za adresu přijímá, právo
+-- zápisu kontroluje server sám (strana vazby adresy nebo správce uživatelů
+-- a skupin). Volba výchozí poštovní adresy vazby kontroluje právo změnit
+-- vazbu sama, se srozumitelnou zprávou. Úprava adresy (Uprav_El_Adr) také.
+CREATE TABLE IF NOT EXISTS TEASUB (
+    ID_ELADR_EASUB bigint NOT NULL REFERENCES TELADR ON DELETE CASCADE,
+    ID_UZIVA_SUBST_EASUB bigint REFERENCES TOBJCT ON DELETE CASCADE,
+    ACTIVE_EASUB boolean NOT NULL DEFAULT true,
+    DAT_CREATE_EASUB timestamp,
+    ID_AUTOR_EASUB bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IF NOT EXISTS IDX_ID_ELADR_EASUB ON TEASUB (ID_ELADR_EASUB);
+
+CREATE OR REPLACE FUNCTION Smi_Menit_Zastupovani(IdEladr bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Admin_Uziv() OR Je_Superuser() OR EXISTS (
+        SELECT 1 FROM TELADR e JOIN TVAZBY v ON v.ID_VAZBY = e.ID_VAZBY_ELADR
+        WHERE e.ID_ELADR = IdEladr AND Dej_Id_Uziv() IN (v.ID_A_VAZBY, v.ID_B_VAZBY))
+$$;
+
+CREATE OR REPLACE FUNCTION Kontrola_Zastupovani() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP <> 'INSERT' AND NOT Smi_Menit_Zastupovani(OLD.ID_ELADR_EASUB) THEN
+        PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || OLD.ID_ELADR_EASUB || '.');
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    IF NOT Smi_Menit_Zastupovani(NEW.ID_ELADR_EASUB) THEN
+        PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || NEW.ID_ELADR_EASUB || '.');
+    END IF;
+    IF NEW.ID_UZIVA_SUBST_EASUB IS NOT NULL AND NOT EXISTS (
+        SELECT 1 FROM TOBJCT o LEFT JOIN TUZIVA u ON u.ID_UZIVA = o.ID_OBJCT
+        WHERE o.ID_OBJCT = NEW.ID_UZIVA_SUBST_EASUB
+          AND (_lumra_sys.begins_with(o.TRIDA_OBJCT, 'OBSUDL')
+               OR (o.TRIDA_OBJCT = 'OBSUOSUZ' AND u.INTERNI_UZIVA AND o.ID_OBJCT NOT IN (1, 111)))) THEN
+        RAISE EXCEPTION 'Zastupovat může jen interní uživatel nebo distribuční seznam.' USING ERRCODE = '22023';
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        NEW.DAT_CREATE_EASUB := localtimestamp(0);
+        NEW.ID_AUTOR_EASUB := Dej_Id_Uziv();
+    END IF;
+    RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS TEASUB_KONTROLA ON TEASUB;
+CREATE TRIGGER TEASUB_KONTROLA BEFORE INSERT OR UPDATE OR DELETE ON TEASUB
+    FOR EACH ROW EXECUTE FUNCTION Kontrola_Zastupovani();
+
+ALTER TABLE TEASUB ENABLE ROW LEVEL SECURITY;
+DROP POLICY IF EXISTS cti ON TEASUB;
+CREATE POLICY cti ON TEASUB FOR ALL USING (EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = ID_ELADR_EASUB))
+    WITH CHECK (EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = ID_ELADR_EASUB));
+
+CREATE OR REPLACE PROCEDURE Nastav_Id_Dflt_Post_Adr(IdVazby bigint, Cislo integer, IdKontakt bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY)) THEN
+        RAISE EXCEPTION 'Kontakt % není stranou vazby %.', IdKontakt, IdVazby;
+    END IF;
+    IF NOT Je_Superuser() AND NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                          AND Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)) THEN
+        PERFORM Odmitni(format('Nemáte právo měnit výchozí poštovní adresu vazby %s.', IdVazby));
+    END IF;
+    IF Cislo IS NULL OR Cislo < 0
+       OR (Cislo > 2 AND NOT EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdKontakt AND PORADI_POADR = Cislo)) THEN
+        RAISE EXCEPTION 'Poštovní adresa číslo % kontaktu neexistuje.', Cislo;
+    END IF;
+    INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (IdVazby, Cislo)
+    ON CONFLICT (ID_VAZBY_VVADR) DO UPDATE SET IDI_POST_VVADR = excluded.IDI_POST_VVADR;
+END $$;
+
+SELECT Model_Entita('TEASUB', 'Zastupování elektronických adres');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TEASUB', 'ID_ELADR_EASUB', 'Zastupovaná adresa'),
+    ('TEASUB', 'ID_UZIVA_SUBST_EASUB', 'Zastupuje'),
+    ('TEASUB', 'ACTIVE_EASUB', 'Zastupování je aktivní'),
+    ('TEASUB', 'DAT_CREATE_EASUB', 'Vytvořeno'),
+    ('TEASUB', 'ID_AUTOR_EASUB', 'Autor zastupujícího pravidla')) AS x(tabulka, sloupec, nazev);
+
+-- Changes an address as the user typed it; its owner's addresses of the
+-- old and the new type are numbered again. One who may not write the
+-- owner is refused with a message.
+CREATE OR REPLACE FUNCTION Uprav_El_Adr(IdEladr bigint, EAdresa text, Pozn text, DfltCharset text, TypAdr text, Utajeni text,
+    Lokalni boolean, NoSpam boolean) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+BEGIN
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR WHERE ID_ELADR = IdEladr;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
+    END IF;
+    PERFORM Over_Zapis_Eladr(subjekt, vazba);
+    UPDATE TELADR SET ADR_ELADR = EAdresa, POZNAMKA_ELADR = Pozn,
+                      DFLT_SRC_CHARSET_ELADR = coalesce(nullif(DfltCharset, ''), 'XX'),
+                      TYP_ELADR = upper(btrim(TypAdr)), UTAJENI_ELADR = upper(coalesce(Utajeni, '')) = 'U',
+                      LOCAL_ELADR = coalesce(Lokalni, false), NO_SPAM_ELADR = coalesce(NoSpam, false),
+                      ID_AUTOR_ELADR = Dej_Id_Uziv(), TS_MODIF_ELADR = localtimestamp(0)
+    WHERE ID_ELADR = IdEladr;
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ || upper(btrim(TypAdr)));
+END $$;
