@@ -177,8 +177,11 @@ BEGIN
     IF vazba_kontaktu THEN
         PERFORM Over_Zapis_Eladr(NULL, IdVazby);
     END IF;
+    -- Logins delete rows only through Smaz_Radky (990_grants.sql).
     IF IdElAdr IS NULL THEN
-        DELETE FROM TVVELA WHERE vazba_kontaktu AND ID_VAZBY_VVELA = IdVazby;
+        IF vazba_kontaktu THEN
+            PERFORM Smaz_Radky('tvvela', ARRAY(SELECT ctid FROM TVVELA WHERE ID_VAZBY_VVELA = IdVazby));
+        END IF;
         RETURN;
     END IF;
     SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR
@@ -270,7 +273,8 @@ BEGIN
     CALL Uprav_Poradi_Eladr(subjekt, vazba, typ || upper(btrim(TypAdr)));
 END $$;
 
--- Deletes the address; the owner's others of its kind close up behind it.
+-- Deletes the address (through Smaz_Radky, as logins delete rows); the
+-- owner's others of its kind close up behind it.
 CREATE PROCEDURE Delete_El_Adr(IdEladr bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -283,7 +287,7 @@ BEGIN
         RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
     END IF;
     PERFORM Over_Zapis_Eladr(subjekt, vazba);
-    DELETE FROM TELADR WHERE ID_ELADR = IdEladr;
+    PERFORM Smaz_Radky('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = IdEladr));
     CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
 END $$;
 
@@ -308,7 +312,8 @@ CREATE TABLE TEASUB (
     ACTIVE_EASUB boolean NOT NULL DEFAULT true,
     DAT_CREATE_EASUB timestamp,
     ID_AUTOR_EASUB bigint,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ELADR_SUBST_EASUB UNIQUE (ID_ELADR_EASUB, ID_UZIVA_SUBST_EASUB)
 );
 CREATE INDEX IDX_ID_ELADR_EASUB ON TEASUB (ID_ELADR_EASUB);
 
@@ -327,6 +332,10 @@ $$;
 CREATE FUNCTION Kontrola_Zastupovani() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+    -- The rules go with their address, whoever may delete the address.
+    IF TG_OP = 'DELETE' AND NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = OLD.ID_ELADR_EASUB) THEN
+        RETURN OLD;
+    END IF;
     IF TG_OP <> 'INSERT' AND NOT Smi_Menit_Zastupovani(OLD.ID_ELADR_EASUB) THEN
         PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || OLD.ID_ELADR_EASUB || '.');
     END IF;
@@ -351,3 +360,11 @@ BEGIN
 END $$;
 CREATE TRIGGER TEASUB_KONTROLA BEFORE INSERT OR UPDATE OR DELETE ON TEASUB
     FOR EACH ROW EXECUTE FUNCTION Kontrola_Zastupovani();
+
+-- Deletes the rule of the substitute for the address; the trigger of the
+-- table refuses one who may not change the address's rules.
+CREATE PROCEDURE Smaz_Zastupovani(IdEladr bigint, IdSubst bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    DELETE FROM TEASUB WHERE ID_ELADR_EASUB = IdEladr AND ID_UZIVA_SUBST_EASUB = IdSubst;
+END $$;

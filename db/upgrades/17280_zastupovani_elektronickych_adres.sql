@@ -2,13 +2,16 @@
 -- zápisu kontroluje server sám (strana vazby adresy nebo správce uživatelů
 -- a skupin). Volba výchozí poštovní adresy vazby kontroluje právo změnit
 -- vazbu sama, se srozumitelnou zprávou. Úprava adresy (Uprav_El_Adr) také.
+-- Mazání adresy a zrušení pevné výchozí adresy vazby mažou řádky přes
+-- Smaz_Radky (přihlášení nemají právo DELETE).
 CREATE TABLE IF NOT EXISTS TEASUB (
     ID_ELADR_EASUB bigint NOT NULL REFERENCES TELADR ON DELETE CASCADE,
     ID_UZIVA_SUBST_EASUB bigint REFERENCES TOBJCT ON DELETE CASCADE,
     ACTIVE_EASUB boolean NOT NULL DEFAULT true,
     DAT_CREATE_EASUB timestamp,
     ID_AUTOR_EASUB bigint,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ELADR_SUBST_EASUB UNIQUE (ID_ELADR_EASUB, ID_UZIVA_SUBST_EASUB)
 );
 CREATE INDEX IF NOT EXISTS IDX_ID_ELADR_EASUB ON TEASUB (ID_ELADR_EASUB);
 
@@ -22,6 +25,10 @@ $$;
 CREATE OR REPLACE FUNCTION Kontrola_Zastupovani() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+    -- The rules go with their address, whoever may delete the address.
+    IF TG_OP = 'DELETE' AND NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = OLD.ID_ELADR_EASUB) THEN
+        RETURN OLD;
+    END IF;
     IF TG_OP <> 'INSERT' AND NOT Smi_Menit_Zastupovani(OLD.ID_ELADR_EASUB) THEN
         PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || OLD.ID_ELADR_EASUB || '.');
     END IF;
@@ -47,6 +54,14 @@ END $$;
 DROP TRIGGER IF EXISTS TEASUB_KONTROLA ON TEASUB;
 CREATE TRIGGER TEASUB_KONTROLA BEFORE INSERT OR UPDATE OR DELETE ON TEASUB
     FOR EACH ROW EXECUTE FUNCTION Kontrola_Zastupovani();
+
+-- Deletes the rule of the substitute for the address; the trigger of the
+-- table refuses one who may not change the address's rules.
+CREATE OR REPLACE PROCEDURE Smaz_Zastupovani(IdEladr bigint, IdSubst bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    DELETE FROM TEASUB WHERE ID_ELADR_EASUB = IdEladr AND ID_UZIVA_SUBST_EASUB = IdSubst;
+END $$;
 
 ALTER TABLE TEASUB ENABLE ROW LEVEL SECURITY;
 DROP POLICY IF EXISTS cti ON TEASUB;
@@ -102,4 +117,60 @@ BEGIN
                       ID_AUTOR_ELADR = Dej_Id_Uziv(), TS_MODIF_ELADR = localtimestamp(0)
     WHERE ID_ELADR = IdEladr;
     CALL Uprav_Poradi_Eladr(subjekt, vazba, typ || upper(btrim(TypAdr)));
+END $$;
+
+CREATE OR REPLACE PROCEDURE Nastav_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdElAdr bigint DEFAULT NULL,
+    IdKontakt bigint DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+    vazba_kontaktu boolean := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                      AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY));
+BEGIN
+    IF vazba_kontaktu THEN
+        PERFORM Over_Zapis_Eladr(NULL, IdVazby);
+    END IF;
+    -- Logins delete rows only through Smaz_Radky (990_grants.sql).
+    IF IdElAdr IS NULL THEN
+        IF vazba_kontaktu THEN
+            PERFORM Smaz_Radky('tvvela', ARRAY(SELECT ctid FROM TVVELA WHERE ID_VAZBY_VVELA = IdVazby));
+        END IF;
+        RETURN;
+    END IF;
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR
+    WHERE ID_ELADR = IdElAdr
+      AND ((IdVazby IS NOT NULL AND ID_VAZBY_ELADR = IdVazby)
+           OR (ID_VAZBY_ELADR IS NULL AND IdKontakt IS NOT NULL AND ID_SUBJC_ELADR = IdKontakt));
+    IF FOUND THEN
+        PERFORM Over_Zapis_Eladr(subjekt, vazba);
+        UPDATE TELADR SET PORADI_ELADR = 0 WHERE ID_ELADR = IdElAdr;
+        CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
+    ELSE
+        SELECT d.TYP_ELADR INTO typ FROM VELADR_KONTAKTU d WHERE d.ID_KONTAKTU = IdKontakt AND d.ID_ELADR = IdElAdr;
+        IF typ IS NULL OR NOT vazba_kontaktu THEN
+            RAISE EXCEPTION 'Adresa % nepatří kontaktu ani vazbě, nelze ji nastavit jako výchozí.', IdElAdr;
+        END IF;
+    END IF;
+    IF vazba_kontaktu THEN
+        INSERT INTO TVVELA (ID_VAZBY_VVELA, TYP_VVELA, ID_ELADR_VVELA) VALUES (IdVazby, typ, IdElAdr)
+        ON CONFLICT (ID_VAZBY_VVELA, TYP_VVELA) DO UPDATE SET ID_ELADR_VVELA = excluded.ID_ELADR_VVELA;
+    END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE Delete_El_Adr(IdEladr bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+BEGIN
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR WHERE ID_ELADR = IdEladr;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
+    END IF;
+    PERFORM Over_Zapis_Eladr(subjekt, vazba);
+    PERFORM Smaz_Radky('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = IdEladr));
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
 END $$;

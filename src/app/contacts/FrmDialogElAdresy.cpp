@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
+#include "nonvisual/queries/KStromKontaktu.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/bars/TKTBImageList.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +142,7 @@ void TFormDialogElAdresy::Vytvor()
     FStrom->SetConnection(&FSession);
     FStrom->setSelectionMode(QAbstractItemView::SingleSelection);
     FStrom->installEventFilter(this);
+    FStrom->viewport()->installEventFilter(this);
 
     auto* filtr = new QToolBar(this);
     FPanelFiltru = filtr;
@@ -283,12 +286,6 @@ void TFormDialogElAdresy::VytvorAkce()
             return;
         }
         ZobrazUzel();
-    });
-    connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (FVyber)
-            PrevezmiAdresu(false);
-        else
-            Upravit();
     });
 }
 
@@ -917,6 +914,16 @@ bool TFormDialogElAdresy::eventFilter(QObject* cil, QEvent* udalost)
                 FBtnSmazat->setFocus();
             return true;
         }
+    }
+    // A double click on a node picks its address (selection mode) or edits
+    // it; the tree does not open the node then.
+    if (udalost->type() == QEvent::MouseButtonDblClick && cil == FStrom->viewport()
+        && FStrom->itemAt(static_cast<QMouseEvent*>(udalost)->position().toPoint())) {
+        if (FVyber)
+            PrevezmiAdresu(false);
+        else
+            Upravit();
+        return true;
     }
     if (udalost->type() == QEvent::MouseButtonPress && cil == FCmbTyp)
         ObnovAkce();

@@ -210,14 +210,14 @@ TEST_F(FrmDialogElAdresyTest, TheSaveChecksAndWhatIsStored)
         const char* Zprava;
         const char* Ulozena;
     } pripady[] = {
-        {"Jan Novak@Pekarna.example", "E", mrYes, "Emailová adresa nesmí obsahovat mezery\r\nChcete přesto data uložit?",
-         "E jannovak@pekarna.example"},
+        // A new address is checked in the form it is stored in.
+        {"Jan Novak@Pekarna.example", "E", mrYes, "", "E jannovak@pekarna.example"},
         {"sklad.pekarna.example", "E", mrNo,
          "Emailová adresa \"sklad.pekarna.example\" neobsahuje znak @\r\nChcete přesto data uložit?", ""},
         {"123a", "T", mrCancel, "Telefonní číslo \"123a\" obsahuje nepovolené znaky\r\nChcete přesto data uložit?",
          ""},
         {"+420 (577) 111-333", "T", mrYes, "", "T +420577111333"},
-        {"777 12x", "M", mrYes, "Mobilní číslo \"777 12x\" obsahuje nepovolené znaky\r\nChcete přesto data uložit?",
+        {"777 12x", "M", mrYes, "Mobilní číslo \"77712x\" obsahuje nepovolené znaky\r\nChcete přesto data uložit?",
          "M 77712x"},
         {"", "F", mrYes, "Není vyplněna elektronická adresa. Adresu nelze uložit.\r\nPokud adresu chcete odstranit, "
                          "použijte tlačítko \"Smazat\"",
@@ -230,7 +230,8 @@ TEST_F(FrmDialogElAdresyTest, TheSaveChecksAndWhatIsStored)
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Adresa);
         Zadej(QString::fromUtf8(p.Adresa), QLatin1String(p.Typ));
-        dialog->Odpovedi = {qint16(p.Odpoved)};
+        // The question with Cancel is asked as a warning.
+        dialog->VychoziOdpoved = qint16(p.Odpoved);
         VymazZpravy();
         okno->ActUlozit()->trigger();
         EXPECT_EQ(Zpravy(), *p.Zprava ? QStringList{QString::fromUtf8(p.Zprava)} : QStringList());
@@ -310,14 +311,29 @@ TEST_F(FrmDialogElAdresyTest, AnEditIsSavedThroughTheServer)
                       {telefon.toLongLong()}),
               QStringLiteral("M 777 000 222 1"));
 
+    // An edited mail address is checked as typed; Yes saves it so.
+    ASSERT_TRUE(okno->VyberAdresu(mail.toLongLong()));
+    okno->ActUpravit()->trigger();
+    okno->EdtAdresa()->setText(QStringLiteral("jan novak@pekarna.example"));
+    dialog->VychoziOdpoved = mrYes;
+    VymazZpravy();
+    okno->ActUlozit()->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Emailová adresa nesmí obsahovat mezery\r\nChcete přesto data "
+                                                   "uložit?")});
+    EXPECT_EQ(Hodnota("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = $1", {mail.toLongLong()}),
+              QStringLiteral("jan novak@pekarna.example"));
+
     ASSERT_TRUE(okno->VyberAdresu(mail.toLongLong()));
     okno->ActUpravit()->trigger();
     okno->ChbVychozi()->setChecked(false);
     VymazZpravy();
     okno->ActUlozit()->trigger();
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Fixní nastavení výchozí adresy bylo zrušeno, avšak algoritmus "
-                                                   "Lumravie\r\ntuto adresu považuje za výchozí, takže se zdá, že ke "
-                                                   "změně nedošlo")});
+    // The check repeats at every save; then the server keeps it the default.
+    EXPECT_EQ(Zpravy(), (QStringList{QStringLiteral("Emailová adresa nesmí obsahovat mezery\r\nChcete přesto data "
+                                                    "uložit?"),
+                                     QStringLiteral("Fixní nastavení výchozí adresy bylo zrušeno, avšak algoritmus "
+                                                    "Lumravie\r\ntuto adresu považuje za výchozí, takže se zdá, že ke "
+                                                    "změně nedošlo")}));
 }
 
 TEST_F(FrmDialogElAdresyTest, DeletingAndTheDefault)
@@ -358,7 +374,9 @@ TEST_F(FrmDialogElAdresyTest, TheSelectionModeHandsTheAddressesToTheList)
         QTest::keyClick(strom, Qt::Key_Return);
         EXPECT_EQ(seznam.Count(), 0) << "a contact carries no address";
         ASSERT_TRUE(okno->VyberAdresu(mailOsoby.toLongLong()));
+        strom->scrollToItem(strom->currentItem());
         const QRect misto = strom->visualItemRect(strom->currentItem());
+        ASSERT_FALSE(misto.isEmpty());
         QTest::mouseDClick(strom->viewport(), Qt::LeftButton, {}, misto.center());
         EXPECT_EQ(seznam.Count(), 1);
         EXPECT_TRUE(okno->isVisible());
