@@ -161,7 +161,7 @@ void TFormDialogElAdrVyskyt::SetJenZastupovani(bool jen)
 
 bool TFormDialogElAdrVyskyt::ZalozkaViditelna(TZalozka zalozka) const
 {
-    return FZalozky->isVisible() && FZalozky->isTabVisible(zalozka);
+    return !FZalozky->isHidden() && FZalozky->isTabVisible(zalozka);
 }
 
 int TFormDialogElAdrVyskyt::PocetRadku(TZalozka zalozka) const

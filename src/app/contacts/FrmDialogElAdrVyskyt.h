@@ -42,6 +42,7 @@ public:
     QLabel* LblInfo() const { return FLblInfo; }
     QLabel* LblNikde() const { return FLblNikde; }
     TKWQuery& QueZastupovani() const { return *FQueZastupovani; }
+    TKWQuery& QueStejne() const { return *FQueStejne; }
     QRadioButton* RbUzivatel() const { return FRbUzivatel; }
     QAction* ActNove() const { return FActNove; }
     QAction* ActSmazat() const { return FActSmazat; }
