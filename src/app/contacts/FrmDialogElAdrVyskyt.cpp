@@ -278,8 +278,8 @@ void TFormDialogElAdrVyskyt::PridejZastupce(const QString& idSubst)
     ObnovAkce();
 }
 
-// The substitute is chosen among the internal users (neither the
-// administrator nor the system user) or the distribution lists.
+// The substitute is chosen among the internal users or the distribution
+// lists.
 void TFormDialogElAdrVyskyt::Nove()
 {
     TGlobAkce* globAkce = TGlobAkce::Find();
@@ -288,8 +288,7 @@ void TFormDialogElAdrVyskyt::Nove()
     const bool uzivatel = FRbUzivatel->isChecked();
     TKFilter filtr;
     if (uzivatel)
-        filtr.PridejVyraz(QStringLiteral("INTERNI_UZIVA AND ID_UZIVA <> 1 AND ID_UZIVA <> 111"),
-                          QStringLiteral("Interní uživatelé"));
+        filtr.PridejVyraz(FiltrZastupujicichUzivatelu(), QStringLiteral("Interní uživatelé"));
     TKDatObjekt zastupce;
     if (!globAkce->VyberObjekt(uzivatel ? QStringLiteral("OBSUOSUZ") : QStringLiteral("OBSUDL"), this, zastupce,
                                QStringLiteral("Zastupuje"), 0, uzivatel ? &filtr : nullptr))

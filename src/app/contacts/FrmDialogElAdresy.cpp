@@ -355,7 +355,7 @@ void TFormDialogElAdresy::NastavKontakt()
     if (je) {
         FStrom->JeDistribSeznam = FKontakt->KodTridy().startsWith(QLatin1String("OBSUDL"));
         FStrom->JeVlastniOrganizace = FKontakt->GetIdObjektu() == TDbZakl::Current().GlobInfo().IdUserOrgan;
-        FStrom->SetFilterFirstLevel(QStringLiteral("ID_OBJCT=") + FKontakt->GetIdObjektu());
+        FStrom->SetFilterFirstLevel(PodminkaKontaktuDialogu(FKontakt->GetIdObjektu()));
     }
     ObnovAkce();
 }

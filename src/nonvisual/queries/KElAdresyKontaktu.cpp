@@ -134,3 +134,8 @@ bool JeInterniUzivatel(TKSQLConnection& session, const QString& idUziv)
                              0, {SQLArgId(QStringLiteral("IdUziv"), idUziv)})
            > 0;
 }
+
+QString PodminkaKontaktuDialogu(const QString& idKontaktu)
+{
+    return QStringLiteral("ID_OBJCT=") + QString::number(idKontaktu.toLongLong());
+}

@@ -46,3 +46,6 @@ QString AutorElAdr(TKSQLConnection& session, qint64 idEladr);
 
 // Whether the user object is an internal user (INTERNI_UZIVA).
 bool JeInterniUzivatel(TKSQLConnection& session, const QString& idUziv);
+
+// The contacts tree's top level of the dialog: the contact alone.
+QString PodminkaKontaktuDialogu(const QString& idKontaktu);

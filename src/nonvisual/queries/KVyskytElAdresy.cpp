@@ -68,6 +68,11 @@ TKHlavickaElAdr NactiHlavickuElAdr(TKSQLConnection& session, qint64 idEladr)
     return h;
 }
 
+QString FiltrZastupujicichUzivatelu()
+{
+    return QStringLiteral("INTERNI_UZIVA AND ID_UZIVA <> 1 AND ID_UZIVA <> 111");
+}
+
 QString SqlZastupovani()
 {
     return QStringLiteral("SELECT ID_UZIVA_SUBST_EASUB, DEJ_NAZEV_OBJCT(ID_UZIVA_SUBST_EASUB) as NAZEV_SUBST_EASUB, "

@@ -45,6 +45,10 @@ struct TKHlavickaElAdr {
 };
 TKHlavickaElAdr NactiHlavickuElAdr(TKSQLConnection& session, qint64 idEladr);
 
+// The filter of the users who may stand in: internal ones, neither the
+// administrator (1) nor the system user (111).
+QString FiltrZastupujicichUzivatelu();
+
 // The rules of the address, for the grid: the substitute with its name,
 // the flag, the time and the author's name; bound :IdEladr.
 QString SqlZastupovani();
