@@ -3,7 +3,8 @@
 -- a skupin). Volba výchozí poštovní adresy vazby kontroluje právo změnit
 -- vazbu sama, se srozumitelnou zprávou. Úprava adresy (Uprav_El_Adr) také.
 -- Mazání adresy a zrušení pevné výchozí adresy vazby mažou řádky přes
--- Smaz_Radky (přihlášení nemají právo DELETE).
+-- Smaz_Radky (přihlášení nemají právo DELETE). Spoje kontaktu ukládají i
+-- utajení a vnitřní adresu a odmítají zápis bez práva se zprávou.
 CREATE TABLE IF NOT EXISTS TEASUB (
     ID_ELADR_EASUB bigint NOT NULL REFERENCES TELADR ON DELETE CASCADE,
     ID_UZIVA_SUBST_EASUB bigint REFERENCES TOBJCT ON DELETE CASCADE,
@@ -196,3 +197,32 @@ JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
 WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname = 'teasub'
 GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
 ON CONFLICT (NAZEV_SMREI) DO NOTHING;
+
+DROP PROCEDURE IF EXISTS Uloz_El_Adr_Ext(text, text, bigint, text, integer, bigint);
+CREATE OR REPLACE PROCEDURE Uloz_El_Adr_Ext(Adresa text, Poznamka text, IdSubjc bigint, Typ text, Poradi integer,
+    IdVazby bigint, Utajena boolean DEFAULT NULL, Lokalni boolean DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    idAdresy bigint;
+BEGIN
+    IF (IdSubjc IS NULL) = (IdVazby IS NULL) THEN
+        RAISE EXCEPTION 'Adresa patří buď subjektu, nebo vazbě';
+    END IF;
+    PERFORM Over_Zapis_Eladr(IdSubjc, IdVazby);
+    SELECT ID_ELADR INTO idAdresy FROM TELADR
+    WHERE ID_SUBJC_ELADR IS NOT DISTINCT FROM IdSubjc AND ID_VAZBY_ELADR IS NOT DISTINCT FROM IdVazby
+      AND TYP_ELADR = upper(Typ) AND PORADI_ELADR = Poradi
+    ORDER BY ID_ELADR LIMIT 1;
+    IF coalesce(btrim(Adresa), '') = '' THEN
+        PERFORM _lumra_sys.delete_rows('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = idAdresy));
+    ELSIF idAdresy IS NULL THEN
+        INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, POZNAMKA_ELADR,
+                            UTAJENI_ELADR, LOCAL_ELADR)
+        VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka, coalesce(Utajena, false),
+                coalesce(Lokalni, false));
+    ELSE
+        UPDATE TELADR SET ADR_ELADR = btrim(Adresa), POZNAMKA_ELADR = Poznamka, TS_MODIF_ELADR = localtimestamp(0),
+                          UTAJENI_ELADR = coalesce(Utajena, UTAJENI_ELADR), LOCAL_ELADR = coalesce(Lokalni, LOCAL_ELADR)
+        WHERE ID_ELADR = idAdresy;
+    END IF;
+END $$;

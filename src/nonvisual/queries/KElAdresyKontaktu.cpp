@@ -70,6 +70,13 @@ TKDotaz DotazUpravElAdr(const TAdresatZasilky& adresa)
              SQLArgBool(QStringLiteral("Lokalni"), adresa.Local), SQLArgBool(QStringLiteral("NoSpam"), adresa.NoSpam)}};
 }
 
+void ZrusVychoziElAdr(TKSQLConnection& session, const QString& idVazby, const QString& idKontaktu)
+{
+    session.ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(:<IdVazby, null, :<IdKontakt)"),
+                      {SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazby),
+                       SQLArgId(QStringLiteral("IdKontakt"), idKontaktu)});
+}
+
 void UlozUpravuElAdr(TKSQLConnection& session, const TAdresatZasilky& adresa, const QString& idVazbyVlastnika,
                      bool vychozi, const QString& idKontaktu)
 {
@@ -80,9 +87,7 @@ void UlozUpravuElAdr(TKSQLConnection& session, const TAdresatZasilky& adresa, co
         if (vychozi)
             NastavVychoziElAdr(session, idVazbyVlastnika, QString::number(adresa.IdElAdr), idKontaktu);
         else
-            session.ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(:<IdVazby, null, :<IdKontakt)"),
-                              {SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazbyVlastnika),
-                               SQLArgId(QStringLiteral("IdKontakt"), idKontaktu)});
+            ZrusVychoziElAdr(session, idVazbyVlastnika, idKontaktu);
         session.Commit();
     } catch (...) {
         session.Rollback();

@@ -25,6 +25,10 @@ TKDotaz DotazElAdrUzZde(const QString& adresa, const QString& idSubjc, const QSt
 bool ElAdrUzZde(TKSQLConnection& session, const QString& adresa, const QString& idSubjc, const QString& idVazby,
                 qint64 idEladr);
 
+// The fixed default of the relation (empty: of the contact) back to the
+// server's automatic choice.
+void ZrusVychoziElAdr(TKSQLConnection& session, const QString& idVazby, const QString& idKontaktu);
+
 // An edited address as typed: "Uprav_El_Adr", then the contact's fixed
 // default (the address when vychozi, else back to the automatic choice) of
 // the owner relation (empty for the contact's own address); both or none.
