@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -138,6 +139,12 @@ void TFormDialogElAdrVyskyt::Vytvor()
                 globAkce->OtevriProhlizecId(data->FieldByName(sloupec)->AsString(), this, false);
         });
     connect(FMrizky[ZalZastupovani], &QAbstractItemView::clicked, this, [this] { ObnovAkce(); });
+    // A double click or the space key on the flag's column flips it.
+    connect(FMrizky[ZalZastupovani], &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (JeSloupecAktivity(index))
+            PrepniAktivni();
+    });
+    FMrizky[ZalZastupovani]->installEventFilter(this);
 
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(FLblKomentar);
@@ -197,7 +204,9 @@ void TFormDialogElAdrVyskyt::NactiHlavicku()
         FAdresa = h.Adresa;
         FLokalni = h.Lokalni;
         FLblAdresa->setText(QStringLiteral("Adresa: ") + h.Adresa);
-        FLblZmena->setText(QStringLiteral("Poslední změna: ") + h.Autor + QStringLiteral(", ") + h.Zmena);
+        // An address imported or made by the server has no author.
+        FLblZmena->setText(QStringLiteral("Poslední změna: ")
+                           + (h.Autor.isEmpty() ? h.Zmena : h.Autor + QStringLiteral(", ") + h.Zmena));
         if (!h.IdSubjc.isEmpty()) {
             FLblInfo->setText(QStringLiteral("Je to adresa ") + ObjektVPadu(h.IdSubjc, 2));
         } else if (!h.IdVazby.isEmpty()) {
@@ -312,6 +321,23 @@ void TFormDialogElAdrVyskyt::PrepniAktivni()
     ProvedZastupovani(FSession, DotazPrepniZastupovani(FIdEladr, VybranyZastupce()));
     FQueZastupovani->Refresh();
     ObnovAkce();
+}
+
+bool TFormDialogElAdrVyskyt::JeSloupecAktivity(const QModelIndex& index) const
+{
+    return index.isValid()
+           && index.column() == FMrizky[ZalZastupovani]->ColumnByFieldName(QStringLiteral("ACTIVE_EASUB"));
+}
+
+bool TFormDialogElAdrVyskyt::eventFilter(QObject* cil, QEvent* udalost)
+{
+    if (cil == FMrizky[ZalZastupovani] && udalost->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Space
+        && JeSloupecAktivity(FMrizky[ZalZastupovani]->currentIndex())) {
+        PrepniAktivni();
+        return true;
+    }
+    return TKForm::eventFilter(cil, udalost);
 }
 
 void TFormDialogElAdrVyskyt::ZavriSeznamy()

@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QModelIndex;
 class QRadioButton;
 class QTabWidget;
 class TDataSource;
@@ -53,7 +54,11 @@ public:
     // The rule for the substitute (an internal user or a distribution list).
     void PridejZastupce(const QString& idSubst);
 
+protected:
+    bool eventFilter(QObject* cil, QEvent* udalost) override;
+
 private:
+    bool JeSloupecAktivity(const QModelIndex& index) const;
     void Vytvor();
     void NactiHlavicku();
     void OtevriSeznamy();

@@ -4,6 +4,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -16,6 +17,7 @@
 #include "platform/UserInteraction.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
@@ -35,6 +37,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The users' own organisation as the dialog's session knows it (the
+// gallery shows the dialog without the main program's services).
+QString IdVlastniOrganizace(TKSQLConnection& session)
+{
+    const auto* glob = qobject_cast<const TKGlobInfo*>(session.GlobInfo());
+    return glob ? glob->IdUserOrgan : QString();
+}
 
 // An address type: letter, description, the filter button's caption and
 // hint, the address field's label, the button's image.
@@ -160,6 +170,13 @@ void TFormDialogElAdresy::Vytvor()
         filtr->addWidget(tlacitko);
         FTlacitkaTypu.push_back(tlacitko);
     }
+    // The relation types between two contacts, sub-classes included.
+    FComboTypyVazeb = new TKComboTypyVazeb(filtr);
+    FComboTypyVazeb->setObjectName(QStringLiteral("ComboTypyVazeb"));
+    FComboTypyVazeb->SetVyberovyRezim(k_MuzeVsechny);
+    FComboTypyVazeb->SetVcetnePotomku(true);
+    FComboTypyVazeb->OnChange = [this](QObject*) { ZmenaTypuVazby(); };
+    filtr->addWidget(FComboTypyVazeb);
 
     FPanelAdresy = new QWidget(this);
     auto* pole = new QGridLayout(FPanelAdresy);
@@ -354,7 +371,7 @@ void TFormDialogElAdresy::NastavKontakt()
     FStrom->SetActive(false);
     if (je) {
         FStrom->JeDistribSeznam = FKontakt->KodTridy().startsWith(QLatin1String("OBSUDL"));
-        FStrom->JeVlastniOrganizace = FKontakt->GetIdObjektu() == TDbZakl::Current().GlobInfo().IdUserOrgan;
+        FStrom->JeVlastniOrganizace = FKontakt->GetIdObjektu() == IdVlastniOrganizace(FSession);
         FStrom->SetFilterFirstLevel(PodminkaKontaktuDialogu(FKontakt->GetIdObjektu()));
     }
     ObnovAkce();
@@ -384,6 +401,12 @@ bool TFormDialogElAdresy::PripravZobrazeni()
     }
     TWaitCursor kurzor(TAppContext::Current().UserInteraction(), crHourGlass);
     FRezim = RezimProhlizeni;
+    // The tree first, so that resetting the combo refreshes nothing yet.
+    FStrom->TypVazbyPribuznych = 0;
+    FComboTypyVazeb->SetTridaA(QStringLiteral("OBSU"));
+    FComboTypyVazeb->SetTridaB(QStringLiteral("OBSU"));
+    FComboTypyVazeb->NaplnTypy();
+    FComboTypyVazeb->SetIdTypuVazby(0);
     FStrom->VcetnePrazdnych = true;
     FStrom->SetTypyEladr(TypyAdres());
     {
@@ -430,9 +453,58 @@ bool TFormDialogElAdresy::Zobraz()
 {
     if (!PripravZobrazeni())
         return false;
-    const auto konec = qScopeGuard([this] { FStrom->SetActive(false); });
+    SledujZmeny(true);
+    const auto konec = qScopeGuard([this] {
+        SledujZmeny(false);
+        FStrom->SetActive(false);
+    });
     TKModalRunner::Current().Spust(*this);
     return true;
+}
+
+bool TFormDialogElAdresy::SledujeZmeny() const
+{
+    return FUdalost && FUdalost->Active();
+}
+
+// Without the news the dialog still works, only another session's changes
+// show at the next opening.
+void TFormDialogElAdresy::SledujZmeny(bool sledovat)
+{
+    try {
+        if (!FUdalost) {
+            FUdalost = std::make_unique<TKSQLQuovaEventAction>();
+            FUdalost->OnExecute = [this](TObject*) { ZmenaNaServeru(FUdalost->Event()->ReceivedParam()); };
+            FUdalost->Event()->SetEventName(QStringLiteral("@UK_ELADR"));
+        }
+        if (sledovat)
+            FUdalost->SetConnection(&FSession);
+        FUdalost->SetActive(sledovat);
+    } catch (std::exception&) {
+    }
+}
+
+// The contact's addresses changed on the server: in browse the default is
+// read again and the tree refreshed on the same address; an edit in hand
+// is left alone (saving it rereads both).
+void TFormDialogElAdresy::ZmenaNaServeru(const QString& parametr)
+{
+    if (FRezim != RezimProhlizeni || !FKontakt->Stabilni()
+        || parametr.section(u':', 1, 1) != FKontakt->GetIdObjektu())
+        return;
+    TKTreeNodeKont* uzel = Uzel();
+    const qint64 adresa = uzel && uzel->Druh() == 1 ? uzel->Adresat().IdElAdr : 0;
+    NactiDefltElAdr();
+    {
+        const QScopedValueRollback vyber(FMeniVyber, true);
+        FStrom->Refresh();
+        PrvniUzel();
+        if (adresa) {
+            FStrom->expandAll();
+            VyberAdresu(adresa);
+        }
+    }
+    ZobrazUzel();
 }
 
 void TFormDialogElAdresy::showEvent(QShowEvent* udalost)
@@ -558,7 +630,7 @@ bool TFormDialogElAdresy::LzeLokalni() const
     }
     if (uzivatel.isEmpty() || !JeInterniUzivatel(FSession, uzivatel))
         return false;
-    return organizace.isEmpty() || organizace == TDbZakl::Current().GlobInfo().IdUserOrgan;
+    return organizace.isEmpty() || organizace == IdVlastniOrganizace(FSession);
 }
 
 void TFormDialogElAdresy::ObnovAkce()
@@ -850,6 +922,21 @@ void TFormDialogElAdresy::ZmenaFiltru(QToolButton* tlacitko)
     }
     NactiDefltElAdr();
     FStrom->SetTypyEladr(TypyAdres());
+    {
+        const QScopedValueRollback vyber(FMeniVyber, true);
+        FStrom->Refresh();
+        PrvniUzel();
+    }
+    ZobrazUzel();
+}
+
+// The related contacts of the chosen relation type (the default stays).
+void TFormDialogElAdresy::ZmenaTypuVazby()
+{
+    const int typ = FComboTypyVazeb->IdTypuVazby();
+    if (typ == FStrom->TypVazbyPribuznych)
+        return;
+    FStrom->TypVazbyPribuznych = typ;
     {
         const QScopedValueRollback vyber(FMeniVyber, true);
         FStrom->Refresh();

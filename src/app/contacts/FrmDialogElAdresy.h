@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TKComboCiselnik;
+class TKComboTypyVazeb;
+class TKSQLQuovaEventAction;
 class TKDBTreeKontakty;
 class TKDatObjekt;
 class TKSQLConnection;
@@ -77,6 +79,10 @@ public:
     QCheckBox* ChbVnitrni() const { return FChbVnitrni; }
     QCheckBox* ChbNoSpam() const { return FChbNoSpam; }
     QToolButton* BtnTyp(QChar typ) const;
+    TKComboTypyVazeb* ComboTypyVazeb() const { return FComboTypyVazeb; }
+    // While shown, the server's news of the contact's changed addresses
+    // (another session's default, say) reread the default and the tree.
+    bool SledujeZmeny() const;
     QAction* ActNova() const { return FActNova; }
     QAction* ActUpravit() const { return FActUpravit; }
     QAction* ActOdvolat() const { return FActOdvolat; }
@@ -124,6 +130,9 @@ private:
     void ZobrazitKontakt();
     void Vyskyt();
     void ZmenaFiltru(QToolButton* tlacitko);
+    void ZmenaTypuVazby();
+    void SledujZmeny(bool sledovat);
+    void ZmenaNaServeru(const QString& parametr);
     void PrvniUzel();
     void PsaniAdresy(const QString& text);
     TAdresatZasilky SebranaAdresa() const;
@@ -141,6 +150,8 @@ private:
     QLabel* FLblKomentar = nullptr;
     TKDBTreeKontakty* FStrom = nullptr;
     QWidget* FPanelFiltru = nullptr;
+    TKComboTypyVazeb* FComboTypyVazeb = nullptr;
+    std::unique_ptr<TKSQLQuovaEventAction> FUdalost;
     QWidget* FPanelAdresy = nullptr;
     QLabel* FLblAdresa = nullptr;
     QLineEdit* FEdtAdresa = nullptr;

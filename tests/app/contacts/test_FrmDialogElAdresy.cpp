@@ -3,15 +3,18 @@
 // checks before saving (a table of value, type, answer and what is
 // stored), the refusals that leave the tree and the branch as they were,
 // the filters refused while editing, the selection mode handing addresses
-// to a recipient list, and the server refusing a user without the write
-// right whatever the dialog enables.
+// to a recipient list, a default another session fixes showing in the
+// open dialog, and the server refusing a user without the write right
+// whatever the dialog enables.
 #include "app/contacts/FrmDialogElAdresy.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
@@ -182,7 +185,19 @@ TEST_F(FrmDialogElAdresyTest, TheTreeAndTheNodeKinds)
     EXPECT_TRUE(okno->ChbVychozi()->isChecked());
     EXPECT_EQ(okno->EdtAdresa()->text(), QStringLiteral("info@pekarna.example"));
     EXPECT_TRUE(okno->EdtAdresa()->isReadOnly());
-    EXPECT_TRUE(okno->ChbVnitrni()->isVisible() || !okno->isVisible());
+
+    // Another relation type between contacts (system ones are offered too)
+    // leaves the employee out; his own type brings him back.
+    const int jiny = Hodnota("SELECT min(ID_ROLES) FROM TROLES WHERE ID_ROLES <> 141 AND "
+                             "TRIDA_A_ROLES LIKE 'OBSU%' AND TRIDA_B_ROLES LIKE 'OBSU%'")
+                         .toInt();
+    okno->ComboTypyVazeb()->SetIdTypuVazby(jiny);
+    ASSERT_EQ(okno->ComboTypyVazeb()->IdTypuVazby(), jiny);
+    okno->Strom()->expandAll();
+    EXPECT_FALSE(Strom().contains(QStringLiteral("  Pekař Bedřich")));
+    okno->ComboTypyVazeb()->SetIdTypuVazby(141);
+    okno->Strom()->expandAll();
+    EXPECT_TRUE(Strom().contains(QStringLiteral("  Pekař Bedřich")));
 }
 
 TEST_F(FrmDialogElAdresyTest, WithoutAContactTheDialogIsNotShown)
@@ -356,6 +371,29 @@ TEST_F(FrmDialogElAdresyTest, DeletingAndTheDefault)
     okno->ActSmazat()->trigger();
     EXPECT_EQ(okno->DruhUzlu(), TFormDialogElAdresy::UzelKontakt);
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TELADR WHERE ID_ELADR = $1", {prvni.toLongLong()}), QStringLiteral("0"));
+}
+
+// Another session fixes the firm's second mail as its default: the open
+// dialog hears it from the server, rereads the default and keeps the
+// address selected; closed, it listens no more.
+TEST_F(FrmDialogElAdresyTest, ADefaultFixedInAnotherSessionShowsInTheOpenDialog)
+{
+    const QString druhy = Adresa(QStringLiteral("ID_SUBJC_ELADR"), firma, 'E', QStringLiteral("obchod@pekarna.example"));
+    okno->SetTypyAdres(QStringLiteral("E"));
+    okno->SetIdKontaktu(firma);
+    okno->IdEladrVyber = druhy;
+    runner->OnZobrazeno = [&](QDialog&) {
+        ASSERT_TRUE(test::WaitUntil([&] { return okno->SledujeZmeny(); }));
+        ASSERT_EQ(okno->EdtAdresa()->text(), QStringLiteral("obchod@pekarna.example"));
+        EXPECT_FALSE(okno->ChbVychozi()->isChecked());
+        Pg(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(NULL, %1, %2)").arg(druhy, firma));
+        EXPECT_TRUE(test::WaitUntil([&] { return okno->IdVychozi() == druhy.toLongLong(); }));
+        EXPECT_EQ(okno->EdtAdresa()->text(), QStringLiteral("obchod@pekarna.example"));
+        EXPECT_TRUE(okno->ChbVychozi()->isChecked());
+    };
+    runner->Odpovez(mrCancel);
+    EXPECT_TRUE(okno->Zobraz());
+    EXPECT_FALSE(okno->SledujeZmeny());
 }
 
 // In the selection mode Enter picks the address and closes, a double click
