@@ -1,5 +1,7 @@
 #include "app/contacts/FmeManyViewSubjc.h"
 
+#include "app/contacts/FramPracZaraz.h"
+
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -10,8 +12,11 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
+#include "nonvisual/queries/KPracZarazeni.h"
 #include "nonvisual/queries/KStromKontaktu.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
@@ -143,6 +148,12 @@ void TFmManyViewSubjc::Vytvor()
         mrizka->addWidget(r.Poznamka, i, 3);
     }
     FZalozky->addTab(adresy, QStringLiteral("El. adresy"));
+    // The positions' frame fills its tab when the tab is first shown.
+    FZalPozice = new QWidget(FZalozky);
+    FZalPozice->setObjectName(QStringLiteral("TabPracZarazeni"));
+    auto* pozice = new QVBoxLayout(FZalPozice);
+    pozice->setContentsMargins(0, 0, 0, 0);
+    FZalozky->addTab(FZalPozice, QStringLiteral("Prac. zařazení"));
     auto* propojeni = new QWidget(FZalozky);
     auto* svisle = new QVBoxLayout(propojeni);
     FLblDatumy = new QLabel(propojeni);
@@ -151,6 +162,41 @@ void TFmManyViewSubjc::Vytvor()
     svisle->addStretch(1);
     FZalozky->addTab(propojeni, QStringLiteral("Propojení"));
     rozvrh->addWidget(FZalozky, 1);
+    connect(FZalozky, &QTabWidget::currentChanged, this, [this] { ObnovPozice(); });
+}
+
+TFramePracZaraz* TFmManyViewSubjc::FramePozice()
+{
+    if (!FFramePozice) {
+        FFramePozice = new TFramePracZaraz(FZalPozice);
+        FZalPozice->layout()->addWidget(FFramePozice);
+    }
+    return FFramePozice;
+}
+
+// The positions follow the row while their tab is shown.
+void TFmManyViewSubjc::ObnovPozice()
+{
+    if (FZalozky->currentWidget() != FZalPozice)
+        return;
+    TKWQuerySezDO* seznam = GetQueSeznamDO();
+    try {
+        FramePozice()->SetVazba(FIdVazby.isEmpty() || !seznam ? nullptr : seznam->DejVazbu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KTabShPracZarazeniRefreshObsahu"));
+    }
+}
+
+void TFmManyViewSubjc::SetJenZarazeni(bool jen)
+{
+    FActJenZarazeni->setChecked(jen);
+    TKFilter filtr;
+    if (jen)
+        filtr.SetVyraz(PodminkaJenZarazeni());
+    TKWQuerySezDO* seznam = GetQueSeznamDO();
+    seznam->SetFilterKontext(jen ? &filtr : nullptr);
+    if (seznam->Active())
+        RefreshSeznam();
 }
 
 void TFmManyViewSubjc::VytvorAkce()
@@ -178,6 +224,11 @@ void TFmManyViewSubjc::VytvorAkce()
     });
     FActVyskyt = akce("ActSpojeVyskyt", QStringLiteral("Výskyty této el. adresy"), QKeySequence(), [this] { Vyskyt(); });
     FActVyskyt->setToolTip(QStringLiteral("Přehled všech míst, kde je použita tato elektronická adresa"));
+    FActJenZarazeni = NovaAkce("ActJenZarazeni", QStringLiteral("Pouze zařazení"),
+                               QStringLiteral("Zobrazit pouze kontakty s pracovním zařazením"));
+    FActJenZarazeni->setCheckable(true);
+    connect(FActJenZarazeni, &QAction::triggered, this, [this](bool jen) { SetJenZarazeni(jen); });
+    KXToolBarZaklad()->addAction(FActJenZarazeni);
     auto* menu = new QMenu(FZalozky);
     menu->addActions({FActEdit, FActSave, FActCancel, FActLokalni, FActVychozi, FActDialog, FActVyskyt});
     FZalozky->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -215,6 +266,8 @@ void TFmManyViewSubjc::SetMasterObjekt(const TKDatObjekt* objekt)
         FLblKontakt->setText(QStringLiteral("Není žádný kontakt"));
         FLblVazba->setText(QString());
         FQueSpoje->Close();
+        if (FFramePozice)
+            FFramePozice->SetVazba(nullptr);
     }
 }
 
@@ -246,6 +299,14 @@ void TFmManyViewSubjc::QueSeznamDOAfterScroll()
             FLblVazba->setText(QStringLiteral("propojený s"));
             FLblVazba->setStyleSheet(QString());
         }
+        // A type without addresses shows only the relation's dates.
+        const TKTypVazby* typ = vazba && vazba->Stabilni() ? vazba->DejTypVazby() : nullptr;
+        FDrziEladr = !typ || typ->DrzetElAdr;
+        if (FZalozky->isTabVisible(ZalAdresy) != FDrziEladr) {
+            FZalozky->setTabVisible(ZalAdresy, FDrziEladr);
+            FZalozky->setTabVisible(ZalPozice, FDrziEladr);
+            FZalozky->setCurrentIndex(FDrziEladr ? ZalAdresy : ZalPropojeni);
+        }
         FQueSpoje->Close();
         FQueSpoje->ParamByName(QStringLiteral("ID_VAZBY"))->SetAsLargeInt(FIdVazby.toLongLong());
         if (!FIdVazby.isEmpty())
@@ -260,6 +321,7 @@ void TFmManyViewSubjc::QueSeznamDOAfterScroll()
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueSeznamDOAfterScroll"));
     }
     ObnovPropojeni();
+    ObnovPozice();
     RefrEnabAkce();
 }
 
@@ -283,7 +345,7 @@ void TFmManyViewSubjc::RefrEnabAkce()
         return;
     const bool edituje = Edituje();
     const bool prohlizi = !edituje;
-    FActEdit->setEnabled(prohlizi && !FIdVazby.isEmpty());
+    FActEdit->setEnabled(prohlizi && !FIdVazby.isEmpty() && FDrziEladr);
     FActSave->setEnabled(edituje);
     FActCancel->setEnabled(edituje);
     FActDialog->setEnabled(prohlizi && !FIdVazby.isEmpty());
@@ -398,6 +460,8 @@ void TFmManyViewSubjc::Zrusit()
 
 bool TFmManyViewSubjc::LzeZmenitAktObj()
 {
+    if (FFramePozice && !FFramePozice->LzeZmenitAktObj())
+        return false;
     try {
         if (Edituje())
             UlozSpoje();

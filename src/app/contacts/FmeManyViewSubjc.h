@@ -9,6 +9,7 @@
 
 class QLabel;
 class QTabWidget;
+class TFramePracZaraz;
 class TKDBEdit;
 class TKWQuerySpojeVazby;
 
@@ -24,6 +25,8 @@ class TFmManyViewSubjc : public TFmManyView {
 public:
     // The rows of the tab "El. adresy", in their order.
     enum TRadek { RadTelefon, RadMobil, RadFax, RadMail1, RadMail2, RadOnLine, PocetRadku };
+    // The panel's tabs, in their order.
+    enum TZalozka { ZalAdresy, ZalPozice, ZalPropojeni };
 
     explicit TFmManyViewSubjc(QWidget* owner);
     ~TFmManyViewSubjc() override;
@@ -31,7 +34,8 @@ public:
     void SetMasterObjekt(const TKDatObjekt* objekt) override;
     void RefreshSeznam() override;
 
-    // Pending connection edits are posted; true when nothing is left in
+    // Pending position edits are saved, then pending connection edits are
+    // posted; true when nothing is left in
     // edit (a failure is reported and gives false).
     bool LzeZmenitAktObj();
     // 0 starts editing the connections, 1 cancels, 2 saves.
@@ -59,6 +63,11 @@ public:
     QAction* ActLokalni() const { return FActLokalni; }
     QAction* ActDialog() const { return FActDialog; }
     QAction* ActVyskyt() const { return FActVyskyt; }
+    QAction* ActJenZarazeni() const { return FActJenZarazeni; }
+    // The work positions' frame, made on first use.
+    TFramePracZaraz* FramePozice();
+    // "Pouze zařazení": only the contacts whose relation has positions.
+    void SetJenZarazeni(bool jen);
 
     // The row whose address edit has the focus (or was focused last).
     void SetAktivniRadek(TRadek radek);
@@ -95,6 +104,7 @@ private:
     void Vyskyt();
     void ObnovVzhled();
     void ObnovPropojeni();
+    void ObnovPozice();
 
     std::unique_ptr<TKWQuerySpojeVazby> FQueSpoje;
     std::unique_ptr<TDataSource> FDsSpoje;
@@ -117,4 +127,7 @@ private:
     QAction* FActLokalni = nullptr;
     QAction* FActDialog = nullptr;
     QAction* FActVyskyt = nullptr;
+    QAction* FActJenZarazeni = nullptr;
+    QWidget* FZalPozice = nullptr;
+    TFramePracZaraz* FFramePozice = nullptr;
 };

@@ -2,18 +2,25 @@
 // with its own mail and phone, edited in place and saved through the
 // server, the master's default fixed and cleared from the list, the
 // secrecy marker cycled, and a plain user whose edit the server refuses
-// keeping the list on its row.
+// keeping the list on its row. The employee's work positions are written
+// from the list's tab and refused by the server when they are not sound.
 #include "app/contacts/FmeManyViewSubjc.h"
 
+#include "app/contacts/FramPracZaraz.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QDate>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -35,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        Pg(QStringLiteral("DELETE FROM TVAOPX WHERE ID_VAZBY_VAOPX = %1").arg(zamestnanec));
         Pg(QStringLiteral("DELETE FROM TELADR WHERE ID_VAZBY_ELADR = %1").arg(zamestnanec));
         Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2)").arg(firma, osoba));
         ProhlizeceTest::TearDown();
@@ -52,6 +60,20 @@ protected:
             if (dotaz->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == osoba)
                 break;
         return seznam;
+    }
+
+    // The positions' tab of the list on the employee's row.
+    static TFramePracZaraz& Pozice(TFmManyViewSubjc& seznam)
+    {
+        seznam.Zalozky()->setCurrentIndex(TFmManyViewSubjc::ZalPozice);
+        return *seznam.FramePozice();
+    }
+    QString PoziceVDatabazi() const
+    {
+        return Hodnota("SELECT coalesce(string_agg(PORADI_VAOPX || ' ' || POZICE_VAOPX || ' ' || coalesce(OD_VAOPX::text, "
+                       "'-') || ' ' || coalesce(DO_VAOPX::text, '-'), ',' ORDER BY PORADI_VAOPX), '') FROM TVAOPX "
+                       "WHERE ID_VAZBY_VAOPX = $1",
+                       {zamestnanec.toLongLong()});
     }
 
     QString firma, osoba, zamestnanec, mail;
@@ -131,6 +153,104 @@ TEST_F(FmeManyViewSubjcTest, TheServerRefusesTheEditOfAUserWithoutTheRight)
     seznam->ProvedAkciSpoju(1);
     EXPECT_EQ(Hodnota("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = $1", {mail.toLongLong()}),
               QStringLiteral("dusan@sklarna.example"));
+}
+
+// A position is numbered by the server; a position without a name or one
+// that ends before it begins is refused with the server's Czech message,
+// stays in edit and leaves the stored rows as they were.
+TEST_F(FmeManyViewSubjcTest, WorkPositionsAreWrittenAndTheUnsoundRefused)
+{
+    auto seznam = Seznam();
+    TFramePracZaraz& pozice = Pozice(*seznam);
+    ASSERT_TRUE(pozice.QuePozice().Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(pozice.Mrizka()->isVisibleTo(&pozice));
+    EXPECT_FALSE(pozice.ActEdit()->isEnabled()) << "no position yet";
+
+    struct TPripad {
+        const char* Pozice;
+        QDate Od, Do;
+        const char* Zprava; // the refusal's beginning, none when stored
+        const char* Ulozeno;
+    };
+    const TPripad pripady[] = {
+        {"Mistr hutě", QDate(2024, 3, 1), QDate(), nullptr, "1 Mistr hutě 2024-03-01 -"},
+        {"  ", QDate(), QDate(), "Pracovní zařazení musí mít vyplněnou pozici.", "1 Mistr hutě 2024-03-01 -"},
+        {"Brusič", QDate(2025, 6, 30), QDate(2025, 6, 1),
+         "Pracovní zařazení nemůže skončit (01.06.2025) dříve, než začalo (30.06.2025).", "1 Mistr hutě 2024-03-01 -"},
+        {"Brusič", QDate(2025, 6, 1), QDate(2025, 6, 1), nullptr,
+         "1 Mistr hutě 2024-03-01 -,2 Brusič 2025-06-01 2025-06-01"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Pozice);
+        VymazZpravy();
+        pozice.ActNova()->trigger();
+        ASSERT_TRUE(pozice.ActSave()->isEnabled());
+        TKWQuery& q = pozice.QuePozice();
+        q.FieldByName(QStringLiteral("POZICE_VAOPX"))->SetAsString(QString::fromUtf8(p.Pozice));
+        if (p.Od.isValid())
+            q.FieldByName(QStringLiteral("OD_VAOPX"))->SetAsDateTime(p.Od.startOfDay());
+        if (p.Do.isValid())
+            q.FieldByName(QStringLiteral("DO_VAOPX"))->SetAsDateTime(p.Do.startOfDay());
+        EXPECT_EQ(seznam->LzeZmenitAktObj(), p.Zprava == nullptr);
+        if (p.Zprava) {
+            EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.Zprava))) << Zpravy().join(u'\n').toStdString();
+            EXPECT_TRUE(pozice.ActSave()->isEnabled()) << "the refused position stays in edit";
+            pozice.ActCancel()->trigger();
+        }
+        EXPECT_EQ(PoziceVDatabazi(), QString::fromUtf8(p.Ulozeno));
+    }
+    // "Pouze zařazení" keeps the employee and leaves out a person without
+    // a position.
+    const QString host = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Host Bez Pozice"));
+    Vazba(141, host, firma);
+    auto kontakty = [&seznam] {
+        QStringList jmena;
+        TKWQuerySezDO* dotaz = seznam->GetQueSeznamDO();
+        for (dotaz->First(); !dotaz->Eof(); dotaz->Next())
+            jmena << dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return jmena;
+    };
+    seznam->RefreshSeznam();
+    EXPECT_TRUE(kontakty().contains(QStringLiteral("Host Bez Pozice")));
+    seznam->SetJenZarazeni(true);
+    EXPECT_EQ(kontakty(), QStringList{QStringLiteral("Sklář Dušan")});
+    seznam->SetJenZarazeni(false);
+    EXPECT_TRUE(kontakty().contains(QStringLiteral("Host Bez Pozice")));
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(host));
+}
+
+// A relation of another type has no positions: the frame says so, and the
+// server refuses a position written around it; a user who may not change
+// the employee's relation is refused by the server too.
+TEST_F(FmeManyViewSubjcTest, PositionsOnlyOfAPersonInAnOrganisationAndByWhoMayChangeIt)
+{
+    const QString sestra = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Sklářová Dana"));
+    const QString rodina = Vazba(216, osoba, sestra);
+    TFramePracZaraz ramec(nullptr);
+    TKVazba vazba(&Session());
+    ASSERT_TRUE(vazba.Stabilizuj(rodina));
+    ramec.SetVazba(&vazba);
+    EXPECT_FALSE(ramec.QuePozice().Active());
+    EXPECT_TRUE(ramec.LblNedostupne()->isVisibleTo(&ramec));
+    EXPECT_FALSE(ramec.ActNova()->isEnabled());
+    EXPECT_THROW(Session().ProvedSQL(
+                     QStringLiteral("INSERT INTO TVAOPX (ID_VAZBY_VAOPX, POZICE_VAOPX) VALUES (%1, \"Teta\")").arg(rodina)),
+                 std::exception);
+    ramec.SetVazba(nullptr);
+    EXPECT_TRUE(ramec.LblNedostupne()->isVisibleTo(&ramec));
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT IN (%1, %2)").arg(firma, osoba));
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    auto seznam = Seznam();
+    TFramePracZaraz& pozice = Pozice(*seznam);
+    ASSERT_TRUE(pozice.QuePozice().Active());
+    pozice.ActNova()->trigger();
+    pozice.QuePozice().FieldByName(QStringLiteral("POZICE_VAOPX"))->SetAsString(QStringLiteral("Ředitel"));
+    EXPECT_FALSE(seznam->LzeZmenitAktObj());
+    EXPECT_TRUE(pozice.ActSave()->isEnabled());
+    pozice.ActCancel()->trigger();
+    EXPECT_EQ(PoziceVDatabazi(), QString());
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(sestra));
 }
 
 } // namespace
