@@ -1,7 +1,6 @@
 #include "app/contacts/FmeManyViewSubjc.h"
 
 #include "app/contacts/FramPracZaraz.h"
-
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -10,15 +9,16 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKTypyVazeb.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
 #include "nonvisual/queries/KPracZarazeni.h"
 #include "nonvisual/queries/KStromKontaktu.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -89,6 +89,12 @@ TFmManyViewSubjc::TFmManyViewSubjc(QWidget* owner)
     FDsSpoje->SetDataSet(FQueSpoje.get());
     Vytvor();
     VytvorAkce();
+    // A row is left only once the positions and connections in hand are
+    // saved; what the server refuses stays in edit on its row.
+    GetQueSeznamDO()->BeforeScroll = [this](TDataSet*) {
+        if (!LzeZmenitAktObj())
+            Abort();
+    };
     RefrEnabAkce();
 }
 

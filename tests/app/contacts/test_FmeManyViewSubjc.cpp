@@ -13,6 +13,7 @@
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -97,7 +98,9 @@ TEST_F(FmeManyViewSubjcTest, TheRelationsAddressesAreShownAndSaved)
     seznam->QueSpoje().FieldByName(QStringLiteral("ADRESA1_ELADR"))->SetAsString(QStringLiteral("d.sklar@sklarna.example"));
     // The marker cycles the secrecy of its row while editing.
     seznam->DalsiUtajeni(TFmManyViewSubjc::RadTelefon);
-    EXPECT_TRUE(seznam->LzeZmenitAktObj()) << Zpravy().join(u'\n').toStdString();
+    // Moving in the list saves the connections first.
+    seznam->GetQueSeznamDO()->First();
+    EXPECT_FALSE(seznam->ActSpojeSave()->isEnabled()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT string_agg(TYP_ELADR || ' ' || ADR_ELADR || ' ' || UTAJENI_ELADR::text, ',' ORDER BY "
                       "TYP_ELADR) FROM TELADR WHERE ID_VAZBY_ELADR = $1",
                       {zamestnanec.toLongLong()}),
@@ -150,6 +153,9 @@ TEST_F(FmeManyViewSubjcTest, TheServerRefusesTheEditOfAUserWithoutTheRight)
     seznam->QueSpoje().FieldByName(QStringLiteral("ADRESA1_ELADR"))->SetAsString(QStringLiteral("cizi@sklarna.example"));
     EXPECT_FALSE(seznam->LzeZmenitAktObj());
     EXPECT_TRUE(seznam->ActSpojeSave()->isEnabled());
+    EXPECT_THROW(seznam->GetQueSeznamDO()->First(), EAbort) << "the list stays on the row";
+    EXPECT_EQ(seznam->QueSpoje().FieldByName(QStringLiteral("ADRESA1_ELADR"))->AsString(),
+              QStringLiteral("cizi@sklarna.example"));
     seznam->ProvedAkciSpoju(1);
     EXPECT_EQ(Hodnota("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = $1", {mail.toLongLong()}),
               QStringLiteral("dusan@sklarna.example"));
