@@ -225,8 +225,9 @@ TEST_F(FmeManyViewSubjcTest, WorkPositionsAreWrittenAndTheUnsoundRefused)
     Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(host));
 }
 
-// A relation of another type has no positions: the frame says so, and the
-// server refuses a position written around it; a user who may not change
+// A relation of another type has no positions: the frame says so, the
+// server refuses a position written around it, and a type without
+// addresses shows the relation's dates alone; a user who may not change
 // the employee's relation is refused by the server too.
 TEST_F(FmeManyViewSubjcTest, PositionsOnlyOfAPersonInAnOrganisationAndByWhoMayChangeIt)
 {
@@ -244,6 +245,32 @@ TEST_F(FmeManyViewSubjcTest, PositionsOnlyOfAPersonInAnOrganisationAndByWhoMayCh
                  std::exception);
     ramec.SetVazba(nullptr);
     EXPECT_TRUE(ramec.LblNedostupne()->isVisibleTo(&ramec));
+
+    // The person's list: the family relation keeps no addresses, so its row
+    // shows only the relation's dates; the employment's row brings the
+    // addresses back.
+    {
+        TFmManyViewSubjc osobni(nullptr);
+        TKDatObjekt master;
+        ASSERT_TRUE(master.Stabilizuj(osoba));
+        osobni.SetMasterObjekt(&master);
+        TKWQuerySezDO* dotaz = osobni.GetQueSeznamDO();
+        auto na = [&](const QString& id) {
+            for (dotaz->First(); !dotaz->Eof(); dotaz->Next())
+                if (dotaz->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == id)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(na(sestra));
+        EXPECT_FALSE(osobni.Zalozky()->isTabVisible(TFmManyViewSubjc::ZalAdresy));
+        EXPECT_FALSE(osobni.Zalozky()->isTabVisible(TFmManyViewSubjc::ZalPozice));
+        EXPECT_EQ(osobni.Zalozky()->currentIndex(), TFmManyViewSubjc::ZalPropojeni);
+        EXPECT_FALSE(osobni.ActSpojeEdit()->isEnabled());
+        ASSERT_TRUE(na(firma));
+        EXPECT_TRUE(osobni.Zalozky()->isTabVisible(TFmManyViewSubjc::ZalAdresy));
+        EXPECT_EQ(osobni.Zalozky()->currentIndex(), TFmManyViewSubjc::ZalAdresy);
+        EXPECT_TRUE(osobni.ActSpojeEdit()->isEnabled());
+    }
 
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT IN (%1, %2)").arg(firma, osoba));
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
