@@ -351,6 +351,7 @@ void TFmManyViewSubjc::RefrEnabAkce()
         return;
     const bool edituje = Edituje();
     const bool prohlizi = !edituje;
+    FActJenZarazeni->setEnabled(!Master().Id().isEmpty());
     FActEdit->setEnabled(prohlizi && !FIdVazby.isEmpty() && FDrziEladr);
     FActSave->setEnabled(edituje);
     FActCancel->setEnabled(edituje);

@@ -37,25 +37,30 @@ TFramePracZaraz::TFramePracZaraz(QWidget* owner)
     FQue->OnNewRecord = [this](TDataSet*) {
         FQue->FieldByName(QStringLiteral("ID_VAZBY_VAOPX"))->SetAsLargeInt(FIdVazby);
     };
+    // The relation and the number are the server's.
+    FQue->AfterOpen = [this](TDataSet*) {
+        for (const char* pole : {"ID_VAZBY_VAOPX", "PORADI_VAOPX"})
+            if (TField* f = FQue->FindField(QLatin1String(pole)))
+                f->SetVisible(false);
+    };
     for (TDataSetNotifyEvent* udalost :
          {&FQue->AfterInsert, &FQue->AfterEdit, &FQue->AfterPost, &FQue->AfterCancel, &FQue->AfterScroll})
         *udalost = [this](TDataSet*) { ObnovAkce(); };
     FDs->SetDataSet(FQue.get());
 
-    auto akce = [this](const char* jmeno, const QString& text, const QKeySequence& klavesa) {
+    // No shortcuts: F2, Ctrl+S and Ctrl+Backspace are the connections' in
+    // the list around, and two actions of one key would both be dead.
+    auto akce = [this](const char* jmeno, const QString& text) {
         auto* a = new QAction(text, this);
         a->setObjectName(QLatin1String(jmeno));
-        a->setShortcut(klavesa);
-        // Held while the focus is inside: the list around has its own F2.
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
         return a;
     };
-    FActNova = akce("ActPoziceInsert", QStringLiteral("Nové zařazení"), QKeySequence(Qt::Key_Insert));
-    FActEdit = akce("ActPoziceEdit", QStringLiteral("Editovat zařazení"), QKeySequence(Qt::Key_F2));
-    FActCancel = akce("ActPoziceCancel", QStringLiteral("Zrušit změny"), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
-    FActSave = akce("ActPoziceSave", QStringLiteral("Uložit zařazení"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    FActDelete = akce("ActPoziceDelete", QStringLiteral("Smazat zařazení"), QKeySequence());
+    FActNova = akce("ActPoziceInsert", QStringLiteral("Nové zařazení"));
+    FActEdit = akce("ActPoziceEdit", QStringLiteral("Editovat zařazení"));
+    FActCancel = akce("ActPoziceCancel", QStringLiteral("Zrušit změny"));
+    FActSave = akce("ActPoziceSave", QStringLiteral("Uložit zařazení"));
+    FActDelete = akce("ActPoziceDelete", QStringLiteral("Smazat zařazení"));
     connect(FActNova, &QAction::triggered, this,
             [this] { Proved("ActPoziceInsertExecute", [this] { FQue->Append(); }); });
     connect(FActEdit, &QAction::triggered, this, [this] { Proved("ActPoziceEditExecute", [this] { FQue->Edit(); }); });
@@ -120,6 +125,10 @@ void TFramePracZaraz::SetVazba(const TKVazba* vazba)
         FQue->Open();
         FIdVazby = id;
         FStrany->setCurrentWidget(FPanelPozic);
+        // The dates whole, however narrow an empty column starts.
+        for (const char* pole : {"OD_VAOPX", "DO_VAOPX"})
+            FMrizka->SetSirkaSloupce(QLatin1String(pole),
+                                     FMrizka->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 16);
     }
     ObnovAkce();
 }

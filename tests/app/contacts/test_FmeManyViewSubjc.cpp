@@ -218,7 +218,8 @@ TEST_F(FmeManyViewSubjcTest, WorkPositionsAreWrittenAndTheUnsoundRefused)
     };
     seznam->RefreshSeznam();
     EXPECT_TRUE(kontakty().contains(QStringLiteral("Host Bez Pozice")));
-    seznam->SetJenZarazeni(true);
+    ASSERT_TRUE(seznam->ActJenZarazeni()->isEnabled());
+    seznam->ActJenZarazeni()->trigger();
     EXPECT_EQ(kontakty(), QStringList{QStringLiteral("Sklář Dušan")});
     seznam->SetJenZarazeni(false);
     EXPECT_TRUE(kontakty().contains(QStringLiteral("Host Bez Pozice")));
