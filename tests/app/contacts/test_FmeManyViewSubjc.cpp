@@ -205,6 +205,12 @@ TEST_F(FmeManyViewSubjcTest, WorkPositionsAreWrittenAndTheUnsoundRefused)
         }
         EXPECT_EQ(PoziceVDatabazi(), QString::fromUtf8(p.Ulozeno));
     }
+    // The row just made is changed by the number the server gave it.
+    pozice.ActEdit()->trigger();
+    pozice.QuePozice().FieldByName(QStringLiteral("POZICE_VAOPX"))->SetAsString(QStringLiteral("Vrchní brusič"));
+    EXPECT_TRUE(seznam->LzeZmenitAktObj()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(PoziceVDatabazi(), QStringLiteral("1 Mistr hutě 2024-03-01 -,2 Vrchní brusič 2025-06-01 2025-06-01"));
+
     // "Pouze zařazení" keeps the employee and leaves out a person without
     // a position.
     const QString host = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Host Bez Pozice"));
