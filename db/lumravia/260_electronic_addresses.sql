@@ -177,8 +177,11 @@ BEGIN
     IF vazba_kontaktu THEN
         PERFORM Over_Zapis_Eladr(NULL, IdVazby);
     END IF;
+    -- Logins delete rows only through Smaz_Radky (990_grants.sql).
     IF IdElAdr IS NULL THEN
-        DELETE FROM TVVELA WHERE vazba_kontaktu AND ID_VAZBY_VVELA = IdVazby;
+        IF vazba_kontaktu THEN
+            PERFORM Smaz_Radky('tvvela', ARRAY(SELECT ctid FROM TVVELA WHERE ID_VAZBY_VVELA = IdVazby));
+        END IF;
         RETURN;
     END IF;
     SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR
@@ -245,7 +248,33 @@ BEGIN
     RETURN id;
 END $$;
 
--- Deletes the address; the owner's others of its kind close up behind it.
+-- Changes an address as the user typed it; its owner's addresses of the
+-- old and the new type are numbered again. One who may not write the
+-- owner is refused with a message.
+CREATE FUNCTION Uprav_El_Adr(IdEladr bigint, EAdresa text, Pozn text, DfltCharset text, TypAdr text, Utajeni text,
+    Lokalni boolean, NoSpam boolean) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    subjekt bigint;
+    vazba bigint;
+    typ text;
+BEGIN
+    SELECT ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR INTO subjekt, vazba, typ FROM TELADR WHERE ID_ELADR = IdEladr;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
+    END IF;
+    PERFORM Over_Zapis_Eladr(subjekt, vazba);
+    UPDATE TELADR SET ADR_ELADR = EAdresa, POZNAMKA_ELADR = Pozn,
+                      DFLT_SRC_CHARSET_ELADR = coalesce(nullif(DfltCharset, ''), 'XX'),
+                      TYP_ELADR = upper(btrim(TypAdr)), UTAJENI_ELADR = upper(coalesce(Utajeni, '')) = 'U',
+                      LOCAL_ELADR = coalesce(Lokalni, false), NO_SPAM_ELADR = coalesce(NoSpam, false),
+                      ID_AUTOR_ELADR = Dej_Id_Uziv(), TS_MODIF_ELADR = localtimestamp(0)
+    WHERE ID_ELADR = IdEladr;
+    CALL Uprav_Poradi_Eladr(subjekt, vazba, typ || upper(btrim(TypAdr)));
+END $$;
+
+-- Deletes the address (through Smaz_Radky, as logins delete rows); the
+-- owner's others of its kind close up behind it.
 CREATE PROCEDURE Delete_El_Adr(IdEladr bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -258,7 +287,7 @@ BEGIN
         RAISE EXCEPTION 'Elektronická adresa % neexistuje.', IdEladr USING ERRCODE = '22023';
     END IF;
     PERFORM Over_Zapis_Eladr(subjekt, vazba);
-    DELETE FROM TELADR WHERE ID_ELADR = IdEladr;
+    PERFORM Smaz_Radky('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = IdEladr));
     CALL Uprav_Poradi_Eladr(subjekt, vazba, typ);
 END $$;
 
@@ -273,3 +302,98 @@ LANGUAGE sql STABLE AS $$
       AND (IdSubjc IS NULL OR ID_SUBJC_ELADR = IdSubjc)
     ORDER BY ID_ELADR LIMIT 1
 $$;
+
+-- Who stands in for an address: an internal user or a distribution list
+-- (ID_UZIVA_SUBST_EASUB) receives in its place while the rule is active.
+-- The server writes the author and the time of a new rule.
+CREATE TABLE TEASUB (
+    ID_ELADR_EASUB bigint NOT NULL REFERENCES TELADR ON DELETE CASCADE,
+    ID_UZIVA_SUBST_EASUB bigint REFERENCES TOBJCT ON DELETE CASCADE,
+    ACTIVE_EASUB boolean NOT NULL DEFAULT true,
+    DAT_CREATE_EASUB timestamp,
+    ID_AUTOR_EASUB bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ELADR_SUBST_EASUB UNIQUE (ID_ELADR_EASUB, ID_UZIVA_SUBST_EASUB)
+);
+CREATE INDEX IDX_ID_ELADR_EASUB ON TEASUB (ID_ELADR_EASUB);
+
+-- May change who stands in for the address: a side of the relation that
+-- owns it, or an administrator of users and groups.
+CREATE FUNCTION Smi_Menit_Zastupovani(IdEladr bigint) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Admin_Uziv() OR Je_Superuser() OR EXISTS (
+        SELECT 1 FROM TELADR e JOIN TVAZBY v ON v.ID_VAZBY = e.ID_VAZBY_ELADR
+        WHERE e.ID_ELADR = IdEladr AND Dej_Id_Uziv() IN (v.ID_A_VAZBY, v.ID_B_VAZBY))
+$$;
+
+-- Every write of a rule asks the right itself, with a message instead of
+-- the row security's silence; a substitute must be an internal user
+-- (neither the administrator nor the system user) or a distribution list.
+CREATE FUNCTION Kontrola_Zastupovani() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    -- The rules go with their address, whoever may delete the address.
+    IF TG_OP = 'DELETE' AND NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = OLD.ID_ELADR_EASUB) THEN
+        RETURN OLD;
+    END IF;
+    IF TG_OP <> 'INSERT' AND NOT Smi_Menit_Zastupovani(OLD.ID_ELADR_EASUB) THEN
+        PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || OLD.ID_ELADR_EASUB || '.');
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    IF NOT Smi_Menit_Zastupovani(NEW.ID_ELADR_EASUB) THEN
+        PERFORM Odmitni('Nemáte právo měnit zastupování elektronické adresy ' || NEW.ID_ELADR_EASUB || '.');
+    END IF;
+    IF NEW.ID_UZIVA_SUBST_EASUB IS NOT NULL AND NOT EXISTS (
+        SELECT 1 FROM TOBJCT o LEFT JOIN TUZIVA u ON u.ID_UZIVA = o.ID_OBJCT
+        WHERE o.ID_OBJCT = NEW.ID_UZIVA_SUBST_EASUB
+          AND (_lumra_sys.begins_with(o.TRIDA_OBJCT, 'OBSUDL')
+               OR (o.TRIDA_OBJCT = 'OBSUOSUZ' AND u.INTERNI_UZIVA AND o.ID_OBJCT NOT IN (1, 111)))) THEN
+        RAISE EXCEPTION 'Zastupovat může jen interní uživatel nebo distribuční seznam.' USING ERRCODE = '22023';
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        NEW.DAT_CREATE_EASUB := localtimestamp(0);
+        NEW.ID_AUTOR_EASUB := Dej_Id_Uziv();
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TEASUB_KONTROLA BEFORE INSERT OR UPDATE OR DELETE ON TEASUB
+    FOR EACH ROW EXECUTE FUNCTION Kontrola_Zastupovani();
+
+-- Deletes the rule of the substitute for the address; the trigger of the
+-- table refuses one who may not change the address's rules.
+CREATE PROCEDURE Smaz_Zastupovani(IdEladr bigint, IdSubst bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    DELETE FROM TEASUB WHERE ID_ELADR_EASUB = IdEladr AND ID_UZIVA_SUBST_EASUB = IdSubst;
+END $$;
+
+-- A change of an address, or of a relation's default, is told to the open
+-- windows of its contacts (@UK_ELADR: ":" contact ID ":"): the owning
+-- contact, or both sides of the owning relation. Only IDs, as every event.
+CREATE FUNCTION Trg_Eladr_Udalost() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    r record;
+    subjekt bigint;
+    vazba bigint;
+BEGIN
+    FOR r IN SELECT * FROM (VALUES (CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END),
+                                   (CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END)) AS x(radek)
+             WHERE radek IS NOT NULL LOOP
+        subjekt := (r.radek ->> 'id_subjc_eladr')::bigint;
+        vazba := coalesce((r.radek ->> 'id_vazby_eladr')::bigint, (r.radek ->> 'id_vazby_vvela')::bigint);
+        IF subjekt IS NOT NULL THEN
+            PERFORM _lumra_sys.invoke_event('@UK_ELADR', Text_Udalosti_Objct(subjekt));
+        END IF;
+        PERFORM _lumra_sys.invoke_event('@UK_ELADR', Text_Udalosti_Objct(s.id))
+        FROM TVAZBY v CROSS JOIN LATERAL (VALUES (v.ID_A_VAZBY), (v.ID_B_VAZBY)) AS s(id)
+        WHERE vazba IS NOT NULL AND v.ID_VAZBY = vazba;
+    END LOOP;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_ELADR_UDALOST AFTER INSERT OR UPDATE OR DELETE ON TELADR
+    FOR EACH ROW EXECUTE FUNCTION Trg_Eladr_Udalost();
+CREATE TRIGGER TRG_VVELA_UDALOST AFTER INSERT OR UPDATE OR DELETE ON TVVELA
+    FOR EACH ROW EXECUTE FUNCTION Trg_Eladr_Udalost();

@@ -51,12 +51,18 @@ SELECT Chran_Objektovou_Tabulku('tpoadr', 'id_subjc_poadr');
 
 -- Fixes the postal address a relation to the contact uses: 0 leaves it to
 -- the contact's default, 1 and 2 are the contact's first and second
--- address, a higher number one of its further addresses (TPOADR).
+-- address, a higher number one of its further addresses (TPOADR). One who
+-- may not change the relation is refused with a message (the row security
+-- alone would skip the row without a word).
 CREATE PROCEDURE Nastav_Id_Dflt_Post_Adr(IdVazby bigint, Cislo integer, IdKontakt bigint)
 LANGUAGE plpgsql AS $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby AND IdKontakt IN (ID_A_VAZBY, ID_B_VAZBY)) THEN
         RAISE EXCEPTION 'Kontakt % není stranou vazby %.', IdKontakt, IdVazby;
+    END IF;
+    IF NOT Je_Superuser() AND NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby
+                                          AND Smi_Menit_Vazbu(ID_A_VAZBY, ID_B_VAZBY)) THEN
+        PERFORM Odmitni(format('Nemáte právo měnit výchozí poštovní adresu vazby %s.', IdVazby));
     END IF;
     IF Cislo IS NULL OR Cislo < 0
        OR (Cislo > 2 AND NOT EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdKontakt AND PORADI_POADR = Cislo)) THEN
@@ -115,6 +121,59 @@ CREATE TABLE TVAOPO (
 );
 SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvaoap', 'id_vaoap'), ('tvaasm', 'id_vaasm'), ('tvaopo', 'id_vaopo'))
     AS x(t, c);
+-- The work positions of a person in an organisation (an employee, type
+-- 141, or a contact person, 213), numbered within their relation; an
+-- empty end is no end.
+CREATE TABLE TVAOPX (
+    ID_VAZBY_VAOPX bigint NOT NULL REFERENCES TVAZBY ON DELETE CASCADE,
+    -- 0 (the default) takes the next number of the relation.
+    PORADI_VAOPX integer NOT NULL DEFAULT 0,
+    POZICE_VAOPX varchar(100) NOT NULL,
+    UTVAR_VAOPX varchar(100),
+    OD_VAOPX date,
+    DO_VAOPX date,
+    POZNAMKA_VAOPX varchar(254),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_VAZBY_VAOPX, PORADI_VAOPX)
+);
+-- A position belongs to a person's relation to an organisation only, has
+-- a name and does not end before it begins; the messages say which.
+CREATE FUNCTION Trg_Vaopx_Kontrola() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = NEW.ID_VAZBY_VAOPX AND ID_ROLES_VAZBY IN (141, 213)) THEN
+        RAISE EXCEPTION 'Pracovní zařazení má jen propojení typu "Zaměstnanec organizace" a "Kontaktní osoba".'
+            USING ERRCODE = '22023';
+    END IF;
+    IF coalesce(btrim(NEW.POZICE_VAOPX), '') = '' THEN
+        RAISE EXCEPTION 'Pracovní zařazení musí mít vyplněnou pozici.' USING ERRCODE = '22023';
+    END IF;
+    IF NEW.DO_VAOPX < NEW.OD_VAOPX THEN
+        RAISE EXCEPTION 'Pracovní zařazení nemůže skončit (%) dříve, než začalo (%).',
+            to_char(NEW.DO_VAOPX, 'DD.MM.YYYY'), to_char(NEW.OD_VAOPX, 'DD.MM.YYYY') USING ERRCODE = '22023';
+    END IF;
+    NEW.POZICE_VAOPX := btrim(NEW.POZICE_VAOPX);
+    IF TG_OP = 'INSERT' AND coalesce(NEW.PORADI_VAOPX, 0) = 0 THEN
+        NEW.PORADI_VAOPX := coalesce((SELECT max(abs(PORADI_VAOPX)) FROM TVAOPX
+                                      WHERE ID_VAZBY_VAOPX = NEW.ID_VAZBY_VAOPX), 0) + 1;
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_VAOPX_KONTROLA BEFORE INSERT OR UPDATE ON TVAOPX FOR EACH ROW EXECUTE FUNCTION Trg_Vaopx_Kontrola();
+
+-- The positions of a relation that have not ended, for the lists of a
+-- contact's persons.
+CREATE FUNCTION Dej_Prac_Zaraz_AsString(IdVazby bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT string_agg(POZICE_VAOPX, ', ' ORDER BY PORADI_VAOPX) FROM TVAOPX
+    WHERE ID_VAZBY_VAOPX = IdVazby AND (DO_VAOPX IS NULL OR DO_VAOPX >= current_date)
+$$;
+-- The place of work of a person's membership of an organisation.
+CREATE FUNCTION Dej_Pracoviste_AsString(IdVazby bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT PRACOVISTE_VAOPO FROM TVAOPO WHERE ID_VAOPO = IdVazby
+$$;
+SELECT Chran_Vazebni_Tabulku('tvaopx', 'id_vazby_vaopx');
 
 -- Starts the workflow process of an object by a scenario: the process
 -- record with its scenario and the first stage in the hands of the solver

@@ -18,7 +18,8 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TSTGCL', 'Etapy tříd'),
     ('TSCENA', 'Scénáře procesů'),
     ('TSERVO', 'Procesy objektů'),
-    ('TELADR', 'Elektronické adresy')) AS x(tabulka, nazev);
+    ('TELADR', 'Elektronické adresy'),
+    ('TEASUB', 'Zastupování elektronických adres')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TGLINF', 'SEKCE_GLINF', 'Sekce'),
@@ -145,4 +146,9 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TELADR', 'DFLT_SRC_CHARSET_ELADR', 'Znaková sada'),
     ('TELADR', 'PREFIX_POPISU_ELADR', 'Předpona popisu'),
     ('TELADR', 'ID_AUTOR_ELADR', 'Autor'),
-    ('TELADR', 'TS_MODIF_ELADR', 'Změněno')) AS x(tabulka, sloupec, nazev);
+    ('TELADR', 'TS_MODIF_ELADR', 'Změněno'),
+    ('TEASUB', 'ID_ELADR_EASUB', 'Zastupovaná adresa'),
+    ('TEASUB', 'ID_UZIVA_SUBST_EASUB', 'Zastupuje'),
+    ('TEASUB', 'ACTIVE_EASUB', 'Zastupování je aktivní'),
+    ('TEASUB', 'DAT_CREATE_EASUB', 'Vytvořeno'),
+    ('TEASUB', 'ID_AUTOR_EASUB', 'Autor zastupujícího pravidla')) AS x(tabulka, sloupec, nazev);

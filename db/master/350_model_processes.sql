@@ -17,3 +17,10 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAASM', 'ID_STYC_DUST_VAASM', 'Kontaktní osoba'),
     ('TVAOPO', 'ID_VAOPO', 'Vazba'), ('TVAOPO', 'PRAC_POMER_VAOPO', 'Typ členství'),
     ('TVAOPO', 'PRACOVISTE_VAOPO', 'Pracoviště')) AS x(tabulka, sloupec, nazev);
+
+SELECT Model_Entita('TVAOPX', 'Pracovní zařazení osob v organizacích');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TVAOPX', 'ID_VAZBY_VAOPX', 'Vazba'), ('TVAOPX', 'PORADI_VAOPX', 'Pořadí'),
+    ('TVAOPX', 'POZICE_VAOPX', 'Pracovní pozice'), ('TVAOPX', 'UTVAR_VAOPX', 'Útvar'),
+    ('TVAOPX', 'OD_VAOPX', 'Od'), ('TVAOPX', 'DO_VAOPX', 'Do'),
+    ('TVAOPX', 'POZNAMKA_VAOPX', 'Poznámka')) AS x(tabulka, sloupec, nazev);

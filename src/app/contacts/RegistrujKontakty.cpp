@@ -1,13 +1,18 @@
 #include "app/contacts/RegistrujKontakty.h"
 
 #include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/FrmDialogElAdrVyskyt.h"
+#include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FramRP_OBKOBP.h"
 #include "app/contacts/FramRP_OBKOHV.h"
 #include "app/contacts/FramRP_OBSU.h"
 #include "app/contacts/FramRP_OBSUDL.h"
 #include "app/contacts/FrmModulKontakty.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/modules/FrmModulCW.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
+#include "visual/forms/KModalRunner.h"
 
 void RegistrujKontakty()
 {
@@ -16,6 +21,21 @@ void RegistrujKontakty()
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
+    TOknaSluzeb& okna = TOknaSluzeb::Current();
+    okna.VyskytElAdr = [](QWidget* vlastnik, const QString& idEladr) {
+        TFormDialogElAdrVyskyt dialog(vlastnik, TDbZakl::Current().WDbLumravia());
+        dialog.SetIdEladr(idEladr.toLongLong());
+        TKModalRunner::Current().Spust(dialog);
+    };
+    okna.ElAdresyKontaktu = [](QWidget* vlastnik, const QString& typy, const QString& idKontaktu,
+                               const QString& idEladr) {
+        TFormDialogElAdresy dialog(vlastnik, TDbZakl::Current().WDbLumravia());
+        dialog.SetTypyAdres(typy);
+        dialog.SetIdKontaktu(idKontaktu);
+        dialog.IdEladrVyber = idEladr;
+        return dialog.Zobraz();
+    };
+    okna.AktivniZastupovani = UkazAktivniZastupovani;
     TKRamceVazeb::Current().KontaktRekapitulace = [](QWidget* rodic) -> std::unique_ptr<IFrameKontaktRekapitulace> {
         return std::make_unique<TFrameKontaktRekapitulace>(rodic);
     };

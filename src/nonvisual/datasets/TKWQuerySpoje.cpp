@@ -138,24 +138,31 @@ QString TKWQuerySpoje::DejKlic() const
     return const_cast<TKWQuerySpoje*>(this)->ParamByName(FKlic.Parametr)->AsString();
 }
 
-void TKWQuerySpoje::ZapisCast(const QString& klic, const char* adresa, const char* poznamka, QChar druh, int poradi)
+void TKWQuerySpoje::ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,
+                              QChar druh, int poradi)
 {
     const bool subjekt = FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
     const TField* fAdresa = FindField(QLatin1String(adresa));
     const TField* fPoznamka = FindField(QLatin1String(poznamka));
+    const TField* fUtajeni = FindField(QLatin1String(utajeni));
+    // Only the two mails have their internal flag in the record.
+    const TField* fLokalni = druh == QLatin1Char('E') ? (poradi == 1 ? FldLocal1 : FldLocal2) : nullptr;
     ::KConnection(this)->ProvedSQL(
-        QStringLiteral("CALL Uloz_El_Adr_Ext(:<Adresa, :<Poznamka, :<IdSubjc, :<Typ, :<Poradi, :<IdVazby)"),
+        QStringLiteral("CALL Uloz_El_Adr_Ext(:<Adresa, :<Poznamka, :<IdSubjc, :<Typ, :<Poradi, :<IdVazby, :<Utajena, "
+                       ":<Lokalni)"),
         {SQLArgText(QStringLiteral("Adresa"), fAdresa ? fAdresa->AsString() : QString()),
          SQLArgText(QStringLiteral("Poznamka"), fPoznamka ? fPoznamka->AsString() : QString()),
          SQLArgIdNebNull(QStringLiteral("IdSubjc"), subjekt ? klic : QString()),
          SQLArgText(QStringLiteral("Typ"), QString(druh)), SQLArgInt(QStringLiteral("Poradi"), poradi),
-         SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic)});
+         SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic),
+         SQLArgBool(QStringLiteral("Utajena"), fUtajeni && fUtajeni->AsBoolean()),
+         SQLArgBool(QStringLiteral("Lokalni"), fLokalni && fLokalni->AsBoolean())});
 }
 
 void TKWQuerySpoje::ZapisZaznam(const QString& klic)
 {
     for (const TCast& c : Casti)
-        ZapisCast(klic, c.Adresa, c.Poznamka, c.Druh, c.Poradi);
+        ZapisCast(klic, c.Adresa, c.Poznamka, c.Utajeni, c.Druh, c.Poradi);
 }
 
 void TKWQuerySpoje::DoJoinedInsert(QString& condition)

@@ -77,7 +77,8 @@ protected:
 private:
     QString DejKlic() const;
     void ZapisZaznam(const QString& klic);
-    void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, QChar druh, int poradi);
+    void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni, QChar druh,
+                   int poradi);
     bool Varuj(TField* field, const QString& zprava);
 
     TKlic FKlic;

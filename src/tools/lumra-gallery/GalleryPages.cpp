@@ -21,6 +21,7 @@
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryUcetnictviPage.h"
+#include "GalleryKontaktyPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
 #include "GalleryPickersPage.h"
@@ -273,6 +274,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaRadkuDokladu());
     // The accounting's pre-contations and correspondences.
     stranky.push_back(StrankaUcetnictvi());
+    // The contacts' address windows.
+    stranky.push_back(StrankaKontaktu());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());
     stranky.push_back(StrankaVyvojarskychOken());

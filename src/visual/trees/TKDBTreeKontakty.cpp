@@ -275,16 +275,18 @@ void TKDBTreeKontakty::NaplnUzel(TKTreeNodeKont* uzel, bool refresh, const QStri
 
 bool TKDBTreeKontakty::PripravSeznam(TKTreeNodeKont* uzel, const QString& idRodice, const QString& podminka)
 {
-    if (!FConnection || idRodice.isEmpty())
+    // Without a folder the top level is what its filter names (the
+    // addresses dialog lists one contact so).
+    if (!FConnection || (idRodice.isEmpty() && (uzel || FFilterFirstLevel.isEmpty())))
         return false;
     FSeznam->Close();
     FSeznam->SetKodTridy(QStringLiteral("OBSU"));
     // Every relation, whatever its validity: the list's "valid only" reads
     // a relation without a validity date as expired.
     FSeznam->SetMasterNalehavost(QLatin1Char('3'));
-    int typVazby = 0;
+    int typVazby = uzel ? TypVazbyPribuznych : 0;
     QString role;
-    if (!uzel) {
+    if (!uzel && !idRodice.isEmpty()) {
         auto* user = dynamic_cast<TKUserLumra*>(FConnection->UserLumra());
         TKDatovaTrida* trida = user ? TKDatoveTridy::DejTriduPodleKodu(user->DatoveTridy(),
                                                                        FConnection->DejTriduObjektu(idRodice), false)

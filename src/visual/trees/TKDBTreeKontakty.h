@@ -83,7 +83,8 @@ public:
     // The address kinds by their letters; without any the tree stays empty.
     QString TypyEladr() const { return FTypyEladr; }
     void SetTypyEladr(const QString& value);
-    // An extra condition on the top-level contacts.
+    // An extra condition on the top-level contacts; without a folder the
+    // top level lists the contacts it names.
     QString FilterFirstLevel() const { return FFilterFirstLevel; }
     void SetFilterFirstLevel(const QString& value);
     // The filters of the object lists, copied (null clears); they apply
@@ -100,6 +101,8 @@ public:
     bool ZobrAdrLevel2 = false;
     // Top-level contacts without a default address are listed (greyed).
     bool VcetnePrazdnych = false;
+    // The relation type the related contacts hang by; 0 for every type.
+    int TypVazbyPribuznych = 0;
     IKPanelStromu* TreePanel() const { return FTreePanel; }
     void SetTreePanel(IKPanelStromu* value);
 

@@ -1,6 +1,7 @@
 // The checks the first start of each day shows the user, in their order;
 // "Simulace startovních kontrol" runs them at any time.
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/IFolderView.h"
@@ -94,6 +95,8 @@ void TGlobAkce::LogujChodLumravie(bool simulace)
             ZobrazKontrolniSlozky(simulace, velkaPosta);
         KontrolaOkrajuTisku();
         KontrolaAutomatickeOdpovedi();
+        if (const auto& zastupovani = TOknaSluzeb::Current().AktivniZastupovani; zastupovani && !Konci())
+            zastupovani(AktivniOkno());
         if (velkaPosta && !Konci())
             KontrolaVelkePosty();
         if (!Konci())

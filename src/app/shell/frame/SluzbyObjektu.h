@@ -20,6 +20,13 @@ class TKDatObjekt;
 struct TOknaSluzeb {
     // "Výskyt elektronické adresy" of one address row, modal.
     std::function<void(QWidget* vlastnik, const QString& idEladr)> VyskytElAdr;
+    // "Elektronické adresy kontaktu" of the contact for the type letters,
+    // the address selected, modal; false when it could not be shown.
+    std::function<bool(QWidget* vlastnik, const QString& typy, const QString& idKontaktu, const QString& idEladr)>
+        ElAdresyKontaktu;
+    // The start-up notice of the active substitutions of the user's own
+    // mail addresses.
+    std::function<void(QWidget* vlastnik)> AktivniZastupovani;
     // The account detail "Podrobnosti účtu", modal; the period and the part
     // periods only when above 0.
     std::function<void(QWidget* vlastnik, const QString& ucet, int obdobi, int dilciOd, int dilciDo)> DetailUctu;

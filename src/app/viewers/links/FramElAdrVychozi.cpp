@@ -1,6 +1,7 @@
 #include "app/viewers/links/FramElAdrVychozi.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/FrmVolbaPostAdresy.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -166,6 +167,9 @@ void TFrameElAdrVychozi::Vytvor()
     FPopup->setObjectName(QStringLiteral("PopMnEladr"));
     FItemVychozi = FPopup->addAction(QStringLiteral("Nastavit výchozí"), this, &TFrameElAdrVychozi::NastavVychozi);
     FItemVychozi->setCheckable(true);
+    FItemDialog = FPopup->addAction(QStringLiteral("Dialog Elektronické adresy"), this,
+                                    &TFrameElAdrVychozi::DialogElAdresy);
+    FItemVyskyt = FPopup->addAction(QStringLiteral("Výskyt el.adresy"), this, &TFrameElAdrVychozi::VyskytElAdresy);
     FItemProhlizec = FPopup->addAction(QStringLiteral("Prohlížeč kontaktu"), this, &TFrameElAdrVychozi::ProhlizecKontaktu);
     connect(FPopup, &QMenu::aboutToShow, this, &TFrameElAdrVychozi::PopupAboutToShow);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -370,8 +374,11 @@ bool TFrameElAdrVychozi::eventFilter(QObject* cil, QEvent* udalost)
 void TFrameElAdrVychozi::PopupAboutToShow()
 {
     const bool radky = FQueEladr->Active() && !FQueEladr->IsEmpty();
+    const TOknaSluzeb& okna = TOknaSluzeb::Current();
     FItemVychozi->setEnabled(radky);
     FItemProhlizec->setEnabled(radky);
+    FItemDialog->setEnabled(radky && okna.ElAdresyKontaktu);
+    FItemVyskyt->setEnabled(radky && okna.VyskytElAdr);
     FItemVychozi->setChecked(radky && JeVychozi(FQueEladr->FieldByName(QStringLiteral("ID_ELADR"))->AsString()));
 }
 
@@ -387,11 +394,14 @@ void TFrameElAdrVychozi::NastavVychozi()
     FQueEladr->Refresh();
 }
 
+QString TFrameElAdrVychozi::PoleRadku(const QString& pole) const
+{
+    return FQueEladr->Active() && !FQueEladr->IsEmpty() ? FQueEladr->FieldByName(pole)->AsString() : QString();
+}
+
 void TFrameElAdrVychozi::ProhlizecKontaktu()
 {
-    const QString id = FQueEladr->Active() && !FQueEladr->IsEmpty()
-                           ? FQueEladr->FieldByName(QStringLiteral("ID_OBJCT"))->AsString()
-                           : QString();
+    const QString id = PoleRadku(QStringLiteral("ID_OBJCT"));
     TGlobAkce* globAkce = TGlobAkce::Find();
     if (id.isEmpty() || !globAkce) {
         TDbZakl::Current().ZpravaInfo(QStringLiteral("Protější kontakt je prázdný, nelze provést"));
@@ -400,10 +410,39 @@ void TFrameElAdrVychozi::ProhlizecKontaktu()
     globAkce->OtevriProhlizecId(id, window(), false);
 }
 
+// The addresses dialog of the row's contact, then the defaults read again.
+void TFrameElAdrVychozi::DialogElAdresy()
+{
+    const QString id = PoleRadku(QStringLiteral("ID_OBJCT"));
+    const auto& dialog = TOknaSluzeb::Current().ElAdresyKontaktu;
+    if (id.isEmpty() || !dialog) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Protější kontakt je prázdný, nelze provést"));
+        return;
+    }
+    dialog(window(), QStringLiteral("EMTF"), id, PoleRadku(QStringLiteral("ID_ELADR")));
+    NactiVychozi();
+    FQueEladr->Refresh();
+}
+
+void TFrameElAdrVychozi::VyskytElAdresy()
+{
+    const QString id = PoleRadku(QStringLiteral("ID_ELADR"));
+    if (const auto& vyskyt = TOknaSluzeb::Current().VyskytElAdr; vyskyt && id.toLongLong() > 0)
+        vyskyt(window(), id);
+}
+
 int TFrameElAdrVychozi::PocetDalsichAdres() const
 {
     return FSession.DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = :<IdKontakt)"),
                               0, {SQLArgId(QStringLiteral("IdKontakt"), FIdKontaktu)});
+}
+
+// A caption is the text before the first "|" of an item: a "|" of an
+// address field would cut it and give a wrong number.
+QString TFrameElAdrVychozi::TextPolozky(const QString& text)
+{
+    QString bez = text;
+    return bez.replace(u'|', QChar(0x00A6));
 }
 
 QStringList TFrameElAdrVychozi::PolozkyPostovni() const
@@ -417,15 +456,16 @@ QStringList TFrameElAdrVychozi::PolozkyPostovni() const
         for (int i = 0; i < 2; ++i) {
             const QString text = data.Fields()[2 * i]->AsString() + QStringLiteral(", ") + data.Fields()[2 * i + 1]->AsString();
             if (text != QLatin1String(", "))
-                polozky << text + u'|' + QString::number(i + 1);
+                polozky << TextPolozky(text) + u'|' + QString::number(i + 1);
         }
     TKCteni dalsi(&FSession,
                   QStringLiteral("SELECT MISTO_POADR, ULICE_POADR, ULICE_EXT_POADR, PORADI_POADR FROM TPOADR WHERE "
                                  "ID_SUBJC_POADR = :<IdKontakt ORDER BY MISTO_POADR, ULICE_POADR, PORADI_POADR"),
                   {SQLArgId(QStringLiteral("IdKontakt"), FIdKontaktu)});
     for (TDataSet& data = dalsi.Data(); !data.Eof(); data.Next())
-        polozky << data.Fields()[0]->AsString() + QStringLiteral(", ") + data.Fields()[1]->AsString() +
-                       QStringLiteral(", ") + data.Fields()[2]->AsString() + u'|' + data.Fields()[3]->AsString();
+        polozky << TextPolozky(data.Fields()[0]->AsString() + QStringLiteral(", ") + data.Fields()[1]->AsString()
+                               + QStringLiteral(", ") + data.Fields()[2]->AsString())
+                       + u'|' + data.Fields()[3]->AsString();
     return polozky;
 }
 
@@ -443,12 +483,13 @@ void TFrameElAdrVychozi::ZvolPostovniAdresu()
             QStringLiteral("SET :Result = (SELECT IDI_POST_VVADR FROM TVVADR WHERE ID_VAZBY_VVADR = :<IdVazby)"), 0,
             {SQLArgId(QStringLiteral("IdVazby"), FIdVazby)});
         dialog.SetSelectedItem(QString::number(zaznamenane));
+        // A number that is gone is offered as automatic; only a confirmed
+        // choice is written, a cancel leaves the relation as it was.
         if (!dialog.JeVybrano()) {
             TDbZakl::Current().ZpravaVarovani(QStringLiteral("Zaznamenané pořadové číslo adresy \"%1\" nelze použít.")
                                                   .arg(zaznamenane) +
                                               QStringLiteral("\r\nAutomaticky se resetuje na výchozí stav."));
             dialog.SetSelectedItem(QStringLiteral("0"));
-            volba = QStringLiteral("0");
         }
         dialog.PozicujNadForm(window());
         if (dialog.Execute())

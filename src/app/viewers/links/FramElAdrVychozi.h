@@ -59,6 +59,13 @@ public:
     void ZvolPostovniAdresu();
     // "Prohlížeč kontaktu" of the current row.
     void ProhlizecKontaktu();
+    // "Dialog Elektronické adresy" of the current row's contact and
+    // "Výskyt el.adresy" of its address, through the contacts' windows.
+    void DialogElAdresy();
+    void VyskytElAdresy();
+    // An item's caption with its "|" replaced, so that "caption|number"
+    // keeps its number.
+    static QString TextPolozky(const QString& text);
 
 protected:
     bool eventFilter(QObject* cil, QEvent* udalost) override;
@@ -84,6 +91,7 @@ private:
     // The radio items of the postal choice, "text|number".
     QStringList PolozkyPostovni() const;
     int PocetDalsichAdres() const;
+    QString PoleRadku(const QString& pole) const;
 
     TKSQLConnection& FSession;
     std::unique_ptr<TKVazba> FVazba;
@@ -100,4 +108,6 @@ private:
     QMenu* FPopup = nullptr;
     QAction* FItemVychozi = nullptr;
     QAction* FItemProhlizec = nullptr;
+    QAction* FItemDialog = nullptr;
+    QAction* FItemVyskyt = nullptr;
 };

@@ -133,7 +133,8 @@ TEST_F(FramElAdrVychoziTest, TheServerRefusesAnAddressNotOnOffer)
 }
 
 // The postal choice: the radio dialog below ten further addresses; a
-// recorded number that is gone is warned about and cancelling fixes 0.
+// recorded number that is gone is warned about, and cancelling then
+// writes nothing.
 TEST_F(FramElAdrVychoziTest, ThePostalAddressIsChosenAmongTheContacts)
 {
     Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, ULICE_EXT_POADR, MISTO_POADR) "
@@ -154,6 +155,42 @@ TEST_F(FramElAdrVychoziTest, ThePostalAddressIsChosenAmongTheContacts)
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Zaznamenané pořadové číslo adresy \"7\" nelze použít.\r\n"
                                                    "Automaticky se resetuje na výchozí stav.")});
     EXPECT_EQ(Hodnota("SELECT IDI_POST_VVADR FROM TVVADR WHERE ID_VAZBY_VVADR = $1", {vazba.toLongLong()}),
+              QStringLiteral("7"));
+    EXPECT_EQ(ramec.LblPostAdr()->text(), QStringLiteral("Skladová 9\nbrána B\nOtrokovice"));
+}
+
+// A "|" in an address field stays in the caption and does not become the
+// number the item gives.
+TEST_F(FramElAdrVychoziTest, ACaptionWithABarKeepsItsNumber)
+{
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Kovářská 1|3' WHERE ID_SUBJC = %1").arg(firma));
+    Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR) "
+                      "VALUES (%1, 3, 'Skladová 9', 'Otrokovice')").arg(firma));
+    EXPECT_EQ(TFrameElAdrVychozi::TextPolozky(QStringLiteral("Zlín, Kovářská 1|3")),
+              QStringLiteral("Zlín, Kovářská 1\u00A63"));
+    TFrameElAdrVychozi ramec(nullptr, Session());
+    ramec.SetIdVazby(vazba);
+    runner->PridejOdpoved({mrOk, 1});
+    ramec.ZvolPostovniAdresu();
+    EXPECT_EQ(ramec.CisloPostAdr(), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT IDI_POST_VVADR FROM TVVADR WHERE ID_VAZBY_VVADR = $1", {vazba.toLongLong()}),
+              QStringLiteral("1"));
+}
+
+// A plain user who may not change the relation is refused by the server.
+TEST_F(FramElAdrVychoziTest, TheServerRefusesThePostalDefaultWithoutTheRight)
+{
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT IN (%1, %2)").arg(firma, dopis));
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    try {
+        Session().ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_Post_Adr(%1, 1, %2)").arg(vazba, firma));
+        ADD_FAILURE() << "the server let it through";
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Nemáte právo měnit výchozí poštovní adresu vazby %1.").arg(vazba)))
+            << e.what();
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVVADR WHERE ID_VAZBY_VVADR = $1", {vazba.toLongLong()}),
               QStringLiteral("0"));
 }
 
