@@ -1,0 +1,46 @@
+-- Zadávání řádků dokladu: předpokládaný zůstatek párovaného dokladu
+-- (Dej_Zust_Pardo_Prognoza) a název položky, jak se tiskne
+-- (Dej_Druh_Nazvu_Produktu, Dej_nazev_produktu).
+
+-- The forecast balance of a payment document: its balance as the issued
+-- documents left it (CASTKA_AKT_PARDO, in the national currency
+-- CASTKA_A_NM_PARDO for OperNm "N"), less the rows that pair it in
+-- documents not issued yet (unless PouzeVystavene) and less the amount
+-- about to come; 0 for a document without pairing.
+CREATE OR REPLACE FUNCTION Dej_Zust_Pardo_Prognoza(IdPardo bigint, OperNm text, PouzeVystavene boolean,
+    CastkaPrijde numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT CASE WHEN upper(OperNm) = 'N' THEN p.CASTKA_A_NM_PARDO ELSE p.CASTKA_AKT_PARDO END
+                     FROM TPARDO p WHERE p.ID_PARDO = IdPardo), 0)
+        - CASE WHEN PouzeVystavene THEN 0 ELSE coalesce((
+              SELECT sum(b.CASTKA_ZAKL_DOKOB + b.CASTKA_DPH_DOKOB)
+              FROM TDOKOB b JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB
+              JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+              WHERE b.ID_PARDO_DOKOB = IdPardo AND NOT d.PAN_VYSTAVEN_DOKLA AND NOT o.DELETED_OBJCT
+                AND NOT o.SABLONA_OBJCT), 0) END
+        - coalesce(CastkaPrijde, 0)
+$$;
+
+-- The kind of product name that a counter-party's documents print ("N" the
+-- name, "K" the code and the name): the kind asked for, as contacts keep
+-- no kind of their own.
+CREATE OR REPLACE FUNCTION Dej_Druh_Nazvu_Produktu(IdActor bigint, Druh text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN upper(Druh) = 'K' THEN 'K' ELSE 'N' END
+$$;
+
+-- The name of a document item as it is printed (255 characters at most):
+-- the item's name, else its product's, with the product code before it for
+-- the kind "K", and the item's external comment after it.
+CREATE OR REPLACE FUNCTION Dej_nazev_produktu(IdProdu bigint, IdActor bigint, DruhNazvu text, IdDokov bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT left(concat_ws(' ',
+                   CASE WHEN DruhNazvu = 'K' THEN nullif(p.KOD_PRODU, '') END,
+                   coalesce(nullif(v.NAZEV_DOKOV, ''), o.NAZEV_OBJCT),
+                   nullif(btrim(w.EXT_KOMENT_DOKOW), '')), 255)
+    FROM (SELECT IdProdu AS id) a
+    LEFT JOIN TDOKOV v ON v.ID_DOKOV = IdDokov
+    LEFT JOIN TDOKOW w ON w.ID_DOKOW = IdDokov
+    LEFT JOIN TPRODU p ON p.ID_PRODU = a.id
+    LEFT JOIN TOBJCT o ON o.ID_OBJCT = a.id
+$$;
