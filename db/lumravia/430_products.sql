@@ -382,6 +382,8 @@ ALTER TABLE TPRODU
     ADD COLUMN KOD_CS_PRODU varchar(20);
 CREATE INDEX IDX_KOD_PROSK_PRODU ON TPRODU (KOD_PROSK_PRODU);
 SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
+-- A group whose selling prices the product offer shows in red.
+ALTER TABLE TPROSK ADD COLUMN VAROVAT_PROSK boolean NOT NULL DEFAULT false;
 
 -- The stock card's relation type, for texts that cannot name the constant
 -- bare (the lists' filters).

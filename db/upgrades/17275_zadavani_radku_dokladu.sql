@@ -1,6 +1,7 @@
 -- Zadávání řádků dokladu: předpokládaný zůstatek párovaného dokladu
 -- (Dej_Zust_Pardo_Prognoza) a název položky, jak se tiskne
--- (Dej_Druh_Nazvu_Produktu, Dej_nazev_produktu).
+-- (Dej_Druh_Nazvu_Produktu, Dej_nazev_produktu), dostupná zásoba produktu
+-- (Dej_predpoklad_pvb_komplex) a varování cenové skupiny (VAROVAT_PROSK).
 
 -- The forecast balance of a payment document: its balance as the issued
 -- documents left it (CASTKA_AKT_PARDO, in the national currency
@@ -44,3 +45,23 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN TPRODU p ON p.ID_PRODU = a.id
     LEFT JOIN TOBJCT o ON o.ID_OBJCT = a.id
 $$;
+
+-- A product's stock over all warehouses (MnozSkladem) and what of it stays
+-- available after the open customer orders take their items
+-- (MnozDispZasoba), both in units of 1/10000. Without a state range every
+-- item state counts.
+CREATE OR REPLACE PROCEDURE Dej_predpoklad_pvb_komplex(IdProdu bigint, RozsahStavuPolPrijem text, RozsahStavuPolVydej text,
+    TsEnd timestamp, INOUT MnozDispZasoba bigint, INOUT MnozSkladem bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    skladem numeric;
+BEGIN
+    SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) INTO skladem FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu;
+    MnozSkladem := round(skladem * 10000);
+    MnozDispZasoba := round((skladem - Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, coalesce(RozsahStavuPolVydej, 'AZ')))
+                            * 10000);
+END $$;
+
+ALTER TABLE TPROSK ADD COLUMN IF NOT EXISTS VAROVAT_PROSK boolean NOT NULL DEFAULT false;
+SELECT Model_Pole('TPROSK', 'VAROVAT_PROSK', 'Varovat u prodejní ceny');
