@@ -97,6 +97,8 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
 
 TFrameNabidkaProduktu::~TFrameNabidkaProduktu()
 {
+    // Leaving the pattern box while the frame goes searches nothing.
+    FVzorek->setModified(false);
     FQueProdukty->AfterScroll = nullptr;
     FQueProdukty->AfterOpen = nullptr;
     FQueProdukt->AfterScroll = nullptr;

@@ -138,6 +138,14 @@ TFormRadekDokladu::TFormRadekDokladu(QWidget* owner, const QString& idRadku, qui
 
 TFormRadekDokladu::~TFormRadekDokladu()
 {
+    // Hiding the window moves the focus out of its controls, whose exit
+    // handlers must not reach the row any more.
+    for (TKEdit* edit : findChildren<TKEdit*>()) {
+        edit->OnChangeOnExit = nullptr;
+        edit->OnExit = nullptr;
+    }
+    FTypPolozky->OnEnter = nullptr;
+    FTypPolozky->OnExit = nullptr;
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->AfterRefresh = nullptr;
     FQueRadek->Close();
@@ -1029,7 +1037,7 @@ bool TFormRadekDokladu::Ulozeni()
     }
     try {
         TWaitCursor cekani;
-        FQueRadek->Post();
+        FQueRadek->PostWithoutAsking();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPostRadekExecute"));
         return false;
