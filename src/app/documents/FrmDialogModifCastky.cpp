@@ -52,7 +52,7 @@ TFormDialogModifCastky::TFormDialogModifCastky(QWidget* owner)
     volby->addWidget(FHodnota);
     volby->addWidget(FChyba);
     FHodnota->OnChange = [this](QWidget*) { TextZmenen(); };
-    FHodnota->OnChangeOnExit = [this](QWidget*) { HodnotaOpustena(); };
+    FHodnota->OnExit = [this](QWidget*) { HodnotaOpustena(); };
     connect(FOK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(FStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
     auto* tlacitka = new QHBoxLayout;

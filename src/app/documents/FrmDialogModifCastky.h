@@ -38,6 +38,7 @@ public:
 private:
     void ZvolZpusob(QRadioButton* radio);
     void TextZmenen();
+    // Every leaving, changed or not: a 0 kept from the choice is refused too.
     void HodnotaOpustena();
     // The typed value, or none for an empty or bad text.
     bool Hodnota(double& hodnota) const;
