@@ -81,9 +81,6 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
     setObjectName(QStringLiteral("FrameNabidkaProduktu"));
     FDsProdukty->SetDataSet(FQueProdukty.get());
     FDsProdukt->SetDataSet(FQueProdukt.get());
-    FQueProdukty->SetKodTridy(QStringLiteral("OBPD"));
-    FQueProdukty->SetMasterNalehavost(QLatin1Char('3'));
-    FQueProdukty->SetStranaSeskup(QStringLiteral("B"));
     FQueProdukty->AfterScroll = [this](TDataSet*) { PoPosunu(); };
     FQueProdukty->AfterOpen = [this](TDataSet*) { PoPosunu(); };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
@@ -267,7 +264,13 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
         findChild<QLabel*>(QStringLiteral("Popisek ") + QString::fromUtf8(popisek))->setVisible(FDispozice);
         Hodnota(QString::fromUtf8(popisek))->setVisible(FDispozice);
     }
-    FStrom->SetDataBase(uzivatel ? uzivatel->Connection() : nullptr);
+    TKSQLConnection* session = uzivatel ? uzivatel->Connection() : nullptr;
+    FQueProdukty->SetConnection(session);
+    FQueProdukty->SetMasterNalehavost(QLatin1Char('3'));
+    FQueProdukty->SetStranaSeskup(QStringLiteral("B"));
+    FQueProdukt->SetConnection(session);
+    FQueProdukt->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
+    FStrom->SetDataBase(session);
     TKFolderTypes druhy;
     druhy.set(22);
     druhy.set(5);
@@ -295,6 +298,7 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
     }
     FRezimSkladu = TKNabidkaProduktu::VychoziRezimSkladu(kod);
     Akce(QStringLiteral("MnItemFiltr10") + QString::number(FRezimSkladu))->setChecked(true);
+    UplatniRezimSkladu();
     connect(FStrom, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ZmenaSlozky(dynamic_cast<TKTreeFolderNode*>(item), false); });
     ZmenaSlozky(VybranyUzel(), true);
