@@ -1,11 +1,16 @@
 #include "app/accounting/FramNabidkaProduktu.h"
 
 #include "app/accounting/model/KNabidkaProduktu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -18,9 +23,13 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -135,7 +144,8 @@ void TFrameNabidkaProduktu::VytvorAkce()
         addAction(a);
         return a;
     };
-    akce("ActProdZobr", QStringLiteral("Zobrazit produkt"), QKeySequence(QStringLiteral("Ctrl+W")), [] {});
+    akce("ActProdZobr", QStringLiteral("Zobrazit produkt"), QKeySequence(QStringLiteral("Ctrl+W")),
+         [this] { ZobrazProdukt(); });
     akce("ActProdNovy", QStringLiteral("Založení nového produktu"), {}, [this] { NovyProdukt(); });
     akce("ActCreateSklKarta", QStringLiteral("Založit skladovou kartu"), {}, [this] { ZalozSkladKartu(); });
     akce("ActZadaniVzorku", QStringLiteral("Zadání vzorku"), QKeySequence(QStringLiteral("Alt+F")),
@@ -177,6 +187,7 @@ void TFrameNabidkaProduktu::VytvorOvladace()
         lista->addAction(Akce(QLatin1String(jmeno)));
     lista->addAction(Akce(QStringLiteral("ActCreateSklKarta")));
     lista->addAction(Akce(QStringLiteral("ActProdNovy")));
+    lista->addAction(Akce(QStringLiteral("ActProdZobr")));
     hlavni->addWidget(lista);
     auto* delic = new QSplitter(this);
     auto* navigace = new QTabWidget(delic);
@@ -218,6 +229,7 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     lp->addWidget(panel);
     delic->addWidget(navigace);
     delic->addWidget(pravy);
+    delic->setStretchFactor(1, 1);
     hlavni->addWidget(delic, 1);
 }
 
@@ -270,6 +282,8 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
     FQueProdukty->SetStranaSeskup(QStringLiteral("B"));
     FQueProdukt->SetConnection(session);
     FQueProdukt->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
+    // The tree builds itself once its kinds are known.
+    FStrom->SetActive(false);
     FStrom->SetDataBase(session);
     TKFolderTypes druhy;
     druhy.set(22);
@@ -282,10 +296,12 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
         volby |= tsoDelatUzelVse;
     FStrom->SetOptions(volby);
     FStrom->SetActive(true);
-    if (nastaveni) {
-        FLevy->setMinimumWidth(nastaveni->ReadInteger(SekceNabidky, QStringLiteral("PnlLevyWidth"), 185));
+    // The tree's width, which the user may still change.
+    const int sirka = nastaveni ? nastaveni->ReadInteger(SekceNabidky, QStringLiteral("PnlLevyWidth"), 185) : 185;
+    if (auto* delic = qobject_cast<QSplitter*>(FLevy->parentWidget()))
+        delic->setSizes({sirka, qMax(width() - sirka, sirka)});
+    if (nastaveni)
         FStrom->SelectNodePath(nastaveni->ReadString(SekceNabidky, QStringLiteral("FOLDER_PATH"), QString()));
-    }
     if (!kod.startsWith(QLatin1String("OBDOSK"))) {
         FQueProdukty->SetKodTridy(QStringLiteral("OBPD"));
         Akce(QStringLiteral("ActCreateSklKarta"))->setVisible(false);
@@ -419,6 +435,17 @@ QString TFrameNabidkaProduktu::PoleProduktu(const QString& jmeno) const
     return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
 }
 
+// The taxation code's text in its code list, else the code.
+QString TFrameNabidkaProduktu::TextZdaneni(const QString& kod) const
+{
+    const TKDatovySlovnik* slovnik = kod.isEmpty() ? nullptr : DejDatovySlovnik(&Session());
+    const TKStdCiselnik* ciselnik = slovnik && slovnik->SeznamCiselniku()
+        ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("DPH_ZPUSZDAN"))
+        : nullptr;
+    const QString text = ciselnik ? ciselnik->DejHodnotuKlice(kod).toString() : QString();
+    return text.isEmpty() ? kod : text;
+}
+
 void TFrameNabidkaProduktu::RefrInfoProdukt()
 {
     for (const char* popisek : PopiskyPanelu)
@@ -427,7 +454,7 @@ void TFrameNabidkaProduktu::RefrInfoProdukt()
         return;
     try {
         Hodnota(QStringLiteral("Název:"))->setText(FQueProdukt->GetNazevObjektu());
-        Hodnota(QStringLiteral("Zdanění:"))->setText(PoleProduktu(QStringLiteral("ZPUS_ZDAN_PRODU")));
+        Hodnota(QStringLiteral("Zdanění:"))->setText(TextZdaneni(PoleProduktu(QStringLiteral("ZPUS_ZDAN_PRODU"))));
         Hodnota(QStringLiteral("Cen.skup:"))->setText(PoleProduktu(QStringLiteral("KOD_PROSK_PRODU")));
         UkazCenu();
         UkazSklad();
@@ -535,14 +562,72 @@ void TFrameNabidkaProduktu::ZalozSkladKartu()
 
 void TFrameNabidkaProduktu::NovyProdukt()
 {
-    if (FRezimSkladu == TKNabidkaProduktu::BezOhleduNaKartu)
+    TUserInteraction& ui = TAppContext::Current().UserInteraction();
+    if (FRezimSkladu != TKNabidkaProduktu::BezOhleduNaKartu) {
+        const TModalResult odpoved = ui.MessageDlg(
+            QStringLiteral("Nelze vytvářet produkty - je nastaven filtr.\r\nNutno filtr vypnout a ověřit, zda opravdu\r\n"
+                           "neexistuje takový produkt, jaký chcete zadávat.\r\n\r\nMá se teď hned filtr vypnout??"),
+            TMsgDlgType::mtWarning, TMsgDlgButtons(mbYes) | mbNo);
+        if (odpoved == mrYes)
+            SetRezimSkladu(TKNabidkaProduktu::BezOhleduNaKartu);
         return;
-    const TModalResult odpoved = TAppContext::Current().UserInteraction().MessageDlg(
-        QStringLiteral("Nelze vytvářet produkty - je nastaven filtr.\r\nNutno filtr vypnout a ověřit, zda opravdu\r\n"
-                       "neexistuje takový produkt, jaký chcete zadávat.\r\n\r\nMá se teď hned filtr vypnout??"),
-        TMsgDlgType::mtWarning, TMsgDlgButtons(mbYes) | mbNo);
-    if (odpoved == mrYes)
+    }
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || !FVstup)
+        return;
+    TFormDialogVyberTridu volba(this);
+    volba.setWindowTitle(QStringLiteral("Vyberte nový druh produktu"));
+    volba.SetTridaRoot(QStringLiteral("OBPD"));
+    volba.TreeTridy()->DeleteKodTridy(QStringLiteral("OBPDSKPE"));
+    volba.TreeTridy()->expandAll();
+    const QString trida = FQueProdukt->Active() && !FQueProdukt->IsEmpty() ? FQueProdukt->GetKodTridy() : QString();
+    volba.TreeTridy()->SelectKodTridy(trida.isEmpty() ? QStringLiteral("OBPDSKHM") : trida);
+    if (TKModalRunner::Current().Spust(volba) != mrOk)
+        return;
+    const TKDatovaTrida* zvolena = volba.GetVybranaTrida();
+    if (!zvolena)
+        return;
+    if (!zvolena->GetCanCreate()) {
+        ui.ShowMessage(QStringLiteral("Nelze vytvářet objekty druhu %1").arg(zvolena->Nazev()));
+        return;
+    }
+    TKZadostOprohlizec zadost;
+    FQueProdukty->NaplnZadostOprohlizec(&zadost, kzp_Novy);
+    zadost.SetKodTridy(zvolena->KodTridy());
+    // Handed over, the request comes back with the product the viewer saved.
+    zadost.SetPredatZadost(2);
+    const QString kod = FVstup->KodTridy();
+    if ((kod.startsWith(QLatin1String("OBDMSMBD")) || kod.startsWith(QLatin1String("OBDODLPR"))) && FIdActor != u'0')
+        zadost.DejParams()
+            ->CreateParam(TFieldType::ftString, QStringLiteral("IdActor"), TParamType::ptInput)
+            ->SetValue(FIdActor);
+    globAkce->OtevriProhlizec(zadost, this);
+    if (!zadost.Objekt() || !zadost.Objekt()->Nacten())
+        return;
+    try {
         SetRezimSkladu(TKNabidkaProduktu::BezOhleduNaKartu);
+        FQueProdukty->Close();
+        FQueProdukty->Open();
+        FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(zadost.Objekt()->Id()), {});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActProdNovyExecute"));
+    }
+}
+
+void TFrameNabidkaProduktu::ZobrazProdukt()
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || !FQueProdukty->Active() || FQueProdukty->IsEmpty())
+        return;
+    const QString id = FQueProdukty->GetIdObjektu();
+    globAkce->OtevriProhlizecId(id, this, true);
+    // The viewer may have changed the product: its row is read again.
+    try {
+        FQueProdukty->Refresh();
+        FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(id), {});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActProdZobrExecute"));
+    }
 }
 
 void TFrameNabidkaProduktu::VolbaDflt()

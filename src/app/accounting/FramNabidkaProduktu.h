@@ -58,6 +58,8 @@ public:
     void RefrInfoProdukt();
     void ZalozSkladKartu();
     void NovyProdukt();
+    // The current product's viewer, modal; its row read again after it.
+    void ZobrazProdukt();
 
     TKDBTreeFolders* KDBTrViKategProd() const { return FStrom; }
     TKDBGrid* DBGridProdukty() const { return FGrid; }
@@ -82,6 +84,7 @@ private:
     TKTreeFolderNode* VybranyUzel() const;
     TKSQLConnection& Session() const;
     QString PoleProduktu(const QString& jmeno) const;
+    QString TextZdaneni(const QString& kod) const;
 
     std::unique_ptr<TKDatObjekt> FVstup;
     std::unique_ptr<TKDatObjekt> FSklad;

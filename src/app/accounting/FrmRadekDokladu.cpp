@@ -3,6 +3,7 @@
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramNabidkaProduktu.h"
 #include "app/accounting/KDBComboUcelDodav.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -121,6 +123,10 @@ TFormRadekDokladu::TFormRadekDokladu(QWidget* owner, const QString& idRadku, qui
     FUcelDodav->SetReaguj(false);
     FHlavicka->setText(doklad->GetNazevObjektu() + QStringLiteral("   ") + PoleText(doklad, QStringLiteral("CISLO_OBJCT"))
                        + QStringLiteral("   ") + doklad->GetMena());
+    static_cast<QGroupBox*>(FSkupinaBez)
+        ->setTitle(QStringLiteral("Ceny bez DPH Jednotková             Celková [%1]").arg(doklad->GetMena()));
+    static_cast<QGroupBox*>(FSkupinaVcetne)
+        ->setTitle(QStringLiteral("Ceny vč. DPH Jednotková              Celková [%1]").arg(doklad->GetMena()));
     PripojUdalostiRadku();
     NactiRadek();
     NastavZdaneni();
@@ -206,6 +212,15 @@ void TFormRadekDokladu::VytvorAkce()
     akce("ActAutoPredkontace", QStringLiteral("Auto"),
          QStringLiteral("K tamuto řádku dokladu připojí program automaticky výchozí předkontaci (pokud to bude možné)"),
          {}, [this] { FQueRadek->NastavZaklPredkontaci(QString(), QString(), true); RefreshPredkontace(); });
+    akce("ActViewProdukt", QString(), QStringLiteral("Otevřít prohlížeč produktu, představovaného tímto řádkem"), {},
+         [this] { OtevriProhlizec(FQueRadek->GetIdProdu(), false); })
+        ->setIconText(QStringLiteral("Produkt"));
+    akce("ActViewDodList", QString(), QStringLiteral("Otevřít prohlížeč dodacího listu"), {},
+         [this] { OtevriProhlizec(PoleText(FQueRadek.get(), QStringLiteral("ID_DOLIS_DOKOV")), false); })
+        ->setIconText(QStringLiteral("Dodací list"));
+    akce("ActViewSouvDokl", QString(), QStringLiteral("Otevřít prohlížeč tohoto souvisejícího dokladu"), {},
+         [this] { OtevriProhlizec(PoleText(FQueSouvisi.get(), QStringLiteral("ID_DOKLA_DOKOB")), true); })
+        ->setIconText(QStringLiteral("Doklad"));
     FSmazatStavOkna = new QAction(QStringLiteral("Při zavření smazat stav okna"), this);
     FSmazatStavOkna->setObjectName(QStringLiteral("MnItemSmazatStavOkna"));
     FSmazatStavOkna->setCheckable(true);
@@ -281,9 +296,13 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FProdukt = new QLineEdit(tab);
     FProdukt->setObjectName(QStringLiteral("KDBEdNazProdu"));
     FProdukt->setReadOnly(true);
+    auto* produkt = new QToolButton(tab);
+    produkt->setDefaultAction(Akce(QStringLiteral("ActViewProdukt")));
+    produkt->setFocusPolicy(Qt::NoFocus);
     l->addWidget(new QLabel(QStringLiteral("Název:"), tab), radek, 0);
     l->addWidget(FNazev, radek, 1, 1, 3);
-    l->addWidget(FProdukt, radek++, 1, 1, 3);
+    l->addWidget(FProdukt, radek, 1, 1, 3);
+    l->addWidget(produkt, radek++, 4);
     FMnozstvi = NovaCastka(QStringLiteral("EdMnozstvi"), false);
     FMnozstvi->OnChangeOnExit = [this](QWidget*) { PrevezmiMnozstvi(); };
     FMerJed = new QLineEdit(tab);
@@ -450,13 +469,31 @@ QWidget* TFormRadekDokladu::VytvorDph()
     l->addWidget(FNarokOdp, 1, 2);
     l->addWidget(FSpecProd, 1, 3);
     l->addWidget(FPriznOdp, 1, 4);
-    FPredkontaceZakl = new QLabel(box);
+    // The pre-contation boxes with the buttons of their actions.
+    const auto tlacitko = [this](QWidget* rodic, const char* akce) {
+        auto* t = new QToolButton(rodic);
+        t->setDefaultAction(Akce(QLatin1String(akce)));
+        t->setFocusPolicy(Qt::NoFocus);
+        return t;
+    };
+    auto* zaklad = new QGroupBox(QStringLiteral("Předkontace"), box);
+    zaklad->setObjectName(QStringLiteral("GrpPredkontaceZakl"));
+    auto* lz = new QHBoxLayout(zaklad);
+    FPredkontaceZakl = new QLabel(zaklad);
     FPredkontaceZakl->setObjectName(QStringLiteral("LblPredkontaceZakl"));
-    l->addWidget(FPredkontaceZakl, 2, 0, 1, 4);
-    FBoxDph = new QLabel(box);
-    FBoxDph->setObjectName(QStringLiteral("LblPredkontaceDph"));
-    FPredkontaceDph = static_cast<QLabel*>(FBoxDph);
-    l->addWidget(FBoxDph, 3, 0, 1, 4);
+    lz->addWidget(FPredkontaceZakl, 1);
+    for (const char* akce : {"ActQuePredkontaceZakl", "ActAutoPredkontace", "ActOdpojPredkontaci"})
+        lz->addWidget(tlacitko(zaklad, akce));
+    l->addWidget(zaklad, 2, 0, 1, 5);
+    auto* dph = new QGroupBox(QStringLiteral("Předkontace DPH"), box);
+    dph->setObjectName(QStringLiteral("GrpPredkontaceDph"));
+    auto* ld = new QHBoxLayout(dph);
+    FPredkontaceDph = new QLabel(dph);
+    FPredkontaceDph->setObjectName(QStringLiteral("LblPredkontaceDph"));
+    ld->addWidget(FPredkontaceDph, 1);
+    ld->addWidget(tlacitko(dph, "ActQuePredkontaceDPH"));
+    FBoxDph = dph;
+    l->addWidget(dph, 3, 0, 1, 5);
     return box;
 }
 
@@ -468,6 +505,16 @@ QWidget* TFormRadekDokladu::VytvorSouvisejici()
     FGridSouvisi = std::make_unique<TKDBGrid>(tab);
     FGridSouvisi->setObjectName(QStringLiteral("DBGridSouvisi"));
     FGridSouvisi->SetDataSource(FDsSouvisi.get());
+    connect(FGridSouvisi.get(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (QAction* a = Akce(QStringLiteral("ActViewSouvDokl")); a->isEnabled())
+            a->trigger();
+    });
+    auto* odkazy = new QToolBar(tab);
+    odkazy->setObjectName(QStringLiteral("BarSouvisi"));
+    odkazy->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* jmeno : {"ActViewSouvDokl", "ActViewDodList", "ActViewProdukt"})
+        odkazy->addAction(Akce(QLatin1String(jmeno)));
+    l->addWidget(odkazy);
     l->addWidget(FGridSouvisi.get());
     return tab;
 }
@@ -595,6 +642,18 @@ void TFormRadekDokladu::RefrActions()
     nastav("ActOdpojPredkontaci", predkontace);
     nastav("ActAutoPredkontace", predkontace);
     FPgCtrl->setTabVisible(FPgCtrl->indexOf(FTabProdukty), obsah && lze);
+    const bool radek = FQueRadek->Active() && !FQueRadek->IsEmpty();
+    Akce(QStringLiteral("ActViewProdukt"))->setVisible(radek && !FQueRadek->GetIdProdu().isEmpty());
+    nastav("ActViewDodList", radek && !PoleText(FQueRadek.get(), QStringLiteral("ID_DOLIS_DOKOV")).isEmpty());
+    nastav("ActViewSouvDokl", FQueSouvisi->Active() && !FQueSouvisi->IsEmpty());
+}
+
+void TFormRadekDokladu::OtevriProhlizec(const QString& id, bool modalne)
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (id.isEmpty() || !globAkce)
+        return;
+    globAkce->OtevriProhlizecId(id, this, modalne);
 }
 
 void TFormRadekDokladu::Titulek()
@@ -610,6 +669,8 @@ void TFormRadekDokladu::Titulek()
 void TFormRadekDokladu::BudeEdit()
 {
     Titulek();
+    FNazev->setReadOnly(false);
+    FMerJed->setReadOnly(false);
     FMnozstvi->SetReadOnly(false);
     FSlevaProc->SetReadOnly(false);
     FUcelDodav->SetReadOnly(!PoleText(FQueRadek.get(), QStringLiteral("ID_DOLIS_DOKOV")).isEmpty());
@@ -640,6 +701,8 @@ void TFormRadekDokladu::SkoncilEdit()
 {
     Titulek();
     FObjednavka->setVisible(false);
+    FNazev->setReadOnly(true);
+    FMerJed->setReadOnly(true);
     FMnozstvi->SetReadOnly(true);
     FSlevaProc->SetReadOnly(true);
     FDphAuto->setEnabled(false);
@@ -655,9 +718,12 @@ void TFormRadekDokladu::ZobrazCeny()
     const TKCenyRadku& c = FQueRadek->Ceny();
     const int decCena = FQueRadek->Active() ? FQueRadek->DejDecCena() : 2;
     for (const auto& cena : FCeny) {
+        const double hodnota = cena->Hodnota(c);
+        cena->Edit->SetUserValue(hodnota);
+        // A unit price is typed with all its decimals, but shown with the
+        // product's.
         if (cena->Jednotkova)
-            cena->Edit->SetUserFixedLength(decCena);
-        cena->Edit->SetUserValue(cena->Hodnota(c));
+            cena->Edit->setText(TextCastky(hodnota, decCena, true));
     }
     FMnozstvi->SetUserFixedLength(FQueRadek->Active() ? FQueRadek->DejDecMnoz() : 2);
     FMnozstvi->SetUserValue(c.Mnozstvi.ToDouble());
@@ -1184,6 +1250,7 @@ void TFormRadekDokladu::PoPosunu()
     FExtKoment->setPlainText(FQueRadek->ExtKoment);
     FNaplnuje = false;
     FKomentZmenen = false;
+    RefrActions();
 }
 
 void TFormRadekDokladu::ZobrazStranku(int index)

@@ -113,6 +113,8 @@ private:
     void ZadejJakoNapsane(TKEdit* edit, double hodnota);
     void PrevezmiZalohu(const QString& idZalohy);
     void OtevriPredkontace(bool zaklad);
+    // The object's viewer, when the program has its global actions.
+    void OtevriProhlizec(const QString& id, bool modalne);
     void Novy();
     void NovyProdukt();
     void Editace();

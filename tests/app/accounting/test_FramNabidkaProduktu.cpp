@@ -12,6 +12,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/data/TField.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +183,7 @@ TEST_F(FramNabidkaProduktuTest, ACodeSearchListsAllFoldersButNoMeansOfPayment)
     const QString penize = Produkt(QStringLiteral("NAB-3"));
     Pg(QStringLiteral("UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = %1").arg(penize));
     TFrameNabidkaProduktu& f = Nabidka();
+    EXPECT_GT(f.KDBTrViKategProd()->TopCount(), 0);
     f.KEditVzorek()->setText(QStringLiteral("*NAB-"));
     f.HledejVzorek(Qt::NoModifier);
     EXPECT_EQ(Kody(f), (QStringList{QStringLiteral("NAB-1"), QStringLiteral("NAB-2")}));

@@ -150,6 +150,13 @@ TKRadekZalohy TKRadekDokladu::NactiZalohu(TKSQLConnection& session, const QStrin
     return z;
 }
 
+QString TKRadekDokladu::PrvniDokladSRadky(TKSQLConnection& session, const QString& kodTridy)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT "
+                                            "where ID_OBJCT = ID_DOKLA_DOKOB and TRIDA_OBJCT = :<Trida))"),
+                             QString(), {SQLArgText(QStringLiteral("Trida"), kodTridy)});
+}
+
 QString TKRadekDokladu::KodTridyObjektu(TKSQLConnection& session, const QString& id)
 {
     if (!JePlatneId(id))

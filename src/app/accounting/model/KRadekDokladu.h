@@ -67,6 +67,8 @@ public:
     // PAR_ID_VLASTNI the own document).
     static QString SqlSouvisejicich();
     static TKRadekZalohy NactiZalohu(TKSQLConnection& session, const QString& idZalohy);
+    // The first document of the class that has content rows; empty for none.
+    static QString PrvniDokladSRadky(TKSQLConnection& session, const QString& kodTridy);
     // The class code of an object, empty for none.
     static QString KodTridyObjektu(TKSQLConnection& session, const QString& id);
     // The selling price for the quantity (quantity discounts) from the
