@@ -12,8 +12,11 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/data/TField.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -216,3 +219,50 @@ TEST_F(FramNabidkaProduktuTest, TheQuantityBoxRepeatsAfterABadNumberAndAnEmptyTe
 }
 
 } // namespace
+
+// A new product is made only with the stock filter off (a Yes switches it
+// off); its kind is then chosen among the products' classes, starting at
+// the current product's class.
+TEST_F(FramNabidkaProduktuTest, ANewProductWaitsForTheStockFilterOffAndStartsAtTheCurrentClass)
+{
+    Produkt(QStringLiteral("NOVY-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    const auto rezim = [&f] {
+        for (int r = 1; r <= 3; ++r)
+            if (f.Akce(QStringLiteral("MnItemFiltr10") + QString::number(r))->isChecked())
+                return r;
+        return 0;
+    };
+    f.SetRezimSkladu(2);
+    for (const TModalResult odpoved : {mrNo, mrYes}) {
+        VymazZpravy();
+        interaction->AnswerMessage(odpoved);
+        f.Akce(QStringLiteral("ActProdNovy"))->trigger();
+        EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Nelze vytvářet produkty - je nastaven filtr.")))
+            << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(rezim(), odpoved == mrYes ? 1 : 2);
+    }
+    f.KEditVzorek()->setText(QStringLiteral("*NOVY-1"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("NOVY-1")});
+    QString titulek;
+    QString vybrana;
+    QStringList tridy;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* volba = dynamic_cast<TFormDialogVyberTridu*>(&okno);
+        ASSERT_TRUE(volba);
+        titulek = volba->windowTitle();
+        for (const TKTreeNodePopisTridy* uzel : volba->TreeTridy()->Uzly())
+            tridy << uzel->KodTridy();
+        if (const TKTreeNodePopisTridy* uzel = volba->TreeTridy()->VybranyUzel())
+            vybrana = uzel->KodTridy();
+    };
+    runner->Odpovez(mrCancel);
+    VymazZpravy();
+    f.Akce(QStringLiteral("ActProdNovy"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(titulek, QStringLiteral("Vyberte nový druh produktu"));
+    EXPECT_TRUE(tridy.contains(QStringLiteral("OBPDSK"))) << tridy.join(u' ').toStdString();
+    EXPECT_EQ(vybrana, QStringLiteral("OBPDSK"));
+    EXPECT_EQ(Zpravy(), QStringList());
+}
