@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,19 @@ QChar Pismeno(const QString& text, QChar vychozi)
 {
     return text.isEmpty() ? vychozi : text.at(0).toUpper();
 }
+
+// Sets the flag for its scope.
+class TObnovaObsahu {
+public:
+    explicit TObnovaObsahu(bool& priznak) : FPriznak(priznak), FPuvodni(priznak) { FPriznak = true; }
+    ~TObnovaObsahu() { FPriznak = FPuvodni; }
+    TObnovaObsahu(const TObnovaObsahu&) = delete;
+    TObnovaObsahu& operator=(const TObnovaObsahu&) = delete;
+
+private:
+    bool& FPriznak;
+    bool FPuvodni;
+};
 
 } // namespace
 
@@ -140,6 +154,16 @@ TFormRadekDokladu::TFormRadekDokladu(QWidget* owner, const QString& idRadku, qui
     const bool sSlozkou = slozky == QLatin1Char('N') || slozky == QLatin1Char('P');
     FSlozka->setVisible(sSlozkou);
     FLblSlozka->setVisible(sSlozkou);
+    // Another row of the content, however it got there, is the row shown.
+    if (FObsah) {
+        FDsObsah = std::make_unique<TDataSource>();
+        FDsObsah->SetDataSet(FObsah);
+        FDsObsah->OnDataChange = [this](TDataSource*, TField* pole) {
+            if (!pole && !FObnovujeObsah && !Edituje() && FQueRadek->Active() && FObsah->Active() && !FObsah->IsEmpty()
+                && FObsah->GetIdRadku() != FQueRadek->IdRadku())
+                NactiRadek();
+        };
+    }
 }
 
 TFormRadekDokladu::~TFormRadekDokladu()
@@ -152,6 +176,8 @@ TFormRadekDokladu::~TFormRadekDokladu()
     }
     FTypPolozky->OnEnter = nullptr;
     FTypPolozky->OnExit = nullptr;
+    if (FDsObsah)
+        FDsObsah->SetDataSet(nullptr);
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->AfterRefresh = nullptr;
     FQueRadek->Close();
@@ -221,6 +247,10 @@ void TFormRadekDokladu::VytvorAkce()
     akce("ActViewSouvDokl", QString(), QStringLiteral("Otevřít prohlížeč tohoto souvisejícího dokladu"), {},
          [this] { OtevriProhlizec(PoleText(FQueSouvisi.get(), QStringLiteral("ID_DOKLA_DOKOB")), true); })
         ->setIconText(QStringLiteral("Doklad"));
+    akce("ActPredchoziRadek", QStringLiteral("Předchozí"), QStringLiteral("Předchozí řádek dokladu (PgUp)"), {},
+         [this] { PosunRadek(-1); });
+    akce("ActDalsiRadek", QStringLiteral("Další"), QStringLiteral("Další řádek dokladu (PgDn)"), {},
+         [this] { PosunRadek(1); });
     FSmazatStavOkna = new QAction(QStringLiteral("Při zavření smazat stav okna"), this);
     FSmazatStavOkna->setObjectName(QStringLiteral("MnItemSmazatStavOkna"));
     FSmazatStavOkna->setCheckable(true);
@@ -241,8 +271,8 @@ void TFormRadekDokladu::VytvorOvladace()
     FBar = new QToolBar(this);
     FBar->setObjectName(QStringLiteral("KXDbBarRadekDokladu"));
     FBar->setFocusPolicy(Qt::StrongFocus);
-    for (const char* jmeno : {"ActInsertRadekNormal", "ActInsertRadekProdukt", "ActEditRadek", "ActPostRadek",
-                              "ActPostAndNextRadek", "ActCancelRadek", "ActDeleteRadek"})
+    for (const char* jmeno : {"ActPredchoziRadek", "ActDalsiRadek", "ActInsertRadekNormal", "ActInsertRadekProdukt",
+                              "ActEditRadek", "ActPostRadek", "ActPostAndNextRadek", "ActCancelRadek", "ActDeleteRadek"})
         FBar->addAction(Akce(QLatin1String(jmeno)));
     auto* nastaveni = new QMenu(this);
     nastaveni->addAction(FSmazatStavOkna);
@@ -546,7 +576,8 @@ void TFormRadekDokladu::NactiRadek()
         return;
     }
     FQueRadek->SetIdRadku(FIdRadku);
-    for (const char* jmeno : {"ActInsertRadekNormal", "ActInsertRadekProdukt", "ActDeleteRadek"})
+    for (const char* jmeno :
+         {"ActInsertRadekNormal", "ActInsertRadekProdukt", "ActDeleteRadek", "ActPredchoziRadek", "ActDalsiRadek"})
         Akce(QLatin1String(jmeno))->setVisible(false);
     FPgCtrl->setTabVisible(FPgCtrl->indexOf(FTabProdukty), false);
 }
@@ -635,6 +666,9 @@ void TFormRadekDokladu::RefrActions()
     nastav("ActPostRadek", lze && Edituje());
     nastav("ActPostAndNextRadek", lze && Edituje() && obsah);
     nastav("ActCancelRadek", true);
+    const bool posun = obsah && prohlizi && FObsah->Active();
+    nastav("ActPredchoziRadek", posun && !FObsah->Bof());
+    nastav("ActDalsiRadek", posun && !FObsah->Eof());
     nastav("ActDeleteRadek", lze && prohlizi && detaily && obsah && !FQueRadek->IsEmpty());
     const bool predkontace = !FDoklad->GetZauctovan() && FDoklad->State() == TDataSetState::dsBrowse;
     nastav("ActQuePredkontaceZakl", predkontace);
@@ -1148,6 +1182,7 @@ void TFormRadekDokladu::Smazani()
         return;
     }
     try {
+        const TObnovaObsahu obnova(FObnovujeObsah);
         FObsah->Delete();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActDeleteRadekExecute"));
@@ -1184,6 +1219,8 @@ void TFormRadekDokladu::PoUlozeni()
     SkoncilEdit();
     const QString id = FQueRadek->IdRadku();
     if (FObsah && FObsah->Active()) {
+        // The content moves under the saved row, which stays where it is.
+        const TObnovaObsahu obnova(FObnovujeObsah);
         try {
             if (FBylNovy) {
                 FObsah->Close();
@@ -1251,6 +1288,37 @@ void TFormRadekDokladu::PoPosunu()
     FNaplnuje = false;
     FKomentZmenen = false;
     RefrActions();
+}
+
+void TFormRadekDokladu::PosunRadek(int smer)
+{
+    if (!FObsah || !FObsah->Active() || Edituje())
+        return;
+    try {
+        if (smer < 0)
+            FObsah->Prior();
+        else
+            FObsah->Next();
+        NactiRadek();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PosunRadek"));
+    }
+}
+
+void TFormRadekDokladu::keyPressEvent(QKeyEvent* event)
+{
+    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    const bool kde = FPgCtrl->currentWidget() == FTabDetaily
+        || (FPgCtrl->currentWidget() == FTabSouvisi && !FGridSouvisi->hasFocus());
+    if (stranka && event->modifiers() == Qt::NoModifier && FObsah && kde) {
+        QAction* akce = Akce(event->key() == Qt::Key_PageUp ? QStringLiteral("ActPredchoziRadek")
+                                                              : QStringLiteral("ActDalsiRadek"));
+        if (akce->isEnabled())
+            akce->trigger();
+        event->accept();
+        return;
+    }
+    TKForm::keyPressEvent(event);
 }
 
 void TFormRadekDokladu::ZobrazStranku(int index)

@@ -86,6 +86,7 @@ public:
 protected:
     void DoLoaded() override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void DoClose(TCloseAction& action) override;
 
 private:
@@ -115,6 +116,8 @@ private:
     void OtevriPredkontace(bool zaklad);
     // The object's viewer, when the program has its global actions.
     void OtevriProhlizec(const QString& id, bool modalne);
+    // The content's previous (-1) or next row, while the row is browsed.
+    void PosunRadek(int smer);
     void Novy();
     void NovyProdukt();
     void Editace();
@@ -141,10 +144,12 @@ private:
     bool FZNabidky = false;
     bool FNaplnuje = false;
     bool FBylNovy = false;
+    bool FObnovujeObsah = false;
     QChar FPredchoziTyp;
     TKWQueryObsah* FObsah;
     TKWQueryTridaDokla* FDoklad;
     std::unique_ptr<TDataSource> FDsDoklad;
+    std::unique_ptr<TDataSource> FDsObsah;
     std::unique_ptr<TDataSource> FDsRadek;
     std::unique_ptr<TKWQueryRadekObsahu> FQueRadek;
     std::unique_ptr<TKWQuery> FQueSouvisi;

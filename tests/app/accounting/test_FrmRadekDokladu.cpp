@@ -259,6 +259,44 @@ TEST_F(FrmRadekDokladuTest, EachModeClosesOrStaysAfterSaveAndCancel)
     EXPECT_EQ(Hodnota("SELECT max(MNOZ_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {doklad}), QStringLiteral("3.0000"));
 }
 
+// PageDown and PageUp move the browsed row through the content, never past
+// its ends nor away from a row being edited; on the related rows' tab the
+// grid keeps the keys.
+TEST_F(FrmRadekDokladuTest, PageKeysMoveThroughTheContentOnlyWhileTheRowIsBrowsed)
+{
+    Doklad(QStringLiteral("OBDODDPR"));
+    Okno(TFormRadekDokladu::RezimNovy);
+    VyplnRadek(QStringLiteral("První"));
+    Spust("ActPostAndNextRadek");
+    VyplnRadek(QStringLiteral("Druhý"));
+    Spust("ActPostRadek");
+    obsah->First();
+    TFormRadekDokladu& o = Okno(TFormRadekDokladu::RezimProhlizeni);
+    const auto nazev = [&o] { return o.QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString(); };
+    const QString prvni = nazev();
+    ASSERT_FALSE(prvni.isEmpty());
+    const struct {
+        Qt::Key Klavesa;
+        bool Druhy;
+    } kroky[] = {{Qt::Key_PageUp, false}, {Qt::Key_PageDown, true}, {Qt::Key_PageDown, true}, {Qt::Key_PageUp, false}};
+    for (const auto& k : kroky) {
+        QTest::keyClick(&o, k.Klavesa);
+        EXPECT_EQ(nazev() != prvni, k.Druhy) << int(k.Klavesa);
+        EXPECT_EQ(o.QueRadek()->IdRadku(), obsah->GetIdRadku());
+    }
+    Spust("ActEditRadek");
+    QTest::keyClick(&o, Qt::Key_PageDown);
+    EXPECT_EQ(nazev(), prvni);
+    EXPECT_EQ(o.QueRadek()->State(), TDataSetState::dsEdit);
+    Spust("ActCancelRadek");
+    o.PgCtrl()->setCurrentIndex(o.PgCtrl()->indexOf(o.findChild<QWidget*>(QStringLiteral("TabShSouvisi"))));
+    auto* grid = o.findChild<QWidget*>(QStringLiteral("DBGridSouvisi"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(nazev(), prvni);
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
 // A warehouse document's row needs a product, and with the folder mode "P"
 // every row needs its accounting folder: the save is refused, the row kept
 // in insert and nothing written.
