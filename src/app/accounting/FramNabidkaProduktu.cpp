@@ -90,7 +90,12 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
     setObjectName(QStringLiteral("FrameNabidkaProduktu"));
     FDsProdukty->SetDataSet(FQueProdukty.get());
     FDsProdukt->SetDataSet(FQueProdukt.get());
-    FQueProdukty->AfterScroll = [this](TDataSet*) { PoPosunu(); };
+    // The grid reads its rows with the controls disabled: only the user's
+    // move to another product reloads the panel.
+    FQueProdukty->AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            PoPosunu();
+    };
     FQueProdukty->AfterOpen = [this](TDataSet*) { PoPosunu(); };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
     FActVolbaDflt->SetName(QStringLiteral("ActVolbaDflt"));
