@@ -12,6 +12,8 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -315,6 +317,24 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
     FParDo->SetKodTridy(QStringLiteral("OBDO"));
     FParDo->OnExit = [this](QWidget*) { DbEdCisObjParDoExit(); };
+    {
+        TKFilter parovatelne;
+        // Over the object table alone too, as the edit's search by the
+        // typed beginning reads it.
+        parovatelne.SetVyraz(QStringLiteral(
+            "Exists(SELECT * from TDOKLA where ID_DOKLA = ID_OBJCT and STRANA_PAROV_DOKLA <> 'X')"));
+        parovatelne.SetPopis(QStringLiteral("Je párovatelný doklad"));
+        FParDo->SetFilterKontext(&parovatelne);
+    }
+    // The search starts at the issued, unsettled documents of the actor.
+    FParDo->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        TKSetFilterParams* params = zadost->DejFilterParams();
+        params->NastavParam(kfs_Standard, QStringLiteral("VYSTAVEN_CHBSTATE"), true, 2, 1);
+        params->NastavParam(kfs_Standard, QStringLiteral("VYROVNAN_CHBSTATE"), true, 2, 0);
+        const QString actor = FDoklad->DejIdActor();
+        if (!actor.isEmpty())
+            params->NastavParam(kfs_Standard, QStringLiteral("ID_AKTER"), true, IdNaCislo(actor), IdNaCislo(actor));
+    };
     l->addWidget(FLblParDo, radek, 2);
     l->addWidget(FParDo, radek++, 3);
     FNazev = new QLineEdit(tab);
@@ -358,6 +378,22 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FObjednavka->setObjectName(QStringLiteral("KDBEdCisObjed"));
     FObjednavka->SetKodTridy(QStringLiteral("OBDMSM"));
     FObjednavka->setVisible(false);
+    // An order of the class the purpose of supply asks for, accepted and
+    // not fulfilled yet.
+    FObjednavka->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        QString trida = FQueRadek->Active()
+            ? KConnection(FDoklad)->DejTriduObjedDleUceluDodav(FQueRadek->GetUcelDodavky())
+            : QString();
+        if (trida.isEmpty())
+            trida = QStringLiteral("OBDMSM");
+        FObjednavka->SetKodTridy(trida);
+        zadost->SetKodTridy(trida);
+        if (trida == QLatin1String("OBDMSM"))
+            return;
+        TKSetFilterParams* params = zadost->DejFilterParams();
+        params->NastavParam(kfs_Standard, QStringLiteral("PRIJATA"), true, 2, 1);
+        params->NastavParam(kfs_Standard, QStringLiteral("VYKRYTA"), true, 2, 0);
+    };
     l->addWidget(FObjednavka, radek++, 2, 1, 2);
     l->addWidget(VytvorCeny(), radek++, 0, 1, 4);
     l->addWidget(VytvorDph(), radek++, 0, 1, 4);
@@ -365,6 +401,15 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FSlozka = new TKEditObjekt(tab);
     FSlozka->setObjectName(QStringLiteral("KDBEdObjSlozka"));
     FSlozka->SetKodTridy(QStringLiteral("OBSLPS"));
+    {
+        TKFilter cile;
+        cile.SetVyraz(QStringLiteral("Exists(SELECT * from TSLOZK where ID_SLOZK = ID_OBJCT and UCTOVAT_SLOZK)"));
+        cile.SetPopis(QStringLiteral("Pouze složky určené jako cíl pro účtování"));
+        FSlozka->SetFilterKontext(&cile);
+    }
+    FSlozka->OnUpresniZadost = [](TObject*, TKZadostOVyhledavac* zadost) {
+        zadost->DejFilterParams()->NastavParam(kfs_Standard, QStringLiteral("UCTOVAT"), true, 1, 1);
+    };
     FSlozka->OnExit = [this](QWidget*) {
         if (Edituje()) {
             TField* pole = FQueRadek->FieldByName(QStringLiteral("ID_SLOZK_DOKOV"));

@@ -297,6 +297,36 @@ TEST_F(FrmRadekDokladuTest, PageKeysMoveThroughTheContentOnlyWhileTheRowIsBrowse
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+// The paired document is looked for among the documents that can be
+// paired, the accounting folder among the folders marked as targets, also
+// when the edit searches by the typed beginning over the objects alone.
+TEST_F(FrmRadekDokladuTest, TheSearchesOfThePairedDocumentAndTheFolderOfferOnlyTheirTargets)
+{
+    Doklad(QStringLiteral("OBDODDPR"));
+    const QString parovatelny = NovyObjekt(QStringLiteral("OBDOZLVY"), QStringLiteral("Hledaný doklad A"));
+    const QString neparovatelny = NovyObjekt(QStringLiteral("OBDOZLVY"), QStringLiteral("Hledaný doklad B"));
+    const QString cil = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Hledaná složka A"));
+    NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Hledaná složka B"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = CASE WHEN ID_DOKLA = %1 THEN 'B' ELSE 'X' END "
+                      "WHERE ID_DOKLA IN (%1, %2); UPDATE TSLOZK SET UCTOVAT_SLOZK = true WHERE ID_SLOZK = %3")
+           .arg(parovatelny, neparovatelny, cil));
+    TFormRadekDokladu& o = Okno(TFormRadekDokladu::RezimNovy);
+    const struct {
+        const char* Edit;
+        QString Zacatek;
+        QString Nalezeny;
+    } hledani[] = {{"DbEdCisObjParDo", QStringLiteral("Hledaný doklad"), parovatelny},
+                   {"KDBEdObjSlozka", QStringLiteral("Hledaná složka"), cil}};
+    for (const auto& h : hledani) {
+        auto* edit = o.findChild<TKEditObjekt*>(QLatin1String(h.Edit));
+        ASSERT_TRUE(edit) << h.Edit;
+        EXPECT_EQ(edit->NajdiPodleZacatku(h.Zacatek), 1) << h.Edit << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(edit->NalezeneId(), QStringList{h.Nalezeny}) << h.Edit;
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+    Spust("ActCancelRadek");
+}
+
 // A warehouse document's row needs a product, and with the folder mode "P"
 // every row needs its accounting folder: the save is refused, the row kept
 // in insert and nothing written.
