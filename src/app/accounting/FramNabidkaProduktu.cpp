@@ -4,6 +4,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -38,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -68,6 +70,41 @@ public:
             FFrame->HledejVzorek(Qt::NoModifier);
         }
         return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    TFrameNabidkaProduktu* FFrame;
+};
+
+// The keys of the list and the tree: Insert a new product and F4 back to
+// the tree in the list, Enter in the tree opens its folder's list.
+class TKlavesyNabidky : public QObject {
+public:
+    explicit TKlavesyNabidky(TFrameNabidkaProduktu* frame) : QObject(frame), FFrame(frame) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objekt, udalost);
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        if (klavesa->modifiers() != Qt::NoModifier && klavesa->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (objekt == FFrame->DBGridProdukty()) {
+            if (klavesa->key() == Qt::Key_Insert) {
+                FFrame->Akce(QStringLiteral("ActProdNovy"))->trigger();
+                return true;
+            }
+            if (klavesa->key() == Qt::Key_F4) {
+                FFrame->KeSlozkam();
+                return true;
+            }
+        } else if (objekt == FFrame->KDBTrViKategProd()
+                   && (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter)) {
+            FFrame->EnterVeStromu();
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -155,6 +192,13 @@ void TFrameNabidkaProduktu::VytvorAkce()
     akce("ActCreateSklKarta", QStringLiteral("Založit skladovou kartu"), {}, [this] { ZalozSkladKartu(); });
     akce("ActZadaniVzorku", QStringLiteral("Zadání vzorku"), QKeySequence(QStringLiteral("Alt+F")),
          [this] { FVzorek->setFocus(); });
+    akce("ActSetriditSloupec", QStringLiteral("Setřídit podle aktuálního sloupce"), QKeySequence(Qt::Key_F7),
+         [this] { Setridit(false); });
+    akce("ActSetriditPridat", QStringLiteral("Setřídit podle aktuálního sloupce, dosavadní ponechat"),
+         QKeySequence(QStringLiteral("Shift+F7")), [this] { Setridit(true); });
+    akce("ActInfoSetrideni", QStringLiteral("Informace o aktuálním setřídění"), {}, [this] {
+        TAppContext::Current().UserInteraction().ShowMessage(DejPopisSetrideni(FQueProdukty.get()));
+    });
     auto* skupina = new QActionGroup(this);
     const struct {
         const char* Jmeno;
@@ -173,6 +217,7 @@ void TFrameNabidkaProduktu::VytvorAkce()
 
 void TFrameNabidkaProduktu::VytvorOvladace()
 {
+    auto* klavesy = new TKlavesyNabidky(this);
     auto* hlavni = new QVBoxLayout(this);
     auto* lista = new QToolBar(this);
     lista->addWidget(new QLabel(QStringLiteral(" Vzorek: "), lista));
@@ -193,6 +238,11 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     lista->addAction(Akce(QStringLiteral("ActCreateSklKarta")));
     lista->addAction(Akce(QStringLiteral("ActProdNovy")));
     lista->addAction(Akce(QStringLiteral("ActProdZobr")));
+    auto* setrideni = new QMenu(this);
+    for (const char* jmeno : {"ActSetriditSloupec", "ActSetriditPridat", "ActInfoSetrideni"})
+        setrideni->addAction(Akce(QLatin1String(jmeno)));
+    setrideni->menuAction()->setText(QStringLiteral("Setřídění"));
+    lista->addAction(setrideni->menuAction());
     hlavni->addWidget(lista);
     auto* delic = new QSplitter(this);
     auto* navigace = new QTabWidget(delic);
@@ -200,6 +250,7 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     FStrom = new TKDBTreeFolders(navigace);
     FStrom->setObjectName(QStringLiteral("KDBTrViKategProd"));
     FStrom->SetModulName(QStringLiteral("F-N-B"));
+    FStrom->installEventFilter(klavesy);
     navigace->addTab(FStrom, QStringLiteral("Složky produktů"));
     FLevy = navigace;
     auto* pravy = new QWidget(delic);
@@ -208,6 +259,7 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     FGrid->setObjectName(QStringLiteral("DBGridProdukty"));
     FGrid->SetDataSource(FDsProdukty.get());
     FGrid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    FGrid->installEventFilter(klavesy);
     lp->addWidget(FGrid, 1);
     auto* panel = new QWidget(pravy);
     panel->setObjectName(QStringLiteral("PnlPravyHorni"));
@@ -616,6 +668,61 @@ void TFrameNabidkaProduktu::NovyProdukt()
         FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(zadost.Objekt()->Id()), {});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActProdNovyExecute"));
+    }
+}
+
+void TFrameNabidkaProduktu::KeSlozkam()
+{
+    if (auto* navigace = qobject_cast<QTabWidget*>(FLevy))
+        navigace->setCurrentWidget(FStrom);
+    FStrom->setFocus();
+}
+
+void TFrameNabidkaProduktu::EnterVeStromu()
+{
+    const TKTreeFolderNode* uzel = VybranyUzel();
+    if (!uzel)
+        return;
+    try {
+        // The all-products node lists on Enter only in the modes that ask for it.
+        if (uzel->Druh() != 1 || FRezimUzluVse >= 2)
+            OtevriSeznam();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBTrViKategProdKeyDown"));
+    }
+    RefrAkce();
+    if (FQueProdukty->Active() && !FQueProdukty->IsEmpty())
+        FGrid->setFocus();
+    else
+        PrehrajZvukUdalosti(ZvukVychozi);
+}
+
+void TFrameNabidkaProduktu::Setridit(bool pridat)
+{
+    const TField* pole = FGrid->SelectedField();
+    if (!pole) {
+        TAppContext::Current().UserInteraction().ShowMessage(
+            QStringLiteral("Nelze provést. Není žádný aktuální sloupec"));
+        return;
+    }
+    const QString sloupec = pole->FieldName();
+    const QString dosavadni = FQueProdukty->Order();
+    QString poradi;
+    if (pridat && !dosavadni.isEmpty())
+        poradi = dosavadni + QStringLiteral(", ") + sloupec;
+    else
+        poradi = dosavadni == sloupec ? sloupec + QStringLiteral(" DESC") : sloupec;
+    const QString id = FQueProdukty->Active() && !FQueProdukty->IsEmpty() ? FQueProdukty->GetIdObjektu() : QString();
+    try {
+        const bool otevreny = FQueProdukty->Active();
+        FQueProdukty->Close();
+        FQueProdukty->SetOrder(poradi);
+        if (otevreny)
+            FQueProdukty->Open();
+        if (!id.isEmpty())
+            FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(id), {});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActSetriditExecute"));
     }
 }
 

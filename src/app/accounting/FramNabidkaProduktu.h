@@ -60,6 +60,13 @@ public:
     void NovyProdukt();
     // The current product's viewer, modal; its row read again after it.
     void ZobrazProdukt();
+    // F4 in the list: back to the folder tree.
+    void KeSlozkam();
+    // Enter in the tree: the folder's list, the focus in it when it has rows.
+    void EnterVeStromu();
+    // F7 orders the list by the current column (descending when it already
+    // is), Shift+F7 adds the column to the order.
+    void Setridit(bool pridat);
 
     TKDBTreeFolders* KDBTrViKategProd() const { return FStrom; }
     TKDBGrid* DBGridProdukty() const { return FGrid; }

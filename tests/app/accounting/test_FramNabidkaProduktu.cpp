@@ -12,11 +12,16 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/data/TField.h"
+#include "platform/data/DataSetModel.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -265,4 +270,58 @@ TEST_F(FramNabidkaProduktuTest, ANewProductWaitsForTheStockFilterOffAndStartsAtT
     EXPECT_TRUE(tridy.contains(QStringLiteral("OBPDSK"))) << tridy.join(u' ').toStdString();
     EXPECT_EQ(vybrana, QStringLiteral("OBPDSK"));
     EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// F7 orders the list by the current column, again the other way; Shift+F7
+// adds the column; without a current column nothing is ordered and the
+// user is told. Insert in the list asks for a new product, F4 goes back to
+// the folders.
+TEST_F(FramNabidkaProduktuTest, TheListIsOrderedByItsCurrentColumnAndItsKeysLeadOn)
+{
+    for (const char* kod : {"TRIDENI-B", "TRIDENI-A", "TRIDENI-C"})
+        Produkt(QLatin1String(kod));
+    TFrameNabidkaProduktu& f = Nabidka();
+    // Shown and active, so that the keys and the focus go as for the user.
+    f.show();
+    QApplication::setActiveWindow(&f);
+    (void)QTest::qWaitForWindowActive(&f);
+    f.KEditVzorek()->setText(QStringLiteral("*TRIDENI-"));
+    f.HledejVzorek(Qt::NoModifier);
+    const QStringList vzestupne{QStringLiteral("TRIDENI-A"), QStringLiteral("TRIDENI-B"), QStringLiteral("TRIDENI-C")};
+    ASSERT_EQ(Kody(f), vzestupne);
+    TKDBGrid* grid = f.DBGridProdukty();
+    grid->setCurrentIndex(QModelIndex());
+    f.Akce(QStringLiteral("ActSetriditSloupec"))->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Nelze provést. Není žádný aktuální sloupec")));
+    EXPECT_EQ(Kody(f), vzestupne);
+    int nazev = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (TField* pole = static_cast<TDataSetModel*>(grid->model())->FieldOfColumn(c);
+            pole && pole->FieldName() == QLatin1String("NAZEV_OBJCT"))
+            nazev = c;
+    ASSERT_GE(nazev, 0);
+    const struct {
+        const char* Akce;
+        QString Poradi;
+        bool Sestupne;
+    } kroky[] = {{"ActSetriditSloupec", QStringLiteral("NAZEV_OBJCT DESC"), true},
+                 {"ActSetriditSloupec", QStringLiteral("NAZEV_OBJCT"), false},
+                 {"ActSetriditPridat", QStringLiteral("NAZEV_OBJCT, NAZEV_OBJCT"), false}};
+    for (const auto& k : kroky) {
+        grid->setCurrentIndex(grid->model()->index(0, nazev));
+        f.Akce(QLatin1String(k.Akce))->trigger();
+        EXPECT_EQ(f.QueProdukty()->Order(), k.Poradi) << k.Akce;
+        QStringList ocekavane = vzestupne;
+        if (k.Sestupne)
+            std::reverse(ocekavane.begin(), ocekavane.end());
+        EXPECT_EQ(Kody(f), ocekavane) << k.Akce;
+    }
+    f.SetRezimSkladu(2);
+    VymazZpravy();
+    interaction->AnswerMessage(mrNo);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Nelze vytvářet produkty"))) << Zpravy().join(u'|').toStdString();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F4);
+    EXPECT_EQ(QApplication::focusWidget(), f.KDBTrViKategProd());
 }
