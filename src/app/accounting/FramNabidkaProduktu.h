@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
@@ -67,6 +68,8 @@ public:
     // F7 orders the list by the current column (descending when it already
     // is), Shift+F7 adds the column to the order.
     void Setridit(bool pridat);
+    // The folder tree's pop-up menu, made on first use.
+    QMenu* NabidkaStromu();
 
     TKDBTreeFolders* KDBTrViKategProd() const { return FStrom; }
     TKDBGrid* DBGridProdukty() const { return FGrid; }
@@ -116,4 +119,5 @@ private:
     QPushButton* FZpet = nullptr;
     QPushButton* FVlozit = nullptr;
     QWidget* FLevy = nullptr;
+    QMenu* FNabidkaStromu = nullptr;
 };

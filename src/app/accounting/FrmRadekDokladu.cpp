@@ -66,6 +66,25 @@ QChar Pismeno(const QString& text, QChar vychozi)
     return text.isEmpty() ? vychozi : text.at(0).toUpper();
 }
 
+// A double click on the widget runs the action, when it is enabled.
+class TDvojklikAkce : public QObject {
+public:
+    TDvojklikAkce(QWidget* widget, QAction* akce) : QObject(widget), FAkce(akce) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::MouseButtonDblClick && FAkce->isEnabled()) {
+            FAkce->trigger();
+            return true;
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    QAction* FAkce;
+};
+
 // Sets the flag for its scope.
 class TObnovaObsahu {
 public:
@@ -559,6 +578,7 @@ QWidget* TFormRadekDokladu::VytvorDph()
     lz->addWidget(FPredkontaceZakl, 1);
     for (const char* akce : {"ActQuePredkontaceZakl", "ActAutoPredkontace", "ActOdpojPredkontaci"})
         lz->addWidget(tlacitko(zaklad, akce));
+    new TDvojklikAkce(zaklad, Akce(QStringLiteral("ActQuePredkontaceZakl")));
     l->addWidget(zaklad, 2, 0, 1, 5);
     auto* dph = new QGroupBox(QStringLiteral("Předkontace DPH"), box);
     dph->setObjectName(QStringLiteral("GrpPredkontaceDph"));

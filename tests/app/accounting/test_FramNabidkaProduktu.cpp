@@ -16,6 +16,7 @@
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <algorithm>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -324,4 +326,26 @@ TEST_F(FramNabidkaProduktuTest, TheListIsOrderedByItsCurrentColumnAndItsKeysLead
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F4);
     EXPECT_EQ(QApplication::focusWidget(), f.KDBTrViKategProd());
+}
+
+// The tree's pop-up menu offers the folder's own items (its viewer, the
+// renumbering, a new folder) on a folder such as the inbox, none without
+// a node; expanding and collapsing always.
+TEST_F(FramNabidkaProduktuTest, TheTreeMenuOffersTheFoldersItemsOnlyOnAFolder)
+{
+    TFrameNabidkaProduktu& f = Nabidka();
+    TKDBTreeFolders* strom = f.KDBTrViKategProd();
+    QMenu* menu = f.NabidkaStromu();
+    const auto nabizi = [menu](bool slozka, const std::string& kde) {
+        Q_EMIT menu->aboutToShow();
+        for (const char* polozka : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
+            EXPECT_EQ(menu->findChild<QAction*>(QLatin1String(polozka))->isEnabled(), slozka) << polozka << " " << kde;
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MnItemRozbalit"))->isEnabled()) << kde;
+    };
+    ASSERT_GE(strom->TopCount(), 1);
+    ASSERT_EQ(strom->TopItem(0)->text(0), QStringLiteral("Inbox"));
+    strom->SetSelected(strom->TopItem(0));
+    nabizi(true, "inbox");
+    strom->setCurrentItem(nullptr);
+    nabizi(false, "no node");
 }
