@@ -27,6 +27,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
@@ -196,6 +197,17 @@ void TFrameNabidkaProduktu::VytvorAkce()
          [this] { Setridit(false); });
     akce("ActSetriditPridat", QStringLiteral("Setřídit podle aktuálního sloupce, dosavadní ponechat"),
          QKeySequence(QStringLiteral("Shift+F7")), [this] { Setridit(true); });
+    akce("ActFiltrObecny", QStringLiteral("Obecný filtr ( fulltext )"), QKeySequence(QStringLiteral("Ctrl+Shift+F3")),
+         [this] { UkazFiltry(0); });
+    akce("ActFiltrStandard", QStringLiteral("Standardní filtr třídy"), QKeySequence(QStringLiteral("Ctrl+Q")),
+         [this] { UkazFiltry(2); });
+    akce("ActFiltrUlozene", QStringLiteral("Uložené filtry"), {}, [this] { UkazFiltry(1); });
+    akce("ActFiltrVypnout", QStringLiteral("Vypnutí aktuálního filtru"), QKeySequence(QStringLiteral("Ctrl+Alt+F3")),
+         [this] {
+             if (FPanelFiltry)
+                 FPanelFiltry->ObnovSekce(7);
+             SetRezimSkladu(TKNabidkaProduktu::BezOhleduNaKartu);
+         });
     akce("ActInfoSetrideni", QStringLiteral("Informace o aktuálním setřídění"), {}, [this] {
         TAppContext::Current().UserInteraction().ShowMessage(DejPopisSetrideni(FQueProdukty.get()));
     });
@@ -220,17 +232,20 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     auto* klavesy = new TKlavesyNabidky(this);
     auto* hlavni = new QVBoxLayout(this);
     auto* lista = new QToolBar(this);
-    lista->addWidget(new QLabel(QStringLiteral(" Vzorek: "), lista));
+    auto* popisekVzorku = new QLabel(QStringLiteral(" Vzorek: "), lista);
+    popisekVzorku->setObjectName(QStringLiteral("LblVzorek"));
+    FPopisekVzorku = lista->addWidget(popisekVzorku);
     FVzorek = new QLineEdit(lista);
     FVzorek->setObjectName(QStringLiteral("KEditVzorek"));
     FVzorek->installEventFilter(new TVzorekNabidky(this));
-    lista->addWidget(FVzorek);
+    FAkceVzorku = lista->addWidget(FVzorek);
     FZpet = new QPushButton(lista);
     FZpet->setObjectName(QStringLiteral("BitBtnZpetNaSlozku"));
     FZpet->setText(QStringLiteral("<"));
-    FZpet->setVisible(false);
     connect(FZpet, &QPushButton::clicked, this, [this] { ZpetNaSlozku(); });
-    lista->addWidget(FZpet);
+    // A toolbar's widget shows and hides through its action.
+    FAkceZpet = lista->addWidget(FZpet);
+    FAkceZpet->setVisible(false);
     auto* filtr = new QAction(QStringLiteral("Sklad"), this);
     filtr->setObjectName(QStringLiteral("ActProdFiltr"));
     for (const char* jmeno : {"MnItemFiltr101", "MnItemFiltr102", "MnItemFiltr103"})
@@ -243,6 +258,11 @@ void TFrameNabidkaProduktu::VytvorOvladace()
         setrideni->addAction(Akce(QLatin1String(jmeno)));
     setrideni->menuAction()->setText(QStringLiteral("Setřídění"));
     lista->addAction(setrideni->menuAction());
+    auto* filtry = new QMenu(this);
+    for (const char* jmeno : {"ActFiltrObecny", "ActFiltrStandard", "ActFiltrUlozene", "ActFiltrVypnout"})
+        filtry->addAction(Akce(QLatin1String(jmeno)));
+    filtry->menuAction()->setText(QStringLiteral("Filtry"));
+    lista->addAction(filtry->menuAction());
     hlavni->addWidget(lista);
     auto* delic = new QSplitter(this);
     auto* navigace = new QTabWidget(delic);
@@ -411,8 +431,8 @@ void TFrameNabidkaProduktu::ZmenaSlozky(TKTreeFolderNode* uzel, bool poprve)
             UplatniRezimSkladu();
             if (uzel->Druh() != 1 || FUzelVse.startsWith(u'I', Qt::CaseInsensitive))
                 OtevriSeznam();
-            if (FZpet->isVisible() && !uzel->IdObjektu().isEmpty())
-                FZpet->setVisible(false);
+            if (FAkceZpet->isVisible() && !uzel->IdObjektu().isEmpty())
+                FAkceZpet->setVisible(false);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("KDBTrViKategProdChange"));
         }
@@ -717,6 +737,34 @@ QMenu* TFrameNabidkaProduktu::NabidkaStromu()
     return FNabidkaStromu;
 }
 
+void TFrameNabidkaProduktu::UkazFiltry(quint8 sekce)
+{
+    auto* navigace = qobject_cast<QTabWidget*>(FLevy);
+    if (!navigace)
+        return;
+    try {
+        if (!FPanelFiltry) {
+            auto* zalozka = new QWidget(navigace);
+            zalozka->setObjectName(QStringLiteral("TabShFiltry"));
+            auto* rozvrh = new QVBoxLayout(zalozka);
+            rozvrh->setContentsMargins(0, 0, 0, 0);
+            FPanelFiltry = new TKPanelFiltry(zalozka);
+            FPanelFiltry->setObjectName(QStringLiteral("KPanelFiltry"));
+            rozvrh->addWidget(FPanelFiltry);
+            navigace->addTab(zalozka, QStringLiteral("Filtry"));
+            FPanelFiltry->SetKodTridy(FQueProdukty->GetKodTridy());
+            FPanelFiltry->SetQueData(FQueProdukty.get());
+            // The filters take the place of the pattern.
+            for (QAction* a : {FPopisekVzorku, FAkceVzorku, FAkceZpet})
+                a->setVisible(false);
+        }
+        navigace->setCurrentWidget(FPanelFiltry->parentWidget());
+        FPanelFiltry->SetAktivniSekce(sekce);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActFiltrExecute"));
+    }
+}
+
 void TFrameNabidkaProduktu::KeSlozkam()
 {
     if (auto* navigace = qobject_cast<QTabWidget*>(FLevy))
@@ -843,7 +891,7 @@ void TFrameNabidkaProduktu::HledejVzorek(Qt::KeyboardModifiers klavesy)
         if ((ctrl || !id.isEmpty() || vzorek.startsWith(u'*')) && uzel) {
             FOpustenaSlozka = FStrom->GetNodePath(uzel);
             FZpet->setToolTip(QStringLiteral("Přechod do složky \"") + uzel->text(0) + u'"');
-            FZpet->setVisible(true);
+            FAkceZpet->setVisible(!FPanelFiltry);
             FQueProdukty->Close();
             const QSignalBlocker blokace(FStrom);
             FQueProdukty->SetMasterIdObjct(QString());
@@ -897,7 +945,7 @@ void TFrameNabidkaProduktu::ZpetNaSlozku()
         ZpracujVyjimku(e, nullptr, QStringLiteral("BitBtnZpetNaSlozkuClick"));
     }
     FOpustenaSlozka.clear();
-    FZpet->setVisible(false);
+    FAkceZpet->setVisible(false);
     FZaneprazdnen = false;
     RefrAkce();
 }

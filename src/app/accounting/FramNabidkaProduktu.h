@@ -11,6 +11,7 @@ class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
+class TKPanelFiltry;
 class TAction;
 class TDataSource;
 class TKActProduktVloz;
@@ -70,6 +71,10 @@ public:
     void Setridit(bool pridat);
     // The folder tree's pop-up menu, made on first use.
     QMenu* NabidkaStromu();
+    // The tab "Filtry" with the list's filter panel (made on first use, in
+    // place of the pattern) on the section (0 general, 1 saved, 2 standard).
+    void UkazFiltry(quint8 sekce);
+    TKPanelFiltry* PanelFiltry() const { return FPanelFiltry; }
 
     TKDBTreeFolders* KDBTrViKategProd() const { return FStrom; }
     TKDBGrid* DBGridProdukty() const { return FGrid; }
@@ -120,4 +125,8 @@ private:
     QPushButton* FVlozit = nullptr;
     QWidget* FLevy = nullptr;
     QMenu* FNabidkaStromu = nullptr;
+    TKPanelFiltry* FPanelFiltry = nullptr;
+    QAction* FPopisekVzorku = nullptr;
+    QAction* FAkceVzorku = nullptr;
+    QAction* FAkceZpet = nullptr;
 };

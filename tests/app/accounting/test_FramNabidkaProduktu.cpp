@@ -14,6 +14,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/DataSetModel.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
@@ -348,4 +349,37 @@ TEST_F(FramNabidkaProduktuTest, TheTreeMenuOffersTheFoldersItemsOnlyOnAFolder)
     nabizi(true, "inbox");
     strom->setCurrentItem(nullptr);
     nabizi(false, "no node");
+}
+
+// A search by a code's beginning shows the way back to the folder; the
+// filters' tab takes the place of the pattern and its way back, and
+// switching the filter off also switches the stock filter off.
+TEST_F(FramNabidkaProduktuTest, TheFiltersTakeThePlaceOfThePatternAndItsWayBack)
+{
+    Produkt(QStringLiteral("FILTR-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.show();
+    EXPECT_FALSE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    // The way back is to a folder left by the search.
+    ASSERT_GE(f.KDBTrViKategProd()->TopCount(), 1);
+    f.KDBTrViKategProd()->SetSelected(f.KDBTrViKategProd()->TopItem(0));
+    f.KEditVzorek()->setText(QStringLiteral("*FILTR-"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("FILTR-1")});
+    // The toolbar shows and hides its widgets when it lays itself out.
+    QApplication::processEvents();
+    EXPECT_TRUE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    EXPECT_EQ(f.PanelFiltry(), nullptr);
+    f.SetRezimSkladu(3);
+    for (const char* akce : {"ActFiltrStandard", "ActFiltrObecny", "ActFiltrUlozene"}) {
+        f.Akce(QLatin1String(akce))->trigger();
+        ASSERT_TRUE(f.PanelFiltry()) << akce;
+        EXPECT_TRUE(f.PanelFiltry()->isVisibleTo(&f)) << akce;
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(f.KEditVzorek()->isVisibleTo(&f));
+    EXPECT_FALSE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    f.Akce(QStringLiteral("ActFiltrVypnout"))->trigger();
+    EXPECT_TRUE(f.Akce(QStringLiteral("MnItemFiltr101"))->isChecked());
+    EXPECT_EQ(Zpravy(), QStringList());
 }
