@@ -338,10 +338,7 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FParDo->OnExit = [this](QWidget*) { DbEdCisObjParDoExit(); };
     {
         TKFilter parovatelne;
-        // Over the object table alone too, as the edit's search by the
-        // typed beginning reads it.
-        parovatelne.SetVyraz(QStringLiteral(
-            "Exists(SELECT * from TDOKLA where ID_DOKLA = ID_OBJCT and STRANA_PAROV_DOKLA <> 'X')"));
+        parovatelne.SetVyraz(TKRadekDokladu::PodminkaParovatelnych());
         parovatelne.SetPopis(QStringLiteral("Je párovatelný doklad"));
         FParDo->SetFilterKontext(&parovatelne);
     }
@@ -422,7 +419,7 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FSlozka->SetKodTridy(QStringLiteral("OBSLPS"));
     {
         TKFilter cile;
-        cile.SetVyraz(QStringLiteral("Exists(SELECT * from TSLOZK where ID_SLOZK = ID_OBJCT and UCTOVAT_SLOZK)"));
+        cile.SetVyraz(TKRadekDokladu::PodminkaCiluUctovani());
         cile.SetPopis(QStringLiteral("Pouze složky určené jako cíl pro účtování"));
         FSlozka->SetFilterKontext(&cile);
     }

@@ -150,6 +150,16 @@ TKRadekZalohy TKRadekDokladu::NactiZalohu(TKSQLConnection& session, const QStrin
     return z;
 }
 
+QString TKRadekDokladu::PodminkaParovatelnych()
+{
+    return QStringLiteral("Exists(SELECT * from TDOKLA where ID_DOKLA = ID_OBJCT and STRANA_PAROV_DOKLA <> 'X')");
+}
+
+QString TKRadekDokladu::PodminkaCiluUctovani()
+{
+    return QStringLiteral("Exists(SELECT * from TSLOZK where ID_SLOZK = ID_OBJCT and UCTOVAT_SLOZK)");
+}
+
 QString TKRadekDokladu::PrvniDokladSRadky(TKSQLConnection& session, const QString& kodTridy)
 {
     return session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT "

@@ -67,6 +67,11 @@ public:
     // PAR_ID_VLASTNI the own document).
     static QString SqlSouvisejicich();
     static TKRadekZalohy NactiZalohu(TKSQLConnection& session, const QString& idZalohy);
+    // The search conditions of the paired document (it can be paired) and
+    // of the accounting folder (a target of accounting), over the object
+    // table alone too, as the edits' search by the typed beginning reads it.
+    static QString PodminkaParovatelnych();
+    static QString PodminkaCiluUctovani();
     // The first document of the class that has content rows; empty for none.
     static QString PrvniDokladSRadky(TKSQLConnection& session, const QString& kodTridy);
     // The class code of an object, empty for none.
