@@ -382,6 +382,8 @@ ALTER TABLE TPRODU
     ADD COLUMN KOD_CS_PRODU varchar(20);
 CREATE INDEX IDX_KOD_PROSK_PRODU ON TPRODU (KOD_PROSK_PRODU);
 SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
+-- A group whose selling prices the product offer shows in red.
+ALTER TABLE TPROSK ADD COLUMN VAROVAT_PROSK boolean NOT NULL DEFAULT false;
 
 -- The stock card's relation type, for texts that cannot name the constant
 -- bare (the lists' filters).
@@ -412,3 +414,27 @@ JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU
 JOIN TOBJCT s ON s.ID_OBJCT = v.ID_B_VAZBY
 WHERE v.ID_ROLES_VAZBY = 178 AND p.ENABLED_PRODU
 ORDER BY s.NAZEV_OBJCT, o.NAZEV_OBJCT;
+
+-- The kind of product name that a counter-party's documents print ("N" the
+-- name, "K" the code and the name): the kind asked for, as contacts keep
+-- no kind of their own.
+CREATE FUNCTION Dej_Druh_Nazvu_Produktu(IdActor bigint, Druh text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN upper(Druh) = 'K' THEN 'K' ELSE 'N' END
+$$;
+
+-- The name of a document item as it is printed (255 characters at most):
+-- the item's name, else its product's, with the product code before it for
+-- the kind "K", and the item's external comment after it.
+CREATE FUNCTION Dej_nazev_produktu(IdProdu bigint, IdActor bigint, DruhNazvu text, IdDokov bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT left(concat_ws(' ',
+                   CASE WHEN DruhNazvu = 'K' THEN nullif(p.KOD_PRODU, '') END,
+                   coalesce(nullif(v.NAZEV_DOKOV, ''), o.NAZEV_OBJCT),
+                   nullif(btrim(w.EXT_KOMENT_DOKOW), '')), 255)
+    FROM (SELECT IdProdu AS id) a
+    LEFT JOIN TDOKOV v ON v.ID_DOKOV = IdDokov
+    LEFT JOIN TDOKOW w ON w.ID_DOKOW = IdDokov
+    LEFT JOIN TPRODU p ON p.ID_PRODU = a.id
+    LEFT JOIN TOBJCT o ON o.ID_OBJCT = a.id
+$$;

@@ -265,3 +265,20 @@ BEGIN
                       LIMIT_MAX_PRODU = round(obrat * Koeficient * 2, 4)
         WHERE ID_PRODU = IdProdu;
 END $$;
+
+-- A product's stock over all warehouses (MnozSkladem) and what of it stays
+-- available after the open customer orders take their items
+-- (MnozDispZasoba), both in units of 1/10000. Without a state range every
+-- item state counts.
+CREATE PROCEDURE Dej_predpoklad_pvb_komplex(IdProdu bigint, RozsahStavuPolPrijem text, RozsahStavuPolVydej text,
+    TsEnd timestamp, INOUT MnozDispZasoba bigint, INOUT MnozSkladem bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    skladem numeric;
+BEGIN
+    SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) INTO skladem FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+        WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu;
+    MnozSkladem := round(skladem * 10000);
+    MnozDispZasoba := round((skladem - Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, coalesce(RozsahStavuPolVydej, 'AZ')))
+                            * 10000);
+END $$;

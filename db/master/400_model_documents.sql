@@ -295,3 +295,30 @@ INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLAST
 -- A document's partner shows as the contact's name, not its number.
 UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k
 WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TDOKLA') AND k.NAZEV_TECH_SMKOM = 'ID_ACTOR_DOKLA';
+
+-- The row editor's code lists: the kind of a content row, the entitlement
+-- to deduct VAT and the reverse charge of a row's taxation.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES
+    ('TYP_POLOZKY', 'Typ položky dokladu', 'B'),
+    ('DPH_NAROKODP', 'Nárok na odpočet DPH', 'X'),
+    ('PRIZ_ODP_DPH', 'Přenesení daňové povinnosti', 'X')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky
+               WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = ciselniky.kod))
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB)
+SELECT * FROM (VALUES
+    ('TYP_POLOZKY', 'B', 'Běžná položka', 1),
+    ('TYP_POLOZKY', 'P', 'Párování dokladu', 2),
+    ('TYP_POLOZKY', 'Z', 'Zaokrouhlení', 3),
+    ('DPH_NAROKODP', 'X', 'Neurčeno', 1),
+    ('DPH_NAROKODP', 'P', 'Plný nárok', 2),
+    ('DPH_NAROKODP', 'K', 'Krácený nárok', 3),
+    ('DPH_NAROKODP', 'B', 'Bez nároku', 4),
+    ('PRIZ_ODP_DPH', 'X', 'Bez přenesení', 1),
+    ('PRIZ_ODP_DPH', 'P', 'Přenesená daňová povinnost', 2)) AS x(ciselnik, klic, nazev, poradi)
+WHERE NOT EXISTS (SELECT 1 FROM TCISOB c WHERE c.KOD_SMCIS_CISOB = x.ciselnik AND c.KLIC_CISOB = x.klic);
+
+UPDATE TSMFLD f SET CISELNIK_SMFLD = 'TYP_POLOZKY' FROM TSMKOM k
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TDOKOB') AND k.NAZEV_TECH_SMKOM = 'TYP_POL_DOKOB'
+  AND f.CISELNIK_SMFLD IS DISTINCT FROM 'TYP_POLOZKY';

@@ -72,6 +72,7 @@ SELECT Model_Entita('TPROSK', 'Cenové skupiny produktů');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPROSK', 'KOD_PROSK', 'Cenová skupina'),
     ('TPROSK', 'NAZEV_PROSK', 'Název cenové skupiny'),
+    ('TPROSK', 'VAROVAT_PROSK', 'Varovat u prodejní ceny'),
     ('TPRODU', 'KOD_PROSK_PRODU', 'Cenová skupina'),
     ('TPRODU', 'KOD_CS_PRODU', 'Kód celního sazebníku'),
     ('TCNPRO', 'ZAKLAD_CNPRO', 'Základna přepočtu'),

@@ -1,5 +1,9 @@
 #include "app/lumravia/ObrazkyKlienta.h"
 
+#include "app/accounting/FramNabidkaProduktu.h"
+#include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
+#include "app/accounting/FrmRadekDokladu.h"
+#include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/shell/catalogue/FrmOaplikaci.h"
@@ -38,11 +42,19 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/DateUtils.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/TKForm.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -52,6 +64,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextStream>
 #include <memory>
@@ -79,6 +92,74 @@ QString UlozObrazek(QWidget& okno, const QString& slozka, const QString& nazev)
     const QString soubor = QDir(slozka).filePath(nazev);
     if (!okno.grab().save(soubor))
         throw ExceptLumravia(QStringLiteral("Obrázek %1 nelze uložit.").arg(soubor));
+    return soubor;
+}
+
+// The row editor over the first row of the demo firm's first issued
+// invoice with rows.
+QString UlozObrazekRadkuDokladu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = TKRadekDokladu::PrvniDokladSRadky(session, QStringLiteral("OBDODDPR"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá fakturu s řádky."));
+    TKWQueryTridaDokla doklad;
+    doklad.SetConnection(&session);
+    doklad.SetKodTridy(QStringLiteral("OBDODDPR"));
+    doklad.SetIdObjektu(id);
+    doklad.Open();
+    TKWQueryObsah obsah;
+    obsah.SetConnection(&session);
+    obsah.SetKodTridy(QStringLiteral("OBDODDPR"));
+    obsah.SetIdObjektu(id);
+    obsah.Open();
+    TFormRadekDokladu okno(nullptr, QString(), TFormRadekDokladu::RezimProhlizeni, &obsah, &doklad);
+    okno.Loaded();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-dokladu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The product offer for a new row of that invoice, on its first folder.
+QString UlozObrazekNabidkyProduktu(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt faktura;
+    faktura.Stabilizuj(TKRadekDokladu::PrvniDokladSRadky(session, QStringLiteral("OBDODDPR")));
+    TFrameNabidkaProduktu nabidka;
+    nabidka.resize(900, 520);
+    nabidka.Inicializovat(&faktura, nullptr);
+    // The first folder, opened branch by branch, whose list has products.
+    TKDBTreeFolders* strom = nabidka.KDBTrViKategProd();
+    std::vector<QTreeWidgetItem*> fronta;
+    for (int i = 0; i < strom->TopCount(); ++i)
+        fronta.push_back(strom->TopItem(i));
+    for (std::size_t i = 0; i < fronta.size() && i < 60; ++i) {
+        auto* uzel = static_cast<TKWTreeNode*>(fronta[i]);
+        strom->SetSelected(uzel);
+        QCoreApplication::processEvents();
+        if (nabidka.QueProdukty()->Active() && !nabidka.QueProdukty()->IsEmpty())
+            break;
+        uzel->setExpanded(true);
+        for (int j = 0; j < uzel->childCount(); ++j)
+            fronta.push_back(uzel->child(j));
+    }
+    const QString soubor = UlozObrazek(nabidka, slozka, QStringLiteral("nabidka-produktu.png"));
+    nabidka.hide();
+    return soubor;
+}
+
+// The split of 1000 from 15 January to 14 April 2026 by months.
+QString UlozObrazekRozdeleniCastky(const QString& slozka)
+{
+    TFormDialogRozdelCastkuDoObdobi okno;
+    okno.Loaded();
+    okno.KEdCastka()->SetUserValue(1000.0);
+    okno.DtPickOd()->SetDate(FromQDate(QDate(2026, 1, 15)));
+    okno.DtPickDo()->SetDate(FromQDate(QDate(2026, 4, 14)));
+    okno.PoMesicich()->setChecked(true);
+    okno.OvladaceZmeneny();
+    okno.Rozdelit();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("rozdeleni-castky.png"));
+    okno.hide();
     return soubor;
 }
 
@@ -437,7 +518,8 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 // the newer module template, the payroll and the documents module, a
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen", the
-// profiling window and the data browser.
+// profiling window, the data browser, a document row's editor, the product
+// offer and the split of an amount into periods.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -475,5 +557,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekKdoPrihlasen(session, slozka);
     soubory << UlozObrazekProfilu(session, slozka);
     soubory << UlozObrazekDataBrowseru(session, slozka);
+    soubory << UlozObrazekRadkuDokladu(session, slozka);
+    soubory << UlozObrazekNabidkyProduktu(session, slozka);
+    soubory << UlozObrazekRozdeleniCastky(slozka);
     return soubory;
 }

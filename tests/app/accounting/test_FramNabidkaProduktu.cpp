@@ -1,0 +1,385 @@
+// The product offer over the demonstration branch: which patterns start a
+// search, the stock filter modes' statements on the server, a product's
+// available stock, the currencies as means of payment never offered, and
+// the quantity asked before a product is chosen.
+#include "app/accounting/FramNabidkaProduktu.h"
+#include "app/accounting/model/KNabidkaProduktu.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/data/TField.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+TEST(KNabidkaProduktu, APatternStartsASearchByItsLengthAndTheKeysHeld)
+{
+    struct {
+        const char* Vzorek;
+        bool Ctrl;
+        bool Shift;
+        bool Slozka;
+        bool Prijat;
+    } const pripady[] = {
+        {"", false, false, true, true},     // clears the search
+        {"a", false, false, true, true},
+        {"a", true, false, true, false},    // Ctrl: two characters at least
+        {"ab", true, false, true, true},
+        {"a", false, false, false, false},  // no folder: two characters
+        {"*", false, false, true, false},   // a star and at least one more
+        {"*1", false, false, true, true},
+        {"", false, true, true, false},     // Shift: one character
+        {"x", false, true, true, true},
+        {"  b  ", true, false, true, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string("'") + p.Vzorek + "'");
+        EXPECT_EQ(TKNabidkaProduktu::VzorekPrijat(QLatin1String(p.Vzorek), p.Ctrl, p.Shift, p.Slozka), p.Prijat);
+    }
+    EXPECT_EQ(TKNabidkaProduktu::UpravenyVzorek(QStringLiteral(" 12 "), true), QStringLiteral("*12"));
+    EXPECT_EQ(TKNabidkaProduktu::UpravenyVzorek(QStringLiteral("*12"), true), QStringLiteral("*12"));
+    const TKHledaniVzorku kod = TKNabidkaProduktu::HledaniVzorku(QStringLiteral("*AB\"C"));
+    EXPECT_EQ(kod.Vyraz, QStringLiteral("KOD_PRODU .= \"AB\"\"C\""));
+    EXPECT_EQ(kod.Popis, QStringLiteral("Kód produktu začíná \"AB\"C\""));
+    EXPECT_TRUE(kod.Slova.isEmpty());
+    const TKHledaniVzorku slovo = TKNabidkaProduktu::HledaniVzorku(QStringLiteral("šroub"));
+    EXPECT_EQ(slovo.Slova, QStringLiteral("šroub"));
+    EXPECT_EQ(slovo.Kde, 3);
+    EXPECT_EQ(slovo.Popis, QStringLiteral("V názvu je slovo začínající \"šroub\""));
+    EXPECT_EQ(TKNabidkaProduktu::RezimUzluVse(QStringLiteral("Ne")), 0);
+    EXPECT_EQ(TKNabidkaProduktu::RezimUzluVse(QStringLiteral("I")), 3);
+    EXPECT_TRUE(TKNabidkaProduktu::NizkaDispozice(Currency::FromString(QStringLiteral("0,5"))));
+    EXPECT_FALSE(TKNabidkaProduktu::NizkaDispozice(Currency(1)));
+}
+
+TEST(KNabidkaProduktu, TheStockModesGiveTheirStatements)
+{
+    const TKFiltrSkladu vse = TKNabidkaProduktu::FiltrSkladu(1, QStringLiteral("77"), QStringLiteral("Hlavní"), false);
+    EXPECT_TRUE(vse.PrvniObjekty.isEmpty());
+    EXPECT_EQ(vse.Vyraz, QStringLiteral("TRIDA_OBJCT <> \"OBPDSKPE\""));
+    EXPECT_TRUE(vse.Popis.isEmpty());
+    const TKFiltrSkladu karta = TKNabidkaProduktu::FiltrSkladu(2, QStringLiteral("77"), QStringLiteral("Hlavní"), false);
+    EXPECT_EQ(karta.PrvniObjekty,
+              QStringLiteral("SELECT ID_A_VAZBY as ID_FIRST_OBJCT from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
+                             "ID_ROLES_VAZBY = TypVaz_ProduktSkladem and ID_B_VAZBY = 77 and TRIDA_A_VAZBY<> \"OBPDSKPE\""));
+    EXPECT_EQ(karta.Popis, QStringLiteral("Existuje skladová karta pro \"Hlavní\""));
+    const TKFiltrSkladu mnozstvi = TKNabidkaProduktu::FiltrSkladu(3, QStringLiteral("77"), QStringLiteral("Hlavní"), false);
+    EXPECT_EQ(mnozstvi.PrvniObjekty,
+              QStringLiteral("SELECT USER ID_A_VAZBY as ID_FIRST_OBJCT from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY, TVASKL "
+                             "where ID_ROLES_VAZBY = TypVaz_ProduktSkladem and ID_B_VAZBY = 77 and TRIDA_A_VAZBY <> "
+                             "\"OBPDSKPE\" and ID_VASKL = ID_VAZBY and Abs(ZUST_MNOZ_VASKL) >= 0.0001"));
+    EXPECT_EQ(mnozstvi.Popis, QStringLiteral("Nenulové množství na skladě \"Hlavní\""));
+    const TKFiltrSkladu slozka = TKNabidkaProduktu::FiltrSkladu(3, QStringLiteral("77"), QStringLiteral("Hlavní"), true);
+    EXPECT_TRUE(slozka.PrvniObjekty.isEmpty());
+    EXPECT_EQ(slozka.Vyraz,
+              QStringLiteral("Exists(SELECT USER * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY as TV, TVASKL where "
+                             "TV.ID_A_VAZBY = ID_OBJCT  and TV.ID_B_VAZBY = 77 and TV.ID_ROLES_VAZBY = "
+                             "TypVaz_ProduktSkladem and TV.ID_VAZBY = ID_VASKL and Abs(ZUST_MNOZ_VASKL) >= 0.0001 ) and "
+                             "(TRIDA_OBJCT <> \"OBPDSKPE\")"));
+    // A warehouse that is no ID gives no stock condition at all.
+    EXPECT_TRUE(TKNabidkaProduktu::FiltrSkladu(2, QStringLiteral("1 or 1=1"), QString(), false).PrvniObjekty.isEmpty());
+}
+
+class FramNabidkaProduktuTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        sklad = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad nabídky"));
+    }
+
+    // A stock product with its code and, when given, a stock card holding
+    // the quantity in the test's warehouse.
+    QString Produkt(const QString& kod, const QString& mnozstvi = QString())
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Produkt ") + kod);
+        Pg(QStringLiteral("UPDATE TPRODU SET KOD_PRODU = '%1' WHERE ID_PRODU = %2").arg(kod, id));
+        if (!mnozstvi.isEmpty()) {
+            const QString karta = Vazba(178, id, sklad);
+            Pg(QStringLiteral("INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, %2)").arg(karta, mnozstvi));
+        }
+        return id;
+    }
+
+    QStringList PrvniObjekty(int rezim)
+    {
+        TKCteni cteni(&Session(), TKNabidkaProduktu::FiltrSkladu(rezim, sklad, QString(), false).PrvniObjekty);
+        QStringList ids;
+        for (TSQLQuovaDataSet& d = cteni.Data(); !d.Eof(); d.Next())
+            ids << d.FieldByName(QStringLiteral("ID_FIRST_OBJCT"))->AsString();
+        ids.sort();
+        return ids;
+    }
+
+    // The offer over a new issued invoice.
+    TFrameNabidkaProduktu& Nabidka()
+    {
+        const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura nabídky"));
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(faktura);
+        frame = std::make_unique<TFrameNabidkaProduktu>();
+        frame->Inicializovat(&objekt, nullptr);
+        return *frame;
+    }
+
+    // The codes in the listed names.
+    QStringList Kody(TFrameNabidkaProduktu& f) const
+    {
+        QStringList kody;
+        TKWQuerySezDO* q = f.QueProdukty();
+        EXPECT_TRUE(q->Active()) << Zpravy().join(u'|').toStdString();
+        if (!q->Active())
+            return kody;
+        for (q->First(); !q->Eof(); q->Next())
+            kody << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString().remove(QStringLiteral("Produkt "));
+        q->First();
+        return kody;
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        ProhlizeceTest::TearDown();
+    }
+
+    QString sklad;
+    std::unique_ptr<TFrameNabidkaProduktu> frame;
+};
+
+TEST_F(FramNabidkaProduktuTest, TheStockModesListCardsAndQuantitiesAndTheStockBelowOneUnitIsLow)
+{
+    const QString nula = Produkt(QStringLiteral("SKL0"), QStringLiteral("0"));
+    const QString pul = Produkt(QStringLiteral("SKL5"), QStringLiteral("0.5"));
+    const QString jedna = Produkt(QStringLiteral("SKL1"), QStringLiteral("1"));
+    Produkt(QStringLiteral("BEZKARTY"));
+    QStringList karty{nula, pul, jedna};
+    karty.sort();
+    EXPECT_EQ(PrvniObjekty(2), karty);
+    QStringList skladem{pul, jedna};
+    skladem.sort();
+    EXPECT_EQ(PrvniObjekty(3), skladem);
+    EXPECT_TRUE(TKNabidkaProduktu::NizkaDispozice(TKNabidkaProduktu::Dispozice(Session(), pul).Dispozicni));
+    const TKDispoziceProduktu d = TKNabidkaProduktu::Dispozice(Session(), jedna);
+    EXPECT_EQ(d.Skladem, Currency(1));
+    EXPECT_FALSE(TKNabidkaProduktu::NizkaDispozice(d.Dispozicni));
+    EXPECT_EQ(TKNabidkaProduktu::IdSkladoveKarty(Session(), jedna, sklad).isEmpty(), false);
+    EXPECT_TRUE(TKNabidkaProduktu::IdSkladoveKarty(Session(), nula, QStringLiteral("1")).isEmpty());
+}
+
+// A code search lists the products of all folders whose code begins so,
+// and never a currency kept as a means of payment.
+TEST_F(FramNabidkaProduktuTest, ACodeSearchListsAllFoldersButNoMeansOfPayment)
+{
+    Produkt(QStringLiteral("NAB-1"));
+    Produkt(QStringLiteral("NAB-2"));
+    const QString penize = Produkt(QStringLiteral("NAB-3"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = %1").arg(penize));
+    TFrameNabidkaProduktu& f = Nabidka();
+    EXPECT_GT(f.KDBTrViKategProd()->TopCount(), 0);
+    f.KEditVzorek()->setText(QStringLiteral("*NAB-"));
+    f.HledejVzorek(Qt::NoModifier);
+    EXPECT_EQ(Kody(f), (QStringList{QStringLiteral("NAB-1"), QStringLiteral("NAB-2")}));
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// With the quantity asked, an empty text chooses nothing and a text that is
+// no number is told and asked again.
+TEST_F(FramNabidkaProduktuTest, TheQuantityBoxRepeatsAfterABadNumberAndAnEmptyTextChoosesNothing)
+{
+    Produkt(QStringLiteral("MNOZ-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    QList<double> zvolene;
+    f.OnVyber = [&zvolene](TKWQueryProdukt*, const TKDatObjekt&, double mnozstvi) { zvolene << mnozstvi; };
+    f.PtatSeMnozstvi = true;
+    f.KEditVzorek()->setText(QStringLiteral("*MNOZ-1"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("MNOZ-1")});
+    interaction->AnswerInput(true, QString());
+    f.VolbaDflt();
+    EXPECT_TRUE(zvolene.isEmpty());
+    interaction->AnswerInput(true, QStringLiteral("dva"));
+    interaction->AnswerInput(true, QStringLiteral("2,5"));
+    f.VolbaDflt();
+    EXPECT_EQ(zvolene, QList<double>{2.5});
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("'dva' není platné desetinné číslo"))) << Zpravy().join(u'|').toStdString();
+    interaction->AnswerInput(false);
+    f.VolbaDflt();
+    EXPECT_EQ(zvolene.size(), 1);
+}
+
+} // namespace
+
+// A new product is made only with the stock filter off (a Yes switches it
+// off); its kind is then chosen among the products' classes, starting at
+// the current product's class.
+TEST_F(FramNabidkaProduktuTest, ANewProductWaitsForTheStockFilterOffAndStartsAtTheCurrentClass)
+{
+    Produkt(QStringLiteral("NOVY-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    const auto rezim = [&f] {
+        for (int r = 1; r <= 3; ++r)
+            if (f.Akce(QStringLiteral("MnItemFiltr10") + QString::number(r))->isChecked())
+                return r;
+        return 0;
+    };
+    f.SetRezimSkladu(2);
+    for (const TModalResult odpoved : {mrNo, mrYes}) {
+        VymazZpravy();
+        interaction->AnswerMessage(odpoved);
+        f.Akce(QStringLiteral("ActProdNovy"))->trigger();
+        EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Nelze vytvářet produkty - je nastaven filtr.")))
+            << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(rezim(), odpoved == mrYes ? 1 : 2);
+    }
+    f.KEditVzorek()->setText(QStringLiteral("*NOVY-1"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("NOVY-1")});
+    QString titulek;
+    QString vybrana;
+    QStringList tridy;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* volba = dynamic_cast<TFormDialogVyberTridu*>(&okno);
+        ASSERT_TRUE(volba);
+        titulek = volba->windowTitle();
+        for (const TKTreeNodePopisTridy* uzel : volba->TreeTridy()->Uzly())
+            tridy << uzel->KodTridy();
+        if (const TKTreeNodePopisTridy* uzel = volba->TreeTridy()->VybranyUzel())
+            vybrana = uzel->KodTridy();
+    };
+    runner->Odpovez(mrCancel);
+    VymazZpravy();
+    f.Akce(QStringLiteral("ActProdNovy"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(titulek, QStringLiteral("Vyberte nový druh produktu"));
+    EXPECT_TRUE(tridy.contains(QStringLiteral("OBPDSK"))) << tridy.join(u' ').toStdString();
+    EXPECT_EQ(vybrana, QStringLiteral("OBPDSK"));
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// F7 orders the list by the current column, again the other way; Shift+F7
+// adds the column; without a current column nothing is ordered and the
+// user is told. Insert in the list asks for a new product, F4 goes back to
+// the folders.
+TEST_F(FramNabidkaProduktuTest, TheListIsOrderedByItsCurrentColumnAndItsKeysLeadOn)
+{
+    for (const char* kod : {"TRIDENI-B", "TRIDENI-A", "TRIDENI-C"})
+        Produkt(QLatin1String(kod));
+    TFrameNabidkaProduktu& f = Nabidka();
+    // Shown and active, so that the keys and the focus go as for the user.
+    f.show();
+    QApplication::setActiveWindow(&f);
+    (void)QTest::qWaitForWindowActive(&f);
+    f.KEditVzorek()->setText(QStringLiteral("*TRIDENI-"));
+    f.HledejVzorek(Qt::NoModifier);
+    const QStringList vzestupne{QStringLiteral("TRIDENI-A"), QStringLiteral("TRIDENI-B"), QStringLiteral("TRIDENI-C")};
+    ASSERT_EQ(Kody(f), vzestupne);
+    TKDBGrid* grid = f.DBGridProdukty();
+    grid->setCurrentIndex(QModelIndex());
+    f.Akce(QStringLiteral("ActSetriditSloupec"))->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Nelze provést. Není žádný aktuální sloupec")));
+    EXPECT_EQ(Kody(f), vzestupne);
+    int nazev = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (TField* pole = static_cast<TDataSetModel*>(grid->model())->FieldOfColumn(c);
+            pole && pole->FieldName() == QLatin1String("NAZEV_OBJCT"))
+            nazev = c;
+    ASSERT_GE(nazev, 0);
+    const struct {
+        const char* Akce;
+        QString Poradi;
+        bool Sestupne;
+    } kroky[] = {{"ActSetriditSloupec", QStringLiteral("NAZEV_OBJCT DESC"), true},
+                 {"ActSetriditSloupec", QStringLiteral("NAZEV_OBJCT"), false},
+                 {"ActSetriditPridat", QStringLiteral("NAZEV_OBJCT, NAZEV_OBJCT"), false}};
+    for (const auto& k : kroky) {
+        grid->setCurrentIndex(grid->model()->index(0, nazev));
+        f.Akce(QLatin1String(k.Akce))->trigger();
+        EXPECT_EQ(f.QueProdukty()->Order(), k.Poradi) << k.Akce;
+        QStringList ocekavane = vzestupne;
+        if (k.Sestupne)
+            std::reverse(ocekavane.begin(), ocekavane.end());
+        EXPECT_EQ(Kody(f), ocekavane) << k.Akce;
+    }
+    f.SetRezimSkladu(2);
+    VymazZpravy();
+    interaction->AnswerMessage(mrNo);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Nelze vytvářet produkty"))) << Zpravy().join(u'|').toStdString();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F4);
+    EXPECT_EQ(QApplication::focusWidget(), f.KDBTrViKategProd());
+}
+
+// The tree's pop-up menu offers the folder's own items (its viewer, the
+// renumbering, a new folder) on a folder such as the inbox, none without
+// a node; expanding and collapsing always.
+TEST_F(FramNabidkaProduktuTest, TheTreeMenuOffersTheFoldersItemsOnlyOnAFolder)
+{
+    TFrameNabidkaProduktu& f = Nabidka();
+    TKDBTreeFolders* strom = f.KDBTrViKategProd();
+    QMenu* menu = f.NabidkaStromu();
+    const auto nabizi = [menu](bool slozka, const std::string& kde) {
+        Q_EMIT menu->aboutToShow();
+        for (const char* polozka : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
+            EXPECT_EQ(menu->findChild<QAction*>(QLatin1String(polozka))->isEnabled(), slozka) << polozka << " " << kde;
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MnItemRozbalit"))->isEnabled()) << kde;
+    };
+    ASSERT_GE(strom->TopCount(), 1);
+    ASSERT_EQ(strom->TopItem(0)->text(0), QStringLiteral("Inbox"));
+    strom->SetSelected(strom->TopItem(0));
+    nabizi(true, "inbox");
+    strom->setCurrentItem(nullptr);
+    nabizi(false, "no node");
+}
+
+// A search by a code's beginning shows the way back to the folder; the
+// filters' tab takes the place of the pattern and its way back, and
+// switching the filter off also switches the stock filter off.
+TEST_F(FramNabidkaProduktuTest, TheFiltersTakeThePlaceOfThePatternAndItsWayBack)
+{
+    Produkt(QStringLiteral("FILTR-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.show();
+    EXPECT_FALSE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    // The way back is to a folder left by the search.
+    ASSERT_GE(f.KDBTrViKategProd()->TopCount(), 1);
+    f.KDBTrViKategProd()->SetSelected(f.KDBTrViKategProd()->TopItem(0));
+    f.KEditVzorek()->setText(QStringLiteral("*FILTR-"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("FILTR-1")});
+    // The toolbar shows and hides its widgets when it lays itself out.
+    QApplication::processEvents();
+    EXPECT_TRUE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    EXPECT_EQ(f.PanelFiltry(), nullptr);
+    f.SetRezimSkladu(3);
+    for (const char* akce : {"ActFiltrStandard", "ActFiltrObecny", "ActFiltrUlozene"}) {
+        f.Akce(QLatin1String(akce))->trigger();
+        ASSERT_TRUE(f.PanelFiltry()) << akce;
+        EXPECT_TRUE(f.PanelFiltry()->isVisibleTo(&f)) << akce;
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(f.KEditVzorek()->isVisibleTo(&f));
+    EXPECT_FALSE(f.BitBtnZpetNaSlozku()->isVisibleTo(&f));
+    f.Akce(QStringLiteral("ActFiltrVypnout"))->trigger();
+    EXPECT_TRUE(f.Akce(QStringLiteral("MnItemFiltr101"))->isChecked());
+    EXPECT_EQ(Zpravy(), QStringList());
+}
