@@ -1,5 +1,6 @@
 #include "app/contacts/RegistrujKontakty.h"
 
+#include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FramRP_OBKOBP.h"
 #include "app/contacts/FramRP_OBKOHV.h"
@@ -12,6 +13,7 @@
 void RegistrujKontakty()
 {
     RegistrujModulCW<TFormModulKontakty>(QStringLiteral("KON"));
+    TFmViewKontakt::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
