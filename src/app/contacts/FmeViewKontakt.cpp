@@ -351,6 +351,10 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
 
 void TFmViewKontakt::RefrEnabEdit()
 {
+    // Typing would edit the contact without the command: not these.
+    if (!FAutoEditUzivatele)
+        FAutoEditUzivatele = DsObjekt()->AutoEdit();
+    DsObjekt()->SetAutoEdit(*FAutoEditUzivatele && !JeSystemovyKontakt());
     TFmView::RefrEnabEdit();
     const TAkceProhlizece& akce = Akce();
     if (JeSystemovyKontakt()) {

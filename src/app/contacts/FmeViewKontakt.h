@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -182,4 +183,7 @@ private:
     bool FJinyCasZmeny = false;
     TDateTime FCasZmeny = 0;
     bool FBylVatno = false;
+    // The user's choice of editing by typing, kept off for the contacts
+    // nobody edits.
+    std::optional<bool> FAutoEditUzivatele;
 };

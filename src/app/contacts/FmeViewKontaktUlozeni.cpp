@@ -25,6 +25,8 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/FrmDialogDatum.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int OdpovedAno = 6;
@@ -93,6 +95,9 @@ bool TFmViewKontakt::UrciCasZmeny()
     TDateTime posledni = session.DejSQLDateTime(dotaz.Sql, 0, dotaz.Args);
     if (posledni == 0)
         posledni = FQueKontakt->DejDatCreate();
+    // The dialog takes whole seconds: a change within the last one may be
+    // dated to its beginning.
+    posledni = std::floor(posledni * 86400.0) / 86400.0;
     TFormDialogDatum dialog(this);
     dialog.setWindowTitle(QStringLiteral("Volba datumu"));
     dialog.SetSCasem(true);

@@ -1,0 +1,336 @@
+// The contact viewer over the demonstration branch: what each kind's
+// header and tabs show, the contacts nobody edits, the duplicate rules of
+// a new contact with their questions, a refused save that keeps the typed
+// data, the swap of the addresses with the relations' choices, and the
+// postcode completion with the place, region and district it brings.
+#include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/RegistrujKontakty.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryKontakt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KDBEditPSC.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class FmeViewKontaktTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujKontakty();
+    }
+
+    TFmViewKontakt* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return dynamic_cast<TFmViewKontakt*>(Prohlizec(id));
+    }
+    TFmViewKontakt* Novy(const QString& kodTridy)
+    {
+        auto* prohlizec = dynamic_cast<TFmViewKontakt*>(OtevriNovy(kodTridy));
+        EXPECT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        return prohlizec;
+    }
+    static QString Pole(const TFmViewKontakt& prohlizec, const char* sloupec)
+    {
+        const TField* pole = prohlizec.QueObjekt()->FindField(QLatin1String(sloupec));
+        return pole && !pole->IsNull() ? pole->AsString() : QString();
+    }
+    static void Nastav(TFmViewKontakt& prohlizec, const char* sloupec, const QString& hodnota)
+    {
+        prohlizec.QueObjekt()->FieldByName(QLatin1String(sloupec))->SetAsString(hodnota);
+    }
+    // Saves through the viewer's command: the demo firm numbers its
+    // contacts by hand, so a new one gets a number first.
+    static bool Uloz(TFmViewKontakt& prohlizec)
+    {
+        if (TField* cislo = prohlizec.QueObjekt()->FindField(QStringLiteral("CISLO_OBJCT")); cislo && cislo->IsNull())
+            cislo->SetAsString(QStringLiteral("K-") + Pole(prohlizec, "ID_OBJCT"));
+        prohlizec.Akce().ActSaveObjekt->trigger();
+        return prohlizec.QueObjekt()->State() == TDataSetState::dsBrowse;
+    }
+    // A person made by the superuser with its name parts and birth date.
+    static QString Osoba(const QString& prijmeni, const QString& jmeno, const char* narozeni = nullptr)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOS"), prijmeni + u' ' + jmeno);
+        Pg(QStringLiteral("UPDATE TOSOBY SET PRIJMENI_OSOBY = '%1', JMENO_OSOBY = '%2' WHERE ID_OSOBY = %3")
+               .arg(prijmeni, jmeno, id));
+        if (narozeni)
+            Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = '%1' WHERE ID_OBJCT = %2")
+                   .arg(QLatin1String(narozeni), id));
+        return id;
+    }
+    static int PocetObjektu(const QString& nazev)
+    {
+        return Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND NOT DELETED_OBJCT", {nazev}).toInt();
+    }
+    static QString Test()
+    {
+        return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).left(20);
+    }
+    static TDbZakl& Db() { return TDbZakl::Current(); }
+};
+
+TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
+{
+    const TKGlobInfo& glob = Db().GlobInfo();
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Organizace ") + Test());
+    const QString jednotka = NovyObjekt(QStringLiteral("OBSUOJ"), QStringLiteral("Jednotka ") + Test());
+    struct TPripad {
+        QString Id;
+        int Druh;
+        const char* Hlavicka;
+        const char* Adresa1;
+        const char* Adresa2;
+        bool Administrace;
+        bool Souvisi;
+    };
+    const TPripad pripady[] = {
+        {organizace, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, true},
+        {Osoba(QStringLiteral("Dvořák"), QStringLiteral("Jan")), TFmViewKontakt::DruhOsoba, "GbOsoba",
+         "Trvalé bydliště", "Přechodné bydliště", false, true},
+        // A user is a person with the rights tab for an administrator.
+        {uzivatel, TFmViewKontakt::DruhOsoba, "GbOsoba", "Trvalé bydliště", "Přechodné bydliště", true, true},
+        {jednotka, TFmViewKontakt::DruhJednotka, "GbJednotka", "Adresa1", "Adresa2", false, true},
+        // The placeholder organisation has nothing related to show.
+        {glob.IdNoNameOrgan, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, false},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Id.toStdString());
+        TFmViewKontakt* prohlizec = Otevri(p.Id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->Druh(), p.Druh);
+        EXPECT_EQ(prohlizec->Hlavicka()->objectName(), QLatin1String(p.Hlavicka));
+        EXPECT_FALSE(prohlizec->Hlavicka()->isHidden());
+        for (QGroupBox* box : {prohlizec->GbOsoba(), prohlizec->GbOrganizace(), prohlizec->GbJednotka()})
+            EXPECT_EQ(box->isHidden(), box != prohlizec->Hlavicka()) << box->objectName().toStdString();
+        EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(0), QString::fromUtf8(p.Adresa1));
+        EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(1), QString::fromUtf8(p.Adresa2));
+        QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+        EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShAdministrace())), p.Administrace);
+        EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShSouvisi())), p.Souvisi);
+        prohlizec->close();
+    }
+}
+
+TEST_F(FmeViewKontaktTest, TheSystemUserIsNotEditedAndTheOwnOrganisationWarnsWhenEdited)
+{
+    // The system user of the branch's settings, read at the login.
+    const QString systemovy = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '%1')").arg(systemovy));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '')"));
+    const TKGlobInfo& glob = Db().GlobInfo();
+    ASSERT_FALSE(systemovy.isEmpty());
+    ASSERT_EQ(glob.IdUserSystem, systemovy);
+    TFmViewKontakt* system = Otevri(systemovy);
+    ASSERT_TRUE(system) << Zpravy().join(u'\n').toStdString();
+    // Neither the command nor typing edits it.
+    EXPECT_FALSE(system->Akce().KActQueEditObjekt->isEnabled());
+    EXPECT_FALSE(system->DsObjekt()->AutoEdit());
+    EXPECT_FALSE(system->Akce().KActQueDeleteObjekt->isEnabled());
+    system->close();
+
+    // Another person of the same session may be edited.
+    TFmViewKontakt* osoba = Otevri(Osoba(QStringLiteral("Editovatelná"), QStringLiteral("Eva")));
+    ASSERT_TRUE(osoba);
+    EXPECT_TRUE(osoba->Akce().KActQueEditObjekt->isEnabled() || osoba->DsObjekt()->AutoEdit());
+    EXPECT_TRUE(osoba->Akce().KActQueDeleteObjekt->isEnabled());
+    osoba->close();
+
+    TFmViewKontakt* vlastni = Otevri(glob.IdUserOrgan);
+    ASSERT_TRUE(vlastni);
+    VymazZpravy();
+    vlastni->KActQueEditObjektExecute();
+    EXPECT_EQ(vlastni->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_TRUE(Zpravy().contains(
+        QStringLiteral("Pozor jedná se o vlastní organizaci!\r\nZměny mohou zásadně ovlivnit chod aplikace!")))
+        << Zpravy().join(u'\n').toStdString();
+    vlastni->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, ANewOrganisationOfAnExistingNameAsksAndNoKeepsTheTypedRowUnsaved)
+{
+    const QString nazev = QStringLiteral("Zámečnictví Vrbětice");
+    const QString puvodni = NovyObjekt(QStringLiteral("OBSUOR"), nazev);
+    const QString stejny = QStringLiteral("Organizace se stejným názvem již existuje! Přesto uložit?");
+    const QString pokracovat = QStringLiteral("Má se pokračovat v ukládání i přesto,\r\nže podobná data již existují ?");
+
+    // No: the save is refused silently, the row stays with what was typed.
+    TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(prohlizec);
+    Nastav(*prohlizec, "NAZEV_OBJCT", nazev);
+    Nastav(*prohlizec, "ICO_ORGAN", QStringLiteral("12345678"));
+    dialog->Odpovedi = {mrNo};
+    EXPECT_FALSE(Uloz(*prohlizec));
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Pole(*prohlizec, "NAZEV_OBJCT"), nazev);
+    EXPECT_EQ(Pole(*prohlizec, "ICO_ORGAN"), QLatin1String("12345678"));
+    EXPECT_EQ(PocetObjektu(nazev), 1);
+    EXPECT_TRUE(Zpravy().contains(stejny)) << Zpravy().join(u'\n').toStdString();
+
+    // Yes: the longest word of the name is in the other organisation's
+    // name, whose viewer opens; then the question whether to go on.
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes, mrYes};
+    runner->Odpovez(mrCancel);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(stejny));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Slovo \"zámečnictví\" již existuje v názvu jiné organizace.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(pokracovat));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(PocetObjektu(nazev), 2);
+    Q_UNUSED(puvodni);
+}
+
+TEST_F(FmeViewKontaktTest, ANewPersonIsComparedByNameAndBirthDateThenByName)
+{
+    const QString prijmeni = QStringLiteral("Kratochvíl") + Test().left(8);
+    const QString zprava = QStringLiteral(
+        "Osoba se stejným jménem, příjmením a datem narození již existuje!\r\nZobrazí se podrobnější informace");
+    const QString jmenem =
+        QStringLiteral("Osoba se stejným jménem a příjmením již existuje!\r\nZobrazí se podrobnější informace");
+    Osoba(prijmeni, QStringLiteral("Petr"), "1980-05-17");
+    struct TPripad {
+        const char* Narozeni;
+        std::deque<qint16> Odpovedi;
+        const QString* Zprava;
+        bool Ulozeno;
+    };
+    // The same birth date finds the person; another one still finds the
+    // name; No to going on refuses the save.
+    const TPripad pripady[] = {{"1980-05-17", {mrNo}, &zprava, false},
+                               {"1990-01-01", {mrYes}, &jmenem, true}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Narozeni);
+        TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOS"));
+        ASSERT_TRUE(prohlizec);
+        Nastav(*prohlizec, "PRIJMENI_OSOBY", prijmeni);
+        Nastav(*prohlizec, "JMENO_OSOBY", QStringLiteral("Petr"));
+        Nastav(*prohlizec, "NAZEV_OBJCT", prijmeni + QStringLiteral(" Petr"));
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))
+            ->SetAsDateTime(QDateTime(QDate::fromString(QLatin1String(p.Narozeni), Qt::ISODate), QTime(0, 0)));
+        VymazZpravy();
+        dialog->Odpovedi = p.Odpovedi;
+        runner->Odpovez(mrCancel);
+        EXPECT_EQ(Uloz(*prohlizec), p.Ulozeno) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Zpravy().contains(*p.Zprava)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        if (!p.Ulozeno) {
+            EXPECT_EQ(Pole(*prohlizec, "PRIJMENI_OSOBY"), prijmeni);
+            prohlizec->Akce().ActCancelObjekt->trigger();
+        }
+        prohlizec->close();
+    }
+    EXPECT_EQ(PocetObjektu(prijmeni + QStringLiteral(" Petr")), 2);
+}
+
+TEST_F(FmeViewKontaktTest, ASwapThenCancelLeavesTheContactAndItsRelationsAsTheyWere)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Přesun ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Hlavní 1', DFLT_MISTO_SUBJC = 'Brno', PSC_1_SUBJC = "
+                      "'60200', ULICE_2_SUBJC = 'Boční 2', MISTO_2_SUBJC = 'Kuřim', DFLT_POST_ADR_SUBJC = '1' "
+                      "WHERE ID_SUBJC = %1")
+           .arg(organizace));
+    const QString osoba = Osoba(QStringLiteral("Vazební"), QStringLiteral("Karel"));
+    const QString vazba = Vazba(131, osoba, organizace);
+    const QString nezvolena = Vazba(131, Osoba(QStringLiteral("Nezvolený"), QStringLiteral("Jiří")), organizace);
+    Pg(QStringLiteral("INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (%1, 1), (%2, 0)")
+           .arg(vazba, nezvolena));
+    const auto volby = [&] {
+        return Hodnota("SELECT string_agg(IDI_POST_VVADR::text, ',' ORDER BY ID_VAZBY_VVADR) FROM TVVADR "
+                       "WHERE ID_VAZBY_VVADR IN ($1, $2)",
+                       {vazba.toLongLong(), nezvolena.toLongLong()});
+    };
+    const QString puvodni = volby();
+
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->ActZamena()->isEnabled());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(prohlizec->ActZamena()->isEnabled());
+    prohlizec->ActZamena()->trigger();
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QString::fromUtf8("Boční 2"));
+    EXPECT_EQ(Pole(*prohlizec, "MISTO_2_SUBJC"), QLatin1String("Brno"));
+    EXPECT_EQ(Pole(*prohlizec, "PSC_2_SUBJC"), QLatin1String("60200"));
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_POST_ADR_SUBJC"), QLatin1String("2"));
+    // Nothing is written before the save.
+    EXPECT_EQ(volby(), puvodni);
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QString::fromUtf8("Hlavní 1"));
+    EXPECT_EQ(volby(), puvodni);
+
+    // Swapped and saved: the relation that chose the first address now
+    // chooses the second one; the one without a choice keeps none.
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->ActZamena()->trigger();
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC || '|' || ULICE_2_SUBJC || '|' || DFLT_POST_ADR_SUBJC FROM TSUBJC "
+                      "WHERE ID_SUBJC = $1",
+                      {organizace.toLongLong()}),
+              QStringLiteral("Boční 2|Hlavní 1|2"));
+    EXPECT_EQ(volby(), QStringLiteral("2,0"));
+}
+
+TEST_F(FmeViewKontaktTest, ThePostcodeCompletesFromTheStatesRegisterAndFillsPlaceRegionAndDistrict)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("PSČ ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ' WHERE ID_SUBJC = %1").arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    auto* psc = prohlizec->findChild<TKDBEditPSC*>(QStringLiteral("KDBEditPscS"));
+    ASSERT_TRUE(psc);
+    struct TPripad {
+        const char* Napsano;
+        const char* Text;
+        const char* Vybrano;
+        const char* Misto;
+        const char* Kraj;
+        const char* Okres;
+    };
+    const TPripad pripady[] = {
+        // One digit: the first postcode beginning with it, the rest
+        // selected; its place comes along.
+        {"1", "10000", "0000", "Praha 10", "PHA", "CZ01"},
+        {"11", "11000", "000", "Praha 1", "PHA", "CZ01"},
+        // A postcode of two places leaves region and district empty.
+        {"66434", "66434", "", "Kuřim", "", ""},
+        {"60200", "60200", "", "Brno", "JHM", "BM"},
+        // An unknown postcode stays as typed; the place stays.
+        {"99999", "99999", "", "Brno", "", ""},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Napsano);
+        psc->setFocus();
+        psc->clear();
+        QTest::keyClicks(psc, QLatin1String(p.Napsano));
+        EXPECT_EQ(psc->text(), QLatin1String(p.Text));
+        EXPECT_EQ(psc->selectedText(), QLatin1String(p.Vybrano));
+        EXPECT_EQ(Pole(*prohlizec, "DFLT_MISTO_SUBJC"), QString::fromUtf8(p.Misto));
+        // Leaving the edit writes the postcode; it brings its region and district.
+        psc->DataLink().UpdateRecord();
+        EXPECT_EQ(Pole(*prohlizec, "PSC_1_SUBJC"), QLatin1String(p.Text));
+        EXPECT_EQ(Pole(*prohlizec, "KRAJ_1_SUBJC"), QLatin1String(p.Kraj));
+        EXPECT_EQ(Pole(*prohlizec, "OKRES_1_SUBJC"), QLatin1String(p.Okres));
+    }
+    // A new state clears postcode, region and district, not the place.
+    Nastav(*prohlizec, "STAT_1_SUBJC", QStringLiteral("SK"));
+    EXPECT_EQ(Pole(*prohlizec, "PSC_1_SUBJC"), QString());
+    EXPECT_EQ(Pole(*prohlizec, "KRAJ_1_SUBJC"), QString());
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_MISTO_SUBJC"), QLatin1String("Brno"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+} // namespace
