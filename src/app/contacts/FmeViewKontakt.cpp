@@ -1,6 +1,9 @@
 #include "app/contacts/FmeViewKontakt.h"
 
+#include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
+#include "app/contacts/KZalozkaKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -12,7 +15,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
-#include "visual/controls/KCheckBox.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/TKDBEdit.h"
 
@@ -37,16 +39,6 @@ const TDruhKontaktu DruhyKontaktu[] = {{"OBSUOS", "Prohlížeč osoby"},
                                        {"OBSUOSUZ", "Prohlížeč uživatele"},
                                        {"OBSUOR", "Prohlížeč organizace"},
                                        {"OBSUOJ", "Prohlížeč organizační jednotky"}};
-
-// The flags of a user that the "Administrace" tab shows.
-const std::pair<const char*, const char*> FlagyUzivatele[] = {
-    {"INTERNI_UZIVA", "Interní uživatel"},
-    {"TOP_ADMIN_UZIVA", "Vrcholový administrátor"},
-    {"GRPUSR_ADMIN_UZIVA", "Administrátor skupin a uživatelů"},
-    {"MAIL_ADMIN_UZIVA", "Administrátor pošty"},
-    {"ACCOUNT_ADMIN_UZIVA", "Administrátor účetnictví"},
-    {"PRINT_ADMIN_UZIVA", "Administrátor tisků"},
-    {"SABL_ADMIN_UZIVA", "Administrátor šablon"}};
 
 QGroupBox* SkupinaKontaktu(QWidget* rodic, const QString& jmeno, const QString& titulek)
 {
@@ -232,19 +224,31 @@ void TFmViewKontakt::VytvorZalozky()
                   Edit(FTabShDalsi, "VAR_SYMBOL_SUBJC", QStringLiteral("DBEditVarSymbol")));
     PgCtrViewObjct()->insertTab(1, FTabShDalsi, QStringLiteral("Další ..."));
 
-    FTabShAdministrace = new QWidget(PgCtrViewObjct());
-    FTabShAdministrace->setObjectName(QStringLiteral("TabShAdministrace"));
-    auto* prava = new QVBoxLayout(FTabShAdministrace);
-    for (const auto& [sloupec, popis] : FlagyUzivatele) {
-        auto* flag = new TKDBCheckBox(FTabShAdministrace);
-        flag->setObjectName(QLatin1String("DBCheck") + QLatin1String(sloupec));
-        flag->setText(QString::fromUtf8(popis));
-        flag->SetDataSource(DsObjekt());
-        flag->SetDataField(QLatin1String(sloupec));
-        prava->addWidget(flag);
-    }
-    prava->addStretch();
-    PgCtrViewObjct()->addTab(FTabShAdministrace, QStringLiteral("Administrace"));
+    FRekapitulace = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShRekapitulace"), QStringLiteral("Rekapitulace"),
+        [this](QWidget* stranka) -> QWidget* {
+            auto* ramec = new TFrameKontaktRekapitulace(stranka);
+            ramec->SetInfoProdej(FQueKontakt->UkazInfoProdej());
+            ramec->SetInfoNakup(FQueKontakt->UkazInfoNakup());
+            ramec->SetInfoEkonom(FQueKontakt->UkazInfoEkonom());
+            return ramec;
+        },
+        [this](const TKDatObjekt& kontakt) {
+            auto* ramec = static_cast<TFrameKontaktRekapitulace*>(FRekapitulace->Ramec());
+            ramec->SetKontakt(kontakt);
+            ramec->RefreshData();
+        },
+        [this] { static_cast<TFrameKontaktRekapitulace*>(FRekapitulace->Ramec())->RefreshData(); });
+    FAdministrace = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShAdministrace"), QStringLiteral("Administrace"),
+        [this](QWidget* stranka) -> QWidget* { return new TFramePravaUziv(stranka, DsObjekt()); },
+        [this](const TKDatObjekt& kontakt) { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->SetUzivatel(kontakt); },
+        [this] { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->Obnov(); });
+    FTabShAdministrace = FAdministrace->Stranka();
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan())
+            ObnovZalozky();
+    });
     for (TKDBEdit* edit : FTabShDalsi->findChildren<TKDBEdit*>())
         edit->SetDataSource(DsObjekt());
 }
@@ -329,11 +333,28 @@ void TFmViewKontakt::NastavViditelnostZalozek()
                            uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
 }
 
+void TFmViewKontakt::ObnovZalozky()
+{
+    const TKDatObjekt* kontakt = GetAktObj();
+    if (!kontakt)
+        return;
+    try {
+        for (TKZalozkaKontaktu* zalozka : {FRekapitulace.get(), FAdministrace.get()})
+            if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
+                zalozka->Zobraz(*kontakt);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovZalozky"));
+    }
+}
+
 void TFmViewKontakt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     if (!FQueKontakt->Active())
         return;
+    FRekapitulace->OznacKObnove();
+    FAdministrace->OznacKObnove();
+    ObnovZalozky();
     NastavViditelnostZalozek();
     RefreshSpoju(false);
     NastavNazvyAdres();

@@ -16,6 +16,7 @@ class TKDBEditPSC;
 class TKWQueryKontakt;
 class TKWQuerySpojeSubjc;
 class TFormStatyMista;
+class TKZalozkaKontaktu;
 class TField;
 
 // The viewer of one contact: a person, a system user, an organisation or
@@ -66,6 +67,9 @@ public:
     // users and groups.
     QWidget* TabShAdministrace() const { return FTabShAdministrace; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
+    // The lazily made tabs: the recapitulation and a user's rights.
+    TKZalozkaKontaktu* Rekapitulace() const { return FRekapitulace.get(); }
+    TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -119,6 +123,8 @@ private:
     TKDBEdit* Edit(QWidget* rodic, const char* sloupec, const QString& jmeno);
     void ZobrazHlavicku(QGroupBox* box);
     void NastavViditelnostZalozek();
+    // The shown lazily made tab follows the contact.
+    void ObnovZalozky();
     void NastavDruh(const QString& kodTridy);
     bool Edituje() const;
     QString Hodnota(const char* sloupec) const;
@@ -171,6 +177,8 @@ private:
     QPushButton* FBtnOrgJednotky = nullptr;
     QWidget* FTabShDalsi = nullptr;
     QWidget* FTabShAdministrace = nullptr;
+    std::unique_ptr<TKZalozkaKontaktu> FRekapitulace;
+    std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
     // The first letter of an empty surname or first name is a capital.
     bool FPrijmeniPrazdne = true;
     bool FJmenoPrazdne = true;

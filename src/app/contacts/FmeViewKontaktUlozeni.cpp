@@ -37,6 +37,14 @@ const char* const IdentifikacniSloupce[] = {"ICO_ORGAN",         "VATNO_ORGAN", 
                                             "DFLT_MISTO_SUBJC",  "MISTO_2_SUBJC",     "PSC_1_SUBJC",
                                             "PSC_2_SUBJC"};
 
+constexpr double MsDne = 86400000.0;
+
+// The beginning of the moment's minute.
+TDateTime CelaMinuta(TDateTime cas)
+{
+    return std::floor(cas * 1440.0 + 1e-9) / 1440.0;
+}
+
 bool PotvrzenoKontaktem(const QString& otazka)
 {
     return TDbZakl::Current().DotazAnoNe(otazka) == OdpovedAno;
@@ -95,9 +103,9 @@ bool TFmViewKontakt::UrciCasZmeny()
     TDateTime posledni = session.DejSQLDateTime(dotaz.Sql, 0, dotaz.Args);
     if (posledni == 0)
         posledni = FQueKontakt->DejDatCreate();
-    // The dialog takes whole seconds: a change within the last one may be
-    // dated to its beginning.
-    posledni = std::floor(posledni * 86400.0) / 86400.0;
+    // The dialog takes whole minutes: the minute of the last change is the
+    // earliest one allowed.
+    posledni = CelaMinuta(posledni) - 1.0 / MsDne;
     TFormDialogDatum dialog(this);
     dialog.setWindowTitle(QStringLiteral("Volba datumu"));
     dialog.SetSCasem(true);
@@ -111,7 +119,7 @@ bool TFmViewKontakt::UrciCasZmeny()
     if (!dialog.Execute())
         return false;
     FCasZmeny = dialog.GetDatum();
-    FJinyCasZmeny = std::abs(FCasZmeny - ted) > 1e-5;
+    FJinyCasZmeny = CelaMinuta(FCasZmeny) != CelaMinuta(ted);
     return true;
 }
 

@@ -11,9 +11,13 @@
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KDBEditPSC.h"
+#include "visual/controls/TKDBEdit.h"
+#include "app/contacts/KZalozkaKontaktu.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -77,6 +81,14 @@ protected:
         return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).left(20);
     }
     static TDbZakl& Db() { return TDbZakl::Current(); }
+    // Types the text into the focused edit, one key of each character.
+    static void Pis(QWidget* edit, const QString& text)
+    {
+        for (const QChar znak : text) {
+            QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+            QApplication::sendEvent(edit, &klavesa);
+        }
+    }
 };
 
 TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
@@ -330,6 +342,87 @@ TEST_F(FmeViewKontaktTest, ThePostcodeCompletesFromTheStatesRegisterAndFillsPlac
     EXPECT_EQ(Pole(*prohlizec, "PSC_1_SUBJC"), QString());
     EXPECT_EQ(Pole(*prohlizec, "KRAJ_1_SUBJC"), QString());
     EXPECT_EQ(Pole(*prohlizec, "DFLT_MISTO_SUBJC"), QLatin1String("Brno"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Historie ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Stará 1' WHERE ID_SUBJC = %1").arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "DFLT_ULICE_SUBJC", QStringLiteral("Nová 2"));
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Uloz(*prohlizec));
+    ASSERT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(runner->Spustena().front(), QStringLiteral("Volba datumu"));
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QStringLiteral("Nová 2"));
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Stará 1"));
+    // Confirmed at once: saved as of now.
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Nová 2"));
+}
+
+TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("DIČ ") + Test());
+    const auto cisla = [&] {
+        return Hodnota("SELECT coalesce(string_agg(VATNO_VATOR, ',' ORDER BY VATNO_VATOR), '') FROM TVATOR "
+                       "WHERE ID_ORGAN_VATOR = $1",
+                       {organizace.toLongLong()});
+    };
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100001"));
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+    // A number the organisation had is not recorded again when changed.
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100002"));
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+}
+
+TEST_F(FmeViewKontaktTest, AnEmptySurnameGetsACapitalAndTheTabsAreMadeWhenFirstShown)
+{
+    TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOS"));
+    ASSERT_TRUE(prohlizec);
+    auto* prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));
+    auto* jmeno = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditJmeno"));
+    ASSERT_TRUE(prijmeni && jmeno);
+    prijmeni->setFocus();
+    Pis(prijmeni, QStringLiteral("šťastný"));
+    jmeno->setFocus();
+    Pis(jmeno, QStringLiteral("ota"));
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("Šťastný"));
+    EXPECT_EQ(jmeno->text(), QStringLiteral("Ota"));
+    // The name of a person is composed while typed.
+    EXPECT_EQ(Pole(*prohlizec, "NAZEV_OBJCT"), QStringLiteral("Šťastný Ota"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
+
+    // A surname that was there when the edit began stays as it is typed.
+    const QString osoba = Osoba(QStringLiteral("malá"), QStringLiteral("Jana"));
+    prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->Rekapitulace()->Ramec(), nullptr);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Rekapitulace()->Stranka());
+    EXPECT_NE(prohlizec->Rekapitulace()->Ramec(), nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    prohlizec->KActQueEditObjektExecute();
+    prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));
+    prijmeni->setFocus();
+    prijmeni->selectAll();
+    Pis(prijmeni, QStringLiteral("nová"));
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("nová"));
     prohlizec->Akce().ActCancelObjekt->trigger();
 }
 
