@@ -59,6 +59,17 @@ QString BarvaUtajeni(const QString& uroven)
     return uroven == QLatin1String("U") ? QStringLiteral("red") : QString();
 }
 
+// The secrecy level of an address: the connections row keeps the addresses'
+// secrecy as a flag (a secret address "U", any other public "V").
+QString UrovenUtajeni(const TField* utajeni)
+{
+    if (!utajeni || utajeni->IsNull())
+        return {};
+    if (utajeni->DataType() == TFieldType::ftBoolean)
+        return utajeni->AsBoolean() ? QStringLiteral("U") : QStringLiteral("V");
+    return utajeni->AsString();
+}
+
 } // namespace
 
 QGroupBox* TFmViewKontakt::VytvorSpoje()
@@ -81,7 +92,7 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         znacka->hide();
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
             const TField* utajeni = FQueSpoje->FindField(QLatin1String(r.Utajeni));
-            NastavZnackuUtajeni(znacka, utajeni ? utajeni->AsString() : QString(), !text.isEmpty());
+            NastavZnackuUtajeni(znacka, UrovenUtajeni(utajeni), !text.isEmpty());
         });
         rozvrh->addWidget(popisek, radek, 0);
         rozvrh->addWidget(edit, radek, 1);
@@ -145,8 +156,7 @@ void TFmViewKontakt::ObnovSpoje()
         popisek->setFont(pismo);
         const TField* adresa = otevreno ? FQueSpoje->FindField(QLatin1String(r.Adresa)) : nullptr;
         const TField* utajeni = otevreno ? FQueSpoje->FindField(QLatin1String(r.Utajeni)) : nullptr;
-        NastavZnackuUtajeni(ZnackaUtajeni(r.Adresa), utajeni ? utajeni->AsString() : QString(),
-                            adresa && !adresa->IsNull());
+        NastavZnackuUtajeni(ZnackaUtajeni(r.Adresa), UrovenUtajeni(utajeni), adresa && !adresa->IsNull());
     }
     for (const auto& [sloupec, flag] : {std::pair{"ADRESA1_ELADR", "LOCAL1_ELADR"}, std::pair{"ADRESA2_ELADR", "LOCAL2_ELADR"}}) {
         const TField* mistni = otevreno ? FQueSpoje->FindField(QLatin1String(flag)) : nullptr;

@@ -4,9 +4,12 @@
 // data, the swap of the addresses with the relations' choices, and the
 // postcode completion with the place, region and district it brings.
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/data/TField.h"
@@ -18,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -424,6 +429,82 @@ TEST_F(FmeViewKontaktTest, AnEmptySurnameGetsACapitalAndTheTabsAreMadeWhenFirstS
     Pis(prijmeni, QStringLiteral("nová"));
     EXPECT_EQ(prijmeni->text(), QStringLiteral("nová"));
     prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, TheConnectionsPanelUnderlinesWhatItCannotShowAndMarksSecrecy)
+{
+    const QString tri = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Tři maily ") + Test());
+    const QString dva = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dva maily ") + Test());
+    for (const auto& [id, pocet] : {std::pair{tri, 3}, std::pair{dva, 2}})
+        for (int i = 1; i <= pocet; ++i)
+            Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, "
+                              "UTAJENI_ELADR) VALUES (DEJ_CIS_ID(), %1, 'E', 'm%2@%1.cz', %2, %3)")
+                   .arg(id)
+                   .arg(i)
+                   .arg(i == 1 ? QStringLiteral("true") : QStringLiteral("false")));
+    for (const auto& [id, podtrzeno] : {std::pair{tri, true}, std::pair{dva, false}}) {
+        TFmViewKontakt* prohlizec = Otevri(id);
+        ASSERT_TRUE(prohlizec);
+        for (const char* sloupec : {"ADRESA1_ELADR", "ADRESA2_ELADR"})
+            EXPECT_EQ(prohlizec->PopisekSpoje(sloupec)->font().underline(), podtrzeno) << sloupec;
+        EXPECT_FALSE(prohlizec->PopisekSpoje("CIS_TEL_ELADR")->font().underline());
+        QLabel* znacka = prohlizec->ZnackaUtajeni("ADRESA1_ELADR");
+        EXPECT_FALSE(znacka->isHidden());
+        EXPECT_EQ(znacka->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+        EXPECT_TRUE(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->isHidden());
+        prohlizec->close();
+    }
+}
+
+TEST_F(FmeViewKontaktTest, FurtherPostalAddressesAreNumberedFromThreeAndNoKeepsADeletedOne)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Adresy ") + Test());
+    TKDatObjekt kontakt = Objekt(organizace);
+    TFormDialogPostAdr okno(nullptr);
+    okno.SetKontakt(&kontakt);
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Poštovní adresy kontaktu Adresy ") + Test());
+    EXPECT_FALSE(okno.ActUpravit()->isEnabled());
+    EXPECT_EQ(okno.BtnNova()->text(), QStringLiteral("Nová"));
+    for (const char* misto : {"Kolín", "Kladno"}) {
+        okno.ActNova()->trigger();
+        EXPECT_EQ(okno.BtnNova()->text(), QStringLiteral("Odvolat"));
+        EXPECT_EQ(okno.BtnUpravit()->text(), QStringLiteral("Uložit"));
+        TKWQuery& radek = *okno.QuePostAdr();
+        radek.FieldByName(QStringLiteral("STAT_POADR"))->SetAsString(QStringLiteral("CZ"));
+        radek.FieldByName(QStringLiteral("KRAJ_POADR"))->SetAsString(QStringLiteral("STC"));
+        radek.FieldByName(QStringLiteral("PSC_POADR"))->SetAsString(QStringLiteral("27201"));
+        radek.FieldByName(QStringLiteral("MISTO_POADR"))->SetAsString(QString::fromUtf8(misto));
+        // The postcode brought its district.
+        EXPECT_EQ(radek.FieldByName(QStringLiteral("OKRES_POADR"))->AsString(), QStringLiteral("KL"));
+        okno.ActUlozit()->trigger();
+        EXPECT_EQ(radek.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Hodnota("SELECT string_agg(PORADI_POADR || ' ' || MISTO_POADR || ' ' || OKRES_POADR, ',' ORDER BY "
+                      "PORADI_POADR) FROM TPOADR WHERE ID_SUBJC_POADR = $1",
+                      {organizace.toLongLong()}),
+              QStringLiteral("3 Kolín KL,4 Kladno KL"));
+    EXPECT_EQ(okno.PocetAdres(), 2);
+
+    // A new state clears the postcode, region and district at once.
+    okno.ActUpravit()->trigger();
+    okno.QuePostAdr()->FieldByName(QStringLiteral("STAT_POADR"))->SetAsString(QStringLiteral("SK"));
+    for (const char* sloupec : {"PSC_POADR", "KRAJ_POADR", "OKRES_POADR"})
+        EXPECT_TRUE(okno.QuePostAdr()->FieldByName(QLatin1String(sloupec))->IsNull()) << sloupec;
+    okno.ActCancel()->trigger();
+
+    VymazZpravy();
+    dialog->Odpovedi = {mrNo};
+    okno.ActSmazat()->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Vymazat tuto poštovní adresu?")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = $1", {organizace.toLongLong()}),
+              QStringLiteral("2"));
+    okno.findChild<QPushButton*>(QStringLiteral("BtnJakoVychozi"))->click();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Další adresy nelze nastavit jako výchozí.")));
+    dialog->Odpovedi = {mrYes};
+    okno.ActSmazat()->trigger();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = $1", {organizace.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(okno.PocetAdres(), 1);
 }
 
 } // namespace
