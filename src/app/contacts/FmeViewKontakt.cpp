@@ -1,10 +1,12 @@
 #include "app/contacts/FmeViewKontakt.h"
 
-#include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/lists/FmeManyViewKategKont.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -224,21 +226,29 @@ void TFmViewKontakt::VytvorZalozky()
                   Edit(FTabShDalsi, "VAR_SYMBOL_SUBJC", QStringLiteral("DBEditVarSymbol")));
     PgCtrViewObjct()->insertTab(1, FTabShDalsi, QStringLiteral("Další ..."));
 
+    // The contact's categories with its recapitulation; a figure of the
+    // recapitulation shows its objects on the related-objects tab.
     FRekapitulace = std::make_unique<TKZalozkaKontaktu>(
         PgCtrViewObjct(), QStringLiteral("TabShRekapitulace"), QStringLiteral("Rekapitulace"),
         [this](QWidget* stranka) -> QWidget* {
-            auto* ramec = new TFrameKontaktRekapitulace(stranka);
-            ramec->SetInfoProdej(FQueKontakt->UkazInfoProdej());
-            ramec->SetInfoNakup(FQueKontakt->UkazInfoNakup());
-            ramec->SetInfoEkonom(FQueKontakt->UkazInfoEkonom());
-            return ramec;
+            auto* kategorie = new TFmManyViewKategKont(stranka);
+            kategorie->SetTypVazby(TKTypVazby::RoleKategorie);
+            kategorie->SetTypVazbyMenitelny(false);
+            kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString&, QChar nalehavost) {
+                PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
+                if (IFrameSouvisi* souvisi = FrameSouvisi())
+                    souvisi->SetNalehavost(QString(nalehavost));
+            };
+            return kategorie;
         },
         [this](const TKDatObjekt& kontakt) {
-            auto* ramec = static_cast<TFrameKontaktRekapitulace*>(FRekapitulace->Ramec());
-            ramec->SetKontakt(kontakt);
-            ramec->RefreshData();
+            auto* kategorie = static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec());
+            kategorie->SetInfoProdej(FQueKontakt->UkazInfoProdej());
+            kategorie->SetInfoNakup(FQueKontakt->UkazInfoNakup());
+            kategorie->SetInfoEkonom(FQueKontakt->UkazInfoEkonom());
+            kategorie->SetMasterObjekt(&kontakt);
         },
-        [this] { static_cast<TFrameKontaktRekapitulace*>(FRekapitulace->Ramec())->RefreshData(); });
+        [this] { static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec())->RefreshSeznam(); });
     FAdministrace = std::make_unique<TKZalozkaKontaktu>(
         PgCtrViewObjct(), QStringLiteral("TabShAdministrace"), QStringLiteral("Administrace"),
         [this](QWidget* stranka) -> QWidget* { return new TFramePravaUziv(stranka, DsObjekt()); },
@@ -438,6 +448,9 @@ bool TFmViewKontakt::eventFilter(QObject* watched, QEvent* event)
 
 void TFmViewKontakt::DoClose(TCloseAction& action)
 {
+    // The lists close with the window: the session may end before it is freed.
+    if (auto* kategorie = static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec()))
+        kategorie->SetMasterObjekt(nullptr);
     if (FQueSpoje->Active())
         FQueSpoje->Close();
     TFmView::DoClose(action);
