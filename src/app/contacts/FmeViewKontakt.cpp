@@ -371,6 +371,8 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     ZvyrazniVychoziAdresu();
     FBtnDfltPostAdr->setVisible(FQueKontakt->LzeMenitDfltPostAdr());
     try {
+        if (QWidget* panel = findChild<QWidget*>(QStringLiteral("PanelSpoje")))
+            panel->setToolTip(QStringLiteral("Výchozí e-mailová adresa:\r\n\r\n") + DejVychoziEmail());
         FBtnDalsiAdresy->setVisible(FQueKontakt->MaDalsiAdresy());
         const QString id = Hodnota("ID_OBJCT");
         FBtnOrgJednotky->setVisible(FDruh == DruhOrganizace && !id.isEmpty() &&

@@ -2,6 +2,7 @@
 
 #include "app/contacts/KZavislostiAdresy.h"
 #include "app/viewers/base/FmeView.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 
 #include <QString>
 #include <memory>
@@ -106,6 +107,19 @@ public:
     // The label of a connection ("E-mail" ...) by its column; null for none.
     QLabel* PopisekSpoje(const char* sloupec) const;
     QLabel* ZnackaUtajeni(const char* sloupec) const;
+    // The id of the contact's default e-mail address as last drawn.
+    QString IdVychozihoEmailu() const { return FIdVychoziEmail; }
+    // The default e-mail address, "<neexistuje>" without one, empty for a
+    // contact not saved yet.
+    QString DejVychoziEmail() const;
+    // The addressee of a new mail from the viewer: the e-mail or fax the
+    // user stands on, else the contact's default e-mail; none without an
+    // address.
+    std::optional<TAdresatZasilky> DejAdresata() const;
+    // The item "Výchozí elektronická adresa" of the e-mail edit whose id
+    // column is given, set up for it; triggering it fixes that address as
+    // the default or, when it is the default, cancels the fixing.
+    QAction* AkceVychozihoEmailu(const char* sloupecId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,10 +166,14 @@ private:
     // Connections.
     void OtevriSpoje();
     void NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, bool viditelna);
+    void ZmenVychoziEmail(const char* sloupecId);
 
     TKWQueryKontakt* FQueKontakt = nullptr;
     TKWQuerySpojeSubjc* FQueSpoje = nullptr;
     std::unique_ptr<TDataSource> FDsSpoje;
+    QString FIdVychoziEmail;
+    QAction* FActVychoziEmail = nullptr;
+    const char* FSloupecVychoziho = "ID1_ELADR";
     std::unique_ptr<TFormStatyMista> FStatyMista;
     int FDruh = DruhOsoba;
     QString FKodHlavicky;

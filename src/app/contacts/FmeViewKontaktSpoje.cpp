@@ -4,12 +4,14 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/queries/KKontrolaKontaktu.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/TKDBEdit.h"
@@ -18,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -90,6 +93,14 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         znacka->setObjectName(JmenoZnacky(r.Adresa));
         znacka->setFixedSize(10, 10);
         znacka->hide();
+        if (r.Druh == u'E') {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, r](const QPoint& misto) {
+                edit->setFocus();
+                if (QAction* akce = AkceVychozihoEmailu(r.Id))
+                    QMenu::exec({akce}, edit->mapToGlobal(misto), nullptr, edit);
+            });
+        }
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
             const TField* utajeni = FQueSpoje->FindField(QLatin1String(r.Utajeni));
             NastavZnackuUtajeni(znacka, UrovenUtajeni(utajeni), !text.isEmpty());
@@ -105,7 +116,81 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
     FActZobrazElAdresy->setEnabled(false);
     box->setContextMenuPolicy(Qt::ActionsContextMenu);
     box->addAction(FActZobrazElAdresy);
+    FActVychoziEmail = new QAction(QStringLiteral("Výchozí elektronická adresa"), this);
+    FActVychoziEmail->setObjectName(QStringLiteral("ItMnEladrDefault"));
+    FActVychoziEmail->setCheckable(true);
+    connect(FActVychoziEmail, &QAction::triggered, this, [this] { ZmenVychoziEmail(FSloupecVychoziho); });
     return box;
+}
+
+QAction* TFmViewKontakt::AkceVychozihoEmailu(const char* sloupecId)
+{
+    const TField* id = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
+    const bool adresa = id && !id->IsNull() && id->AsLargeInt() > 0;
+    const bool vychozi = adresa && id->AsString() == FIdVychoziEmail;
+    FSloupecVychoziho = sloupecId;
+    FActVychoziEmail->setChecked(vychozi);
+    // An address typed in this edit has no id yet.
+    FActVychoziEmail->setEnabled((adresa || vychozi) && FQueSpoje->State() == TDataSetState::dsBrowse);
+    return FActVychoziEmail;
+}
+
+void TFmViewKontakt::ZmenVychoziEmail(const char* sloupecId)
+{
+    const TField* id = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
+    const QString kontakt = Hodnota("ID_OBJCT");
+    if (!id || id->IsNull() || kontakt.isEmpty())
+        return;
+    const QString adresa = id->AsString();
+    const bool zrusit = adresa == FIdVychoziEmail;
+    try {
+        NastavVychoziEmail(TDbZakl::Current().WDbLumravia(), kontakt, zrusit ? QString() : adresa);
+        RefreshSpoju(true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnEladrDefaultClick"));
+        return;
+    }
+    // The contact's own default is the first of its e-mails: a cancelled
+    // choice of the first one changes nothing.
+    if (zrusit && FIdVychoziEmail == adresa)
+        TDbZakl::Current().ZpravaInfo(
+            QStringLiteral("Fixní nastavení výchozí adresy bylo zrušeno, avšak algoritmus Lumravie\r\n"
+                           "tuto adresu považuje za výchozí, takže se zdá, že ke změně nedošlo"));
+}
+
+QString TFmViewKontakt::DejVychoziEmail() const
+{
+    const QString kontakt = Hodnota("ID_OBJCT");
+    if (kontakt.isEmpty())
+        return {};
+    TAdresatZasilky adresat;
+    if (!adresat.NactiDfltElAdr(&TDbZakl::Current().WDbLumravia(), kontakt, QString(), QStringLiteral("E")))
+        return QStringLiteral("<neexistuje>");
+    return adresat.Adresa;
+}
+
+std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
+{
+    const QString kontakt = Hodnota("ID_OBJCT");
+    if (kontakt.isEmpty())
+        return std::nullopt;
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TAdresatZasilky adresat;
+    // The e-mail or fax the user stands on, else the default e-mail.
+    const auto* edit = qobject_cast<const TKDBEdit*>(focusWidget());
+    const QString jmeno = edit && !edit->text().isEmpty() ? edit->objectName() : QString();
+    const char* sloupecId = jmeno.startsWith(QLatin1String("DBEditMail1"))  ? "ID1_ELADR"
+                            : jmeno.startsWith(QLatin1String("DBEditMail")) ? "ID2_ELADR"
+                            : jmeno.startsWith(QLatin1String("DBEditFax"))  ? "IDF_ELADR"
+                                                                             : nullptr;
+    const TField* id = sloupecId && FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
+    if (id && !id->IsNull())
+        adresat.NactiElAdr(&session, id->AsString());
+    else
+        adresat.NactiDfltElAdr(&session, kontakt, QString(), QStringLiteral("E"));
+    if (adresat.JePrazdny())
+        return std::nullopt;
+    return adresat;
 }
 
 QLabel* TFmViewKontakt::PopisekSpoje(const char* sloupec) const
@@ -148,6 +233,17 @@ void TFmViewKontakt::RefreshSpoju(bool vynutit)
 void TFmViewKontakt::ObnovSpoje()
 {
     const bool otevreno = FQueSpoje->Active();
+    const QString kontakt = Hodnota("ID_OBJCT");
+    try {
+        const qint64 vychozi = kontakt.isEmpty() ? 0 : [&] {
+            const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
+            return TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+        }();
+        FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
+    } catch (std::exception& e) {
+        FIdVychoziEmail.clear();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
+    }
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();
@@ -157,6 +253,14 @@ void TFmViewKontakt::ObnovSpoje()
         const TField* adresa = otevreno ? FQueSpoje->FindField(QLatin1String(r.Adresa)) : nullptr;
         const TField* utajeni = otevreno ? FQueSpoje->FindField(QLatin1String(r.Utajeni)) : nullptr;
         NastavZnackuUtajeni(ZnackaUtajeni(r.Adresa), UrovenUtajeni(utajeni), adresa && !adresa->IsNull());
+        // The default e-mail address in blue.
+        const TField* id = otevreno ? FQueSpoje->FindField(QLatin1String(r.Id)) : nullptr;
+        const bool vychozi = id && !id->IsNull() && !FIdVychoziEmail.isEmpty() && id->AsString() == FIdVychoziEmail;
+        if (auto* edit = findChild<TKDBEdit*>(QLatin1String(r.Edit))) {
+            QPalette paleta = edit->palette();
+            paleta.setColor(QPalette::Text, vychozi ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
+            edit->setPalette(paleta);
+        }
     }
     for (const auto& [sloupec, flag] : {std::pair{"ADRESA1_ELADR", "LOCAL1_ELADR"}, std::pair{"ADRESA2_ELADR", "LOCAL2_ELADR"}}) {
         const TField* mistni = otevreno ? FQueSpoje->FindField(QLatin1String(flag)) : nullptr;

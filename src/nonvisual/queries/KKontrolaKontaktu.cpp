@@ -138,6 +138,24 @@ TKDotaz DotazPocetJednotek(const QString& idOrganizace)
             {SQLArgId(QStringLiteral("IdOrgan"), idOrganizace)}};
 }
 
+TKDotaz DotazIdVychozihoEmailu(const QString& idKontaktu)
+{
+    return {QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(null, :<IdKontakt, \"E\")"),
+            {SQLArgId(QStringLiteral("IdKontakt"), idKontaktu)}};
+}
+
+void NastavVychoziEmail(TKSQLConnection& session, const QString& idKontaktu, const QString& idElAdr)
+{
+    // A contact's own default is its first address: without a relation
+    // there is no fixed choice to cancel on the server.
+    if (!idElAdr.isEmpty())
+        session.ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(null, :<IdElAdr, :<IdKontakt)"),
+                          {SQLArgId(QStringLiteral("IdElAdr"), idElAdr),
+                           SQLArgId(QStringLiteral("IdKontakt"), idKontaktu)});
+    session.ProvedSQL(QStringLiteral("CALL Uprav_Poradi_Eladr(:<IdSubjc, null, \"EMTF\")"),
+                      {SQLArgId(QStringLiteral("IdSubjc"), idKontaktu)});
+}
+
 int PocetKontroly(TKSQLConnection& session, const TKDotaz& dotaz)
 {
     return session.DejSQLInt(dotaz.Sql, 0, dotaz.Args);

@@ -46,6 +46,12 @@ TKDotaz DotazZamenaAdresVazeb(const QString& idKontaktu);
 TKDotaz DotazZapisVatno(const QString& vatno, const QString& idOrganizace, const QString& stat);
 // The organisational units of the organisation.
 TKDotaz DotazPocetJednotek(const QString& idOrganizace);
+// The contact's default e-mail address: its id, null for none.
+TKDotaz DotazIdVychozihoEmailu(const QString& idKontaktu);
+// Fixes the contact's default e-mail address (it becomes the first of its
+// kind) or, with no address, leaves the choice to the order of the
+// addresses; then that order is closed up.
+void NastavVychoziEmail(TKSQLConnection& session, const QString& idKontaktu, const QString& idElAdr);
 
 // A count statement's answer.
 int PocetKontroly(TKSQLConnection& session, const TKDotaz& dotaz);

@@ -8,6 +8,7 @@
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -505,6 +506,86 @@ TEST_F(FmeViewKontaktTest, FurtherPostalAddressesAreNumberedFromThreeAndNoKeepsA
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = $1", {organizace.toLongLong()}),
               QStringLiteral("1"));
     EXPECT_EQ(okno.PocetAdres(), 1);
+}
+
+TEST_F(FmeViewKontaktTest, AnotherSessionsChangeReachesTheOpenViewersHeader)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Sledovaná ") + Test());
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
+    auto* nazev = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditNazevOrg"));
+    ASSERT_TRUE(nazev);
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Přejmenovaná %1' WHERE ID_OBJCT = %1").arg(organizace));
+    EXPECT_TRUE(test::WaitUntil([&] { return nazev->text() == QStringLiteral("Přejmenovaná ") + organizace; }))
+        << nazev->text().toStdString();
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesANewMail)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výchozí mail ") + Test());
+    const QString prvni = QStringLiteral("prvni@%1.cz").arg(organizace);
+    const QString druhy = QStringLiteral("druhy@%1.cz").arg(organizace);
+    const QString fax = QStringLiteral("+420 222 333 444");
+    for (const auto& [typ, adresa, poradi] : {std::tuple{"E", prvni, 1}, std::tuple{"E", druhy, 2}, std::tuple{"F", fax, 1}})
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                          "VALUES (DEJ_CIS_ID(), %1, '%2', '%3', %4)")
+               .arg(organizace, QLatin1String(typ), adresa)
+               .arg(poradi));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    auto* mail1 = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMail1Vlastni"));
+    auto* mail2 = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMail2Vlastni"));
+    auto* editFax = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditFaxVlastni"));
+    auto* nazev = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditNazevOrg"));
+    ASSERT_TRUE(mail1 && mail2 && editFax && nazev);
+    const auto modry = [](const TKDBEdit* edit) { return edit->palette().color(QPalette::Text) == QColor(Qt::blue); };
+    EXPECT_TRUE(modry(mail1));
+    EXPECT_FALSE(modry(mail2));
+    EXPECT_EQ(prohlizec->findChild<QWidget*>(QStringLiteral("PanelSpoje"))->toolTip(),
+              QStringLiteral("Výchozí e-mailová adresa:\r\n\r\n") + prvni);
+
+    // A new mail goes to the e-mail or fax the user stands on, else to
+    // the default e-mail.
+    const struct {
+        TKDBEdit* Fokus;
+        QString Adresa;
+        const char* Typ;
+    } adresati[] = {{mail2, druhy, "E"}, {editFax, fax, "F"}, {nazev, prvni, "E"}};
+    for (const auto& a : adresati) {
+        a.Fokus->setFocus();
+        const std::optional<TAdresatZasilky> adresat = prohlizec->DejAdresata();
+        ASSERT_TRUE(adresat) << a.Fokus->objectName().toStdString();
+        EXPECT_EQ(adresat->Adresa, a.Adresa);
+        EXPECT_EQ(adresat->TypEladr, QLatin1String(a.Typ));
+    }
+
+    // The second fixed as the default comes first, in blue.
+    QAction* vychozi = prohlizec->AkceVychozihoEmailu("ID2_ELADR");
+    EXPECT_FALSE(vychozi->isChecked());
+    ASSERT_TRUE(vychozi->isEnabled());
+    vychozi->trigger();
+    EXPECT_EQ(mail1->text(), druhy);
+    EXPECT_EQ(mail2->text(), prvni);
+    EXPECT_TRUE(modry(mail1));
+    EXPECT_FALSE(modry(mail2));
+    // Cancelled, it stays the first and so the default: the user is told.
+    vychozi = prohlizec->AkceVychozihoEmailu("ID1_ELADR");
+    EXPECT_TRUE(vychozi->isChecked());
+    VymazZpravy();
+    vychozi->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Fixní nastavení výchozí adresy bylo zrušeno")))
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->close();
+
+    // Without an e-mail there is no addressee.
+    const QString bezMailu = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez mailu ") + Test());
+    prohlizec = Otevri(bezMailu);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->DejVychoziEmail(), QStringLiteral("<neexistuje>"));
+    EXPECT_FALSE(prohlizec->DejAdresata());
+    prohlizec->close();
 }
 
 } // namespace
