@@ -293,6 +293,10 @@ void TFmViewKontakt::ZobrazHlavicku(QGroupBox* box)
     }
     FHlavicka = box;
     SetPrvniEdit(box == FGbOsoba ? static_cast<QWidget*>(FEdPrijmeni) : box->findChild<TKDBEdit*>());
+    // The viewers' common least size would squeeze the header and the
+    // address block under it: the window keeps what its layout needs.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void TFmViewKontakt::NastavDruh(const QString& kodTridy)

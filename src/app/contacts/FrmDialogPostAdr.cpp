@@ -88,6 +88,9 @@ TFormDialogPostAdr::TFormDialogPostAdr(QWidget* owner) : TKForm(owner)
     for (QPushButton* b : {FBtnNova, FBtnUpravit, FBtnSmazat, vychozi})
         tlacitka->addWidget(b);
     rozvrh->addLayout(tlacitka);
+    // The buttons' captions whole, beside the common least size of a form.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSizeHint()) + QSize(40, 0));
     ObnovTlacitka();
 }
 
@@ -242,10 +245,11 @@ void TFormDialogPostAdr::ObnovSeznam()
     };
     const int aktualni = FQuePostAdr->RecNo();
     for (FQuePostAdr->First(); !FQuePostAdr->Eof(); FQuePostAdr->Next()) {
-        auto* radek = new QListWidgetItem(QStringList{text("MISTO_POADR"), text("ULICE_POADR"),
-                                                      text("ULICE_EXT_POADR"), text("PSC_POADR"), text("STAT_POADR")}
-                                              .join(QStringLiteral(", ")),
-                                          FSeznam);
+        QStringList casti;
+        for (const char* sloupec : {"MISTO_POADR", "ULICE_POADR", "ULICE_EXT_POADR", "PSC_POADR", "STAT_POADR"})
+            if (const QString cast = text(sloupec).trimmed(); !cast.isEmpty())
+                casti << cast;
+        auto* radek = new QListWidgetItem(casti.join(QStringLiteral(", ")), FSeznam);
         radek->setData(Qt::UserRole, text("PORADI_POADR").toInt());
         radek->setData(Qt::DecorationRole, BarvaUtajeniAdresy(text("UTAJENI_POADR"), palette().color(QPalette::Window)));
     }
