@@ -10,6 +10,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/TKDBEdit.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,12 +66,30 @@ TFormDialogPostAdr::TFormDialogPostAdr(QWidget* owner) : TKForm(owner)
     };
     FQuePostAdr->AfterPost = [this](TDataSet*) { ObnovSeznam(); };
     VytvorAkce();
-    auto* rozvrh = new QVBoxLayout(this);
+    auto* hlavni = new QVBoxLayout(this);
+    FPgCtr = new QTabWidget(this);
+    FPgCtr->setObjectName(QStringLiteral("PgCtrPostAdr"));
+    hlavni->addWidget(FPgCtr);
+    auto* seznamAdres = new QWidget(FPgCtr);
+    seznamAdres->setObjectName(QStringLiteral("TabShSeznam"));
+    FPgCtr->addTab(seznamAdres, QStringLiteral("Seznam adres"));
+    FTabShVyskyty = new QWidget(FPgCtr);
+    FTabShVyskyty->setObjectName(QStringLiteral("TabShVyskyty"));
+    FVyskyty = new QListWidget(FTabShVyskyty);
+    FVyskyty->setObjectName(QStringLiteral("GridVyskyty"));
+    (new QVBoxLayout(FTabShVyskyty))->addWidget(FVyskyty);
+    FPgCtr->addTab(FTabShVyskyty, QStringLiteral("Výskyty adresy ...."));
+    connect(FPgCtr, &QTabWidget::currentChanged, this, [this] {
+        if (FPgCtr->currentWidget() == FTabShVyskyty)
+            ObnovVyskyty();
+    });
+    auto* rozvrh = new QVBoxLayout(seznamAdres);
     FSeznam = new QListWidget(this);
     FSeznam->setObjectName(QStringLiteral("GridPostAdr"));
     connect(FSeznam, &QListWidget::currentRowChanged, this, [this](int radek) {
         if (radek >= 0 && FQuePostAdr->Active() && !Edituje())
             FQuePostAdr->SetRecNo(radek + 1);
+        NastavTitulekVyskytu();
     });
     rozvrh->addWidget(FSeznam);
     rozvrh->addWidget(VytvorPanel());
@@ -193,7 +213,12 @@ QWidget* TFormDialogPostAdr::VytvorPanel()
     rozvrh->addRow(QStringLiteral("Místo"), edit(Sloupce.Misto, "DBEditMisto"));
     rozvrh->addRow(QStringLiteral("Kraj"), kraj);
     rozvrh->addRow(QStringLiteral("Okres"), okres);
-    rozvrh->addRow(QStringLiteral("Utajení"), edit("UTAJENI_POADR", "DBEditUtajeni"));
+    auto* utajeni = new TKDBComboCiselnik(panel);
+    utajeni->setObjectName(QStringLiteral("DBComboUtajeni"));
+    utajeni->SetJmenoCiselniku(QStringLiteral("UTAJENI_ADR"));
+    utajeni->SetDataSource(FDsPostAdr.get());
+    utajeni->SetDataField(QStringLiteral("UTAJENI_POADR"));
+    rozvrh->addRow(QStringLiteral("Utajení"), utajeni);
     return panel;
 }
 
@@ -257,6 +282,7 @@ void TFormDialogPostAdr::ObnovSeznam()
         FQuePostAdr->SetRecNo(std::clamp(aktualni, 1, FQuePostAdr->RecordCount()));
         FSeznam->setCurrentRow(FQuePostAdr->RecNo() - 1);
     }
+    NastavTitulekVyskytu();
     ObnovTlacitka();
 }
 
@@ -299,6 +325,40 @@ void TFormDialogPostAdr::ZmenaPole(TField* pole)
         ZmenaPoleAdresy(*FQuePostAdr, Sloupce, *pole, TDbZakl::Current().WDbLumravia());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("DsPostAdrDataChange"));
+    }
+}
+
+QString TFormDialogPostAdr::Pole(const char* sloupec) const
+{
+    const TField* pole = FQuePostAdr->Active() ? FQuePostAdr->FindField(QLatin1String(sloupec)) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsString() : QString();
+}
+
+void TFormDialogPostAdr::NastavTitulekVyskytu()
+{
+    const bool adresa = FQuePostAdr->Active() && FQuePostAdr->RecordCount() > 0;
+    FPgCtr->setTabText(FPgCtr->indexOf(FTabShVyskyty),
+                       adresa ? QStringLiteral("Výskyt adresy ") + Pole("MISTO_POADR") + QStringLiteral(", ") +
+                                    Pole("ULICE_POADR")
+                              : QStringLiteral("Výskyty adresy ...."));
+}
+
+void TFormDialogPostAdr::ObnovVyskyty()
+{
+    FVyskyty->clear();
+    if (!FKontakt || !FQuePostAdr->Active() || FQuePostAdr->RecordCount() == 0) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není žádná adresa, není proto ani seznam výskytů"));
+        return;
+    }
+    try {
+        for (const TKVyskytAdresy& v : VyskytyPostAdresy(TDbZakl::Current().WDbLumravia(), FKontakt->Id(),
+                                                         Pole("PORADI_POADR").toInt())) {
+            auto* radek = new QListWidgetItem(v.Nazev, FVyskyty);
+            radek->setData(Qt::UserRole, v.Id);
+            radek->setToolTip(v.KodTridy);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovVyskyty"));
     }
 }
 

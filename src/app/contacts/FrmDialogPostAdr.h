@@ -8,6 +8,7 @@
 class QAction;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class TDataSource;
 class TKDatObjekt;
 class TKDBEditPSC;
@@ -17,7 +18,8 @@ class TFormStatyMista;
 // "Poštovní adresy kontaktu": the contact's further postal addresses
 // (TPOADR, numbered from 3) listed with their secrecy colour, added,
 // edited and deleted one at a time; their parts follow each other and the
-// registers as in the contact viewer.
+// registers as in the contact viewer. A second tab lists the objects whose
+// relations to the contact use the current address.
 class TFormDialogPostAdr : public TKForm {
     Q_OBJECT
 public:
@@ -39,6 +41,11 @@ public:
     QPushButton* BtnNova() const { return FBtnNova; }
     QPushButton* BtnUpravit() const { return FBtnUpravit; }
     TKDBEditPSC* EditPsc() const { return FEditPsc; }
+    // The tab of the objects whose relations to the contact use the
+    // current address; filled when it is shown.
+    QTabWidget* PgCtr() const { return FPgCtr; }
+    QWidget* TabShVyskyty() const { return FTabShVyskyty; }
+    QListWidget* Vyskyty() const { return FVyskyty; }
     // The address numbers of the rows, in the list's order.
     int PocetAdres() const;
     void ObnovTlacitka();
@@ -55,12 +62,18 @@ private:
     void Nova();
     void Smazat();
     void ZmenaPole(TField* pole);
+    QString Pole(const char* sloupec) const;
+    void NastavTitulekVyskytu();
+    void ObnovVyskyty();
 
     std::unique_ptr<TKDatObjekt> FKontakt;
     TKWQuery* FQuePostAdr = nullptr;
     std::unique_ptr<TDataSource> FDsPostAdr;
     std::unique_ptr<TFormStatyMista> FStatyMista;
     QListWidget* FSeznam = nullptr;
+    QTabWidget* FPgCtr = nullptr;
+    QWidget* FTabShVyskyty = nullptr;
+    QListWidget* FVyskyty = nullptr;
     TKDBEditPSC* FEditPsc = nullptr;
     QAction* FActNova = nullptr;
     QAction* FActUpravit = nullptr;

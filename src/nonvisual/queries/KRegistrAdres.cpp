@@ -156,3 +156,28 @@ QString PrikazDalsichAdres()
 {
     return QStringLiteral("SELECT * FROM TPOADR WHERE ID_SUBJC_POADR = :IdKontaktu order by PORADI_POADR");
 }
+
+std::vector<TKVyskytAdresy> VyskytyPostAdresy(TKSQLConnection& session, const QString& idKontaktu, int cislo)
+{
+    TSQLQuovaDataSet dotaz;
+    dotaz.SetConnection(&session);
+    dotaz.SetCommandText(QStringLiteral(
+        "SELECT ID_OBJCT, NAZEV_OBJCT, TRIDA_OBJCT from TOBJCT where ID_OBJCT in ("
+        "SELECT ID_B_VAZBY as ID_FIRST_OBJCT from TVAZBY, TVVADR where ID_A_VAZBY = :IdA "
+        "and ID_VAZBY_VVADR = ID_VAZBY and IDI_POST_VVADR = :CisloA "
+        "UNION SELECT ID_A_VAZBY from TVAZBY, TVVADR where ID_B_VAZBY = :IdB "
+        "and ID_VAZBY_VVADR = ID_VAZBY and IDI_POST_VVADR = :CisloB) "
+        "and not SABLONA_OBJCT and not DELETED_OBJCT and Pravo_Objct_Uziv(ID_OBJCT, \"R\") order by NAZEV_OBJCT"));
+    for (const char* id : {"IdA", "IdB"})
+        dotaz.Params()->CreateParam(TFieldType::ftLargeint, QLatin1String(id), TParamType::ptInput)
+            ->SetAsLargeInt(idKontaktu.toLongLong());
+    for (const char* c : {"CisloA", "CisloB"})
+        dotaz.Params()->CreateParam(TFieldType::ftInteger, QLatin1String(c), TParamType::ptInput)->SetAsInteger(cislo);
+    dotaz.Open();
+    std::vector<TKVyskytAdresy> vyskyty;
+    for (dotaz.First(); !dotaz.Eof(); dotaz.Next())
+        vyskyty.push_back({dotaz.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(),
+                           dotaz.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+                           dotaz.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString()});
+    return vyskyty;
+}

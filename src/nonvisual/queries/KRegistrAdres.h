@@ -53,3 +53,12 @@ std::vector<TKPolozkaRegistru> SeznamRegistru(TKSQLConnection& session, TKUroven
 
 // The further postal addresses of a contact (:IdKontaktu), by number.
 QString PrikazDalsichAdres();
+// The objects related to the contact whose relation uses its postal
+// address of the number (TVVADR), those the user may read, not templates
+// nor deleted, by name: their id, name and class.
+struct TKVyskytAdresy {
+    QString Id;
+    QString Nazev;
+    QString KodTridy;
+};
+std::vector<TKVyskytAdresy> VyskytyPostAdresy(TKSQLConnection& session, const QString& idKontaktu, int cislo);

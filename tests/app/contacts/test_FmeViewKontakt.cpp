@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -586,6 +587,45 @@ TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesAN
     EXPECT_EQ(prohlizec->DejVychoziEmail(), QStringLiteral("<neexistuje>"));
     EXPECT_FALSE(prohlizec->DejAdresata());
     prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheCurrentAddress)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výskyty ") + Test());
+    const QString sklad = Osoba(QStringLiteral("Skladník"), QStringLiteral("Petr"));
+    const QString dilna = Osoba(QStringLiteral("Truhlář"), QStringLiteral("Pavel"));
+    Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR) VALUES "
+                      "(%1, 3, 'Skladová 5', 'Kolín'), (%1, 4, 'Polní 1', 'Kladno')")
+           .arg(organizace));
+    // Relations from either side choose the address by its number.
+    Pg(QStringLiteral("INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (%1, 3), (%2, 4)")
+           .arg(Vazba(141, sklad, organizace), Vazba(141, organizace, dilna)));
+    TKDatObjekt kontakt = Objekt(organizace);
+    TFormDialogPostAdr okno(nullptr);
+    okno.SetKontakt(&kontakt);
+    const struct {
+        int Radek;
+        const char* Titulek;
+        QString Vyskyt;
+    } adresy[] = {{0, "Výskyt adresy Kolín, Skladová 5", sklad}, {1, "Výskyt adresy Kladno, Polní 1", dilna}};
+    for (const auto& a : adresy) {
+        okno.PgCtr()->setCurrentIndex(0);
+        okno.Seznam()->setCurrentRow(a.Radek);
+        EXPECT_EQ(okno.PgCtr()->tabText(okno.PgCtr()->indexOf(okno.TabShVyskyty())), QString::fromUtf8(a.Titulek));
+        okno.PgCtr()->setCurrentWidget(okno.TabShVyskyty());
+        ASSERT_EQ(okno.Vyskyty()->count(), 1) << a.Titulek << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(okno.Vyskyty()->item(0)->data(Qt::UserRole).toString(), a.Vyskyt);
+    }
+
+    // A contact without further addresses says so and lists nothing.
+    TKDatObjekt bezAdres = Objekt(NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez adres ") + Test()));
+    TFormDialogPostAdr prazdne(nullptr);
+    prazdne.SetKontakt(&bezAdres);
+    VymazZpravy();
+    prazdne.PgCtr()->setCurrentWidget(prazdne.TabShVyskyty());
+    EXPECT_EQ(prazdne.Vyskyty()->count(), 0);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není žádná adresa, není proto ani seznam výskytů")))
+        << Zpravy().join(u'\n').toStdString();
 }
 
 } // namespace
