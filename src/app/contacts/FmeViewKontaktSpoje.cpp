@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 
@@ -163,6 +164,18 @@ QString TFmViewKontakt::DejVychoziEmail() const
     const QString kontakt = Hodnota("ID_OBJCT");
     if (kontakt.isEmpty())
         return {};
+    // The default's id is read with every redraw of the row.
+    if (FIdVychoziEmail.isEmpty() && FQueSpoje->Active())
+        return QStringLiteral("<neexistuje>");
+    // Mostly one of the panel's e-mails, as read with the row.
+    for (const auto& [id, adresa] : {std::pair{"ID1_ELADR", "ADRESA1_ELADR"}, std::pair{"ID2_ELADR", "ADRESA2_ELADR"}}) {
+        const TField* fId = FQueSpoje->Active() && FQueSpoje->State() == TDataSetState::dsBrowse
+                                ? FQueSpoje->FindField(QLatin1String(id))
+                                : nullptr;
+        const TField* fAdresa = fId ? FQueSpoje->FindField(QLatin1String(adresa)) : nullptr;
+        if (fAdresa && !FIdVychoziEmail.isEmpty() && !fId->IsNull() && fId->AsString() == FIdVychoziEmail)
+            return fAdresa->AsString();
+    }
     TAdresatZasilky adresat;
     if (!adresat.NactiDfltElAdr(&TDbZakl::Current().WDbLumravia(), kontakt, QString(), QStringLiteral("E")))
         return QStringLiteral("<neexistuje>");
@@ -244,11 +257,17 @@ void TFmViewKontakt::ObnovSpoje()
         FIdVychoziEmail.clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
     }
+    // Each kind's count once: the two e-mails share theirs.
+    QHash<QChar, int> pocty;
+    const auto pocet = [&](QChar druh) {
+        const auto it = pocty.constFind(druh);
+        return it != pocty.constEnd() ? *it : *pocty.insert(druh, FQueSpoje->GetPocetElAdr(druh));
+    };
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();
         // More addresses of the kind than the panel shows.
-        pismo.setUnderline(otevreno && FQueSpoje->GetPocetElAdr(r.Druh) > r.Zobrazeno);
+        pismo.setUnderline(otevreno && pocet(r.Druh) > r.Zobrazeno);
         popisek->setFont(pismo);
         const TField* adresa = otevreno ? FQueSpoje->FindField(QLatin1String(r.Adresa)) : nullptr;
         const TField* utajeni = otevreno ? FQueSpoje->FindField(QLatin1String(r.Utajeni)) : nullptr;

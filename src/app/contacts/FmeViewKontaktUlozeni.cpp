@@ -63,6 +63,8 @@ bool TFmViewKontakt::KontrolaSpoju()
 {
     if (!FQueSpoje->Active() || FQueSpoje->State() == TDataSetState::dsBrowse)
         return true;
+    // What the focused edit holds is checked and saved too.
+    FQueSpoje->UpdateRecord();
     if (!FQueSpoje->KontrolaPredUlozenim())
         return false;
     for (const char* sloupec : {"ADRESA1_ELADR", "ADRESA2_ELADR"}) {
@@ -239,6 +241,13 @@ void TFmViewKontakt::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 {
     const QString id = Hodnota("ID_OBJCT");
+    // An edit that changed no address has nothing to write: the row's post
+    // calls the server for each of its six addresses and reads it again.
+    if (FQueSpoje->Active() && FQueSpoje->State() == TDataSetState::dsEdit) {
+        FQueSpoje->UpdateRecord();
+        if (!FQueSpoje->Modified())
+            FQueSpoje->Cancel();
+    }
     if (FQueSpoje->Active() && FQueSpoje->State() != TDataSetState::dsBrowse) {
         if (TField* subjekt = FQueSpoje->FindField(QStringLiteral("ID_SUBJC")); subjekt && subjekt->IsNull())
             subjekt->SetAsString(id);

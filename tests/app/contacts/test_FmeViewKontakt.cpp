@@ -628,4 +628,40 @@ TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheC
         << Zpravy().join(u'\n').toStdString();
 }
 
+TEST_F(FmeViewKontaktTest, WhatIsTypedIntoTheConnectionsIsSavedWithTheContactAndOnlyThen)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení ") + Test());
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
+           .arg(organizace));
+    const auto adresy = [&] {
+        return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
+                       "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                       {organizace});
+    };
+    const QString puvodni = QStringLiteral("E:puvodni@%1.cz").arg(organizace);
+    // The phone typed into the focused edit, the note of the contact alone.
+    const struct {
+        const char* Edit;
+        QString Text;
+        QString Adresy;
+    } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999"), puvodni + QStringLiteral(",T:+420 777 888 999")},
+                   {"DBEditDomena", QStringLiteral("spojeni.example"), puvodni + QStringLiteral(",T:+420 777 888 999")}};
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Edit);
+        prohlizec->KActQueEditObjektExecute();
+        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        Pis(edit, p.Text);
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(adresy(), p.Adresy);
+    }
+    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
+              QStringLiteral("spojeni.example"));
+    prohlizec->close();
+}
+
 } // namespace
