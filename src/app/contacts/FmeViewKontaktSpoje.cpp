@@ -197,8 +197,9 @@ std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
                             : jmeno.startsWith(QLatin1String("DBEditFax"))  ? "IDF_ELADR"
                                                                              : nullptr;
     const TField* id = sloupecId && FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
-    if (id && !id->IsNull())
-        adresat.NactiElAdr(&session, id->AsString());
+    // An address typed and not saved yet addresses nothing.
+    if (sloupecId)
+        adresat.NactiElAdr(&session, id && !id->IsNull() ? id->AsString() : QString());
     else
         adresat.NactiDfltElAdr(&session, kontakt, QString(), QStringLiteral("E"));
     if (adresat.JePrazdny())
