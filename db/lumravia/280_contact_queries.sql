@@ -8,10 +8,11 @@ ALTER TABLE TELADR DROP CONSTRAINT CHK_TYP_ELADR;
 ALTER TABLE TELADR ADD CONSTRAINT CHK_TYP_ELADR CHECK (TYP_ELADR IN ('E', 'D', 'T', 'M', 'F', 'W', 'I'));
 
 -- Stores, replaces or (for an empty address) deletes the address of one
--- kind and order of a subject or of a relation. Runs with the caller's
+-- kind and order of a subject or of a relation, with its secrecy when
+-- given (a new address is public without it). Runs with the caller's
 -- rights, so the address rules of TELADR apply.
 CREATE PROCEDURE Uloz_El_Adr_Ext(Adresa text, Poznamka text, IdSubjc bigint, Typ text, Poradi integer,
-    IdVazby bigint)
+    IdVazby bigint, Utajena boolean DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     idAdresy bigint;
@@ -26,10 +27,12 @@ BEGIN
     IF coalesce(btrim(Adresa), '') = '' THEN
         PERFORM _lumra_sys.delete_rows('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = idAdresy));
     ELSIF idAdresy IS NULL THEN
-        INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, POZNAMKA_ELADR)
-        VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka);
+        INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, POZNAMKA_ELADR,
+                            UTAJENI_ELADR)
+        VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka, coalesce(Utajena, false));
     ELSE
-        UPDATE TELADR SET ADR_ELADR = btrim(Adresa), POZNAMKA_ELADR = Poznamka, TS_MODIF_ELADR = localtimestamp(0)
+        UPDATE TELADR SET ADR_ELADR = btrim(Adresa), POZNAMKA_ELADR = Poznamka,
+            UTAJENI_ELADR = coalesce(Utajena, UTAJENI_ELADR), TS_MODIF_ELADR = localtimestamp(0)
         WHERE ID_ELADR = idAdresy;
     END IF;
 END $$;

@@ -437,6 +437,8 @@ void TFmViewKontakt::QueObjektNewRecord(TDataSet* dataSet)
 
 bool TFmViewKontakt::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->property("SloupecAdresy").isValid() && ZnackaUtajeniUdalost(watched, event))
+        return true;
     if (event->type() != QEvent::KeyPress || !Edituje())
         return TFmView::eventFilter(watched, event);
     auto* klavesa = static_cast<QKeyEvent*>(event);

@@ -11,6 +11,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class TKDBEdit;
 class TKDBEditPSC;
@@ -107,6 +108,13 @@ public:
     // The label of a connection ("E-mail" ...) by its column; null for none.
     QLabel* PopisekSpoje(const char* sloupec) const;
     QLabel* ZnackaUtajeni(const char* sloupec) const;
+    // Secrecy of the address in the column (a double click on its mark):
+    // the contact goes into its edit, the level steps to the code list's
+    // next, after the last its first.
+    void ZamenUtajeni(const char* sloupecAdresy);
+    // The secrecy menu of the mark, its level ticked; null unless the
+    // connections row is being edited.
+    QMenu* PripravPopMnUtajeni(const char* sloupecAdresy);
     // The id of the contact's default e-mail address as last drawn.
     QString IdVychozihoEmailu() const { return FIdVychoziEmail; }
     // The default e-mail address, "<neexistuje>" without one, empty for a
@@ -167,12 +175,18 @@ private:
     void OtevriSpoje();
     void NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, bool viditelna);
     void ZmenVychoziEmail(const char* sloupecId);
+    bool EditujeSpoje() const;
+    void NastavUrovenUtajeni(const char* sloupecAdresy, const QString& uroven);
+    bool ZnackaUtajeniUdalost(QObject* znacka, QEvent* event);
 
     TKWQueryKontakt* FQueKontakt = nullptr;
     TKWQuerySpojeSubjc* FQueSpoje = nullptr;
     std::unique_ptr<TDataSource> FDsSpoje;
     QString FIdVychoziEmail;
     QAction* FActVychoziEmail = nullptr;
+    // The secrecy menu and the mark's column that opened it.
+    QMenu* FPopMnUtajeni = nullptr;
+    const char* FSloupecUtajeni = nullptr;
     const char* FSloupecVychoziho = "ID1_ELADR";
     std::unique_ptr<TFormStatyMista> FStatyMista;
     int FDruh = DruhOsoba;

@@ -21,6 +21,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace {
@@ -74,6 +76,32 @@ QString UrovenUtajeni(const TField* utajeni)
     return utajeni->AsString();
 }
 
+const TKStdCiselnik* CiselnikUtajeni()
+{
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
+    return slovnik && slovnik->SeznamCiselniku() ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("UTAJENI_ADR"))
+                                                 : nullptr;
+}
+
+// The row keeps the secrecy as a flag: any level but the public one is a
+// secret address.
+void NastavUtajeni(TField* utajeni, const QString& uroven)
+{
+    if (utajeni->DataType() == TFieldType::ftBoolean)
+        utajeni->SetAsBoolean(uroven.toUpper() != QLatin1String("V"));
+    else
+        utajeni->SetAsString(uroven);
+}
+
+const TRadekSpoju* RadekPodleAdresy(const char* sloupec)
+{
+    for (const TRadekSpoju& r : RadkySpoju)
+        if (qstrcmp(r.Adresa, sloupec) == 0)
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 QGroupBox* TFmViewKontakt::VytvorSpoje()
@@ -94,6 +122,9 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         znacka->setObjectName(JmenoZnacky(r.Adresa));
         znacka->setFixedSize(10, 10);
         znacka->hide();
+        // A double click steps its level, the context menu chooses one.
+        znacka->setProperty("SloupecAdresy", QByteArray(r.Adresa));
+        znacka->installEventFilter(this);
         if (r.Druh == u'E') {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, r](const QPoint& misto) {
@@ -117,6 +148,25 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
     FActZobrazElAdresy->setEnabled(false);
     box->setContextMenuPolicy(Qt::ActionsContextMenu);
     box->addAction(FActZobrazElAdresy);
+    FPopMnUtajeni = new QMenu(this);
+    FPopMnUtajeni->setObjectName(QStringLiteral("PopMnUtajeni"));
+    if (const TKStdCiselnik* ciselnik = CiselnikUtajeni()) {
+        auto* skupina = new QActionGroup(FPopMnUtajeni);
+        for (int i = 0; i < ciselnik->Pocet(); ++i) {
+            const QString klic = ciselnik->DejZaznam(i).Key.toString();
+            QAction* polozka = FPopMnUtajeni->addAction(ciselnik->DejZaznam(i).Value.toString());
+            polozka->setData(klic);
+            polozka->setCheckable(true);
+            skupina->addAction(polozka);
+            connect(polozka, &QAction::triggered, this, [this, klic] {
+                if (FSloupecUtajeni)
+                    NastavUrovenUtajeni(FSloupecUtajeni, klic);
+                FSloupecUtajeni = nullptr;
+            });
+        }
+    } else {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není k dispozici číselník UTAJENI_ADR"));
+    }
     FActVychoziEmail = new QAction(QStringLiteral("Výchozí elektronická adresa"), this);
     FActVychoziEmail->setObjectName(QStringLiteral("ItMnEladrDefault"));
     FActVychoziEmail->setCheckable(true);
@@ -205,6 +255,68 @@ std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
     if (adresat.JePrazdny())
         return std::nullopt;
     return adresat;
+}
+
+bool TFmViewKontakt::EditujeSpoje() const
+{
+    return FQueSpoje->Active() &&
+           (FQueSpoje->State() == TDataSetState::dsEdit || FQueSpoje->State() == TDataSetState::dsInsert);
+}
+
+void TFmViewKontakt::NastavUrovenUtajeni(const char* sloupecAdresy, const QString& uroven)
+{
+    const TRadekSpoju* r = RadekPodleAdresy(sloupecAdresy);
+    TField* utajeni = r && EditujeSpoje() ? FQueSpoje->FindField(QLatin1String(r->Utajeni)) : nullptr;
+    if (!utajeni)
+        return;
+    NastavUtajeni(utajeni, uroven);
+    const TField* adresa = FQueSpoje->FindField(QLatin1String(r->Adresa));
+    NastavZnackuUtajeni(ZnackaUtajeni(r->Adresa), UrovenUtajeni(utajeni), adresa && !adresa->AsString().isEmpty());
+}
+
+QMenu* TFmViewKontakt::PripravPopMnUtajeni(const char* sloupecAdresy)
+{
+    const TRadekSpoju* r = RadekPodleAdresy(sloupecAdresy);
+    if (!r || !EditujeSpoje())
+        return nullptr;
+    FSloupecUtajeni = r->Adresa;
+    const QString uroven = UrovenUtajeni(FQueSpoje->FindField(QLatin1String(r->Utajeni)));
+    for (QAction* polozka : FPopMnUtajeni->actions())
+        polozka->setChecked(polozka->data().toString() == uroven);
+    return FPopMnUtajeni;
+}
+
+void TFmViewKontakt::ZamenUtajeni(const char* sloupecAdresy)
+{
+    if (!Edituje())
+        KActQueEditObjektExecute();
+    const TRadekSpoju* r = RadekPodleAdresy(sloupecAdresy);
+    if (!r || !EditujeSpoje())
+        return;
+    // The next level of the code list, after the last the first.
+    const QList<QAction*> urovne = FPopMnUtajeni->actions();
+    if (urovne.isEmpty())
+        return;
+    const QString uroven = UrovenUtajeni(FQueSpoje->FindField(QLatin1String(r->Utajeni)));
+    int i = 0;
+    while (i < urovne.size() && urovne[i]->data().toString() != uroven)
+        ++i;
+    NastavUrovenUtajeni(r->Adresa, urovne[i < urovne.size() ? (i + 1) % urovne.size() : 0]->data().toString());
+}
+
+bool TFmViewKontakt::ZnackaUtajeniUdalost(QObject* znacka, QEvent* event)
+{
+    const QByteArray sloupec = znacka->property("SloupecAdresy").toByteArray();
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        ZamenUtajeni(sloupec.constData());
+        return true;
+    }
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    // The default menu never: the secrecy menu only while the row is edited.
+    if (QMenu* menu = PripravPopMnUtajeni(sloupec.constData()))
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
 }
 
 QLabel* TFmViewKontakt::PopisekSpoje(const char* sloupec) const
@@ -300,11 +412,7 @@ void TFmViewKontakt::NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, 
     }
     znacka->setStyleSheet(QStringLiteral("background-color: %1").arg(barva));
     QString text;
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&session);
-    if (const TKStdCiselnik* ciselnik =
-            slovnik && slovnik->SeznamCiselniku() ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("UTAJENI_ADR"))
-                                                  : nullptr)
+    if (const TKStdCiselnik* ciselnik = CiselnikUtajeni())
         text = ciselnik->DejTextKlice(uroven.toUpper());
     znacka->setToolTip(QStringLiteral("Stupeň utajení: ") + text);
     znacka->show();

@@ -138,24 +138,30 @@ QString TKWQuerySpoje::DejKlic() const
     return const_cast<TKWQuerySpoje*>(this)->ParamByName(FKlic.Parametr)->AsString();
 }
 
-void TKWQuerySpoje::ZapisCast(const QString& klic, const char* adresa, const char* poznamka, QChar druh, int poradi)
+void TKWQuerySpoje::ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,
+                              QChar druh, int poradi)
 {
     const bool subjekt = FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
     const TField* fAdresa = FindField(QLatin1String(adresa));
     const TField* fPoznamka = FindField(QLatin1String(poznamka));
+    const TField* fUtajeni = FindField(QLatin1String(utajeni));
+    // No secrecy in the record keeps the address's own.
+    const TKSQLArg argUtajeni = fUtajeni && !fUtajeni->IsNull()
+                                    ? SQLArgBool(QStringLiteral("Utajena"), fUtajeni->AsBoolean())
+                                    : TKSQLArg{QStringLiteral("Utajena"), QVariant(), KT_BOOLEAN};
     ::KConnection(this)->ProvedSQL(
-        QStringLiteral("CALL Uloz_El_Adr_Ext(:<Adresa, :<Poznamka, :<IdSubjc, :<Typ, :<Poradi, :<IdVazby)"),
+        QStringLiteral("CALL Uloz_El_Adr_Ext(:<Adresa, :<Poznamka, :<IdSubjc, :<Typ, :<Poradi, :<IdVazby, :<Utajena)"),
         {SQLArgText(QStringLiteral("Adresa"), fAdresa ? fAdresa->AsString() : QString()),
          SQLArgText(QStringLiteral("Poznamka"), fPoznamka ? fPoznamka->AsString() : QString()),
          SQLArgIdNebNull(QStringLiteral("IdSubjc"), subjekt ? klic : QString()),
          SQLArgText(QStringLiteral("Typ"), QString(druh)), SQLArgInt(QStringLiteral("Poradi"), poradi),
-         SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic)});
+         SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic), argUtajeni});
 }
 
 void TKWQuerySpoje::ZapisZaznam(const QString& klic)
 {
     for (const TCast& c : Casti)
-        ZapisCast(klic, c.Adresa, c.Poznamka, c.Druh, c.Poradi);
+        ZapisCast(klic, c.Adresa, c.Poznamka, c.Utajeni, c.Druh, c.Poradi);
 }
 
 void TKWQuerySpoje::DoJoinedInsert(QString& condition)

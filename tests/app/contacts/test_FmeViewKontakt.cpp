@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -661,6 +662,39 @@ TEST_F(FmeViewKontaktTest, WhatIsTypedIntoTheConnectionsIsSavedWithTheContactAnd
     }
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
               QStringLiteral("spojeni.example"));
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, ASecrecyMarkStepsItsLevelAndItsMenuChoosesOneOnlyWhileEdited)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Utajení ") + Test());
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, UTAJENI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'M', '+420 606 000 111', 1, true), "
+                      "(DEJ_CIS_ID(), %1, 'T', '+420 222 000 111', 1, false)")
+           .arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->PripravPopMnUtajeni("CIS_TEL_ELADR"), nullptr);
+    // A double click begins the edit; after the list's last level its first.
+    QTest::mouseDClick(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR"), Qt::LeftButton);
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Veřejná"));
+    QMenu* menu = prohlizec->PripravPopMnUtajeni("CIS_TEL_ELADR");
+    ASSERT_TRUE(menu);
+    QAction* utajena = nullptr;
+    for (QAction* polozka : menu->actions()) {
+        EXPECT_EQ(polozka->isChecked(), polozka->text() == QStringLiteral("Veřejná")) << polozka->text().toStdString();
+        if (polozka->text() == QStringLiteral("Utajená"))
+            utajena = polozka;
+    }
+    ASSERT_TRUE(utajena);
+    utajena->trigger();
+    EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(TYP_ELADR || ':' || UTAJENI_ELADR::text, ',' ORDER BY TYP_ELADR) "
+                      "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                      {organizace}),
+              QStringLiteral("M:false,T:true"));
     prohlizec->close();
 }
 
