@@ -1,7 +1,8 @@
 -- Utajení adres ze spojení kontaktu: zápis jedné adresy druhu a pořadí
--- přebírá i její utajení (bez něj zůstává, nová adresa je veřejná).
+-- přebírá i její utajení (bez něj zůstává, nová adresa je veřejná); dřívější
+-- podoba bez utajení odpadá.
 DROP PROCEDURE IF EXISTS Uloz_El_Adr_Ext(text, text, bigint, text, integer, bigint);
-CREATE PROCEDURE Uloz_El_Adr_Ext(Adresa text, Poznamka text, IdSubjc bigint, Typ text, Poradi integer,
+CREATE OR REPLACE PROCEDURE Uloz_El_Adr_Ext(Adresa text, Poznamka text, IdSubjc bigint, Typ text, Poradi integer,
     IdVazby bigint, Utajena boolean DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
