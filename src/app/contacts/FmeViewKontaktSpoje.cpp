@@ -17,13 +17,14 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QMenu>
+#include <memory>
 
 namespace {
 
@@ -127,10 +128,13 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         znacka->installEventFilter(this);
         if (r.Druh == u'E') {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            // The edit's own menu with the default-address item under it.
             connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, r](const QPoint& misto) {
                 edit->setFocus();
-                if (QAction* akce = AkceVychozihoEmailu(r.Id))
-                    QMenu::exec({akce}, edit->mapToGlobal(misto), nullptr, edit);
+                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                menu->addSeparator();
+                menu->addAction(AkceVychozihoEmailu(r.Id));
+                menu->exec(edit->mapToGlobal(misto));
             });
         }
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
