@@ -8,11 +8,12 @@ ALTER TABLE TELADR DROP CONSTRAINT CHK_TYP_ELADR;
 ALTER TABLE TELADR ADD CONSTRAINT CHK_TYP_ELADR CHECK (TYP_ELADR IN ('E', 'D', 'T', 'M', 'F', 'W', 'I'));
 
 -- Stores, replaces or (for an empty address) deletes the address of one
--- kind and order of a subject or of a relation, with its secrecy when
--- given (a new address is public without it). Runs with the caller's
+-- kind and order of a subject or of a relation, with its secrecy and its
+-- internal-mail flag when given (a new address is public and external
+-- without them). Runs with the caller's
 -- rights, so the address rules of TELADR apply.
 CREATE PROCEDURE Uloz_El_Adr_Ext(Adresa text, Poznamka text, IdSubjc bigint, Typ text, Poradi integer,
-    IdVazby bigint, Utajena boolean DEFAULT NULL)
+    IdVazby bigint, Utajena boolean DEFAULT NULL, Mistni boolean DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     idAdresy bigint;
@@ -28,11 +29,13 @@ BEGIN
         PERFORM _lumra_sys.delete_rows('teladr', ARRAY(SELECT ctid FROM TELADR WHERE ID_ELADR = idAdresy));
     ELSIF idAdresy IS NULL THEN
         INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, POZNAMKA_ELADR,
-                            UTAJENI_ELADR)
-        VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka, coalesce(Utajena, false));
+                            UTAJENI_ELADR, LOCAL_ELADR)
+        VALUES (DEJ_CIS_ID(), IdSubjc, IdVazby, upper(Typ), btrim(Adresa), Poradi, Poznamka, coalesce(Utajena, false),
+                coalesce(Mistni, false));
     ELSE
         UPDATE TELADR SET ADR_ELADR = btrim(Adresa), POZNAMKA_ELADR = Poznamka,
-            UTAJENI_ELADR = coalesce(Utajena, UTAJENI_ELADR), TS_MODIF_ELADR = localtimestamp(0)
+            UTAJENI_ELADR = coalesce(Utajena, UTAJENI_ELADR), LOCAL_ELADR = coalesce(Mistni, LOCAL_ELADR),
+            TS_MODIF_ELADR = localtimestamp(0)
         WHERE ID_ELADR = idAdresy;
     END IF;
 END $$;

@@ -115,6 +115,11 @@ public:
     // The secrecy menu of the mark, its level ticked; null unless the
     // connections row is being edited.
     QMenu* PripravPopMnUtajeni(const char* sloupecAdresy);
+    // The item "Vnitřní mailová adresa" of the e-mail edit whose address
+    // column is given, ticked by its flag, enabled for an internal user's
+    // address; triggering it inverts the flag, saved at once outside the
+    // contact's edit, else with the contact.
+    QAction* AkceMistniAdresy(const char* sloupecAdresy);
     // The id of the contact's default e-mail address as last drawn.
     QString IdVychozihoEmailu() const { return FIdVychoziEmail; }
     // The default e-mail address, "<neexistuje>" without one, empty for a
@@ -176,6 +181,8 @@ private:
     void NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, bool viditelna);
     void ZmenVychoziEmail(const char* sloupecId);
     bool EditujeSpoje() const;
+    bool JeInterniUzivatel() const;
+    void ZmenMistniAdresu(const char* sloupecAdresy);
     void NastavUrovenUtajeni(const char* sloupecAdresy, const QString& uroven);
     bool ZnackaUtajeniUdalost(QObject* znacka, QEvent* event);
 
@@ -184,6 +191,8 @@ private:
     std::unique_ptr<TDataSource> FDsSpoje;
     QString FIdVychoziEmail;
     QAction* FActVychoziEmail = nullptr;
+    QAction* FActMistni = nullptr;
+    const char* FSloupecMistni = "ADRESA1_ELADR";
     // The secrecy menu and the mark's column that opened it.
     QMenu* FPopMnUtajeni = nullptr;
     const char* FSloupecUtajeni = nullptr;

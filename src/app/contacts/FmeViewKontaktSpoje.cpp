@@ -133,6 +133,7 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
                 edit->setFocus();
                 std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
                 menu->addSeparator();
+                menu->addAction(AkceMistniAdresy(r.Adresa));
                 menu->addAction(AkceVychozihoEmailu(r.Id));
                 menu->exec(edit->mapToGlobal(misto));
             });
@@ -171,6 +172,10 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
     } else {
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není k dispozici číselník UTAJENI_ADR"));
     }
+    FActMistni = new QAction(QStringLiteral("Vnitřní mailová adresa"), this);
+    FActMistni->setObjectName(QStringLiteral("ItMnEladrLocal"));
+    FActMistni->setCheckable(true);
+    connect(FActMistni, &QAction::triggered, this, [this] { ZmenMistniAdresu(FSloupecMistni); });
     FActVychoziEmail = new QAction(QStringLiteral("Výchozí elektronická adresa"), this);
     FActVychoziEmail->setObjectName(QStringLiteral("ItMnEladrDefault"));
     FActVychoziEmail->setCheckable(true);
@@ -188,6 +193,58 @@ QAction* TFmViewKontakt::AkceVychozihoEmailu(const char* sloupecId)
     // An address typed in this edit has no id yet.
     FActVychoziEmail->setEnabled((adresa || vychozi) && FQueSpoje->State() == TDataSetState::dsBrowse);
     return FActVychoziEmail;
+}
+
+namespace {
+
+// The internal-mail flag of the e-mail in the address column.
+const char* SloupecMistni(const char* sloupecAdresy)
+{
+    if (qstrcmp(sloupecAdresy, "ADRESA1_ELADR") == 0)
+        return "LOCAL1_ELADR";
+    return qstrcmp(sloupecAdresy, "ADRESA2_ELADR") == 0 ? "LOCAL2_ELADR" : nullptr;
+}
+
+} // namespace
+
+bool TFmViewKontakt::JeInterniUzivatel() const
+{
+    const TField* interni = FQueKontakt->Active() ? FQueKontakt->FindField(QStringLiteral("INTERNI_UZIVA")) : nullptr;
+    return FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0 && interni &&
+           !interni->IsNull() && interni->AsBoolean();
+}
+
+QAction* TFmViewKontakt::AkceMistniAdresy(const char* sloupecAdresy)
+{
+    const char* mistni = SloupecMistni(sloupecAdresy);
+    const TField* flag = mistni && FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(mistni)) : nullptr;
+    const TField* adresa = flag ? FQueSpoje->FindField(QLatin1String(sloupecAdresy)) : nullptr;
+    FSloupecMistni = sloupecAdresy;
+    FActMistni->setChecked(flag && flag->AsBoolean());
+    FActMistni->setEnabled(adresa && !adresa->IsNull() && JeInterniUzivatel());
+    return FActMistni;
+}
+
+void TFmViewKontakt::ZmenMistniAdresu(const char* sloupecAdresy)
+{
+    const char* mistni = SloupecMistni(sloupecAdresy);
+    TField* flag = mistni && FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(mistni)) : nullptr;
+    if (!flag)
+        return;
+    // Outside the contact's edit the row is written at once.
+    const bool samostatne = FQueSpoje->State() == TDataSetState::dsBrowse;
+    try {
+        if (samostatne)
+            FQueSpoje->Edit();
+        flag->SetAsBoolean(!flag->AsBoolean());
+        if (samostatne)
+            FQueSpoje->Post();
+    } catch (std::exception& e) {
+        if (samostatne && FQueSpoje->State() != TDataSetState::dsBrowse)
+            FQueSpoje->Cancel();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnEladrLocalClick"));
+    }
+    ObnovSpoje();
 }
 
 void TFmViewKontakt::ZmenVychoziEmail(const char* sloupecId)

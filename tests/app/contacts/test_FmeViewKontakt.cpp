@@ -10,6 +10,7 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
@@ -695,6 +696,41 @@ TEST_F(FmeViewKontaktTest, ASecrecyMarkStepsItsLevelAndItsMenuChoosesOneOnlyWhil
                       "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
                       {organizace}),
               QStringLiteral("M:false,T:true"));
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, AnInternalUsersEMailIsMarkedInternalFromItsMenu)
+{
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Vnější ") + Test());
+    for (const QString& id : {uzivatel, organizace})
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                          "VALUES (DEJ_CIS_ID(), %1, 'E', 'vnitrni%1@modrasek.example', 1)")
+                   .arg(id));
+    // Only an internal user's address may be internal.
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->AkceMistniAdresy("ADRESA1_ELADR")->isEnabled());
+    prohlizec->close();
+
+    prohlizec = Otevri(uzivatel);
+    ASSERT_TRUE(prohlizec);
+    const QString prvni = prohlizec->QueSpoje()->FieldByName(QStringLiteral("ID1_ELADR"))->AsString();
+    const auto mistniVeVetvi = [&] {
+        return Hodnota("SELECT LOCAL_ELADR::text FROM TELADR WHERE ID_ELADR = $1::bigint", {prvni}) ==
+               QLatin1String("true");
+    };
+    // Each click inverts the flag of the first e-mail, written at once.
+    for (int klik = 0; klik < 2; ++klik) {
+        const bool predtim = mistniVeVetvi();
+        QAction* mistni = prohlizec->AkceMistniAdresy("ADRESA1_ELADR");
+        EXPECT_EQ(mistni->isChecked(), predtim);
+        ASSERT_TRUE(mistni->isEnabled());
+        mistni->trigger();
+        EXPECT_EQ(mistniVeVetvi(), !predtim);
+        EXPECT_EQ(prohlizec->PopisekSpoje("ADRESA1_ELADR")->text(),
+                  predtim ? QStringLiteral("E-mail") : QStringLiteral("E-mail (i)"));
+    }
     prohlizec->close();
 }
 
