@@ -34,6 +34,9 @@ BEGIN
         firma := coalesce(firma, id);
     END LOOP;
     CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', firma::text);
+    -- The firm's warehouse, a further postal address.
+    INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR, PSC_POADR, STAT_POADR)
+        VALUES (firma, 3, 'Skladová 5', 'Brno', '61600', 'CZ');
 
     -- Contact persons, employees of the organisations (relation 141).
     FOR r IN SELECT * FROM (VALUES

@@ -34,6 +34,11 @@ CREATE TABLE TSUBJC (
     DFLT_POST_ADR_SUBJC char(1) DEFAULT '0' CHECK (DFLT_POST_ADR_SUBJC IN ('0', '1', '2')),
     -- How many days a mail to the contact stays valid by default.
     PLATNOST_MAILU_SUBJC integer,
+    -- The region and district of the second address, and how letters greet
+    -- the contact.
+    KRAJ_2_SUBJC varchar(3),
+    OKRES_2_SUBJC varchar(4),
+    OSLOVENI_SUBJC varchar(100),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -49,6 +54,14 @@ CREATE TABLE TORGAN (
 );
 CREATE INDEX IDX_ICO_ORGAN ON TORGAN (ICO_ORGAN);
 
+-- An organisational unit (class OBSUOJ) of its mother organisation.
+CREATE TABLE TORJED (
+    ID_ORJED bigint PRIMARY KEY REFERENCES TSUBJC ON DELETE CASCADE,
+    ID_ORGAN_ORJED bigint REFERENCES TORGAN ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_ORGAN_ORJED ON TORJED (ID_ORGAN_ORJED);
+
 CREATE TABLE TOSOBY (
     ID_OSOBY bigint PRIMARY KEY REFERENCES TSUBJC ON DELETE CASCADE,
     JMENO_OSOBY varchar(60),
@@ -59,6 +72,9 @@ CREATE TABLE TOSOBY (
     POHL_OSOBY char(1),
     PRACOVISTE_OSOBY varchar(100),
     PRAC_ZARAZ_OSOBY varchar(100),
+    -- Academic titles before and after the name.
+    TIT_PRED_OSOBY varchar(30),
+    TIT_ZA_OSOBY varchar(30),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -92,6 +108,20 @@ CREATE TABLE TOKRSY (
     PRIMARY KEY (ZEME_OKRSY, KRAJ_OKRSY, OKRES_OKRSY),
     FOREIGN KEY (ZEME_OKRSY, KRAJ_OKRSY) REFERENCES TKRAJE ON DELETE CASCADE
 );
+-- The postcodes of a country with the places they serve (one postcode may
+-- serve several places) and the region and district they lie in; typing a
+-- postcode completes it and fills the place, region and district.
+CREATE TABLE TPSCIS (
+    ZEME_PSCIS varchar(3) NOT NULL REFERENCES TSTATY ON DELETE CASCADE,
+    PSC_PSCIS varchar(20) NOT NULL,
+    NAZEV_PSCIS varchar(100) NOT NULL,
+    KRAJ_PSCIS varchar(3),
+    OKRES_PSCIS varchar(4),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ZEME_PSCIS, PSC_PSCIS, NAZEV_PSCIS)
+);
+-- The completion looks postcodes up by their beginning.
+CREATE INDEX IDX_PSC_PSCIS ON TPSCIS (ZEME_PSCIS, PSC_PSCIS text_pattern_ops);
 
 -- Whether the first address of a contact lies in the region: each code
 -- given (not empty) must match.

@@ -97,6 +97,27 @@ SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES
     ('tvlorg'), ('tstred'), ('tuseky'), ('tmzobd'), ('tvatno'), ('tvator'), ('tdfimp'), ('tprsab')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku('tprekl', 'Je_Top_Admin() OR Je_Vyvojar()');
 
+-- The first VAT number of an organisation into the register of numbers and
+-- of the organisations that use them: whoever may write the organisation
+-- records its number, which the register's own rights would not let him.
+-- The state is the organisation's, else the number's first two letters.
+CREATE PROCEDURE Zapis_Vatno_Organ(VatNo text, IdOrgan bigint, Zeme text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    cislo text := upper(btrim(VatNo));
+    stat text := upper(coalesce(nullif(btrim(Zeme), ''), left(upper(btrim(VatNo)), 2)));
+BEGIN
+    IF coalesce(cislo, '') = '' THEN
+        RAISE EXCEPTION 'DIČ (VatNo) je prázdné, není co zapsat.';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TORGAN WHERE ID_ORGAN = IdOrgan) OR NOT Pravo_Objct_Uziv(IdOrgan, 'W') THEN
+        RAISE EXCEPTION 'Nemáte právo zapsat DIČ organizace %.', IdOrgan USING ERRCODE = '42501';
+    END IF;
+    INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES (cislo, stat) ON CONFLICT (VATNO_VATNO) DO NOTHING;
+    INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) VALUES (IdOrgan, cislo)
+    ON CONFLICT (ID_ORGAN_VATOR, VATNO_VATOR) DO NOTHING;
+END $$;
+
 -- The text of a column of an object in a language: its translation when
 -- there is one, else the column's own value. The column names its table by
 -- its last five letters (NAZEV_OBJCT: TOBJCT, keyed by ID_OBJCT); a column

@@ -44,6 +44,10 @@ CREATE TABLE TPOADR (
     MISTO_POADR varchar(100),
     PSC_POADR varchar(20),
     STAT_POADR varchar(3),
+    KRAJ_POADR varchar(3),
+    OKRES_POADR varchar(4),
+    -- The secrecy of the address (code list UTAJENI_ADR).
+    UTAJENI_POADR char(1) DEFAULT 'V',
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_SUBJC_PORADI_POADR PRIMARY KEY (ID_SUBJC_POADR, PORADI_POADR)
 );

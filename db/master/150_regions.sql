@@ -20,6 +20,25 @@ INSERT INTO TOKRSY (ZEME_OKRSY, KRAJ_OKRSY, OKRES_OKRSY, NAZEV_OKRSY) VALUES
     ('CZ', 'MSK', 'OV', 'Ostrava-město'), ('CZ', 'MSK', 'OP', 'Opava'), ('CZ', 'MSK', 'FM', 'Frýdek-Místek'),
     ('SK', 'BA', 'BA1', 'Bratislava I');
 
+-- A sample of the home country's postcodes (Prague, Brno and its
+-- surroundings, Ostrava, the Central Bohemian towns) and one of Slovakia;
+-- 664 34 serves two places.
+INSERT INTO TPSCIS (ZEME_PSCIS, PSC_PSCIS, NAZEV_PSCIS, KRAJ_PSCIS, OKRES_PSCIS) VALUES
+    ('CZ', '10000', 'Praha 10', 'PHA', 'CZ01'), ('CZ', '11000', 'Praha 1', 'PHA', 'CZ01'),
+    ('CZ', '12000', 'Praha 2', 'PHA', 'CZ01'), ('CZ', '13000', 'Praha 3', 'PHA', 'CZ01'),
+    ('CZ', '14000', 'Praha 4', 'PHA', 'CZ01'), ('CZ', '15000', 'Praha 5', 'PHA', 'CZ01'),
+    ('CZ', '16000', 'Praha 6', 'PHA', 'CZ01'), ('CZ', '17000', 'Praha 7', 'PHA', 'CZ01'),
+    ('CZ', '18000', 'Praha 8', 'PHA', 'CZ01'), ('CZ', '19000', 'Praha 9', 'PHA', 'CZ01'),
+    ('CZ', '25601', 'Benešov', 'STC', 'BN'), ('CZ', '27201', 'Kladno', 'STC', 'KL'),
+    ('CZ', '28002', 'Kolín', 'STC', 'KO'), ('CZ', '29301', 'Mladá Boleslav', 'STC', 'MB'),
+    ('CZ', '60200', 'Brno', 'JHM', 'BM'), ('CZ', '60300', 'Brno', 'JHM', 'BM'),
+    ('CZ', '61200', 'Brno', 'JHM', 'BM'), ('CZ', '61600', 'Brno', 'JHM', 'BM'),
+    ('CZ', '66434', 'Kuřim', 'JHM', 'BO'), ('CZ', '66434', 'Moravské Knínice', 'JHM', 'BO'),
+    ('CZ', '66491', 'Ivančice', 'JHM', 'BO'), ('CZ', '66902', 'Znojmo', 'JHM', 'ZN'),
+    ('CZ', '70200', 'Ostrava', 'MSK', 'OV'), ('CZ', '70030', 'Ostrava', 'MSK', 'OV'),
+    ('CZ', '74601', 'Opava', 'MSK', 'OP'), ('CZ', '73801', 'Frýdek-Místek', 'MSK', 'FM'),
+    ('SK', '81101', 'Bratislava', 'BA', 'BA1');
+
 WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('PRAV_FORMA', 'Právní forma', 'SRO'),
     ('KLASIF_ZAKAZ', 'Klasifikace zákazníka', 'B')),
@@ -38,7 +57,8 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('KLASIF_ZAKAZ', 'C', 'Příležitostný zákazník', 3);
 
 SELECT Model_Entita(t, n) FROM (VALUES
-    ('TZAMES', 'Zaměstnanci'), ('TSTATY', 'Státy'), ('TKRAJE', 'Kraje'), ('TOKRSY', 'Okresy')) AS x(t, n);
+    ('TZAMES', 'Zaměstnanci'), ('TSTATY', 'Státy'), ('TKRAJE', 'Kraje'), ('TOKRSY', 'Okresy'),
+    ('TPSCIS', 'Poštovní směrovací čísla'), ('TORJED', 'Organizační jednotky')) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBJC', 'IMAGE_SUBJC', 'Obrázek'), ('TSUBJC', 'STAT_1_SUBJC', 'Stát'), ('TSUBJC', 'KRAJ_1_SUBJC', 'Kraj'),
@@ -51,7 +71,15 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSTATY', 'ZEME_STATY', 'Stát'), ('TSTATY', 'NAZEV_STATY', 'Název státu'),
     ('TKRAJE', 'ZEME_KRAJE', 'Stát'), ('TKRAJE', 'KRAJ_KRAJE', 'Kraj'), ('TKRAJE', 'NAZEV_KRAJE', 'Název kraje'),
     ('TOKRSY', 'ZEME_OKRSY', 'Stát'), ('TOKRSY', 'KRAJ_OKRSY', 'Kraj'), ('TOKRSY', 'OKRES_OKRSY', 'Okres'),
-    ('TOKRSY', 'NAZEV_OKRSY', 'Název okresu')) AS x(t, c, l);
+    ('TOKRSY', 'NAZEV_OKRSY', 'Název okresu'),
+    ('TPSCIS', 'ZEME_PSCIS', 'Stát'), ('TPSCIS', 'PSC_PSCIS', 'PSČ'), ('TPSCIS', 'NAZEV_PSCIS', 'Místo'),
+    ('TPSCIS', 'KRAJ_PSCIS', 'Kraj'), ('TPSCIS', 'OKRES_PSCIS', 'Okres'),
+    ('TORJED', 'ID_ORJED', 'ID organizační jednotky'), ('TORJED', 'ID_ORGAN_ORJED', 'Mateřská organizace'),
+    ('TSUBJC', 'KRAJ_2_SUBJC', 'Kraj'), ('TSUBJC', 'OKRES_2_SUBJC', 'Okres'),
+    ('TSUBJC', 'OSLOVENI_SUBJC', 'Oslovení'),
+    ('TOSOBY', 'TIT_PRED_OSOBY', 'Titul před jménem'), ('TOSOBY', 'TIT_ZA_OSOBY', 'Titul za jménem'),
+    ('TPOADR', 'KRAJ_POADR', 'Kraj'), ('TPOADR', 'OKRES_POADR', 'Okres'),
+    ('TPOADR', 'UTAJENI_POADR', 'Utajení')) AS x(t, c, l);
 
 UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
 FROM (VALUES ('PRAVNI_FORMA_ORGAN', 'PRAV_FORMA'), ('KLASIF_ZAKAZ_SUBJC', 'KLASIF_ZAKAZ')) AS x(pole, ciselnik)

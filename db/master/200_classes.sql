@@ -15,7 +15,7 @@ BEGIN
         ('OB', NULL, 'Objekt', 'Objekty', '0', 'TOBJCT', 1),
         ('OBSU', 'OB', 'Subjekt', 'Subjekty', '0', 'TSUBJC', 10),
         ('OBSUOR', 'OBSU', 'Organizace', 'Organizace', '1', 'TORGAN', 11),
-        ('OBSUOJ', 'OBSU', 'Organizační jednotka', 'Organizační jednotky', '1', NULL, 12),
+        ('OBSUOJ', 'OBSU', 'Organizační jednotka', 'Organizační jednotky', '1', 'TORJED', 12),
         ('OBSUOS', 'OBSU', 'Osoba', 'Osoby', '1', 'TOSOBY', 13),
         ('OBSUOSUZ', 'OBSUOS', 'Uživatel', 'Uživatelé', '0', 'TUZIVA', 14),
         ('OBSUGR', 'OBSU', 'Skupina uživatelů', 'Skupiny uživatelů', '1', NULL, 15),

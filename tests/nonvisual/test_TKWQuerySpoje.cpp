@@ -129,6 +129,17 @@ TEST_F(KWQuerySpoje, SecrecyOfNewAddressesFollowsTheSetting)
     EXPECT_TRUE(query.FldUtajeniMob->AsBoolean());
     EXPECT_TRUE(query.FldUtajeni2->AsBoolean());
     EXPECT_FALSE(query.FldUtajeniOln->AsBoolean());
+    // The secrecy reaches the server with its address, and so does a change of it.
+    query.FldCisMob->SetAsString(QStringLiteral("777"));
+    query.FldCisOln->SetAsString(QStringLiteral("skype:u"));
+    query.Post();
+    const QString utajene = QStringLiteral("ID_SUBJC_ELADR = 4003 AND UTAJENI_ELADR");
+    EXPECT_EQ(Adresy(utajene), QStringList{QStringLiteral("M 1 777")});
+    query.Edit();
+    query.FldUtajeniMob->SetAsBoolean(false);
+    query.FldUtajeniOln->SetAsBoolean(true);
+    query.Post();
+    EXPECT_EQ(Adresy(utajene), QStringList{QStringLiteral("I 1 skype:u")});
 }
 
 TEST_F(KWQuerySpoje, ValidationWarnsAndLetsTheUserDecide)

@@ -1,5 +1,6 @@
 #include "app/contacts/RegistrujKontakty.h"
 
+#include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
@@ -17,6 +18,7 @@
 void RegistrujKontakty()
 {
     RegistrujModulCW<TFormModulKontakty>(QStringLiteral("KON"));
+    TFmViewKontakt::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

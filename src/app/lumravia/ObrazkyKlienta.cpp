@@ -5,6 +5,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/contacts/FrmDialogPostAdr.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/shell/catalogue/FrmOaplikaci.h"
 #include "app/shell/catalogue/FrmSqlComm.h"
@@ -174,17 +175,22 @@ QString UlozObrazekProhlizece(TGlobAkce& globAkce, const TKGlobInfo& globInfo, c
     return UlozObrazek(*prohlizece.first()->Okno(), slozka, QStringLiteral("prohlizec.png"));
 }
 
-// The same viewer on its tab of the linked objects.
-QString UlozObrazekPropojenych(TGlobAkce& globAkce, const QString& slozka)
+// The further postal addresses of the own organisation (its warehouse).
+QString UlozObrazekPostovnichAdres(const TKGlobInfo& globInfo, const QString& slozka)
 {
-    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-    auto* prohlizec = prohlizece.isEmpty() ? nullptr : dynamic_cast<TFmViewObjct*>(prohlizece.first()->Okno());
-    if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Prohlížeč vlastní organizace nemá záložku propojených objektů."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPropojene());
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-propojene.png"));
-    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
-    return soubor;
+    TKDatObjekt organizace;
+    organizace.Stabilizuj(globInfo.IdUserOrgan);
+    TFormDialogPostAdr okno(nullptr);
+    okno.SetKontakt(&organizace);
+    return UlozObrazek(okno, slozka, QStringLiteral("postovni-adresy.png"));
+}
+
+// The demo firm's toner complaint, an object of the generic viewer.
+QString IdReklamaceToneru(TKSQLConnection& session)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
+                       "NAZEV_OBJCT = \"Reklamace toneru\")"));
 }
 
 // The viewer the shots open for the object, once it is initialised.
@@ -203,6 +209,32 @@ TFmView* OtevrenyProhlizec(TGlobAkce& globAkce, const QString& id, const QString
     if (!prohlizec)
         throw ExceptLumravia(chyba);
     return prohlizec;
+}
+
+// The generic viewer of the demo firm's toner complaint on its tab of the
+// linked objects (the process shot takes the same window afterwards).
+QString UlozObrazekPropojenych(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    auto* prohlizec = dynamic_cast<TFmViewObjct*>(
+        OtevrenyProhlizec(globAkce, IdReklamaceToneru(session), QStringLiteral("Prohlížeč reklamace toneru se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Reklamace toneru nemá obecný prohlížeč s propojenými objekty."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPropojene());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-propojene.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    return soubor;
+}
+
+// The contact viewer of a demo person (a contact person of an
+// organisation); closed afterwards.
+QString UlozObrazekOsoby(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 141 ORDER BY ID_VAZBY LIMIT 1))"));
+    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč osoby se neotevřel."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-osoba.png"));
+    prohlizec->close();
+    return soubor;
 }
 
 // The card "Souvisí" of the demo organisation that has contact persons;
@@ -239,10 +271,8 @@ QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce
 // process under the text.
 QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
 {
-    const QString id = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
-                       "NAZEV_OBJCT = \"Reklamace toneru\")"));
-    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
+    TFmView* prohlizec =
+        OtevrenyProhlizec(globAkce, IdReklamaceToneru(session), QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
     prohlizec->close();
@@ -511,8 +541,8 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
-// on that form's topic, a viewer of the own organisation (also on its tab
-// of the linked objects), the toner complaint with its process stages, a
+// on that form's topic, the contact viewer of the own organisation and of a
+// person, the own organisation's further postal addresses, the toner complaint on its linked objects and its process stages, a
 // contact's card "Souvisí", the demo cash desk's documents, one of a new
 // organisation, one opened from a notice, the user's tasks, the older and
 // the newer module template, the payroll and the documents module, a
@@ -536,7 +566,9 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazek(*napoveda.Okno(), slozka, QStringLiteral("napoveda.png"));
     napoveda.Okno()->hide();
     soubory << UlozObrazekProhlizece(globAkce, dbZakl.GlobInfo(), slozka);
-    soubory << UlozObrazekPropojenych(globAkce, slozka);
+    soubory << UlozObrazekPropojenych(globAkce, session, slozka);
+    soubory << UlozObrazekOsoby(session, globAkce, slozka);
+    soubory << UlozObrazekPostovnichAdres(dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);

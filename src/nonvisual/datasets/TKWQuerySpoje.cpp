@@ -18,16 +18,17 @@ struct TCast {
     const char* Adresa;
     const char* Poznamka;
     const char* Utajeni;
+    const char* Mistni; // the e-mails' internal-mail flag
 };
 
 // In the order the record shows them and the procedure writes them.
 const TCast Casti[] = {
-    {"EMADR1", QLatin1Char('E'), 1, "ID1_ELADR", "ADRESA1_ELADR", "POZNAMKA1_ELADR", "UTAJENI1_ELADR"},
-    {"EMADR2", QLatin1Char('E'), 2, "ID2_ELADR", "ADRESA2_ELADR", "POZNAMKA2_ELADR", "UTAJENI2_ELADR"},
-    {"TECIST", QLatin1Char('T'), 1, "IDT_ELADR", "CIS_TEL_ELADR", "POZN_TEL_ELADR", "UTAJENI_TEL_ELADR"},
-    {"TECISF", QLatin1Char('F'), 1, "IDF_ELADR", "CIS_FAX_ELADR", "POZN_FAX_ELADR", "UTAJENI_FAX_ELADR"},
-    {"TECISM", QLatin1Char('M'), 1, "IDM_ELADR", "CIS_MOB_ELADR", "POZN_MOB_ELADR", "UTAJENI_MOB_ELADR"},
-    {"TECISI", QLatin1Char('I'), 1, "IDO_ELADR", "CIS_OLN_ELADR", "POZN_OLN_ELADR", "UTAJENI_OLN_ELADR"},
+    {"EMADR1", QLatin1Char('E'), 1, "ID1_ELADR", "ADRESA1_ELADR", "POZNAMKA1_ELADR", "UTAJENI1_ELADR", "LOCAL1_ELADR"},
+    {"EMADR2", QLatin1Char('E'), 2, "ID2_ELADR", "ADRESA2_ELADR", "POZNAMKA2_ELADR", "UTAJENI2_ELADR", "LOCAL2_ELADR"},
+    {"TECIST", QLatin1Char('T'), 1, "IDT_ELADR", "CIS_TEL_ELADR", "POZN_TEL_ELADR", "UTAJENI_TEL_ELADR", nullptr},
+    {"TECISF", QLatin1Char('F'), 1, "IDF_ELADR", "CIS_FAX_ELADR", "POZN_FAX_ELADR", "UTAJENI_FAX_ELADR", nullptr},
+    {"TECISM", QLatin1Char('M'), 1, "IDM_ELADR", "CIS_MOB_ELADR", "POZN_MOB_ELADR", "UTAJENI_MOB_ELADR", nullptr},
+    {"TECISI", QLatin1Char('I'), 1, "IDO_ELADR", "CIS_OLN_ELADR", "POZN_OLN_ELADR", "UTAJENI_OLN_ELADR", nullptr},
 };
 
 const QString KodySpoju = QStringLiteral("ETMF");
@@ -139,30 +140,31 @@ QString TKWQuerySpoje::DejKlic() const
 }
 
 void TKWQuerySpoje::ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,
-                              QChar druh, int poradi)
+                              const char* mistni, QChar druh, int poradi)
 {
     const bool subjekt = FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
     const TField* fAdresa = FindField(QLatin1String(adresa));
     const TField* fPoznamka = FindField(QLatin1String(poznamka));
-    const TField* fUtajeni = FindField(QLatin1String(utajeni));
-    // Only the two mails have their internal flag in the record.
-    const TField* fLokalni = druh == QLatin1Char('E') ? (poradi == 1 ? FldLocal1 : FldLocal2) : nullptr;
+    // A flag the record does not hold keeps the address's own.
+    const auto priznak = [this](const char* sloupec, const QString& jmeno) {
+        const TField* pole = sloupec ? FindField(QLatin1String(sloupec)) : nullptr;
+        return pole && !pole->IsNull() ? SQLArgBool(jmeno, pole->AsBoolean()) : TKSQLArg{jmeno, QVariant(), KT_BOOLEAN};
+    };
     ::KConnection(this)->ProvedSQL(
         QStringLiteral("CALL Uloz_El_Adr_Ext(:<Adresa, :<Poznamka, :<IdSubjc, :<Typ, :<Poradi, :<IdVazby, :<Utajena, "
-                       ":<Lokalni)"),
+                       ":<Mistni)"),
         {SQLArgText(QStringLiteral("Adresa"), fAdresa ? fAdresa->AsString() : QString()),
          SQLArgText(QStringLiteral("Poznamka"), fPoznamka ? fPoznamka->AsString() : QString()),
          SQLArgIdNebNull(QStringLiteral("IdSubjc"), subjekt ? klic : QString()),
          SQLArgText(QStringLiteral("Typ"), QString(druh)), SQLArgInt(QStringLiteral("Poradi"), poradi),
          SQLArgIdNebNull(QStringLiteral("IdVazby"), subjekt ? QString() : klic),
-         SQLArgBool(QStringLiteral("Utajena"), fUtajeni && fUtajeni->AsBoolean()),
-         SQLArgBool(QStringLiteral("Lokalni"), fLokalni && fLokalni->AsBoolean())});
+         priznak(utajeni, QStringLiteral("Utajena")), priznak(mistni, QStringLiteral("Mistni"))});
 }
 
 void TKWQuerySpoje::ZapisZaznam(const QString& klic)
 {
     for (const TCast& c : Casti)
-        ZapisCast(klic, c.Adresa, c.Poznamka, c.Utajeni, c.Druh, c.Poradi);
+        ZapisCast(klic, c.Adresa, c.Poznamka, c.Utajeni, c.Mistni, c.Druh, c.Poradi);
 }
 
 void TKWQuerySpoje::DoJoinedInsert(QString& condition)

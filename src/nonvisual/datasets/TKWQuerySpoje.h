@@ -5,8 +5,8 @@
 // The first electronic address of each kind of a contact shown as one
 // record: two e-mails, phone, fax, mobile and on-line address. The record
 // is written back through the server procedure that stores, replaces or
-// deletes one address of a kind and order; the twins differ only in whose
-// addresses they are (a subject's or a relation's).
+// deletes one address of a kind and order with its flags; the twins
+// differ only in whose addresses they are (a subject's or a relation's).
 class TKWQuerySpoje : public TKWQuery {
     Q_OBJECT
 public:
@@ -77,8 +77,8 @@ protected:
 private:
     QString DejKlic() const;
     void ZapisZaznam(const QString& klic);
-    void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni, QChar druh,
-                   int poradi);
+    void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,
+                   const char* mistni, QChar druh, int poradi);
     bool Varuj(TField* field, const QString& zprava);
 
     TKlic FKlic;

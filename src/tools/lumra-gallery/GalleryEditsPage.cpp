@@ -5,6 +5,9 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/KVzhledSeznamu.h"
 #include "visual/controls/KEditLong.h"
 #include "visual/controls/KEditMzdObdobi.h"
@@ -88,6 +91,38 @@ QWidget* Doklad(TGalerie& g, QWidget* rodic)
     return panel;
 }
 
+// A postal address being typed: the postcode completes from the state's
+// register, the completed rest selected. The demo firm's row is edited
+// without a lock and never posted.
+QWidget* Adresa(TGalerie& g, QWidget* rodic)
+{
+    auto* panel = new QWidget(rodic);
+    auto* formular = new QFormLayout(panel);
+    auto* data = new TSQLQuovaDataSet(&g.Session());
+    data->SetConnection(&g.Session());
+    data->SetCommandText(QStringLiteral("SELECT ID_SUBJC, STAT_1_SUBJC, PSC_1_SUBJC FROM TSUBJC WHERE ID_SUBJC = "
+                                        "(SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT .= \"OBSUOR\")"));
+    data->Open();
+    TKDataSource* zdroj = Zdroj(g, data);
+    auto* stat = new TKDBEdit(panel);
+    stat->SetDataSource(zdroj);
+    stat->SetDataField(QStringLiteral("STAT_1_SUBJC"));
+    auto* psc = new TKDBEditPSC(panel);
+    psc->SetDataSource(zdroj);
+    psc->SetDataField(QStringLiteral("PSC_1_SUBJC"));
+    psc->SetDataFieldStat(QStringLiteral("STAT_1_SUBJC"));
+    psc->Loaded();
+    formular->addRow(QStringLiteral("Stát"), stat);
+    formular->addRow(QStringLiteral("PSČ (doplňuje se)"), psc);
+    // As after typing "6".
+    data->Edit();
+    data->FieldByName(QStringLiteral("STAT_1_SUBJC"))->SetAsString(QStringLiteral("CZ"));
+    data->FieldByName(QStringLiteral("PSC_1_SUBJC"))->SetAsString(QStringLiteral("6"));
+    psc->setCursorPosition(1);
+    psc->DejCelePSC();
+    return panel;
+}
+
 // Invoices narrowed by the beginning of their names.
 QWidget* Seznam(TGalerie& g, QWidget* rodic)
 {
@@ -122,7 +157,11 @@ QWidget* StrankaEditu(TGalerie& g)
 {
     auto* stranka = new QWidget;
     auto* radek = new QHBoxLayout(stranka);
-    radek->addWidget(Doklad(g, stranka), 1);
+    auto* levy = new QVBoxLayout;
+    levy->addWidget(Doklad(g, stranka));
+    levy->addWidget(Adresa(g, stranka));
+    levy->addStretch(1);
+    radek->addLayout(levy, 1);
     radek->addWidget(Seznam(g, stranka), 1);
     return stranka;
 }

@@ -1,15 +1,14 @@
 // The categories of a contact over the demonstration branch: putting the
 // contact into a category through the class link window (modal runner),
 // the link's record under the grid, the recapitulation beside it counting
-// anew with the list, and the tab of the generic viewer that hosts it.
+// anew with the list, and the tab of the contact viewer that hosts it.
+#include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/KZalozkaKontaktu.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/dialogs/FramVazbyTridy.h"
 #include "app/viewers/dialogs/FrmVazbyTridy.h"
-#include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
-#include "app/viewers/lists/FmeManyViewObjct.h"
-#include "app/viewers/lists/KKartyTridy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -163,31 +162,29 @@ TEST_F(FmeManyViewKategKontTest, TheRecapitulationCountsAnewWithTheList)
 // The generic viewer of a contact has "Rekapitulace": the categories list
 // made on first show with the contact as its master; a figure's list opens
 // on the linked objects' tab.
-TEST_F(FmeManyViewKategKontTest, TheGenericViewerOfAContactShowsItsCategories)
+TEST_F(FmeManyViewKategKontTest, TheContactViewerShowsItsCategoriesOnTheRecapitulationTab)
 {
     const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Prohlížená kategorizovaná s.r.o."));
     const QString kategorie = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Kategorie prohlížená"));
     Vazba(TypKategorie, kontakt, kategorie);
     GlobAkce().OtevriProhlizecId(kontakt, nullptr, false);
-    auto* prohlizec = dynamic_cast<TFmViewObjct*>(Prohlizec(kontakt));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(Prohlizec(kontakt));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
-    TKartyTridy* karty = prohlizec->KartyTridy();
-    ASSERT_NE(karty->Zalozka(), nullptr);
+    TKZalozkaKontaktu* karta = prohlizec->Rekapitulace();
     QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
-    EXPECT_EQ(zalozky->tabText(zalozky->indexOf(karty->Zalozka())), QStringLiteral("Rekapitulace"));
-    zalozky->setCurrentWidget(karty->Zalozka());
-    auto* seznam = qobject_cast<TFmManyViewKategKont*>(karty->Seznam());
+    EXPECT_EQ(zalozky->tabText(zalozky->indexOf(karta->Stranka())), QStringLiteral("Rekapitulace"));
+    zalozky->setCurrentWidget(karta->Stranka());
+    auto* seznam = qobject_cast<TFmManyViewKategKont*>(karta->Ramec());
     ASSERT_NE(seznam, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(seznam->MasterObjekt()->Id(), kontakt);
     EXPECT_EQ(seznam->TypVazby(), TypKategorie);
     EXPECT_EQ(NazvyDotazu(*seznam->GetQueSeznamDO()), QStringList{QStringLiteral("Kategorie prohlížená")});
 
+    // A figure of the recapitulation shows the related objects.
     auto* rekapitulace = dynamic_cast<TFrameKontaktRekapitulace*>(seznam->Rekapitulace());
     ASSERT_NE(rekapitulace, nullptr);
     QTest::mouseDClick(rekapitulace->Edit(QStringLiteral("EdtKomunNaleh")), Qt::LeftButton);
-    EXPECT_EQ(zalozky->currentWidget(), prohlizec->TabShPropojene());
-    EXPECT_EQ(prohlizec->FmManyView()->GetQueSeznamDO()->GetKodTridy(), QStringLiteral("OBKO"));
-    EXPECT_EQ(prohlizec->FmManyView()->GetQueSeznamDO()->MasterNalehavost(), QLatin1Char('0'));
+    EXPECT_EQ(zalozky->currentWidget(), prohlizec->TabShSouvisi());
     prohlizec->close();
 }
 

@@ -83,7 +83,8 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
     // LUMRA_SHOTS_KEEP names a folder that keeps the pictures for a look.
     const QString kopie = qEnvironmentVariable("LUMRA_SHOTS_KEEP");
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
-                             "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png",
+                             "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png", "prohlizec-osoba.png",
+                             "postovni-adresy.png",
                              "prohlizec-proces.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "app/contacts/KZavislostiAdresy.h"
+#include "app/viewers/base/FmeView.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TKDBEdit;
+class TKDBEditPSC;
+class TKWQueryKontakt;
+class TKWQuerySpojeSubjc;
+class TFormStatyMista;
+class TKZalozkaKontaktu;
+class TField;
+
+// The viewer of one contact: a person, a system user, an organisation or
+// an organisational unit (and, with the unit's header, a group of users or
+// a distribution list). The class code of the shown contact chooses the
+// header of the "Detail" tab and which tabs show; the tab carries the two
+// postal addresses, kept consistent with the registers of states, regions,
+// districts and postcodes while they are typed, and the contact's
+// connections (two e-mails, phone, mobile, fax, on-line) with their
+// secrecy marks. A new contact is checked for duplicates before it is
+// saved; a changed one asks since when its identifying data hold.
+// FmeViewKontaktAdresy.cpp holds the addresses, FmeViewKontaktUlozeni.cpp
+// the checks and the saving, FmeViewKontaktSpoje.cpp the connections.
+class TFmViewKontakt : public TFmView {
+    Q_OBJECT
+public:
+    // The kinds by class code.
+    enum TDruh { DruhOsoba = 0, DruhOrganizace = 1, DruhJednotka = 2, DruhSkupina = 3, DruhSeznam = 4 };
+
+    explicit TFmViewKontakt(QWidget* owner);
+    ~TFmViewKontakt() override;
+
+    // Registers the viewer for persons, users, organisations and units.
+    static void Registruj();
+    // The kind of a class code; -1 for a code that is no contact's.
+    static int DruhTridy(const QString& kodTridy);
+    // The columns of one address block (1 the first, 2 the second).
+    struct TBlokAdresy;
+    static const TBlokAdresy& Blok(int blok);
+    static TKSloupceAdresy SloupceBloku(int blok);
+
+    int Druh() const { return FDruh; }
+    TKWQueryKontakt* QueKontakt() const { return FQueKontakt; }
+    // The header box shown for the kind (person, organisation or unit).
+    QGroupBox* Hlavicka() const { return FHlavicka; }
+    QGroupBox* GbOsoba() const { return FGbOsoba; }
+    QGroupBox* GbOrganizace() const { return FGbOrganizace; }
+    QGroupBox* GbJednotka() const { return FGbJednotka; }
+    QTabWidget* PgCtrAdresy() const { return FPgCtrAdresy; }
+    QAction* ActZamena() const { return FActZamena; }
+    QAction* ActZobrazPostAdr() const { return FActZobrazPostAdr; }
+    QAction* ActZobrazElAdresy() const { return FActZobrazElAdresy; }
+    QPushButton* BtnDfltPostAdr() const { return FBtnDfltPostAdr; }
+    QPushButton* BtnDalsiAdresy() const { return FBtnDalsiAdresy; }
+    QPushButton* BtnOrgJednotky() const { return FBtnOrgJednotky; }
+    TKWQuerySpojeSubjc* QueSpoje() const { return FQueSpoje; }
+    // The tab "Administrace" (a user's rights), shown to administrators of
+    // users and groups.
+    QWidget* TabShAdministrace() const { return FTabShAdministrace; }
+    QWidget* TabShDalsi() const { return FTabShDalsi; }
+    // The lazily made tabs: the recapitulation and a user's rights.
+    TKZalozkaKontaktu* Rekapitulace() const { return FRekapitulace.get(); }
+    TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
+
+    void SetAktObj(const TKDatObjekt* objekt) override;
+    void NactiDataPoZmeneObjektu() override;
+    void RefrEnabEdit() override;
+    bool LzeZalozitObjekt(QString& duvod) override;
+    void PredvyplnNovyObjekt() override;
+    void QueObjektNewRecord(TDataSet* dataSet) override;
+    void QueObjektBeforePost(TDataSet* dataSet) override;
+    void DoPostDependent(TDataSet* dataSet) override;
+    void QueObjektAfterPost(TDataSet* dataSet) override;
+
+    // Addresses (FmeViewKontaktAdresy.cpp).
+    // Block 1 or 2: its tab caption as the kind names it.
+    void NastavNazvyAdres();
+    // Exchanges the two addresses of the contact being edited; the
+    // relations' choices of them follow when the contact is saved.
+    void ZamenAdresy();
+    // The region (and district) of the block holds in its registers; an
+    // unknown one opens the picker and answers false.
+    bool ValidujKraj(int blok);
+    bool ValidujOkres(int blok);
+    // The picker of states, regions, districts and places bound to the
+    // block's columns, at the level; true when the user chose.
+    bool OtevriStatyMista(int blok, int uroven);
+    // The effective default postal address in blue, its tab current.
+    void ZvyrazniVychoziAdresu();
+    void ActZobrazPostAdrExecute();
+    // The relations' address choices are swapped by the save.
+    bool ZamenitVazbyPriUlozeni() const { return FZamenaVazeb; }
+
+    // Connections (FmeViewKontaktSpoje.cpp).
+    void RefreshSpoju(bool vynutit);
+    void ObnovSpoje();
+    // The label of a connection ("E-mail" ...) by its column; null for none.
+    QLabel* PopisekSpoje(const char* sloupec) const;
+    QLabel* ZnackaUtajeni(const char* sloupec) const;
+    // Secrecy of the address in the column (a double click on its mark):
+    // the contact goes into its edit, the level steps to the code list's
+    // next, after the last its first.
+    void ZamenUtajeni(const char* sloupecAdresy);
+    // The secrecy menu of the mark, its level ticked; null unless the
+    // connections row is being edited.
+    QMenu* PripravPopMnUtajeni(const char* sloupecAdresy);
+    // The item "Vnitřní mailová adresa" of the e-mail edit whose address
+    // column is given, ticked by its flag, enabled for an internal user's
+    // address; triggering it inverts the flag, saved at once outside the
+    // contact's edit, else with the contact.
+    QAction* AkceMistniAdresy(const char* sloupecAdresy);
+    // The id of the contact's default e-mail address as last drawn.
+    QString IdVychozihoEmailu() const { return FIdVychoziEmail; }
+    // The default e-mail address, "<neexistuje>" without one, empty for a
+    // contact not saved yet.
+    QString DejVychoziEmail() const;
+    // The addressee of a new mail from the viewer: the e-mail or fax the
+    // user stands on, else the contact's default e-mail; none without an
+    // address.
+    std::optional<TAdresatZasilky> DejAdresata() const;
+    // The item "Výchozí elektronická adresa" of the e-mail edit whose id
+    // column is given, set up for it; triggering it fixes that address as
+    // the default or, when it is the default, cancels the fixing.
+    QAction* AkceVychozihoEmailu(const char* sloupecId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void VytvorDetail();
+    QGroupBox* VytvorHlavickuOsoby();
+    QGroupBox* VytvorHlavickuOrganizace();
+    QGroupBox* VytvorHlavickuJednotky();
+    QWidget* VytvorAdresy();
+    QWidget* VytvorBlokAdresy(int blok);
+    QGroupBox* VytvorSpoje();
+    void VytvorZalozky();
+    TKDBEdit* Edit(QWidget* rodic, const char* sloupec, const QString& jmeno);
+    void ZobrazHlavicku(QGroupBox* box);
+    void NastavViditelnostZalozek();
+    // The shown lazily made tab follows the contact.
+    void ObnovZalozky();
+    void NastavDruh(const QString& kodTridy);
+    bool Edituje() const;
+    QString Hodnota(const char* sloupec) const;
+    void NastavHodnotu(const char* sloupec, const QString& hodnota);
+    bool JeSystemovyKontakt() const;
+
+    // Addresses.
+    void DsObjektDataChange(TField* field);
+    void PscZmena(int blok, const QString& text);
+    void StatOpusten(int blok);
+    void PscOpustena(int blok);
+    void BtnDfltPostAdrClick();
+
+    // Saving.
+    bool KontrolaSpoju();
+    bool UrciCasZmeny();
+    bool KontrolaDuplicity();
+    bool KontrolaOrganizace(bool dukladne);
+    bool KontrolaOsoby(bool dukladne);
+    void UkazShodu(const QString& nalez, const QString& kodTridy, const QString& slova);
+    void NormalizujTituly();
+    void SlozNazevOsoby();
+    bool ZmenilyIdentifikacniUdaje() const;
+
+    // Connections.
+    void OtevriSpoje();
+    void NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, bool viditelna);
+    void ZmenVychoziEmail(const char* sloupecId);
+    bool EditujeSpoje() const;
+    bool JeInterniUzivatel() const;
+    void ZmenMistniAdresu(const char* sloupecAdresy);
+    void NastavUrovenUtajeni(const char* sloupecAdresy, const QString& uroven);
+    bool ZnackaUtajeniUdalost(QObject* znacka, QEvent* event);
+
+    TKWQueryKontakt* FQueKontakt = nullptr;
+    TKWQuerySpojeSubjc* FQueSpoje = nullptr;
+    std::unique_ptr<TDataSource> FDsSpoje;
+    QString FIdVychoziEmail;
+    QAction* FActVychoziEmail = nullptr;
+    QAction* FActMistni = nullptr;
+    const char* FSloupecMistni = "ADRESA1_ELADR";
+    // The secrecy menu and the mark's column that opened it.
+    QMenu* FPopMnUtajeni = nullptr;
+    const char* FSloupecUtajeni = nullptr;
+    const char* FSloupecVychoziho = "ID1_ELADR";
+    std::unique_ptr<TFormStatyMista> FStatyMista;
+    int FDruh = DruhOsoba;
+    QString FKodHlavicky;
+    QGroupBox* FHlavicka = nullptr;
+    QGroupBox* FGbOsoba = nullptr;
+    QGroupBox* FGbOrganizace = nullptr;
+    QGroupBox* FGbJednotka = nullptr;
+    TKDBEdit* FEdPrijmeni = nullptr;
+    TKDBEdit* FEdJmeno = nullptr;
+    TKDBEdit* FEdDic = nullptr;
+    QTabWidget* FPgCtrAdresy = nullptr;
+    QWidget* FTabShAdresa[2] = {};
+    TKDBEditPSC* FEdPsc[2] = {};
+    QAction* FActZamena = nullptr;
+    QAction* FActZobrazPostAdr = nullptr;
+    QAction* FActZobrazElAdresy = nullptr;
+    QPushButton* FBtnDfltPostAdr = nullptr;
+    QPushButton* FBtnDalsiAdresy = nullptr;
+    QPushButton* FBtnOrgJednotky = nullptr;
+    QWidget* FTabShDalsi = nullptr;
+    QWidget* FTabShAdministrace = nullptr;
+    std::unique_ptr<TKZalozkaKontaktu> FRekapitulace;
+    std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
+    // The first letter of an empty surname or first name is a capital.
+    bool FPrijmeniPrazdne = true;
+    bool FJmenoPrazdne = true;
+    // While the dataset fills a new row no dependency runs.
+    bool FPlniNovy = false;
+    // The addresses were swapped an odd number of times in this edit.
+    bool FZamenaVazeb = false;
+    // The value-history question of this save.
+    bool FZmenaIdentifikace = false;
+    bool FJinyCasZmeny = false;
+    TDateTime FCasZmeny = 0;
+    bool FBylVatno = false;
+    // The user's choice of editing by typing, kept off for the contacts
+    // nobody edits.
+    std::optional<bool> FAutoEditUzivatele;
+};

@@ -1,0 +1,34 @@
+#include "app/contacts/KZalozkaKontaktu.h"
+
+#include "nonvisual/model/TKDatObjekt.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TKZalozkaKontaktu::TKZalozkaKontaktu(QTabWidget* zalozky, const QString& jmeno, const QString& titulek, TVytvor vytvor,
+                                     TNastav nastav, TObnov obnov)
+    : FVytvor(std::move(vytvor)), FNastav(std::move(nastav)), FObnov(std::move(obnov))
+{
+    FStranka = new QWidget(zalozky);
+    FStranka->setObjectName(jmeno);
+    auto* rozvrh = new QVBoxLayout(FStranka);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    zalozky->addTab(FStranka, titulek);
+}
+
+void TKZalozkaKontaktu::Zobraz(const TKDatObjekt& kontakt)
+{
+    if (!FRamec) {
+        FRamec = FVytvor(FStranka);
+        FStranka->layout()->addWidget(FRamec);
+    }
+    if (!FMaKontakt || kontakt.Id() != FIdKontaktu) {
+        FMaKontakt = true;
+        FIdKontaktu = kontakt.Id();
+        FObnovit = false;
+        FNastav(kontakt);
+    } else if (FObnovit) {
+        FObnovit = false;
+        FObnov();
+    }
+}

@@ -1,0 +1,737 @@
+// The contact viewer over the demonstration branch: what each kind's
+// header and tabs show, the contacts nobody edits, the duplicate rules of
+// a new contact with their questions, a refused save that keeps the typed
+// data, the swap of the addresses with the relations' choices, and the
+// postcode completion with the place, region and district it brings.
+#include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FrmDialogPostAdr.h"
+#include "app/contacts/RegistrujKontakty.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySpoje.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryKontakt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KDBEditPSC.h"
+#include "visual/controls/TKDBEdit.h"
+#include "app/contacts/KZalozkaKontaktu.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class FmeViewKontaktTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujKontakty();
+    }
+
+    TFmViewKontakt* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return dynamic_cast<TFmViewKontakt*>(Prohlizec(id));
+    }
+    TFmViewKontakt* Novy(const QString& kodTridy)
+    {
+        auto* prohlizec = dynamic_cast<TFmViewKontakt*>(OtevriNovy(kodTridy));
+        EXPECT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        return prohlizec;
+    }
+    static QString Pole(const TFmViewKontakt& prohlizec, const char* sloupec)
+    {
+        const TField* pole = prohlizec.QueObjekt()->FindField(QLatin1String(sloupec));
+        return pole && !pole->IsNull() ? pole->AsString() : QString();
+    }
+    static void Nastav(TFmViewKontakt& prohlizec, const char* sloupec, const QString& hodnota)
+    {
+        prohlizec.QueObjekt()->FieldByName(QLatin1String(sloupec))->SetAsString(hodnota);
+    }
+    // Saves through the viewer's command: the demo firm numbers its
+    // contacts by hand, so a new one gets a number first.
+    static bool Uloz(TFmViewKontakt& prohlizec)
+    {
+        if (TField* cislo = prohlizec.QueObjekt()->FindField(QStringLiteral("CISLO_OBJCT")); cislo && cislo->IsNull())
+            cislo->SetAsString(QStringLiteral("K-") + Pole(prohlizec, "ID_OBJCT"));
+        prohlizec.Akce().ActSaveObjekt->trigger();
+        return prohlizec.QueObjekt()->State() == TDataSetState::dsBrowse;
+    }
+    // A person made by the superuser with its name parts and birth date.
+    static QString Osoba(const QString& prijmeni, const QString& jmeno, const char* narozeni = nullptr)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOS"), prijmeni + u' ' + jmeno);
+        Pg(QStringLiteral("UPDATE TOSOBY SET PRIJMENI_OSOBY = '%1', JMENO_OSOBY = '%2' WHERE ID_OSOBY = %3")
+               .arg(prijmeni, jmeno, id));
+        if (narozeni)
+            Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = '%1' WHERE ID_OBJCT = %2")
+                   .arg(QLatin1String(narozeni), id));
+        return id;
+    }
+    static int PocetObjektu(const QString& nazev)
+    {
+        return Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND NOT DELETED_OBJCT", {nazev}).toInt();
+    }
+    static QString Test()
+    {
+        return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).left(20);
+    }
+    static TDbZakl& Db() { return TDbZakl::Current(); }
+    // Types the text into the focused edit, one key of each character.
+    static void Pis(QWidget* edit, const QString& text)
+    {
+        for (const QChar znak : text) {
+            QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+            QApplication::sendEvent(edit, &klavesa);
+        }
+    }
+};
+
+TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
+{
+    const TKGlobInfo& glob = Db().GlobInfo();
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Organizace ") + Test());
+    const QString jednotka = NovyObjekt(QStringLiteral("OBSUOJ"), QStringLiteral("Jednotka ") + Test());
+    struct TPripad {
+        QString Id;
+        int Druh;
+        const char* Hlavicka;
+        const char* Adresa1;
+        const char* Adresa2;
+        bool Administrace;
+        bool Souvisi;
+    };
+    const TPripad pripady[] = {
+        {organizace, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, true},
+        {Osoba(QStringLiteral("Dvořák"), QStringLiteral("Jan")), TFmViewKontakt::DruhOsoba, "GbOsoba",
+         "Trvalé bydliště", "Přechodné bydliště", false, true},
+        // A user is a person with the rights tab for an administrator.
+        {uzivatel, TFmViewKontakt::DruhOsoba, "GbOsoba", "Trvalé bydliště", "Přechodné bydliště", true, true},
+        {jednotka, TFmViewKontakt::DruhJednotka, "GbJednotka", "Adresa1", "Adresa2", false, true},
+        // The placeholder organisation has nothing related to show.
+        {glob.IdNoNameOrgan, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, false},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Id.toStdString());
+        TFmViewKontakt* prohlizec = Otevri(p.Id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->Druh(), p.Druh);
+        EXPECT_EQ(prohlizec->Hlavicka()->objectName(), QLatin1String(p.Hlavicka));
+        EXPECT_FALSE(prohlizec->Hlavicka()->isHidden());
+        for (QGroupBox* box : {prohlizec->GbOsoba(), prohlizec->GbOrganizace(), prohlizec->GbJednotka()})
+            EXPECT_EQ(box->isHidden(), box != prohlizec->Hlavicka()) << box->objectName().toStdString();
+        EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(0), QString::fromUtf8(p.Adresa1));
+        EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(1), QString::fromUtf8(p.Adresa2));
+        QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+        EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShAdministrace())), p.Administrace);
+        EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShSouvisi())), p.Souvisi);
+        prohlizec->close();
+    }
+}
+
+TEST_F(FmeViewKontaktTest, TheSystemUserIsNotEditedAndTheOwnOrganisationWarnsWhenEdited)
+{
+    // The system user of the branch's settings, read at the login.
+    const QString systemovy = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '%1')").arg(systemovy));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '')"));
+    const TKGlobInfo& glob = Db().GlobInfo();
+    ASSERT_FALSE(systemovy.isEmpty());
+    ASSERT_EQ(glob.IdUserSystem, systemovy);
+    TFmViewKontakt* system = Otevri(systemovy);
+    ASSERT_TRUE(system) << Zpravy().join(u'\n').toStdString();
+    // Neither the command nor typing edits it.
+    EXPECT_FALSE(system->Akce().KActQueEditObjekt->isEnabled());
+    EXPECT_FALSE(system->DsObjekt()->AutoEdit());
+    EXPECT_FALSE(system->Akce().KActQueDeleteObjekt->isEnabled());
+    system->close();
+
+    // Another person of the same session may be edited.
+    TFmViewKontakt* osoba = Otevri(Osoba(QStringLiteral("Editovatelná"), QStringLiteral("Eva")));
+    ASSERT_TRUE(osoba);
+    EXPECT_TRUE(osoba->Akce().KActQueEditObjekt->isEnabled() || osoba->DsObjekt()->AutoEdit());
+    EXPECT_TRUE(osoba->Akce().KActQueDeleteObjekt->isEnabled());
+    osoba->close();
+
+    TFmViewKontakt* vlastni = Otevri(glob.IdUserOrgan);
+    ASSERT_TRUE(vlastni);
+    VymazZpravy();
+    vlastni->KActQueEditObjektExecute();
+    EXPECT_EQ(vlastni->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_TRUE(Zpravy().contains(
+        QStringLiteral("Pozor jedná se o vlastní organizaci!\r\nZměny mohou zásadně ovlivnit chod aplikace!")))
+        << Zpravy().join(u'\n').toStdString();
+    vlastni->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, ANewOrganisationOfAnExistingNameAsksAndNoKeepsTheTypedRowUnsaved)
+{
+    const QString nazev = QStringLiteral("Zámečnictví Vrbětice");
+    const QString puvodni = NovyObjekt(QStringLiteral("OBSUOR"), nazev);
+    const QString stejny = QStringLiteral("Organizace se stejným názvem již existuje! Přesto uložit?");
+    const QString pokracovat = QStringLiteral("Má se pokračovat v ukládání i přesto,\r\nže podobná data již existují ?");
+
+    // No: the save is refused silently, the row stays with what was typed.
+    TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(prohlizec);
+    Nastav(*prohlizec, "NAZEV_OBJCT", nazev);
+    Nastav(*prohlizec, "ICO_ORGAN", QStringLiteral("12345678"));
+    dialog->Odpovedi = {mrNo};
+    EXPECT_FALSE(Uloz(*prohlizec));
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Pole(*prohlizec, "NAZEV_OBJCT"), nazev);
+    EXPECT_EQ(Pole(*prohlizec, "ICO_ORGAN"), QLatin1String("12345678"));
+    EXPECT_EQ(PocetObjektu(nazev), 1);
+    EXPECT_TRUE(Zpravy().contains(stejny)) << Zpravy().join(u'\n').toStdString();
+
+    // Yes: the longest word of the name is in the other organisation's
+    // name, whose viewer opens; then the question whether to go on.
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes, mrYes};
+    runner->Odpovez(mrCancel);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(stejny));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Slovo \"zámečnictví\" již existuje v názvu jiné organizace.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(pokracovat));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(PocetObjektu(nazev), 2);
+    Q_UNUSED(puvodni);
+}
+
+TEST_F(FmeViewKontaktTest, ANewPersonIsComparedByNameAndBirthDateThenByName)
+{
+    const QString prijmeni = QStringLiteral("Kratochvíl") + Test().left(8);
+    const QString zprava = QStringLiteral(
+        "Osoba se stejným jménem, příjmením a datem narození již existuje!\r\nZobrazí se podrobnější informace");
+    const QString jmenem =
+        QStringLiteral("Osoba se stejným jménem a příjmením již existuje!\r\nZobrazí se podrobnější informace");
+    Osoba(prijmeni, QStringLiteral("Petr"), "1980-05-17");
+    struct TPripad {
+        const char* Narozeni;
+        std::deque<qint16> Odpovedi;
+        const QString* Zprava;
+        bool Ulozeno;
+    };
+    // The same birth date finds the person; another one still finds the
+    // name; No to going on refuses the save.
+    const TPripad pripady[] = {{"1980-05-17", {mrNo}, &zprava, false},
+                               {"1990-01-01", {mrYes}, &jmenem, true}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Narozeni);
+        TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOS"));
+        ASSERT_TRUE(prohlizec);
+        Nastav(*prohlizec, "PRIJMENI_OSOBY", prijmeni);
+        Nastav(*prohlizec, "JMENO_OSOBY", QStringLiteral("Petr"));
+        Nastav(*prohlizec, "NAZEV_OBJCT", prijmeni + QStringLiteral(" Petr"));
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))
+            ->SetAsDateTime(QDateTime(QDate::fromString(QLatin1String(p.Narozeni), Qt::ISODate), QTime(0, 0)));
+        VymazZpravy();
+        dialog->Odpovedi = p.Odpovedi;
+        runner->Odpovez(mrCancel);
+        EXPECT_EQ(Uloz(*prohlizec), p.Ulozeno) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Zpravy().contains(*p.Zprava)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        if (!p.Ulozeno) {
+            EXPECT_EQ(Pole(*prohlizec, "PRIJMENI_OSOBY"), prijmeni);
+            prohlizec->Akce().ActCancelObjekt->trigger();
+        }
+        prohlizec->close();
+    }
+    EXPECT_EQ(PocetObjektu(prijmeni + QStringLiteral(" Petr")), 2);
+}
+
+TEST_F(FmeViewKontaktTest, ASwapThenCancelLeavesTheContactAndItsRelationsAsTheyWere)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Přesun ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Hlavní 1', DFLT_MISTO_SUBJC = 'Brno', PSC_1_SUBJC = "
+                      "'60200', ULICE_2_SUBJC = 'Boční 2', MISTO_2_SUBJC = 'Kuřim', DFLT_POST_ADR_SUBJC = '1' "
+                      "WHERE ID_SUBJC = %1")
+           .arg(organizace));
+    const QString osoba = Osoba(QStringLiteral("Vazební"), QStringLiteral("Karel"));
+    const QString vazba = Vazba(131, osoba, organizace);
+    const QString nezvolena = Vazba(131, Osoba(QStringLiteral("Nezvolený"), QStringLiteral("Jiří")), organizace);
+    Pg(QStringLiteral("INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (%1, 1), (%2, 0)")
+           .arg(vazba, nezvolena));
+    const auto volby = [&] {
+        return Hodnota("SELECT string_agg(IDI_POST_VVADR::text, ',' ORDER BY ID_VAZBY_VVADR) FROM TVVADR "
+                       "WHERE ID_VAZBY_VVADR IN ($1, $2)",
+                       {vazba.toLongLong(), nezvolena.toLongLong()});
+    };
+    const QString puvodni = volby();
+
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->ActZamena()->isEnabled());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(prohlizec->ActZamena()->isEnabled());
+    prohlizec->ActZamena()->trigger();
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QString::fromUtf8("Boční 2"));
+    EXPECT_EQ(Pole(*prohlizec, "MISTO_2_SUBJC"), QLatin1String("Brno"));
+    EXPECT_EQ(Pole(*prohlizec, "PSC_2_SUBJC"), QLatin1String("60200"));
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_POST_ADR_SUBJC"), QLatin1String("2"));
+    // Nothing is written before the save.
+    EXPECT_EQ(volby(), puvodni);
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QString::fromUtf8("Hlavní 1"));
+    EXPECT_EQ(volby(), puvodni);
+
+    // Swapped and saved: the relation that chose the first address now
+    // chooses the second one; the one without a choice keeps none.
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->ActZamena()->trigger();
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC || '|' || ULICE_2_SUBJC || '|' || DFLT_POST_ADR_SUBJC FROM TSUBJC "
+                      "WHERE ID_SUBJC = $1",
+                      {organizace.toLongLong()}),
+              QStringLiteral("Boční 2|Hlavní 1|2"));
+    EXPECT_EQ(volby(), QStringLiteral("2,0"));
+}
+
+TEST_F(FmeViewKontaktTest, ThePostcodeCompletesFromTheStatesRegisterAndFillsPlaceRegionAndDistrict)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("PSČ ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET STAT_1_SUBJC = 'CZ' WHERE ID_SUBJC = %1").arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    auto* psc = prohlizec->findChild<TKDBEditPSC*>(QStringLiteral("KDBEditPscS"));
+    ASSERT_TRUE(psc);
+    struct TPripad {
+        const char* Napsano;
+        const char* Text;
+        const char* Vybrano;
+        const char* Misto;
+        const char* Kraj;
+        const char* Okres;
+    };
+    const TPripad pripady[] = {
+        // One digit: the first postcode beginning with it, the rest
+        // selected; its place comes along.
+        {"1", "10000", "0000", "Praha 10", "PHA", "CZ01"},
+        {"11", "11000", "000", "Praha 1", "PHA", "CZ01"},
+        // A postcode of two places leaves region and district empty.
+        {"66434", "66434", "", "Kuřim", "", ""},
+        {"60200", "60200", "", "Brno", "JHM", "BM"},
+        // An unknown postcode stays as typed; the place stays.
+        {"99999", "99999", "", "Brno", "", ""},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Napsano);
+        psc->setFocus();
+        psc->clear();
+        QTest::keyClicks(psc, QLatin1String(p.Napsano));
+        EXPECT_EQ(psc->text(), QLatin1String(p.Text));
+        EXPECT_EQ(psc->selectedText(), QLatin1String(p.Vybrano));
+        EXPECT_EQ(Pole(*prohlizec, "DFLT_MISTO_SUBJC"), QString::fromUtf8(p.Misto));
+        // Leaving the edit writes the postcode; it brings its region and district.
+        psc->DataLink().UpdateRecord();
+        EXPECT_EQ(Pole(*prohlizec, "PSC_1_SUBJC"), QLatin1String(p.Text));
+        EXPECT_EQ(Pole(*prohlizec, "KRAJ_1_SUBJC"), QLatin1String(p.Kraj));
+        EXPECT_EQ(Pole(*prohlizec, "OKRES_1_SUBJC"), QLatin1String(p.Okres));
+    }
+    // A new state clears postcode, region and district, not the place.
+    Nastav(*prohlizec, "STAT_1_SUBJC", QStringLiteral("SK"));
+    EXPECT_EQ(Pole(*prohlizec, "PSC_1_SUBJC"), QString());
+    EXPECT_EQ(Pole(*prohlizec, "KRAJ_1_SUBJC"), QString());
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_MISTO_SUBJC"), QLatin1String("Brno"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Historie ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Stará 1' WHERE ID_SUBJC = %1").arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "DFLT_ULICE_SUBJC", QStringLiteral("Nová 2"));
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Uloz(*prohlizec));
+    ASSERT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(runner->Spustena().front(), QStringLiteral("Volba datumu"));
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QStringLiteral("Nová 2"));
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Stará 1"));
+    // Confirmed at once: saved as of now.
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Nová 2"));
+}
+
+TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("DIČ ") + Test());
+    const auto cisla = [&] {
+        return Hodnota("SELECT coalesce(string_agg(VATNO_VATOR, ',' ORDER BY VATNO_VATOR), '') FROM TVATOR "
+                       "WHERE ID_ORGAN_VATOR = $1",
+                       {organizace.toLongLong()});
+    };
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100001"));
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+    // A number the organisation had is not recorded again when changed.
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100002"));
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+}
+
+TEST_F(FmeViewKontaktTest, AnEmptySurnameGetsACapitalAndTheTabsAreMadeWhenFirstShown)
+{
+    TFmViewKontakt* prohlizec = Novy(QStringLiteral("OBSUOS"));
+    ASSERT_TRUE(prohlizec);
+    auto* prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));
+    auto* jmeno = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditJmeno"));
+    ASSERT_TRUE(prijmeni && jmeno);
+    prijmeni->setFocus();
+    Pis(prijmeni, QStringLiteral("šťastný"));
+    jmeno->setFocus();
+    Pis(jmeno, QStringLiteral("ota"));
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("Šťastný"));
+    EXPECT_EQ(jmeno->text(), QStringLiteral("Ota"));
+    // The name of a person is composed while typed.
+    EXPECT_EQ(Pole(*prohlizec, "NAZEV_OBJCT"), QStringLiteral("Šťastný Ota"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
+
+    // A surname that was there when the edit began stays as it is typed.
+    const QString osoba = Osoba(QStringLiteral("malá"), QStringLiteral("Jana"));
+    prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->Rekapitulace()->Ramec(), nullptr);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Rekapitulace()->Stranka());
+    EXPECT_NE(prohlizec->Rekapitulace()->Ramec(), nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    prohlizec->KActQueEditObjektExecute();
+    prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));
+    prijmeni->setFocus();
+    prijmeni->selectAll();
+    Pis(prijmeni, QStringLiteral("nová"));
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("nová"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewKontaktTest, TheConnectionsPanelUnderlinesWhatItCannotShowAndMarksSecrecy)
+{
+    const QString tri = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Tři maily ") + Test());
+    const QString dva = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dva maily ") + Test());
+    for (const auto& [id, pocet] : {std::pair{tri, 3}, std::pair{dva, 2}})
+        for (int i = 1; i <= pocet; ++i)
+            Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, "
+                              "UTAJENI_ELADR) VALUES (DEJ_CIS_ID(), %1, 'E', 'm%2@%1.cz', %2, %3)")
+                   .arg(id)
+                   .arg(i)
+                   .arg(i == 1 ? QStringLiteral("true") : QStringLiteral("false")));
+    for (const auto& [id, podtrzeno] : {std::pair{tri, true}, std::pair{dva, false}}) {
+        TFmViewKontakt* prohlizec = Otevri(id);
+        ASSERT_TRUE(prohlizec);
+        for (const char* sloupec : {"ADRESA1_ELADR", "ADRESA2_ELADR"})
+            EXPECT_EQ(prohlizec->PopisekSpoje(sloupec)->font().underline(), podtrzeno) << sloupec;
+        EXPECT_FALSE(prohlizec->PopisekSpoje("CIS_TEL_ELADR")->font().underline());
+        QLabel* znacka = prohlizec->ZnackaUtajeni("ADRESA1_ELADR");
+        EXPECT_FALSE(znacka->isHidden());
+        EXPECT_EQ(znacka->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+        EXPECT_TRUE(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->isHidden());
+        prohlizec->close();
+    }
+}
+
+TEST_F(FmeViewKontaktTest, FurtherPostalAddressesAreNumberedFromThreeAndNoKeepsADeletedOne)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Adresy ") + Test());
+    TKDatObjekt kontakt = Objekt(organizace);
+    TFormDialogPostAdr okno(nullptr);
+    okno.SetKontakt(&kontakt);
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Poštovní adresy kontaktu Adresy ") + Test());
+    EXPECT_FALSE(okno.ActUpravit()->isEnabled());
+    EXPECT_EQ(okno.BtnNova()->text(), QStringLiteral("Nová"));
+    for (const char* misto : {"Kolín", "Kladno"}) {
+        okno.ActNova()->trigger();
+        EXPECT_EQ(okno.BtnNova()->text(), QStringLiteral("Odvolat"));
+        EXPECT_EQ(okno.BtnUpravit()->text(), QStringLiteral("Uložit"));
+        TKWQuery& radek = *okno.QuePostAdr();
+        radek.FieldByName(QStringLiteral("STAT_POADR"))->SetAsString(QStringLiteral("CZ"));
+        radek.FieldByName(QStringLiteral("KRAJ_POADR"))->SetAsString(QStringLiteral("STC"));
+        radek.FieldByName(QStringLiteral("PSC_POADR"))->SetAsString(QStringLiteral("27201"));
+        radek.FieldByName(QStringLiteral("MISTO_POADR"))->SetAsString(QString::fromUtf8(misto));
+        // The postcode brought its district.
+        EXPECT_EQ(radek.FieldByName(QStringLiteral("OKRES_POADR"))->AsString(), QStringLiteral("KL"));
+        okno.ActUlozit()->trigger();
+        EXPECT_EQ(radek.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Hodnota("SELECT string_agg(PORADI_POADR || ' ' || MISTO_POADR || ' ' || OKRES_POADR, ',' ORDER BY "
+                      "PORADI_POADR) FROM TPOADR WHERE ID_SUBJC_POADR = $1",
+                      {organizace.toLongLong()}),
+              QStringLiteral("3 Kolín KL,4 Kladno KL"));
+    EXPECT_EQ(okno.PocetAdres(), 2);
+
+    // A new state clears the postcode, region and district at once.
+    okno.ActUpravit()->trigger();
+    okno.QuePostAdr()->FieldByName(QStringLiteral("STAT_POADR"))->SetAsString(QStringLiteral("SK"));
+    for (const char* sloupec : {"PSC_POADR", "KRAJ_POADR", "OKRES_POADR"})
+        EXPECT_TRUE(okno.QuePostAdr()->FieldByName(QLatin1String(sloupec))->IsNull()) << sloupec;
+    okno.ActCancel()->trigger();
+
+    VymazZpravy();
+    dialog->Odpovedi = {mrNo};
+    okno.ActSmazat()->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Vymazat tuto poštovní adresu?")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = $1", {organizace.toLongLong()}),
+              QStringLiteral("2"));
+    okno.findChild<QPushButton*>(QStringLiteral("BtnJakoVychozi"))->click();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Další adresy nelze nastavit jako výchozí.")));
+    dialog->Odpovedi = {mrYes};
+    okno.ActSmazat()->trigger();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOADR WHERE ID_SUBJC_POADR = $1", {organizace.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(okno.PocetAdres(), 1);
+}
+
+TEST_F(FmeViewKontaktTest, AnotherSessionsChangeReachesTheOpenViewersHeader)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Sledovaná ") + Test());
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
+    auto* nazev = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditNazevOrg"));
+    ASSERT_TRUE(nazev);
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Přejmenovaná %1' WHERE ID_OBJCT = %1").arg(organizace));
+    EXPECT_TRUE(test::WaitUntil([&] { return nazev->text() == QStringLiteral("Přejmenovaná ") + organizace; }))
+        << nazev->text().toStdString();
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesANewMail)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výchozí mail ") + Test());
+    const QString prvni = QStringLiteral("prvni@%1.cz").arg(organizace);
+    const QString druhy = QStringLiteral("druhy@%1.cz").arg(organizace);
+    const QString fax = QStringLiteral("+420 222 333 444");
+    for (const auto& [typ, adresa, poradi] : {std::tuple{"E", prvni, 1}, std::tuple{"E", druhy, 2}, std::tuple{"F", fax, 1}})
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                          "VALUES (DEJ_CIS_ID(), %1, '%2', '%3', %4)")
+               .arg(organizace, QLatin1String(typ), adresa)
+               .arg(poradi));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    auto* mail1 = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMail1Vlastni"));
+    auto* mail2 = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMail2Vlastni"));
+    auto* editFax = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditFaxVlastni"));
+    auto* nazev = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditNazevOrg"));
+    ASSERT_TRUE(mail1 && mail2 && editFax && nazev);
+    const auto modry = [](const TKDBEdit* edit) { return edit->palette().color(QPalette::Text) == QColor(Qt::blue); };
+    EXPECT_TRUE(modry(mail1));
+    EXPECT_FALSE(modry(mail2));
+    EXPECT_EQ(prohlizec->findChild<QWidget*>(QStringLiteral("PanelSpoje"))->toolTip(),
+              QStringLiteral("Výchozí e-mailová adresa:\r\n\r\n") + prvni);
+
+    // A new mail goes to the e-mail or fax the user stands on, else to
+    // the default e-mail.
+    const struct {
+        TKDBEdit* Fokus;
+        QString Adresa;
+        const char* Typ;
+    } adresati[] = {{mail2, druhy, "E"}, {editFax, fax, "F"}, {nazev, prvni, "E"}};
+    for (const auto& a : adresati) {
+        a.Fokus->setFocus();
+        const std::optional<TAdresatZasilky> adresat = prohlizec->DejAdresata();
+        ASSERT_TRUE(adresat) << a.Fokus->objectName().toStdString();
+        EXPECT_EQ(adresat->Adresa, a.Adresa);
+        EXPECT_EQ(adresat->TypEladr, QLatin1String(a.Typ));
+    }
+
+    // The second fixed as the default comes first, in blue.
+    QAction* vychozi = prohlizec->AkceVychozihoEmailu("ID2_ELADR");
+    EXPECT_FALSE(vychozi->isChecked());
+    ASSERT_TRUE(vychozi->isEnabled());
+    vychozi->trigger();
+    EXPECT_EQ(mail1->text(), druhy);
+    EXPECT_EQ(mail2->text(), prvni);
+    EXPECT_TRUE(modry(mail1));
+    EXPECT_FALSE(modry(mail2));
+    // Cancelled, it stays the first and so the default: the user is told.
+    vychozi = prohlizec->AkceVychozihoEmailu("ID1_ELADR");
+    EXPECT_TRUE(vychozi->isChecked());
+    VymazZpravy();
+    vychozi->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Fixní nastavení výchozí adresy bylo zrušeno")))
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->close();
+
+    // Without an e-mail there is no addressee.
+    const QString bezMailu = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez mailu ") + Test());
+    prohlizec = Otevri(bezMailu);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->DejVychoziEmail(), QStringLiteral("<neexistuje>"));
+    EXPECT_FALSE(prohlizec->DejAdresata());
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheCurrentAddress)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výskyty ") + Test());
+    const QString sklad = Osoba(QStringLiteral("Skladník"), QStringLiteral("Petr"));
+    const QString dilna = Osoba(QStringLiteral("Truhlář"), QStringLiteral("Pavel"));
+    Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR) VALUES "
+                      "(%1, 3, 'Skladová 5', 'Kolín'), (%1, 4, 'Polní 1', 'Kladno')")
+           .arg(organizace));
+    // Relations from either side choose the address by its number.
+    Pg(QStringLiteral("INSERT INTO TVVADR (ID_VAZBY_VVADR, IDI_POST_VVADR) VALUES (%1, 3), (%2, 4)")
+           .arg(Vazba(141, sklad, organizace), Vazba(141, organizace, dilna)));
+    TKDatObjekt kontakt = Objekt(organizace);
+    TFormDialogPostAdr okno(nullptr);
+    okno.SetKontakt(&kontakt);
+    const struct {
+        int Radek;
+        const char* Titulek;
+        QString Vyskyt;
+    } adresy[] = {{0, "Výskyt adresy Kolín, Skladová 5", sklad}, {1, "Výskyt adresy Kladno, Polní 1", dilna}};
+    for (const auto& a : adresy) {
+        okno.PgCtr()->setCurrentIndex(0);
+        okno.Seznam()->setCurrentRow(a.Radek);
+        EXPECT_EQ(okno.PgCtr()->tabText(okno.PgCtr()->indexOf(okno.TabShVyskyty())), QString::fromUtf8(a.Titulek));
+        okno.PgCtr()->setCurrentWidget(okno.TabShVyskyty());
+        ASSERT_EQ(okno.Vyskyty()->count(), 1) << a.Titulek << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(okno.Vyskyty()->item(0)->data(Qt::UserRole).toString(), a.Vyskyt);
+    }
+
+    // A contact without further addresses says so and lists nothing.
+    TKDatObjekt bezAdres = Objekt(NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez adres ") + Test()));
+    TFormDialogPostAdr prazdne(nullptr);
+    prazdne.SetKontakt(&bezAdres);
+    VymazZpravy();
+    prazdne.PgCtr()->setCurrentWidget(prazdne.TabShVyskyty());
+    EXPECT_EQ(prazdne.Vyskyty()->count(), 0);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není žádná adresa, není proto ani seznam výskytů")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FmeViewKontaktTest, WhatIsTypedIntoTheConnectionsIsSavedWithTheContactAndOnlyThen)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení ") + Test());
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
+           .arg(organizace));
+    const auto adresy = [&] {
+        return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
+                       "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                       {organizace});
+    };
+    const QString puvodni = QStringLiteral("E:puvodni@%1.cz").arg(organizace);
+    // The phone typed into the focused edit, the note of the contact alone.
+    const struct {
+        const char* Edit;
+        QString Text;
+        QString Adresy;
+    } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999"), puvodni + QStringLiteral(",T:+420 777 888 999")},
+                   {"DBEditDomena", QStringLiteral("spojeni.example"), puvodni + QStringLiteral(",T:+420 777 888 999")}};
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Edit);
+        prohlizec->KActQueEditObjektExecute();
+        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        Pis(edit, p.Text);
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(adresy(), p.Adresy);
+    }
+    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
+              QStringLiteral("spojeni.example"));
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, ASecrecyMarkStepsItsLevelAndItsMenuChoosesOneOnlyWhileEdited)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Utajení ") + Test());
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, UTAJENI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'M', '+420 606 000 111', 1, true), "
+                      "(DEJ_CIS_ID(), %1, 'T', '+420 222 000 111', 1, false)")
+           .arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->PripravPopMnUtajeni("CIS_TEL_ELADR"), nullptr);
+    // A double click begins the edit; after the list's last level its first.
+    QTest::mouseDClick(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR"), Qt::LeftButton);
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Veřejná"));
+    QMenu* menu = prohlizec->PripravPopMnUtajeni("CIS_TEL_ELADR");
+    ASSERT_TRUE(menu);
+    QAction* utajena = nullptr;
+    for (QAction* polozka : menu->actions()) {
+        EXPECT_EQ(polozka->isChecked(), polozka->text() == QStringLiteral("Veřejná")) << polozka->text().toStdString();
+        if (polozka->text() == QStringLiteral("Utajená"))
+            utajena = polozka;
+    }
+    ASSERT_TRUE(utajena);
+    utajena->trigger();
+    EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(TYP_ELADR || ':' || UTAJENI_ELADR::text, ',' ORDER BY TYP_ELADR) "
+                      "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                      {organizace}),
+              QStringLiteral("M:false,T:true"));
+    prohlizec->close();
+}
+
+TEST_F(FmeViewKontaktTest, AnInternalUsersEMailIsMarkedInternalFromItsMenu)
+{
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Vnější ") + Test());
+    for (const QString& id : {uzivatel, organizace})
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                          "VALUES (DEJ_CIS_ID(), %1, 'E', 'vnitrni%1@modrasek.example', 1)")
+                   .arg(id));
+    // Only an internal user's address may be internal.
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->AkceMistniAdresy("ADRESA1_ELADR")->isEnabled());
+    prohlizec->close();
+
+    prohlizec = Otevri(uzivatel);
+    ASSERT_TRUE(prohlizec);
+    const QString prvni = prohlizec->QueSpoje()->FieldByName(QStringLiteral("ID1_ELADR"))->AsString();
+    const auto mistniVeVetvi = [&] {
+        return Hodnota("SELECT LOCAL_ELADR::text FROM TELADR WHERE ID_ELADR = $1::bigint", {prvni}) ==
+               QLatin1String("true");
+    };
+    // Each click inverts the flag of the first e-mail, written at once.
+    for (int klik = 0; klik < 2; ++klik) {
+        const bool predtim = mistniVeVetvi();
+        QAction* mistni = prohlizec->AkceMistniAdresy("ADRESA1_ELADR");
+        EXPECT_EQ(mistni->isChecked(), predtim);
+        ASSERT_TRUE(mistni->isEnabled());
+        mistni->trigger();
+        EXPECT_EQ(mistniVeVetvi(), !predtim);
+        EXPECT_EQ(prohlizec->PopisekSpoje("ADRESA1_ELADR")->text(),
+                  predtim ? QStringLiteral("E-mail") : QStringLiteral("E-mail (i)"));
+    }
+    prohlizec->close();
+}
+
+} // namespace
