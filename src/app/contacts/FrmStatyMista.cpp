@@ -1,6 +1,7 @@
 #include "app/contacts/FrmStatyMista.h"
 
 #include "app/contacts/FramDialogStatMisto.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
