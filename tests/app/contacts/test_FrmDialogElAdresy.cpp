@@ -393,7 +393,8 @@ TEST_F(FrmDialogElAdresyTest, ADefaultFixedInAnotherSessionShowsInTheOpenDialog)
     };
     runner->Odpovez(mrCancel);
     EXPECT_TRUE(okno->Zobraz());
-    EXPECT_FALSE(okno->SledujeZmeny());
+    // The event thread lets the registration go on its own time.
+    EXPECT_TRUE(test::WaitUntil([&] { return !okno->SledujeZmeny(); }));
 }
 
 // In the selection mode Enter picks the address and closes, a double click
