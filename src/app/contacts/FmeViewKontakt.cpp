@@ -393,6 +393,8 @@ void TFmViewKontakt::RefrEnabEdit()
         FAutoEditUzivatele = DsObjekt()->AutoEdit();
     DsObjekt()->SetAutoEdit(*FAutoEditUzivatele && !JeSystemovyKontakt());
     TFmView::RefrEnabEdit();
+    if (FActZobrazElAdresy)
+        FActZobrazElAdresy->setEnabled(!Edituje());
     const TAkceProhlizece& akce = Akce();
     if (JeSystemovyKontakt()) {
         for (QAction* a : {akce.KActQueEditObjekt, akce.KActQueDeleteObjekt, akce.ActDeleteDialog})
@@ -438,6 +440,8 @@ void TFmViewKontakt::QueObjektNewRecord(TDataSet* dataSet)
 bool TFmViewKontakt::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched->property("SloupecAdresy").isValid() && ZnackaUtajeniUdalost(watched, event))
+        return true;
+    if (DialogElAdresUdalost(watched, event))
         return true;
     if (event->type() != QEvent::KeyPress || !Edituje())
         return TFmView::eventFilter(watched, event);

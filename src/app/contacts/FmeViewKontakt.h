@@ -133,6 +133,13 @@ public:
     // column is given, set up for it; triggering it fixes that address as
     // the default or, when it is the default, cancels the fixing.
     QAction* AkceVychozihoEmailu(const char* sloupecId);
+    // The electronic addresses dialog of the contact for the kinds' letters,
+    // the address of the id column (none for null) selected; the panel is
+    // read again after it. Refused for a contact not saved yet and while the
+    // contact is edited.
+    void ZobrazDialogElAdres(const QString& typy, const char* sloupecId);
+    // The occurrences of the address of the id column, when it has one.
+    void ZobrazVyskytElAdr(const char* sloupecId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +192,7 @@ private:
     void ZmenMistniAdresu(const char* sloupecAdresy);
     void NastavUrovenUtajeni(const char* sloupecAdresy, const QString& uroven);
     bool ZnackaUtajeniUdalost(QObject* znacka, QEvent* event);
+    bool DialogElAdresUdalost(QObject* watched, QEvent* event);
 
     TKWQueryKontakt* FQueKontakt = nullptr;
     TKWQuerySpojeSubjc* FQueSpoje = nullptr;

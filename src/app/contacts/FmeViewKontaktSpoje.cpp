@@ -2,6 +2,7 @@
 // kind with their notes and secrecy marks, following the contact's edit.
 #include "app/contacts/FmeViewKontakt.h"
 
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
@@ -126,18 +127,27 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         // A double click steps its level, the context menu chooses one.
         znacka->setProperty("SloupecAdresy", QByteArray(r.Adresa));
         znacka->installEventFilter(this);
-        if (r.Druh == u'E') {
-            edit->setContextMenuPolicy(Qt::CustomContextMenu);
-            // The edit's own menu with the default-address item under it.
-            connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, r](const QPoint& misto) {
-                edit->setFocus();
-                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-                menu->addSeparator();
+        // A double click on the label opens the dialog on the kind's address.
+        popisek->setProperty("SloupecId", QByteArray(r.Id));
+        popisek->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        // The edit's own menu with the connection's items under it.
+        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, r](const QPoint& misto) {
+            edit->setFocus();
+            std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            menu->addSeparator();
+            const bool prohlizeni = !Edituje();
+            menu->addAction(QStringLiteral("Dialog Elektronické adresy"), this, [this, r] {
+                ZobrazDialogElAdres(QString(r.Druh), r.Id);
+            })->setEnabled(prohlizeni);
+            menu->addAction(QStringLiteral("Výskyt el.adresy"), this, [this, r] { ZobrazVyskytElAdr(r.Id); })
+                ->setEnabled(prohlizeni && !edit->text().isEmpty());
+            if (r.Druh == u'E') {
                 menu->addAction(AkceMistniAdresy(r.Adresa));
                 menu->addAction(AkceVychozihoEmailu(r.Id));
-                menu->exec(edit->mapToGlobal(misto));
-            });
-        }
+            }
+            menu->exec(edit->mapToGlobal(misto));
+        });
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
             const TField* utajeni = FQueSpoje->FindField(QLatin1String(r.Utajeni));
             NastavZnackuUtajeni(znacka, UrovenUtajeni(utajeni), !text.isEmpty());
@@ -147,12 +157,13 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         rozvrh->addWidget(znacka, radek, 2);
         ++radek;
     }
-    // The full dialog of electronic addresses comes with its own agenda's part.
-    FActZobrazElAdresy = new QAction(QStringLiteral("Zobrazit dialog Elektronické adresy (dosud není k dispozici)"), this);
+    FActZobrazElAdresy = new QAction(QStringLiteral("Zobrazit dialog Elektronické adresy"), this);
     FActZobrazElAdresy->setObjectName(QStringLiteral("ActZobrazElAdresy"));
-    FActZobrazElAdresy->setEnabled(false);
+    connect(FActZobrazElAdresy, &QAction::triggered, this, [this] { ZobrazDialogElAdres(QStringLiteral("EMTF"), nullptr); });
     box->setContextMenuPolicy(Qt::ActionsContextMenu);
     box->addAction(FActZobrazElAdresy);
+    // A double click on the panel itself opens the dialog on every kind.
+    box->installEventFilter(this);
     FPopMnUtajeni = new QMenu(this);
     FPopMnUtajeni->setObjectName(QStringLiteral("PopMnUtajeni"));
     if (const TKStdCiselnik* ciselnik = CiselnikUtajeni()) {
@@ -316,6 +327,59 @@ std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
     if (adresat.JePrazdny())
         return std::nullopt;
     return adresat;
+}
+
+void TFmViewKontakt::ZobrazDialogElAdres(const QString& typy, const char* sloupecId)
+{
+    // A contact being inserted is not there yet for the addresses' owner.
+    const QString kontakt = FQueKontakt->State() == TDataSetState::dsInsert ? QString() : Hodnota("ID_OBJCT");
+    if (kontakt.isEmpty()) {
+        TDbZakl::Current().ZpravaVarovani(
+            QStringLiteral("Není k dispozici žádný kontakt, nelze zobrazit dialog Elektronické adresy."));
+        return;
+    }
+    if (Edituje()) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Máte rozpracovaná data, nelze zobrazit dialog Elektronické adresy."));
+        return;
+    }
+    const TField* id = sloupecId && FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
+    try {
+        if (const auto& dialog = TOknaSluzeb::Current().ElAdresyKontaktu)
+            dialog(this, typy, kontakt, id && !id->IsNull() ? id->AsString() : QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazDialogElAdres"));
+    }
+    RefreshSpoju(true);
+}
+
+void TFmViewKontakt::ZobrazVyskytElAdr(const char* sloupecId)
+{
+    const TField* id = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(sloupecId)) : nullptr;
+    if (!id || id->IsNull() || id->AsLargeInt() <= 0)
+        return;
+    try {
+        if (const auto& vyskyt = TOknaSluzeb::Current().VyskytElAdr)
+            vyskyt(this, id->AsString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KXItemVyskytEladrClick"));
+    }
+}
+
+bool TFmViewKontakt::DialogElAdresUdalost(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (watched->objectName() == QLatin1String("PanelSpoje")) {
+        ZobrazDialogElAdres(QStringLiteral("ETFMID"), nullptr);
+        return true;
+    }
+    const QByteArray sloupecId = watched->property("SloupecId").toByteArray();
+    for (const TRadekSpoju& r : RadkySpoju)
+        if (sloupecId == r.Id) {
+            ZobrazDialogElAdres(QString(r.Druh), r.Id);
+            return true;
+        }
+    return false;
 }
 
 bool TFmViewKontakt::EditujeSpoje() const

@@ -5,6 +5,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/shell/catalogue/FrmOaplikaci.h"
@@ -183,6 +184,18 @@ QString UlozObrazekPostovnichAdres(const TKGlobInfo& globInfo, const QString& sl
     TFormDialogPostAdr okno(nullptr);
     okno.SetKontakt(&organizace);
     return UlozObrazek(okno, slozka, QStringLiteral("postovni-adresy.png"));
+}
+
+// The electronic addresses of the own organisation, as its viewer's panel
+// opens them.
+QString UlozObrazekElektronickychAdres(TKSQLConnection& session, const TKGlobInfo& globInfo, const QString& slozka)
+{
+    TFormDialogElAdresy okno(nullptr, session);
+    okno.SetTypyAdres(QStringLiteral("EMTF"));
+    okno.SetIdKontaktu(globInfo.IdUserOrgan);
+    if (!okno.PripravZobrazeni())
+        throw ExceptLumravia(QStringLiteral("Elektronické adresy vlastní organizace nelze zobrazit."));
+    return UlozObrazek(okno, slozka, QStringLiteral("elektronicke-adresy.png"));
 }
 
 // The demo firm's toner complaint, an object of the generic viewer.
@@ -569,6 +582,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPropojenych(globAkce, session, slozka);
     soubory << UlozObrazekOsoby(session, globAkce, slozka);
     soubory << UlozObrazekPostovnichAdres(dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);

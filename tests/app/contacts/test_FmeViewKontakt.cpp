@@ -4,6 +4,7 @@
 // data, the swap of the addresses with the relations' choices, and the
 // postcode completion with the place, region and district it brings.
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -589,6 +590,53 @@ TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesAN
     EXPECT_EQ(prohlizec->DejVychoziEmail(), QStringLiteral("<neexistuje>"));
     EXPECT_FALSE(prohlizec->DejAdresata());
     prohlizec->close();
+}
+
+// The addresses dialog opens from the panel on the kind the user points
+// at, its address selected, and the panel reads its row again after it;
+// not while the contact is edited, nor for a contact not saved yet.
+TEST_F(FmeViewKontaktTest, TheAddressesDialogOpensOnTheKindPointedAtAndNotWhileEdited)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dialog adres ") + Test());
+    Hodnota("SELECT Create_el_adr($1::bigint, NULL, 'T', '+420777111222')", {organizace});
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    QString typy;
+    QString vybrana;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* dialog = qobject_cast<TFormDialogElAdresy*>(&okno);
+        ASSERT_TRUE(dialog);
+        typy = dialog->TypyAdres();
+        vybrana = dialog->EdtAdresa()->text();
+        // Another address made meanwhile shows in the panel afterwards.
+        Hodnota("SELECT Create_el_adr($1::bigint, NULL, 'M', '+420603000111')", {organizace});
+    };
+    runner->Odpovez(mrCancel);
+    QTest::mouseDClick(prohlizec->PopisekSpoje("CIS_TEL_ELADR"), Qt::LeftButton);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(typy, QStringLiteral("T"));
+    EXPECT_EQ(vybrana, QStringLiteral("+420777111222"));
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMobilVlastni"))->text(),
+              QStringLiteral("+420603000111"));
+
+    runner->OnZobrazeno = nullptr;
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    EXPECT_FALSE(prohlizec->ActZobrazElAdresy()->isEnabled());
+    VymazZpravy();
+    prohlizec->ZobrazDialogElAdres(QStringLiteral("EMTF"), nullptr);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Máte rozpracovaná data, nelze zobrazit dialog Elektronické adresy.")});
+    prohlizec->QueObjekt()->Cancel();
+    prohlizec->close();
+
+    TFmViewKontakt* novy = Novy(QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(novy);
+    VymazZpravy();
+    novy->ZobrazDialogElAdres(QStringLiteral("EMTF"), nullptr);
+    EXPECT_EQ(Zpravy(),
+              QStringList{QStringLiteral("Není k dispozici žádný kontakt, nelze zobrazit dialog Elektronické adresy.")});
+    novy->QueObjekt()->Cancel();
+    novy->close();
 }
 
 TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheCurrentAddress)
