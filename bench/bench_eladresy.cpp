@@ -20,8 +20,6 @@
 #include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSessionContext.h"
-#include "nonvisual/queries/KElAdresyKontaktu.h"
-#include "nonvisual/queries/KStromKontaktu.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QApplication>
