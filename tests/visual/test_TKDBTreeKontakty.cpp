@@ -40,7 +40,9 @@ protected:
     {
         Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_B_VAZBY = %1").arg(slozka));
         Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_A_VAZBY = %1 OR ID_B_VAZBY = %1").arg(bezAdresy));
-        Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1, %2)").arg(slozka, bezAdresy));
+        for (const QString& id : navic)
+            Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_A_VAZBY = %1 OR ID_B_VAZBY = %1").arg(id));
+        Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT IN (%1)").arg((QStringList{slozka, bezAdresy} + navic).join(u',')));
         Pg(QStringLiteral("DELETE FROM TELADR WHERE ADR_ELADR LIKE '%@test.example'"));
         DemoVisualTest::TearDown();
     }
@@ -88,6 +90,8 @@ protected:
     }
 
     QString pekarna, kvadr, bezAdresy, slozka;
+    // Objects a test made beyond the fixture's, removed with their relations.
+    QStringList navic;
 };
 
 TEST_F(TKDBTreeKontaktyTest, FolderListsItsContactsWithTheirDefaultAddress)
@@ -170,6 +174,41 @@ TEST_F(TKDBTreeKontaktyTest, ExpandingShowsAddressesThenRelatedPersons)
     EXPECT_EQ(osoba->Item(0)->ImageIndex(), 31);
     EXPECT_EQ(strom->Uzel(osoba->Item(0))->Adresat().IdOsoby, IdObjektu(QStringLiteral("OBSUOS"),
                                                                         QStringLiteral("Vondroušková Jarmila")));
+}
+
+// The relation's type comes with the listed row: a linked contact hangs
+// by it, and one of a hidden (system) type is left out.
+TEST_F(TKDBTreeKontaktyTest, RelatedContactsByTheTypeOfTheirRelation)
+{
+    const QString skryty = Hodnota("SELECT min(ID_ROLES) FROM TROLES WHERE SYSTEM_ROLES AND ID_ROLES <> 213");
+    ASSERT_FALSE(skryty.isEmpty());
+    struct Pripad {
+        const char* Osoba;
+        QString Typ;
+        bool Zobrazen;
+    } pripady[] = {
+        {"Viditelná Vazba", QStringLiteral("141"), true},
+        {"Skrytá Vazba", skryty, false},
+        // A system type that is shown all the same.
+        {"Systémová Zobrazená", QStringLiteral("213"), true},
+    };
+    for (const Pripad& p : pripady) {
+        const QString osoba = Vytvor(QStringLiteral("OBSUOS"), QString::fromUtf8(p.Osoba));
+        navic << osoba;
+        // Written by hand: a system type is no user's to make.
+        Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                          "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), %1, %2, %3, 'OBSUOS', 'OBSUOR')")
+               .arg(p.Typ, osoba, pekarna));
+    }
+    auto strom = Strom();
+    TKTreeNodeKont* firma = Najdi(*strom, Pekarna);
+    ASSERT_TRUE(firma);
+    firma->setExpanded(true);
+    const QStringList nadpisy = Nadpisy(firma, *strom);
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(nadpisy.contains(QString::fromUtf8(p.Osoba)), p.Zobrazen) << p.Osoba << " " << p.Typ.toStdString();
+    // The demo firm's own contact person still hangs by her relation.
+    EXPECT_TRUE(nadpisy.contains(QStringLiteral("Vondroušková Jarmila"))) << nadpisy.join(u'|').toStdString();
 }
 
 TEST_F(TKDBTreeKontaktyTest, AnAddressBecomesTheDefault)

@@ -328,7 +328,10 @@ bool TKDBTreeKontakty::PridejRadek(TKTreeNodeKont* uzel, int& pocet)
         if (!VcetnePrazdnych && adresat.Adresa.isEmpty())
             return true;
     } else {
-        const int typ = DejRoliVazby(*FConnection, idVazby);
+        // The list carries the relation's row: asking the server for its
+        // type cost a round trip per linked contact.
+        const TField* role = FSeznam->FindField(QStringLiteral("ID_ROLES_VAZBY"));
+        const int typ = role && !role->IsNull() ? role->AsInteger() : DejRoliVazby(*FConnection, idVazby);
         const TKDatovySlovnik* slovnik = DejDatovySlovnik(FConnection);
         const TKTypyVazeb* typy = slovnik ? slovnik->TypyVazeb() : nullptr;
         const TKTypVazby* typVazby = typy ? typy->DejTypVazby(typ) : nullptr;
