@@ -120,6 +120,27 @@ QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
     return bytes;
 }
 
+// While it lives, the handle's kernel plans the cursors it opens for all
+// their rows (none given: as it would).
+class TAllRowsPlan {
+public:
+    explicit TAllRowsPlan(cdp_t handle) : FHandle(handle)
+    {
+        if (FHandle)
+            cd_Plan_cursors_for_all_rows(FHandle, true);
+    }
+    ~TAllRowsPlan()
+    {
+        if (FHandle)
+            cd_Plan_cursors_for_all_rows(FHandle, false);
+    }
+    TAllRowsPlan(const TAllRowsPlan&) = delete;
+    TAllRowsPlan& operator=(const TAllRowsPlan&) = delete;
+
+private:
+    cdp_t FHandle;
+};
+
 } // namespace
 
 TSQLQuovaDataSet::TSQLQuovaDataSet(TComponent* owner) : TDataSet(owner) {}
@@ -565,6 +586,7 @@ void TSQLQuovaDataSet::CursorOpened()
 tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     FLastCommand = text;
+    const TAllRowsPlan plan(FAllRows ? Handle() : nullptr);
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
         return StatementCursor(text, statement);
     tcursnum cursor = -1;

@@ -118,6 +118,10 @@ public:
     void SetPrimaryKey(const QString& value);
     bool ReadOnly() const;
     void SetReadOnly(bool value) { FReadOnly = value; }
+    // A dataset that will read all its rows (a reader of a statement, not a
+    // grid's window) has its cursors planned for all of them.
+    bool AllRows() const { return FAllRows; }
+    void SetAllRows(bool value) { FAllRows = value; }
     // The filter narrows the SELECT; it does not hide records locally.
     bool Filtered() const { return FFilteredSelect; }
     TDataSource* MasterSource() const;
@@ -385,6 +389,7 @@ private:
     TBookmarkType FBookmarkType = TBookmarkType::bmtDefault;
     QString FPrimaryKey;
     bool FReadOnly = false;
+    bool FAllRows = false;
     QString FMasterFields;
     QString FDetailFields;
     std::unique_ptr<TMasterDataLink> FMasterLink;

@@ -126,6 +126,17 @@ constexpr const char* ReaderTables = "lumra_tables";
 // The reader's own plans of its prepared statements.
 constexpr const char* ReaderPlans = "SET plan_cache_mode = force_generic_plan";
 
+// A cursor read to its end is planned for all its rows, not for the first
+// ones the database's cursor_tuple_fraction suits a list to. The setting is
+// its declaration's and first window's alone: the transaction it is declared
+// in may declare a list's cursor next, so the value it had is kept and given
+// back in the same round trip.
+constexpr const char* AllRowsPlan[] = {
+    "SELECT set_config('lumra.cursor_tuple_fraction', current_setting('cursor_tuple_fraction'), true)",
+    "SET LOCAL cursor_tuple_fraction = 1"};
+constexpr const char* AllRowsPlanDone =
+    "SELECT set_config('cursor_tuple_fraction', current_setting('lumra.cursor_tuple_fraction'), true)";
+
 // Read at every first open of a query (the declaration's table check): the
 // numbers and flags straight from libpq's text, a table's names once.
 std::map<unsigned, TBaseInfo> TablesOf(const PGresult* result)
@@ -1018,6 +1029,9 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     const bool redeclared = std::exchange(cursor.Redeclared, false);
     if (redeclared)
         statements.push_back({"CLOSE " + cursor.Portal});
+    if (cursor.AllRows)
+        for (const char* plan : AllRowsPlan)
+            statements.push_back({plan});
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
@@ -1034,6 +1048,8 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
     if (byWindow)
         described = fetched;
+    if (cursor.AllRows)
+        statements.push_back({AllRowsPlanDone});
     // The reader has the tables' description prepared; the handle's
     // connection, where the user's statements may deallocate it, sends it
     // as text. The array holds numbers only.
@@ -1491,6 +1507,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     cursor->Handle = handle;
     cursor->Parent = parent;
     cursor->Params = params;
+    cursor->AllRows = cdp->CursorsForAllRows;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)

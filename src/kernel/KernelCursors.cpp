@@ -157,6 +157,12 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
     return false;
 }
 
+bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows)
+{
+    cdp->CursorsForAllRows = allRows;
+    return Ok(cdp);
+}
+
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor)
 {
     if (RequireCursorLogin(cdp))

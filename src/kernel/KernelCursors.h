@@ -33,6 +33,13 @@ using tcursnum = int;
 // takes no inserts (135); a cursor whose rows are not records of tables
 // (aggregates, DISTINCT, set operations) is read-only.
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
+// Whether the cursors the handle opens from now on (directly or by a
+// statement) will be read to their end, as a reader of a statement's rows
+// reads them: each is planned for all its rows. Otherwise a cursor is planned
+// for the first rows a list shows (the database's cursor_tuple_fraction),
+// which makes a plan that reads all rows slow. No round trip of its own: the
+// declaration says it.
+bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows);
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
 // Records of a cursor (deleted ones included until freed) or of a table.
 bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);

@@ -1118,6 +1118,64 @@ TEST_F(KernelCursors, SessionQueriesReadTheHandlesSession)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// A cursor the caller will read to its end is planned for all its rows; the
+// handle's other cursors keep the fraction of their session, those declared
+// in the same transaction while it is open too. The probes read the setting
+// in the first window, which is computed in its declaration's round trip.
+TEST_F(KernelCursors, CursorsReadToTheirEndArePlannedForAllRows)
+{
+    // The reader takes the database's fraction, the handle a value of its own.
+    ASSERT_FALSE(test::Sql(Cdp, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET cursor_tuple_fraction = 0.003', "
+                                "current_database()); END $$"));
+    ASSERT_FALSE(test::Sql(Cdp, "SET cursor_tuple_fraction = 0.02"));
+    // More rows than a window: every open declares a cursor.
+    ASSERT_FALSE(CreateTable("radky", "g integer", "(g) SELECT generate_series(1, 100)"));
+    const struct {
+        const char* Where;
+        const char* Select;
+        const char* Own;
+    } probes[] = {
+        {"reader",
+         "SELECT (SELECT CAST(setting AS varchar(10)) FROM pg_settings WHERE name = 'cursor_tuple_fraction'), g "
+         "FROM radky",
+         "0.003"},
+        {"handle", "SELECT CAST(current_setting('cursor_tuple_fraction') AS varchar(10)), g FROM radky",
+         "0.02"},
+    };
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.Where);
+        const auto open = [&](bool allRows) {
+            EXPECT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, allRows));
+            const tcursnum cursor = Open(probe.Select);
+            EXPECT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, false));
+            return cursor;
+        };
+        const QString own = QString::fromLatin1(probe.Own);
+        const tcursnum list = open(false);
+        EXPECT_EQ(Read(list, 0).Kod, own);
+        const tcursnum whole = open(true);
+        EXPECT_EQ(Read(whole, 0).Kod, QStringLiteral("1"));
+        const tcursnum next = open(false);
+        EXPECT_EQ(Read(next, 0).Kod, own) << "declared beside the cursor read to its end";
+        EXPECT_EQ(Count(whole), 100);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, whole));
+        const tcursnum again = open(true);
+        EXPECT_EQ(Read(again, 0).Kod, QStringLiteral("1")) << "opened again";
+        for (const tcursnum cursor : {list, next, again})
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    // In the handle's own transaction the statements after it keep theirs.
+    ASSERT_FALSE(cd_Start_transaction(Cdp));
+    ASSERT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, true));
+    const tcursnum inside = Open(probes[1].Select);
+    ASSERT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, false));
+    EXPECT_EQ(Read(inside, 0).Kod, QStringLiteral("1"));
+    EXPECT_EQ(test::SqlValue(Cdp, "SHOW cursor_tuple_fraction"), QStringLiteral("0.02"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, inside));
+    ASSERT_FALSE(cd_Commit(Cdp));
+    EXPECT_EQ(test::SqlValue(Cdp, "SHOW cursor_tuple_fraction"), QStringLiteral("0.02"));
+}
+
 TEST_F(KernelCursors, TablesByObjectNumber)
 {
     tobjnum zbozi = NOOBJECT;

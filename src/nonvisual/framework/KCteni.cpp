@@ -7,12 +7,15 @@
 TKCteni::TKCteni(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args)
     : FVlastni(std::make_unique<TSQLQuovaDataSet>())
     , FData(FVlastni.get())
+    , FVsechnyRadkyPred(false)
 {
     FData->SetConnection(session);
     Otevri(sql, args);
 }
 
-TKCteni::TKCteni(TSQLQuovaDataSet& scratch, const QString& sql, const TKSQLArgs& args) : FData(&scratch)
+TKCteni::TKCteni(TSQLQuovaDataSet& scratch, const QString& sql, const TKSQLArgs& args)
+    : FData(&scratch)
+    , FVsechnyRadkyPred(scratch.AllRows())
 {
     Otevri(sql, args);
 }
@@ -20,6 +23,7 @@ TKCteni::TKCteni(TSQLQuovaDataSet& scratch, const QString& sql, const TKSQLArgs&
 TKCteni::~TKCteni()
 {
     FData->Close();
+    FData->SetAllRows(FVsechnyRadkyPred);
 }
 
 void NastavParametry(TSQLQuovaDataSet& data, const TKSQLArgs& args)
@@ -45,7 +49,14 @@ void TKCteni::Otevri(const QString& sql, const TKSQLArgs& args)
     FData->Close();
     FData->SetCommandText(sql);
     NastavParametry(*FData, args);
-    FData->Open();
+    FData->SetAllRows(true);
+    try {
+        FData->Open();
+    } catch (...) {
+        // A constructor that throws runs no destructor.
+        FData->SetAllRows(FVsechnyRadkyPred);
+        throw;
+    }
 }
 
 QString PrvniText(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args)

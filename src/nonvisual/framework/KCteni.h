@@ -14,7 +14,9 @@ void NastavParametry(TSQLQuovaDataSet& data, const TKSQLArgs& args);
 
 // One statement read row by row: a dataset of the session (its own, or the
 // session's scratch dataset when given), open on the statement with its
-// input host variables bound, closed whatever happens while it is read.
+// input host variables bound, closed whatever happens while it is read. Its
+// rows are read to their end, so the statement is planned for all of them,
+// not for a list's first window.
 class TKCteni {
 public:
     TKCteni(TKSQLConnection* session, const QString& sql, const TKSQLArgs& args = {});
@@ -30,6 +32,7 @@ private:
 
     std::unique_ptr<TSQLQuovaDataSet> FVlastni;
     TSQLQuovaDataSet* FData;
+    bool FVsechnyRadkyPred; // the scratch dataset's own planning, given back
 };
 
 // The first column of the statement's first row, whole: a single value of
