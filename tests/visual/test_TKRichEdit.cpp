@@ -3,6 +3,7 @@
 #include "common/QtPrint.h"
 #include "common/RecordingViewerWindow.h"
 #include "common/TestServer.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"

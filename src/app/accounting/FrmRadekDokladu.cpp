@@ -32,6 +32,7 @@
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
 #include <QApplication>

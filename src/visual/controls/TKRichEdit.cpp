@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KRichEditMenu.h"
 #include "visual/forms/TKStatusAction.h"

@@ -22,6 +22,7 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 
 namespace {
 
