@@ -143,6 +143,8 @@ void TFormDialogElAdresy::Vytvor()
     setObjectName(QStringLiteral("FormDialogElAdresy"));
     setWindowTitle(QStringLiteral("Elektronické adresy kontaktu"));
     setMinimumSize(400, 350);
+    // First shown wide enough for its caption with the contact's name.
+    resize(640, 480);
     FLblKomentar = new QLabel(this);
     FLblKomentar->setObjectName(QStringLiteral("LblKomentar"));
     FLblKomentar->setWordWrap(true);
