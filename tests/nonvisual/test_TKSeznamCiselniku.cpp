@@ -100,6 +100,20 @@ TEST_F(CodeLists, TheKeyLengthOfACodeList)
     EXPECT_ANY_THROW(DelkaKliceCiselniku(*session, QStringLiteral("NENI' OR ''='")));
 }
 
+// Every combo over a list needs its key length: the register's list asks the
+// server once a session and answers the later ones from memory.
+TEST_F(CodeLists, AListAsksForItsKeyLengthOnce)
+{
+    TKStdCiselnik* naleh = seznam.DejCiselnik(QStringLiteral("NALEH_VAZBY"));
+    ASSERT_NE(naleh, nullptr);
+    const int delka = DelkaKliceCiselniku(*session, QStringLiteral("NALEH_VAZBY"));
+    EXPECT_EQ(naleh->DelkaKlice(*session), delka);
+    session->StartTransaction();
+    session->ProvedSQL(QStringLiteral("UPDATE TSMCIS SET DELKA_KLICE_SMCIS = 9 where KOD_SMCIS = 'NALEH_VAZBY'"));
+    EXPECT_EQ(naleh->DelkaKlice(*session), delka);
+    session->Rollback();
+}
+
 TEST_F(CodeLists, AdjustmentsOfTheUrgencyAndDiscountLists)
 {
     seznam.DoplnNalehavost(false);

@@ -311,6 +311,13 @@ QString PrikazDelkyKlice()
     return QStringLiteral("select DELKA_KLICE_SMCIS into :Result from TSMCIS where KOD_SMCIS = :<Kod");
 }
 
+int TKStdCiselnik::DelkaKlice(TKSQLConnection& session)
+{
+    if (!FDelkaKlice)
+        FDelkaKlice = DelkaKliceCiselniku(session, Kod);
+    return *FDelkaKlice;
+}
+
 int DelkaKliceCiselniku(TKSQLConnection& session, const QString& kod)
 {
     return session.DejSQLInt(PrikazDelkyKlice(), 0, {SQLArgText(QStringLiteral("Kod"), kod)});

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 #include <vector>
 
 class TDataSet;
@@ -49,6 +51,10 @@ public:
     QString SQLTextu(const QString& klic, const QString& trida, const QString& podminka, int obdobi,
         TKSQLArgs& args) const;
     TKSQLConnection* DejConnection() const;
+    // The key length the server keeps for the list, asked once a session:
+    // every combo over the list needs it, and it changes only with the
+    // list's definition. A failed read raises and is asked again next time.
+    int DelkaKlice(TKSQLConnection& session);
     bool JeDruhySlozekMzdy() const { return Kod == QLatin1String("TCISDM"); }
 
     QString DefaultKlic;
@@ -71,6 +77,7 @@ public:
 
 private:
     std::vector<TLookupListEntry> FZaznamy;
+    std::optional<int> FDelkaKlice;
 };
 
 // The register of all code lists, loaded once after login.

@@ -107,7 +107,7 @@ void TKComboCiselnik::NactiDelkuKlice()
 {
     try {
         TKSQLConnection* session = FCiselnik->DejConnection() ? FCiselnik->DejConnection() : DejKSQLConnection();
-        FDelkaKlice = session ? DelkaKliceCiselniku(*session, FCiselnik->Kod) : 0;
+        FDelkaKlice = session ? FCiselnik->DelkaKlice(*session) : 0;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovCiselnik"));
         FDelkaKlice = 0;
