@@ -22,7 +22,7 @@ struct TVrstvy {
 
 const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
                         {QStringLiteral("framework"), QStringLiteral("model"), QStringLiteral("mail"), QStringLiteral("datasets"),
-                         QStringLiteral("filters"), QStringLiteral("queries")}};
+                         QStringLiteral("calendar"), QStringLiteral("filters"), QStringLiteral("queries")}};
 const TVrstvy Visual{QStringLiteral("visual"),
                      {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),
                       QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
