@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -164,6 +165,35 @@ TEST_F(KCalendarData, TheJournalListsTheUsersViewerOpeningsInTheInterval)
                                   QStringLiteral("Porada týmu 2026-12-21T08:55:00")}));
     denik.Close();
     EXPECT_EQ(denik.FldDateObjes(), nullptr);
+}
+
+// The journal's days follow the log: an opening marks its day, a removed or
+// moved last opening of a day takes the day away; other events mark none.
+TEST_F(KCalendarData, TheJournalDaysFollowTheLog)
+{
+    EXPECT_EQ(SelectDnuDeniku(93001), QStringLiteral("SELECT DATE_OBJEX FROM TOBJEX WHERE ID_USER_OBJEX = 93001"));
+    TKDatObjekt uzivatel;
+    uzivatel.SetNavazovatTridu(false);
+    uzivatel.SetId(QStringLiteral("93001"));
+    const auto dny = [&] {
+        TDayList vysledek{D(2000, 1, 1)};
+        LoadJournalDays(uzivatel, session.get(), vysledek);
+        std::sort(vysledek.begin(), vysledek.end());
+        return vysledek;
+    };
+    EXPECT_EQ(dny(), TDayList({D(2026, 12, 21), D(2026, 12, 22), D(2026, 12, 28)}));
+
+    test::Pg(Admin, QStringLiteral("UPDATE TOBJES SET DAT_OBJES = '2026-12-29 07:00' WHERE ID_OBJES = 93303"));
+    test::Pg(Admin, QStringLiteral("DELETE FROM TOBJES WHERE ID_OBJES = 93302"));
+    EXPECT_EQ(dny(), TDayList({D(2026, 12, 21), D(2026, 12, 29)}));
+    test::Pg(Admin, QStringLiteral("UPDATE TOBJES SET DAT_OBJES = '2026-12-28 10:00' WHERE ID_OBJES = 93303"));
+    test::Pg(Admin, QStringLiteral("INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, "
+                                   "ID_UZIVA_OBJES, DAT_OBJES) VALUES (93302, 93011, 'D', 'VIW', 'OPEN', 93001, "
+                                   "'2026-12-22 14:00')"));
+    EXPECT_EQ(dny(), TDayList({D(2026, 12, 21), D(2026, 12, 22), D(2026, 12, 28)}));
+
+    uzivatel.SetId(QStringLiteral("93001 OR true"));
+    EXPECT_TRUE(dny().empty());
 }
 
 // The shown object's user, class and id, and the interval written only when

@@ -1,10 +1,12 @@
 #include "nonvisual/calendar/KCalendarDataSet.h"
 
 #include "dbkit/TSQLQuovaEvent.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
 namespace {
@@ -127,4 +129,21 @@ QString SelectDenikuUzivatele()
                           "  TYPE_OBJES = \"D\" and SUBSYS_OBJES = \"VIW\" and EXCODE_OBJES = \"OPEN\" and  \r\n"
                           "  ( DAT_OBJES between :VIEW_INTERVAL_START and :VIEW_INTERVAL_END ) and \r\n"
                           "  ID_OBJCT_OBJES = ID_OBJCT");
+}
+
+QString SelectDnuDeniku(qint64 idUzivatele)
+{
+    return QStringLiteral("SELECT DATE_OBJEX FROM TOBJEX WHERE ID_USER_OBJEX = ") + QString::number(idUzivatele);
+}
+
+void LoadJournalDays(const TKDatObjekt& objekt, TKSQLConnection* session, TDayList& days)
+{
+    days.clear();
+    bool ok = false;
+    const qint64 id = objekt.GetId().toLongLong(&ok);
+    if (!ok)
+        return;
+    TKCteni cteni(session, SelectDnuDeniku(id));
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        days.push_back(FromQDateTime(data.Fields()[0]->AsDateTime()));
 }

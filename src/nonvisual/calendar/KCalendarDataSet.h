@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/calendar/KWCalUtils.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/DateUtils.h"
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 class TKDatObjekt;
+class TKSQLConnection;
 
 // The entries of a shown object for a date interval, as the calendar
 // components read them: the owner gives the statement, the object and the
@@ -71,3 +73,9 @@ private:
 
 // The journal's statement: the user's viewer openings in the interval.
 QString SelectDenikuUzivatele();
+
+// The days on which the user (the object) opened objects in viewers; none
+// for an object without a numeric id.
+void LoadJournalDays(const TKDatObjekt& objekt, TKSQLConnection* session, TDayList& days);
+// Its statement for the user's id.
+QString SelectDnuDeniku(qint64 idUzivatele);
