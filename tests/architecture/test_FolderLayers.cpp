@@ -26,7 +26,7 @@ const TVrstvy Nonvisual{QStringLiteral("nonvisual"),
 const TVrstvy Visual{QStringLiteral("visual"),
                      {QStringLiteral("style"), QStringLiteral("trees"), QStringLiteral("forms"),
                       QStringLiteral("actions"), QStringLiteral("bars"), QStringLiteral("controls"),
-                      QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("filters"),
+                      QStringLiteral("calendar"), QStringLiteral("dialogs"), QStringLiteral("grid"), QStringLiteral("filters"),
                       QStringLiteral("report")}};
 // The main client's rooms: the shell's and the viewers' (each library's
 // own files, its registration, stand above its rooms), then the
