@@ -9,6 +9,7 @@
 #include "GalleryEditsPage.h"
 #include "GalleryFiltersPage.h"
 #include "GalleryGridPage.h"
+#include "GalleryKalendarPage.h"
 #include "GalleryKomboObdobiPage.h"
 #include "GalleryListToolsPage.h"
 #include "GalleryModulePage.h"
@@ -276,6 +277,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaUcetnictvi());
     // The contacts' address windows.
     stranky.push_back(StrankaKontaktu());
+    stranky.push_back(StrankaKalendare());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());
     stranky.push_back(StrankaVyvojarskychOken());

@@ -1,0 +1,71 @@
+#include "GalleryKalendarPage.h"
+
+#include "visual/calendar/KWCalView3.h"
+
+#include <QGridLayout>
+
+namespace {
+
+// The month shown: fixed, so that the pictures do not change by the day.
+TDateTime DenGalerie(int day, int hour = 0, int minute = 0)
+{
+    return EncodeDateTime(2027, 1, day, hour, minute, 0, 0);
+}
+
+TCalendar3Record Udalost(const QString& nazev, TDateTime od, TDateTime doCasu, quint32 barva, qint64 id)
+{
+    TCalendar3Record r;
+    r.Caption = nazev;
+    r.DateFrom = od;
+    r.DateTo = doCasu;
+    r.Color = barva;
+    r.RecordID = id;
+    return r;
+}
+
+TCalendar3RecordBuffer VygenerovanyMesic()
+{
+    TCalendar3RecordBuffer data;
+    qint64 id = 1;
+    for (int den = 4; den <= 29; ++den) {
+        if (!IsWorkDate(DenGalerie(den)))
+            continue;
+        data.push_back(Udalost(QStringLiteral("Porada oddělení"), DenGalerie(den, 8, 30), DenGalerie(den, 9, 30),
+                               0xFFE0C0, id++));
+        if (den % 3 == 0)
+            data.push_back(Udalost(QStringLiteral("Schůzka s odběratelem"), DenGalerie(den, 9), DenGalerie(den, 11),
+                                   0xC0F0C0, id++));
+        if (den % 4 == 1)
+            data.push_back(Udalost(QStringLiteral("Telefonát s bankou"), DenGalerie(den, 13, 15),
+                                   DenGalerie(den, 13, 30), 0xE0E0FF, id++));
+    }
+    data.push_back(Udalost(QStringLiteral("Služební cesta Brno"), DenGalerie(11, 14), DenGalerie(13, 18), 0xC0E0FF,
+                           id++));
+    data.push_back(Udalost(QStringLiteral("Inventura skladu"), DenGalerie(14), DenGalerie(16), 0xD0D0F0, id++));
+    return data;
+}
+
+QWidget* Stranka(TGalerie&)
+{
+    auto* stranka = new QWidget;
+    auto* mrizka = new QGridLayout(stranka);
+    const TCalendar3ViewType pohledy[] = {cvt3Day, cvt3WorkDays, cvt3Week, cvt3Month};
+    for (int i = 0; i < 4; ++i) {
+        auto* kalendar = new TKWCalendar3(stranka);
+        kalendar->SetViewType(pohledy[i]);
+        kalendar->SetDate(DenGalerie(12));
+        kalendar->SetData(VygenerovanyMesic());
+        kalendar->SetTimes({6 * 60, 20 * 60, 8 * 60, 16 * 60, true, false});
+        kalendar->SetSelectedRecord(3);
+        kalendar->setMinimumSize(360, 330);
+        mrizka->addWidget(kalendar, i / 2, i % 2);
+    }
+    return stranka;
+}
+
+} // namespace
+
+TStrankaGalerie StrankaKalendare()
+{
+    return {QStringLiteral("kalendar"), QStringLiteral("Kalendář: den, pracovní týden, týden, měsíc"), Stranka, {}};
+}

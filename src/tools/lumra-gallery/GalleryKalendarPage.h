@@ -1,0 +1,8 @@
+#pragma once
+
+#include "GalleryPages.h"
+
+// The calendar with the all-day strip in its four views over a generated
+// month: meetings side by side on the grid, a trip across days in the
+// strip, the week's and the month's cells with more entries than fit.
+TStrankaGalerie StrankaKalendare();
