@@ -1,8 +1,11 @@
 #include "GalleryKalendarPage.h"
 
+#include "nonvisual/calendar/TBoldData.h"
 #include "visual/calendar/KWCalView3.h"
+#include "visual/calendar/KWCalenNavig.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -63,9 +66,41 @@ QWidget* Stranka(TGalerie&)
     return stranka;
 }
 
+// The navigator beside the work week, as the calendar folder shows them:
+// the days with entries bold, a click turning the calendar to the day.
+QWidget* StrankaNavigatoru(TGalerie&)
+{
+    auto* stranka = new QWidget;
+    auto* radek = new QHBoxLayout(stranka);
+    auto* navigator = new TKWCalenNavigator(stranka);
+    auto* kalendar = new TKWCalendar3(stranka);
+    kalendar->SetViewType(cvt3WorkDays);
+    kalendar->SetDate(DenGalerie(12));
+    kalendar->SetData(VygenerovanyMesic());
+    TBoldData dny;
+    for (const TCalendar3Record& r : kalendar->Data())
+        dny.MarkRange(r.DateTo, r.DateFrom);
+    TDayList tucne;
+    dny.GetMarkedDays(tucne);
+    navigator->SetDate(DenGalerie(12));
+    navigator->SetBoldDays(tucne);
+    navigator->SetSelectedDate(DenGalerie(12));
+    navigator->OnSelectDate = [kalendar](TKWCalenNavigator*, Qt::MouseButton, Qt::KeyboardModifiers, TDateTime den,
+                                         TCalendar3ViewType) { kalendar->SetDate(den); };
+    navigator->setFixedWidth(260);
+    radek->addWidget(navigator, 0, Qt::AlignTop);
+    radek->addWidget(kalendar, 1);
+    return stranka;
+}
+
 } // namespace
 
 TStrankaGalerie StrankaKalendare()
 {
     return {QStringLiteral("kalendar"), QStringLiteral("Kalendář: den, pracovní týden, týden, měsíc"), Stranka, {}};
+}
+
+TStrankaGalerie StrankaNavigatoruKalendare()
+{
+    return {QStringLiteral("kalendar-navigator"), QStringLiteral("Navigátor kalendáře"), StrankaNavigatoru, {}};
 }

@@ -6,3 +6,5 @@
 // month: meetings side by side on the grid, a trip across days in the
 // strip, the week's and the month's cells with more entries than fit.
 TStrankaGalerie StrankaKalendare();
+// The navigator's three tabs beside the work week, the days with entries bold.
+TStrankaGalerie StrankaNavigatoruKalendare();

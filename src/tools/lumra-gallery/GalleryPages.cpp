@@ -278,6 +278,7 @@ std::vector<TStrankaGalerie> Vytvor()
     // The contacts' address windows.
     stranky.push_back(StrankaKontaktu());
     stranky.push_back(StrankaKalendare());
+    stranky.push_back(StrankaNavigatoruKalendare());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());
     stranky.push_back(StrankaVyvojarskychOken());
