@@ -40,11 +40,6 @@ bool KonciVDen(const TCalendar3Record& r, TDateTime den)
     return DateOf(r.DateTo) == den || r.DateTo == den + 1;
 }
 
-quint8 BityPohledu(TCalendar3ViewType view)
-{
-    return view == cvt3WorkDays ? BityTydne : 1;
-}
-
 void VynulujBity(TCalendar3Record& r)
 {
     r.InRangeBits = r.SpanBits = r.Reserved = r.ZeroBits = r.GridBits = 0;
@@ -81,6 +76,11 @@ int PocetBunek(TCalendar3ViewType view, TDateTime firstDate)
 }
 
 } // namespace
+
+quint8 ViewDayBits(TCalendar3ViewType view)
+{
+    return view == cvt3WorkDays ? BityTydne : 1;
+}
 
 int GranularityMinutes(TDayGranularity3 granularity)
 {
@@ -338,7 +338,7 @@ int StripHeight(TCalendar3ViewType view, const TCalendar3RecordBuffer& data, con
 {
     if (view == cvt3Week || view == cvt3Month)
         return 0;
-    const quint8 bity = BityPohledu(view);
+    const quint8 bity = ViewDayBits(view);
     const auto pocet = std::count_if(data.begin(), data.end(), [&](const TCalendar3Record& r) {
         return r.SpanBits & bity;
     });
@@ -348,7 +348,7 @@ int StripHeight(TCalendar3ViewType view, const TCalendar3RecordBuffer& data, con
 void LayOutStrip(TCalendar3ViewType view, TDateTime firstDate, TCalendar3RecordBuffer& data,
                  const std::array<int, 6>& edges, int width, int height, const TCalendar3Sizes& sizes)
 {
-    const quint8 bity = BityPohledu(view);
+    const quint8 bity = ViewDayBits(view);
     int y = sizes.RecordDistance / 2;
     for (TCalendar3Record& r : data) {
         const quint8 dny = r.SpanBits & bity;
@@ -424,7 +424,7 @@ QString CalendarStepHint(TCalendar3ViewType view, bool forward)
 
 int HitGridRecord(TCalendar3ViewType view, const TCalendar3RecordBuffer& data, const QPoint& point)
 {
-    const quint8 bity = BityPohledu(view);
+    const quint8 bity = ViewDayBits(view);
     for (size_t i = 0; i < data.size(); ++i)
         if ((data[i].GridBits & bity) && data[i].Bounds.contains(point))
             return int(i);

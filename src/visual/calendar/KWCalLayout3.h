@@ -23,6 +23,9 @@ enum TDayGranularity3 { Min3_5, Min3_10, Min3_15, Min3_20, Min3_30, Min3_60 };
 enum TViewRemarkType { VR_NONE, VR_INREC, VR_HINT };
 
 int GranularityMinutes(TDayGranularity3 granularity);
+// The day bits an entry of the view can have: the shown day or range, or
+// Monday to Friday.
+quint8 ViewDayBits(TCalendar3ViewType view);
 
 // One entry; the owner's members are carried untouched, the computed ones
 // are set by the classification and the layout. Day bits: bit 0 the shown

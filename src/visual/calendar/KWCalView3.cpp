@@ -19,11 +19,6 @@ constexpr int Uchyt = 8;
 // How far the pointer moves before a press becomes a drag.
 constexpr int PrahTazeni = 4;
 
-quint8 BityPohledu(TCalendar3ViewType view)
-{
-    return view == cvt3WorkDays ? 0x1F : 1;
-}
-
 bool MaMrizku(TCalendar3ViewType view)
 {
     return view == cvt3Day || view == cvt3WorkDays;
@@ -192,7 +187,7 @@ void TKWCalendarViewDayEvents3::paintEvent(QPaintEvent*)
     QPainter p(this);
     const TKWCalendar3& k = *FCalendar;
     p.fillRect(rect(), BarvaZCisla(k.FColors.StripColor));
-    const quint8 bity = BityPohledu(k.FViewType);
+    const quint8 bity = ViewDayBits(k.FViewType);
     for (const TCalendar3Record& r : k.FData) {
         if (!(r.SpanBits & bity) || !(r.InRangeBits & 1))
             continue;
@@ -217,7 +212,7 @@ void TKWCalendarViewDayEvents3::paintEvent(QPaintEvent*)
 
 int TKWCalendarViewDayEvents3::ZaznamNa(const QPoint& bod) const
 {
-    const quint8 bity = BityPohledu(FCalendar->FViewType);
+    const quint8 bity = ViewDayBits(FCalendar->FViewType);
     for (size_t i = 0; i < FCalendar->FData.size(); ++i) {
         const TCalendar3Record& r = FCalendar->FData[i];
         if ((r.SpanBits & bity) && (r.InRangeBits & bity) && r.Bounds.contains(bod))
@@ -505,7 +500,7 @@ void TKWCalendarView3::Stiskni(QMouseEvent* event)
 
 void TKWCalendarView3::Uchop(const QPoint& bod)
 {
-    const quint8 bity = BityPohledu(FCalendar->FViewType);
+    const quint8 bity = ViewDayBits(FCalendar->FViewType);
     const TCalendar3RecordBuffer& data = FCalendar->FData;
     for (size_t i = 0; i < data.size(); ++i) {
         const QRect& b = data[i].Bounds;
