@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <openssl/bio.h>
 #include <openssl/cms.h>
 #include <openssl/pem.h>
@@ -580,9 +582,9 @@ void TKMimeMess::PripravHtml(const QString& slozka, const QString& podslozka)
 QString TKMimeMess::DejJmenoSouboruPartu(GMimeObject* part, int cislo) const
 {
     QString jmeno = GMIME_IS_PART(part) ? QFileInfo(Utf8(g_mime_part_get_filename(GMIME_PART(part)))).fileName() : QString();
-    const QStringList typ = Typ(part).split(u'/');
+    const QStringList typ = Typ(part).toLower().split(u'/');
     if (jmeno.isEmpty()) {
-        if (typ.value(0) != QLatin1String("APPLICATION") || typ.value(1).isEmpty())
+        if (typ.value(0) != QLatin1String("application") || typ.value(1).isEmpty())
             jmeno = QString(typ.value(0) + u'-' + typ.value(1)).replace(u'/', u'-') + u'-' + QString::number(cislo);
         else
             jmeno = typ.value(1) + u'-' + QString::number(cislo);
@@ -787,6 +789,18 @@ void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
     const bool editovat = zasilka.State() != TDataSetState::dsEdit && zasilka.State() != TDataSetState::dsInsert;
     if (editovat)
         zasilka.Edit();
+    // The fields of a received mail are read-only to the user, not to the
+    // message that fills them nor to the save that dates the change.
+    std::vector<std::pair<TField*, bool>> zamky;
+    for (int i = 0; i < zasilka.FieldCount(); ++i) {
+        TField* pole = zasilka.Fields()[i];
+        zamky.emplace_back(pole, pole->ReadOnly());
+        pole->SetReadOnly(false);
+    }
+    const auto odemceno = [&zamky] {
+        for (const auto& [pole, zamceno] : zamky)
+            pole->SetReadOnly(zamceno);
+    };
     try {
         TField* text = zasilka.FindField(QStringLiteral("TEXT_OBJCT"));
         TField* forma = zasilka.FindField(QStringLiteral("TEXT_FORM_OBJCT"));
@@ -813,10 +827,10 @@ void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
         if (TField* alternativa = zasilka.FindField(QStringLiteral("PLAIN_TXT_EMAIL"))) {
             if (FAlternativa && FAlternativa != FTelo) {
                 DekodujAlternativu(false);
-                QString radky = FTextAlternativy;
-                if (!radky.endsWith(u'\n'))
-                    radky += QStringLiteral("\r\n");
-                alternativa->SetAsString(radky + QStringLiteral("\r\n"));
+                QStringList radky = QString(FTextAlternativy).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+                while (!radky.isEmpty() && radky.last().isEmpty())
+                    radky.removeLast();
+                alternativa->SetAsString(radky.join(QLatin1String("\r\n")) + QStringLiteral("\r\n\r\n"));
             } else {
                 alternativa->Clear();
             }
@@ -832,7 +846,9 @@ void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
         zasilka.SetFlags(flags);
         if (editovat)
             zasilka.Post();
+        odemceno();
     } catch (...) {
+        odemceno();
         if (editovat)
             zasilka.Cancel();
         throw;

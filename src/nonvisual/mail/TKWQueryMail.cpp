@@ -128,7 +128,8 @@ void TKWQueryMail::SetAdrOdes(const QString& adresa)
 
 bool TKWQueryMail::JeKoncept()
 {
-    return !FldKoncept || FldKoncept->AsBoolean();
+    // A new row is a draft until the server's default says so.
+    return !FldKoncept || FldKoncept->IsNull() || FldKoncept->AsBoolean();
 }
 
 QChar TKWQueryMail::DejZdroj()

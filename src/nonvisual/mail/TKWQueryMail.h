@@ -39,9 +39,9 @@ public:
         BitCertNezneplatnen = 13,
         BitAdresaSouhlasi = 14,
         BitBezProblemu = 15,
-        // Set by the mail dialog: the attached files are deleted once the
-        // mail is sent.
-        BitSmazatPrilohyPoOdeslani = 24,
+        // Set by the mail dialog: the attachments are removed from the
+        // mail once it is sent.
+        BitSmazatPrilohyPoOdeslani = 23,
         // The default character set key, a number 0-31 in bits 26-30.
         BitCharsetPrvni = 26,
     };

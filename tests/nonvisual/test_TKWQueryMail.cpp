@@ -1,0 +1,244 @@
+// The mail row query: the flag bits and the default character set key,
+// the check before sending, the sending date of the mail's own header, a
+// draft's owner group, sender relation and sending window, and what the
+// server lets the user do with a mail.
+#include "nonvisual/mail/TKWQueryMail.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KWQueryExt.h"
+#include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/support/KWQueryTridaFixture.h"
+#include "platform/data/TField.h"
+
+namespace {
+
+const QString Mail = QStringLiteral("OBKOEM");
+
+class TKWQueryMailTest : public KWQueryTridaFixture {
+protected:
+    QString NovyMail(const QString& nazev = QStringLiteral("Zásilka"))
+    {
+        return NovyObjekt(Mail, nazev);
+    }
+};
+
+TEST(TKWQueryMailBity, BitsAreNumberedFromOne)
+{
+    EXPECT_EQ(TKWQueryMail::NastavBit(0, TKWQueryMail::BitDatovaZprava, true), 64);
+    EXPECT_EQ(TKWQueryMail::NastavBit(0, TKWQueryMail::BitSmazatPrilohyPoOdeslani, true), 1 << 22);
+    EXPECT_EQ(TKWQueryMail::NastavBit(0xff, TKWQueryMail::BitRelated, false), 0xfe);
+    EXPECT_TRUE(TKWQueryMail::BitJeNastaven(256, TKWQueryMail::BitPodpisRozbalen));
+    EXPECT_FALSE(TKWQueryMail::BitJeNastaven(256, TKWQueryMail::BitPodpisSystemu));
+}
+
+TEST_F(TKWQueryMailTest, TheClassRegistryHandsItOutForMails)
+{
+    auto query = Dotaz<TKWQueryMail>(Mail);
+    query->SetIdObjektu(NovyMail());
+    query->Open();
+    EXPECT_TRUE(query->FldFlags && query->FldZdroj && query->FldKoncept && query->FldAdrOdes && query->FldRfcId
+                && query->FldTyp && query->FldPriorita && query->FldAltText);
+    EXPECT_EQ(query->DejZdroj(), u'K');
+    EXPECT_TRUE(query->JeKoncept());
+    EXPECT_EQ(query->DejPocetAdresOdes(), u'1');
+    query->Close();
+    EXPECT_EQ(query->GetDfltCharsetSynKey(), QStringLiteral("00"));
+    EXPECT_EQ(query->PocetPriloh(), 0);
+}
+
+TEST_F(TKWQueryMailTest, CharsetKeyLivesInBits26To30)
+{
+    const struct {
+        const char* Klic;
+        const char* Ulozeny;
+        const char* Charset;
+    } pripady[] = {
+        {"2", "02", "ISO-8859-2"}, {"5", "05", ""}, {"31", "31", ""}, {"0", "00", ""},
+        // A name is its place in the code list; the first entry is none.
+        {"utf-8", "01", "UTF-8"}, {"Windows-1250", "03", "WINDOWS-1250"}, {"XX", "00", ""},
+    };
+    auto query = Otevri<TKWQueryMail>(Mail, NovyMail());
+    query->Edit();
+    const qint32 ostatni = 64 | 2 | (1 << 30);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Klic);
+        query->SetFlags(ostatni | (0x1f << 25));
+        query->SetDfltCharsetSynKey(QLatin1String(p.Klic));
+        EXPECT_EQ(query->GetDfltCharsetSynKey(), QLatin1String(p.Ulozeny));
+        EXPECT_EQ(query->DejFlags(), ostatni | (QString::fromLatin1(p.Ulozeny).toInt() << 25));
+        EXPECT_EQ(query->GetDfltCharsetSynap(), QLatin1String(p.Charset));
+    }
+    // "5" sets bits 26 and 28 and clears 27, 29 and 30.
+    query->SetDfltCharsetSynKey(QStringLiteral("5"));
+    for (int bit = 26; bit <= 30; ++bit)
+        EXPECT_EQ(TKWQueryMail::BitJeNastaven(query->DejFlags(), bit), bit == 26 || bit == 28) << bit;
+    // No key: reported, nothing changes.
+    for (const char* spatny : {"abc", "32", "-1", "KOI8-X"}) {
+        query->SetDfltCharsetSynKey(QLatin1String(spatny));
+        EXPECT_EQ(query->GetDfltCharsetSynKey(), QStringLiteral("05")) << spatny;
+    }
+    EXPECT_TRUE(query->SetFlags(64));
+    EXPECT_TRUE(query->MaPriznakDZ());
+    EXPECT_FALSE(query->SetFlags(2));
+    EXPECT_FALSE(query->PriznakDZ);
+    query->Cancel();
+}
+
+TEST_F(TKWQueryMailTest, SendCheckNamesWhatIsMissing)
+{
+    auto query = Otevri<TKWQueryMail>(Mail, NovyMail());
+    query->Edit();
+    query->SetAdrOdes(QString());
+    EXPECT_FALSE(query->KontrolaOdeslani(false));
+    EXPECT_TRUE(dialog->Chyby().isEmpty());
+    EXPECT_FALSE(query->KontrolaOdeslani(true));
+    query->SetAdrOdes(QStringLiteral("obchod@firma.example"));
+    EXPECT_FALSE(query->KontrolaOdeslani(true));
+    query->Adresati().AddAdresa(QStringLiteral("jana@adresat.example"), QStringLiteral("E"), 0, k_dkOrig,
+                                QString(), QString());
+    EXPECT_TRUE(query->KontrolaOdeslani(true));
+    EXPECT_EQ(dialog->Chyby(), QStringList({QStringLiteral("Zásilka nemá určeného odesílatele - nelze odeslat"),
+                                            QStringLiteral("Zásilka nemá určeného adresáta - nelze odeslat")}));
+    query->Cancel();
+}
+
+// The "Date:" header itself, unfolded; the stored text first; nothing is
+// written by reading.
+TEST_F(TKWQueryMailTest, SendingDateFromTheMailsOwnHeader)
+{
+    const struct {
+        const char* Data;
+        const char* Ulozeny;
+        const char* Datum;
+    } pripady[] = {
+        {"From: a@b.example\r\nDate: Mon, 6 Apr 2026\r\n 10:15:00 +0200\r\nSubject: x\r\n\r\nDate: ne\r\n", nullptr,
+         "Mon, 6 Apr 2026 10:15:00 +0200"},
+        {"Date-Received: Tue, 7 Apr 2026 08:00:00 +0200\r\nDATE: Mon, 6 Apr 2026 09:00:00 +0200\r\n\r\n", nullptr,
+         "Mon, 6 Apr 2026 09:00:00 +0200"},
+        {"Date-Received: Tue, 7 Apr 2026 08:00:00 +0200\r\nSubject: x\r\n\r\nDate: v textu\r\n", nullptr,
+         "Datum z hlavičky nelze zjistit"},
+        {"Date: Mon, 6 Apr 2026 09:00:00 +0200\r\n\r\n", "6.4.2026 9:00", "6.4.2026 9:00"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Data);
+        const QString id = NovyMail();
+        Hodnota(QStringLiteral("UPDATE TEMAIL SET DATA_EMAIL = $1 WHERE ID_EMAIL = $2::bigint RETURNING 1"),
+                {QString::fromUtf8(p.Data), id});
+        if (p.Ulozeny)
+            Hodnota(QStringLiteral("UPDATE TKOMUN SET DAT_ODES_AS_STR_KOMUN = $1 WHERE ID_KOMUN = $2::bigint RETURNING 1"),
+                    {QLatin1String(p.Ulozeny), id});
+        auto query = Otevri<TKWQueryMail>(Mail, id);
+        EXPECT_EQ(query->DejDatumOdeslani(), QString::fromUtf8(p.Datum));
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT coalesce(DAT_ODES_AS_STR_KOMUN, '-') FROM TKOMUN WHERE ID_KOMUN = "
+                                         "$1::bigint"),
+                          {id}),
+                  p.Ulozeny ? QLatin1String(p.Ulozeny) : QStringLiteral("-"));
+    }
+}
+
+// A new draft: its sender relation to the user (role 173) with the sending
+// window, read back by another query with the permissions the server gives.
+TEST_F(TKWQueryMailTest, DraftGetsItsSenderRelationAndSendingWindow)
+{
+    auto query = Dotaz<TKWQueryMail>(Mail);
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    EXPECT_TRUE(query->SmiOdeslat);
+    query->FldNazevObjct->SetAsString(QStringLiteral("Nabídka"));
+    query->SetAdrOdes(QStringLiteral("obchod@firma.example"));
+    query->Adresati().AddAdresa(QStringLiteral("jana@adresat.example"), QStringLiteral("E"), 0, k_dkOrig,
+                                QString(), QString());
+    const TDateTime od = FromQDateTime(QDateTime(QDate(2026, 4, 6), QTime(8, 0)));
+    const TDateTime doKdy = FromQDateTime(QDateTime(QDate(2026, 4, 7), QTime(17, 30)));
+    query->ZacatekOdesilani = od;
+    query->KonecOdesilani = doKdy;
+    query->PostWithoutAsking();
+    const QString id = query->GetIdObjektu();
+    ASSERT_FALSE(query->IdVazbyOdesilatele.isEmpty());
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat_ws('|', v.ID_ROLES_VAZBY, v.ID_B_VAZBY, "
+                                     "to_char(p.DAT_POC_ODES_VAPRZ, 'YYYY-MM-DD HH24:MI'), "
+                                     "to_char(p.DAT_KONCE_ODES_VAPRZ, 'YYYY-MM-DD HH24:MI')) FROM TVAZBY v "
+                                     "JOIN TVAPRZ p ON p.ID_VAPRZ = v.ID_VAZBY WHERE v.ID_A_VAZBY = $1::bigint"),
+                      {id}),
+              QStringLiteral("173|") + prihlaseni->IdUzivatele() + QStringLiteral("|2026-04-06 08:00|2026-04-07 17:30"));
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1::bigint"), {id}),
+              QStringLiteral("1"));
+
+    auto znovu = Otevri<TKWQueryMail>(Mail, id);
+    EXPECT_EQ(znovu->IdVazbyOdesilatele, query->IdVazbyOdesilatele);
+    EXPECT_EQ(znovu->ZacatekOdesilani, od);
+    EXPECT_EQ(znovu->KonecOdesilani, doKdy);
+    EXPECT_EQ(znovu->Adresati().Count(), 1);
+    EXPECT_TRUE(znovu->SmiOdeslat);
+    EXPECT_FALSE(znovu->SmiOdpovedet || znovu->SmiZnovuOdeslat || znovu->SmiPredat);
+    // Without a window the relation stays and its window is cleared.
+    znovu->Edit();
+    znovu->ZacatekOdesilani = znovu->KonecOdesilani = 0;
+    znovu->PostWithoutAsking();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat(count(*), '|', min(DAT_POC_ODES_VAPRZ), min(DAT_KONCE_ODES_VAPRZ)) "
+                                     "FROM TVAPRZ WHERE ID_VAPRZ = $1::bigint"),
+                      {query->IdVazbyOdesilatele}),
+              QStringLiteral("1|"));
+
+    // An end before the start is refused by the server.
+    EXPECT_ANY_THROW(session->ProvedSQL(QStringLiteral("CALL Uloz_Okno_Odeslani(:<IdVazby, '2026-04-07', '2026-04-06')"),
+                                        {SQLArgId(QStringLiteral("IdVazby"), query->IdVazbyOdesilatele)}));
+}
+
+TEST_F(TKWQueryMailTest, PlaceholderSubjectOfTheSupportQuestionIsRefused)
+{
+    auto query = Otevri<TKWQueryMail>(Mail, NovyMail());
+    query->Edit();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Lumra-dotaz : ... vystizna charakteristika pripominky ..."));
+    EXPECT_ANY_THROW(query->Post());
+    EXPECT_EQ(query->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(dialog->Chyby(), QStringList{QStringLiteral("Takovou Věc nelze použít.")});
+    query->Cancel();
+}
+
+// A received mail may be answered, a sent one sent again; the replies made
+// from it are counted.
+TEST_F(TKWQueryMailTest, PermissionsAndRepliesOfReceivedAndSentMails)
+{
+    const QString prijata = NovyMail(QStringLiteral("Poptávka"));
+    const QString odeslana = NovyMail(QStringLiteral("Nabídka"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, FLAGS_EMAIL = 2 WHERE ID_EMAIL = %1")
+           .arg(prijata));
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false, STAV_EMAIL = 0 WHERE ID_EMAIL = %1").arg(odeslana));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(prijata, odeslana));
+    auto mail = Otevri<TKWQueryMail>(Mail, prijata);
+    EXPECT_TRUE(mail->SmiOdpovedet);
+    EXPECT_FALSE(mail->SmiOdeslat || mail->SmiZnovuOdeslat);
+    EXPECT_EQ(mail->IdDistrList, 0);
+    EXPECT_EQ(mail->DejPocetOdpovedi(), 1);
+    // Signed and not yet unpacked.
+    EXPECT_FALSE(mail->JePodpisZpracovan());
+    auto sent = Otevri<TKWQueryMail>(Mail, odeslana);
+    EXPECT_TRUE(sent->SmiZnovuOdeslat);
+    EXPECT_FALSE(sent->SmiOdpovedet || sent->SmiOdeslat);
+    EXPECT_EQ(sent->DejPocetOdpovedi(), 0);
+    EXPECT_TRUE(sent->JePodpisZpracovan());
+}
+
+// The outgoing message is built by the unit that registers itself; the
+// building flag is up only while it runs.
+TEST_F(TKWQueryMailTest, OutgoingMessageIsBuiltByTheRegisteredBuilder)
+{
+    auto query = Otevri<TKWQueryMail>(Mail, NovyMail(QStringLiteral("Ven")));
+    TKMimeMess zprava;
+    TKWQueryMail::SetSestaveniZpravy({});
+    EXPECT_ANY_THROW(query->NaplnMsgSynapse(zprava));
+    bool behem = false;
+    TKWQueryMail::SetSestaveniZpravy([&](TKWQueryMail& zasilka, TKMimeMess& cil) {
+        behem = zasilka.Sestavuje();
+        cil.SetText("Subject: " + zasilka.FldNazevObjct->AsString().toUtf8() + "\r\n\r\nText\r\n");
+    });
+    query->NaplnMsgSynapse(zprava);
+    TKWQueryMail::SetSestaveniZpravy({});
+    EXPECT_TRUE(behem);
+    EXPECT_FALSE(query->Sestavuje());
+    EXPECT_EQ(zprava.DejHlavicku(), QStringList{QStringLiteral("Subject: Ven")});
+}
+
+} // namespace
