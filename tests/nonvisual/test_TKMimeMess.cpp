@@ -7,6 +7,8 @@
 
 #include "nonvisual/mail/TKWQueryMail.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "platform/AppContext.h"
+#include "platform/ScriptedUserInteraction.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -306,6 +308,44 @@ TEST_F(PodpisyTest, DescriptionOfTheSignature)
     EXPECT_EQ(zprava.DejPopisPodpisu(),
               QStringLiteral("Neporušenost obsahu zásilky: OK\r\nDůvěryhodnost certifikátu podpisu: PROBLÉM -> certifikát "
                              "není důvěryhodný\r\nSoulad email adresy odesílatele s certifikátem: OK"));
+}
+
+// A mail signed here verifies as one signed elsewhere, and its body is
+// the one it had; a certificate that cannot be opened leaves the mail as
+// it was.
+TEST_F(PodpisyTest, SignedHereAndVerified)
+{
+    ASSERT_EQ(OpenSsl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"),
+                       QStringLiteral("ca-jana.crt"), QStringLiteral("-inkey"), QStringLiteral("ca-jana.key"),
+                       QStringLiteral("-passout"), QStringLiteral("pass:tajne"), QStringLiteral("-out"),
+                       QStringLiteral("jana.p12")}),
+              0);
+    TScopedAppContext kontext;
+    auto* interakce = new TScriptedUserInteraction;
+    kontext.Context().SetUserInteraction(std::unique_ptr<TUserInteraction>(interakce));
+    interakce->SetDefaultMessageAnswer(mrOk);
+    const TKCertifikat jana{QStringLiteral("Jana"), QByteArray(), slozka->filePath(QStringLiteral("jana.p12"))};
+
+    TKMimeMess zprava;
+    zprava.SetText(Fixture("html-jen.eml"));
+    zprava.DecodeMessage();
+    const QByteArray puvodni = zprava.Text();
+    EXPECT_EQ(zprava.Podepis(jana, QStringLiteral("spatne")), 11);
+    EXPECT_EQ(zprava.Podepis({QStringLiteral("Nikdo"), QByteArray(), slozka->filePath(QStringLiteral("neni.p12"))}), 11);
+    ASSERT_EQ(interakce->Requests().size(), 2u);
+    EXPECT_TRUE(interakce->Requests().at(0).Text.startsWith(QStringLiteral("Nepodařilo se digitálně podepsat zásilku.\r\n")));
+    EXPECT_EQ(zprava.Text(), puvodni);
+    EXPECT_EQ(zprava.DejDruhPodpisu(), 0);
+
+    ASSERT_EQ(zprava.Podepis(jana, QStringLiteral("tajne")), 0);
+    EXPECT_EQ(zprava.DejDruhPodpisu(), 1);
+    TKMimeMess prijata;
+    prijata.SetDuveryhodneCertifikaty({slozka->filePath(QStringLiteral("ca.crt"))});
+    Rozeber(prijata, zprava.Text());
+    EXPECT_EQ(prijata.StavPodpisu(), 51);
+    EXPECT_EQ(prijata.TypTela(), u'H');
+    EXPECT_TRUE(prijata.TextTela().contains(QStringLiteral("<b>jen HTML</b>")));
+    EXPECT_EQ(prijata.DejHlavickuZpravy("Subject"), QStringLiteral("Jen HTML"));
 }
 
 // The analysed mail in its row: body, format, language, alternative,

@@ -24,6 +24,8 @@
 #include <vector>
 #include <openssl/bio.h>
 #include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -782,6 +784,75 @@ QString TKMimeMess::DejPopisPodpisu() const
         + (JeCertifikatDuveryhodny() ? QStringLiteral("OK") : QStringLiteral("PROBLÉM -> certifikát není důvěryhodný"))
         + QStringLiteral("\r\nSoulad email adresy odesílatele s certifikátem: ")
         + (SouhlasiAdresa() ? QStringLiteral("OK") : QStringLiteral("Problém -> adresy se liší"));
+}
+
+int TKMimeMess::Podepis(const TKCertifikat& certifikat, const QString& heslo)
+{
+    const auto chyba = [](const QString& text) {
+        throw ExceptLumravia(text, {}, kve_Stredni, nullptr, QStringLiteral("Podepis"));
+    };
+    try {
+        GMimeObject* zprava = MessagePart();
+        if (!zprava)
+            chyba(QStringLiteral("Zásilka nemá obsah."));
+        QFile soubor(certifikat.Soubor);
+        if (!soubor.open(QIODevice::ReadOnly))
+            chyba(QStringLiteral("Soubor certifikátu %1 nelze přečíst.").arg(certifikat.Soubor));
+        const QByteArray obsahSouboru = soubor.readAll();
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(obsahSouboru.constData());
+        std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p12(d2i_PKCS12(nullptr, &p, obsahSouboru.size()), &PKCS12_free);
+        EVP_PKEY* klic = nullptr;
+        X509* cert = nullptr;
+        STACK_OF(X509)* retez = nullptr;
+        QByteArray hesloUtf8 = heslo.toUtf8();
+        const bool rozebran = p12 && PKCS12_parse(p12.get(), hesloUtf8.constData(), &klic, &cert, &retez) == 1;
+        hesloUtf8.fill('\0');
+        std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> drzKlic(klic, &EVP_PKEY_free);
+        std::unique_ptr<X509, decltype(&X509_free)> drzCert(cert, &X509_free);
+        const auto uvolniRetez = [](STACK_OF(X509)* r) { sk_X509_pop_free(r, X509_free); };
+        std::unique_ptr<STACK_OF(X509), decltype(uvolniRetez)> drzRetez(retez, uvolniRetez);
+        if (!rozebran || !klic || !cert)
+            chyba(QStringLiteral("Certifikát %1 s klíčem nelze otevřít.").arg(certifikat.Nazev));
+        const QByteArray obsah = KanonickyText(Zapis(zprava));
+        std::unique_ptr<BIO, decltype(&BIO_free)> vstup(BIO_new_mem_buf(obsah.constData(), static_cast<int>(obsah.size())),
+                                                        &BIO_free);
+        std::unique_ptr<CMS_ContentInfo, decltype(&CMS_ContentInfo_free)> cms(
+            CMS_sign(cert, klic, retez, vstup.get(), CMS_BINARY), &CMS_ContentInfo_free);
+        unsigned char* der = nullptr;
+        const int delka = cms ? i2d_CMS_ContentInfo(cms.get(), &der) : 0;
+        if (delka <= 0) {
+            char text[256] = {};
+            ERR_error_string_n(ERR_get_error(), text, sizeof text);
+            chyba(QString::fromUtf8(text));
+        }
+        const QByteArray podpis(reinterpret_cast<const char*>(der), delka);
+        OPENSSL_free(der);
+        GMimePart* novy = g_mime_part_new_with_type("application", "x-pkcs7-mime");
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(novy), "smime-type", "signed-data");
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(novy), "name", "smime.p7m");
+        g_mime_object_set_disposition(GMIME_OBJECT(novy), "attachment");
+        g_mime_object_set_content_disposition_parameter(GMIME_OBJECT(novy), "filename", "smime.p7m");
+        GMimeStream* proud = g_mime_stream_mem_new_with_buffer(podpis.constData(), static_cast<size_t>(podpis.size()));
+        GMimeDataWrapper* obal = g_mime_data_wrapper_new_with_stream(proud, GMIME_CONTENT_ENCODING_DEFAULT);
+        g_mime_part_set_content(novy, obal);
+        g_mime_part_set_content_encoding(novy, GMIME_CONTENT_ENCODING_BASE64);
+        g_object_unref(obal);
+        g_object_unref(proud);
+        g_mime_message_set_mime_part(FZprava, GMIME_OBJECT(novy));
+        g_object_unref(novy);
+        // The analysis pointed into the old tree.
+        FTelo = FAlternativa = FRelated = nullptr;
+        FPopisky.Clear();
+        FSurova = Zapis(GMIME_OBJECT(FZprava));
+        FHlavicka.clear();
+        FStavPodpisu = 0;
+        return 0;
+    } catch (std::exception& e) {
+        TAppContext::Current().UserInteraction().MessageDlg(
+            QStringLiteral("Nepodařilo se digitálně podepsat zásilku.\r\n") + QString::fromUtf8(e.what()),
+            TMsgDlgType::mtError, mbOK);
+        return 11;
+    }
 }
 
 void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/mail/TKSeznamPopisek.h"
+#include "nonvisual/mail/TKUlozisteCertifikatu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -74,6 +75,10 @@ public:
     bool JeCertifikatDuveryhodny() const { return FStavPodpisu & 2; }
     bool SouhlasiAdresa() const { return FStavPodpisu & PodpisAdresa; }
     QString DejPopisPodpisu() const;
+    // Signs the message part opaquely with the certificate and its key
+    // (the PKCS#12 file of a personal certificate): 0 done, 11 failed (with
+    // the message; the message stays as it was).
+    int Podepis(const TKCertifikat& certifikat, const QString& heslo = QString());
 
     void UlozDoZasilky(TKWQueryMail& zasilka);
     // The raw header lines up to the first empty line.
