@@ -8,7 +8,13 @@
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
+#include "nonvisual/model/TKSezUzivAdres.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -184,6 +190,77 @@ TEST_F(TKWQueryMailTest, DraftGetsItsSenderRelationAndSendingWindow)
     // An end before the start is refused by the server.
     EXPECT_ANY_THROW(session->ProvedSQL(QStringLiteral("CALL Uloz_Okno_Odeslani(:<IdVazby, '2026-04-07', '2026-04-06')"),
                                         {SQLArgId(QStringLiteral("IdVazby"), query->IdVazbyOdesilatele)}));
+}
+
+// A mail made from another: a sender that is not one of the user's own
+// becomes the user's default, the attachments that no longer exist go
+// with a message listing them from the last, the recipients come along.
+TEST_F(TKWQueryMailTest, NewMailFromATemplateChecksItsAttachments)
+{
+    QTemporaryDir slozka;
+    const QString zustava = QDir(slozka.path()).filePath(QStringLiteral("cenik.txt"));
+    const QString smazany = QDir(slozka.path()).filePath(QStringLiteral("smazany.txt"));
+    QFile soubor(zustava);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("ceny");
+    soubor.close();
+    const QString sablona = NovyMail(QStringLiteral("Původní zásilka"));
+    Hodnota(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = 'cizi@jinde.example', STRUKT_EMAIL = $1 "
+                           "WHERE ID_EMAIL = $2::bigint RETURNING 1"),
+            {QStringLiteral("cenik.txt;%1;;text/plain;1;;TXT;\nsmazany.txt;%2;;text/plain;1;;TXT;\n"
+                            "Faktura;999999999;999999999;;1;;PDF;\n")
+                 .arg(zustava, smazany),
+             sablona});
+    Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX) VALUES (%1, 'jana@adresat.example')").arg(sablona));
+
+    auto query = Dotaz<TKWQueryMail>(Mail);
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->IdSablony = sablona;
+    query->Insert();
+    const TKSezUzivAdres* adresy = dynamic_cast<TKUserLumra*>(session->UserLumra())->SezAdres();
+    EXPECT_EQ(query->DejAdrOdes(), adresy->AdresaNa(adresy->VychoziIndex()));
+    EXPECT_EQ(query->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().trimmed(),
+              QStringLiteral("cenik.txt;%1;;text/plain;1;;TXT;").arg(zustava));
+    EXPECT_EQ(query->Popisky().Count(), 1);
+    EXPECT_EQ(query->Adresati().Count(), 1);
+    EXPECT_EQ(dialog->Chyby(),
+              QStringList{QStringLiteral("Při kopírování příloh ze zdrojového mailu došlo k těmto chybám:\r\n"
+                                         "\r\nPříloha Faktura (datový objekt) v databázi neexistuje."
+                                         "\r\nPříloha %1 (diskový soubor) neexistuje.\r\n\r\n"
+                                         "Přilohy budou odstraněny. Pokud je přesto chcete do mailu vložit, použijte "
+                                         "přílohy v původním mailu.")
+                              .arg(smazany)});
+    query->Cancel();
+
+    // The user's own address stays.
+    Hodnota(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = $1, STRUKT_EMAIL = NULL WHERE ID_EMAIL = $2::bigint "
+                           "RETURNING 1"),
+            {adresy->Adresa(adresy->Count() - 1), sablona});
+    query->Insert();
+    EXPECT_EQ(query->DejAdrOdes(), adresy->Adresa(adresy->Count() - 1));
+    query->Cancel();
+}
+
+// The sender of a draft is the distribution list that owns the address,
+// even when a person owns it too.
+TEST_F(TKWQueryMailTest, SenderRelationGoesToTheDistributionListOfTheAddress)
+{
+    const QString seznam = NovyObjekt(QStringLiteral("OBSUDL"), QStringLiteral("Obchodní oddělení"));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
+                      "VALUES (96001, %1, 'E', 'obchod@firma.example', 1, true)")
+           .arg(seznam));
+    auto query = Dotaz<TKWQueryMail>(Mail);
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->Insert();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Za oddělení"));
+    query->SetAdrOdes(QStringLiteral("Obchod@Firma.example"));
+    query->PostWithoutAsking();
+    EXPECT_EQ(query->FieldByName(QStringLiteral("ID_ELADR_ODES_EMAIL"))->AsString(), QStringLiteral("96001"));
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_VAZBY = $1::bigint"),
+                      {query->IdVazbyOdesilatele}),
+              seznam);
 }
 
 TEST_F(TKWQueryMailTest, PlaceholderSubjectOfTheSupportQuestionIsRefused)

@@ -18,6 +18,8 @@
 #include "platform/data/TParams.h"
 
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 const TKWQueTridaClass TKWQueryMail::Trida_ = {
     "TKWQueryMail", &TKWQueryMail::KodObsluhovaneTridy,
@@ -44,6 +46,30 @@ TKSQLArg SQLArgCas(const QString& name, TDateTime value)
 {
     return {name, value == 0 ? QVariant() : QVariant(ToQDateTime(value)), KT_TIMESTAMP};
 }
+
+// The row's fields writable for the system's own writes while it lives:
+// read-only is the user's limit, not the defaults'.
+class TOdemcenaPole {
+public:
+    explicit TOdemcenaPole(TDataSet& dataSet)
+    {
+        for (int i = 0; i < dataSet.FieldCount(); ++i) {
+            TField* pole = dataSet.Fields()[i];
+            FZamky.emplace_back(pole, pole->ReadOnly());
+            pole->SetReadOnly(false);
+        }
+    }
+    ~TOdemcenaPole()
+    {
+        for (const auto& [pole, zamceno] : FZamky)
+            pole->SetReadOnly(zamceno);
+    }
+    TOdemcenaPole(const TOdemcenaPole&) = delete;
+    TOdemcenaPole& operator=(const TOdemcenaPole&) = delete;
+
+private:
+    std::vector<std::pair<TField*, bool>> FZamky;
+};
 
 TDateTime Cas(const QString& text)
 {
@@ -481,6 +507,7 @@ void TKWQueryMail::DoOnNewRecord()
         bool nahradit = adresy && adresy->VychoziIndex() >= 0;
         NaplnPrivateProperty();
         TKWQueryKomunikace::DoOnNewRecord();
+        const TOdemcenaPole odemceno(*this);
         if (TField* noSpam = FindField(QStringLiteral("RESP_NO_SPAM_EMAIL")))
             noSpam->SetAsBoolean(false);
         const QString odesilatel = DejAdrOdes();
