@@ -263,6 +263,31 @@ TEST_F(TKWQueryMailTest, SenderRelationGoesToTheDistributionListOfTheAddress)
               seznam);
 }
 
+TEST_F(TKWQueryMailTest, ReceivedMailIsReadOnlyButForItsMatterAndBusinessCase)
+{
+    const QString id = NovyMail(QStringLiteral("Přijatá"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false WHERE ID_EMAIL = %1").arg(id));
+    auto query = Otevri<TKWQueryMail>(Mail, id);
+    query->Edit();
+    for (const char* pole : {"NAZEV_OBJCT", "TEXT_OBJCT", "ADR_ODES_EMAIL", "PUBLIC_EMAIL"})
+        EXPECT_TRUE(query->FieldByName(QLatin1String(pole))->ReadOnly()) << pole;
+    for (const char* pole : {"ID_VEC_KOMUN", "ID_OBCHOD_KOMUN", "PRIORITA_ZODPOVED_OBJCT", "ID_ACTOR_EMAIL"})
+        EXPECT_FALSE(query->FieldByName(QLatin1String(pole))->ReadOnly()) << pole;
+    query->Cancel();
+    // A fax keeps its subject editable, a draft everything but its actor.
+    Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'F' WHERE ID_EMAIL = %1").arg(id));
+    query = Otevri<TKWQueryMail>(Mail, id);
+    query->Edit();
+    EXPECT_FALSE(query->FieldByName(QStringLiteral("NAZEV_OBJCT"))->ReadOnly());
+    query->Cancel();
+    Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'K', DRAFT_EMAIL = true WHERE ID_EMAIL = %1").arg(id));
+    query = Otevri<TKWQueryMail>(Mail, id);
+    query->Edit();
+    EXPECT_FALSE(query->FieldByName(QStringLiteral("TEXT_OBJCT"))->ReadOnly());
+    EXPECT_TRUE(query->FieldByName(QStringLiteral("ID_ACTOR_EMAIL"))->ReadOnly());
+    query->Cancel();
+}
+
 TEST_F(TKWQueryMailTest, PlaceholderSubjectOfTheSupportQuestionIsRefused)
 {
     auto query = Otevri<TKWQueryMail>(Mail, NovyMail());
@@ -291,6 +316,18 @@ TEST_F(TKWQueryMailTest, PermissionsAndRepliesOfReceivedAndSentMails)
     EXPECT_EQ(mail->DejPocetOdpovedi(), 1);
     // Signed and not yet unpacked.
     EXPECT_FALSE(mail->JePodpisZpracovan());
+    // In the user's mailbox it may be handed over; the hand-over asks the
+    // same procedure.
+    Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                      "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), 4, %1, %2, 'OBKOEM', 'OBSUOSUZ')")
+           .arg(prijata, prihlaseni->IdUzivatele()));
+    EXPECT_TRUE(Otevri<TKWQueryMail>(Mail, prijata)->SmiPredat);
+    EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = Email_propojit_prijemce(:<IdEmail, 'Na vědomí', false, "
+                                                  ":<IdUziv)"),
+                                   -1,
+                                   {SQLArgId(QStringLiteral("IdEmail"), prijata),
+                                    SQLArgId(QStringLiteral("IdUziv"), prihlaseni->IdUzivatele())}),
+              0);
     auto sent = Otevri<TKWQueryMail>(Mail, odeslana);
     EXPECT_TRUE(sent->SmiZnovuOdeslat);
     EXPECT_FALSE(sent->SmiOdpovedet || sent->SmiOdeslat);
