@@ -273,7 +273,12 @@ TEST_F(TKWQueryMailTest, ReceivedMailIsReadOnlyButForItsMatterAndBusinessCase)
         EXPECT_TRUE(query->FieldByName(QLatin1String(pole))->ReadOnly()) << pole;
     for (const char* pole : {"ID_VEC_KOMUN", "ID_OBCHOD_KOMUN", "PRIORITA_ZODPOVED_OBJCT", "ID_ACTOR_EMAIL"})
         EXPECT_FALSE(query->FieldByName(QLatin1String(pole))->ReadOnly()) << pole;
-    query->Cancel();
+    // What may change is saved: the save's own columns are not the user's.
+    query->FieldByName(QStringLiteral("PRIORITA_ZODPOVED_OBJCT"))->SetAsInteger(4);
+    query->PostWithoutAsking();
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT PRIORITA_ZODPOVED_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint"), {id}),
+              QStringLiteral("4"));
+    EXPECT_TRUE(query->FieldByName(QStringLiteral("TEXT_OBJCT"))->ReadOnly());
     // A fax keeps its subject editable, a draft everything but its actor.
     Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'F' WHERE ID_EMAIL = %1").arg(id));
     query = Otevri<TKWQueryMail>(Mail, id);

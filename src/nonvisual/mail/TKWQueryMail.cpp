@@ -71,6 +71,16 @@ private:
     std::vector<std::pair<TField*, bool>> FZamky;
 };
 
+// A value the system writes into a field the user may not change.
+template <class F>
+void Zapis(TField* pole, F zapis)
+{
+    const bool zamceno = pole->ReadOnly();
+    pole->SetReadOnly(false);
+    zapis(pole);
+    pole->SetReadOnly(zamceno);
+}
+
 TDateTime Cas(const QString& text)
 {
     const QDateTime cas = QDateTime::fromString(text, Qt::ISODate);
@@ -149,7 +159,7 @@ QString TKWQueryMail::DejAdrOdes()
 void TKWQueryMail::SetAdrOdes(const QString& adresa)
 {
     if (FldAdrOdes)
-        FldAdrOdes->SetAsString(adresa);
+        Zapis(FldAdrOdes, [&](TField* pole) { pole->SetAsString(adresa); });
 }
 
 bool TKWQueryMail::JeKoncept()
@@ -168,13 +178,13 @@ void TKWQueryMail::SetZdroj(QChar zdroj)
 {
     if (!FldZdroj)
         return;
-    FldZdroj->SetAsString(QString(zdroj));
+    Zapis(FldZdroj, [&](TField* pole) { pole->SetAsString(QString(zdroj)); });
     if (zdroj != u'F' && zdroj != u'I')
         return;
     if (TField* eladr = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL")))
-        eladr->Clear();
+        Zapis(eladr, [](TField* pole) { pole->Clear(); });
     if (FldAdrOdes)
-        FldAdrOdes->Clear();
+        Zapis(FldAdrOdes, [](TField* pole) { pole->Clear(); });
     if (zdroj == u'I' && GlobInfo) {
         const QString charset = GlobInfo->DejPromennouStr(QStringLiteral("OBKOEM"), QStringLiteral("UNKNOWN_TEXTS_CHARSET"));
         if (!charset.trimmed().isEmpty())
@@ -190,13 +200,13 @@ int TKWQueryMail::DejTypEmailu()
 void TKWQueryMail::SetTypEmailu(int typ)
 {
     if (FldTyp)
-        FldTyp->SetAsInteger(typ);
+        Zapis(FldTyp, [&](TField* pole) { pole->SetAsInteger(typ); });
 }
 
 void TKWQueryMail::SetAltText(bool value)
 {
     if (FldAltText)
-        FldAltText->SetAsBoolean(value);
+        Zapis(FldAltText, [&](TField* pole) { pole->SetAsBoolean(value); });
 }
 
 void TKWQueryMail::SetPriorita(QChar priorita)
@@ -204,10 +214,12 @@ void TKWQueryMail::SetPriorita(QChar priorita)
     if (!FldPriorita)
         return;
     // Only 1-5 is a priority; anything else a sender writes is none.
-    if (priorita >= u'1' && priorita <= u'5')
-        FldPriorita->SetAsInteger(priorita.digitValue());
-    else
-        FldPriorita->Clear();
+    Zapis(FldPriorita, [&](TField* pole) {
+        if (priorita >= u'1' && priorita <= u'5')
+            pole->SetAsInteger(priorita.digitValue());
+        else
+            pole->Clear();
+    });
 }
 
 qint32 TKWQueryMail::DejFlags()
@@ -218,7 +230,7 @@ qint32 TKWQueryMail::DejFlags()
 bool TKWQueryMail::SetFlags(qint32 flags)
 {
     if (FldFlags)
-        FldFlags->SetAsInteger(flags);
+        Zapis(FldFlags, [&](TField* pole) { pole->SetAsInteger(flags); });
     PriznakDZ = BitJeNastaven(flags, BitDatovaZprava);
     return PriznakDZ;
 }
@@ -237,7 +249,7 @@ void TKWQueryMail::SetRfcId(const QString& id)
     const bool editovat = !JeVEditaci(this);
     if (editovat)
         Edit();
-    FldRfcId->SetAsString(id);
+    Zapis(FldRfcId, [&](TField* pole) { pole->SetAsString(id); });
     if (editovat)
         Post();
 }
@@ -535,6 +547,9 @@ void TKWQueryMail::DoOnNewRecord()
 
 void TKWQueryMail::DoBeforePost()
 {
+    // The save's own columns (the change's date, the size, the owner group,
+    // the sender's address ID) are written whatever the user may change.
+    const TOdemcenaPole odemceno(*this);
     auto* uzivatel = dynamic_cast<TKUserLumra*>(KConnection(this) ? KConnection(this)->UserLumra() : nullptr);
     const TField* stav = FindField(QStringLiteral("STAV_EMAIL"));
     const TField* verejne = FindField(QStringLiteral("PUBLIC_EMAIL"));
