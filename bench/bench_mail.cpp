@@ -5,8 +5,8 @@
 // same text, the body, the alternative and the labels' lines are taken
 // from its parts, and one libpq statement writes the same columns of the
 // row. The two sides run in turn, which goes first alternating. Goal:
-// within 2x of the twin; LUMRA_BENCH_ITERATIONS is not read, the count is
-// fixed. Master branch.
+// within 2x of the twin, 40 iterations. BENCH_MAIL_BEZ_ULOZENI leaves the
+// store out of the analysing side. Master branch.
 #include "BenchSession.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/mail/TKWQueryMail.h"
@@ -85,6 +85,7 @@ void AnalyzeAndStore(benchmark::State& state)
             zprava.AnalyzujZpravu();
             zprava.DekodujTelo(true);
             zprava.DekodujAlternativu(true);
+            // BENCH_MAIL_BEZ_ULOZENI: the analysis alone.
             if (!qEnvironmentVariableIsSet("BENCH_MAIL_BEZ_ULOZENI"))
                 zprava.UlozDoZasilky(*query);
         },
