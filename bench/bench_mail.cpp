@@ -9,7 +9,7 @@
 // store out of the analysing side. Master branch.
 #include "BenchSession.h"
 #include "nonvisual/mail/TKMimeMess.h"
-#include "nonvisual/mail/TKWQueryMail.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 
 #include <gmime/gmime.h>
 #include <string>

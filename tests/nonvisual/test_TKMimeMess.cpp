@@ -5,7 +5,7 @@
 // stored into a mail row.
 #include "nonvisual/mail/TKMimeMess.h"
 
-#include "nonvisual/mail/TKWQueryMail.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/support/KWQueryTridaFixture.h"
 #include "platform/AppContext.h"
 #include "platform/ScriptedUserInteraction.h"

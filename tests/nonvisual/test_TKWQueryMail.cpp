@@ -2,7 +2,7 @@
 // the check before sending, the sending date of the mail's own header, a
 // draft's owner group, sender relation and sending window, and what the
 // server lets the user do with a mail.
-#include "nonvisual/mail/TKWQueryMail.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KWQueryExt.h"

@@ -4,7 +4,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKPopiskaPrilohy.h"
-#include "nonvisual/mail/TKWQueryMail.h"
+#include "nonvisual/mail/TKRadekZasilky.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DB.h"
@@ -855,8 +855,9 @@ int TKMimeMess::Podepis(const TKCertifikat& certifikat, const QString& heslo)
     }
 }
 
-void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
+void TKMimeMess::UlozDoZasilky(TKRadekZasilky& radek)
 {
+    TDataSet& zasilka = radek.DataSetZasilky();
     const bool editovat = zasilka.State() != TDataSetState::dsEdit && zasilka.State() != TDataSetState::dsInsert;
     if (editovat)
         zasilka.Edit();
@@ -875,7 +876,7 @@ void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
     try {
         TField* text = zasilka.FindField(QStringLiteral("TEXT_OBJCT"));
         TField* forma = zasilka.FindField(QStringLiteral("TEXT_FORM_OBJCT"));
-        qint32 flags = zasilka.DejFlags();
+        qint32 flags = radek.DejFlags();
         const auto bit = [&flags](int n, bool hodnota) {
             flags = hodnota ? (flags | (1 << (n - 1))) : (flags & ~(1 << (n - 1)));
         };
@@ -914,7 +915,7 @@ void TKMimeMess::UlozDoZasilky(TKWQueryMail& zasilka)
         }
         bit(2, DejDruhPodpisu() != 0 || FStavPodpisu != PodpisNeni);
         bit(9, true);
-        zasilka.SetFlags(flags);
+        radek.SetFlags(flags);
         if (editovat)
             zasilka.Post();
         odemceno();

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class TKSQLConnection;
-class TKWQueryMail;
+class TKRadekZasilky;
 typedef struct _GMimeMessage GMimeMessage;
 
 // The system's MIME message over GMime: after the raw message is parsed it
@@ -80,7 +80,7 @@ public:
     // the message; the message stays as it was).
     int Podepis(const TKCertifikat& certifikat, const QString& heslo = QString());
 
-    void UlozDoZasilky(TKWQueryMail& zasilka);
+    void UlozDoZasilky(TKRadekZasilky& radek);
     // The raw header lines up to the first empty line.
     QStringList DejHlavicku();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/datasets/TKWQueryKomunikace.h"
+#include "nonvisual/mail/TKRadekZasilky.h"
 #include "nonvisual/mail/TKSeznamPopisek.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
 
@@ -16,7 +17,7 @@ class TKMimeMess;
 // recipients, reads what the user may do with the mail (Povol_Email_Akce),
 // the bit flags of FLAGS_EMAIL with the default character set, and checks
 // a mail before it is sent.
-class TKWQueryMail : public TKWQueryKomunikace {
+class TKWQueryMail : public TKWQueryKomunikace, public TKRadekZasilky {
     Q_OBJECT
 public:
     explicit TKWQueryMail(TComponent* owner = nullptr);
@@ -64,9 +65,10 @@ public:
     void SetTypEmailu(int typ);
     void SetAltText(bool value);
     void SetPriorita(QChar priorita);
-    qint32 DejFlags();
+    TDataSet& DataSetZasilky() override { return *this; }
+    qint32 DejFlags() override;
     // Writes the flags; answers the data-box bit of the value.
-    bool SetFlags(qint32 flags);
+    bool SetFlags(qint32 flags) override;
     QChar DejPocetAdresOdes();
     void SetRfcId(const QString& id);
     int PocetPriloh();

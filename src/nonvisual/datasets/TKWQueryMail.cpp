@@ -1,4 +1,4 @@
-#include "nonvisual/mail/TKWQueryMail.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -36,13 +36,13 @@ constexpr int StavKoncept = 100;
 constexpr qint64 IdSablonyDotazu = 355467;
 const char* const PredmetDotazu = "Lumra-dotaz : ... vystizna charakteristika pripominky ...";
 
-TKWQueryMail::TSestaveniZpravy& Sestaveni()
+TKWQueryMail::TSestaveniZpravy& SestaveniMailu()
 {
     static TKWQueryMail::TSestaveniZpravy sestaveni;
     return sestaveni;
 }
 
-TKSQLArg SQLArgCas(const QString& name, TDateTime value)
+TKSQLArg SQLArgOknaOdeslani(const QString& name, TDateTime value)
 {
     return {name, value == 0 ? QVariant() : QVariant(ToQDateTime(value)), KT_TIMESTAMP};
 }
@@ -73,7 +73,7 @@ private:
 
 // A value the system writes into a field the user may not change.
 template <class F>
-void Zapis(TField* pole, F zapis)
+void ZapisSystemu(TField* pole, F zapis)
 {
     const bool zamceno = pole->ReadOnly();
     pole->SetReadOnly(false);
@@ -81,7 +81,7 @@ void Zapis(TField* pole, F zapis)
     pole->SetReadOnly(zamceno);
 }
 
-TDateTime Cas(const QString& text)
+TDateTime CasOkna(const QString& text)
 {
     const QDateTime cas = QDateTime::fromString(text, Qt::ISODate);
     return cas.isValid() ? FromQDateTime(cas) : 0;
@@ -98,17 +98,17 @@ TKWQueryMail::~TKWQueryMail() = default;
 
 void TKWQueryMail::SetSestaveniZpravy(TSestaveniZpravy sestaveni)
 {
-    Sestaveni() = std::move(sestaveni);
+    SestaveniMailu() = std::move(sestaveni);
 }
 
 void TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava)
 {
-    if (!Sestaveni())
+    if (!SestaveniMailu())
         throw ExceptLumravia(QStringLiteral("Sestavení odchozí zásilky není k dispozici."), {}, kve_Stredni, this,
                              QStringLiteral("NaplnMsgSynapse"));
     FSestavuje = true;
     try {
-        Sestaveni()(*this, zprava);
+        SestaveniMailu()(*this, zprava);
     } catch (...) {
         FSestavuje = false;
         throw;
@@ -159,7 +159,7 @@ QString TKWQueryMail::DejAdrOdes()
 void TKWQueryMail::SetAdrOdes(const QString& adresa)
 {
     if (FldAdrOdes)
-        Zapis(FldAdrOdes, [&](TField* pole) { pole->SetAsString(adresa); });
+        ZapisSystemu(FldAdrOdes, [&](TField* pole) { pole->SetAsString(adresa); });
 }
 
 bool TKWQueryMail::JeKoncept()
@@ -178,13 +178,13 @@ void TKWQueryMail::SetZdroj(QChar zdroj)
 {
     if (!FldZdroj)
         return;
-    Zapis(FldZdroj, [&](TField* pole) { pole->SetAsString(QString(zdroj)); });
+    ZapisSystemu(FldZdroj, [&](TField* pole) { pole->SetAsString(QString(zdroj)); });
     if (zdroj != u'F' && zdroj != u'I')
         return;
     if (TField* eladr = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL")))
-        Zapis(eladr, [](TField* pole) { pole->Clear(); });
+        ZapisSystemu(eladr, [](TField* pole) { pole->Clear(); });
     if (FldAdrOdes)
-        Zapis(FldAdrOdes, [](TField* pole) { pole->Clear(); });
+        ZapisSystemu(FldAdrOdes, [](TField* pole) { pole->Clear(); });
     if (zdroj == u'I' && GlobInfo) {
         const QString charset = GlobInfo->DejPromennouStr(QStringLiteral("OBKOEM"), QStringLiteral("UNKNOWN_TEXTS_CHARSET"));
         if (!charset.trimmed().isEmpty())
@@ -200,13 +200,13 @@ int TKWQueryMail::DejTypEmailu()
 void TKWQueryMail::SetTypEmailu(int typ)
 {
     if (FldTyp)
-        Zapis(FldTyp, [&](TField* pole) { pole->SetAsInteger(typ); });
+        ZapisSystemu(FldTyp, [&](TField* pole) { pole->SetAsInteger(typ); });
 }
 
 void TKWQueryMail::SetAltText(bool value)
 {
     if (FldAltText)
-        Zapis(FldAltText, [&](TField* pole) { pole->SetAsBoolean(value); });
+        ZapisSystemu(FldAltText, [&](TField* pole) { pole->SetAsBoolean(value); });
 }
 
 void TKWQueryMail::SetPriorita(QChar priorita)
@@ -214,7 +214,7 @@ void TKWQueryMail::SetPriorita(QChar priorita)
     if (!FldPriorita)
         return;
     // Only 1-5 is a priority; anything else a sender writes is none.
-    Zapis(FldPriorita, [&](TField* pole) {
+    ZapisSystemu(FldPriorita, [&](TField* pole) {
         if (priorita >= u'1' && priorita <= u'5')
             pole->SetAsInteger(priorita.digitValue());
         else
@@ -230,7 +230,7 @@ qint32 TKWQueryMail::DejFlags()
 bool TKWQueryMail::SetFlags(qint32 flags)
 {
     if (FldFlags)
-        Zapis(FldFlags, [&](TField* pole) { pole->SetAsInteger(flags); });
+        ZapisSystemu(FldFlags, [&](TField* pole) { pole->SetAsInteger(flags); });
     PriznakDZ = BitJeNastaven(flags, BitDatovaZprava);
     return PriznakDZ;
 }
@@ -249,7 +249,7 @@ void TKWQueryMail::SetRfcId(const QString& id)
     const bool editovat = !JeVEditaci(this);
     if (editovat)
         Edit();
-    Zapis(FldRfcId, [&](TField* pole) { pole->SetAsString(id); });
+    ZapisSystemu(FldRfcId, [&](TField* pole) { pole->SetAsString(id); });
     if (editovat)
         Post();
 }
@@ -438,9 +438,9 @@ void TKWQueryMail::NaplnPrivateProperty()
             if (vazba > 0)
                 (JeKoncept() ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(vazba);
             const auto okno = [&](const QString& sql, const QString& idVazby) {
-                ZacatekOdesilani = Cas(session->DejSQLStr(sql.arg(QStringLiteral("DAT_POC")), QString(),
+                ZacatekOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_POC")), QString(),
                                                           {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
-                KonecOdesilani = Cas(session->DejSQLStr(sql.arg(QStringLiteral("DAT_KONCE")), QString(),
+                KonecOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_KONCE")), QString(),
                                                         {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
             };
             if (!IdVazbyOdesilatele.isEmpty())
@@ -634,8 +634,8 @@ void TKWQueryMail::DoPostDependent()
         if (!IdVazbyOdesilatele.isEmpty())
             session->ProvedSQL(QStringLiteral("CALL Uloz_Okno_Odeslani(:<IdVazby, :<Zacatek, :<Konec)"),
                                {SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele),
-                                SQLArgCas(QStringLiteral("Zacatek"), ZacatekOdesilani),
-                                SQLArgCas(QStringLiteral("Konec"), KonecOdesilani)});
+                                SQLArgOknaOdeslani(QStringLiteral("Zacatek"), ZacatekOdesilani),
+                                SQLArgOknaOdeslani(QStringLiteral("Konec"), KonecOdesilani)});
     } catch (std::exception& e) {
         DoplnKontext(e, this, QStringLiteral("DoPostDependent"), QString());
         throw;
