@@ -348,6 +348,45 @@ TEST_F(PodpisyTest, SignedHereAndVerified)
     EXPECT_EQ(prijata.DejHlavickuZpravy("Subject"), QStringLiteral("Jen HTML"));
 }
 
+// The smime-type is read as a parameter wherever it stands and quoted or
+// not; an unknown one is reported and stays unverified, enveloped data too
+// but silently.
+TEST_F(PodpisyTest, OpaqueKindsBySmimeType)
+{
+    TScopedAppContext kontext;
+    auto* interakce = new TScriptedUserInteraction;
+    kontext.Context().SetUserInteraction(std::unique_ptr<TUserInteraction>(interakce));
+    interakce->SetDefaultMessageAnswer(mrOk);
+    const QByteArray nepruhledna = Podepsana(QStringLiteral("ca"), false, QStringLiteral("jana@adresat.example"));
+    ASSERT_TRUE(nepruhledna.contains("smime-type=signed-data; name=\"smime.p7m\""));
+    const struct {
+        const char* Typ;
+        quint8 Stav;
+        size_t Zprav;
+    } pripady[] = {
+        {"name=\"smime.p7m\"; smime-type=\"signed-data\"", 51, 0},
+        {"smime-type=certs-only; name=\"smime.p7m\"", 0, 1},
+        {"smime-type=enveloped-data; name=\"smime.p7m\"", 0, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Typ);
+        const size_t predtim = interakce->Requests().size();
+        QByteArray surova = nepruhledna;
+        surova.replace("smime-type=signed-data; name=\"smime.p7m\"", p.Typ);
+        TKMimeMess zprava;
+        zprava.SetDuveryhodneCertifikaty({slozka->filePath(QStringLiteral("ca.crt"))});
+        zprava.SetText(surova);
+        zprava.DecodeMessage();
+        zprava.OverPodpis();
+        EXPECT_EQ(zprava.StavPodpisu(), p.Stav);
+        ASSERT_EQ(interakce->Requests().size() - predtim, p.Zprav);
+        if (p.Zprav)
+            EXPECT_EQ(interakce->Requests().back().Text,
+                      QStringLiteral("Nepodařilo se ověřit digitálně podepsanou zásilku. Tento druh podpisu bohužel "
+                                     "neumíme zpracovat."));
+    }
+}
+
 // The analysed mail in its row: body, format, language, alternative,
 // labels and the flag bits.
 TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
