@@ -293,6 +293,59 @@ TEST_F(TKWQueryMailTest, ReceivedMailIsReadOnlyButForItsMatterAndBusinessCase)
     query->Cancel();
 }
 
+// A public draft goes to the author's home group, a private one (only a
+// user with private mail may make one) to nobody's.
+TEST_F(TKWQueryMailTest, OwnerGroupOfANewDraftFollowsItsPublicFlag)
+{
+    const QString skupina = NovyObjekt(QStringLiteral("OBSUGR"), QStringLiteral("Obchodníci"));
+    Pg(QStringLiteral("UPDATE TUZIVA SET HOME_GRP_UZIVA = %1, MAIL_PRIVATE_UZIVA = true WHERE ID_UZIVA = %2")
+           .arg(skupina, prihlaseni->IdUzivatele()));
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(session->UserLumra());
+    uzivatel->NactiPodpisALimity();
+    ASSERT_EQ(uzivatel->IdDomovskeSkupiny(), skupina);
+    for (const bool verejny : {true, false}) {
+        SCOPED_TRACE(verejny ? "public" : "private");
+        auto query = Dotaz<TKWQueryMail>(Mail);
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        EXPECT_TRUE(query->FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean());
+        query->FldNazevObjct->SetAsString(QStringLiteral("Koncept"));
+        query->FieldByName(QStringLiteral("PUBLIC_EMAIL"))->SetAsBoolean(verejny);
+        query->PostWithoutAsking();
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT coalesce(ID_OWNGRP_OBJCT::text, '-') FROM TOBJCT WHERE ID_OBJCT = "
+                                         "$1::bigint"),
+                          {query->GetIdObjektu()}),
+                  verejny ? skupina : QStringLiteral("-"));
+    }
+}
+
+// A mail from the internet takes the branch's character set for texts
+// without one, and loses a sender address of this system.
+class TKWQueryMailZnakovaSadaTest : public TKWQueryMailTest {
+protected:
+    void PripravVetev() override
+    {
+        Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                          "('OBKOEM', 'UNKNOWN_TEXTS_CHARSET', 'ISO-8859-2') ON CONFLICT DO NOTHING"));
+    }
+};
+
+TEST_F(TKWQueryMailZnakovaSadaTest, ReceivedMailTakesTheCharsetForUnknownTexts)
+{
+    auto query = Otevri<TKWQueryMail>(Mail, NovyMail());
+    query->Edit();
+    query->SetAdrOdes(QStringLiteral("obchod@firma.example"));
+    query->SetZdroj(u'F');
+    EXPECT_EQ(query->DejAdrOdes(), QString());
+    EXPECT_EQ(query->GetDfltCharsetSynKey(), QStringLiteral("00"));
+    query->SetZdroj(u'I');
+    EXPECT_EQ(query->DejZdroj(), u'I');
+    EXPECT_EQ(query->GetDfltCharsetSynKey(), QStringLiteral("02"));
+    EXPECT_EQ(query->GetDfltCharsetSynap(), QStringLiteral("ISO-8859-2"));
+    query->Cancel();
+}
+
 TEST_F(TKWQueryMailTest, PlaceholderSubjectOfTheSupportQuestionIsRefused)
 {
     auto query = Otevri<TKWQueryMail>(Mail, NovyMail());

@@ -553,13 +553,10 @@ void TKWQueryMail::DoBeforePost()
     auto* uzivatel = dynamic_cast<TKUserLumra*>(KConnection(this) ? KConnection(this)->UserLumra() : nullptr);
     const TField* stav = FindField(QStringLiteral("STAV_EMAIL"));
     const TField* verejne = FindField(QStringLiteral("PUBLIC_EMAIL"));
-    const bool vlastniKoncept = DejZdroj() == u'K' && stav && stav->AsInteger() == StavKoncept;
+    // A new row's state is the server's default, the drafts' folder.
+    const bool vlastniKoncept = DejZdroj() == u'K' && stav && (stav->IsNull() || stav->AsInteger() == StavKoncept);
     const bool verejny = verejne && verejne->AsBoolean();
     const QString domovska = uzivatel ? uzivatel->IdDomovskeSkupiny() : QString();
-    if (vlastniKoncept && verejny && FldIdOwnGrpObjct && !domovska.isEmpty()) {
-        if (FldIdOwnGrpObjct->IsNull() || (State() == TDataSetState::dsInsert && FldIdOwnGrpObjct->AsString().isEmpty()))
-            FldIdOwnGrpObjct->SetAsString(domovska);
-    }
     if (DejZdroj() == u'K' && FldNazevObjct) {
         const QString placeholder = QLatin1String(PredmetDotazu);
         if (IdText() == QString::number(IdSablonyDotazu)) {
@@ -571,6 +568,19 @@ void TKWQueryMail::DoBeforePost()
         }
     }
     TKWQueryKomunikace::DoBeforePost();
+    // After the class's own ownership rules, which the inherited handling
+    // applies to a new object.
+    if (vlastniKoncept && verejny && !domovska.isEmpty()) {
+        if (State() == TDataSetState::dsInsert) {
+            if (GetIdOwnGrp().isEmpty()) {
+                SetIdOwnGrp(domovska);
+                if (FldIdOwnGrpObjct)
+                    FldIdOwnGrpObjct->SetAsString(domovska);
+            }
+        } else if (FldIdOwnGrpObjct && FldIdOwnGrpObjct->IsNull()) {
+            FldIdOwnGrpObjct->SetAsString(domovska);
+        }
+    }
     if (vlastniKoncept && !verejny && !JeSablona(this) && State() == TDataSetState::dsInsert) {
         IdOwnGrpNoveho.clear();
         if (FldIdOwnGrpObjct)
