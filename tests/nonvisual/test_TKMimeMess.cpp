@@ -180,6 +180,22 @@ TEST(MimeZprava, RelatedPicturesStayInTheMailsFolder)
     EXPECT_EQ(logo.readAll(), QByteArray("\x89PNG\r\n\x1a\nlogo"));
 }
 
+// Without a related part the pictures among the attachments that the HTML
+// names are written beside a copy of the body, which the HTML text points at.
+TEST(MimeZprava, NamedPicturesBesideTheBodysCopy)
+{
+    QTemporaryDir koren;
+    TKMimeMess zprava;
+    Rozeber(zprava, Fixture("smisena-alternativa-dve-prilohy.eml")
+                        .replace("<p>Formátovaný text.</p>", "<p><img src=\"logo.png\"> Formátovaný text.</p>"));
+    zprava.PripravHtml(koren.path(), QStringLiteral("zasilka"));
+    const QString slozka = QDir(koren.path()).filePath(QStringLiteral("zasilka"));
+    EXPECT_EQ(zprava.HtmlText(), QStringLiteral("file://") + slozka + QStringLiteral("/LumraHtmlMailBody.htm"));
+    QStringList soubory = QDir(slozka).entryList(QDir::Files);
+    soubory.sort();
+    EXPECT_EQ(soubory, QStringList({QStringLiteral("LumraHtmlMailBody.htm"), QStringLiteral("logo.png")}));
+}
+
 // Certificates and keys made with the openssl program, as the TLS test
 // server makes its authority: a test authority and a foreign one, each
 // with a signer whose certificate names jana@adresat.example.
