@@ -229,17 +229,41 @@ CREATE TABLE TVAPZA (
 );
 SELECT Chran_Vazebni_Tabulku('tvapza', 'id_vapza');
 
--- Whether the logged-in user may hand the mail over: a received mail (not
--- a draft) that a mailbox he may take mail out of holds.
-CREATE PROCEDURE Povol_Email_Akce(IdEmail bigint, INOUT SmiPredat boolean DEFAULT NULL)
+-- What the logged-in user may do with the mail: hand it over (a received
+-- mail, not a draft, that a mailbox he may take mail out of holds), send
+-- it (a draft written here that he may write), send it again (one written
+-- here and sent) and reply to it (a received one); IdDistrList is the
+-- distribution list whose mailbox he holds it in and in whose name he may
+-- reply, null when none. A mail he cannot read allows nothing.
+CREATE PROCEDURE Povol_Email_Akce(IdEmail bigint, INOUT SmiPredat boolean DEFAULT NULL,
+    INOUT SmiOdeslat boolean DEFAULT NULL, INOUT SmiOdpovedet boolean DEFAULT NULL,
+    INOUT SmiZnovuOdesl boolean DEFAULT NULL, INOUT IdDistrList bigint DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    e record;
 BEGIN
-    SmiPredat := Pravo_Objct_Uziv(IdEmail, 'R')
-        AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdEmail AND NOT DRAFT_EMAIL)
+    SmiPredat := false;
+    SmiOdeslat := false;
+    SmiOdpovedet := false;
+    SmiZnovuOdesl := false;
+    IdDistrList := NULL;
+    SELECT SOURCE_EMAIL, DRAFT_EMAIL, STAV_EMAIL INTO e FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    IF NOT FOUND OR NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'R'), false) THEN
+        RETURN;
+    END IF;
+    SmiPredat := NOT e.DRAFT_EMAIL
         AND EXISTS (SELECT 1 FROM TVAZBY v
                     WHERE v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdEmail
                       AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
                       AND Smi_Odebrat_Ze_Schranky(v.ID_B_VAZBY));
+    SmiOdeslat := e.DRAFT_EMAIL AND e.SOURCE_EMAIL = 'K' AND coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false);
+    SmiZnovuOdesl := NOT e.DRAFT_EMAIL AND e.SOURCE_EMAIL = 'K' AND e.STAV_EMAIL = 0;
+    SmiOdpovedet := NOT e.DRAFT_EMAIL AND e.SOURCE_EMAIL <> 'K';
+    SELECT v.ID_B_VAZBY INTO IdDistrList FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_B_VAZBY
+        WHERE v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdEmail AND starts_with(o.TRIDA_OBJCT, 'OBSUDL')
+          AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
+          AND Smi_Odebrat_Ze_Schranky(v.ID_B_VAZBY)
+        ORDER BY v.ID_VAZBY LIMIT 1;
 END $$;
 
 -- Hands the mail over to a contact (a user or a distribution list): its
@@ -253,10 +277,14 @@ CREATE FUNCTION Email_propojit_prijemce(IdEmail bigint, AviText text, PostupujeS
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     smi boolean;
+    odeslat boolean;
+    odpovedet boolean;
+    znovu boolean;
+    seznam bigint;
     schranka bigint := 0;
     avizo bigint;
 BEGIN
-    CALL Povol_Email_Akce(IdEmail, smi);
+    CALL Povol_Email_Akce(IdEmail, smi, odeslat, odpovedet, znovu, seznam);
     IF NOT smi THEN
         PERFORM Odmitni(format('Zásilku %s nemůžete postoupit.', IdEmail));
     END IF;
@@ -328,3 +356,49 @@ BEGIN
         WHERE ID_SUBJC = IdSubjc;
     END IF;
 END $$;
+
+-- The sending window of a draft on the relation to its sender (role 173):
+-- the send engine hands the mail over not before its start and not after
+-- its end (null: no bound). TVAOZA keeps the window a sent mail went with,
+-- on its mailbox relation (role 4).
+CREATE TABLE TVAPRZ (
+    ID_VAPRZ bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    DAT_POC_ODES_VAPRZ timestamp,
+    DAT_KONCE_ODES_VAPRZ timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE TABLE TVAOZA (
+    ID_VAOZA bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
+    DAT_POC_ODES_VAOZA timestamp,
+    DAT_KONCE_ODES_VAOZA timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Vazebni_Tabulku(t, c) FROM (VALUES ('tvaprz', 'id_vaprz'), ('tvaoza', 'id_vaoza')) AS x(t, c);
+
+-- Writes the sending window of a draft's sender relation, with the
+-- caller's rights (who may change the relation); an end before the start
+-- is refused.
+CREATE PROCEDURE Uloz_Okno_Odeslani(IdVazby bigint, Zacatek timestamp, Konec timestamp)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY = 173) THEN
+        PERFORM Odmitni(format('Vazba %s není vazbou odesílatele zásilky.', IdVazby));
+    END IF;
+    IF Konec < Zacatek THEN
+        RAISE EXCEPTION 'Odesílání zásilky nemůže skončit (%) dříve, než začne (%).',
+            to_char(Konec, 'DD.MM.YYYY HH24:MI'), to_char(Zacatek, 'DD.MM.YYYY HH24:MI') USING ERRCODE = '22023';
+    END IF;
+    INSERT INTO TVAPRZ (ID_VAPRZ, DAT_POC_ODES_VAPRZ, DAT_KONCE_ODES_VAPRZ) VALUES (IdVazby, Zacatek, Konec)
+        ON CONFLICT (ID_VAPRZ) DO UPDATE SET DAT_POC_ODES_VAPRZ = EXCLUDED.DAT_POC_ODES_VAPRZ,
+                                             DAT_KONCE_ODES_VAPRZ = EXCLUDED.DAT_KONCE_ODES_VAPRZ;
+END $$;
+
+-- The replies written here to the mail: the mails made from it (their
+-- template object is the mail) that went or are going; those the caller
+-- cannot read are not counted.
+CREATE FUNCTION Dej_pocet_odpovedi_email(IdEmail bigint) RETURNS integer
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT count(*)::integer FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT
+    WHERE o.ID_SABLO_OBJCT = IdEmail AND o.ID_OBJCT <> IdEmail AND NOT o.SABLONA_OBJCT
+      AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL
+$$;

@@ -16,9 +16,17 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TBINFM', 'Formáty souborů'),
     ('TCOTEX', 'Typy obsahu a přípony'),
     ('TVAOZX', 'Adresáti zásilek'),
-    ('TVAPZA', 'Postoupení zásilek')) AS x(tabulka, nazev);
+    ('TVAPZA', 'Postoupení zásilek'),
+    ('TVAPRZ', 'Okno odeslání zásilky'),
+    ('TVAOZA', 'Okno odeslané zásilky')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TVAPRZ', 'ID_VAPRZ', 'Vazba odesílatele'),
+    ('TVAPRZ', 'DAT_POC_ODES_VAPRZ', 'Odeslat od'),
+    ('TVAPRZ', 'DAT_KONCE_ODES_VAPRZ', 'Odeslat nejpozději'),
+    ('TVAOZA', 'ID_VAOZA', 'Vazba ve schránce'),
+    ('TVAOZA', 'DAT_POC_ODES_VAOZA', 'Odesláno od'),
+    ('TVAOZA', 'DAT_KONCE_ODES_VAOZA', 'Odesláno nejpozději'),
     ('TVAPZA', 'ID_VAPZA', 'Vazba ve schránce'),
     ('TVAPZA', 'POSTOUPENO_VAPZA', 'Postoupeno'),
     ('TVAPZA', 'ID_POSTOUPIL_VAPZA', 'Postoupil'),
@@ -116,3 +124,9 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('TYP_ZASILKY', '0', 'Běžná zásilka', 1),
     ('TYP_ZASILKY', '1', 'Oběžník', 2),
     ('TYP_ZASILKY', '2', 'Zpráva datové schránky', 3);
+
+-- The sender of a draft (side B a user, a person, an organisation or a
+-- distribution list); its sending window is in TVAPRZ.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (173, 'ODES', 'Odesílatel zásilky', 'Zásilka', 'Odesílatel', 'OBKOEM', 'OBSU', true, false, NULL);

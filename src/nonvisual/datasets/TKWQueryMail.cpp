@@ -1,0 +1,680 @@
+#include "nonvisual/datasets/TKWQueryMail.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSezUzivAdres.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/DateUtils.h"
+#include "platform/Exception.h"
+#include "platform/data/DB.h"
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+
+#include <QFileInfo>
+#include <utility>
+#include <vector>
+
+const TKWQueTridaClass TKWQueryMail::Trida_ = {
+    "TKWQueryMail", &TKWQueryMail::KodObsluhovaneTridy,
+    [](TComponent* owner) -> TKWQueryTrida* { return new TKWQueryMail(owner); }};
+
+namespace {
+
+const TRegistraceTridyDotazu RegistraceMailu(&TKWQueryMail::Trida_);
+
+constexpr int TypVazbyOdesilatele = 173;
+constexpr int TypVazbySchranky = 4;
+constexpr int StavKoncept = 100;
+// The support question's template mail keeps its placeholder subject.
+constexpr qint64 IdSablonyDotazu = 355467;
+const char* const PredmetDotazu = "Lumra-dotaz : ... vystizna charakteristika pripominky ...";
+
+TKWQueryMail::TSestaveniZpravy& SestaveniMailu()
+{
+    static TKWQueryMail::TSestaveniZpravy sestaveni;
+    return sestaveni;
+}
+
+TKSQLArg SQLArgOknaOdeslani(const QString& name, TDateTime value)
+{
+    return {name, value == 0 ? QVariant() : QVariant(ToQDateTime(value)), KT_TIMESTAMP};
+}
+
+// The row's fields writable for the system's own writes while it lives:
+// read-only is the user's limit, not the defaults'.
+class TOdemcenaPole {
+public:
+    explicit TOdemcenaPole(TDataSet& dataSet)
+    {
+        for (int i = 0; i < dataSet.FieldCount(); ++i) {
+            TField* pole = dataSet.Fields()[i];
+            FZamky.emplace_back(pole, pole->ReadOnly());
+            pole->SetReadOnly(false);
+        }
+    }
+    ~TOdemcenaPole()
+    {
+        for (const auto& [pole, zamceno] : FZamky)
+            pole->SetReadOnly(zamceno);
+    }
+    TOdemcenaPole(const TOdemcenaPole&) = delete;
+    TOdemcenaPole& operator=(const TOdemcenaPole&) = delete;
+
+private:
+    std::vector<std::pair<TField*, bool>> FZamky;
+};
+
+// A value the system writes into a field the user may not change.
+template <class F>
+void ZapisSystemu(TField* pole, F zapis)
+{
+    const bool zamceno = pole->ReadOnly();
+    pole->SetReadOnly(false);
+    zapis(pole);
+    pole->SetReadOnly(zamceno);
+}
+
+TDateTime CasOkna(const QString& text)
+{
+    const QDateTime cas = QDateTime::fromString(text, Qt::ISODate);
+    return cas.isValid() ? FromQDateTime(cas) : 0;
+}
+
+} // namespace
+
+TKWQueryMail::TKWQueryMail(TComponent* owner) : TKWQueryKomunikace(owner)
+{
+    ZakladniKodTridy = KodObsluhovaneTridy();
+}
+
+TKWQueryMail::~TKWQueryMail() = default;
+
+void TKWQueryMail::SetSestaveniZpravy(TSestaveniZpravy sestaveni)
+{
+    SestaveniMailu() = std::move(sestaveni);
+}
+
+void TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava)
+{
+    if (!SestaveniMailu())
+        throw ExceptLumravia(QStringLiteral("Sestavení odchozí zásilky není k dispozici."), {}, kve_Stredni, this,
+                             QStringLiteral("NaplnMsgSynapse"));
+    FSestavuje = true;
+    try {
+        SestaveniMailu()(*this, zprava);
+    } catch (...) {
+        FSestavuje = false;
+        throw;
+    }
+    FSestavuje = false;
+}
+
+QString TKWQueryMail::IdText()
+{
+    return FldIdObjct && !FldIdObjct->IsNull() ? FldIdObjct->AsString() : QString();
+}
+
+void TKWQueryMail::PripojFieldy(bool init)
+{
+    TKWQueryKomunikace::PripojFieldy(init);
+    if (!init) {
+        FldRfcId = FldZdroj = FldKoncept = FldAdrOdes = FldTyp = FldPriorita = FldAltText = FldFlags = nullptr;
+        return;
+    }
+    FldRfcId = FindField(QStringLiteral("RFC_ID_MSG_EMAIL"));
+    FldZdroj = FindField(QStringLiteral("SOURCE_EMAIL"));
+    FldKoncept = FindField(QStringLiteral("DRAFT_EMAIL"));
+    FldAdrOdes = FindField(QStringLiteral("ADR_ODES_EMAIL"));
+    FldTyp = FindField(QStringLiteral("TYP_EMAIL"));
+    FldPriorita = FindField(QStringLiteral("PRIORITA_EMAIL"));
+    FldAltText = FindField(QStringLiteral("ALT_TEXT_EMAIL"));
+    FldFlags = FindField(QStringLiteral("FLAGS_EMAIL"));
+}
+
+void TKWQueryMail::RefrAktObj()
+{
+    TKWQueryKomunikace::RefrAktObj();
+    if (!ComponentState().testFlag(csDestroying))
+        NaplnPrivateProperty();
+}
+
+void TKWQueryMail::DoAfterClose()
+{
+    FAdresati.Clear();
+    TKWQueryKomunikace::DoAfterClose();
+}
+
+QString TKWQueryMail::DejAdrOdes()
+{
+    return FldAdrOdes ? FldAdrOdes->AsString() : QString();
+}
+
+void TKWQueryMail::SetAdrOdes(const QString& adresa)
+{
+    if (FldAdrOdes)
+        ZapisSystemu(FldAdrOdes, [&](TField* pole) { pole->SetAsString(adresa); });
+}
+
+bool TKWQueryMail::JeKoncept()
+{
+    // A new row is a draft until the server's default says so.
+    return !FldKoncept || FldKoncept->IsNull() || FldKoncept->AsBoolean();
+}
+
+QChar TKWQueryMail::DejZdroj()
+{
+    const QString zdroj = FldZdroj ? FldZdroj->AsString() : QString();
+    return zdroj.isEmpty() ? QChar(u'K') : zdroj.at(0);
+}
+
+void TKWQueryMail::SetZdroj(QChar zdroj)
+{
+    if (!FldZdroj)
+        return;
+    ZapisSystemu(FldZdroj, [&](TField* pole) { pole->SetAsString(QString(zdroj)); });
+    if (zdroj != u'F' && zdroj != u'I')
+        return;
+    if (TField* eladr = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL")))
+        ZapisSystemu(eladr, [](TField* pole) { pole->Clear(); });
+    if (FldAdrOdes)
+        ZapisSystemu(FldAdrOdes, [](TField* pole) { pole->Clear(); });
+    if (zdroj == u'I' && GlobInfo) {
+        const QString charset = GlobInfo->DejPromennouStr(QStringLiteral("OBKOEM"), QStringLiteral("UNKNOWN_TEXTS_CHARSET"));
+        if (!charset.trimmed().isEmpty())
+            SetDfltCharsetSynKey(charset.trimmed());
+    }
+}
+
+int TKWQueryMail::DejTypEmailu()
+{
+    return FldTyp ? FldTyp->AsInteger() : 0;
+}
+
+void TKWQueryMail::SetTypEmailu(int typ)
+{
+    if (FldTyp)
+        ZapisSystemu(FldTyp, [&](TField* pole) { pole->SetAsInteger(typ); });
+}
+
+void TKWQueryMail::SetAltText(bool value)
+{
+    if (FldAltText)
+        ZapisSystemu(FldAltText, [&](TField* pole) { pole->SetAsBoolean(value); });
+}
+
+void TKWQueryMail::SetPriorita(QChar priorita)
+{
+    if (!FldPriorita)
+        return;
+    // Only 1-5 is a priority; anything else a sender writes is none.
+    ZapisSystemu(FldPriorita, [&](TField* pole) {
+        if (priorita >= u'1' && priorita <= u'5')
+            pole->SetAsInteger(priorita.digitValue());
+        else
+            pole->Clear();
+    });
+}
+
+qint32 TKWQueryMail::DejFlags()
+{
+    return FldFlags ? FldFlags->AsInteger() : 0;
+}
+
+bool TKWQueryMail::SetFlags(qint32 flags)
+{
+    if (FldFlags)
+        ZapisSystemu(FldFlags, [&](TField* pole) { pole->SetAsInteger(flags); });
+    PriznakDZ = BitJeNastaven(flags, BitDatovaZprava);
+    return PriznakDZ;
+}
+
+QChar TKWQueryMail::DejPocetAdresOdes()
+{
+    const TField* pole = FindField(QStringLiteral("POC_ADR_ODES_EMAIL"));
+    const QString text = pole ? pole->AsString() : QString();
+    return text.isEmpty() ? QChar(u'1') : text.at(0);
+}
+
+void TKWQueryMail::SetRfcId(const QString& id)
+{
+    if (!FldRfcId)
+        return;
+    const bool editovat = !JeVEditaci(this);
+    if (editovat)
+        Edit();
+    ZapisSystemu(FldRfcId, [&](TField* pole) { pole->SetAsString(id); });
+    if (editovat)
+        Post();
+}
+
+int TKWQueryMail::PocetPriloh()
+{
+    const TField* pole = Active() ? FindField(QStringLiteral("STRUKT_EMAIL")) : nullptr;
+    if (!pole)
+        return 0;
+    int pocet = 0;
+    for (const QString& radek : pole->AsString().split(u'\n'))
+        if (!radek.trimmed().isEmpty())
+            ++pocet;
+    return pocet;
+}
+
+int TKWQueryMail::DejPocetOdpovedi()
+{
+    const QString id = IdText();
+    if (id.isEmpty() || id == QLatin1String("0"))
+        return 0;
+    return KConnection(this)->DejSQLInt(QStringLiteral("SET :Result = Dej_pocet_odpovedi_email(:<IdEmail)"), 0,
+                                {SQLArgId(QStringLiteral("IdEmail"), id)});
+}
+
+bool TKWQueryMail::JePodpisZpracovan()
+{
+    if (Active() && DejZdroj() == u'I' && BitJeNastaven(DejFlags(), BitPodepsany))
+        return BitJeNastaven(DejFlags(), BitPodpisRozbalen);
+    return true;
+}
+
+bool TKWQueryMail::MaPriznakDZ()
+{
+    return BitJeNastaven(DejFlags(), BitDatovaZprava);
+}
+
+QString TKWQueryMail::GetDfltCharsetSynKey()
+{
+    if (!Active())
+        return QStringLiteral("00");
+    const int klic = (static_cast<quint32>(DejFlags()) >> (BitCharsetPrvni - 1)) & 0x1f;
+    return (QStringLiteral("00") + QString::number(klic)).right(2);
+}
+
+void TKWQueryMail::SetDfltCharsetSynKey(const QString& klic)
+{
+    if (!Active() || !JeVEditaci(this))
+        return;
+    try {
+        bool cislo = false;
+        int hodnota = klic.trimmed().toInt(&cislo);
+        if (!cislo) {
+            // A character set name stands for its place in the code list.
+            hodnota = KConnection(this)->DejSQLInt(
+                QStringLiteral("SET :Result = (SELECT count(*) FROM TCISOB WHERE KOD_SMCIS_CISOB = 'EML_CHARSETS' AND "
+                               "PORADI_CISOB < (SELECT min(PORADI_CISOB) FROM TCISOB WHERE KOD_SMCIS_CISOB = "
+                               "'EML_CHARSETS' AND upper(KLIC_CISOB) = upper(:<Klic)))"),
+                -1, {SQLArgText(QStringLiteral("Klic"), klic.trimmed())});
+            if (!KConnection(this)->DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * FROM TCISOB WHERE KOD_SMCIS_CISOB = "
+                                                      "'EML_CHARSETS' AND upper(KLIC_CISOB) = upper(:<Klic))"),
+                                       false, {SQLArgText(QStringLiteral("Klic"), klic.trimmed())}))
+                hodnota = -1;
+        }
+        if (hodnota < 0 || hodnota > 31)
+            throw ExceptLumravia(QStringLiteral("\"%s\" není klíč znakové sady zásilky (0 až 31)."), {klic}, kve_Stredni,
+                                 this, QStringLiteral("SetDfltCharsetSynKey"));
+        qint32 flags = DejFlags();
+        for (int i = 0; i < 5; ++i)
+            flags = NastavBit(flags, BitCharsetPrvni + i, hodnota & (1 << i));
+        SetFlags(flags);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("SetDfltCharsetSynKey"));
+    }
+}
+
+QString TKWQueryMail::GetDfltCharsetSynap()
+{
+    if (!Active())
+        return QString();
+    try {
+        const int klic = GetDfltCharsetSynKey().toInt();
+        if (klic == 0)
+            return QString();
+        const QString text = KConnection(this)->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT KLIC_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = 'EML_CHARSETS' "
+                           "ORDER BY PORADI_CISOB, KLIC_CISOB LIMIT 1 OFFSET :<Poradi)"),
+            QString(), {SQLArgInt(QStringLiteral("Poradi"), klic)});
+        return text.section(u',', 0, 0).section(u' ', 0, 0);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("GetDfltCharsetSynap"));
+        return QString();
+    }
+}
+
+QString TKWQueryMail::DejDatumOdeslani()
+{
+    const TField* ulozene = FindField(QStringLiteral("DAT_ODES_AS_STR_KOMUN"));
+    if (ulozene && !ulozene->AsString().isEmpty())
+        return ulozene->AsString();
+    const TField* data = FindField(QStringLiteral("DATA_EMAIL"));
+    const QByteArray surova = data ? data->AsString().toUtf8() : QByteArray();
+    // The header "Date:" itself, unfolded; "Date-Received:" and the like
+    // are other headers.
+    QString datum;
+    bool vDatu = false;
+    for (const QByteArray& radekSurovy : surova.split('\n')) {
+        const QString radek = QString::fromUtf8(radekSurovy.endsWith('\r') ? radekSurovy.chopped(1) : radekSurovy);
+        if (radek.isEmpty())
+            break;
+        if (vDatu && (radek.startsWith(u' ') || radek.startsWith(u'\t'))) {
+            datum += u' ' + radek.trimmed();
+            continue;
+        }
+        if (vDatu)
+            break;
+        if (radek.startsWith(QLatin1String("Date:"), Qt::CaseInsensitive)) {
+            datum = radek.mid(5).trimmed();
+            vDatu = true;
+        }
+    }
+    return vDatu && !datum.isEmpty() ? datum : QStringLiteral("Datum z hlavičky nelze zjistit");
+}
+
+bool TKWQueryMail::KontrolaOdeslani(bool zpravy)
+{
+    if (JeVEditaci(this))
+        NastavIdEladrOdes();
+    QString chyba;
+    if (DejAdrOdes().trimmed().isEmpty())
+        chyba = QStringLiteral("Zásilka nemá určeného odesílatele - nelze odeslat");
+    else if (FAdresati.Count() == 0)
+        chyba = QStringLiteral("Zásilka nemá určeného adresáta - nelze odeslat");
+    if (chyba.isEmpty())
+        return true;
+    if (zpravy)
+        ZpravaChyba(chyba, mbOK);
+    return false;
+}
+
+void TKWQueryMail::NastavIdEladrOdes()
+{
+    if (DejZdroj() != u'K')
+        return;
+    TField* pole = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL"));
+    if (!pole)
+        return;
+    qint64 id = 0;
+    const QString adresa = DejAdrOdes().trimmed();
+    if (!adresa.isEmpty()) {
+        QString poznamka;
+        const QString cista = KConnection(this)->DejEladrCistou(u'E', adresa, poznamka);
+        id = KConnection(this)->DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_ELADR) FROM TELADR WHERE LOCAL_ELADR "
+                                                   "AND ADR_ELADR = :<Adresa)"),
+                                    0, {SQLArgText(QStringLiteral("Adresa"), cista)});
+    }
+    if (id > 0)
+        pole->SetAsLargeInt(id);
+    else
+        pole->Clear();
+}
+
+void TKWQueryMail::NaplnPrivateProperty()
+{
+    FAdresati.Clear();
+    ZacatekOdesilani = KonecOdesilani = 0;
+    IdVazbyOdesilatele.clear();
+    IdVazbyOdeslani.clear();
+    SmiOdeslat = State() == TDataSetState::dsInsert;
+    SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
+    IdDistrList = 0;
+    const QString id = IdText();
+    if (!Active() || id.isEmpty() || id == QLatin1String("0") || State() == TDataSetState::dsInsert)
+        return;
+    try {
+        TKSQLConnection* session = KConnection(this);
+        FAdresati.SetSession(session);
+        FAdresati.SetZasilka(id);
+        FAdresati.NactiSeznam();
+        if (DejZdroj() == u'K') {
+            const int role = JeKoncept() ? TypVazbyOdesilatele : TypVazbySchranky;
+            const qint64 vazba = session->DejSQLInt64(
+                QStringLiteral("SET :Result = (SELECT min(ID_VAZBY) from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where "
+                               "ID_A_VAZBY = :<IdEmail and ID_ROLES_VAZBY = :<Role)"),
+                0, {SQLArgId(QStringLiteral("IdEmail"), id), SQLArgInt(QStringLiteral("Role"), role)});
+            if (vazba > 0)
+                (JeKoncept() ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(vazba);
+            const auto okno = [&](const QString& sql, const QString& idVazby) {
+                ZacatekOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_POC")), QString(),
+                                                          {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
+                KonecOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_KONCE")), QString(),
+                                                        {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
+            };
+            if (!IdVazbyOdesilatele.isEmpty())
+                okno(QStringLiteral("SET :Result = (SELECT to_char(%1_ODES_VAPRZ, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM "
+                                    "TVAPRZ WHERE ID_VAPRZ = :<IdVazby)"),
+                     IdVazbyOdesilatele);
+            else if (!IdVazbyOdeslani.isEmpty())
+                okno(QStringLiteral("SET :Result = (SELECT to_char(%1_ODES_VAOZA, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM "
+                                    "TVAOZA WHERE ID_VAOZA = :<IdVazby)"),
+                     IdVazbyOdeslani);
+        }
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        proc->SetProcName(QStringLiteral("Povol_Email_Akce"));
+        for (const char* jmeno : {"SmiPredat", "SmiOdeslat", "SmiOdpovedet", "SmiZnovuOdesl", "IdDistrList"})
+            proc->ParamByName(QLatin1String(jmeno))->Clear();
+        proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(id);
+        proc->Execute();
+        SmiOdeslat = proc->ParamByName(QStringLiteral("SmiOdeslat"))->AsBoolean();
+        SmiOdpovedet = proc->ParamByName(QStringLiteral("SmiOdpovedet"))->AsBoolean();
+        SmiZnovuOdeslat = proc->ParamByName(QStringLiteral("SmiZnovuOdesl"))->AsBoolean();
+        SmiPredat = proc->ParamByName(QStringLiteral("SmiPredat"))->AsBoolean();
+        const TParam* seznam = proc->ParamByName(QStringLiteral("IdDistrList"));
+        IdDistrList = seznam->IsNull() ? 0 : seznam->AsString().toLongLong();
+    } catch (std::exception& e) {
+        DoplnKontext(e, this, QStringLiteral("NaplnPrivateProperty"), QString());
+        throw;
+    }
+}
+
+void TKWQueryMail::KopirujPrilohySablony()
+{
+    TField* strukt = FindField(QStringLiteral("STRUKT_EMAIL"));
+    if (!strukt)
+        return;
+    FPopisky = TKSeznamPopisek(KConnection(this));
+    FPopisky.NactiZTextu(strukt->AsString(), IdSablony, true);
+    QStringList chyby;
+    for (int i = FPopisky.Count() - 1; i >= 0; --i) {
+        const TKPopiskaPrilohy& popiska = FPopisky.Item(i);
+        bool existuje = true;
+        if (!popiska.IdObjektu.isEmpty() && popiska.IdObjektu != QLatin1String("0")) {
+            existuje = KConnection(this)->DejSQLBool(QStringLiteral("SET :Result = Exists(select * from TOBJCT where "
+                                                            "ID_OBJCT = :<IdObjektu)"),
+                                             false, {SQLArgId(QStringLiteral("IdObjektu"), popiska.IdObjektu)});
+            if (!existuje)
+                chyby << QStringLiteral("Příloha %1 (datový objekt) v databázi neexistuje.").arg(popiska.Jmeno);
+        } else if (popiska.IdPartu.isEmpty()) {
+            existuje = QFileInfo::exists(popiska.Zdroj);
+            if (!existuje)
+                chyby << QStringLiteral("Příloha %1 (diskový soubor) neexistuje.").arg(popiska.Zdroj);
+        }
+        if (!existuje)
+            FPopisky.Smaz(i);
+    }
+    if (!chyby.isEmpty()) {
+        QString text = QStringLiteral("Při kopírování příloh ze zdrojového mailu došlo k těmto chybám:\r\n");
+        for (const QString& chyba : chyby)
+            text += QStringLiteral("\r\n") + chyba;
+        text += QStringLiteral("\r\n\r\nPřilohy budou odstraněny. Pokud je přesto chcete do mailu vložit, použijte "
+                               "přílohy v původním mailu.");
+        ZpravaChyba(text, mbOK);
+    }
+    if (FPopisky.Count() > 0)
+        strukt->SetAsString(FPopisky.DejText());
+    else
+        strukt->Clear();
+    FAdresati.SetSession(KConnection(this));
+    FAdresati.PrevezmiZeZasilky(IdSablony);
+}
+
+void TKWQueryMail::DoOnNewRecord()
+{
+    try {
+        auto* uzivatel = dynamic_cast<TKUserLumra*>(KConnection(this) ? KConnection(this)->UserLumra() : nullptr);
+        TKSezUzivAdres* adresy = uzivatel ? uzivatel->SezAdres() : nullptr;
+        bool nahradit = adresy && adresy->VychoziIndex() >= 0;
+        NaplnPrivateProperty();
+        TKWQueryKomunikace::DoOnNewRecord();
+        const TOdemcenaPole odemceno(*this);
+        if (TField* noSpam = FindField(QStringLiteral("RESP_NO_SPAM_EMAIL")))
+            noSpam->SetAsBoolean(false);
+        const QString odesilatel = DejAdrOdes();
+        if (!odesilatel.isEmpty()) {
+            QString poznamka;
+            const QString cista = KConnection(this)->DejEladrCistou(u'E', odesilatel, poznamka);
+            if (!cista.isEmpty() && cista != odesilatel)
+                SetAdrOdes(cista);
+            nahradit = nahradit && adresy->IndexOf(DejAdrOdes()) < 0;
+        }
+        bool verejny = true;
+        if (uzivatel && uzivatel->SoukromaPosta() && uzivatel->Preference())
+            verejny = uzivatel->Preference()->ReadBool(QStringLiteral("PROB"), QStringLiteral("SEND_MAIL_PUBLIC_DFLT"), true);
+        if (TField* verejne = FindField(QStringLiteral("PUBLIC_EMAIL")); verejne && verejny && !verejne->AsBoolean())
+            verejne->SetAsBoolean(true);
+        if (nahradit)
+            SetAdrOdes(adresy->AdresaNa(adresy->VychoziIndex()));
+        if (!IdSablony.isEmpty() && IdSablony != QLatin1String("0"))
+            KopirujPrilohySablony();
+    } catch (std::exception& e) {
+        DoplnKontext(e, this, QStringLiteral("DoOnNewRecord"), QString());
+        throw;
+    }
+}
+
+void TKWQueryMail::DoBeforePost()
+{
+    // The save's own columns (the change's date, the size, the owner group,
+    // the sender's address ID) are written whatever the user may change.
+    const TOdemcenaPole odemceno(*this);
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(KConnection(this) ? KConnection(this)->UserLumra() : nullptr);
+    const TField* stav = FindField(QStringLiteral("STAV_EMAIL"));
+    const TField* verejne = FindField(QStringLiteral("PUBLIC_EMAIL"));
+    // A new row's state is the server's default, the drafts' folder.
+    const bool vlastniKoncept = DejZdroj() == u'K' && stav && (stav->IsNull() || stav->AsInteger() == StavKoncept);
+    const bool verejny = verejne && verejne->AsBoolean();
+    const QString domovska = uzivatel ? uzivatel->IdDomovskeSkupiny() : QString();
+    if (DejZdroj() == u'K' && FldNazevObjct) {
+        const QString placeholder = QLatin1String(PredmetDotazu);
+        if (IdText() == QString::number(IdSablonyDotazu)) {
+            if (FldNazevObjct->AsString() != placeholder)
+                FldNazevObjct->SetAsString(placeholder);
+        } else if (FldNazevObjct->AsString() == placeholder) {
+            ZpravaChyba(QStringLiteral("Takovou Věc nelze použít."), mbOK);
+            Abort();
+        }
+    }
+    TKWQueryKomunikace::DoBeforePost();
+    // After the class's own ownership rules, which the inherited handling
+    // applies to a new object.
+    if (vlastniKoncept && verejny && !domovska.isEmpty()) {
+        if (State() == TDataSetState::dsInsert) {
+            if (GetIdOwnGrp().isEmpty()) {
+                SetIdOwnGrp(domovska);
+                if (FldIdOwnGrpObjct)
+                    FldIdOwnGrpObjct->SetAsString(domovska);
+            }
+        } else if (FldIdOwnGrpObjct && FldIdOwnGrpObjct->IsNull()) {
+            FldIdOwnGrpObjct->SetAsString(domovska);
+        }
+    }
+    if (vlastniKoncept && !verejny && !JeSablona(this) && State() == TDataSetState::dsInsert) {
+        IdOwnGrpNoveho.clear();
+        if (FldIdOwnGrpObjct)
+            FldIdOwnGrpObjct->Clear();
+    }
+    NastavIdEladrOdes();
+}
+
+QString TKWQueryMail::Odesilatel()
+{
+    TKSQLConnection* session = KConnection(this);
+    const TField* eladr = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL"));
+    if (eladr && !eladr->IsNull()) {
+        const QString id = eladr->AsString();
+        // A distribution list that owns the address sends it, even when the
+        // address has an owner person too.
+        const qint64 seznam = session->DejSQLInt64(
+            QStringLiteral("SET :Result = (SELECT min(d.ID_DLIST) FROM TELADR e JOIN TDLIST d ON d.ID_DLIST = "
+                           "e.ID_SUBJC_ELADR WHERE e.ID_ELADR = :<IdEladr)"),
+            0, {SQLArgId(QStringLiteral("IdEladr"), id)});
+        if (seznam > 0)
+            return QString::number(seznam);
+        const qint64 vlastnik = session->DejSQLInt64(
+            QStringLiteral("SET :Result = (SELECT coalesce(e.ID_SUBJC_ELADR, (SELECT min(v.ID_A_VAZBY) FROM TVAZBY v "
+                           "WHERE v.ID_VAZBY = e.ID_VAZBY_ELADR)) FROM TELADR e WHERE e.ID_ELADR = :<IdEladr)"),
+            0, {SQLArgId(QStringLiteral("IdEladr"), id)});
+        if (vlastnik > 0)
+            return QString::number(vlastnik);
+    }
+    return FldIdAutorObjct && !FldIdAutorObjct->IsNull() ? FldIdAutorObjct->AsString() : TKBaseUser::DejIdUzivatele(KConnection(this)->UserLumra());
+}
+
+void TKWQueryMail::DoPostDependent()
+{
+    const bool vklada = State() == TDataSetState::dsInsert;
+    TKWQueryKomunikace::DoPostDependent();
+    TKSQLConnection* session = KConnection(this);
+    try {
+        if (DejZdroj() == u'K' && JeKoncept()) {
+            const QString odesilatel = Odesilatel();
+            if (!IdVazbyOdesilatele.isEmpty()) {
+                session->ProvedSQL(QStringLiteral("update TVAZBY set ID_B_VAZBY = :<IdB where ID_VAZBY = :<IdVazby"),
+                                   {SQLArgId(QStringLiteral("IdB"), odesilatel),
+                                    SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele)});
+            } else if (!odesilatel.isEmpty()) {
+                TKStorProcCreateVazba* proc = session->StProcCreateVazba();
+                TParams* params = proc->Params();
+                for (int i = 0; i < params->Count(); ++i)
+                    (*params)[i]->Clear();
+                proc->ParamByName(QStringLiteral("IdA"))->SetAsString(IdText());
+                proc->ParamByName(QStringLiteral("IdB"))->SetAsString(odesilatel);
+                proc->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(TypVazbyOdesilatele);
+                proc->Execute();
+                IdVazbyOdesilatele = proc->ParamByName(QStringLiteral("IdVazby"))->AsString();
+                if (IdVazbyOdesilatele == QLatin1String("0"))
+                    IdVazbyOdesilatele.clear();
+            }
+        }
+        if (vklada)
+            FAdresati.SetZasilka(IdText());
+        if (!IdVazbyOdesilatele.isEmpty())
+            session->ProvedSQL(QStringLiteral("CALL Uloz_Okno_Odeslani(:<IdVazby, :<Zacatek, :<Konec)"),
+                               {SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele),
+                                SQLArgOknaOdeslani(QStringLiteral("Zacatek"), ZacatekOdesilani),
+                                SQLArgOknaOdeslani(QStringLiteral("Konec"), KonecOdesilani)});
+    } catch (std::exception& e) {
+        DoplnKontext(e, this, QStringLiteral("DoPostDependent"), QString());
+        throw;
+    }
+    FAdresati.SetSession(session);
+    if (FAdresati.Modified())
+        FAdresati.UlozSeznam();
+}
+
+void TKWQueryMail::NastavReadOnlyFieldu(quint8 stav)
+{
+    TKWQueryKomunikace::NastavReadOnlyFieldu(stav);
+    if (VNovemZaznamu)
+        return;
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(KConnection(this) ? KConnection(this)->UserLumra() : nullptr);
+    const bool koncept = JeKoncept();
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField* pole = Fields()[i];
+        const QString jmeno = pole->FieldName().toUpper();
+        if (jmeno == QLatin1String("NAZEV_OBJCT"))
+            pole->SetReadOnly(DejZdroj() != u'F' && !koncept);
+        else if (jmeno == QLatin1String("ID_ACTOR_EMAIL"))
+            pole->SetReadOnly(koncept);
+        else if (jmeno == QLatin1String("PUBLIC_EMAIL"))
+            pole->SetReadOnly(!(uzivatel && uzivatel->SoukromaPosta()));
+        else if (jmeno == QLatin1String("ID_VEC_KOMUN") || jmeno == QLatin1String("ID_OBCHOD_KOMUN")
+                 || jmeno == QLatin1String("PRIORITA_ZODPOVED_OBJCT"))
+            pole->SetReadOnly(false);
+        else
+            pole->SetReadOnly(!koncept);
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "nonvisual/datasets/TKWQueryKomunikace.h"
+#include "nonvisual/mail/TKRadekZasilky.h"
+#include "nonvisual/mail/TKSeznamPopisek.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
+
+#include <QString>
+#include <functional>
+
+class TKMimeMess;
+
+// The class query of mails (OBKOEM): the object, the communication and the
+// mail row. It gives a new mail its defaults (sender, public flag, the
+// attachments of the mail it is made from), a draft its owner group, its
+// sender relation (role 173) with the sending window (TVAPRZ), keeps the
+// recipients, reads what the user may do with the mail (Povol_Email_Akce),
+// the bit flags of FLAGS_EMAIL with the default character set, and checks
+// a mail before it is sent.
+class TKWQueryMail : public TKWQueryKomunikace, public TKRadekZasilky {
+    Q_OBJECT
+public:
+    explicit TKWQueryMail(TComponent* owner = nullptr);
+    ~TKWQueryMail() override;
+
+    static const TKWQueTridaClass Trida_;
+    static QString KodObsluhovaneTridy() { return QStringLiteral("OBKOEM"); }
+
+    // FLAGS_EMAIL bits, numbered from 1 (value 2^(n-1)).
+    enum TBitMailu : int {
+        BitRelated = 1,
+        BitPodepsany = 2,
+        BitBezAutoReply = 5,
+        BitDatovaZprava = 7,
+        BitPodpisSystemu = 8,
+        BitPodpisRozbalen = 9,
+        BitObsahNeporusen = 10,
+        BitCertDuveryhodny = 11,
+        BitCertPlatny = 12,
+        BitCertNezneplatnen = 13,
+        BitAdresaSouhlasi = 14,
+        BitBezProblemu = 15,
+        // Set by the mail dialog: the attachments are removed from the
+        // mail once it is sent.
+        BitSmazatPrilohyPoOdeslani = 23,
+        // The default character set key, a number 0-31 in bits 26-30.
+        BitCharsetPrvni = 26,
+    };
+    static bool BitJeNastaven(qint32 flags, int bit) { return flags & (1 << (bit - 1)); }
+    static qint32 NastavBit(qint32 flags, int bit, bool hodnota)
+    {
+        return hodnota ? (flags | (1 << (bit - 1))) : (flags & ~(1 << (bit - 1)));
+    }
+
+    void PripojFieldy(bool init) override;
+    void NastavReadOnlyFieldu(quint8 stav) override;
+    void RefrAktObj() override;
+
+    QString DejAdrOdes();
+    void SetAdrOdes(const QString& adresa);
+    bool JeKoncept();
+    QChar DejZdroj();
+    void SetZdroj(QChar zdroj);
+    int DejTypEmailu();
+    void SetTypEmailu(int typ);
+    void SetAltText(bool value);
+    void SetPriorita(QChar priorita);
+    TDataSet& DataSetZasilky() override { return *this; }
+    qint32 DejFlags() override;
+    // Writes the flags; answers the data-box bit of the value.
+    bool SetFlags(qint32 flags) override;
+    QChar DejPocetAdresOdes();
+    void SetRfcId(const QString& id);
+    int PocetPriloh();
+    int DejPocetOdpovedi();
+    bool JePodpisZpracovan();
+    bool MaPriznakDZ();
+
+    // "00" to "31": the default character set key of bits 26-30.
+    QString GetDfltCharsetSynKey();
+    // A number 0-31, or a character set name of the code list EML_CHARSETS
+    // (its position in the list); only for a row being edited.
+    void SetDfltCharsetSynKey(const QString& klic);
+    // The character set name the key stands for, empty for the list's
+    // first entry ("not given") and for a closed query.
+    QString GetDfltCharsetSynap();
+
+    // The sending date as the mail's own "Date:" header gives it, else
+    // "Datum z hlavičky nelze zjistit"; nothing is written.
+    QString DejDatumOdeslani();
+    // A sender and at least one recipient; else false, with the message
+    // shown when wanted.
+    bool KontrolaOdeslani(bool zpravy);
+    void NastavIdEladrOdes();
+    void NaplnPrivateProperty();
+
+    // Building the outgoing message is the outgoing message unit's; it
+    // registers itself here.
+    using TSestaveniZpravy = std::function<void(TKWQueryMail& zasilka, TKMimeMess& zprava)>;
+    static void SetSestaveniZpravy(TSestaveniZpravy sestaveni);
+    void NaplnMsgSynapse(TKMimeMess& zprava);
+    bool Sestavuje() const { return FSestavuje; }
+
+    TSeznamAdresatu& Adresati() { return FAdresati; }
+    TKSeznamPopisek& Popisky() { return FPopisky; }
+
+    TField* FldRfcId = nullptr;
+    TField* FldZdroj = nullptr;
+    TField* FldKoncept = nullptr;
+    TField* FldAdrOdes = nullptr;
+    TField* FldTyp = nullptr;
+    TField* FldPriorita = nullptr;
+    TField* FldAltText = nullptr;
+    TField* FldFlags = nullptr;
+
+    TDateTime KonecOdesilani = 0;
+    TDateTime ZacatekOdesilani = 0;
+    QString IdVazbyOdesilatele;
+    QString IdVazbyOdeslani;
+    bool SmiPredat = false;
+    bool SmiZnovuOdeslat = false;
+    bool SmiOdeslat = false;
+    bool SmiOdpovedet = false;
+    qint64 IdDistrList = 0;
+    bool PriznakDZ = false;
+
+protected:
+    void DoAfterClose() override;
+    void DoBeforePost() override;
+    void DoOnNewRecord() override;
+    void DoPostDependent() override;
+
+private:
+    QString IdText();
+    QString Odesilatel();
+    void KopirujPrilohySablony();
+
+    TSeznamAdresatu FAdresati;
+    TKSeznamPopisek FPopisky;
+    bool FSestavuje = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+class TDataSet;
+
+// The mail row a message is stored into: the mail query (datasets/), seen
+// from below it. Its flag bits go through the query, which keeps the
+// data-box marker with them.
+class TKRadekZasilky {
+public:
+    virtual ~TKRadekZasilky() = default;
+
+    virtual TDataSet& DataSetZasilky() = 0;
+    virtual qint32 DejFlags() = 0;
+    virtual bool SetFlags(qint32 flags) = 0;
+};
