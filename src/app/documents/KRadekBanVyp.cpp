@@ -132,3 +132,16 @@ QString TKRadekBanVyp::PenezniProdukt(TKSQLConnection& session, const QString& m
     return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_PRPEN) from TPRPEN where MENA_PRPEN = :<Mena)"),
                              QString(), {SQLArgText(QStringLiteral("Mena"), mena)});
 }
+
+QString TKRadekBanVyp::SqlDokladuVarSym()
+{
+    return QStringLiteral("SELECT o.ID_OBJCT, o.CISLO_OBJCT, o.NAZEV_OBJCT, o.DAT_VZNIK_OBJCT, p.VARS_PARDO, d.MENA_DOKLA "
+                          "from TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT "
+                          "where o.ID_OBJCT IN (SELECT Dej_Otevrene_Doklady_VarSym(:VarSym)) ORDER BY o.CISLO_OBJCT");
+}
+
+QString TKRadekBanVyp::KomentarVyberu()
+{
+    return QStringLiteral("Lumravia nalezla více dokladů se stejným variabilním symbolem. Vyberte prosím příslušný "
+                          "doklad.");
+}

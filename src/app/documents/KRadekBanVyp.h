@@ -43,6 +43,12 @@ public:
                                const QString& swift, const QString& menaUctu);
     static QString NazevNovehoKontaktu(const QString& cislo, const QString& swift);
 
+    // The open documents carrying the variable symbol (":VarSym", bound),
+    // for the choice among several.
+    static QString SqlDokladuVarSym();
+    static QString TitulekVyberu() { return QStringLiteral("Výběr dokladu"); }
+    static QString KomentarVyberu();
+
     // The currency of the statement's own bank account (its parent).
     static QString MenaUctuVypisu(TKSQLConnection& session, const QString& idVypisu);
     // The money product of the currency (TPRPEN), empty for none.
