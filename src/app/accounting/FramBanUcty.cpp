@@ -58,12 +58,13 @@ TFrameBanUcty::TFrameBanUcty(QWidget* owner)
     FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQue->SetCommandText(TKBanUcty::SqlSeznamu());
     FQue->AfterOpen = [this](TDataSet*) {
-        for (const char* pole : {"ID_SUBJC_SUBUC", "SWIFT_BANUC_SUBUC", "CISLO_BANUC_SUBUC", "STD_SUBUC"})
+        // The default flag stays a column: the grid draws its row from it.
+        for (const char* pole : {"ID_SUBJC_SUBUC", "SWIFT_BANUC_SUBUC", "CISLO_BANUC_SUBUC"})
             if (TField* f = FQue->FindField(QLatin1String(pole)))
                 f->SetVisible(false);
         const std::pair<const char*, const char*> popisy[] = {
             {"CISLO_BANUC", "Účet"}, {"MENA_BANUC", "Měna"}, {"NAZEV_OBJCT", "Název"}, {"SWIFT_BANUC", "Swift"},
-            {"IBAN_BANUC", "IBAN"}, {"SMER_KOD_BANKY", "Kód banky"}, {"ZEME_BANKY", "Země"}};
+            {"IBAN_BANUC", "IBAN"}, {"SMER_KOD_BANKY", "Kód banky"}, {"ZEME_BANKY", "Země"}, {"STD_SUBUC", "Výchozí"}};
         for (const auto& [pole, popis] : popisy)
             if (TField* f = FQue->FindField(QLatin1String(pole)))
                 f->SetDisplayLabel(QString::fromUtf8(popis));

@@ -48,7 +48,8 @@ Currency BanVypCastka(const TDataSet* data, const char* jmeno)
 } // namespace
 
 TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantMap& parametry, quint8 rezim,
-                                                 TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis)
+                                                 TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis,
+                                                 const QString& idRadku)
     : TKForm(owner), FParametry(parametry), FRezim(rezim), FObsah(obsah), FVypis(vypis)
 {
     setObjectName(QStringLiteral("FormRadekDokladuBanVyp"));
@@ -97,7 +98,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
     FEdMnozstvi->setText(QStringLiteral("0"));
     PripojUdalosti();
     Titulek();
-    FQueRadek->SetIdRadku(FObsah && FObsah->Active() && !FObsah->IsEmpty() ? FObsah->GetIdRadku() : QString());
+    FQueRadek->SetIdRadku(FObsah ? (FObsah->Active() && !FObsah->IsEmpty() ? FObsah->GetIdRadku() : QString()) : idRadku);
 }
 
 TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()

@@ -36,9 +36,10 @@ public:
 
     // The parameters named like a row field preset a new row (MNOZ_DOKOB
     // the amount too); JEDINY_RADEK true keeps the window on one row. A
-    // document that is no bank statement leaves the window unusable.
+    // document that is no bank statement leaves the window unusable. The
+    // row id serves only without a content list.
     TFormRadekDokladuBanVyp(QWidget* owner, const QVariantMap& parametry, quint8 rezim, TKWQueryObsah* obsah,
-                            TKWQueryTridaDokla* vypis);
+                            TKWQueryTridaDokla* vypis, const QString& idRadku = QString());
     ~TFormRadekDokladuBanVyp() override;
 
     bool Platny() const { return FPlatny; }

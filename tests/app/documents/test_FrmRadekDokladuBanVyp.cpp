@@ -133,6 +133,13 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
                       "JOIN TPEDOB p ON p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = $1",
                       {vypis.toLongLong()}),
               QStringLiteral("250.50 P 19-2000145399 0.00"));
+    // Browsing shows the saved row.
+    ASSERT_FALSE(obsah->IsEmpty());
+    TFormRadekDokladuBanVyp& prohlizeni = Okno(TFormRadekDokladuBanVyp::RezimProhlizeni);
+    ASSERT_TRUE(prohlizeni.QueRadek()->Active());
+    ASSERT_FALSE(prohlizeni.QueRadek()->IsEmpty()) << obsah->GetIdRadku().toStdString();
+    EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(StrToCurrDef(prohlizeni.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)
