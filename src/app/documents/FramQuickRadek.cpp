@@ -1,6 +1,7 @@
 #include "app/documents/FramQuickRadek.h"
 
-#include "app/documents/KQueryRadekBanVyp.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -232,10 +233,7 @@ protected:
         if (!subjekt.isEmpty()) {
             TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
             const QString parovany = Pole("ID_PARDO_DOKOB");
-            const bool mzdovy = !parovany.isEmpty()
-                && session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TDOKLI where ID_DOKLI = :<Id "
-                                                     "and SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI .= \"SR\")"),
-                                      false, {SQLArgId(QStringLiteral("Id"), parovany)});
+            const bool mzdovy = !parovany.isEmpty() && TKRadekBanVyp::JeMzdovyDoklad(session, parovany);
             const bool skryt = SkrytPlatce(pv.isEmpty() ? QChar() : pv.at(0), !parovany.isEmpty(),
                                            TDbZakl::Current().UserLumra().GetRoleDfltSkupiny(), true, mzdovy);
             FLblPlatce->setText(skryt ? QStringLiteral("<skrytý údaj>") : session.DejNazevObjektu(subjekt));

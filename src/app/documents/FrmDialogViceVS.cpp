@@ -1,6 +1,6 @@
 #include "app/documents/FrmDialogViceVS.h"
 
-#include "app/documents/KRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"

@@ -1,8 +1,8 @@
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 
 #include "app/documents/FrmDialogViceVS.h"
-#include "app/documents/KQueryRadekBanVyp.h"
-#include "app/documents/KRadekBanVyp.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"

@@ -6,8 +6,8 @@
 // counter-account (warned when the account exists, rolled back whole when
 // it fails), and the template checks of a new paired document.
 #include "app/documents/FrmRadekDokladuBanVyp.h"
-#include "app/documents/KQueryRadekBanVyp.h"
-#include "app/documents/KRadekBanVyp.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"

@@ -1,4 +1,4 @@
-#include "app/documents/KQueryRadekBanVyp.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
 
 #include "platform/data/TField.h"
 

@@ -1,4 +1,4 @@
-#include "app/documents/KRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
 
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -144,4 +144,11 @@ QString TKRadekBanVyp::KomentarVyberu()
 {
     return QStringLiteral("Lumravia nalezla více dokladů se stejným variabilním symbolem. Vyberte prosím příslušný "
                           "doklad.");
+}
+
+bool TKRadekBanVyp::JeMzdovyDoklad(TKSQLConnection& session, const QString& idDokladu)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TDOKLI where ID_DOKLI = :<Id and "
+                                             "SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI .= \"SR\")"),
+                              false, {SQLArgId(QStringLiteral("Id"), idDokladu)});
 }

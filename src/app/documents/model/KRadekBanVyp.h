@@ -51,6 +51,9 @@ public:
 
     // The currency of the statement's own bank account (its parent).
     static QString MenaUctuVypisu(TKSQLConnection& session, const QString& idVypisu);
+    // Whether the document is a payroll internal document (specialisation
+    // "M", payroll kind "SR"), whose payees are not for every eye.
+    static bool JeMzdovyDoklad(TKSQLConnection& session, const QString& idDokladu);
     // The money product of the currency (TPRPEN), empty for none.
     static QString PenezniProdukt(TKSQLConnection& session, const QString& mena);
 };
