@@ -1,6 +1,5 @@
 -- The demonstration firm's books of documents: a warehouse, a cash desk
--- keeping koruna and euro, a bank account (the firm's defaults; the
--- supplier's accounts beside it), rates of
+-- keeping koruna and euro, a bank account (the firm's defaults), rates of
 -- the euro and the dollar at the start of 2026, and the commercial defaults
 -- of its customers. The invoices of 300_demo_firm.sql become payable by
 -- bank transfer into the account. The toners of the received invoice came
@@ -41,14 +40,6 @@ BEGIN
     END LOOP;
 
     INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC) VALUES ('0800', '1234567899', 'CZK');
-    INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC)
-    VALUES (firma, '0800', '1234567899', true);
-    -- The supplier's accounts: koruna (its default) and euro.
-    INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC, IBAN_BANUC) VALUES
-        ('FIOBCZPPXXX', '2400123456', 'CZK', 'CZ6520100000002400123456'),
-        ('GIBACZPXXXX', '1002003004', 'EUR', 'CZ1408000000001002003004');
-    INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC) VALUES
-        (dodavatel, 'FIOBCZPPXXX', '2400123456', true), (dodavatel, 'GIBACZPXXXX', '1002003004', false);
     ucet := CREATE_OBJCT('OBSLDKBU', 'Běžný účet');
     UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567899', CRADA_BANVY_SLBUC = 'BV'

@@ -280,16 +280,17 @@ QString UlozObrazekOsoby(TKSQLConnection& session, TGlobAkce& globAkce, const QS
     return soubor;
 }
 
-// The bank accounts tab of the demo supplier's contact viewer; closed
-// afterwards.
+// The bank accounts tab of the contact viewer of the first demo
+// organisation with an account; closed afterwards.
 QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const QString id = session.DejSQLStr(
-        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_ORGAN) FROM TORGAN WHERE ICO_ORGAN = \"14142139\"))"));
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_ORGAN) FROM TORGAN WHERE EXISTS (SELECT * FROM TSUBUC "
+                       "WHERE ID_SUBJC_SUBUC = ID_ORGAN)))"));
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
-        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč dodavatele se neotevřel.")));
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč organizace s účtem se neotevřel.")));
     if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Dodavatel nemá prohlížeč kontaktu."));
+        throw ExceptLumravia(QStringLiteral("Organizace s účtem nemá prohlížeč kontaktu."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BanUcty()->Stranka());
     QCoreApplication::processEvents();
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-bankovni-ucty.png"));
