@@ -202,8 +202,10 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     FPlatce->setObjectName(QStringLiteral("KDBEdObjSubjc"));
     FPlatce->SetKodTridy(QStringLiteral("OBSU"));
     FPlatce->OnUserChange = [this](QObject*) {
-        if (Edituje())
+        if (Edituje()) {
             FQueRadek->FieldByName(QStringLiteral("ID_SUBJC_PEDOB"))->SetAsString(FPlatce->IdObjektu());
+            PlatceZvolen();
+        }
         RefrAkce();
     };
     pridej(QStringLiteral("Plátce"), FPlatce, &FLblPlatce);
@@ -560,6 +562,52 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovyKontExecute"));
     }
     RefrAkce();
+}
+
+void TFormRadekDokladuBanVyp::PlatceZvolen()
+{
+    const QString platce = Pole("ID_SUBJC_PEDOB");
+    if (platce.isEmpty() || !Edituje())
+        return;
+    TKSQLConnection& session = *KConnection(FVypis);
+    TDbZakl& db = TDbZakl::Current();
+    try {
+        const QString cislo = Pole("CISLO_BANUC_BANOB");
+        const QString swift = Pole("SWIFT_BANOB");
+        const QString nazev = session.DejNazevObjektu(platce);
+        if (cislo.isEmpty() || swift.isEmpty()) {
+            const auto ucty = TKRadekBanVyp::UctyKontaktu(session, platce);
+            int vybrany = ucty.size() == 1 ? 0 : -1;
+            if (ucty.empty()) {
+                db.ZpravaInfo(QStringLiteral("Tento kontakt nemá žádný účet"), platce, nazev);
+            } else if (ucty.size() > 1) {
+                QStringList polozky;
+                for (const auto& [c, s] : ucty)
+                    polozky << TKRadekBanVyp::FormatUcet(session, c, s);
+                TKListChoiceForm volba(polozky, QStringLiteral("Volba účtu"), false,
+                                       QStringLiteral("Účty kontaktu ") + nazev, this);
+                if (TKModalRunner::Current().Spust(volba) == mrOk)
+                    vybrany = volba.VybranyIndex();
+            }
+            if (vybrany >= 0 && vybrany < int(ucty.size())) {
+                FQueRadek->FieldByName(QStringLiteral("CISLO_BANUC_BANOB"))->SetAsString(ucty[size_t(vybrany)].first);
+                FQueRadek->FieldByName(QStringLiteral("SWIFT_BANOB"))->SetAsString(ucty[size_t(vybrany)].second);
+            }
+            return;
+        }
+        if (TKRadekBanVyp::JePropojen(session, platce, cislo, swift))
+            return;
+        bool existuje = false;
+        const QStringList drzitele = TKRadekBanVyp::DrziteleUctu(session, cislo, swift, existuje);
+        const QString ucet = TKRadekBanVyp::FormatUcet(session, cislo, swift);
+        const QString otazka = existuje ? TKRadekBanVyp::DotazPropojeni(ucet, drzitele)
+                                        : TKRadekBanVyp::DotazZaznamenani(ucet);
+        if (db.DotazAnoNe(otazka) != mrYes)
+            return;
+        TKRadekBanVyp::PripojUcet(session, platce, cislo, swift, MenaVypisu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBEdObjSubjcChangeOnExit"));
+    }
 }
 
 void TFormRadekDokladuBanVyp::RefrAkce()

@@ -59,6 +59,9 @@ public:
     // The forecast balance of the paired document after this row.
     void PrepoctiZustatek();
     void RefrAkce();
+    // The payer chosen: the counter-account from the payer's accounts when
+    // the row lacks it, or the row's account linked to the payer (asked).
+    void PlatceZvolen();
 
 protected:
     void DoLoaded() override;

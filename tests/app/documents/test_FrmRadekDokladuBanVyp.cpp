@@ -233,6 +233,52 @@ TEST_F(FrmRadekDokladuBanVypTest, ANewContactIsRefusedForAKnownAccountAndLeavesN
               Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND TRIDA_OBJCT = 'OBSUOR'", {nazev}));
 }
 
+TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedToIt)
+{
+    const QString jmeno = test::UniqueName("platce");
+    const QString jeden = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_1"));
+    const QString zadny = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_0"));
+    const QString cizi = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_x"));
+    const QString c1 = vs + QStringLiteral("-11"), c2 = vs + QStringLiteral("-12"), c3 = vs + QStringLiteral("-13");
+    Pg(QStringLiteral("CALL Pripoj_SubUc(%1, '0800', '%2', 'CZK', NULL); CALL Pripoj_SubUc(%3, '0800', '%4', 'CZK', NULL)")
+           .arg(jeden, c1, cizi, c2));
+    Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    const auto platce = [&](const QString& id) {
+        Pole("ID_SUBJC_PEDOB")->SetAsString(id);
+        o.PlatceZvolen();
+    };
+    // The only account of the payer fills the row's.
+    platce(jeden);
+    EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), c1);
+    EXPECT_EQ(Pole("SWIFT_BANOB")->AsString(), QStringLiteral("0800"));
+    // None: said so, nothing filled.
+    for (const char* p : {"CISLO_BANUC_BANOB", "SWIFT_BANOB"})
+        Pole(p)->Clear();
+    platce(zadny);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Tento kontakt nemá žádný účet")});
+    EXPECT_TRUE(Pole("CISLO_BANUC_BANOB")->IsNull());
+    // Another contact's account: asked, then linked.
+    VymazZpravy();
+    Pole("CISLO_BANUC_BANOB")->SetAsString(c2);
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    dialog->Odpovedi.push_back(mrYes);
+    platce(zadny);
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_EQ(Zpravy().front(), QStringLiteral("Účet ") + c2 + QStringLiteral(" je již připojen ke kontaktu ")
+                                    + Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {cizi.toLongLong()})
+                                    + QStringLiteral(". Propojit také s tímto kontaktem?"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1", {c2}), QStringLiteral("2"));
+    // An account not recorded: asked, No leaves it unrecorded.
+    VymazZpravy();
+    Pole("CISLO_BANUC_BANOB")->SetAsString(c3);
+    dialog->Odpovedi.push_back(mrNo);
+    platce(zadny);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet ") + c3 + QStringLiteral(" není v Lumravii zaznamenán. "
+                                                                                  "Zaznamenat ho nyní ?")});
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1", {c3}), QStringLiteral("0"));
+}
+
 TEST(RadekBanVyp, ATemplateMustEnterPricesWithVatAndHaveARow)
 {
     const struct {
@@ -257,6 +303,11 @@ TEST(RadekBanVyp, ATemplateMustEnterPricesWithVatAndHaveARow)
     EXPECT_EQ(TKRadekBanVyp::CastkaZeZustatku(Currency::FromRaw(10000000), QLatin1Char('V')).Raw(), -10000000);
     EXPECT_TRUE(TKRadekBanVyp::JeNulovaCastka(Currency::FromRaw(-99)));
     EXPECT_FALSE(TKRadekBanVyp::JeNulovaCastka(Currency::FromRaw(100)));
+    EXPECT_EQ(TKRadekBanVyp::DotazPropojeni(QStringLiteral("19/0800"), {}),
+              QStringLiteral("Účet 19/0800 není připojen k žádnému kontaktu. Propojit s tímto kontaktem?"));
+    EXPECT_EQ(TKRadekBanVyp::DotazPropojeni(QStringLiteral("19/0800"), {QStringLiteral("A"), QStringLiteral("B")}),
+              QStringLiteral("Účet 19/0800 je již připojen k těmto kontaktům:\r\n  A\r\n  B\r\nPropojit také s tímto "
+                             "kontaktem?"));
 }
 
 } // namespace

@@ -105,10 +105,7 @@ QString TKRadekBanVyp::NovyKontakt(TKSQLConnection& session, const QString& kodT
         if (kodTridy.startsWith(QLatin1String("OBSUOS")))
             session.ProvedSQL(QStringLiteral("UPDATE TOSOBY SET PRIJMENI_OSOBY = :<Nazev where ID_OSOBY = :<Id"),
                               {SQLArgText(QStringLiteral("Nazev"), nazev), SQLArgId(QStringLiteral("Id"), id)});
-        session.ProvedSQL(QStringLiteral("CALL Pripoj_SubUc(:<Id, :<Swift, :<Cislo, :<Mena, NULL)"),
-                          {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Swift"), swift.trimmed()),
-                           SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()),
-                           SQLArgText(QStringLiteral("Mena"), menaUctu)});
+        PripojUcet(session, id, cislo, swift, menaUctu);
         if (vlastniTransakce)
             session.Commit();
         return id;
@@ -151,4 +148,59 @@ bool TKRadekBanVyp::JeMzdovyDoklad(TKSQLConnection& session, const QString& idDo
     return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TDOKLI where ID_DOKLI = :<Id and "
                                              "SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI .= \"SR\")"),
                               false, {SQLArgId(QStringLiteral("Id"), idDokladu)});
+}
+
+std::vector<std::pair<QString, QString>> TKRadekBanVyp::UctyKontaktu(TKSQLConnection& session, const QString& idSubjc)
+{
+    std::vector<std::pair<QString, QString>> ucty;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC from TSUBUC where ID_SUBJC_SUBUC = :<Id "
+                                 "ORDER BY STD_SUBUC desc, CISLO_BANUC_SUBUC"),
+                  {SQLArgId(QStringLiteral("Id"), idSubjc)});
+    for (TSQLQuovaDataSet& d = cteni.Data(); !d.Eof(); d.Next())
+        ucty.emplace_back(d.Fields()[0]->AsString().trimmed(), d.Fields()[1]->AsString().trimmed());
+    return ucty;
+}
+
+QString TKRadekBanVyp::FormatUcet(TKSQLConnection& session, const QString& cislo, const QString& swift)
+{
+    const QString kod = session.DejSmerKodBanky(swift);
+    return kod.isEmpty() ? cislo : cislo + QStringLiteral(" / ") + kod;
+}
+
+QString TKRadekBanVyp::DotazPropojeni(const QString& ucet, const QStringList& drzitele)
+{
+    if (drzitele.isEmpty())
+        return QStringLiteral("Účet ") + ucet + QStringLiteral(" není připojen k žádnému kontaktu. Propojit s tímto "
+                                                              "kontaktem?");
+    if (drzitele.size() == 1)
+        return QStringLiteral("Účet ") + ucet + QStringLiteral(" je již připojen ke kontaktu ") + drzitele.front()
+            + QStringLiteral(". Propojit také s tímto kontaktem?");
+    QString text = QStringLiteral("Účet ") + ucet + QStringLiteral(" je již připojen k těmto kontaktům:\r\n");
+    for (const QString& jmeno : drzitele)
+        text += QStringLiteral("  ") + jmeno + QStringLiteral("\r\n");
+    return text + QStringLiteral("Propojit také s tímto kontaktem?");
+}
+
+QString TKRadekBanVyp::DotazZaznamenani(const QString& ucet)
+{
+    return QStringLiteral("Účet ") + ucet + QStringLiteral(" není v Lumravii zaznamenán. Zaznamenat ho nyní ?");
+}
+
+bool TKRadekBanVyp::JePropojen(TKSQLConnection& session, const QString& idSubjc, const QString& cislo,
+                               const QString& swift)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TSUBUC where ID_SUBJC_SUBUC = :<Id and "
+                                             "CISLO_BANUC_SUBUC = :<Cislo and SWIFT_BANUC_SUBUC = :<Swift)"),
+                              false,
+                              {SQLArgId(QStringLiteral("Id"), idSubjc), SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()),
+                               SQLArgText(QStringLiteral("Swift"), swift.trimmed())});
+}
+
+void TKRadekBanVyp::PripojUcet(TKSQLConnection& session, const QString& idSubjc, const QString& cislo,
+                               const QString& swift, const QString& mena)
+{
+    session.ProvedSQL(QStringLiteral("CALL Pripoj_SubUc(:<Id, :<Swift, :<Cislo, :<Mena, NULL)"),
+                      {SQLArgId(QStringLiteral("Id"), idSubjc), SQLArgText(QStringLiteral("Swift"), swift.trimmed()),
+                       SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()), SQLArgText(QStringLiteral("Mena"), mena)});
 }

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class TKSQLConnection;
 
@@ -48,6 +50,22 @@ public:
     static QString SqlDokladuVarSym();
     static QString TitulekVyberu() { return QStringLiteral("Výběr dokladu"); }
     static QString KomentarVyberu();
+
+    // The payer's accounts (number, bank code), the default first.
+    static std::vector<std::pair<QString, QString>> UctyKontaktu(TKSQLConnection& session, const QString& idSubjc);
+    // The account as a choice lists it: the number and " / " with the
+    // bank's routing code when it has one.
+    static QString FormatUcet(TKSQLConnection& session, const QString& cislo, const QString& swift);
+    // The question before linking a known account to the payer, by the
+    // contacts it is linked to already.
+    static QString DotazPropojeni(const QString& ucet, const QStringList& drzitele);
+    static QString DotazZaznamenani(const QString& ucet);
+    // Links the account to the contact, recording it first (in the
+    // currency) when it is not known.
+    static void PripojUcet(TKSQLConnection& session, const QString& idSubjc, const QString& cislo, const QString& swift,
+                           const QString& mena);
+    // Whether the contact holds the account.
+    static bool JePropojen(TKSQLConnection& session, const QString& idSubjc, const QString& cislo, const QString& swift);
 
     // The currency of the statement's own bank account (its parent).
     static QString MenaUctuVypisu(TKSQLConnection& session, const QString& idVypisu);
