@@ -395,15 +395,17 @@ $$;
 -- The forecast balance of a payment document: its balance as the issued
 -- documents left it (CASTKA_AKT_PARDO, in the national currency
 -- CASTKA_A_NM_PARDO for OperNm "N"), less the rows that pair it in
--- documents not issued yet (unless PouzeVystavene) and less the amount
--- about to come; 0 for a document without pairing.
+-- documents not issued yet (unless PouzeVystavene; their national amounts
+-- for "N") and less the amount about to come; 0 for a document without
+-- pairing.
 CREATE FUNCTION Dej_Zust_Pardo_Prognoza(IdPardo bigint, OperNm text, PouzeVystavene boolean,
     CastkaPrijde numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT CASE WHEN upper(OperNm) = 'N' THEN p.CASTKA_A_NM_PARDO ELSE p.CASTKA_AKT_PARDO END
                      FROM TPARDO p WHERE p.ID_PARDO = IdPardo), 0)
         - CASE WHEN PouzeVystavene THEN 0 ELSE coalesce((
-              SELECT sum(b.CASTKA_ZAKL_DOKOB + b.CASTKA_DPH_DOKOB)
+              SELECT sum(CASE WHEN upper(OperNm) = 'N' THEN b.CASTKA_Z_NM_DOKOB + b.CASTKA_D_NM_DOKOB
+                              ELSE b.CASTKA_ZAKL_DOKOB + b.CASTKA_DPH_DOKOB END)
               FROM TDOKOB b JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB
               JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
               WHERE b.ID_PARDO_DOKOB = IdPardo AND NOT d.PAN_VYSTAVEN_DOKLA AND NOT o.DELETED_OBJCT

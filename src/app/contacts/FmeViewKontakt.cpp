@@ -3,6 +3,7 @@
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
 #include "app/contacts/KZalozkaKontaktu.h"
+#include "app/accounting/FramBanUcty.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
@@ -255,7 +256,17 @@ void TFmViewKontakt::VytvorZalozky()
         [this](const TKDatObjekt& kontakt) { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->SetUzivatel(kontakt); },
         [this] { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->Obnov(); });
     FTabShAdministrace = FAdministrace->Stranka();
+    FBanUcty = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShBanUcty"), QStringLiteral("Bankovní účty"),
+        [](QWidget* stranka) -> QWidget* { return new TFrameBanUcty(stranka); },
+        [this](const TKDatObjekt& kontakt) { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->SetAktObj(&kontakt); },
+        [this] { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->Obnov(); });
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        // Leaving the accounts with an edit saves it, as moving to another
+        // contact does.
+        if (auto* ucty = static_cast<TFrameBanUcty*>(FBanUcty->Ramec());
+            ucty && PgCtrViewObjct()->currentWidget() != FBanUcty->Stranka())
+            ucty->LzeZmenitAktObj();
         if (Inicializovan())
             ObnovZalozky();
     });
@@ -312,6 +323,9 @@ void TFmViewKontakt::NastavDruh(const QString& kodTridy)
 
 void TFmViewKontakt::SetAktObj(const TKDatObjekt* objekt)
 {
+    // An unsaved account that cannot be saved keeps the contact.
+    if (auto* ucty = FBanUcty ? static_cast<TFrameBanUcty*>(FBanUcty->Ramec()) : nullptr; ucty && !ucty->LzeZmenitAktObj())
+        return;
     const QString kod = objekt ? objekt->KodTridy() : QString();
     if (!kod.isEmpty() && DruhTridy(kod) < 0) {
         TDbZakl::Current().ZpravaInfo(QStringLiteral("TFmViewKontakt.SetAktObj - třída \"") + kod +
@@ -353,7 +367,7 @@ void TFmViewKontakt::ObnovZalozky()
     if (!kontakt)
         return;
     try {
-        for (TKZalozkaKontaktu* zalozka : {FRekapitulace.get(), FAdministrace.get()})
+        for (TKZalozkaKontaktu* zalozka : {FRekapitulace.get(), FAdministrace.get(), FBanUcty.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
     } catch (std::exception& e) {
@@ -368,6 +382,7 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
         return;
     FRekapitulace->OznacKObnove();
     FAdministrace->OznacKObnove();
+    FBanUcty->OznacKObnove();
     ObnovZalozky();
     NastavViditelnostZalozek();
     RefreshSpoju(false);

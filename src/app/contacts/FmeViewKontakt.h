@@ -72,6 +72,8 @@ public:
     // The lazily made tabs: the recapitulation and a user's rights.
     TKZalozkaKontaktu* Rekapitulace() const { return FRekapitulace.get(); }
     TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
+    // The contact's bank accounts (TFrameBanUcty once shown).
+    TKZalozkaKontaktu* BanUcty() const { return FBanUcty.get(); }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -228,6 +230,7 @@ private:
     QWidget* FTabShAdministrace = nullptr;
     std::unique_ptr<TKZalozkaKontaktu> FRekapitulace;
     std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
+    std::unique_ptr<TKZalozkaKontaktu> FBanUcty;
     // The first letter of an empty surname or first name is a capital.
     bool FPrijmeniPrazdne = true;
     bool FJmenoPrazdne = true;

@@ -6,8 +6,11 @@
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/contacts/FrmDialogElAdresy.h"
+#include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FrmDialogPostAdr.h"
+#include "app/contacts/KZalozkaKontaktu.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
+#include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/shell/catalogue/FrmOaplikaci.h"
 #include "app/shell/catalogue/FrmSqlComm.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -117,6 +120,33 @@ QString UlozObrazekRadkuDokladu(TKSQLConnection& session, const QString& slozka)
     TFormRadekDokladu okno(nullptr, QString(), TFormRadekDokladu::RezimProhlizeni, &obsah, &doklad);
     okno.Loaded();
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-dokladu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The first row of the demo firm's first bank statement in its editor (the
+// demo's rows have no item, so the content list does not show them: the
+// editor takes the row itself).
+QString UlozObrazekRadkuVypisu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString radek = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(r.ID_DOKOB) FROM TDOKOB r JOIN TBANOB b ON b.ID_BANOB = r.ID_DOKOB "
+        "JOIN TPEDOB p ON p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = (SELECT min(o.ID_OBJCT) FROM TOBJCT o "
+        "JOIN TDOKOB x ON x.ID_DOKLA_DOKOB = o.ID_OBJCT JOIN TBANOB y ON y.ID_BANOB = x.ID_DOKOB WHERE "
+        "o.TRIDA_OBJCT = \"OBDOPEBV\")))"));
+    if (radek.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá bankovní výpis s řádky."));
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_DOKLA_DOKOB FROM TDOKOB WHERE ID_DOKOB = :<Radek))"), QString(),
+        {SQLArgId(QStringLiteral("Radek"), radek)});
+    TKWQueryTridaDokla vypis;
+    vypis.SetConnection(&session);
+    vypis.SetKodTridy(QStringLiteral("OBDOPEBV"));
+    vypis.SetIdObjektu(id);
+    vypis.Open();
+    TFormRadekDokladuBanVyp okno(nullptr, {}, TFormRadekDokladuBanVyp::RezimProhlizeni, nullptr, &vypis, radek);
+    okno.Loaded();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-bankovniho-vypisu.png"));
     okno.hide();
     return soubor;
 }
@@ -246,6 +276,25 @@ QString UlozObrazekOsoby(TKSQLConnection& session, TGlobAkce& globAkce, const QS
         "SET :Result = BigInt2Str((SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 141 ORDER BY ID_VAZBY LIMIT 1))"));
     TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč osoby se neotevřel."));
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-osoba.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The bank accounts tab of the contact viewer of the first demo
+// organisation with an account; closed afterwards.
+QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_ORGAN) FROM TORGAN WHERE EXISTS (SELECT * FROM TSUBUC "
+                       "WHERE ID_SUBJC_SUBUC = ID_ORGAN)))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč organizace s účtem se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Organizace s účtem nemá prohlížeč kontaktu."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BanUcty()->Stranka());
+    QCoreApplication::processEvents();
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-bankovni-ucty.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
     return soubor;
 }
@@ -585,6 +634,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
+    soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
@@ -604,6 +654,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProfilu(session, slozka);
     soubory << UlozObrazekDataBrowseru(session, slozka);
     soubory << UlozObrazekRadkuDokladu(session, slozka);
+    soubory << UlozObrazekRadkuVypisu(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);
     return soubory;

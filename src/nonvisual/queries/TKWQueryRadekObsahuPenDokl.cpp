@@ -59,12 +59,17 @@ QString TKWQueryRadekObsahuPenDokl::MenaPedok() const
 // TPEDOB row too, under the same parameter.
 void TKWQueryRadekObsahuPenDokl::NastavSql()
 {
-    if (!PozadujRefr() || CommandText() == SqlPlatby)
+    if (!PozadujRefr() || CommandText() == SqlRadku())
         return;
     const QVariant id = ParamByName(ParId)->Value();
-    SetCommandText(SqlPlatby);
+    SetCommandText(SqlRadku());
     if (!id.isNull())
         ParamByName(ParId)->SetValue(id);
+}
+
+QString TKWQueryRadekObsahuPenDokl::SqlRadku() const
+{
+    return SqlPlatby;
 }
 
 void TKWQueryRadekObsahuPenDokl::DoBeforeOpen()

@@ -38,6 +38,9 @@ public:
     void PripojFieldy(bool init) override;
 
 protected:
+    // The row's statement (PAR_ID the row): the content row, its item and
+    // its payment row; a kind of money document may join its own part.
+    virtual QString SqlRadku() const;
     void DoBeforeOpen() override;
     void DoOnNewRecord() override;
     void DoBeforePost() override;

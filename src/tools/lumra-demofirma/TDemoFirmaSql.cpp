@@ -319,13 +319,16 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
         -- The statement's day is that of its last row.
         UPDATE TOBJCT SET DAT_VZNIK_OBJCT = datum, DUCOB_OBJCT = Dej_IDI_Ducob(datum) WHERE ID_OBJCT = platba;
         UPDATE TDOKLA SET DAT_VYSTAV_DOKLA = datum, DAT_PLNENI_DOKLA = datum, MENA_DOKLA = 'CZK', PAN_VYSTAVEN_DOKLA = true,
+            IDI_DPHOB_DOKLA = Dej_IDI_Dphob(datum),
             ID_ACTOR_DOKLA = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
         WHERE ID_DOKLA = platba;
         UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = platba;
+        -- A money row: the quantity is the amount, the unit price the rate 1.
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
-            CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+            MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
         VALUES (platba, doklad.ID_OBJCT, 'U', 0,
-            (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), abs(castka), castka, castka)
+            (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), abs(castka), 1, 1, abs(castka), castka,
+            castka)
         RETURNING ID_DOKOB INTO radek;
         IF doklad.FORMA_UHR_PARDO = 'BP' THEN
             INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (radek, CASE WHEN castka >= 0 THEN 'P' ELSE 'V' END);

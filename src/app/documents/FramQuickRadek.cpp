@@ -1,0 +1,418 @@
+#include "app/documents/FramQuickRadek.h"
+
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
+#include "nonvisual/queries/TKWQueryRadekObsahuPenDokl.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+Currency QuickCastka(const TDataSet* data, const char* jmeno)
+{
+    const TField* pole = data && data->Active() && !data->IsEmpty() ? data->FindField(QLatin1String(jmeno)) : nullptr;
+    return pole && !pole->IsNull() ? Currency::FromRaw(qRound64(pole->AsFloat() * 10000)) : Currency();
+}
+
+QString QuickText(Currency c)
+{
+    return FormatCurr(QStringLiteral("#,##0.00"), c);
+}
+
+QString TextCiselniku(const QString& ciselnik, const QString& klic)
+{
+    if (klic.isEmpty())
+        return QString();
+    const TKDatovySlovnik* slovnik = DejDatovySlovnik(&TDbZakl::Current().WDbLumravia());
+    const TKStdCiselnik* seznam =
+        slovnik && slovnik->SeznamCiselniku() ? slovnik->SeznamCiselniku()->DejCiselnik(ciselnik) : nullptr;
+    return seznam ? seznam->DejTextKlice(klic) : QString();
+}
+
+// The general kind: all documents without a kind of their own.
+class TFrameQuickRadekObecny : public TFrameQuickRadek {
+public:
+    explicit TFrameQuickRadekObecny(QWidget* owner)
+        : TFrameQuickRadek(owner, QStringLiteral("OBDO"), std::make_unique<TKWQueryRadekObsahu>())
+    {
+        setObjectName(QStringLiteral("FrameQuickRadekObecny"));
+        Radek(QStringLiteral("Název"), "LblNazev");
+        Radek(QStringLiteral("Množství"), "LblMnozstvi");
+        Radek(QStringLiteral("Typ položky"), "LblTypPolozky");
+        FLblDph = Radek(QStringLiteral("DPH"), "LblSazbaDph");
+        Radek(QStringLiteral("Měna"), "LblMenaNm");
+        Radek(QStringLiteral("Základ"), "LblZakladNm");
+        Radek(QStringLiteral("DPH"), "LblDphNm");
+        Radek(QStringLiteral("Celkem"), "LblCelkemNm");
+        Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
+        Radek(QStringLiteral("Základ"), "LblZakladOper");
+        Radek(QStringLiteral("DPH"), "LblDphOper");
+        Radek(QStringLiteral("Celkem"), "LblCelkemOper");
+        FLblZakladUcty = Radek(QStringLiteral("Základ MD/Dal"), "LblUctyZaklad");
+        FLblDphUcty = Radek(QStringLiteral("DPH MD/Dal"), "LblUctyDph");
+        const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
+        // A firm that pays no VAT sees no VAT panel and plain accounts.
+        for (const char* jmeno : {"LblSazbaDph", "LblDphNm", "LblDphOper", "LblUctyDph"})
+            NastavViditelnost(jmeno, platce);
+        FLblZakladUcty->property("popisek").value<QLabel*>()->setText(platce ? QStringLiteral("Základ MD/Dal")
+                                                                             : QStringLiteral("MD/Dal"));
+    }
+
+protected:
+    void NaplnPanel() override
+    {
+        Vyprazdni();
+        TKWQueryRadekObsahu* q = QueRadek();
+        if (!q->Active() || q->IsEmpty())
+            return;
+        try {
+            // The rows keep no rate kind of their own: the label stays "DPH".
+            const QString dph = QStringLiteral("DPH");
+            FLblDph->setText(dph);
+            Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
+            Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB") + QLatin1Char(' ') + Pole("MER_JED_ZAKL_DOKOV"));
+            Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
+            const Currency zakladNm = QuickCastka(q, "CASTKA_Z_NM_DOKOB");
+            const Currency dphNm = QuickCastka(q, "CASTKA_D_NM_DOKOB");
+            Label(QStringLiteral("LblMenaNm"))->setText(DomaciMena());
+            Label(QStringLiteral("LblZakladNm"))->setText(QuickText(zakladNm));
+            Label(QStringLiteral("LblDphNm"))->setText(QuickText(dphNm));
+            Label(QStringLiteral("LblCelkemNm"))->setText(QuickText(zakladNm + dphNm));
+            if (MenaDokladu() != DomaciMena() && !MenaDokladu().isEmpty()) {
+                const Currency zaklad = QuickCastka(q, "CASTKA_ZAKL_DOKOB");
+                const Currency dan = QuickCastka(q, "CASTKA_DPH_DOKOB");
+                Label(QStringLiteral("LblMenaOper"))->setText(MenaDokladu());
+                Label(QStringLiteral("LblZakladOper"))->setText(QuickText(zaklad));
+                Label(QStringLiteral("LblDphOper"))->setText(QuickText(dan));
+                Label(QStringLiteral("LblCelkemOper"))->setText(QuickText(zaklad + dan));
+            }
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("Refresh"));
+        }
+    }
+
+private:
+    void NastavViditelnost(const char* jmeno, bool viditelny)
+    {
+        QLabel* hodnota = Label(QLatin1String(jmeno));
+        hodnota->setVisible(viditelny);
+        if (auto* popis = hodnota->property("popisek").value<QLabel*>())
+            popis->setVisible(viditelny);
+    }
+
+    QLabel* FLblDph = nullptr;
+    QLabel* FLblZakladUcty = nullptr;
+    QLabel* FLblDphUcty = nullptr;
+};
+
+// Cash documents.
+class TFrameQuickRadekPokladni : public TFrameQuickRadek {
+public:
+    explicit TFrameQuickRadekPokladni(QWidget* owner)
+        : TFrameQuickRadek(owner, QStringLiteral("OBDOPEPO"), std::make_unique<TKWQueryRadekObsahuPenDokl>())
+    {
+        setObjectName(QStringLiteral("FrameQuickRadekPokladni"));
+        Radek(QStringLiteral("Měna"), "LblNazev");
+        Radek(QStringLiteral("Množství"), "LblMnozstvi");
+        Radek(QStringLiteral("Částka"), "LblCastka");
+        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+    }
+
+protected:
+    void NaplnPanel() override
+    {
+        Vyprazdni();
+        TKWQueryRadekObsahu* q = QueRadek();
+        if (!q->Active() || q->IsEmpty())
+            return;
+        Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
+        Label(QStringLiteral("LblMnozstvi"))->setText(QuickText(QuickCastka(q, "MNOZ_DOKOB")));
+        Label(QStringLiteral("LblCastka"))->setText(QuickText(QuickCastka(q, "CASTKA_ZAKL_DOKOB")));
+        Label(QStringLiteral("LblParDo"))->setText(
+            Pole("ID_PARDO_DOKOB").isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejCisloObjektu(Pole("ID_PARDO_DOKOB")));
+    }
+};
+
+// Warehouse documents.
+class TFrameQuickRadekSkladni : public TFrameQuickRadek {
+public:
+    explicit TFrameQuickRadekSkladni(QWidget* owner)
+        : TFrameQuickRadek(owner, QStringLiteral("OBDOSK"), std::make_unique<TKWQueryRadekObsahu>())
+    {
+        setObjectName(QStringLiteral("FrameQuickRadekSkladni"));
+        Radek(QStringLiteral("Název"), "LblNazev");
+        Radek(QStringLiteral("Množství"), "LblMnozstvi");
+        Radek(QStringLiteral("Měna"), "LblMenaNm");
+        Radek(QStringLiteral("Jedn. cena"), "LblJednCenaNm");
+        Radek(QStringLiteral("Částka"), "LblCastkaNm");
+        Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
+        Radek(QStringLiteral("Jedn. cena"), "LblJednCenaOper");
+        Radek(QStringLiteral("Částka"), "LblCastkaOper");
+    }
+
+protected:
+    void NaplnPanel() override
+    {
+        Vyprazdni();
+        TKWQueryRadekObsahu* q = QueRadek();
+        if (!q->Active() || q->IsEmpty())
+            return;
+        // A row without a quantity prices its unit as the whole amount.
+        Currency mnozstvi = QuickCastka(q, "MNOZ_DOKOB");
+        const double delitel = mnozstvi.Raw() == 0 ? 1.0 : mnozstvi.Raw() / 10000.0;
+        const auto podil = [delitel](Currency c) { return Currency::FromRaw(qRound64(c.Raw() / delitel)); };
+        Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
+        Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB"));
+        const Currency nm = QuickCastka(q, "CASTKA_Z_NM_DOKOB");
+        Label(QStringLiteral("LblMenaNm"))->setText(DomaciMena());
+        Label(QStringLiteral("LblJednCenaNm"))->setText(QuickText(podil(nm)));
+        Label(QStringLiteral("LblCastkaNm"))->setText(QuickText(nm));
+        if (MenaDokladu() != DomaciMena() && !MenaDokladu().isEmpty()) {
+            const Currency oper = QuickCastka(q, "CASTKA_ZAKL_DOKOB");
+            Label(QStringLiteral("LblMenaOper"))->setText(MenaDokladu());
+            Label(QStringLiteral("LblJednCenaOper"))->setText(QuickText(podil(oper)));
+            Label(QStringLiteral("LblCastkaOper"))->setText(QuickText(oper));
+        }
+    }
+};
+
+// Bank statements.
+class TFrameQuickRadekBanVyp : public TFrameQuickRadek {
+public:
+    explicit TFrameQuickRadekBanVyp(QWidget* owner)
+        : TFrameQuickRadek(owner, QStringLiteral("OBDOPEBV"), std::make_unique<TKWQueryRadekBanVyp>())
+    {
+        setObjectName(QStringLiteral("FrameQuickRadekBanVyp"));
+        Radek(QStringLiteral("Název"), "LblNazev");
+        Radek(QStringLiteral("Příjem / výdej"), "LblPrijemVydej");
+        Radek(QStringLiteral("Typ položky"), "LblTypPolozky");
+        Radek(QStringLiteral("Variabilní symbol"), "LblVarSymbol");
+        FLblPlatce = Radek(QStringLiteral("Plátce"), "LblPlatce");
+        Radek(QStringLiteral("Částka"), "LblCastka");
+        Radek(QStringLiteral("Částka NM"), "LblCastkaNm");
+    }
+
+    QString PopisPlatce() const { return FLblPlatce->property("popisek").value<QLabel*>()->text(); }
+
+protected:
+    void NaplnPanel() override
+    {
+        Vyprazdni();
+        TKWQueryRadekObsahu* q = QueRadek();
+        const bool otevren = q->Active() && !q->IsEmpty();
+        const QString pv = otevren ? Pole("PV_BANOB") : QString();
+        FLblPlatce->property("popisek").value<QLabel*>()->setText(pv == QLatin1String("P") ? QStringLiteral("Plátce")
+                                                                                           : QStringLiteral("Příjemce"));
+        if (!otevren)
+            return;
+        Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
+        Label(QStringLiteral("LblPrijemVydej"))->setText(TextCiselniku(QStringLiteral("PRIJEM_VYDEJ"), pv));
+        Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
+        Label(QStringLiteral("LblVarSymbol"))->setText(Pole("VARS_PEDOB"));
+        const QString subjekt = Pole("ID_SUBJC_PEDOB");
+        if (!subjekt.isEmpty()) {
+            TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+            const QString parovany = Pole("ID_PARDO_DOKOB");
+            const bool mzdovy = !parovany.isEmpty() && TKRadekBanVyp::JeMzdovyDoklad(session, parovany);
+            const bool skryt = SkrytPlatce(pv.isEmpty() ? QChar() : pv.at(0), !parovany.isEmpty(),
+                                           TDbZakl::Current().UserLumra().GetRoleDfltSkupiny(), true, mzdovy);
+            FLblPlatce->setText(skryt ? QStringLiteral("<skrytý údaj>") : session.DejNazevObjektu(subjekt));
+        }
+        const QString mena = MenaDokladu();
+        Label(QStringLiteral("LblCastka"))->setText(QuickText(QuickCastka(q, "MNOZ_DOKOB")) + QLatin1Char(' ') + mena);
+        Label(QStringLiteral("LblCastkaNm"))->setText(QuickText(QuickCastka(q, "CASTKA_Z_NM_DOKOB")) + QLatin1Char(' ')
+                                                      + DomaciMena());
+    }
+
+private:
+    QLabel* FLblPlatce = nullptr;
+};
+
+} // namespace
+
+TFrameQuickRadek::TFrameQuickRadek(QWidget* owner, const QString& kodTridyVieweru,
+                                   std::unique_ptr<TKWQueryRadekObsahu> radek)
+    : QWidget(owner), FObjekt(std::make_unique<TKDatObjekt>()), FQueRadek(std::move(radek))
+{
+    const TKDatoveTridy* tridy = DejDatoveTridy();
+    FTridaVieweru = tridy ? tridy->DejTriduPodleKodu(kodTridyVieweru, false) : nullptr;
+    FQueRadek->SetName(QStringLiteral("QueRadekObsahu"));
+    FQueRadek->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQueRadek->SetKodTridy(kodTridyVieweru);
+    auto* rozvrh = new QVBoxLayout(this);
+    FMriz = new QGridLayout;
+    rozvrh->addLayout(FMriz);
+    rozvrh->addStretch(1);
+}
+
+TFrameQuickRadek::~TFrameQuickRadek()
+{
+    FQueRadek->Close();
+}
+
+TFrameQuickRadek::TDruh TFrameQuickRadek::DejTriduFramu(const QString& kodTridy, QString* nalezeny)
+{
+    for (QString kod = kodTridy; !kod.isEmpty(); kod.chop(2)) {
+        TDruh druh = TDruh::Zadny;
+        if (kod == QLatin1String("OBDO") || kod == QLatin1String("OBDOIN"))
+            druh = TDruh::Obecny;
+        else if (kod == QLatin1String("OBDOPEPO"))
+            druh = TDruh::Pokladni;
+        else if (kod == QLatin1String("OBDOPEBV"))
+            druh = TDruh::BanVyp;
+        else if (kod == QLatin1String("OBDOSK"))
+            druh = TDruh::Skladni;
+        if (druh != TDruh::Zadny) {
+            if (nalezeny)
+                *nalezeny = kod;
+            return druh;
+        }
+    }
+    if (nalezeny)
+        nalezeny->clear();
+    return TDruh::Zadny;
+}
+
+std::unique_ptr<TFrameQuickRadek> TFrameQuickRadek::Vytvor(const QString& kodTridy, QWidget* owner)
+{
+    std::unique_ptr<TFrameQuickRadek> ramec;
+    switch (DejTriduFramu(kodTridy)) {
+    case TDruh::Obecny: ramec = std::make_unique<TFrameQuickRadekObecny>(owner); break;
+    case TDruh::Pokladni: ramec = std::make_unique<TFrameQuickRadekPokladni>(owner); break;
+    case TDruh::Skladni: ramec = std::make_unique<TFrameQuickRadekSkladni>(owner); break;
+    case TDruh::BanVyp: ramec = std::make_unique<TFrameQuickRadekBanVyp>(owner); break;
+    case TDruh::Zadny: return ramec;
+    }
+    ramec->NaplnPanel();
+    return ramec;
+}
+
+QString TFrameQuickRadek::FormatStredisko(const QString& stredisko, bool strediskova)
+{
+    return strediskova && !stredisko.isEmpty() ? QLatin1Char('[') + stredisko + QLatin1Char(']') : QString();
+}
+
+bool TFrameQuickRadek::SkrytPlatce(QChar prijemVydej, bool maParovany, bool roleDfltSkupiny, bool maSubjekt,
+                                   bool mzdovyDoklad)
+{
+    return prijemVydej == QLatin1Char('V') && maParovany && !roleDfltSkupiny && maSubjekt && mzdovyDoklad;
+}
+
+QString TFrameQuickRadek::DejTridu() const
+{
+    return FTridaVieweru ? FTridaVieweru->KodTridy() : QString();
+}
+
+void TFrameQuickRadek::Obnov()
+{
+    if (FQueRadek->Active())
+        FQueRadek->Refresh();
+    NaplnPanel();
+}
+
+void TFrameQuickRadek::SetObjekt(const TKDatObjekt* objekt)
+{
+    const QString id = objekt ? objekt->Id() : QString();
+    if (id == FObjekt->Id())
+        return;
+    FQueRadek->Close();
+    FObjekt = std::make_unique<TKDatObjekt>();
+    if (objekt)
+        FObjekt->Assign(objekt);
+}
+
+void TFrameQuickRadek::SetIdRadku(const QString& id)
+{
+    if (id == FIdRadku && (id.isEmpty() || FQueRadek->Active()))
+        return;
+    FIdRadku = id;
+    FQueRadek->Close();
+    FQueRadek->SetIdRadku(id);
+    if (!id.isEmpty() && FQueRadek->DsDoklad())
+        FQueRadek->Open();
+    NaplnPanel();
+}
+
+TDataSource* TFrameQuickRadek::DejDsDoklad() const
+{
+    return FQueRadek->DsDoklad();
+}
+
+void TFrameQuickRadek::SetDsDoklad(TDataSource* ds)
+{
+    FQueRadek->SetDsDoklad(ds);
+    if (!FQueRadek->Active() && !FIdRadku.isEmpty() && ds)
+        FQueRadek->Open();
+}
+
+QString TFrameQuickRadek::Text(const QString& jmeno) const
+{
+    const QLabel* l = Label(jmeno);
+    return l ? l->text() : QString();
+}
+
+QLabel* TFrameQuickRadek::Label(const QString& jmeno) const
+{
+    return findChild<QLabel*>(jmeno);
+}
+
+QLabel* TFrameQuickRadek::Radek(const QString& popis, const char* jmeno)
+{
+    auto* lbl = new QLabel(popis, this);
+    auto* hodnota = new QLabel(this);
+    hodnota->setObjectName(QLatin1String(jmeno));
+    hodnota->setProperty("popisek", QVariant::fromValue(lbl));
+    FMriz->addWidget(lbl, FRadku, 0);
+    FMriz->addWidget(hodnota, FRadku++, 1);
+    return hodnota;
+}
+
+void TFrameQuickRadek::Vyprazdni()
+{
+    for (int i = 0; i < FMriz->count(); ++i)
+        if (auto* l = qobject_cast<QLabel*>(FMriz->itemAt(i)->widget()); l && !l->objectName().isEmpty())
+            l->clear();
+}
+
+QString TFrameQuickRadek::Pole(const char* jmeno) const
+{
+    const TField* pole = FQueRadek->Active() && !FQueRadek->IsEmpty() ? FQueRadek->FindField(QLatin1String(jmeno)) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
+}
+
+TKWQueryTridaDokla* TFrameQuickRadek::Doklad() const
+{
+    TDataSource* ds = FQueRadek->DsDoklad();
+    return ds ? qobject_cast<TKWQueryTridaDokla*>(ds->DataSet()) : nullptr;
+}
+
+QString TFrameQuickRadek::MenaDokladu() const
+{
+    TKWQueryTridaDokla* d = Doklad();
+    return d && d->Active() ? d->GetMena() : QString();
+}
+
+QString TFrameQuickRadek::DomaciMena() const
+{
+    return TDbZakl::Current().GlobInfo().OwnCurrency();
+}

@@ -1,0 +1,643 @@
+#include "app/documents/FrmRadekDokladuBanVyp.h"
+
+#include "app/documents/FrmDialogViceVS.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/Exception.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKListChoiceForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString BanVypPole(const TDataSet* data, const QString& jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(jmeno) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
+}
+
+Currency BanVypCastka(const TDataSet* data, const char* jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(QLatin1String(jmeno)) : nullptr;
+    return pole && !pole->IsNull() ? Currency::FromRaw(qRound64(pole->AsFloat() * 10000)) : Currency();
+}
+
+} // namespace
+
+TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantMap& parametry, quint8 rezim,
+                                                 TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis,
+                                                 const QString& idRadku)
+    : TKForm(owner), FParametry(parametry), FRezim(rezim), FObsah(obsah), FVypis(vypis)
+{
+    setObjectName(QStringLiteral("FormRadekDokladuBanVyp"));
+    VytvorAkce();
+    VytvorOvladace();
+    if (!vypis || !vypis->GetKodTridy().startsWith(QLatin1String("OBDOPEBV"))) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Doklad není bankovní výpis"));
+        return;
+    }
+    FPlatny = true;
+    FJedinyRadek = parametry.value(QStringLiteral("JEDINY_RADEK")).toBool();
+    for (const char* navigace : {"ActPredchoziRadek", "ActDalsiRadek"})
+        if (QAction* a = Akce(QLatin1String(navigace)))
+            a->setVisible(!FJedinyRadek);
+    FDsVypis = std::make_unique<TDataSource>();
+    FDsVypis->SetDataSet(vypis);
+    FQueRadek = std::make_unique<TKWQueryRadekBanVyp>();
+    FQueRadek->SetName(QStringLiteral("QueRadek"));
+    FQueRadek->SetConnection(KConnection(vypis));
+    FQueRadek->SetDsDoklad(FDsVypis.get());
+    FQueRadek->SetKodTridy(vypis->GetKodTridy());
+    FDsRadek = std::make_unique<TDataSource>();
+    FDsRadek->SetDataSet(FQueRadek.get());
+    // The item type's combo and the paired document follow the row.
+    FDsRadek->OnDataChange = [this](TDataSource*, TField* pole) {
+        if (!pole)
+            return;
+        if (pole->FieldName() == QLatin1String("TYP_POL_DOKOB")) {
+            FTypPolozky->SetHodnota(pole->AsString());
+            PrepoctiZustatek();
+        } else if (pole->FieldName() == QLatin1String("ID_PARDO_DOKOB")) {
+            FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
+            PrepoctiZustatek();
+        } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
+            FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+        }
+    };
+    connect(FTypPolozky, &QComboBox::activated, this, [this] {
+        if (Edituje() && !FTypPolozky->Hodnota().isEmpty())
+            FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(FTypPolozky->Hodnota());
+    });
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+        edit->SetDataSource(FDsRadek.get());
+    FHlavicka->setText(vypis->GetNazevObjektu() + QStringLiteral("   ") + BanVypPole(vypis, QStringLiteral("CISLO_OBJCT"))
+                       + QStringLiteral("   ") + MenaVypisu());
+    FEdMnozstvi->setText(QStringLiteral("0"));
+    PripojUdalosti();
+    Titulek();
+    FQueRadek->SetIdRadku(FObsah ? (FObsah->Active() && !FObsah->IsEmpty() ? FObsah->GetIdRadku() : QString()) : idRadku);
+}
+
+TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
+{
+    if (!FQueRadek)
+        return;
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+        edit->SetDataSource(nullptr);
+    FQueRadek->AfterScroll = nullptr;
+    FQueRadek->Close();
+}
+
+QAction* TFormRadekDokladuBanVyp::Akce(const QString& jmeno) const
+{
+    return findChild<QAction*>(jmeno);
+}
+
+void TFormRadekDokladuBanVyp::VytvorAkce()
+{
+    FBar = new QToolBar(this);
+    FBar->setObjectName(QStringLiteral("KXDBToolBar"));
+    FBar->setFocusPolicy(Qt::StrongFocus);
+    auto akce = [this](const char* jmeno, const QString& text, const QString& napoveda, const QKeySequence& klavesa,
+                       void (TFormRadekDokladuBanVyp::*metoda)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(jmeno));
+        a->setToolTip(napoveda);
+        a->setShortcut(klavesa);
+        addAction(a);
+        FBar->addAction(a);
+        connect(a, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
+    };
+    akce("ActInsertRadekNormal", QStringLiteral("Nový"), QStringLiteral("Vložit nový prázdný řádek do dokladu"),
+         QKeySequence(Qt::Key_Insert), &TFormRadekDokladuBanVyp::Novy);
+    akce("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
+         &TFormRadekDokladuBanVyp::Editace);
+    akce("ActDeleteRadek", QStringLiteral("Odstranění řádku "), QStringLiteral("Nevratně odstranit řádek dokladu"), {},
+         &TFormRadekDokladuBanVyp::Smazani);
+    akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniAkce);
+    akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
+         QKeySequence(Qt::CTRL | Qt::Key_Backspace), &TFormRadekDokladuBanVyp::Odvolani);
+    akce("ActPostDalsi", QStringLiteral("Uložit a další"),
+         QStringLiteral("Uložit aktuální stav řádku a vytvořit nový záznamu"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniADalsi);
+    akce("ActNovyKont", QStringLiteral("Nový"), QStringLiteral("Vytvořit nový kontakt"), {},
+         &TFormRadekDokladuBanVyp::NovyKontakt);
+}
+
+void TFormRadekDokladuBanVyp::VytvorOvladace()
+{
+    auto* rozvrh = new QVBoxLayout(this);
+    rozvrh->addWidget(FBar);
+    FHlavicka = new QLabel(this);
+    FHlavicka->setObjectName(QStringLiteral("LblHlavicka"));
+    QFont tucne = FHlavicka->font();
+    tucne.setBold(true);
+    FHlavicka->setFont(tucne);
+    rozvrh->addWidget(FHlavicka);
+    auto* mriz = new QGridLayout;
+    int radek = 0;
+    auto pridej = [&](const QString& popis, QWidget* w, QLabel** lbl = nullptr) {
+        auto* l = new QLabel(popis, this);
+        if (lbl)
+            *lbl = l;
+        mriz->addWidget(l, radek, 0);
+        mriz->addWidget(w, radek++, 1);
+    };
+    auto dbEdit = [this](const char* jmeno, const char* pole) {
+        auto* e = new TKDBEdit(this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->SetDataField(QLatin1String(pole));
+        return e;
+    };
+    FTypPolozky = new TKComboCiselnik(this);
+    FTypPolozky->setObjectName(QStringLiteral("DbCmbCiselnikTypPolozky"));
+    FTypPolozky->SetJmenoCiselniku(QStringLiteral("TYP_POLOZKY"));
+    pridej(QStringLiteral("Typ položky"), FTypPolozky);
+    FSmer = dbEdit("KDBComboCiselnikSmer", "PV_BANOB");
+    FSmer->setMaxLength(1);
+    pridej(QStringLiteral("Příjem / výdej"), FSmer);
+    FEdMnozstvi = new QLineEdit(this);
+    FEdMnozstvi->setObjectName(QStringLiteral("EdMnozstvi"));
+    FEdMnozstvi->setAlignment(Qt::AlignRight);
+    connect(FEdMnozstvi, &QLineEdit::editingFinished, this, [this] { MnozstviExit(); });
+    pridej(QStringLiteral("Částka"), FEdMnozstvi, &FLblMnozstvi);
+    FVarSymbol = dbEdit("KDBEditVS", "VARS_PEDOB");
+    pridej(QStringLiteral("Variabilní symbol"), FVarSymbol);
+    FParDo = new TKEditObjekt(this);
+    FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
+    FParDo->SetKodTridy(QStringLiteral("OBDO"));
+    FParDo->setReadOnly(true);
+    pridej(QStringLiteral("Párovaný doklad"), FParDo);
+    FLblZustatek = new QLabel(this);
+    FLblZustatek->setObjectName(QStringLiteral("LblZustatek"));
+    FLblZustatek->setToolTip(QStringLiteral("Předpokládaný zůstatek po započtení částky z tohoto řádku výpisu"));
+    pridej(QStringLiteral("Zůstatek"), FLblZustatek);
+    FNazev = dbEdit("KDBEditNazev", "NAZEV_DOKOV");
+    pridej(QStringLiteral("Název"), FNazev);
+    FPlatce = new TKEditObjekt(this);
+    FPlatce->setObjectName(QStringLiteral("KDBEdObjSubjc"));
+    FPlatce->SetKodTridy(QStringLiteral("OBSU"));
+    FPlatce->OnUserChange = [this](QObject*) {
+        if (Edituje()) {
+            FQueRadek->FieldByName(QStringLiteral("ID_SUBJC_PEDOB"))->SetAsString(FPlatce->IdObjektu());
+            PlatceZvolen();
+        }
+        RefrAkce();
+    };
+    pridej(QStringLiteral("Plátce"), FPlatce, &FLblPlatce);
+    FUcet = dbEdit("KDBEditUcet", "CISLO_BANUC_BANOB");
+    pridej(QStringLiteral("Účet"), FUcet);
+    FSwift = dbEdit("KDBEditSwift", "SWIFT_BANOB");
+    pridej(QStringLiteral("Swift"), FSwift);
+    for (TKDBEdit* e : {FUcet, FSwift})
+        connect(e, &QLineEdit::textEdited, this, [this] { RefrAkce(); });
+    rozvrh->addLayout(mriz);
+    rozvrh->addStretch(1);
+    resize(520, 420);
+}
+
+void TFormRadekDokladuBanVyp::PripojUdalosti()
+{
+    TKWQueryRadekBanVyp* q = FQueRadek.get();
+    q->OnViceVarSymbolu = [this](qint64 varSymbol) { return ViceVarSymbolu(varSymbol); };
+    q->AfterInsert = [this](TDataSet*) {
+        FNovyRadek = true;
+        FMaUlozenouCastku = false;
+        try {
+            FQueRadek->SetCkJednBez(1);
+            FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(QString(FPosledniTyp));
+            FQueRadek->FieldByName(QStringLiteral("PV_BANOB"))->SetAsString(QString(FPosledniSmer));
+            const QString produkt = TKRadekBanVyp::PenezniProdukt(*KConnection(FVypis), MenaVypisu());
+            if (!produkt.isEmpty())
+                FQueRadek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
+            for (auto it = FParametry.cbegin(); it != FParametry.cend(); ++it)
+                if (TField* pole = FQueRadek->FindField(it.key()); pole && it.key() != QLatin1String("MNOZ_DOKOB"))
+                    pole->SetValue(it.value());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekNewRecord"));
+        }
+        const Currency castka = FParametry.contains(QStringLiteral("MNOZ_DOKOB"))
+            ? Currency::FromRaw(qRound64(FParametry.value(QStringLiteral("MNOZ_DOKOB")).toDouble() * 10000))
+            : Currency();
+        FEdMnozstvi->setText(CurrToStr(castka));
+        if (castka.Raw() != 0)
+            FQueRadek->SetMnozstvi(castka);
+        FNovyRadek = false;
+        Titulek();
+        ZobrazRadek();
+    };
+    q->AfterEdit = [this](TDataSet*) {
+        FMaUlozenouCastku = true;
+        FUlozenaCastka = BanVypCastka(FQueRadek.get(), "CASTKA_ZAKL_DOKOB");
+        Titulek();
+        RefrAkce();
+    };
+    q->BeforePost = [this](TDataSet*) {
+        FBylNovy = VkladaSe();
+        if (!MnozstviExit())
+            Abort();
+        // Bank rows carry no VAT.
+        FQueRadek->SetDphCelk(Currency());
+    };
+    q->AfterPost = [this](TDataSet*) { PoUlozeni(); };
+    q->AfterCancel = [this](TDataSet*) {
+        Titulek();
+        ZobrazRadek();
+    };
+    q->AfterScroll = [this](TDataSet*) { PoPosunu(); };
+    q->OnRefreshPanel = [this](TDataSet*) { ZobrazRadek(); };
+    q->OnRefrPredkontace = [](TDataSet*) {};
+}
+
+void TFormRadekDokladuBanVyp::DoLoaded()
+{
+    TKForm::DoLoaded();
+    if (!FPlatny)
+        return;
+    try {
+        FQueRadek->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("FormShow"));
+    }
+    RefrAkce();
+    if (FRezim == RezimNovy)
+        Novy();
+    else if (FRezim == RezimEditace)
+        Editace();
+}
+
+void TFormRadekDokladuBanVyp::DoClose(TCloseAction& action)
+{
+    TKForm::DoClose(action);
+    if (FQueRadek)
+        FQueRadek->Close();
+}
+
+bool TFormRadekDokladuBanVyp::Edituje() const
+{
+    return FQueRadek && (FQueRadek->State() == TDataSetState::dsEdit || FQueRadek->State() == TDataSetState::dsInsert);
+}
+
+bool TFormRadekDokladuBanVyp::VkladaSe() const
+{
+    return FQueRadek && FQueRadek->State() == TDataSetState::dsInsert;
+}
+
+QString TFormRadekDokladuBanVyp::Pole(const char* jmeno) const
+{
+    return BanVypPole(FQueRadek.get(), QLatin1String(jmeno));
+}
+
+QChar TFormRadekDokladuBanVyp::PrijemVydej() const
+{
+    const QString pv = Pole("PV_BANOB");
+    return pv.isEmpty() ? QLatin1Char('P') : pv.at(0).toUpper();
+}
+
+QString TFormRadekDokladuBanVyp::MenaVypisu() const
+{
+    const QString mena = BanVypPole(FVypis, QStringLiteral("MENA_PEDOK"));
+    return mena.isEmpty() && FVypis ? FVypis->GetMena() : mena;
+}
+
+bool TFormRadekDokladuBanVyp::VypisMenitelny() const
+{
+    return FVypis && !FVypis->GetVystaven() && !FVypis->GetZauctovan() && FVypis->State() == TDataSetState::dsBrowse;
+}
+
+void TFormRadekDokladuBanVyp::Titulek()
+{
+    const TKDatoveTridy* tridy = DejDatoveTridy();
+    const TKDatovaTrida* trida = tridy && FVypis ? tridy->DejTriduPodleKodu(FVypis->GetKodTridy(), false) : nullptr;
+    QString titulek = (trida ? trida->Nazev() : QStringLiteral("Bankovní výpis")) + QStringLiteral(": ")
+        + BanVypPole(FVypis, QStringLiteral("CISLO_OBJCT")) + QStringLiteral(" - ") + QStringLiteral("prohlížeč řádku");
+    if (VkladaSe())
+        titulek += QStringLiteral(" ") + QStringLiteral("[nový řadek]");
+    setWindowTitle(titulek);
+    FLblMnozstvi->setText(QStringLiteral("Částka [") + MenaVypisu() + QLatin1Char(']'));
+    // The direction is chosen while the row is new, never changed after.
+    FSmer->setReadOnly(!VkladaSe());
+}
+
+void TFormRadekDokladuBanVyp::ZobrazRadek()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    FTypPolozky->SetHodnota(Pole("TYP_POL_DOKOB"));
+    FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
+    FPlatce->SetIdObjektu(Pole("ID_SUBJC_PEDOB"));
+    FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+    if (!FNovyRadek && !FEdMnozstvi->hasFocus())
+        FEdMnozstvi->setText(CurrToStr(FQueRadek->Ceny().Mnozstvi));
+    PrepoctiZustatek();
+    RefrAkce();
+}
+
+void TFormRadekDokladuBanVyp::PoPosunu()
+{
+    if (FQueRadek->ControlsDisabled())
+        return;
+    ZobrazRadek();
+}
+
+bool TFormRadekDokladuBanVyp::MnozstviExit()
+{
+    if (!Edituje())
+        return true;
+    const Currency castka = StrToCurrDef(FEdMnozstvi->text().trimmed(), Currency());
+    if (TKRadekBanVyp::JeNulovaCastka(castka)) {
+        FEdMnozstvi->setFocus();
+        TDbZakl::Current().ZpravaInfo(TKRadekBanVyp::ChybaNuloveCastky());
+        return false;
+    }
+    if (std::llabs(castka.Raw() - FQueRadek->Ceny().Mnozstvi.Raw()) >= 1) {
+        FQueRadek->SetMnozstvi(castka);
+        PrepoctiZustatek();
+    }
+    return true;
+}
+
+void TFormRadekDokladuBanVyp::PrepoctiZustatek()
+{
+    const QString idPardo = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
+    const bool parovaci = Pole("TYP_POL_DOKOB") == QLatin1String("P");
+    FLblZustatek->setVisible(parovaci);
+    if (idPardo.isEmpty() || !parovaci) {
+        FLblZustatek->clear();
+        return;
+    }
+    const bool hlidka = FPocitaZustatek;
+    FPocitaZustatek = true;
+    try {
+        // The operative amount: the statement amount times the row's rate.
+        const double kurs = FQueRadek->Ceny().CkJednBez != 0 ? FQueRadek->Ceny().CkJednBez : FQueRadek->DejPomerKursu();
+        const Currency oper = Currency::FromRaw(qRound64(FQueRadek->Ceny().Mnozstvi.Raw() * kurs));
+        Currency prijde;
+        if (VkladaSe())
+            prijde = oper.Raw() == 10000 && FQueRadek->Ceny().Mnozstvi.Raw() == 0 ? Currency() : oper;
+        else if (Edituje())
+            prijde = FMaUlozenouCastku ? Currency::FromRaw(oper.Raw() - FUlozenaCastka.Raw()) : oper;
+        const Currency zustatek = TKRadekBanVyp::Prognoza(*KConnection(FVypis), idPardo, QLatin1Char('O'), prijde);
+        FLblZustatek->setText(CurrToStr(zustatek));
+        const Currency napsano = StrToCurrDef(FEdMnozstvi->text().trimmed(), Currency());
+        if (!hlidka && Edituje() && napsano.Raw() == 0 && FQueRadek->GetMenaPedob() == MenaVypisu()) {
+            FEdMnozstvi->setText(CurrToStr(TKRadekBanVyp::CastkaZeZustatku(zustatek, PrijemVydej())));
+            MnozstviExit();
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PrepoctiZustatek"));
+    }
+    FPocitaZustatek = hlidka;
+}
+
+QString TFormRadekDokladuBanVyp::ViceVarSymbolu(qint64 varSymbol)
+{
+    QString vysledek = FQueRadek->GetIdParDokladu();
+    TFormDialogViceVS volba(this);
+    volba.SetKomentar(TKRadekBanVyp::KomentarVyberu());
+    try {
+        volba.OtevriSeznam(QString::number(varSymbol));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekViceVarSymbolu"));
+        return vysledek;
+    }
+    if (TKModalRunner::Current().Spust(volba) == mrOk) {
+        const QString zvoleny = volba.Vysledek().isEmpty() ? volba.AktualniDoklad() : volba.Vysledek();
+        if (!zvoleny.isEmpty())
+            vysledek = zvoleny;
+    }
+    return vysledek;
+}
+
+void TFormRadekDokladuBanVyp::Novy()
+{
+    try {
+        FQueRadek->Insert();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActInsertRadekNormalExecute"));
+    }
+    RefrAkce();
+    FTypPolozky->setFocus();
+}
+
+void TFormRadekDokladuBanVyp::Editace()
+{
+    try {
+        FQueRadek->Edit();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActEditRadekExecute"));
+    }
+    RefrAkce();
+}
+
+bool TFormRadekDokladuBanVyp::Ulozeni()
+{
+    if (!Edituje())
+        return false;
+    FBar->setFocus(Qt::OtherFocusReason);
+    // The typed amount goes first: leaving the edit is what takes it.
+    if (!MnozstviExit())
+        return false;
+    try {
+        FQueRadek->PostWithoutAsking();
+    } catch (EAbort&) {
+        return false;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPostRadekExecute"));
+        return false;
+    }
+    if ((FRezim == RezimEditace || FRezim == RezimNovy) && FZavritPoUlozeni)
+        SetModalResult(mrOk);
+    else
+        FRezim = RezimProhlizeni;
+    RefrAkce();
+    return true;
+}
+
+void TFormRadekDokladuBanVyp::UlozeniAkce()
+{
+    Ulozeni();
+}
+
+void TFormRadekDokladuBanVyp::UlozeniADalsi()
+{
+    FZavritPoUlozeni = false;
+    const bool ulozeno = Ulozeni();
+    FZavritPoUlozeni = true;
+    if (ulozeno)
+        Novy();
+}
+
+void TFormRadekDokladuBanVyp::Odvolani()
+{
+    if (Edituje())
+        FQueRadek->Cancel();
+    if (FRezim == RezimEditace || FRezim == RezimNovy)
+        SetModalResult(mrCancel);
+    else
+        FRezim = RezimProhlizeni;
+    RefrAkce();
+}
+
+void TFormRadekDokladuBanVyp::Smazani()
+{
+    try {
+        if (FObsah && FObsah->Active() && !FObsah->IsEmpty())
+            FObsah->Delete();
+        FQueRadek->SetIdRadku(FObsah && FObsah->Active() && !FObsah->IsEmpty() ? FObsah->GetIdRadku() : QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActDeleteRadekExecute"));
+    }
+    RefrAkce();
+}
+
+void TFormRadekDokladuBanVyp::PoUlozeni()
+{
+    FPosledniTyp = Pole("TYP_POL_DOKOB").isEmpty() ? FPosledniTyp : Pole("TYP_POL_DOKOB").at(0);
+    FPosledniSmer = PrijemVydej();
+    FRadekUlozen = true;
+    if (FObsah && FObsah->Active()) {
+        try {
+            if (FBylNovy) {
+                FObsah->Close();
+                FObsah->Open();
+                FObsah->Locate(QStringLiteral("ID_DOKOB"), IdNaCislo(FQueRadek->IdRadku()), {});
+            } else {
+                FObsah->Refresh();
+            }
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterPost"));
+        }
+    }
+    Titulek();
+}
+
+void TFormRadekDokladuBanVyp::NovyKontakt()
+{
+    FBar->setFocus(Qt::OtherFocusReason);
+    const QString cislo = FUcet->text().trimmed();
+    const QString swift = FSwift->text().trimmed();
+    TKSQLConnection& session = *KConnection(FVypis);
+    try {
+        bool existuje = false;
+        const QStringList drzitele = TKRadekBanVyp::DrziteleUctu(session, cislo, swift, existuje);
+        if (existuje) {
+            TDbZakl::Current().ZpravaInfo(TKRadekBanVyp::VarovaniExistujicihoUctu(drzitele));
+            return;
+        }
+        TKListChoiceForm druh({QStringLiteral("Osoba|OBSUOS"), QStringLiteral("Organizace|OBSUOR")},
+                              QStringLiteral("Druh kontaktu"), false, QStringLiteral("Vyberte druh kontaktu"), this);
+        if (TKModalRunner::Current().Spust(druh) != mrOk || druh.VybranyIndex() < 0)
+            return;
+        const QString kod = druh.VybranyIndex() == 1 ? QStringLiteral("OBSUOR") : QStringLiteral("OBSUOS");
+        const QString id = TKRadekBanVyp::NovyKontakt(session, kod, cislo, swift,
+                                                      TKRadekBanVyp::MenaUctuVypisu(session, FVypis->GetIdObjektu()));
+        FQueRadek->FieldByName(QStringLiteral("ID_SUBJC_PEDOB"))->SetAsString(id);
+        FPlatce->SetIdObjektu(id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovyKontExecute"));
+    }
+    RefrAkce();
+}
+
+void TFormRadekDokladuBanVyp::PlatceZvolen()
+{
+    const QString platce = Pole("ID_SUBJC_PEDOB");
+    if (platce.isEmpty() || !Edituje())
+        return;
+    TKSQLConnection& session = *KConnection(FVypis);
+    TDbZakl& db = TDbZakl::Current();
+    try {
+        const QString cislo = Pole("CISLO_BANUC_BANOB");
+        const QString swift = Pole("SWIFT_BANOB");
+        const QString nazev = session.DejNazevObjektu(platce);
+        if (cislo.isEmpty() || swift.isEmpty()) {
+            const auto ucty = TKRadekBanVyp::UctyKontaktu(session, platce);
+            int vybrany = ucty.size() == 1 ? 0 : -1;
+            if (ucty.empty()) {
+                db.ZpravaInfo(QStringLiteral("Tento kontakt nemá žádný účet"), platce, nazev);
+            } else if (ucty.size() > 1) {
+                QStringList polozky;
+                for (const auto& [c, s] : ucty)
+                    polozky << TKRadekBanVyp::FormatUcet(session, c, s);
+                TKListChoiceForm volba(polozky, QStringLiteral("Volba účtu"), false,
+                                       QStringLiteral("Účty kontaktu ") + nazev, this);
+                if (TKModalRunner::Current().Spust(volba) == mrOk)
+                    vybrany = volba.VybranyIndex();
+            }
+            if (vybrany >= 0 && vybrany < int(ucty.size())) {
+                FQueRadek->FieldByName(QStringLiteral("CISLO_BANUC_BANOB"))->SetAsString(ucty[size_t(vybrany)].first);
+                FQueRadek->FieldByName(QStringLiteral("SWIFT_BANOB"))->SetAsString(ucty[size_t(vybrany)].second);
+            }
+            return;
+        }
+        if (TKRadekBanVyp::JePropojen(session, platce, cislo, swift))
+            return;
+        bool existuje = false;
+        const QStringList drzitele = TKRadekBanVyp::DrziteleUctu(session, cislo, swift, existuje);
+        const QString ucet = TKRadekBanVyp::FormatUcet(session, cislo, swift);
+        const QString otazka = existuje ? TKRadekBanVyp::DotazPropojeni(ucet, drzitele)
+                                        : TKRadekBanVyp::DotazZaznamenani(ucet);
+        if (db.DotazAnoNe(otazka) != mrYes)
+            return;
+        TKRadekBanVyp::PripojUcet(session, platce, cislo, swift, MenaVypisu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBEdObjSubjcChangeOnExit"));
+    }
+}
+
+void TFormRadekDokladuBanVyp::RefrAkce()
+{
+    if (!FQueRadek)
+        return;
+    const bool lze = VypisMenitelny() && FQueRadek->Active();
+    const bool edituje = Edituje();
+    Akce(QStringLiteral("ActInsertRadekNormal"))->setEnabled(lze && !edituje);
+    Akce(QStringLiteral("ActEditRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
+    Akce(QStringLiteral("ActDeleteRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
+    Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
+    Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
+    Akce(QStringLiteral("ActPostDalsi"))->setEnabled(lze && edituje && !FJedinyRadek);
+    const bool maPlatce = !FPlatce->IdObjektu().isEmpty();
+    Akce(QStringLiteral("ActNovyKont"))
+        ->setEnabled(edituje && !maPlatce && !FUcet->text().trimmed().isEmpty() && !FSwift->text().trimmed().isEmpty());
+    for (QLineEdit* e : {static_cast<QLineEdit*>(FEdMnozstvi), static_cast<QLineEdit*>(FVarSymbol),
+                         static_cast<QLineEdit*>(FNazev), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
+        e->setReadOnly(!edituje);
+    FSmer->setReadOnly(!VkladaSe());
+}
+
+bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,
+                       const QVariantMap& parametry)
+{
+    TFormRadekDokladuBanVyp okno(owner, parametry, rezim, obsah, vypis);
+    if (!okno.Platny())
+        return false;
+    okno.Loaded();
+    TKModalRunner::Current().Spust(okno);
+    return okno.RadekUlozen();
+}

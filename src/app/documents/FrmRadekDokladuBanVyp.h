@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/Currency.h"
+#include "visual/forms/TKForm.h"
+
+#include <QChar>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class TDataSource;
+class TKComboCiselnik;
+class TKDBEdit;
+class TKEditObjekt;
+class TKWQueryObsah;
+class TKWQueryRadekBanVyp;
+class TKWQueryTridaDokla;
+
+// The window of one bank statement row: a receipt or an expense in the
+// account's currency, the counter-account, the variable symbol that finds
+// the paired document (a choice when several carry it), the payer or
+// payee, and the paired document's forecast balance, which fills an empty
+// amount with the movement's sign. A new contact can be made for an
+// unregistered counter-account. Modes as the document row editor's: 1
+// browses, 3 edits and 4 inserts and close after saving or cancelling.
+class TFormRadekDokladuBanVyp : public TKForm {
+    Q_OBJECT
+public:
+    static constexpr quint8 RezimProhlizeni = 1;
+    static constexpr quint8 RezimEditace = 3;
+    static constexpr quint8 RezimNovy = 4;
+
+    // The parameters named like a row field preset a new row (MNOZ_DOKOB
+    // the amount too); JEDINY_RADEK true keeps the window on one row. A
+    // document that is no bank statement leaves the window unusable. The
+    // row id serves only without a content list.
+    TFormRadekDokladuBanVyp(QWidget* owner, const QVariantMap& parametry, quint8 rezim, TKWQueryObsah* obsah,
+                            TKWQueryTridaDokla* vypis, const QString& idRadku = QString());
+    ~TFormRadekDokladuBanVyp() override;
+
+    bool Platny() const { return FPlatny; }
+    bool RadekUlozen() const { return FRadekUlozen; }
+    quint8 Rezim() const { return FRezim; }
+    TKWQueryRadekBanVyp* QueRadek() const { return FQueRadek.get(); }
+    QAction* Akce(const QString& jmeno) const;
+    QLineEdit* EdMnozstvi() const { return FEdMnozstvi; }
+    QLabel* LblZustatek() const { return FLblZustatek; }
+    QLabel* LblPlatce() const { return FLblPlatce; }
+    bool Edituje() const;
+    bool VkladaSe() const;
+
+    // Leaving the amount: a zero amount is refused (false), another one
+    // becomes the row's quantity.
+    bool MnozstviExit();
+    // The forecast balance of the paired document after this row.
+    void PrepoctiZustatek();
+    void RefrAkce();
+    // The payer chosen: the counter-account from the payer's accounts when
+    // the row lacks it, or the row's account linked to the payer (asked).
+    void PlatceZvolen();
+
+protected:
+    void DoLoaded() override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void VytvorOvladace();
+    void VytvorAkce();
+    void PripojUdalosti();
+    void Novy();
+    void Editace();
+    bool Ulozeni();
+    void UlozeniAkce();
+    void UlozeniADalsi();
+    void Odvolani();
+    void Smazani();
+    void NovyKontakt();
+    void PoUlozeni();
+    void PoPosunu();
+    void Titulek();
+    void ZobrazRadek();
+    QString ViceVarSymbolu(qint64 varSymbol);
+    QString Pole(const char* jmeno) const;
+    QChar PrijemVydej() const;
+    QString MenaVypisu() const;
+    bool VypisMenitelny() const;
+
+    QVariantMap FParametry;
+    quint8 FRezim;
+    bool FPlatny = false;
+    bool FJedinyRadek = false;
+    bool FRadekUlozen = false;
+    bool FZavritPoUlozeni = true;
+    bool FNovyRadek = false;
+    bool FBylNovy = false;
+    bool FPocitaZustatek = false;
+    Currency FUlozenaCastka;
+    bool FMaUlozenouCastku = false;
+    QChar FPosledniTyp = QLatin1Char('P');
+    QChar FPosledniSmer = QLatin1Char('P');
+    TKWQueryObsah* FObsah;
+    TKWQueryTridaDokla* FVypis;
+    std::unique_ptr<TDataSource> FDsVypis;
+    std::unique_ptr<TKWQueryRadekBanVyp> FQueRadek;
+    std::unique_ptr<TDataSource> FDsRadek;
+
+    QToolBar* FBar = nullptr;
+    QLabel* FHlavicka = nullptr;
+    TKComboCiselnik* FTypPolozky = nullptr;
+    TKEditObjekt* FParDo = nullptr;
+    QLineEdit* FEdMnozstvi = nullptr;
+    QLabel* FLblMnozstvi = nullptr;
+    TKDBEdit* FSmer = nullptr;
+    TKDBEdit* FVarSymbol = nullptr;
+    TKDBEdit* FNazev = nullptr;
+    TKEditObjekt* FPlatce = nullptr;
+    QLabel* FLblPlatce = nullptr;
+    TKDBEdit* FUcet = nullptr;
+    TKDBEdit* FSwift = nullptr;
+    QLabel* FLblZustatek = nullptr;
+};
+
+// Opens the row editor over the statement's current content row in the
+// mode, modally; true when a row was saved. The caller keeps both queries.
+bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,
+                       const QVariantMap& parametry = {});

@@ -1,0 +1,36 @@
+#include "app/documents/model/KQueryRadekBanVyp.h"
+
+#include "platform/data/TField.h"
+
+TKWQueryRadekBanVyp::TKWQueryRadekBanVyp(TComponent* owner) : TKWQueryRadekObsahuPenDokl(owner) { }
+
+TKWQueryRadekBanVyp::~TKWQueryRadekBanVyp()
+{
+    CloseOnDestroy();
+}
+
+// A row the statement import or an older release wrote may have no item.
+QString TKWQueryRadekBanVyp::SqlRadku() const
+{
+    return QStringLiteral("SELECT TDOKOB.*, TDOKOV.*, TPEDOB.*, TBANOB.*,\r\n"
+                          "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_MNOZ_PRODU,\r\n"
+                          "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU\r\n"
+                          "from TDOKOB LEFT JOIN TDOKOV ON ID_DOKOV = ID_DOKOV_DOKOB, TPEDOB, TBANOB\r\n"
+                          "where ID_DOKOB = :PAR_ID and ID_PEDOB = ID_DOKOB and ID_BANOB = ID_DOKOB");
+}
+
+void TKWQueryRadekBanVyp::DoBeforePost()
+{
+    TKWQueryRadekObsahuPenDokl::DoBeforePost();
+    TField* id = FieldByName(QStringLiteral("ID_BANOB"));
+    const TField* radek = FieldByName(QStringLiteral("ID_DOKOB"));
+    if (id->IsNull() || id->AsString() != radek->AsString())
+        id->SetValue(radek->Value());
+}
+
+void TKWQueryRadekBanVyp::DoJoinedInsert(QString& condition)
+{
+    TKWQueryRadekObsahuPenDokl::DoJoinedInsert(condition);
+    QString text;
+    DejInsertSQL(QStringLiteral("TBANOB"), true, text);
+}

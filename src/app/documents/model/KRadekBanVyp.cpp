@@ -1,0 +1,206 @@
+#include "app/documents/model/KRadekBanVyp.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TField.h"
+
+#include <cstdlib>
+
+bool TKRadekBanVyp::JeNulovaCastka(Currency castka)
+{
+    return std::llabs(castka.Raw()) < 100;
+}
+
+QString TKRadekBanVyp::ChybaNuloveCastky()
+{
+    return QStringLiteral("Částka v řádku bankovního výpisu nesmí být nula");
+}
+
+Currency TKRadekBanVyp::CastkaZeZustatku(Currency zustatek, QChar prijemVydej)
+{
+    return prijemVydej == QLatin1Char('P') ? zustatek : Currency::FromRaw(-zustatek.Raw());
+}
+
+Currency TKRadekBanVyp::Prognoza(TKSQLConnection& session, const QString& idPardo, QChar operNm, Currency castkaPrijde)
+{
+    return session.DejSQLCurrency(
+        QStringLiteral("SET :Result = Dej_Zust_Pardo_Prognoza(:<IdPardo, :<OperNm, false, CAST(:<Castka AS numeric))"), Currency(),
+        {SQLArgId(QStringLiteral("IdPardo"), idPardo), SQLArgText(QStringLiteral("OperNm"), QString(operNm)),
+         SQLArgText(QStringLiteral("Castka"), QString::number(castkaPrijde.Raw() / 10000.0, 'f', 4))});
+}
+
+QString TKRadekBanVyp::ChybaSablony(const QString& nazev, bool dphAgenda, const QString& cdph, int pocetRadku)
+{
+    if (dphAgenda && cdph != QLatin1String("V"))
+        return QStringLiteral("Zvolená šablona nemá nastaveno zadávat ceny včetně DPH.\r\nDoklad nelze podle této "
+                              "šablony vytvořit.")
+            + QStringLiteral("\r\n") + nazev;
+    if (pocetRadku <= 0)
+        return QStringLiteral("Zvolená šablona nemá žádný řádek.\r\nDoklad nelze podle této šablony vytvořit.")
+            + QStringLiteral("\r\n") + nazev;
+    return QString();
+}
+
+QString TKRadekBanVyp::ChybaSablony(TKSQLConnection& session, const QString& idSablony, const QString& kodTridy)
+{
+    const bool zaloha = kodTridy.startsWith(QLatin1String("OBDOZL"));
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT d.DPH_AGENDA_DOKLA, d.CDPH_DOKLA, o.NAZEV_OBJCT, ")
+                      + (zaloha ? QStringLiteral("(SELECT count(*) from TZALEX where ID_DOKLA_ZALEX = d.ID_DOKLA)")
+                                : QStringLiteral("(SELECT count(*) from TDOKOB where ID_DOKLA_DOKOB = d.ID_DOKLA)"))
+                      + QStringLiteral(" from TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA where d.ID_DOKLA = :<Id"),
+                  {SQLArgId(QStringLiteral("Id"), idSablony)});
+    TSQLQuovaDataSet& d = cteni.Data();
+    if (d.Eof())
+        return QStringLiteral("Zvolená šablona nemá žádný řádek.\r\nDoklad nelze podle této šablony vytvořit.");
+    return ChybaSablony(d.Fields()[2]->AsString(), d.Fields()[0]->AsBoolean(), d.Fields()[1]->AsString().trimmed(),
+                        d.Fields()[3]->AsInteger());
+}
+
+QStringList TKRadekBanVyp::DrziteleUctu(TKSQLConnection& session, const QString& cislo, const QString& swift,
+                                         bool& existuje)
+{
+    const TKSQLArgs ucet{SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()),
+                         SQLArgText(QStringLiteral("Swift"), swift.trimmed())};
+    existuje = session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TBANUC where CISLO_BANUC = :<Cislo "
+                                                 "and SWIFT_BANUC = :<Swift)"),
+                                  false, ucet);
+    QStringList jmena;
+    if (!existuje)
+        return jmena;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT Dej_Nazev_Objct(ID_SUBJC_SUBUC) from TSUBUC where CISLO_BANUC_SUBUC = :<Cislo "
+                                 "and SWIFT_BANUC_SUBUC = :<Swift ORDER BY 1"),
+                  ucet);
+    for (TSQLQuovaDataSet& d = cteni.Data(); !d.Eof(); d.Next())
+        jmena << d.Fields()[0]->AsString();
+    return jmena;
+}
+
+QString TKRadekBanVyp::VarovaniExistujicihoUctu(const QStringList& drzitele)
+{
+    QString text = QStringLiteral("Účet již existuje, je evidován u těchto kontaktů");
+    for (const QString& jmeno : drzitele)
+        text += QStringLiteral("\r\n") + jmeno;
+    return text;
+}
+
+QString TKRadekBanVyp::NazevNovehoKontaktu(const QString& cislo, const QString& swift)
+{
+    return QStringLiteral("Účet %1, %2").arg(cislo.trimmed(), swift.trimmed());
+}
+
+QString TKRadekBanVyp::NovyKontakt(TKSQLConnection& session, const QString& kodTridy, const QString& cislo,
+                                   const QString& swift, const QString& menaUctu)
+{
+    const QString nazev = NazevNovehoKontaktu(cislo, swift);
+    const bool vlastniTransakce = !session.InTransaction();
+    if (vlastniTransakce)
+        session.StartTransaction();
+    try {
+        const QString id = session.DejSQLStr(QStringLiteral("SET :Result = CREATE_OBJCT(:<Trida, :<Nazev)"), QString(),
+                                             {SQLArgText(QStringLiteral("Trida"), kodTridy),
+                                              SQLArgText(QStringLiteral("Nazev"), nazev)});
+        if (kodTridy.startsWith(QLatin1String("OBSUOS")))
+            session.ProvedSQL(QStringLiteral("UPDATE TOSOBY SET PRIJMENI_OSOBY = :<Nazev where ID_OSOBY = :<Id"),
+                              {SQLArgText(QStringLiteral("Nazev"), nazev), SQLArgId(QStringLiteral("Id"), id)});
+        PripojUcet(session, id, cislo, swift, menaUctu);
+        if (vlastniTransakce)
+            session.Commit();
+        return id;
+    } catch (...) {
+        if (session.InTransaction())
+            session.Rollback();
+        throw;
+    }
+}
+
+QString TKRadekBanVyp::MenaUctuVypisu(TKSQLConnection& session, const QString& idVypisu)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT u.MENA_BANUC from TOBJCT o JOIN TSLBUC s ON s.ID_SLBUC "
+                                            "= o.OTEC_OBJCT JOIN TBANUC u ON u.SWIFT_BANUC = s.SWIFT_BANUC_SLBUC AND "
+                                            "u.CISLO_BANUC = s.CISLO_BANUC_SLBUC where o.ID_OBJCT = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idVypisu)});
+}
+
+QString TKRadekBanVyp::PenezniProdukt(TKSQLConnection& session, const QString& mena)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_PRPEN) from TPRPEN where MENA_PRPEN = :<Mena)"),
+                             QString(), {SQLArgText(QStringLiteral("Mena"), mena)});
+}
+
+QString TKRadekBanVyp::SqlDokladuVarSym()
+{
+    return QStringLiteral("SELECT o.ID_OBJCT, o.CISLO_OBJCT, o.NAZEV_OBJCT, o.DAT_VZNIK_OBJCT, p.VARS_PARDO, d.MENA_DOKLA "
+                          "from TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT "
+                          "where o.ID_OBJCT IN (SELECT Dej_Otevrene_Doklady_VarSym(:VarSym)) ORDER BY o.CISLO_OBJCT");
+}
+
+QString TKRadekBanVyp::KomentarVyberu()
+{
+    return QStringLiteral("Lumravia nalezla více dokladů se stejným variabilním symbolem. Vyberte prosím příslušný "
+                          "doklad.");
+}
+
+bool TKRadekBanVyp::JeMzdovyDoklad(TKSQLConnection& session, const QString& idDokladu)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TDOKLI where ID_DOKLI = :<Id and "
+                                             "SPECIALIZACE_DOKLI = \"M\" and MZD_SPEC_DOKLI .= \"SR\")"),
+                              false, {SQLArgId(QStringLiteral("Id"), idDokladu)});
+}
+
+std::vector<std::pair<QString, QString>> TKRadekBanVyp::UctyKontaktu(TKSQLConnection& session, const QString& idSubjc)
+{
+    std::vector<std::pair<QString, QString>> ucty;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC from TSUBUC where ID_SUBJC_SUBUC = :<Id "
+                                 "ORDER BY STD_SUBUC desc, CISLO_BANUC_SUBUC"),
+                  {SQLArgId(QStringLiteral("Id"), idSubjc)});
+    for (TSQLQuovaDataSet& d = cteni.Data(); !d.Eof(); d.Next())
+        ucty.emplace_back(d.Fields()[0]->AsString().trimmed(), d.Fields()[1]->AsString().trimmed());
+    return ucty;
+}
+
+QString TKRadekBanVyp::FormatUcet(TKSQLConnection& session, const QString& cislo, const QString& swift)
+{
+    const QString kod = session.DejSmerKodBanky(swift);
+    return kod.isEmpty() ? cislo : cislo + QStringLiteral(" / ") + kod;
+}
+
+QString TKRadekBanVyp::DotazPropojeni(const QString& ucet, const QStringList& drzitele)
+{
+    if (drzitele.isEmpty())
+        return QStringLiteral("Účet ") + ucet + QStringLiteral(" není připojen k žádnému kontaktu. Propojit s tímto "
+                                                              "kontaktem?");
+    if (drzitele.size() == 1)
+        return QStringLiteral("Účet ") + ucet + QStringLiteral(" je již připojen ke kontaktu ") + drzitele.front()
+            + QStringLiteral(". Propojit také s tímto kontaktem?");
+    QString text = QStringLiteral("Účet ") + ucet + QStringLiteral(" je již připojen k těmto kontaktům:\r\n");
+    for (const QString& jmeno : drzitele)
+        text += QStringLiteral("  ") + jmeno + QStringLiteral("\r\n");
+    return text + QStringLiteral("Propojit také s tímto kontaktem?");
+}
+
+QString TKRadekBanVyp::DotazZaznamenani(const QString& ucet)
+{
+    return QStringLiteral("Účet ") + ucet + QStringLiteral(" není v Lumravii zaznamenán. Zaznamenat ho nyní ?");
+}
+
+bool TKRadekBanVyp::JePropojen(TKSQLConnection& session, const QString& idSubjc, const QString& cislo,
+                               const QString& swift)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT * from TSUBUC where ID_SUBJC_SUBUC = :<Id and "
+                                             "CISLO_BANUC_SUBUC = :<Cislo and SWIFT_BANUC_SUBUC = :<Swift)"),
+                              false,
+                              {SQLArgId(QStringLiteral("Id"), idSubjc), SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()),
+                               SQLArgText(QStringLiteral("Swift"), swift.trimmed())});
+}
+
+void TKRadekBanVyp::PripojUcet(TKSQLConnection& session, const QString& idSubjc, const QString& cislo,
+                               const QString& swift, const QString& mena)
+{
+    session.ProvedSQL(QStringLiteral("CALL Pripoj_SubUc(:<Id, :<Swift, :<Cislo, :<Mena, NULL)"),
+                      {SQLArgId(QStringLiteral("Id"), idSubjc), SQLArgText(QStringLiteral("Swift"), swift.trimmed()),
+                       SQLArgText(QStringLiteral("Cislo"), cislo.trimmed()), SQLArgText(QStringLiteral("Mena"), mena)});
+}

@@ -1,0 +1,142 @@
+// The quick-row frames: the kind a document class gets (a class with
+// none), the payee hidden on a payroll payment, a warehouse row without a
+// quantity priced as a whole, and the labels of a firm that pays no VAT.
+#include "app/documents/FramQuickRadek.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TDataSource.h"
+
+#include <QLabel>
+
+namespace {
+
+using TDruh = TFrameQuickRadek::TDruh;
+
+TEST(QuickRadek, TheKindOfAClassIsFoundByItsLeadingParts)
+{
+    const struct {
+        const char* kod;
+        TDruh druh;
+        const char* nalezeny;
+    } pripady[] = {
+        {"OBDODDPR", TDruh::Obecny, "OBDO"},   {"OBDOIN", TDruh::Obecny, "OBDOIN"},
+        {"OBDOZLPR", TDruh::Obecny, "OBDO"},   {"OBDOSKPR", TDruh::Skladni, "OBDOSK"},
+        {"OBDOSKVY", TDruh::Skladni, "OBDOSK"}, {"OBDOPEPO", TDruh::Pokladni, "OBDOPEPO"},
+        {"OBDOPEBV", TDruh::BanVyp, "OBDOPEBV"}, {"OBSU", TDruh::Zadny, ""},
+        {"", TDruh::Zadny, ""},
+    };
+    for (const auto& p : pripady) {
+        QString nalezeny = QStringLiteral("x");
+        EXPECT_EQ(TFrameQuickRadek::DejTriduFramu(QLatin1String(p.kod), &nalezeny), p.druh) << p.kod;
+        EXPECT_EQ(nalezeny, QLatin1String(p.nalezeny)) << p.kod;
+    }
+}
+
+TEST(QuickRadek, OnlyAPayrollExpenseSeenWithoutTheRoleHidesThePayee)
+{
+    const struct {
+        char pv;
+        bool parovany, role, subjekt, mzdovy, skryt;
+    } pripady[] = {
+        {'V', true, false, true, true, true},  {'P', true, false, true, true, false},
+        {'V', false, false, true, true, false}, {'V', true, true, true, true, false},
+        {'V', true, false, false, true, false}, {'V', true, false, true, false, false},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TFrameQuickRadek::SkrytPlatce(QLatin1Char(p.pv), p.parovany, p.role, p.subjekt, p.mzdovy), p.skryt)
+            << p.pv << p.parovany << p.role << p.subjekt << p.mzdovy;
+    EXPECT_EQ(TFrameQuickRadek::FormatStredisko(QStringLiteral("S1"), true), QStringLiteral("[S1]"));
+    EXPECT_EQ(TFrameQuickRadek::FormatStredisko(QStringLiteral("S1"), false), QString());
+    EXPECT_EQ(TFrameQuickRadek::FormatStredisko(QString(), true), QString());
+}
+
+class FramQuickRadekTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    }
+    void TearDown() override
+    {
+        ramec.reset();
+        ds.reset();
+        hlavicka.reset();
+        ProhlizeceTest::TearDown();
+    }
+    // A document of the class with one row of the quantity and national
+    // amount; its header open behind the frame.
+    QString Radek(const QString& kodTridy, double mnozstvi, double castkaNm)
+    {
+        const QString doklad = NovyObjekt(kodTridy, QStringLiteral("Doklad ") + kodTridy);
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK' WHERE ID_DOKLA = %1").arg(doklad));
+        const QString radek = Hodnota(
+            "WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV) VALUES ($1, 'Toner') RETURNING ID_DOKOV) "
+            "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_ZAKL_DOKOB) "
+            "SELECT $1, ID_DOKOV, $2, $3, $3 FROM v RETURNING ID_DOKOB",
+            {doklad.toLongLong(), mnozstvi, castkaNm});
+        hlavicka = std::make_unique<TKWQueryTridaDokla>();
+        hlavicka->SetConnection(&Session());
+        hlavicka->SetKodTridy(kodTridy);
+        hlavicka->SetCommandText(QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and "
+                                                "ID_DOKLA = :PAR_ID"));
+        hlavicka->SetIdObjektu(doklad);
+        hlavicka->Open();
+        ds = std::make_unique<TDataSource>();
+        ds->SetDataSet(hlavicka.get());
+        ramec = TFrameQuickRadek::Vytvor(kodTridy, nullptr);
+        if (ramec) {
+            ramec->SetDsDoklad(ds.get());
+            ramec->SetIdRadku(radek);
+        }
+        return radek;
+    }
+
+    std::unique_ptr<TKWQueryTridaDokla> hlavicka;
+    std::unique_ptr<TDataSource> ds;
+    std::unique_ptr<TFrameQuickRadek> ramec;
+};
+
+TEST_F(FramQuickRadekTest, AWarehouseRowWithoutAQuantityPricesItsUnitAsTheWholeAmount)
+{
+    for (const double mnozstvi : {0.0, 4.0}) {
+        Radek(QStringLiteral("OBDOSKPR"), mnozstvi, 500);
+        ASSERT_NE(ramec, nullptr);
+        EXPECT_EQ(ramec->DejTridu(), QStringLiteral("OBDOSK"));
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblNazev")), QStringLiteral("Toner"));
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblCastkaNm")), QStringLiteral("500,00"));
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblJednCenaNm")), mnozstvi == 0 ? QStringLiteral("500,00")
+                                                                              : QStringLiteral("125,00"));
+        // The document is in the home currency: no second currency.
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaOper")), QString());
+        ramec->SetIdRadku(QString());
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblCastkaNm")), QString());
+    }
+}
+
+TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNone)
+{
+    Radek(QStringLiteral("OBDODDPR"), 2, 200);
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_EQ(ramec->DejTridu(), QStringLiteral("OBDO"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblZakladNm")), QStringLiteral("200,00"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaNm")), TDbZakl::Current().GlobInfo().OwnCurrency());
+    // The VAT panel follows whether the firm pays VAT.
+    const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
+    EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->isHidden(), !platce);
+    EXPECT_EQ(TFrameQuickRadek::Vytvor(QStringLiteral("OBSU"), nullptr), nullptr);
+    // A firm that pays no VAT: no VAT panel, the accounts plain "MD/Dal".
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    const bool byl = glob.PlatceDph();
+    glob.SetPlatceDph(false);
+    const std::unique_ptr<TFrameQuickRadek> neplatce = TFrameQuickRadek::Vytvor(QStringLiteral("OBDODDPR"), nullptr);
+    glob.SetPlatceDph(byl);
+    EXPECT_TRUE(neplatce->Label(QStringLiteral("LblDphNm"))->isHidden());
+    EXPECT_EQ(neplatce->Label(QStringLiteral("LblUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
+              QStringLiteral("MD/Dal"));
+}
+
+} // namespace

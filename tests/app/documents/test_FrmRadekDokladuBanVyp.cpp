@@ -1,0 +1,313 @@
+// The bank statement row editor over a new statement of the demo account:
+// a document that is no statement refused, a zero amount refused with
+// nothing written, the paired invoice's forecast filling the amount with
+// the sign of a receipt or an expense, pairing by a variable symbol with
+// none, one or several documents (the choice), a new contact for the
+// counter-account (warned when the account exists, rolled back whole when
+// it fails), and the template checks of a new paired document.
+#include "app/documents/FrmRadekDokladuBanVyp.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/model/KRadekBanVyp.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TField.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class FrmRadekDokladuBanVypTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        vs = QString::number(qHash(test::UniqueName("vs")) % 90000000 + 10000000);
+    }
+    void TearDown() override
+    {
+        if (okno && okno->Edituje())
+            okno->QueRadek()->Cancel();
+        okno.reset();
+        obsah.reset();
+        hlavicka.reset();
+        ProhlizeceTest::TearDown();
+    }
+
+    // A new statement of the demo account, not issued, its header and
+    // content open.
+    QString Vypis(const QString& kodTridy = QStringLiteral("OBDOPEBV"))
+    {
+        const QString ucet = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'");
+        const QString id = kodTridy == QLatin1String("OBDOPEBV")
+            ? Hodnota("SELECT CREATE_OBJCT($1, 'Výpis', NULL, NULL, NULL, $2)", {kodTridy, ucet.toLongLong()})
+            : NovyObjekt(kodTridy, QStringLiteral("Doklad"));
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', PAN_VYSTAVEN_DOKLA = false, "
+                          "IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1").arg(id));
+        hlavicka = std::make_unique<TKWQueryTridaDokla>();
+        hlavicka->SetConnection(&Session());
+        hlavicka->SetKodTridy(kodTridy);
+        hlavicka->SetCommandText(QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and "
+                                                "ID_DOKLA = :PAR_ID"));
+        hlavicka->SetIdObjektu(id);
+        hlavicka->Open();
+        obsah = std::make_unique<TKWQueryObsah>();
+        obsah->SetConnection(&Session());
+        obsah->SetKodTridy(kodTridy);
+        obsah->SetIdObjektu(id);
+        obsah->Open();
+        return id;
+    }
+    // An issued, unsettled invoice with the balance and the symbol.
+    QString Faktura(double zustatek, const QString& symbol)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura ") + symbol);
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', PAN_VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' "
+                          "WHERE ID_DOKLA = %1;"
+                          "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM TPARDO WHERE "
+                          "ID_PARDO = %1);"
+                          "UPDATE TPARDO SET VARS_PARDO = '%2', CASTKA_AKT_PARDO = %3, CASTKA_A_NM_PARDO = %3, "
+                          "VYROVNAN_PARDO = false WHERE ID_PARDO = %1")
+               .arg(id, symbol)
+               .arg(zustatek));
+        return id;
+    }
+    TFormRadekDokladuBanVyp& Okno(quint8 rezim, const QVariantMap& parametry = {})
+    {
+        okno = std::make_unique<TFormRadekDokladuBanVyp>(nullptr, parametry, rezim, obsah.get(), hlavicka.get());
+        okno->Loaded();
+        return *okno;
+    }
+    TField* Pole(const char* jmeno) const { return okno->QueRadek()->FieldByName(QLatin1String(jmeno)); }
+    int Radku(const QString& vypis) const
+    {
+        return Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {vypis.toLongLong()}).toInt();
+    }
+
+    QString vs;
+    std::unique_ptr<TKWQueryTridaDokla> hlavicka;
+    std::unique_ptr<TKWQueryObsah> obsah;
+    std::unique_ptr<TFormRadekDokladuBanVyp> okno;
+};
+
+TEST_F(FrmRadekDokladuBanVypTest, ADocumentThatIsNoStatementIsRefused)
+{
+    Vypis(QStringLiteral("OBDODDPR"));
+    TFormRadekDokladuBanVyp jiny(nullptr, {}, TFormRadekDokladuBanVyp::RezimNovy, obsah.get(), hlavicka.get());
+    EXPECT_FALSE(jiny.Platny());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Doklad není bankovní výpis")});
+    EXPECT_FALSE(OtevriRadekBanVyp(nullptr, obsah.get(), hlavicka.get(), TFormRadekDokladuBanVyp::RezimNovy));
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSaved)
+{
+    const QString vypis = Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe()) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(o.windowTitle().endsWith(QStringLiteral(" - prohlížeč řádku [nový řadek]"))) << o.windowTitle().toStdString();
+    EXPECT_EQ(Pole("PV_BANOB")->AsString(), QStringLiteral("P"));
+    for (const char* castka : {"0", "0,009", "-0,004"}) {
+        VymazZpravy();
+        o.EdMnozstvi()->setText(QLatin1String(castka));
+        o.Akce(QStringLiteral("ActPostRadek"))->trigger();
+        EXPECT_TRUE(o.VkladaSe()) << castka;
+        EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Částka v řádku bankovního výpisu nesmí být nula")}) << castka;
+    }
+    EXPECT_EQ(Radku(vypis), 0);
+    VymazZpravy();
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
+    Pole("NAZEV_DOKOV")->SetAsString(QStringLiteral("Úhrada"));
+    Pole("CISLO_BANUC_BANOB")->SetAsString(QStringLiteral("19-2000145399"));
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    o.EdMnozstvi()->setText(QStringLiteral("250,5"));
+    o.Akce(QStringLiteral("ActPostRadek"))->trigger();
+    EXPECT_TRUE(o.RadekUlozen()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT r.MNOZ_DOKOB::numeric(18, 2) || ' ' || b.PV_BANOB || ' ' || b.CISLO_BANUC_BANOB || ' ' || "
+                      "r.CASTKA_DPH_DOKOB::numeric(18, 2) FROM TDOKOB r JOIN TBANOB b ON b.ID_BANOB = r.ID_DOKOB "
+                      "JOIN TPEDOB p ON p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("250.50 P 19-2000145399 0.00"));
+    // Browsing shows the saved row.
+    ASSERT_FALSE(obsah->IsEmpty());
+    TFormRadekDokladuBanVyp& prohlizeni = Okno(TFormRadekDokladuBanVyp::RezimProhlizeni);
+    ASSERT_TRUE(prohlizeni.QueRadek()->Active());
+    ASSERT_FALSE(prohlizeni.QueRadek()->IsEmpty()) << obsah->GetIdRadku().toStdString();
+    EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(StrToCurrDef(prohlizeni.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)
+{
+    for (const char* smer : {"P", "V"}) {
+        const QString symbol = vs + QLatin1String(smer == QByteArray("P") ? "1" : "2");
+        const QString faktura = Faktura(1000, symbol);
+        Vypis();
+        TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy, {{QStringLiteral("PV_BANOB"), QLatin1String(smer)}});
+        ASSERT_TRUE(o.VkladaSe());
+        Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("P"));
+        Pole("VARS_PEDOB")->SetAsString(symbol);
+        ASSERT_EQ(o.QueRadek()->GetIdParDokladu(), faktura) << smer;
+        o.PrepoctiZustatek();
+        EXPECT_EQ(StrToCurrDef(o.EdMnozstvi()->text(), Currency()).Raw(), smer == QByteArray("P") ? 10000000 : -10000000)
+            << o.EdMnozstvi()->text().toStdString();
+        // The balance after the row: nothing left to pay for the receipt.
+        EXPECT_EQ(o.QueRadek()->Ceny().Mnozstvi.Raw(), smer == QByteArray("P") ? 10000000 : -10000000) << smer;
+        if (smer == QByteArray("P"))
+            EXPECT_EQ(StrToCurrDef(o.LblZustatek()->text(), Currency(1)).Raw(), 0)
+                << o.LblZustatek()->text().toStdString() << " " << o.QueRadek()->Ceny().CnCelkBez.Raw() << " "
+                << o.QueRadek()->Ceny().CnJednBez;
+        o.QueRadek()->Cancel();
+        okno.reset();
+    }
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, AVariableSymbolPairsNoneOneOrTheChosenOfSeveral)
+{
+    const QString jedna = Faktura(500, vs + QStringLiteral("1"));
+    const QString prvni = Faktura(300, vs + QStringLiteral("2"));
+    const QString druha = Faktura(400, vs + QStringLiteral("2"));
+    Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe());
+    Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("9"));
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), QString());
+    Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("1"));
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), jedna);
+    EXPECT_EQ(runner->Spustena(), QStringList());
+    // Several: the choice, its first document taken.
+    runner->Odpovez(mrOk);
+    Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("2"));
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Výběr dokladu")});
+    const QString zvoleny = o.QueRadek()->GetIdParDokladu();
+    EXPECT_TRUE(zvoleny == prvni || zvoleny == druha) << zvoleny.toStdString();
+    // Cancel keeps the document paired so far.
+    Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("1"));
+    runner->Odpovez(mrCancel);
+    Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("2"));
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), jedna);
+    // A symbol with SQL in it is only a symbol.
+    Pole("VARS_PEDOB")->SetAsString(QStringLiteral("1' OR '1'='1"));
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), QString());
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, ANewContactIsRefusedForAKnownAccountAndLeavesNothingWhenItFails)
+{
+    const QString cislo = vs + QStringLiteral("-77");
+    const QString drzitel = NovyObjekt(QStringLiteral("OBSUOR"), test::UniqueName("drzitel"));
+    Pg(QStringLiteral("CALL Pripoj_SubUc(%1, '0800', '%2', 'CZK', NULL)").arg(drzitel, cislo));
+    Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    Pole("CISLO_BANUC_BANOB")->SetAsString(cislo);
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    o.RefrAkce();
+    ASSERT_TRUE(o.Akce(QStringLiteral("ActNovyKont"))->isEnabled());
+    o.Akce(QStringLiteral("ActNovyKont"))->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet již existuje, je evidován u těchto kontaktů\r\n")
+                                    + Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {drzitel.toLongLong()})});
+    EXPECT_TRUE(Pole("ID_SUBJC_PEDOB")->IsNull());
+
+    // A new account: the contact, the account and the link, or none of them.
+    const QString nove = vs + QStringLiteral("-78");
+    const QString nazev = TKRadekBanVyp::NazevNovehoKontaktu(nove, QStringLiteral("0800"));
+    const auto pocty = [&] {
+        return Hodnota("SELECT (SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = $1) || ' ' || (SELECT count(*) FROM "
+                       "TBANUC WHERE CISLO_BANUC = $2) || ' ' || (SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $2)",
+                       {nazev, nove});
+    };
+    EXPECT_ANY_THROW(TKRadekBanVyp::NovyKontakt(Session(), QStringLiteral("OBSUNENI"), nove, QStringLiteral("0800"),
+                                                QStringLiteral("CZK")));
+    EXPECT_EQ(pocty(), QStringLiteral("0 0 0"));
+    EXPECT_FALSE(Session().InTransaction());
+    Pole("CISLO_BANUC_BANOB")->SetAsString(nove);
+    runner->PridejOdpoved({mrOk, 1});
+    VymazZpravy();
+    o.Akce(QStringLiteral("ActNovyKont"))->trigger();
+    EXPECT_EQ(pocty(), QStringLiteral("1 1 1")) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Pole("ID_SUBJC_PEDOB")->AsString(),
+              Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND TRIDA_OBJCT = 'OBSUOR'", {nazev}));
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedToIt)
+{
+    const QString jmeno = test::UniqueName("platce");
+    const QString jeden = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_1"));
+    const QString zadny = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_0"));
+    const QString cizi = NovyObjekt(QStringLiteral("OBSUOR"), jmeno + QStringLiteral("_x"));
+    const QString c1 = vs + QStringLiteral("-11"), c2 = vs + QStringLiteral("-12"), c3 = vs + QStringLiteral("-13");
+    Pg(QStringLiteral("CALL Pripoj_SubUc(%1, '0800', '%2', 'CZK', NULL); CALL Pripoj_SubUc(%3, '0800', '%4', 'CZK', NULL)")
+           .arg(jeden, c1, cizi, c2));
+    Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    const auto platce = [&](const QString& id) {
+        Pole("ID_SUBJC_PEDOB")->SetAsString(id);
+        o.PlatceZvolen();
+    };
+    // The only account of the payer fills the row's.
+    platce(jeden);
+    EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), c1);
+    EXPECT_EQ(Pole("SWIFT_BANOB")->AsString(), QStringLiteral("0800"));
+    // None: said so, nothing filled.
+    for (const char* p : {"CISLO_BANUC_BANOB", "SWIFT_BANOB"})
+        Pole(p)->Clear();
+    platce(zadny);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Tento kontakt nemá žádný účet")});
+    EXPECT_TRUE(Pole("CISLO_BANUC_BANOB")->IsNull());
+    // Another contact's account: asked, then linked.
+    VymazZpravy();
+    Pole("CISLO_BANUC_BANOB")->SetAsString(c2);
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    dialog->Odpovedi.push_back(mrYes);
+    platce(zadny);
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_EQ(Zpravy().front(), QStringLiteral("Účet ") + c2 + QStringLiteral(" je již připojen ke kontaktu ")
+                                    + Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {cizi.toLongLong()})
+                                    + QStringLiteral(". Propojit také s tímto kontaktem?"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1", {c2}), QStringLiteral("2"));
+    // An account not recorded: asked, No leaves it unrecorded.
+    VymazZpravy();
+    Pole("CISLO_BANUC_BANOB")->SetAsString(c3);
+    dialog->Odpovedi.push_back(mrNo);
+    platce(zadny);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet ") + c3 + QStringLiteral(" není v Lumravii zaznamenán. "
+                                                                                  "Zaznamenat ho nyní ?")});
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1", {c3}), QStringLiteral("0"));
+}
+
+TEST(RadekBanVyp, ATemplateMustEnterPricesWithVatAndHaveARow)
+{
+    const struct {
+        bool dph;
+        const char* cdph;
+        int radku;
+        const char* zacatek;
+    } pripady[] = {
+        {true, "B", 1, "Zvolená šablona nemá nastaveno zadávat ceny včetně DPH."},
+        {true, "V", 0, "Zvolená šablona nemá žádný řádek."},
+        {false, "B", 0, "Zvolená šablona nemá žádný řádek."},
+        {true, "V", 2, ""},
+        {false, "B", 1, ""},
+    };
+    for (const auto& p : pripady) {
+        const QString chyba = TKRadekBanVyp::ChybaSablony(QStringLiteral("Šablona"), p.dph, QLatin1String(p.cdph), p.radku);
+        if (*p.zacatek == 0)
+            EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        else
+            EXPECT_TRUE(chyba.startsWith(QString::fromUtf8(p.zacatek))) << chyba.toStdString();
+    }
+    EXPECT_EQ(TKRadekBanVyp::CastkaZeZustatku(Currency::FromRaw(10000000), QLatin1Char('V')).Raw(), -10000000);
+    EXPECT_TRUE(TKRadekBanVyp::JeNulovaCastka(Currency::FromRaw(-99)));
+    EXPECT_FALSE(TKRadekBanVyp::JeNulovaCastka(Currency::FromRaw(100)));
+    EXPECT_EQ(TKRadekBanVyp::DotazPropojeni(QStringLiteral("19/0800"), {}),
+              QStringLiteral("Účet 19/0800 není připojen k žádnému kontaktu. Propojit s tímto kontaktem?"));
+    EXPECT_EQ(TKRadekBanVyp::DotazPropojeni(QStringLiteral("19/0800"), {QStringLiteral("A"), QStringLiteral("B")}),
+              QStringLiteral("Účet 19/0800 je již připojen k těmto kontaktům:\r\n  A\r\n  B\r\nPropojit také s tímto "
+                             "kontaktem?"));
+}
+
+} // namespace
