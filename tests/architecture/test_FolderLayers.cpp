@@ -40,7 +40,7 @@ const TVrstvy Viewers{QStringLiteral("app/viewers"),
                        QStringLiteral("dialogs"), QStringLiteral("base"), QStringLiteral("lists"), QStringLiteral("links"),
                        QStringLiteral("generic")}};
 // An agenda's rooms: its library's own files stand above them.
-const TVrstvy Doklady{QStringLiteral("app/documents"), {QStringLiteral("summary")}};
+const TVrstvy Doklady{QStringLiteral("app/documents"), {QStringLiteral("model"), QStringLiteral("summary")}};
 const TVrstvy Kalendar{QStringLiteral("app/calendar"), {QStringLiteral("model")}};
 const TVrstvy Aplikace{QStringLiteral("app"),
                        {QStringLiteral("shell"), QStringLiteral("viewers"), QStringLiteral("accounting"),
