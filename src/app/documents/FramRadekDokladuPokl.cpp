@@ -274,7 +274,7 @@ bool TFrameRadekDokladuPokl::UlozZmeny()
     if (!Edituje())
         return true;
     try {
-        FQueRadek->Post();
+        FQueRadek->PostWithoutAsking();
     } catch (const EAbort&) {
         return false;
     } catch (std::exception& e) {
@@ -358,12 +358,12 @@ void TFrameRadekDokladuPokl::ProvedAkci(int akce, const QVariantMap& parametry)
             break;
         case akUlozit:
             if (Edituje())
-                FQueRadek->Post();
+                FQueRadek->PostWithoutAsking();
             break;
         case akUlozitAObnovit:
             if (Edituje()) {
                 const bool vklada = FQueRadek->State() == TDataSetState::dsInsert;
-                FQueRadek->Post();
+                FQueRadek->PostWithoutAsking();
                 ObnovObsah(vklada);
             }
             break;
@@ -408,7 +408,7 @@ QString TFrameRadekDokladuPokl::VytvorRadek(QChar typPolozky, const QString& naz
         if (castka != Currency())
             FQueRadek->SetMnozstvi(castka);
         // The row passes the checks a typed row passes.
-        FQueRadek->Post();
+        FQueRadek->PostWithoutAsking();
         id = FQueRadek->IdRadku();
     } catch (...) {
         if (Edituje())

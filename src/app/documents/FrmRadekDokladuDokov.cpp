@@ -581,7 +581,8 @@ void TFormRadekDokladuDokov::PripojUdalostiRadku()
     q->AfterPost = [this](TDataSet*) { PoUlozeni(); };
     q->AfterCancel = [this](TDataSet*) { PoZruseni(); };
     q->AfterScroll = [this](TDataSet*) { PoPosunu(); };
-    q->AfterRefresh = [this](TDataSet*) { RefreshMarze(); };
+    // A refreshed row may have changed its state or product.
+    q->AfterRefresh = [this](TDataSet*) { PoPosunu(); };
     q->OnProduktChanged = [this](TKWQueryTrida*, const QString& idProdu) {
         if (VkladaSe())
             FMnozVstup->setText(FormatFloat(QStringLiteral("0.######"), FQueRadek->DejMnozDLVAltMJ()));
@@ -976,7 +977,7 @@ void TFormRadekDokladuDokov::ZobrazTextySmazani()
         vystaven = KodTridy().startsWith(QLatin1String("OBDO"))
             ? KRadkyDokladu::Priznak(FMaster, QStringLiteral("PAN_VYSTAVEN_DOKLA"))
                 || KRadkyDokladu::Priznak(FMaster, QStringLiteral("VYSTAVEN_DOKLA"))
-            : KRadkyDokladu::Priznak(FMaster, QStringLiteral("START_SMLOU"));
+            : !Text(FMaster, QStringLiteral("START_SMLOU")).isEmpty();
     }
     const bool zrusena = FQueRadek->Active() && FQueRadek->StavPolozky() == QLatin1Char('X');
     QString text = vystaven ? (zrusena ? QStringLiteral("Obnovit zrušenou položku") : QStringLiteral("Zrušit položku"))
@@ -1254,7 +1255,7 @@ bool TFormRadekDokladuDokov::Ulozeni()
         }
     }
     if (Edituje())
-        FQueRadek->Post();
+        FQueRadek->PostWithoutAsking();
     if ((FRezim == RezimEditace || FRezim == RezimNovy) && !FUkladaADalsi) {
         ZpracujZpravy();
         SetModalResult(mrOk);
@@ -1299,6 +1300,8 @@ void TFormRadekDokladuDokov::PredUlozenim()
         Abort();
     }
     FQueRadek->ExtKoment = FExtKoment->toPlainText();
+    // The post reads the row again, which shows the stored comment.
+    FKomentUkladan = FKomentZmenen;
 }
 
 void TFormRadekDokladuDokov::PoUlozeni()
@@ -1323,8 +1326,9 @@ void TFormRadekDokladuDokov::PoUlozeni()
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterPost"));
         }
     }
-    if (FKomentZmenen)
+    if (FKomentUkladan)
         ZkontrolujTiskovyNazev();
+    FKomentUkladan = false;
     FUlozeno = true;
     FJednotkaZmenena = false;
     FKomentZmenen = false;
@@ -1371,7 +1375,7 @@ void TFormRadekDokladuDokov::ZmenaMimoEditaci(const std::function<void()>& zmena
         }
         zmena();
         if (zahajeno)
-            FQueRadek->Post();
+            FQueRadek->PostWithoutAsking();
     } catch (std::exception& e) {
         if (zahajeno && Edituje())
             FQueRadek->Cancel();

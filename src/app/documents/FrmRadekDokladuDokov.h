@@ -153,6 +153,7 @@ private:
     bool FPovolitAkce = true;
     bool FUlozeno = false;
     bool FKomentZmenen = false;
+    bool FKomentUkladan = false;
     bool FJednotkaZmenena = false;
     bool FUkladaADalsi = false;
     bool FNaplnuje = false;
