@@ -134,8 +134,7 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FQueProdukt = std::make_unique<TKWQueryProdukt>();
     FQueProdukt->SetConnection(KConnection(master));
     FQueProdukt->SetKodTridy(QStringLiteral("OBPD"));
-    FQueProdukt->SetCommandText(QStringLiteral(
-        "SELECT USER *\r\nfrom\r\n  TOBJCT, TPRODU \r\nwhere\r\n  ID_OBJCT = :PAR_ID and ID_PRODU = :PAR_ID "));
+    FQueProdukt->SetCommandText(KRadkyDokladu::SqlProduktu());
     FDsProdukt = std::make_unique<TDataSource>();
     FDsProdukt->SetDataSet(FQueProdukt.get());
     VytvorAkce();
@@ -741,9 +740,7 @@ void TFormRadekDokladuDokov::RefreshAkce()
         bool smi = false;
         try {
             smi = (stav == QLatin1Char('O') || stav == QLatin1Char('P'))
-                && KConnection(FMaster)->DejSQLBool(QStringLiteral("SET :Result = Pravo_Uziv_Cinn(:<IdObjct, "
-                                                                   "\"SCHVALENI_VYROBY_SMLBV\")"),
-                                                    false, {SQLArgId(QStringLiteral("IdObjct"), IdMastera())});
+                && KRadkyDokladu::SmiSchvalitVyrobu(*KConnection(FMaster), IdMastera());
         } catch (std::exception&) {
             smi = false;
         }

@@ -79,6 +79,16 @@ QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartner
         .trimmed();
 }
 
+bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.PravoUzivCinnost(idObjednavky, QStringLiteral("SCHVALENI_VYROBY_SMLBV"), QString());
+}
+
+QString SqlProduktu()
+{
+    return QStringLiteral("SELECT USER *\r\nfrom\r\n  TOBJCT, TPRODU \r\nwhere\r\n  ID_OBJCT = :PAR_ID and ID_PRODU = :PAR_ID ");
+}
+
 int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla)
 {
     if (idDokla.isEmpty())

@@ -29,6 +29,10 @@ bool MaHistorii(TKSQLConnection& session, const QString& idDokov);
 QString TextHistorie(TKSQLConnection& session, const QString& idDokov);
 // The customer's own code of the product, empty when none.
 QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartnera, const QString& idProdu);
+// Whether the user may approve the production of the order's rows.
+bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky);
+// The product of a row with its object, selected by :PAR_ID.
+QString SqlProduktu();
 // The number of rows of a document.
 int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla);
 
