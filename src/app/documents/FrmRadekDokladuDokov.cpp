@@ -121,7 +121,8 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     SetHelpKeyword(QStringLiteral("FormRadekDokladuDodList_H"));
     SetPosition(TPosition::poOwnerFormCenter);
     setMinimumSize(700, 480);
-    resize(700, 480);
+    // The detail's groups need more than the least size to be read at once.
+    resize(920, 700);
     FDsMasterObj = std::make_unique<TDataSource>();
     FDsMasterObj->SetDataSet(master);
     FQueRadek = std::make_unique<TKWQueryRadekDokov>();
@@ -831,6 +832,7 @@ void TFormRadekDokladuDokov::PoPosunu()
     FNaplnuje = false;
     FKomentZmenen = false;
     ZobrazProvize();
+    RefreshAltMJ();
     RefreshObsahuStranky();
     try {
         ZobrazStranku(FTabKomponenty, KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku()));
@@ -875,7 +877,7 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
         }
     }
     ZobrazCeny();
-    QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("CISLO_OBJCT")) : QString();
+    QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
     try {
         const QString kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
         if (!kod.isEmpty())
