@@ -1109,7 +1109,6 @@ void TFormRadekDokladuDokov::RefreshObsahuStranky()
                 FNabidka = new TFrameNabidkaProduktu(FTabProdukty);
                 FTabProdukty->layout()->addWidget(FNabidka);
                 FNabidka->SetAkceVloz(FProduktVloz.get());
-                FProduktVloz->SetDataSourceProdukt(nullptr);
                 FNabidka->Inicializovat(FMaster->AktObjekt, GetFormProperty());
             }
             QString sklad = Text(FMaster, QStringLiteral("ID_SKLAD_DOLIS"));

@@ -274,6 +274,20 @@ TEST_F(FrmRadekDokladuDokovTest, DeletingSaysWhatItDoesToTheRowOfAStartedOrderAn
     EXPECT_TRUE(form->Akce(QStringLiteral("ActResetCena"))->toolTip().contains(QStringLiteral("Ctrl+F2")));
 }
 
+// A new row without a product handed in starts at the product offer,
+// which the sheet makes on its first show.
+TEST_F(FrmRadekDokladuDokovTest, ANewRowWithoutAProductStartsAtTheOffer)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_TRUE(Povolena("ActVlozitRadek"));
+    Spust("ActVlozitRadek");
+    EXPECT_EQ(form->KPageControlRadek()->currentWidget(), form->Stranka(QStringLiteral("TabShProdukty")));
+    EXPECT_NE(form->NabidkaProduktu(), nullptr);
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+}
+
 // Without a content list the window shows its one row: no navigation, no
 // product offer, no new row.
 TEST_F(FrmRadekDokladuDokovTest, WithoutAContentListTheWindowShowsItsOneRow)
