@@ -32,6 +32,48 @@ CREATE TRIGGER TRG_PEDOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PEDOB, ID_DOKLA_PE
 
 SELECT Chran_Objektovou_Tabulku('tpedob', 'id_dokla_pedob');
 
+-- The cash part of a cash document's row: one per payment row of a cash
+-- document, made by the server with the payment row, so that rows made by
+-- code have it as typed ones do; a wage advance paid by the row names its
+-- wage item.
+CREATE TABLE TPODOB (
+    ID_PODOB bigint PRIMARY KEY REFERENCES TDOKOB ON DELETE CASCADE,
+    ID_DOKLA_PODOB bigint NOT NULL REFERENCES TDOKLA ON DELETE CASCADE,
+    ID_SLMES_PODOB bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_DOKLA_PODOB ON TPODOB (ID_DOKLA_PODOB);
+CREATE INDEX IDX_ID_SLMES_PODOB ON TPODOB (ID_SLMES_PODOB);
+
+-- The document of a cash part is that of its row, whatever the client sends.
+CREATE FUNCTION Trg_Podob_Doklad() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    SELECT ID_DOKLA_DOKOB INTO NEW.ID_DOKLA_PODOB FROM TDOKOB WHERE ID_DOKOB = NEW.ID_PODOB;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Řádek dokladu %s neexistuje.', NEW.ID_PODOB));
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_PODOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PODOB, ID_DOKLA_PODOB ON TPODOB
+    FOR EACH ROW EXECUTE FUNCTION Trg_Podob_Doklad();
+
+-- A payment row of a cash document gets its cash part in the same
+-- statement; a failing save leaves neither.
+CREATE FUNCTION Trg_Pedob_Pokladni() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = NEW.ID_DOKLA_PEDOB AND TRIDA_OBJCT LIKE 'OBDOPEPO%') THEN
+        INSERT INTO TPODOB (ID_PODOB, ID_DOKLA_PODOB) VALUES (NEW.ID_PEDOB, NEW.ID_DOKLA_PEDOB)
+            ON CONFLICT (ID_PODOB) DO NOTHING;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_PEDOB_POKLADNI AFTER INSERT ON TPEDOB
+    FOR EACH ROW EXECUTE FUNCTION Trg_Pedob_Pokladni();
+
+SELECT Chran_Objektovou_Tabulku('tpodob', 'id_dokla_podob');
+
 -- Issued documents not yet settled whose pairing row carries the variable
 -- symbol, as the user may read them (the caller's rights).
 CREATE FUNCTION Dej_Otevrene_Doklady_VarSym(VarSym text) RETURNS SETOF bigint

@@ -243,6 +243,43 @@ BEGIN
     END IF;
 END $$;
 
+-- Whether the sale price of an order item keeps the firm's minimal margin
+-- (OBPD/MIN_MARZE_OBJEDNAVKY, in per cent of the price) over the
+-- product's expected purchase price; without the setting or a product
+-- every price passes. The hint names the margin and the minimum.
+CREATE PROCEDURE Je_Marze_Dokov_OK(IdDokov bigint, IdProdu bigint, ProdCenaNM numeric,
+    ChciInfoText boolean, OUT JeOK boolean, OUT InfoText text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    minimum numeric;
+    nakup numeric;
+    marze numeric;
+BEGIN
+    JeOK := true;
+    InfoText := '';
+    BEGIN
+        minimum := nullif(trim(GLINF_GetString('OBPD', 'MIN_MARZE_OBJEDNAVKY')), '')::numeric;
+    EXCEPTION WHEN invalid_text_representation THEN
+        minimum := NULL;
+    END;
+    SELECT CENA_PREDP_NAK_PRODU INTO nakup FROM TPRODU WHERE ID_PRODU = IdProdu;
+    IF minimum IS NULL OR minimum = -100 OR NOT FOUND THEN
+        RETURN;
+    END IF;
+    nakup := coalesce(nakup, 0);
+    IF coalesce(ProdCenaNM, 0) <= 0 THEN
+        JeOK := nakup <= 0 AND minimum <= 0;
+        marze := NULL;
+    ELSE
+        marze := round((ProdCenaNM - nakup) * 100 / ProdCenaNM, 2);
+        JeOK := marze >= minimum;
+    END IF;
+    IF ChciInfoText THEN
+        InfoText := format('Marže %s %% (nejméně %s %%), předpokládaná nákupní cena %s',
+            coalesce(replace(marze::text, '.', ','), '-'), replace(minimum::text, '.', ','),
+            replace(round(nakup, 2)::text, '.', ','));
+    END IF;
+END $$;
 
 -- Sets a product's stock limits from its turnover: the quantity delivered
 -- on document items of the last PocetDni days, times Koeficient, is the

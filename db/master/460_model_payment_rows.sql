@@ -16,3 +16,9 @@ SELECT Model_Pole('TPEDOB', sloupec, nazev) FROM (VALUES
 UPDATE TSMTRI SET T_OBSAH_SMTRI = v.tabulka
     FROM (VALUES ('OBDO', 'TDOKOB'), ('OBDOPE', 'TPEDOB')) AS v(kod, tabulka)
     WHERE KOD_TRIDY_SMTRI = v.kod;
+
+SELECT Model_Entita('TPODOB', 'Pokladní části řádků');
+SELECT Model_Pole('TPODOB', sloupec, nazev) FROM (VALUES
+    ('ID_PODOB', 'ID řádku'),
+    ('ID_DOKLA_PODOB', 'Doklad'),
+    ('ID_SLMES_PODOB', 'Mzdová položka')) AS x(sloupec, nazev);

@@ -134,6 +134,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("radky-dokladu-vyrobni-cisla.png"),
+                                  QStringLiteral("radky-dokladu-radek-dodaciho-listu.png"),
+                                  QStringLiteral("radky-dokladu-radek-pokladniho-dokladu.png"),
                                   QStringLiteral("ucetnictvi.png"),
                                   QStringLiteral("kontakty.png"), QStringLiteral("kontakty-eladresy.png"),
                                   QStringLiteral("kontakty-vyskyt.png"), QStringLiteral("kalendar.png"),

@@ -11,6 +11,9 @@
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmRadekDokladuBanVyp.h"
+#include "app/documents/FramRadekDokladuPokl.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/FrmRadekDokladuPokl.h"
 #include "app/shell/catalogue/FrmOaplikaci.h"
 #include "app/shell/catalogue/FrmSqlComm.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -48,6 +51,10 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryRadekObsahuPenDokl.h"
+#include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
+#include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/DateUtils.h"
 #include "platform/widgets/WidgetUserInteraction.h"
@@ -147,6 +154,64 @@ QString UlozObrazekRadkuVypisu(TKSQLConnection& session, const QString& slozka)
     TFormRadekDokladuBanVyp okno(nullptr, {}, TFormRadekDokladuBanVyp::RezimProhlizeni, nullptr, &vypis, radek);
     okno.Loaded();
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-bankovniho-vypisu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The order and delivery-note row editor over the first row of the demo
+// firm's received delivery note.
+QString UlozObrazekRadkuDodacihoListu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOLIS_DOKOV) from TDOKOV "
+                                                        "where ID_DOLIS_DOKOV is not null))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky."));
+    const QString kod = TKRadekDokladu::KodTridyObjektu(session, id);
+    TKWQueryTrida dodaci;
+    dodaci.SetConnection(&session);
+    dodaci.SetKodTridy(kod);
+    dodaci.SetIdObjektu(id);
+    dodaci.Open();
+    TKWQueryObsDokov obsah;
+    obsah.SetConnection(&session);
+    obsah.SetKodTridy(kod);
+    obsah.SetIdObjektu(id);
+    obsah.Open();
+    TFormRadekDokladuDokov okno(nullptr, &dodaci, &obsah, TKKontrolaLimitu{}, TFormRadekDokladuDokov::RezimProhlizeni,
+                                QString());
+    okno.Loaded();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-dodaciho-listu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The row window of the demo desk's first cash document whose row has its
+// item; without one (the demo year's payments settle invoices by rows
+// without items), of the first cash document.
+QString UlozObrazekRadkuPokladniho(TKSQLConnection& session, const QString& slozka)
+{
+    QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT "
+                                                  "where ID_OBJCT = ID_DOKLA_DOKOB and TRIDA_OBJCT = \"OBDOPEPO\" "
+                                                  "and ID_DOKOV_DOKOB is not null))"));
+    if (id.isEmpty())
+        id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) from TOBJCT "
+                                              "where TRIDA_OBJCT = \"OBDOPEPO\"))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá pokladní doklad."));
+    std::unique_ptr<TKWQueryTrida> doklad(GetClassPanelTridy(QStringLiteral("OBDOPEPO"))->Vytvor(nullptr));
+    doklad->SetConnection(&session);
+    doklad->SetKodTridy(QStringLiteral("OBDOPEPO"));
+    doklad->SetIdObjektu(id);
+    doklad->Open();
+    TKWQueryObsah obsah;
+    obsah.SetConnection(&session);
+    obsah.SetKodTridy(QStringLiteral("OBDOPEPO"));
+    obsah.SetIdObjektu(id);
+    obsah.Open();
+    TFormRadekDokladuPokl okno(nullptr, doklad.get(), &obsah, TFormRadekDokladuPokl::RezimProhlizeni);
+    okno.Loaded();
+    okno.RefreshAkce();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-pokladniho-dokladu.png"));
     okno.hide();
     return soubor;
 }
@@ -610,7 +675,8 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 // the newer module template, the payroll and the documents module, a
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen", the
-// profiling window, the data browser, a document row's editor, the product
+// profiling window, the data browser, a document row's editor, a delivery
+// note's and a cash document's row windows, the product
 // offer and the split of an amount into periods.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
@@ -655,6 +721,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDataBrowseru(session, slozka);
     soubory << UlozObrazekRadkuDokladu(session, slozka);
     soubory << UlozObrazekRadkuVypisu(session, slozka);
+    soubory << UlozObrazekRadkuDodacihoListu(session, slozka);
+    soubory << UlozObrazekRadkuPokladniho(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);
     return soubory;

@@ -2,18 +2,25 @@
 
 #include "TGalerie.h"
 #include "app/documents/FrmCenikProdejNovaCena.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/FrmRadekDokladuPokl.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KMemo.h"
 #include "visual/forms/KModalRunner.h"
+
+#include <memory>
 
 namespace {
 
@@ -70,19 +77,54 @@ void DialogVyrobniCisla(TGalerie& g)
     TKModalRunner::Current().Spust(form);
 }
 
+// The row editor over the first row of the latest received delivery note.
+void DialogRadekDodacihoListu(TGalerie& g)
+{
+    TKWQueryTrida hlavicka;
+    hlavicka.SetConnection(&g.Session());
+    hlavicka.SetKodTridy(QStringLiteral("OBDODLPR"));
+    hlavicka.SetIdObjektu(PosledniObjekt(g, QStringLiteral("OBDODLPR")));
+    hlavicka.Open();
+    TKWQueryObsDokov obsah;
+    obsah.SetConnection(&g.Session());
+    obsah.SetKodTridy(QStringLiteral("OBDODLPR"));
+    obsah.SetIdObjektu(hlavicka.GetIdObjektu());
+    obsah.Open();
+    TFormRadekDokladuDokov::Otevri(nullptr, &hlavicka, &obsah, TFormRadekDokladuDokov::RezimProhlizeni, QString(), {});
+}
+
+// The row window of the latest cash document.
+void DialogRadekPokladniho(TGalerie& g)
+{
+    std::unique_ptr<TKWQueryTrida> doklad(GetClassPanelTridy(QStringLiteral("OBDOPEPO"))->Vytvor(nullptr));
+    doklad->SetConnection(&g.Session());
+    doklad->SetKodTridy(QStringLiteral("OBDOPEPO"));
+    doklad->SetIdObjektu(PosledniObjekt(g, QStringLiteral("OBDOPEPO")));
+    doklad->Open();
+    TKWQueryObsah obsah;
+    obsah.SetConnection(&g.Session());
+    obsah.SetKodTridy(QStringLiteral("OBDOPEPO"));
+    obsah.SetIdObjektu(doklad->GetIdObjektu());
+    obsah.Open();
+    TFormRadekDokladuPokl::Otevri(nullptr, doklad.get(), &obsah, TFormRadekDokladuPokl::RezimProhlizeni);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaRadkuDokladu()
 {
     const std::vector<TStrankaGalerie::TDialog> dialogy{
         {QStringLiteral("nova-cena"), QStringLiteral("Nová prodejní cena…"), DialogNovaCena},
-        {QStringLiteral("vyrobni-cisla"), QStringLiteral("Výrobní čísla předmětů…"), DialogVyrobniCisla}};
+        {QStringLiteral("vyrobni-cisla"), QStringLiteral("Výrobní čísla předmětů…"), DialogVyrobniCisla},
+        {QStringLiteral("radek-dodaciho-listu"), QStringLiteral("Řádek dodacího listu…"), DialogRadekDodacihoListu},
+        {QStringLiteral("radek-pokladniho-dokladu"), QStringLiteral("Řádek pokladního dokladu…"), DialogRadekPokladniho}};
     return {QStringLiteral("radky-dokladu"), QStringLiteral("Řádky dokladů"),
             [dialogy](TGalerie& g) {
                 return StrankaDialogu(g,
                                       QStringLiteral("Dialogy řádků objednávek a dodacích listů: nová prodejní "
                                                      "cena produktu v ceníku, výrobní čísla předmětů přijatého "
-                                                     "dodacího listu."),
+                                                     "dodacího listu, řádek dodacího listu a řádek pokladního "
+                                                     "dokladu."),
                                       dialogy);
             },
             dialogy};

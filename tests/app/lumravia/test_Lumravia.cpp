@@ -90,8 +90,9 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
                              "pokladna-doklady.png", "modul-kalendar.png", "data-browser.png",
-                             "modul.png", "radek-dokladu.png", "nabidka-produktu.png", "rozdeleni-castky.png",
-                             "radek-bankovniho-vypisu.png", "prohlizec-bankovni-ucty.png"}) {
+                             "modul.png", "radek-dokladu.png", "radek-dodaciho-listu.png", "radek-pokladniho-dokladu.png",
+                             "nabidka-produktu.png", "rozdeleni-castky.png", "radek-bankovniho-vypisu.png",
+                             "prohlizec-bankovni-ucty.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

@@ -137,6 +137,14 @@ void TFrameKurzMeny::OznacZmenu(int radek)
             mena->setData(RoleZmenyKurzu, true);
 }
 
+bool TFrameKurzMeny::MaNeulozeneZmeny() const
+{
+    for (int r = 0; r < FMrizka->rowCount(); ++r)
+        if (const QTableWidgetItem* mena = FMrizka->item(r, skMena); mena && mena->data(RoleZmenyKurzu).toBool())
+            return true;
+    return false;
+}
+
 void TFrameKurzMeny::PridejRadek()
 {
     if (!FLzeMenit) {

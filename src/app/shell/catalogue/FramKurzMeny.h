@@ -33,6 +33,8 @@ public:
     // when a value is wrong or the server refuses it. The list is read
     // again after a save.
     bool Uloz();
+    // Rows added or changed since the list was read.
+    bool MaNeulozeneZmeny() const;
 
     bool LzeMenit() const { return FLzeMenit; }
     QTableWidget* Mrizka() const { return FMrizka; }

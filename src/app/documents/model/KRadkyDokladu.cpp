@@ -1,0 +1,130 @@
+#include "app/documents/model/KRadkyDokladu.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
+
+#include <cmath>
+
+namespace KRadkyDokladu {
+
+QString Text(const TDataSet* data, const QString& jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(jmeno) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
+}
+
+bool Priznak(const TDataSet* data, const QString& jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(jmeno) : nullptr;
+    return pole && !pole->IsNull() && pole->AsBoolean();
+}
+
+QString MenaPlatidla(TKSQLConnection& session, const QString& idPrpen)
+{
+    if (idPrpen.isEmpty())
+        return QString();
+    return session
+        .DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_PRPEN from TPRPEN where ID_PRPEN = :<IdPrpen)"), QString(),
+                   {SQLArgId(QStringLiteral("IdPrpen"), idPrpen)})
+        .trimmed();
+}
+
+bool ProvizeStanovena(TKSQLConnection& session, const QString& idDolis)
+{
+    return !idDolis.isEmpty()
+        && session.DejSQLBool(
+            QStringLiteral("SET :Result = (SELECT PROVIZE_STANOVENA_DOLIS from TDOLIS where ID_DOLIS = :<IdDolis)"), false,
+            {SQLArgId(QStringLiteral("IdDolis"), idDolis)});
+}
+
+bool SmlouvaUkoncena(TKSQLConnection& session, const QString& idSmlou)
+{
+    return !idSmlou.isEmpty()
+        && session.DejSQLBool(QStringLiteral("SET :Result = (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)"),
+                              false, {SQLArgId(QStringLiteral("IdSmlou"), idSmlou)});
+}
+
+bool MaKomponenty(TKSQLConnection& session, const QString& idDokov)
+{
+    return !idDokov.isEmpty()
+        && session.DejSQLBool(QStringLiteral("SET :Result = Exists ( SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV "
+                                             "where ID_MASTER_DOKOV = :<IdDokov )"),
+                              false, {SQLArgId(QStringLiteral("IdDokov"), idDokov)});
+}
+
+bool MaHistorii(TKSQLConnection& session, const QString& idDokov)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TDOKOH where ID_DOKOV_DOKOH = :<IdDokov)"),
+                              false, {SQLArgId(QStringLiteral("IdDokov"), idDokov)});
+}
+
+QString TextHistorie(TKSQLConnection& session, const QString& idDokov)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT TEXT_DOKOH from TDOKOH where ID_DOKOV_DOKOH = :<IdDokov)"),
+                             QString(), {SQLArgId(QStringLiteral("IdDokov"), idDokov)});
+}
+
+QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartnera, const QString& idProdu)
+{
+    if (idPartnera.isEmpty() || idProdu.isEmpty())
+        return QString();
+    return session
+        .DejSQLStr(QStringLiteral("SET :Result = (SELECT IDENT_PROCI from TPROCI index IDX_ID_SUBJC_ID_PRODU_PROCI "
+                                  "where ID_SUBJC_PROCI = :<IdSubjc and ID_PRODU_PROCI = :<IdProdu )"),
+                   QString(), {SQLArgId(QStringLiteral("IdSubjc"), idPartnera), SQLArgId(QStringLiteral("IdProdu"), idProdu)})
+        .trimmed();
+}
+
+bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.PravoUzivCinnost(idObjednavky, QStringLiteral("SCHVALENI_VYROBY_SMLBV"), QString());
+}
+
+QString SqlProduktu()
+{
+    return QStringLiteral("SELECT USER *\r\nfrom\r\n  TOBJCT, TPRODU \r\nwhere\r\n  ID_OBJCT = :PAR_ID and ID_PRODU = :PAR_ID ");
+}
+
+int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla)
+{
+    if (idDokla.isEmpty())
+        return 0;
+    return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TDOKOB where ID_DOKLA_DOKOB = :<IdDokla)"), 0,
+                             {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
+TKMarze JeMarzeOK(TKSQLConnection& session, const QString& idDokov, const QString& idProdu, Currency cena)
+{
+    TKMarze marze;
+    if (idProdu.isEmpty())
+        return marze;
+    TKHostVars vars({SQLArgIdNebNull(QStringLiteral("IdDokov"), idDokov), SQLArgId(QStringLiteral("IdProdu"), idProdu),
+                     SQLArgText(QStringLiteral("Cena"), QString::number(cena.ToDouble(), 'f', 4))});
+    vars.AddOutput(QStringLiteral("JeOK"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("InfoText"), KT_STRING);
+    if (!ProvedHostSQL(&session,
+                       QStringLiteral("Call Je_Marze_Dokov_OK(:<IdDokov, :<IdProdu, CAST(:<Cena as numeric), true, "
+                                      ":>JeOK, :>InfoText)"),
+                       vars))
+        throw ExceptLumravia(QStringLiteral("Marži řádku se nepodařilo zjistit"), {}, kve_Mala, nullptr,
+                             QStringLiteral("JeMarzeOK"));
+    marze.Dostatecna = vars.Value(3).isNull() || vars.Value(3).toBool();
+    marze.Info = vars.Value(4).toString();
+    return marze;
+}
+
+double CeleMnozstvi(double mnozstvi)
+{
+    return std::nearbyint(mnozstvi);
+}
+
+bool MnozstviNeniCele(double mnozstvi)
+{
+    return std::fabs(CeleMnozstvi(mnozstvi) - mnozstvi) > 0.01 + 1e-9;
+}
+
+} // namespace KRadkyDokladu

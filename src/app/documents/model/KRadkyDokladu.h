@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+class TDataSet;
+class TKSQLConnection;
+
+// What the row editors of orders, delivery notes and cash documents ask
+// the server, each value bound: the windows hold no SQL of their own.
+namespace KRadkyDokladu {
+
+// A field of an open dataset as trimmed text (empty when null or missing),
+// and as a Boolean (false when null or missing).
+QString Text(const TDataSet* data, const QString& jmeno);
+bool Priznak(const TDataSet* data, const QString& jmeno);
+
+// The currency of a means of payment (TPRPEN), empty for none.
+QString MenaPlatidla(TKSQLConnection& session, const QString& idPrpen);
+// Whether the delivery note's commission is already fixed.
+bool ProvizeStanovena(TKSQLConnection& session, const QString& idDolis);
+// Whether the order's contract is finished.
+bool SmlouvaUkoncena(TKSQLConnection& session, const QString& idSmlou);
+// Whether the row has component rows under it.
+bool MaKomponenty(TKSQLConnection& session, const QString& idDokov);
+// The row's recorded history, empty when none.
+bool MaHistorii(TKSQLConnection& session, const QString& idDokov);
+QString TextHistorie(TKSQLConnection& session, const QString& idDokov);
+// The customer's own code of the product, empty when none.
+QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartnera, const QString& idProdu);
+// Whether the user may approve the production of the order's rows.
+bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky);
+// The product of a row with its object, selected by :PAR_ID.
+QString SqlProduktu();
+// The number of rows of a document.
+int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla);
+
+// The margin of an order row's sale price, as the server judges it.
+struct TKMarze {
+    bool Dostatecna = true;
+    QString Info;
+};
+TKMarze JeMarzeOK(TKSQLConnection& session, const QString& idDokov, const QString& idProdu, Currency cena);
+
+// The quantity as a piece count: halves go to the even neighbour. The
+// rounding warns only beyond a hundredth.
+double CeleMnozstvi(double mnozstvi);
+bool MnozstviNeniCele(double mnozstvi);
+
+} // namespace KRadkyDokladu

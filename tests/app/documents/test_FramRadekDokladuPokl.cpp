@@ -1,0 +1,273 @@
+// The cash document row over the demonstration firm's desk "Pokladna
+// Brno": what a one-row document allows, the valuation of a document in
+// the home currency, the checks with the server's standard texts, the
+// operations of a closed row and a save the server refuses.
+#include "app/documents/FramRadekDokladuPokl.h"
+#include "app/documents/FrmRadekDokladuPokl.h"
+#include "app/shell/catalogue/FramMenaBankaKurzy.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "common/QtPrint.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KWQueryExt.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryRadekObsahuPenDokl.h"
+#include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+class FramRadekDokladuPoklTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        pokladna = IdObjektu(QStringLiteral("OBSLDKPO"), QStringLiteral("Pokladna Brno"));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        obsah.reset();
+        doklad.reset();
+        ProhlizeceTest::TearDown();
+    }
+
+    // A receipt of the desk in the currency, its query and content open.
+    QString Doklad(const QString& mena = QStringLiteral("CZK"))
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOPEPO', 'Tržba', NULL, NULL, NULL, $1)",
+                                   {pokladna.toLongLong()});
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = '%1' WHERE ID_DOKLA = %2;"
+                          "UPDATE TPEDOK SET MENA_PEDOK = '%1' WHERE ID_PEDOK = %2")
+               .arg(mena, id));
+        TKWQueTridaClassRef trida = GetClassPanelTridy(QStringLiteral("OBDOPEPO"));
+        doklad.reset(dynamic_cast<TKWQueryTridaDoklPokl*>(trida->Vytvor(nullptr)));
+        EXPECT_NE(doklad, nullptr);
+        doklad->SetConnection(&Session());
+        doklad->SetKodTridy(QStringLiteral("OBDOPEPO"));
+        doklad->SetIdObjektu(id);
+        doklad->Open();
+        obsah = std::make_unique<TKWQueryObsah>();
+        obsah->SetConnection(&Session());
+        obsah->SetKodTridy(QStringLiteral("OBDOPEPO"));
+        obsah->SetIdObjektu(id);
+        obsah->Open();
+        return id;
+    }
+
+    TFrameRadekDokladuPokl& Frame()
+    {
+        frame = std::make_unique<TFrameRadekDokladuPokl>();
+        frame->Pripojit(doklad.get(), obsah.get());
+        return *frame;
+    }
+
+    // A new row of the amount, its type and name set; not posted.
+    void NovyRadek(double castka, QChar typ = QLatin1Char('B'))
+    {
+        frame->ProvedAkci(TFrameRadekDokladuPokl::akVlozit, {{QStringLiteral("CASTKAPLATBY"), castka}});
+        frame->QueRadek()->SetTypPolozky(typ);
+        frame->QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Tržba"));
+    }
+
+    // The code of the system's exception the post raised, with its text; empty when it saved.
+    QString Uloz()
+    {
+        try {
+            frame->ProvedAkci(TFrameRadekDokladuPokl::akUlozitAObnovit);
+        } catch (const ExceptLumravia& e) {
+            return e.ExCode() + QStringLiteral(": ") + e.MsgStd().trimmed();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    }
+
+    int Pocet(const char* tabulka, const char* sloupec, const QString& id) const
+    {
+        return Hodnota(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = $1").arg(QLatin1String(tabulka), QLatin1String(sloupec))
+                           .toUtf8()
+                           .constData(),
+                       {id.toLongLong()})
+            .toInt();
+    }
+
+    QString pokladna;
+    std::unique_ptr<TKWQueryTridaDoklPokl> doklad;
+    std::unique_ptr<TKWQueryObsah> obsah;
+    std::unique_ptr<TFrameRadekDokladuPokl> frame;
+};
+
+// A row is saved with its item, its payment part and its cash part; the
+// amount is the quantity in the payment currency.
+TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
+{
+    const QString id = Doklad();
+    Frame();
+    NovyRadek(250);
+    ASSERT_EQ(Uloz(), QString()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Pocet("TDOKOB", "ID_DOKLA_DOKOB", id), 1);
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 1);
+    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 1);
+    EXPECT_EQ(Hodnota("SELECT MNOZ_DOKOB::numeric(18,2) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {id.toLongLong()}),
+              QStringLiteral("250.00"));
+    EXPECT_EQ(frame->EdMnozstvi()->text(), QStringLiteral("250,00"));
+}
+
+// The checks of a post, each with the server's standard text of its code;
+// a template may carry 0. Leaving the amount edit refuses 0 on a normal
+// document too.
+TEST_F(FramRadekDokladuPoklTest, TheChecksOfARowSpeakTheServersStandardTexts)
+{
+    Doklad();
+    Frame();
+    struct {
+        const char* Popis;
+        double Castka;
+        QChar Typ;
+        bool BezProduktu;
+        const char* Vysledek;
+    } const pripady[] = {
+        {"nula", 0, QLatin1Char('B'), false, "1501: Částka musí být větší než nula."},
+        {"záporná", -5, QLatin1Char('B'), false, "1501: Částka musí být větší než nula."},
+        {"bez platidla", 10, QLatin1Char('B'), true, "38502: Řádek pokladního dokladu nemá zvolené platidlo."},
+        {"P bez párování", 10, QLatin1Char('P'), false, "38507: Položka typu \"P\" musí mít zvolený párovaný doklad."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        NovyRadek(p.Castka, p.Typ);
+        if (p.BezProduktu)
+            frame->QueRadek()->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->Clear();
+        EXPECT_EQ(Uloz(), QString::fromUtf8(p.Vysledek));
+        EXPECT_EQ(frame->QueRadek()->State(), TDataSetState::dsInsert);
+        frame->ProvedAkci(TFrameRadekDokladuPokl::akZrusit);
+    }
+    NovyRadek(10);
+    frame->EdMnozstvi()->setText(QStringLiteral("0"));
+    try {
+        frame->EdMnozstviExit();
+        ADD_FAILURE() << "0 was taken";
+    } catch (const ExceptLumravia& e) {
+        EXPECT_EQ(e.ExCode(), QStringLiteral("1501"));
+        EXPECT_EQ(e.Routine(), QStringLiteral("QueRadekBeforePost"));
+    }
+    frame->ProvedAkci(TFrameRadekDokladuPokl::akZrusit);
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(doklad->GetIdObjektu()));
+    doklad->Refresh();
+    NovyRadek(10);
+    frame->EdMnozstvi()->setText(QStringLiteral("0"));
+    frame->EdMnozstviExit();
+    EXPECT_EQ(Uloz(), QString());
+}
+
+// In the home currency paid in the home currency there is nothing to
+// value; a euro document shows the ratio of the payment currency.
+TEST_F(FramRadekDokladuPoklTest, AHomeCurrencyDocumentShowsNoValuation)
+{
+    Doklad();
+    Frame();
+    EXPECT_FALSE(frame->ZobrazujeOceneni());
+    EXPECT_EQ(frame->LblNeniCoZobrazovat()->text(),
+              QStringLiteral("Pro doklad v národní měně není důvod\r\nzobrazovat hodnoty ocenění"));
+    EXPECT_FALSE(frame->LblNeniCoZobrazovat()->isHidden());
+    EXPECT_TRUE(frame->LblCastkaNM()->isHidden());
+    frame.reset();
+
+    Doklad(QStringLiteral("EUR"));
+    Frame();
+    EXPECT_TRUE(frame->ZobrazujeOceneni());
+    EXPECT_TRUE(frame->LblNeniCoZobrazovat()->isHidden());
+    EXPECT_FALSE(frame->LblCastkaNM()->isHidden());
+    EXPECT_EQ(frame->LblKodMeny()->text(), QStringLiteral("EUR"));
+}
+
+// While the row is closed only an open runs; the others leave it closed.
+TEST_F(FramRadekDokladuPoklTest, AClosedRowRunsOnlyAnOpen)
+{
+    Doklad();
+    Frame();
+    frame->ProvedAkci(TFrameRadekDokladuPokl::akZavrit);
+    ASSERT_FALSE(frame->JeOtevreno());
+    for (int akce : {0, 1, 2, 3, 4, 6}) {
+        SCOPED_TRACE(akce);
+        frame->ProvedAkci(akce);
+        EXPECT_FALSE(frame->JeOtevreno());
+        EXPECT_EQ(frame->QueRadek()->State(), TDataSetState::dsInactive);
+    }
+    frame->ProvedAkci(TFrameRadekDokladuPokl::akOtevrit);
+    EXPECT_TRUE(frame->JeOtevreno());
+}
+
+// A row the server refuses leaves nothing behind: no row, item, payment
+// or cash part.
+TEST_F(FramRadekDokladuPoklTest, ARefusedSaveLeavesNoPartOfTheRow)
+{
+    const QString id = Doklad();
+    Pg(QStringLiteral("ALTER TABLE TPODOB ADD CONSTRAINT test_odmitnuta_cast CHECK (ID_PODOB < 0) NOT VALID"));
+    Frame();
+    NovyRadek(100);
+    EXPECT_TRUE(Uloz().contains(QStringLiteral("test_odmitnuta_cast"))) << Zpravy().join(u'|').toStdString();
+    Pg(QStringLiteral("ALTER TABLE TPODOB DROP CONSTRAINT test_odmitnuta_cast"));
+    frame->ProvedAkci(TFrameRadekDokladuPokl::akZrusit);
+    EXPECT_EQ(Pocet("TDOKOB", "ID_DOKLA_DOKOB", id), 0);
+    EXPECT_EQ(Pocet("TDOKOV", "ID_DOKLA_DOKOV", id), 0);
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 0);
+    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 0);
+    // Rows made in one step pass the same checks.
+    EXPECT_THROW(frame->VytvorRadek(QLatin1Char('P'), QString(), Currency(100), QString()), ExceptLumravia);
+    EXPECT_EQ(Pocet("TDOKOB", "ID_DOKLA_DOKOB", id), 0);
+    EXPECT_FALSE(frame->VytvorRadek(QLatin1Char('B'), QString(), Currency(100), QString()).isEmpty());
+    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 1);
+}
+
+// A one-row cash document holds exactly one row: with it, no new row and
+// no deleting; without it, a new row.
+TEST_F(FramRadekDokladuPoklTest, AOneRowDocumentHoldsExactlyOneRow)
+{
+    const QString id = Doklad();
+    Pg(QStringLiteral("UPDATE TPODOK SET JEDNORADKOVY_PODOK = true WHERE ID_PODOK = %1").arg(id));
+    doklad->Refresh();
+    {
+        TFormRadekDokladuPokl okno(nullptr, doklad.get(), obsah.get(), TFormRadekDokladuPokl::RezimProhlizeni);
+        okno.Loaded();
+        okno.RefreshAkce();
+        EXPECT_TRUE(okno.Akce(QStringLiteral("ActNovy"))->isEnabled());
+        okno.Frame()->ProvedAkci(TFrameRadekDokladuPokl::akVlozit, {{QStringLiteral("CASTKAPLATBY"), 80.0}});
+        okno.Frame()->QueRadek()->SetTypPolozky(QLatin1Char('B'));
+        okno.Ulozeni();
+        ASSERT_TRUE(okno.Ulozeno()) << Zpravy().join(u'|').toStdString();
+        okno.RefreshAkce();
+        EXPECT_EQ(obsah->RecordCount(), 1);
+        EXPECT_FALSE(okno.Akce(QStringLiteral("ActNovy"))->isEnabled());
+        EXPECT_FALSE(okno.Akce(QStringLiteral("ActSmazani"))->isEnabled());
+        EXPECT_TRUE(okno.Akce(QStringLiteral("ActEditace"))->isEnabled());
+        EXPECT_EQ(okno.windowTitle().endsWith(QStringLiteral(" - prohlížeč řádku")), true)
+            << okno.windowTitle().toStdString();
+    }
+}
+
+// The rate history narrows the bank's list to the row's currency.
+TEST_F(FramRadekDokladuPoklTest, TheRateHistoryShowsTheCurrencysRatesOnly)
+{
+    Pg(QStringLiteral("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES "
+                      "('EUR', '2026-01-02', 25.1, 1), ('USD', '2026-01-02', 21.3, 1) ON CONFLICT DO NOTHING"));
+    TFrameMenaBankaKurzy kurzy;
+    kurzy.Pripojit(Session());
+    kurzy.SetBanka(QString(), true);
+    const int vse = kurzy.PocetKurzu();
+    kurzy.SetMena(QStringLiteral("eur"));
+    EXPECT_GE(kurzy.PocetKurzu(), 1);
+    EXPECT_LT(kurzy.PocetKurzu(), vse);
+    EXPECT_TRUE(kurzy.DataUlozena());
+    kurzy.Odpojit();
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// The order and delivery-note row editor over the master branch: the row a
+// product handed in makes on show, the whole pieces of an individual-warranty
+// product and their serial numbers, the warning of a row shared by an order
+// and a delivery note, what deleting says of a started order's row, an
+// issued delivery note, a window without a content list, a row another
+// session holds, and the session's print variables after the print check.
+#include "app/documents/FrmRadekDokladuDokov.h"
+
+#include "app/documents/FrmVyrCisCreate.h"
+#include "common/QtPrint.h"
+#include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/support/RadekDokovFixture.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KMemo.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class FrmRadekDokladuDokovTest : public RadekDokovFixture {
+protected:
+    void SetUp() override
+    {
+        RadekDokovFixture::SetUp();
+        TKModalRunner::Current().SetRezim(TKModalRunner::TRezim::Skriptovany);
+    }
+    void TearDown() override
+    {
+        TKModalRunner::Current().OnZobrazeno = nullptr;
+        form.reset();
+        obsah.reset();
+        RadekDokovFixture::TearDown();
+    }
+
+    // A header of the class whose new rows serve the warehouse.
+    QString Hlavicka(const QString& kod)
+    {
+        const QString id = OtevriHlavicku(kod);
+        if (kod.startsWith(QLatin1String("OBDO"))) {
+            Pg(QStringLiteral("UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'NA' WHERE ID_DOKLA = %1").arg(id));
+            hlavicka->Refresh();
+        }
+        return id;
+    }
+
+    // The content list of the header opened by OtevriHlavicku.
+    TKWQueryObsDokov& Obsah(const QString& kod, const QString& id)
+    {
+        obsah = std::make_unique<TKWQueryObsDokov>();
+        obsah->SetConnection(session.get());
+        obsah->SetKodTridy(kod);
+        obsah->SetIdObjektu(id);
+        obsah->Open();
+        return *obsah;
+    }
+
+    // The window over the header and its list, shown (not modally) in the mode.
+    TFormRadekDokladuDokov& Okno(quint8 rezim, bool sObsahem = true, const QString& idRadku = QString())
+    {
+        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), sObsahem ? obsah.get() : nullptr,
+                                                        TKKontrolaLimitu{}, rezim, idRadku);
+        form->Loaded();
+        form->show();
+        QApplication::processEvents();
+        return *form;
+    }
+
+    void Spust(const char* akce) { form->Akce(QLatin1String(akce))->trigger(); }
+    bool Povolena(const char* akce) const { return form->Akce(QLatin1String(akce))->isEnabled(); }
+    TKEdit* Mnozstvi() const { return form->findChild<TKEdit*>(QStringLiteral("KEdMnozVstup")); }
+
+    // Types the quantity and leaves the edit, as the user does.
+    void NapisMnozstvi(const QString& text)
+    {
+        Mnozstvi()->setText(text);
+        Mnozstvi()->OnChangeOnExit(Mnozstvi());
+    }
+
+    QStringList Zpravy() const
+    {
+        QStringList texty;
+        const auto& pozadavky = interaction->Requests();
+        for (std::size_t i = od; i < pozadavky.size(); ++i)
+            if (pozadavky[i].Kind == TUserRequestKind::ShowMessage)
+                texty << pozadavky[i].Text;
+        return texty;
+    }
+
+    // What the user was asked from now on.
+    void VymazPozadavky() { od = interaction->Requests().size(); }
+
+    std::size_t od = 0;
+    std::unique_ptr<TKWQueryObsDokov> obsah;
+    std::unique_ptr<TFormRadekDokladuDokov> form;
+};
+
+// The opener hands in a product and a quantity: the row is there on show,
+// and the first save closes the window with the result set.
+TEST_F(FrmRadekDokladuDokovTest, AProductHandedInMakesTheRowOnShowAndTheSaveClosesTheWindow)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    TKModalRunner& runner = TKModalRunner::Current();
+    QString stav;
+    runner.OnZobrazeno = [&](QDialog& dialog) {
+        auto& o = static_cast<TFormRadekDokladuDokov&>(dialog);
+        stav = QStringLiteral("%1 %2 %3")
+                   .arg(o.QueRadek()->State() == TDataSetState::dsInsert ? QStringLiteral("insert") : QStringLiteral("?"),
+                        o.QueRadek()->GetIdProdu(), QString::number(o.QueRadek()->GetMnozDL()));
+        o.Akce(QStringLiteral("ActUlozeni"))->trigger();
+    };
+    TKModalniOdpoved zavre;
+    zavre.CekatNaZavreni = true;
+    zavre.MaxCekaniMs = 2000;
+    runner.PridejOdpoved(zavre);
+    TFormRadekDokladuDokov::TOtevreni otevreni;
+    otevreni.IdProduVstup = produkt;
+    otevreni.Mnozstvi = 3;
+    EXPECT_TRUE(TFormRadekDokladuDokov::Otevri(nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimNovy,
+                                               QString(), otevreni))
+        << okno.VseDohromady().toStdString() << zpravy->Texty().join(u'|').toStdString();
+    EXPECT_EQ(stav, QStringLiteral("insert %1 3").arg(produkt));
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws(':', ID_PRODU_DOKOV, MNOZ_DL_DOKOV::numeric(18,2)), ',') FROM TDOKOV "
+                      "WHERE ID_DOLIS_DOKOV = $1",
+                      {dodaci}),
+              QStringLiteral("%1:3.00").arg(produkt));
+}
+
+// Pieces of a product with individual warranty are whole: beyond a
+// hundredth the quantity is rounded, the user told and the row kept in
+// edit; within it the quantity is taken as typed.
+TEST_F(FrmRadekDokladuDokovTest, AnIndividualWarrantyProductTakesWholePiecesOnly)
+{
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE ID_PRODU = %1").arg(produkt));
+    globInfo->PodporaEvidPredm = true;
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    struct {
+        const char* Zadano;
+        bool Ulozeno;
+        const char* VEditu;
+        double Mnozstvi;
+    } const pripady[] = {{"2,4", false, "2", 2}, {"2,005", true, "2,005", 2.005}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Zadano);
+        VymazPozadavky();
+        Spust("ActEditovatRadek");
+        ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsEdit) << zpravy->Texty().join(u'|').toStdString();
+        NapisMnozstvi(QString::fromUtf8(p.Zadano));
+        EXPECT_EQ(form->Ulozeni(), p.Ulozeno);
+        EXPECT_EQ(Zpravy().size(), p.Ulozeno ? 0 : 1) << Zpravy().join(u'|').toStdString();
+        if (!p.Ulozeno) {
+            EXPECT_TRUE(Zpravy().value(0).startsWith(QStringLiteral("Produkt má \"individuální záruku\"")));
+            EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsEdit);
+            EXPECT_EQ(Mnozstvi()->text(), QString::fromUtf8(p.VEditu));
+            EXPECT_DOUBLE_EQ(form->QueRadek()->GetMnozDL(), p.Mnozstvi);
+            Spust("ActOdvolat");
+        }
+    }
+    EXPECT_EQ(Hodnota("SELECT MNOZ_DL_DOKOV::numeric(18,3) FROM TDOKOV WHERE ID_DOKOV = $1", {radek}),
+              QStringLiteral("2.005"));
+}
+
+// Three pieces inserted on a received delivery note ask for their serial
+// numbers: cancelled, the row stays in insert; confirmed, the dialog's rows
+// stand in its place.
+TEST_F(FrmRadekDokladuDokovTest, InsertingPiecesOnAReceivedNoteAsksForTheirSerialNumbers)
+{
+    const QString vyrobce = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Výrobce a.s.')");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I', ID_VYROBCE_PRODU = %1 WHERE ID_PRODU = %2")
+           .arg(vyrobce, produkt));
+    globInfo->PodporaEvidPredm = true;
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLPR"));
+    Obsah(QStringLiteral("OBDODLPR"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    form->SetIdProduVstup(produkt);
+    form->SetMnozstviVstup(3);
+    Spust("ActVlozitRadek");
+    ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert);
+    TKModalRunner& runner = TKModalRunner::Current();
+    runner.Odpovez(mrCancel);
+    EXPECT_FALSE(form->Ulozeni());
+    ASSERT_NE(form->DialogVyrCis(), nullptr);
+    EXPECT_EQ(form->DialogVyrCis()->Rezim(), 2);
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert);
+
+    runner.OnZobrazeno = [](QDialog& dialog) {
+        auto& vyrCis = static_cast<TFormVyrCisCreate&>(dialog);
+        vyrCis.MemoVyrCisla()->setPlainText(QStringLiteral("S1\nS2\nS3"));
+        QTest::mouseClick(vyrCis.BtnOK(), Qt::LeftButton);
+    };
+    TKModalniOdpoved zavre;
+    zavre.CekatNaZavreni = true;
+    zavre.MaxCekaniMs = 2000;
+    runner.PridejOdpoved(zavre);
+    EXPECT_TRUE(form->Ulozeni()) << okno.VseDohromady().toStdString();
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+    EXPECT_TRUE(form->Ulozeno());
+    EXPECT_EQ(Hodnota("SELECT string_agg(p.SERIAL_NO_PREDM, ',' ORDER BY p.SERIAL_NO_PREDM) FROM TDOKOV v "
+                      "JOIN TPREDM p ON p.ID_PREDM = v.ID_PREDM_DOKOV WHERE v.ID_DOLIS_DOKOV = $1",
+                      {dodaci}),
+              QStringLiteral("S1,S2,S3"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_DOLIS_DOKOV = $1", {dodaci}), QStringLiteral("3"));
+    EXPECT_EQ(obsah->RecordCount(), 3);
+}
+
+// One record in both documents: every change of its quantity says so once,
+// a new row says nothing.
+TEST_F(FrmRadekDokladuDokovTest, ARowOfAnOrderAndANoteWarnsOncePerQuantityChange)
+{
+    const QString objednavka = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_OBJED_DOKOV = %1 WHERE ID_DOKOV = %2").arg(objednavka, radek));
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    Spust("ActEditovatRadek");
+    ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsEdit);
+    for (const char* mnozstvi : {"5", "6"})
+        NapisMnozstvi(QLatin1String(mnozstvi));
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("!POZOR!\r\nMěníte množství v řádku, který je součástí objednávky")));
+    Spust("ActOdvolat");
+    VymazPozadavky();
+    form->SetIdProduVstup(produkt);
+    Spust("ActVlozitRadek");
+    NapisMnozstvi(QStringLiteral("4"));
+    EXPECT_EQ(Zpravy(), QStringList());
+    Spust("ActOdvolat");
+}
+
+// What the delete action says follows the master: a started order cancels
+// (or restores) its rows and keeps the action; an issued delivery note
+// takes no new row and deletes none, while editing is left to the row.
+TEST_F(FrmRadekDokladuDokovTest, DeletingSaysWhatItDoesToTheRowOfAStartedOrderAndAnIssuedNote)
+{
+    const QString objednavka = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = now() WHERE ID_SMLOU = %1").arg(objednavka));
+    hlavicka->Refresh();
+    const QString radek = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(form->Akce(QStringLiteral("ActSmazatRadek"))->text(), QStringLiteral("Zrušit položku"));
+    EXPECT_TRUE(Povolena("ActSmazatRadek"));
+    EXPECT_EQ(form->Akce(QStringLiteral("ActSmazatRadek"))->data().toString(),
+              QStringLiteral("Řádek: Šroub\r\n\r\nOpravdu chcete tento řádek zrušit ?"));
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'X' WHERE ID_DOKOV = %1").arg(radek));
+    form->QueRadek()->Refresh();
+    EXPECT_EQ(form->Akce(QStringLiteral("ActSmazatRadek"))->text(), QStringLiteral("Obnovit zrušenou položku"));
+    form.reset();
+
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Pg(QStringLiteral("UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dodaci));
+    hlavicka->Refresh();
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_FALSE(form->Editovatelny());
+    EXPECT_FALSE(Povolena("ActVlozitRadek"));
+    EXPECT_FALSE(Povolena("ActSmazatRadek"));
+    EXPECT_TRUE(Povolena("ActEditovatRadek"));
+    // F2 edits; the price reset has its own key, which its hint names.
+    EXPECT_EQ(form->Akce(QStringLiteral("ActEditovatRadek"))->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(form->Akce(QStringLiteral("ActResetCena"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+    EXPECT_TRUE(form->Akce(QStringLiteral("ActResetCena"))->toolTip().contains(QStringLiteral("Ctrl+F2")));
+}
+
+// A new row without a product handed in starts at the product offer,
+// which the sheet makes on its first show.
+TEST_F(FrmRadekDokladuDokovTest, ANewRowWithoutAProductStartsAtTheOffer)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_TRUE(Povolena("ActVlozitRadek"));
+    Spust("ActVlozitRadek");
+    EXPECT_EQ(form->KPageControlRadek()->currentWidget(), form->Stranka(QStringLiteral("TabShProdukty")));
+    EXPECT_NE(form->NabidkaProduktu(), nullptr);
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+}
+
+// Without a content list the window shows its one row: no navigation, no
+// product offer, no new row.
+TEST_F(FrmRadekDokladuDokovTest, WithoutAContentListTheWindowShowsItsOneRow)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni, false, radek);
+    EXPECT_EQ(form->QueRadek()->IdRadku(), radek);
+    EXPECT_FALSE(form->QueRadek()->IsEmpty());
+    for (const char* jmeno : {"ActPrvni", "ActPredchozi", "ActDalsi", "ActPosledni"})
+        EXPECT_FALSE(form->Akce(QLatin1String(jmeno))->isVisible()) << jmeno;
+    EXPECT_FALSE(form->StrankaViditelna(form->Stranka(QStringLiteral("TabShProdukty"))));
+    EXPECT_FALSE(Povolena("ActVlozitRadek"));
+    EXPECT_TRUE(Povolena("ActEditovatRadek"));
+}
+
+// A row that another session holds: the lock window has told the user,
+// so the edit ends without a further word and the window keeps browsing.
+TEST_F(FrmRadekDokladuDokovTest, ARowAnotherSessionHoldsLeavesTheWindowBrowsing)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
+    druha->SetApplication(branch->Application());
+    druha->SetConnected(true);
+    ASSERT_TRUE(druha->Connected());
+    TKWQuery drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetCommandText(QStringLiteral("SELECT * FROM TDOKOV WHERE ID_DOKOV = ") + radek);
+    drzitel.Open();
+    ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    VymazPozadavky();
+    interaction->AnswerLockWait(false);
+    Spust("ActEditovatRadek");
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(interaction->Requests().size(), od + 1);
+    EXPECT_EQ(interaction->Requests()[od].Kind, TUserRequestKind::WaitForLock);
+    EXPECT_EQ(okno.VseDohromady(), QString());
+    EXPECT_TRUE(Povolena("ActEditovatRadek"));
+    drzitel.UnlockCurrentRecord();
+}
+
+// The print check after a changed comment sets the session's print
+// variables for one statement and leaves them as they were.
+TEST_F(FrmRadekDokladuDokovTest, ThePrintCheckLeavesTheSessionsPrintVariablesAsTheyWere)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    session->ProvedSQL(QStringLiteral("SET PrnLang = \"ENG\""));
+    session->ProvedSQL(QStringLiteral("SET PrnString2 = \"puvodni\""));
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    Spust("ActEditovatRadek");
+    ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsEdit);
+    form->findChild<QPlainTextEdit*>(QStringLiteral("MemoExtKoment"))->setPlainText(
+        QStringLiteral("zvláštní balení ").repeated(20));
+    EXPECT_TRUE(form->Ulozeni());
+    EXPECT_EQ(session->DejSQLStr(QStringLiteral("SET :Result = PrnLang")), QStringLiteral("ENG"));
+    EXPECT_EQ(session->DejSQLStr(QStringLiteral("SET :Result = PrnKlasifikace")), QStringLiteral("NEP"));
+    // The printed name keeps 255 characters, so the comment's end is lost:
+    // the user is told how it prints.
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Doplňující \"externí\" text se celý nevytiskne")))
+        << Zpravy().join(u'|').toStdString() << okno.VseDohromady().toStdString();
+}
+
+} // namespace
