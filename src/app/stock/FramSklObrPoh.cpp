@@ -52,6 +52,14 @@ TKDBGrid* PridejStranku(QTabWidget* stranky, const QString& jmeno, const QString
     return grid;
 }
 
+// Marks the frame's own opening and set-up: the lists' scroll events it
+// causes (a grid reads its rows again) are not the user's.
+struct TZamek {
+    explicit TZamek(int& z) : Z(z) { ++Z; }
+    ~TZamek() { --Z; }
+    int& Z;
+};
+
 } // namespace
 
 TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
@@ -131,8 +139,13 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
     FQueObdobi->SetCommandText(TKSklObrPoh::SqlObratyObdobi());
     FQueDny->SetCommandText(TKSklObrPoh::SqlObratyDny());
     FQuePohyby->SetCommandText(TKSklObrPoh::SqlPohyby());
-    FQueObdobi->AfterScroll = [this](TDataSet*) { PoPosunuObdobi(); };
+    FQueObdobi->AfterScroll = [this](TDataSet*) {
+        if (!FZamek)
+            PoPosunuObdobi();
+    };
     FQueDny->AfterScroll = [this](TDataSet*) {
+        if (FZamek)
+            return;
         if (!FPohybyDilci) {
             FObnovitPohyby = true;
             if (FStranky->currentIndex() == StrPohyby)
@@ -233,7 +246,8 @@ void TFrameSklObrPoh::SetVazba(const TKVazba* vazba)
                     FLbProduktValue->setText(FProdukt->Nazev());
                     // The profit right of the holder decides prices and values.
                     const bool infoZisky = FZasobnik->GetInfoZisky();
-                    if (FProdukt->KodTridy() != u"OBPDSKPE") {
+                    const TKDotaz jeMena = TKSklObrPoh::DotazJeMena(FProdukt->GetId());
+                    if (FProdukt->KodTridy() != u"OBPDSKPE" && spojeni->DejSQLInt64(jeMena.Sql, 0, jeMena.Args) == 0) {
                         const TKDotaz d = TKSklObrPoh::DotazJednotka(FProdukt->GetId());
                         FJednotka = spojeni->DejSQLStr(d.Sql, QString(), d.Args);
                         FLbProdukt->setText(QStringLiteral("Produkt"));
@@ -299,6 +313,7 @@ void TFrameSklObrPoh::RefreshHlavicka()
 
 void TFrameSklObrPoh::NastavSloupce()
 {
+    TZamek zamek(FZamek);
     const QString mena = QStringLiteral("Kč");
     struct Sloupec {
         TKDBGrid* Grid;
@@ -349,6 +364,7 @@ int TFrameSklObrPoh::AktDucob() const
 
 void TFrameSklObrPoh::ObnovObdobi()
 {
+    TZamek zamek(FZamek);
     try {
         int vybrat = AktDucob();
         FQueObdobi->Close();
@@ -402,6 +418,7 @@ void TFrameSklObrPoh::ObnovDny()
     if (!FObnovitDny)
         return;
     FObnovitDny = false;
+    TZamek zamek(FZamek);
     FQueDny->Close();
     const int idi = AktDucob();
     if (idi <= 0)
@@ -422,6 +439,7 @@ void TFrameSklObrPoh::ObnovPohyby()
     if (!FObnovitPohyby)
         return;
     FObnovitPohyby = false;
+    TZamek zamek(FZamek);
     try {
         if (!FPohybyDilci) {
             ObnovDny();

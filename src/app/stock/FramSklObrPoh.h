@@ -98,6 +98,7 @@ private:
     bool FObnovitDny = true;
     bool FObnovitPohyby = true;
     int FPocetNacteni = 0;
+    int FZamek = 0;
 
     QLabel* FLbProdukt;
     QLabel* FLbProduktValue;

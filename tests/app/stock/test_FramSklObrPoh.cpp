@@ -98,6 +98,7 @@ protected:
     void SetUp() override
     {
         DemoVisualTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
         sklad = IdObjektu(QStringLiteral("OBSLDKSK"), QStringLiteral("Hlavní sklad"));
         produkt = Hodnota("SELECT CREATE_OBJCT('OBPDSK', 'Kartový šroub')");
         Pg(QStringLiteral("UPDATE TPRODU SET MER_JED_PRODU = 'ks' WHERE ID_PRODU = %1").arg(produkt));
@@ -145,7 +146,7 @@ TEST_F(FramSklObrPohTest, AWarehouseCardShowsItsBalanceTurnoversAndMovements)
     EXPECT_EQ(frame->LbZasobnikValue()->text(), QStringLiteral("Hlavní sklad"));
     EXPECT_EQ(frame->LbProdukt()->text(), QStringLiteral("Produkt"));
     EXPECT_EQ(frame->LbProduktValue()->text(), QStringLiteral("Kartový šroub"));
-    EXPECT_TRUE(frame->LbZustatekValue()->text().startsWith(QStringLiteral("6"))) << frame->LbZustatekValue()->text();
+    EXPECT_TRUE(frame->LbZustatekValue()->text().startsWith(QStringLiteral("6"))) << frame->LbZustatekValue()->text().toStdString();
     EXPECT_TRUE(frame->LbZustatekValue()->text().endsWith(QStringLiteral(" ks")));
     EXPECT_TRUE(frame->GetTiskVisible());
     EXPECT_TRUE(frame->ActTiskSklKartaUcObd()->isVisible());
@@ -161,7 +162,7 @@ TEST_F(FramSklObrPohTest, AWarehouseCardShowsItsBalanceTurnoversAndMovements)
     EXPECT_EQ(frame->QuePohyby()->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(frame->QuePohyby()->FieldByName(QStringLiteral("MNOZ_VYD_SKPOH"))->AsFloat(), 4);
     EXPECT_DOUBLE_EQ(frame->QuePohyby()->FieldByName(QStringLiteral("CENA_VYD_SKPOH"))->AsFloat(), 400);
-    EXPECT_TRUE(frame->KPgCtrSklObrPoh()->tabText(2).startsWith(QStringLiteral("Pohyby "))) << frame->KPgCtrSklObrPoh()->tabText(2);
+    EXPECT_TRUE(frame->KPgCtrSklObrPoh()->tabText(2).startsWith(QStringLiteral("Pohyby "))) << frame->KPgCtrSklObrPoh()->tabText(2).toStdString();
     EXPECT_TRUE(frame->ActZobrazDoklad()->isEnabled());
     // Daily mode: the movements of the current day of the daily list.
     frame->ZmenaTypuPohybu(false);
@@ -190,8 +191,9 @@ TEST_F(FramSklObrPohTest, TheSameCardTwiceDoesNotReload)
 TEST_F(FramSklObrPohTest, ABankAccountCardOffersNoPrint)
 {
     const QString ucet = IdObjektu(QStringLiteral("OBSLDKBU"), QStringLiteral("Běžný účet"));
-    Pg(QStringLiteral("DO $$ DECLARE p bigint := (SELECT min(ID_PRPEN) FROM TPRPEN); v bigint; "
-                      "BEGIN CALL Create_Vazba(p, %1, 178, v); END $$").arg(ucet));
+    Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "SELECT DEJ_CIS_ID(), 178, ID_OBJCT, %1, TRIDA_OBJCT, 'OBSLDKBU' FROM TOBJCT "
+                      "WHERE ID_OBJCT = (SELECT min(ID_PRPEN) FROM TPRPEN)").arg(ucet));
     const QString idBanky = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 178 AND ID_B_VAZBY = $1 LIMIT 1",
                                     {ucet.toLongLong()});
     ASSERT_FALSE(idBanky.isEmpty());

@@ -174,3 +174,9 @@ TKDotaz TKSklObrPoh::DotazKonecDucob(int idiDucob)
     return {QStringLiteral("set :Result = (select Cast(DT_END_DUCOB as Char(10)) from TDUCOB where IDI_DUCOB = :<Idi)"),
             {SQLArgInt(QStringLiteral("Idi"), idiDucob)}};
 }
+
+TKDotaz TKSklObrPoh::DotazJeMena(const QString& idObjektu)
+{
+    return {QStringLiteral("set :Result = (select count(*) from TPRPEN where ID_PRPEN = :<IdPrpen)"),
+            {SQLArgId(QStringLiteral("IdPrpen"), idObjektu)}};
+}

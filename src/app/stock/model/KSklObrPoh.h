@@ -63,6 +63,9 @@ public:
     static TKDotaz DotazJednotka(const QString& idProduktu);
     static TKDotaz DotazSymbolMeny(const QString& idMeny);
     static TKDotaz DotazCiziMena(const QString& idMeny);
+    // 1 when the object is a means of payment (a row of TPRPEN), whatever
+    // its class: the branch's currencies need not be of class "OBPDSKPE".
+    static TKDotaz DotazJeMena(const QString& idObjektu);
     static TKDotaz DotazNazevObdobi(int idiDucob);
     // A part period's first and last day as ISO text, empty when there is none.
     static TKDotaz DotazZacatekDucob(int idiDucob);
