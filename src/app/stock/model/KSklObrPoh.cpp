@@ -180,3 +180,32 @@ TKDotaz TKSklObrPoh::DotazJeMena(const QString& idObjektu)
     return {QStringLiteral("set :Result = (select count(*) from TPRPEN where ID_PRPEN = :<IdPrpen)"),
             {SQLArgId(QStringLiteral("IdPrpen"), idObjektu)}};
 }
+
+QString TKSeznamyKaret::FiltrSkladem()
+{
+    return QStringLiteral("(SELECT Abs(ZUST_MNOZ_VASKL) >= 0.0001 or ZUST_NM_VASKL <> 0 from TVASKL "
+                          "where ID_VASKL = ID_VAZBY) = True");
+}
+
+QString TKSeznamyKaret::PopisFiltruSkladem()
+{
+    return QStringLiteral("Nenulové množství na skladě");
+}
+
+TKDotaz TKSeznamyKaret::DotazVychoziMena(const QString& idPokladny)
+{
+    // Only a currency the desk keeps: other desks have items of the same code.
+    return {QStringLiteral("set :Result = (select user min(ID_PRPEN) from TSLPOK, TPRPEN, TVAZBY "
+                           "where ID_SLPOK = :<IdPokl and MENA_PRPEN = DFLT_MENA_PRPEN_SLPOK and "
+                           "ID_A_VAZBY = ID_PRPEN and ID_B_VAZBY = ID_SLPOK and ID_ROLES_VAZBY = TypVaz_ProduktSkladem)"),
+            {SQLArgId(QStringLiteral("IdPokl"), idPokladny)}};
+}
+
+QString TKSeznamyKaret::FiltrVlastni(int stav)
+{
+    if (stav == 1)
+        return QStringLiteral("ID_VLASTNIK_PREDM = IdUserOrgan");
+    if (stav == 0)
+        return QStringLiteral("ID_VLASTNIK_PREDM <> IdUserOrgan");
+    return {};
+}

@@ -71,3 +71,15 @@ public:
     static TKDotaz DotazZacatekDucob(int idiDucob);
     static TKDotaz DotazKonecDucob(int idiDucob);
 };
+
+// The statements of the stock lists.
+class TKSeznamyKaret {
+public:
+    // "Skladem": a card with a quantity of at least 0.0001 either way or a value.
+    static QString FiltrSkladem();
+    static QString PopisFiltruSkladem();
+    // The cash desk's default currency among the currencies it keeps; 0 when none.
+    static TKDotaz DotazVychoziMena(const QString& idPokladny);
+    // "Vlastní" of the items: 1 the organisation's own, 0 the others', 2 all (empty).
+    static QString FiltrVlastni(int stav);
+};
