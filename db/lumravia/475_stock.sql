@@ -342,3 +342,43 @@ LANGUAGE sql STABLE AS $$
             (SELECT ZUST_MNOZ_VASKL FROM TVASKL WHERE ID_VASKL = IdKarty)
         END, 0)
 $$;
+
+-- The stock card's print ("X_SKL_KARTA", "X_POKL_KNIHA"): for the card
+-- PrnIDVazby and the days PrnDatumOd to PrnDatumDo, the opening balance,
+-- each movement with the balance after it, and the closing balance with the
+-- range's receipts and issues.
+CREATE VIEW Dk_skl_karta WITH (security_invoker = true) AS
+WITH k AS (
+    SELECT v.ID_VAZBY AS karta, a.NAZEV_OBJCT AS produkt, b.NAZEV_OBJCT AS zasobnik,
+           coalesce(CAST(_lumra_sys.session_variable('prndatumod') AS date), DATE '1900-01-01') AS od,
+           coalesce(CAST(_lumra_sys.session_variable('prndatumdo') AS date), DATE '2999-12-31') AS az
+    FROM TVAZBY v JOIN TOBJCT a ON a.ID_OBJCT = v.ID_A_VAZBY JOIN TOBJCT b ON b.ID_OBJCT = v.ID_B_VAZBY
+    WHERE v.ID_VAZBY = CAST(_lumra_sys.session_variable('prnidvazby') AS bigint)),
+poc AS (
+    SELECT coalesce(sum(h.MNOZ_PRIJ_SKPOH - h.MNOZ_VYD_SKPOH), 0) AS mnoz,
+           coalesce(sum(h.CENA_PRIJ_SKPOH - h.CENA_VYD_SKPOH), 0) AS hodnota
+    FROM k JOIN TSKPOH h ON h.ID_VASKL_SKPOH = k.karta AND h.DT_VYSTAVENO_SKPOH < k.od),
+pohyby AS (
+    SELECT h.*, o.CISLO_OBJCT
+    FROM k JOIN TSKPOH h ON h.ID_VASKL_SKPOH = k.karta AND h.DT_VYSTAVENO_SKPOH BETWEEN k.od AND k.az
+    JOIN TDOKOB r ON r.ID_DOKOB = h.ID_DOKOB_SKPOH JOIN TOBJCT o ON o.ID_OBJCT = r.ID_DOKLA_DOKOB),
+radky AS (
+    SELECT 0 AS PORADI, 0::bigint AS ID_SKPOH, k.od AS DATUM, 'Počáteční zůstatek'::text AS DOKLAD,
+           NULL::numeric AS PRIJEM, NULL::numeric AS VYDEJ, NULL::numeric AS PRIJEM_NM, NULL::numeric AS VYDEJ_NM,
+           poc.mnoz AS ZUSTATEK, poc.hodnota AS ZUSTATEK_NM
+    FROM k, poc
+    UNION ALL
+    SELECT 1, h.ID_SKPOH, h.DT_VYSTAVENO_SKPOH, h.CISLO_OBJCT::text, h.MNOZ_PRIJ_SKPOH, h.MNOZ_VYD_SKPOH,
+           h.CENA_PRIJ_SKPOH, h.CENA_VYD_SKPOH,
+           poc.mnoz + sum(h.MNOZ_PRIJ_SKPOH - h.MNOZ_VYD_SKPOH) OVER w,
+           poc.hodnota + sum(h.CENA_PRIJ_SKPOH - h.CENA_VYD_SKPOH) OVER w
+    FROM pohyby h, poc
+    WINDOW w AS (ORDER BY h.DT_VYSTAVENO_SKPOH, h.ID_SKPOH)
+    UNION ALL
+    SELECT 2, 0, k.az, 'Konečný zůstatek', coalesce(s.prij, 0), coalesce(s.vyd, 0), coalesce(s.prij_nm, 0),
+           coalesce(s.vyd_nm, 0), poc.mnoz + coalesce(s.prij, 0) - coalesce(s.vyd, 0),
+           poc.hodnota + coalesce(s.prij_nm, 0) - coalesce(s.vyd_nm, 0)
+    FROM k, poc, (SELECT sum(MNOZ_PRIJ_SKPOH) AS prij, sum(MNOZ_VYD_SKPOH) AS vyd, sum(CENA_PRIJ_SKPOH) AS prij_nm,
+                         sum(CENA_VYD_SKPOH) AS vyd_nm FROM pohyby) s)
+SELECT r.*, k.produkt AS PRODUKT, k.zasobnik AS ZASOBNIK FROM radky r, k
+ORDER BY r.PORADI, r.DATUM, r.ID_SKPOH;

@@ -335,6 +335,190 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TSKOBR', 'CENA_JEDN_SKOBR', 'Jednotková cena'),
     ('TSLSKL', 'POVOL_MINUS_SLSKL', 'Povolit mínus stav')) AS x(tabulka, sloupec, nazev);
 
+CREATE OR REPLACE VIEW Dk_skl_karta WITH (security_invoker = true) AS
+WITH k AS (
+    SELECT v.ID_VAZBY AS karta, a.NAZEV_OBJCT AS produkt, b.NAZEV_OBJCT AS zasobnik,
+           coalesce(CAST(_lumra_sys.session_variable('prndatumod') AS date), DATE '1900-01-01') AS od,
+           coalesce(CAST(_lumra_sys.session_variable('prndatumdo') AS date), DATE '2999-12-31') AS az
+    FROM TVAZBY v JOIN TOBJCT a ON a.ID_OBJCT = v.ID_A_VAZBY JOIN TOBJCT b ON b.ID_OBJCT = v.ID_B_VAZBY
+    WHERE v.ID_VAZBY = CAST(_lumra_sys.session_variable('prnidvazby') AS bigint)),
+poc AS (
+    SELECT coalesce(sum(h.MNOZ_PRIJ_SKPOH - h.MNOZ_VYD_SKPOH), 0) AS mnoz,
+           coalesce(sum(h.CENA_PRIJ_SKPOH - h.CENA_VYD_SKPOH), 0) AS hodnota
+    FROM k JOIN TSKPOH h ON h.ID_VASKL_SKPOH = k.karta AND h.DT_VYSTAVENO_SKPOH < k.od),
+pohyby AS (
+    SELECT h.*, o.CISLO_OBJCT
+    FROM k JOIN TSKPOH h ON h.ID_VASKL_SKPOH = k.karta AND h.DT_VYSTAVENO_SKPOH BETWEEN k.od AND k.az
+    JOIN TDOKOB r ON r.ID_DOKOB = h.ID_DOKOB_SKPOH JOIN TOBJCT o ON o.ID_OBJCT = r.ID_DOKLA_DOKOB),
+radky AS (
+    SELECT 0 AS PORADI, 0::bigint AS ID_SKPOH, k.od AS DATUM, 'Počáteční zůstatek'::text AS DOKLAD,
+           NULL::numeric AS PRIJEM, NULL::numeric AS VYDEJ, NULL::numeric AS PRIJEM_NM, NULL::numeric AS VYDEJ_NM,
+           poc.mnoz AS ZUSTATEK, poc.hodnota AS ZUSTATEK_NM
+    FROM k, poc
+    UNION ALL
+    SELECT 1, h.ID_SKPOH, h.DT_VYSTAVENO_SKPOH, h.CISLO_OBJCT::text, h.MNOZ_PRIJ_SKPOH, h.MNOZ_VYD_SKPOH,
+           h.CENA_PRIJ_SKPOH, h.CENA_VYD_SKPOH,
+           poc.mnoz + sum(h.MNOZ_PRIJ_SKPOH - h.MNOZ_VYD_SKPOH) OVER w,
+           poc.hodnota + sum(h.CENA_PRIJ_SKPOH - h.CENA_VYD_SKPOH) OVER w
+    FROM pohyby h, poc
+    WINDOW w AS (ORDER BY h.DT_VYSTAVENO_SKPOH, h.ID_SKPOH)
+    UNION ALL
+    SELECT 2, 0, k.az, 'Konečný zůstatek', coalesce(s.prij, 0), coalesce(s.vyd, 0), coalesce(s.prij_nm, 0),
+           coalesce(s.vyd_nm, 0), poc.mnoz + coalesce(s.prij, 0) - coalesce(s.vyd, 0),
+           poc.hodnota + coalesce(s.prij_nm, 0) - coalesce(s.vyd_nm, 0)
+    FROM k, poc, (SELECT sum(MNOZ_PRIJ_SKPOH) AS prij, sum(MNOZ_VYD_SKPOH) AS vyd, sum(CENA_PRIJ_SKPOH) AS prij_nm,
+                         sum(CENA_VYD_SKPOH) AS vyd_nm FROM pohyby) s)
+SELECT r.*, k.produkt AS PRODUKT, k.zasobnik AS ZASOBNIK FROM radky r, k
+ORDER BY r.PORADI, r.DATUM, r.ID_SKPOH;
+
+-- The stock card's and the cash book's prints: the opening balance, the
+-- movements with the running balance and the closing balance of the card
+-- of PrnIDVazby (the view Dk_skl_karta).
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_karta', 3, $v$`Pk_skl_karta` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ CTEXT 1,0,0 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Skladová karta" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Produkt" 2,0,26 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 3,80,26 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ PRODUKT _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Zásobník" 4,0,42 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 5,80,42 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ ZASOBNIK _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Datum" 6,0,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Doklad" 7,70,0 130 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Příjem" 8,200,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výdej" 9,270,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zůstatek" 10,340,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Příjem Kč" 11,420,0 85 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výdej Kč" 12,505,0 85 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zůstatek Kč" 13,590,0 87 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 14,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 15,0,0 70 15 65536 0
+  VALUE _ DATUM _
+ LTEXT 16,70,0 130 15 65536 0
+  VALUE _ DOKLAD _
+ RTEXT 17,200,0 70 15 65538 0
+  PRECISION 102
+  VALUE _ PRIJEM _
+ RTEXT 18,270,0 70 15 65538 0
+  PRECISION 102
+  VALUE _ VYDEJ _
+ RTEXT 19,340,0 80 15 65538 0
+  PRECISION 102
+  VALUE _ ZUSTATEK _
+ RTEXT 20,420,0 85 15 65538 0
+  PRECISION 102
+  VALUE _ PRIJEM_NM _
+ RTEXT 21,505,0 85 15 65538 0
+  PRECISION 102
+  VALUE _ VYDEJ_NM _
+ RTEXT 22,590,0 87 15 65538 0
+  PRECISION 102
+  VALUE _ ZUSTATEK_NM _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_Pokl_Kniha', 3, $v$`Pk_Pokl_Kniha` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ CTEXT 1,0,0 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Pokladní kniha" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Produkt" 2,0,26 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 3,80,26 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ PRODUKT _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Zásobník" 4,0,42 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 5,80,42 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ ZASOBNIK _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Datum" 6,0,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Doklad" 7,70,0 130 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Příjem" 8,200,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výdej" 9,270,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zůstatek" 10,340,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Příjem Kč" 11,420,0 85 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výdej Kč" 12,505,0 85 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zůstatek Kč" 13,590,0 87 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 14,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 15,0,0 70 15 65536 0
+  VALUE _ DATUM _
+ LTEXT 16,70,0 130 15 65536 0
+  VALUE _ DOKLAD _
+ RTEXT 17,200,0 70 15 65538 0
+  PRECISION 102
+  VALUE _ PRIJEM _
+ RTEXT 18,270,0 70 15 65538 0
+  PRECISION 102
+  VALUE _ VYDEJ _
+ RTEXT 19,340,0 80 15 65538 0
+  PRECISION 102
+  VALUE _ ZUSTATEK _
+ RTEXT 20,420,0 85 15 65538 0
+  PRECISION 102
+  VALUE _ PRIJEM_NM _
+ RTEXT 21,505,0 85 15 65538 0
+  PRECISION 102
+  VALUE _ VYDEJ_NM _
+ RTEXT 22,590,0 87 15 65538 0
+  PRECISION 102
+  VALUE _ ZUSTATEK_NM _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR,
+    PRAVO_EXPR_DEFPR) VALUES
+    ('X_SKL_KARTA', 'OBSLDKSK', 'Skladová karta', 5, 'Dk_skl_karta', 'Pk_skl_karta', 1, NULL),
+    ('X_POKL_KNIHA', 'OBSLDKPO', 'Pokladní kniha', 5, 'Dk_skl_karta', 'Pk_Pokl_Kniha', 1, NULL)
+ON CONFLICT DO NOTHING;
 -- The new tables' references as the model declares every one.
 INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
                     AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)

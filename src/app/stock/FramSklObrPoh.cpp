@@ -8,7 +8,10 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TDataSource.h"
+#include "report/KWQueryTisk.h"
+#include "visual/dialogs/FrmDialogDateOdDo.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/grid/TKDBGrid.h"
@@ -103,6 +106,9 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
     FMenuTisk->addSeparator();
     FMenuTisk->addAction(QStringLiteral("Volba účetního období"));
     FBitBtnTisk->setMenu(FMenuTisk);
+    connect(FActTiskUcObd, &QAction::triggered, this, [this] { Tisk(TTiskKarty::UcObd); });
+    connect(FActTiskDUcObd, &QAction::triggered, this, [this] { Tisk(TTiskKarty::DUcObd); });
+    connect(FActTiskOdDo, &QAction::triggered, this, [this] { Tisk(TTiskKarty::OdDo); });
 
     FStranky = new QTabWidget(this);
     FStranky->setObjectName(QStringLiteral("KPgCtrSklObrPoh"));
@@ -162,6 +168,73 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
 TFrameSklObrPoh::~TFrameSklObrPoh()
 {
     Zavri();
+}
+
+QDate TFrameSklObrPoh::DenDucob(int idi, bool konec) const
+{
+    const TKDotaz d = konec ? TKSklObrPoh::DotazKonecDucob(idi) : TKSklObrPoh::DotazZacatekDucob(idi);
+    return QDate::fromString(DejKSQLConnection()->DejSQLStr(d.Sql, QString(), d.Args).trimmed(), Qt::ISODate);
+}
+
+quint8 TFrameSklObrPoh::TiskniKartu(TTiskKarty druh, TKWQueryTisk& dotaz, const QDate& od, const QDate& az)
+{
+    // Only a holder with a report prints: a bank account's card has none.
+    if (FVazba->Id().isEmpty() || !FNastaveni.Tisk || FNastaveni.IdSestavy.isEmpty())
+        return 0;
+    dotaz.NactiPopisTiskSest(FNastaveni.IdSestavy, FNastaveni.Pohled, FNastaveni.DotazSestavy);
+    dotaz.SetPrn(QStringLiteral("PrnIDVazby"), FVazba->Id());
+    switch (druh) {
+    case TTiskKarty::UcObd:
+        dotaz.SetPrn(QStringLiteral("PrnUcobd"), FPrvniDucob / 100);
+        dotaz.SetPrn(QStringLiteral("PrnDatumOd"), DenDucob(FPrvniDucob, false));
+        dotaz.SetPrn(QStringLiteral("PrnDatumDo"), DenDucob(FPosledniDucob, true));
+        dotaz.SetPrn(QStringLiteral("PrnDucObStart"), QVariant());
+        dotaz.SetPrn(QStringLiteral("PrnString1"), QStringLiteral("UCOBD"));
+        break;
+    case TTiskKarty::DUcObd: {
+        // The part period's print needs the period list's current row.
+        const int idi = AktDucob();
+        if (idi <= 0)
+            return 0;
+        dotaz.SetPrn(QStringLiteral("PrnDucObStart"), idi);
+        dotaz.SetPrn(QStringLiteral("PrnDatumOd"), DenDucob(idi, false));
+        dotaz.SetPrn(QStringLiteral("PrnDatumDo"), DenDucob(idi, true));
+        dotaz.SetPrn(QStringLiteral("PrnUcobd"), QVariant());
+        dotaz.SetPrn(QStringLiteral("PrnString1"), QStringLiteral("DUCOB"));
+        break;
+    }
+    case TTiskKarty::OdDo:
+        dotaz.SetPrn(QStringLiteral("PrnDatumOd"), od);
+        dotaz.SetPrn(QStringLiteral("PrnDatumDo"), az);
+        dotaz.SetPrn(QStringLiteral("PrnDucObStart"), QVariant());
+        dotaz.SetPrn(QStringLiteral("PrnUcobd"), QVariant());
+        dotaz.SetPrn(QStringLiteral("PrnString1"), QStringLiteral("DATE"));
+        break;
+    }
+    return dotaz.Tiskni(nullptr, true, QString(), nullptr, true);
+}
+
+void TFrameSklObrPoh::Tisk(TTiskKarty druh)
+{
+    try {
+        QDate od;
+        QDate az;
+        if (druh == TTiskKarty::OdDo) {
+            TFormDialogDateOdDo dialog(this);
+            dialog.setWindowTitle(QStringLiteral("Výběr počátečního a koncového datumu"));
+            if (!dialog.Execute())
+                return;
+            od = ToQDate(dialog.DejDatumOd());
+            az = ToQDate(dialog.DejDatumDo());
+        }
+        if (!FQueTisk) {
+            FQueTisk = std::make_unique<TKWQueryTisk>();
+            FQueTisk->SetConnection(DejKSQLConnection());
+        }
+        TiskniKartu(druh, *FQueTisk, od, az);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Tisk"));
+    }
 }
 
 QString TFrameSklObrPoh::IdVazby() const

@@ -15,6 +15,11 @@ class TKDBGrid;
 class TKDatObjekt;
 class TKVazba;
 class TKWQuery;
+class TKWQueryTisk;
+
+// The three prints of a card: the accounting period, the current part
+// period, a range of days.
+enum class TTiskKarty : quint8 { UcObd, DUcObd, OdDo };
 
 // The turnovers, movements and balance of one stock card (a product or a
 // currency held by a warehouse, cash desk or bank account): the part
@@ -42,6 +47,11 @@ public:
     // Movements of the chosen part period (true, the default) or day.
     bool PohybyDilci() const { return FPohybyDilci; }
     void ZmenaTypuPohybu(bool dilci);
+
+    // Prints the card by the holder's report through the query (the print
+    // actions use the frame's own); od and az are the range of OdDo. 0 when
+    // nothing was printed: no report for the holder, no part period.
+    quint8 TiskniKartu(TTiskKarty druh, TKWQueryTisk& dotaz, const QDate& od = {}, const QDate& az = {});
 
     TDruhZasobniku Druh() const { return FDruh; }
     const TNastaveniZasobniku& Nastaveni() const { return FNastaveni; }
@@ -71,6 +81,8 @@ public:
 
 private:
     void Vyprazdni();
+    void Tisk(TTiskKarty druh);
+    QDate DenDucob(int idi, bool konec) const;
     void RefreshHlavicka();
     void NastavSloupce();
     void ObnovObdobi();
@@ -117,6 +129,7 @@ private:
     QAction* FActZobrazDoklad;
     QAction* FItemPohDilci;
     QAction* FItemPohDenni;
+    std::unique_ptr<TKWQueryTisk> FQueTisk;
     std::unique_ptr<TKWQuery> FQueObdobi;
     std::unique_ptr<TKWQuery> FQueDny;
     std::unique_ptr<TKWQuery> FQuePohyby;

@@ -1,13 +1,16 @@
 #include "app/stock/FramSklObrPoh.h"
 
+#include "common/PdfText.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKVazba.h"
+#include "report/KWQueryTisk.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -188,6 +191,30 @@ TEST_F(FramSklObrPohTest, TheSameCardTwiceDoesNotReload)
     EXPECT_EQ(frame->PocetNacteni(), 2);
 }
 
+TEST_F(FramSklObrPohTest, TheStockCardPrintsOpeningMovementsAndClosing)
+{
+    frame->SetVazba(vazba.get());
+    QTemporaryDir slozka;
+    TKWQueryTisk dotaz;
+    dotaz.SetConnection(Session());
+    dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+    dotaz.SetExportPDF(true);
+    dotaz.PdfSoubor = slozka.filePath(QStringLiteral("karta.pdf"));
+    // April: the March receipt opens it, the issue goes out, six stay.
+    ASSERT_EQ(frame->TiskniKartu(TTiskKarty::OdDo, dotaz, QDate(2026, 4, 1), QDate(2026, 4, 30)), 1);
+    const QString text = test::PdfText(dotaz.PdfSoubor);
+    for (const char* hledany : {"Skladová karta", "Kartový šroub", "Hlavní sklad", "Počáteční zůstatek", "Konečný zůstatek",
+                                "400,00", "600,00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n" << text.toStdString();
+    const qsizetype pocatek = text.indexOf(QStringLiteral("Počáteční zůstatek"));
+    const qsizetype konec = text.indexOf(QStringLiteral("Konečný zůstatek"));
+    EXPECT_LT(pocatek, konec);
+    // The opening line carries the ten received in March and their value.
+    const QString radekPocatku = text.mid(pocatek, text.indexOf(u'\n', pocatek) - pocatek);
+    EXPECT_TRUE(radekPocatku.contains(QStringLiteral("10,00"))) << radekPocatku.toStdString();
+    EXPECT_TRUE(radekPocatku.contains(QStringLiteral("000,00"))) << radekPocatku.toStdString();
+}
+
 TEST_F(FramSklObrPohTest, ABankAccountCardOffersNoPrint)
 {
     const QString ucet = IdObjektu(QStringLiteral("OBSLDKBU"), QStringLiteral("Běžný účet"));
@@ -211,6 +238,8 @@ TEST_F(FramSklObrPohTest, ABankAccountCardOffersNoPrint)
     frame->Obnov();
     EXPECT_FALSE(frame->ActTiskSklKartaDUcObd()->isVisible());
     EXPECT_TRUE(frame->Nastaveni().IdSestavy.isEmpty());
+    TKWQueryTisk dotaz;
+    EXPECT_EQ(frame->TiskniKartu(TTiskKarty::UcObd, dotaz), 0);
     EXPECT_TRUE(frame->QuePohyby()->CommandText().contains(QStringLiteral("CISLO_DOKL_PAROV_SKPOH")));
 }
 
