@@ -6,6 +6,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/DateUtils.h"
@@ -162,6 +164,11 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
     FQuePohyby->AfterScroll = [this](TDataSet*) {
         FActZobrazDoklad->setEnabled(FQuePohyby->Active() && !FQuePohyby->IsEmpty());
     };
+    // The current accounting period of the global settings, until the user picks another.
+    if (const auto* glob = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+        glob && glob->UcetniObdobi && glob->UcetniObdobi->PrvniDilci && glob->UcetniObdobi->PosledniDilci)
+        SetObdobi(glob->UcetniObdobi->PrvniDilci->Idi, glob->UcetniObdobi->PosledniDilci->Idi,
+                  glob->UcetniObdobi->Nazev);
     Vyprazdni();
 }
 

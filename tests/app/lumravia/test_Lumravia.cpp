@@ -90,7 +90,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
                              "pokladna-doklady.png", "modul-kalendar.png", "data-browser.png",
-                             "modul.png", "radek-dokladu.png", "nabidka-produktu.png", "rozdeleni-castky.png"}) {
+                             "modul.png", "radek-dokladu.png", "nabidka-produktu.png", "rozdeleni-castky.png", "sklad-karty.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

@@ -1,5 +1,7 @@
 #include "app/stock/model/KSklObrPoh.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+
 TDruhZasobniku TKSklObrPoh::DruhZasobniku(const QString& kodTridy)
 {
     if (kodTridy == u"OBSLDKSK")
@@ -208,4 +210,11 @@ QString TKSeznamyKaret::FiltrVlastni(int stav)
     if (stav == 0)
         return QStringLiteral("ID_VLASTNIK_PREDM <> IdUserOrgan");
     return {};
+}
+
+QString TKSklObrPoh::PrvniSklad(TKSQLConnection* spojeni)
+{
+    const qint64 id = spojeni->DejSQLInt64(
+        QStringLiteral("set :Result = (select min(ID_OBJCT) from TOBJCT where TRIDA_OBJCT = \"OBSLDKSK\" and not SABLONA_OBJCT)"));
+    return id > 0 ? QString::number(id) : QString();
 }

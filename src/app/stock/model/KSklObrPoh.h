@@ -2,6 +2,8 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 
+class TKSQLConnection;
+
 #include <QDate>
 #include <QString>
 
@@ -66,6 +68,8 @@ public:
     // 1 when the object is a means of payment (a row of TPRPEN), whatever
     // its class: the branch's currencies need not be of class "OBPDSKPE".
     static TKDotaz DotazJeMena(const QString& idObjektu);
+    // The branch's first warehouse (by id), empty when it has none.
+    static QString PrvniSklad(TKSQLConnection* spojeni);
     static TKDotaz DotazNazevObdobi(int idiDucob);
     // A part period's first and last day as ISO text, empty when there is none.
     static TKDotaz DotazZacatekDucob(int idiDucob);
