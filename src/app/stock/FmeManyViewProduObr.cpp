@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/queries/KSouhrnyObjektu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -49,6 +50,7 @@ TFmManyViewProduObr::TFmManyViewProduObr(QWidget* owner)
     FActVycetka->setObjectName(QStringLiteral("ActVycetkaMeny"));
     FActVycetka->setToolTip(QStringLiteral("Zobrazit výčetku měny na pokladně"));
     FActVycetka->setVisible(false);
+    connect(FActVycetka, &QAction::triggered, this, [this] { ActVycetkaMenyExecute(); });
     DokonciVytvoreni();
 }
 
@@ -131,4 +133,25 @@ void TFmManyViewProduObr::UlozIni(TKIniFile* ini)
     TFmManyView::UlozIni(ini);
     if (ini)
         ini->WriteBool(QStringLiteral("KXToolBarZaklad"), QStringLiteral("CHECKED_SKLADEM"), Skladem());
+}
+
+bool TFmManyViewProduObr::ActVycetkaMenyExecute()
+{
+    try {
+        const TKVazba* karta = GetVazba();
+        if (!karta || karta->Id().isEmpty())
+            return false;
+        const TStavMenyPokladny stav = DejStavMenyPokladny(*DejKSQLConnection(), IdNaCislo(karta->Id()), 0);
+        if (!stav.Vysledek) {
+            if (auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele()))
+                user->HlasHlaseni(false, QStringLiteral("Aktuální zůstatek měny na pokladně nebyl nalezen"), karta->Id(),
+                                  QString(), kve_Mala, 0);
+            return false;
+        }
+        FCelkemVycetky = stav.KonZustatek;
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActVycetkaMenyExecute"));
+        return false;
+    }
 }

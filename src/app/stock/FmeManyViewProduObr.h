@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewers/lists/FmeManyView.h"
+#include "platform/Currency.h"
 
 class QAction;
 class TFrameSklObrPoh;
@@ -26,6 +27,12 @@ public:
     bool Skladem() const;
     void SetSkladem(bool skladem);
 
+    // "Výčetka": the current currency's balance at the cash desk, the total
+    // the denomination count is to reach; false, with the user told, when
+    // the desk has no balance of it.
+    bool ActVycetkaMenyExecute();
+    Currency CelkemVycetky() const { return FCelkemVycetky; }
+
     TFrameSklObrPoh* FrameSklObrPoh() const { return FFrame; }
     QAction* ActVycetkaMeny() const { return FActVycetka; }
     QAction* KXItemFiltrNeprazdne() const { return FItemSkladem; }
@@ -38,4 +45,5 @@ private:
     TFrameSklObrPoh* FFrame = nullptr;
     QAction* FActVycetka = nullptr;
     QAction* FItemSkladem = nullptr;
+    Currency FCelkemVycetky;
 };

@@ -62,6 +62,10 @@ TEST_F(SeznamyKaretTest, AWarehousesCardsFollowTheRowAndSklademHidesEmptyOnes)
     const QStringList vse = Nazvy(frame);
     ASSERT_GE(vse.size(), 2) << Zpravy().join(u'\n').toStdString();
     EXPECT_FALSE(frame.ActVycetkaMeny()->isVisible());
+    // A product's card is no currency of a cash desk: no count, the user told.
+    EXPECT_FALSE(frame.ActVycetkaMenyExecute());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Aktuální zůstatek měny na pokladně nebyl nalezen")))
+        << Zpravy().join(u'\n').toStdString();
     // The frame shows the card of the current row.
     TKWQuerySezDO* seznam = frame.GetQueSeznamDO();
     seznam->SetRecNo(2);
