@@ -8,6 +8,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -154,4 +158,18 @@ bool TFmManyViewProduObr::ActVycetkaMenyExecute()
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActVycetkaMenyExecute"));
         return false;
     }
+}
+
+void TFmManyViewProduObr::UpravZadostVyhledavace(TKZadostOVyhledavac& zadost)
+{
+    const TKDatObjekt* sklad = MasterObjekt();
+    if (!sklad || sklad->Id().isEmpty() || sklad->KodTridy() != u"OBSLDKSK")
+        return;
+    const TKDatovaTrida* meny =
+        TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), QStringLiteral("OBPDSKPE"), false);
+    TKFilter filtr;
+    filtr.SetVyraz(TKSeznamyKaret::FiltrVyhledavaceSkladu(sklad->Id()));
+    filtr.SetPopis(TKSeznamyKaret::PopisFiltruVyhledavaceSkladu(sklad->Nazev(),
+                                                               meny ? meny->Nazev() : QStringLiteral("Měna")));
+    zadost.SetFilter(&filtr);
 }

@@ -40,6 +40,7 @@ public:
 protected:
     void QueSeznamDOAfterScroll() override;
     void RefrEnabAkce() override;
+    void UpravZadostVyhledavace(TKZadostOVyhledavac& zadost) override;
 
 private:
     TFrameSklObrPoh* FFrame = nullptr;

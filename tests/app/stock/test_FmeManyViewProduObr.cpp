@@ -9,7 +9,10 @@
 #include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
@@ -106,6 +109,35 @@ TEST_F(SeznamyKaretTest, AProductsHoldersOfferPrintsOnlyInAWarehouse)
         frame.SetKodTridyAktual(QString::fromLatin1(kod));
         EXPECT_FALSE(frame.FrameSklObrPoh()->GetTiskVisible()) << kod;
     }
+}
+
+// The search before a new card, as the base's "Vyhledávač" asks for it.
+class TProduObrSHledanim : public TFmManyViewProduObr {
+public:
+    using TFmManyViewProduObr::TFmManyViewProduObr;
+    using TFmManyViewProduObr::UpravZadostVyhledavace;
+};
+
+TEST_F(SeznamyKaretTest, AWarehousesSearchOffersOnlyProductsWithoutACardThere)
+{
+    TProduObrSHledanim frame(nullptr);
+    frame.SetTypVazby(178);
+    frame.SetKodTridyAktual(QStringLiteral("OBPDSK"));
+    UkazMastera(frame, sklad);
+    TKZadostOVyhledavac zadost;
+    frame.UpravZadostVyhledavace(zadost);
+    ASSERT_NE(zadost.Filter(), nullptr);
+    EXPECT_TRUE(zadost.Filter()->Popis().startsWith(QStringLiteral("Pouze produkty, které nemají skladovou kartu na skladě "
+                                                                   "Hlavní sklad a současně nejsou druhu ")));
+    // The condition, run by the server over the branch's products, leaves
+    // exactly those without a card in the warehouse.
+    const QString nabizene = QString::number(Session().DejSQLInt64(
+        QStringLiteral("set :Result = (select count(*) from TOBJCT where TRIDA_OBJCT .= \"OBPD\" and ")
+        + zadost.Filter()->Vyraz() + QStringLiteral(")")));
+    EXPECT_EQ(nabizene, Hodnota("SELECT count(*) FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBPD%' AND NOT EXISTS "
+                                "(SELECT 1 FROM TVAZBY v WHERE v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_B_VAZBY = $1 "
+                                "AND v.ID_ROLES_VAZBY = 178)", {sklad.toLongLong()}));
+    EXPECT_NE(nabizene, QStringLiteral("0"));
 }
 
 TEST(SeznamyKaret, TheItemsOwnFilterHasThreeStates)

@@ -218,3 +218,17 @@ QString TKSklObrPoh::PrvniSklad(TKSQLConnection* spojeni)
         QStringLiteral("set :Result = (select min(ID_OBJCT) from TOBJCT where TRIDA_OBJCT = \"OBSLDKSK\" and not SABLONA_OBJCT)"));
     return id > 0 ? QString::number(id) : QString();
 }
+
+QString TKSeznamyKaret::FiltrVyhledavaceSkladu(const QString& idSkladu)
+{
+    // The search's condition takes no parameters: the id goes in as digits only.
+    return QStringLiteral("(TRIDA_OBJCT<>\"OBPDSKPE\") and (not Exists(SELECT ID_A_VAZBY from TVAZBY index "
+                          "IDX_ROLE_IDA_IDB_VAZBY where ID_A_VAZBY=ID_OBJCT and ID_B_VAZBY=")
+        + QString::number(IdNaCislo(idSkladu)) + QStringLiteral(" and ID_ROLES_VAZBY=TypVaz_ProduktSkladem))");
+}
+
+QString TKSeznamyKaret::PopisFiltruVyhledavaceSkladu(const QString& nazevSkladu, const QString& nazevDruhuMeny)
+{
+    return QStringLiteral("Pouze produkty, které nemají skladovou kartu na skladě ") + nazevSkladu
+        + QStringLiteral(" a současně nejsou druhu ") + nazevDruhuMeny;
+}

@@ -84,6 +84,10 @@ public:
     static QString PopisFiltruSkladem();
     // The cash desk's default currency among the currencies it keeps; 0 when none.
     static TKDotaz DotazVychoziMena(const QString& idPokladny);
+    // What a warehouse's search offers for a new card: no currencies and no
+    // product that has a card in the warehouse already.
+    static QString FiltrVyhledavaceSkladu(const QString& idSkladu);
+    static QString PopisFiltruVyhledavaceSkladu(const QString& nazevSkladu, const QString& nazevDruhuMeny);
     // "Vlastní" of the items: 1 the organisation's own, 0 the others', 2 all (empty).
     static QString FiltrVlastni(int stav);
 };
