@@ -276,14 +276,38 @@ BEGIN
     UPDATE TDOKLA SET PAN_VYSTAVEN_DOKLA = false WHERE ID_DOKLA = IdDokla;
 END $$;
 
+-- A card's quantity and value at the end of a day: its turnovers up to the
+-- part period of the day and the movements of that period up to the day, so
+-- a card of many movements reads a month of them, not all. A day outside
+-- the part periods (there are no movements there) sums every movement
+-- before it.
+CREATE FUNCTION Skl_Stav_Ke_Dni(IdVaskl bigint, Datum date, OUT Mnoz numeric, OUT Hodnota numeric)
+LANGUAGE sql STABLE AS $$
+    WITH o AS (
+        SELECT d.IDI_DUCOB AS ducob, d.DT_START_DUCOB AS od FROM TDUCOB d
+        WHERE Datum BETWEEN d.DT_START_DUCOB AND d.DT_END_DUCOB ORDER BY d.IDI_DUCOB LIMIT 1),
+    t AS (
+        SELECT CASE WHEN s.IDI_DUCOB_SKOBR = o.ducob THEN s.POC_OPER_SKOBR
+                    ELSE s.POC_OPER_SKOBR + s.OMD_OPER_SKOBR - s.ODAL_OPER_SKOBR END AS m,
+               CASE WHEN s.IDI_DUCOB_SKOBR = o.ducob THEN s.POC_NM_SKOBR
+                    ELSE s.POC_NM_SKOBR + s.OMD_NM_SKOBR - s.ODAL_NM_SKOBR END AS c
+        FROM o JOIN TSKOBR s ON s.ID_VASKL_SKOBR = IdVaskl AND s.IDI_DUCOB_SKOBR <= o.ducob
+        ORDER BY s.IDI_DUCOB_SKOBR DESC LIMIT 1),
+    h AS (
+        SELECT sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH) AS m, sum(CENA_PRIJ_SKPOH - CENA_VYD_SKPOH) AS c
+        FROM TSKPOH
+        WHERE ID_VASKL_SKPOH = IdVaskl AND DT_VYSTAVENO_SKPOH <= Datum
+          AND DT_VYSTAVENO_SKPOH >= coalesce((SELECT od FROM o), DATE '-infinity'))
+    SELECT coalesce((SELECT m FROM t), 0) + coalesce((SELECT m FROM h), 0),
+           coalesce((SELECT c FROM t), 0) + coalesce((SELECT c FROM h), 0)
+$$;
+
 -- The unit stock price of a card at the end of a day: its value over its
--- quantity from the movements up to that day, else the card's price.
+-- quantity then, else the card's price.
 CREATE FUNCTION Dej_Skl_Cenu(IdVaskl bigint, Datum timestamp) RETURNS double precision
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT CASE WHEN sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH) <> 0 THEN
-                                     round(sum(CENA_PRIJ_SKPOH - CENA_VYD_SKPOH) / sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH), 4)
-                            END
-                     FROM TSKPOH WHERE ID_VASKL_SKPOH = IdVaskl AND DT_VYSTAVENO_SKPOH <= Datum::date),
+    SELECT coalesce((SELECT CASE WHEN s.Mnoz <> 0 THEN round(s.Hodnota / s.Mnoz, 4) END
+                     FROM Skl_Stav_Ke_Dni(IdVaskl, Datum::date) s),
                     Dej_Skl_Cenu(IdVaskl))::double precision
 $$;
 
@@ -297,8 +321,7 @@ LANGUAGE sql STABLE AS $$
         WHEN IdVaskl IS NOT NULL AND Datum IS NULL THEN
             coalesce((SELECT ZUST_NM_VASKL FROM TVASKL WHERE ID_VASKL = IdVaskl), 0)
         WHEN IdVaskl IS NOT NULL THEN
-            coalesce((SELECT sum(CENA_PRIJ_SKPOH - CENA_VYD_SKPOH) FROM TSKPOH
-                      WHERE ID_VASKL_SKPOH = IdVaskl AND DT_VYSTAVENO_SKPOH <= Datum::date), 0)
+            (SELECT Hodnota FROM Skl_Stav_Ke_Dni(IdVaskl, Datum::date))
         ELSE
             coalesce((SELECT sum(CASE WHEN p.PV_PODOK = 'P' THEN 1 ELSE -1 END * coalesce(d.CAST_C_NM_DOKLA, 0))
                 FROM TOBJCT o
@@ -315,8 +338,7 @@ LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Datum IS NULL THEN
             coalesce((SELECT ZUST_MNOZ_VASKL FROM TVASKL WHERE ID_VASKL = IdVaskl), 0)
         ELSE
-            coalesce((SELECT sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH) FROM TSKPOH
-                      WHERE ID_VASKL_SKPOH = IdVaskl AND DT_VYSTAVENO_SKPOH <= Datum::date), 0)
+            (SELECT Mnoz FROM Skl_Stav_Ke_Dni(IdVaskl, Datum::date))
         END
 $$;
 

@@ -169,7 +169,7 @@ TEST_F(StockLedger, ReceiptsAndIssuesKeepTheAverageAndTheTurnovers)
         const char* Mnoz;
         const char* Hodnota;
     };
-    const Den dny[] = {{"2026-03-01", "0", "0"}, {"2026-03-05", "5", "650.00"}, {"2026-03-20", "3", "420.00"},
+    const Den dny[] = {{"2026-03-01", "0", "0.00"}, {"2026-03-05", "5", "650.00"}, {"2026-03-20", "3", "420.00"},
                        {"2026-12-31", "6", "820.00"}};
     for (const Den& d : dny) {
         EXPECT_EQ(test::SqlValue(Admin, "SELECT trim_scale(Dej_stav_zasob_d_oper(IdVaskl => $1, Datum => $2))",
