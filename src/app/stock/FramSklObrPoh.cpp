@@ -1,5 +1,6 @@
 #include "app/stock/FramSklObrPoh.h"
 
+#include "app/shell/frame/DmGlobAkce.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
@@ -106,7 +107,8 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
     FActTiskDUcObd = FMenuTisk->addAction(QStringLiteral("Tisk skladové karty v dílčím účetním období"));
     FActTiskOdDo = FMenuTisk->addAction(QStringLiteral("Tisk skladové karty v období OD - DO"));
     FMenuTisk->addSeparator();
-    FMenuTisk->addAction(QStringLiteral("Volba účetního období"));
+    // The accounting period's choice is another agenda's dialog, not there yet.
+    FMenuTisk->addAction(QStringLiteral("Volba účetního období"))->setEnabled(false);
     FBitBtnTisk->setMenu(FMenuTisk);
     connect(FActTiskUcObd, &QAction::triggered, this, [this] { Tisk(TTiskKarty::UcObd); });
     connect(FActTiskDUcObd, &QAction::triggered, this, [this] { Tisk(TTiskKarty::DUcObd); });
@@ -134,9 +136,12 @@ TFrameSklObrPoh::TFrameSklObrPoh(QWidget* owner)
     FActZobrazDoklad = lista->addAction(QStringLiteral("Zobraz doklad"));
     FActZobrazDoklad->setToolTip(QStringLiteral("Zobrazit doklad"));
     FActZobrazDoklad->setEnabled(false);
+    connect(FActZobrazDoklad, &QAction::triggered, this, [this] { ZobrazDoklad(); });
     FGridPohyby = PridejStranku(FStranky, QStringLiteral("TabShPohyby"), QStringLiteral("Pohyby"), FQuePohyby.get(),
                                 FDsPohyby.get(), lista);
     hlavni->addWidget(FStranky, 1);
+    connect(FGridPohyby, &QAbstractItemView::doubleClicked, this, [this] { ZobrazDoklad(); });
+    connect(FGridPohyby, &QAbstractItemView::activated, this, [this] { ZobrazDoklad(); });
     connect(FStranky, &QTabWidget::currentChanged, this, [this](int stranka) {
         if (stranka == StrDny)
             ObnovDny();
@@ -219,6 +224,26 @@ quint8 TFrameSklObrPoh::TiskniKartu(TTiskKarty druh, TKWQueryTisk& dotaz, const 
         break;
     }
     return dotaz.Tiskni(nullptr, true, QString(), nullptr, true);
+}
+
+QString TFrameSklObrPoh::IdDokladuPohybu() const
+{
+    if (!FQuePohyby->Active() || FQuePohyby->IsEmpty())
+        return {};
+    return FQuePohyby->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+}
+
+void TFrameSklObrPoh::ZobrazDoklad()
+{
+    const QString id = IdDokladuPohybu();
+    if (id.isEmpty())
+        return;
+    try {
+        // Not modal: the frame's window stays usable beside the document.
+        TGlobAkce::Current().OtevriProhlizecId(id, window(), false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActZobrazDokladExecute"));
+    }
 }
 
 void TFrameSklObrPoh::Tisk(TTiskKarty druh)

@@ -53,6 +53,10 @@ public:
     // nothing was printed: no report for the holder, no part period.
     quint8 TiskniKartu(TTiskKarty druh, TKWQueryTisk& dotaz, const QDate& od = {}, const QDate& az = {});
 
+    // The document of the current movement ("Zobraz doklad"), empty without one.
+    QString IdDokladuPohybu() const;
+    void ZobrazDoklad();
+
     TDruhZasobniku Druh() const { return FDruh; }
     const TNastaveniZasobniku& Nastaveni() const { return FNastaveni; }
     QString Jednotka() const { return FJednotka; }

@@ -167,6 +167,9 @@ TEST_F(FramSklObrPohTest, AWarehouseCardShowsItsBalanceTurnoversAndMovements)
     EXPECT_DOUBLE_EQ(frame->QuePohyby()->FieldByName(QStringLiteral("CENA_VYD_SKPOH"))->AsFloat(), 400);
     EXPECT_TRUE(frame->KPgCtrSklObrPoh()->tabText(2).startsWith(QStringLiteral("Pohyby "))) << frame->KPgCtrSklObrPoh()->tabText(2).toStdString();
     EXPECT_TRUE(frame->ActZobrazDoklad()->isEnabled());
+    // "Zobraz doklad" opens the issue the movement came from.
+    EXPECT_EQ(Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {frame->IdDokladuPohybu().toLongLong()}),
+              QStringLiteral("OBDOSKVY"));
     // Daily mode: the movements of the current day of the daily list.
     frame->ZmenaTypuPohybu(false);
     ASSERT_TRUE(frame->QueObratyDny()->Active());
