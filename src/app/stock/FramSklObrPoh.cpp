@@ -472,6 +472,11 @@ void TFrameSklObrPoh::ObnovObdobi()
     TZamek zamek(FZamek);
     try {
         int vybrat = AktDucob();
+        // A first showing stands on the part period before the current one.
+        if (vybrat <= 0)
+            if (auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo()))
+                if (const TKDilciUcObdobi* minule = glob->DejPredchoziDilciObdobi())
+                    vybrat = minule->Idi;
         FQueObdobi->Close();
         if (FVazba->Id().isEmpty()) {
             FQueDny->Close();
