@@ -390,7 +390,8 @@ ORDER BY r.PORADI, r.DATUM, r.ID_SKPOH;
 -- The stock card's and the cash book's prints: the opening balance, the
 -- movements with the running balance and the closing balance of the card
 -- of PrnIDVazby (the view Dk_skl_karta).
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_karta', 3, $v$`Pk_skl_karta` CURSORVIEW 0 0 677 1000
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'Pk_skl_karta', a.uuid, $v$`Pk_skl_karta` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 BEGIN
  CTEXT 1,0,0 677 24 513 0
@@ -458,9 +459,12 @@ BEGIN
   PRECISION 102
   VALUE _ ZUSTATEK_NM _
 END
-$v$, true);
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('Pk_skl_karta'));
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_Pokl_Kniha', 3, $v$`Pk_Pokl_Kniha` CURSORVIEW 0 0 677 1000
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'Pk_Pokl_Kniha', a.uuid, $v$`Pk_Pokl_Kniha` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 BEGIN
  CTEXT 1,0,0 677 24 513 0
@@ -528,7 +532,9 @@ BEGIN
   PRECISION 102
   VALUE _ ZUSTATEK_NM _
 END
-$v$, true);
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('Pk_Pokl_Kniha'));
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR,
     PRAVO_EXPR_DEFPR) VALUES
