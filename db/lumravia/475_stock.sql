@@ -110,6 +110,22 @@ BEGIN
         WHERE ID_VASKL_SKOBR = IdVaskl AND IDI_DUCOB_SKOBR >= Ducob;
 END $$;
 
+-- The rows of a warehouse document not written yet with a stock product
+-- and a quantity, in their order, each with its product's card in the
+-- holder (null while there is none).
+CREATE FUNCTION Skl_Radky_Dokladu(IdDokla bigint, IdZasob bigint)
+RETURNS TABLE (poradi bigint, dokob bigint, karta bigint, produkt bigint, mnoz numeric, cena numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT row_number() OVER (ORDER BY b.PORADI_DOKOB, b.ID_DOKOB), b.ID_DOKOB,
+           (SELECT k.ID_VAZBY FROM TVAZBY k WHERE k.ID_ROLES_VAZBY = 178 AND k.ID_A_VAZBY = v.ID_PRODU_DOKOV
+                AND k.ID_B_VAZBY = IdZasob ORDER BY k.ID_VAZBY LIMIT 1),
+           v.ID_PRODU_DOKOV, b.MNOZ_DOKOB, coalesce(b.CASTKA_Z_NM_DOKOB, 0)
+        FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB
+        JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
+        WHERE b.ID_DOKLA_DOKOB = IdDokla AND p.TRIDA_OBJCT LIKE 'OBPDSK%' AND coalesce(b.MNOZ_DOKOB, 0) <> 0
+          AND NOT EXISTS (SELECT 1 FROM TSKPOH WHERE ID_DOKOB_SKPOH = b.ID_DOKOB)
+$$;
+
 -- Writes the movements of a warehouse document's rows not written yet: the
 -- cards' states, the part period's turnovers and, for an issue, the rows'
 -- stock values, all in the caller's transaction. Without BezVystaveni the
@@ -170,28 +186,18 @@ BEGIN
             PERFORM Odmitni(format('Datum dokladu "%s" (%s) nepatří do žádného dílčího účetního období.',
                                    doklad.NAZEV_OBJCT, to_char(datum, 'DD.MM.YYYY')));
         END IF;
-        CREATE TEMP TABLE IF NOT EXISTS skl_radky (poradi integer, dokob bigint, karta bigint, produkt bigint,
-            mnoz numeric, cena numeric) ON COMMIT DROP;
-        TRUNCATE skl_radky;
-        INSERT INTO skl_radky
-        SELECT row_number() OVER (ORDER BY b.PORADI_DOKOB, b.ID_DOKOB), b.ID_DOKOB, NULL, v.ID_PRODU_DOKOV,
-               b.MNOZ_DOKOB, coalesce(b.CASTKA_Z_NM_DOKOB, 0)
-            FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB
-            JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
-            WHERE b.ID_DOKLA_DOKOB = IdDokla AND p.TRIDA_OBJCT LIKE 'OBPDSK%' AND coalesce(b.MNOZ_DOKOB, 0) <> 0
-              AND NOT EXISTS (SELECT 1 FROM TSKPOH WHERE ID_DOKOB_SKPOH = b.ID_DOKOB);
-        FOR r IN SELECT * FROM skl_radky WHERE mnoz < 0 LIMIT 1 LOOP
+        FOR r IN SELECT * FROM Skl_Radky_Dokladu(IdDokla, doklad.OTEC_OBJCT) WHERE mnoz < 0 LIMIT 1 LOOP
             PERFORM Odmitni(format('Produkt "%s" má v dokladu "%s" záporné množství.', Dej_Nazev_Objct(r.produkt),
                                    doklad.NAZEV_OBJCT));
         END LOOP;
         -- Cards are made in the order of their products, so two documents
         -- making cards never wait on each other crosswise.
-        FOR r IN SELECT DISTINCT produkt FROM skl_radky ORDER BY produkt LOOP
-            UPDATE skl_radky SET karta = Skl_Dej_Kartu(r.produkt, doklad.OTEC_OBJCT) WHERE produkt = r.produkt;
+        FOR r IN SELECT * FROM Skl_Radky_Dokladu(IdDokla, doklad.OTEC_OBJCT) WHERE karta IS NULL ORDER BY produkt LOOP
+            PERFORM Skl_Dej_Kartu(r.produkt, doklad.OTEC_OBJCT);
         END LOOP;
-        SELECT array_agg(DISTINCT karta ORDER BY karta) INTO karty FROM skl_radky;
+        SELECT array_agg(DISTINCT karta ORDER BY karta) INTO karty FROM Skl_Radky_Dokladu(IdDokla, doklad.OTEC_OBJCT);
         PERFORM 1 FROM TVASKL WHERE ID_VASKL = ANY (karty) ORDER BY ID_VASKL FOR UPDATE;
-        FOR r IN SELECT * FROM skl_radky ORDER BY poradi LOOP
+        FOR r IN SELECT * FROM Skl_Radky_Dokladu(IdDokla, doklad.OTEC_OBJCT) ORDER BY poradi LOOP
             SELECT * INTO k FROM TVASKL WHERE ID_VASKL = r.karta;
             IF smer > 0 THEN
                 cena := round(r.cena, 2);
