@@ -241,32 +241,6 @@ LANGUAGE sql STABLE AS $$
         WHERE o.ID_OBJCT = IdDokla
 $$;
 
--- The balance of a stock card (the relation of a product or a means of
--- payment, side A, to a book folder, side B) in the documents' currency: for
--- a product its content rows, for a means of payment the totals of the
--- documents in its currency. An unknown card gives 0.
-CREATE FUNCTION Dej_Zust_Produ_Oper_SlDkl(IdKarty bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    WITH karta AS (
-        SELECT v.ID_A_VAZBY AS produkt, v.ID_B_VAZBY AS slozka, pp.MENA_PRPEN AS mena
-            FROM TVAZBY v LEFT JOIN TPRPEN pp ON pp.ID_PRPEN = v.ID_A_VAZBY
-            WHERE v.ID_VAZBY = IdKarty),
-    doklady AS (
-        SELECT d.*, Smer_Dokladu_Slozky(o.ID_OBJCT) AS smer
-            FROM karta k JOIN TOBJCT o ON o.OTEC_OBJCT = k.slozka
-            JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
-            WHERE NOT o.SABLONA_OBJCT AND d.PAN_VYSTAVEN_DOKLA)
-    SELECT coalesce(CASE WHEN (SELECT mena FROM karta) IS NOT NULL THEN
-            (SELECT sum(d.smer * coalesce(d.CAST_CELK_DOKLA, 0)) FROM doklady d
-                WHERE coalesce(d.MENA_DOKLA, Vlastni_Mena()) = (SELECT mena FROM karta))
-        ELSE
-            (SELECT sum(d.smer * coalesce(r.CASTKA_OPER_DOKOB, r.CASTKA_ZAKL_DOKOB))
-                FROM doklady d JOIN TDOKOB r ON r.ID_DOKLA_DOKOB = d.ID_DOKLA
-                JOIN TDOKOV i ON i.ID_DOKOV = r.ID_DOKOV_DOKOB
-                WHERE i.ID_PRODU_DOKOV = (SELECT produkt FROM karta))
-        END, 0)
-$$;
-
 -- The stock value of a warehouse's rows in the home currency, by the
 -- accounting period of their documents: Smer 1 the receipts, -1 the issues.
 CREATE FUNCTION Obrat_Zasob_NM(IdZasobniku bigint, Smer integer, DucObStart bigint, DucObEnd bigint)

@@ -29,11 +29,13 @@
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
+#include "platform/TStringList.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -19,6 +19,7 @@
 #include "app/products/RegistrujProdukty.h"
 #include "app/shell/BehKlienta.h"
 #include "app/shell/RegistrujShell.h"
+#include "app/stock/RegistrujSklad.h"
 #include "app/shell/errors/ChyboveDialogy.h"
 #include "app/shell/errors/ZaznamChyb.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     RegistrujKalendar();
     RegistrujProdukty();
     RegistrujDoklady();
+    RegistrujSklad();
     RegistrujObjednavky();
     RegistrujMajetek();
     RegistrujMzdy();

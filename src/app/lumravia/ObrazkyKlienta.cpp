@@ -34,6 +34,8 @@
 #include "app/shell/tools/FrmPrelozField.h"
 #include "app/shell/tools/NastaveniStanice.h"
 #include "app/shell/tools/NastrojePrvku.h"
+#include "app/stock/FmeManyViewProduObr.h"
+#include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/dialogs/FrmHistObjektu.h"
 #include "app/viewers/dialogs/FrmLumraBasket.h"
@@ -79,6 +81,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QVBoxLayout>
 #include <memory>
 
 #include <QAction>
@@ -666,6 +669,25 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 
 } // namespace
 
+// The demo warehouse's stock cards with the turnover frame of the first one.
+QString UlozObrazekSkladovychKaret(const QString& slozka)
+{
+    TKDatObjekt sklad;
+    if (!sklad.Stabilizuj(TKSklObrPoh::PrvniSklad(DejKSQLConnection()), QStringLiteral("OBSLDKSK"), false))
+        throw ExceptLumravia(QStringLiteral("Demo nemá sklad."));
+    QWidget okno;
+    okno.setWindowTitle(QStringLiteral("Skladové karty: ") + sklad.Nazev());
+    auto* rozvrh = new QVBoxLayout(&okno);
+    auto* seznam = new TFmManyViewProduObr(&okno);
+    rozvrh->addWidget(seznam);
+    seznam->SetTypVazby(178);
+    seznam->SetKodTridyAktual(QStringLiteral("OBPDSK"));
+    seznam->PoInicializaci();
+    seznam->SetMasterObjekt(&sklad);
+    okno.resize(1200, 620);
+    return UlozObrazek(okno, slozka, QStringLiteral("sklad-karty.png"));
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -676,8 +698,9 @@ QString UlozObrazekDataBrowseru(TKSQLConnection& session, const QString& slozka)
 // document's history, a product's field translations and image dialog, the
 // object basket, a link window, the about box, "Kdo je přihlášen", the
 // profiling window, the data browser, a document row's editor, a delivery
-// note's and a cash document's row windows, the product
-// offer and the split of an amount into periods.
+// note's, a cash document's and a bank statement's row windows, the product
+// offer, the split of an amount into periods and the demo warehouse's stock
+// cards.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -725,5 +748,6 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekRadkuPokladniho(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);
+    soubory << UlozObrazekSkladovychKaret(slozka);
     return soubory;
 }

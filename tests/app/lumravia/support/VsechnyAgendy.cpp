@@ -10,6 +10,7 @@
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/payroll/RegistrujMzdy.h"
 #include "app/products/RegistrujProdukty.h"
+#include "app/stock/RegistrujSklad.h"
 #include "app/sysmodel/RegistrujSystemovyModel.h"
 
 void RegistrujVsechnyAgendy()
@@ -20,6 +21,7 @@ void RegistrujVsechnyAgendy()
     RegistrujKalendar();
     RegistrujProdukty();
     RegistrujDoklady();
+    RegistrujSklad();
     RegistrujObjednavky();
     RegistrujMajetek();
     RegistrujMzdy();

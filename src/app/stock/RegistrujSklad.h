@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the stock agenda's frames: the item's summary frame.
+void RegistrujSklad();

@@ -1,0 +1,305 @@
+#include "common/WaitUntil.h"
+#include "db/BranchTestSupport.h"
+
+#include <thread>
+
+namespace {
+
+// The stock ledger on a fresh master branch: what issuing and taking back
+// warehouse documents writes into the cards, their movements and turnovers.
+class StockLedger : public test::TBranchTest {
+protected:
+    void SetUp() override
+    {
+        Sklad = Holder("OBSLDKSK", "Hlavní sklad");
+        Produkt = CreateObject("OBPDSK", "Šroub M6");
+        ASSERT_FALSE(Produkt.isEmpty());
+    }
+
+    // A stock holder with its level rows (the class keeps no table of its own).
+    QString Holder(const char* trida, const char* nazev)
+    {
+        const QString id = CreateObject(trida, nazev);
+        EXPECT_FALSE(id.isEmpty());
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TSLOZK (ID_SLOZK) VALUES ($1) ON CONFLICT DO NOTHING", {id}));
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TSLDKL (ID_SLDKL) VALUES ($1) ON CONFLICT DO NOTHING", {id}));
+        if (QByteArray(trida) == "OBSLDKSK") {
+            EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TSLSKL (ID_SLSKL) VALUES ($1) ON CONFLICT DO NOTHING", {id}));
+        }
+        return id;
+    }
+
+    // A receipt ("P") or issue ("V") of the warehouse on the day with one
+    // row per quantity and value (the value counts for receipts only).
+    QString Doklad(char druh, const char* den, const std::vector<std::pair<QString, QString>>& radky,
+                   const QString& produkt = {})
+    {
+        const QString id = CreateObject(druh == 'P' ? "OBDOSKPR" : "OBDOSKVY",
+                                        druh == 'P' ? "Příjemka" : "Výdejka");
+        EXPECT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET OTEC_OBJCT = $2, DAT_VZNIK_OBJCT = $3 WHERE ID_OBJCT = $1",
+                               {id, Sklad, QString::fromLatin1(den)}));
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TSKDOK (ID_SKDOK) VALUES ($1) ON CONFLICT DO NOTHING", {id}));
+        int poradi = 0;
+        for (const auto& [mnoz, cena] : radky) {
+            const QString polozka = test::SqlValue(
+                Admin, "INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV) VALUES ($1, $2) RETURNING ID_DOKOV",
+                {id, produkt.isEmpty() ? Produkt : produkt});
+            EXPECT_FALSE(test::Sql(Admin,
+                                   "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB, "
+                                   "PORADI_DOKOB) VALUES ($1, $2, $3, $4, $5)",
+                                   {id, polozka, mnoz, cena.isEmpty() ? QStringLiteral("0") : cena, ++poradi}));
+        }
+        return id;
+    }
+
+    QString Karta() const
+    {
+        return test::SqlValue(Admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 178 AND ID_A_VAZBY = $1 "
+                                     "AND ID_B_VAZBY = $2", {Produkt, Sklad});
+    }
+
+    // The card's state as "quantity/value/unit price".
+    QString Stav() const
+    {
+        return test::SqlValue(Admin, "SELECT trim_scale(ZUST_MNOZ_VASKL) || '/' || ZUST_NM_VASKL || '/' || "
+                                     "trim_scale(JEDN_CENA_VASKL) FROM TVASKL WHERE ID_VASKL = $1", {Karta()});
+    }
+
+    // Empty when the card's state and every part period's turnovers equal
+    // the sums of its movements, else what differs.
+    QString Nesoulad() const
+    {
+        return test::SqlValue(Admin, R"(
+            WITH p AS (SELECT IDI_DUCOB_SKPOH AS d, sum(MNOZ_PRIJ_SKPOH) AS mp, sum(MNOZ_VYD_SKPOH) AS mv,
+                              sum(CENA_PRIJ_SKPOH) AS cp, sum(CENA_VYD_SKPOH) AS cv
+                       FROM TSKPOH WHERE ID_VASKL_SKPOH = $1 GROUP BY 1),
+            o AS (SELECT o.*, coalesce(p.mp, 0) AS mp, coalesce(p.mv, 0) AS mv, coalesce(p.cp, 0) AS cp,
+                         coalesce(p.cv, 0) AS cv,
+                         coalesce((SELECT sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH) FROM TSKPOH
+                                   WHERE ID_VASKL_SKPOH = $1 AND IDI_DUCOB_SKPOH < o.IDI_DUCOB_SKOBR), 0) AS pm,
+                         coalesce((SELECT sum(CENA_PRIJ_SKPOH - CENA_VYD_SKPOH) FROM TSKPOH
+                                   WHERE ID_VASKL_SKPOH = $1 AND IDI_DUCOB_SKPOH < o.IDI_DUCOB_SKOBR), 0) AS pc
+                  FROM TSKOBR o LEFT JOIN p ON p.d = o.IDI_DUCOB_SKOBR WHERE o.ID_VASKL_SKOBR = $1)
+            SELECT coalesce(string_agg(x, '; '), '') FROM (
+                SELECT 'obdobi ' || IDI_DUCOB_SKOBR AS x FROM o
+                    WHERE (OMD_OPER_SKOBR, ODAL_OPER_SKOBR, OMD_NM_SKOBR, ODAL_NM_SKOBR, POC_OPER_SKOBR, POC_NM_SKOBR)
+                          <> (mp, mv, cp, cv, pm, pc)
+                UNION ALL
+                SELECT 'pohyb bez obratu ' || d FROM p WHERE NOT EXISTS (SELECT 1 FROM TSKOBR
+                    WHERE ID_VASKL_SKOBR = $1 AND IDI_DUCOB_SKOBR = p.d)
+                UNION ALL
+                SELECT 'stav karty' FROM TVASKL k WHERE k.ID_VASKL = $1 AND (k.ZUST_MNOZ_VASKL, k.ZUST_NM_VASKL) <>
+                    (SELECT coalesce(sum(MNOZ_PRIJ_SKPOH - MNOZ_VYD_SKPOH), 0), coalesce(sum(CENA_PRIJ_SKPOH - CENA_VYD_SKPOH), 0)
+                     FROM TSKPOH WHERE ID_VASKL_SKPOH = $1)) y)",
+                              {Karta()});
+    }
+
+    QString Pocet(const char* sql) const { return test::SqlValue(Admin, sql); }
+
+    // Issues the document; empty on success, else the server's message.
+    QString Vystav(const QString& id) const
+    {
+        return test::Sql(Admin, "CALL Skl_Vystav($1)", {id}) ? test::ServerMessage(Admin) : QString();
+    }
+
+    QString Sklad;
+    QString Produkt;
+};
+
+TEST_F(StockLedger, ReceiptsAndIssuesKeepTheAverageAndTheTurnovers)
+{
+    // Each step issues a document (or takes back an earlier one) and gives
+    // the card's state after it, and the value the issue took.
+    struct Krok {
+        char Druh; // P receipt, V issue, O take back the step Zpet
+        const char* Den;
+        const char* Mnoz;
+        const char* Cena;
+        int Zpet;
+        const char* Stav;
+        const char* CenaVydeje;
+    };
+    const Krok kroky[] = {
+        {'P', "2026-03-02", "10", "1000", 0, "10/1000.00/100", ""},
+        {'P', "2026-03-05", "5", "650", 0, "15/1650.00/110", ""},
+        {'V', "2026-03-09", "3", "", 0, "12/1320.00/110", "330.00"},
+        {'P', "2026-04-01", "3", "400", 0, "15/1720.00/114.6667", ""},
+        {'V', "2026-04-03", "1", "", 0, "14/1605.33/114.6664", "114.67"},
+        // A receipt dated back into March moves April's opening balance.
+        {'P', "2026-03-20", "1", "100", 0, "15/1705.33/113.6887", ""},
+        // The last pieces take the whole remaining value, no residue of rounding.
+        {'V', "2026-04-10", "15", "", 0, "0/0.00/113.6887", "1705.33"},
+        // Taking the issues back restores the state as it was.
+        {'O', "", "", "", 7, "15/1705.33/113.6887", ""},
+        {'O', "", "", "", 5, "16/1820.00/113.75", ""},
+        {'O', "", "", "", 1, "6/820.00/136.6667", ""},
+    };
+    std::vector<QString> doklady;
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(testing::Message() << "krok " << doklady.size() + 1);
+        if (k.Druh == 'O') {
+            EXPECT_FALSE(test::Sql(Admin, "CALL Skl_Odvystav($1)", {doklady[k.Zpet - 1]}))
+                << test::ServerMessage(Admin).toStdString();
+            EXPECT_EQ(Pocet(qPrintable(QStringLiteral("SELECT PAN_VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = ")
+                                       + doklady[k.Zpet - 1])),
+                      QStringLiteral("f"));
+            doklady.push_back({});
+        } else {
+            const QString d = Doklad(k.Druh, k.Den, {{k.Mnoz, k.Cena}});
+            EXPECT_FALSE(test::Sql(Admin, "CALL Skl_Vystav($1)", {d})) << test::ServerMessage(Admin).toStdString();
+            if (*k.CenaVydeje) {
+                EXPECT_EQ(test::SqlValue(Admin, "SELECT CASTKA_Z_NM_DOKOB::numeric(18,2) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                                         {d}),
+                          QString::fromLatin1(k.CenaVydeje));
+            }
+            doklady.push_back(d);
+        }
+        EXPECT_EQ(Stav(), QString::fromLatin1(k.Stav));
+        EXPECT_EQ(Nesoulad(), QString());
+    }
+    // Two part periods with their opening balances; the closing of March
+    // opens April.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg(IDI_DUCOB_SKOBR || ':' || trim_scale(POC_OPER_SKOBR) || '+' || "
+                                    "trim_scale(OMD_OPER_SKOBR) || '-' || trim_scale(ODAL_OPER_SKOBR), ' ' ORDER BY 1) "
+                                    "FROM TSKOBR WHERE ID_VASKL_SKOBR = $1", {Karta()}),
+              QStringLiteral("202603:0+6-3 202604:3+3-0"));
+    // The state functions of the frames read the same ledger.
+    struct Den {
+        const char* Datum;
+        const char* Mnoz;
+        const char* Hodnota;
+    };
+    const Den dny[] = {{"2026-03-01", "0", "0.00"}, {"2026-03-05", "5", "650.00"}, {"2026-03-20", "3", "420.00"},
+                       {"2026-12-31", "6", "820.00"}};
+    for (const Den& d : dny) {
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT trim_scale(Dej_stav_zasob_d_oper(IdVaskl => $1, Datum => $2))",
+                                 {Karta(), QString::fromLatin1(d.Datum)}),
+                  QString::fromLatin1(d.Mnoz)) << d.Datum;
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Stav_Zasob_D_NM(IdVaskl => $1, Datum => $2)",
+                                 {Karta(), QString::fromLatin1(d.Datum)}),
+                  QString::fromLatin1(d.Hodnota)) << d.Datum;
+    }
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Zust_Produ_Oper_SlDkl($1)::numeric(18,2)", {Karta()}), QStringLiteral("6.00"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Skl_Cenu($1::bigint)", {Karta()}), QStringLiteral("136.6667"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Skl_Cenu($1::bigint, $2::bigint)", {Sklad, Produkt}),
+              QStringLiteral("136.6667"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_Skl_Cenu($1::bigint, '2026-03-05'::timestamp)", {Karta()}),
+              QStringLiteral("130"));
+    // The dialect's call with the first argument left out, as the daily list makes it.
+    EXPECT_EQ(test::DialectInt64(Admin, QStringLiteral("Dej_stav_zasob_d_oper( , %1, TIMESTAMP'2026-03-20 00:00:00')")
+                                            .arg(Karta())),
+              3);
+}
+
+TEST_F(StockLedger, AnIssueBelowZeroIsRefusedUnlessAllowed)
+{
+    const QString prijem = Doklad('P', "2026-03-02", {{"2", "200"}});
+    ASSERT_EQ(Vystav(prijem), QString());
+    const QString vydej = Doklad('V', "2026-03-03", {{"3", ""}});
+    EXPECT_TRUE(test::Sql(Admin, "CALL Skl_Vystav($1)", {vydej}));
+    EXPECT_TRUE(test::ServerMessage(Admin).contains(QStringLiteral("Produkt \"Šroub M6\" není na skladě \"Hlavní sklad\" "
+                                                                   "v potřebném množství: skladem 2, vydává se 3")))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Stav(), QStringLiteral("2/200.00/100"));
+    // The document allows it: the card goes below zero at its last price.
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSKDOK SET POVOL_MINUS_SKDOK = true WHERE ID_SKDOK = $1", {vydej}));
+    EXPECT_FALSE(test::Sql(Admin, "CALL Skl_Vystav($1)", {vydej})) << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Stav(), QStringLiteral("-1/-100.00/100"));
+    EXPECT_EQ(Nesoulad(), QString());
+    // Issued twice is refused; without issuing, only rows not written yet go in.
+    EXPECT_TRUE(test::Sql(Admin, "CALL Skl_Vystav($1)", {vydej}));
+    EXPECT_FALSE(test::Sql(Admin, "CALL Skl_Vystav($1, true)", {vydej}));
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSKPOH"), QStringLiteral("2"));
+    // Taking the receipt back would leave the forbidding warehouse below zero.
+    EXPECT_TRUE(test::Sql(Admin, "CALL Skl_Odvystav($1)", {prijem}));
+    EXPECT_TRUE(test::ServerMessage(Admin).contains(QStringLiteral("nelze odvystavit")));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSLSKL SET POVOL_MINUS_SLSKL = true WHERE ID_SLSKL = $1", {Sklad}));
+    EXPECT_FALSE(test::Sql(Admin, "CALL Skl_Odvystav($1)", {prijem})) << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Stav(), QStringLiteral("-3/-300.00/100"));
+}
+
+TEST_F(StockLedger, AFailingRowLeavesNothingWritten)
+{
+    const QString druhy = CreateObject("OBPDSK", "Matice M6");
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"5", "50"}})), QString());
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"1", "10"}}, druhy)), QString());
+    const QString pred = Pocet("SELECT count(*) || '/' || (SELECT count(*) FROM TSKOBR) || '/' || "
+                               "(SELECT sum(ZUST_MNOZ_VASKL) FROM TVASKL) FROM TSKPOH");
+    // Five rows; the fourth asks for more than the second product has.
+    const QString vydej = CreateObject("OBDOSKVY", "Výdejka");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET OTEC_OBJCT = $2, DAT_VZNIK_OBJCT = '2026-03-04' WHERE ID_OBJCT = $1",
+                           {vydej, Sklad}));
+    const QString produkty[] = {Produkt, Produkt, Produkt, druhy, Produkt};
+    int poradi = 0;
+    for (const QString& p : produkty) {
+        const QString polozka = test::SqlValue(
+            Admin, "INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV) VALUES ($1, $2) RETURNING ID_DOKOV", {vydej, p});
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, PORADI_DOKOB) "
+                                      "VALUES ($1, $2, 1 + ($3 = 4)::int, $3)",
+                               {vydej, polozka, ++poradi}));
+    }
+    EXPECT_TRUE(test::Sql(Admin, "CALL Skl_Vystav($1)", {vydej}));
+    EXPECT_TRUE(test::ServerMessage(Admin).contains(QStringLiteral("Produkt \"Matice M6\" není na skladě")))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Pocet("SELECT count(*) || '/' || (SELECT count(*) FROM TSKOBR) || '/' || "
+                    "(SELECT sum(ZUST_MNOZ_VASKL) FROM TVASKL) FROM TSKPOH"),
+              pred);
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT PAN_VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {vydej}), QStringLiteral("f"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1 AND CASTKA_Z_NM_DOKOB <> 0",
+                             {vydej}),
+              QStringLiteral("0"));
+}
+
+TEST_F(StockLedger, TwoSessionsIssuingTheLastPiecesQueue)
+{
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"4", "400"}})), QString());
+    const QString prvni = Doklad('V', "2026-03-05", {{"3", ""}});
+    const QString druhy = Doklad('V', "2026-03-05", {{"3", ""}});
+    cdp_t a = Branch.Admin();
+    cdp_t b = Branch.Admin();
+    ASSERT_FALSE(test::Sql(a, "BEGIN"));
+    ASSERT_FALSE(test::Sql(a, "CALL Skl_Vystav($1)", {prvni}));
+    const QString pidB = test::SqlValue(b, "SELECT pg_backend_pid()");
+    bool selhal = false;
+    QString zprava;
+    std::thread druha([&] {
+        selhal = test::Sql(b, "CALL Skl_Vystav($1)", {druhy});
+        zprava = test::ServerMessage(b);
+    });
+    // The second waits for the first's card lock, not for a deadlock timeout.
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return test::SqlValue(Admin, "SELECT wait_event_type FROM pg_stat_activity WHERE pid = $1", {pidB})
+               == QStringLiteral("Lock");
+    }));
+    ASSERT_FALSE(test::Sql(a, "COMMIT"));
+    druha.join();
+    EXPECT_TRUE(selhal);
+    EXPECT_TRUE(zprava.contains(QStringLiteral("skladem 1, vydává se 3"))) << zprava.toStdString();
+    EXPECT_EQ(Stav(), QStringLiteral("1/100.00/100"));
+    EXPECT_EQ(Nesoulad(), QString());
+}
+
+TEST_F(StockLedger, OnlyTheWriterChangesTheCards)
+{
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("sklad"), QStringLiteral("heslo"), QString(), &id);
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"4", "400"}})), QString());
+    // Even a user who may change the product and the warehouse cannot
+    // write a card's state or movements past the ledger.
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $1 WHERE ID_OBJCT IN ($2, $3)",
+                           {id, Produkt, Sklad}));
+    EXPECT_EQ(test::SqlValue(user, "SELECT count(*) FROM TVASKL WHERE ID_VASKL = $1", {Karta()}), QStringLiteral("1"));
+    test::Sql(user, "UPDATE TVASKL SET ZUST_MNOZ_VASKL = 1000 WHERE ID_VASKL = $1", {Karta()});
+    test::Sql(user, "DELETE FROM TSKPOH");
+    test::Sql(user, "UPDATE TSKOBR SET OMD_OPER_SKOBR = 0");
+    EXPECT_EQ(Stav(), QStringLiteral("4/400.00/100"));
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSKPOH"), QStringLiteral("1"));
+    EXPECT_EQ(Nesoulad(), QString());
+    // A document the user may not change is not issued by him.
+    const QString cizi = Doklad('V', "2026-03-05", {{"1", ""}});
+    EXPECT_TRUE(test::Sql(user, "CALL Skl_Vystav($1)", {cizi}));
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSKPOH"), QStringLiteral("1"));
+}
+
+} // namespace
