@@ -472,3 +472,6 @@ ALTER TABLE TSMTRI ADD COLUMN ZP_VOLBY_KURSU_SMTRI char(1) DEFAULT 'D';
 
 -- A VAT number's validity (null: open at that end).
 ALTER TABLE TVATNO ADD COLUMN DT_START_VATNO date, ADD COLUMN DT_END_VATNO date;
+-- The last verification of a VAT number and its history, a line per
+-- verification or change of validity.
+ALTER TABLE TVATNO ADD COLUMN DT_LAST_VALID_VATNO date, ADD COLUMN HIST_VALID_VATNO text NOT NULL DEFAULT '';

@@ -48,6 +48,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDPHDR', 'CTR_SKUP_DPHDR', 'Skupina kontrolního hlášení'),
     ('TSMTRI', 'ZP_VOLBY_KURSU_SMTRI', 'Způsob volby kurzu'),
     ('TVATNO', 'DT_START_VATNO', 'Platnost od'), ('TVATNO', 'DT_END_VATNO', 'Platnost do'),
+    ('TVATNO', 'DT_LAST_VALID_VATNO', 'Datum posledního ověření'),
+    ('TVATNO', 'HIST_VALID_VATNO', 'Historie ověřování'),
     ('TDADOK', 'ID_DADOK', 'Doklad'), ('TDADOK', 'SPLAT_DADOK', 'Počet dní splatnosti'),
     ('TDADOK', 'ZAKL_SPLAT_DADOK', 'Splatnost od'), ('TDADOK', 'PROC_PEN_DADOK', 'Penále v procentech'),
     ('TDADOK', 'ZPUS_DOPR_DADOK', 'Způsob dopravy'),
