@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class TKSQLConnection;
@@ -16,6 +17,18 @@ public:
         int Mesice = 0;
     };
 
+    // A period as the panel edits it; Idi 0 for a new one, Vykaz 0 for none.
+    struct TObdobi {
+        int Idi = 0;
+        QString Nazev;
+        QDate Start;
+        QDate Konec;
+        int Vykaz = 0;
+        double ZaklSazba = 0;
+        double SnizSazba = 0;
+        double ZalKoef = 1;
+    };
+
     static QString SqlObdobi();
     static QString SqlVykazy();
     // The public address the form starts with: the VIES page choosing the
@@ -26,6 +39,12 @@ public:
     static TNastaveni CtiNastaveni(TKSQLConnection& session);
     // Writes the values that differ from the read ones.
     static void ZapisNastaveni(TKSQLConnection& session, const TNastaveni& nactene, const TNastaveni& nove);
+
+    // A new period takes the number of its start month (202604) while that
+    // is free, else the next after the highest; the number saved.
+    static int Uloz(TKSQLConnection& session, const TObdobi& obdobi);
+    // What is wrong with the period, empty when it may be saved.
+    static QString Chyba(const TObdobi& obdobi);
 
     // Whether a closed period may be opened again: no earlier one open and
     // no later one closed.

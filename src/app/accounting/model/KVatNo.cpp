@@ -12,12 +12,12 @@ namespace {
 const QString CestaJazykove = QStringLiteral("/taxation_customs/vies/lang.do");
 const QString CestaDotazu = QStringLiteral("/taxation_customs/vies/viesquer.do");
 
-TKSQLArg Cislo(const QString& cislo)
+TKSQLArg ArgVatNo(const QString& cislo)
 {
     return SQLArgText(QStringLiteral("VatNo"), cislo);
 }
 
-QString Datum(const QDate& d)
+QString TextDataVatNo(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString();
 }
@@ -101,8 +101,8 @@ QString TKVatNo::RadekZmenyData(const QDateTime& kdy, const QString& uzivatel, b
                                 const QDate& nove)
 {
     return kdy.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(", ") + uzivatel
-        + (konec ? QStringLiteral(", Konec platnosti DIČ ") : QStringLiteral(", Počátek platnosti DIČ ")) + Datum(stare)
-        + QStringLiteral(" => ") + Datum(nove);
+        + (konec ? QStringLiteral(", Konec platnosti DIČ ") : QStringLiteral(", Počátek platnosti DIČ ")) + TextDataVatNo(stare)
+        + QStringLiteral(" => ") + TextDataVatNo(nove);
 }
 
 QString TKVatNo::PripojRadek(const QString& historie, const QString& radek)
@@ -172,7 +172,7 @@ QVector<QPair<QString, QString>> TKVatNo::Organizace(const QString& cislo) const
 void TKVatNo::ZapisHistorii(const QString& cislo, const QString& radek, const QString& sloupec, const QDate& datum)
 {
     FSession.ProvedSQL(QStringLiteral("CALL Zapis_Historie_Vatno(:<VatNo, :<Radek, :<Sloupec, :<Datum)"),
-                       {Cislo(cislo), SQLArgText(QStringLiteral("Radek"), radek),
+                       {ArgVatNo(cislo), SQLArgText(QStringLiteral("Radek"), radek),
                         SQLArgTextNebNull(QStringLiteral("Sloupec"), sloupec), SQLArgDate(QStringLiteral("Datum"), datum)});
 }
 
@@ -180,7 +180,7 @@ void TKVatNo::Vloz(const QString& cislo, const QString& idOrgan, const QString& 
                    const QDate& konec)
 {
     FSession.ProvedSQL(QStringLiteral("CALL Zapis_Vatno_Organ(:<VatNo, :<IdOrgan, :<Zeme, :<DtStart, :<DtEnd)"),
-                       {Cislo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan), SQLArgText(QStringLiteral("Zeme"), stat),
+                       {ArgVatNo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan), SQLArgText(QStringLiteral("Zeme"), stat),
                         SQLArgDate(QStringLiteral("DtStart"), start), SQLArgDate(QStringLiteral("DtEnd"), konec)});
 }
 
@@ -189,7 +189,7 @@ void TKVatNo::Uprav(const QString& cislo, const QString& nove, const QString& st
 {
     FSession.ProvedSQL(
         QStringLiteral("CALL Uprav_Vatno(:<VatNo, :<Nove, :<Zeme, :<DtStart, :<DtEnd, :<Historie)"),
-        {Cislo(cislo), SQLArgText(QStringLiteral("Nove"), nove), SQLArgText(QStringLiteral("Zeme"), stat),
+        {ArgVatNo(cislo), SQLArgText(QStringLiteral("Nove"), nove), SQLArgText(QStringLiteral("Zeme"), stat),
          SQLArgDate(QStringLiteral("DtStart"), start), SQLArgDate(QStringLiteral("DtEnd"), konec),
          SQLArgText(QStringLiteral("Historie"), historie)});
 }
@@ -197,13 +197,13 @@ void TKVatNo::Uprav(const QString& cislo, const QString& nove, const QString& st
 int TKVatNo::Odpoj(const QString& cislo, const QString& idOrgan)
 {
     return FSession.DejSQLInt(QStringLiteral("SET :Result = Delete_Vatno_Organ(:<VatNo, :<IdOrgan)"), 0,
-                              {Cislo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan)});
+                              {ArgVatNo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan)});
 }
 
 void TKVatNo::NastavVychozi(const QString& idOrgan, const QString& cislo)
 {
     FSession.ProvedSQL(QStringLiteral("UPDATE TORGAN SET VATNO_ORGAN = :<VatNo WHERE ID_ORGAN = :<IdOrgan"),
-                       {Cislo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan)});
+                       {ArgVatNo(cislo), SQLArgId(QStringLiteral("IdOrgan"), idOrgan)});
 }
 
 QString TKVatNo::VychoziOrganizace(const QString& idOrgan) const
@@ -217,5 +217,5 @@ bool TKVatNo::DokladyPo(const QString& cislo, const QDate& den) const
     return FSession.DejSQLBool(
         QStringLiteral("SET :Result = EXISTS (SELECT * FROM TDOKLA, TOBJCT WHERE ID_OBJCT = ID_DOKLA and "
                        "VATNO_ACTOR_DOKLA = :<VatNo and DAT_VZNIK_OBJCT > :<Den)"),
-        false, {Cislo(cislo), SQLArgDate(QStringLiteral("Den"), den)});
+        false, {ArgVatNo(cislo), SQLArgDate(QStringLiteral("Den"), den)});
 }
