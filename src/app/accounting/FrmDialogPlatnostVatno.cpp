@@ -1,5 +1,7 @@
 #include "app/accounting/FrmDialogPlatnostVatno.h"
 
+#include "platform/UserInteraction.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
