@@ -28,7 +28,8 @@ namespace {
 class DmGlobAkceSluzbyTest : public ProhlizeceTest {
 protected:
     // The accounting's VAT return is not part of the branch yet: a report
-    // view and the routine that makes a return, of this test's own.
+    // view and the routine that makes a return (refusing an identification
+    // longer than a return keeps), of this test's own.
     static void SetUpTestSuite()
     {
         ProhlizeceTest::SetUpTestSuite();
@@ -38,7 +39,7 @@ protected:
             "CREATE PROCEDURE UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) LANGUAGE sql SECURITY DEFINER "
             "SET search_path FROM CURRENT AS $$ WITH o AS (UPDATE TDPHOB SET IDI_DPHHL_DPHOB = DPHOBD "
             "WHERE IDI_DPHOB = DPHOBD) INSERT INTO TDPHHL (IDI_DPHHL, NAZEV_DPHHL, ID_DEFPR_DPH_TISK_DPHHL) "
-            "VALUES (DPHOBD, VatNo, 'DPH_TEST') $$;"
+            "VALUES (DPHOBD, CASE WHEN length(VatNo) <= 20 THEN VatNo ELSE (1 / (length(VatNo) * 0))::text END, 'DPH_TEST') $$;"
             "GRANT EXECUTE ON PROCEDURE UKV_DELEJ_VYKAZ_DPH(integer, text) TO everybody;"));
         Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema()::text, 'Vykaz_DPH_test', 3, "
                           "$v$`Vykaz_DPH_test` CURSORVIEW 0 0 677 1000\n"
