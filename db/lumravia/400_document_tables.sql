@@ -196,6 +196,10 @@ CREATE TABLE TZALEX (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_ID_DOKLA_ZALEX ON TZALEX (ID_DOKLA_ZALEX);
+-- A temporary row of the advance taxation belongs to the server session
+-- that made it: two users taxing one advance never see nor delete each
+-- other's rows.
+ALTER TABLE TZALEX ADD COLUMN SEANCE_ZALEX integer;
 
 -- Pre-contations of a document: "Z" base ones that rows point to for their
 -- amount, "D" VAT ones (one per VAT kind) for their VAT.

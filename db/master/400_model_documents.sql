@@ -80,6 +80,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TZALEX', 'CAST_ZAKL_OPER_ZALEX', 'Základ'), ('TZALEX', 'CAST_DPH_OPER_ZALEX', 'DPH'),
     ('TZALEX', 'CAST_CELK_OPER_ZALEX', 'Celkem'), ('TZALEX', 'CAST_ZAKL_NM_ZALEX', 'Základ v domácí měně'),
     ('TZALEX', 'CAST_DPH_NM_ZALEX', 'DPH v domácí měně'), ('TZALEX', 'CAST_CELK_NM_ZALEX', 'Celkem v domácí měně'),
+    ('TZALEX', 'SEANCE_ZALEX', 'Relace dočasného řádku'),
     ('TZALEX', 'TMP_ZALEX', 'Dočasný'),
     ('TDOKPU', 'ID_DOKPU', 'ID předkontace'), ('TDOKPU', 'ID_DOKLA_DOKPU', 'Doklad'),
     ('TDOKPU', 'DRUH_DOKPU', 'Druh předkontace'), ('TDOKPU', 'IDI_DPHDR_DOKPU', 'Druh DPH'),
