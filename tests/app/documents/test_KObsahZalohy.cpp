@@ -15,7 +15,7 @@ namespace {
 
 Currency Kc(const char* text)
 {
-    return Currency::FromString(QString::fromLatin1(text));
+    return Currency::FromDouble(QString::fromLatin1(text).toDouble());
 }
 
 TEST(ObsahZalohy, RowAmountsFromTheBaseOrFromTheTotal)
@@ -158,7 +158,7 @@ TEST_F(ZdaneniZalohyTest, ARefusedTaxationLeavesTheAdvanceAsItWas)
     EXPECT_EQ(Hodnota("SELECT DPH_AGENDA_DOKLA || ' ' || DAT_PLNENI_DOKLA::date || ' ' || VATNO_ACTOR_DOKLA "
                       "FROM TDOKLA WHERE ID_DOKLA = $1",
                       {zaloha}),
-              QStringLiteral("t 2026-03-02 CZ14142139"));
+              QStringLiteral("true 2026-03-02 CZ14142139"));
     // Taxed once only.
     obsah.PripravTmp(zaloha);
     EXPECT_ANY_THROW(obsah.Zdanit(zaloha, QDate(2026, 3, 2), Kc("12"), Kc("21"), QString()));
