@@ -6,10 +6,17 @@
 // refused taxation leaving the advance as it was, and a taxation that
 // replaces its content.
 #include "app/documents/KObsahZalohy.h"
+#include "app/documents/FramObsahZalTemp.h"
+#include "app/documents/FrmDialogZdanZalohu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -183,6 +190,62 @@ TEST_F(ZdaneniZalohyTest, TheDefaultPaymentDateFromThePayingDocuments)
     platba("2026-02-20");
     EXPECT_EQ(obsah.VychoziDatumPlatby(zaloha, neurcito), QDate(2026, 2, 20));
     EXPECT_TRUE(neurcito);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog over the advance of 12100 with one row 10000 + 2100: "Zdanit"
+// on; the base changed to 9000 turns it off with the line; "Ne" to the
+// question keeps everything; Cancel leaves no temporary rows.
+TEST_F(ZdaneniZalohyTest, TheTaxationDialogsSumCheckAndCancel)
+{
+    Pg(QStringLiteral("UPDATE TDOKLA SET CDPH_DOKLA = 'B', SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, "
+                      "KROK_ZAOKR_DOKLA = 0, PAN_VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1")
+           .arg(zaloha));
+    {
+        TFormDialogZdanZalohu dialogZdaneni;
+        ASSERT_TRUE(dialogZdaneni.SetAktDoklad(zaloha)) << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(dialogZdaneni.CastkaPlatby(), Kc("12100"));
+        EXPECT_TRUE(dialogZdaneni.BtnZdanit()->isEnabled());
+        EXPECT_EQ(dialogZdaneni.EdSazbaZakl()->text(), QStringLiteral("21,0"));
+        TFrameObsahZalTemp& obsah = *dialogZdaneni.FramObsahZL();
+        // An issued advance's temporary copy is editable.
+        ASSERT_TRUE(obsah.Akce(QStringLiteral("KActQueEdit"))->isEnabled());
+        obsah.Akce(QStringLiteral("KActQueEdit"))->trigger();
+        EXPECT_FALSE(dialogZdaneni.BtnZdanit()->isEnabled());
+        obsah.EdtZaklad()->setText(QStringLiteral("9000"));
+        obsah.Prepocti();
+        EXPECT_EQ(obsah.EdtDph()->text(), QStringLiteral("1890,00"));
+        obsah.Akce(QStringLiteral("KActQuePost"))->trigger();
+        EXPECT_FALSE(dialogZdaneni.BtnZdanit()->isEnabled());
+        EXPECT_EQ(dialogZdaneni.StatTextInfo()->text(),
+                  QStringLiteral("V řádcích je o 1210,00 méně než v celkové částce platby - zálohu nelze zdanit."));
+        // A lower basic rate recomputes the row and the sum.
+        dialogZdaneni.EdSazbaZakl()->setText(QStringLiteral("10"));
+        Q_EMIT dialogZdaneni.EdSazbaZakl()->editingFinished();
+        EXPECT_EQ(Radky(true), QStringLiteral("9000.00+900.00"));
+        dialogZdaneni.EdSazbaZakl()->setText(QStringLiteral("21"));
+        Q_EMIT dialogZdaneni.EdSazbaZakl()->editingFinished();
+        obsah.Akce(QStringLiteral("KActQueEdit"))->trigger();
+        obsah.EdtZaklad()->setText(QStringLiteral("10000"));
+        obsah.Akce(QStringLiteral("KActQuePost"))->trigger();
+        EXPECT_TRUE(dialogZdaneni.BtnZdanit()->isEnabled()) << dialogZdaneni.StatTextInfo()->text().toStdString();
+        dialog->Odpovedi = {mrNo};
+        dialogZdaneni.Zdanit();
+        EXPECT_EQ(Hodnota("SELECT DPH_AGENDA_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {zaloha}), QStringLiteral("f"));
+        EXPECT_EQ(Radky(true), QStringLiteral("10000.00+2100.00"));
+        EXPECT_TRUE(dialogZdaneni.BtnZdanit()->isEnabled());
+    }
+    EXPECT_EQ(Radky(true), QString());
+    EXPECT_EQ(Radky(false), QStringLiteral("10000.00+2100.00"));
+
+    // The advance's own rows of an issued advance are read only.
+    TFrameObsahZalTemp vlastni;
+    vlastni.SetDoklad(TFrameObsahZalTemp::NactiDoklad(Session(), zaloha));
+    EXPECT_FALSE(vlastni.Akce(QStringLiteral("KActQueEdit"))->isEnabled());
+    EXPECT_FALSE(vlastni.Akce(QStringLiteral("KActQueInsert"))->isEnabled());
 }
 
 } // namespace
