@@ -134,7 +134,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("radky-dokladu-vyrobni-cisla.png"),
-                                  QStringLiteral("ucetnictvi.png"),
+                                  QStringLiteral("ucetnictvi.png"), QStringLiteral("dph.png"),
                                   QStringLiteral("kontakty.png"), QStringLiteral("kontakty-eladresy.png"),
                                   QStringLiteral("kontakty-vyskyt.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),

@@ -95,9 +95,9 @@ void InformujRamecVatNo(const QString& text)
 QString SqlVatNo(bool jenPlatna)
 {
     QString sql = QStringLiteral(
-        "SELECT ( SELECT Count(*) from TVATOR as TVT where TVT.VATNO_VATOR = VATNO_VATNO ) as POCET_ORGAN_VATNO,\r\n"
-        " ID_ORGAN_VATOR, VATNO_VATOR, VATNO_VATNO, STAT_VATNO, DT_LAST_VALID_VATNO, DT_START_VATNO, DT_END_VATNO,\r\n"
-        " HIST_VALID_VATNO, VATNO_PREFIX_STATY\r\n"
+        "SELECT VATNO_VATNO, STAT_VATNO, DT_LAST_VALID_VATNO, DT_START_VATNO, DT_END_VATNO,\r\n"
+        " ( SELECT Count(*) from TVATOR as TVT where TVT.VATNO_VATOR = VATNO_VATNO ) as POCET_ORGAN_VATNO,\r\n"
+        " ID_ORGAN_VATOR, VATNO_VATOR, HIST_VALID_VATNO, VATNO_PREFIX_STATY\r\n"
         "from TVATOR, TVATNO LEFT JOIN TSTATY ON ZEME_STATY = STAT_VATNO\r\n"
         "where ID_ORGAN_VATOR = :IdOrgan and VATNO_VATNO = VATNO_VATOR\r\n");
     if (jenPlatna)
