@@ -92,20 +92,6 @@ void InformujRamecVatNo(const QString& text)
         u->MsgInfo(text, QString(), 0, 0, kve_Mala, QString());
 }
 
-QString SqlVatNo(bool jenPlatna)
-{
-    QString sql = QStringLiteral(
-        "SELECT VATNO_VATNO, STAT_VATNO, DT_LAST_VALID_VATNO, DT_START_VATNO, DT_END_VATNO,\r\n"
-        " ( SELECT Count(*) from TVATOR as TVT where TVT.VATNO_VATOR = VATNO_VATNO ) as POCET_ORGAN_VATNO,\r\n"
-        " ID_ORGAN_VATOR, VATNO_VATOR, HIST_VALID_VATNO, VATNO_PREFIX_STATY\r\n"
-        "from TVATOR, TVATNO LEFT JOIN TSTATY ON ZEME_STATY = STAT_VATNO\r\n"
-        "where ID_ORGAN_VATOR = :IdOrgan and VATNO_VATNO = VATNO_VATOR\r\n");
-    if (jenPlatna)
-        sql += QStringLiteral(" and (DT_START_VATNO IS NULL or DT_START_VATNO <= Curr_Lumra_Date()) and "
-                              "(DT_END_VATNO IS NULL or Curr_Lumra_Date() <= DT_END_VATNO)\r\n");
-    return sql + QStringLiteral("order by STAT_VATNO, DT_START_VATNO");
-}
-
 } // namespace
 
 TFrameVatDialog::TFrameVatDialog(QWidget* parent)
@@ -115,7 +101,7 @@ TFrameVatDialog::TFrameVatDialog(QWidget* parent)
     setObjectName(QStringLiteral("FrameVatDialog"));
     FQue->SetName(QStringLiteral("QueVatNo"));
     FQue->SetConnection(DejKSQLConnection());
-    FQue->SetCommandText(SqlVatNo(false));
+    FQue->SetCommandText(TKVatNo::SqlSeznamu(false));
     FQue->AfterOpen = [](TDataSet* d) {
         const struct {
             const char* Pole;
@@ -195,7 +181,7 @@ void TFrameVatDialog::VytvorAkce()
     spoj("ActVatHistorie", [this] { Historie(); });
     spoj("ActVatFiltrovat", [this] {
         FJenPlatna = Akce(QStringLiteral("ActVatFiltrovat"))->isChecked();
-        FQue->SetCommandText(SqlVatNo(FJenPlatna));
+        FQue->SetCommandText(TKVatNo::SqlSeznamu(FJenPlatna));
         Obnov(AktCislo());
     });
     spoj("ActVatValid", [this] { Over(); });
@@ -337,8 +323,7 @@ void TFrameVatDialog::NabidniNove()
     TKSQLConnection& session = *DejKSQLConnection();
     QString ico = Ico;
     if (ico.isEmpty())
-        ico = session.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT ICO_ORGAN FROM TORGAN WHERE ID_ORGAN = :<IdOrgan)"),
-                                QString(), {SQLArgId(QStringLiteral("IdOrgan"), FIdOrgan)});
+        ico = TKVatNo(session).IcoOrganizace(FIdOrgan);
     QString zeme = session.GlobInfo() ? session.GlobInfo()->OwnCountry() : QString();
     if (zeme.isEmpty())
         zeme = QStringLiteral("CZ");

@@ -179,17 +179,11 @@ void TFrameObsahZalTemp::VytvorPanel()
     });
     rozvrh->addLayout(panel);
     // The VAT kinds with their taxation letter; the rate follows from it.
-    TKWQuery druhy;
-    druhy.SetConnection(DejKSQLConnection());
-    druhy.SetCommandText(QStringLiteral("SELECT IDI_DPHDR, NAZEV_DPHDR, ZPUS_ZDAN_DPHDR FROM TDPHDR ORDER BY IDI_DPHDR"));
-    druhy.Open();
     FDruh->addItem(QStringLiteral("Neurčeno"), 0);
     FDruh->setItemData(0, QStringLiteral("X"), Qt::UserRole + 1);
-    for (druhy.First(); !druhy.Eof(); druhy.Next()) {
-        FDruh->addItem(druhy.FieldByName(QStringLiteral("NAZEV_DPHDR"))->AsString(),
-                       druhy.FieldByName(QStringLiteral("IDI_DPHDR"))->AsInteger());
-        FDruh->setItemData(FDruh->count() - 1, druhy.FieldByName(QStringLiteral("ZPUS_ZDAN_DPHDR"))->AsString(),
-                           Qt::UserRole + 1);
+    for (const TKObsahZalohy::TDruhDph& d : TKObsahZalohy(*DejKSQLConnection()).DruhyDph()) {
+        FDruh->addItem(d.Nazev, d.Id);
+        FDruh->setItemData(FDruh->count() - 1, QString(d.Zdaneni), Qt::UserRole + 1);
     }
 }
 
@@ -201,30 +195,6 @@ void TFrameObsahZalTemp::Proved(const char* rutina, const std::function<void()>&
         ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
     }
     RefrEnab();
-}
-
-TFrameObsahZalTemp::TDoklad TFrameObsahZalTemp::NactiDoklad(TKSQLConnection& session, qint64 id)
-{
-    TDoklad d;
-    TKWQuery q;
-    q.SetConnection(&session);
-    q.SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT, CDPH_DOKLA, SAZ_DPH_SNIZ_DOKLA, SAZ_DPH_ZAKL_DOKLA, "
-                                    "KROK_ZAOKR_DOKLA, DAT_PLNENI_DOKLA, PAN_VYSTAVEN_DOKLA FROM TOBJCT, TDOKLA "
-                                    "WHERE ID_OBJCT = :Id AND ID_DOKLA = :Id"));
-    q.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(id);
-    q.Open();
-    if (q.IsEmpty())
-        throw ELumraValidValue(QStringLiteral("Záloha %1 neexistuje.").arg(id));
-    d.Id = id;
-    d.Nazev = q.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
-    const QString rezim = q.FieldByName(QStringLiteral("CDPH_DOKLA"))->AsString();
-    d.Rezim = rezim == QLatin1String("V") ? u'V' : u'B';
-    d.SazbaSniz = q.FieldByName(QStringLiteral("SAZ_DPH_SNIZ_DOKLA"))->AsCurrency();
-    d.SazbaZakl = q.FieldByName(QStringLiteral("SAZ_DPH_ZAKL_DOKLA"))->AsCurrency();
-    d.Krok = q.FieldByName(QStringLiteral("KROK_ZAOKR_DOKLA"))->AsCurrency();
-    d.DatumPlneni = q.FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->Value().toDate();
-    d.Vystaven = q.FieldByName(QStringLiteral("PAN_VYSTAVEN_DOKLA"))->AsBoolean();
-    return d;
 }
 
 void TFrameObsahZalTemp::SetDoklad(const TDoklad& doklad)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/documents/KObsahZalohy.h"
+#include "app/accounting/model/KObsahZalohy.h"
 
 #include <QFrame>
 #include <functional>
@@ -20,23 +20,16 @@ class TKWQuery;
 class TFrameObsahZalTemp : public QFrame {
     Q_OBJECT
 public:
-    // What the frame needs of the advance.
-    struct TDoklad {
-        qint64 Id = 0;
-        QString Nazev;
-        QChar Rezim = u'B';
-        Currency SazbaSniz;
-        Currency SazbaZakl;
-        Currency Krok;
-        QDate DatumPlneni;
-        bool Vystaven = false;
-    };
+    using TDoklad = TKObsahZalohy::TDoklad;
 
     explicit TFrameObsahZalTemp(QWidget* parent = nullptr);
     ~TFrameObsahZalTemp() override;
 
     // The advance's head as stored.
-    static TDoklad NactiDoklad(TKSQLConnection& session, qint64 id);
+    static TDoklad NactiDoklad(TKSQLConnection& session, qint64 id)
+    {
+        return TKObsahZalohy(session).Doklad(id);
+    }
     void SetDoklad(const TDoklad& doklad);
     bool RezimTmp() const { return FTmp; }
     void SetRezimTmp(bool tmp);

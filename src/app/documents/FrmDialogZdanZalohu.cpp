@@ -1,7 +1,7 @@
 #include "app/documents/FrmDialogZdanZalohu.h"
 
 #include "app/documents/FramObsahZalTemp.h"
-#include "app/documents/KObsahZalohy.h"
+#include "app/accounting/model/KObsahZalohy.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"

@@ -5,7 +5,7 @@
 // change; the sum check's line; the temporary rows of two sessions; a
 // refused taxation leaving the advance as it was, and a taxation that
 // replaces its content.
-#include "app/documents/KObsahZalohy.h"
+#include "app/accounting/model/KObsahZalohy.h"
 #include "app/documents/FramObsahZalTemp.h"
 #include "app/documents/FrmDialogZdanZalohu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"

@@ -219,3 +219,23 @@ bool TKVatNo::DokladyPo(const QString& cislo, const QDate& den) const
                        "VATNO_ACTOR_DOKLA = :<VatNo and DAT_VZNIK_OBJCT > :<Den)"),
         false, {ArgVatNo(cislo), SQLArgDate(QStringLiteral("Den"), den)});
 }
+
+QString TKVatNo::SqlSeznamu(bool jenPlatna)
+{
+    QString sql = QStringLiteral(
+        "SELECT VATNO_VATNO, STAT_VATNO, DT_LAST_VALID_VATNO, DT_START_VATNO, DT_END_VATNO,\r\n"
+        " ( SELECT Count(*) from TVATOR as TVT where TVT.VATNO_VATOR = VATNO_VATNO ) as POCET_ORGAN_VATNO,\r\n"
+        " ID_ORGAN_VATOR, VATNO_VATOR, HIST_VALID_VATNO, VATNO_PREFIX_STATY\r\n"
+        "from TVATOR, TVATNO LEFT JOIN TSTATY ON ZEME_STATY = STAT_VATNO\r\n"
+        "where ID_ORGAN_VATOR = :IdOrgan and VATNO_VATNO = VATNO_VATOR\r\n");
+    if (jenPlatna)
+        sql += QStringLiteral(" and (DT_START_VATNO IS NULL or DT_START_VATNO <= Curr_Lumra_Date()) and "
+                              "(DT_END_VATNO IS NULL or Curr_Lumra_Date() <= DT_END_VATNO)\r\n");
+    return sql + QStringLiteral("order by STAT_VATNO, DT_START_VATNO");
+}
+
+QString TKVatNo::IcoOrganizace(const QString& idOrgan) const
+{
+    return FSession.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT ICO_ORGAN FROM TORGAN WHERE ID_ORGAN = :<IdOrgan)"),
+                              QString(), {SQLArgId(QStringLiteral("IdOrgan"), idOrgan)});
+}

@@ -60,7 +60,13 @@ public:
     // state's; empty when it matches.
     static QString VarovaniPrefixu(const QString& cislo, const QString& stat, const QString& prefix);
 
+    // An organisation's numbers (parameter IdOrgan), with the count of the
+    // organisations using each; only those valid at the system date.
+    static QString SqlSeznamu(bool jenPlatna);
+
     explicit TKVatNo(TKSQLConnection& session) : FSession(session) {}
+
+    QString IcoOrganizace(const QString& idOrgan) const;
 
     TUdaje Udaje(const QString& cislo) const;
     // The organisations that use the number, as (id, name).

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class TKSQLConnection;
 
@@ -31,6 +32,23 @@ public:
         // The law of the advance's date of taxable supply.
         TZakonDph Zakon = TZakonDph::Presne;
     };
+    // What the rows need of the advance's head.
+    struct TDoklad {
+        qint64 Id = 0;
+        QString Nazev;
+        QChar Rezim = u'B';
+        Currency SazbaSniz;
+        Currency SazbaZakl;
+        Currency Krok;
+        QDate DatumPlneni;
+        bool Vystaven = false;
+    };
+    // A VAT kind with its taxation letter ('Z', 'S', others untaxed).
+    struct TDruhDph {
+        int Id = 0;
+        QString Nazev;
+        QChar Zdaneni;
+    };
     struct TRadek {
         qint64 Id = 0;
         QString Nazev;
@@ -53,6 +71,10 @@ public:
     static QString TextSumy(Currency radky, Currency platba);
 
     explicit TKObsahZalohy(TKSQLConnection& session) : FSession(session) {}
+
+    // The advance's head as stored; raises for an unknown advance.
+    TDoklad Doklad(qint64 idDokla) const;
+    QVector<TDruhDph> DruhyDph() const;
 
     // This session's temporary copy of the advance's rows, made anew.
     void PripravTmp(qint64 idDokla);

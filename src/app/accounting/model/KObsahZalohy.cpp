@@ -1,6 +1,7 @@
-#include "app/documents/KObsahZalohy.h"
+#include "app/accounting/model/KObsahZalohy.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TField.h"
@@ -178,4 +179,43 @@ void TKObsahZalohy::Zdanit(qint64 idDokla, const QDate& datumPlatby, Currency sa
         {ArgDoklaZalohy(idDokla), SQLArgDate(QStringLiteral("DatPlatby"), datumPlatby),
          ArgCastkyZalohy("SazbaSniz", sazbaSniz), ArgCastkyZalohy("SazbaZakl", sazbaZakl),
          SQLArgText(QStringLiteral("VatnoActor"), vatNo)});
+}
+
+TKObsahZalohy::TDoklad TKObsahZalohy::Doklad(qint64 id) const
+{
+    TDoklad d;
+    TKWQuery q;
+    q.SetConnection(&FSession);
+    q.SetCommandText(QStringLiteral("SELECT NAZEV_OBJCT, CDPH_DOKLA, SAZ_DPH_SNIZ_DOKLA, SAZ_DPH_ZAKL_DOKLA, "
+                                    "KROK_ZAOKR_DOKLA, DAT_PLNENI_DOKLA, PAN_VYSTAVEN_DOKLA FROM TOBJCT, TDOKLA "
+                                    "WHERE ID_OBJCT = :Id AND ID_DOKLA = :Id"));
+    q.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(id);
+    q.Open();
+    if (q.IsEmpty())
+        throw ELumraValidValue(QStringLiteral("Záloha %1 neexistuje.").arg(id));
+    d.Id = id;
+    d.Nazev = q.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    d.Rezim = q.FieldByName(QStringLiteral("CDPH_DOKLA"))->AsString() == QLatin1String("V") ? u'V' : u'B';
+    d.SazbaSniz = q.FieldByName(QStringLiteral("SAZ_DPH_SNIZ_DOKLA"))->AsCurrency();
+    d.SazbaZakl = q.FieldByName(QStringLiteral("SAZ_DPH_ZAKL_DOKLA"))->AsCurrency();
+    d.Krok = q.FieldByName(QStringLiteral("KROK_ZAOKR_DOKLA"))->AsCurrency();
+    d.DatumPlneni = q.FieldByName(QStringLiteral("DAT_PLNENI_DOKLA"))->Value().toDate();
+    d.Vystaven = q.FieldByName(QStringLiteral("PAN_VYSTAVEN_DOKLA"))->AsBoolean();
+    return d;
+}
+
+QVector<TKObsahZalohy::TDruhDph> TKObsahZalohy::DruhyDph() const
+{
+    TKWQuery q;
+    q.SetConnection(&FSession);
+    q.SetCommandText(QStringLiteral("SELECT IDI_DPHDR, NAZEV_DPHDR, ZPUS_ZDAN_DPHDR FROM TDPHDR ORDER BY IDI_DPHDR"));
+    q.Open();
+    QVector<TDruhDph> druhy;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString zdaneni = q.FieldByName(QStringLiteral("ZPUS_ZDAN_DPHDR"))->AsString();
+        druhy.append({q.FieldByName(QStringLiteral("IDI_DPHDR"))->AsInteger(),
+                      q.FieldByName(QStringLiteral("NAZEV_DPHDR"))->AsString(),
+                      zdaneni.isEmpty() ? QChar(u'X') : zdaneni.at(0)});
+    }
+    return druhy;
 }
