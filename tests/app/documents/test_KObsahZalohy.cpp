@@ -145,7 +145,13 @@ TEST_F(ZdaneniZalohyTest, ARefusedTaxationLeavesTheAdvanceAsItWas)
     const TKObsahZalohy::TPravidlo b{u'B', Kc("21"), Currency(), TZakonDph::Presne};
     TKObsahZalohy::TRadek r{radek, QStringLiteral("Záloha"), 1, {}};
     r.Castky = TKObsahZalohy::Prepocet(b, {Kc("9000"), Kc("2100")}, Currency(), {Kc("10000"), Kc("2100")});
+    // A row of an advance in euros at 25 CZK keeps its home amounts by the rate.
+    Pg(QStringLiteral("UPDATE TDOKLA SET KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1 WHERE ID_DOKLA = %1").arg(zaloha));
     obsah.UlozRadek(zaloha, true, r);
+    EXPECT_EQ(Hodnota("SELECT CAST_ZAKL_NM_ZALEX::numeric(18,2) || '+' || CAST_DPH_NM_ZALEX::numeric(18,2) FROM TZALEX "
+                      "WHERE ID_ZALEX = $1",
+                      {radek}),
+              QStringLiteral("225000.00+47250.00"));
     EXPECT_EQ(TKObsahZalohy::TextSumy(obsah.Soucet(zaloha, true), obsah.CastkaPlatby(zaloha)),
               QStringLiteral("V řádcích je o 1210,00 méně než v celkové částce platby - zálohu nelze zdanit."));
     EXPECT_ANY_THROW(obsah.Zdanit(zaloha, QDate(2026, 3, 2), Kc("12"), Kc("21"), QString()));

@@ -84,6 +84,11 @@ QString TKObsahZalohy::SqlRadku()
 
 qint64 TKObsahZalohy::UlozRadek(qint64 idDokla, bool tmp, const TRadek& r)
 {
+    // The home-currency amounts by the document's exchange rate.
+    const double kurz = FSession.DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT coalesce(KURS_DOKLA, 1) / coalesce(nullif(KURS_JEDN_DOKLA, 0), 1) "
+                       "FROM TDOKLA WHERE ID_DOKLA = :<IdDokla)"),
+        1, {ArgDoklaZalohy(idDokla)});
     const TKSQLArgs args = {ArgDoklaZalohy(idDokla),
                             SQLArgInt(QStringLiteral("Id"), r.Id),
                             SQLArgBool(QStringLiteral("Tmp"), tmp),
@@ -91,9 +96,10 @@ qint64 TKObsahZalohy::UlozRadek(qint64 idDokla, bool tmp, const TRadek& r)
                             SQLArgInt(QStringLiteral("Druh"), r.DruhDph),
                             ArgCastkyZalohy("Zaklad", r.Castky.Zaklad),
                             ArgCastkyZalohy("Dph", r.Castky.Dph),
-                            ArgCastkyZalohy("Celkem", r.Castky.Celkem())};
-    // The home-currency amounts follow the document's own: advances are
-    // entered in the home currency.
+                            ArgCastkyZalohy("Celkem", r.Castky.Celkem()),
+                            ArgCastkyZalohy("ZakladNm", r.Castky.Zaklad * kurz),
+                            ArgCastkyZalohy("DphNm", r.Castky.Dph * kurz),
+                            ArgCastkyZalohy("CelkemNm", r.Castky.Celkem() * kurz)};
     if (r.Id == 0) {
         const qint64 id = FSession.DejIdRadku();
         TKSQLArgs noveArgs = args;
@@ -103,14 +109,14 @@ qint64 TKObsahZalohy::UlozRadek(qint64 idDokla, bool tmp, const TRadek& r)
                            "IDI_DPHDR_ZALEX, CAST_ZAKL_OPER_ZALEX, CAST_DPH_OPER_ZALEX, CAST_CELK_OPER_ZALEX, "
                            "CAST_ZAKL_NM_ZALEX, CAST_DPH_NM_ZALEX, CAST_CELK_NM_ZALEX) VALUES (:<Id, :<IdDokla, :<Tmp, "
                            "CASE WHEN :<Tmp THEN pg_backend_pid() END, :<Nazev, :<Druh, :<Zaklad, :<Dph, :<Celkem, "
-                           ":<Zaklad, :<Dph, :<Celkem)"),
+                           ":<ZakladNm, :<DphNm, :<CelkemNm)"),
             noveArgs);
         return id;
     }
     FSession.ProvedSQL(QStringLiteral("UPDATE TZALEX SET NAZEV_ZALEX = :<Nazev, IDI_DPHDR_ZALEX = :<Druh, "
                                       "CAST_ZAKL_OPER_ZALEX = :<Zaklad, CAST_DPH_OPER_ZALEX = :<Dph, "
-                                      "CAST_CELK_OPER_ZALEX = :<Celkem, CAST_ZAKL_NM_ZALEX = :<Zaklad, "
-                                      "CAST_DPH_NM_ZALEX = :<Dph, CAST_CELK_NM_ZALEX = :<Celkem "
+                                      "CAST_CELK_OPER_ZALEX = :<Celkem, CAST_ZAKL_NM_ZALEX = :<ZakladNm, "
+                                      "CAST_DPH_NM_ZALEX = :<DphNm, CAST_CELK_NM_ZALEX = :<CelkemNm "
                                       "WHERE ID_ZALEX = :<Id AND ID_DOKLA_ZALEX = :<IdDokla AND TMP_ZALEX = :<Tmp "
                                       "AND (NOT TMP_ZALEX OR SEANCE_ZALEX = pg_backend_pid())"),
                        args);
