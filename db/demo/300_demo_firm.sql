@@ -34,6 +34,20 @@ BEGIN
         firma := coalesce(firma, id);
     END LOOP;
     CALL GLINF_SetString('LUMRAVIA', 'ID_USER_ORGAN', firma::text);
+    -- The partners' VAT numbers in the register, one checked with its
+    -- history; the wholesaler also trades under a Slovak number that ended.
+    INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO)
+        SELECT VATNO_ORGAN, 'CZ', date '2015-01-01' FROM TORGAN
+        WHERE VATNO_ORGAN IS NOT NULL AND ID_ORGAN <> firma ON CONFLICT DO NOTHING;
+    INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR)
+        SELECT ID_ORGAN, VATNO_ORGAN FROM TORGAN WHERE VATNO_ORGAN IS NOT NULL AND ID_ORGAN <> firma;
+    UPDATE TVATNO SET DT_LAST_VALID_VATNO = date '2026-01-12',
+        HIST_VALID_VATNO = '12.1.2026 10:15:00, Kratochvílová Alžběta, Ověření platnosti: DIČ JE platné'
+    WHERE VATNO_VATNO = 'CZ14142139';
+    INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO) VALUES
+        ('SK2021414213', 'SK', date '2019-05-01', date '2025-06-30');
+    INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR)
+        SELECT ID_ORGAN, 'SK2021414213' FROM TORGAN WHERE VATNO_ORGAN = 'CZ14142139';
     -- The firm's warehouse, a further postal address.
     INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR, PSC_POADR, STAT_POADR)
         VALUES (firma, 3, 'Skladová 5', 'Brno', '61600', 'CZ');

@@ -50,6 +50,88 @@ CREATE TABLE TDPHOB (
 );
 CREATE INDEX IDX_DT_DPHOB ON TDPHOB (DT_START_DPHOB, DT_END_DPHOB);
 
+-- The VAT-return definitions a period belongs to, with the print
+-- definition of the return.
+CREATE TABLE TDPHHL (
+    IDI_DPHHL integer NOT NULL,
+    NAZEV_DPHHL varchar(60) NOT NULL,
+    ID_DEFPR_DPH_TISK_DPHHL varchar(34),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_IDI_DPHHL PRIMARY KEY (IDI_DPHHL)
+);
+
+-- A period's return definition and its advance and settlement coefficients
+-- of the proportional deduction.
+ALTER TABLE TDPHOB ADD COLUMN IDI_DPHHL_DPHOB integer REFERENCES TDPHHL,
+    ADD COLUMN ZAL_KOEF_DPHOB numeric(5, 4) NOT NULL DEFAULT 1,
+    ADD COLUMN VYP_KOEF_DPHOB numeric(5, 4) NOT NULL DEFAULT 1;
+
+-- A VAT period is closed and opened by Uzavri_Obdobi_Dph and
+-- Otevri_Obdobi_Dph only (they run as the branch's owner), and a closed
+-- period stays as it was closed: a plain UPDATE by a user who may change
+-- the periods is refused here.
+CREATE FUNCTION Hlid_Obdobi_Dph() RETURNS trigger
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF (SELECT relowner FROM pg_catalog.pg_class WHERE oid = TG_RELID)
+           = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = current_user)
+       OR (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = current_user) THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        IF NEW.UZAVRENO_DPHOB THEN
+            RAISE EXCEPTION 'Nové období DPH nemůže být uzavřené.' USING ERRCODE = '42501';
+        END IF;
+    ELSIF NEW.UZAVRENO_DPHOB IS DISTINCT FROM OLD.UZAVRENO_DPHOB THEN
+        RAISE EXCEPTION 'Období DPH se uzavírá a otevírá jen k tomu určeným postupem.' USING ERRCODE = '42501';
+    ELSIF OLD.UZAVRENO_DPHOB THEN
+        RAISE EXCEPTION 'Období "%" je uzavřené, nelze je měnit.', OLD.NAZEV_DPHOB USING ERRCODE = '42501';
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER HLID_OBDOBI_DPH BEFORE INSERT OR UPDATE ON TDPHOB FOR EACH ROW EXECUTE FUNCTION Hlid_Obdobi_Dph();
+
+-- Closes a VAT period for an administrator of accounting once every earlier
+-- period is closed.
+CREATE PROCEDURE Uzavri_Obdobi_Dph(IdiDphob integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    nazev text;
+BEGIN
+    IF NOT Je_Admin_Uctu() THEN
+        RAISE EXCEPTION 'Období DPH smí uzavřít jen správce účetnictví.' USING ERRCODE = '42501';
+    END IF;
+    SELECT NAZEV_DPHOB INTO nazev FROM TDPHOB WHERE IDI_DPHOB = IdiDphob FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Období DPH % neexistuje.', IdiDphob;
+    END IF;
+    IF EXISTS (SELECT 1 FROM TDPHOB WHERE NOT UZAVRENO_DPHOB AND IDI_DPHOB < IdiDphob) THEN
+        RAISE EXCEPTION 'Období "%" nelze uzavřít, protože existuje nižší neuzavřené období.', nazev;
+    END IF;
+    UPDATE TDPHOB SET UZAVRENO_DPHOB = true WHERE IDI_DPHOB = IdiDphob;
+END $$;
+
+-- Opens a closed VAT period again for an administrator of accounting when
+-- no earlier period is open and no later one closed.
+CREATE PROCEDURE Otevri_Obdobi_Dph(IdiDphob integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    nazev text;
+BEGIN
+    IF NOT Je_Admin_Uctu() THEN
+        RAISE EXCEPTION 'Období DPH smí otevřít jen správce účetnictví.' USING ERRCODE = '42501';
+    END IF;
+    SELECT NAZEV_DPHOB INTO nazev FROM TDPHOB WHERE IDI_DPHOB = IdiDphob FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Období DPH % neexistuje.', IdiDphob;
+    END IF;
+    IF EXISTS (SELECT 1 FROM TDPHOB WHERE NOT UZAVRENO_DPHOB AND IDI_DPHOB < IdiDphob)
+       OR EXISTS (SELECT 1 FROM TDPHOB WHERE UZAVRENO_DPHOB AND IDI_DPHOB > IdiDphob) THEN
+        RAISE EXCEPTION 'Období "%" nelze otevřít, protože existuje nižší neuzavřené nebo vyšší uzavřené období.', nazev;
+    END IF;
+    UPDATE TDPHOB SET UZAVRENO_DPHOB = false WHERE IDI_DPHOB = IdiDphob;
+END $$;
+
 -- Kinds of taxable supply, valid from one VAT period to another (to any
 -- later one when IDI_DPHOB_DO_DPHDR is null). The letters describe the
 -- supply; "X" means any value. IDI_DPHDR numbers the kinds 1..n, which is

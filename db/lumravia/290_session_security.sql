@@ -23,7 +23,7 @@ BEGIN
             ('texcpt', 'Je_Top_Admin() OR Je_Vyvojar()'), ('tmsgtx', 'Je_Top_Admin() OR Je_Vyvojar()'),
             ('tstage', 'Je_Top_Admin()'), ('tstgcl', 'Je_Top_Admin()'), ('tscena', 'Je_Top_Admin()'),
             ('tucobd', 'Je_Admin_Uctu()'), ('tducob', 'Je_Admin_Uctu()'), ('tdphob', 'Je_Admin_Uctu()'),
-            ('tdphdr', 'Je_Admin_Uctu()'), ('tcrady', 'Je_Admin_Uctu()')) AS x(tabulka, podminka) LOOP
+            ('tdphdr', 'Je_Admin_Uctu()'), ('tdphhl', 'Je_Admin_Uctu()'), ('tcrady', 'Je_Admin_Uctu()')) AS x(tabulka, podminka) LOOP
         EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t.tabulka);
         EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (true)', t.tabulka);
         EXECUTE format('CREATE POLICY spravuj ON %I FOR ALL USING (%s) WITH CHECK (%s)', t.tabulka, t.podminka,

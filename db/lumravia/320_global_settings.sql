@@ -100,8 +100,10 @@ SELECT Chran_Spravcovskou_Tabulku('tprekl', 'Je_Top_Admin() OR Je_Vyvojar()');
 -- The first VAT number of an organisation into the register of numbers and
 -- of the organisations that use them: whoever may write the organisation
 -- records its number, which the register's own rights would not let him.
--- The state is the organisation's, else the number's first two letters.
-CREATE PROCEDURE Zapis_Vatno_Organ(VatNo text, IdOrgan bigint, Zeme text)
+-- The state is the organisation's, else the number's first two letters; a
+-- number already registered keeps its state and validity.
+CREATE PROCEDURE Zapis_Vatno_Organ(VatNo text, IdOrgan bigint, Zeme text, DtStart date DEFAULT NULL,
+    DtEnd date DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     cislo text := upper(btrim(VatNo));
@@ -113,9 +115,98 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM TORGAN WHERE ID_ORGAN = IdOrgan) OR NOT Pravo_Objct_Uziv(IdOrgan, 'W') THEN
         RAISE EXCEPTION 'Nemáte právo zapsat DIČ organizace %.', IdOrgan USING ERRCODE = '42501';
     END IF;
-    INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES (cislo, stat) ON CONFLICT (VATNO_VATNO) DO NOTHING;
+    IF DtEnd < DtStart THEN
+        RAISE EXCEPTION 'Konec platnosti DIČ (VatNo) je před jeho počátkem.';
+    END IF;
+    INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO) VALUES (cislo, stat, DtStart, DtEnd)
+    ON CONFLICT (VATNO_VATNO) DO NOTHING;
     INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) VALUES (IdOrgan, cislo)
     ON CONFLICT (ID_ORGAN_VATOR, VATNO_VATOR) DO NOTHING;
+END $$;
+
+-- Whether the user may change a registered VAT number: an administrator of
+-- users, or who may write an organisation that uses it.
+CREATE FUNCTION Smi_Menit_Vatno(VatNo text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Admin_Uziv() OR EXISTS (SELECT 1 FROM TVATOR WHERE VATNO_VATOR = VatNo
+                                      AND Pravo_Objct_Uziv(ID_ORGAN_VATOR, 'W'))
+$$;
+
+-- A registered number changed: its text (the organisations' links and
+-- defaults follow), state, validity and history. Documents keep the number
+-- they were issued with.
+CREATE PROCEDURE Uprav_Vatno(VatNo text, NoveVatNo text, Zeme text, DtStart date, DtEnd date, Historie text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    nove text := upper(btrim(NoveVatNo));
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVATNO WHERE VATNO_VATNO = VatNo) THEN
+        RAISE EXCEPTION 'DIČ (VatNo) % neexistuje v tabulce TVATNO!', VatNo;
+    END IF;
+    IF NOT Smi_Menit_Vatno(VatNo) THEN
+        RAISE EXCEPTION 'Nemáte právo měnit DIČ (VatNo) %.', VatNo USING ERRCODE = '42501';
+    END IF;
+    IF coalesce(nove, '') = '' THEN
+        RAISE EXCEPTION 'DIČ (VatNo) je prázdné, není co zapsat.';
+    END IF;
+    IF DtEnd < DtStart THEN
+        RAISE EXCEPTION 'Konec platnosti DIČ (VatNo) je před jeho počátkem.';
+    END IF;
+    IF nove <> VatNo THEN
+        INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO, DT_LAST_VALID_VATNO,
+            HIST_VALID_VATNO)
+        SELECT nove, STAT_VATNO, DT_START_VATNO, DT_END_VATNO, DT_LAST_VALID_VATNO, HIST_VALID_VATNO
+        FROM TVATNO WHERE VATNO_VATNO = VatNo;
+        UPDATE TVATOR SET VATNO_VATOR = nove WHERE VATNO_VATOR = VatNo;
+        UPDATE TORGAN SET VATNO_ORGAN = nove WHERE VATNO_ORGAN = VatNo;
+        DELETE FROM TVATNO WHERE VATNO_VATNO = VatNo;
+    END IF;
+    UPDATE TVATNO SET STAT_VATNO = upper(coalesce(nullif(btrim(Zeme), ''), STAT_VATNO)), DT_START_VATNO = DtStart,
+        DT_END_VATNO = DtEnd, HIST_VALID_VATNO = coalesce(Historie, HIST_VALID_VATNO)
+    WHERE VATNO_VATNO = nove;
+END $$;
+
+-- A line appended to a number's verification history, the verification
+-- dated today (a later date already stored stays) and, for a change of
+-- validity, the start or end date set.
+CREATE PROCEDURE Zapis_Historie_Vatno(VatNo text, Radek text, Sloupec text DEFAULT NULL, Datum date DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TVATNO WHERE VATNO_VATNO = VatNo) THEN
+        RAISE EXCEPTION 'Zápis do historie: VatNo % nenalezeno v tabulce TVATNO', VatNo;
+    END IF;
+    IF NOT Smi_Menit_Vatno(VatNo) THEN
+        RAISE EXCEPTION 'Nemáte právo měnit DIČ (VatNo) %.', VatNo USING ERRCODE = '42501';
+    END IF;
+    IF coalesce(Sloupec, '') NOT IN ('', 'DT_START_VATNO', 'DT_END_VATNO') THEN
+        RAISE EXCEPTION 'Zápis do historie: sloupec % nelze měnit', Sloupec;
+    END IF;
+    UPDATE TVATNO SET
+        HIST_VALID_VATNO = HIST_VALID_VATNO || CASE WHEN HIST_VALID_VATNO = '' THEN '' ELSE E'\r\n' END || Radek,
+        DT_LAST_VALID_VATNO = greatest(current_date, DT_LAST_VALID_VATNO),
+        DT_START_VATNO = CASE WHEN Sloupec = 'DT_START_VATNO' AND Datum IS NOT NULL THEN Datum ELSE DT_START_VATNO END,
+        DT_END_VATNO = CASE WHEN Sloupec = 'DT_END_VATNO' AND Datum IS NOT NULL THEN Datum ELSE DT_END_VATNO END
+    WHERE VATNO_VATNO = VatNo;
+END $$;
+
+-- Disconnects a number from an organisation whose writer asks; a number no
+-- organisation uses any more leaves the register. The count of the
+-- organisations that still use it.
+CREATE FUNCTION Delete_Vatno_Organ(VatNo text, IdOrgan bigint) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    zbyva integer;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdOrgan, 'W') THEN
+        RAISE EXCEPTION 'Nemáte právo měnit DIČ organizace %.', IdOrgan USING ERRCODE = '42501';
+    END IF;
+    DELETE FROM TVATOR WHERE VATNO_VATOR = VatNo AND ID_ORGAN_VATOR = IdOrgan;
+    UPDATE TORGAN SET VATNO_ORGAN = NULL WHERE ID_ORGAN = IdOrgan AND VATNO_ORGAN = VatNo;
+    SELECT count(*) INTO zbyva FROM TVATOR WHERE VATNO_VATOR = VatNo;
+    IF zbyva = 0 THEN
+        DELETE FROM TVATNO WHERE VATNO_VATNO = VatNo;
+    END IF;
+    RETURN zbyva;
 END $$;
 
 -- The text of a column of an object in a language: its translation when

@@ -196,6 +196,10 @@ CREATE TABLE TZALEX (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_ID_DOKLA_ZALEX ON TZALEX (ID_DOKLA_ZALEX);
+-- A temporary row of the advance taxation belongs to the server session
+-- that made it: two users taxing one advance never see nor delete each
+-- other's rows.
+ALTER TABLE TZALEX ADD COLUMN SEANCE_ZALEX integer;
 
 -- Pre-contations of a document: "Z" base ones that rows point to for their
 -- amount, "D" VAT ones (one per VAT kind) for their VAT.
@@ -472,3 +476,6 @@ ALTER TABLE TSMTRI ADD COLUMN ZP_VOLBY_KURSU_SMTRI char(1) DEFAULT 'D';
 
 -- A VAT number's validity (null: open at that end).
 ALTER TABLE TVATNO ADD COLUMN DT_START_VATNO date, ADD COLUMN DT_END_VATNO date;
+-- The last verification of a VAT number and its history, a line per
+-- verification or change of validity.
+ALTER TABLE TVATNO ADD COLUMN DT_LAST_VALID_VATNO date, ADD COLUMN HIST_VALID_VATNO text NOT NULL DEFAULT '';

@@ -3,6 +3,8 @@
 
 INSERT INTO TSTATY (ZEME_STATY, NAZEV_STATY) VALUES
     ('CZ', 'Česká republika'), ('SK', 'Slovensko'), ('DE', 'Německo'), ('AT', 'Rakousko'), ('PL', 'Polsko');
+-- These states' VAT numbers begin with their own code.
+UPDATE TSTATY SET VATNO_PREFIX_STATY = ZEME_STATY WHERE ZEME_STATY IN ('CZ', 'SK', 'DE', 'AT', 'PL');
 
 INSERT INTO TKRAJE (ZEME_KRAJE, KRAJ_KRAJE, NAZEV_KRAJE) VALUES
     ('CZ', 'PHA', 'Hlavní město Praha'), ('CZ', 'STC', 'Středočeský kraj'), ('CZ', 'JHC', 'Jihočeský kraj'),
@@ -69,6 +71,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUZIVA', 'ID_VZOR_UZIVA', 'Šablona práv'),
     ('TZAMES', 'ID_ZAMES', 'Zaměstnanec'), ('TZAMES', 'OSOBNI_CISLO_ZAMES', 'Osobní číslo'),
     ('TSTATY', 'ZEME_STATY', 'Stát'), ('TSTATY', 'NAZEV_STATY', 'Název státu'),
+    ('TSTATY', 'VATNO_PREFIX_STATY', 'Prefix DIČ'),
     ('TKRAJE', 'ZEME_KRAJE', 'Stát'), ('TKRAJE', 'KRAJ_KRAJE', 'Kraj'), ('TKRAJE', 'NAZEV_KRAJE', 'Název kraje'),
     ('TOKRSY', 'ZEME_OKRSY', 'Stát'), ('TOKRSY', 'KRAJ_OKRSY', 'Kraj'), ('TOKRSY', 'OKRES_OKRSY', 'Okres'),
     ('TOKRSY', 'NAZEV_OKRSY', 'Název okresu'),

@@ -21,6 +21,10 @@ SELECT rok * 100 + mesic, 'DPH ' || lower(nazev), make_date(rok, mesic, 1),
        (make_date(rok, mesic, 1) + interval '1 month - 1 day')::date, 21, 12
 FROM mesice;
 
+-- Every period belongs to the Czech VAT return.
+INSERT INTO TDPHHL (IDI_DPHHL, NAZEV_DPHHL) VALUES (1, 'Přiznání k DPH');
+UPDATE TDPHOB SET IDI_DPHHL_DPHOB = 1 WHERE IDI_DPHHL_DPHOB IS NULL;
+
 -- Letters: TYP_PLNENI U issued, P received; OBLAST_SIDLA T home country,
 -- E other EU state, M outside the EU; JE_PLATCE A/N; ZPUS_ZDAN Z basic
 -- rate, S reduced rate, O exempt (0 %), R reverse charge, M margin scheme; NAROK_ODP P full

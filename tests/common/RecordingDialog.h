@@ -52,6 +52,18 @@ public:
         return Zapis(dChyba, idObjct, vaznost, zprava);
     }
 
+    // A list choice is recorded by its title and answered from Volby, -1
+    // (cancelled) when they run out.
+    int DlgListChoice(const QStringList& seznam, const QString& titulek, bool, const QString&) override
+    {
+        VolbySeznamu << titulek + u':' + seznam.join(u';');
+        if (Volby.empty())
+            return -1;
+        const int volba = Volby.front();
+        Volby.pop_front();
+        return volba;
+    }
+
     // The texts of the messages of one kind, or of all.
     QStringList Texty(int druh = -1) const
     {
@@ -84,6 +96,8 @@ public:
 
     std::vector<TZprava> Zpravy;
     std::deque<qint16> Odpovedi;
+    std::deque<int> Volby;
+    QStringList VolbySeznamu;
     qint16 VychoziOdpoved;
 
 private:

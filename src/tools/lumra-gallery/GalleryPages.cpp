@@ -22,6 +22,7 @@
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryUcetnictviPage.h"
+#include "GalleryDphPage.h"
 #include "GalleryKontaktyPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
@@ -275,6 +276,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaRadkuDokladu());
     // The accounting's pre-contations and correspondences.
     stranky.push_back(StrankaUcetnictvi());
+    // VAT periods, VAT numbers and an advance's rows.
+    stranky.push_back(StrankaDph());
     // The contacts' address windows.
     stranky.push_back(StrankaKontaktu());
     stranky.push_back(StrankaKalendare());

@@ -27,23 +27,19 @@ namespace {
 
 class DmGlobAkceSluzbyTest : public ProhlizeceTest {
 protected:
-    // The accounting's VAT return is not part of the branch yet: a table of
-    // returns, the period's link to its return, a report view and the
-    // routine that makes a return, of this test's own.
+    // The accounting's VAT return is not part of the branch yet: a report
+    // view and the routine that makes a return (refusing an identification
+    // longer than a return keeps), of this test's own.
     static void SetUpTestSuite()
     {
         ProhlizeceTest::SetUpTestSuite();
         Pg(QStringLiteral(
-            "ALTER TABLE TDPHOB ADD COLUMN IDI_DPHHL_DPHOB integer;"
-            "CREATE TABLE TDPHHL (IDI_DPHHL integer PRIMARY KEY, ID_DEFPR_DPH_TISK_DPHHL varchar(34), "
-            "DIC_DPHHL varchar(20));"
-            "ALTER TABLE TDPHHL ENABLE ROW LEVEL SECURITY; CREATE POLICY vsichni ON TDPHHL USING (true);"
-            "GRANT SELECT ON TDPHHL TO everybody;"
             "INSERT INTO TDEFPR (ID_DEFPR, NAZEV_DEFPR, QVNM_POHLED_DEFPR) VALUES ('DPH_TEST', 'Výkaz DPH', "
             "'Vykaz_DPH_test');"
             "CREATE PROCEDURE UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) LANGUAGE sql SECURITY DEFINER "
             "SET search_path FROM CURRENT AS $$ WITH o AS (UPDATE TDPHOB SET IDI_DPHHL_DPHOB = DPHOBD "
-            "WHERE IDI_DPHOB = DPHOBD) INSERT INTO TDPHHL VALUES (DPHOBD, 'DPH_TEST', VatNo) $$;"
+            "WHERE IDI_DPHOB = DPHOBD) INSERT INTO TDPHHL (IDI_DPHHL, NAZEV_DPHHL, ID_DEFPR_DPH_TISK_DPHHL) "
+            "VALUES (DPHOBD, CASE WHEN length(VatNo) <= 20 THEN VatNo ELSE (1 / (length(VatNo) * 0))::text END, 'DPH_TEST') $$;"
             "GRANT EXECUTE ON PROCEDURE UKV_DELEJ_VYKAZ_DPH(integer, text) TO everybody;"));
         Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema()::text, 'Vykaz_DPH_test', 3, "
                           "$v$`Vykaz_DPH_test` CURSORVIEW 0 0 677 1000\n"
@@ -186,8 +182,7 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnsStatementsAreBound)
                              "ID_DEFPR = ID_DEFPR_DPH_TISK_DPHHL )"));
     EXPECT_EQ(TGlobAkce::SqlPromenneTiskuDph(),
               QStringLiteral("BEGIN\r\nSET PrnDphObdobi = :<Obdobi;\r\nSET PrnString1   = :<Dic;\r\nEND"));
-    EXPECT_EQ(TGlobAkce::SqlUzavritObdobiDph(),
-              QStringLiteral("UPDATE TDPHOB SET UZAVRENO_DPHOB = True WHERE IDI_DPHOB = :<Obdobi"));
+    EXPECT_EQ(TGlobAkce::SqlUzavritObdobiDph(), QStringLiteral("CALL Uzavri_Obdobi_Dph(:<Obdobi)"));
 }
 
 // Generated, printed in the preview (a second print meanwhile refused),
@@ -217,7 +212,7 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnIsGeneratedPrintedAndThePeriodClosedOnY
     runner->Odpovez(mrYes);
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, true, true, true, dic);
     runner->OnZobrazeno = nullptr;
-    EXPECT_EQ(Hodnota("SELECT DIC_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), dic);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), dic);
     EXPECT_EQ(voleb, 1);
     EXPECT_EQ(vNahledu, (QStringList{QString::number(obdobi), dic}));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není ukončeno minulé zobrazení výkazu, zřejmě je otevřeno "
@@ -266,7 +261,7 @@ TEST_F(DmGlobAkceSluzbyTest, WithoutAViewNothingPrintsAndAFailureEndsThePrint)
     VymazZpravy();
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, false, false, true, QStringLiteral("CZ12345678"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT DIC_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), QStringLiteral("CZ12345678"));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), QStringLiteral("CZ12345678"));
     EXPECT_EQ(runner->Spustena().size(), dialogu);
 }
 

@@ -110,7 +110,7 @@ QString TGlobAkce::SqlPromenneTiskuDph()
 
 QString TGlobAkce::SqlUzavritObdobiDph()
 {
-    return QStringLiteral("UPDATE TDPHOB SET UZAVRENO_DPHOB = True WHERE IDI_DPHOB = :<Obdobi");
+    return QStringLiteral("CALL Uzavri_Obdobi_Dph(:<Obdobi)");
 }
 
 void TGlobAkce::GenPrintVykazDph(QWidget* okno, int obdobi, bool nabidnoutUzavreni, bool tisk, bool generovat,
