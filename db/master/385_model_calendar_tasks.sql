@@ -35,3 +35,8 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TALARM', 'TIMETOALARM_ALARM', 'Čas alarmu'),
     ('TALARM', 'VIEWTIME_ALARM', 'Čas zobrazení'),
     ('TALARM', 'ID_EVREG_ALARM', 'Registrace události')) AS x(tabulka, sloupec, nazev);
+
+SELECT Model_Entita('TOBJEX', 'Dny deníku');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TOBJEX', 'ID_USER_OBJEX', 'Uživatel'),
+    ('TOBJEX', 'DATE_OBJEX', 'Den')) AS x(tabulka, sloupec, nazev);
