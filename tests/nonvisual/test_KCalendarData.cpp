@@ -1,12 +1,15 @@
 // The calendar's data on the server: the time rows of relations read and
 // written back, the journal of a user's viewer openings, the shown object's
 // parameters and the server's change events, and the day marks.
+#include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/calendar/KCalendarDataSet.h"
 #include "nonvisual/calendar/KVCasy.h"
 #include "nonvisual/calendar/TBoldData.h"
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/support/BranchSessionFixture.h"
 #include "nonvisual/support/DatObjektFixture.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -261,6 +264,30 @@ TEST_F(KCalendarData, ServerEventsNameTheChangedObjectOrRelation)
         data.DoSQLQuovaEvent(&udalost);
         EXPECT_EQ(hlaseni, p.Hlaseni);
     }
+}
+
+// Another user's change of an entry reaches an open calendar's data set
+// through the server's event, with the changed object's id.
+class KCalendarEvents : public BranchSessionFixture {};
+
+TEST_F(KCalendarEvents, AnotherSessionsChangeReachesTheCalendar)
+{
+    qint64 autorId = 0;
+    auto autor = UserSession(QStringLiteral("kalendar_autor"), &autorId);
+    auto ctenar = UserSession(QStringLiteral("kalendar_ctenar"));
+    ASSERT_TRUE(test::WaitUntil([&] { return ctenar->EveActUpdObjct()->Active(); }));
+    const QString schuzka =
+        test::SqlValue(branch->Admin(), "SELECT CREATE_OBJCT('OBPCTS', 'Porada oddělení', $1)", {autorId});
+    TKCustomCalendarDataSet kalendar;
+    kalendar.SetConnection(ctenar.get());
+    std::vector<qint64> zmeny;
+    kalendar.OnServerChange = [&](TKCustomCalendarDataSet*, qint64 objekt, qint64) { zmeny.push_back(objekt); };
+    ASSERT_FALSE(test::Sql(autor->Handle(), "UPDATE TOBJCT SET NAZEV_OBJCT = 'Porada přesunuta' WHERE ID_OBJCT = $1",
+                           {schuzka}))
+        << autor->Handle()->ServerMessage.toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return std::find(zmeny.begin(), zmeny.end(), schuzka.toLongLong()) != zmeny.end();
+    }));
 }
 
 TEST(TBoldData, MarksOfLoadsAndRanges)
