@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QHelpEvent;
+class QMouseEvent;
+class QPainter;
 class TCustomImageList;
 class TKWCalendar3;
 
