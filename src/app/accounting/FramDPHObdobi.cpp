@@ -12,6 +12,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKActCinnost.h"
+#include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -91,24 +92,14 @@ TFrameDPHObdobi::TFrameDPHObdobi(QWidget* parent)
     FQueObdobi->SetConnection(DejKSQLConnection());
     FQueObdobi->SetCommandText(TKObdobiDph::SqlObdobi());
     FQueObdobi->AfterOpen = [](TDataSet* d) {
-        const struct {
-            const char* Pole;
-            const char* Popis;
-        } sloupce[] = {{"NAZEV_DPHOB", "Název"},
-                       {"UZAVRENO_DPHOB", "Uzavřeno"},
-                       {"DT_START_DPHOB", "Začátek"},
-                       {"DT_END_DPHOB", "Konec"},
-                       {"SNIZ_SAZ_DPH_DPHOB", "Snížená sazba [%]"},
-                       {"ZAKL_SAZ_DPH_DPHOB", "Základní sazba [%]"},
-                       {"ZAL_KOEF_DPHOB", "Zálohový koeficient"},
-                       {"VYP_KOEF_DPHOB", "Vypořádací koeficient"}};
-        for (int i = 0; i < d->FieldCount(); ++i)
-            d->Fields()[i]->SetVisible(false);
-        for (const auto& s : sloupce) {
-            TField* f = d->FieldByName(QLatin1String(s.Pole));
-            f->SetVisible(true);
-            f->SetDisplayLabel(QString::fromUtf8(s.Popis));
-        }
+        ZobrazJenSloupce(*d, {{"NAZEV_DPHOB", "Název"},
+                                 {"UZAVRENO_DPHOB", "Uzavřeno"},
+                                 {"DT_START_DPHOB", "Začátek"},
+                                 {"DT_END_DPHOB", "Konec"},
+                                 {"SNIZ_SAZ_DPH_DPHOB", "Snížená sazba [%]"},
+                                 {"ZAKL_SAZ_DPH_DPHOB", "Základní sazba [%]"},
+                                 {"ZAL_KOEF_DPHOB", "Zálohový koeficient"},
+                                 {"VYP_KOEF_DPHOB", "Vypořádací koeficient"}});
     };
     FQueObdobi->AfterScroll = [this](TDataSet*) {
         if (!FEdituje)

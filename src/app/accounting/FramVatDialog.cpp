@@ -16,6 +16,7 @@
 #include "platform/data/TField.h"
 #include "platform/widgets/TCustomImageList.h"
 #include "visual/bars/TKTBImageList.h"
+#include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -103,22 +104,12 @@ TFrameVatDialog::TFrameVatDialog(QWidget* parent)
     FQue->SetConnection(DejKSQLConnection());
     FQue->SetCommandText(TKVatNo::SqlSeznamu(false));
     FQue->AfterOpen = [](TDataSet* d) {
-        const struct {
-            const char* Pole;
-            const char* Popis;
-        } sloupce[] = {{"VATNO_VATNO", "DIČ (VatNo)"},
-                       {"STAT_VATNO", "Země"},
-                       {"DT_LAST_VALID_VATNO", "Ověřeno"},
-                       {"DT_START_VATNO", "Počátek platnosti"},
-                       {"DT_END_VATNO", "Konec platnosti"},
-                       {"POCET_ORGAN_VATNO", "Počet organizací"}};
-        for (int i = 0; i < d->FieldCount(); ++i)
-            d->Fields()[i]->SetVisible(false);
-        for (const auto& s : sloupce) {
-            TField* f = d->FieldByName(QLatin1String(s.Pole));
-            f->SetVisible(true);
-            f->SetDisplayLabel(QString::fromUtf8(s.Popis));
-        }
+        ZobrazJenSloupce(*d, {{"VATNO_VATNO", "DIČ (VatNo)"},
+                                 {"STAT_VATNO", "Země"},
+                                 {"DT_LAST_VALID_VATNO", "Ověřeno"},
+                                 {"DT_START_VATNO", "Počátek platnosti"},
+                                 {"DT_END_VATNO", "Konec platnosti"},
+                                 {"POCET_ORGAN_VATNO", "Počet organizací"}});
     };
     FQue->AfterScroll = [this](TDataSet*) {
         if (!FEdituje)

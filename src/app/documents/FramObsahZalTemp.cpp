@@ -8,6 +8,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -66,20 +67,10 @@ TFrameObsahZalTemp::TFrameObsahZalTemp(QWidget* parent)
     FQue->SetConnection(DejKSQLConnection());
     FQue->SetCommandText(TKObsahZalohy::SqlRadku());
     FQue->AfterOpen = [](TDataSet* d) {
-        const struct {
-            const char* Pole;
-            const char* Popis;
-        } sloupce[] = {{"NAZEV_ZALEX", "Název"},          {"CAST_CELK_OPER_ZALEX", "Celkem"},
-                       {"IDI_DPHDR_ZALEX", "Druh DPH"},   {"CAST_ZAKL_OPER_ZALEX", "Základ"},
-                       {"CAST_DPH_OPER_ZALEX", "DPH"},    {"CAST_ZAKL_NM_ZALEX", "Základ v domácí měně"},
-                       {"CAST_CELK_NM_ZALEX", "Celkem v domácí měně"}, {"CAST_DPH_NM_ZALEX", "DPH v domácí měně"}};
-        for (int i = 0; i < d->FieldCount(); ++i)
-            d->Fields()[i]->SetVisible(false);
-        for (const auto& s : sloupce) {
-            TField* f = d->FieldByName(QLatin1String(s.Pole));
-            f->SetVisible(true);
-            f->SetDisplayLabel(QString::fromUtf8(s.Popis));
-        }
+        ZobrazJenSloupce(*d, {{"NAZEV_ZALEX", "Název"},          {"CAST_CELK_OPER_ZALEX", "Celkem"},
+                                 {"IDI_DPHDR_ZALEX", "Druh DPH"},   {"CAST_ZAKL_OPER_ZALEX", "Základ"},
+                                 {"CAST_DPH_OPER_ZALEX", "DPH"},    {"CAST_ZAKL_NM_ZALEX", "Základ v domácí měně"},
+                                 {"CAST_CELK_NM_ZALEX", "Celkem v domácí měně"}, {"CAST_DPH_NM_ZALEX", "DPH v domácí měně"}});
     };
     FQue->AfterScroll = [this](TDataSet*) {
         if (!FEdituje)
