@@ -3,6 +3,7 @@
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"

@@ -5,6 +5,7 @@
 #include "app/documents/model/KRadkyDokladu.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -17,6 +18,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KEdit.h"
 
 #include <QAction>
 #include <QLabel>
