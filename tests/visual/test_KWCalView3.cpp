@@ -2,9 +2,12 @@
 // entry, a drag on the grid hands a moved copy, the arrows step by the
 // small or the large step with their hints, and the time bounds.
 #include "visual/calendar/KWCalView3.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -136,6 +139,44 @@ TEST_F(KWCalView3Test, TheArrowsStepAndSayHowFar)
     EXPECT_EQ(kalendar.Date(), Chvile(2026, 12, 30));
     QTest::keyClick(kalendar.View(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(kalendar.DayGranularity(), Min3_30);
+}
+
+// Objects dragged from a list onto the grid: the owner hears the point,
+// which names the moment, and decides; a drag from outside carries none.
+TEST_F(KWCalView3Test, ADragOverTheViewAsksTheOwner)
+{
+    TKDragObject tazeni;
+    std::vector<std::pair<const TKDragObject*, TDateTime>> nad;
+    std::vector<TDateTime> upusteno;
+    kalendar.OnDragOverView = [&](TKWCalendar3* k, const TKDragObject* zdroj, const QPoint& bod, bool& prijmout) {
+        nad.emplace_back(zdroj, k->DateTimeAtViewPoint(bod));
+        prijmout = zdroj != nullptr;
+    };
+    kalendar.OnDragDropView = [&](TKWCalendar3* k, TKDragObject*, const QPoint& bod) {
+        upusteno.push_back(k->DateTimeAtViewPoint(bod));
+    };
+    const QPoint bod(200, Plocha()->height() / 2);
+    const auto tahni = [&](const char* format) {
+        QMimeData data;
+        data.setData(QString::fromLatin1(format), "7");
+        TKDragObject::Aktivni = &tazeni;
+        QDragEnterEvent udalost(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(Plocha(), &udalost);
+        TKDragObject::Aktivni = nullptr;
+        return udalost.isAccepted();
+    };
+    EXPECT_TRUE(tahni("application/x-lumravia-tkdragobject"));
+    EXPECT_FALSE(tahni("text/uri-list"));
+    ASSERT_EQ(nad.size(), 2u);
+    EXPECT_EQ(nad[0].first, &tazeni);
+    EXPECT_EQ(nad[1].first, nullptr);
+    EXPECT_EQ(nad[0].second, Chvile(2026, 12, 29, 12));
+
+    QMimeData data;
+    data.setData(TKDragObject::MimeTyp, "7");
+    QDropEvent pusteni(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Plocha(), &pusteni);
+    EXPECT_EQ(upusteno, std::vector<TDateTime>{Chvile(2026, 12, 29, 12)});
 }
 
 TEST_F(KWCalView3Test, TimeBoundsOutOfOrderAreIgnored)

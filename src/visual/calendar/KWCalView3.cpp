@@ -2,10 +2,13 @@
 
 #include "platform/FormatUtils.h"
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/style/KBarvy.h"
 
 #include <QHelpEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -39,6 +42,7 @@ public:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setAcceptDrops(true);
     }
 
 protected:
@@ -51,6 +55,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { FView->Stiskni(event); }
     void mouseMoveEvent(QMouseEvent* event) override { FView->Posun(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { FView->Pust(event); }
+    void dragEnterEvent(QDragEnterEvent* event) override { FView->TahNad(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { FView->TahNad(event); }
+    void dropEvent(QDropEvent* event) override { FView->Upust(event); }
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::ToolTip) {
@@ -63,6 +70,12 @@ protected:
 private:
     TKWCalendarView3* FView;
 };
+
+// The objects of a drag inside the program; none for one from outside.
+TKDragObject* ObjektyTazeni(const QDropEvent* event)
+{
+    return event->mimeData()->hasFormat(TKDragObject::MimeTyp) ? TKDragObject::Aktivni : nullptr;
+}
 
 void KresliObrazek(QPainter& p, const TCustomImageList* obrazky, int index, int x, int y)
 {
@@ -605,6 +618,27 @@ void TKWCalendarView3::Napoveda(QHelpEvent* event)
         QToolTip::hideText();
     else
         QToolTip::showText(event->globalPos(), text, PaintBox());
+}
+
+void TKWCalendarView3::TahNad(QDropEvent* event)
+{
+    bool prijmout = false;
+    if (FCalendar->OnDragOverView)
+        FCalendar->OnDragOverView(FCalendar, ObjektyTazeni(event), event->position().toPoint(), prijmout);
+    if (prijmout)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKWCalendarView3::Upust(QDropEvent* event)
+{
+    if (!FCalendar->OnDragDropView) {
+        event->ignore();
+        return;
+    }
+    FCalendar->OnDragDropView(FCalendar, ObjektyTazeni(event), event->position().toPoint());
+    event->acceptProposedAction();
 }
 
 void TKWCalendarView3::keyPressEvent(QKeyEvent* event)

@@ -8,10 +8,12 @@
 
 #include <functional>
 
+class QDropEvent;
 class QHelpEvent;
 class QMouseEvent;
 class QPainter;
 class TCustomImageList;
+class TKDragObject;
 class TKWCalendar3;
 
 enum THeader3ButtonsType { hb3Left = 0, hb3Title = 1, hb3Right = 2 };
@@ -86,6 +88,9 @@ public:
     void Posun(QMouseEvent* event);
     void Pust(QMouseEvent* event);
     void Napoveda(QHelpEvent* event);
+    // A drag over the paint box and its drop, handed to the owner.
+    void TahNad(QDropEvent* event);
+    void Upust(QDropEvent* event);
     bool Tahne() const { return FTahne; }
 
 protected:
@@ -175,6 +180,12 @@ public:
                        Qt::KeyboardModifiers shift, TDateTime dt)>
         OnClickEvent;
     std::function<void(TKWCalendar3* sender, const TCalendar3Record& data, bool& accept)> OnEndInternalDragEvent;
+    // A drag over the view at a point of its paint box: the owner says
+    // whether it takes it (a drag from outside the program has no objects);
+    // without the handler nothing is taken.
+    std::function<void(TKWCalendar3* sender, const TKDragObject* source, const QPoint& point, bool& accept)>
+        OnDragOverView;
+    std::function<void(TKWCalendar3* sender, TKDragObject* source, const QPoint& point)> OnDragDropView;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
