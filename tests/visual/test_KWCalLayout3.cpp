@@ -89,6 +89,23 @@ TEST(KWCalLayout3, OverlappingEntriesStandSideBySide)
     EXPECT_EQ(rozvrh({{h(9), h(12)}, {h(9), h(10)}, {h(10), h(11)}}), "40+200@540/180 240+200@540/60 240+200@600/60 ");
 }
 
+TEST(KWCalLayout3, EntriesAreKeptByStart)
+{
+    TCalendar3RecordBuffer data{ZaznamKalendare(Kdy(2026, 12, 30, 9), Kdy(2026, 12, 30, 10), 1),
+                                ZaznamKalendare(Kdy(2026, 12, 29, 9), Kdy(2026, 12, 29, 10), 2),
+                                ZaznamKalendare(Kdy(2026, 12, 30, 9), Kdy(2026, 12, 30, 11), 3),
+                                ZaznamKalendare(Kdy(2026, 12, 28, 9), Kdy(2026, 12, 28, 10), 4)};
+    data[0].Caption = QStringLiteral("první");
+    SortCalendarRecords(data);
+    std::vector<qint64> poradi;
+    for (const TCalendar3Record& r : data)
+        poradi.push_back(r.RecordID);
+    EXPECT_EQ(poradi, (std::vector<qint64>{4, 2, 1, 3}));
+    EXPECT_EQ(data[2].Caption, QStringLiteral("první"));
+    SortCalendarRecords(data);
+    EXPECT_EQ(data[0].RecordID, 4);
+}
+
 TEST(KWCalLayout3, TimeBoundsInOrderAreRoundedToTheGranularity)
 {
     TCalendar3Times casy;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -98,8 +99,19 @@ TCalendar3Record EmptyCalendarRecord()
 
 void SortCalendarRecords(TCalendar3RecordBuffer& data)
 {
-    std::stable_sort(data.begin(), data.end(),
-                     [](const TCalendar3Record& a, const TCalendar3Record& b) { return a.DateFrom < b.DateFrom; });
+    const auto drive = [](const TCalendar3Record& a, const TCalendar3Record& b) { return a.DateFrom < b.DateFrom; };
+    // The owner's statement usually reads them in order already.
+    if (std::is_sorted(data.begin(), data.end(), drive))
+        return;
+    // The records are large: their order is sorted, then each moves once.
+    std::vector<size_t> poradi(data.size());
+    std::iota(poradi.begin(), poradi.end(), size_t(0));
+    std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) { return drive(data[a], data[b]); });
+    TCalendar3RecordBuffer serazene;
+    serazene.reserve(data.size());
+    for (size_t i : poradi)
+        serazene.push_back(std::move(data[i]));
+    data = std::move(serazene);
 }
 
 bool ApplyCalendarTimes(TCalendar3Times& times, const TCalendar3Times& requested, TDayGranularity3 granularity)
