@@ -247,14 +247,19 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QString TLocalServer::NewClusterDir() const
+QString TLocalServer::NewClusterDir(bool ephemeral) const
 {
-    if (!RunningAsRoot())
+    // A server whose data dies with it lives in memory where there is a
+    // memory file system: the tests make and drop a database of some 1,400
+    // files per case, and on a disk's file system that was a third of the
+    // server's time.
+    const bool inMemory = ephemeral && QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    if (!RunningAsRoot() && !inMemory)
         return FStateDir + QStringLiteral("/cluster");
     // The postgres user cannot reach folders under /root. The name is chosen
     // here and recorded before the folder is made, so a run killed meanwhile
     // leaves nothing that the next run or a drop does not know of.
-    return QStringLiteral("/tmp/lumra-pg-") + RandomPassword().left(12);
+    return (inMemory ? QStringLiteral("/dev/shm/lumra-pg-") : QStringLiteral("/tmp/lumra-pg-")) + RandomPassword().left(12);
 }
 
 bool TLocalServer::IsOwnCluster(const QString& cluster) const
@@ -301,7 +306,7 @@ void TLocalServer::Create(bool ephemeral)
     RemoveFiles();
     if (!QDir().mkpath(FStateDir) || !QFile::setPermissions(FStateDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(FStateDir));
-    const QString cluster = NewClusterDir();
+    const QString cluster = NewClusterDir(ephemeral);
     {
         // Recorded before anything is made, so that drop finds it whatever
         // happens meanwhile.
@@ -357,8 +362,10 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
     QByteArray settings = "\n# Lumravia: Unix socket only\nlisten_addresses = ''\nunix_socket_directories = '"
         + QFile::encodeName(cluster) + "/run'\nport = " + QByteArray::number(port) + "\nmax_connections = 300\n";
+    // A server whose data dies with it needs no durability and no log beyond
+    // crash recovery.
     if (ephemeral)
-        settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
+        settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\nwal_level = minimal\nmax_wal_senders = 0\n";
     config.write(settings);
     if (!config.flush())
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
