@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -250,16 +251,19 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
 QString TLocalServer::NewClusterDir(bool ephemeral) const
 {
     // A server whose data dies with it lives in memory where there is a
-    // memory file system: the tests make and drop a database of some 1,400
-    // files per case, and on a disk's file system that was a third of the
-    // server's time.
-    const bool inMemory = ephemeral && QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    // memory file system with room for a test run's databases and log (a
+    // container's is often 64 MB): the tests make and drop a database of
+    // some 1,400 files per case, and on a disk's file system that was a
+    // third of the server's time.
+    const QString memory = QStringLiteral("/dev/shm");
+    constexpr qint64 roomForTests = 4LL << 30;
+    const bool inMemory = ephemeral && QFileInfo(memory).isWritable() && QStorageInfo(memory).bytesAvailable() >= roomForTests;
     if (!RunningAsRoot() && !inMemory)
         return FStateDir + QStringLiteral("/cluster");
     // The postgres user cannot reach folders under /root. The name is chosen
     // here and recorded before the folder is made, so a run killed meanwhile
     // leaves nothing that the next run or a drop does not know of.
-    return (inMemory ? QStringLiteral("/dev/shm/lumra-pg-") : QStringLiteral("/tmp/lumra-pg-")) + RandomPassword().left(12);
+    return (inMemory ? memory + QStringLiteral("/lumra-pg-") : QStringLiteral("/tmp/lumra-pg-")) + RandomPassword().left(12);
 }
 
 bool TLocalServer::IsOwnCluster(const QString& cluster) const
