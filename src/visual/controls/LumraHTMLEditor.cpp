@@ -463,18 +463,30 @@ void TLumraHTMLEditor::SetBlockFormat(int druh)
     UpravStrom([druh](TKHtmlUzel uzel) { return TKHtmlStrom::SetBlockFormat(uzel, druh); });
 }
 
-void TLumraHTMLEditor::ChooseBackColor()
+void TLumraHTMLEditor::VyberBarvu(const std::function<bool(const QColor&)>& pouzij)
 {
     QColorDialog dialog(this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (FMaDokument && TKModalRunner::Current().Spust(dialog) == mrOk) {
-        QTextCharFormat format;
-        format.setBackground(dialog.selectedColor());
-        textCursor().mergeCharFormat(format);
+    if (TKModalRunner::Current().Spust(dialog) == mrOk && pouzij(dialog.selectedColor()))
         FModified = true;
-    }
     Q_EMIT UpdateControls(this);
     FocusDocument();
+}
+
+void TLumraHTMLEditor::ChooseBackColor()
+{
+    // The colour is for a command on the document: without one nothing is asked.
+    if (!FMaDokument) {
+        Q_EMIT UpdateControls(this);
+        FocusDocument();
+        return;
+    }
+    VyberBarvu([this](const QColor& barva) {
+        QTextCharFormat format;
+        format.setBackground(barva);
+        textCursor().mergeCharFormat(format);
+        return true;
+    });
 }
 
 void TLumraHTMLEditor::ChooseFont()
@@ -497,17 +509,15 @@ void TLumraHTMLEditor::ChooseFont()
 
 void TLumraHTMLEditor::ChooseBorderColor()
 {
-    QColorDialog dialog(this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
-    if (TKModalRunner::Current().Spust(dialog) == mrOk && tabulka) {
+    VyberBarvu([this](const QColor& barva) {
+        QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+        if (!tabulka)
+            return false;
         QTextTableFormat format = tabulka->format();
-        format.setBorderBrush(dialog.selectedColor());
+        format.setBorderBrush(barva);
         tabulka->setFormat(format);
-        FModified = true;
-    }
-    Q_EMIT UpdateControls(this);
-    FocusDocument();
+        return true;
+    });
 }
 
 void TLumraHTMLEditor::Find()

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
+class QColor;
 class QNetworkAccessManager;
 class QNetworkReply;
 class TKHledaniTextu;
@@ -160,6 +162,10 @@ private:
     TKHtmlStrom StromDokumentu(QString* kurzor) const;
     void NastavDokument(const TKHtmlStrom& strom);
     void PoZmene(bool aktualizovat = true);
+    // The colour dialog; on OK the colour goes where pouzij puts it (false
+    // when it has nowhere to go). The owner's controls are refreshed and the
+    // document focused either way.
+    void VyberBarvu(const std::function<bool(const QColor&)>& pouzij);
     void VlozPodpis();
     void SetReadyState(int stav);
     void PoNacteni(QNetworkReply* odpoved);
