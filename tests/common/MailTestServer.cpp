@@ -1,5 +1,6 @@
 #include "common/MailTestServer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -371,6 +372,19 @@ TMailTestServer::TSchranka TMailTestServer::NovaSchranka(const QString& prefix) 
                               QLatin1String(Domain));
     schranka.Heslo = FHeslo;
     return schranka;
+}
+
+void TMailTestServer::NaplnSchranku(const TSchranka& schranka, const QList<QByteArray>& zpravy) const
+{
+    // Dovecot's Maildir of the address, owned by the user its mail runs as.
+    const QString slozka = FFolder + QStringLiteral("/mail/") + schranka.Adresa;
+    for (const char* podslozka : {"/cur", "/new", "/tmp"})
+        QDir().mkpath(slozka + QLatin1String(podslozka));
+    const qint64 cas = QDateTime::currentSecsSinceEpoch();
+    for (qsizetype i = 0; i < zpravy.size(); ++i)
+        ZapisSouborMailu(QStringLiteral("%1/new/%2.M%3P%4.lumra").arg(slozka).arg(cas).arg(i, 4, 10, QLatin1Char('0')).arg(getpid()),
+            zpravy[i]);
+    SpustProgramMailu(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), slozka});
 }
 
 } // namespace test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace test {
@@ -39,6 +41,9 @@ public:
         QString Heslo;
     };
     TSchranka NovaSchranka(const QString& prefix = QStringLiteral("t")) const;
+    // Puts the messages into the mailbox as delivered mail, in their order,
+    // without a trip through the SMTP server's queue.
+    void NaplnSchranku(const TSchranka& schranka, const QList<QByteArray>& zpravy) const;
 
 private:
     TMailTestServer() = default;
