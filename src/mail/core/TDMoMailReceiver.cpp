@@ -9,6 +9,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/TRegistry.h"
 
+#include <QCryptographicHash>
 #include <QThread>
 
 const QString TKNastaveniDemonu::Klic = QStringLiteral("\\Software\\Zornetsoft\\LumraMailDaemons");
@@ -175,15 +176,23 @@ bool TDMoMailReceiver::PrihlasAZamkni(const QString& server, const QString& apli
     FSession->RegistrujKlienta();
     // Counting the receivers in the client table would race two starts
     // and trust rows any login may write: the branch's lock decides.
-    const bool jediny = FSession->DejSQLBool(
-        QStringLiteral("SET :Result = pg_try_advisory_lock(hashtext(:<Program), hashtext(lower(:<Vetev)))"), false,
-        {SQLArgText(QStringLiteral("Program"), QString::fromLatin1(KlientskyProgram)),
-            SQLArgText(QStringLiteral("Vetev"), aplikace)});
+    const bool jediny = FSession->DejSQLBool(SqlZamkuVetve(aplikace), false);
     if (jediny)
         return true;
     ZapisPrijem(QStringLiteral("!! POZOR - vícenásobné spuštění přijímače zásilek, KONEC"), true, cl_SouborAOkno);
     FSession->SetConnected(false);
     return false;
+}
+
+QString TDMoMailReceiver::SqlZamkuVetve(const QString& aplikace)
+{
+    // A key below 2^32: the record locks' keys carry a table's oid in the
+    // high half, which is never 0.
+    const QByteArray otisk = QCryptographicHash::hash(
+        (QString::fromLatin1(KlientskyProgram) + u':' + aplikace.toLower()).toUtf8(), QCryptographicHash::Sha256);
+    const quint32 klic = (quint32(quint8(otisk[0])) << 24) | (quint32(quint8(otisk[1])) << 16)
+                         | (quint32(quint8(otisk[2])) << 8) | quint32(quint8(otisk[3]));
+    return QStringLiteral("SET :Result = pg_try_advisory_lock(%1)").arg(klic);
 }
 
 void TDMoMailReceiver::DoContinue()

@@ -72,6 +72,10 @@ public:
     // when the installation has not written one.
     static QString VychoziHeslo(const QString& soubor);
 
+    // The lock that the one receiver of the branch holds while it runs
+    // (freed when its session ends).
+    static QString SqlZamkuVetve(const QString& aplikace);
+
 private:
     void ZapisPrijem(const QString& text, bool cas, quint8 cil);
     void TimerReceiveTimer();

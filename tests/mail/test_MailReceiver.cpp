@@ -1,0 +1,370 @@
+#include "mail/core/TDMoMailReceiver.h"
+#include "mail/core/TKLogPosty.h"
+#include "mail/core/TKUserMailReceiver.h"
+
+#include "common/MailTestServer.h"
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+#include "platform/SecretFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The mails the storing took, and whether it says it stored them.
+class TZaznamUlozeni : public IKUlozeniZasilky {
+public:
+    bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu&, const TKPop3Schranka& schranka) override
+    {
+        Predmety << QString::fromUtf8(zprava).section(QStringLiteral("Subject: "), 1).section(u'\r', 0, 0);
+        Schranky << schranka.Login;
+        return Ulozit;
+    }
+    QStringList Predmety;
+    QStringList Schranky;
+    bool Ulozit = true;
+};
+
+QByteArray ZpravaZDat(const char* jmeno)
+{
+    QFile soubor(QStringLiteral(LUMRA_MAIL_DATA "/") + QLatin1String(jmeno));
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+class MailReceiverTest : public BranchSessionFixture {
+protected:
+    void SetUp() override
+    {
+        BranchSessionFixture::SetUp();
+        Mailer = NovyPostovniUzivatel(*branch, &MailerId);
+        Schranka = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("prijem"));
+        NastavSchranku(QString::number(test::TMailTestServer::Instance().Pop3Port()), Schranka.Heslo);
+        Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("300"));
+        Log.OnOkno = [this](const QString& radek, bool chyba) {
+            // Without the time stamp, so that tests compare the text.
+            static const QRegularExpression cas(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )"));
+            QString text = radek;
+            text.remove(cas);
+            Radky << text;
+            if (chyba)
+                Chyby << text;
+        };
+    }
+
+    // The mail user of a branch: it reads the mail settings with their passwords.
+    QString NovyPostovniUzivatel(test::TLumraBranch& vetev, qint64* id)
+    {
+        const QString login = vetev.CreateUser(QStringLiteral("mailer"), Password, QString(), id);
+        EXPECT_FALSE(test::Sql(vetev.Admin(), "UPDATE TUZIVA SET MAIL_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {*id}));
+        return login;
+    }
+
+    void Nastav(const QString& nazev, const QString& hodnota, const QString& dlouha = QString(),
+        const QString& sekce = QStringLiteral("OBKOEM"))
+    {
+        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TGLINF WHERE SEKCE_GLINF = $1 AND PROMENNA_GLINF = $2",
+            {sekce, nazev}));
+        ASSERT_FALSE(test::Sql(branch->Admin(),
+            "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF, BLOB_GLINF) VALUES ($1, $2, $3, $4)",
+            {sekce, nazev, hodnota, dlouha.isEmpty() ? QVariant() : QVariant(dlouha)}));
+    }
+
+    void NastavSchranku(const QString& port, const QString& heslo, const QString& dalsi = QString())
+    {
+        Nastav(QStringLiteral("POP3_IP_ADDR"), QString::fromLatin1(test::TMailTestServer::Host), dalsi);
+        Nastav(QStringLiteral("POP3_IP_PORT"), port);
+        Nastav(QStringLiteral("POP3_BASKET_NAME"), Schranka.Adresa);
+        Nastav(QStringLiteral("POP3_BASKET_PASSW"), heslo);
+    }
+
+    TKNastaveniDemonu Nastaveni(const QString& aplikace = QString(), const QString& login = QString()) const
+    {
+        TKNastaveniDemonu n;
+        n.Server = db.ServerName();
+        n.Aplikace = aplikace.isEmpty() ? branch->Application() : aplikace;
+        n.Login = login.isEmpty() ? Mailer : login;
+        n.Heslo = Password;
+        n.DuveryhodneCa = {test::TMailTestServer::Instance().CaCertFile()};
+        return n;
+    }
+
+    // A started receiver with the recording storing.
+    std::unique_ptr<TDMoMailReceiver> Spust(const TKNastaveniDemonu& n, TKVysledekStartu ocekavany = vs_Bezi,
+        const QStringList& parametry = {})
+    {
+        auto prijimac = std::make_unique<TDMoMailReceiver>(&Log);
+        EXPECT_EQ(prijimac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
+        if (prijimac->Prijimac())
+            prijimac->Prijimac()->SetUlozeni(&Ulozeni);
+        return prijimac;
+    }
+
+    // The log lines from the one that contains the text on.
+    QStringList Od(const QString& text) const
+    {
+        for (qsizetype i = Radky.size() - 1; i >= 0; --i)
+            if (Radky[i].contains(text))
+                return Radky.mid(i);
+        return {};
+    }
+    bool Zapsano(const QString& text) const { return !Od(text).isEmpty(); }
+
+    QString Mailer;
+    qint64 MailerId = 0;
+    test::TMailTestServer::TSchranka Schranka;
+    QTemporaryDir Slozka;
+    TKLogPosty Log{Slozka.path()};
+    QStringList Radky;
+    QStringList Chyby;
+    TZaznamUlozeni Ulozeni;
+};
+
+// A pass reads the mailbox, stores each mail and deletes it from the
+// server; the next pass finds the mailbox empty.
+TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml"), ZpravaZDat("faktura.eml")});
+    auto prijimac = Spust(Nastaveni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Základní test připojení k POP3 serveru - OK")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("=== START přijímače ===")));
+    EXPECT_EQ(prijimac->IntervalMs(), 300000);
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 2")));
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+    // The log file is the branch's receive log.
+    QFile soubor(Log.SouborPrijmu());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborPrijmu().toStdString();
+    EXPECT_TRUE(soubor.readAll().contains("Počet zásilek ve schránce : 2"));
+    EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
+}
+
+// Mails the storing did not take stay on the server for the next pass,
+// as they do with /NODELETE.
+TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    {
+        auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/nodelete")});
+        prijimac->DoContinue();
+        prijimac->DoContinue();
+    }
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    Ulozeni.Ulozit = false;
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety.size(), 4);
+}
+
+// Further mailboxes are lines of four fields; any other line is reported
+// and skipped. A mailbox whose login fails is an error block, and the next
+// one is still read.
+TEST_F(MailReceiverTest, FurtherMailboxesAndAFailedLoginInOne)
+{
+    const QString port = QString::number(test::TMailTestServer::Instance().Pop3Port());
+    const auto druha = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("druha"));
+    test::TMailTestServer::Instance().NaplnSchranku(druha, {ZpravaZDat("faktura.eml")});
+    const QString host = QString::fromLatin1(test::TMailTestServer::Host);
+    const QString dalsi = QStringList{host + u';' + port + u';' + druha.Adresa,
+        host + u';' + port + u';' + druha.Adresa + u';' + druha.Heslo,
+        host + u';' + port + u';' + druha.Adresa + u';' + druha.Heslo + QStringLiteral(";navic")}
+                              .join(QStringLiteral("\r\n"));
+    NastavSchranku(port, QStringLiteral("spatne-heslo"), dalsi);
+    auto prijimac = Spust(Nastaveni());
+    const TKUserMailReceiver* engine = prijimac->Prijimac();
+    ASSERT_EQ(engine->SchrankyPOP3().size(), 2);
+    EXPECT_EQ(engine->SchrankyPOP3()[1].Login, druha.Adresa);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Načtení údajů o dalších schránkách - počet záznamů 3")));
+    EXPECT_EQ(Chyby.filter(QStringLiteral("** neregulérní záznam")).size(), 2) << Chyby.join(u'\n').toStdString();
+    // The failed test of the first mailbox does not stop the receiver.
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
+    Chyby.clear();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Schranky, QStringList{druha.Adresa});
+    ASSERT_FALSE(Chyby.isEmpty());
+    EXPECT_EQ(Chyby.first(), QStringLiteral("*** ERROR -----"));
+    EXPECT_TRUE(Chyby[1].startsWith(QStringLiteral("Chyba připojení k localhost ke schránce ") + Schranka.Adresa))
+        << Chyby[1].toStdString();
+}
+
+// The login goes over TLS verified against the authorities the receiver
+// trusts: the test servers' own authority is foreign to it by default.
+TEST_F(MailReceiverTest, AServerOfAForeignAuthorityIsRefused)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    TKNastaveniDemonu n = Nastaveni();
+    n.DuveryhodneCa.clear();
+    auto prijimac = Spust(n);
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+    const QStringList blok = Od(QStringLiteral("Výjimka během připojení k localhost"));
+    ASSERT_GE(blok.size(), 2);
+    EXPECT_TRUE(blok[1].contains(QStringLiteral("Šifrované spojení")) || blok[1].contains(QStringLiteral("STLS"))
+        || blok[1].contains(QStringLiteral("certifik"), Qt::CaseInsensitive))
+        << blok[1].toStdString();
+}
+
+// NASOBEK_VYBERU_ISDS n: the data box on the first pass and then on every
+// (n+1)-th; 0 is the default 60. An interval under 60 s is raised to 60 s.
+TEST_F(MailReceiverTest, DataBoxMultipleAndTheShortestInterval)
+{
+    struct TPripad {
+        QString Nasobek;
+        int Ocekavany;
+        QList<int> Pruchody; // passes 1..7 that collect the data box
+    };
+    const TPripad pripady[] = {
+        {QStringLiteral("2"), 2, {1, 4, 7}},
+        {QStringLiteral("0"), 60, {1}},
+        {QString(), 60, {1}},
+    };
+    Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("0"));
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nasobek.toStdString());
+        Nastav(QStringLiteral("NASOBEK_VYBERU_ISDS"), pripad.Nasobek);
+        auto prijimac = Spust(Nastaveni());
+        EXPECT_EQ(prijimac->Prijimac()->NasobekISDS(), pripad.Ocekavany);
+        EXPECT_EQ(prijimac->IntervalMs(), 60000);
+        EXPECT_TRUE(Zapsano(QStringLiteral("Interval výběru POP3_INTERVAL_SECS=0 s je kratší než 60 s")));
+        QList<int> pruchody;
+        int pruchod = 0;
+        prijimac->Prijimac()->OnZpracujISDS = [&] { pruchody << pruchod; };
+        for (pruchod = 1; pruchod <= 7; ++pruchod)
+            prijimac->DoContinue();
+        EXPECT_EQ(pruchody, pripad.Pruchody);
+    }
+    // Switched off, the data box is never collected.
+    auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/ISDS=off")});
+    bool isds = false;
+    prijimac->Prijimac()->OnZpracujISDS = [&] { isds = true; };
+    prijimac->DoContinue();
+    EXPECT_FALSE(isds);
+}
+
+// A branch closed to clients postpones the pass with the reason; with
+// AUTO_STOP_MAILERS the receiver ends itself when it has a handler.
+TEST_F(MailReceiverTest, APassRefusedByTheBranch)
+{
+    struct TPripad {
+        const char* AutoStop;
+        bool Obsluha;
+        const char* Radek; // after the reason; null: none
+        bool Ukonceno;
+    };
+    const TPripad pripady[] = {
+        {"FALSE", true, nullptr, false},
+        {"TRUE", true, "Automaticky se ukončuje - probíhá noční úklid", true},
+        {"TRUE", false, "Nelze automaticky ukončit, není definovaná obsluha FOnAutoExit", false},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.AutoStop + std::string(pripad.Obsluha ? " s obsluhou" : " bez obsluhy"));
+        Nastav(QStringLiteral("AUTO_STOP_MAILERS"), QString::fromLatin1(pripad.AutoStop));
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+        Ulozeni.Predmety.clear();
+        auto prijimac = Spust(Nastaveni());
+        bool ukonceno = false;
+        if (pripad.Obsluha)
+            prijimac->NastavOnAutoExit([&ukonceno] { ukonceno = true; });
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("TRUE"), QString(), QStringLiteral("LUMRAVIA"));
+        Radky.clear();
+        prijimac->DoContinue();
+        EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+        const QStringList od = Od(QStringLiteral("Výběr POP3-schránek odložen"));
+        ASSERT_FALSE(od.isEmpty()) << Radky.join(u'\n').toStdString();
+        EXPECT_FALSE(od.first().contains(u'\n'));
+        if (pripad.Radek) {
+            ASSERT_GE(od.size(), 2);
+            EXPECT_EQ(od[1], QString::fromUtf8(pripad.Radek));
+        } else {
+            EXPECT_EQ(od.size(), 1) << od.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(ukonceno, pripad.Ukonceno);
+        // Opened again, the mail comes at the next pass.
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        prijimac->DoContinue();
+        EXPECT_EQ(Ulozeni.Predmety.size(), 1);
+    }
+}
+
+// One receiver per data branch: the second of the same branch ends, one
+// of another branch runs.
+TEST_F(MailReceiverTest, OneReceiverPerBranch)
+{
+    auto prvni = Spust(Nastaveni());
+    auto druhy = Spust(Nastaveni(), vs_DalsiPrijimac);
+    EXPECT_TRUE(Zapsano(QStringLiteral("!! POZOR - vícenásobné spuštění přijímače zásilek, KONEC")));
+    EXPECT_FALSE(druhy->Session()->Connected());
+
+    test::TLumraBranch jina(db);
+    qint64 id = 0;
+    const QString login = NovyPostovniUzivatel(jina, &id);
+    auto treti = Spust(Nastaveni(jina.Application(), login));
+    EXPECT_TRUE(treti->Session()->Connected());
+    // Once the first has ended, a new one of the branch runs.
+    prvni.reset();
+    auto ctvrty = Spust(Nastaveni());
+    EXPECT_TRUE(ctvrty->Session()->Connected());
+}
+
+// A server that lost the session's state (it was restarted) is asked to
+// renew it; when that fails the receiver ends.
+TEST_F(MailReceiverTest, TheSessionStateIsRenewedOrTheReceiverEnds)
+{
+    auto prijimac = Spust(Nastaveni());
+    bool ukonceno = false;
+    prijimac->NastavOnAutoExit([&ukonceno] { ukonceno = true; });
+    TKSQLConnection* session = prijimac->Session();
+    const auto zapomen = [session] {
+        session->ProvedSQL(QStringLiteral("SELECT _lumra_sys.set_session_variable('iduserlumra', '0')"));
+    };
+    zapomen();
+    EXPECT_TRUE(prijimac->Prijimac()->JeServerStabilni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Volání bylo úspěšné.")));
+    EXPECT_FALSE(ukonceno);
+
+    ASSERT_FALSE(test::Sql(branch->Admin(), "UPDATE TUZIVA SET WBLOGNM_UZIVA = 'nikdo' WHERE ID_UZIVA = $1", {MailerId}));
+    zapomen();
+    EXPECT_FALSE(prijimac->Prijimac()->JeServerStabilni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Volání bylo neúspěšné, přijímač bude ukončen.")));
+    EXPECT_TRUE(ukonceno);
+    EXPECT_TRUE(prijimac->Prijimac()->KonecPoChybe());
+}
+
+// Missing connection data are named in the log; "DEFAULT" stands for the
+// password the installation wrote into its secret file.
+TEST_F(MailReceiverTest, MissingSettingsAndTheDefaultPassword)
+{
+    TKNastaveniDemonu n = Nastaveni();
+    n.Server.clear();
+    n.Heslo.clear();
+    Spust(n, vs_ChybiNastaveni);
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Chybí nastavení přijímače: ServerName, Password (klíč "
+                                              "\\Software\\Zornetsoft\\LumraMailDaemons úložiště nastavení nebo "
+                                              "přepínače /DB=, /APPL=, /USR=, /PWD=).")))
+        << Chyby.join(u'\n').toStdString();
+
+    n = Nastaveni();
+    n.Heslo = QStringLiteral("default");
+    n.SouborVychozihoHesla = Slozka.filePath(QStringLiteral("lumramailer.pw"));
+    Spust(n, vs_Selhal);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Výchozí heslo poštovního uživatele není nainstalováno")));
+    WriteSecretFile(n.SouborVychozihoHesla, Password.toUtf8() + '\n');
+    auto prijimac = Spust(n);
+    EXPECT_TRUE(prijimac->Session()->Connected());
+    // Switches override the settings store.
+    prijimac.reset();
+    n.Aplikace = QStringLiteral("NEEXISTUJE");
+    Spust(n, vs_Bezi, {QStringLiteral("/APPL=") + branch->Application()});
+}
+
+} // namespace
