@@ -7,11 +7,22 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 #include "platform/SecretFile.h"
+#include "platform/TRegistry.h"
 
+#include "common/WaitUntil.h"
+
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -365,6 +376,176 @@ TEST_F(MailReceiverTest, MissingSettingsAndTheDefaultPassword)
     prijimac.reset();
     n.Aplikace = QStringLiteral("NEEXISTUJE");
     Spust(n, vs_Bezi, {QStringLiteral("/APPL=") + branch->Application()});
+}
+
+// The service manager's end of the notification: a datagram socket that
+// NOTIFY_SOCKET names, and the lines that came.
+class TSpravceSluzeb {
+public:
+    explicit TSpravceSluzeb(const QString& cesta)
+        : FCesta(cesta)
+    {
+        FSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un adresa{};
+        adresa.sun_family = AF_UNIX;
+        const QByteArray jmeno = QFile::encodeName(cesta);
+        std::memcpy(adresa.sun_path, jmeno.constData(), size_t(jmeno.size()));
+        EXPECT_EQ(bind(FSocket, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+    }
+    ~TSpravceSluzeb()
+    {
+        close(FSocket);
+        unlink(QFile::encodeName(FCesta).constData());
+    }
+    // Waits until a line of a notification is the text.
+    bool Cekej(const QString& radek)
+    {
+        return test::WaitUntil(
+            [&] {
+                char zprava[4096];
+                for (ssize_t n; (n = recv(FSocket, zprava, sizeof zprava, 0)) > 0;)
+                    Radky << QString::fromUtf8(zprava, n).split(u'\n', Qt::SkipEmptyParts);
+                return Radky.contains(radek);
+            },
+            60000);
+    }
+    QStringList Radky;
+
+private:
+    QString FCesta;
+    int FSocket = -1;
+};
+
+class ReceiveServiceTest : public MailReceiverTest {
+protected:
+    // The receive program as the service manager starts it.
+    void Spust(const QStringList& parametry = {})
+    {
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("NOTIFY_SOCKET"), SocketSpravce);
+        prostredi.insert(QStringLiteral("LOGS_DIRECTORY"), Slozka.filePath(QStringLiteral("journal")));
+        Program.setProcessEnvironment(prostredi);
+        Program.start(QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM), QStringList{QStringLiteral("--service")} + parametry);
+        ASSERT_TRUE(Program.waitForStarted());
+    }
+    void Signal(int cislo) { ASSERT_EQ(kill(pid_t(Program.processId()), cislo), 0); }
+    int Konec()
+    {
+        EXPECT_TRUE(test::WaitUntil([this] { return Program.state() == QProcess::NotRunning; }, 60000));
+        Vystup += QString::fromUtf8(Program.readAllStandardError());
+        return Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1;
+    }
+    bool VeVystupu(const QString& text)
+    {
+        return test::WaitUntil([&] {
+            Vystup += QString::fromUtf8(Program.readAllStandardError());
+            return Vystup.contains(text);
+        }, 60000);
+    }
+    // The settings of the mail programs in this test's settings store.
+    void NastavUloziste()
+    {
+        const QString soubor = Slozka.filePath(QStringLiteral("lumramailer.pw"));
+        WriteSecretFile(soubor, Password.toUtf8());
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(TKNastaveniDemonu::Klic, true));
+        reg.WriteString(QStringLiteral("ServerName"), db.ServerName());
+        reg.WriteString(QStringLiteral("Application"), branch->Application());
+        reg.WriteString(QStringLiteral("UserName"), Mailer);
+        reg.WriteString(QStringLiteral("Password"), QStringLiteral("DEFAULT"));
+        reg.WriteString(QStringLiteral("DefaultPasswordFile"), soubor);
+        reg.WriteString(QStringLiteral("TrustedCaFiles"), test::TMailTestServer::Instance().CaCertFile());
+    }
+
+    QString SocketSpravce = Slozka.filePath(QStringLiteral("notify"));
+    TSpravceSluzeb Spravce{SocketSpravce};
+    QProcess Program;
+    QString Vystup;
+};
+
+// Started, paused, continued and stopped through signals; ready once the
+// engine has started; the journal's lines carry their priority.
+TEST_F(ReceiveServiceTest, TheServiceAnswersTheManager)
+{
+    // Without settings nothing starts: the log names what is missing.
+    Spust();
+    EXPECT_EQ(Konec(), 2);
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("<3>Chybí nastavení přijímače: ServerName, Application, UserName, "
+                                               "Password")))
+        << Vystup.toStdString();
+    EXPECT_FALSE(Spravce.Radky.contains(QStringLiteral("READY=1")));
+
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    Vystup.clear();
+    Spust();
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Radky.contains(QStringLiteral("STATUS=Přijímač běží")));
+    // Nothing stores mail in this program yet: the mail stays on the server.
+    ASSERT_TRUE(VeVystupu(QStringLiteral("zůstává na serveru")));
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("<6>")));
+    Signal(SIGUSR1);
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("STATUS=Přijímač pozastaven")));
+    Signal(SIGUSR2);
+    ASSERT_TRUE(VeVystupu(QStringLiteral("Počet zásilek ve schránce : 1")));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        Vystup += QString::fromUtf8(Program.readAllStandardError());
+        return Vystup.count(QStringLiteral("zůstává na serveru")) == 2;
+    }, 60000)) << Vystup.toStdString();
+    Signal(SIGTERM);
+    EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STOPPING=1")));
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("TKUserMailReceiver.UkonciVsechno - end")));
+    // The log file of the service's log folder holds the same lines.
+    const QStringList logy = QDir(Slozka.filePath(QStringLiteral("journal"))).entryList({QStringLiteral("*_rcv_*.log")});
+    ASSERT_EQ(logy.size(), 1);
+    QFile log(Slozka.filePath(QStringLiteral("journal/")) + logy.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("=== START přijímače ===")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=== KONEC přijímače (požadavek na ukončení) ===")));
+}
+
+// A server that went away ends the service with a failure, so that the
+// manager starts it again.
+TEST_F(ReceiveServiceTest, ALostServerEndsTheServiceWithAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    Spust();
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = lower($1)", {Mailer}));
+    Signal(SIGUSR2);
+    EXPECT_EQ(Konec(), 3) << Vystup.toStdString();
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("Konec práce po ztrátě spojení s SQL serverem")));
+}
+
+// The unit as systemd reads it.
+TEST(ReceiveServiceUnit, TheUnitIsOneSystemdAccepts)
+{
+    QFile soubor(QStringLiteral(LUMRA_MAIL_RECEIVE_UNIT));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(soubor.readAll());
+    for (const char* radek : {"Type=notify", "Restart=on-failure", "User=lumramail", "LogsDirectory=lumravia",
+             "ExecStart=/usr/bin/lumra-mail-receive --service"})
+        EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(radek))) << radek;
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty())
+        GTEST_SKIP() << "systemd-analyze is not installed";
+    QTemporaryDir slozka;
+    text.replace(QStringLiteral("/usr/bin/lumra-mail-receive"), QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM));
+    QFile kopie(slozka.filePath(QStringLiteral("lumra-mail-receive.service")));
+    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+    kopie.write(text.toUtf8());
+    kopie.close();
+    QProcess overeni;
+    overeni.setProcessChannelMode(QProcess::MergedChannels);
+    overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
+    ASSERT_TRUE(overeni.waitForFinished(60000));
+    // It warns of what it ignores without failing.
+    EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
+    EXPECT_EQ(overeni.exitCode(), 0);
 }
 
 } // namespace
