@@ -378,6 +378,26 @@ TEST_F(MailReceiverTest, MissingSettingsAndTheDefaultPassword)
     Spust(n, vs_Bezi, {QStringLiteral("/APPL=") + branch->Application()});
 }
 
+// The mailbox passwords of the settings: the mail programs' login reads
+// them, an ordinary user does not.
+TEST_F(MailReceiverTest, OnlyTheMailProgramsLoginReadsTheMailboxPasswords)
+{
+    cdp_t admin = branch->Admin();
+    // The login is the server's, shared by the test runs: made once.
+    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN CREATE ROLE lumramailer NOLOGIN IN ROLE everybody; "
+                                  "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
+    const QString bezny = branch->CreateUser(QStringLiteral("bezny"), Password);
+    const auto hesla = [admin](const QString& login) {
+        EXPECT_FALSE(test::Sql(admin, QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(login).toUtf8().constData()));
+        const QString pocet = test::SqlValue(admin, "SELECT count(*) FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND "
+                                                    "PROMENNA_GLINF IN ('POP3_BASKET_PASSW', 'POP3_IP_ADDR')");
+        EXPECT_FALSE(test::Sql(admin, "RESET SESSION AUTHORIZATION"));
+        return pocet;
+    };
+    EXPECT_EQ(hesla(QStringLiteral("lumramailer")), QStringLiteral("2"));
+    EXPECT_EQ(hesla(bezny.toLower()), QStringLiteral("0"));
+}
+
 // The service manager's end of the notification: a datagram socket that
 // NOTIFY_SOCKET names, and the lines that came.
 class TSpravceSluzeb {
