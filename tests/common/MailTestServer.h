@@ -56,4 +56,26 @@ private:
     QString FHeslo;
 };
 
+// A Dovecot of one test's own beside the run's servers (POP3 with
+// STARTTLS, the run's certificate and password), which the test stops and
+// starts again; its mailboxes are filled straight into their Maildir.
+class TDovecotTestu {
+public:
+    // Made in folder (which must exist) and started.
+    explicit TDovecotTestu(const QString& folder);
+    ~TDovecotTestu();
+    TDovecotTestu(const TDovecotTestu&) = delete;
+    TDovecotTestu& operator=(const TDovecotTestu&) = delete;
+
+    void Spust();
+    // Returns once its processes have ended.
+    void Zastav();
+    int Pop3Port() const { return FPop3; }
+    void NaplnSchranku(const TMailTestServer::TSchranka& schranka, const QList<QByteArray>& zpravy) const;
+
+private:
+    QString FFolder;
+    int FPop3 = 0;
+};
+
 } // namespace test

@@ -33,8 +33,11 @@ public:
     {
         Predmety << QString::fromUtf8(zprava).section(QStringLiteral("Subject: "), 1).section(u'\r', 0, 0);
         Schranky << schranka.Login;
+        if (PoUlozeni)
+            PoUlozeni();
         return Ulozit;
     }
+    std::function<void()> PoUlozeni;
     QStringList Predmety;
     QStringList Schranky;
     bool Ulozit = true;
@@ -173,6 +176,33 @@ TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
     prijimac->DoContinue();
     prijimac->DoContinue();
     EXPECT_EQ(Ulozeni.Predmety.size(), 4);
+}
+
+// A mail server that stops in the middle of a pass: an error block, and as
+// nothing was deleted the next pass reads every mail again.
+TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
+{
+    // Dovecot's mail processes (nobody) reach the folder.
+    ASSERT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    ASSERT_TRUE(QDir().mkpath(Slozka.filePath(QStringLiteral("dovecot"))));
+    test::TDovecotTestu dovecot(Slozka.filePath(QStringLiteral("dovecot")));
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml"), ZpravaZDat("faktura.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
+    Ulozeni.PoUlozeni = [&] {
+        dovecot.Zastav();
+        Ulozeni.PoUlozeni = nullptr;
+    };
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Objednavka 1")});
+    const QStringList blok = Od(QStringLiteral("Výjimka při zpracování schránky localhost v TKUserMailReceiver.ZpracujPOP3:"));
+    ASSERT_FALSE(blok.isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(Chyby.contains(blok.first()));
+    dovecot.Spust();
+    Ulozeni.Predmety.clear();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
 }
 
 // Further mailboxes are lines of four fields; any other line is reported
