@@ -410,7 +410,7 @@ void TMailTestServer::NaplnSchranku(const TSchranka& schranka, const QList<QByte
     NaplnMaildir(FFolder + QStringLiteral("/mail/") + schranka.Adresa, zpravy);
 }
 
-TDovecotTestu::TDovecotTestu(const QString& folder)
+TDovecotTestu::TDovecotTestu(const QString& folder, bool bezTls)
     : FFolder(folder)
 {
     const TMailTestServer& run = TMailTestServer::Instance();
@@ -419,9 +419,14 @@ TDovecotTestu::TDovecotTestu(const QString& folder)
     Vlastnik(folder + QStringLiteral("/mail"), "nobody:nogroup");
     const std::vector<int> port = VolnePortyMailu(4);
     FPop3 = port[0];
-    ZapisSouborMailu(folder + QStringLiteral("/dovecot/dovecot.conf"),
-        KonfiguraceDovecotu(folder, port[0], port[1], port[2], port[3], run.NovaSchranka().Heslo, run.Folder(),
-            QStringLiteral("lumra-mail-test-") + QString::number(port[0])));
+    QByteArray konfigurace = KonfiguraceDovecotu(folder, port[0], port[1], port[2], port[3], run.NovaSchranka().Heslo,
+        run.Folder(), QStringLiteral("lumra-mail-test-") + QString::number(port[0]));
+    if (bezTls) {
+        konfigurace.replace("\nssl = yes\n", "\nssl = no\n");
+        konfigurace.replace("    ssl = yes\n", "");
+        konfigurace.replace("disable_plaintext_auth = yes", "disable_plaintext_auth = no");
+    }
+    ZapisSouborMailu(folder + QStringLiteral("/dovecot/dovecot.conf"), konfigurace);
     Spust();
 }
 

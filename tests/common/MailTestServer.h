@@ -61,8 +61,10 @@ private:
 // starts again; its mailboxes are filled straight into their Maildir.
 class TDovecotTestu {
 public:
-    // Made in folder (which must exist) and started.
-    explicit TDovecotTestu(const QString& folder);
+    // Made in folder (which must exist, reachable by the user "nobody")
+    // and started; without TLS it offers no STARTTLS and takes the login in
+    // clear.
+    explicit TDovecotTestu(const QString& folder, bool bezTls = false);
     ~TDovecotTestu();
     TDovecotTestu(const TDovecotTestu&) = delete;
     TDovecotTestu& operator=(const TDovecotTestu&) = delete;

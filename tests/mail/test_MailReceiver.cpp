@@ -127,6 +127,17 @@ protected:
     }
     bool Zapsano(const QString& text) const { return !Od(text).isEmpty(); }
 
+    // A folder for a Dovecot of the test's own, which its mail processes
+    // (the user nobody) reach.
+    QString SlozkaDovecotu()
+    {
+        EXPECT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const QString slozka = Slozka.filePath(QStringLiteral("dovecot"));
+        EXPECT_TRUE(QDir().mkpath(slozka));
+        return slozka;
+    }
+
     QString Mailer;
     qint64 MailerId = 0;
     test::TMailTestServer::TSchranka Schranka;
@@ -146,7 +157,10 @@ TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
     EXPECT_TRUE(Zapsano(QStringLiteral("Základní test připojení k POP3 serveru - OK")));
     EXPECT_TRUE(Zapsano(QStringLiteral("=== START přijímače ===")));
     EXPECT_EQ(prijimac->IntervalMs(), 300000);
+    // A pass asked for while one runs (here by its own storing) does nothing.
+    Ulozeni.PoUlozeni = [&prijimac] { prijimac->DoContinue(); };
     prijimac->DoContinue();
+    Ulozeni.PoUlozeni = nullptr;
     EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
     EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 2")));
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
@@ -182,11 +196,7 @@ TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
 // nothing was deleted the next pass reads every mail again.
 TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
 {
-    // Dovecot's mail processes (nobody) reach the folder.
-    ASSERT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    ASSERT_TRUE(QDir().mkpath(Slozka.filePath(QStringLiteral("dovecot"))));
-    test::TDovecotTestu dovecot(Slozka.filePath(QStringLiteral("dovecot")));
+    test::TDovecotTestu dovecot(SlozkaDovecotu());
     dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml"), ZpravaZDat("faktura.eml")});
     NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
     auto prijimac = Spust(Nastaveni());
@@ -203,6 +213,27 @@ TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
     Ulozeni.Predmety.clear();
     prijimac->DoContinue();
     EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+}
+
+// The login goes in clear only where the settings allow it.
+TEST_F(MailReceiverTest, AServerWithoutTlsGetsNoLoginUnlessAllowed)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu(), true);
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    {
+        auto prijimac = Spust(Nastaveni());
+        prijimac->DoContinue();
+        EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+        const QStringList blok = Od(QStringLiteral("Chyba připojení k localhost ke schránce"));
+        ASSERT_GE(blok.size(), 2) << Radky.join(u'\n').toStdString();
+        EXPECT_TRUE(blok[1].contains(QStringLiteral("nenabízí šifrované spojení (STLS)"))) << blok[1].toStdString();
+    }
+    TKNastaveniDemonu n = Nastaveni();
+    n.PovolitNesifrovane = true;
+    auto prijimac = Spust(n);
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Objednavka 1")});
 }
 
 // Further mailboxes are lines of four fields; any other line is reported
@@ -252,6 +283,10 @@ TEST_F(MailReceiverTest, AServerOfAForeignAuthorityIsRefused)
     EXPECT_TRUE(blok[1].contains(QStringLiteral("Šifrované spojení")) || blok[1].contains(QStringLiteral("STLS"))
         || blok[1].contains(QStringLiteral("certifik"), Qt::CaseInsensitive))
         << blok[1].toStdString();
+    // The exception report follows the block, plain.
+    EXPECT_TRUE(blok.contains(QStringLiteral("Výpis informací o výjimce ExceptLumravia:"))) << blok.join(u'\n').toStdString();
+    EXPECT_TRUE(blok.contains(QString(42, u'-')));
+    EXPECT_TRUE(blok.contains(QStringLiteral("Vaznost    : Zadna")));
 }
 
 // NASOBEK_VYBERU_ISDS n: the data box on the first pass and then on every

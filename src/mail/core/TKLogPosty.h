@@ -28,7 +28,6 @@ public:
     // Names the receive log; makes the folder when missing.
     void NastavSoubory(const QString& server, const QString& aplikace, const QDate& den = QDate::currentDate());
     QString SouborPrijmu() const { return FSouborPrijmu; }
-    QString Slozka() const { return FSlozka; }
 
     // One line: with cas the local date and time, a blank and the text.
     // Before the file is named every line goes to the standard error only.

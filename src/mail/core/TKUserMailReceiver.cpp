@@ -8,6 +8,9 @@
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include <QRegularExpression>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 namespace {
 
@@ -69,6 +72,15 @@ QString TextVaznosti(kve_Vaznost vaznost)
     return vaznost <= kve_Kriticka ? QString::fromLatin1(texty[vaznost]) : QString::number(int(vaznost));
 }
 
+QString JmenoTridy(const std::exception& e)
+{
+    int stav = 0;
+    char* jmeno = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav);
+    const QString vysledek = QString::fromLatin1(stav == 0 && jmeno ? jmeno : typeid(e).name());
+    std::free(jmeno);
+    return vysledek;
+}
+
 QString TextChyby(const std::exception& e)
 {
     return DejTextVyjimky(e).trimmed();
@@ -110,7 +122,7 @@ void TKUserMailReceiver::VypisVyjimku(const std::exception& e)
 {
     const auto radek = [this](const QString& text) { Zapis(text, false, 0); };
     radek(QString());
-    radek(QStringLiteral("Výpis informací o výjimce %1:").arg(QString::fromLatin1(typeid(e).name())));
+    radek(QStringLiteral("Výpis informací o výjimce %1:").arg(JmenoTridy(e)));
     radek(QString(42, u'-'));
     if (const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e)) {
         radek(QStringLiteral("Message    : ") + lumra->Message());
