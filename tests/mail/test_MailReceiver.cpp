@@ -326,6 +326,29 @@ TEST_F(MailReceiverTest, DataBoxMultipleAndTheShortestInterval)
     EXPECT_FALSE(isds);
 }
 
+// With /ISDSONLY the mailboxes are counted but not read, faxes and released
+// spams are left out, the import files and the data box still run.
+TEST_F(MailReceiverTest, OnlyTheDataBox)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/ISDSONLY"), QStringLiteral("/FAX")});
+    EXPECT_TRUE(Zapsano(QStringLiteral("Základní test připojení k POP3 serveru se neprovádí")));
+    QStringList kroky;
+    TKUserMailReceiver* engine = prijimac->Prijimac();
+    engine->OnZpracujFaxy = [&] { kroky << QStringLiteral("faxy"); };
+    engine->OnImportSouboru = [&] { kroky << QStringLiteral("import"); };
+    engine->OnZpracujISDS = [&] { kroky << QStringLiteral("isds"); };
+    engine->OnZpracujSpamy = [&] { kroky << QStringLiteral("spamy"); };
+    prijimac->DoContinue();
+    EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+    EXPECT_EQ(kroky, (QStringList{QStringLiteral("import"), QStringLiteral("isds")}));
+    for (const QString& radek : {QStringLiteral("Procedura ZpracujPOP3 neproběhne, je nastaveno /ISDSOnly, pouze se "
+                                                "vybírá datová schránka"),
+             QStringLiteral("Příjem faxů neproběhne, je nastaveno /ISDSOnly"),
+             QStringLiteral("Uvolněné spamy se nepřijímají, je nastaveno /ISDSOnly")})
+        EXPECT_TRUE(Radky.contains(radek)) << radek.toStdString();
+}
+
 // A branch closed to clients postpones the pass with the reason; with
 // AUTO_STOP_MAILERS the receiver ends itself when it has a handler.
 TEST_F(MailReceiverTest, APassRefusedByTheBranch)
