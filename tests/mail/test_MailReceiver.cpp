@@ -256,6 +256,10 @@ TEST_F(MailReceiverTest, FurtherMailboxesAndAFailedLoginInOne)
     EXPECT_EQ(engine->SchrankyPOP3()[1].Login, druha.Adresa);
     EXPECT_TRUE(Zapsano(QStringLiteral("Načtení údajů o dalších schránkách - počet záznamů 3")));
     EXPECT_EQ(Chyby.filter(QStringLiteral("** neregulérní záznam")).size(), 2) << Chyby.join(u'\n').toStdString();
+    // The log shows no password of a bad line.
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("** neregulérní záznam \"") + host + u';' + port + u';' + druha.Adresa
+        + QStringLiteral(";***\"")));
+    EXPECT_FALSE(Radky.join(u'\n').contains(druha.Heslo));
     // The failed test of the first mailbox does not stop the receiver.
     EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
     Chyby.clear();

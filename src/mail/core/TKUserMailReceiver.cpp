@@ -66,6 +66,18 @@ QStringList PoleRadku(const QString& radek)
     return pole;
 }
 
+// The line for the log: what follows the third ";" may be a password.
+QString BezHesla(const QString& radek)
+{
+    qsizetype oddelovac = -1;
+    for (int i = 0; i < 3; ++i) {
+        oddelovac = radek.indexOf(u';', oddelovac + 1);
+        if (oddelovac < 0)
+            return radek;
+    }
+    return radek.left(oddelovac + 1) + QStringLiteral("***");
+}
+
 QString TextVaznosti(kve_Vaznost vaznost)
 {
     static const char* const texty[] = {"Zadna", "Nizka", "Stredni", "Velka", "Kriticka"};
@@ -257,7 +269,7 @@ void TKUserMailReceiver::NactiDalsiSchranky(const QString& radky)
         const QStringList pole = PoleRadku(radek);
         if (pole.size() != 4) {
             ZacniChybovyBlok();
-            Zapis(QStringLiteral("** neregulérní záznam \"") + radek + u'"');
+            Zapis(QStringLiteral("** neregulérní záznam \"") + BezHesla(radek) + u'"');
             UkonciChybovyBlok();
             continue;
         }
