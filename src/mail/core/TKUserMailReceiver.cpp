@@ -152,6 +152,15 @@ void TKUserMailReceiver::VypisVyjimku(const std::exception& e)
     }
 }
 
+void TKUserMailReceiver::BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni)
+{
+    ZacniChybovyBlok();
+    Zapis(uvod);
+    Zapis(odsazeni + TextChyby(e));
+    UkonciChybovyBlok();
+    VypisVyjimku(e);
+}
+
 void TKUserMailReceiver::SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo)
 {
     FProxyAdresa = adresa;
@@ -205,11 +214,7 @@ bool TKUserMailReceiver::StartujVsechno(int obdobi)
             FPocitadloIsds = FNasobekIsds;
         }
     } catch (const std::exception& e) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Ve funkci přijímače StartujVsechno došlo k chybě:"));
-        Zapis(QStringLiteral("     ") + TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
+        BlokVyjimky(QStringLiteral("Ve funkci přijímače StartujVsechno došlo k chybě:"), e, QStringLiteral("     "));
     }
     return vysledek;
 }
@@ -357,11 +362,7 @@ void TKUserMailReceiver::Krok(const QString& nazev, const std::function<void()>&
     try {
         krok();
     } catch (const std::exception& e) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Výjimka v kroku %1 přijímače:").arg(nazev));
-        Zapis(QStringLiteral("     ") + TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
+        BlokVyjimky(QStringLiteral("Výjimka v kroku %1 přijímače:").arg(nazev), e, QStringLiteral("     "));
     }
 }
 
@@ -404,11 +405,7 @@ int TKUserMailReceiver::PocetZasilekVeSchrance()
         return pocet;
     } catch (const std::exception& e) {
         Odhlas();
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Výjimka během připojení k %1 v TKUserMailReceiver.PocetZasilekVeSchrance:").arg(kde));
-        Zapis(TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
+        BlokVyjimky(QStringLiteral("Výjimka během připojení k %1 v TKUserMailReceiver.PocetZasilekVeSchrance:").arg(kde), e);
         return -1;
     }
 }
@@ -451,20 +448,14 @@ void TKUserMailReceiver::ZpracujPOP3()
         }
         FPop3->Logout();
         Zapis(QString(), false);
-    } catch (const ESQLQuovaException& e) {
-        if (e.ErrorNum() == ChybaZtrataServeru)
-            return;
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Výjimka při zpracování schránky %1 v TKUserMailReceiver.ZpracujPOP3:").arg(FAktualni.Host));
-        Zapis(TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
     } catch (const std::exception& e) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Výjimka při zpracování schránky %1 v TKUserMailReceiver.ZpracujPOP3:").arg(FAktualni.Host));
-        Zapis(TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
+        // The lost server ends the pass without a report: the driver ends the receiver.
+        const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
+        if (sql && sql->ErrorNum() == ChybaZtrataServeru)
+            return;
+        BlokVyjimky(QStringLiteral("Výjimka při zpracování schránky %1 v TKUserMailReceiver.ZpracujPOP3:")
+                        .arg(FAktualni.Host),
+            e);
     }
 }
 
@@ -520,11 +511,7 @@ bool TKUserMailReceiver::JeServerStabilni()
         }
         return obnoveno;
     } catch (const std::exception& e) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Ve funkci JeServerStabilni došlo k chybě:"));
-        Zapis(TextChyby(e));
-        UkonciChybovyBlok();
-        VypisVyjimku(e);
+        BlokVyjimky(QStringLiteral("Ve funkci JeServerStabilni došlo k chybě:"), e);
         return false;
     }
 }

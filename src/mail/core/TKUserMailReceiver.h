@@ -105,6 +105,8 @@ private:
     void NastavKlienta(const TKPop3Schranka& schranka);
     void PrijmiMail(const TKPolozkaPrijmu& polozka);
     void ChybaPrihlaseni(const QString& uvod);
+    // The error block of an exception and its report.
+    void BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni = QString());
     // Runs a step of a pass; its failure is logged and the pass goes on.
     void Krok(const QString& nazev, const std::function<void()>& krok);
     bool StejnyUzivatel();
