@@ -1,4 +1,5 @@
 #include "mail/core/KPrepinacePrijmu.h"
+#include "mail/core/TDMoMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 
@@ -80,6 +81,16 @@ TEST(ReceiveSwitches, ATimeOutThatIsNoWholeNumberIsRefused)
             EXPECT_TRUE(e.Message().contains(QStringLiteral("není celé číslo"))) << e.Message().toStdString();
         }
     }
+}
+
+// The branch's lock: the same for any letter case of the branch's name,
+// below 2^32 so that it meets no record lock.
+TEST(ReceiveSwitches, TheLockOfTheBranch)
+{
+    EXPECT_EQ(TDMoMailReceiver::SqlZamkuVetve(QStringLiteral("FIRMA")).toStdString(),
+        "SET :Result = pg_try_advisory_lock(3199370180)");
+    EXPECT_EQ(TDMoMailReceiver::SqlZamkuVetve(QStringLiteral("firma")), TDMoMailReceiver::SqlZamkuVetve(QStringLiteral("Firma")));
+    EXPECT_NE(TDMoMailReceiver::SqlZamkuVetve(QStringLiteral("FIRMA2")), TDMoMailReceiver::SqlZamkuVetve(QStringLiteral("FIRMA")));
 }
 
 // The log's file is named after the server and the branch, and a name
