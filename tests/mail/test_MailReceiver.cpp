@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -619,18 +620,43 @@ TEST_F(ReceiveServiceTest, TheServiceAnswersTheManager)
     EXPECT_TRUE(text.contains(QStringLiteral("=== KONEC přijímače (požadavek na ukončení) ===")));
 }
 
-// A server that went away ends the service with a failure, so that the
-// manager starts it again.
-TEST_F(ReceiveServiceTest, ALostServerEndsTheServiceWithAFailure)
+// How the service ends tells the manager whether to start it again: the
+// nightly clean-up ends it with 0, a server that went away with a failure.
+TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
 {
+    struct TPripad {
+        const char* Nazev;
+        std::function<void()> Priprava;
+        int Kod;
+        const char* Radek;
+    };
+    const TPripad pripady[] = {
+        {"noční úklid",
+            [this] {
+                Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("TRUE"), QString(), QStringLiteral("LUMRAVIA"));
+            },
+            0, "Automaticky se ukončuje - probíhá noční úklid"},
+        {"ztráta serveru",
+            [this] {
+                ASSERT_FALSE(test::Sql(branch->Admin(),
+                    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = lower($1)", {Mailer}));
+            },
+            3, "Konec práce po ztrátě spojení s SQL serverem"},
+    };
     ASSERT_NO_FATAL_FAILURE(NastavUloziste());
-    Spust();
-    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = lower($1)", {Mailer}));
-    Signal(SIGUSR2);
-    EXPECT_EQ(Konec(), 3) << Vystup.toStdString();
-    EXPECT_TRUE(Vystup.contains(QStringLiteral("Konec práce po ztrátě spojení s SQL serverem")));
+    Nastav(QStringLiteral("AUTO_STOP_MAILERS"), QStringLiteral("TRUE"));
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nazev);
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        Vystup.clear();
+        Spravce.Radky.clear();
+        Spust();
+        ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+        pripad.Priprava();
+        Signal(SIGUSR2);
+        EXPECT_EQ(Konec(), pripad.Kod) << Vystup.toStdString();
+        EXPECT_TRUE(Vystup.contains(QString::fromUtf8(pripad.Radek))) << Vystup.toStdString();
+    }
 }
 
 // The unit as systemd reads it.

@@ -314,6 +314,10 @@ void TKUserMailReceiver::VyberZasilek()
     } konec{FProbihaVyber};
 
     if (!KlientSmiPracovat(QStringLiteral("Výběr POP3-schránek odložen"))) {
+        // A question the lost server did not answer is no nightly clean-up:
+        // the driver ends the receiver as after a lost server.
+        if (Connection()->IsServerDown())
+            return;
         TKGlobInfo* gi = GetGlobInfo();
         if (gi && gi->AutoStopMailers) {
             if (OnAutoExit) {
