@@ -410,7 +410,7 @@ void TMailTestServer::NaplnSchranku(const TSchranka& schranka, const QList<QByte
     NaplnMaildir(FFolder + QStringLiteral("/mail/") + schranka.Adresa, zpravy);
 }
 
-TDovecotTestu::TDovecotTestu(const QString& folder, bool bezTls)
+TDovecotTestu::TDovecotTestu(const QString& folder, TDruh druh)
     : FFolder(folder)
 {
     const TMailTestServer& run = TMailTestServer::Instance();
@@ -419,9 +419,11 @@ TDovecotTestu::TDovecotTestu(const QString& folder, bool bezTls)
     Vlastnik(folder + QStringLiteral("/mail"), "nobody:nogroup");
     const std::vector<int> port = VolnePortyMailu(4);
     FPop3 = port[0];
+    if (druh == CiziAutorita)
+        VyrobCertifikaty(folder);
     QByteArray konfigurace = KonfiguraceDovecotu(folder, port[0], port[1], port[2], port[3], run.NovaSchranka().Heslo,
-        run.Folder(), QStringLiteral("lumra-mail-test-") + QString::number(port[0]));
-    if (bezTls) {
+        druh == CiziAutorita ? folder : run.Folder(), QStringLiteral("lumra-mail-test-") + QString::number(port[0]));
+    if (druh == BezTls) {
         konfigurace.replace("\nssl = yes\n", "\nssl = no\n");
         konfigurace.replace("    ssl = yes\n", "");
         konfigurace.replace("disable_plaintext_auth = yes", "disable_plaintext_auth = no");

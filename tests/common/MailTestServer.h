@@ -61,10 +61,14 @@ private:
 // starts again; its mailboxes are filled straight into their Maildir.
 class TDovecotTestu {
 public:
+    enum TDruh {
+        Stls,          // STARTTLS with the run's certificate
+        BezTls,        // no STARTTLS, the login taken in clear
+        CiziAutorita,  // STARTTLS with a certificate of an authority of its own
+    };
     // Made in folder (which must exist, reachable by the user "nobody")
-    // and started; without TLS it offers no STARTTLS and takes the login in
-    // clear.
-    explicit TDovecotTestu(const QString& folder, bool bezTls = false);
+    // and started.
+    explicit TDovecotTestu(const QString& folder, TDruh druh = Stls);
     ~TDovecotTestu();
     TDovecotTestu(const TDovecotTestu&) = delete;
     TDovecotTestu& operator=(const TDovecotTestu&) = delete;

@@ -219,7 +219,7 @@ TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
 // The login goes in clear only where the settings allow it.
 TEST_F(MailReceiverTest, AServerWithoutTlsGetsNoLoginUnlessAllowed)
 {
-    test::TDovecotTestu dovecot(SlozkaDovecotu(), true);
+    test::TDovecotTestu dovecot(SlozkaDovecotu(), test::TDovecotTestu::BezTls);
     dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
     NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
     {
@@ -273,13 +273,13 @@ TEST_F(MailReceiverTest, FurtherMailboxesAndAFailedLoginInOne)
 }
 
 // The login goes over TLS verified against the authorities the receiver
-// trusts: the test servers' own authority is foreign to it by default.
+// trusts: a server whose certificate another authority signed is refused.
 TEST_F(MailReceiverTest, AServerOfAForeignAuthorityIsRefused)
 {
-    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
-    TKNastaveniDemonu n = Nastaveni();
-    n.DuveryhodneCa.clear();
-    auto prijimac = Spust(n);
+    test::TDovecotTestu dovecot(SlozkaDovecotu(), test::TDovecotTestu::CiziAutorita);
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
     EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
     prijimac->DoContinue();
     EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
