@@ -59,7 +59,6 @@ public:
     void DoContinue();
     void DoPause();
     void UkonciPrijimac();
-    bool JeSpusten() const { return !FPozastaveno; }
     int IntervalMs() const { return FTimer.interval(); }
     TKUserMailReceiver* Prijimac() const { return FPrijimac; }
     TKSQLConnection* Session() const { return FSession.get(); }

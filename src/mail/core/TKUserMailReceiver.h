@@ -59,16 +59,11 @@ public:
     // The exception report after an error block.
     void VypisVyjimku(const std::exception& e);
 
-    bool MazatZeServeru() const { return FMazatZeServeru; }
     void SetMazatZeServeru(bool value) { FMazatZeServeru = value; }
-    bool PouzeISDS() const { return FPouzeIsds; }
     void SetPouzeISDS(bool value) { FPouzeIsds = value; }
-    bool PrijimatFaxy() const { return FPrijimatFaxy; }
     void SetPrijimatFaxy(bool value) { FPrijimatFaxy = value; }
-    TKRezimIsds RezimISDS() const { return FRezimIsds; }
     void SetRezimISDS(TKRezimIsds value) { FRezimIsds = value; }
     void SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo);
-    QString ProxyAdresa() const { return FProxyAdresa; }
     // The login goes over TLS or STLS only unless plain text is allowed.
     void SetPovolitNesifrovane(bool value) { FPovolitNesifrovane = value; }
     // Authorities (PEM files) trusted besides the system's.
@@ -77,10 +72,9 @@ public:
     // Seconds between passes, as the setting says (the driver keeps a floor).
     int IntervalPOP3() const { return FIntervalPop3; }
     int NasobekISDS() const { return FNasobekIsds; }
-    int PocitadloISDS() const { return FPocitadloIsds; }
     const QVector<TKPop3Schranka>& SchrankyPOP3() const { return FSchranky; }
+    // POP3_ADDR_NORCV: addresses whose mail the storing refuses.
     const QStringList& NeprijimaneAdresy() const { return FNeprijimat; }
-    bool ProbihaVyber() const { return FProbihaVyber; }
     // Set when OnAutoExit was called because the session was not renewed.
     bool KonecPoChybe() const { return FKonecPoChybe; }
 
