@@ -247,6 +247,9 @@ qint64 TFormAlarmsShow::IdAktualniho() const
 
 void TFormAlarmsShow::PoPosunu()
 {
+    // The grid reads its rows with the controls off: no row is read by that.
+    if (FDotaz->ControlsDisabled())
+        return;
     FText->setPlainText(Pole("TEXT_ALARM"));
     if (const qint64 id = IdAktualniho(); id != 0 && !FProchazi)
         FPrectene.insert(id);
@@ -323,6 +326,7 @@ void TFormAlarmsShow::SmazAlarm()
         FDotaz->RefrNeboOtevri();
     } catch (std::exception&) {
     }
+    PoPosunu();
 }
 
 void TFormAlarmsShow::SmazVse()
