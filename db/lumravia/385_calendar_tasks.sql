@@ -234,3 +234,24 @@ BEGIN
 END $$;
 CREATE TRIGGER TRG_DNY_DENIKU AFTER INSERT OR DELETE OR UPDATE OF ID_UZIVA_OBJES, TYPE_OBJES, SUBSYS_OBJES,
     EXCODE_OBJES, DAT_OBJES ON TOBJES FOR EACH ROW EXECUTE FUNCTION Trg_Dny_Deniku();
+
+-- A viewer opened or closed an object: the journal of its user refreshes
+-- ("@UK_CHANGE_OBJES", the user's ID ":" the object's ID).
+CREATE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
+    WHEN (NEW.TYPE_OBJES = 'D' AND NEW.SUBSYS_OBJES = 'VIW' AND NEW.EXCODE_OBJES = 'OPEN'
+          AND NEW.ID_UZIVA_OBJES IS NOT NULL)
+    EXECUTE FUNCTION Trg_Zmena_Deniku();
+
+-- Whose journal the logged-in user may read: his own; another's only as
+-- the top administrator (the log itself lets anybody see the openings of
+-- objects he may read).
+CREATE FUNCTION Pravo_Deniku(IdUzivatele bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT IdUzivatele = Dej_Id_Uziv() OR Je_Top_Admin()
+$$;

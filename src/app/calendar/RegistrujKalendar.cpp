@@ -1,5 +1,6 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/calendar/FramVazbaUkol.h"
@@ -14,6 +15,7 @@ void RegistrujKalendar()
     TFmFolderViewUkoly::Registruj();
     TFrameVazbaUkol::Registruj();
     TFmFolderViewKalendar::Registruj();
+    TFmFolderViewJournal::Registruj();
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();
