@@ -57,11 +57,12 @@ TFormAlarmsShow::~TFormAlarmsShow()
 QString TFormAlarmsShow::SqlAlarmu()
 {
     // A sender without a person's name (a user made without one) is shown
-    // by his object's name.
+    // by his object's name; the cast keeps the joined name a short text,
+    // not a memo.
     return QStringLiteral(
         "SELECT DISTINCT\r\n"
         "    id_alarm, \r\n"
-        "    coalesce(O.Prijmeni_osoby +' '+ O.Jmeno_osoby, U.Nazev_objct) AS Prijmeni_jmeno, \r\n"
+        "    CAST(coalesce(O.Prijmeni_osoby +' '+ O.Jmeno_osoby, U.Nazev_objct) AS VarChar(121)) AS Prijmeni_jmeno, \r\n"
         "    id_sender_alarm, id_receiver_alarm, ts_alarm, text_alarm, P.Nazev_cisob, \r\n"
         "    priority_alarm, type_alarm, id_target_alarm\r\n"
         "FROM\r\n"
@@ -138,11 +139,11 @@ void TFormAlarmsShow::Vytvor()
     FText->setObjectName(QStringLiteral("kmAlarmText"));
     FText->setReadOnly(true);
     FText->setMinimumHeight(50);
-    auto* delic = new QSplitter(Qt::Vertical, this);
-    delic->setObjectName(QStringLiteral("Splitter"));
-    delic->addWidget(FMrizka);
-    delic->addWidget(FText);
-    delic->setStretchFactor(0, 1);
+    FDelic = new QSplitter(Qt::Vertical, this);
+    FDelic->setObjectName(QStringLiteral("Splitter"));
+    FDelic->addWidget(FMrizka);
+    FDelic->addWidget(FText);
+    FDelic->setStretchFactor(0, 1);
 
     auto* btnDel = new QToolButton(this);
     btnDel->setDefaultAction(smazat);
@@ -165,18 +166,16 @@ void TFormAlarmsShow::Vytvor()
     tlacitka->addStretch(1);
     tlacitka->addWidget(btnOK);
     auto* sloupec = new QVBoxLayout(this);
-    sloupec->addWidget(delic, 1);
+    sloupec->addWidget(FDelic, 1);
     sloupec->addLayout(tlacitka);
-    resize(560, 360);
+    resize(680, 400);
 }
 
 void TFormAlarmsShow::NactiFormProperty()
 {
     TKForm::NactiFormProperty();
     if (TKIniFile* ini = GetFormProperty()) {
-        FText->setFixedHeight(qMax(50, ini->ReadInteger(SekceOknaAlarmu, QStringLiteral("TEXT-HEIGHT"), FText->height())));
-        FText->setMinimumHeight(50);
-        FText->setMaximumHeight(QWIDGETSIZE_MAX);
+        FVyskaTextu = std::max(50, ini->ReadInteger(SekceOknaAlarmu, QStringLiteral("TEXT-HEIGHT"), FVyskaTextu));
         FSpojitOdpoved->setChecked(ini->ReadBool(SekceOknaAlarmu, QStringLiteral("COMBINEMESSAGES"), false));
     }
 }
@@ -185,7 +184,7 @@ void TFormAlarmsShow::UlozFormProperty()
 {
     TKForm::UlozFormProperty();
     if (TKIniFile* ini = GetFormProperty()) {
-        ini->WriteInteger(SekceOknaAlarmu, QStringLiteral("TEXT-HEIGHT"), FText->height());
+        ini->WriteInteger(SekceOknaAlarmu, QStringLiteral("TEXT-HEIGHT"), FDelic->sizes().value(1));
         ini->WriteBool(SekceOknaAlarmu, QStringLiteral("COMBINEMESSAGES"), FSpojitOdpoved->isChecked());
     }
 }
@@ -201,6 +200,12 @@ void TFormAlarmsShow::OtevriDotaz()
 void TFormAlarmsShow::DoShow()
 {
     TKForm::DoShow();
+    // The memo's height once the window has its size; the list keeps half
+    // of the room at least.
+    layout()->activate();
+    const int celkem = FDelic->height();
+    const int text = std::min(FVyskaTextu, celkem / 2);
+    FDelic->setSizes({celkem - text, text});
     OtevriDotaz();
 }
 

@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 class TDataSource;
 class TFormAlarmSend;
@@ -79,6 +80,8 @@ private:
     // Walking the rows to delete them reads none of them.
     bool FProchazi = false;
     TKDBGrid* FMrizka = nullptr;
+    QSplitter* FDelic = nullptr;
+    int FVyskaTextu = 80;
     QPlainTextEdit* FText = nullptr;
     QToolButton* FTlacitko = nullptr;
     QCheckBox* FSpojitOdpoved = nullptr;
