@@ -39,7 +39,7 @@ END $$;
 
 -- The receiver deletes an alarm he has read; nobody else's, the table
 -- being written by the server's routines alone.
-CREATE PROCEDURE Delete_alarm(IdAlarm bigint, IdReceiver bigint)
+CREATE OR REPLACE PROCEDURE Delete_alarm(IdAlarm bigint, IdReceiver bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     IF IdReceiver IS DISTINCT FROM Dej_Id_Uziv() THEN
@@ -50,13 +50,13 @@ END $$;
 
 -- A viewer opened or closed an object: the journal of its user refreshes
 -- ("@UK_CHANGE_OBJES", the user's ID ":" the object's ID).
-CREATE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
+CREATE OR REPLACE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
     RETURN NULL;
 END $$;
-CREATE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
+CREATE OR REPLACE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
     WHEN (NEW.TYPE_OBJES = 'D' AND NEW.SUBSYS_OBJES = 'VIW' AND NEW.EXCODE_OBJES = 'OPEN'
           AND NEW.ID_UZIVA_OBJES IS NOT NULL)
     EXECUTE FUNCTION Trg_Zmena_Deniku();
@@ -64,7 +64,7 @@ CREATE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES
 -- Whose journal the logged-in user may read: his own; another's only as
 -- the top administrator (the log itself lets anybody see the openings of
 -- objects he may read).
-CREATE FUNCTION Pravo_Deniku(IdUzivatele bigint) RETURNS boolean
+CREATE OR REPLACE FUNCTION Pravo_Deniku(IdUzivatele bigint) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT IdUzivatele = Dej_Id_Uziv() OR Je_Top_Admin()
 $$;

@@ -1,10 +1,11 @@
 #include "app/calendar/FrmAlarmsShow.h"
 
+#include "app/calendar/model/DotazyAlarmu.h"
+
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/monitoring/FrmAlarmSend.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -52,26 +53,6 @@ TFormAlarmsShow::~TFormAlarmsShow()
     FUdalost->SetConnection(nullptr);
     FMrizka->SetDataSource(nullptr);
     FDotaz->Close();
-}
-
-QString TFormAlarmsShow::SqlAlarmu()
-{
-    // A sender without a person's name (a user made without one) is shown
-    // by his object's name; the cast keeps the joined name a short text,
-    // not a memo.
-    return QStringLiteral(
-        "SELECT DISTINCT\r\n"
-        "    id_alarm, \r\n"
-        "    CAST(coalesce(O.Prijmeni_osoby +' '+ O.Jmeno_osoby, U.Nazev_objct) AS VarChar(121)) AS Prijmeni_jmeno, \r\n"
-        "    id_sender_alarm, id_receiver_alarm, ts_alarm, text_alarm, P.Nazev_cisob, \r\n"
-        "    priority_alarm, type_alarm, id_target_alarm\r\n"
-        "FROM\r\n"
-        "    Talarm LEFT OUTER JOIN TCisob P ON kod_smcis_cisob = \"PRIORITA5\" and priority_alarm = klic_cisob "
-        "LEFT OUTER JOIN \r\n"
-        "    TOsoby O ON id_sender_alarm = id_osoby LEFT OUTER JOIN TObjct U ON id_sender_alarm = U.id_objct\r\n"
-        "WHERE\r\n"
-        "    id_evreg_alarm is null and id_receiver_alarm = :ID_RECEIVER\r\n"
-        "ORDER BY ts_alarm, id_alarm");
 }
 
 void TFormAlarmsShow::Vytvor()
@@ -234,7 +215,7 @@ void TFormAlarmsShow::NovyAlarm(const QString& parametr)
     id.toLongLong(&cislo);
     OtevriDotaz();
     if (cislo)
-        FDotaz->RefreshLocate(QStringLiteral("ID_ALARM = ") + id);
+        FDotaz->RefreshLocate(PodminkaAlarmu(id.toLongLong()));
     else
         FDotaz->RefrNeboOtevri();
 }
@@ -284,10 +265,7 @@ void TFormAlarmsShow::ZobrazObjektPripominky()
     if (cil == 0)
         return;
     try {
-        const qint64 objekt = FSpojeni.DejSQLInt64(
-            QStringLiteral("SET :Result = (SELECT USER ID_B_VAZBY from TVCASY, TVAZBY index IDX_ID_VAZBY where "
-                           "ID_VCASY = :<Cil and ID_VAZBY = ID_VAZBY_VCASY )"),
-            0, {SQLArgInt(QStringLiteral("Cil"), cil)});
+        const qint64 objekt = ObjektPripominky(FSpojeni, cil);
         if (objekt > 0)
             TGlobAkce::Current().OtevriProhlizecId(QString::number(objekt), parentWidget(), false);
     } catch (std::exception& e) {
@@ -311,9 +289,7 @@ void TFormAlarmsShow::Odpovedet()
 bool TFormAlarmsShow::SmazAktualni()
 {
     try {
-        FSpojeni.ProvedSQL(QStringLiteral("Call Delete_alarm(:<IDALARM, :<IDRECEIVER)"),
-                           {SQLArgInt(QStringLiteral("IDALARM"), IdAktualniho()),
-                            SQLArgInt(QStringLiteral("IDRECEIVER"), Pole("ID_RECEIVER_ALARM").toLongLong())});
+        SmazAlarmNaServeru(FSpojeni, IdAktualniho(), Pole("ID_RECEIVER_ALARM").toLongLong());
         FPrectene.remove(IdAktualniho());
         return true;
     } catch (std::exception&) {

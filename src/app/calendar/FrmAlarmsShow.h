@@ -31,9 +31,6 @@ public:
     TFormAlarmsShow(QWidget* owner, TKSQLConnection& spojeni);
     ~TFormAlarmsShow() override;
 
-    // The user's alarms, selected on the server by the receiver.
-    static QString SqlAlarmu();
-
     // Lists the alarms; with one at least the window shows (modally when
     // asked), else it only comes to the front when it is showing.
     void ZobrazAlarmy(bool modalne) override;

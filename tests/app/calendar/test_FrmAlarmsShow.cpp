@@ -5,6 +5,7 @@
 // first login's tasks show.
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/RegistrujKalendar.h"
+#include "app/calendar/model/DotazyAlarmu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/monitoring/KAlarmy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -101,17 +102,21 @@ TEST_F(FrmAlarmsShowTest, DeleteAlarmRefusesAnotherUsersAlarm)
     test::TPrihlaseni treti;
     ASSERT_TRUE(test::Prihlas(treti, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOOBCHODNIK"),
                               test::DemoPassword));
-    const TKSQLArgs argumenty{SQLArgInt(QStringLiteral("IDALARM"), id.toLongLong()),
-                              SQLArgInt(QStringLiteral("IDRECEIVER"), IdPrijemce.toLongLong())};
-    EXPECT_ANY_THROW(treti.Session->ProvedSQL(QStringLiteral("Call Delete_alarm(:<IDALARM, :<IDRECEIVER)"), argumenty));
+    EXPECT_ANY_THROW(SmazAlarmNaServeru(*treti.Session, id.toLongLong(), IdPrijemce.toLongLong()));
     EXPECT_EQ(PocetAlarmu(), 1);
-    Session().ProvedSQL(QStringLiteral("Call Delete_alarm(:<IDALARM, :<IDRECEIVER)"), argumenty);
+    SmazAlarmNaServeru(Session(), id.toLongLong(), IdPrijemce.toLongLong());
     EXPECT_EQ(PocetAlarmu(), 0);
 }
 
 TEST_F(FrmAlarmsShowTest, ButtonFollowsTypeAndTarget)
 {
     const QString cas = Hodnota("SELECT min(ID_VCASY) FROM TVCASY");
+    // A reminder's target is a time row: its link's object is opened.
+    EXPECT_EQ(QString::number(ObjektPripominky(Session(), cas.toLongLong())),
+              Hodnota("SELECT v.ID_B_VAZBY FROM TVCASY c JOIN TVAZBY v ON v.ID_VAZBY = c.ID_VAZBY_VCASY "
+                      "WHERE c.ID_VCASY = $1",
+                      {cas.toLongLong()}));
+    EXPECT_EQ(ObjektPripominky(Session(), 1), 0);
     const QString objekt = IdObjektu(QStringLiteral("OBSUOR"), Hodnota("SELECT min(NAZEV_OBJCT) FROM TOBJCT WHERE "
                                                                        "TRIDA_OBJCT LIKE 'OBSUOR%'"));
     struct TPripad {
