@@ -9,8 +9,11 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KComboTreeView.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/forms/TKForm.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -125,6 +128,25 @@ TEST_F(FmeFolderViewJournalTest, AnOpeningArrivesByTheEventAndRunsUntilNow)
     ASSERT_GT(Otevri(), 0);
     ASSERT_TRUE(test::WaitUntil([&] { return Prisla() && Radky()[0].SubRecords.size() == 2; }));
     EXPECT_EQ(Radky().size(), 1u);
+
+    // A class narrows the rows to it and its subclasses, and names itself
+    // in the title; "OB" shows all without a name.
+    TFmFolderViewJournal& view = *okno->Pohled;
+    const std::tuple<const char*, size_t, bool> tridy[] = {{"OBDO", 0, true}, {"OBSU", 1, true}, {"OB", 1, false}};
+    for (const auto& [kod, radku, pripona] : tridy) {
+        SCOPED_TRACE(kod);
+        view.StromTrid()->SelectKodTridy(QLatin1String(kod));
+        view.ComboTridy()->CloseUp();
+        EXPECT_EQ(Radky().size(), radku);
+        EXPECT_EQ(view.PanelJakoFNP()->text().contains(QStringLiteral("Druh: ")), pripona);
+    }
+
+    // "Včera" in the week range goes to the Monday of yesterday's week.
+    view.ActJournalRozsah(avt1Week);
+    view.JdiNaDen(-1);
+    EXPECT_EQ(view.TimeAxis()->StartDate(), WeekStart(DateOf(Session().DejCasServeru()) - 1));
+    EXPECT_TRUE(view.Akce("ActJournalTyden")->isChecked());
+    EXPECT_FALSE(view.Akce("ActJournalDen")->isChecked());
 }
 
 // A plain user asking for the administrator's journal gets a title with
