@@ -382,7 +382,11 @@ TEST_F(KWCalViewTest, RestingOnAnItemShowsItsBalloon)
     auto* den = static_cast<TKWDayCalendarView*>(kalendar.View());
     const TCalendarRecord& porada = den->Records()[0];
     ASSERT_EQ(porada.Caption, QStringLiteral("Porada"));
+    // The rest counts only with the focus, which an active window gives.
+    kalendar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kalendar));
     den->setFocus();
+    ASSERT_TRUE(den->hasFocus());
     QTest::mouseMove(den->PaintBox(), porada.Rect.center());
     den->InfoTimer();
     ASSERT_NE(kalendar.InfoWindow(), nullptr);
