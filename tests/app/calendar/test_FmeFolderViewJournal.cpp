@@ -8,6 +8,7 @@
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
@@ -129,9 +130,20 @@ TEST_F(FmeFolderViewJournalTest, AnOpeningArrivesByTheEventAndRunsUntilNow)
     ASSERT_TRUE(test::WaitUntil([&] { return Prisla() && Radky()[0].SubRecords.size() == 2; }));
     EXPECT_EQ(Radky().size(), 1u);
 
+    // A double click on the row opens the object's viewer.
+    TFmFolderViewJournal& view = *okno->Pohled;
+    QStringList otevrene;
+    view.OnOtevriProhlizec = [&](TKZadostOprohlizec& zadost, bool) {
+        otevrene << (zadost.Objekt() ? zadost.Objekt()->Id() : QString());
+    };
+    view.TimeAxisAxisClickEvent(Radky()[0], Qt::LeftButton, false);
+    EXPECT_TRUE(otevrene.isEmpty());
+    EXPECT_EQ(view.GetAktObj()->Id(), Firma);
+    view.TimeAxisAxisClickEvent(Radky()[0], Qt::LeftButton, true);
+    EXPECT_EQ(otevrene, QStringList{Firma});
+
     // A class narrows the rows to it and its subclasses, and names itself
     // in the title; "OB" shows all without a name.
-    TFmFolderViewJournal& view = *okno->Pohled;
     const std::tuple<const char*, size_t, bool> tridy[] = {{"OBDO", 0, true}, {"OBSU", 1, true}, {"OB", 1, false}};
     for (const auto& [kod, radku, pripona] : tridy) {
         SCOPED_TRACE(kod);
