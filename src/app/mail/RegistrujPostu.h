@@ -1,6 +1,7 @@
 #pragma once
 
-// The mail's registration: the summary of an e-mail and the window of the
+// The mail's registration: the summary of an e-mail, the activities
+// "Přílohy" and "Možnosti odeslání" of mails, and the window of the
 // shell's command "Konfigurace mail-systému". The program calls it after the
 // viewers'.
 void RegistrujPostu();

@@ -1,0 +1,330 @@
+// The attachment list of a mail row and the sending dialog over the
+// demonstration branch: what may be done in which state, files dropped,
+// received attachments opened and saved, an attachment saved as a document.
+#include "app/mail/KDBPrilohy.h"
+
+#include "app/mail/FrmDialogOdeslani.h"
+#include "common/RecordingDialog.h"
+#include "common/TestBranch.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
+#include "nonvisual/mail/TKMimeMess.h"
+#include "platform/data/TDataSource.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/support/DemoVisualFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gmime/gmime.h>
+
+namespace {
+
+// A received mail with a PDF, a text and a shell script attached.
+const char* const PrijatyMail = "From: odesilatel@x.example\r\n"
+                                "To: prijemce@x.example\r\n"
+                                "Subject: Prilohy\r\n"
+                                "Message-Id: <prilohy-1@x.example>\r\n"
+                                "MIME-Version: 1.0\r\n"
+                                "Content-Type: multipart/mixed; boundary=\"hranice\"\r\n"
+                                "\r\n"
+                                "--hranice\r\n"
+                                "Content-Type: text/plain; charset=utf-8\r\n"
+                                "\r\n"
+                                "Tělo zprávy\r\n"
+                                "--hranice\r\n"
+                                "Content-Type: application/pdf; name=\"smlouva.pdf\"\r\n"
+                                "Content-Disposition: attachment; filename=\"smlouva.pdf\"\r\n"
+                                "Content-Transfer-Encoding: base64\r\n"
+                                "\r\n"
+                                "JVBERi0xLjQKJcOkw7zDtsOfCg==\r\n"
+                                "--hranice\r\n"
+                                "Content-Type: text/plain; name=\"poznamka.txt\"\r\n"
+                                "Content-Disposition: attachment; filename=\"poznamka.txt\"\r\n"
+                                "\r\n"
+                                "poznamka\r\n"
+                                "--hranice\r\n"
+                                "Content-Type: application/octet-stream; name=\"spust.sh\"\r\n"
+                                "Content-Disposition: attachment; filename=\"spust.sh\"\r\n"
+                                "\r\n"
+                                "#!/bin/sh\r\n"
+                                "echo ahoj\r\n"
+                                "--hranice--\r\n";
+
+class KDBPrilohyTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        g_mime_init();
+        p = std::make_unique<test::TPrihlaseni>();
+        dialog = new TRecordingDialog(mrYes);
+        ASSERT_TRUE(test::Prihlas(*p, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOSPRAVCE"),
+                                  test::DemoPassword, dialog));
+        ASSERT_TRUE(slozka.isValid());
+    }
+    void TearDown() override
+    {
+        prilohy.reset();
+        mail.reset();
+        p.reset();
+        DemoVisualTest::TearDown();
+    }
+
+    // A mail of the demo firm: a draft written here, or received with the
+    // raw text (its labels as the analysis makes them).
+    QString NovyMail(bool prijaty)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Nabídka s přílohami')");
+        if (prijaty) {
+            TKMimeMess zprava(p->Session.get());
+            zprava.SetText(PrijatyMail);
+            zprava.DecodeMessage();
+            zprava.AnalyzujZpravu();
+            Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, "
+                              "DATA_EMAIL = %1, STRUKT_EMAIL = %2 WHERE ID_EMAIL = %3")
+                   .arg(Literal(QString::fromUtf8(PrijatyMail)), Literal(zprava.Popisky().DejText()), id));
+        }
+        return id;
+    }
+    static QString Literal(QString text) { return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\''; }
+
+    void Otevri(const QString& id)
+    {
+        mail = std::make_unique<TKWQueryMail>();
+        mail->SetConnection(p->Session.get());
+        mail->SetKodTridy(QStringLiteral("OBKOEM"));
+        mail->SetIdObjektu(id);
+        mail->Open();
+        zdroj.SetDataSet(mail.get());
+        prilohy = std::make_unique<TKDBPrilohy>(*p->Session);
+        prilohy->NastavSloupce();
+        prilohy->SetDataField(QStringLiteral("STRUKT_EMAIL"));
+        prilohy->SetDataFieldObsah(QStringLiteral("DATA_EMAIL"));
+        prilohy->SetZasilkaSynapse(&zprava);
+        prilohy->SetDataSource(&zdroj);
+        prilohy->OnOtevriSoubor = [this](const QString& soubor) {
+            otevrene << soubor;
+            return true;
+        };
+    }
+    void Vyber(int index) { prilohy->setCurrentItem(prilohy->topLevelItem(index)); }
+    QString Soubor(const QString& jmeno, const QByteArray& obsah)
+    {
+        const QString cesta = slozka.filePath(jmeno);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+    QString Stav(QAction* akce) const
+    {
+        return QStringLiteral("%1%2").arg(akce->isEnabled() ? u'E' : u'-').arg(akce->isVisible() ? u'V' : u'-');
+    }
+    QStringList Stavy() const
+    {
+        return {Stav(prilohy->ActVybratObjekty()),      Stav(prilohy->ActVybratSoubory()),
+                Stav(prilohy->ActOdstranitPrilohu()),   Stav(prilohy->ActZobrazitVProhlizeci()),
+                Stav(prilohy->ActZobrazitPrilohu()),    Stav(prilohy->ActUlozitJakoObjekt()),
+                Stav(prilohy->ActUlozitJakoSoubor()),   Stav(prilohy->ActUlozitVsechnySoubory())};
+    }
+
+    std::unique_ptr<test::TPrihlaseni> p;
+    TRecordingDialog* dialog = nullptr;
+    QTemporaryDir slozka;
+    TDataSource zdroj;
+    TKMimeMess zprava;
+    std::unique_ptr<TKWQueryMail> mail;
+    std::unique_ptr<TKDBPrilohy> prilohy;
+    QStringList otevrene;
+};
+
+TEST_F(KDBPrilohyTest, WhatMayBeDoneFollowsTheMailsStateAndTheSelection)
+{
+    const QString koncept = NovyMail(false);
+    const QString prijaty = NovyMail(true);
+    // Enabled/visible of: objects, files, remove, viewer, show, as document, as file, all files.
+    const struct {
+        const char* Pripad;
+        QString Id;
+        bool Editovat;
+        int Vyber;
+        QStringList Ocekavano;
+    } pripady[] = {
+        {"draft in edit, nothing selected", koncept, true, -1,
+         {"EV", "EV", "-V", "-V", "-V", "--", "--", "--"}},
+        {"draft in edit, a file selected", koncept, true, 0, {"EV", "EV", "EV", "-V", "EV", "--", "--", "--"}},
+        {"draft browsed", koncept, false, -1, {"--", "--", "--", "-V", "-V", "--", "--", "--"}},
+        {"received, nothing selected", prijaty, false, -1, {"--", "--", "--", "-V", "-V", "-V", "-V", "EV"}},
+        {"received, a part selected", prijaty, false, 0, {"--", "--", "--", "-V", "EV", "EV", "EV", "EV"}},
+    };
+    const QString soubor = Soubor(QStringLiteral("nabidka.txt"), "nabídka");
+    for (const auto& c : pripady) {
+        Otevri(c.Id);
+        if (c.Id == koncept) {
+            mail->Edit();
+            prilohy->PridejSoubor(soubor);
+            if (!c.Editovat)
+                mail->Post();
+        }
+        if (c.Vyber >= 0)
+            Vyber(c.Vyber);
+        EXPECT_EQ(Stavy(), c.Ocekavano) << c.Pripad;
+        EXPECT_EQ(prilohy->PrijimatSoubory(), c.Editovat) << c.Pripad;
+        if (mail->State() != TDataSetState::dsBrowse)
+            mail->Cancel();
+    }
+}
+
+TEST_F(KDBPrilohyTest, FilesDroppedOnADraftAreAttachedAndANameWithASemicolonIsRefused)
+{
+    Otevri(NovyMail(false));
+    mail->Edit();
+    prilohy->RefrActEnabled();
+    ASSERT_TRUE(prilohy->PrijimatSoubory());
+    const QString dobry = Soubor(QStringLiteral("cenik.pdf"), QByteArray(1500, 'x'));
+    const QString spatny = Soubor(QStringLiteral("a;b.txt"), "x");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dobry), QUrl::fromLocalFile(spatny)});
+    QDropEvent pusteni(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(prilohy->viewport(), &pusteni);
+    ASSERT_EQ(prilohy->topLevelItemCount(), 1);
+    EXPECT_EQ(prilohy->topLevelItem(0)->text(0), QStringLiteral("cenik.pdf"));
+    EXPECT_EQ(prilohy->topLevelItem(0)->text(1), QStringLiteral("2 kb"));
+    EXPECT_TRUE(mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().startsWith(QStringLiteral("cenik.pdf;")));
+    ASSERT_EQ(dialog->Chyby().size(), 1);
+    EXPECT_TRUE(dialog->Chyby().constFirst().contains(QStringLiteral("středník")));
+    // Not a draft in edit: nothing is taken.
+    mail->Cancel();
+    prilohy->RefrActEnabled();
+    EXPECT_FALSE(prilohy->PrijimatSoubory());
+}
+
+TEST_F(KDBPrilohyTest, AReceivedAttachmentOpensItsBytesAndAScriptIsOnlySavedOnRequest)
+{
+    Otevri(NovyMail(true));
+    ASSERT_EQ(prilohy->topLevelItemCount(), 3);
+    Vyber(0);
+    prilohy->ActZobrazitPrilohu()->trigger();
+    ASSERT_EQ(otevrene.size(), 1);
+    QFile otevreny(otevrene.constFirst());
+    ASSERT_TRUE(otevreny.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otevreny.readAll(), QByteArray::fromBase64("JVBERi0xLjQKJcOkw7zDtsOfCg=="));
+    EXPECT_TRUE(otevrene.constFirst().startsWith(TKCustomPrilohy::SlozkaOtevrenych()));
+    EXPECT_EQ(QFileInfo(TKCustomPrilohy::SlozkaOtevrenych()).permissions() & 0x0077, 0);
+
+    // The script: refused, the question answered yes saves it where chosen.
+    Vyber(2);
+    const QString cil = slozka.filePath(QStringLiteral("ulozeny.sh"));
+    TKModalRunner::Current().PridejOdpoved({mrOk, std::nullopt, cil});
+    prilohy->ActZobrazitPrilohu()->trigger();
+    EXPECT_EQ(otevrene.size(), 1);
+    ASSERT_FALSE(dialog->Texty(TRecordingDialog::dDotaz).isEmpty());
+    EXPECT_TRUE(dialog->Texty(TRecordingDialog::dDotaz).constLast().contains(QStringLiteral("program nebo skript")));
+    QFile ulozeny(cil);
+    ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ulozeny.readAll().startsWith("#!/bin/sh"));
+}
+
+TEST_F(KDBPrilohyTest, SavingAllAsksBeforeOverwritingAndSkipsOnNo)
+{
+    Otevri(NovyMail(true));
+    for (const int odpoved : {mrNo, mrYes}) {
+        QTemporaryDir cil;
+        QFile stary(cil.filePath(QStringLiteral("poznamka.txt")));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+        stary.close();
+        dialog->Odpovedi = {static_cast<qint16>(odpoved)};
+        TKModalRunner::Current().PridejOdpoved({mrOk, std::nullopt, cil.path()});
+        prilohy->ActUlozitVsechnySoubory()->trigger();
+        EXPECT_TRUE(QFile::exists(cil.filePath(QStringLiteral("smlouva.pdf")))) << odpoved;
+        EXPECT_TRUE(QFile::exists(cil.filePath(QStringLiteral("spust.sh")))) << odpoved;
+        ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stary.readAll(), odpoved == mrYes ? QByteArray("poznamka\r\n") : QByteArray("stary")) << odpoved;
+    }
+}
+
+TEST_F(KDBPrilohyTest, SavingAsADocumentWritesTheDocumentAndBothRelations)
+{
+    const QString id = NovyMail(true);
+    const QString slozkaDokumentu = Hodnota("SELECT CREATE_OBJCT('OBSLSL', 'Smlouvy')");
+    Otevri(id);
+    prilohy->OnZobrazObjekt = [](const TKDatObjekt&) {};
+    prilohy->OnCreateLumraObj = [&](QString& otec) {
+        otec = slozkaDokumentu;
+        return true;
+    };
+    Vyber(0);
+    prilohy->ActUlozitJakoObjekt()->trigger();
+    const QString dokument = Hodnota("SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 6",
+                                     {id.toLongLong()});
+    ASSERT_FALSE(dokument.isEmpty()) << dialog->Zaznamy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT FILE_EXT_DOKUM || '/' || DRUH_DOKUM || '/' || length(OBSAH_DOKUM) FROM TDOKUM WHERE "
+                      "ID_DOKUM = $1",
+                      {dokument.toLongLong()}),
+              QStringLiteral("PDF/1/19"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                      {dokument.toLongLong(), slozkaDokumentu.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Hodnota("SELECT STRUKT_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()})
+                    .contains(u';' + dokument + u';'));
+}
+
+TEST_F(KDBPrilohyTest, TheDataBoxFilterListsEveryFormatFirstTogether)
+{
+    const QString filtr = TKDBPrilohyDZ::FiltrIsds();
+    EXPECT_TRUE(filtr.startsWith(QStringLiteral("Vše podporované v ISDS|*.pdf;*.htm;*.html;*.txt;")));
+    EXPECT_TRUE(filtr.contains(QStringLiteral(";*.tst;*.tsr;|PDF|*.pdf|HTML dokument|*.htm;*.html|")));
+    EXPECT_TRUE(filtr.endsWith(QStringLiteral("|Časové razítko|*.tst;*.tsr|")));
+}
+
+TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
+{
+    const struct {
+        const char* Nazev;
+        const char* Titulek;
+    } nazvy[] = {
+        {"Krátká věc", "Odeslání zásilky - Krátká věc"},
+        {"Přesně třicet znaků dlouhá věc", "Odeslání zásilky - Přesně třicet znaků dlouhá věc"},
+        {"Věc o třiceti jednom znaku, dlouh", "Odeslání zásilky - Věc o třiceti jednom znaku..."},
+    };
+    for (const auto& n : nazvy)
+        EXPECT_EQ(TFormDialogOdeslani::Titulek(QString::fromUtf8(n.Nazev)), QString::fromUtf8(n.Titulek)) << n.Nazev;
+
+    const QString id = NovyMail(false);
+    Otevri(id);
+    // Confirmed unchanged: the row stays untouched.
+    {
+        TFormDialogOdeslani okno(nullptr, *p->Session);
+        okno.SetQueMail(mail.get());
+        TKModalRunner::Current().Odpovez(mrOk);
+        EXPECT_TRUE(okno.Execute());
+        EXPECT_FALSE(okno.OdstranitPrilohy()->isEnabled());
+        EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(Hodnota("SELECT coalesce(DIAKRITIKA_EMAIL, '-') FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+                  QStringLiteral("-"));
+    }
+    {
+        TFormDialogOdeslani okno(nullptr, *p->Session);
+        okno.SetQueMail(mail.get());
+        TKModalRunner::Current().OnZobrazeno = [&okno](QDialog&) {
+            okno.Podepsat()->setChecked(true);
+            okno.UchovatUMe().Neuchovavat->setChecked(true);
+        };
+        TKModalRunner::Current().Odpovez(mrOk);
+        EXPECT_TRUE(okno.Execute());
+        TKModalRunner::Current().OnZobrazeno = nullptr;
+    }
+    EXPECT_EQ(Hodnota("SELECT (FLAGS_EMAIL & 2)::text || DIAKRITIKA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("2D"));
+    EXPECT_TRUE(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'KVAL'",
+                        {id.toLongLong()})
+                    .contains(QStringLiteral("PLATNOSTODES=0")));
+}
+
+} // namespace
