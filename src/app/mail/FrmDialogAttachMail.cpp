@@ -1,5 +1,6 @@
 #include "app/mail/FrmDialogAttachMail.h"
 
+#include "app/mail/FrmDialogFWMail.h"
 #include "app/mail/KDBPrilohy.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -55,6 +56,7 @@ TFormDialogAttachMail::TFormDialogAttachMail(QWidget* owner, TKSQLConnection& se
         FTlacitka.push_back(tlacitko);
     }
     FPrilohy->OnRefrActVisible = [this] { RozmistiTlacitka(); };
+    FPrilohy->OnShowForwardAttach = [this](GMimeObject* part) { ZobrazPreposlanyMail(this, FSession, part); };
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hlavni->addWidget(tlacitka);

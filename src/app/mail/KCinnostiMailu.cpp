@@ -1,5 +1,6 @@
 #include "app/mail/KCinnostiMailu.h"
 
+#include "app/mail/FrmDialogAdresatiCheck.h"
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/KDBPrilohy.h"
@@ -99,6 +100,49 @@ bool TKActCinnostOdeslaniMailu::ExecuteCinnost()
         TFormDialogOdeslani dialog(QApplication::activeWindow(), *session);
         dialog.SetQueMail(mail.get());
         return dialog.Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}
+
+TKActCinnostAdresatiMailu::TKActCinnostAdresatiMailu(TComponent* owner) : TKActCinnost(owner)
+{
+    NastavCinnost(*this, QStringLiteral("ADRESATI_Z_PROHLIZECU"), QStringLiteral("Adresáti z otevřených kontaktů"));
+}
+
+TKActCinnost* TKActCinnostAdresatiMailu::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostAdresatiMailu(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostAdresatiMailu::ExecuteCinnost()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (!session || !AktObjekt())
+        return false;
+    try {
+        std::unique_ptr<TKWQueryMail> mail = OtevriMail(*session, *AktObjekt());
+        if (!mail->JeKoncept() || !mail->SmiOdeslat) {
+            ZobrazZpravu(QStringLiteral("Adresáty lze doplnit jen do konceptu zásilky, kterou smíte odeslat."));
+            return false;
+        }
+        TFormDialogAdresatiCheck dialog(QApplication::activeWindow(), *session);
+        dialog.InicializujPodleProhlizecu();
+        mail->Edit();
+        dialog.Cil = &mail->Adresati();
+        bool pridano = false;
+        if (dialog.DejPocet() == 1)
+            pridano = mail->Adresati().AddAdresa(dialog.Kandidat(0)) >= 0;
+        else
+            pridano = dialog.Execute();
+        if (pridano)
+            mail->Post();
+        else
+            mail->Cancel();
+        return pridano;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
         return false;

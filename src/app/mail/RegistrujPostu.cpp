@@ -35,6 +35,7 @@ void RegistrujPostu()
     RegistrujFrameRP<TFrameRP_OBKOEM>();
     RegistrujCinnostMailu<TKActCinnostPrilohyMailu>();
     RegistrujCinnostMailu<TKActCinnostOdeslaniMailu>();
+    RegistrujCinnostMailu<TKActCinnostAdresatiMailu>();
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();
