@@ -30,7 +30,8 @@ void NastavCinnost(TKActCinnost& cinnost, const QString& kod, const QString& tex
 {
     cinnost.SetKodTridy(QStringLiteral("OBKOEM"));
     cinnost.SetKodCinnosti(kod);
-    cinnost.setText(text);
+    cinnost.SetCaption(text);
+    cinnost.SetHint(text);
     cinnost.SetMenuProCinnost(mpcObjekt);
     // Whoever may read the mail may see its attachments; the row's own
     // rules decide what may be changed.
