@@ -27,7 +27,7 @@ namespace {
 constexpr int BitPodpisu = TKWQueryMail::BitPodepsany;
 constexpr int BitOdstranitPrilohy = TKWQueryMail::BitSmazatPrilohyPoOdeslani;
 constexpr int RoleOdpovedi = 174;
-const QString Standardni = QStringLiteral("-1");
+const QString StandardniDoba = QStringLiteral("-1");
 
 } // namespace
 
@@ -37,7 +37,7 @@ QString TFormDialogOdeslani::TUchovani::Hodnota() const
         return QStringLiteral("0");
     if (PoDobu->isChecked() && !Obdobi->Hodnota().isEmpty())
         return Obdobi->Hodnota();
-    return Standardni;
+    return StandardniDoba;
 }
 
 TFormDialogOdeslani::TFormDialogOdeslani(QWidget* owner, TKSQLConnection& session)
@@ -132,12 +132,12 @@ void TFormDialogOdeslani::SetQueMail(TKWQueryMail* mail)
     try {
         setWindowTitle(Titulek(mail->AktObjekt ? mail->AktObjekt->Nazev()
                                                : mail->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()));
+        // The code list's default stands for an empty value: showing it is no change.
         FDiakritikaRadku = mail->FieldByName(QStringLiteral("DIAKRITIKA_EMAIL"))->AsString().trimmed();
-        const QString diakritika = FDiakritikaRadku.isEmpty()
-                                       ? FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT DEFAULT_KLIC_SMCIS FROM "
-                                                                           "TSMCIS WHERE KOD_SMCIS = \"DIA_EMAIL\")"))
-                                       : FDiakritikaRadku;
-        FDiakritika->SetHodnota(diakritika);
+        if (FDiakritikaRadku.isEmpty())
+            FDiakritikaRadku = FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT DEFAULT_KLIC_SMCIS FROM TSMCIS "
+                                                                 "WHERE KOD_SMCIS = \"DIA_EMAIL\")"));
+        FDiakritika->SetHodnota(FDiakritikaRadku);
         FPotvrzeni->setChecked(mail->FieldByName(QStringLiteral("INFO_OPEN_EMAIL"))->AsInteger() > 0);
         FVerejna->setChecked(mail->FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean());
     } catch (std::exception& e) {
@@ -148,7 +148,8 @@ void TFormDialogOdeslani::SetQueMail(TKWQueryMail* mail)
 void TFormDialogOdeslani::NactiZRadku()
 {
     TKWQueryMail& m = *FMail;
-    const QString forma = m.FieldByName(QStringLiteral("TEXT_FORM_OBJCT"))->AsString();
+    const TField* poleFormy = m.FindField(QStringLiteral("TEXT_FORM_OBJCT"));
+    const QString forma = poleFormy ? poleFormy->AsString() : QString();
     FAltText->setChecked(forma == QLatin1String("R") || forma == QLatin1String("H"));
     FAltText->setEnabled(false);
     FPotvrzeni->setChecked(m.FieldByName(QStringLiteral("INFO_OPEN_EMAIL"))->AsInteger() > 0);
@@ -158,7 +159,7 @@ void TFormDialogOdeslani::NactiZRadku()
     popisky.NactiZTextu(m.FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString(), QString(), true);
     FOdstranitPrilohy->setEnabled(popisky.Count() > 0);
     FOdstranitPrilohy->setChecked(popisky.Count() > 0 && TKWQueryMail::BitJeNastaven(flags, BitOdstranitPrilohy));
-    const QString id = m.FieldByName(QStringLiteral("ID_EMAIL"))->AsString();
+    const QString id = m.GetIdObjektu();
     FOdstranitPredchozi->setEnabled(m.State() != TDataSetState::dsInsert && !id.isEmpty()
                                     && FSession.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_VAZBY FROM "
                                                                           "TVAZBY WHERE ID_B_VAZBY = %1 AND "
@@ -175,12 +176,13 @@ bool TFormDialogOdeslani::Zmeneno() const
 {
     const TKWQueryMail& m = *FMail;
     const qint32 flags = m.FieldByName(QStringLiteral("FLAGS_EMAIL"))->AsInteger();
+    // A publishing box the user cannot change is no change of his.
     return FDiakritika->Hodnota() != FDiakritikaRadku
-           || FVerejna->isChecked() != m.FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean()
+           || (FVerejna->isEnabled() && FVerejna->isChecked() != m.FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean())
            || FPotvrzeni->isChecked() != (m.FieldByName(QStringLiteral("INFO_OPEN_EMAIL"))->AsInteger() > 0)
            || FPodepsat->isChecked() != TKWQueryMail::BitJeNastaven(flags, BitPodpisu)
            || FOdstranitPrilohy->isChecked() != TKWQueryMail::BitJeNastaven(flags, BitOdstranitPrilohy)
-           || FUMe.Hodnota() != Standardni || FUPrijemcu.Hodnota() != Standardni;
+           || FUMe.Hodnota() != StandardniDoba || FUPrijemcu.Hodnota() != StandardniDoba;
 }
 
 void TFormDialogOdeslani::Zapis()
@@ -191,7 +193,8 @@ void TFormDialogOdeslani::Zapis()
         m.Edit();
     try {
         m.FieldByName(QStringLiteral("DIAKRITIKA_EMAIL"))->SetAsString(FDiakritika->Hodnota());
-        m.FieldByName(QStringLiteral("PUBLIC_EMAIL"))->SetAsBoolean(FVerejna->isChecked());
+        if (FVerejna->isEnabled())
+            m.FieldByName(QStringLiteral("PUBLIC_EMAIL"))->SetAsBoolean(FVerejna->isChecked());
         m.FieldByName(QStringLiteral("INFO_OPEN_EMAIL"))->SetAsInteger(FPotvrzeni->isChecked() ? 1 : 0);
         TField* pole = m.FieldByName(QStringLiteral("FLAGS_EMAIL"));
         qint32 flags = TKWQueryMail::NastavBit(pole->AsInteger(), BitPodpisu, FPodepsat->isChecked());

@@ -5,12 +5,14 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/UserInteraction.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUrl>
+#include <gmime/gmime.h>
 
 namespace {
 
@@ -420,7 +423,8 @@ void TKCustomPrilohy::ZobrazPrilohu()
         Informace(QStringLiteral("Příloha není zvolena."));
         return;
     }
-    TKPopiskaPrilohy& popiska = DejSeznamPopisek().Item(index);
+    // A copy: reading a stored mail's part parses it again and rebuilds its labels.
+    TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     if (JeObjektPrilohou(popiska) && !FSession.PravoObjctUziv(popiska.IdObjektu, 0, QString())) {
         Informace(QStringLiteral("Objekt představující přílohu pro vás není dostupný."));
         return;
@@ -458,7 +462,7 @@ void TKCustomPrilohy::UlozJakoSoubor()
         Informace(QStringLiteral("Příloha není zvolena."));
         return;
     }
-    TKPopiskaPrilohy& popiska = DejSeznamPopisek().Item(index);
+    TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     QByteArray data;
     if (!NacpiPartDoStreamu(popiska.IdPartu, data)) {
         Informace(QStringLiteral("Příloha nebyla nalezena"));
@@ -477,7 +481,7 @@ void TKCustomPrilohy::UlozVsechnySoubory()
     TKSeznamPopisek& popisky = DejSeznamPopisek();
     for (int i = 0; i < popisky.Count(); ++i) {
         try {
-            TKPopiskaPrilohy& popiska = popisky.Item(i);
+            TKPopiskaPrilohy popiska = popisky.Item(i);
             QByteArray data;
             if (!NacpiPartDoStreamu(popiska.IdPartu, data))
                 continue;
@@ -491,13 +495,12 @@ void TKCustomPrilohy::UlozVsechnySoubory()
     }
 }
 
-bool TKCustomPrilohy::event(QEvent* e)
+bool TKCustomPrilohy::viewportEvent(QEvent* e)
 {
     if (e->type() != QEvent::ToolTip)
-        return QTreeWidget::event(e);
+        return QTreeWidget::viewportEvent(e);
     auto* pomoc = static_cast<QHelpEvent*>(e);
-    const QPoint bod = viewport()->mapFromGlobal(pomoc->globalPos());
-    QTreeWidgetItem* polozka = itemAt(bod);
+    QTreeWidgetItem* polozka = itemAt(pomoc->pos());
     const int index = polozka ? indexOfTopLevelItem(polozka) : -1;
     QString text = QStringLiteral("Seznam příloh");
     if (index >= 0 && index < DejSeznamPopisek().Count()) {

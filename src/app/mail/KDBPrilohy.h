@@ -97,7 +97,7 @@ protected:
     bool UlozDoSouboru(const QString& cesta, const QByteArray& data);
     // The save dialog for the label; empty when cancelled.
     QString VyberCilUlozeni(TKPopiskaPrilohy& popiska);
-    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     virtual void DvojKlik(int index);
@@ -184,7 +184,7 @@ protected:
     TKDatObjekt& AktObjekt() { return *FAktObjekt; }
 
 private:
-    void UlozDokument(const TKPopiskaPrilohy& popiska, const QByteArray& data, const QString& otec);
+    void UlozDokument(int index, const QByteArray& data, const QString& otec);
 
     std::unique_ptr<TFieldDataLink> FDataLink;
     std::unique_ptr<TKDatObjekt> FAktObjekt;

@@ -105,9 +105,6 @@ TKDBCustomPrilohy::~TKDBCustomPrilohy()
 
 void TKDBCustomPrilohy::VytvorMenu()
 {
-    // The base builds its menu before this part exists.
-    if (!FActVybratObjekty)
-        return;
     QMenu* menu = Menu();
     menu->addAction(FActVybratObjekty);
     menu->addAction(ActVybratSoubory());
@@ -203,7 +200,17 @@ void TKDBCustomPrilohy::UlozData()
             Varovani(QStringLiteral("Nelze změnit údaje o příloze.\r\nDataset není v editačním režimu."));
             return;
         }
-        DejSeznamPopisek().PopiskyToField(*pole);
+        // A stored mail's fields are read-only; its labels still take the
+        // ids of the documents its attachments were saved as.
+        const bool jenCteni = pole->ReadOnly();
+        pole->SetReadOnly(false);
+        try {
+            DejSeznamPopisek().PopiskyToField(*pole);
+        } catch (...) {
+            pole->SetReadOnly(jenCteni);
+            throw;
+        }
+        pole->SetReadOnly(jenCteni);
         if (zahajeno)
             data->Post();
     } catch (std::exception& e) {
@@ -346,30 +353,38 @@ void TKDBCustomPrilohy::UlozitJakoObjekt()
     QString otec;
     if (!OnCreateLumraObj(otec))
         return;
-    TKPopiskaPrilohy& popiska = DejSeznamPopisek().Item(index);
+    TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     QByteArray data;
     if (!NacpiPartDoStreamu(popiska.IdPartu, data)) {
         Informace(QStringLiteral("Příloha nebyla nalezena"));
         return;
     }
+    if (index >= DejSeznamPopisek().Count())
+        return;
     try {
-        UlozDokument(popiska, data, otec);
+        UlozDokument(index, data, otec);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrilohaUlozitObjExecute"));
         return;
     }
-    UlozData();
+    // The row shows the labels as stored now.
+    if (TDataSet* radek = FDataLink->DataSet(); radek && radek->State() == TDataSetState::dsBrowse)
+        radek->Refresh();
+    NaplnData();
+    if (index < topLevelItemCount())
+        setCurrentItem(topLevelItem(index));
     FActZobrazitVProhlizeci->setEnabled(true);
     FActZobrazitVProhlizeci->trigger();
 }
 
-// The document, its content and its two relations are one transaction: a
-// failure leaves neither a document without its mail nor a label pointing
-// at nothing.
-void TKDBCustomPrilohy::UlozDokument(const TKPopiskaPrilohy& popiska, const QByteArray& data, const QString& otec)
+// The document, its content, its two relations and the mail's labels with
+// the document's id are one transaction: a failure leaves neither a
+// document without its mail nor a label pointing at nothing. The labels
+// are written by the statement: a stored mail's row is read-only.
+void TKDBCustomPrilohy::UlozDokument(int index, const QByteArray& data, const QString& otec)
 {
     TKSQLConnection& s = Session();
-    TKPopiskaPrilohy kopie = popiska;
+    TKPopiskaPrilohy kopie = DejSeznamPopisek().Item(index);
     const QString jmeno = kopie.DejJmenoSouboru(&s);
     const QString pripona = kopie.DejPriponu(&s, true).left(8);
     const QString idMailu = FAktObjekt->Id();
@@ -379,8 +394,8 @@ void TKDBCustomPrilohy::UlozDokument(const TKPopiskaPrilohy& popiska, const QByt
                                        {SQLArgText(QStringLiteral("Nazev"), jmeno)});
         TKSQLQuovaStatement* prikaz = s.StmPomocny();
         prikaz->ClearParams();
-        prikaz->SetStatement(QStringLiteral("UPDATE TDOKUM SET OBSAH_DOKUM = :Obsah, FILE_EXT_DOKUM = :Pripona, "
-                                            "DRUH_DOKUM = 1, CONTENT_TYPE_DOKUM = :ConTyp WHERE ID_DOKUM = :Id"));
+        prikaz->SetStatement(QStringLiteral("UPDATE TDOKUM SET OBSAH_DOKUM = :<Obsah, FILE_EXT_DOKUM = :<Pripona, "
+                                            "DRUH_DOKUM = 1, CONTENT_TYPE_DOKUM = :<ConTyp WHERE ID_DOKUM = :<Id"));
         prikaz->ParamByName(QStringLiteral("Obsah"))->SetAsBytes(data);
         prikaz->ParamByName(QStringLiteral("Pripona"))->SetAsString(pripona);
         prikaz->ParamByName(QStringLiteral("ConTyp"))->SetAsString(kopie.ContentType.left(100));
@@ -407,9 +422,12 @@ void TKDBCustomPrilohy::UlozDokument(const TKPopiskaPrilohy& popiska, const QByt
             if (role > 0)
                 vazba(otec, role, QString());
         }
+        DejSeznamPopisek().Item(index).IdObjektu = id;
+        s.ProvedSQL(QStringLiteral("UPDATE TEMAIL SET STRUKT_EMAIL = :<Popisky WHERE ID_EMAIL = :<Id"),
+                    {SQLArgText(QStringLiteral("Popisky"), DejSeznamPopisek().DejText()), SQLArgId(QStringLiteral("Id"), idMailu)});
         s.Commit();
-        popiska.IdObjektu = id;
     } catch (...) {
+        DejSeznamPopisek().Item(index).IdObjektu.clear();
         s.Rollback();
         throw;
     }
@@ -476,7 +494,7 @@ bool TKDBPrilohy::NacpiPartDoStreamu(const QString& idPartu, QByteArray& data, G
     try {
         if (!zprava->Zprava()) {
             const QByteArray surova = DataFieldObsah().isEmpty() ? QByteArray()
-                                                                 : mail->FieldByName(DataFieldObsah())->AsBytes();
+                                                                 : mail->FieldByName(DataFieldObsah())->AsString().toUtf8();
             const QString popisky = DataField().isEmpty() ? QString() : mail->FieldByName(DataField())->AsString();
             if (surova.isEmpty()) {
                 Informace(QStringLiteral("Tělo zásilky (s přílohami) není k dipozici, zřejmě již bylo odstraněno."));

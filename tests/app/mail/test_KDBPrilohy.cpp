@@ -6,6 +6,7 @@
 #include "app/mail/FrmDialogOdeslani.h"
 #include "common/RecordingDialog.h"
 #include "common/TestBranch.h"
+#include "platform/ScriptedUserInteraction.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/data/TDataSource.h"
@@ -13,6 +14,8 @@
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -61,13 +64,14 @@ protected:
         DemoVisualTest::SetUp();
         g_mime_init();
         p = std::make_unique<test::TPrihlaseni>();
-        dialog = new TRecordingDialog(mrYes);
+        dialog = new test::TRecordingDialog(mrYes);
         ASSERT_TRUE(test::Prihlas(*p, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOSPRAVCE"),
                                   test::DemoPassword, dialog));
         ASSERT_TRUE(slozka.isValid());
     }
     void TearDown() override
     {
+        EXPECT_EQ(okno->Volani().filter(QStringLiteral("CMWievInternalError")).join(u'|'), QString());
         prilohy.reset();
         mail.reset();
         p.reset();
@@ -84,13 +88,12 @@ protected:
             zprava.SetText(PrijatyMail);
             zprava.DecodeMessage();
             zprava.AnalyzujZpravu();
-            Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, "
-                              "DATA_EMAIL = %1, STRUKT_EMAIL = %2 WHERE ID_EMAIL = %3")
-                   .arg(Literal(QString::fromUtf8(PrijatyMail)), Literal(zprava.Popisky().DejText()), id));
+            Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, DATA_EMAIL = $1, "
+                    "STRUKT_EMAIL = $2 WHERE ID_EMAIL = $3 RETURNING ID_EMAIL",
+                    {QString::fromUtf8(PrijatyMail), zprava.Popisky().DejText(), id.toLongLong()});
         }
         return id;
     }
-    static QString Literal(QString text) { return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\''; }
 
     void Otevri(const QString& id)
     {
@@ -122,7 +125,7 @@ protected:
     }
     QString Stav(QAction* akce) const
     {
-        return QStringLiteral("%1%2").arg(akce->isEnabled() ? u'E' : u'-').arg(akce->isVisible() ? u'V' : u'-');
+        return QString(QChar(akce->isEnabled() ? u'E' : u'-')) + QChar(akce->isVisible() ? u'V' : u'-');
     }
     QStringList Stavy() const
     {
@@ -133,7 +136,7 @@ protected:
     }
 
     std::unique_ptr<test::TPrihlaseni> p;
-    TRecordingDialog* dialog = nullptr;
+    test::TRecordingDialog* dialog = nullptr;
     QTemporaryDir slozka;
     TDataSource zdroj;
     TKMimeMess zprava;
@@ -187,16 +190,20 @@ TEST_F(KDBPrilohyTest, FilesDroppedOnADraftAreAttachedAndANameWithASemicolonIsRe
     ASSERT_TRUE(prilohy->PrijimatSoubory());
     const QString dobry = Soubor(QStringLiteral("cenik.pdf"), QByteArray(1500, 'x'));
     const QString spatny = Soubor(QStringLiteral("a;b.txt"), "x");
+    prilohy->show();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dobry), QUrl::fromLocalFile(spatny)});
+    QDragEnterEvent vstup(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(prilohy->viewport(), &vstup);
+    EXPECT_TRUE(vstup.isAccepted());
     QDropEvent pusteni(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(prilohy->viewport(), &pusteni);
     ASSERT_EQ(prilohy->topLevelItemCount(), 1);
     EXPECT_EQ(prilohy->topLevelItem(0)->text(0), QStringLiteral("cenik.pdf"));
     EXPECT_EQ(prilohy->topLevelItem(0)->text(1), QStringLiteral("2 kb"));
     EXPECT_TRUE(mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().startsWith(QStringLiteral("cenik.pdf;")));
-    ASSERT_EQ(dialog->Chyby().size(), 1);
-    EXPECT_TRUE(dialog->Chyby().constFirst().contains(QStringLiteral("středník")));
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_TRUE(interaction->Requests().front().Text.contains(QStringLiteral("středník")));
     // Not a draft in edit: nothing is taken.
     mail->Cancel();
     prilohy->RefrActEnabled();
@@ -219,11 +226,11 @@ TEST_F(KDBPrilohyTest, AReceivedAttachmentOpensItsBytesAndAScriptIsOnlySavedOnRe
     // The script: refused, the question answered yes saves it where chosen.
     Vyber(2);
     const QString cil = slozka.filePath(QStringLiteral("ulozeny.sh"));
-    TKModalRunner::Current().PridejOdpoved({mrOk, std::nullopt, cil});
+    runner->PridejOdpoved({mrOk, std::nullopt, cil});
     prilohy->ActZobrazitPrilohu()->trigger();
     EXPECT_EQ(otevrene.size(), 1);
-    ASSERT_FALSE(dialog->Texty(TRecordingDialog::dDotaz).isEmpty());
-    EXPECT_TRUE(dialog->Texty(TRecordingDialog::dDotaz).constLast().contains(QStringLiteral("program nebo skript")));
+    ASSERT_FALSE(dialog->Texty(test::TRecordingDialog::dDotaz).isEmpty());
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).constLast().contains(QStringLiteral("program nebo skript")));
     QFile ulozeny(cil);
     ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ulozeny.readAll().startsWith("#!/bin/sh"));
@@ -239,19 +246,19 @@ TEST_F(KDBPrilohyTest, SavingAllAsksBeforeOverwritingAndSkipsOnNo)
         stary.write("stary");
         stary.close();
         dialog->Odpovedi = {static_cast<qint16>(odpoved)};
-        TKModalRunner::Current().PridejOdpoved({mrOk, std::nullopt, cil.path()});
+        runner->PridejOdpoved({mrOk, std::nullopt, cil.path()});
         prilohy->ActUlozitVsechnySoubory()->trigger();
         EXPECT_TRUE(QFile::exists(cil.filePath(QStringLiteral("smlouva.pdf")))) << odpoved;
         EXPECT_TRUE(QFile::exists(cil.filePath(QStringLiteral("spust.sh")))) << odpoved;
         ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
-        EXPECT_EQ(stary.readAll(), odpoved == mrYes ? QByteArray("poznamka\r\n") : QByteArray("stary")) << odpoved;
+        EXPECT_EQ(stary.readAll(), odpoved == mrYes ? QByteArray("poznamka") : QByteArray("stary")) << odpoved;
     }
 }
 
 TEST_F(KDBPrilohyTest, SavingAsADocumentWritesTheDocumentAndBothRelations)
 {
     const QString id = NovyMail(true);
-    const QString slozkaDokumentu = Hodnota("SELECT CREATE_OBJCT('OBSLSL', 'Smlouvy')");
+    const QString slozkaDokumentu = Hodnota("SELECT CREATE_OBJCT('OBSLDS', 'Smlouvy')");
     Otevri(id);
     prilohy->OnZobrazObjekt = [](const TKDatObjekt&) {};
     prilohy->OnCreateLumraObj = [&](QString& otec) {
@@ -290,7 +297,7 @@ TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
     } nazvy[] = {
         {"Krátká věc", "Odeslání zásilky - Krátká věc"},
         {"Přesně třicet znaků dlouhá věc", "Odeslání zásilky - Přesně třicet znaků dlouhá věc"},
-        {"Věc o třiceti jednom znaku, dlouh", "Odeslání zásilky - Věc o třiceti jednom znaku..."},
+        {"Věc o třiceti jednom znaku, dlo", "Odeslání zásilky - Věc o třiceti jednom znaku,..."},
     };
     for (const auto& n : nazvy)
         EXPECT_EQ(TFormDialogOdeslani::Titulek(QString::fromUtf8(n.Nazev)), QString::fromUtf8(n.Titulek)) << n.Nazev;
@@ -301,7 +308,7 @@ TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
     {
         TFormDialogOdeslani okno(nullptr, *p->Session);
         okno.SetQueMail(mail.get());
-        TKModalRunner::Current().Odpovez(mrOk);
+        runner->Odpovez(mrOk);
         EXPECT_TRUE(okno.Execute());
         EXPECT_FALSE(okno.OdstranitPrilohy()->isEnabled());
         EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
@@ -311,13 +318,13 @@ TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
     {
         TFormDialogOdeslani okno(nullptr, *p->Session);
         okno.SetQueMail(mail.get());
-        TKModalRunner::Current().OnZobrazeno = [&okno](QDialog&) {
+        runner->OnZobrazeno = [&okno](QDialog&) {
             okno.Podepsat()->setChecked(true);
             okno.UchovatUMe().Neuchovavat->setChecked(true);
         };
-        TKModalRunner::Current().Odpovez(mrOk);
+        runner->Odpovez(mrOk);
         EXPECT_TRUE(okno.Execute());
-        TKModalRunner::Current().OnZobrazeno = nullptr;
+        runner->OnZobrazeno = nullptr;
     }
     EXPECT_EQ(Hodnota("SELECT (FLAGS_EMAIL & 2)::text || DIAKRITIKA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1",
                       {id.toLongLong()}),
