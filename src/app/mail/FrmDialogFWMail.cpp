@@ -1,7 +1,7 @@
 #include "app/mail/FrmDialogFWMail.h"
 
 #include "app/mail/KDBPrilohy.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "app/mail/model/KPrilohyMailu.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -256,10 +256,7 @@ bool TFormDialogFWMail::Execute(bool modalne)
         if (priorita.isEmpty())
             priorita = FZprava.DejHlavickuZpravy("Priority");
         const QString klic = KlicPriority(priorita);
-        FPriorita = klic.isEmpty() ? QString()
-                                   : FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_CISOB FROM TCISOB WHERE "
-                                                                       "KOD_SMCIS_CISOB = \"PRIORITA5\" AND KLIC_CISOB = :<Klic)"),
-                                                        QString(), {SQLArgText(QStringLiteral("Klic"), klic)});
+        FPriorita = klic.isEmpty() ? QString() : TextKliceCiselniku(FSession, QStringLiteral("PRIORITA5"), klic);
         Pole("EdPriorita")->setText(FPriorita);
         auto* uzivatel = dynamic_cast<TKUserLumra*>(FSession.UserLumra());
         FHtmlPovoleno = uzivatel && uzivatel->Preference()

@@ -1,5 +1,7 @@
 #include "app/mail/FrmDialogOdeslani.h"
 
+#include "app/mail/model/KPrilohyMailu.h"
+
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -26,7 +28,6 @@ namespace {
 
 constexpr int BitPodpisu = TKWQueryMail::BitPodepsany;
 constexpr int BitOdstranitPrilohy = TKWQueryMail::BitSmazatPrilohyPoOdeslani;
-constexpr int RoleOdpovedi = 174;
 const QString StandardniDoba = QStringLiteral("-1");
 
 } // namespace
@@ -135,8 +136,7 @@ void TFormDialogOdeslani::SetQueMail(TKWQueryMail* mail)
         // The code list's default stands for an empty value: showing it is no change.
         FDiakritikaRadku = mail->FieldByName(QStringLiteral("DIAKRITIKA_EMAIL"))->AsString().trimmed();
         if (FDiakritikaRadku.isEmpty())
-            FDiakritikaRadku = FSession.DejSQLStr(QStringLiteral("SET :Result = (SELECT DEFAULT_KLIC_SMCIS FROM TSMCIS "
-                                                                 "WHERE KOD_SMCIS = \"DIA_EMAIL\")"));
+            FDiakritikaRadku = VychoziKlicCiselniku(FSession, QStringLiteral("DIA_EMAIL"));
         FDiakritika->SetHodnota(FDiakritikaRadku);
         FPotvrzeni->setChecked(mail->FieldByName(QStringLiteral("INFO_OPEN_EMAIL"))->AsInteger() > 0);
         FVerejna->setChecked(mail->FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean());
@@ -160,12 +160,7 @@ void TFormDialogOdeslani::NactiZRadku()
     FOdstranitPrilohy->setEnabled(popisky.Count() > 0);
     FOdstranitPrilohy->setChecked(popisky.Count() > 0 && TKWQueryMail::BitJeNastaven(flags, BitOdstranitPrilohy));
     const QString id = m.GetIdObjektu();
-    FOdstranitPredchozi->setEnabled(m.State() != TDataSetState::dsInsert && !id.isEmpty()
-                                    && FSession.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_VAZBY FROM "
-                                                                          "TVAZBY WHERE ID_B_VAZBY = %1 AND "
-                                                                          "ID_ROLES_VAZBY = %2)")
-                                                               .arg(id)
-                                                               .arg(RoleOdpovedi)));
+    FOdstranitPredchozi->setEnabled(m.State() != TDataSetState::dsInsert && !id.isEmpty() && JeOdpovedi(FSession, id));
     auto* uzivatel = dynamic_cast<TKUserLumra*>(FSession.UserLumra());
     const bool soukroma = uzivatel && uzivatel->SoukromaPosta();
     FVerejna->setChecked(soukroma ? m.FieldByName(QStringLiteral("PUBLIC_EMAIL"))->AsBoolean() : true);

@@ -184,8 +184,6 @@ protected:
     TKDatObjekt& AktObjekt() { return *FAktObjekt; }
 
 private:
-    void UlozDokument(int index, const QByteArray& data, const QString& otec);
-
     std::unique_ptr<TFieldDataLink> FDataLink;
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     QString FDataFieldObsah;
@@ -227,9 +225,6 @@ private:
     TKDBDatovaZprava* FDatovaZprava = nullptr;
 };
 
-// The statement of the export definitions offered for a class: the most
-// specific class prefix first.
-QString SqlDefiniciExportu(const QString& kodTridy, bool pdfTiskarna);
 // The export definition for objects of the class: the only one that fits
 // (its condition tested on the object when given), else the user's choice
 // when asking; empty for none (with a message) or no choice.

@@ -1,13 +1,12 @@
 // The data-aware attachment lists: bound to the label field of a mail row.
 #include "app/mail/KDBPrilohy.h"
 
+#include "app/mail/model/KPrilohyMailu.h"
+
 #include "nonvisual/datasets/TKDBDatovaZprava.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/KIsdsTypy.h"
 #include "nonvisual/mail/TKMimeMess.h"
@@ -15,7 +14,6 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
-#include "platform/data/TParams.h"
 #include "visual/controls/TFieldDataLink.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/IMainWindow.h"
@@ -53,8 +51,6 @@ const std::pair<const char*, const char*> FormatyIsds[] = {
     {"Geography Markup Language Document", "*.gfs"},
     {"Časové razítko", "*.tst;*.tsr"},
 };
-
-constexpr int RolePrilohy = 6;
 
 TKBaseUser* Uzivatel(TKSQLConnection& session)
 {
@@ -362,7 +358,7 @@ void TKDBCustomPrilohy::UlozitJakoObjekt()
     if (index >= DejSeznamPopisek().Count())
         return;
     try {
-        UlozDokument(index, data, otec);
+        UlozPrilohuJakoDokument(Session(), FAktObjekt->Id(), DejSeznamPopisek(), index, data, otec);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrilohaUlozitObjExecute"));
         return;
@@ -375,62 +371,6 @@ void TKDBCustomPrilohy::UlozitJakoObjekt()
         setCurrentItem(topLevelItem(index));
     FActZobrazitVProhlizeci->setEnabled(true);
     FActZobrazitVProhlizeci->trigger();
-}
-
-// The document, its content, its two relations and the mail's labels with
-// the document's id are one transaction: a failure leaves neither a
-// document without its mail nor a label pointing at nothing. The labels
-// are written by the statement: a stored mail's row is read-only.
-void TKDBCustomPrilohy::UlozDokument(int index, const QByteArray& data, const QString& otec)
-{
-    TKSQLConnection& s = Session();
-    TKPopiskaPrilohy kopie = DejSeznamPopisek().Item(index);
-    const QString jmeno = kopie.DejJmenoSouboru(&s);
-    const QString pripona = kopie.DejPriponu(&s, true).left(8);
-    const QString idMailu = FAktObjekt->Id();
-    s.StartTransaction();
-    try {
-        const QString id = s.DejSQLStr(QStringLiteral("SET :Result = Create_Objct(\"OBDMBE\", :<Nazev)"), QString(),
-                                       {SQLArgText(QStringLiteral("Nazev"), jmeno)});
-        TKSQLQuovaStatement* prikaz = s.StmPomocny();
-        prikaz->ClearParams();
-        prikaz->SetStatement(QStringLiteral("UPDATE TDOKUM SET OBSAH_DOKUM = :<Obsah, FILE_EXT_DOKUM = :<Pripona, "
-                                            "DRUH_DOKUM = 1, CONTENT_TYPE_DOKUM = :<ConTyp WHERE ID_DOKUM = :<Id"));
-        prikaz->ParamByName(QStringLiteral("Obsah"))->SetAsBytes(data);
-        prikaz->ParamByName(QStringLiteral("Pripona"))->SetAsString(pripona);
-        prikaz->ParamByName(QStringLiteral("ConTyp"))->SetAsString(kopie.ContentType.left(100));
-        prikaz->ParamByName(QStringLiteral("Id"))->SetAsString(id);
-        prikaz->Execute();
-        auto vazba = [&s, &id](const QString& idB, int role, const QString& text) {
-            TKStorProcCreateVazba* proc = s.StProcCreateVazba();
-            TParams* params = proc->Params();
-            for (int i = 0; i < params->Count(); ++i)
-                (*params)[i]->Clear();
-            proc->ParamByName(QStringLiteral("IdA"))->SetAsString(id);
-            proc->ParamByName(QStringLiteral("IdB"))->SetAsString(idB);
-            proc->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(role);
-            if (!text.isEmpty())
-                proc->ParamByName(QStringLiteral("TextVazby"))->SetAsString(text);
-            proc->Execute();
-        };
-        vazba(idMailu, RolePrilohy, QStringLiteral("Příloha byla propojena s mailem uložením jako dokument"));
-        if (!otec.isEmpty()) {
-            const QString tridaOtce = s.DejTriduObjektu(otec);
-            const int role = tridaOtce.isEmpty() ? 0
-                                                 : s.DejSQLInt(QStringLiteral("SET :Result = Dej_typ_vazby_obsahu( :<Kod )"),
-                                                               0, {SQLArgText(QStringLiteral("Kod"), tridaOtce)});
-            if (role > 0)
-                vazba(otec, role, QString());
-        }
-        DejSeznamPopisek().Item(index).IdObjektu = id;
-        s.ProvedSQL(QStringLiteral("UPDATE TEMAIL SET STRUKT_EMAIL = :<Popisky WHERE ID_EMAIL = :<Id"),
-                    {SQLArgText(QStringLiteral("Popisky"), DejSeznamPopisek().DejText()), SQLArgId(QStringLiteral("Id"), idMailu)});
-        s.Commit();
-    } catch (...) {
-        DejSeznamPopisek().Item(index).IdObjektu.clear();
-        s.Rollback();
-        throw;
-    }
 }
 
 void TKDBCustomPrilohy::DvojKlik(int index)
@@ -565,16 +505,6 @@ bool TKDBPrilohyDZ::NacpiPartDoStreamu(const QString& idPartu, QByteArray& data,
 
 // ---- VyberIdDefExp ----------------------------------------------------------------------
 
-QString SqlDefiniciExportu(const QString& kodTridy, bool pdfTiskarna)
-{
-    return QStringLiteral("SELECT NAZEV_DEFPR, ID_DEFPR, FNM_EXT_DEFPR, ENAB_EXPR_DEFPR FROM TDEFPR WHERE ")
-           + QuotedSQLStr(kodTridy) + QStringLiteral(" .= KOD_TRIDY_DEFPR and TYP_DEFPR = 4 and ENABLED_DEFPR and ")
-           + QuotedSQLStr(pdfTiskarna ? QStringLiteral("DSP") : QStringLiteral("DS"))
-           + QStringLiteral(" .=. EXP_TYPE_DEFPR")
-           + (pdfTiskarna ? QStringLiteral(" and (FNM_EXT_DEFPR <> \"HTML\" or KOD_TRIDY_DEFPR = \"OB\")") : QString())
-           + QStringLiteral(" and ID_DEFPR <> \"PROEX-1\" ORDER BY StrLength(KOD_TRIDY_DEFPR) DESC, PORADI_DEFPR");
-}
-
 QString VyberIdDefExp(TKSQLConnection& session, const QString& kodTridy, bool dotaz, const TKDatObjekt* objekt)
 {
     try {
@@ -582,19 +512,14 @@ QString VyberIdDefExp(TKSQLConnection& session, const QString& kodTridy, bool do
         const bool pdf = globInfo && !globInfo->PdfTiskarna.isEmpty();
         QStringList polozky;
         QStringList idcka;
-        {
-            TKCteni cteni(&session, SqlDefiniciExportu(kodTridy, pdf));
-            TSQLQuovaDataSet& data = cteni.Data();
-            for (; !data.Eof(); data.Next()) {
-                const QString podminka = data.FieldByName(QStringLiteral("ENAB_EXPR_DEFPR"))->AsString();
-                if (objekt && !objekt->OverVyraz(podminka))
-                    continue;
-                idcka << data.FieldByName(QStringLiteral("ID_DEFPR"))->AsString();
-                polozky << data.FieldByName(QStringLiteral("NAZEV_DEFPR"))->AsString() + QStringLiteral(" (")
-                               + data.FieldByName(QStringLiteral("FNM_EXT_DEFPR"))->AsString() + u')';
-                if (!dotaz)
-                    break;
-            }
+        for (const TDefiniceExportu& d : DejDefiniceExportu(session, kodTridy, pdf)) {
+            if (objekt && !objekt->OverVyraz(d.Podminka))
+                continue;
+            idcka << d.Id;
+            // The dialog's items carry their value behind "|".
+            polozky << d.Nazev + QStringLiteral(" (") + d.Pripona + QStringLiteral(")|") + d.Id;
+            if (!dotaz)
+                break;
         }
         if (idcka.isEmpty()) {
             if (TKBaseUser* uzivatel = session.UserLumra())
@@ -609,10 +534,7 @@ QString VyberIdDefExp(TKSQLConnection& session, const QString& kodTridy, bool do
         dialog.SetRadioGroupTitle(QStringLiteral("Vyberte druh exportu"));
         dialog.SetPovinnyVyber(true);
         dialog.SetItems(polozky);
-        if (!dialog.Execute())
-            return {};
-        const int vybrana = static_cast<int>(polozky.indexOf(dialog.SelectedItem()));
-        return vybrana >= 0 ? idcka.at(vybrana) : QString();
+        return dialog.Execute() ? dialog.SelectedItem() : QString();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("VyberIdDefExp"));
         return {};

@@ -3,7 +3,9 @@
 // received attachments opened and saved, an attachment saved as a document.
 #include "app/mail/KDBPrilohy.h"
 
+#include "app/mail/FrmDialogFWMail.h"
 #include "app/mail/FrmDialogOdeslani.h"
+#include "app/mail/model/KPrilohyMailu.h"
 #include "common/RecordingDialog.h"
 #include "common/TestBranch.h"
 #include "platform/ScriptedUserInteraction.h"
@@ -18,7 +20,10 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QDropEvent>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -332,6 +337,121 @@ TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
     EXPECT_TRUE(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'KVAL'",
                         {id.toLongLong()})
                     .contains(QStringLiteral("PLATNOSTODES=0")));
+}
+
+TEST_F(KDBPrilohyTest, TheExportDefinitionIsTheOnlyOneThatFitsOrTheUsersChoice)
+{
+    EXPECT_EQ(SqlDefiniciExportu(QStringLiteral("OBDMBE"), true),
+              QStringLiteral("SELECT NAZEV_DEFPR, ID_DEFPR, FNM_EXT_DEFPR, ENAB_EXPR_DEFPR FROM TDEFPR WHERE \"OBDMBE\" .= "
+                             "KOD_TRIDY_DEFPR and TYP_DEFPR = 4 and ENABLED_DEFPR and \"DSP\" .=. EXP_TYPE_DEFPR and "
+                             "(FNM_EXT_DEFPR <> \"HTML\" or KOD_TRIDY_DEFPR = \"OB\") and ID_DEFPR <> \"PROEX-1\" ORDER BY "
+                             "StrLength(KOD_TRIDY_DEFPR) DESC, PORADI_DEFPR"));
+    // None for the class: the message and no id.
+    EXPECT_EQ(VyberIdDefExp(*p->Session, QStringLiteral("OBZZ"), true, nullptr), QString());
+    EXPECT_EQ(dialog->Informace(), QStringList{QStringLiteral("Pro tento druh objektu neexistuje žádný druh exportu.")});
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, EXP_TYPE_DEFPR, FNM_EXT_DEFPR, "
+                      "ENAB_EXPR_DEFPR) VALUES ('ZK-OB', 'OB', 'Obecný export', 4, 'S', 'TXT', NULL), "
+                      "('ZK-DOK', 'OBDM', 'Dokument jako soubor', 4, 'S', 'PDF', NULL), "
+                      "('ZK-NIKDY', 'OBDM', 'Nikdy', 4, 'S', 'XML', 'false'), "
+                      "('ZK-VYPNUTY', 'OBDM', 'Vypnutý', 4, 'S', 'DOC', NULL)"));
+    Pg(QStringLiteral("UPDATE TDEFPR SET ENABLED_DEFPR = false WHERE ID_DEFPR = 'ZK-VYPNUTY'"));
+    const auto definice = DejDefiniceExportu(*p->Session, QStringLiteral("OBDMBE"), false);
+    QStringList idcka;
+    for (const TDefiniceExportu& d : definice)
+        if (d.Id.startsWith(QLatin1String("ZK-")))
+            idcka << d.Id;
+    // The more specific class first; the disabled one not at all.
+    EXPECT_EQ(idcka, (QStringList{QStringLiteral("ZK-DOK"), QStringLiteral("ZK-NIKDY"), QStringLiteral("ZK-OB")}));
+    // Without asking the first one; the condition that never holds drops its row.
+    EXPECT_EQ(VyberIdDefExp(*p->Session, QStringLiteral("OBDMBE"), false, nullptr), QStringLiteral("ZK-DOK"));
+    const QString dokument = Hodnota("SELECT CREATE_OBJCT('OBDMBE', 'Smlouva')");
+    TKDatObjekt objekt;
+    ASSERT_TRUE(objekt.Stabilizuj(dokument, QString(), false));
+    runner->PridejOdpoved({mrOk, 1});
+    EXPECT_EQ(VyberIdDefExp(*p->Session, QStringLiteral("OBDMBE"), true, &objekt), QStringLiteral("ZK-OB"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
+TEST(FrmDialogFWMailBezDat, TheDeliveryAddressAndThePriority)
+{
+    const struct {
+        QStringList Hlavicka;
+        const char* Adresa;
+    } pripady[] = {
+        {{QStringLiteral("Received: from a.example by b.example for <jana@x.example>; Mon, 7 Dec 2026")}, "jana@x.example"},
+        {{QStringLiteral("Received: from a.example by b.example"), QStringLiteral("\tfor <petr@x.example>; Mon")},
+         "petr@x.example"},
+        {{QStringLiteral("Received: from a.example by b.example; Mon"), QStringLiteral("received: by c for <eva@x.example>")},
+         "eva@x.example"},
+        {{QStringLiteral("Subject: for <nikdo@x.example>")}, ""},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(TFormDialogFWMail::AdresaDoruceni(c.Hlavicka), QString::fromLatin1(c.Adresa)) << c.Hlavicka.join(u'|').toStdString();
+    const std::pair<const char*, const char*> priority[] = {{"1", "5"}, {"5", "1"}, {"3", "3"}, {"0", ""}, {"12", ""}, {"", ""}};
+    for (const auto& [hodnota, klic] : priority)
+        EXPECT_EQ(TFormDialogFWMail::KlicPriority(QString::fromLatin1(hodnota)), QString::fromLatin1(klic)) << hodnota;
+}
+
+TEST_F(KDBPrilohyTest, AForwardedMailIsPreviewedOnceWithItsHeaderAndSavedAsEml)
+{
+    const QByteArray preposlany = "From: Petr <petr@x.example>\r\n"
+                                  "To: jana@x.example\r\n"
+                                  "Cc: kopie@x.example\r\n"
+                                  "Received: from c by d for <skryta@x.example>; Mon, 7 Dec 2026\r\n"
+                                  "Received: from a by b for <jana@x.example>; Mon, 7 Dec 2026\r\n"
+                                  "Subject: Terminy\r\n"
+                                  "Date: Fri, 4 Dec 2026 15:40:00 +0100\r\n"
+                                  "X-Priority: 2\r\n"
+                                  "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
+                                  "Stavba začne v březnu.\r\n";
+    const QByteArray obal = "From: jana@x.example\r\nTo: obchod@x.example\r\nSubject: Fw\r\nMIME-Version: 1.0\r\n"
+                            "Content-Type: multipart/mixed; boundary=\"h\"\r\n\r\n--h\r\nContent-Type: text/plain\r\n\r\n"
+                            "viz\r\n--h\r\nContent-Type: message/rfc822\r\n\r\n"
+                            + preposlany + "--h--\r\n";
+    TKMimeMess zprava(p->Session.get());
+    zprava.SetText(obal);
+    zprava.DecodeMessage();
+    GMimeObject* part = zprava.DejPart(QStringLiteral("1"));
+    ASSERT_NE(part, nullptr);
+    QWidget vlastnik;
+    ZobrazPreposlanyMail(&vlastnik, *p->Session, part);
+    ZobrazPreposlanyMail(&vlastnik, *p->Session, part);
+    const QList<TFormDialogFWMail*> nahledy = vlastnik.findChildren<TFormDialogFWMail*>();
+    ASSERT_EQ(nahledy.size(), 1);
+    TFormDialogFWMail& nahled = *nahledy.constFirst();
+    // No Message-Id: date, sender and subject, cut to 64.
+    EXPECT_EQ(nahled.Identita(), QStringLiteral("Fri, 4 Dec 2026 15:40:00 +0100Petr <petr@x.example>Terminy").left(64));
+    EXPECT_EQ(nahled.Pole("EdKomu")->text(), QStringLiteral("jana@x.example"));
+    EXPECT_EQ(nahled.Pole("EdKopie")->text(), QStringLiteral("kopie@x.example"));
+    EXPECT_EQ(nahled.Pole("EdSlepa")->text(), QStringLiteral("skryta@x.example"));
+    EXPECT_EQ(nahled.Pole("EdPriorita")->text(), Hodnota("SELECT NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = 'PRIORITA5' "
+                                                         "AND KLIC_CISOB = '4'"));
+    EXPECT_EQ(nahled.Memo()->toPlainText().trimmed(), QStringLiteral("Stavba začne v březnu."));
+    const QStringList radky = nahled.RadkyTisku();
+    EXPECT_EQ(radky.mid(0, 3), (QStringList{QStringLiteral("NÁHLED NA PŘEPOSLANÝ MAIL"), QString(),
+                                            QStringLiteral("Od: Petr <petr@x.example>")}));
+    EXPECT_TRUE(radky.contains(QStringLiteral("Slepá: ")));
+    EXPECT_TRUE(radky.contains(QString(66, u'-')));
+    runner->PridejOdpoved({mrOk, std::nullopt, slozka.filePath(QStringLiteral("terminy"))});
+    nahled.UlozJako();
+    QFile eml(slozka.filePath(QStringLiteral("terminy.eml")));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    // The CR LF before the boundary belongs to the boundary; the parser
+    // writes the attached mail with its own line ends.
+    EXPECT_EQ(eml.readAll().replace("\r\n", "\n"), preposlany.chopped(2).replace("\r\n", "\n"));
+    delete &nahled;
+
+    // A delivery address that is an addressee already (in any case) is no blind copy.
+    QByteArray znama = preposlany;
+    znama.replace("skryta@", "JANA@").replace("Subject: Terminy", "Subject: Terminy 2");
+    TFormDialogFWMail druhy(nullptr, *p->Session);
+    druhy.setAttribute(Qt::WA_DeleteOnClose, false);
+    druhy.Nacti(znama);
+    druhy.Execute(false);
+    EXPECT_EQ(druhy.Pole("EdSlepa")->text(), QString());
+    EXPECT_FALSE(druhy.RadkyTisku().contains(QStringLiteral("Slepá: ")));
+    EXPECT_EQ(TFormDialogFWMail::Otevreny(QStringLiteral("Fri, 4 Dec 2026 15:40:00 +0100Petr <petr@x.example>Terminy").left(64)),
+              nullptr);
 }
 
 } // namespace
