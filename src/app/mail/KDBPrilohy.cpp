@@ -45,7 +45,7 @@ const char* const SpustitelneTypy[] = {
 
 const char* const SpustitelnePripony[] = {"exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "vbs", "vbe",
                                            "js",  "jse", "wsf", "wsh", "ps1", "lnk", "hta", "cpl", "jar", "sh",
-                                           "bash", "py", "pl", "rb", "desktop", "appimage", "run", "bin", "reg"};
+                                           "bash", "py", "pl", "rb", "desktop", "appimage", "run", "reg"};
 
 bool JeSpustitelnyTyp(const QMimeType& typ)
 {

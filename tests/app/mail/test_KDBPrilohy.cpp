@@ -6,11 +6,15 @@
 #include "app/mail/FrmDialogFWMail.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/model/KPrilohyMailu.h"
+#include "common/MailTestServer.h"
 #include "common/RecordingDialog.h"
+#include "common/WaitUntil.h"
 #include "common/TestBranch.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/mail/TKPop3Klient.h"
+#include "nonvisual/mail/TKSmtpKlient.h"
 #include "platform/data/TDataSource.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/support/DemoVisualFixture.h"
@@ -85,17 +89,17 @@ protected:
 
     // A mail of the demo firm: a draft written here, or received with the
     // raw text (its labels as the analysis makes them).
-    QString NovyMail(bool prijaty)
+    QString NovyMail(bool prijaty, const QByteArray& surova = PrijatyMail)
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Nabídka s přílohami')");
         if (prijaty) {
             TKMimeMess zprava(p->Session.get());
-            zprava.SetText(PrijatyMail);
+            zprava.SetText(surova);
             zprava.DecodeMessage();
             zprava.AnalyzujZpravu();
             Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, DATA_EMAIL = $1, "
                     "STRUKT_EMAIL = $2 WHERE ID_EMAIL = $3 RETURNING ID_EMAIL",
-                    {QString::fromUtf8(PrijatyMail), zprava.Popisky().DejText(), id.toLongLong()});
+                    {QString::fromUtf8(surova), zprava.Popisky().DejText(), id.toLongLong()});
         }
         return id;
     }
@@ -452,6 +456,61 @@ TEST_F(KDBPrilohyTest, AForwardedMailIsPreviewedOnceWithItsHeaderAndSavedAsEml)
     EXPECT_FALSE(druhy.RadkyTisku().contains(QStringLiteral("Slepá: ")));
     EXPECT_EQ(TFormDialogFWMail::Otevreny(QStringLiteral("Fri, 4 Dec 2026 15:40:00 +0100Petr <petr@x.example>Terminy").left(64)),
               nullptr);
+}
+
+// The run's Postfix delivers, Dovecot hands the mail out by POP3; stored as
+// received, its binary attachment opens with the bytes that were sent.
+TEST_F(KDBPrilohyTest, AnAttachmentOfAMailFetchedByPop3OpensTheBytesSent)
+{
+    using test::TMailTestServer;
+    const auto& servery = TMailTestServer::Instance();
+    auto server = [&](const TMailTestServer::TSchranka& s, int port) {
+        TKMailServer nastaveni;
+        nastaveni.Host = QString::fromLatin1(TMailTestServer::Host);
+        nastaveni.Port = port;
+        nastaveni.Login = s.Adresa;
+        nastaveni.Heslo = s.Heslo;
+        nastaveni.DuveryhodneCa = {servery.CaCertFile()};
+        return nastaveni;
+    };
+    const auto od = servery.NovaSchranka(QStringLiteral("prilohy-od"));
+    const auto pro = servery.NovaSchranka(QStringLiteral("prilohy-pro"));
+    QByteArray bajty(3000, '\0');
+    for (int i = 0; i < bajty.size(); ++i)
+        bajty[i] = static_cast<char>(i * 7 % 256);
+    const QByteArray odeslana = "From: " + od.Adresa.toUtf8() + "\r\nTo: " + pro.Adresa.toUtf8()
+                                + "\r\nSubject: Data\r\nMIME-Version: 1.0\r\n"
+                                  "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                                  "Content-Type: text/plain\r\n\r\nviz\r\n--b\r\n"
+                                  "Content-Type: application/octet-stream; name=\"mereni.bin\"\r\n"
+                                  "Content-Disposition: attachment; filename=\"mereni.bin\"\r\n"
+                                  "Content-Transfer-Encoding: base64\r\n\r\n"
+                                + bajty.toBase64() + "\r\n--b--\r\n";
+    TKSmtpKlient smtp(server(od, servery.SmtpPort()));
+    ASSERT_TRUE(smtp.Login());
+    smtp.Odesli(od.Adresa, {pro.Adresa}, odeslana);
+    smtp.Logout();
+    TKPop3Klient pop3(server(pro, servery.Pop3Port()));
+    QByteArray prijata;
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+            if (!pop3.Login())
+                return false;
+            if (pop3.Stat() == 1)
+                prijata = pop3.Retr(1);
+            pop3.Logout();
+            return !prijata.isEmpty();
+        },
+        20000));
+    Otevri(NovyMail(true, prijata));
+    ASSERT_EQ(prilohy->topLevelItemCount(), 1);
+    EXPECT_EQ(prilohy->topLevelItem(0)->text(0), QStringLiteral("mereni.bin"));
+    Vyber(0);
+    prilohy->ActZobrazitPrilohu()->trigger();
+    ASSERT_EQ(otevrene.size(), 1);
+    QFile otevreny(otevrene.constFirst());
+    ASSERT_TRUE(otevreny.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otevreny.readAll(), bajty);
 }
 
 } // namespace
