@@ -165,7 +165,9 @@ void TFormDialogFWMail::resizeEvent(QResizeEvent* e)
     const int xPrava = sirka - 10 - w;
     umisti("EdKopie", pravyOkraj + 22, xPrava, 0, w);
     umisti("EdSlepa", pravyOkraj + 22, xPrava, VyskaRadku, w);
-    umisti("EdDatum", pravyOkraj + 22, pravyOkraj + 110, 2 * VyskaRadku, sirka - 10 - pravyOkraj - 110);
+    // The date's caption may be wider than the space its layout leaves.
+    const int xDatum = std::max(pravyOkraj + 110, pravyOkraj + 26 + FHlavicka->findChild<QLabel*>(QStringLiteral("LbDatum"))->sizeHint().width());
+    umisti("EdDatum", pravyOkraj + 22, xDatum, 2 * VyskaRadku, sirka - 10 - xDatum);
 }
 
 void TFormDialogFWMail::contextMenuEvent(QContextMenuEvent* e)
@@ -266,6 +268,9 @@ bool TFormDialogFWMail::Execute(bool modalne)
         FZprava.AnalyzujZpravu();
         ZobrazTelo();
         NaplnAdresaty();
+        // Long values show their beginning.
+        for (QLineEdit* pole : FHlavicka->findChildren<QLineEdit*>())
+            pole->setCursorPosition(0);
         FPrilohy->SetZasilkaSynapse(&FZprava);
         if (std::find(OtevreneNahledy().begin(), OtevreneNahledy().end(), this) == OtevreneNahledy().end())
             OtevreneNahledy().push_back(this);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUrl>
@@ -55,16 +56,22 @@ bool JeSpustitelnyTyp(const QMimeType& typ)
     return false;
 }
 
-// The label's image: a mail, an object, a file by its type.
-QIcon IkonaPrilohy(const TKPopiskaPrilohy& popiska)
+// The label's image: a mail, an object, a file by its type; the style's
+// own where the desktop has no icon theme.
+QIcon IkonaPrilohy(const TKPopiskaPrilohy& popiska, const QStyle& styl)
 {
     static const QMimeDatabase databaze;
+    auto ikona = [&styl](const QString& jmeno, QStyle::StandardPixmap nahradni) {
+        const QIcon zTematu = QIcon::fromTheme(jmeno);
+        return zTematu.isNull() ? styl.standardIcon(nahradni) : zTematu;
+    };
     if (popiska.JeZprava())
-        return QIcon::fromTheme(QStringLiteral("mail-message"), QIcon::fromTheme(QStringLiteral("text-x-generic")));
+        return ikona(QStringLiteral("mail-message"), QStyle::SP_FileDialogContentsView);
     if (!popiska.IdObjektu.isEmpty() && popiska.IdObjektu == popiska.Zdroj)
-        return QIcon::fromTheme(QStringLiteral("x-office-document"), QIcon::fromTheme(QStringLiteral("text-x-generic")));
+        return ikona(QStringLiteral("x-office-document"), QStyle::SP_FileLinkIcon);
     const QMimeType typ = databaze.mimeTypeForFile(popiska.Jmeno, QMimeDatabase::MatchExtension);
-    return QIcon::fromTheme(typ.iconName(), QIcon::fromTheme(typ.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic"))));
+    const QIcon zTypu = QIcon::fromTheme(typ.iconName(), QIcon::fromTheme(typ.genericIconName()));
+    return zTypu.isNull() ? styl.standardIcon(QStyle::SP_FileIcon) : zTypu;
 }
 
 bool JeObjektPrilohou(const TKPopiskaPrilohy& popiska)
@@ -204,7 +211,7 @@ void TKCustomPrilohy::NaplnData()
                 const TKPopiskaPrilohy& popiska = popisky.Item(i);
                 auto* polozka = new QTreeWidgetItem(this);
                 polozka->setText(0, popiska.Jmeno);
-                polozka->setIcon(0, IkonaPrilohy(popiska));
+                polozka->setIcon(0, IkonaPrilohy(popiska, *style()));
                 if (columnCount() > 1) {
                     polozka->setText(1, QString::number(popiska.Velikost) + QStringLiteral(" kb"));
                     polozka->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
