@@ -11,141 +11,96 @@
 #include "nonvisual/model/TKDatObjekt.h"
 
 #include <QApplication>
-#include <memory>
 
-namespace {
-
-// The mail row of the activity's object, opened on the session.
-std::unique_ptr<TKWQueryMail> OtevriMail(TKSQLConnection& session, const TKDatObjekt& objekt)
+TKActCinnostMailu::TKActCinnostMailu(TComponent* owner, const QString& kod, const QString& text) : TKActCinnost(owner)
 {
-    auto mail = std::make_unique<TKWQueryMail>();
-    mail->SetConnection(&session);
-    mail->SetKodTridy(objekt.KodTridy());
-    mail->SetIdObjektu(objekt.Id());
-    mail->Open();
-    return mail;
+    SetKodTridy(QStringLiteral("OBKOEM"));
+    SetKodCinnosti(kod);
+    SetCaption(text);
+    SetHint(text);
+    SetMenuProCinnost(mpcObjekt);
+    SetAkceptovatPrava(false);
 }
 
-void NastavCinnost(TKActCinnost& cinnost, const QString& kod, const QString& text)
-{
-    cinnost.SetKodTridy(QStringLiteral("OBKOEM"));
-    cinnost.SetKodCinnosti(kod);
-    cinnost.SetCaption(text);
-    cinnost.SetHint(text);
-    cinnost.SetMenuProCinnost(mpcObjekt);
-    // Whoever may read the mail may see its attachments; the row's own
-    // rules decide what may be changed.
-    cinnost.SetAkceptovatPrava(false);
-}
-
-} // namespace
-
-TKActCinnostPrilohyMailu::TKActCinnostPrilohyMailu(TComponent* owner) : TKActCinnost(owner)
-{
-    NastavCinnost(*this, QStringLiteral("PRILOHY_MAILU"), QStringLiteral("Přílohy"));
-}
-
-TKActCinnost* TKActCinnostPrilohyMailu::NovaInstance(TComponent* owner) const
-{
-    auto* kopie = new TKActCinnostPrilohyMailu(owner);
-    kopie->PrevezmiNastaveni(*this);
-    return kopie;
-}
-
-bool TKActCinnostPrilohyMailu::ExecuteCinnost()
+bool TKActCinnostMailu::ExecuteCinnost()
 {
     TKSQLConnection* session = DejKSQLConnection();
     if (!session || !AktObjekt())
         return false;
     try {
-        std::unique_ptr<TKWQueryMail> mail = OtevriMail(*session, *AktObjekt());
-        if (mail->JeKoncept() && mail->SmiOdeslat)
-            mail->Edit();
-        TKMimeMess zprava(session);
-        TFormDialogAttachMail dialog(QApplication::activeWindow(), *session);
-        dialog.Prilohy()->SetZasilkaSynapse(&zprava);
-        dialog.SetMail(mail.get());
-        dialog.Execute();
-        if (mail->State() != TDataSetState::dsBrowse)
-            mail->Post();
+        TKWQueryMail mail;
+        mail.SetConnection(session);
+        mail.SetKodTridy(AktObjekt()->KodTridy());
+        mail.SetIdObjektu(AktObjekt()->Id());
+        mail.Open();
+        return Proved(*session, mail);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}
+
+bool TKActCinnostMailu::JeOdesilatelnyKoncept(TKWQueryMail& mail, const QString& odmitnuti)
+{
+    if (mail.JeKoncept() && mail.SmiOdeslat)
         return true;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    ZobrazZpravu(odmitnuti);
+    return false;
+}
+
+TKActCinnostPrilohyMailu::TKActCinnostPrilohyMailu(TComponent* owner)
+    : TKActCinnostMailu(owner, QStringLiteral("PRILOHY_MAILU"), QStringLiteral("Přílohy"))
+{
+}
+
+bool TKActCinnostPrilohyMailu::Proved(TKSQLConnection& session, TKWQueryMail& mail)
+{
+    if (mail.JeKoncept() && mail.SmiOdeslat)
+        mail.Edit();
+    TKMimeMess zprava(&session);
+    TFormDialogAttachMail dialog(QApplication::activeWindow(), session);
+    dialog.Prilohy()->SetZasilkaSynapse(&zprava);
+    dialog.SetMail(&mail);
+    dialog.Execute();
+    if (mail.State() != TDataSetState::dsBrowse)
+        mail.Post();
+    return true;
+}
+
+TKActCinnostOdeslaniMailu::TKActCinnostOdeslaniMailu(TComponent* owner)
+    : TKActCinnostMailu(owner, QStringLiteral("MOZNOSTI_ODESLANI"), QStringLiteral("Možnosti odeslání"))
+{
+}
+
+bool TKActCinnostOdeslaniMailu::Proved(TKSQLConnection& session, TKWQueryMail& mail)
+{
+    if (!JeOdesilatelnyKoncept(mail, QStringLiteral("Možnosti odeslání lze měnit jen u konceptu zásilky, kterou smíte "
+                                                    "odeslat.")))
         return false;
-    }
+    TFormDialogOdeslani dialog(QApplication::activeWindow(), session);
+    dialog.SetQueMail(&mail);
+    return dialog.Execute();
 }
 
-TKActCinnostOdeslaniMailu::TKActCinnostOdeslaniMailu(TComponent* owner) : TKActCinnost(owner)
+TKActCinnostAdresatiMailu::TKActCinnostAdresatiMailu(TComponent* owner)
+    : TKActCinnostMailu(owner, QStringLiteral("ADRESATI_Z_PROHLIZECU"), QStringLiteral("Adresáti z otevřených kontaktů"))
 {
-    NastavCinnost(*this, QStringLiteral("MOZNOSTI_ODESLANI"), QStringLiteral("Možnosti odeslání"));
 }
 
-TKActCinnost* TKActCinnostOdeslaniMailu::NovaInstance(TComponent* owner) const
+bool TKActCinnostAdresatiMailu::Proved(TKSQLConnection& session, TKWQueryMail& mail)
 {
-    auto* kopie = new TKActCinnostOdeslaniMailu(owner);
-    kopie->PrevezmiNastaveni(*this);
-    return kopie;
-}
-
-bool TKActCinnostOdeslaniMailu::ExecuteCinnost()
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    if (!session || !AktObjekt())
+    if (!JeOdesilatelnyKoncept(mail, QStringLiteral("Adresáty lze doplnit jen do konceptu zásilky, kterou smíte "
+                                                    "odeslat.")))
         return false;
-    try {
-        std::unique_ptr<TKWQueryMail> mail = OtevriMail(*session, *AktObjekt());
-        if (!mail->JeKoncept() || !mail->SmiOdeslat) {
-            ZobrazZpravu(QStringLiteral("Možnosti odeslání lze měnit jen u konceptu zásilky, kterou smíte odeslat."));
-            return false;
-        }
-        TFormDialogOdeslani dialog(QApplication::activeWindow(), *session);
-        dialog.SetQueMail(mail.get());
-        return dialog.Execute();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
-        return false;
-    }
-}
-
-TKActCinnostAdresatiMailu::TKActCinnostAdresatiMailu(TComponent* owner) : TKActCinnost(owner)
-{
-    NastavCinnost(*this, QStringLiteral("ADRESATI_Z_PROHLIZECU"), QStringLiteral("Adresáti z otevřených kontaktů"));
-}
-
-TKActCinnost* TKActCinnostAdresatiMailu::NovaInstance(TComponent* owner) const
-{
-    auto* kopie = new TKActCinnostAdresatiMailu(owner);
-    kopie->PrevezmiNastaveni(*this);
-    return kopie;
-}
-
-bool TKActCinnostAdresatiMailu::ExecuteCinnost()
-{
-    TKSQLConnection* session = DejKSQLConnection();
-    if (!session || !AktObjekt())
-        return false;
-    try {
-        std::unique_ptr<TKWQueryMail> mail = OtevriMail(*session, *AktObjekt());
-        if (!mail->JeKoncept() || !mail->SmiOdeslat) {
-            ZobrazZpravu(QStringLiteral("Adresáty lze doplnit jen do konceptu zásilky, kterou smíte odeslat."));
-            return false;
-        }
-        TFormDialogAdresatiCheck dialog(QApplication::activeWindow(), *session);
-        dialog.InicializujPodleProhlizecu();
-        mail->Edit();
-        dialog.Cil = &mail->Adresati();
-        bool pridano = false;
-        if (dialog.DejPocet() == 1)
-            pridano = mail->Adresati().AddAdresa(dialog.Kandidat(0)) >= 0;
-        else
-            pridano = dialog.Execute();
-        if (pridano)
-            mail->Post();
-        else
-            mail->Cancel();
-        return pridano;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
-        return false;
-    }
+    TFormDialogAdresatiCheck dialog(QApplication::activeWindow(), session);
+    dialog.InicializujPodleProhlizecu();
+    mail.Edit();
+    dialog.Cil = &mail.Adresati();
+    const bool pridano =
+        dialog.DejPocet() == 1 ? mail.Adresati().AddAdresa(dialog.Kandidat(0)) >= 0 : dialog.Execute();
+    if (pridano)
+        mail.Post();
+    else
+        mail.Cancel();
+    return pridano;
 }

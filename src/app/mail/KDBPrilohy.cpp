@@ -230,6 +230,22 @@ void TKCustomPrilohy::NaplnData()
     RefrActEnabled();
 }
 
+int TKCustomPrilohy::ZvolenaPriloha()
+{
+    const int index = VybranaPriloha();
+    if (index < 0)
+        Informace(QStringLiteral("Příloha není zvolena."));
+    return index;
+}
+
+bool TKCustomPrilohy::NactiObsah(const TKPopiskaPrilohy& popiska, QByteArray& data)
+{
+    if (NacpiPartDoStreamu(popiska.IdPartu, data))
+        return true;
+    Informace(QStringLiteral("Příloha nebyla nalezena"));
+    return false;
+}
+
 int TKCustomPrilohy::VybranaPriloha() const
 {
     const QList<QTreeWidgetItem*> vybrane = selectedItems();
@@ -425,11 +441,9 @@ QString TKCustomPrilohy::SouborPrijate(TKPopiskaPrilohy& popiska)
 
 void TKCustomPrilohy::ZobrazPrilohu()
 {
-    const int index = VybranaPriloha();
-    if (index < 0) {
-        Informace(QStringLiteral("Příloha není zvolena."));
+    const int index = ZvolenaPriloha();
+    if (index < 0)
         return;
-    }
     // A copy: reading a stored mail's part parses it again and rebuilds its labels.
     TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     if (JeObjektPrilohou(popiska) && !FSession.PravoObjctUziv(popiska.IdObjektu, 0, QString())) {
@@ -464,17 +478,13 @@ QString TKCustomPrilohy::VyberCilUlozeni(TKPopiskaPrilohy& popiska)
 
 void TKCustomPrilohy::UlozJakoSoubor()
 {
-    const int index = VybranaPriloha();
-    if (index < 0) {
-        Informace(QStringLiteral("Příloha není zvolena."));
+    const int index = ZvolenaPriloha();
+    if (index < 0)
         return;
-    }
     TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     QByteArray data;
-    if (!NacpiPartDoStreamu(popiska.IdPartu, data)) {
-        Informace(QStringLiteral("Příloha nebyla nalezena"));
+    if (!NactiObsah(popiska, data))
         return;
-    }
     const QString cil = VyberCilUlozeni(popiska);
     if (!cil.isEmpty())
         UlozDoSouboru(cil, data);

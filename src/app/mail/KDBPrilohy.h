@@ -58,6 +58,8 @@ public:
     void RefrActVisible();
     // The selected label's index, -1 for none.
     int VybranaPriloha() const;
+    // The same, telling the user when none is selected.
+    int ZvolenaPriloha();
 
     void ZobrazPrilohu();
     void UlozJakoSoubor();
@@ -82,6 +84,8 @@ protected:
     void Informace(const QString& text) const;
     void Varovani(const QString& text) const;
     bool Dotaz(const QString& text) const;
+    // The attachment's content, telling the user when it cannot be had.
+    bool NactiObsah(const TKPopiskaPrilohy& popiska, QByteArray& data);
     QAction* Akce(const char* jmeno, const QString& text, void (TKCustomPrilohy::*spust)());
     virtual void VytvorMenu();
     virtual void UpravEnabled();

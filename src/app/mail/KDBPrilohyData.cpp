@@ -310,11 +310,9 @@ void TKDBCustomPrilohy::VybratObjekty()
 
 void TKDBCustomPrilohy::ZobrazitVProhlizeci()
 {
-    const int index = VybranaPriloha();
-    if (index < 0) {
-        Informace(QStringLiteral("Příloha není zvolena."));
+    const int index = ZvolenaPriloha();
+    if (index < 0)
         return;
-    }
     TKPopiskaPrilohy& popiska = DejSeznamPopisek().Item(index);
     if (popiska.IdObjektu.isEmpty()) {
         Informace(QStringLiteral("Příloha není objektem aplikace."));
@@ -341,20 +339,16 @@ void TKDBCustomPrilohy::UlozitJakoObjekt()
         Informace(QStringLiteral("Nelze pokračovat, není obsluha FOnCreateLumraObj"));
         return;
     }
-    const int index = VybranaPriloha();
-    if (index < 0) {
-        Informace(QStringLiteral("Příloha není zvolena."));
+    const int index = ZvolenaPriloha();
+    if (index < 0)
         return;
-    }
     QString otec;
     if (!OnCreateLumraObj(otec))
         return;
     TKPopiskaPrilohy popiska = DejSeznamPopisek().Item(index);
     QByteArray data;
-    if (!NacpiPartDoStreamu(popiska.IdPartu, data)) {
-        Informace(QStringLiteral("Příloha nebyla nalezena"));
+    if (!NactiObsah(popiska, data))
         return;
-    }
     if (index >= DejSeznamPopisek().Count())
         return;
     try {

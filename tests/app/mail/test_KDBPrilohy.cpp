@@ -4,6 +4,9 @@
 #include "app/mail/KDBPrilohy.h"
 
 #include "app/mail/FrmDialogFWMail.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "visual/actions/TKActCinnost.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/model/KPrilohyMailu.h"
 #include "common/MailTestServer.h"
@@ -511,6 +514,17 @@ TEST_F(KDBPrilohyTest, AnAttachmentOfAMailFetchedByPop3OpensTheBytesSent)
     QFile otevreny(otevrene.constFirst());
     ASSERT_TRUE(otevreny.open(QIODevice::ReadOnly));
     EXPECT_EQ(otevreny.readAll(), bajty);
+}
+
+TEST_F(KDBPrilohyTest, TheMailsActivitiesAreRegisteredForMails)
+{
+    RegistrujPostu();
+    QStringList kody;
+    for (const TKActCinnost* cinnost : TRegistryShellu::Current().Cinnosti)
+        if (cinnost && cinnost->KodTridy() == QLatin1String("OBKOEM"))
+            kody << cinnost->KodCinnosti() + u'=' + cinnost->Caption();
+    EXPECT_EQ(kody, (QStringList{QStringLiteral("PRILOHY_MAILU=Přílohy"), QStringLiteral("MOZNOSTI_ODESLANI=Možnosti odeslání"),
+                                 QStringLiteral("ADRESATI_Z_PROHLIZECU=Adresáti z otevřených kontaktů")}));
 }
 
 } // namespace
