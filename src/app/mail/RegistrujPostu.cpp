@@ -6,36 +6,14 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/AppContext.h"
 #include "visual/forms/KModalRunner.h"
-
-namespace {
-
-// Holds the mail's activities until a login's activity list takes them.
-struct TCinnostiMailuBezSeznamu {
-    QObject Rodic;
-};
-
-template <class TCinnost>
-void RegistrujCinnostMailu()
-{
-    TAppContext& context = TAppContext::Current();
-    TCinnostiMailuBezSeznamu* drzitel = context.Find<TCinnostiMailuBezSeznamu>();
-    if (!drzitel)
-        drzitel = &context.Set(std::make_unique<TCinnostiMailuBezSeznamu>());
-    auto* cinnost = new TCinnost();
-    cinnost->QObject::setParent(&drzitel->Rodic);
-    RegistrujCinnost(cinnost);
-}
-
-} // namespace
 
 void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
-    RegistrujCinnostMailu<TKActCinnostPrilohyMailu>();
-    RegistrujCinnostMailu<TKActCinnostOdeslaniMailu>();
-    RegistrujCinnostMailu<TKActCinnostAdresatiMailu>();
+    RegistrujCinnostAgendy(new TKActCinnostPrilohyMailu());
+    RegistrujCinnostAgendy(new TKActCinnostOdeslaniMailu());
+    RegistrujCinnostAgendy(new TKActCinnostAdresatiMailu());
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();
