@@ -216,6 +216,13 @@ TEST_F(KDBPrilohyTest, FilesDroppedOnADraftAreAttachedAndANameWithASemicolonIsRe
     EXPECT_TRUE(mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().startsWith(QStringLiteral("cenik.pdf;")));
     ASSERT_EQ(interaction->Requests().size(), 1u);
     EXPECT_TRUE(interaction->Requests().front().Text.contains(QStringLiteral("středník")));
+    // The file gone from the disk: a warning with its path, nothing opened.
+    QFile::remove(dobry);
+    Vyber(0);
+    prilohy->ActZobrazitPrilohu()->trigger();
+    EXPECT_TRUE(otevrene.isEmpty());
+    ASSERT_FALSE(dialog->Varovani().isEmpty());
+    EXPECT_TRUE(dialog->Varovani().constLast().contains(dobry)) << dialog->Varovani().constLast().toStdString();
     // Not a draft in edit: nothing is taken.
     mail->Cancel();
     prilohy->RefrActEnabled();
@@ -246,6 +253,20 @@ TEST_F(KDBPrilohyTest, AReceivedAttachmentOpensItsBytesAndAScriptIsOnlySavedOnRe
     QFile ulozeny(cil);
     ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ulozeny.readAll().startsWith("#!/bin/sh"));
+
+    // Packed attachments of a Windows mail client go to no program either;
+    // answered no, nothing is saved.
+    Otevri(NovyMail(true, "From: a@x.example\r\nTo: b@x.example\r\nSubject: W\r\nMIME-Version: 1.0\r\n"
+                          "Content-Type: multipart/mixed; boundary=\"w\"\r\n\r\n--w\r\nContent-Type: text/plain\r\n\r\n"
+                          "text\r\n--w\r\nContent-Type: application/ms-tnef; name=\"WINMAIL.DAT\"\r\n"
+                          "Content-Disposition: attachment; filename=\"WINMAIL.DAT\"\r\n\r\nx\r\n--w--\r\n"));
+    ASSERT_EQ(prilohy->topLevelItemCount(), 1);
+    Vyber(0);
+    dialog->Odpovedi = {static_cast<qint16>(mrNo)};
+    prilohy->ActZobrazitPrilohu()->trigger();
+    EXPECT_EQ(otevrene.size(), 1);
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).constLast().contains(QStringLiteral("WINMAIL.DAT")));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 TEST_F(KDBPrilohyTest, SavingAllAsksBeforeOverwritingAndSkipsOnNo)
