@@ -8,6 +8,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/UserInteraction.h"
+#include "report/KWQueryTisk.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -381,6 +382,9 @@ QString TKCustomPrilohy::SouborKonceptu(TKPopiskaPrilohy& popiska)
                      .arg(popiska.Zdroj));
         return {};
     }
+    const QString cesta = SlozkaOtevrenych() + popiska.DejJmenoSouboru(&FSession);
+    if (popiska.DejPriponu(&FSession, true) == QLatin1String("PDF"))
+        return TiskniDoPdf(popiska, cesta);
     QByteArray data;
     try {
         QBuffer proud(&data);
@@ -390,10 +394,22 @@ QString TKCustomPrilohy::SouborKonceptu(TKPopiskaPrilohy& popiska)
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActZobrazitPrilohu"));
         return {};
     }
-    const QString cesta = SlozkaOtevrenych() + popiska.DejJmenoSouboru(&FSession);
     if (data.isEmpty() || !UlozDoSouboru(cesta, data))
         return {};
     return cesta;
+}
+
+QString TKCustomPrilohy::TiskniDoPdf(const TKPopiskaPrilohy& popiska, const QString& cesta)
+{
+    TKWQueryTisk tisk;
+    tisk.SetConnection(&FSession);
+    tisk.SetIdDefPrint(popiska.IdDefExportu);
+    tisk.SetPrnID(popiska.IdObjektu);
+    tisk.SetExportPDF(true);
+    tisk.PdfSoubor = cesta;
+    if (tisk.Tiskni(nullptr, false, QString(), nullptr, false) == 0 || !QFileInfo::exists(tisk.PdfSoubor))
+        return {};
+    return tisk.PdfSoubor;
 }
 
 QString TKCustomPrilohy::SouborPrijate(TKPopiskaPrilohy& popiska)

@@ -97,6 +97,8 @@ protected:
     // object); empty when nothing is to be opened.
     QString SouborKonceptu(TKPopiskaPrilohy& popiska);
     QString SouborPrijate(TKPopiskaPrilohy& popiska);
+    // An object printed to PDF by its print definition (the report engine).
+    QString TiskniDoPdf(const TKPopiskaPrilohy& popiska, const QString& cesta);
     void Otevri(const QString& soubor, const TKPopiskaPrilohy& popiska);
     bool UlozDoSouboru(const QString& cesta, const QByteArray& data);
     // The save dialog for the label; empty when cancelled.

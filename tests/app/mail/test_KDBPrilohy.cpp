@@ -548,4 +548,25 @@ TEST_F(KDBPrilohyTest, TheMailsActivitiesAreRegisteredForMails)
                                  QStringLiteral("ADRESATI_Z_PROHLIZECU=Adresáti z otevřených kontaktů")}));
 }
 
+// A draft's object attachment with the extension PDF is printed by its
+// print definition; the file opened is the report engine's PDF.
+TEST_F(KDBPrilohyTest, ADraftsObjectAttachmentInPdfIsPrintedByTheReportEngine)
+{
+    const QString firma = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' ORDER BY ID_OBJCT LIMIT 1");
+    ASSERT_FALSE(firma.isEmpty());
+    Otevri(NovyMail(false));
+    mail->Edit();
+    mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))
+        ->SetAsString(QStringLiteral("Firma.pdf;%1;%1;;0;;PDF;STD-ORGANIZACE").arg(firma));
+    ASSERT_EQ(prilohy->topLevelItemCount(), 1);
+    Vyber(0);
+    prilohy->ActZobrazitPrilohu()->trigger();
+    ASSERT_EQ(otevrene.size(), 1) << dialog->Zaznamy().join(u'|').toStdString();
+    EXPECT_TRUE(otevrene.constFirst().startsWith(TKCustomPrilohy::SlozkaOtevrenych()));
+    QFile pdf(otevrene.constFirst());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF")) << otevrene.constFirst().toStdString();
+    mail->Cancel();
+}
+
 } // namespace
