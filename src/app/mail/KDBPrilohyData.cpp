@@ -12,9 +12,11 @@
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "visual/controls/TFieldDataLink.h"
+#include "visual/actions/TKFormBaseSearch.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/IMainWindow.h"
 
@@ -296,15 +298,22 @@ void TKDBCustomPrilohy::VybratObjekty()
     auto* globInfo = dynamic_cast<TKGlobInfo*>(Session().GlobInfo());
     TKLumraObjBasket* kosik = globInfo ? globInfo->DejObjBasket() : nullptr;
     const int pocet = kosik ? kosik->Count() : 0;
-    if (pocet == 0) {
-        Informace(QStringLiteral("L-Schránka je prázdná. Vložte do ní objekty, které chcete přiložit."));
+    std::vector<const TKBaseDatObjekt*> objekty;
+    if (pocet > 0
+        && Dotaz(QStringLiteral("Vložit objekty v počtu %1 z L-Schránky?\r\nPokud ne, pak bude otevřen pro výběr vyhledávač")
+                     .arg(pocet))) {
+        for (int i = 0; i < pocet; ++i)
+            objekty.push_back(kosik->Objekt(i));
+        PridejObjekty(objekty, false);
         return;
     }
-    if (!Dotaz(QStringLiteral("Vložit objekty v počtu %1 z L-Schránky?").arg(pocet)))
+    // A modal search over all objects in which several may be chosen.
+    TKZadostOVyhledavac zadost(1, 0, QStringLiteral("OB"), 1, kzv_VyberObjektu);
+    if (!OtevriVyhledavac(zadost, true) || !zadost.Vysledek())
         return;
-    std::vector<const TKBaseDatObjekt*> objekty;
-    for (int i = 0; i < pocet; ++i)
-        objekty.push_back(kosik->Objekt(i));
+    TKDatObjList* nalezene = zadost.DejNalezene();
+    for (int i = 0; nalezene && i < nalezene->Count(); ++i)
+        objekty.push_back(nalezene->Objekt(i));
     PridejObjekty(objekty, false);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ScriptedUserInteraction.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/mail/TKPop3Klient.h"
 #include "nonvisual/mail/TKSmtpKlient.h"
 #include "platform/data/TDataSource.h"
@@ -85,6 +86,7 @@ protected:
     {
         EXPECT_EQ(okno->Volani().filter(QStringLiteral("CMWievInternalError")).join(u'|'), QString());
         prilohy.reset();
+        zprava.reset();
         mail.reset();
         p.reset();
         DemoVisualTest::TearDown();
@@ -96,13 +98,13 @@ protected:
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Nabídka s přílohami')");
         if (prijaty) {
-            TKMimeMess zprava(p->Session.get());
-            zprava.SetText(surova);
-            zprava.DecodeMessage();
-            zprava.AnalyzujZpravu();
+            TKMimeMess analyza(p->Session.get());
+            analyza.SetText(surova);
+            analyza.DecodeMessage();
+            analyza.AnalyzujZpravu();
             Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, DATA_EMAIL = $1, "
                     "STRUKT_EMAIL = $2 WHERE ID_EMAIL = $3 RETURNING ID_EMAIL",
-                    {QString::fromUtf8(surova), zprava.Popisky().DejText(), id.toLongLong()});
+                    {QString::fromUtf8(surova), analyza.Popisky().DejText(), id.toLongLong()});
         }
         return id;
     }
@@ -119,7 +121,8 @@ protected:
         prilohy->NastavSloupce();
         prilohy->SetDataField(QStringLiteral("STRUKT_EMAIL"));
         prilohy->SetDataFieldObsah(QStringLiteral("DATA_EMAIL"));
-        prilohy->SetZasilkaSynapse(&zprava);
+        zprava = std::make_unique<TKMimeMess>(p->Session.get());
+        prilohy->SetZasilkaSynapse(zprava.get());
         prilohy->SetDataSource(&zdroj);
         prilohy->OnOtevriSoubor = [this](const QString& soubor) {
             otevrene << soubor;
@@ -151,7 +154,7 @@ protected:
     test::TRecordingDialog* dialog = nullptr;
     QTemporaryDir slozka;
     TDataSource zdroj;
-    TKMimeMess zprava;
+    std::unique_ptr<TKMimeMess> zprava;
     std::unique_ptr<TKWQueryMail> mail;
     std::unique_ptr<TKDBPrilohy> prilohy;
     QStringList otevrene;
@@ -567,6 +570,38 @@ TEST_F(KDBPrilohyTest, ADraftsObjectAttachmentInPdfIsPrintedByTheReportEngine)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF")) << otevrene.constFirst().toStdString();
     mail->Cancel();
+}
+
+// Objects from the basket: one question, one export definition for all,
+// each object once.
+TEST_F(KDBPrilohyTest, ObjectsFromTheBasketAreAttachedWithTheirExportDefinition)
+{
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, EXP_TYPE_DEFPR, FNM_EXT_DEFPR) "
+                      "VALUES ('ZK-KONTAKT', 'OBSU', 'Kontakt jako text', 4, 'S', 'TXT')"));
+    // The only definition that fits is taken without asking.
+    const QString ostatni = Hodnota("SELECT coalesce(string_agg(quote_literal(ID_DEFPR), ','), '''''') FROM TDEFPR "
+                                    "WHERE TYP_DEFPR = 4 AND ENABLED_DEFPR AND ID_DEFPR <> 'ZK-KONTAKT'");
+    Pg(QStringLiteral("UPDATE TDEFPR SET ENABLED_DEFPR = false WHERE ID_DEFPR IN (%1)").arg(ostatni));
+    const QString firma = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' ORDER BY ID_OBJCT LIMIT 1");
+    TKDatObjekt objekt;
+    ASSERT_TRUE(objekt.Stabilizuj(firma, QString(), false));
+    TKLumraObjBasket* kosik = p->GlobInfo->DejObjBasket();
+    ASSERT_NE(kosik, nullptr);
+    kosik->PridejObjekt(objekt, false);
+    Otevri(NovyMail(false));
+    mail->Edit();
+    prilohy->RefrActEnabled();
+    for (int i = 0; i < 2; ++i)
+        prilohy->ActVybratObjekty()->trigger();
+    ASSERT_EQ(prilohy->topLevelItemCount(), 1);
+    const TKPopiskaPrilohy& popiska = prilohy->DejSeznamPopisek().Item(0);
+    EXPECT_EQ(popiska.IdObjektu, firma);
+    EXPECT_EQ(popiska.IdDefExportu, QStringLiteral("ZK-KONTAKT"));
+    EXPECT_TRUE(popiska.Jmeno.endsWith(QStringLiteral(".TXT"))) << popiska.Jmeno.toStdString();
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).constFirst().startsWith(
+        QStringLiteral("Vložit objekty v počtu 1 z L-Schránky?")));
+    mail->Cancel();
+    Pg(QStringLiteral("UPDATE TDEFPR SET ENABLED_DEFPR = true WHERE ID_DEFPR IN (%1)").arg(ostatni));
 }
 
 } // namespace
