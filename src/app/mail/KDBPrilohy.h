@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class TDataSource;
 class TFieldDataLink;
 class TKBaseDatObjekt;
@@ -187,6 +188,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // Files while they may be added, and the program's objects while the row is edited.
+    bool PrijmeTazeni(const QMimeData& data);
     TKDatObjekt& AktObjekt() { return *FAktObjekt; }
 
 private:

@@ -18,6 +18,7 @@
 #include "visual/controls/TFieldDataLink.h"
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/forms/IMainWindow.h"
 
 #include <QAction>
@@ -141,8 +142,6 @@ void TKDBCustomPrilohy::SetDataField(const QString& pole)
 void TKDBCustomPrilohy::SetPrijimatSoubory(bool value)
 {
     FPrijimatSoubory = value;
-    setAcceptDrops(value);
-    viewport()->setAcceptDrops(value);
 }
 
 TKWQueryMail* TKDBCustomPrilohy::QueMail() const
@@ -226,6 +225,7 @@ void TKDBCustomPrilohy::UpravEnabled()
         for (QAction* akce : Menu()->actions())
             akce->setEnabled(false);
         SetPrijimatSoubory(false);
+        viewport()->setAcceptDrops(false);
         return;
     }
     const bool d = JeKoncept();
@@ -245,6 +245,9 @@ void TKDBCustomPrilohy::UpravEnabled()
     ActUlozitJakoSoubor()->setEnabled(s && !d);
     ActUlozitVsechnySoubory()->setEnabled(!d);
     SetPrijimatSoubory(ActVybratSoubory()->isEnabled());
+    // Objects may be dragged in while the row is edited, files while they may be added.
+    setAcceptDrops(e);
+    viewport()->setAcceptDrops(e);
 }
 
 void TKDBCustomPrilohy::UpravVisible()
@@ -385,9 +388,19 @@ void TKDBCustomPrilohy::DvojKlik(int index)
         ActZobrazitPrilohu()->trigger();
 }
 
+bool TKDBCustomPrilohy::PrijmeTazeni(const QMimeData& data)
+{
+    if (!LzePridavat())
+        return false;
+    // The program's own drag of objects, or files from the file manager.
+    if (data.hasFormat(TKDragObject::MimeTyp))
+        return TKDragObject::Aktivni != nullptr;
+    return FPrijimatSoubory && data.hasUrls();
+}
+
 void TKDBCustomPrilohy::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (FPrijimatSoubory && LzePridavat() && e->mimeData()->hasUrls())
+    if (PrijmeTazeni(*e->mimeData()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -395,7 +408,7 @@ void TKDBCustomPrilohy::dragEnterEvent(QDragEnterEvent* e)
 
 void TKDBCustomPrilohy::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (FPrijimatSoubory && LzePridavat() && e->mimeData()->hasUrls())
+    if (PrijmeTazeni(*e->mimeData()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -403,15 +416,24 @@ void TKDBCustomPrilohy::dragMoveEvent(QDragMoveEvent* e)
 
 void TKDBCustomPrilohy::dropEvent(QDropEvent* e)
 {
-    if (!FPrijimatSoubory || !LzePridavat() || !e->mimeData()->hasUrls()) {
+    if (!PrijmeTazeni(*e->mimeData())) {
         e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    if (e->mimeData()->hasFormat(TKDragObject::MimeTyp)) {
+        // The export definitions' conditions are tested on the first dragged object.
+        const TKDatObjList& tazene = TKDragObject::Aktivni->Objekty();
+        std::vector<const TKBaseDatObjekt*> objekty;
+        for (int i = 0; i < tazene.Count(); ++i)
+            objekty.push_back(tazene.Objekt(i));
+        PridejObjekty(objekty, true);
         return;
     }
     QStringList soubory;
     for (const QUrl& url : e->mimeData()->urls())
         if (url.isLocalFile())
             soubory << url.toLocalFile();
-    e->acceptProposedAction();
     PridejSoubory(soubory, false);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/data/TDataSource.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/support/DemoVisualFixture.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -600,6 +601,26 @@ TEST_F(KDBPrilohyTest, ObjectsFromTheBasketAreAttachedWithTheirExportDefinition)
     EXPECT_TRUE(popiska.Jmeno.endsWith(QStringLiteral(".TXT"))) << popiska.Jmeno.toStdString();
     EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).constFirst().startsWith(
         QStringLiteral("Vložit objekty v počtu 1 z L-Schránky?")));
+
+    // The same object dragged from a list of the program is there already;
+    // another one dragged in is added.
+    const QString osoba = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' ORDER BY ID_OBJCT LIMIT 1");
+    TKDatObjekt druhy;
+    ASSERT_TRUE(druhy.Stabilizuj(osoba, QString(), false));
+    TKDragObject tazeni(nullptr);
+    tazeni.Objekty().PridejObjekt(objekt, false);
+    tazeni.Objekty().PridejObjekt(druhy, false);
+    TKDragObject::Aktivni = &tazeni;
+    QMimeData data;
+    data.setData(TKDragObject::MimeTyp, QByteArray());
+    QDragEnterEvent vstup(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(prilohy->viewport(), &vstup);
+    EXPECT_TRUE(vstup.isAccepted());
+    QDropEvent pusteni(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(prilohy->viewport(), &pusteni);
+    TKDragObject::Aktivni = nullptr;
+    ASSERT_EQ(prilohy->topLevelItemCount(), 2);
+    EXPECT_EQ(prilohy->DejSeznamPopisek().Item(1).IdObjektu, osoba);
     mail->Cancel();
     Pg(QStringLiteral("UPDATE TDEFPR SET ENABLED_DEFPR = true WHERE ID_DEFPR IN (%1)").arg(ostatni));
 }
