@@ -50,8 +50,8 @@ public:
     virtual bool JeKoncept() = 0;
     virtual bool LzePridavat() { return false; }
     virtual void UlozData() {}
-    // The content of the part into data; part gets a copy of the found
-    // part when asked (the caller unrefs it).
+    // The content of the part into data; part gets the found part when
+    // asked, referenced (the caller unrefs it).
     virtual bool NacpiPartDoStreamu(const QString& idPartu, QByteArray& data, GMimeObject** part = nullptr);
 
     void NaplnData();
@@ -123,7 +123,6 @@ private:
     QAction* FActUlozitVsechnySoubory;
 
 protected:
-    friend class TKDBCustomPrilohy;
     void SetZasilkaSynapseRef(TKMimeMess* zprava) { FZasilkaSynapse = zprava; }
 };
 
