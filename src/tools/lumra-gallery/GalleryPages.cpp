@@ -294,6 +294,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaKontaktu());
     // The mail settings and the POP3 mailbox view.
     stranky.push_back(StrankaPosty());
+    // A mail's attachments and the mail dialogs.
+    stranky.push_back(StrankaPriloh());
     stranky.push_back(StrankaKalendare());
     stranky.push_back(StrankaNavigatoruKalendare());
     stranky.push_back(StrankaStarsihoKalendare());

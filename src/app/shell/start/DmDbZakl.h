@@ -162,6 +162,10 @@ void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TK
 // system folders always get the default.
 TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);
 void RegistrujCinnost(TKActCinnost* cinnost);
+// An agenda's activity, held by the application context until a login's
+// activity list takes it (taking one makes the list its parent); those no
+// login took go with the context.
+void RegistrujCinnostAgendy(TKActCinnost* cinnost);
 
 // The window messages the main data module sends to every window: the
 // working payroll period changed, and the payroll summaries of the open

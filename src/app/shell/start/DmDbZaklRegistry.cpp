@@ -203,3 +203,21 @@ void RegistrujCinnost(TKActCinnost* cinnost)
 {
     TRegistryShellu::Current().Cinnosti.push_back(cinnost);
 }
+
+namespace {
+
+struct TCinnostiAgendBezSeznamu {
+    QObject Rodic;
+};
+
+} // namespace
+
+void RegistrujCinnostAgendy(TKActCinnost* cinnost)
+{
+    TAppContext& context = TAppContext::Current();
+    TCinnostiAgendBezSeznamu* drzitel = context.Find<TCinnostiAgendBezSeznamu>();
+    if (!drzitel)
+        drzitel = &context.Set(std::make_unique<TCinnostiAgendBezSeznamu>());
+    cinnost->QObject::setParent(&drzitel->Rodic);
+    RegistrujCinnost(cinnost);
+}
