@@ -1,6 +1,8 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklFakPrij.h"
+#include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
@@ -61,6 +63,8 @@ void RegistrujDoklady()
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
     TFmViewDoklObecny::Registruj();
+    TFmViewDoklFakVyd::Registruj();
+    TFmViewDoklFakPrij::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's; the login's activity list takes them.
     RegistrujCinnostDokladu<TKActCinnostVystavit>();

@@ -163,6 +163,9 @@ public:
     int PosledniDruhDph = 0;
 
 protected:
+    // One of the two nameless subjects of the global settings.
+    bool JeAnonymni(const QString& idSubjektu) const;
+
     void DoOnNewRecord() override;
     void DoBeforePost() override;
     void DoAfterPost() override;
@@ -192,7 +195,6 @@ private:
     const TDphDruh* DruhDph(int druh) const;
     TSazbyDph Sazby();
     QString TextCiselniku(const QString& ciselnik, const QString& klic) const;
-    bool JeAnonymni(const QString& idSubjektu) const;
 
     // Checks before saving (TKWQueryTridaDoklaUlozeni.cpp); false stops the save.
     bool ZkontrolujUcelDodavky();

@@ -1,0 +1,87 @@
+-- Issued and received invoices beyond the invoice table TDADOK: the issued
+-- invoice's customer and recipient of the delivery with its print options
+-- (TPRODE), the received invoice's supplier, issuing branch, approval and
+-- the total as the supplier stated it (TNAKUP), the counter-party's
+-- default bank account, the amount a document will pair and the switch
+-- of the purchase approval.
+
+-- The customer mirrors the document's counter-party (the client writes
+-- both); the recipient is a contact ("K", "U") or a typed text ("R").
+ALTER TABLE TPRODE
+    ADD COLUMN ID_ODBERATEL_PRODE bigint,
+    ADD COLUMN ID_PRIJEMCE_PRODE bigint,
+    ADD COLUMN PRIJEMCE_ODKAZEM_PRODE boolean NOT NULL DEFAULT true,
+    ADD COLUMN PRIJEMCE_PRODE text,
+    ADD COLUMN URCENI_PRIJEMCE_PRODE char(1) NOT NULL DEFAULT 'K',
+    ADD COLUMN KONEC_PRIJ_PRODE varchar(255),
+    ADD COLUMN TISKNOUT_SEZDL_PRODE boolean NOT NULL DEFAULT false,
+    ADD COLUMN TISKNOUT_CASTKU_NM_PRODE boolean NOT NULL DEFAULT false,
+    ADD COLUMN GROUP_BY_PRODU_PRODE boolean NOT NULL DEFAULT false;
+
+-- Received invoices (OBDODDNA).
+CREATE TABLE TNAKUP (
+    ID_NAKUP bigint PRIMARY KEY REFERENCES TDADOK ON DELETE CASCADE,
+    ID_DODAVATEL_NAKUP bigint,
+    ID_VYDEJCE_NAKUP bigint,
+    SCHVALEN_NAKUP boolean NOT NULL DEFAULT false,
+    POVOL_PLATBU_NAKUP boolean NOT NULL DEFAULT false,
+    CAST_CELK_ORIG_NAKUP numeric(18, 4),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tnakup', 'id_nakup');
+
+-- The counter-party's default bank account (its first account when none is
+-- marked default); nothing without the read right on the contact.
+CREATE PROCEDURE Dej_Dflt_SubUc(IdSubjc bigint, INOUT Cislo text DEFAULT NULL, INOUT Swift text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    Cislo := NULL;
+    Swift := NULL;
+    IF IdSubjc IS NULL OR NOT Pravo_Objct_Uziv(IdSubjc, 'R') THEN
+        RETURN;
+    END IF;
+    SELECT CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC INTO Cislo, Swift FROM TSUBUC
+        WHERE ID_SUBJC_SUBUC = IdSubjc ORDER BY STD_SUBUC DESC, _recnum LIMIT 1;
+END $$;
+
+-- What a document will pair, signed by its pairing side (the credit side
+-- negative): the stored amount once issued, before that the rows' total in
+-- the document currency (Oper) and in the home currency (NM).
+CREATE PROCEDURE Dej_Castku_Parovani(IdDokla bigint, INOUT CastkaPardoNM numeric DEFAULT NULL,
+                                     INOUT CastkaPardoOper numeric DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    znamenko integer;
+    vystaven boolean;
+BEGIN
+    SELECT CASE STRANA_PAROV_DOKLA WHEN 'D' THEN -1 WHEN 'M' THEN 1 ELSE 0 END, coalesce(VYSTAVEN_DOKLA, false)
+        INTO znamenko, vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla;
+    IF NOT FOUND THEN
+        CastkaPardoNM := 0;
+        CastkaPardoOper := 0;
+        RETURN;
+    END IF;
+    IF vystaven THEN
+        SELECT coalesce(CASTKA_POC_PARDO, 0), coalesce(CASTKA_P_NM_PARDO, 0) INTO CastkaPardoOper, CastkaPardoNM
+            FROM TPARDO WHERE ID_PARDO = IdDokla;
+        CastkaPardoOper := coalesce(CastkaPardoOper, 0);
+        CastkaPardoNM := coalesce(CastkaPardoNM, 0);
+        RETURN;
+    END IF;
+    SELECT znamenko * coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB), 0),
+           znamenko * coalesce(sum(CASTKA_Z_NM_DOKOB + CASTKA_D_NM_DOKOB), 0)
+        INTO CastkaPardoOper, CastkaPardoNM FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla;
+END $$;
+
+-- The purchase approval of a received invoice; Naostro false only checks.
+-- The approver needs the write right on the invoice.
+CREATE PROCEDURE PAN_SCHVALEN_NAKUP(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TNAKUP WHERE ID_NAKUP = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo schválit fakturu %s.', coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
+    END IF;
+    IF Naostro THEN
+        UPDATE TNAKUP SET SCHVALEN_NAKUP = Hodnota WHERE ID_NAKUP = IdObjct AND SCHVALEN_NAKUP IS DISTINCT FROM Hodnota;
+    END IF;
+END $$;

@@ -1,0 +1,126 @@
+-- Faktury vydané a přijaté: odběratel, příjemce dodávky a volby tisku
+-- faktury vydané (TPRODE), tabulka faktur přijatých TNAKUP s dodavatelem,
+-- odběrním místem, schválením nákupu a částkou dle dodavatele, procedury
+-- Dej_Dflt_SubUc, Dej_Castku_Parovani a PAN_SCHVALEN_NAKUP, model polí a
+-- číselník základny splatnosti ZAKL_DAT_SPL.
+ALTER TABLE TPRODE
+    ADD COLUMN IF NOT EXISTS ID_ODBERATEL_PRODE bigint,
+    ADD COLUMN IF NOT EXISTS ID_PRIJEMCE_PRODE bigint,
+    ADD COLUMN IF NOT EXISTS PRIJEMCE_ODKAZEM_PRODE boolean NOT NULL DEFAULT true,
+    ADD COLUMN IF NOT EXISTS PRIJEMCE_PRODE text,
+    ADD COLUMN IF NOT EXISTS URCENI_PRIJEMCE_PRODE char(1) NOT NULL DEFAULT 'K',
+    ADD COLUMN IF NOT EXISTS KONEC_PRIJ_PRODE varchar(255),
+    ADD COLUMN IF NOT EXISTS TISKNOUT_SEZDL_PRODE boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS TISKNOUT_CASTKU_NM_PRODE boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS GROUP_BY_PRODU_PRODE boolean NOT NULL DEFAULT false;
+-- The customer of the invoices made before: their counter-party.
+UPDATE TPRODE SET ID_ODBERATEL_PRODE = o.ID_ACTOR_OBJCT FROM TOBJCT o
+    WHERE o.ID_OBJCT = ID_PRODE AND ID_ODBERATEL_PRODE IS NULL AND o.ID_ACTOR_OBJCT IS NOT NULL;
+
+CREATE TABLE IF NOT EXISTS TNAKUP (
+    ID_NAKUP bigint PRIMARY KEY REFERENCES TDADOK ON DELETE CASCADE,
+    ID_DODAVATEL_NAKUP bigint,
+    ID_VYDEJCE_NAKUP bigint,
+    SCHVALEN_NAKUP boolean NOT NULL DEFAULT false,
+    POVOL_PLATBU_NAKUP boolean NOT NULL DEFAULT false,
+    CAST_CELK_ORIG_NAKUP numeric(18, 4),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tnakup' AND schemaname = current_schema()) THEN
+        PERFORM Chran_Objektovou_Tabulku('tnakup', 'id_nakup');
+    END IF;
+END $$;
+-- The received invoices made before get their row.
+INSERT INTO TNAKUP (ID_NAKUP, ID_DODAVATEL_NAKUP)
+    SELECT d.ID_DADOK, o.ID_ACTOR_OBJCT FROM TDADOK d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DADOK
+    WHERE o.TRIDA_OBJCT LIKE 'OBDODDNA%' ON CONFLICT (ID_NAKUP) DO NOTHING;
+
+-- The counter-party's default bank account (its first account when none is
+-- marked default); nothing without the read right on the contact.
+CREATE OR REPLACE PROCEDURE Dej_Dflt_SubUc(IdSubjc bigint, INOUT Cislo text DEFAULT NULL, INOUT Swift text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    Cislo := NULL;
+    Swift := NULL;
+    IF IdSubjc IS NULL OR NOT Pravo_Objct_Uziv(IdSubjc, 'R') THEN
+        RETURN;
+    END IF;
+    SELECT CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC INTO Cislo, Swift FROM TSUBUC
+        WHERE ID_SUBJC_SUBUC = IdSubjc ORDER BY STD_SUBUC DESC, _recnum LIMIT 1;
+END $$;
+
+-- What a document will pair, signed by its pairing side (the credit side
+-- negative): the stored amount once issued, before that the rows' total in
+-- the document currency (Oper) and in the home currency (NM).
+CREATE OR REPLACE PROCEDURE Dej_Castku_Parovani(IdDokla bigint, INOUT CastkaPardoNM numeric DEFAULT NULL,
+                                     INOUT CastkaPardoOper numeric DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+    znamenko integer;
+    vystaven boolean;
+BEGIN
+    SELECT CASE STRANA_PAROV_DOKLA WHEN 'D' THEN -1 WHEN 'M' THEN 1 ELSE 0 END, coalesce(VYSTAVEN_DOKLA, false)
+        INTO znamenko, vystaven FROM TDOKLA WHERE ID_DOKLA = IdDokla;
+    IF NOT FOUND THEN
+        CastkaPardoNM := 0;
+        CastkaPardoOper := 0;
+        RETURN;
+    END IF;
+    IF vystaven THEN
+        SELECT coalesce(CASTKA_POC_PARDO, 0), coalesce(CASTKA_P_NM_PARDO, 0) INTO CastkaPardoOper, CastkaPardoNM
+            FROM TPARDO WHERE ID_PARDO = IdDokla;
+        CastkaPardoOper := coalesce(CastkaPardoOper, 0);
+        CastkaPardoNM := coalesce(CastkaPardoNM, 0);
+        RETURN;
+    END IF;
+    SELECT znamenko * coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB), 0),
+           znamenko * coalesce(sum(CASTKA_Z_NM_DOKOB + CASTKA_D_NM_DOKOB), 0)
+        INTO CastkaPardoOper, CastkaPardoNM FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla;
+END $$;
+
+-- The purchase approval of a received invoice; Naostro false only checks.
+-- The approver needs the write right on the invoice.
+CREATE OR REPLACE PROCEDURE PAN_SCHVALEN_NAKUP(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TNAKUP WHERE ID_NAKUP = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo schválit fakturu %s.', coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
+    END IF;
+    IF Naostro THEN
+        UPDATE TNAKUP SET SCHVALEN_NAKUP = Hodnota WHERE ID_NAKUP = IdObjct AND SCHVALEN_NAKUP IS DISTINCT FROM Hodnota;
+    END IF;
+END $$;
+
+SELECT Model_Entita('TNAKUP', 'Faktury přijaté');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TPRODE', 'ID_ODBERATEL_PRODE', 'Odběratel'), ('TPRODE', 'ID_PRIJEMCE_PRODE', 'Příjemce dodávky'),
+    ('TPRODE', 'PRIJEMCE_ODKAZEM_PRODE', 'Příjemce odkazem'), ('TPRODE', 'PRIJEMCE_PRODE', 'Příjemce (text)'),
+    ('TPRODE', 'URCENI_PRIJEMCE_PRODE', 'Určení příjemce'), ('TPRODE', 'KONEC_PRIJ_PRODE', 'Konečný příjemce'),
+    ('TPRODE', 'TISKNOUT_SEZDL_PRODE', 'Tisk dodacích listů'),
+    ('TPRODE', 'TISKNOUT_CASTKU_NM_PRODE', 'Tisknout přepočet do národní měny'),
+    ('TPRODE', 'GROUP_BY_PRODU_PRODE', 'Sdružovat řádky se stejným produktem'),
+    ('TNAKUP', 'ID_NAKUP', 'Doklad'), ('TNAKUP', 'ID_DODAVATEL_NAKUP', 'Dodavatel'),
+    ('TNAKUP', 'ID_VYDEJCE_NAKUP', 'Odběrní místo'), ('TNAKUP', 'SCHVALEN_NAKUP', 'Nákup schválen'),
+    ('TNAKUP', 'POVOL_PLATBU_NAKUP', 'Platba povolena'),
+    ('TNAKUP', 'CAST_CELK_ORIG_NAKUP', 'Celkem dle dodavatele')
+) AS x(t, c, l);
+
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TNAKUP' WHERE KOD_TRIDY_SMTRI = 'OBDODDNA';
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = 'ZAKL_DAT_SPL') THEN
+        WITH ciselniky (kod, nazev, dflt) AS (VALUES ('ZAKL_DAT_SPL', 'Základna splatnosti', 'U')),
+        komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+        INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+        INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+            ('ZAKL_DAT_SPL', 'U', 'Datum účetního případu', 1),
+            ('ZAKL_DAT_SPL', 'P', 'Datum zdanitelného plnění', 2),
+            ('ZAKL_DAT_SPL', 'V', 'Datum vystavení', 3);
+    END IF;
+END $$;
+UPDATE TSMFLD f SET CISELNIK_SMFLD = 'ZAKL_DAT_SPL'
+WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ZAKL_SPLAT_DADOK')
+    AND CISELNIK_SMFLD IS DISTINCT FROM 'ZAKL_DAT_SPL';

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/documents/FmeViewDoklFaktura.h"
+
+class QGroupBox;
+class QLabel;
+class TKWQueryFaktPrij;
+
+// The viewer of received invoices ("Prohlížeč faktury přijaté"): the mirror
+// of the issued invoice's with the supplier and its issuing branch, the
+// purchase approval and payment permission, the payable shown as a
+// positive amount, the supplier's bank account only for a bank payment
+// form, and the days to or past maturity. A first save asks when the
+// supplier owes the firm money.
+class TFmViewDoklFakPrij : public TFmViewDoklFaktura {
+    Q_OBJECT
+public:
+    explicit TFmViewDoklFakPrij(QWidget* owner);
+
+    static void Registruj();
+
+    TKWQueryFaktPrij* QueFaktPrij() const;
+    QLabel* LbCelkem() const { return FLbCelkem; }
+    QLabel* LbUhradit() const { return FLbUhradit; }
+    QLabel* LbDnySplat() const { return FLbDnySplat; }
+    QLabel* LbDnySplatPopis() const { return FLbDnySplatPopis; }
+    QWidget* EdCastkaOrig() const { return FEdCastkaOrig; }
+    QWidget* EdUcetDodavatele() const { return FEdUcetDodavatele; }
+    QGroupBox* GrpDatumyDph() const { return FGrpDatumy; }
+
+    void NactiDataPoZmeneObjektu() override;
+
+protected:
+    void PredvyplnNovyObjekt() override;
+
+private:
+    void VytvorDetail();
+    void ZobrazCastky();
+    void ZobrazDnySplatnosti();
+
+    QLabel* FLbCelkem = nullptr;
+    QLabel* FLbUhradit = nullptr;
+    QLabel* FLbUhraditPopis = nullptr;
+    QLabel* FLbKomplet = nullptr;
+    QWidget* FEdKomplet = nullptr;
+    QLabel* FLbDnySplat = nullptr;
+    QLabel* FLbDnySplatPopis = nullptr;
+    QWidget* FEdCastkaOrig = nullptr;
+    QWidget* FEdUcetDodavatele = nullptr;
+    QGroupBox* FGrpDatumy = nullptr;
+};
