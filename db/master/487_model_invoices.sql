@@ -27,3 +27,12 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('ZAKL_DAT_SPL', 'V', 'Datum vystavení', 3);
 UPDATE TSMFLD f SET CISELNIK_SMFLD = 'ZAKL_DAT_SPL'
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ZAKL_SPLAT_DADOK');
+
+-- An organisational unit belongs to its organisation (130); a customer pays
+-- to the firm's bank account it chose (233).
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (130, 'ORJE', 'Organizační jednotka organizace', 'Organizační jednotka', 'Organizace', 'OBSUOJ', 'OBSUOR', false,
+     false, NULL),
+    (233, 'CBUO', 'Cílový bankovní účet odběratele', 'Odběratel', 'Bankovní účet', 'OBSU', 'OBSLDKBU', false, false,
+     NULL);

@@ -1,0 +1,398 @@
+// The issued and received invoice viewers on the demonstration branch: the
+// defaults of a new invoice, the due date as days or a date, the money
+// account and symbols by the payment form, the contacts that follow each
+// other, the balance question before the first save, the amounts and days
+// past maturity of a stored invoice, and the server routines they call.
+#include "app/documents/FmeViewDoklFakPrij.h"
+#include "app/documents/FmeViewDoklFakVyd.h"
+#include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KSplatnostFaktury.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/KFaktury.h"
+#include "nonvisual/queries/TKWQueryFaktPrij.h"
+#include "nonvisual/queries/TKWQueryFaktVyd.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace KSplatnostFaktury;
+
+QDate D(int mesic, int den)
+{
+    return QDate(2026, mesic, den);
+}
+
+TEST(KSplatnostFakturyTest, TheBaseOfTheDueDateByItsLetterAndTheInvoicesKind)
+{
+    const TDatumyFaktury datumy{D(3, 5), D(3, 10), D(3, 12)};
+    const QDate dnes = D(3, 20);
+    struct Pripad {
+        const char* Nazev;
+        QChar Zaklad;
+        bool Platce;
+        bool Vydana;
+        QChar ZpUrc;
+        QDate Ocekavano;
+    };
+    const Pripad pripady[] = {
+        {"P for a VAT payer: the date of supply", u'P', true, true, u'U', D(3, 5)},
+        {"P outside VAT: the document date", u'P', false, true, u'U', D(3, 10)},
+        {"U: the document date", u'U', true, false, u'X', D(3, 10)},
+        {"other, issued invoice: the issue date", u'V', true, true, u'X', D(3, 12)},
+        {"other, received, setting U: the document date", u'V', true, false, u'U', D(3, 10)},
+        {"other, received, other setting: the later of the document date and today", u'V', true, false, u'D', dnes},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        EXPECT_EQ(ZakladSplatnosti(p.Zaklad, datumy, p.Platce, p.Vydana, p.ZpUrc, dnes), p.Ocekavano);
+    }
+}
+
+TEST(KSplatnostFakturyTest, TheEnteredHalfRulesAndAMovedBaseKeepsIt)
+{
+    TSplatnost s = PoZmeneDni(14, D(3, 15));
+    EXPECT_EQ(s.Datum, D(3, 29));
+    EXPECT_EQ(s.Rezim, TRezimSplatnosti::Dny);
+    s = PoZmeneZakladu(s, D(3, 16));
+    EXPECT_EQ(s.Datum, D(3, 30));
+    EXPECT_EQ(s.Dny, 14);
+
+    s = PoZmeneData(D(4, 10), D(3, 16));
+    EXPECT_EQ(s.Dny, 25);
+    EXPECT_EQ(s.Rezim, TRezimSplatnosti::Datum);
+    s = PoZmeneZakladu(s, D(3, 20));
+    EXPECT_EQ(s.Dny, 21);
+    EXPECT_EQ(s.Datum, D(4, 10));
+    // A due date before the base is negative days.
+    EXPECT_EQ(PoZmeneData(D(3, 10), D(3, 20)).Dny, -10);
+
+    // Stored: the days rule when set, else the date, else nothing; an
+    // issued invoice shows what it stored.
+    EXPECT_EQ(ZobrazenaSplatnost(10, QDate(), D(3, 1), false).Datum, D(3, 11));
+    EXPECT_EQ(ZobrazenaSplatnost(0, D(3, 11), D(3, 1), false).Dny, 10);
+    EXPECT_EQ(ZobrazenaSplatnost(0, QDate(), D(3, 1), false).Rezim, TRezimSplatnosti::Zadny);
+    const TSplatnost vystavena = ZobrazenaSplatnost(0, D(3, 11), D(3, 1), true);
+    EXPECT_EQ(vystavena.Dny, 0);
+    EXPECT_EQ(vystavena.Rezim, TRezimSplatnosti::Zadny);
+}
+
+TEST(KSplatnostFakturyTest, WhatThePaymentFormAllowsOfTheAccountAndTheSymbols)
+{
+    struct Pripad {
+        const char* Forma;
+        bool Vydana;
+        const char* Trida;
+        bool Volit;
+        bool Symboly;
+        bool UcetProtistrany;
+    };
+    const Pripad pripady[] = {
+        {"BP", true, "OBSLDKBU", true, true, true},    {"IN", false, "OBSLDKBU", true, true, true},
+        {"HO", true, "OBSLDKPO", true, false, false},  {"SL", true, "OBSLDK", true, true, false},
+        {"SL", false, "OBSLDK", true, false, false},   {"UC", true, "OBSLDK", false, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.Forma) + (p.Vydana ? " issued" : " received"));
+        const TFormaUhrady f = PravidlaFormyUhrady(QLatin1String(p.Forma), p.Vydana);
+        EXPECT_EQ(f.TridaUctu, QLatin1String(p.Trida));
+        EXPECT_EQ(f.LzeVolitUcet, p.Volit);
+        EXPECT_EQ(f.SymbolyEditovatelne, p.Symboly);
+        EXPECT_EQ(f.UcetProtistrany, p.UcetProtistrany);
+    }
+}
+
+class FakturaViewerTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujDoklady();
+    }
+
+    static QString Pole(TFmView& prohlizec, const char* jmeno)
+    {
+        const TField* pole = prohlizec.QueObjekt()->FindField(QLatin1String(jmeno));
+        return pole && !pole->IsNull() ? pole->AsString() : QString();
+    }
+
+    static void Nastav(TFmView& prohlizec, const char* jmeno, const QVariant& hodnota)
+    {
+        TField* pole = prohlizec.QueObjekt()->FieldByName(QLatin1String(jmeno));
+        if (hodnota.isNull())
+            pole->Clear();
+        else
+            pole->SetAsVariant(hodnota);
+    }
+
+    static QDate Datum(TFmView& prohlizec, const char* jmeno)
+    {
+        const TField* pole = prohlizec.QueObjekt()->FieldByName(QLatin1String(jmeno));
+        return pole->IsNull() ? QDate() : pole->AsDateTime().date();
+    }
+
+    // A new organisation of the demo firm; with a unit ("OBSUOJ") of it.
+    static QString Organizace(const QString& nazev)
+    {
+        return NovyObjekt(QStringLiteral("OBSUOR"), nazev);
+    }
+};
+
+TEST_F(FakturaViewerTest, ANewInvoiceOfEitherKindStartsWithItsDefaults)
+{
+    QPointer<TFmView> vydana = OtevriNovy(QStringLiteral("OBDODDPR"));
+    ASSERT_TRUE(qobject_cast<TFmViewDoklFakVyd*>(vydana.data())) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(Vklada(vydana));
+    EXPECT_TRUE(dynamic_cast<TKWQueryFaktVyd*>(vydana->QueObjekt()));
+    EXPECT_EQ(Pole(*vydana, "STRANA_PAROV_DOKLA"), QStringLiteral("M"));
+    EXPECT_EQ(Pole(*vydana, "DPH_TYPPLN_DOKLA"), QStringLiteral("U"));
+    EXPECT_EQ(Pole(*vydana, "UCEL_DODAV_DOKLA"), QStringLiteral("PR"));
+    const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
+    EXPECT_EQ(vydana->QueObjekt()->FieldByName(QStringLiteral("DPH_AGENDA_DOKLA"))->AsBoolean(), platce);
+    EXPECT_EQ(qobject_cast<TFmViewDoklFakVyd*>(vydana.data())->GrpDatumyDph()->title(),
+              platce ? QStringLiteral("Datumy, DPH") : QStringLiteral("Datumy"));
+    vydana->Akce().ActCancelObjekt->trigger();
+
+    QPointer<TFmView> prijata = OtevriNovy(QStringLiteral("OBDODDNA"));
+    ASSERT_TRUE(qobject_cast<TFmViewDoklFakPrij*>(prijata.data())) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(Vklada(prijata));
+    EXPECT_EQ(Pole(*prijata, "STRANA_PAROV_DOKLA"), QStringLiteral("D"));
+    EXPECT_EQ(Pole(*prijata, "DPH_TYPPLN_DOKLA"), QStringLiteral("P"));
+    EXPECT_EQ(Datum(*prijata, "DAT_SPLAT_PARDO"), QDate::currentDate());
+    EXPECT_EQ(Pole(*prijata, "ZPUS_DOPR_DADOK"), QStringLiteral("ODB"));
+    EXPECT_EQ(Pole(*prijata, "UCEL_DODAV_DOKLA"), QStringLiteral("NA"));
+    prijata->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FakturaViewerTest, TheDueDateFollowsTheDaysOrTheDateAndOnlyTheEnteredOneIsStored)
+{
+    QPointer<TFmView> okno = OtevriNovy(QStringLiteral("OBDODDPR"));
+    auto* prohlizec = qobject_cast<TFmViewDoklFakVyd*>(okno.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec));
+    const QDate den = Datum(*prohlizec, "DAT_VZNIK_OBJCT");
+    ASSERT_TRUE(den.isValid());
+    Nastav(*prohlizec, "ZAKL_SPLAT_DADOK", QStringLiteral("U"));
+    Nastav(*prohlizec, "SPLAT_DADOK", 14);
+    EXPECT_EQ(Datum(*prohlizec, "DAT_SPLAT_PARDO"), den.addDays(14));
+    EXPECT_EQ(prohlizec->RezimSplatnosti(), TRezimSplatnosti::Dny);
+    Nastav(*prohlizec, "DAT_VZNIK_OBJCT", QDateTime(den.addDays(1), QTime()));
+    EXPECT_EQ(Datum(*prohlizec, "DAT_SPLAT_PARDO"), den.addDays(15));
+
+    Nastav(*prohlizec, "DAT_SPLAT_PARDO", QDateTime(den.addDays(31), QTime()));
+    EXPECT_EQ(Pole(*prohlizec, "SPLAT_DADOK"), QStringLiteral("30"));
+    EXPECT_EQ(prohlizec->RezimSplatnosti(), TRezimSplatnosti::Datum);
+    Nastav(*prohlizec, "DAT_VZNIK_OBJCT", QDateTime(den, QTime()));
+    EXPECT_EQ(Pole(*prohlizec, "SPLAT_DADOK"), QStringLiteral("31"));
+    EXPECT_EQ(Datum(*prohlizec, "DAT_SPLAT_PARDO"), den.addDays(31));
+
+    // A due date before the base shows red days.
+    Nastav(*prohlizec, "DAT_SPLAT_PARDO", QDateTime(den.addDays(-3), QTime()));
+    EXPECT_EQ(Pole(*prohlizec, "SPLAT_DADOK"), QStringLiteral("-3"));
+    EXPECT_TRUE(prohlizec->EdDny()->styleSheet().contains(QLatin1String("red")));
+    Nastav(*prohlizec, "DAT_SPLAT_PARDO", QDateTime(den.addDays(20), QTime()));
+    EXPECT_FALSE(prohlizec->EdDny()->styleSheet().contains(QLatin1String("red")));
+
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Faktura se splatností datem"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT coalesce(SPLAT_DADOK, 0) || '/' || DAT_SPLAT_PARDO::date FROM TDADOK, TPARDO "
+                      "WHERE ID_DADOK = $1 AND ID_PARDO = ID_DADOK",
+                      {id.toLongLong()}),
+              QStringLiteral("0/") + den.addDays(20).toString(Qt::ISODate));
+
+    // Entered as days, the date is not stored; browsing shows it counted.
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    Nastav(*prohlizec, "SPLAT_DADOK", 10);
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT SPLAT_DADOK || '/' || coalesce(DAT_SPLAT_PARDO::text, 'null') FROM TDADOK, TPARDO "
+                      "WHERE ID_DADOK = $1 AND ID_PARDO = ID_DADOK",
+                      {id.toLongLong()}),
+              QStringLiteral("10/null"));
+    EXPECT_EQ(prohlizec->LbDny()->text(), QStringLiteral("10"));
+    EXPECT_EQ(prohlizec->LbDatSplat()->text(), den.addDays(10).toString(QStringLiteral("d.M.yyyy")));
+}
+
+TEST_F(FakturaViewerTest, ThePaymentFormSwitchesTheAccountClassAndClearsWhatItDoesNotAllow)
+{
+    Pg(QStringLiteral("UPDATE TVLORG SET ID_DFLT_CASH_VLORG = (SELECT min(ID_SLPOK) FROM TSLPOK)"));
+    QPointer<TFmView> okno = OtevriNovy(QStringLiteral("OBDODDPR"));
+    auto* prohlizec = qobject_cast<TFmViewDoklFakVyd*>(okno.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec));
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("BP"));
+    EXPECT_EQ(prohlizec->CmbPenKont()->KodTridy(), QStringLiteral("OBSLDKBU"));
+    EXPECT_FALSE(prohlizec->EdKonsSymbol()->ReadOnly());
+    Nastav(*prohlizec, "KONS_PARDO", QStringLiteral("0308"));
+    Nastav(*prohlizec, "SPES_PARDO", QStringLiteral("77"));
+    Nastav(*prohlizec, "CISLO_BANUC_PARDO", QStringLiteral("123456789"));
+
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("HO"));
+    EXPECT_EQ(prohlizec->CmbPenKont()->KodTridy(), QStringLiteral("OBSLDKPO"));
+    EXPECT_TRUE(prohlizec->EdKonsSymbol()->ReadOnly());
+    for (const char* jmeno : {"KONS_PARDO", "SPES_PARDO", "CISLO_BANUC_PARDO"})
+        EXPECT_EQ(Pole(*prohlizec, jmeno), QString()) << jmeno;
+    EXPECT_EQ(Pole(*prohlizec, "ID_DFLT_PEN_KONT_PARDO"), Hodnota("SELECT ID_DFLT_CASH_VLORG FROM TVLORG"));
+
+    // A slip carries the symbols: they stay editable on any money account.
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("SL"));
+    EXPECT_EQ(prohlizec->CmbPenKont()->KodTridy(), QStringLiteral("OBSLDK"));
+    EXPECT_FALSE(prohlizec->EdKonsSymbol()->ReadOnly());
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("UC"));
+    EXPECT_FALSE(prohlizec->CmbPenKont()->isEnabled());
+    EXPECT_EQ(Pole(*prohlizec, "ID_DFLT_PEN_KONT_PARDO"), QString());
+    prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FakturaViewerTest, AUnitChosenAsRecipientOrIssuerBringsItsOrganisationAsTheCounterParty)
+{
+    const QString organizace = Organizace(QStringLiteral("Mateřská a.s."));
+    const QString jednotka = NovyObjekt(QStringLiteral("OBSUOJ"), QStringLiteral("Pobočka Brno"));
+    Vazba(130, jednotka, organizace);
+    Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('0100', '4455667788') ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC) "
+                      "VALUES (%1, '0100', '4455667788', true)")
+           .arg(organizace));
+
+    struct Pripad {
+        const char* Trida;
+        const char* PoleJednotky;
+    };
+    for (const Pripad& p : {Pripad{"OBDODDPR", "ID_PRIJEMCE_PRODE"}, Pripad{"OBDODDNA", "ID_VYDEJCE_NAKUP"}}) {
+        SCOPED_TRACE(p.Trida);
+        QPointer<TFmView> prohlizec = OtevriNovy(QLatin1String(p.Trida));
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec));
+        Nastav(*prohlizec, "ID_ACTOR_OBJCT", QVariant());
+        Nastav(*prohlizec, p.PoleJednotky, jednotka.toLongLong());
+        EXPECT_EQ(Pole(*prohlizec, "ID_ACTOR_OBJCT"), organizace) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Pole(*prohlizec, "ID_ACTOR_DOKLA"), organizace);
+        EXPECT_EQ(Pole(*prohlizec, p.PoleJednotky), jednotka);
+        EXPECT_EQ(Pole(*prohlizec, "CISLO_BANUC_PARDO"),
+                  QLatin1String(p.Trida) == QLatin1String("OBDODDPR") ? QStringLiteral("4455667788") : QString());
+        prohlizec->Akce().ActCancelObjekt->trigger();
+    }
+}
+
+TEST_F(FakturaViewerTest, TheFirstSaveAsksAboutTheCounterPartysBalanceOnlyWhenThereIsOne)
+{
+    const QString dluzny = Organizace(QStringLiteral("Věřitel s.r.o."));
+    const QString cisty = Organizace(QStringLiteral("Bez dluhů s.r.o."));
+    // The firm owes the first one for a received invoice of yesterday.
+    const QString nakup = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Nákup od věřitele')");
+    Pg(QStringLiteral("UPDATE TUROZS SET DRUH_UROZS = CASE UCET_UROZS WHEN '311' THEN 'POH' WHEN '321' THEN 'ZAV' "
+                      "ELSE DRUH_UROZS END; "
+                      "UPDATE TDOKLA SET ID_ACTOR_DOKLA = %1, STRANA_PAROV_DOKLA = 'M', UCET_MD_DOKLA = '321' "
+                      "WHERE ID_DOKLA = %2; "
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%2) ON CONFLICT DO NOTHING; "
+                      "UPDATE TPARDO SET CASTKA_P_NM_PARDO = -1210, CASTKA_A_NM_PARDO = -1210 WHERE ID_PARDO = %2; "
+                      "UPDATE TOBJCT SET DAT_VZNIK_OBJCT = localtimestamp - interval '1 day' WHERE ID_OBJCT = %2")
+           .arg(dluzny, nakup));
+
+    struct Pripad {
+        const char* Nazev;
+        QString Odberatel;
+        bool Dotaz;
+    };
+    for (const Pripad& p : {Pripad{"owed nothing", cisty, false}, Pripad{"owed", dluzny, true}}) {
+        SCOPED_TRACE(p.Nazev);
+        QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBDODDPR"));
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec));
+        Nastav(*prohlizec, "ID_ACTOR_OBJCT", p.Odberatel.toLongLong());
+        QString titulek;
+        QString text;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (titulek.isEmpty()) {
+                titulek = okno.windowTitle();
+                for (const QLabel* label : okno.findChildren<QLabel*>())
+                    text += label->text();
+            }
+        };
+        if (p.Dotaz)
+            runner->PridejOdpoved({mrOk, 0});
+        const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Faktura ") + QLatin1String(p.Nazev));
+        runner->OnZobrazeno = nullptr;
+        EXPECT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(titulek, p.Dotaz ? QStringLiteral("Kontrola závazků") : QString());
+        if (p.Dotaz) {
+            EXPECT_TRUE(text.contains(QStringLiteral("jsou evidovány"))) << text.toStdString();
+            text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}]")));
+            EXPECT_TRUE(text.contains(QStringLiteral("závazkyvcelkovévýši1210,00"))) << text.toStdString();
+        }
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    }
+}
+
+TEST_F(FakturaViewerTest, AStoredReceivedInvoiceShowsItsPayablePositiveAndTheDaysPastMaturity)
+{
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Přijatá po splatnosti')");
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'D', VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1; "
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING; "
+                      "UPDATE TPARDO SET CASTKA_POC_PARDO = -500, CASTKA_AKT_PARDO = -200, "
+                      "DAT_SPLAT_PARDO = current_date - 5 WHERE ID_PARDO = %1")
+           .arg(id));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDoklFakPrij*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->LbCelkem()->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(prohlizec->LbUhradit()->text(), QStringLiteral("200,00"));
+    EXPECT_TRUE(prohlizec->LbUhradit()->styleSheet().contains(QLatin1String("red")));
+    EXPECT_EQ(prohlizec->LbDnySplat()->text(), QStringLiteral("5"));
+    EXPECT_EQ(prohlizec->LbDnySplatPopis()->text(), QStringLiteral("Po splatnosti dní"));
+    EXPECT_FALSE(prohlizec->EdCastkaOrig()->isVisibleTo(prohlizec));
+
+    // Before maturity the days are counted down.
+    Pg(QStringLiteral("UPDATE TPARDO SET DAT_SPLAT_PARDO = current_date + 3 WHERE ID_PARDO = %1").arg(id));
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->LbDnySplatPopis()->text() == QStringLiteral("Zbývá dní"); }))
+        << prohlizec->LbDnySplatPopis()->text().toStdString();
+    EXPECT_EQ(prohlizec->LbDnySplat()->text(), QStringLiteral("3"));
+}
+
+TEST_F(FakturaViewerTest, TheServerGivesTheDefaultAccountAndThePairedAmountBySide)
+{
+    const QString firma = Organizace(QStringLiteral("Účty s.r.o."));
+    EXPECT_EQ(KFaktury::DfltUcetSubjektu(Session(), firma).Cislo, QString());
+    Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('0300', '111'), ('0800', '222') "
+                      "ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC) "
+                      "VALUES (%1, '0300', '111', false), (%1, '0800', '222', true)")
+           .arg(firma));
+    const KFaktury::TUcetSubjektu ucet = KFaktury::DfltUcetSubjektu(Session(), firma);
+    EXPECT_EQ(ucet.Cislo + u'/' + ucet.Swift, QStringLiteral("222/0800"));
+
+    // Not issued, an invoice pairs what its rows hold: the receivable on
+    // the debit side positive, the payable on the credit side negative.
+    struct Pripad {
+        const char* Trida;
+        const char* Strana;
+        const char* Celkem;
+    };
+    for (const Pripad& p : {Pripad{"OBDODDPR", "M", "1210,00"}, Pripad{"OBDODDNA", "D", "1210,00"}}) {
+        SCOPED_TRACE(p.Trida);
+        const QString id = Hodnota("SELECT CREATE_OBJCT($1, 'Faktura s řádkem')", {QString::fromLatin1(p.Trida)});
+        Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = '%2' WHERE ID_DOKLA = %1; "
+                          "INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING; "
+                          "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, CASTKA_Z_NM_DOKOB, "
+                          "CASTKA_D_NM_DOKOB) VALUES (%1, 1000, 210, 1000, 210)")
+               .arg(id, QLatin1String(p.Strana)));
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        TFmView* prohlizec = Prohlizec(id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        auto* vydana = qobject_cast<TFmViewDoklFakVyd*>(prohlizec);
+        auto* prijata = qobject_cast<TFmViewDoklFakPrij*>(prohlizec);
+        ASSERT_TRUE(vydana || prijata);
+        QString text = vydana ? vydana->LbCelkemPocZust()->text() : prijata->LbCelkem()->text();
+        text.remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
+        EXPECT_EQ(text, QLatin1String(p.Celkem));
+    }
+}
+
+} // namespace
