@@ -74,12 +74,16 @@ BEGIN
 END $$;
 
 -- The purchase approval of a received invoice; Naostro false only checks.
--- The approver needs the write right on the invoice.
+-- The approver needs the activity SCHVALEN_NAKUP on the invoice.
 CREATE PROCEDURE PAN_SCHVALEN_NAKUP(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TNAKUP WHERE ID_NAKUP = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo schválit fakturu %s.', coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
+    IF NOT EXISTS (SELECT 1 FROM TNAKUP WHERE ID_NAKUP = IdObjct) THEN
+        PERFORM Odmitni(format('Faktura přijatá %s neexistuje.', IdObjct));
+    END IF;
+    IF NOT Pravo_Uziv_Cinnost(IdObjct, NULL, 'SCHVALEN_NAKUP') THEN
+        PERFORM Odmitni(format('Nemáte právo schvalovat nákup (činnost SCHVALEN_NAKUP) faktury %s.',
+                               coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
     END IF;
     IF Naostro THEN
         UPDATE TNAKUP SET SCHVALEN_NAKUP = Hodnota WHERE ID_NAKUP = IdObjct AND SCHVALEN_NAKUP IS DISTINCT FROM Hodnota;

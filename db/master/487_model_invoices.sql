@@ -36,3 +36,8 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
      false, NULL),
     (233, 'CBUO', 'Cílový bankovní účet odběratele', 'Odběratel', 'Bankovní účet', 'OBSU', 'OBSLDKBU', false, false,
      NULL);
+
+-- Approving a purchase is an activity of the received invoices.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN)
+SELECT 'OBDODDNA', 'SCHVALEN_NAKUP', 'Schválení nákupu'
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBDODDNA' AND KOD_CINNOSTI_TRCIN = 'SCHVALEN_NAKUP');

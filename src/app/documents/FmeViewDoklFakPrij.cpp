@@ -220,3 +220,42 @@ void TFmViewDoklFakPrij::PredvyplnNovyObjekt()
         ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));
     }
 }
+
+// ---- Purchase approval ---------------------------------------------------------------
+
+TKActCinnostSchvalenNakup::TKActCinnostSchvalenNakup(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("SCHVALEN_NAKUP"), QStringLiteral("Schválení nákupu"), 41)
+{
+    setObjectName(QStringLiteral("KActCinnostSchvalenNakup"));
+    SetKodTridy(QStringLiteral("OBDODDNA"));
+    SetMenuProCinnost(mpcObjekt);
+    SetDisplayModeToolBar(nbdmImageAndText);
+    SetCheckEditObsah(true);
+}
+
+TKActCinnost* TKActCinnostSchvalenNakup::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostSchvalenNakup(owner);
+}
+
+bool TKActCinnostSchvalenNakup::ExecuteCinnost()
+{
+    const QString id = AktObjekt()->Id();
+    try {
+        TKSQLConnection& session = Session();
+        const bool schvalen =
+            session.DejSQLBool(QStringLiteral("SELECT SCHVALEN_NAKUP into :Result from TNAKUP where ID_NAKUP = :<IdNakup"),
+                               false, {SQLArgId(QStringLiteral("IdNakup"), id)});
+        if (TDbZakl::Current().DotazAnoNe(schvalen ? QStringLiteral("Opravdu zrušit schválení?")
+                                                   : QStringLiteral("Opravdu schválit?"),
+                                          id, AktObjekt()->Nazev())
+            != mrYes)
+            return false;
+        session.ProvedSQL(QStringLiteral("CALL PAN_SCHVALEN_NAKUP(:<IdObjct, :<Hodnota, true)"),
+                          {SQLArgId(QStringLiteral("IdObjct"), id), SQLArgBool(QStringLiteral("Hodnota"), !schvalen)});
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"), QStringLiteral("TKActCinnostSchvalenNakup"));
+        return false;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/FmeViewDoklFaktura.h"
+#include "app/viewers/base/TKActCinnostObjct.h"
 
 class QGroupBox;
 class QLabel;
@@ -48,4 +49,15 @@ private:
     QWidget* FEdCastkaOrig = nullptr;
     QWidget* FEdUcetDodavatele = nullptr;
     QGroupBox* FGrpDatumy = nullptr;
+};
+
+// Approves the purchase of a received invoice or takes the approval back
+// ("SCHVALEN_NAKUP"), after asking; the server checks the activity right.
+class TKActCinnostSchvalenNakup : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostSchvalenNakup(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
 };

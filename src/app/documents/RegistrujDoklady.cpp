@@ -66,9 +66,11 @@ void RegistrujDoklady()
     TFmViewDoklFakVyd::Registruj();
     TFmViewDoklFakPrij::Registruj();
     // The activities of every document, issue first and post second, then
-    // the internal document's; the login's activity list takes them.
+    // the internal document's and the received invoice's; the login's
+    // activity list takes them.
     RegistrujCinnostDokladu<TKActCinnostVystavit>();
     RegistrujCinnostDokladu<TKActCinnostZauctovat>();
     RegistrujCinnostDokladu<TKActCinnostImportOdpisy>();
     RegistrujCinnostDokladu<TKActCinnostImportKurzRozdily>();
+    RegistrujCinnostDokladu<TKActCinnostSchvalenNakup>();
 }

@@ -395,4 +395,32 @@ TEST_F(FakturaViewerTest, TheServerGivesTheDefaultAccountAndThePairedAmountBySid
     }
 }
 
+// The approval asks, switches on the server and back; a user without the
+// activity is refused by the server and the invoice stays as it was.
+TEST_F(FakturaViewerTest, ThePurchaseApprovalIsSwitchedAndRefusedWithoutTheActivity)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDNA"), QStringLiteral("Ke schválení"));
+    const auto schvalen = [&] { return Hodnota("SELECT SCHVALEN_NAKUP FROM TNAKUP WHERE ID_NAKUP = $1", {id.toLongLong()}); };
+    const auto spust = [&](std::deque<qint16> odpovedi) {
+        TKActCinnostSchvalenNakup akce;
+        EXPECT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+        VymazZpravy();
+        dialog->Odpovedi = std::move(odpovedi);
+        akce.ExecuteCinnost();
+        return Zpravy();
+    };
+    EXPECT_EQ(spust({mrNo}), QStringList{QStringLiteral("Opravdu schválit?")});
+    EXPECT_EQ(schvalen(), QStringLiteral("f"));
+    spust({mrYes});
+    EXPECT_EQ(schvalen(), QStringLiteral("t"));
+    EXPECT_EQ(spust({mrYes}).value(0), QStringLiteral("Opravdu zrušit schválení?"));
+    EXPECT_EQ(schvalen(), QStringLiteral("f"));
+
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QStringList zpravy = spust({mrYes});
+    EXPECT_EQ(schvalen(), QStringLiteral("f"));
+    EXPECT_TRUE(zpravy.join(u'|').contains(QStringLiteral("Nemáte právo schvalovat nákup"))) << zpravy.join(u'|').toStdString();
+}
+
 } // namespace
