@@ -2,8 +2,8 @@
 -- invoice's customer and recipient of the delivery with its print options
 -- (TPRODE), the received invoice's supplier, issuing branch, approval and
 -- the total as the supplier stated it (TNAKUP), the counter-party's
--- default bank account, the amount a document will pair and the switch
--- of the purchase approval.
+-- default bank account, the amount a document will pair, the switch
+-- of the purchase approval and the reverse-charge row.
 
 -- The customer mirrors the document's counter-party (the client writes
 -- both); the recipient is a contact ("K", "U") or a typed text ("R").
@@ -88,4 +88,54 @@ BEGIN
     IF Naostro THEN
         UPDATE TNAKUP SET SCHVALEN_NAKUP = Hodnota WHERE ID_NAKUP = IdObjct AND SCHVALEN_NAKUP IS DISTINCT FROM Hodnota;
     END IF;
+END $$;
+
+-- The reverse-charge row of a received invoice: the VAT the buyer declares
+-- in the target VAT kind on the base of the rows taxed in the kind's mode
+-- (its own declared rows left out), at the mode's rate on the date of
+-- supply. A row made before for the kind is replaced. False when no row
+-- has the mode; refused for an issued invoice or without the write right.
+CREATE FUNCTION Vytvor_Radek_ReverseCharge(IdDokla bigint, IdDphdr bigint, Nazev text DEFAULT NULL)
+RETURNS boolean
+LANGUAGE plpgsql AS $$
+DECLARE
+    druh record;
+    datum date;
+    zaklad numeric;
+    zakladNm numeric;
+    sazba numeric;
+    predkontace bigint;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdDokla AND NOT VYSTAVEN_DOKLA)
+       OR NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Doklad %s nelze měnit: je vystaven nebo k němu nemáte právo zápisu.',
+                               coalesce(Dej_Nazev_Objct(IdDokla), IdDokla::text)));
+    END IF;
+    SELECT * INTO druh FROM TDPHDR WHERE IDI_DPHDR = IdDphdr;
+    IF NOT FOUND THEN
+        RETURN false;
+    END IF;
+    SELECT coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date INTO datum
+        FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE d.ID_DOKLA = IdDokla;
+    SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0), coalesce(sum(b.CASTKA_Z_NM_DOKOB), 0) INTO zaklad, zakladNm
+        FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+        WHERE b.ID_DOKLA_DOKOB = IdDokla AND k.ZPUS_ZDAN_DPHDR = druh.ZPUS_ZDAN_DPHDR AND k.PRIZ_ODP_DPHDR <> 'P';
+    IF zaklad = 0 THEN
+        RETURN false;
+    END IF;
+    sazba := coalesce(Dej_Sazbu_DPH(datum, druh.ZPUS_ZDAN_DPHDR), 0);
+    SELECT ID_DOKPU INTO predkontace FROM TDOKPU
+        WHERE ID_DOKLA_DOKPU = IdDokla AND DRUH_DOKPU = 'D' AND IDI_DPHDR_DOKPU = IdDphdr ORDER BY ID_DOKPU LIMIT 1;
+    IF predkontace IS NULL THEN
+        INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU)
+            VALUES (IdDokla, 'D', IdDphdr, druh.UCET_MD_DPHDR, druh.UCET_DAL_DPHDR, coalesce(Nazev, druh.NAZEV_DPHDR))
+            RETURNING ID_DOKPU INTO predkontace;
+    END IF;
+    -- Rows are deleted by the policies' routine: logins may not DELETE.
+    PERFORM Smaz_Radky('tdokob', ARRAY(SELECT ctid FROM TDOKOB
+                                       WHERE ID_DOKLA_DOKOB = IdDokla AND ID_DOKPU_D_DOKOB = predkontace));
+    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKPU_D_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, CASTKA_Z_NM_DOKOB,
+                        CASTKA_D_NM_DOKOB)
+        VALUES (IdDokla, predkontace, 0, round(zaklad * sazba / 100, 2), 0, round(zakladNm * sazba / 100, 2));
+    RETURN true;
 END $$;

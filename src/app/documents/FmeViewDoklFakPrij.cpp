@@ -1,6 +1,7 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -12,6 +13,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -256,6 +258,105 @@ bool TKActCinnostSchvalenNakup::ExecuteCinnost()
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"), QStringLiteral("TKActCinnostSchvalenNakup"));
+        return false;
+    }
+}
+
+// ---- Reverse-charge rows -------------------------------------------------------------
+
+TKActCinnostGenRadkyRevers::TKActCinnostGenRadkyRevers(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("GEN_RADKY_REVERS"),
+                        QStringLiteral("Vytvořit řádky pro zpět.pov. přiznat DPH"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostGenRadkyRevers"));
+    SetKodTridy(QStringLiteral("OBDODDNA"));
+    SetCheckEditObsah(true);
+    // The write right on the invoice decides, not an activity right.
+    SetAkceptovatPrava(false);
+}
+
+TKActCinnost* TKActCinnostGenRadkyRevers::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostGenRadkyRevers(owner);
+}
+
+bool TKActCinnostGenRadkyRevers::GetEnabledPrava()
+{
+    const QString id = AktObjekt() ? AktObjekt()->Id() : QString();
+    if (id.isEmpty())
+        return false;
+    try {
+        return Session().DejSQLBool(QStringLiteral("SET :Result = (SELECT NOT VYSTAVEN_DOKLA AND Pravo_Objct_Uziv(ID_DOKLA, 'W') "
+                                                   "from TDOKLA where ID_DOKLA = :<IdDokla)"),
+                                    false, {SQLArgId(QStringLiteral("IdDokla"), id)});
+    } catch (std::exception&) {
+        return false;
+    }
+}
+
+QString TKActCinnostGenRadkyRevers::VyberCilovyDruh(const QString& idDokla, const QString& zpusob,
+                                                     const QString& nazevZpusobu)
+{
+    const std::vector<TKKodNazev> druhy = NactiKodyANazvy(
+        Session(),
+        {QStringLiteral("SELECT k.IDI_DPHDR, k.C_RADKU_DPHDR || ' - ' || k.NAZEV_DPHDR FROM TDPHDR k, TDOKLA d "
+                        "WHERE d.ID_DOKLA = :<IdDokla AND k.TYP_PLNENI_DPHDR = 'P' AND k.PRIZ_ODP_DPHDR = 'P' "
+                        "AND k.IDI_DPHOB_OD_DPHDR <= d.IDI_DPHOB_DOKLA "
+                        "AND (k.IDI_DPHOB_DO_DPHDR >= d.IDI_DPHOB_DOKLA OR k.IDI_DPHOB_DO_DPHDR IS NULL) "
+                        "AND k.OBLAST_SIDLA_DPHDR IN (d.OBLAST_URC_DOKLA, 'X') AND k.ZPUS_ZDAN_DPHDR = :<Zpusob "
+                        "ORDER BY k.C_RADKU_DPHDR"),
+         {SQLArgId(QStringLiteral("IdDokla"), idDokla), SQLArgText(QStringLiteral("Zpusob"), zpusob)}});
+    if (druhy.empty()) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není žádný cílový druh DPH v sazbě \"") + nazevZpusobu
+                                          + QStringLiteral("\", který by bylo možno generovat"));
+        return {};
+    }
+    if (druhy.size() == 1)
+        return druhy.front().Kod;
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Volba cílového druhu DPH"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Druh pro sazbu \"") + nazevZpusobu + QLatin1Char('"'));
+    QStringList polozky;
+    for (const TKKodNazev& druh : druhy)
+        polozky << druh.Nazev + QLatin1Char('|') + druh.Kod;
+    dialog.SetItems(polozky);
+    return dialog.Execute() ? dialog.SelectedItem() : QString();
+}
+
+bool TKActCinnostGenRadkyRevers::ExecuteCinnost()
+{
+    const QString id = AktObjekt()->Id();
+    try {
+        // The taxation modes of the VAT kinds the rows use, with their names.
+        const std::vector<TKKodNazev> zpusoby = NactiKodyANazvy(
+            Session(),
+            {QStringLiteral("SELECT k.ZPUS_ZDAN_DPHDR, coalesce((SELECT NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = "
+                            "'DPH_ZPUSZDAN' AND KLIC_CISOB = k.ZPUS_ZDAN_DPHDR), k.ZPUS_ZDAN_DPHDR) "
+                            "FROM TDOKPU p JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU "
+                            "WHERE p.ID_DOKLA_DOKPU = :<IdDokla AND p.DRUH_DOKPU = 'D' AND k.PRIZ_ODP_DPHDR <> 'P' "
+                            "AND EXISTS (SELECT 1 FROM TDOKOB b WHERE b.ID_DOKPU_D_DOKOB = p.ID_DOKPU) "
+                            "GROUP BY k.ZPUS_ZDAN_DPHDR ORDER BY k.ZPUS_ZDAN_DPHDR"),
+             {SQLArgId(QStringLiteral("IdDokla"), id)}});
+        if (zpusoby.empty()) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Nebyla nalezena žádná sazba, se kterou by mělo smysl pracovat."));
+            return false;
+        }
+        for (const TKKodNazev& zpusob : zpusoby) {
+            const QString druh = VyberCilovyDruh(id, zpusob.Kod, zpusob.Nazev);
+            if (druh.isEmpty())
+                continue;
+            const bool vytvoren = Session().DejSQLBool(
+                QStringLiteral("SET :Result = Vytvor_Radek_ReverseCharge(:<IdDokla, :<IdDruh, null)"), false,
+                {SQLArgId(QStringLiteral("IdDokla"), id), SQLArgId(QStringLiteral("IdDruh"), druh)});
+            if (vytvoren)
+                TDbZakl::Current().ZpravaInfo(QStringLiteral("OK - řádek pro sazbu \"") + zpusob.Nazev
+                                              + QStringLiteral("\" byl v dokladu vytvořen"));
+            else
+                TDbZakl::Current().ZpravaVarovani(QStringLiteral("POZOR - řádek nebyl vytvořen"));
+        }
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"), QStringLiteral("TKActCinnostGenRadkyRevers"));
         return false;
     }
 }

@@ -61,3 +61,22 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool ExecuteCinnost() override;
 };
+
+// Makes the reverse-charge rows of a received invoice not yet issued: for
+// each taxation mode of the VAT kinds its rows use, the row of the target
+// kind declared by the buyer; with several candidate kinds the user
+// chooses one, with none the mode is skipped with a warning.
+class TKActCinnostGenRadkyRevers : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostGenRadkyRevers(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+
+private:
+    // The chosen target kind of the mode; empty when there is none or the
+    // choice was cancelled.
+    QString VyberCilovyDruh(const QString& idDokla, const QString& zpusob, const QString& nazevZpusobu);
+};

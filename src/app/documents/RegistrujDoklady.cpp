@@ -73,4 +73,5 @@ void RegistrujDoklady()
     RegistrujCinnostDokladu<TKActCinnostImportOdpisy>();
     RegistrujCinnostDokladu<TKActCinnostImportKurzRozdily>();
     RegistrujCinnostDokladu<TKActCinnostSchvalenNakup>();
+    RegistrujCinnostDokladu<TKActCinnostGenRadkyRevers>();
 }

@@ -423,4 +423,61 @@ TEST_F(FakturaViewerTest, ThePurchaseApprovalIsSwitchedAndRefusedWithoutTheActiv
     EXPECT_TRUE(zpravy.join(u'|').contains(QStringLiteral("Nemáte právo schvalovat nákup"))) << zpravy.join(u'|').toStdString();
 }
 
+// Reverse charge over a received invoice with one row of the basic rate:
+// no target kind warns and makes nothing, one is taken, of two the user
+// chooses; the row holds the VAT at the rate and a new run replaces it.
+TEST_F(FakturaViewerTest, ReverseChargeRowsForNoneOneOrTwoCandidateKinds)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDNA"), QStringLiteral("Přenesená povinnost"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET DAT_PLNENI_DOKLA = '2026-03-15', IDI_DPHOB_DOKLA = Dej_IDI_Dphob('2026-03-15'), "
+                      "OBLAST_URC_DOKLA = 'T' WHERE ID_DOKLA = %1; "
+                      "WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU) "
+                      "VALUES (%1, 'D', 7, 'DPH 21 %') RETURNING ID_DOKPU) "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKPU_D_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB) "
+                      "SELECT %1, ID_DOKPU, 1000, 1000 FROM p")
+           .arg(id));
+    const auto spust = [&] {
+        TKActCinnostGenRadkyRevers akce;
+        EXPECT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+        EXPECT_TRUE(akce.GetEnabledPrava());
+        VymazZpravy();
+        akce.ExecuteCinnost();
+        return Zpravy();
+    };
+    const auto radky = [&] {
+        return Hodnota("SELECT coalesce(string_agg(p.IDI_DPHDR_DOKPU || ':' || b.CASTKA_DPH_DOKOB::numeric(18, 2), ',' "
+                       "ORDER BY b.ID_DOKOB), '') FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB "
+                       "WHERE b.ID_DOKLA_DOKOB = $1 AND b.CASTKA_ZAKL_DOKOB = 0",
+                       {id.toLongLong()});
+    };
+    const QString sazba = QStringLiteral("\"Základní sazba\"");
+
+    EXPECT_EQ(spust(), QStringList{QStringLiteral("Není žádný cílový druh DPH v sazbě ") + sazba
+                                   + QStringLiteral(", který by bylo možno generovat")});
+    EXPECT_EQ(radky(), QString());
+
+    Pg(QStringLiteral("INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, ZPUS_ZDAN_DPHDR, PRIZ_ODP_DPHDR, "
+                      "UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR) VALUES "
+                      "(901, 'P', 'T', 'Z', 'P', '343-121', '343-021', '10', 'Přenesení - stavební práce')"));
+    EXPECT_EQ(spust(), QStringList{QStringLiteral("OK - řádek pro sazbu ") + sazba + QStringLiteral(" byl v dokladu vytvořen")});
+    EXPECT_EQ(radky(), QStringLiteral("901:210.00"));
+
+    Pg(QStringLiteral("INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, ZPUS_ZDAN_DPHDR, PRIZ_ODP_DPHDR, "
+                      "UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR, NAZEV_DPHDR) VALUES "
+                      "(902, 'P', 'X', 'Z', 'P', '343-121', '343-021', '11', 'Přenesení - zboží')"));
+    QStringList nabidka;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        for (const QRadioButton* volba : okno.findChildren<QRadioButton*>())
+            nabidka << volba->text();
+    };
+    runner->PridejOdpoved({mrOk, 1});
+    spust();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("10 - Přenesení - stavební práce"),
+                                    QStringLiteral("11 - Přenesení - zboží")}));
+    EXPECT_EQ(radky(), QStringLiteral("901:210.00,902:210.00"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    Pg(QStringLiteral("DELETE FROM TDPHDR WHERE IDI_DPHDR IN (901, 902)"));
+}
+
 } // namespace
