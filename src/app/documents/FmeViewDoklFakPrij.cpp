@@ -2,12 +2,11 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/KDruhyDokladu.h"
+#include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktPrij.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
@@ -213,9 +212,7 @@ void TFmViewDoklFakPrij::PredvyplnNovyObjekt()
     if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBDODL")))
         return;
     try {
-        const QString protistrana = TDbZakl::Current().WDbLumravia().DejSQLStr(
-            QStringLiteral("SET :Result = BigInt2Str((SELECT ID_PROTISTRANA_DOLIS from TDOLIS where ID_DOLIS = :<IdMaster))"),
-            QString(), {SQLArgId(QStringLiteral("IdMaster"), master->Id())});
+        const QString protistrana = KFaktury::ProtistranaDodacihoListu(TDbZakl::Current().WDbLumravia(), master->Id());
         if (!protistrana.isEmpty())
             ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_VYDEJCE_NAKUP")), protistrana);
     } catch (std::exception& e) {
@@ -245,16 +242,13 @@ bool TKActCinnostSchvalenNakup::ExecuteCinnost()
     const QString id = AktObjekt()->Id();
     try {
         TKSQLConnection& session = Session();
-        const bool schvalen =
-            session.DejSQLBool(QStringLiteral("SELECT SCHVALEN_NAKUP into :Result from TNAKUP where ID_NAKUP = :<IdNakup"),
-                               false, {SQLArgId(QStringLiteral("IdNakup"), id)});
+        const bool schvalen = KFaktury::JeSchvalenNakup(session, id);
         if (TDbZakl::Current().DotazAnoNe(schvalen ? QStringLiteral("Opravdu zrušit schválení?")
                                                    : QStringLiteral("Opravdu schválit?"),
                                           id, AktObjekt()->Nazev())
             != mrYes)
             return false;
-        session.ProvedSQL(QStringLiteral("CALL PAN_SCHVALEN_NAKUP(:<IdObjct, :<Hodnota, true)"),
-                          {SQLArgId(QStringLiteral("IdObjct"), id), SQLArgBool(QStringLiteral("Hodnota"), !schvalen)});
+        KFaktury::PrepniSchvaleniNakupu(session, id, !schvalen);
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"), QStringLiteral("TKActCinnostSchvalenNakup"));
@@ -286,9 +280,7 @@ bool TKActCinnostGenRadkyRevers::GetEnabledPrava()
     if (id.isEmpty())
         return false;
     try {
-        return Session().DejSQLBool(QStringLiteral("SET :Result = (SELECT NOT VYSTAVEN_DOKLA AND Pravo_Objct_Uziv(ID_DOKLA, 'W') "
-                                                   "from TDOKLA where ID_DOKLA = :<IdDokla)"),
-                                    false, {SQLArgId(QStringLiteral("IdDokla"), id)});
+        return KFaktury::LzeMenitNevystaveny(Session(), id);
     } catch (std::exception&) {
         return false;
     }
@@ -297,15 +289,7 @@ bool TKActCinnostGenRadkyRevers::GetEnabledPrava()
 QString TKActCinnostGenRadkyRevers::VyberCilovyDruh(const QString& idDokla, const QString& zpusob,
                                                      const QString& nazevZpusobu)
 {
-    const std::vector<TKKodNazev> druhy = NactiKodyANazvy(
-        Session(),
-        {QStringLiteral("SELECT k.IDI_DPHDR, k.C_RADKU_DPHDR || ' - ' || k.NAZEV_DPHDR FROM TDPHDR k, TDOKLA d "
-                        "WHERE d.ID_DOKLA = :<IdDokla AND k.TYP_PLNENI_DPHDR = 'P' AND k.PRIZ_ODP_DPHDR = 'P' "
-                        "AND k.IDI_DPHOB_OD_DPHDR <= d.IDI_DPHOB_DOKLA "
-                        "AND (k.IDI_DPHOB_DO_DPHDR >= d.IDI_DPHOB_DOKLA OR k.IDI_DPHOB_DO_DPHDR IS NULL) "
-                        "AND k.OBLAST_SIDLA_DPHDR IN (d.OBLAST_URC_DOKLA, 'X') AND k.ZPUS_ZDAN_DPHDR = :<Zpusob "
-                        "ORDER BY k.C_RADKU_DPHDR"),
-         {SQLArgId(QStringLiteral("IdDokla"), idDokla), SQLArgText(QStringLiteral("Zpusob"), zpusob)}});
+    const std::vector<TKKodNazev> druhy = KFaktury::CiloveDruhyReverseCharge(Session(), idDokla, zpusob);
     if (druhy.empty()) {
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není žádný cílový druh DPH v sazbě \"") + nazevZpusobu
                                           + QStringLiteral("\", který by bylo možno generovat"));
@@ -327,16 +311,7 @@ bool TKActCinnostGenRadkyRevers::ExecuteCinnost()
 {
     const QString id = AktObjekt()->Id();
     try {
-        // The taxation modes of the VAT kinds the rows use, with their names.
-        const std::vector<TKKodNazev> zpusoby = NactiKodyANazvy(
-            Session(),
-            {QStringLiteral("SELECT k.ZPUS_ZDAN_DPHDR, coalesce((SELECT NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = "
-                            "'DPH_ZPUSZDAN' AND KLIC_CISOB = k.ZPUS_ZDAN_DPHDR), k.ZPUS_ZDAN_DPHDR) "
-                            "FROM TDOKPU p JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU "
-                            "WHERE p.ID_DOKLA_DOKPU = :<IdDokla AND p.DRUH_DOKPU = 'D' AND k.PRIZ_ODP_DPHDR <> 'P' "
-                            "AND EXISTS (SELECT 1 FROM TDOKOB b WHERE b.ID_DOKPU_D_DOKOB = p.ID_DOKPU) "
-                            "GROUP BY k.ZPUS_ZDAN_DPHDR ORDER BY k.ZPUS_ZDAN_DPHDR"),
-             {SQLArgId(QStringLiteral("IdDokla"), id)}});
+        const std::vector<TKKodNazev> zpusoby = KFaktury::ZpusobyZdaneni(Session(), id);
         if (zpusoby.empty()) {
             TDbZakl::Current().ZpravaInfo(QStringLiteral("Nebyla nalezena žádná sazba, se kterou by mělo smysl pracovat."));
             return false;
@@ -345,9 +320,7 @@ bool TKActCinnostGenRadkyRevers::ExecuteCinnost()
             const QString druh = VyberCilovyDruh(id, zpusob.Kod, zpusob.Nazev);
             if (druh.isEmpty())
                 continue;
-            const bool vytvoren = Session().DejSQLBool(
-                QStringLiteral("SET :Result = Vytvor_Radek_ReverseCharge(:<IdDokla, :<IdDruh, null)"), false,
-                {SQLArgId(QStringLiteral("IdDokla"), id), SQLArgId(QStringLiteral("IdDruh"), druh)});
+            const bool vytvoren = KFaktury::VytvorRadekReverseCharge(Session(), id, druh);
             if (vytvoren)
                 TDbZakl::Current().ZpravaInfo(QStringLiteral("OK - řádek pro sazbu \"") + zpusob.Nazev
                                               + QStringLiteral("\" byl v dokladu vytvořen"));

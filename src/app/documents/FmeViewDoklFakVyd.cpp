@@ -1,12 +1,11 @@
 #include "app/documents/FmeViewDoklFakVyd.h"
 
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/KDruhyDokladu.h"
+#include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktVyd.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSource.h"
@@ -310,18 +309,13 @@ void TFmViewDoklFakVyd::PredvyplnNovyObjekt()
         if (kod.startsWith(QLatin1String("OBSU")) && master->Id() != TDbZakl::Current().UserLumra().IdUzivatele()
             && Hodnota("FORMA_UHR_PARDO") == QLatin1String("BP")) {
             // The customer's own choice of the account it pays to.
-            const QString ucet = TDbZakl::Current().WDbLumravia().DejSQLStr(
-                QStringLiteral("SET :Result = BigInt2Str((SELECT ID_B_VAZBY from TVAZBY where ID_A_VAZBY = :<IdMaster "
-                               "and ID_ROLES_VAZBY = 233 LIMIT 1 ))"),
-                QString(), {SQLArgId(QStringLiteral("IdMaster"), master->Id())});
+            const QString ucet = KFaktury::CilovyUcetOdberatele(TDbZakl::Current().WDbLumravia(), master->Id());
             if (!ucet.isEmpty()) {
                 ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO")), ucet);
                 TDbZakl::Current().ZpravaInfo(QStringLiteral("Cílový bankovní účet byl nastaven podle nastavení u odběratele."));
             }
         } else if (kod.startsWith(QLatin1String("OBDODL"))) {
-            const QString protistrana = TDbZakl::Current().WDbLumravia().DejSQLStr(
-                QStringLiteral("SET :Result = BigInt2Str((SELECT ID_PROTISTRANA_DOLIS from TDOLIS where ID_DOLIS = :<IdMaster))"),
-                QString(), {SQLArgId(QStringLiteral("IdMaster"), master->Id())});
+            const QString protistrana = KFaktury::ProtistranaDodacihoListu(TDbZakl::Current().WDbLumravia(), master->Id());
             if (!protistrana.isEmpty())
                 ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_PRIJEMCE_PRODE")), protistrana);
         }

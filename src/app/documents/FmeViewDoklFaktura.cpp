@@ -2,9 +2,8 @@
 
 #include "app/accounting/FramKontaktParDokl.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/KDruhyDokladu.h"
@@ -15,7 +14,6 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
-#include "platform/DateUtils.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBTextOdkazem.h"
@@ -123,15 +121,11 @@ std::optional<qint64> TFmViewDoklFaktura::DnyPoSplatnosti(bool& uhrazena)
         return std::nullopt;
     uhrazena = QueDoklad()->FieldByName(QStringLiteral("UHRAZEN_PARDO"))->AsBoolean();
     QDate reference = QDate::currentDate();
-    if (uhrazena) {
-        // A paid invoice counts to the day of the last document that paid it.
-        const TDateTime posledni = TDbZakl::Current().WDbLumravia().DejSQLDateTime(
-            QStringLiteral("SET :Result = (SELECT Max(DAT_VZNIK_OBJCT) from TDOKOB, TOBJCT where ID_PARDO_DOKOB = "
-                           ":<IdDokla and ID_OBJCT = ID_DOKLA_DOKOB )"),
-            0, {SQLArgId(QStringLiteral("IdDokla"), Hodnota("ID_OBJCT"))});
-        if (posledni != 0)
-            reference = ToQDateTime(posledni).date();
-    }
+    // A paid invoice counts to the day of the last document that paid it.
+    if (uhrazena)
+        if (const QDate posledni = KFaktury::DatumPosledniUhrady(TDbZakl::Current().WDbLumravia(), Hodnota("ID_OBJCT"));
+            posledni.isValid())
+            reference = posledni;
     return splatnost.daysTo(reference);
 }
 
@@ -224,10 +218,7 @@ void TFmViewDoklFaktura::NastavFormuUhrady()
     // A bank account or desk of the required class stays; another one is
     // replaced by the own organisation's default.
     const QString id = Hodnota("ID_DFLT_PEN_KONT_PARDO");
-    const QString trida = id.isEmpty() ? QString()
-                                       : TDbZakl::Current().WDbLumravia().DejSQLStr(QStringLiteral("SET :Result = (SELECT TRIDA_OBJCT from TOBJCT "
-                                                                            "where ID_OBJCT = :<IdUctu)"),
-                                                             QString(), {SQLArgId(QStringLiteral("IdUctu"), id)});
+    const QString trida = KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id);
     if (!id.isEmpty() && trida.startsWith(pravidla.TridaUctu))
         return;
     const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
@@ -242,12 +233,7 @@ Currency TFmViewDoklFaktura::CastkaParovani()
     if (id.isEmpty())
         return Currency();
     try {
-        TKHostVars vars({SQLArgId(QStringLiteral("IdDokla"), id)});
-        vars.AddOutput(QStringLiteral("CastkaPardoNM"), KT_FLOAT);
-        vars.AddOutput(QStringLiteral("CastkaPardoOper"), KT_FLOAT);
-        if (ProvedHostSQL(&TDbZakl::Current().WDbLumravia(), QStringLiteral("Call Dej_Castku_Parovani(:<IdDokla, :>CastkaPardoNM, :>CastkaPardoOper)"),
-                          vars))
-            return Currency::FromDouble(vars.Value(2).toDouble());
+        return KFaktury::CastkaParovani(TDbZakl::Current().WDbLumravia(), id);
     } catch (std::exception&) {
         // The amount is shown only; a failed count shows 0.
     }
