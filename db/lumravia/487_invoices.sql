@@ -1,7 +1,8 @@
 -- Issued and received invoices beyond the invoice table TDADOK: the issued
 -- invoice's customer and recipient of the delivery with its print options
 -- (TPRODE), the received invoice's supplier, issuing branch, approval and
--- the total as the supplier stated it (TNAKUP), the counter-party's
+-- the total as the supplier stated it (TNAKUP), the issued advance's
+-- customer (TZALVY), the counter-party's
 -- default bank account, the amount a document will pair, the switch
 -- of the purchase approval and the reverse-charge row.
 
@@ -29,6 +30,15 @@ CREATE TABLE TNAKUP (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 SELECT Chran_Objektovou_Tabulku('tnakup', 'id_nakup');
+
+-- Issued advance invoices (OBDOZLVY): the customer, mirroring the
+-- document's counter-party as the received advance's supplier does.
+CREATE TABLE TZALVY (
+    ID_ZALVY bigint PRIMARY KEY REFERENCES TZALPR ON DELETE CASCADE,
+    ID_ODBERATEL_ZALVY bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tzalvy', 'id_zalvy');
 
 -- The counter-party's default bank account (its first account when none is
 -- marked default); nothing without the read right on the contact.

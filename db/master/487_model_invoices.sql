@@ -1,8 +1,9 @@
 -- The model of the invoice tables of db/lumravia/487: the received invoice's
--- table in its class's chain, the fields of both kinds and the code list of
+-- and the issued advance's tables in their classes' chains, the fields of both kinds and the code list of
 -- the due date's base.
 
 SELECT Model_Entita('TNAKUP', 'Faktury přijaté');
+SELECT Model_Entita('TZALVY', 'Zálohové listy vydané');
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRODE', 'ID_ODBERATEL_PRODE', 'Odběratel'), ('TPRODE', 'ID_PRIJEMCE_PRODE', 'Příjemce dodávky'),
     ('TPRODE', 'PRIJEMCE_ODKAZEM_PRODE', 'Příjemce odkazem'), ('TPRODE', 'PRIJEMCE_PRODE', 'Příjemce (text)'),
@@ -13,10 +14,12 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TNAKUP', 'ID_NAKUP', 'Doklad'), ('TNAKUP', 'ID_DODAVATEL_NAKUP', 'Dodavatel'),
     ('TNAKUP', 'ID_VYDEJCE_NAKUP', 'Odběrní místo'), ('TNAKUP', 'SCHVALEN_NAKUP', 'Nákup schválen'),
     ('TNAKUP', 'POVOL_PLATBU_NAKUP', 'Platba povolena'),
-    ('TNAKUP', 'CAST_CELK_ORIG_NAKUP', 'Celkem dle dodavatele')
+    ('TNAKUP', 'CAST_CELK_ORIG_NAKUP', 'Celkem dle dodavatele'),
+    ('TZALVY', 'ID_ZALVY', 'Doklad'), ('TZALVY', 'ID_ODBERATEL_ZALVY', 'Odběratel')
 ) AS x(t, c, l);
 
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TNAKUP' WHERE KOD_TRIDY_SMTRI = 'OBDODDNA';
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TZALVY' WHERE KOD_TRIDY_SMTRI = 'OBDOZLVY';
 
 WITH ciselniky (kod, nazev, dflt) AS (VALUES ('ZAKL_DAT_SPL', 'Základna splatnosti', 'U')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)

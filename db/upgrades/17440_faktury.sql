@@ -1,8 +1,10 @@
 -- Faktury vydané a přijaté: odběratel, příjemce dodávky a volby tisku
 -- faktury vydané (TPRODE), tabulka faktur přijatých TNAKUP s dodavatelem,
--- odběrním místem, schválením nákupu a částkou dle dodavatele, procedury
--- Dej_Dflt_SubUc, Dej_Castku_Parovani a PAN_SCHVALEN_NAKUP, model polí a
--- číselník základny splatnosti ZAKL_DAT_SPL.
+-- odběrním místem, schválením nákupu a částkou dle dodavatele, tabulka
+-- zálohových listů vydaných TZALVY s odběratelem, procedury
+-- Dej_Dflt_SubUc, Dej_Castku_Parovani, PAN_SCHVALEN_NAKUP s činností
+-- schválení a Vytvor_Radek_ReverseCharge, typy vazeb 130 a 233, model polí
+-- a číselník základny splatnosti ZAKL_DAT_SPL.
 ALTER TABLE TPRODE
     ADD COLUMN IF NOT EXISTS ID_ODBERATEL_PRODE bigint,
     ADD COLUMN IF NOT EXISTS ID_PRIJEMCE_PRODE bigint,
@@ -32,6 +34,20 @@ BEGIN
         PERFORM Chran_Objektovou_Tabulku('tnakup', 'id_nakup');
     END IF;
 END $$;
+CREATE TABLE IF NOT EXISTS TZALVY (
+    ID_ZALVY bigint PRIMARY KEY REFERENCES TZALPR ON DELETE CASCADE,
+    ID_ODBERATEL_ZALVY bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tzalvy' AND schemaname = current_schema()) THEN
+        PERFORM Chran_Objektovou_Tabulku('tzalvy', 'id_zalvy');
+    END IF;
+END $$;
+INSERT INTO TZALVY (ID_ZALVY, ID_ODBERATEL_ZALVY)
+    SELECT z.ID_ZALPR, o.ID_ACTOR_OBJCT FROM TZALPR z JOIN TOBJCT o ON o.ID_OBJCT = z.ID_ZALPR
+    WHERE o.TRIDA_OBJCT LIKE 'OBDOZLVY%' ON CONFLICT (ID_ZALVY) DO NOTHING;
 -- The received invoices made before get their row.
 INSERT INTO TNAKUP (ID_NAKUP, ID_DODAVATEL_NAKUP)
     SELECT d.ID_DADOK, o.ID_ACTOR_OBJCT FROM TDADOK d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DADOK
@@ -98,6 +114,7 @@ BEGIN
 END $$;
 
 SELECT Model_Entita('TNAKUP', 'Faktury přijaté');
+SELECT Model_Entita('TZALVY', 'Zálohové listy vydané');
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPRODE', 'ID_ODBERATEL_PRODE', 'Odběratel'), ('TPRODE', 'ID_PRIJEMCE_PRODE', 'Příjemce dodávky'),
     ('TPRODE', 'PRIJEMCE_ODKAZEM_PRODE', 'Příjemce odkazem'), ('TPRODE', 'PRIJEMCE_PRODE', 'Příjemce (text)'),
@@ -108,10 +125,12 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TNAKUP', 'ID_NAKUP', 'Doklad'), ('TNAKUP', 'ID_DODAVATEL_NAKUP', 'Dodavatel'),
     ('TNAKUP', 'ID_VYDEJCE_NAKUP', 'Odběrní místo'), ('TNAKUP', 'SCHVALEN_NAKUP', 'Nákup schválen'),
     ('TNAKUP', 'POVOL_PLATBU_NAKUP', 'Platba povolena'),
-    ('TNAKUP', 'CAST_CELK_ORIG_NAKUP', 'Celkem dle dodavatele')
+    ('TNAKUP', 'CAST_CELK_ORIG_NAKUP', 'Celkem dle dodavatele'),
+    ('TZALVY', 'ID_ZALVY', 'Doklad'), ('TZALVY', 'ID_ODBERATEL_ZALVY', 'Odběratel')
 ) AS x(t, c, l);
 
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TNAKUP' WHERE KOD_TRIDY_SMTRI = 'OBDODDNA';
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TZALVY' WHERE KOD_TRIDY_SMTRI = 'OBDOZLVY';
 
 DO $$
 BEGIN
@@ -194,7 +213,7 @@ END $$;
 
 -- The received invoices' table as the fresh install marks it, and its
 -- reference as the model declares every one.
-UPDATE TSMENT SET TYP_SMENT = 'DT' WHERE ID_SMENT = Dej_Id_Entity('TNAKUP');
+UPDATE TSMENT SET TYP_SMENT = 'DT' WHERE ID_SMENT IN (Dej_Id_Entity('TNAKUP'), Dej_Id_Entity('TZALVY'));
 INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
                     AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
 SELECT e.ID_SMENT, upper(c.conname::text),
@@ -213,6 +232,6 @@ JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzda
 JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
 JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
 WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
-  AND s.relname = 'tnakup'
+  AND s.relname IN ('tnakup', 'tzalvy')
 GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
 ON CONFLICT (NAZEV_SMREI) DO NOTHING;

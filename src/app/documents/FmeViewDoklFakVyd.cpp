@@ -4,6 +4,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KDruhyDokladu.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktVyd.h"

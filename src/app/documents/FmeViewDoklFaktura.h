@@ -64,8 +64,11 @@ protected:
 
     // The invoice is issued (VYSTAVEN_DOKLA): its amounts are stored.
     bool JeVystavena() const;
-    // The viewer shows issued invoices (else received ones).
-    bool JeFakturaVydana() const { return DejKodTridy().startsWith(QLatin1String("OBDODDPR")); }
+    // The viewer shows issued invoices or advances (else received ones).
+    bool JeFakturaVydana() const
+    {
+        return DejKodTridy().startsWith(QLatin1String("OBDODDPR")) || DejKodTridy().startsWith(QLatin1String("OBDOZLVY"));
+    }
     // Creates the money account combo and the symbol edits in the parent.
     void VytvorPrvkyPlatby(QWidget* rodic);
     // The payment controls follow the payment form; while editing the

@@ -4,6 +4,8 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
+#include "app/documents/FmeViewDoklZLPrij.h"
+#include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
@@ -65,6 +67,8 @@ void RegistrujDoklady()
     TFmViewDoklObecny::Registruj();
     TFmViewDoklFakVyd::Registruj();
     TFmViewDoklFakPrij::Registruj();
+    TFmViewDoklZLPrij::Registruj();
+    TFmViewDoklZLVyd::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's and the received invoice's; the login's
     // activity list takes them.

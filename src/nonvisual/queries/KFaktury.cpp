@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/model/KModelData.h"
 #include "platform/DateUtils.h"
 
 namespace KFaktury {
@@ -134,6 +135,66 @@ bool VytvorRadekReverseCharge(TKSQLConnection& session, const QString& idDokla, 
 {
     return session.DejSQLBool(QStringLiteral("SET :Result = Vytvor_Radek_ReverseCharge(:<IdDokla, :<IdDruh, null)"), false,
                               {SQLArgId(QStringLiteral("IdDokla"), idDokla), SQLArgId(QStringLiteral("IdDruh"), idDruhu)});
+}
+
+TSumaObjednavky SumaObjednavky(TKSQLConnection& session, const QString& idObjednavky)
+{
+    TSumaObjednavky suma;
+    if (idObjednavky.isEmpty())
+        return suma;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT s.START_SMLOU IS NOT NULL AS ZAHAJENA, o.CISLO_OBJCT, CAST((SELECT coalesce(sum(v.MNOZ_DL_DOKOV * "
+                                 "v.CENA_OBJED_DOKOV), 0) from TDOKOV v where v.ID_OBJED_DOKOV = s.ID_SMLOU and "
+                                 "coalesce(v.STAV_OBJED_DOKOV, '') <> 'X') AS text) AS SUMA from TSMLOU s, TOBJCT o where "
+                                 "s.ID_SMLOU = :<IdSmlou and o.ID_OBJCT = s.ID_SMLOU and o.TRIDA_OBJCT like 'OBDMSMBZ%'"),
+                  {SQLArgId(QStringLiteral("IdSmlou"), idObjednavky)});
+    const TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return suma;
+    suma.Zahajena = SloupecBool(data, "ZAHAJENA");
+    suma.Cislo = SloupecText(data, "CISLO_OBJCT");
+    suma.Suma = Currency::FromDouble(SloupecText(data, "SUMA").toDouble());
+    return suma;
+}
+
+int PocetRadkuZalohy(TKSQLConnection& session, const QString& idDokla, bool danovy)
+{
+    return session.DejSQLInt(
+        danovy ? QStringLiteral("SET :Result = (SELECT count(*) from TDOKOB where ID_DOKLA_DOKOB = :<IdDokla)")
+               : QStringLiteral("SET :Result = (SELECT count(*) from TZALEX where ID_DOKLA_ZALEX = :<IdDokla and "
+                                "not TMP_ZALEX)"),
+        0, {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
+int VyplnRadekZalohy(TKSQLConnection& session, const QString& idDokla, const QString& nazev,
+                     const std::function<std::pair<Currency, Currency>(int druhDph)>& castky)
+{
+    const QString idRadku = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_ZALEX) from TZALEX where ID_DOKLA_ZALEX = :<IdDokla "
+                       "and not TMP_ZALEX))"),
+        QString(), {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+    const int druh = idRadku.isEmpty() ? 0
+                                       : session.DejSQLInt(QStringLiteral("SET :Result = (SELECT IDI_DPHDR_ZALEX from "
+                                                                          "TZALEX where ID_ZALEX = :<IdRadku)"),
+                                                           0, {SQLArgId(QStringLiteral("IdRadku"), idRadku)});
+    const auto [zaklad, dph] = castky(druh);
+    const auto cislo = [](Currency castka) { return QString::number(castka.ToDouble(), 'f', 4); };
+    TKSQLArgs args{SQLArgText(QStringLiteral("Nazev"), nazev), SQLArgText(QStringLiteral("Zaklad"), cislo(zaklad)),
+                   SQLArgText(QStringLiteral("Dph"), cislo(dph)), SQLArgText(QStringLiteral("Celkem"), cislo(zaklad + dph))};
+    if (idRadku.isEmpty()) {
+        args.push_back(SQLArgId(QStringLiteral("IdDokla"), idDokla));
+        session.ProvedSQL(QStringLiteral("INSERT INTO TZALEX (NAZEV_ZALEX, CAST_ZAKL_OPER_ZALEX, CAST_DPH_OPER_ZALEX, "
+                                         "CAST_CELK_OPER_ZALEX, ID_DOKLA_ZALEX) VALUES (:<Nazev, CAST(:<Zaklad as numeric), "
+                                         "CAST(:<Dph as numeric), CAST(:<Celkem as numeric), :<IdDokla)"),
+                          args);
+    } else {
+        args.push_back(SQLArgId(QStringLiteral("IdRadku"), idRadku));
+        session.ProvedSQL(QStringLiteral("UPDATE TZALEX SET NAZEV_ZALEX = :<Nazev, CAST_ZAKL_OPER_ZALEX = CAST(:<Zaklad "
+                                         "as numeric), CAST_DPH_OPER_ZALEX = CAST(:<Dph as numeric), "
+                                         "CAST_CELK_OPER_ZALEX = CAST(:<Celkem as numeric) where ID_ZALEX = :<IdRadku"),
+                          args);
+    }
+    return druh;
 }
 
 } // namespace KFaktury

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class TKSQLConnection;
@@ -45,6 +47,22 @@ QString ProtistranaDodacihoListu(TKSQLConnection& session, const QString& idDoli
 // checks the activity right).
 bool JeSchvalenNakup(TKSQLConnection& session, const QString& idNakup);
 void PrepniSchvaleniNakupu(TKSQLConnection& session, const QString& idNakup, bool hodnota);
+
+// The sum of a started customer order's items not cancelled (quantity ×
+// price), with its number; none for another order.
+struct TSumaObjednavky {
+    bool Zahajena = false;
+    QString Cislo;
+    Currency Suma;
+};
+TSumaObjednavky SumaObjednavky(TKSQLConnection& session, const QString& idObjednavky);
+// The advance's first expectation row (a new one when it has none) takes
+// the name, base and VAT; the row's VAT kind stays (0 for a new row).
+// Answers the kind.
+int VyplnRadekZalohy(TKSQLConnection& session, const QString& idDokla, const QString& nazev,
+                     const std::function<std::pair<Currency, Currency>(int druhDph)>& castky);
+// The advance's expectation rows (its own, not the temporary ones).
+int PocetRadkuZalohy(TKSQLConnection& session, const QString& idDokla, bool danovy);
 
 // Whether the user may still change the document: not issued, written.
 bool LzeMenitNevystaveny(TKSQLConnection& session, const QString& idDokla);

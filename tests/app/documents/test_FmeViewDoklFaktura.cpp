@@ -5,6 +5,13 @@
 // past maturity of a stored invoice, and the server routines they call.
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
+#include "app/documents/FmeViewDoklZLPrij.h"
+#include "app/documents/FmeViewDoklZLVyd.h"
+#include "app/documents/FramObsahDokladu.h"
+#include "app/documents/FramObsahZalTemp.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KSplatnostFaktury.h"
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -478,6 +485,87 @@ TEST_F(FakturaViewerTest, ReverseChargeRowsForNoneOneOrTwoCandidateKinds)
     EXPECT_EQ(radky(), QStringLiteral("901:210.00,902:210.00"));
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     Pg(QStringLiteral("DELETE FROM TDPHDR WHERE IDI_DPHDR IN (901, 902)"));
+}
+
+// After the first save an advance offers its next step: a received one
+// without rows only the entry, an issued one made from a started customer
+// order also the order's whole sum, which fills one expected row.
+TEST_F(FakturaViewerTest, TheNextStepAfterAnAdvancesFirstSaveOffersTheOrderSum)
+{
+    QPointer<TFmView> prijata = OtevriNovy(QStringLiteral("OBDOZLPR"));
+    ASSERT_TRUE(qobject_cast<TFmViewDoklZLPrij*>(prijata.data())) << Zpravy().join(u'\n').toStdString();
+    QStringList polozky;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        for (const QRadioButton* volba : okno.findChildren<QRadioButton*>())
+            polozky << volba->text();
+    };
+    runner->Odpovez(mrCancel);
+    Nastav(*prijata, "FORMA_UHR_PARDO", QStringLiteral("HO"));
+    ASSERT_FALSE(UlozPodNazvem(*prijata, QStringLiteral("Záloha od dodavatele")).isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(polozky, QStringList{QStringLiteral("Zadávat obsah")});
+
+    const QString objednavka = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka se zálohou"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1; "
+                      "UPDATE TOBJCT SET CISLO_OBJCT = 'OBJ-%1' WHERE ID_OBJCT = %1; "
+                      "INSERT INTO TDOKOV (ID_OBJED_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, STAV_OBJED_DOKOV) "
+                      "VALUES (%1, 'Papír', 10, 1234.56, 'N'), (%1, 'Zrušený', 5, 100, 'X')")
+           .arg(objednavka));
+    TKDatObjekt master = Objekt(objednavka);
+    QPointer<TFmView> vydana = OtevriNovy(QStringLiteral("OBDOZLVY"), kzp_Novy,
+                                          [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    auto* prohlizec = qobject_cast<TFmViewDoklZLVyd*>(vydana.data());
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*prohlizec, "ID_SMLOU_ZALIS"), objednavka);
+    polozky.clear();
+    runner->PridejOdpoved({mrOk, 1});
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Záloha na objednávku"));
+    runner->OnZobrazeno = nullptr;
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(polozky.size(), 2) << polozky.join(u'|').toStdString() << Zpravy().join(u'|').toStdString();
+    QString suma = polozky.value(1);
+    suma.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}]")));
+    EXPECT_EQ(suma, QStringLiteral("Vytvořitřádekprocelkovousumuobjednávky(12345,60CZK)"));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_ZALEX || '/' || CAST_ZAKL_OPER_ZALEX::numeric(18, 2) FROM TZALEX WHERE ID_DOKLA_ZALEX = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("Záloha na OBJ-") + objednavka + QStringLiteral("/12345.60"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+}
+
+// An issued unpaid advance past its due date shows its amount red and
+// bold, blue once taxed, plain once paid; a request's content is the
+// settlement frame, a tax document's the document rows.
+TEST_F(FakturaViewerTest, AnAdvancesColoursAndContentFollowItsPaymentAndTaxation)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDOZLVY"), QStringLiteral("Záloha po splatnosti"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %1; "
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING; "
+                      "UPDATE TPARDO SET DAT_SPLAT_PARDO = current_date - 2, CASTKA_AKT_PARDO = 300 WHERE ID_PARDO = %1")
+           .arg(id));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDoklZLVyd*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    const auto styl = [&] { return prohlizec->EdPozadovana()->styleSheet(); };
+    EXPECT_TRUE(styl().contains(QLatin1String("red")) && styl().contains(QLatin1String("bold"))) << styl().toStdString();
+    EXPECT_EQ(prohlizec->LbCastka()->text(), QStringLiteral("Požadovaná"));
+    EXPECT_EQ(prohlizec->LbDph()->text(), QStringLiteral("Neovlivňuje agendu DPH"));
+    EXPECT_FALSE(prohlizec->EdDatPlneni()->isVisibleTo(prohlizec));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    ASSERT_TRUE(prohlizec->FramObsahZalTemp());
+    EXPECT_TRUE(prohlizec->FramObsahZalTemp()->isVisibleTo(prohlizec));
+
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->LbCastka()->text() == QStringLiteral("Zaplacená"); }));
+    EXPECT_TRUE(styl().contains(QLatin1String("blue"))) << styl().toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    EXPECT_TRUE(prohlizec->EdDatPlneni()->isVisibleTo(prohlizec));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    EXPECT_FALSE(prohlizec->FramObsahZalTemp()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(qobject_cast<TFrameObsahDokladu*>(prohlizec->FramePage(prohlizec->TabShObsah())));
+
+    Pg(QStringLiteral("UPDATE TPARDO SET UHRAZEN_PARDO = true WHERE ID_PARDO = %1").arg(id));
+    ASSERT_TRUE(test::WaitUntil([&] { return !styl().contains(QLatin1String("blue")); })) << styl().toStdString();
+    EXPECT_TRUE(styl().contains(QLatin1String("normal")));
 }
 
 } // namespace
