@@ -221,8 +221,7 @@ void TFmViewDoklFaktura::NastavFormuUhrady()
     const QString trida = KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id);
     if (!id.isEmpty() && trida.startsWith(pravidla.TridaUctu))
         return;
-    const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
-    ZapisPole(ucet, pravidla.TridaUctu == QLatin1String("OBSLDKBU") ? glob.IdDfltBankAcc : glob.IdDfltCash);
+    ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));
 }
 
 Currency TFmViewDoklFaktura::CastkaParovani()

@@ -105,6 +105,10 @@ public:
     QString GetIdObjednavky();
     QString GetIdPenKont();
     void SetIdPenKont(const QString& id);
+    // The default bank account (or cash desk) of a payment: the own
+    // organisation's, else the global setting "LUMRAVIA"/"ID_DFLT_BANK_ACC"
+    // ("ID_DFLT_CASH").
+    QString DejDfltPenKontejner(bool banka);
     QString DejNazevFielduAktera();
     QString DejStavText();
     bool JeZaloha();

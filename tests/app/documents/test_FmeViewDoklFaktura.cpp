@@ -568,4 +568,31 @@ TEST_F(FakturaViewerTest, AnAdvancesColoursAndContentFollowItsPaymentAndTaxation
     EXPECT_TRUE(styl().contains(QLatin1String("normal")));
 }
 
+// Without the own organisation's default bank account a bank payment of a
+// new advance takes the global setting's, whichever of the viewer and the
+// query reacts first; a cash payment without any default clears it.
+TEST_F(FakturaViewerTest, TheDefaultAccountOfAPaymentIsTheOrganisationsElseTheSetting)
+{
+    const QString ucet = Hodnota("SELECT min(ID_SLBUC) FROM TSLBUC");
+    ASSERT_FALSE(ucet.isEmpty());
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', "
+                      "'ID_DFLT_BANK_ACC', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET "
+                      "HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
+           .arg(ucet));
+    // The login reads the organisation's defaults.
+    Pg(QStringLiteral("UPDATE TVLORG SET ID_DFLT_BANK_ACC_VLORG = NULL, ID_DFLT_CASH_VLORG = NULL"));
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBDOZLVY"));
+    ASSERT_TRUE(qobject_cast<TFmViewDoklZLVyd*>(prohlizec.data()) && Vklada(prohlizec));
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("HO"));
+    EXPECT_EQ(Pole(*prohlizec, "ID_DFLT_PEN_KONT_PARDO"), QString());
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("BP"));
+    EXPECT_EQ(Pole(*prohlizec, "ID_DFLT_PEN_KONT_PARDO"), ucet);
+    Nastav(*prohlizec, "FORMA_UHR_PARDO", QStringLiteral("ZA"));
+    EXPECT_EQ(Pole(*prohlizec, "ID_DFLT_PEN_KONT_PARDO"), QString());
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_DFLT_BANK_ACC'"));
+}
+
 } // namespace
