@@ -595,4 +595,40 @@ TEST_F(FakturaViewerTest, TheDefaultAccountOfAPaymentIsTheOrganisationsElseTheSe
     Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_DFLT_BANK_ACC'"));
 }
 
+// The header, the invoice's own tables and the pairing part are saved in
+// one transaction: a refused step leaves every part as it was and the user
+// is told the server's Czech message.
+TEST_F(FakturaViewerTest, ARefusedPartOfTheSaveLeavesTheWholeInvoiceAsItWas)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura beze změny"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %1; "
+                      "INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, FORMA_UHR_PARDO) VALUES (%1, '111', 'UC') "
+                      "ON CONFLICT (ID_PARDO) DO UPDATE SET VARS_PARDO = '111', FORMA_UHR_PARDO = 'UC'")
+           .arg(id));
+    // The server refuses the pairing part, as a check of its own would.
+    Hodnota("CREATE FUNCTION Test_Odmitni_Pardo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "IF NEW.VARS_PARDO = '999' THEN RAISE EXCEPTION 'Variabilní symbol 999 je zakázán.'; END IF; "
+            "RETURN NEW; END $$");
+    Pg(QStringLiteral("CREATE TRIGGER TEST_ODMITNI_PARDO BEFORE UPDATE ON TPARDO FOR EACH ROW "
+                      "EXECUTE FUNCTION Test_Odmitni_Pardo()"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDoklFakVyd*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
+    Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Přejmenovaná faktura"));
+    Nastav(*prohlizec, "SPLAT_DADOK", 30);
+    Nastav(*prohlizec, "VARS_PARDO", QStringLiteral("999"));
+    VymazZpravy();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_NE(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Variabilní symbol 999 je zakázán."))) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || '/' || coalesce(SPLAT_DADOK::text, 'null') || '/' || VARS_PARDO "
+                      "FROM TOBJCT, TDADOK, TPARDO WHERE ID_OBJCT = $1 AND ID_DADOK = ID_OBJCT AND ID_PARDO = ID_OBJCT",
+                      {id.toLongLong()}),
+              QStringLiteral("Faktura beze změny/null/111"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    Pg(QStringLiteral("DROP TRIGGER TEST_ODMITNI_PARDO ON TPARDO; DROP FUNCTION Test_Odmitni_Pardo()"));
+}
+
 } // namespace
