@@ -43,10 +43,8 @@ TFmViewDoklFakPrij::TFmViewDoklFakPrij(QWidget* owner)
 
 void TFmViewDoklFakPrij::Registruj()
 {
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDoklFakPrij(vlastnik); };
-    RegistrujProhlizec(QStringLiteral("OBDODDNA"), QStringLiteral("TFmViewDoklFakPrij"),
-                       QStringLiteral("Prohlížeč faktury přijaté"), trida, false, 0);
+    RegistrujFakturu<TFmViewDoklFakPrij>(QStringLiteral("OBDODDNA"), QStringLiteral("TFmViewDoklFakPrij"),
+                                         QStringLiteral("Prohlížeč faktury přijaté"));
 }
 
 TKWQueryFaktPrij* TFmViewDoklFakPrij::QueFaktPrij() const
@@ -58,25 +56,15 @@ void TFmViewDoklFakPrij::VytvorDetail()
 {
     QWidget* detail = StrankaDetailu();
     const TPrvkyDetailu prvky(detail, DsObjekt());
-    auto* stav = new QLabel(detail);
-    stav->setObjectName(QStringLiteral("LbStav"));
-    QWidget* nazev = prvky.Edit("NAZEV_OBJCT");
-    SetPrvniEdit(nazev);
-
-    FGrpDatumy = Skupina(detail, QStringLiteral("Datumy, DPH"),
-                         {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
-                          {QStringLiteral("Dat. uskut. zdanitelného plnění"), prvky.Edit("DAT_PLNENI_DOKLA")},
-                          {QStringLiteral("Dat. uskut. účetního případu"), prvky.Edit("DAT_VZNIK_OBJCT")},
-                          {QStringLiteral("Oblast výchozí"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}});
-    FGrpDatumy->setObjectName(QStringLiteral("GrpDatumyDph"));
-    if (!TDbZakl::Current().GlobInfo().PlatceDph()) {
-        // The date of supply stays: a received invoice may still be a
-        // VAT document of the supplier.
-        FGrpDatumy->setTitle(QStringLiteral("Datumy"));
-        for (const char* jmeno : {"DBCDPH_DOKLA", "DBOBLAST_URC_DOKLA"})
-            if (auto* prvek = FGrpDatumy->findChild<QWidget*>(QLatin1String(jmeno)))
-                prvek->setEnabled(false);
-    }
+    QGroupBox* zaklad = SkupinaZakladu(prvky, detail);
+    // The date of supply stays outside VAT: a received invoice may still be
+    // a VAT document of the supplier.
+    FGrpDatumy = SkupinaDatumuDph(detail,
+                                  {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
+                                   {QStringLiteral("Dat. uskut. zdanitelného plnění"), prvky.Edit("DAT_PLNENI_DOKLA")},
+                                   {QStringLiteral("Dat. uskut. účetního případu"), prvky.Edit("DAT_VZNIK_OBJCT")},
+                                   {QStringLiteral("Oblast výchozí"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}},
+                                  {"CDPH_DOKLA", "OBLAST_URC_DOKLA"});
 
     FEdUcetDodavatele = prvky.Edit("CISLO_BANUC_PARDO");
     VytvorPrvkyPlatby(detail);
@@ -121,11 +109,7 @@ void TFmViewDoklFakPrij::VytvorDetail()
         prvek->setEnabled(false);
 
     auto* rozvrh = new QGridLayout(detail);
-    rozvrh->addWidget(Skupina(detail, QStringLiteral("Základ"),
-                              {{QStringLiteral("Naše číslo"), prvky.Text("CISLO_OBJCT")},
-                               {QStringLiteral("Název"), nazev},
-                               {QStringLiteral("Stav"), stav}}),
-                      0, 0);
+    rozvrh->addWidget(zaklad, 0, 0);
     rozvrh->addWidget(Skupina(detail, QStringLiteral("Dodavatel"),
                               {{QStringLiteral("Dodavatel"), prvky.Kontakt("ID_ACTOR_OBJCT")},
                                {QStringLiteral("Odběrní místo"), prvky.Kontakt("ID_VYDEJCE_NAKUP")}}),
@@ -139,7 +123,6 @@ void TFmViewDoklFakPrij::VytvorDetail()
                                {QStringLiteral("Dal"), prvky.Edit("UCET_DAL_DOKLA")}}),
                       3, 0);
     rozvrh->setRowStretch(4, 1);
-    SetLblStav(stav);
 }
 
 void TFmViewDoklFakPrij::NactiDataPoZmeneObjektu()

@@ -54,10 +54,8 @@ TFmViewDoklFakVyd::~TFmViewDoklFakVyd()
 
 void TFmViewDoklFakVyd::Registruj()
 {
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDoklFakVyd(vlastnik); };
-    RegistrujProhlizec(QStringLiteral("OBDODDPR"), QStringLiteral("TFmViewDoklFakVyd"),
-                       QStringLiteral("Prohlížeč faktury vydané"), trida, false, 0);
+    RegistrujFakturu<TFmViewDoklFakVyd>(QStringLiteral("OBDODDPR"), QStringLiteral("TFmViewDoklFakVyd"),
+                                        QStringLiteral("Prohlížeč faktury vydané"));
 }
 
 TKWQueryFaktVyd* TFmViewDoklFakVyd::QueFakVyd() const
@@ -69,24 +67,13 @@ void TFmViewDoklFakVyd::VytvorDetail()
 {
     QWidget* detail = StrankaDetailu();
     const TPrvkyDetailu prvky(detail, DsObjekt());
-    auto* stav = new QLabel(detail);
-    stav->setObjectName(QStringLiteral("LbStav"));
-    QWidget* nazev = prvky.Edit("NAZEV_OBJCT");
-    SetPrvniEdit(nazev);
-
-    FGrpDatumy = Skupina(detail, QStringLiteral("Datumy, DPH"),
-                         {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
-                          {QStringLiteral("Dat.uskut.zd.pl."), prvky.Edit("DAT_PLNENI_DOKLA")},
-                          {QStringLiteral("Dat.uskut.úč.př."), prvky.Edit("DAT_VZNIK_OBJCT")},
-                          {QStringLiteral("Oblast určení"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}});
-    FGrpDatumy->setObjectName(QStringLiteral("GrpDatumyDph"));
-    if (!TDbZakl::Current().GlobInfo().PlatceDph()) {
-        // Outside VAT the invoice keeps its dates only.
-        FGrpDatumy->setTitle(QStringLiteral("Datumy"));
-        for (const char* jmeno : {"DBCDPH_DOKLA", "DBDAT_PLNENI_DOKLA", "DBOBLAST_URC_DOKLA"})
-            if (auto* prvek = FGrpDatumy->findChild<QWidget*>(QLatin1String(jmeno)))
-                prvek->setEnabled(false);
-    }
+    QGroupBox* zaklad = SkupinaZakladu(prvky, detail);
+    FGrpDatumy = SkupinaDatumuDph(detail,
+                                  {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
+                                   {QStringLiteral("Dat.uskut.zd.pl."), prvky.Edit("DAT_PLNENI_DOKLA")},
+                                   {QStringLiteral("Dat.uskut.úč.př."), prvky.Edit("DAT_VZNIK_OBJCT")},
+                                   {QStringLiteral("Oblast určení"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}},
+                                  {"CDPH_DOKLA", "DAT_PLNENI_DOKLA", "OBLAST_URC_DOKLA"});
 
     FEdDny = prvky.Edit("SPLAT_DADOK");
     FEdDatSplat = prvky.Edit("DAT_SPLAT_PARDO");
@@ -139,11 +126,7 @@ void TFmViewDoklFakVyd::VytvorDetail()
                  {QStringLiteral("Způsob dopravy"), prvky.Ciselnik("ZPUS_DOPR_DADOK", "ZPUS_DOPR")}});
 
     auto* rozvrh = new QGridLayout(detail);
-    rozvrh->addWidget(Skupina(detail, QStringLiteral("Základ"),
-                              {{QStringLiteral("Naše číslo"), prvky.Text("CISLO_OBJCT")},
-                               {QStringLiteral("Název"), nazev},
-                               {QStringLiteral("Stav"), stav}}),
-                      0, 0);
+    rozvrh->addWidget(zaklad, 0, 0);
     rozvrh->addWidget(Skupina(detail, QStringLiteral("Odběratel (kupující)"),
                               {{QStringLiteral("Odběratel"), prvky.Kontakt("ID_ACTOR_OBJCT")}}),
                       0, 1);
@@ -157,7 +140,6 @@ void TFmViewDoklFakVyd::VytvorDetail()
     rozvrh->addWidget(pohledavka, 3, 0);
     rozvrh->addWidget(prijemce, 3, 1);
     rozvrh->setRowStretch(4, 1);
-    SetLblStav(stav);
 }
 
 void TFmViewDoklFakVyd::VytvorDalsiDetaily()

@@ -113,6 +113,35 @@ QWidget* TFmViewDoklFaktura::StrankaDetailu()
     return detail;
 }
 
+QGroupBox* TFmViewDoklFaktura::SkupinaZakladu(const TPrvkyDetailu& prvky, QWidget* rodic,
+                                              const std::vector<std::pair<QString, QWidget*>>& dalsi)
+{
+    auto* stav = new QLabel(rodic);
+    stav->setObjectName(QStringLiteral("LbStav"));
+    QWidget* nazev = prvky.Edit("NAZEV_OBJCT");
+    SetPrvniEdit(nazev);
+    SetLblStav(stav);
+    std::vector<std::pair<QString, QWidget*>> radky{{QStringLiteral("Naše číslo"), prvky.Text("CISLO_OBJCT")},
+                                                    {QStringLiteral("Název"), nazev},
+                                                    {QStringLiteral("Stav"), stav}};
+    radky.insert(radky.end(), dalsi.begin(), dalsi.end());
+    return Skupina(rodic, QStringLiteral("Základ"), radky);
+}
+
+QGroupBox* TFmViewDoklFaktura::SkupinaDatumuDph(QWidget* rodic, const std::vector<std::pair<QString, QWidget*>>& radky,
+                                                std::initializer_list<const char*> jenProPlatce)
+{
+    QGroupBox* skupina = Skupina(rodic, QStringLiteral("Datumy, DPH"), radky);
+    skupina->setObjectName(QStringLiteral("GrpDatumyDph"));
+    if (TDbZakl::Current().GlobInfo().PlatceDph())
+        return skupina;
+    skupina->setTitle(QStringLiteral("Datumy"));
+    for (const char* jmeno : jenProPlatce)
+        if (auto* prvek = skupina->findChild<QWidget*>(QLatin1String("DB") + QLatin1String(jmeno)))
+            prvek->setEnabled(false);
+    return skupina;
+}
+
 std::optional<qint64> TFmViewDoklFaktura::DnyPoSplatnosti(bool& uhrazena)
 {
     const QDate splatnost = Datum("DAT_SPLAT_PARDO");

@@ -2,6 +2,7 @@
 
 #include "app/documents/FmeViewDokl.h"
 #include "app/documents/model/KSplatnostFaktury.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "platform/Currency.h"
 
 #include <optional>
@@ -57,6 +58,23 @@ protected:
     static void NastavBarvu(QWidget* prvek, const QString& barva, bool tucne);
     // The header's page in a scroll area on "Detail".
     QWidget* StrankaDetailu();
+    // The box "Základ": the number, the name (the first edit) and the issue
+    // state label, then the further rows.
+    QGroupBox* SkupinaZakladu(const TPrvkyDetailu& prvky, QWidget* rodic,
+                              const std::vector<std::pair<QString, QWidget*>>& dalsi = {});
+    // The box "Datumy, DPH"; for a firm outside VAT captioned "Datumy", its
+    // fields of VAT (named) disabled.
+    QGroupBox* SkupinaDatumuDph(QWidget* rodic, const std::vector<std::pair<QString, QWidget*>>& radky,
+                                std::initializer_list<const char*> jenProPlatce);
+
+    // Registers the viewer class for the class code.
+    template <class TProhlizec>
+    static void RegistrujFakturu(const QString& kodTridy, const QString& tridaOkna, const QString& popis)
+    {
+        TKTridaOkna trida;
+        trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TProhlizec(vlastnik); };
+        RegistrujProhlizec(kodTridy, tridaOkna, popis, trida, false, 0);
+    }
 
     // Days from the due date to the last payment of a paid invoice, or to
     // today; none for an invoice not issued or without a due date.

@@ -8,8 +8,5 @@ TFmViewDoklZLPrij::TFmViewDoklZLPrij(QWidget* owner)
 
 void TFmViewDoklZLPrij::Registruj()
 {
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDoklZLPrij(vlastnik); };
-    RegistrujProhlizec(QStringLiteral("OBDOZLPR"), QStringLiteral("TFmViewDoklZLPrij"),
-                       QStringLiteral("Prohlížeč zálohového listu přijatého"), trida, false, 0);
+    RegistrujFakturu<TFmViewDoklZLPrij>(QStringLiteral("OBDOZLPR"), QStringLiteral("TFmViewDoklZLPrij"), QStringLiteral("Prohlížeč zálohového listu přijatého"));
 }

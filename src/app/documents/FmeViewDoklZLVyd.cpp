@@ -16,10 +16,7 @@ TFmViewDoklZLVyd::TFmViewDoklZLVyd(QWidget* owner)
 
 void TFmViewDoklZLVyd::Registruj()
 {
-    TKTridaOkna trida;
-    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDoklZLVyd(vlastnik); };
-    RegistrujProhlizec(QStringLiteral("OBDOZLVY"), QStringLiteral("TFmViewDoklZLVyd"),
-                       QStringLiteral("Prohlížeč zálohového listu vydaného"), trida, false, 0);
+    RegistrujFakturu<TFmViewDoklZLVyd>(QStringLiteral("OBDOZLVY"), QStringLiteral("TFmViewDoklZLVyd"), QStringLiteral("Prohlížeč zálohového listu vydaného"));
 }
 
 QString TFmViewDoklZLVyd::IdObjednavkyMastera() const

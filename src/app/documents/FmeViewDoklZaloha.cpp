@@ -62,12 +62,9 @@ void TFmViewDoklZaloha::VytvorDetail(const QString& partner)
 {
     QWidget* detail = StrankaDetailu();
     const TPrvkyDetailu prvky(detail, DsObjekt());
-    auto* stav = new QLabel(detail);
-    stav->setObjectName(QStringLiteral("LbStav"));
-    QWidget* nazev = prvky.Edit("NAZEV_OBJCT");
-    SetPrvniEdit(nazev);
     FLbDph = new QLabel(detail);
     FLbDph->setObjectName(QStringLiteral("LbDph"));
+    QGroupBox* zaklad = SkupinaZakladu(prvky, detail, {{QStringLiteral("DPH"), FLbDph}});
 
     FCmbObjednavka = new TKDBComboObjekt(detail);
     FCmbObjednavka->setObjectName(QStringLiteral("DBID_SMLOU_ZALIS"));
@@ -109,12 +106,7 @@ void TFmViewDoklZaloha::VytvorDetail(const QString& partner)
     castkaRozvrh->insertRow(1, FLbAktualniPopis, FLbAktualni);
 
     auto* rozvrh = new QGridLayout(detail);
-    rozvrh->addWidget(Skupina(detail, QStringLiteral("Základ"),
-                              {{QStringLiteral("Naše číslo"), prvky.Text("CISLO_OBJCT")},
-                               {QStringLiteral("Název"), nazev},
-                               {QStringLiteral("Stav"), stav},
-                               {QStringLiteral("DPH"), FLbDph}}),
-                      0, 0);
+    rozvrh->addWidget(zaklad, 0, 0);
     rozvrh->addWidget(Skupina(detail, partner,
                               {{partner, prvky.Kontakt("ID_ACTOR_OBJCT")}, {QStringLiteral("Objednávka"), FCmbObjednavka}}),
                       0, 1);
@@ -126,7 +118,6 @@ void TFmViewDoklZaloha::VytvorDetail(const QString& partner)
                                {QStringLiteral("Dal"), prvky.Edit("UCET_DAL_DOKLA")}}),
                       2, 1);
     rozvrh->setRowStretch(3, 1);
-    SetLblStav(stav);
 }
 
 void TFmViewDoklZaloha::NactiDataPoZmeneObjektu()
