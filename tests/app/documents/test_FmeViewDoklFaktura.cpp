@@ -15,6 +15,8 @@
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KSplatnostFaktury.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "common/PdfText.h"
+#include "report/Presentation.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/KFaktury.h"
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -629,6 +632,32 @@ TEST_F(FakturaViewerTest, ARefusedPartOfTheSaveLeavesTheWholeInvoiceAsItWas)
               QStringLiteral("Faktura beze změny/null/111"));
     prohlizec->Akce().ActCancelObjekt->trigger();
     Pg(QStringLiteral("DROP TRIGGER TEST_ODMITNI_PARDO ON TPARDO; DROP FUNCTION Test_Odmitni_Pardo()"));
+}
+
+// The demo firm's issued invoice prints from its viewer by the class's
+// default report, with its name, customer and currency.
+TEST_F(FakturaViewerTest, TheDemoInvoicePrintsFromItsViewer)
+{
+    const QString id = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR' AND NOT SABLONA_OBJCT "
+                               "AND NAZEV_OBJCT LIKE 'Faktura pro %'");
+    ASSERT_FALSE(id.isEmpty());
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Tiskový odběratel s.r.o."));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(odberatel, id));
+    QTemporaryDir dir;
+    TPresentation::Current().SetConnection(&TDbZakl::Current().WDbLumravia());
+    TPresentation::Current().Settings().PrinterFile = dir.filePath(QStringLiteral("faktura.pdf"));
+    Set_printer(0, 9999999, 1, 9999, 0, 0, 999); // to the PDF printer, not the preview
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDoklFakVyd*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    prohlizec->ActPrintStdExecute();
+    const QString text = test::PdfText(TPresentation::Current().Settings().PrinterFile);
+    TPresentation::Current().Settings() = TPrintSettings();
+    for (const QString& cast : {Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+                                QStringLiteral("Odběratel"), QStringLiteral("Tiskový odběratel s.r.o."),
+                                Hodnota("SELECT coalesce(MENA_DOKLA, Vlastni_Mena()) FROM TDOKLA WHERE ID_DOKLA = $1",
+                                        {id.toLongLong()})})
+        EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
 }
 
 } // namespace
