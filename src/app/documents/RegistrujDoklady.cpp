@@ -1,7 +1,11 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklFakPrij.h"
+#include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
+#include "app/documents/FmeViewDoklZLPrij.h"
+#include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
@@ -37,10 +41,17 @@ void RegistrujDoklady()
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
     TFmViewDoklObecny::Registruj();
+    TFmViewDoklFakVyd::Registruj();
+    TFmViewDoklFakPrij::Registruj();
+    TFmViewDoklZLPrij::Registruj();
+    TFmViewDoklZLVyd::Registruj();
     // The activities of every document, issue first and post second, then
-    // the internal document's; the login's activity list takes them.
+    // the internal document's and the received invoice's; the login's
+    // activity list takes them.
     RegistrujCinnostAgendy(new TKActCinnostVystavit());
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
+    RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
+    RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
 }
