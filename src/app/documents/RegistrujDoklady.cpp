@@ -1,6 +1,7 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
@@ -61,6 +62,7 @@ void RegistrujDoklady()
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
     TFmViewDoklObecny::Registruj();
+    TFmViewDoklBanVyp::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's; the login's activity list takes them.
     RegistrujCinnostDokladu<TKActCinnostVystavit>();

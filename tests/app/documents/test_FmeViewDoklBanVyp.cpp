@@ -1,0 +1,341 @@
+// The bank statement viewer's import on the demonstration branch: an
+// ABO/GPC file and a camt.053 file written by hand from the published
+// layouts, imported end to end (every imported field, the pairing by the
+// variable symbol and the amount, the control amounts, the file archived
+// under a free name, also a third time on one day; an archive folder that
+// cannot be made told, the import standing), refused on a statement with
+// rows and, whole, on a malformed file; a procedure name the list of
+// import procedures does not hold is never called.
+#include "app/documents/FmeViewDoklBanVyp.h"
+#include "app/documents/FramBanVypImp.h"
+#include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KImportBanVyp.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "common/QtPrint.h"
+#include "platform/data/TDataSet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+// A record of 128 characters with the fields at their positions (from 1).
+QByteArray ZaznamGpc(std::initializer_list<std::pair<int, QByteArray>> pole)
+{
+    QByteArray zaznam(128, ' ');
+    for (const auto& [pozice, hodnota] : pole)
+        zaznam.replace(pozice - 1, hodnota.size(), hodnota);
+    return zaznam;
+}
+
+QByteArray HlavickaGpc(const char* znamenko = "+")
+{
+    return ZaznamGpc({{1, "074"}, {4, "0000000123456789"}, {20, "DEMO FIRMA S.R.O.   "}, {40, "010326"},
+                      {46, "00000001000000"}, {60, znamenko}, {61, "00000001145051"}, {75, "+"},
+                      {76, "00000000009999"}, {90, "+"}, {91, "00000000155050"}, {105, "+"}, {106, "007"},
+                      {109, "020326"}});
+}
+
+QByteArray PolozkaGpc(const QByteArray& protiucet, const QByteArray& castka, const char* kod, const QByteArray& vs,
+                      const QByteArray& banka, const QByteArray& ss, const QByteArray& nazev)
+{
+    return ZaznamGpc({{1, "075"}, {4, "0000000123456789"}, {20, protiucet}, {36, "0000000000001"}, {49, castka},
+                      {61, kod}, {62, vs}, {72, "00"}, {74, banka}, {78, "0308"}, {82, ss}, {92, "020326"},
+                      {98, nazev.leftJustified(20, ' ')}, {118, "0"}, {119, "0203"}, {123, "020326"}});
+}
+
+class FmeViewDoklBanVypTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujDoklady();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        ASSERT_TRUE(slozka.isValid());
+        ucet = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'");
+        vs = QString::number(qHash(test::UniqueName("vs")) % 90000000 + 10000000);
+        Pg(QStringLiteral("UPDATE TSLDKL SET IMP_PROC_NAME_SLDKL = 'Import_BV_GPC', IMP_PATH_SLDKL = '%1' "
+                          "WHERE ID_SLDKL = %2")
+               .arg(Cesta(), ucet));
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        ProhlizeceTest::TearDown();
+    }
+
+    QString Cesta() const { return QDir::toNativeSeparators(slozka.path()) + QDir::separator(); }
+
+    // A new statement of the demo account, not issued, in crowns.
+    QString Vypis()
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOPEBV', 'Výpis', NULL, NULL, NULL, $1)", {ucet.toLongLong()});
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1; "
+                          "UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = %1")
+               .arg(id));
+        return id;
+    }
+    // An issued invoice left to be paid with the symbol.
+    QString Faktura(double zustatek)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura ") + vs);
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' "
+                          "WHERE ID_DOKLA = %1;"
+                          "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM TPARDO WHERE "
+                          "ID_PARDO = %1);"
+                          "UPDATE TPARDO SET VARS_PARDO = '%2', CASTKA_AKT_PARDO = %3, VYROVNAN_PARDO = false "
+                          "WHERE ID_PARDO = %1")
+               .arg(id, vs)
+               .arg(zustatek));
+        return id;
+    }
+    QString Soubor(const QString& jmeno, const QByteArray& obsah) const
+    {
+        const QString cesta = QDir(slozka.path()).filePath(jmeno);
+        QFile soubor(cesta);
+        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(obsah);
+        return cesta;
+    }
+    QByteArray SouborGpc(const char* znamenko = "+", const char* kod = "2") const
+    {
+        return HlavickaGpc(znamenko) + "\r\n"
+               + PolozkaGpc("0000192000145399", "000000125000", kod, vs.toLatin1().rightJustified(10, '0'), "0800",
+                            "0000000000", "\x8Elut\xFD k\xF9\xF2")
+               + "\r\n"
+               + PolozkaGpc("0000000000000000", "000000030050", "2", "0000999999", "0000", "0000000077", "NOVAK JAN")
+               + "\r\n"
+               + PolozkaGpc("0000000000670100", "000000009999", "1", "0000000000", "2010", "0000000000", "POPLATEK")
+               + "\r\n";
+    }
+    TFmViewDoklBanVyp& Prohlizec(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        auto* prohlizec = qobject_cast<TFmViewDoklBanVyp*>(ProhlizeceTest::Prohlizec(id));
+        EXPECT_TRUE(prohlizec);
+        return *prohlizec;
+    }
+    // Runs the import with the file chosen in its dialog.
+    void Importuj(TFmViewDoklBanVyp& prohlizec, const QString& soubor)
+    {
+        prohlizec.OnZvolSoubor = [soubor](const QStringList&, const QString&) { return soubor; };
+        prohlizec.RefrEnabEdit();
+        ASSERT_TRUE(prohlizec.Akce().ActObjImport->isEnabled());
+        prohlizec.Akce().ActObjImport->trigger();
+    }
+    static QString Polozky(const QString& vypis)
+    {
+        return Hodnota("SELECT string_agg(array_to_string(ARRAY[PORADI_IMP_BANOX::text, CASTKA_BANOX::text, PV_BANOX, "
+                       "VARS_BANOX, SPES_BANOX, KSYM_BANOX, MENA_BANOX, DATUM_BANOX::text, NAZEV_PROTISTRANY_BANOX, "
+                       "CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX, EXP_TO_DOKOB_BANOX, PAR_VARS_BANOX::text, "
+                       "PAR_CASTKA_BANOX::text, KROK_VICE_BANOX::text], '|', ''), "
+                       "E'\\n' ORDER BY PORADI_IMP_BANOX) FROM TBANOX WHERE ID_BANVY_BANOX = $1",
+                       {vypis.toLongLong()});
+    }
+    static int RadkuObsahu(const QString& vypis)
+    {
+        return Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {vypis.toLongLong()}).toInt();
+    }
+
+    QTemporaryDir slozka;
+    QString ucet;
+    QString vs;
+};
+
+TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
+{
+    const QString faktura = Faktura(1250);
+    const QString vypis = Vypis();
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    const QString soubor = Soubor(QStringLiteral("vypis.gpc"), SouborGpc());
+    Importuj(prohlizec, soubor);
+    EXPECT_EQ(Polozky(vypis),
+              QStringLiteral("1|1250.00|P|%1||308|CZK|2026-03-02|Žlutý kůň|19-2000145399|0800|A|t|t|1\n"
+                             "2|300.50|P|999999|77|308|CZK|2026-03-02|NOVAK JAN|0||N|f|f|0\n"
+                             "3|99.99|V|||308|CZK|2026-03-02|POPLATEK|670100|2010|N|f|f|0")
+                  .arg(vs));
+    // The paired item became a content row paying the invoice.
+    EXPECT_EQ(Hodnota("SELECT r.ID_PARDO_DOKOB || ' ' || r.MNOZ_DOKOB::numeric(18, 2) || ' ' || b.PV_BANOB || ' ' || "
+                      "p.VARS_PEDOB FROM TDOKOB r JOIN TBANOB b ON b.ID_BANOB = r.ID_DOKOB JOIN TPEDOB p ON "
+                      "p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = $1",
+                      {vypis.toLongLong()}),
+              faktura + QStringLiteral(" 1250.00 P ") + vs);
+    EXPECT_EQ(Hodnota("SELECT CAST_POCAT_OPER_BANVY || ' ' || CAST_CELK_MD_OPER_BANVY || ' ' || CAST_CELK_DAL_OPER_BANVY "
+                      "FROM TBANVY WHERE ID_BANVY = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("10000.00 1550.50 99.99"));
+    EXPECT_EQ(Zpravy().last(), TKImportBanVyp::ZpravaSouhrnu({3, 1, 2}, true));
+    EXPECT_FALSE(QFile::exists(soubor));
+    EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath(QStringLiteral("Archiv/vypis.gpc"))));
+    // The page of the imported rows shows them, paired first; the
+    // recapitulation and the income differ from the entered totals.
+    EXPECT_EQ(prohlizec.PgCtrViewObjct()->currentWidget(), prohlizec.TabShImpData());
+    TFrameBanVypImp* frame = prohlizec.FrameImp();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->QueBanox()->RecordCount(), 3);
+    EXPECT_EQ(prohlizec.LblRadkuCelkem()->text(), QStringLiteral("3"));
+    EXPECT_EQ(prohlizec.LblRadkuNezprac()->text(), QStringLiteral("2"));
+    EXPECT_EQ(prohlizec.LblKontrolni(1)->text(), QStringLiteral("1 250,00"));
+    EXPECT_EQ(prohlizec.LblKontrolni(4)->text(), QStringLiteral("-300,50"));
+    // The filter: both kinds shown, unticking the only one left ticks the other.
+    EXPECT_EQ(frame->Filtr(), QString());
+    frame->ChBoxPrijmy()->setChecked(false);
+    EXPECT_EQ(frame->Filtr(), QStringLiteral("PV_BANOX = \"V\""));
+    EXPECT_EQ(frame->QueBanox()->RecordCount(), 1);
+    frame->ChBoxVydej()->setChecked(false);
+    EXPECT_TRUE(frame->ChBoxPrijmy()->isChecked());
+    EXPECT_EQ(frame->Filtr(), QStringLiteral("PV_BANOX = \"P\""));
+    frame->ItemStatus()->trigger();
+    EXPECT_EQ(frame->Filtr(), QStringLiteral("EXP_TO_DOKOB_BANOX = \"N\" and PV_BANOX = \"P\""));
+    EXPECT_EQ(frame->ItemStatus()->text(), QStringLiteral("Zobrazit všechny řádky"));
+    EXPECT_EQ(frame->QueBanox()->RecordCount(), 1);
+    EXPECT_TRUE(frame->ActZpracuj()->isEnabled());
+    // A row without an account gives the editor its empty number and no
+    // bank code.
+    const QVariantMap parametry = frame->PripravParametry();
+    EXPECT_EQ(parametry.value(QStringLiteral("CISLO_BANUC_BANOB")).toString(), QStringLiteral("0"));
+    EXPECT_FALSE(parametry.contains(QStringLiteral("SWIFT_BANOB")));
+    EXPECT_EQ(parametry.value(QStringLiteral("VARS_PEDOB")).toLongLong(), 999999);
+}
+
+TEST_F(FmeViewDoklBanVypTest, AStatementWithRowsRefusesTheImportAndArchivedNamesStayFree)
+{
+    const QString vypis = Vypis();
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    const QString archiv = QDir(slozka.path()).filePath(QStringLiteral("Archiv/"));
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QStringList jmena{QStringLiteral("vypis.gpc"), QStringLiteral("vypis_") + dnes + QStringLiteral(".gpc"),
+                            QStringLiteral("vypis_") + dnes + QStringLiteral("_1.gpc")};
+    for (const QString& jmeno : jmena) {
+        SCOPED_TRACE(jmeno.toStdString());
+        Faktura(1250);
+        Importuj(prohlizec, Soubor(QStringLiteral("vypis.gpc"), SouborGpc()));
+        EXPECT_TRUE(QFile::exists(archiv + jmeno));
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANOX WHERE ID_BANVY_BANOX = $1", {vypis.toLongLong()}),
+                  QStringLiteral("3"));
+        // With its rows the statement refuses; without them it takes the next file.
+        VymazZpravy();
+        const QString dalsi = Soubor(QStringLiteral("dalsi.gpc"), SouborGpc());
+        Importuj(prohlizec, dalsi);
+        EXPECT_EQ(Zpravy(), QStringList{TKImportBanVyp::ZpravaExistujiciObsah()});
+        EXPECT_TRUE(QFile::exists(dalsi));
+        Pg(QStringLiteral("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1").arg(vypis));
+        prohlizec.QueDoklad()->Refresh();
+    }
+}
+
+TEST_F(FmeViewDoklBanVypTest, AMalformedGpcFileIsRefusedWholeWithItsLine)
+{
+    Faktura(1250);
+    struct {
+        const char* Nazev;
+        QByteArray Obsah;
+        const char* Chyba;
+    } const pripady[] = {
+        {"krátký záznam", SouborGpc() + PolozkaGpc("0", "000000000100", "2", "1", "0800", "0", "X").left(100) + "\r\n",
+         "Řádek 5 souboru GPC nemá 128 znaků, má 100."},
+        {"kód účtování", SouborGpc("+", "3"), "Řádek 2 souboru GPC má neplatný kód účtování \"3\"."},
+        {"znaménko", SouborGpc("*"), "Řádek 1 souboru GPC má neplatné znaménko \"*\"."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString vypis = Vypis();
+        TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+        VymazZpravy();
+        const QString soubor = Soubor(QStringLiteral("chybny.gpc"), p.Obsah);
+        Importuj(prohlizec, soubor);
+        EXPECT_TRUE(Zpravy().join(u'|').contains(QString::fromUtf8(p.Chyba))) << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(Polozky(vypis), QString());
+        EXPECT_EQ(RadkuObsahu(vypis), 0);
+        EXPECT_TRUE(QFile::exists(soubor));
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewDoklBanVypTest, ACamt053FileIsImportedWithItsSymbolsAndAccounts)
+{
+    const QString faktura = Faktura(2500.5);
+    const QString vypis = Vypis();
+    Pg(QStringLiteral("UPDATE TSLDKL SET IMP_PROC_NAME_SLDKL = 'Import_BV_Camt053' WHERE ID_SLDKL = %1").arg(ucet));
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    const QByteArray xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+        "<GrpHdr><MsgId>V-1</MsgId><CreDtTm>2026-03-03T08:00:00</CreDtTm></GrpHdr>"
+        "<Stmt><Id>7</Id><Acct><Id><IBAN>CZ6508000000000123456789</IBAN></Id><Ccy>CZK</Ccy></Acct>"
+        "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CZK\">7500.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>"
+        "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CZK\">5100.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>"
+        "<Ntry><Amt Ccy=\"CZK\">2500.50</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2026-03-03</Dt></BookgDt>"
+        "<NtryDtls><TxDtls><Refs><EndToEndId>/VS/%1/SS/4455</EndToEndId></Refs>"
+        "<RltdPties><Dbtr><Nm>Šťastná Jitka</Nm></Dbtr><DbtrAcct><Id><IBAN>CZ5508000000192000145399</IBAN></Id></DbtrAcct>"
+        "</RltdPties></TxDtls></NtryDtls></Ntry>"
+        "<Ntry><Amt Ccy=\"EUR\">100.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2026-03-03</Dt></BookgDt>"
+        "<NtryDtls><TxDtls><RmtInf><Strd><CdtrRefInf><Ref>0000777</Ref></CdtrRefInf></Strd></RmtInf>"
+        "<RltdPties><Cdtr><Nm>Muster GmbH</Nm></Cdtr><CdtrAcct><Id><IBAN>DE89370400440532013000</IBAN></Id></CdtrAcct>"
+        "</RltdPties><RltdAgts><CdtrAgt><FinInstnId><BIC>COBADEFFXXX</BIC></FinInstnId></CdtrAgt></RltdAgts>"
+        "</TxDtls></NtryDtls></Ntry>"
+        "</Stmt></BkToCstmrStmt></Document>\n")
+                             .arg(vs)
+                             .toUtf8();
+    Importuj(prohlizec, Soubor(QStringLiteral("vypis.xml"), xml));
+    EXPECT_EQ(Polozky(vypis),
+              QStringLiteral("1|2500.50|P|%1|4455||CZK|2026-03-03|Šťastná Jitka|19-2000145399|0800|A|t|t|1\n"
+                             "2|100.00|V|777|||EUR|2026-03-03|Muster GmbH|DE89370400440532013000|COBADEFFXXX|N|f|f|0")
+                  .arg(vs));
+    EXPECT_EQ(Hodnota("SELECT ID_PARDO_DOKOB FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {vypis.toLongLong()}), faktura);
+    EXPECT_EQ(Hodnota("SELECT CAST_POCAT_OPER_BANVY || ' ' || CAST_CELK_MD_OPER_BANVY || ' ' || CAST_CELK_DAL_OPER_BANVY "
+                      "FROM TBANVY WHERE ID_BANVY = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("5100.00 2500.50 100.00"));
+    EXPECT_EQ(Zpravy().last(), TKImportBanVyp::ZpravaSouhrnu({2, 1, 1}, true));
+}
+
+// An archive folder that cannot be made (a file of its name is there):
+// told, the file stays, the import stands without the "moved" line.
+TEST_F(FmeViewDoklBanVypTest, AnArchiveThatCannotBeMadeIsToldAndTheImportStands)
+{
+    const QString vypis = Vypis();
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    Soubor(QStringLiteral("Archiv"), "není složka");
+    const QString soubor = Soubor(QStringLiteral("vypis.gpc"), SouborGpc());
+    Importuj(prohlizec, soubor);
+    const QStringList zpravy = Zpravy();
+    ASSERT_GE(zpravy.size(), 2);
+    EXPECT_EQ(zpravy.at(zpravy.size() - 2),
+              QStringLiteral("Nepodařilo se vytvořit podsložku\r\n%1\r\n\r\nImportovaný soubor nebude přesunut.")
+                  .arg(QDir(slozka.path()).filePath(QStringLiteral("Archiv"))));
+    EXPECT_EQ(zpravy.last(), TKImportBanVyp::ZpravaSouhrnu({3, 0, 3}, false));
+    EXPECT_TRUE(QFile::exists(soubor));
+}
+
+// The procedure's name comes from the account's settings: only a name of
+// the list is called, quoted, with the statement bound.
+TEST_F(FmeViewDoklBanVypTest, OnlyAListedProcedureIsCalled)
+{
+    EXPECT_EQ(TKImportBanVyp::SqlVolani(QStringLiteral("Import_BV_GPC")), QStringLiteral("Call `Import_BV_GPC`(:<IdBanvy)"));
+    EXPECT_EQ(TKImportBanVyp::OverenaProcedura(Session(), QStringLiteral("import_bv_gpc")), QStringLiteral("Import_BV_GPC"));
+    const QString vypis = Vypis();
+    for (const char* jmeno : {"Import_BV_GPC(1); DROP TABLE TBANOX; --", "Delete_Objct", ""}) {
+        SCOPED_TRACE(jmeno);
+        EXPECT_EQ(TKImportBanVyp::OverenaProcedura(Session(), QLatin1String(jmeno)), QString());
+        EXPECT_ANY_THROW(TKImportBanVyp::Spust(Session(), QLatin1String(jmeno), vypis));
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {vypis.toLongLong()}), QStringLiteral("1"));
+    // An unlisted name stored with the account is no choice: the user
+    // chooses again, and cancelling imports nothing.
+    Pg(QStringLiteral("UPDATE TSLDKL SET IMP_PROC_NAME_SLDKL = 'Delete_Objct' WHERE ID_SLDKL = %1").arg(ucet));
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    Importuj(prohlizec, Soubor(QStringLiteral("vypis.gpc"), SouborGpc()));
+    EXPECT_EQ(dialog->VolbySeznamu.size(), 1);
+    EXPECT_EQ(Polozky(vypis), QString());
+    EXPECT_EQ(TKImportBanVyp::FiltrDialogu(QStringLiteral("Výpis GPC (*.gpc)|*.gpc;*.GPC|Všechny soubory (*.*)|*.*")),
+              (QStringList{QStringLiteral("Výpis GPC (*.gpc *.GPC)"), QStringLiteral("Všechny soubory (*)")}));
+}
+
+} // namespace
