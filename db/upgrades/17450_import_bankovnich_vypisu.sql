@@ -159,7 +159,7 @@ $$;
 -- type, its field, the first position (from 1) and the length.
 CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Pole text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT substr(Zaznam, p.zacatek, p.delka) FROM (VALUES
+    SELECT substr($1, p.zacatek, p.delka) FROM (VALUES
         -- header "074"
         ('074', 'UCET', 4, 16), ('074', 'NAZEV', 20, 20), ('074', 'DATUM_POCATKU', 40, 6),
         ('074', 'POCATEK', 46, 14), ('074', 'ZNAMENKO_POCATKU', 60, 1), ('074', 'KONEC', 61, 14),
@@ -172,7 +172,7 @@ LANGUAGE sql IMMUTABLE AS $$
         ('075', 'SS', 82, 10), ('075', 'VALUTA', 92, 6), ('075', 'NAZEV', 98, 20), ('075', 'MENA', 119, 4),
         ('075', 'DATUM', 123, 6)
     ) AS p(typ, pole, zacatek, delka)
-    WHERE p.typ = left(Zaznam, 3) AND p.pole = Pole
+    WHERE p.typ = left($1, 3) AND p.pole = $2
 $$;
 
 -- An amount in hundredths of the record; refused unless all digits.
@@ -217,6 +217,7 @@ DECLARE
     cislo integer := 0;
     poradi integer := 0;
     kod text;
+    mena text;
     menaVypisu text;
 BEGIN
     BEGIN
@@ -244,13 +245,13 @@ BEGIN
                 PERFORM Odmitni(format('Řádek %s souboru GPC má neplatný kód účtování "%s".', cislo, kod));
             END IF;
             poradi := poradi + 1;
+            mena := coalesce((SELECT m.iso FROM (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'),
+                                  ('0826', 'GBP'), ('0348', 'HUF'), ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso)
+                              WHERE m.num = Pole_Gpc(zaznam, 'MENA')), menaVypisu);
             CALL Zapis_Polozku_BV(IdBanvy, poradi, Castka_Gpc(zaznam, 'CASTKA', cislo),
                 CASE WHEN kod IN ('2', '4') THEN 'P' ELSE 'V' END,
                 nullif(ltrim(Pole_Gpc(zaznam, 'VS'), '0 '), ''), nullif(ltrim(Pole_Gpc(zaznam, 'SS'), '0 '), ''),
-                nullif(ltrim(Pole_Gpc(zaznam, 'KS'), '0 '), ''),
-                coalesce((SELECT m.iso FROM (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'),
-                                                     ('0348', 'HUF'), ('0985', 'PLN'), ('0756', 'CHF'))
-                                               AS m(num, iso) WHERE m.num = Pole_Gpc(zaznam, 'MENA')), menaVypisu),
+                nullif(ltrim(Pole_Gpc(zaznam, 'KS'), '0 '), ''), mena,
                 coalesce(Datum_Gpc(Pole_Gpc(zaznam, 'VALUTA')), Datum_Gpc(Pole_Gpc(zaznam, 'DATUM'))),
                 rtrim(Pole_Gpc(zaznam, 'NAZEV')),
                 Cislo_Uctu_Bv(left(Pole_Gpc(zaznam, 'PROTIUCET'), 6), right(Pole_Gpc(zaznam, 'PROTIUCET'), 10)),
@@ -297,6 +298,8 @@ DECLARE
     texty text;
     vs text;
     pocatek numeric;
+    prijmy numeric;
+    vydaje numeric;
     menaVypisu text;
 BEGIN
     BEGIN
@@ -331,7 +334,7 @@ BEGIN
         vs := coalesce(nullif(ltrim(substring(Text_Camt(polozka, '//RmtInf/Strd/CdtrRefInf/Ref') FROM '[0-9]{1,10}'), '0'), ''),
                        Symbol_Camt(texty, 'VS'));
         CALL Zapis_Polozku_BV(IdBanvy, poradi, castka, pv, vs, Symbol_Camt(texty, 'SS'), Symbol_Camt(texty, 'KS'),
-            coalesce((xpath('./*[local-name()="Amt"]/@Ccy', polozka))[1]::text, menaVypisu),
+            coalesce((xpath('/*/*[local-name()="Amt"]/@Ccy', polozka))[1]::text, menaVypisu),
             coalesce(Text_Camt(polozka, '/Ntry/BookgDt/Dt'), Text_Camt(polozka, '/Ntry/ValDt/Dt'))::date,
             left(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || '/Nm'),
                           Text_Camt(polozka, '//RltdPties/' || strana || '/Pty/Nm')), 140),
@@ -346,9 +349,10 @@ BEGIN
     FROM unnest(xpath('//*[local-name()="Stmt"]/*[local-name()="Bal"]', dokument)) AS b
     WHERE Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') IN ('OPBD', 'PRCD')
     ORDER BY Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') LIMIT 1;
-    CALL Zapis_Kontrolni_Castky_BV(IdBanvy, coalesce(pocatek, 0),
-        coalesce((SELECT sum(CASTKA_BANOX) FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy AND PV_BANOX = 'P'), 0),
-        coalesce((SELECT sum(CASTKA_BANOX) FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy AND PV_BANOX = 'V'), 0));
+    SELECT coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'P'), 0),
+           coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'V'), 0)
+    INTO prijmy, vydaje FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy;
+    CALL Zapis_Kontrolni_Castky_BV(IdBanvy, coalesce(pocatek, 0), prijmy, vydaje);
 END $$;
 
 -- A procedure the client may call by a name it was given: one of TIPDKL

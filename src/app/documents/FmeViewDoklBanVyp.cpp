@@ -42,6 +42,8 @@ TKWQueryTridaDokla* NovyDotazVypisu()
     return query;
 }
 
+TKSQLConnection& Spojeni() { return TDbZakl::Current().WDbLumravia(); }
+
 QString Castka(Currency castka) { return FormatCurr(QStringLiteral("#,##0.00"), castka); }
 
 // The import procedure for an account without one: the choice among those
@@ -255,7 +257,7 @@ void TFmViewDoklBanVyp::RefreshBanUctu()
     if (ucet.isEmpty())
         return;
     try {
-        TKCteni cteni(&Session(),
+        TKCteni cteni(&Spojeni(),
                       QStringLiteral("SELECT Dej_Nazev_Objct(ID_SLDKL) as NAZEV, SWIFT_BANUC_SLBUC, CISLO_BANUC_SLBUC, "
                                      "UCET_ZASOB_SLDKL from TSLDKL left join TSLBUC on ID_SLBUC = ID_SLDKL "
                                      "where ID_SLDKL = :<IdUctu"),
@@ -281,17 +283,17 @@ void TFmViewDoklBanVyp::RefreshCastek()
             const TKSQLArgs vypis{SQLArgId(QStringLiteral("IdBanvy"), id)};
             // Issued, the statement keeps the opening balance it had then.
             skutecne[0] = QueDoklad()->GetVystaven()
-                ? Session().DejSQLCurrency(QStringLiteral("SET :Result = (SELECT CAST_POCSK_OPER_BANVY from TBANVY "
+                ? Spojeni().DejSQLCurrency(QStringLiteral("SET :Result = (SELECT CAST_POCSK_OPER_BANVY from TBANVY "
                                                           "where ID_BANVY = :<IdBanvy)"),
                                            Currency(), vypis)
-                : Session().DejSQLCurrency(QStringLiteral("SET :Result = Dej_Pocatecni_Stav_BV(:<IdBanvy)"), Currency(),
-                                           vypis);
+                : Currency::FromDouble(
+                      Spojeni().DejSQLFloat(QStringLiteral("SET :Result = Dej_Pocatecni_Stav_BV(:<IdBanvy)"), 0, vypis));
             for (int i = 1; i < 3; ++i)
-                skutecne[i] = Session().DejSQLCurrency(
+                skutecne[i] = Currency::FromDouble(Spojeni().DejSQLFloat(
                     QStringLiteral("SET :Result = (SELECT coalesce(sum(MNOZ_DOKOB), 0) from TDOKOB, TBANOB where "
                                    "ID_DOKLA_DOKOB = :<IdBanvy and ID_BANOB = ID_DOKOB and PV_BANOB = \"%1\")")
-                        .arg(i == 1 ? u'P' : u'V'),
-                    Currency(), vypis);
+                        .arg(i == 1 ? QStringLiteral("P") : QStringLiteral("V")),
+                    0, vypis));
         }
         const char* const zadane[] = {"CAST_POCAT_OPER_BANVY", "CAST_CELK_MD_OPER_BANVY", "CAST_CELK_DAL_OPER_BANVY"};
         for (int i = 0; i < 3; ++i) {
@@ -311,7 +313,7 @@ void TFmViewDoklBanVyp::RefreshImportu()
     try {
         const QString id = GetAktObjId();
         if (JePlatneId(id) && QueDoklad()->State() != TDataSetState::dsInsert)
-            souhrn = TKImportBanVyp::Souhrn(Session(), id);
+            souhrn = TKImportBanVyp::Souhrn(Spojeni(), id);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshImportu"));
     }
@@ -321,7 +323,7 @@ void TFmViewDoklBanVyp::RefreshImportu()
 
 void TFmViewDoklBanVyp::ActObjImportExecute()
 {
-    TKSQLConnection& session = Session();
+    TKSQLConnection& session = Spojeni();
     const QString id = GetAktObjId();
     if (TKImportBanVyp::ExistujeObsah(session, id)) {
         QueDoklad()->ZpravaInfo(TKImportBanVyp::ZpravaExistujiciObsah(), 0);

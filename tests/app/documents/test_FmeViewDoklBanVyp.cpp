@@ -156,9 +156,9 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     const QString soubor = Soubor(QStringLiteral("vypis.gpc"), SouborGpc());
     Importuj(prohlizec, soubor);
     EXPECT_EQ(Polozky(vypis),
-              QStringLiteral("1|1250.00|P|%1||308|CZK|2026-03-02|Žlutý kůň|19-2000145399|0800|A|t|t|1\n"
-                             "2|300.50|P|999999|77|308|CZK|2026-03-02|NOVAK JAN|0||N|f|f|0\n"
-                             "3|99.99|V|||308|CZK|2026-03-02|POPLATEK|670100|2010|N|f|f|0")
+              QStringLiteral("1|1250.00|P|%1||308|CZK|2026-03-02|Žlutý kůň|19-2000145399|0800|A|true|true|1\n"
+                             "2|300.50|P|999999|77|308|CZK|2026-03-02|NOVAK JAN|0||N|false|false|0\n"
+                             "3|99.99|V|||308|CZK|2026-03-02|POPLATEK|670100|2010|N|false|false|0")
                   .arg(vs));
     // The paired item became a content row paying the invoice.
     EXPECT_EQ(Hodnota("SELECT r.ID_PARDO_DOKOB || ' ' || r.MNOZ_DOKOB::numeric(18, 2) || ' ' || b.PV_BANOB || ' ' || "
@@ -225,7 +225,9 @@ TEST_F(FmeViewDoklBanVypTest, AStatementWithRowsRefusesTheImportAndArchivedNames
         Importuj(prohlizec, dalsi);
         EXPECT_EQ(Zpravy(), QStringList{TKImportBanVyp::ZpravaExistujiciObsah()});
         EXPECT_TRUE(QFile::exists(dalsi));
-        Pg(QStringLiteral("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1").arg(vypis));
+        Pg(QStringLiteral("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1; "
+                          "UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE VARS_PARDO = '%2'")
+               .arg(vypis, vs));
         prohlizec.QueDoklad()->Refresh();
     }
 }
@@ -285,8 +287,8 @@ TEST_F(FmeViewDoklBanVypTest, ACamt053FileIsImportedWithItsSymbolsAndAccounts)
                              .toUtf8();
     Importuj(prohlizec, Soubor(QStringLiteral("vypis.xml"), xml));
     EXPECT_EQ(Polozky(vypis),
-              QStringLiteral("1|2500.50|P|%1|4455||CZK|2026-03-03|Šťastná Jitka|19-2000145399|0800|A|t|t|1\n"
-                             "2|100.00|V|777|||EUR|2026-03-03|Muster GmbH|DE89370400440532013000|COBADEFFXXX|N|f|f|0")
+              QStringLiteral("1|2500.50|P|%1|4455||CZK|2026-03-03|Šťastná Jitka|19-2000145399|0800|A|true|true|1\n"
+                             "2|100.00|V|777|||EUR|2026-03-03|Muster GmbH|DE89370400440532013000|COBADEFFXXX|N|false|false|0")
                   .arg(vs));
     EXPECT_EQ(Hodnota("SELECT ID_PARDO_DOKOB FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {vypis.toLongLong()}), faktura);
     EXPECT_EQ(Hodnota("SELECT CAST_POCAT_OPER_BANVY || ' ' || CAST_CELK_MD_OPER_BANVY || ' ' || CAST_CELK_DAL_OPER_BANVY "
