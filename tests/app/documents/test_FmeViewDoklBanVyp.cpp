@@ -8,12 +8,15 @@
 // import procedures does not hold is never called.
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FramBanVypImp.h"
+#include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
+#include "app/documents/model/KQueryRadekBanVyp.h"
 #include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -202,6 +205,44 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     EXPECT_EQ(parametry.value(QStringLiteral("CISLO_BANUC_BANOB")).toString(), QStringLiteral("0"));
     EXPECT_FALSE(parametry.contains(QStringLiteral("SWIFT_BANOB")));
     EXPECT_EQ(parametry.value(QStringLiteral("VARS_PEDOB")).toLongLong(), 999999);
+}
+
+// An unprocessed row goes to the row editor with its amount and symbol: a
+// cancelled editor leaves it unprocessed, a saved row marks it "R" and the
+// frame moves to the next unprocessed one.
+TEST_F(FmeViewDoklBanVypTest, ARowProcessedByHandIsMarkedAndACancelledOneIsNot)
+{
+    const QString vypis = Vypis();
+    TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    Importuj(prohlizec, Soubor(QStringLiteral("vypis.gpc"), SouborGpc()));
+    TFrameBanVypImp* frame = prohlizec.FrameImp();
+    ASSERT_TRUE(frame);
+    const auto stav = [&](int poradi) {
+        return Hodnota("SELECT EXP_TO_DOKOB_BANOX FROM TBANOX WHERE ID_BANVY_BANOX = $1 AND PORADI_IMP_BANOX = $2",
+                       {vypis.toLongLong(), poradi});
+    };
+    ASSERT_EQ(frame->QueBanox()->FieldByName(QStringLiteral("EXP_TO_DOKOB_BANOX"))->AsString(), QStringLiteral("N"));
+    const int poradi = frame->QueBanox()->FieldByName(QStringLiteral("PORADI_IMP_BANOX"))->AsInteger();
+    runner->Odpovez(mrCancel);
+    frame->ActZpracuj()->trigger();
+    EXPECT_EQ(stav(poradi), QStringLiteral("N"));
+    EXPECT_EQ(RadkuObsahu(vypis), 0);
+
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto* editor = qobject_cast<TFormRadekDokladuBanVyp*>(&okno);
+        ASSERT_TRUE(editor);
+        editor->QueRadek()->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(QStringLiteral("B"));
+        editor->QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Úhrada"));
+        editor->Akce(QStringLiteral("ActPostRadek"))->trigger();
+        EXPECT_TRUE(editor->RadekUlozen());
+    };
+    runner->Odpovez(mrOk);
+    frame->ActZpracuj()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(stav(poradi), QStringLiteral("R")) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(RadkuObsahu(vypis), 1);
+    EXPECT_EQ(frame->QueBanox()->FieldByName(QStringLiteral("EXP_TO_DOKOB_BANOX"))->AsString(), QStringLiteral("N"));
+    EXPECT_NE(frame->QueBanox()->FieldByName(QStringLiteral("PORADI_IMP_BANOX"))->AsInteger(), poradi);
 }
 
 TEST_F(FmeViewDoklBanVypTest, AStatementWithRowsRefusesTheImportAndArchivedNamesStayFree)
