@@ -10,7 +10,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
-#include "platform/Currency.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -286,8 +285,7 @@ QVariantMap TFrameBanVypImp::PripravParametry() const
     const QString vs = Hodnota("VARS_BANOX");
     if (!vs.isEmpty())
         parametry.insert(QStringLiteral("VARS_PEDOB"), vs.toLongLong());
-    parametry.insert(QStringLiteral("MNOZ_DOKOB"),
-                     QVariant::fromValue(Currency::FromDouble(FQueBanox->FieldByName(QStringLiteral("CASTKA_BANOX"))->AsFloat())));
+    parametry.insert(QStringLiteral("MNOZ_DOKOB"), FQueBanox->FieldByName(QStringLiteral("CASTKA_BANOX"))->AsFloat());
     const QString kontakt = Hodnota("ID_PROTISTRANY_BANOX");
     if (!kontakt.isEmpty())
         parametry.insert(QStringLiteral("ID_SUBJC_PEDOB"), kontakt.toLongLong());

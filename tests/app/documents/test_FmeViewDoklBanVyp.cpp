@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,7 +80,8 @@ protected:
     QString Vypis()
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOPEBV', 'Výpis', NULL, NULL, NULL, $1)", {ucet.toLongLong()});
-        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1; "
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false, IDI_DPHOB_DOKLA = 202601 "
+                          "WHERE ID_DOKLA = %1; "
                           "UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = %1")
                .arg(id));
         return id;
@@ -223,18 +225,26 @@ TEST_F(FmeViewDoklBanVypTest, ARowProcessedByHandIsMarkedAndACancelledOneIsNot)
     };
     ASSERT_EQ(frame->QueBanox()->FieldByName(QStringLiteral("EXP_TO_DOKOB_BANOX"))->AsString(), QStringLiteral("N"));
     const int poradi = frame->QueBanox()->FieldByName(QStringLiteral("PORADI_IMP_BANOX"))->AsInteger();
+    // The user drops the new row and leaves the editor.
+    runner->OnZobrazeno = [this](QDialog& okno) {
+        auto* editor = qobject_cast<TFormRadekDokladuBanVyp*>(&okno);
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(editor->VkladaSe());
+        editor->Akce(QStringLiteral("ActCancelRadek"))->trigger();
+    };
     runner->Odpovez(mrCancel);
     frame->ActZpracuj()->trigger();
     EXPECT_EQ(stav(poradi), QStringLiteral("N"));
     EXPECT_EQ(RadkuObsahu(vypis), 0);
 
-    runner->OnZobrazeno = [](QDialog& okno) {
+    runner->OnZobrazeno = [this](QDialog& okno) {
         auto* editor = qobject_cast<TFormRadekDokladuBanVyp*>(&okno);
         ASSERT_TRUE(editor);
         editor->QueRadek()->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(QStringLiteral("B"));
         editor->QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Úhrada"));
+        editor->EdMnozstvi()->setText(QStringLiteral("1250"));
         editor->Akce(QStringLiteral("ActPostRadek"))->trigger();
-        EXPECT_TRUE(editor->RadekUlozen());
+        EXPECT_TRUE(editor->RadekUlozen()) << Zpravy().join(u'|').toStdString();
     };
     runner->Odpovez(mrOk);
     frame->ActZpracuj()->trigger();
