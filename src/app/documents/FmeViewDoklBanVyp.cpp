@@ -18,7 +18,10 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
+#include "app/documents/FramObsahDokladu.h"
+#include "visual/actions/TKPopiskaOkna.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,6 +236,7 @@ QString TFmViewDoklBanVyp::IdUctu() const
 
 void TFmViewDoklBanVyp::NactiDataPoZmeneObjektu()
 {
+    PredvyplnUcet();
     TFmViewDokl::NactiDataPoZmeneObjektu();
     FGrpKontrolni->setTitle(QStringLiteral("Kontrolní částky [") + QueBanVyp()->GetMena() + u']');
     RefreshBanUctu();
@@ -247,6 +251,52 @@ void TFmViewDoklBanVyp::RefrEnabEdit()
     import->setVisible(true);
     import->setEnabled(QueDoklad()->Active() && !QueDoklad()->IsEmpty()
                        && QueDoklad()->State() == TDataSetState::dsBrowse && !QueDoklad()->GetVystaven());
+}
+
+void TFmViewDoklBanVyp::NastavVolbuPostupu(TKRadioButtonDialog& dialog)
+{
+    dialog.SetTitle(QStringLiteral("Volba postupu"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Další činnost"));
+    dialog.SetItems({QStringLiteral("Zadávat obsah - ručně|R"), QStringLiteral("Zadávat obsah - importem|I")});
+    dialog.SetSelectedItem(QStringLiteral("R"));
+}
+
+void TFmViewDoklBanVyp::PredvyplnUcet()
+{
+    if (QueDoklad()->State() != TDataSetState::dsInsert)
+        return;
+    TField* ucet = QueDoklad()->FindField(QStringLiteral("OTEC_OBJCT"));
+    if (!ucet || !ucet->IsNull())
+        return;
+    try {
+        const QString jediny = Spojeni().DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT where TRIDA_OBJCT = \"OBSLDKBU\" "
+                           "and not SABLONA_OBJCT having count(*) = 1)"));
+        if (!jediny.isEmpty())
+            ucet->SetAsString(jediny);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("InitNovyObjekt"));
+    }
+}
+
+void TFmViewDoklBanVyp::PoZalozeniObjektu()
+{
+    TFmViewDokl::PoZalozeniObjektu();
+    // A batch request (the transfer of documents) asks nothing.
+    if (Zadost() && Zadost()->Priznak() == 2)
+        return;
+    TKRadioButtonDialog dialog;
+    NastavVolbuPostupu(dialog);
+    if (!dialog.Execute())
+        return;
+    if (dialog.SelectedItem() == QLatin1String("I")) {
+        Akce().ActObjImport->trigger();
+        return;
+    }
+    PgCtrViewObjct()->setCurrentWidget(TabShObsah());
+    if (auto* obsah = qobject_cast<TFrameObsahDokladu*>(FramePage(TabShObsah())))
+        if (QAction* novy = obsah->Akce(QStringLiteral("KActQueInsert")); novy && novy->isEnabled())
+            novy->trigger();
 }
 
 void TFmViewDoklBanVyp::RefreshBanUctu()

@@ -40,6 +40,9 @@ public:
     void RefrEnabEdit() override;
     void ActObjImportExecute() override;
 
+    // After the first save: the content by hand (a new row) or by import.
+    static void NastavVolbuPostupu(TKRadioButtonDialog& dialog);
+
     void RefreshBanUctu();
     void RefreshCastek();
     void RefreshImportu();
@@ -48,8 +51,13 @@ public:
     // given); empty when cancelled. The open dialog by default.
     std::function<QString(const QStringList& filtry, const QString& slozka)> OnZvolSoubor;
 
+protected:
+    void PoZalozeniObjektu() override;
+
 private:
     void VytvorDetail();
+    // A new statement starts with the bank account when there is only one.
+    void PredvyplnUcet();
     QString IdUctu() const;
     QString GetAktObjId() const;
     static QWidget* VytvorObsahStrankyImport(TFmViewDokl& viewer, QWidget* page);

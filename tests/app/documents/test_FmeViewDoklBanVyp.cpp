@@ -11,6 +11,7 @@
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KImportBanVyp.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
@@ -389,6 +390,53 @@ TEST_F(FmeViewDoklBanVypTest, OnlyAListedProcedureIsCalled)
     EXPECT_EQ(Polozky(vypis), QString());
     EXPECT_EQ(TKImportBanVyp::FiltrDialogu(QStringLiteral("Výpis GPC (*.gpc)|*.gpc;*.GPC|Všechny soubory (*.*)|*.*")),
               (QStringList{QStringLiteral("Výpis GPC (*.gpc *.GPC)"), QStringLiteral("Všechny soubory (*)")}));
+}
+
+// A new statement starts with the only bank account; after its first save
+// the user chooses the next step: the import (its file dialog here
+// cancelled) or the content by hand.
+class FmeViewDoklBanVypNovyTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujDoklady();
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        NovyObjektTest::TearDown();
+    }
+};
+
+TEST_F(FmeViewDoklBanVypNovyTest, TheFirstSaveOffersTheImport)
+{
+    auto* prohlizec = qobject_cast<TFmViewDoklBanVyp*>(OtevriNovy(QStringLiteral("OBDOPEBV")));
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'|').toStdString();
+    bool dialogSouboru = false;
+    prohlizec->OnZvolSoubor = [&](const QStringList& filtry, const QString&) {
+        dialogSouboru = !filtry.isEmpty();
+        return QString();
+    };
+    QStringList volby;
+    runner->OnZobrazeno = [&](QDialog& okno) { volby << okno.windowTitle(); };
+    runner->PridejOdpoved({mrOk, 1});
+    // The account has no procedure yet: the first of the list is chosen and kept.
+    dialog->Volby.push_back(0);
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Výpis z banky"));
+    runner->OnZobrazeno = nullptr;
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'|').toStdString();
+    // The demo firm's only bank account was preset.
+    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'"));
+    EXPECT_EQ(volby, QStringList{QStringLiteral("Volba postupu")});
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_TRUE(dialogSouboru);
+    EXPECT_EQ(Hodnota("SELECT IMP_PROC_NAME_SLDKL FROM TSLDKL WHERE ID_SLDKL = (SELECT OTEC_OBJCT FROM TOBJCT WHERE "
+                      "ID_OBJCT = $1)",
+                      {id.toLongLong()}),
+              QStringLiteral("Import_BV_GPC"));
 }
 
 } // namespace
