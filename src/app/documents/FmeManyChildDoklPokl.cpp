@@ -1,12 +1,12 @@
 #include "app/documents/FmeManyChildDoklPokl.h"
 
 #include "app/documents/FrmDialogPenVyc.h"
+#include "app/documents/model/KPenVyc.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/SluzbyZakl.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -112,38 +112,25 @@ void TFmManyChildDoklPokl::ActPenVycExecute()
     if (FIdPokladny.isEmpty())
         return;
     try {
-        // The desk's means of payment in its default currency (else its first).
-        TKCteni cteni(&Session(),
-                      QStringLiteral("SELECT p.ID_PRPEN, Dej_Nazev_Objct(p.ID_PRPEN) as NAZEV, p.MENA_PRPEN, "
-                                     "Dej_Nazev_Objct(s.ID_SLPOK) as POKLADNA, s.DAT_UZAV_SLPOK from TSLPOK s join TVAZBY v on "
-                                     "v.ID_B_VAZBY = s.ID_SLPOK join TPRPEN p on p.ID_PRPEN = v.ID_A_VAZBY where "
-                                     "s.ID_SLPOK = :<IdPokl order by (p.MENA_PRPEN = s.DFLT_MENA_PRPEN_SLPOK) desc, "
-                                     "p.ID_PRPEN limit 1"),
-                      {SQLArgId(QStringLiteral("IdPokl"), FIdPokladny)});
-        TSQLQuovaDataSet& data = cteni.Data();
-        if (data.IsEmpty()) {
+        const TKPenVyc::TPlatidlo platidlo = TKPenVyc::PlatidloPokladny(Session(), FIdPokladny);
+        if (platidlo.Id.isEmpty()) {
             TDbZakl::Current().ZpravaVarovani(QStringLiteral("Pokladna nemá žádné platidlo."), FIdPokladny);
             return;
         }
-        const QString idMeny = data.FieldByName(QStringLiteral("ID_PRPEN"))->AsString();
-        const QString mena = data.FieldByName(QStringLiteral("MENA_PRPEN"))->AsString();
-        std::unique_ptr<TFormDialogPenVyc>& dialog = FPenVyc[idMeny];
+        std::unique_ptr<TFormDialogPenVyc>& dialog = FPenVyc[platidlo.Id];
         if (!dialog) {
             dialog = std::make_unique<TFormDialogPenVyc>(window());
-            TKDatObjekt platidlo;
-            platidlo.SetId(idMeny);
-            platidlo.SetNazev(data.FieldByName(QStringLiteral("NAZEV"))->AsString());
-            dialog->SetMena(&platidlo);
+            TKDatObjekt mena;
+            mena.SetId(platidlo.Id);
+            mena.SetNazev(platidlo.Nazev);
+            dialog->SetMena(&mena);
             TKDatObjekt pokladna;
             pokladna.SetId(FIdPokladny);
-            pokladna.SetNazev(data.FieldByName(QStringLiteral("POKLADNA"))->AsString());
+            pokladna.SetNazev(platidlo.Pokladna);
             dialog->SetPokladna(&pokladna);
         }
-        const TField* uzaverka = data.FieldByName(QStringLiteral("DAT_UZAV_SLPOK"));
-        dialog->SetDatumUzaverky(uzaverka->IsNull() ? QDateTime::currentDateTime() : uzaverka->AsDateTime());
-        dialog->SetCelkemMaBytSkut(Session().DejSQLFloat(
-            QStringLiteral("SET :Result = (SELECT coalesce(sum(castka), 0) from Pohyby_Meny_Pokladny(:<IdPokl, :<Mena))"), 0,
-            {SQLArgId(QStringLiteral("IdPokl"), FIdPokladny), SQLArgText(QStringLiteral("Mena"), mena)}));
+        dialog->SetDatumUzaverky(platidlo.Uzaverka.isValid() ? platidlo.Uzaverka : QDateTime::currentDateTime());
+        dialog->SetCelkemMaBytSkut(platidlo.Zustatek);
         dialog->Execute();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPenVycExecute"));

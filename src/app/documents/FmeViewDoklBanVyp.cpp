@@ -53,9 +53,7 @@ QString Castka(Currency castka) { return FormatCurr(QStringLiteral("#,##0.00"), 
 // TIPDKL lists for statements, by name; empty when the user chose none.
 QString ZvolProceduru(TKSQLConnection& session)
 {
-    const std::vector<TKKodNazev> procedury = NactiKodyANazvy(
-        session, TKDotaz(QStringLiteral("SELECT PROC_NAME_IPDKL, NAZEV_IPDKL from TIPDKL where DRUH_IPDKL = \"BV\" "
-                                        "order by NAZEV_IPDKL")));
+    const std::vector<TKKodNazev> procedury = TKImportBanVyp::Procedury(session);
     TKBaseUser* uzivatel = DejUzivatele();
     if (procedury.empty() || !uzivatel)
         return QString();
@@ -269,9 +267,7 @@ void TFmViewDoklBanVyp::PredvyplnUcet()
     if (!ucet || !ucet->IsNull())
         return;
     try {
-        const QString jediny = Spojeni().DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT where TRIDA_OBJCT = \"OBSLDKBU\" "
-                           "and not SABLONA_OBJCT having count(*) = 1)"));
+        const QString jediny = TKImportBanVyp::JedinyBankovniUcet(Spojeni());
         if (!jediny.isEmpty())
             ucet->SetAsString(jediny);
     } catch (std::exception& e) {
@@ -307,18 +303,11 @@ void TFmViewDoklBanVyp::RefreshBanUctu()
     if (ucet.isEmpty())
         return;
     try {
-        TKCteni cteni(&Spojeni(),
-                      QStringLiteral("SELECT Dej_Nazev_Objct(ID_SLDKL) as NAZEV, SWIFT_BANUC_SLBUC, CISLO_BANUC_SLBUC, "
-                                     "UCET_ZASOB_SLDKL from TSLDKL left join TSLBUC on ID_SLBUC = ID_SLDKL "
-                                     "where ID_SLDKL = :<IdUctu"),
-                      {SQLArgId(QStringLiteral("IdUctu"), ucet)});
-        TSQLQuovaDataSet& data = cteni.Data();
-        if (data.IsEmpty())
-            return;
-        FLblBanUcet->setText(data.FieldByName(QStringLiteral("NAZEV"))->AsString());
-        FLblCislo->setText(data.FieldByName(QStringLiteral("CISLO_BANUC_SLBUC"))->AsString());
-        FLblSwift->setText(data.FieldByName(QStringLiteral("SWIFT_BANUC_SLBUC"))->AsString());
-        FLblUcet->setText(data.FieldByName(QStringLiteral("UCET_ZASOB_SLDKL"))->AsString());
+        const TKImportBanVyp::TUcet udaje = TKImportBanVyp::BankovniUcet(Spojeni(), ucet);
+        FLblBanUcet->setText(udaje.Nazev);
+        FLblCislo->setText(udaje.Cislo);
+        FLblSwift->setText(udaje.Swift);
+        FLblUcet->setText(udaje.UcetZasob);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshBanUctu"));
     }
@@ -330,20 +319,9 @@ void TFmViewDoklBanVyp::RefreshCastek()
     try {
         const QString id = GetAktObjId();
         if (JePlatneId(id) && QueDoklad()->State() != TDataSetState::dsInsert) {
-            const TKSQLArgs vypis{SQLArgId(QStringLiteral("IdBanvy"), id)};
-            // Issued, the statement keeps the opening balance it had then.
-            skutecne[0] = QueDoklad()->GetVystaven()
-                ? Spojeni().DejSQLCurrency(QStringLiteral("SET :Result = (SELECT CAST_POCSK_OPER_BANVY from TBANVY "
-                                                          "where ID_BANVY = :<IdBanvy)"),
-                                           Currency(), vypis)
-                : Currency::FromDouble(
-                      Spojeni().DejSQLFloat(QStringLiteral("SET :Result = Dej_Pocatecni_Stav_BV(:<IdBanvy)"), 0, vypis));
-            for (int i = 1; i < 3; ++i)
-                skutecne[i] = Currency::FromDouble(Spojeni().DejSQLFloat(
-                    QStringLiteral("SET :Result = (SELECT coalesce(sum(MNOZ_DOKOB), 0) from TDOKOB, TBANOB where "
-                                   "ID_DOKLA_DOKOB = :<IdBanvy and ID_BANOB = ID_DOKOB and PV_BANOB = \"%1\")")
-                        .arg(i == 1 ? QStringLiteral("P") : QStringLiteral("V")),
-                    0, vypis));
+            skutecne[0] = TKImportBanVyp::PocatecniStav(Spojeni(), id, QueDoklad()->GetVystaven());
+            skutecne[1] = TKImportBanVyp::Obrat(Spojeni(), id, QStringLiteral("P"));
+            skutecne[2] = TKImportBanVyp::Obrat(Spojeni(), id, QStringLiteral("V"));
         }
         const char* const zadane[] = {"CAST_POCAT_OPER_BANVY", "CAST_CELK_MD_OPER_BANVY", "CAST_CELK_DAL_OPER_BANVY"};
         for (int i = 0; i < 3; ++i) {

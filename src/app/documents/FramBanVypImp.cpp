@@ -1,6 +1,7 @@
 #include "app/documents/FramBanVypImp.h"
 
 #include "app/documents/FrmRadekDokladuBanVyp.h"
+#include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -44,8 +45,7 @@ TFrameBanVypImp::TFrameBanVypImp(QWidget* parent)
     FQueBanox->setObjectName(QStringLiteral("QueBanox"));
     FQueBanox->SetConnection(DejKSQLConnection());
     FQueBanox->SetCommandText(SqlRadku());
-    FQueBanox->SetOrder(QStringLiteral("(CASE EXP_TO_DOKOB_BANOX when \"N\" then \"Z\" else EXP_TO_DOKOB_BANOX end),  "
-                                       "PORADI_IMP_BANOX"));
+    FQueBanox->SetOrder(TKImportBanVyp::PoradiRadku());
     FDsBanox->SetDataSet(FQueBanox.get());
     FQueBanox->AfterScroll = [this](TDataSet*) { PoPosunu(); };
     VytvorOvladani();
@@ -62,13 +62,7 @@ QString TFrameBanVypImp::SqlRadku()
     QStringList sloupce;
     for (const char* sloupec : SloupceMrizky)
         sloupce << QLatin1String(sloupec);
-    return QStringLiteral("SELECT USER %1, ID_BANVY_BANOX, DATUM_BANOX, KSYM_BANOX, SWIFT_BANKY,\r\n"
-                          "  EXISTS (SELECT 1 from TSUBUC where ID_SUBJC_SUBUC = ID_PROTISTRANY_BANOX and "
-                          "SWIFT_BANUC_SUBUC = SWIFT_BANUC_BANOX and CISLO_BANUC_SUBUC = CISLO_BANUC_BANOX) as UCET_EXISTS\r\n"
-                          "from TBANOX left join TBANKY on (SWIFT_BANKY = SWIFT_BANUC_BANOX or "
-                          "SMER_KOD_BANKY = SWIFT_BANUC_BANOX)\r\n"
-                          "where ID_BANVY_BANOX = :IdBanvy")
-        .arg(sloupce.join(QStringLiteral(", ")));
+    return TKImportBanVyp::SqlImportovanychRadku(sloupce);
 }
 
 void TFrameBanVypImp::VytvorOvladani()
@@ -189,18 +183,7 @@ void TFrameBanVypImp::RefreshData()
 
 QString TFrameBanVypImp::Filtr() const
 {
-    QStringList casti;
-    if (FJenNezpracovane)
-        casti << QStringLiteral("EXP_TO_DOKOB_BANOX = \"N\"");
-    if (!(FPrijmy->isChecked() && FVydej->isChecked())) {
-        if (FPrijmy->isChecked())
-            casti << QStringLiteral("PV_BANOX = \"P\"");
-        else if (FVydej->isChecked())
-            casti << QStringLiteral("PV_BANOX = \"V\"");
-        else
-            casti << QStringLiteral("false");
-    }
-    return casti.join(QStringLiteral(" and ")).trimmed();
+    return TKImportBanVyp::Filtr(FJenNezpracovane, FPrijmy->isChecked(), FVydej->isChecked());
 }
 
 void TFrameBanVypImp::GenerujFiltr()
@@ -307,10 +290,7 @@ void TFrameBanVypImp::ActZpracujExecute()
     try {
         obsah.Open();
         if (OtevriRadekBanVyp(window(), &obsah, FQueBanVyp, TFormRadekDokladuBanVyp::RezimNovy, PripravParametry())) {
-            DejKSQLConnection()->ProvedSQL(QStringLiteral("UPDATE TBANOX SET EXP_TO_DOKOB_BANOX = \"R\" where "
-                                                          "ID_BANVY_BANOX = :<IdBanvy and PORADI_IMP_BANOX = :<Poradi"),
-                                           {SQLArgId(QStringLiteral("IdBanvy"), FIdBanvy),
-                                            SQLArgInt(QStringLiteral("Poradi"), poradi.toInt())});
+            TKImportBanVyp::OznacZpracovany(*DejKSQLConnection(), FIdBanvy, poradi.toInt());
             FQueBanox->Refresh();
             NajdiNezpracovany();
         }

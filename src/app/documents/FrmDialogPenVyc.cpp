@@ -1,5 +1,7 @@
 #include "app/documents/FrmDialogPenVyc.h"
 
+#include "app/documents/model/KPenVyc.h"
+
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -116,6 +118,11 @@ TFormDialogPenVyc::~TFormDialogPenVyc()
     FQuePenVyc->Close();
 }
 
+QString TFormDialogPenVyc::JmenoTabulky() const
+{
+    return FPenVyc ? FPenVyc->Tabulka() : QString();
+}
+
 TKSQLConnection& TFormDialogPenVyc::Session() const
 {
     return TDbZakl::Current().WDbLumravia();
@@ -170,41 +177,12 @@ void TFormDialogPenVyc::SetRozdil(double castka)
     FLblRozdil->setPalette(paleta);
 }
 
-QString TFormDialogPenVyc::SqlVytvoreni(const QString& tabulka)
-{
-    return QStringLiteral("CREATE TEMPORARY TABLE %1 (NAZEV_PROMJ_PENVYC CHAR(24) NOT NULL, POCET_PENVYC Integer NOT NULL, "
-                          "KOEF_PROMJ_PENVYC REAL DEFAULT 1 NOT NULL)")
-        .arg(tabulka);
-}
-
-QString TFormDialogPenVyc::SqlNaplneni(const QString& tabulka)
-{
-    return QStringLiteral("INSERT INTO %1 (NAZEV_PROMJ_PENVYC, POCET_PENVYC, KOEF_PROMJ_PENVYC) SELECT NAZEV_PROMJ, 0, "
-                          "KOEF_PROMJ from TPROMJ where ID_PRODU_PROMJ = :<IdMena")
-        .arg(tabulka);
-}
-
-QString TFormDialogPenVyc::SqlRadku(const QString& tabulka)
-{
-    return QStringLiteral("SELECT NAZEV_PROMJ_PENVYC, POCET_PENVYC, CAST(POCET_PENVYC*KOEF_PROMJ_PENVYC as NUMERIC (14,2)) "
-                          "as CASTKA_CELKEM_PENVYC, KOEF_PROMJ_PENVYC from %1 order by KOEF_PROMJ_PENVYC")
-        .arg(tabulka);
-}
-
 void TFormDialogPenVyc::Priprav()
 {
-    TKSQLConnection& session = Session();
-    // The table is the connection's own (temporary): nobody else sees it,
-    // so it needs no grants.
-    FTabulka = session.DejJmenoTmpTabulky(QStringLiteral("PenVyc_") + QString::number(IdNaCislo(FMena->Id())));
-    const bool existuje = session.DejSQLBool(QStringLiteral("SET :Result = to_regclass(:<Jmeno) IS NOT NULL"), false,
-                                             {SQLArgText(QStringLiteral("Jmeno"), QStringLiteral("pg_temp.") + FTabulka)});
-    if (!existuje) {
-        session.ProvedSQL(SqlVytvoreni(FTabulka));
-        session.ProvedSQL(SqlNaplneni(FTabulka), {SQLArgId(QStringLiteral("IdMena"), FMena->Id())});
-    }
-    FQuePenVyc->SetConnection(&session);
-    FQuePenVyc->SetCommandText(SqlRadku(FTabulka));
+    FPenVyc = std::make_unique<TKPenVyc>(Session(), FMena->Id());
+    FPenVyc->Priprav();
+    FQuePenVyc->SetConnection(&Session());
+    FQuePenVyc->SetCommandText(FPenVyc->SqlRadku());
     FPripraven = true;
 }
 
@@ -238,8 +216,7 @@ void TFormDialogPenVyc::NastavPocet(int radek, int pocet)
     if (!nazev)
         return;
     try {
-        Session().ProvedSQL(QStringLiteral("UPDATE %1 SET POCET_PENVYC = :<Pocet where NAZEV_PROMJ_PENVYC = :<Nazev").arg(FTabulka),
-                            {SQLArgInt(QStringLiteral("Pocet"), pocet), SQLArgText(QStringLiteral("Nazev"), nazev->text())});
+        FPenVyc->UlozPocet(nazev->text(), pocet);
         NactiRadky();
         PrepoctiCelkem();
     } catch (std::exception& e) {
@@ -249,8 +226,7 @@ void TFormDialogPenVyc::NastavPocet(int radek, int pocet)
 
 void TFormDialogPenVyc::PrepoctiCelkem()
 {
-    const double celkem = Session().DejSQLFloat(
-        QStringLiteral("set :Result = (SELECT coalesce(Sum(Pocet_PENVYC*KOEF_PROMJ_PENVYC), 0) from %1)").arg(FTabulka));
+    const double celkem = FPenVyc->Celkem();
     SetCelkemJeSkut(celkem);
     SetRozdil(celkem - FCelkemMaByt);
 }

@@ -12,6 +12,7 @@ class TKDatObjekt;
 class TKSQLConnection;
 class TKWQuery;
 class TKWQueryTisk;
+class TKPenVyc;
 
 // "Peněžní výčetka": the cash of one currency counted by denominations (the
 // currency's alternative units, their face values), against the total the
@@ -34,7 +35,7 @@ public:
 
     double CelkemJeSkut() const { return FCelkemJe; }
     double Rozdil() const { return FRozdil; }
-    QString JmenoTabulky() const { return FTabulka; }
+    QString JmenoTabulky() const;
     QTableWidget* GridPenVyc() const { return FGrid; }
     QLabel* LblRozdil() const { return FLblRozdil; }
     QLabel* LblCelkemJe() const { return FLblCelkemJe; }
@@ -46,10 +47,6 @@ public:
     void ActTiskExecute();
     // The report of the count with its print variables.
     void PripravTisk(TKWQueryTisk& tisk) const;
-    // The statements of the work table.
-    static QString SqlVytvoreni(const QString& tabulka);
-    static QString SqlNaplneni(const QString& tabulka);
-    static QString SqlRadku(const QString& tabulka);
 
 private:
     void Priprav();
@@ -62,7 +59,7 @@ private:
     std::unique_ptr<TKDatObjekt> FMena;
     std::unique_ptr<TKDatObjekt> FPokladna;
     std::unique_ptr<TKWQuery> FQuePenVyc;
-    QString FTabulka;
+    std::unique_ptr<TKPenVyc> FPenVyc;
     double FCelkemMaByt = 0;
     double FCelkemJe = 0;
     double FRozdil = 0;

@@ -1,9 +1,11 @@
 #include "app/documents/model/KImportBanVyp.h"
 
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
 
@@ -142,4 +144,82 @@ QString TKImportBanVyp::ZpravaSouhrnu(const TSouhrn& souhrn, bool presunut)
     if (presunut)
         text += QStringLiteral("\r\n\r\nImportovaný soubor byl přesunut do archivní podsložky.");
     return text;
+}
+
+std::vector<TKKodNazev> TKImportBanVyp::Procedury(TKSQLConnection& session)
+{
+    return NactiKodyANazvy(session, TKDotaz(QStringLiteral("SELECT PROC_NAME_IPDKL, NAZEV_IPDKL from TIPDKL where "
+                                                           "DRUH_IPDKL = \"BV\" order by NAZEV_IPDKL")));
+}
+
+QString TKImportBanVyp::JedinyBankovniUcet(TKSQLConnection& session)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT where TRIDA_OBJCT = "
+                                            "\"OBSLDKBU\" and not SABLONA_OBJCT having count(*) = 1)"));
+}
+
+TKImportBanVyp::TUcet TKImportBanVyp::BankovniUcet(TKSQLConnection& session, const QString& idUctu)
+{
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT Dej_Nazev_Objct(ID_SLDKL) as NAZEV, SWIFT_BANUC_SLBUC, CISLO_BANUC_SLBUC, "
+                                 "UCET_ZASOB_SLDKL from TSLDKL left join TSLBUC on ID_SLBUC = ID_SLDKL where ID_SLDKL = :<IdUctu"),
+                  Ucet(idUctu));
+    TSQLQuovaDataSet& data = cteni.Data();
+    if (data.IsEmpty())
+        return {};
+    const auto text = [&](const char* pole) { return data.FieldByName(QLatin1String(pole))->AsString(); };
+    return {text("NAZEV"), text("CISLO_BANUC_SLBUC"), text("SWIFT_BANUC_SLBUC"), text("UCET_ZASOB_SLDKL")};
+}
+
+Currency TKImportBanVyp::PocatecniStav(TKSQLConnection& session, const QString& idVypisu, bool vystaven)
+{
+    return Currency::FromDouble(session.DejSQLFloat(
+        vystaven ? QStringLiteral("SET :Result = (SELECT CAST_POCSK_OPER_BANVY from TBANVY where ID_BANVY = :<IdBanvy)")
+                 : QStringLiteral("SET :Result = Dej_Pocatecni_Stav_BV(:<IdBanvy)"),
+        0, Vypis(idVypisu)));
+}
+
+Currency TKImportBanVyp::Obrat(TKSQLConnection& session, const QString& idVypisu, const QString& prijemVydej)
+{
+    TKSQLArgs args = Vypis(idVypisu);
+    args.push_back(SQLArgText(QStringLiteral("Pv"), prijemVydej));
+    return Currency::FromDouble(session.DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT coalesce(sum(MNOZ_DOKOB), 0) from TDOKOB, TBANOB where ID_DOKLA_DOKOB = "
+                       ":<IdBanvy and ID_BANOB = ID_DOKOB and PV_BANOB = :<Pv)"),
+        0, args));
+}
+
+QString TKImportBanVyp::SqlImportovanychRadku(const QStringList& sloupce)
+{
+    return QStringLiteral("SELECT USER %1, ID_BANVY_BANOX, DATUM_BANOX, KSYM_BANOX, SWIFT_BANKY,\r\n"
+                          "  EXISTS (SELECT 1 from TSUBUC where ID_SUBJC_SUBUC = ID_PROTISTRANY_BANOX and "
+                          "SWIFT_BANUC_SUBUC = SWIFT_BANUC_BANOX and CISLO_BANUC_SUBUC = CISLO_BANUC_BANOX) as UCET_EXISTS\r\n"
+                          "from TBANOX left join TBANKY on (SWIFT_BANKY = SWIFT_BANUC_BANOX or "
+                          "SMER_KOD_BANKY = SWIFT_BANUC_BANOX)\r\n"
+                          "where ID_BANVY_BANOX = :IdBanvy")
+        .arg(sloupce.join(QStringLiteral(", ")));
+}
+
+QString TKImportBanVyp::PoradiRadku()
+{
+    return QStringLiteral("(CASE EXP_TO_DOKOB_BANOX when \"N\" then \"Z\" else EXP_TO_DOKOB_BANOX end),  PORADI_IMP_BANOX");
+}
+
+QString TKImportBanVyp::Filtr(bool jenNezpracovane, bool prijmy, bool vydeje)
+{
+    QStringList casti;
+    if (jenNezpracovane)
+        casti << QStringLiteral("EXP_TO_DOKOB_BANOX = \"N\"");
+    if (!(prijmy && vydeje))
+        casti << (prijmy ? QStringLiteral("PV_BANOX = \"P\"") : vydeje ? QStringLiteral("PV_BANOX = \"V\"") : QStringLiteral("false"));
+    return casti.join(QStringLiteral(" and ")).trimmed();
+}
+
+void TKImportBanVyp::OznacZpracovany(TKSQLConnection& session, const QString& idVypisu, int poradi)
+{
+    TKSQLArgs args = Vypis(idVypisu);
+    args.push_back(SQLArgInt(QStringLiteral("Poradi"), poradi));
+    session.ProvedSQL(QStringLiteral("UPDATE TBANOX SET EXP_TO_DOKOB_BANOX = \"R\" where ID_BANVY_BANOX = :<IdBanvy and "
+                                     "PORADI_IMP_BANOX = :<Poradi"),
+                      args);
 }

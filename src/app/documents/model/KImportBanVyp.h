@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "nonvisual/framework/KCteni.h"
+#include "platform/Currency.h"
 
 class TKSQLConnection;
 
@@ -49,4 +53,32 @@ public:
     };
     static TSouhrn Souhrn(TKSQLConnection& session, const QString& idVypisu);
     static QString ZpravaSouhrnu(const TSouhrn& souhrn, bool presunut);
+
+    // The import procedures of statements (name, caption), by caption.
+    static std::vector<TKKodNazev> Procedury(TKSQLConnection& session);
+    // The only bank account of the data; empty when there are none or several.
+    static QString JedinyBankovniUcet(TKSQLConnection& session);
+
+    // The statement's own bank account as its header shows it.
+    struct TUcet {
+        QString Nazev;
+        QString Cislo;
+        QString Swift;
+        QString UcetZasob;
+    };
+    static TUcet BankovniUcet(TKSQLConnection& session, const QString& idUctu);
+    // The actual opening balance: the stored one once issued, else that
+    // the previous statement of the account leaves.
+    static Currency PocatecniStav(TKSQLConnection& session, const QString& idVypisu, bool vystaven);
+    // The total of the statement's income ("P") or expense ("V") rows.
+    static Currency Obrat(TKSQLConnection& session, const QString& idVypisu, const QString& prijemVydej);
+
+    // The imported rows of a statement (":IdBanvy"), their order (paired,
+    // by hand, unprocessed; each in import order) and the filter of the
+    // unprocessed rows and of one direction (none ticked: no row).
+    static QString SqlImportovanychRadku(const QStringList& sloupce);
+    static QString PoradiRadku();
+    static QString Filtr(bool jenNezpracovane, bool prijmy, bool vydeje);
+    // The row processed by hand ("R").
+    static void OznacZpracovany(TKSQLConnection& session, const QString& idVypisu, int poradi);
 };
