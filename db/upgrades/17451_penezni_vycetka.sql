@@ -1,5 +1,11 @@
--- Peněžní výčetka: tiskový pohled PK_PEN_VYC, dotaz Tvw_penvyc a definice
--- sestavy X_PEN_VYC.
+-- Peněžní výčetka: tiskový pohled PK_PEN_VYC, dotaz Tvw_penvyc, definice
+-- sestavy X_PEN_VYC a stav měny pokladny Stav_Meny_Pokladny.
+
+-- The balance of one currency of a desk: all its issued documents.
+CREATE OR REPLACE FUNCTION Stav_Meny_Pokladny(IdPokl bigint, Mena text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(castka), 0) FROM Pohyby_Meny_Pokladny(IdPokl, Mena)
+$$;
 
 INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
 SELECT 27, 'Tvw_penvyc', a.uuid, $q$SELECT _lumra_sys.session_variable('prnstring255') AS MENA_PENVYC,

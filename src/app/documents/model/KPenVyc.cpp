@@ -78,6 +78,6 @@ TKPenVyc::TPlatidlo TKPenVyc::PlatidloPokladny(TKSQLConnection& session, const Q
     TKSQLArgs args = pokladna;
     args.push_back(SQLArgText(QStringLiteral("Mena"), platidlo.Mena));
     platidlo.Zustatek = session.DejSQLFloat(
-        QStringLiteral("SET :Result = (SELECT coalesce(sum(castka), 0) from Pohyby_Meny_Pokladny(:<IdPokl, :<Mena))"), 0, args);
+        QStringLiteral("SET :Result = Stav_Meny_Pokladny(:<IdPokl, :<Mena)"), 0, args);
     return platidlo;
 }
