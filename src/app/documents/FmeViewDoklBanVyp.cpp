@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -126,7 +127,17 @@ TFrameBanVypImp* TFmViewDoklBanVyp::FrameImp() const
 
 void TFmViewDoklBanVyp::VytvorDetail()
 {
-    QWidget* detail = TabShDetail();
+    // The header is taller than a small window: it scrolls rather than
+    // squeezing its rows over each other.
+    auto* oblast = new QScrollArea(TabShDetail());
+    oblast->setObjectName(QStringLiteral("ScrDetail"));
+    oblast->setWidgetResizable(true);
+    oblast->setFrameShape(QFrame::NoFrame);
+    auto* okraj = new QVBoxLayout(TabShDetail());
+    okraj->setContentsMargins(0, 0, 0, 0);
+    okraj->addWidget(oblast);
+    auto* detail = new QWidget(oblast);
+    oblast->setWidget(detail);
     TDataSource* zdroj = DsObjekt();
     const auto pole = [&](auto* prvek, const char* jmeno) {
         prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));

@@ -231,7 +231,7 @@ void TFormDialogPenVyc::PrepoctiCelkem()
     SetRozdil(celkem - FCelkemMaByt);
 }
 
-bool TFormDialogPenVyc::Execute()
+bool TFormDialogPenVyc::Nacti()
 {
     try {
         if (!FPripraven)
@@ -239,11 +239,16 @@ bool TFormDialogPenVyc::Execute()
         NactiRadky();
         // The total is that of the counts kept, also when reopened.
         PrepoctiCelkem();
+        return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("Execute"));
         return false;
     }
-    return TKModalRunner::Current().Spust(*this) == mrOk;
+}
+
+bool TFormDialogPenVyc::Execute()
+{
+    return Nacti() && TKModalRunner::Current().Spust(*this) == mrOk;
 }
 
 void TFormDialogPenVyc::PripravTisk(TKWQueryTisk& tisk) const

@@ -32,6 +32,9 @@ public:
     // Prepares the work table and runs the count; true after OK. A later
     // call only shows the same count again.
     bool Execute();
+    // The preparation and reading of Execute without showing the dialog;
+    // false (told) on a failure.
+    bool Nacti();
 
     double CelkemJeSkut() const { return FCelkemJe; }
     double Rozdil() const { return FRozdil; }

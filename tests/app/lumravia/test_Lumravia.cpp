@@ -89,7 +89,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
-                             "pokladna-doklady.png", "modul-kalendar.png", "vazba-kalendar.png", "data-browser.png",
+                             "pokladna-doklady.png", "bankovni-vypis.png", "penezni-vycetka.png", "modul-kalendar.png", "vazba-kalendar.png", "data-browser.png",
                              "modul.png", "radek-dokladu.png", "radek-dodaciho-listu.png", "radek-pokladniho-dokladu.png",
                              "nabidka-produktu.png", "rozdeleni-castky.png", "radek-bankovniho-vypisu.png",
                              "prohlizec-bankovni-ucty.png", "sklad-karty.png", "faktura-1.png", "faktura-4.png",
