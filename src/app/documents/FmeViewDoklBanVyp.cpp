@@ -1,12 +1,12 @@
 #include "app/documents/FmeViewDoklBanVyp.h"
 
 #include "app/documents/FramBanVypImp.h"
+#include "app/documents/FramObsahDokladu.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KArchivImportu.h"
 #include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -14,14 +14,11 @@
 #include "nonvisual/queries/TKWQueryTridaDoklBanVyp.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/ExceptLumravia.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
-#include "app/documents/FramObsahDokladu.h"
-#include "visual/actions/TKPopiskaOkna.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,17 +5,16 @@
 #include "app/documents/model/KRadekBanVyp.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/grid/TKDBGrid.h"
-#include "platform/data/DataSetModel.h"
 
 #include <QAction>
 #include <QCheckBox>

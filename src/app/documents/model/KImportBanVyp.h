@@ -1,12 +1,12 @@
 #pragma once
 
+#include "nonvisual/framework/KCteni.h"
+#include "platform/Currency.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-#include "nonvisual/framework/KCteni.h"
-#include "platform/Currency.h"
 
 class TKSQLConnection;
 
