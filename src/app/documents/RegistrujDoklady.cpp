@@ -1,6 +1,7 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
@@ -45,6 +46,7 @@ void RegistrujDoklady()
     TFmViewDoklFakPrij::Registruj();
     TFmViewDoklZLPrij::Registruj();
     TFmViewDoklZLVyd::Registruj();
+    TFmViewDoklBanVyp::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's and the received invoice's; the login's
     // activity list takes them.

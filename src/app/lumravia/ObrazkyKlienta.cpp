@@ -17,6 +17,9 @@
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklBanVyp.h"
+#include "app/documents/FrmDialogPenVyc.h"
+#include "app/documents/model/KPenVyc.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -467,6 +470,49 @@ QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, 
 }
 
 // The demo cash desk's viewer on its tab of documents; closed afterwards.
+// The demo firm's last bank statement: its account, the control amounts and
+// the import's recapitulation.
+QString UlozObrazekBankovnihoVypisu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDOPEBV'))"));
+    auto* prohlizec = dynamic_cast<TFmViewDoklBanVyp*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč bankovního výpisu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Bankovní výpis nemá svůj prohlížeč."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("bankovni-vypis.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The cash count of the demo cash desk's koruna against its balance.
+QString UlozObrazekPenezniVycetky(TKSQLConnection& session, const QString& slozka)
+{
+    const QString pokladna = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKPO'))"));
+    const TKPenVyc::TPlatidlo platidlo = TKPenVyc::PlatidloPokladny(session, pokladna);
+    if (platidlo.Id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo pokladna nemá platidlo."));
+    TFormDialogPenVyc okno;
+    okno.Loaded();
+    TKDatObjekt mena;
+    mena.SetId(platidlo.Id);
+    mena.SetNazev(platidlo.Nazev);
+    okno.SetMena(&mena);
+    TKDatObjekt desk;
+    desk.SetId(pokladna);
+    desk.SetNazev(platidlo.Pokladna);
+    okno.SetPokladna(&desk);
+    okno.SetDatumUzaverky(platidlo.Uzaverka.isValid() ? platidlo.Uzaverka : QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    okno.SetCelkemMaBytSkut(platidlo.Zustatek);
+    if (!okno.Nacti())
+        throw ExceptLumravia(QStringLiteral("Peněžní výčetka se nenačetla."));
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("penezni-vycetka.png"));
+    okno.hide();
+    return soubor;
+}
+
 QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const QString id = session.DejSQLStr(QStringLiteral(
@@ -920,6 +966,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
+    soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
+    soubory << UlozObrazekPenezniVycetky(session, slozka);
     soubory << UlozObrazkyFaktury(session, globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
