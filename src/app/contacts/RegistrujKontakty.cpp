@@ -1,5 +1,6 @@
 #include "app/contacts/RegistrujKontakty.h"
 
+#include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
@@ -19,6 +20,7 @@ void RegistrujKontakty()
 {
     RegistrujModulCW<TFormModulKontakty>(QStringLiteral("KON"));
     TFmViewKontakt::Registruj();
+    RegistrujCinnostiKontaktu();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
