@@ -4,9 +4,10 @@
 -- what points at a contact all over the branch, so both run as the owner
 -- after checking the caller's rights to the contacts themselves.
 
--- The single-column foreign keys that point at a contact's levels (TOBJCT,
--- TSUBJC, TOSOBY, TORGAN, TORJED, TUZIVA), except the levels' own keys and
--- the relations (moved by their own rules).
+-- The columns that name a contact: the single-column foreign keys that
+-- point at a contact's levels (TOBJCT, TSUBJC, TOSOBY, TORGAN, TORJED,
+-- TUZIVA), except the levels' own keys and the relations (moved by their
+-- own rules), and the columns that name a contact without a foreign key.
 CREATE OR REPLACE FUNCTION Dej_Odkazy_Na_Kontakt() RETURNS TABLE (Tabulka text, Sloupec text, Cil text)
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     SELECT c.conrelid::regclass::text, a.attname::text, c.confrelid::regclass::text
@@ -18,6 +19,15 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
       AND lower(c.conrelid::regclass::text) <> 'tvazby'
       AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint p
                       WHERE p.conrelid = c.conrelid AND p.contype = 'p' AND p.conkey = c.conkey)
+    UNION
+    SELECT t.tabulka, t.sloupec, 'tobjct' FROM (VALUES
+        ('tobjct', 'id_actor_objct'), ('tslozk', 'id_actor_slozk'), ('teladr', 'id_subjc_eladr'),
+        ('tvaozx', 'id_organ_vaozx'), ('tvaozx', 'id_osoby_vaozx'), ('tsmlou', 'id_sml_partner_smlou'),
+        ('tprodu', 'id_prim_dodavatel_produ'), ('tprodu', 'id_excl_odberatel_produ'), ('tcnpro', 'id_odber_cnpro'),
+        ('tcnnak', 'id_dodav_cnnak'), ('tzalpr', 'id_dodavatel_zalpr'), ('tobprv', 'id_subjc_obprv'),
+        ('tpedob', 'id_subjc_pedob')) AS t(tabulka, sloupec)
+    WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a WHERE a.attrelid = to_regclass(t.tabulka)
+                  AND a.attname = t.sloupec AND NOT a.attisdropped)
 $$;
 
 -- Merges the contact IdZdroj into IdCil: its relations, and every row that

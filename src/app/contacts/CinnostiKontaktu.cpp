@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int Ano = 6;
+// The person is the contact person of the organisation made for it.
+constexpr int TypVazbyOrganizaceOsoby = 213;
 
 TKSQLConnection& Spojeni() { return TDbZakl::Current().WDbLumravia(); }
 
@@ -332,7 +334,7 @@ bool TKActCinnostVytvorOrgan::ExecuteCinnost()
         zadost.SetKodTridy(QStringLiteral("OBSUOR"));
         zadost.SetMasterObjekt(osoba);
         TKVazba vazba(&session);
-        vazba.SetIdTypu(131);
+        vazba.SetIdTypu(TypVazbyOrganizaceOsoby);
         zadost.SetVazba(&vazba);
         zadost.SetRezim(kzp_Novy);
         TParams* params = zadost.DejParams();

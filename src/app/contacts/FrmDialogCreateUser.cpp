@@ -169,15 +169,20 @@ void TFormDialogCreateUser::ObnovOK()
     FBtnOK->setEnabled(jmena && login);
 }
 
-void TFormDialogCreateUser::BtnOKClick()
+void TFormDialogCreateUser::BtnOKClick() { done(mrOk); }
+
+void TFormDialogCreateUser::done(int result)
 {
-    if (!FBtnOK->isEnabled())
-        return;
-    if (NovyLogin() && FCbLoginy->findText(DejLogin(), Qt::MatchFixedString) >= 0) {
-        TDbZakl::Current().ZpravaInfo(QStringLiteral("Nelze, tento uživatel již existuje!"));
-        FEdLogin->setFocus();
-        FEdLogin->selectAll();
-        return;
+    if (result == mrOk) {
+        ObnovOK();
+        if (!FBtnOK->isEnabled())
+            return;
+        if (NovyLogin() && FCbLoginy->findText(DejLogin(), Qt::MatchFixedString) >= 0) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Nelze, tento uživatel již existuje!"));
+            FEdLogin->setFocus();
+            FEdLogin->selectAll();
+            return;
+        }
     }
-    done(mrOk);
+    TKForm::done(result);
 }

@@ -37,6 +37,8 @@ public:
     static QString SqlVolnychLoginu();
     void NactiLoginy();
     void BtnOKClick();
+    // OK closes only with names and a login the server has no user of.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -71,17 +71,25 @@ void TFormDialogICO::ObnovOK()
     FBtnOK->setEnabled(cislice);
 }
 
-void TFormDialogICO::BitBtnOKClick()
+void TFormDialogICO::BitBtnOKClick() { done(mrOk); }
+
+void TFormDialogICO::done(int result)
+{
+    if (result == mrOk && !IcoPlatne())
+        return;
+    TKForm::done(result);
+}
+
+bool TFormDialogICO::IcoPlatne()
 {
     if (!FBtnOK->isEnabled())
-        return;
+        return false;
     try {
-        if (FSession.DejSQLInt(SqlPoctuIco(DejICO()), -1) == 0) {
-            done(mrOk);
-            return;
-        }
+        if (FSession.DejSQLInt(SqlPoctuIco(DejICO()), -1) == 0)
+            return true;
         TDbZakl::Current().ZpravaInfo(QStringLiteral("IČO musí být unikátní. Již existuje organizace s tímto IČem."));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BitBtnOKClick"));
     }
+    return false;
 }

@@ -26,9 +26,11 @@ public:
     static QString SqlPoctuIco(const QString& ico);
     // OK: closes only for a number no organisation has.
     void BitBtnOKClick();
+    void done(int result) override;
 
 private:
     void ObnovOK();
+    bool IcoPlatne();
 
     TKSQLConnection& FSession;
     QLabel* FKomentar = nullptr;
