@@ -1,5 +1,6 @@
 -- Sloučení dvou kontaktů (Subjc_sloucit) a změna druhu kontaktu
 -- (Zmena_tridy_objektu) s přehledem odkazů na kontakt.
+
 -- Merging two contacts and changing the kind of a contact. Both rewrite
 -- what points at a contact all over the branch, so both run as the owner
 -- after checking the caller's rights to the contacts themselves.

@@ -1,5 +1,6 @@
 -- Registrace kontaktů do eshopu (TSUWEB) s heslem uloženým jako solený otisk
 -- a statistika přístupů do eshopu (TWSTAT).
+
 -- The web shop's logins of contacts (TSUWEB) and the shop's access
 -- statistics (TWSTAT). A login is seen by who reads the contact and written
 -- only through the routines below by who may change it. The password is
@@ -108,3 +109,18 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 $$;
 REVOKE EXECUTE ON FUNCTION Over_Heslo_Eshop(text, text) FROM PUBLIC;
 
+
+-- The contacts' web shop logins and the shop's access statistics.
+SELECT Model_Entita(t, n) FROM (VALUES
+    ('TSUWEB', 'Registrace kontaktů do eshopu'), ('TWSTAT', 'Statistika přístupů do eshopu')
+) AS x(t, n);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TSUWEB', 'ID_SUWEB', 'Kontakt'), ('TSUWEB', 'LOGNAME_SUWEB', 'Přihlašovací jméno do eshopu'),
+    ('TSUWEB', 'PASSWORD_SUWEB', 'Otisk hesla do eshopu'),
+    ('TWSTAT', 'ID_WSTAT', 'Přístup'), ('TWSTAT', 'ID_ALIAS_KONTAKT_WSTAT', 'Kontakt'),
+    ('TWSTAT', 'ID_USER_LUMRA_WSTAT', 'Uživatel'), ('TWSTAT', 'KOD_WBSYS_WSTAT', 'Webový systém'),
+    ('TWSTAT', 'TS_START_WSTAT', 'Začátek přístupu'), ('TWSTAT', 'TS_STOP_WSTAT', 'Konec přístupu'),
+    ('TWSTAT', 'IP_WSTAT', 'Adresa IP'), ('TWSTAT', 'REFRESH_WSTAT', 'Počet obnovení'),
+    ('TWSTAT', 'JS_READY_WSTAT', 'JavaScript připraven'), ('TWSTAT', 'BROWSER_WSTAT', 'Prohlížeč')
+) AS x(t, c, l);

@@ -1,5 +1,6 @@
 -- Založení uživatele se jmény a předlohou (Create_Uzivatel se šesti argumenty,
 -- bez hesla) a převod osoby na uživatele (OSOBA_TO_UZIVA).
+
 -- A new user from a server login, named by its surname and first name; the
 -- groups and roles of the template user (when given) come along and the
 -- template is recorded. The password is the platform's business, never a

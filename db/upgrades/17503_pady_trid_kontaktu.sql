@@ -1,5 +1,6 @@
 -- Názvy tříd kontaktů v pádech (2., 3., 4., 6. a 7.) pro otázky činností
 -- kontaktů a dialog sloučení; název, který firma již nastavila, zůstává.
+
 -- The contact classes' names in the cases that the contact activities'
 -- questions and the merge dialog use (2 genitive, 3 dative, 4 accusative,
 -- 6 locative, 7 instrumental); a name a firm has set already stays.
