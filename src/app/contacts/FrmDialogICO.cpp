@@ -22,6 +22,7 @@ TFormDialogICO::TFormDialogICO(QWidget* owner, TKSQLConnection& session) : TKFor
 {
     setObjectName(QStringLiteral("FormDialogICO"));
     setWindowTitle(QStringLiteral("IČO pro novou organizaci"));
+    setMinimumWidth(400);
     auto* hlavni = new QVBoxLayout(this);
     FKomentar = new QLabel(this);
     FKomentar->setWordWrap(true);
