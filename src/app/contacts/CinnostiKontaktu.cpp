@@ -2,11 +2,15 @@
 
 #include "app/contacts/FrmDialogCreateUser.h"
 #include "app/contacts/FrmDialogICO.h"
+#include "app/contacts/FrmDialogTituly.h"
 #include "app/contacts/FrmPravaUziv.h"
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/tools/KDBImageDlg.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/TDataSource.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -471,8 +475,109 @@ bool TKActCinnostUzivaEdit::Proved()
     return true;
 }
 
+// ---- Titles -------------------------------------------------------------------
+
+TKActCinnostTituly::TKActCinnostTituly(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBSUOS"));
+    SetKodCinnosti(QStringLiteral("UPRAVIT_TITULY"));
+    SetCaption(QStringLiteral("Konverze titulů"));
+    SetAkceptovatPrava(true);
+    SetDisplayModeToolBar(nbdmTextOnly);
+    SetStateForEnabled(TDataSetState::dsBrowse);
+}
+
+TKActCinnost* TKActCinnostTituly::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostTituly(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostTituly::ExecuteCinnost()
+{
+    try {
+        TFormDialogTituly dialog(QApplication::activeWindow(), Spojeni());
+        return dialog.Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
+// ---- Picture ------------------------------------------------------------------
+
+TKActCinnostObrazek::TKActCinnostObrazek(TComponent* owner, bool zeSouboru) : TKActCinnost(owner), FZeSouboru(zeSouboru)
+{
+    SetKodTridy(QStringLiteral("OBSU"));
+    SetKodCinnosti(zeSouboru ? QStringLiteral("IMPORT_IMAGE_SUBJC") : QStringLiteral("EDIT_IMAGE_SUBJC"));
+    SetCaption(zeSouboru ? QStringLiteral("Vložení obrázku") : QStringLiteral("Editace obrázku"));
+}
+
+TKActCinnost* TKActCinnostInsertImage::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostInsertImage(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+TKActCinnost* TKActCinnostEditImage::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostEditImage(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+void TKActCinnostObrazek::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    TKActCinnost::SetAktObjekt(objekt);
+    const TKDatObjekt* kontakt = AktObjekt();
+    if (!kontakt || kontakt->Id().isEmpty()) {
+        SetHint(Caption());
+        return;
+    }
+    const QString trida = Spojeni().DejNazevTridy(kontakt->KodTridy(), 2).toLower();
+    SetHint((FZeSouboru ? QStringLiteral("Vložení obrázku %1 \"%2\"") : QStringLiteral("Editace obrázku %1 \"%2\""))
+                .arg(trida, kontakt->Nazev()));
+}
+
+bool TKActCinnostObrazek::ExecuteCinnost()
+{
+    TKDatObjekt* kontakt = AktObjekt();
+    if (!kontakt || kontakt->Id().isEmpty())
+        return false;
+    try {
+        TKWQuery dotaz;
+        dotaz.SetConnection(&Spojeni());
+        dotaz.SetCommandText(QStringLiteral("SELECT ID_SUBJC, IMAGE_SUBJC from TSUBJC where ID_SUBJC=") + kontakt->Id());
+        TDataSource zdroj;
+        zdroj.SetDataSet(&dotaz);
+        dotaz.Open();
+        dotaz.Edit();
+        TKDBImageSetDlg dialog;
+        dialog.SetDataSource(&zdroj);
+        dialog.SetDataField(QStringLiteral("IMAGE_SUBJC"));
+        dialog.SetDefaultWidth(590);
+        dialog.SetDefaultHeight(445);
+        dialog.SetDialogTitle(QStringLiteral("Editace obrázku ke kontaktu: ") + kontakt->Nazev());
+        const bool zmena = FZeSouboru ? dialog.NactiZeSouboru() : dialog.Execute();
+        if (zmena)
+            dotaz.Post();
+        else
+            dotaz.Cancel();
+        dotaz.Close();
+        return zmena;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
 void RegistrujCinnostiKontaktu()
 {
+    RegistrujCinnostKontaktu<TKActCinnostInsertImage>();
+    RegistrujCinnostKontaktu<TKActCinnostEditImage>();
+    RegistrujCinnostKontaktu<TKActCinnostTituly>();
     RegistrujCinnostKontaktu<TKActCinnostUzivaEdit>();
     RegistrujCinnostKontaktu<TKActCinnostVytvorOrgan>();
     RegistrujCinnostKontaktu<TKActCinnostSloucitKont>();

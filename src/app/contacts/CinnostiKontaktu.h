@@ -90,4 +90,40 @@ private:
     QString FIdVzoru;
 };
 
+// "Konverze titulů": the dialog renaming a title for all persons.
+class TKActCinnostTituly : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostTituly(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
+// The contact's picture: loaded from a file (TKActCinnostInsertImage) or
+// edited in the picture dialog (TKActCinnostEditImage), then saved.
+class TKActCinnostObrazek : public TKActCinnost {
+    Q_OBJECT
+public:
+    TKActCinnostObrazek(TComponent* owner, bool zeSouboru);
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool ExecuteCinnost() override;
+
+private:
+    bool FZeSouboru;
+};
+
+class TKActCinnostInsertImage : public TKActCinnostObrazek {
+    Q_OBJECT
+public:
+    explicit TKActCinnostInsertImage(TComponent* owner = nullptr) : TKActCinnostObrazek(owner, true) {}
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+};
+
+class TKActCinnostEditImage : public TKActCinnostObrazek {
+    Q_OBJECT
+public:
+    explicit TKActCinnostEditImage(TComponent* owner = nullptr) : TKActCinnostObrazek(owner, false) {}
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+};
+
 void RegistrujCinnostiKontaktu();

@@ -51,6 +51,7 @@ TFmViewMarka::TFmViewMarka(QWidget* owner) : TFmView(owner, QStringLiteral("OBPC
     SetQueObjekt(query);
     VytvorDetail();
     VytvorZalozky();
+    resize(size().expandedTo(QSize(820, 560)));
 }
 
 // The pages go after this part of the viewer, and may change the current one as they go.
@@ -119,6 +120,11 @@ void TFmViewMarka::ObnovZalozku()
                 FSeznamy[i]->SetKodTridyAktual(QLatin1String(popis.KodTridy));
                 if (popis.TypVazby)
                     FSeznamy[i]->SetTypVazby(popis.TypVazby);
+                // The stored width of the quick view is taken from the
+                // list's own width: the list gets it before its settings.
+                FSeznamy[i]->resize(FZalozky[i]->contentsRect().size());
+                FSeznamy[i]->show();
+                FSeznamy[i]->layout()->activate();
                 FSeznamy[i]->NactiIni(GetFormProperty());
             }
             // A new action has no links yet: the list waits for the save.

@@ -8,6 +8,7 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FrmDialogCreateUser.h"
 #include "app/contacts/FrmDialogICO.h"
+#include "app/contacts/FrmDialogTituly.h"
 #include "app/contacts/FrmPravaUziv.h"
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/contacts/RegistrujKontakty.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QUuid>
 
@@ -373,6 +375,35 @@ TEST_F(CinnostiKontaktuTest, APersonMadeAUserSignsInOnlyAfterItsPasswordIsSet)
     EXPECT_TRUE(prava.NastavHeslo()) << Zpravy().join(u'\n').toStdString();
     PrihlasSeSluzbami(novy, QStringLiteral("Nove-heslo-7"));
     EXPECT_EQ(Session().DejSQLStr(QStringLiteral("SET :Result = lower(Who_Am_I)")), novy);
+}
+
+// A title renamed is renamed for every person with it, before or after
+// the name as chosen, its text quoted into the statement.
+TEST_F(CinnostiKontaktuTest, ATitleRenamedIsRenamedForEveryPersonUsingIt)
+{
+    EXPECT_EQ(TFormDialogTituly::SqlZmeny(false, QStringLiteral("Ph.D."), QStringLiteral("Ph\"D")),
+              QStringLiteral("update TOSOBY set TIT_ZA_OSOBY=\"Ph.D.\" where TIT_ZA_OSOBY=\"Ph\"\"D\""));
+    const QString prvni = Kontakt("OBSUOS", QStringLiteral("Titulovaný Adam"));
+    const QString druhy = Kontakt("OBSUOS", QStringLiteral("Titulovaný Bedřich"));
+    Pg(QStringLiteral("UPDATE TOSOBY SET TIT_PRED_OSOBY = 'Zkušiteľ', TIT_ZA_OSOBY = 'Zkušiteľ' WHERE ID_OSOBY IN (%1, %2)")
+           .arg(prvni, druhy));
+    TFormDialogTituly dialog(nullptr, Session());
+    dialog.NactiTituly();
+    const int index = dialog.CbTitul()->findText(QStringLiteral("Zkušiteľ"));
+    ASSERT_GE(index, 0);
+    dialog.CbTitul()->setCurrentIndex(index);
+    EXPECT_FALSE(dialog.BtnUlozit()->isEnabled());
+    dialog.EdNovy()->setText(QStringLiteral("Zkoušitel"));
+    EXPECT_TRUE(dialog.BtnUlozit()->isEnabled());
+    dialog.KBitBtnUlozitClick();
+    EXPECT_EQ(dialog.CbTitul()->currentText(), QStringLiteral("Zkoušitel"));
+    EXPECT_FALSE(dialog.BtnUlozit()->isEnabled());
+    EXPECT_EQ(Hodnota("SELECT string_agg(TIT_PRED_OSOBY || '/' || TIT_ZA_OSOBY, ',') FROM TOSOBY WHERE ID_OSOBY IN ($1, $2)",
+                      {prvni.toLongLong(), druhy.toLongLong()}),
+              QStringLiteral("Zkoušitel/Zkušiteľ,Zkoušitel/Zkušiteľ"))
+        << "only the titles before the name";
+    dialog.RbZa()->setChecked(true);
+    EXPECT_GE(dialog.CbTitul()->findText(QStringLiteral("Zkušiteľ")), 0);
 }
 
 } // namespace
