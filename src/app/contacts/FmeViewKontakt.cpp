@@ -76,6 +76,7 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     FDsSpoje->SetDataSet(FQueSpoje);
     VytvorDetail();
     VytvorZalozky();
+    VytvorNovouUpominku();
 
     FQueKontakt->AfterOpen = [this](TDataSet*) { OtevriSpoje(); };
     FQueKontakt->AfterInsert = [this](TDataSet*) {
@@ -407,6 +408,7 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     FEshop->OznacKObnove();
     ObnovZalozky();
     NastavPopiskuDolnihoPanelu();
+    ObnovNovouUpominku();
     NastavViditelnostZalozek();
     RefreshSpoju(false);
     NastavNazvyAdres();

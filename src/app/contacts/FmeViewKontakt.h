@@ -179,6 +179,14 @@ public:
     TLumraHTMLEditor* WebZalozky() const { return FWebZalozky; }
     void NaplnSeznamWebu();
     void BtnWebShowClick();
+
+    // Payment reminders (FmeViewKontaktUpominka.cpp): "Nová platební
+    // upomínka" of the "Nový související" menu, shown with the purchase
+    // data, enabled for overdue receivables when reminders are not blocked.
+    QAction* ActNovaUpominka() const { return FActNovaUpominka; }
+    static QString SqlUpominkaPovolena(const QString& id);
+    void ObnovNovouUpominku();
+    void ActNovaUpominkaExecute();
     void BtnWebCloseClick();
     bool BtnExtViewerClick();
 
@@ -191,6 +199,7 @@ private:
     void VytvorDolniPanel(QGridLayout* rozvrh, int radek);
     void VytvorMenuDolnihoPanelu();
     void VytvorZalozkyWebu();
+    void VytvorNovouUpominku();
     QWidget* VytvorWebZalozky(QWidget* stranka);
     const KWebKontaktu::TNastaveni& NastaveniWebu();
     QString UrlProMod(int mod);
@@ -282,6 +291,7 @@ private:
     std::unique_ptr<TKZalozkaKontaktu> FWeb;
     std::unique_ptr<TKZalozkaKontaktu> FObrazek;
     std::unique_ptr<TKZalozkaKontaktu> FEshop;
+    QAction* FActNovaUpominka = nullptr;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;
     KWebKontaktu::TRejstrik FRejstrik = KWebKontaktu::RejObchodni;

@@ -406,4 +406,26 @@ TEST_F(CinnostiKontaktuTest, ATitleRenamedIsRenamedForEveryPersonUsingIt)
     EXPECT_GE(dialog.CbTitul()->findText(QStringLiteral("Zkušiteľ")), 0);
 }
 
+// Reminders are blocked until the day after the block date and until the
+// next reminder's day has passed; a date not set blocks nothing.
+TEST_F(CinnostiKontaktuTest, APaymentReminderIsAllowedOnlyOutsideTheBlockAndAfterTheNextDay)
+{
+    const QString firma = Kontakt("OBSUOR", QStringLiteral("Dlužná Mí a.s."));
+    const struct {
+        const char* Blok;
+        const char* Dalsi;
+        bool Povolena;
+    } pripady[] = {{"NULL", "NULL", true},
+                   {"current_date", "NULL", false},
+                   {"current_date + 3", "NULL", false},
+                   {"current_date - 1", "NULL", true},
+                   {"NULL", "current_date", false},
+                   {"current_date - 5", "current_date - 1", true}};
+    for (const auto& p : pripady) {
+        Pg(QStringLiteral("UPDATE TSUBJC SET DT_BLOK_ODES_UPOM_SUBJC = %1, DT_NEXT_ODES_UPOM_SUBJC = %2 WHERE ID_SUBJC = %3")
+               .arg(QLatin1String(p.Blok), QLatin1String(p.Dalsi), firma));
+        EXPECT_EQ(Session().DejSQLBool(TFmViewKontakt::SqlUpominkaPovolena(firma)), p.Povolena) << p.Blok << " " << p.Dalsi;
+    }
+}
+
 } // namespace
