@@ -8,6 +8,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/catalogue/FramKurzMeny.h"
 #include "app/shell/tools/KDBImageDlg.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TDataSource.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 #include <QObject>
 
 namespace {
@@ -83,6 +85,23 @@ void RegistrujCinnostKontaktu()
     cinnost->QObject::setParent(&drzitel->Rodic);
     RegistrujCinnost(cinnost);
 }
+
+// The rate list's window: it closes only when no rate is left unsaved.
+class TFormKurzovniListek : public TKForm {
+public:
+    TFormKurzovniListek() : TKForm(nullptr) {}
+    TFrameKurzMeny* Frame = nullptr;
+
+    void done(int result) override
+    {
+        if (Frame && Frame->MaNeulozeneZmeny()) {
+            TDbZakl::Current().ZpravaVarovani(
+                QStringLiteral("Kurzovní lístek má neuložené změny: uložte je, nebo změněné řádky vraťte."));
+            return;
+        }
+        TKForm::done(result);
+    }
+};
 
 } // namespace
 
@@ -573,8 +592,76 @@ bool TKActCinnostObrazek::ExecuteCinnost()
     return false;
 }
 
+// ---- Rate list ------------------------------------------------------------------
+
+TKActCinnostZobrazKurzListek::TKActCinnostZobrazKurzListek(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBSUOR"));
+    SetKodCinnosti(QStringLiteral("ZOBRAZ_KURZ_LISTEK"));
+    SetCaption(QStringLiteral("Kurzovní lístek"));
+    SetAkceptovatPrava(false);
+    SetDisplayModeToolBar(nbdmImageAndText);
+    SetStateForEnabled(TDataSetState::dsBrowse);
+}
+
+TKActCinnostZobrazKurzListek::~TKActCinnostZobrazKurzListek()
+{
+    if (FFrame)
+        FFrame->Odpojit();
+}
+
+TKActCinnost* TKActCinnostZobrazKurzListek::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostZobrazKurzListek(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+void TKActCinnostZobrazKurzListek::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    TKActCinnost::SetAktObjekt(objekt);
+    const TKDatObjekt* banka = AktObjekt();
+    bool jeBanka = false;
+    try {
+        jeBanka = banka && !banka->Id().isEmpty()
+            && Spojeni().DejSQLBool(
+                QStringLiteral("set :Result=(select BANKA_ORGAN from TORGAN where ID_ORGAN=") + banka->Id() + u')');
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("SetAktobjekt"));
+    }
+    SetPovoleno(jeBanka);
+}
+
+bool TKActCinnostZobrazKurzListek::ExecuteCinnost()
+{
+    const TKDatObjekt* banka = AktObjekt();
+    if (!banka || banka->Id().isEmpty())
+        return false;
+    try {
+        if (!FForm) {
+            auto form = std::make_unique<TFormKurzovniListek>();
+            form->setObjectName(QStringLiteral("FormKurzovniListek"));
+            auto* rozvrh = new QVBoxLayout(form.get());
+            FFrame = new TFrameKurzMeny(form.get());
+            rozvrh->addWidget(FFrame);
+            form->Frame = FFrame;
+            FFrame->Pripojit(Spojeni());
+            form->resize(FFrame->sizeHint().expandedTo(QSize(520, 420)));
+            FForm = std::move(form);
+        }
+        FForm->setWindowTitle(QStringLiteral("Kurzovní lístek"));
+        FFrame->SetBanka(banka->Id(), false);
+        TKModalRunner::Current().Spust(*FForm);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
 void RegistrujCinnostiKontaktu()
 {
+    RegistrujCinnostKontaktu<TKActCinnostZobrazKurzListek>();
     RegistrujCinnostKontaktu<TKActCinnostInsertImage>();
     RegistrujCinnostKontaktu<TKActCinnostEditImage>();
     RegistrujCinnostKontaktu<TKActCinnostTituly>();

@@ -3,6 +3,7 @@
 #include "visual/actions/TKActCinnost.h"
 
 #include <QString>
+#include <memory>
 
 class TKSQLConnection;
 
@@ -124,6 +125,27 @@ class TKActCinnostEditImage : public TKActCinnostObrazek {
 public:
     explicit TKActCinnostEditImage(TComponent* owner = nullptr) : TKActCinnostObrazek(owner, false) {}
     TKActCinnost* NovaInstance(TComponent* owner) const override;
+};
+
+class TFrameKurzMeny;
+class TKForm;
+
+// "Kurzovní lístek": the exchange rates of a bank, offered only for an
+// organisation that is a bank; its window and frame are kept between runs.
+class TKActCinnostZobrazKurzListek : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZobrazKurzListek(TComponent* owner = nullptr);
+    ~TKActCinnostZobrazKurzListek() override;
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool ExecuteCinnost() override;
+
+    TFrameKurzMeny* Frame() const { return FFrame; }
+
+private:
+    std::unique_ptr<TKForm> FForm;
+    TFrameKurzMeny* FFrame = nullptr;
 };
 
 void RegistrujCinnostiKontaktu();

@@ -12,6 +12,7 @@
 #include "app/contacts/FrmPravaUziv.h"
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/shell/catalogue/FramKurzMeny.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -426,6 +427,26 @@ TEST_F(CinnostiKontaktuTest, APaymentReminderIsAllowedOnlyOutsideTheBlockAndAfte
                .arg(QLatin1String(p.Blok), QLatin1String(p.Dalsi), firma));
         EXPECT_EQ(Session().DejSQLBool(TFmViewKontakt::SqlUpominkaPovolena(firma)), p.Povolena) << p.Blok << " " << p.Dalsi;
     }
+}
+
+// The rate list is offered for a bank only, and shows that bank's rates.
+TEST_F(CinnostiKontaktuTest, TheRateListIsForABankOnly)
+{
+    const QString banka = Kontakt("OBSUOR", QStringLiteral("Kurzová Banka a.s."));
+    const QString firma = Kontakt("OBSUOR", QStringLiteral("Nebankovní Ný s.r.o."));
+    Pg(QStringLiteral("UPDATE TORGAN SET BANKA_ORGAN = true WHERE ID_ORGAN = %1").arg(banka));
+    TKActCinnostZobrazKurzListek cinnost;
+    const TKDatObjekt obycejna = Objekt(firma);
+    cinnost.SetAktObjekt(&obycejna);
+    EXPECT_FALSE(cinnost.Povoleno());
+    const TKDatObjekt bankovni = Objekt(banka);
+    cinnost.SetAktObjekt(&bankovni);
+    EXPECT_TRUE(cinnost.Povoleno());
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(cinnost.ExecuteCinnost());
+    ASSERT_NE(cinnost.Frame(), nullptr);
+    EXPECT_EQ(cinnost.Frame()->IdBanky(), banka);
+    EXPECT_TRUE(cinnost.Frame()->Pripojeno());
 }
 
 } // namespace
