@@ -1,5 +1,6 @@
 #include "app/contacts/CinnostiKontaktu.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/contacts/FrmDialogCreateUser.h"
 #include "app/contacts/FrmDialogICO.h"
 #include "app/contacts/FrmDialogTituly.h"
@@ -129,11 +130,7 @@ TKActCinnostSloucitKont::TPopisKontaktu TKActCinnostSloucitKont::NactiPopis(TKSQ
 {
     TPopisKontaktu popis;
     TKCteni cteni(&session,
-                  QStringLiteral("SELECT o.TRIDA_OBJCT, o.NAZEV_OBJCT, s.DFLT_ULICE_SUBJC, s.DFLT_MISTO_SUBJC, "
-                                 "g.ICO_ORGAN, g.VATNO_ORGAN, p.RODNE_CISLO_OSOBY, o.DAT_VZNIK_OBJCT "
-                                 "FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT "
-                                 "LEFT JOIN TORGAN g ON g.ID_ORGAN = o.ID_OBJCT "
-                                 "LEFT JOIN TOSOBY p ON p.ID_OSOBY = o.ID_OBJCT WHERE o.ID_OBJCT = :<Id"),
+                  KDotazyKontaktu::SqlPopisuKontaktu(),
                   {SQLArgId(QStringLiteral("Id"), id)});
     TDataSet& data = cteni.Data();
     if (data.Eof())
@@ -164,11 +161,6 @@ QString TKActCinnostSloucitKont::TextDotazu(const TPopisKontaktu& zdroj, int rod
         + QStringLiteral("\r\n\r\n") + PopisStrany(cil);
 }
 
-QString TKActCinnostSloucitKont::SqlSlouceni(const QString& idZdroje, const QString& idCile)
-{
-    return QStringLiteral("Call Subjc_sloucit(%1, %2)").arg(idZdroje, idCile);
-}
-
 bool TKActCinnostSloucitKont::ExecuteCinnost()
 {
     try {
@@ -185,7 +177,7 @@ bool TKActCinnostSloucitKont::ExecuteCinnost()
                                          NactiPopis(session, idCile));
         if (TDbZakl::Current().DotazAnoNe(dotaz) != Ano)
             return true;
-        session.ProvedSQL(SqlSlouceni(idZdroje, idCile));
+        session.ProvedSQL(KDotazyKontaktu::SqlSlouceni(idZdroje, idCile));
         TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
             idZdroje, QStringLiteral("Kvůli sloučení kontaktů se zavírá prohlížeč sloučeného kontaktu"));
     } catch (std::exception& e) {
@@ -213,12 +205,6 @@ TKActCinnost* TKActCinnostZmenaDruhuSU::NovaInstance(TComponent* owner) const
 bool TKActCinnostZmenaDruhuSU::JeProTridu(const QString& kodTridy, bool) const
 {
     return kodTridy == QLatin1String("OBSUOS") || kodTridy == QLatin1String("OBSUOR");
-}
-
-QString TKActCinnostZmenaDruhuSU::SqlZmeny(const QString& id, const QString& kodTridy, const QString& idMatky)
-{
-    return QStringLiteral("SET :Result = Zmena_tridy_objektu(%1, %2, %3)")
-        .arg(id, QuotedSQLStr(kodTridy), idMatky.isEmpty() ? QStringLiteral("Null") : idMatky);
 }
 
 bool TKActCinnostZmenaDruhuSU::ExecuteCinnost()
@@ -256,8 +242,8 @@ bool TKActCinnostZmenaDruhuSU::ExecuteCinnost()
             cil = volba.SelectedItem();
             if (cil == QLatin1String("OBSUOJ")) {
                 TKFilter filtr;
-                filtr.PridejVyraz(QStringLiteral("ID_OBJCT <> ") + objekt->Id(),
-                                  QStringLiteral("ID_OBJCT <> ") + objekt->Id());
+                const QString jina = KDotazyKontaktu::PodminkaJinehoObjektu(objekt->Id());
+                filtr.PridejVyraz(jina, jina);
                 if (!TGlobAkce::Current().VyberObjekt(QStringLiteral("OBSUOR"), QApplication::activeWindow(), matka,
                                                       QStringLiteral("Mateřská organizace"), 0, &filtr)
                     || matka.Id().isEmpty())
@@ -272,7 +258,7 @@ bool TKActCinnostZmenaDruhuSU::ExecuteCinnost()
             + objekt->Nazev() + QStringLiteral("\" na ") + session.DejNazevTridy(cil, 4) + u'?';
         if (db.DotazAnoNe(dotaz) != Ano)
             return false;
-        if (!session.DejSQLBool(SqlZmeny(objekt->Id(), cil, matka.Id()))) {
+        if (!session.DejSQLBool(KDotazyKontaktu::SqlZmenyDruhu(objekt->Id(), cil, matka.Id()))) {
             db.ZpravaInfo(QStringLiteral("Druh kontaktu NEBYL změněn.\r\nPravděpodobně existují propojení, která by "
                                          "po změně\r\ndruhu nebyla v souladu s deklaracemi propojení."));
             return false;
@@ -323,10 +309,7 @@ bool TKActCinnostVytvorOrgan::ExecuteCinnost()
         TKSQLConnection& session = Spojeni();
         QStringList polozky;
         {
-            TKCteni cteni(&session,
-                          QStringLiteral("select CISLO_OBJCT, ID_OBJCT, NAZEV_OBJCT from TOBJCT where "
-                                         "TRIDA_OBJCT=\"OBSUOR\" and NAZEV_OBJCT=")
-                              + QuotedSQLStr(osoba->Nazev()));
+            TKCteni cteni(&session, KDotazyKontaktu::SqlOrganizaciJmena(osoba->Nazev()));
             TDataSet& data = cteni.Data();
             for (data.First(); !data.Eof(); data.Next())
                 polozky << QStringLiteral("ukázat %1 [%2]|%3")
@@ -366,10 +349,7 @@ bool TKActCinnostVytvorOrgan::ExecuteCinnost()
         };
         pridej(QStringLiteral("NAZEV_OBJCT"), osoba->Nazev());
         pridej(QStringLiteral("ICO_ORGAN"), dialogIco.DejICO());
-        TKCteni adresa(&session,
-                       QStringLiteral("select STAT_1_SUBJC, PSC_1_SUBJC, DFLT_MISTO_SUBJC, DFLT_ULICE_SUBJC from "
-                                      "TSUBJC where ID_SUBJC=")
-                           + osoba->Id());
+        TKCteni adresa(&session, KDotazyKontaktu::SqlPrvniAdresy(osoba->Id()));
         TDataSet& data = adresa.Data();
         // The first address's columns, named as the contact query names them.
         const char* const sloupce[] = {"STAT_1_SUBJC", "PSC_1_SUBJC", "DFLT_MISTO_SUBJC", "DFLT_ULICE_SUBJC"};
@@ -413,14 +393,6 @@ bool TKActCinnostUzivaEdit::GetEnabledPrava()
     return TDbZakl::Current().UserLumra().GetGrpUsrAdmin();
 }
 
-QString TKActCinnostUzivaEdit::SqlNovehoUzivatele(const QString& login, const QString& prijmeni, const QString& jmeno,
-                                                  const QString& idVzoru)
-{
-    return QStringLiteral("SET :Result = Create_Uzivatel(%1, \"\", %2, %3, %4, Null)")
-        .arg(QuotedSQLStr(login), QuotedSQLStr(prijmeni), QuotedSQLStr(jmeno),
-             idVzoru.isEmpty() ? QStringLiteral("Null") : idVzoru);
-}
-
 bool TKActCinnostUzivaEdit::ExecuteCinnost()
 {
     const auto vymaz = qScopeGuard([this] { FIdVzoru.clear(); });
@@ -440,8 +412,7 @@ bool TKActCinnostUzivaEdit::Proved()
     const bool existuje = osoba && !osoba->Id().isEmpty();
     QString id = existuje ? osoba->Id() : QString();
     const bool uzivatel =
-        existuje && session.DejSQLBool(QStringLiteral("SET :RESULT = ((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = ")
-                                       + id + QStringLiteral(") = \"OBSUOSUZ\")"));
+        existuje && session.DejSQLBool(KDotazyKontaktu::SqlJeUzivatel(id));
     if (!uzivatel) {
         if (!session.JeSecurityAdmin()) {
             db.ZpravaInfo(QStringLiteral("Nejste v databázi zařazen do skupiny Security_admin,\r\n"
@@ -451,7 +422,7 @@ bool TKActCinnostUzivaEdit::Proved()
         TFormDialogCreateUser dialog(QApplication::activeWindow(), session);
         dialog.SetJmenaEditovatelna(!existuje);
         if (existuje) {
-            TKCteni jmena(&session, QStringLiteral("SELECT JMENO_OSOBY, PRIJMENI_OSOBY FROM TOSOBY WHERE ID_OSOBY = ") + id);
+            TKCteni jmena(&session, KDotazyKontaktu::SqlJmenOsoby(id));
             if (!jmena.Data().Eof()) {
                 dialog.SetJmeno(jmena.Data().Fields()[0]->AsString());
                 dialog.SetPrijmeni(jmena.Data().Fields()[1]->AsString());
@@ -475,12 +446,12 @@ bool TKActCinnostUzivaEdit::Proved()
         if (dialog.NovyLogin())
             session.CreateUser(login, dialog.DejJmeno(), QString(), dialog.DejPrijmeni(), QString(), nullptr, QString());
         if (!existuje) {
-            const qint64 nove = session.DejSQLInt64(SqlNovehoUzivatele(login, dialog.DejPrijmeni(), dialog.DejJmeno(), FIdVzoru));
+            const qint64 nove = session.DejSQLInt64(KDotazyKontaktu::SqlNovehoUzivatele(login, dialog.DejPrijmeni(), dialog.DejJmeno(), FIdVzoru));
             if (nove == 0)
                 return false;
             id = QString::number(nove);
         } else {
-            session.ProvedSQL(QStringLiteral("CALL OSOBA_TO_UZIVA(:<IdOsoby, :<WbLogNmUziva, :<IdVzorUziva, NULL)"),
+            session.ProvedSQL(KDotazyKontaktu::SqlOsobaNaUzivatele(),
                               {SQLArgId(QStringLiteral("IdOsoby"), id), SQLArgText(QStringLiteral("WbLogNmUziva"), login),
                                SQLArgIdNebNull(QStringLiteral("IdVzorUziva"), FIdVzoru)});
         }
@@ -568,7 +539,7 @@ bool TKActCinnostObrazek::ExecuteCinnost()
     try {
         TKWQuery dotaz;
         dotaz.SetConnection(&Spojeni());
-        dotaz.SetCommandText(QStringLiteral("SELECT ID_SUBJC, IMAGE_SUBJC from TSUBJC where ID_SUBJC=") + kontakt->Id());
+        dotaz.SetCommandText(KDotazyKontaktu::SqlObrazku(kontakt->Id()));
         TDataSource zdroj;
         zdroj.SetDataSet(&dotaz);
         dotaz.Open();
@@ -624,8 +595,7 @@ void TKActCinnostZobrazKurzListek::SetAktObjekt(const TKDatObjekt* objekt)
     bool jeBanka = false;
     try {
         jeBanka = banka && !banka->Id().isEmpty()
-            && Spojeni().DejSQLBool(
-                QStringLiteral("set :Result=(select BANKA_ORGAN from TORGAN where ID_ORGAN=") + banka->Id() + u')');
+            && Spojeni().DejSQLBool(KDotazyKontaktu::SqlJeBanka(banka->Id()));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("SetAktobjekt"));
     }

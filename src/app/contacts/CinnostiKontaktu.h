@@ -38,7 +38,6 @@ public:
     // neuter) and the target's class in the seventh case.
     static QString TextDotazu(const TPopisKontaktu& zdroj, int rodZdroje, const QString& tridaCile7,
                               const TPopisKontaktu& cil);
-    static QString SqlSlouceni(const QString& idZdroje, const QString& idCile);
 };
 
 // "Změna druhu kontaktu": a person becomes an organisation, an
@@ -51,8 +50,6 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool JeProTridu(const QString& kodTridy, bool presne) const override;
     bool ExecuteCinnost() override;
-
-    static QString SqlZmeny(const QString& id, const QString& kodTridy, const QString& idMatky);
 };
 
 // "Vytvoř organizaci k osobě": a new organisation of the person's name and
@@ -82,8 +79,6 @@ public:
 
     // A template preset by the caller; cleared after every run.
     void SetIdVzoru(const QString& id) { FIdVzoru = id; }
-    static QString SqlNovehoUzivatele(const QString& login, const QString& prijmeni, const QString& jmeno,
-                                      const QString& idVzoru);
 
 private:
     bool Proved();

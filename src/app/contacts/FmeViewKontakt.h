@@ -184,7 +184,6 @@ public:
     // upomínka" of the "Nový související" menu, shown with the purchase
     // data, enabled for overdue receivables when reminders are not blocked.
     QAction* ActNovaUpominka() const { return FActNovaUpominka; }
-    static QString SqlUpominkaPovolena(const QString& id);
     void ObnovNovouUpominku();
     void ActNovaUpominkaExecute();
     void BtnWebCloseClick();

@@ -2,6 +2,8 @@
 // reminder template.
 #include "app/contacts/FmeViewKontakt.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
+
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -25,14 +27,6 @@ void TFmViewKontakt::VytvorNovouUpominku()
     FActNovaUpominka->setVisible(false);
 }
 
-// A date not set blocks nothing: a contact never reminded may be.
-QString TFmViewKontakt::SqlUpominkaPovolena(const QString& id)
-{
-    return QStringLiteral("SET :Result = (SELECT coalesce(DT_BLOK_ODES_UPOM_SUBJC < Current_Date, TRUE) and "
-                          "coalesce(DT_NEXT_ODES_UPOM_SUBJC < Current_Date, TRUE) from TSUBJC where ID_SUBJC = %1);")
-        .arg(id);
-}
-
 void TFmViewKontakt::ObnovNovouUpominku()
 {
     const QString id = Hodnota("ID_OBJCT");
@@ -42,7 +36,7 @@ void TFmViewKontakt::ObnovNovouUpominku()
         return;
     try {
         FActNovaUpominka->setEnabled(Saldo().PohlPoSplat > Currency()
-                                     && TDbZakl::Current().WDbLumravia().DejSQLBool(SqlUpominkaPovolena(id)));
+                                     && TDbZakl::Current().WDbLumravia().DejSQLBool(KDotazyKontaktu::SqlUpominkaPovolena(id)));
     } catch (std::exception& e) {
         FActNovaUpominka->setEnabled(false);
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -57,7 +51,7 @@ void TFmViewKontakt::ActNovaUpominkaExecute()
     try {
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
         const QString idSablony =
-            session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Dej_Id_Sabl_Plat_Upom_Kontaktu(%1));").arg(id));
+            session.DejSQLStr(KDotazyKontaktu::SqlSablonyUpominky(id));
         if (idSablony.isEmpty()) {
             TDbZakl::Current().ZpravaVarovani(QStringLiteral("Nelze určit šablonu pro upomínku"));
             return;

@@ -3,6 +3,8 @@
 // contact's page and its URL documents, the picture and the web shop tabs.
 #include "app/contacts/FmeViewKontakt.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
+
 #include "app/contacts/FramEshopKontaktu.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -163,7 +165,7 @@ QString TFmViewKontakt::AdresaWebuKontaktu()
         NastavHodnotu("WWW_ADRESA_SUBJC", zadana);
     else
         TDbZakl::Current().WDbLumravia().ProvedSQL(
-            QStringLiteral("UPDATE TSUBJC SET WWW_ADRESA_SUBJC = :<Adresa WHERE ID_SUBJC = :<Id"),
+            KDotazyKontaktu::SqlZapisWebu(),
             {SQLArgText(QStringLiteral("Adresa"), zadana), SQLArgId(QStringLiteral("Id"), Hodnota("ID_OBJCT"))});
     return zadana;
 }
@@ -339,11 +341,7 @@ void TFmViewKontakt::NaplnSeznamWebu()
     FKLoCoWeb->setCurrentIndex(0);
     try {
         TKCteni cteni(&TDbZakl::Current().WDbLumravia(),
-                      QStringLiteral("SELECT d.OBSAH_DOKUM, o.NAZEV_OBJCT FROM TVAZBY v "
-                                     "JOIN TDOKUM d ON d.ID_DOKUM = v.ID_A_VAZBY JOIN TOBJCT o ON o.ID_OBJCT = v.ID_A_VAZBY "
-                                     "WHERE v.ID_B_VAZBY = :<Id AND v.TRIDA_A_VAZBY = \"OBDMBE\" AND "
-                                     "upper(d.FILE_EXT_DOKUM) = \"URL\" AND Pravo_Objct_uziv(o.ID_OBJCT, \"R\") "
-                                     "ORDER BY o.NAZEV_OBJCT"),
+                      KDotazyKontaktu::SqlUrlDokumentu(),
                       {SQLArgId(QStringLiteral("Id"), id)});
         TDataSet& data = cteni.Data();
         for (data.First(); !data.Eof(); data.Next())

@@ -1,5 +1,6 @@
 #include "app/contacts/FramEshopKontaktu.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
@@ -76,14 +77,6 @@ TFrameEshopKontaktu::TFrameEshopKontaktu(QWidget* parent, TKSQLConnection& sessi
 
 TFrameEshopKontaktu::~TFrameEshopKontaktu() = default;
 
-QString TFrameEshopKontaktu::SqlStatistiky(const QString& kodTridy)
-{
-    return QStringLiteral("SELECT ID_ALIAS_KONTAKT_WSTAT, ID_USER_LUMRA_WSTAT, KOD_WBSYS_WSTAT, TS_START_WSTAT, "
-                          "TS_STOP_WSTAT, IP_WSTAT, REFRESH_WSTAT, JS_READY_WSTAT, BROWSER_WSTAT FROM TWSTAT WHERE ")
-        + (kodTridy == QLatin1String("OBSUOSUZ") ? QStringLiteral("ID_USER_LUMRA_WSTAT") : QStringLiteral("ID_ALIAS_KONTAKT_WSTAT"))
-        + QStringLiteral(" =:IdAlias ORDER BY TS_START_WSTAT DESC");
-}
-
 void TFrameEshopKontaktu::SetKontakt(const QString& id, const QString& kodTridy)
 {
     FId = id;
@@ -100,7 +93,7 @@ void TFrameEshopKontaktu::Obnov()
             FQueStatistika->Close();
             FIdStatistiky = FId;
             if (!FId.isEmpty()) {
-                FQueStatistika->SetCommandText(SqlStatistiky(FKodTridy));
+                FQueStatistika->SetCommandText(KDotazyKontaktu::SqlStatistikyEshopu(FKodTridy));
                 FQueStatistika->ParamByName(QStringLiteral("IdAlias"))->SetAsLargeInt(FId.toLongLong());
                 FQueStatistika->Open();
             }
@@ -117,7 +110,7 @@ void TFrameEshopKontaktu::NactiEshop()
     FEdHeslo->clear();
     if (!FId.isEmpty()) {
         TKCteni cteni(&FSession,
-                      QStringLiteral("SELECT LOGNAME_SUWEB, PASSWORD_SUWEB IS NOT NULL FROM TSUWEB WHERE ID_SUWEB = :<Id"),
+                      KDotazyKontaktu::SqlEshopu(),
                       {SQLArgId(QStringLiteral("Id"), FId)});
         TDataSet& data = cteni.Data();
         if (!data.Eof()) {
@@ -169,10 +162,10 @@ void TFrameEshopKontaktu::ActEshopSaveExecute()
 {
     const QString login = FEdLogin->text().trimmed();
     try {
-        FSession.ProvedSQL(QStringLiteral("CALL Uloz_Login_Eshop(:<Id, :<Text)"),
+        FSession.ProvedSQL(KDotazyKontaktu::SqlUlozLoginEshopu(),
                            {SQLArgId(QStringLiteral("Id"), FId), SQLArgText(QStringLiteral("Text"), login)});
         if (!FEdHeslo->text().isEmpty())
-            FSession.ProvedSQL(QStringLiteral("CALL Nastav_Heslo_Eshop(:<Id, :<Text)"),
+            FSession.ProvedSQL(KDotazyKontaktu::SqlNastavHesloEshopu(),
                                {SQLArgId(QStringLiteral("Id"), FId), SQLArgText(QStringLiteral("Text"), FEdHeslo->text())});
     } catch (std::exception& e) {
         // The edit stays, so that nothing typed is lost.
@@ -186,13 +179,13 @@ void TFrameEshopKontaktu::ActEshopSaveExecute()
 void TFrameEshopKontaktu::ActEshopDelExecute()
 {
     if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit celou registraci?"), FId, FEdLogin->text()) == Ano)
-        Proved(QStringLiteral("CALL Zrus_Registraci_Eshop(:<Id)"), QStringLiteral("ActEshopDelExecute"));
+        Proved(KDotazyKontaktu::SqlZrusRegistraciEshopu(), QStringLiteral("ActEshopDelExecute"));
     NactiEshop();
 }
 
 void TFrameEshopKontaktu::ActEshopDelPwdExecute()
 {
     if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit heslo do Eshopu?"), FId, FEdLogin->text()) == Ano)
-        Proved(QStringLiteral("CALL Zrus_Heslo_Eshop(:<Id)"), QStringLiteral("ActEshopDelPwdExecute"));
+        Proved(KDotazyKontaktu::SqlZrusHesloEshopu(), QStringLiteral("ActEshopDelPwdExecute"));
     NactiEshop();
 }

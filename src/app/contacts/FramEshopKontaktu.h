@@ -46,9 +46,6 @@ public:
     void ActEshopDelExecute();
     void ActEshopDelPwdExecute();
 
-    // The statistics of a user are its own, of any other contact its alias's.
-    static QString SqlStatistiky(const QString& kodTridy);
-
 private:
     void Proved(const QString& sql, const QString& rutina);
 

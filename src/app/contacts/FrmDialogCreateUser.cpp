@@ -1,5 +1,6 @@
 #include "app/contacts/FrmDialogCreateUser.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -121,17 +122,11 @@ QString TFormDialogCreateUser::DejLogin() const
     return NovyLogin() ? FEdLogin->text().trimmed() : FCbLoginy->currentText();
 }
 
-QString TFormDialogCreateUser::SqlVolnychLoginu()
-{
-    return QStringLiteral("SELECT LOGNAME FROM USERTAB WHERE CATEGORY = CHR(CATEG_USER) AND NOT EXISTS (SELECT * FROM "
-                          "TUZIVA WHERE WBLOGNM_UZIVA = LOGNAME) AND LOGNAME <> \"ANONYMOUS\" ORDER BY LOGNAME");
-}
-
 void TFormDialogCreateUser::NactiLoginy()
 {
     FCbLoginy->clear();
     try {
-        TKCteni cteni(&FSession, SqlVolnychLoginu());
+        TKCteni cteni(&FSession, KDotazyKontaktu::SqlVolnychLoginu());
         TDataSet& data = cteni.Data();
         for (data.First(); !data.Eof(); data.Next())
             FCbLoginy->addItem(data.Fields()[0]->AsString());

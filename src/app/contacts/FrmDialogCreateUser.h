@@ -33,8 +33,6 @@ public:
     QRadioButton* RbExistujici() const { return FRbExistujici; }
     QPushButton* BtnOK() const { return FBtnOK; }
 
-    // The server's logins that are no system users yet.
-    static QString SqlVolnychLoginu();
     void NactiLoginy();
     void BtnOKClick();
     // OK closes only with names and a login the server has no user of.

@@ -1,5 +1,6 @@
 #include "app/contacts/FrmDialogICO.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -58,11 +59,6 @@ void TFormDialogICO::SetJmenoOsoby(const QString& jmeno)
 
 QString TFormDialogICO::DejICO() const { return FEdICO->text(); }
 
-QString TFormDialogICO::SqlPoctuIco(const QString& ico)
-{
-    return QStringLiteral("select count(*) into :Result from TORGAN where ICO_ORGAN=") + QuotedSQLStr(ico);
-}
-
 void TFormDialogICO::ObnovOK()
 {
     const QString ico = FEdICO->text();
@@ -86,7 +82,7 @@ bool TFormDialogICO::IcoPlatne()
     if (!FBtnOK->isEnabled())
         return false;
     try {
-        if (FSession.DejSQLInt(SqlPoctuIco(DejICO()), -1) == 0)
+        if (FSession.DejSQLInt(KDotazyKontaktu::SqlIcoOrganizace(DejICO()), -1) == 0)
             return true;
         TDbZakl::Current().ZpravaInfo(QStringLiteral("IČO musí být unikátní. Již existuje organizace s tímto IČem."));
     } catch (std::exception& e) {

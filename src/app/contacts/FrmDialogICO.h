@@ -23,7 +23,6 @@ public:
     QPushButton* BtnOK() const { return FBtnOK; }
     QLabel* Komentar() const { return FKomentar; }
 
-    static QString SqlPoctuIco(const QString& ico);
     // OK: closes only for a number no organisation has.
     void BitBtnOKClick();
     void done(int result) override;

@@ -1,5 +1,6 @@
 #include "app/contacts/FrmDialogTituly.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/contacts/KTitulyOsob.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -67,12 +68,9 @@ bool TFormDialogTituly::Execute()
 
 void TFormDialogTituly::NactiTituly()
 {
-    const char* sloupec = FRbPred->isChecked() ? "TIT_PRED_OSOBY" : "TIT_ZA_OSOBY";
     FCbTitul->clear();
     try {
-        TKCteni cteni(&FSession, QStringLiteral("SELECT %1 from TOSOBY where coalesce(%1, \"\") <> \"\" group by %1 "
-                                                "order by %1")
-                                     .arg(QLatin1String(sloupec)));
+        TKCteni cteni(&FSession, KDotazyKontaktu::SqlTitulu(FRbPred->isChecked()));
         TDataSet& data = cteni.Data();
         for (data.First(); !data.Eof(); data.Next())
             FCbTitul->addItem(data.Fields()[0]->AsString());
@@ -89,12 +87,6 @@ void TFormDialogTituly::VolbaZmenena()
     FBtnUlozit->setEnabled(false);
 }
 
-QString TFormDialogTituly::SqlZmeny(bool pred, const QString& novy, const QString& stary)
-{
-    const QString sloupec = pred ? QStringLiteral("TIT_PRED_OSOBY") : QStringLiteral("TIT_ZA_OSOBY");
-    return QStringLiteral("update TOSOBY set %1=%2 where %1=%3").arg(sloupec, QuotedSQLStr(novy), QuotedSQLStr(stary));
-}
-
 void TFormDialogTituly::KBitBtnUlozitClick()
 {
     const int index = FCbTitul->currentIndex();
@@ -104,7 +96,7 @@ void TFormDialogTituly::KBitBtnUlozitClick()
     try {
         const QString stary = FCbTitul->currentText();
         const bool pred = FRbPred->isChecked();
-        FSession.ProvedSQL(SqlZmeny(pred, novy, stary));
+        FSession.ProvedSQL(KDotazyKontaktu::SqlZmenyTitulu(pred, novy, stary));
         TKTitulyOsob& seznam = pred ? TKTitulyOsob::Pred() : TKTitulyOsob::Za();
         seznam.Nahrad(stary, novy);
         FCbTitul->setItemText(index, novy);

@@ -26,7 +26,6 @@ public:
 
     // The titles of the chosen kind in use.
     void NactiTituly();
-    static QString SqlZmeny(bool pred, const QString& novy, const QString& stary);
     void KBitBtnUlozitClick();
 
 private:

@@ -1,5 +1,6 @@
 #include "app/contacts/FrmPravaUziv.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/contacts/FramPravaUziv.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -23,7 +24,7 @@ TFormPravaUziv::TFormPravaUziv(QWidget* owner, TKSQLConnection& session)
     setObjectName(QStringLiteral("FormPravaUziv"));
     setWindowTitle(QStringLiteral("Administrace uživatele"));
     FQueUzivatel->SetConnection(&FSession);
-    FQueUzivatel->SetCommandText(QStringLiteral("SELECT * FROM TUZIVA WHERE ID_UZIVA = :IdUziva"));
+    FQueUzivatel->SetCommandText(KDotazyKontaktu::SqlUzivatele());
     FDsUzivatel->SetDataSet(FQueUzivatel.get());
     auto* rozvrh = new QVBoxLayout(this);
     FFrame = new TFramePravaUziv(this, FDsUzivatel.get());

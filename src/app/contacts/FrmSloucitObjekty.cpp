@@ -1,5 +1,6 @@
 #include "app/contacts/FrmSloucitObjekty.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -149,18 +150,10 @@ const TKDatObjekt* TFormSloucitObjekty::DejCil() const
     return MaId(FCil.get()) ? FCil.get() : nullptr;
 }
 
-QString TFormSloucitObjekty::SqlPoctuPropojeni(const QString& id)
-{
-    return QStringLiteral("SET :RESULT = (SELECT COUNT(*) from TOBJCT, TVAZBY where SABLONA_OBJCT = FALSE and "
-                          "DELETED_OBJCT = FALSE and ID_OBJCT = (case when ID_A_VAZBY = %1 then ID_B_VAZBY else "
-                          "ID_A_VAZBY end) and (ID_A_VAZBY = %1 or ID_B_VAZBY = %1))")
-        .arg(id);
-}
-
 void TFormSloucitObjekty::Zobraz(int strana, const TKDatObjekt& objekt)
 {
     FCache[strana]->ZobrazObjekt(MaId(&objekt) ? &objekt : nullptr);
-    const int pocet = MaId(&objekt) ? FSession.DejSQLInt(SqlPoctuPropojeni(objekt.Id())) : 0;
+    const int pocet = MaId(&objekt) ? FSession.DejSQLInt(KDotazyKontaktu::SqlPoctuPropojeni(objekt.Id())) : 0;
     FPocet[strana]->setText(QStringLiteral("Počet propojení celkem: %1").arg(pocet));
     NastavTitulek();
     NastavTextyStran(objekt);

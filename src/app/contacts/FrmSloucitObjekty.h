@@ -39,9 +39,6 @@ public:
     QLabel* PocetCilovy() const { return FPocet[1]; }
     QTimer* Casovac() const { return FCasovac; }
 
-    // The relations of the object to live (neither template nor deleted)
-    // objects, either direction.
-    static QString SqlPoctuPropojeni(const QString& id);
     // What the debounce timer does: the target follows the edit.
     void CasovacVyprsel();
     void OtocitStrany();

@@ -1,5 +1,6 @@
 #include "app/contacts/KWebKontaktu.h"
 
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/CodePage.h"
 
@@ -42,7 +43,7 @@ TNastaveni TNastaveni::Nacti(TKSQLConnection& session)
     n.HostInsolvencni = Hodnota(session, "URL_INSOLV_REJST", "https://isir.justice.cz");
     n.HostMapy = Hodnota(session, "URL_MAPY", "https://mapy.cz");
     n.VolbaRejstriku = session.DejPromennouStr(Sekce, QStringLiteral("OBCH_REJST_URL")).trimmed();
-    n.VlastniSablona = session.DejSQLStr(QStringLiteral("SET :Result = GLINF_GetBlob(:<Sekce, :<Promenna)"), QString(),
+    n.VlastniSablona = session.DejSQLStr(KDotazyKontaktu::SqlTextuNastaveni(), QString(),
                                          {SQLArgText(QStringLiteral("Sekce"), Sekce),
                                           SQLArgText(QStringLiteral("Promenna"), QStringLiteral("OBCH_REJST_URL"))});
     return n;

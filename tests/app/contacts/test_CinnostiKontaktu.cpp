@@ -12,6 +12,7 @@
 #include "app/contacts/FrmPravaUziv.h"
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/contacts/model/KDotazyKontaktu.h"
 #include "app/shell/catalogue/FramKurzMeny.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -124,7 +125,7 @@ TEST_F(CinnostiKontaktuTest, TheMergeQuestionFollowsTheGenderOfTheMergedKind)
         EXPECT_TRUE(TKActCinnostSloucitKont::TextDotazu(osoba, r.Rod, QStringLiteral("x"), firma)
                         .contains(QString::fromUtf8(r.Slova)))
             << r.Rod;
-    EXPECT_EQ(TKActCinnostSloucitKont::SqlSlouceni(QStringLiteral("5"), QStringLiteral("7")),
+    EXPECT_EQ(KDotazyKontaktu::SqlSlouceni(QStringLiteral("5"), QStringLiteral("7")),
               QStringLiteral("Call Subjc_sloucit(5, 7)"));
 }
 
@@ -217,12 +218,12 @@ TEST_F(CinnostiKontaktuTest, TheServerRefusesAMergeWithoutRightsOrWithARelationT
            .arg(a, b));
     const QString jinaOsoba = Kontakt("OBSUOS", QStringLiteral("Jiný Karel"));
     PrihlasSeSluzbami(QStringLiteral("DEMOOBCHODNIK"));
-    EXPECT_ANY_THROW(Session().ProvedSQL(TKActCinnostSloucitKont::SqlSlouceni(a, b)));
+    EXPECT_ANY_THROW(Session().ProvedSQL(KDotazyKontaktu::SqlSlouceni(a, b)));
     EXPECT_EQ(Trida(a), QStringLiteral("OBSUOR"));
 
     PrihlasSeSluzbami(QStringLiteral("DEMOSPRAVCE"));
     // The firm's employee relation cannot lead to a person.
-    EXPECT_ANY_THROW(Session().ProvedSQL(TKActCinnostSloucitKont::SqlSlouceni(a, jinaOsoba)));
+    EXPECT_ANY_THROW(Session().ProvedSQL(KDotazyKontaktu::SqlSlouceni(a, jinaOsoba)));
     EXPECT_EQ(Trida(a), QStringLiteral("OBSUOR"));
     EXPECT_EQ(Vazby(a), QStringLiteral("141 %1 %2").arg(osoba, a));
 }
@@ -235,7 +236,7 @@ TEST_F(CinnostiKontaktuTest, AChangeOfKindIsDoneWhenTheRelationsFitAndRefusedOth
     const QString zamestnanec = Kontakt("OBSUOS", QStringLiteral("Věrný Pavel"));
     const QString firma = Kontakt("OBSUOR", QStringLiteral("Zaměstnavatel Eta a.s."));
     Vazba(141, zamestnanec, firma);
-    EXPECT_EQ(TKActCinnostZmenaDruhuSU::SqlZmeny(QStringLiteral("5"), QStringLiteral("OBSUOJ"), QString()),
+    EXPECT_EQ(KDotazyKontaktu::SqlZmenyDruhu(QStringLiteral("5"), QStringLiteral("OBSUOJ"), QString()),
               QStringLiteral("SET :Result = Zmena_tridy_objektu(5, \"OBSUOJ\", Null)"));
 
     TKActCinnostZmenaDruhuSU cinnost;
@@ -268,7 +269,7 @@ TEST_F(CinnostiKontaktuTest, TheIcoDialogTakesSeventeenDigitsAndANumberNoOrganis
 {
     const QString firma = Kontakt("OBSUOR", QStringLiteral("Obsazená Theta a.s."));
     Pg(QStringLiteral("UPDATE TORGAN SET ICO_ORGAN = '99887766' WHERE ID_ORGAN = %1").arg(firma));
-    EXPECT_EQ(TFormDialogICO::SqlPoctuIco(QStringLiteral("1\"2")),
+    EXPECT_EQ(KDotazyKontaktu::SqlIcoOrganizace(QStringLiteral("1\"2")),
               QStringLiteral("select count(*) into :Result from TORGAN where ICO_ORGAN=\"1\"\"2\""));
 
     TFormDialogICO dialog(nullptr, Session());
@@ -382,7 +383,7 @@ TEST_F(CinnostiKontaktuTest, APersonMadeAUserSignsInOnlyAfterItsPasswordIsSet)
 // the name as chosen, its text quoted into the statement.
 TEST_F(CinnostiKontaktuTest, ATitleRenamedIsRenamedForEveryPersonUsingIt)
 {
-    EXPECT_EQ(TFormDialogTituly::SqlZmeny(false, QStringLiteral("Ph.D."), QStringLiteral("Ph\"D")),
+    EXPECT_EQ(KDotazyKontaktu::SqlZmenyTitulu(false, QStringLiteral("Ph.D."), QStringLiteral("Ph\"D")),
               QStringLiteral("update TOSOBY set TIT_ZA_OSOBY=\"Ph.D.\" where TIT_ZA_OSOBY=\"Ph\"\"D\""));
     const QString prvni = Kontakt("OBSUOS", QStringLiteral("Titulovaný Adam"));
     const QString druhy = Kontakt("OBSUOS", QStringLiteral("Titulovaný Bedřich"));
@@ -425,7 +426,7 @@ TEST_F(CinnostiKontaktuTest, APaymentReminderIsAllowedOnlyOutsideTheBlockAndAfte
     for (const auto& p : pripady) {
         Pg(QStringLiteral("UPDATE TSUBJC SET DT_BLOK_ODES_UPOM_SUBJC = %1, DT_NEXT_ODES_UPOM_SUBJC = %2 WHERE ID_SUBJC = %3")
                .arg(QLatin1String(p.Blok), QLatin1String(p.Dalsi), firma));
-        EXPECT_EQ(Session().DejSQLBool(TFmViewKontakt::SqlUpominkaPovolena(firma)), p.Povolena) << p.Blok << " " << p.Dalsi;
+        EXPECT_EQ(Session().DejSQLBool(KDotazyKontaktu::SqlUpominkaPovolena(firma)), p.Povolena) << p.Blok << " " << p.Dalsi;
     }
 }
 
