@@ -450,4 +450,20 @@ TEST_F(CinnostiKontaktuTest, TheRateListIsForABankOnly)
     EXPECT_TRUE(cinnost.Frame()->Pripojeno());
 }
 
+// An organisation of the person's name is offered first: choosing it
+// opens its viewer instead of a new one.
+TEST_F(CinnostiKontaktuTest, AnOrganisationOfThePersonsNameIsOfferedBeforeANewOne)
+{
+    const QString osoba = Kontakt("OBSUOS", QStringLiteral("Shodný Oldřich"));
+    const QString firma = Kontakt("OBSUOR", QStringLiteral("Shodný Oldřich"));
+    TKActCinnostVytvorOrgan cinnost;
+    const TKDatObjekt kontakt = Objekt(osoba);
+    cinnost.SetAktObjekt(&kontakt);
+    EXPECT_EQ(cinnost.Hint(), QStringLiteral("Vytvoř organizaci k osobě \"Shodný Oldřich\""));
+    runner->PridejOdpoved({mrOk, 0});
+    EXPECT_FALSE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_NE(Prohlizec(firma), nullptr) << "the organisation's viewer opened";
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << "no IČO was asked";
+}
+
 } // namespace
