@@ -150,6 +150,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("posta-konfigurace.png"), QStringLiteral("posta-antispam.png"),
                                   QStringLiteral("posta-spamy.png"), QStringLiteral("kalendar.png"),
                                   QStringLiteral("kalendar-navigator.png"), QStringLiteral("kalendar-starsi.png"),
+                                  QStringLiteral("kalendar-balonky.png"), QStringLiteral("casova-osa.png"),
+                                  QStringLiteral("casova-osa-rocni-kalendar.png"),
                                   QStringLiteral("seznam-ukolu.png"),
                                   QStringLiteral("chybove-dialogy.png"), QStringLiteral("chybove-dialogy-vyjimka.png"),
                                   QStringLiteral("chybove-dialogy-sql-vyjimka.png"),

@@ -8,7 +8,9 @@
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
+#include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
+#include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewKontakt.h"
@@ -33,6 +35,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/frame/StartAplikace.h"
 #include "app/shell/frame/StartOkna.h"
+#include "app/shell/monitoring/KAlarmy.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/modules/FrmModul.h"
 #include "app/shell/modules/FrmModulLumra.h"
@@ -861,6 +864,40 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
     return soubor;
 }
 
+// The demo user's journal of today: the viewers the pictures above opened.
+QString UlozObrazekDeniku(const QString& slozka)
+{
+    TKForm okno;
+    okno.setWindowTitle(QStringLiteral("Deník"));
+    auto* denik = new TFmFolderViewJournal(&okno);
+    auto* sloupec = new QVBoxLayout(&okno);
+    sloupec->addWidget(denik);
+    okno.resize(1000, 480);
+    okno.show();
+    TKDatObjekt uzivatel;
+    uzivatel.Stabilizuj(TDbZakl::Current().UserLumra().IdUzivatele(), QString(), false);
+    denik->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
+    if (denik->TimeAxis()->Data().empty())
+        throw ExceptLumravia(QStringLiteral("Deník ukázkového uživatele je prázdný."));
+    return UlozObrazek(okno, slozka, QStringLiteral("denik.png"));
+}
+
+// The alarm window of the run over a demo alarm the user sent himself;
+// closing it deletes the alarm read.
+QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    auto* okno = dynamic_cast<TFormAlarmsShow*>(globAkce.OknoAlarmu());
+    if (!okno)
+        throw ExceptLumravia(QStringLiteral("Okno alarmů není registrováno."));
+    const QString id = TDbZakl::Current().UserLumra().IdUzivatele();
+    VytvorAlarm(session, id, id, QString(), QStringLiteral("Zítra v 9:00 porada o inventuře skladu v zasedačce."),
+                QStringLiteral("2"));
+    okno->ZobrazAlarmy(false);
+    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("alarmy.png"));
+    okno->close();
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -909,6 +946,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazkyKalendare(session, slozka);
+    soubory << UlozObrazekDeniku(slozka);
+    soubory << UlozObrazekAlarmu(session, globAkce, slozka);
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);
     soubory << UlozObrazekObrazku(session, slozka);

@@ -297,6 +297,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaKalendare());
     stranky.push_back(StrankaNavigatoruKalendare());
     stranky.push_back(StrankaStarsihoKalendare());
+    stranky.push_back(StrankaBalonkuKalendare());
+    stranky.push_back(StrankaCasoveOsy());
     stranky.push_back(StrankaSeznamuUkolu());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());

@@ -95,6 +95,8 @@ T& Pridej(std::vector<std::unique_ptr<T>>& registr, const QString& kod, const TK
 
 } // namespace
 
+IOknoAlarmu::~IOknoAlarmu() = default;
+
 TRegistryShellu& TRegistryShellu::Current()
 {
     TAppContext& context = TAppContext::Current();
