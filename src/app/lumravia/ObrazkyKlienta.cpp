@@ -14,6 +14,7 @@
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/documents/FmeViewDokl.h"
@@ -562,6 +563,21 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
     return soubor;
 }
 
+// The demo firm's marketing action with the contacts it addresses.
+QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBPCMA\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewMarka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč marketingové akce se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč marketingové akce se neotevřel."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Zalozka(2));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-marketingova-akce.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // A viewer starting a new organisation, pictured in its edit and then
 // cancelled, so that the run leaves nothing in the branch.
 QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
@@ -965,6 +981,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
+    soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);

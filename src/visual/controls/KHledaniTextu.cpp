@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KSlovaRadku.h"
 #include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 
 #include <QCheckBox>
 #include <QDialog>
