@@ -451,46 +451,6 @@ LANGUAGE sql STABLE AS $$
     FROM Skl_Stav_K_Obdobi(IdVaskl, Ducob) s
 $$;
 
--- The value of a holder's stock at the end of a part period.
-CREATE OR REPLACE FUNCTION Dej_Stav_Zasob_NM(IdZasobniku bigint, DUcOb integer) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(s.POC_NM_SKOBR + s.OMD_NM_SKOBR - s.ODAL_NM_SKOBR), 0)
-    FROM TVAZBY v CROSS JOIN LATERAL (
-        SELECT POC_NM_SKOBR, OMD_NM_SKOBR, ODAL_NM_SKOBR FROM TSKOBR
-        WHERE ID_VASKL_SKOBR = v.ID_VAZBY AND IDI_DUCOB_SKOBR <= DUcOb
-        ORDER BY IDI_DUCOB_SKOBR DESC LIMIT 1) s
-    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_B_VAZBY = IdZasobniku
-$$;
-
--- The value received into and issued from a holder in the part periods
--- DucObStart to DucObEnd.
-CREATE OR REPLACE FUNCTION Dej_omd_zasob_nm(IdZasobniku bigint, DucObStart integer, DucObEnd integer) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(s.OMD_NM_SKOBR), 0)
-    FROM TVAZBY v JOIN TSKOBR s ON s.ID_VASKL_SKOBR = v.ID_VAZBY AND s.IDI_DUCOB_SKOBR BETWEEN DucObStart AND DucObEnd
-    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_B_VAZBY = IdZasobniku
-$$;
-
-CREATE OR REPLACE FUNCTION Dej_odal_zasob_nm(IdZasobniku bigint, DucObStart integer, DucObEnd integer) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(s.ODAL_NM_SKOBR), 0)
-    FROM TVAZBY v JOIN TSKOBR s ON s.ID_VASKL_SKOBR = v.ID_VAZBY AND s.IDI_DUCOB_SKOBR BETWEEN DucObStart AND DucObEnd
-    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_B_VAZBY = IdZasobniku
-$$;
-
--- The warehouse row of a warehouse, locked; a refusal for anything else.
-CREATE OR REPLACE FUNCTION Skl_Zamkni_Sklad(IdSkladu bigint) RETURNS TSLSKL
-LANGUAGE plpgsql AS $$
-DECLARE
-    sklad TSLSKL;
-BEGIN
-    SELECT * INTO sklad FROM TSLSKL WHERE ID_SLSKL = IdSkladu FOR UPDATE;
-    IF NOT FOUND THEN
-        PERFORM Odmitni(format('Objekt %s není sklad.', IdSkladu));
-    END IF;
-    RETURN sklad;
-END $$;
-
 -- Moves the warehouse's closing to the part period IdiDucobUzav (Uzavrit)
 -- or opens that period again, the closing going to the period before it.
 -- A warehouse may not go back before the last period closed in
@@ -498,14 +458,17 @@ END $$;
 CREATE OR REPLACE PROCEDURE Skl_uzav(IdSkladu bigint, IdiDucobUzav integer, Uzavrit boolean DEFAULT true)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    sklad TSLSKL;
+    sklad record;
     cil integer := IdiDucobUzav;
     ucetne integer := coalesce((SELECT max(IDI_DUCOB) FROM TDUCOB WHERE UZAVRENO_DUCOB), 0);
 BEGIN
     IF NOT Pravo_Uziv_Cinnost(IdSkladu, 'OBSLDKSK', 'UZAVRENA_SLSKL') THEN
         PERFORM Odmitni(format('Nemáte právo uzavřít sklad %s.', IdSkladu));
     END IF;
-    sklad := Skl_Zamkni_Sklad(IdSkladu);
+    SELECT * INTO sklad FROM TSLSKL WHERE ID_SLSKL = IdSkladu FOR UPDATE;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Objekt %s není sklad.', IdSkladu));
+    END IF;
     IF NOT coalesce(Uzavrit, true) THEN
         cil := coalesce((SELECT max(IDI_DUCOB) FROM TDUCOB WHERE IDI_DUCOB < IdiDucobUzav), 0);
     END IF;
@@ -557,7 +520,7 @@ CREATE POLICY inventura ON TVASKL FOR UPDATE USING (Smi_Zapsat_Inventuru(ID_VASK
 CREATE OR REPLACE PROCEDURE Inventura_Skladu(IdSkladu bigint, Rezim text, IdiDucob integer DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    sklad TSLSKL;
+    sklad record;
     druh text := upper(btrim(coalesce(Rezim, '')));
     nazev text := Dej_Nazev_Objct(IdSkladu);
 BEGIN
@@ -567,7 +530,10 @@ BEGIN
     IF druh NOT IN ('START', 'RESTART', 'CLEAR', 'END') THEN
         PERFORM Odmitni(format('Neznámý režim inventury "%s".', Rezim));
     END IF;
-    sklad := Skl_Zamkni_Sklad(IdSkladu);
+    SELECT * INTO sklad FROM TSLSKL WHERE ID_SLSKL = IdSkladu FOR UPDATE;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Objekt %s není sklad.', IdSkladu));
+    END IF;
     IF druh = 'START' THEN
         IF sklad.DUCOB_INV_SLSKL IS NOT NULL THEN
             PERFORM Odmitni(format('Na skladě "%s" již probíhá inventura.', nazev));

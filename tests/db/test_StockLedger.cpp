@@ -441,32 +441,6 @@ TEST_F(StockLedger, AStockTakingCopiesTheBookStateAndEndsClean)
     EXPECT_EQ(Nesoulad(), QString());
 }
 
-// The warehouse's value at a part period's end and its receipts and issues
-// over a range of part periods, as the viewer's stock state reads them.
-TEST_F(StockLedger, TheWarehouseStateSumsItsCardsTurnovers)
-{
-    const QString druhy = CreateObject("OBPDSK", "Podložka 6");
-    ASSERT_EQ(Vystav(Doklad('P', "2026-02-10", {{"5", "250"}}, druhy)), QString());
-    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"10", "1000"}})), QString());
-    ASSERT_EQ(Vystav(Doklad('V', "2026-04-03", {{"3", ""}})), QString());
-    struct Pripad {
-        const char* Sql;
-        const char* Vysledek;
-    };
-    const Pripad pripady[] = {
-        {"SELECT Dej_Stav_Zasob_NM($1, 202601)", "0"},
-        {"SELECT Dej_Stav_Zasob_NM($1, 202602)", "250.00"},
-        {"SELECT Dej_Stav_Zasob_NM($1, 202603)", "1250.00"},
-        {"SELECT Dej_Stav_Zasob_NM($1, 202612)", "950.00"},
-        {"SELECT Dej_omd_zasob_nm($1, 202603, 202612)", "1000.00"},
-        {"SELECT Dej_odal_zasob_nm($1, 202603, 202612)", "300.00"},
-        {"SELECT Dej_omd_zasob_nm($1, 1, 202612)", "1250.00"},
-        {"SELECT Dej_odal_zasob_nm($1, 202605, 202612)", "0"},
-    };
-    for (const Pripad& p : pripady)
-        EXPECT_EQ(test::SqlValue(Admin, p.Sql, {Sklad}), QString::fromLatin1(p.Vysledek)) << p.Sql;
-}
-
 // Ending and renewing a holder is for administrators; the purchase prices
 // from the stock prices need their activity.
 TEST_F(StockLedger, TheHolderIsEndedByAnAdministratorAndPricesFollowTheStock)
