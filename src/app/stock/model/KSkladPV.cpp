@@ -196,11 +196,9 @@ TStavSkladu TKStavSkladu::Nacti(TKSQLConnection& session, const QString& idSklad
 {
     TStavSkladu stav;
     int prvniOtevrene = 0;
-    if (posledniUzavrene <= 0) {
-        stav.Datum = QStringLiteral("???");
-    } else {
-        stav.Datum = session.DejSQLStr(QStringLiteral("Select DT_END_DUCOB into :Result from TDUCOB where IDI_DUCOB = :<Idi"),
-                                       QString(), {SQLArgInt(QStringLiteral("Idi"), posledniUzavrene)});
+    if (posledniUzavrene > 0) {
+        stav.Konec = session.DejSQLDateTime(QStringLiteral("Select DT_END_DUCOB into :Result from TDUCOB where IDI_DUCOB = :<Idi"),
+                                            0, {SQLArgInt(QStringLiteral("Idi"), posledniUzavrene)});
         stav.Uzaverkovy = DejCastku(session, DotazStav(idSkladu, posledniUzavrene));
         prvniOtevrene = posledniUzavrene + 1;
     }

@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "platform/Currency.h"
+#include "platform/DateUtils.h"
 
 #include <QString>
 
@@ -71,7 +72,8 @@ public:
 // The warehouse's stock state since its last closing and the valuation
 // check of the stock cards against the ledger's stock account.
 struct TStavSkladu {
-    QString Datum;
+    // The end of the last closed part period; 0 when never closed.
+    TDateTime Konec = 0;
     Currency Uzaverkovy;
     Currency Prijmy;
     Currency Vydeje;
