@@ -423,7 +423,7 @@ ALTER TABLE TVASKL ADD COLUMN IF NOT EXISTS ZUST_INV_SKUT_VASKL numeric(18, 4);
 -- A card's quantity and value at the end of a part period: its last
 -- turnovers up to that period (a card with no movement in a period keeps
 -- no turnovers there).
-CREATE OR REPLACE FUNCTION Skl_Stav_K_Obdobi(IdVaskl bigint, Ducob integer, OUT Mnoz numeric, OUT Hodnota numeric)
+CREATE OR REPLACE FUNCTION Skl_Stav_K_Obdobi(IdVaskl bigint, Ducob bigint, OUT Mnoz numeric, OUT Hodnota numeric)
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(s.m, 0), coalesce(s.c, 0)
     FROM (SELECT 1) x LEFT JOIN LATERAL (
@@ -434,7 +434,7 @@ $$;
 
 -- The unit price of a card at the end of a part period: its value over its
 -- quantity then, else the card's price.
-CREATE OR REPLACE FUNCTION Skl_Cena_K_Obdobi(IdVaskl bigint, Ducob integer) RETURNS numeric
+CREATE OR REPLACE FUNCTION Skl_Cena_K_Obdobi(IdVaskl bigint, Ducob bigint) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN abs(s.Mnoz) > 0.00001 THEN round(s.Hodnota / s.Mnoz, 4) ELSE Dej_Skl_Cenu(IdVaskl)::numeric END
     FROM Skl_Stav_K_Obdobi(IdVaskl, Ducob) s
@@ -443,7 +443,7 @@ $$;
 -- The value of a quantity of a card at the end of a part period: the book
 -- value for the book quantity, else the quantity at the unit price then;
 -- no quantity is worth 0.
-CREATE OR REPLACE FUNCTION Dej_Skl_Oceneni_polozky(IdVaskl bigint, Ducob integer, Mnozstvi numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION Dej_Skl_Oceneni_polozky(IdVaskl bigint, Ducob bigint, Mnozstvi numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Mnozstvi IS NULL THEN 0
                 WHEN Mnozstvi = s.Mnoz THEN s.Hodnota
@@ -455,11 +455,11 @@ $$;
 -- or opens that period again, the closing going to the period before it.
 -- A warehouse may not go back before the last period closed in
 -- accounting.
-CREATE OR REPLACE PROCEDURE Skl_uzav(IdSkladu bigint, IdiDucobUzav integer, Uzavrit boolean DEFAULT true)
+CREATE OR REPLACE PROCEDURE Skl_uzav(IdSkladu bigint, IdiDucobUzav bigint, Uzavrit boolean DEFAULT true)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     sklad record;
-    cil integer := IdiDucobUzav;
+    cil bigint := IdiDucobUzav;
     ucetne integer := coalesce((SELECT max(IDI_DUCOB) FROM TDUCOB WHERE UZAVRENO_DUCOB), 0);
 BEGIN
     IF NOT Pravo_Uziv_Cinnost(IdSkladu, 'OBSLDKSK', 'UZAVRENA_SLSKL') THEN
@@ -517,7 +517,7 @@ CREATE POLICY inventura ON TVASKL FOR UPDATE USING (Smi_Zapsat_Inventuru(ID_VASK
 -- IdiDucob and copies the book quantities at its end, RESTART copies them
 -- again and keeps the counted ones, CLEAR empties the counted ones, END
 -- removes both and closes the stock-taking.
-CREATE OR REPLACE PROCEDURE Inventura_Skladu(IdSkladu bigint, Rezim text, IdiDucob integer DEFAULT NULL)
+CREATE OR REPLACE PROCEDURE Inventura_Skladu(IdSkladu bigint, Rezim text, IdiDucob bigint DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     sklad record;
