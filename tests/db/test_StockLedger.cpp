@@ -470,4 +470,31 @@ TEST_F(StockLedger, TheHolderIsEndedByAnAdministratorAndPricesFollowTheStock)
     EXPECT_TRUE(Proved(user, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
 }
 
+// A stock-taking of a warehouse of 10,000 cards, made on the server in
+// one statement: every card gets its book quantity, and the counted value
+// sums over all of them.
+TEST_F(StockLedger, AStockTakingCoversAWarehouseOfTenThousandCards)
+{
+    ASSERT_FALSE(test::Sql(Admin, R"(
+        WITH karty AS (
+            INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY)
+            SELECT DEJ_CIS_ID(), 178, $1, $2, 'OBPDSK', 'OBSLDKSK' FROM generate_series(1, 10000)
+            RETURNING ID_VAZBY),
+        stav AS (INSERT INTO TVASKL (ID_VASKL) SELECT ID_VAZBY FROM karty RETURNING ID_VASKL)
+        INSERT INTO TSKOBR (ID_VASKL_SKOBR, IDI_DUCOB_SKOBR, OMD_OPER_SKOBR, OMD_NM_SKOBR)
+        SELECT ID_VASKL, 202602, 2, 30 FROM stav)",
+                           {Produkt, Sklad}))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Proved(Admin, "CALL Inventura_Skladu($1, 'START', 202603)", {Sklad}), QString());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) || '/' || trim_scale(sum(ZUST_INV_TEOR_VASKL)) FROM TVASKL k "
+                                    "JOIN TVAZBY v ON v.ID_VAZBY = k.ID_VASKL WHERE v.ID_B_VAZBY = $1", {Sklad}),
+              QStringLiteral("10000/20000"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TVASKL SET ZUST_INV_SKUT_VASKL = 1 WHERE ID_VASKL IN "
+                                  "(SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1)", {Sklad}));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT sum(Dej_Skl_Oceneni_polozky(ID_VAZBY, 202603, ZUST_INV_SKUT_VASKL)) FROM TVAZBY, "
+                                    "TVASKL WHERE ID_ROLES_VAZBY = 178 AND ID_B_VAZBY = $1 AND ID_VASKL = ID_VAZBY", {Sklad}),
+              QStringLiteral("150000.00"));
+    EXPECT_EQ(Proved(Admin, "CALL Inventura_Skladu($1, 'END')", {Sklad}), QString());
+}
+
 } // namespace
