@@ -86,6 +86,7 @@ TFrameInventuraSkladu::TFrameInventuraSkladu(QWidget* owner)
     hlavicka->addWidget(FLbTeoreticke, 1, 1);
     hlavicka->addWidget(new QLabel(QStringLiteral("Skutečné ocenění"), this), 2, 0);
     hlavicka->addWidget(FLbSkutecne, 2, 1);
+    hlavicka->addWidget(FChbNeprazdne, 2, 3);
     hlavicka->setColumnStretch(2, 1);
     auto* tlacitka = new QHBoxLayout;
     for (QAction* akce : {FActPrevzit, FActVyprazdnit, FActTisk, FActUkoncit}) {
@@ -95,7 +96,6 @@ TFrameInventuraSkladu::TFrameInventuraSkladu(QWidget* owner)
         tlacitka->addWidget(tlacitko);
     }
     tlacitka->addStretch();
-    tlacitka->addWidget(FChbNeprazdne);
 
     FQueInventura->setObjectName(QStringLiteral("QueInventura"));
     FQueInventura->SetConnection(DejKSQLConnection());

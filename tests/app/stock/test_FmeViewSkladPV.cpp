@@ -172,6 +172,8 @@ TEST_F(SkladPVTest, AStockTakingShowsMissingAndSurplusAndPrintsItsSheets)
         return hodnoty.join(u'|');
     };
     EXPECT_EQ(radek(karty[0]), QStringLiteral("10|8|2||100|1000|800"));
+    EXPECT_EQ(seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+              Hodnota("SELECT Dej_Nazev_Objct(ID_A_VAZBY) FROM TVAZBY WHERE ID_VAZBY = $1", {karty[0].toLongLong()}));
     EXPECT_EQ(radek(karty[1]), QStringLiteral("5|6||1|50|250|300"));
     // Only the two cards with a state or a count stay with the filter.
     frame.SetJenNeprazdne(true);

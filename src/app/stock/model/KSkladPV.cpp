@@ -126,7 +126,7 @@ TKDotaz TKInventuraSkladu::Prikaz(const QString& idSkladu, const QString& rezim,
 QString TKInventuraSkladu::SqlSeznam()
 {
     return QStringLiteral(
-        "SELECT USER\r\n  ID_VASKL, ID_PRODU, KOD_PRODU,\r\n  Dej_Nazev_Objct(ID_PRODU) AS NAZEV_OBJCT,\r\n"
+        "SELECT USER\r\n  ID_VASKL, ID_PRODU, KOD_PRODU,\r\n  CAST(Dej_Nazev_Objct(ID_PRODU) AS varchar(255)) AS NAZEV_OBJCT,\r\n"
         "  ZUST_INV_TEOR_VASKL, ZUST_INV_SKUT_VASKL,\r\n"
         "  CASE WHEN Dej_Numeric_Bez_Null(ZUST_INV_TEOR_VASKL) > Dej_Numeric_Bez_Null(ZUST_INV_SKUT_VASKL)\r\n"
         "    THEN Dej_Numeric_Bez_Null(ZUST_INV_TEOR_VASKL) - Dej_Numeric_Bez_Null(ZUST_INV_SKUT_VASKL) ELSE null END "
