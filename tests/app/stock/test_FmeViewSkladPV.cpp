@@ -10,6 +10,7 @@
 #include "common/RecordingDialog.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
@@ -274,6 +275,52 @@ TEST_F(SkladPVTest, TheActivitiesStatementsRunOnTheServer)
               QStringLiteral("Call Inventura_Skladu( :<IdSkladu, \"START\", :<IdiDucob )"));
     Proved(TKStavSkladu::PrikazNakupniCeny(sklad));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The stock-taking activity starts one in the period dialog and then
+// switches the viewer to its sheet; the end of operation follows the
+// warehouse's end date.
+TEST_F(SkladPVTest, TheActivitiesStartTheStockTakingAndFollowTheEndDate)
+{
+    GlobAkce().OtevriProhlizecId(sklad, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSkladPV*>(Prohlizec(sklad));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
+    TKActCinnostInventuraSkladu::Prohlizec() = prohlizec;
+    TKActCinnostInventuraSkladu inventura;
+    inventura.SetAktObjekt(&objekt);
+    inventura.ZmenaStavuObjektu(prohlizec->QueObjekt());
+    EXPECT_EQ(inventura.Caption(), QStringLiteral("Zahájit inventuru tohoto skladu"));
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(inventura.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().value(0), QStringLiteral("Zahájení inventury skladu"));
+    EXPECT_TRUE(inventura.Otevrena());
+    EXPECT_EQ(inventura.Caption(), QStringLiteral("Přepnout na kartu \"Inventura\""));
+    EXPECT_TRUE(prohlizec->InventuraViditelna());
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShInventura());
+    EXPECT_NE(Hodnota("SELECT coalesce(DUCOB_INV_SLSKL, 0) FROM TSLSKL WHERE ID_SLSKL = $1", {sklad.toLongLong()}),
+              QStringLiteral("0"));
+    // Open already: no dialog, the sheet again.
+    inventura.ZmenaStavuObjektu(prohlizec->QueObjekt());
+    EXPECT_TRUE(inventura.Otevrena());
+    EXPECT_TRUE(inventura.ExecuteCinnost());
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    TKActCinnostInventuraSkladu::Prohlizec() = nullptr;
+    Proved(TKInventuraSkladu::Prikaz(sklad, QStringLiteral("END")));
+
+    TKActCinnostUkonciProvozSkladu konec;
+    konec.SetAktObjekt(&objekt);
+    EXPECT_EQ(konec.Caption(), QStringLiteral("Ukončení provozu skladu"));
+    EXPECT_TRUE(konec.GetEnabledPrava());
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_ZANIK_OBJCT = '2026-06-30' WHERE ID_OBJCT = %1").arg(sklad));
+    TKDatObjekt ukonceny;
+    ASSERT_TRUE(ukonceny.Stabilizuj(sklad));
+    konec.SetAktObjekt(&ukonceny);
+    EXPECT_EQ(konec.Caption(), QStringLiteral("Obnovení provozu skladu"));
+    dialog->Odpovedi.push_back(mrYes);
+    EXPECT_TRUE(konec.ExecuteCinnost());
+    EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {sklad.toLongLong()}),
+              QStringLiteral("t"));
 }
 
 } // namespace
