@@ -363,8 +363,13 @@ void TFmViewSkladPV::ZobrazInventuru()
 void TFmViewSkladPV::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmViewKnihaDokladu::QueObjektNewRecord(dataSet);
-    if (TField* spolecny = dataSet->FindField(QStringLiteral("SPOLECNY_UCET_SLDKL")))
+    // The user never changes the field; a new warehouse starts shared.
+    if (TField* spolecny = dataSet->FindField(QStringLiteral("SPOLECNY_UCET_SLDKL"))) {
+        const bool jenCteni = spolecny->ReadOnly();
+        spolecny->SetReadOnly(false);
         spolecny->SetAsBoolean(true);
+        spolecny->SetReadOnly(jenCteni);
+    }
 }
 
 // A new warehouse goes under the warehouse class, where the tree finds it.

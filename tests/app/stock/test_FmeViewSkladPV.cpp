@@ -5,6 +5,7 @@
 #include "app/stock/FrmDialogUzavSklad.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KSkladPV.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/PdfText.h"
 #include "common/RecordingDialog.h"
@@ -321,6 +322,32 @@ TEST_F(SkladPVTest, TheActivitiesStartTheStockTakingAndFollowTheEndDate)
     EXPECT_TRUE(konec.ExecuteCinnost());
     EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {sklad.toLongLong()}),
               QStringLiteral("t"));
+}
+
+class NovySkladTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujSklad();
+    }
+};
+
+// A new warehouse saved from its viewer goes under the warehouse class,
+// where the tree finds it, with a shared account and no message.
+TEST_F(NovySkladTest, ANewWarehouseGoesUnderItsClass)
+{
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSLDKSK"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    ASSERT_NE(dynamic_cast<TFmViewSkladPV*>(prohlizec.data()), nullptr);
+    VymazZpravy();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Sklad Jih"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT OTEC_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              Hodnota("SELECT ID_TRIDY FROM TTRIDY WHERE KOD_TRIDY = 'OBSLDKSK'"));
+    EXPECT_EQ(Hodnota("SELECT SPOLECNY_UCET_SLDKL FROM TSLDKL WHERE ID_SLDKL = $1", {id.toLongLong()}), QStringLiteral("t"));
+    EXPECT_EQ(Zpravy(), QStringList());
+    delete prohlizec;
 }
 
 } // namespace
