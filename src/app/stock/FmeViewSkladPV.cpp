@@ -2,6 +2,7 @@
 
 #include "app/documents/FmeManyChildDoklSkl.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FramInventuraSkladu.h"
 #include "app/stock/FrmDialogUzavSklad.h"
@@ -86,6 +87,9 @@ TFmViewSkladPV::TFmViewSkladPV(QWidget* owner)
     SetQueObjekt(query);
     VytvorNastaveni();
     FTabShProdukty = NovaZalozka(PgCtrViewObjct(), "TabShProdukty", QStringLiteral("Skladové karty, obraty a pohyby"));
+    FTabShPredmety = NovaZalozka(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
+                                    GlobInfoSkladu() && GlobInfoSkladu()->PodporaEvidPredm);
     FTabShInventura = NovaZalozka(PgCtrViewObjct(), "TabShInventura", QStringLiteral("Inventura"));
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShInventura), false);
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
@@ -316,8 +320,35 @@ void TFmViewSkladPV::ObnovZalozky()
 {
     if (PgCtrViewObjct()->currentWidget() == FTabShProdukty)
         ObnovProdukty();
+    else if (PgCtrViewObjct()->currentWidget() == FTabShPredmety)
+        ObnovPredmety();
     else if (PgCtrViewObjct()->currentWidget() == FTabShInventura)
         ObnovInventuru();
+}
+
+// The items stored in the warehouse: their link type only, no new items
+// and no links made or removed here.
+void TFmViewSkladPV::ObnovPredmety()
+{
+    if (!FPredmety) {
+        FPredmety = new TFmManyViewPredmet(FTabShPredmety);
+        FPredmety->setObjectName(QStringLiteral("FrameManyViewPredmet"));
+        FTabShPredmety->layout()->addWidget(FPredmety);
+        FPredmety->NactiIni(GetFormProperty());
+        FPredmety->SetTypVazby(241);
+        FPredmety->SetTypVazbyMenitelny(false);
+        FPredmety->SetPovolitNovy(false);
+        FPredmety->SetPovolitNovePropojeni(false);
+        FPredmety->SetPovolitOdstraneniPropojeni(false);
+    }
+    const TKDatObjekt* sklad = GetAktObj();
+    const QString id = sklad ? sklad->Id() : QString();
+    if (id != FIdPredmety) {
+        FIdPredmety = id;
+        FPredmety->SetMasterObjekt(sklad);
+    } else {
+        FPredmety->RefreshSeznam();
+    }
 }
 
 void TFmViewSkladPV::ObnovProdukty()
@@ -388,6 +419,10 @@ void TFmViewSkladPV::DoClose(TCloseAction& action)
     if (FProdukty) {
         FProdukty->UlozIni(GetFormProperty());
         FProdukty->SetMasterObjekt(nullptr);
+    }
+    if (FPredmety) {
+        FPredmety->UlozIni(GetFormProperty());
+        FPredmety->SetMasterObjekt(nullptr);
     }
     if (FInventura)
         FInventura->SetMasterObjekt(nullptr);

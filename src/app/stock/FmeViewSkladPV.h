@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TFmManyViewPredmet;
 class TFmManyViewProduObr;
 class TFrameInventuraSkladu;
 class TKLabel;
@@ -14,7 +15,8 @@ class TKLabel;
 // "Prohlížeč skladu": a warehouse with its settings, its stock state since
 // the last closing (computed on request), the valuation check of the cards
 // against the ledger's stock account, and the sheets of its documents, its
-// stock cards and, while one is open, its stock-taking.
+// stock cards, the items stored (with the items' support on) and, while one
+// is open, its stock-taking.
 class TFmViewSkladPV : public TFmViewKnihaDokladu {
     Q_OBJECT
 public:
@@ -33,10 +35,12 @@ public:
 
     QTabWidget* PgCtrSklad() const { return FPgCtrSklad; }
     QWidget* TabShProdukty() const { return FTabShProdukty; }
+    QWidget* TabShPredmety() const { return FTabShPredmety; }
     QWidget* TabShInventura() const { return FTabShInventura; }
     bool InventuraViditelna() const;
     TFrameInventuraSkladu* FrameInventura() const { return FInventura; }
     TFmManyViewProduObr* FmProdukty() const { return FProdukty; }
+    TFmManyViewPredmet* FmPredmety() const { return FPredmety; }
     QLabel* LbPocZust() const { return FLbPocZust; }
     TKLabel* KLbAktZust() const { return FKLbAktZust; }
     QLabel* LblRozdil() const { return FLblRozdil; }
@@ -55,6 +59,7 @@ private:
     void VytvorOceneni();
     void ObnovZalozky();
     void ObnovProdukty();
+    void ObnovPredmety();
     void ObnovInventuru();
     QString Pole(const QString& jmeno) const;
 
@@ -78,10 +83,13 @@ private:
     QLabel* FLblRozdil = nullptr;
     QLabel* FLbPoslUzavDatum = nullptr;
     QWidget* FTabShProdukty = nullptr;
+    QWidget* FTabShPredmety = nullptr;
     QWidget* FTabShInventura = nullptr;
     TFmManyViewProduObr* FProdukty = nullptr;
+    TFmManyViewPredmet* FPredmety = nullptr;
     TFrameInventuraSkladu* FInventura = nullptr;
     QString FIdProdukty;
+    QString FIdPredmety;
     QString FIdInventura;
     TOceneniSkladu FOceneni;
 };

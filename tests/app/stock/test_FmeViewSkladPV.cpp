@@ -183,6 +183,10 @@ TEST_F(SkladPVTest, AStockTakingShowsMissingAndSurplusAndPrintsItsSheets)
     EXPECT_EQ(frame.QueInventura()->TiskSestFiltPopis(), QStringLiteral("Pouze neprázdné záznamy"));
     frame.SetJenNeprazdne(false);
     EXPECT_EQ(frame.QueInventura()->RecordCount(), vse);
+    EXPECT_TRUE(frame.QueInventura()->TiskSestNadpis().startsWith(QStringLiteral("Inventura skladu Hlavní sklad\r\n"
+                                                                                 "zahájena byla 31.")))
+        << frame.QueInventura()->TiskSestNadpis().toStdString();
+    EXPECT_TRUE(frame.QueInventura()->TiskSestFiltPopis().isEmpty());
 
     // The two sheets through the report engine.
     const std::pair<QChar, const char*> sestavy[] = {{u'F', "formulář pro záznam skutečnosti"}, {u'P', "protokol"}};
@@ -224,6 +228,10 @@ TEST_F(SkladPVTest, TheViewerShowsStateValuationAndTheStockTakingSheet)
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
     EXPECT_FALSE(prohlizec->InventuraViditelna());
+    // The items' sheet lists the warehouse's items by their link only.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPredmety());
+    ASSERT_NE(prohlizec->FmPredmety(), nullptr);
+    EXPECT_FALSE(prohlizec->FmPredmety()->TypVazbyMenitelny());
     // Never closed: the state counts every part period.
     prohlizec->LbZobrazitStavSkladuClick();
     EXPECT_EQ(prohlizec->LbPocZust()->text(), QStringLiteral("Uzávěrkový zůstatek (???)"));
