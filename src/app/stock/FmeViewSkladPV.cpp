@@ -547,6 +547,8 @@ void TKActCinnostInventuraSkladu::ZmenaStavuObjektu(TDataSet* dataSet)
         }
     }
     SetCaption(FOtevrena ? QStringLiteral("Přepnout na kartu \"Inventura\"") : QStringLiteral("Zahájit inventuru tohoto skladu"));
+    // The rule of rights and state first, then only in a warehouse viewer.
+    PrepocitejEnabled();
     SetEnabled(povoleno && Enabled());
 }
 

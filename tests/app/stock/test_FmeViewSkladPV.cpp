@@ -295,10 +295,14 @@ TEST_F(SkladPVTest, TheActivitiesStartTheStockTakingAndFollowTheEndDate)
     auto* prohlizec = dynamic_cast<TFmViewSkladPV*>(Prohlizec(sklad));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
-    TKActCinnostInventuraSkladu::Prohlizec() = prohlizec;
     TKActCinnostInventuraSkladu inventura;
     inventura.SetAktObjekt(&objekt);
+    // Offered only in a warehouse viewer, and again once there.
     inventura.ZmenaStavuObjektu(prohlizec->QueObjekt());
+    EXPECT_FALSE(inventura.Enabled());
+    TKActCinnostInventuraSkladu::Prohlizec() = prohlizec;
+    inventura.ZmenaStavuObjektu(prohlizec->QueObjekt());
+    EXPECT_TRUE(inventura.Enabled());
     EXPECT_EQ(inventura.Caption(), QStringLiteral("Zahájit inventuru tohoto skladu"));
     runner->Odpovez(mrOk);
     EXPECT_TRUE(inventura.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
