@@ -17,33 +17,10 @@
 #include "app/documents/summary/FramRP_OBSLDKSK.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/start/RegistrujCinnostAgendy.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
-#include "platform/AppContext.h"
 #include "visual/filters/KFramyFiltru.h"
-
-namespace {
-
-// Holds the registered activities until a login's activity list takes them
-// (taking one makes the list its parent); those no login took go with the
-// context.
-struct TCinnostiDokladuBezSeznamu {
-    QObject Rodic;
-};
-
-template <class TCinnost>
-void RegistrujCinnostDokladu()
-{
-    TAppContext& context = TAppContext::Current();
-    TCinnostiDokladuBezSeznamu* drzitel = context.Find<TCinnostiDokladuBezSeznamu>();
-    if (!drzitel)
-        drzitel = &context.Set(std::make_unique<TCinnostiDokladuBezSeznamu>());
-    auto* cinnost = new TCinnost();
-    cinnost->QObject::setParent(&drzitel->Rodic);
-    RegistrujCinnost(cinnost);
-}
-
-} // namespace
 
 void RegistrujDoklady()
 {
@@ -63,8 +40,8 @@ void RegistrujDoklady()
     TFmViewDoklObecny::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's; the login's activity list takes them.
-    RegistrujCinnostDokladu<TKActCinnostVystavit>();
-    RegistrujCinnostDokladu<TKActCinnostZauctovat>();
-    RegistrujCinnostDokladu<TKActCinnostImportOdpisy>();
-    RegistrujCinnostDokladu<TKActCinnostImportKurzRozdily>();
+    RegistrujCinnostAgendy<TKActCinnostVystavit>();
+    RegistrujCinnostAgendy<TKActCinnostZauctovat>();
+    RegistrujCinnostAgendy<TKActCinnostImportOdpisy>();
+    RegistrujCinnostAgendy<TKActCinnostImportKurzRozdily>();
 }
