@@ -52,6 +52,8 @@
 #include "app/shell/tools/NastrojePrvku.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
+#include "app/stock/FmeViewSkladPV.h"
+#include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/dialogs/FrmHistObjektu.h"
@@ -68,6 +70,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -885,6 +888,35 @@ QString UlozObrazekSkladovychKaret(const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("sklad-karty.png"));
 }
 
+// The demo warehouse's viewer on its stock-taking sheet: a stock-taking of
+// the current part period is started for the picture and ended again, so
+// the demo keeps none; the viewer is closed afterwards.
+QString UlozObrazekInventury(TKSQLConnection& session, TGlobAkce& globAkce, TKGlobInfo& glob, const QString& slozka)
+{
+    const QString id = TKSklObrPoh::PrvniSklad(&session);
+    const TKDilciUcObdobi* obdobi = glob.DejAktDilciObdobi();
+    if (id.isEmpty() || !obdobi)
+        throw ExceptLumravia(QStringLiteral("Demo nemá sklad nebo dílčí období."));
+    const auto proved = [&](const TKDotaz& prikaz) { session.ProvedSQL(prikaz.Sql, prikaz.Args); };
+    proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("START"), obdobi->Idi));
+    QString soubor;
+    try {
+        auto* prohlizec = dynamic_cast<TFmViewSkladPV*>(
+            OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč skladu se neotevřel.")));
+        if (!prohlizec)
+            throw ExceptLumravia(QStringLiteral("Sklad nemá prohlížeč skladu."));
+        prohlizec->ZobrazInventuru();
+        prohlizec->resize(1200, 700);
+        soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("sklad-inventura.png"));
+        prohlizec->close();
+    } catch (...) {
+        proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("END")));
+        throw;
+    }
+    proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("END")));
+    return soubor;
+}
+
 // The rows of the demo firm's customer order as a tree, its installation
 // opened with the rows under it.
 QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slozka)
@@ -956,8 +988,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // profiling window, the data browser, a document row's editor, an issued
 // invoice's content, pairing, recapitulation and journal pages, a delivery
 // note's, a cash document's and a bank statement's row windows, the product
-// offer, the split of an amount into periods and the demo warehouse's stock
-// cards.
+// offer, the split of an amount into periods, the demo warehouse's stock
+// cards and its viewer on the stock-taking sheet.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1015,6 +1047,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPlatebnihoKalendare(slozka);
     soubory << UlozObrazekRadkuPlaka(session, slozka);
     soubory << UlozObrazekSkladovychKaret(slozka);
+    soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     return soubory;
 }
