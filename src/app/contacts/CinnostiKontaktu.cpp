@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int Ano = 6;
 // The person is the contact person of the organisation made for it.
 constexpr int TypVazbyOrganizaceOsoby = 213;
 
@@ -175,7 +174,7 @@ bool TKActCinnostSloucitKont::ExecuteCinnost()
         const QString dotaz = TextDotazu(NactiPopis(session, idZdroje), trida ? trida->Rod() : 0,
                                          session.DejNazevTridy(dialog.DejCil()->KodTridy(), 7),
                                          NactiPopis(session, idCile));
-        if (TDbZakl::Current().DotazAnoNe(dotaz) != Ano)
+        if (TDbZakl::Current().DotazAnoNe(dotaz) != mrYes)
             return true;
         session.ProvedSQL(KDotazyKontaktu::SqlSlouceni(idZdroje, idCile));
         TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
@@ -218,7 +217,7 @@ bool TKActCinnostZmenaDruhuSU::ExecuteCinnost()
         if (TGlobAkce::Current().NajdiOtevrenyProhlizec(objekt->Id(), okno)) {
             if (db.DotazAnoNe(QStringLiteral("Tento objekt již je editován v jiném prohlížeči vaší aplikace.\r\n"
                                              "Chcete přepnout do tohoto prohlížeče?"))
-                == Ano) {
+                == mrYes) {
                 okno->raise();
                 okno->activateWindow();
             }
@@ -256,7 +255,7 @@ bool TKActCinnostZmenaDruhuSU::ExecuteCinnost()
         TKSQLConnection& session = Spojeni();
         const QString dotaz = QStringLiteral("Převést ") + session.DejNazevTridy(kod, 4) + QStringLiteral(" \"")
             + objekt->Nazev() + QStringLiteral("\" na ") + session.DejNazevTridy(cil, 4) + u'?';
-        if (db.DotazAnoNe(dotaz) != Ano)
+        if (db.DotazAnoNe(dotaz) != mrYes)
             return false;
         if (!session.DejSQLBool(KDotazyKontaktu::SqlZmenyDruhu(objekt->Id(), cil, matka.Id()))) {
             db.ZpravaInfo(QStringLiteral("Druh kontaktu NEBYL změněn.\r\nPravděpodobně existují propojení, která by "

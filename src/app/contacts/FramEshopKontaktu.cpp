@@ -7,6 +7,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -25,7 +26,6 @@ namespace {
 const QString Nezadano = QStringLiteral("<nezadáno>");
 const QString Zadano = QStringLiteral("<zadáno>");
 const QString Prazdne = QStringLiteral("<prázdné>");
-constexpr int Ano = 6;
 
 } // namespace
 
@@ -178,14 +178,14 @@ void TFrameEshopKontaktu::ActEshopSaveExecute()
 
 void TFrameEshopKontaktu::ActEshopDelExecute()
 {
-    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit celou registraci?"), FId, FEdLogin->text()) == Ano)
+    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit celou registraci?"), FId, FEdLogin->text()) == mrYes)
         Proved(KDotazyKontaktu::SqlZrusRegistraciEshopu(), QStringLiteral("ActEshopDelExecute"));
     NactiEshop();
 }
 
 void TFrameEshopKontaktu::ActEshopDelPwdExecute()
 {
-    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit heslo do Eshopu?"), FId, FEdLogin->text()) == Ano)
+    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu zrušit heslo do Eshopu?"), FId, FEdLogin->text()) == mrYes)
         Proved(KDotazyKontaktu::SqlZrusHesloEshopu(), QStringLiteral("ActEshopDelPwdExecute"));
     NactiEshop();
 }
