@@ -50,7 +50,7 @@ function(lumra_precompile_headers target kind)
         target_link_libraries(${holder} PRIVATE lumra_options Qt6::Core)
         if(kind STREQUAL "test")
             target_link_libraries(${holder} PRIVATE GTest::gtest)
-            target_compile_options(${holder} PRIVATE -O0)
+            target_compile_options(${holder} PRIVATE -O0 -g0)
             target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS} <gtest/gtest.h>)
         elseif(kind STREQUAL "widgets")
             target_link_libraries(${holder} PRIVATE Qt6::Widgets)
@@ -129,9 +129,12 @@ function(lumra_add_test_program target folder)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} ${ARG_MAIN} GTest::gtest GTest::gmock lumra_options)
     lumra_precompile_headers(${target} test)
     # The tests' own code needs no optimising: unoptimised it compiles in a
-    # third to a half of the time, and the sanitizers see it as written. The
-    # libraries under test keep the build type's optimisation.
-    target_compile_options(${target} PRIVATE -O0)
+    # third to a half of the time, and the sanitizers see it as written. Nor
+    # line tables (a sixth of its compile time): a failed expectation names
+    # its line itself, and a sanitizer's report still names the test's
+    # functions and the library's lines. The libraries under test keep the
+    # build type's optimisation and line tables.
+    target_compile_options(${target} PRIVATE -O0 -g0)
     lumra_unity_build(${target})
     # CTest starts a test program once per suite, and a position-independent
     # one spends a third of its start relocating the sanitizers' data. The units
