@@ -109,14 +109,15 @@ int TKWQuerySezDO::BarvaDleTerminu(const QString& kodTridy, qint64 idEtapy, cons
 
 void TKWQuerySezDO::DataEvent(TDataEvent event, qintptr info)
 {
-    TKWQuery::DataEvent(event, info);
     // Once per open: the state changes with every calculated row too, and
-    // a caption asks the server.
+    // a caption asks the server. Before the links hear of the open, as they
+    // show the captions (the folder strip names the typed-ahead field).
     if (event == TDataEvent::deUpdateState && State() == TDataSetState::dsBrowse && !FTitulkyNastaveny
         && !ComponentState().testFlag(csDestroying)) {
         FTitulkyNastaveny = true;
         NastavTitulky();
     }
+    TKWQuery::DataEvent(event, info);
 }
 
 // The captions name the list's class: "Číslo faktury", the class's caption
