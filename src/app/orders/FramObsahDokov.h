@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/orders/model/KObsahDokov.h"
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
 
 #include <QHash>
 #include <QWidget>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QModelIndex;
 class QStyleOptionViewItem;
 class QLabel;
@@ -76,12 +78,47 @@ public:
     QAction* ActUlozPoradiZaznamu() const { return FActUlozPoradi; }
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
 
+    // The row operations. The handlers of keys held with the action (Ctrl,
+    // Shift) take them as arguments; the actions pass the keyboard's.
+    // View (1), edit (3) or insert (4) the current row in the row editor.
+    void ZpracujRadek(quint8 rezim);
+    // Delete, cancel or restore the current row after its question.
+    void KActQueDeleteRadekExecute();
+    // Every row, one by one, under the document's record lock.
+    void KActQueDeleteVsechnyRadkyExecute();
+    // With ponechat (Ctrl) the entered number is what the row keeps.
+    void ActOddelitMnozstviExecute(bool ponechat);
+    void ActKlonovatRadekExecute();
+    // New rows of the products in the object basket.
+    void ActRadkyZeSchrankyExecute();
+    // The row's product into the object basket; with zadat (Shift) the
+    // quantity is asked for.
+    void ProduktDoSchranky(bool zadat);
+    // The popup's own enabling of split and clone.
+    void PopMnRadkyPopup();
+
+    QMenu* PopMnRadky() const { return FPopMnRadky; }
+    QAction* KActQueViewRadek() const { return FActView; }
+    QAction* KActQueInsertRadek() const { return FActInsert; }
+    QAction* KActQueEditRadek() const { return FActEdit; }
+    QAction* KActQueDeleteRadek() const { return FActDelete; }
+    QAction* KActQueDeleteVsechnyRadky() const { return FActDeleteVse; }
+    QAction* ActOddelitMnozstvi() const { return FActOddelit; }
+    QAction* ActKlonovatRadek() const { return FActKlonovat; }
+    QAction* ActRadkyZeSchranky() const { return FActZeSchranky; }
+
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
     void ObarviRadek(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void ObarviDruh(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
 private:
+    void VytvorAkceRadku();
+    // Reads the rows again and stands on the row (when it is still there).
+    void ObnovNaRadku(const QString& idDokov);
+    bool SmiRozdelit() const;
+    TKKontrolaLimitu LimitDoplneni() const;
+
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);
     void RefreshActRadky();
@@ -139,4 +176,16 @@ private:
     QAction* FActDolu;
     QAction* FActUlozPoradi;
     QAction* FItmFiltr[4];
+    QMenu* FPopMnRadky;
+    QAction* FActView;
+    QAction* FActInsert;
+    QAction* FActEdit;
+    QAction* FActDelete;
+    QAction* FActDeleteVse;
+    QAction* FActOddelit;
+    QAction* FActKlonovat;
+    QAction* FActZeSchranky;
+    QAction* FActDoSchranky;
+    QAction* FActDoSchrankyMnoz;
+    bool FEditorOtevren = false;
 };

@@ -1,12 +1,19 @@
 // The rows frame over orders of the demonstration branch: the rows with
 // their computed columns and related kinds, the enabled actions and the
 // visible columns by document, the four filters run on the server, moving
-// rows and saving their shown order, and the tree over the parent rows.
+// rows and saving their shown order, the tree over the parent rows, and
+// the row operations: delete by the document's state, delete all under the
+// document's lock, split, clone and the object basket.
 #include "app/orders/FramObsahDokov.h"
+#include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
@@ -400,6 +407,207 @@ TEST_F(FramObsahDokovTest, DoubleClickingThePurposeTogglesItsFilterAndTheBreakdo
     EXPECT_TRUE(f.KLabelRozpis()->text().startsWith(QStringLiteral("Podrobný rozpis řádků pro ")))
         << f.KLabelRozpis()->text().toStdString();
     EXPECT_TRUE(f.QueRozpis()->Active());
+}
+
+} // namespace
+
+namespace {
+
+class RadkyObsahuTest : public FramObsahDokovTest {
+protected:
+    static QString Stav(const QString& id, int poradi)
+    {
+        return Hodnota("SELECT coalesce(STAV_OBJED_DOKOV, '-') FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = $2",
+                       {id, poradi});
+    }
+    static int PocetRadku(const QString& id, const QString& nazev = QString())
+    {
+        return Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND ($2 = '' OR NAZEV_DOKOV = $2)",
+                       {id, nazev})
+            .toInt();
+    }
+    // The quantities of the rows of the name, highest first.
+    static QString Mnozstvi(const QString& id, const QString& nazev)
+    {
+        return Hodnota("SELECT string_agg(trim_scale(MNOZ_DL_DOKOV)::text, ',' ORDER BY MNOZ_DL_DOKOV DESC) FROM TDOKOV "
+                       "WHERE ID_OBJED_DOKOV = $1 AND NAZEV_DOKOV = $2",
+                       {id, nazev});
+    }
+    double MnozstviRadku() const
+    {
+        return frame->QueObsDokov()->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat();
+    }
+    QString PosledniDotaz() const
+    {
+        const QStringList dotazy = dialog->Texty(test::TRecordingDialog::dDotaz);
+        return dotazy.isEmpty() ? QString() : dotazy.last();
+    }
+
+    const QString Papir = QStringLiteral("Kancelářský papír A4, 500 listů");
+};
+
+TEST_F(RadkyObsahuTest, DeletingARowDeletesItOrOnAStartedOrderCancelsAndRestoresIt)
+{
+    const QString id = Objednavka();
+    const struct {
+        const char* Pripad;
+        bool Zahajena;
+        int Poradi;
+        const char* Titulek;
+        const char* Dotaz;
+        const char* Potom; // the row's state afterwards, empty when deleted
+    } pripady[] = {
+        {"open order", false, 1, "Smazat položku", "Opravdu chcete tento řádek smazat ?", ""},
+        {"started, open row", true, 2, "Zrušit položku", "Opravdu chcete tento řádek zrušit ?", "X"},
+        {"started, cancelled row", true, 5, "Obnovit zrušenou položku", "Opravdu chcete tento řádek obnovit ?", "N"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pripad);
+        Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = %1 WHERE ID_SMLOU = %2")
+               .arg(p.Zahajena ? QStringLiteral("localtimestamp") : QStringLiteral("NULL"), id));
+        TFrameObsahDokov& f = Otevri(id);
+        NaRadek(p.Poradi);
+        ASSERT_TRUE(f.KActQueDeleteRadek()->isEnabled());
+        EXPECT_EQ(f.KActQueDeleteRadek()->text(), QString::fromUtf8(p.Titulek));
+        dialog->Odpovedi.push_back(6);
+        f.KActQueDeleteRadekExecute();
+        EXPECT_TRUE(PosledniDotaz().endsWith(QString::fromUtf8(p.Dotaz))) << PosledniDotaz().toStdString();
+        EXPECT_EQ(Stav(id, p.Poradi), QString::fromUtf8(p.Potom)) << Zpravy().join(u'|').toStdString();
+    }
+    // A covered row is neither deleted nor cancelled, by the frame or the server.
+    NaRadek(4);
+    EXPECT_FALSE(frame->KActQueDeleteRadek()->isEnabled());
+    const QString radek = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 4", {id});
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delete_Radek_Dokov(%1, %2)").arg(radek, id)), std::exception);
+    EXPECT_EQ(Stav(id, 4), QStringLiteral("V"));
+}
+
+TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
+{
+    const QString id = Objednavka();
+    TFrameObsahDokov& f = Otevri(id);
+    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(Db->ServerName());
+    druha->SetApplication(Demo->Application());
+    druha->SetConnected(true);
+    ASSERT_TRUE(druha->Connected());
+    TKWQueryTridaDodavka drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    drzitel.SetIdObjektu(id);
+    drzitel.Open();
+    ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+    dialog->Odpovedi.push_back(6);
+    interaction->AnswerLockWait(false);
+    f.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PosledniDotaz(), QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"));
+    EXPECT_EQ(PocetRadku(id), 9);
+    drzitel.UnlockCurrentRecord();
+    // The rows under a row go with it: the run still deletes every row.
+    dialog->Odpovedi.push_back(6);
+    f.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PocetRadku(id), 0) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(f.QueObsDokov()->IsEmpty());
+    EXPECT_EQ(interaction->WaitCursorDepth(), 0);
+}
+
+TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)
+{
+    const QString id = Objednavka();
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActOddelitMnozstvi()->isEnabled());
+    EXPECT_TRUE(f.ActKlonovatRadek()->isEnabled());
+    // 10 off the 40, then with Ctrl keep 25 of the 30 left: 5 off.
+    interaction->AnswerInput(true, QStringLiteral("10"));
+    f.ActOddelitMnozstviExecute(false);
+    EXPECT_DOUBLE_EQ(MnozstviRadku(), 30);
+    interaction->AnswerInput(true, QStringLiteral("25"));
+    f.ActOddelitMnozstviExecute(true);
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,10,5"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 11);
+    // Not a number, or all of the row: nothing is split, the user is told.
+    for (const char* text : {"abc", "25"}) {
+        VymazZpravy();
+        interaction->AnswerInput(true, QString::fromUtf8(text));
+        f.ActOddelitMnozstviExecute(false);
+        EXPECT_FALSE(Zpravy().isEmpty()) << text;
+    }
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Oddělované množství musí být větší než 0")))
+        << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,10,5"));
+
+    // Two clones ask nothing; twenty-one ask first, and no keeps the rows.
+    const std::size_t dotazu = dialog->Texty(3).size();
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    f.ActKlonovatRadekExecute();
+    EXPECT_EQ(dialog->Texty(3).size(), dotazu);
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,25,25,10,5"));
+    interaction->AnswerInput(true, QStringLiteral("21"));
+    dialog->Odpovedi.push_back(7);
+    f.ActKlonovatRadekExecute();
+    EXPECT_EQ(PosledniDotaz(), DotazKlonovani(21, Papir));
+    interaction->AnswerInput(true, QStringLiteral("abc"));
+    f.ActKlonovatRadekExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeniCislo)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(PocetRadku(id, Papir), 5);
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 13);
+    // A cancelled row is neither split nor cloned.
+    NaRadek(5);
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOddelitMnozstvi()->isEnabled());
+    EXPECT_FALSE(f.ActKlonovatRadek()->isEnabled());
+}
+
+TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBecomeRows)
+{
+    const QString id = Objednavka();
+    TFrameObsahDokov& f = Otevri(id);
+    TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
+    kos->Vymaz();
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const auto vKosi = [&] { return kos->DejObjekt(papir) ? kos->DejObjekt(papir)->Realne() : -100.0; };
+    NaRadek(1);
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 40);
+    EXPECT_EQ(zvuky->Prehrane.size(), 1);
+    // Cancelled in the choice box: nothing changes, no beep.
+    zvuky->Prehrane.clear();
+    runner->Odpovez(mrCancel);
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 40);
+    EXPECT_TRUE(zvuky->Prehrane.isEmpty());
+    // "N" adds the row's quantity; with Shift "R" takes a typed one, asked
+    // again after a text that is no number.
+    runner->PridejOdpoved({mrOk, 3});
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 80);
+    runner->PridejOdpoved({mrOk, 2});
+    interaction->AnswerInput(true, QStringLiteral("abc"));
+    interaction->AnswerInput(true, QStringLiteral("5"));
+    f.ProduktDoSchranky(true);
+    EXPECT_DOUBLE_EQ(vKosi(), 5);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeplatneCislo(QStringLiteral("abc")))) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(zvuky->Prehrane.isEmpty());
+    // A row without a product has nothing to put in.
+    NaRadek(7);
+    f.ProduktDoSchranky(false);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::BezProduktu));
+    EXPECT_EQ(kos->Count(), 1);
+
+    // The basket's product becomes a row with its quantity.
+    dialog->Odpovedi.push_back(6);
+    f.ActRadkyZeSchrankyExecute();
+    EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazZeSchranky(1));
+    EXPECT_EQ(PocetRadku(id), 10) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT trim_scale(MNOZ_DL_DOKOV)::text FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND ID_PRODU_DOKOV = $2 "
+                      "ORDER BY ID_DOKOV DESC LIMIT 1",
+                      {id, papir}),
+              QStringLiteral("5"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 10);
+    kos->Vymaz();
+    f.ActRadkyZeSchrankyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneProdukty));
 }
 
 } // namespace

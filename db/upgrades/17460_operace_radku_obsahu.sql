@@ -1,0 +1,119 @@
+-- Operace řádků obsahu objednávek, dodacích listů a zakázek: smazání
+-- řádku vystaveného dokladu ho zruší nebo obnoví, rozdělení množství
+-- řádku (Rozdel_Radek_DOKOV) a klonování řádku (Cp_Radek_Dokov).
+-- Whether a header's items are kept rather than deleted: a delivery note
+-- (or another document) that is issued, an order or contract that started.
+CREATE OR REPLACE FUNCTION Je_Hlavicka_Vystavena(IdHlava bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava),
+                    (SELECT START_SMLOU IS NOT NULL FROM TSMLOU WHERE ID_SMLOU = IdHlava), false)
+$$;
+
+-- Deletes an item of a header under the header's lock. An item of another
+-- header, or one that document rows were made from, is refused. On an
+-- issued header (a delivery note issued, an order started) the item stays:
+-- an open one is cancelled and a cancelled one restored as new; a covered
+-- one keeps its state.
+CREATE OR REPLACE PROCEDURE Delete_Radek_Dokov(IdDokov bigint, IdObjDeletor bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    stav text;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND IdObjDeletor IN
+                       (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)) THEN
+        PERFORM Odmitni(format('Položka %s nepatří k objektu %s.', IdDokov, IdObjDeletor));
+    END IF;
+    IF Je_Hlavicka_Vystavena(IdObjDeletor) THEN
+        IF NOT Pravo_Objct_Uziv(IdObjDeletor, 'W') THEN
+            PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdObjDeletor));
+        END IF;
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjDeletor FOR UPDATE;
+        SELECT coalesce(left(STAV_OBJED_DOKOV, 1), 'N') INTO stav FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
+        IF stav = 'V' THEN
+            PERFORM Odmitni(format('Položka %s je vykrytá, nelze ji zrušit.', IdDokov));
+        END IF;
+        UPDATE TDOKOV SET STAV_OBJED_DOKOV = CASE WHEN stav = 'X' THEN 'N' ELSE 'X' END WHERE ID_DOKOV = IdDokov;
+        RETURN;
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(IdObjDeletor);
+    IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOV_DOKOB = IdDokov AND ID_DOKLA_DOKOB <> IdObjDeletor) THEN
+        PERFORM Odmitni(format('Z položky %s už vznikly řádky dokladů, nelze ji smazat.', IdDokov));
+    END IF;
+    IF _lumra_sys.delete_rows('tdokov', ARRAY(SELECT ctid FROM TDOKOV WHERE ID_DOKOV = IdDokov)) = 0 THEN
+        PERFORM Odmitni(format('Položku %s nelze smazat.', IdDokov));
+    END IF;
+END $$;
+
+-- A copy of a row with another quantity, beside it in the same sequence
+-- number: every column but the key and the record number, read from the
+-- catalogue so that a column added later is copied too. The copy's id.
+CREATE FUNCTION Kopie_Radku_Dokov(IdDokov bigint, Mnoz numeric) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    sloupce text;
+    nove bigint := nextval('seq_id_radek');
+BEGIN
+    SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) INTO sloupce
+    FROM pg_attribute
+    WHERE attrelid = 'tdokov'::regclass AND attnum > 0 AND NOT attisdropped AND attidentity = ''
+      AND attgenerated = '' AND attname NOT IN ('id_dokov', 'mnoz_dl_dokov');
+    EXECUTE format('INSERT INTO TDOKOV (id_dokov, mnoz_dl_dokov, %s) SELECT $1, $2, %s FROM TDOKOV WHERE ID_DOKOV = $3',
+                   sloupce, sloupce)
+        USING nove, Mnoz, IdDokov;
+    RETURN nove;
+END $$;
+
+-- The open row of a document whose rows the caller may change, locked
+-- with its header; its header's id.
+CREATE FUNCTION Zamkni_Otevreny_Radek_Dokov(IdDokov bigint) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    hlava bigint;
+    stav text;
+BEGIN
+    SELECT Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV),
+           coalesce(left(STAV_OBJED_DOKOV, 1), 'N')
+        INTO hlava, stav FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    IF hlava IS NULL THEN
+        PERFORM Odmitni(format('Řádek %s neexistuje.', IdDokov));
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(hlava);
+    PERFORM 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
+    IF stav NOT IN ('N', 'O', 'P') THEN
+        PERFORM Odmitni(format('Řádek %s není otevřený, nelze jej rozdělit ani klonovat.', IdDokov));
+    END IF;
+    RETURN hlava;
+END $$;
+
+-- Splits MnozOddel off the row into a new row of the same values; the row
+-- keeps the rest. The split quantity lies strictly between 0 and the row's.
+CREATE PROCEDURE Rozdel_Radek_DOKOV(IdRadkuPuv bigint, MnozOddel numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    mnoz numeric;
+BEGIN
+    PERFORM Zamkni_Otevreny_Radek_Dokov(IdRadkuPuv);
+    SELECT coalesce(MNOZ_DL_DOKOV, 0) INTO mnoz FROM TDOKOV WHERE ID_DOKOV = IdRadkuPuv;
+    IF MnozOddel IS NULL OR MnozOddel <= 0 OR MnozOddel >= mnoz THEN
+        PERFORM Odmitni(format('Oddělované množství musí být větší než 0 a menší než množství řádku (%s).',
+                               replace(trim_scale(mnoz)::text, '.', ',')));
+    END IF;
+    PERFORM Kopie_Radku_Dokov(IdRadkuPuv, MnozOddel);
+    UPDATE TDOKOV SET MNOZ_DL_DOKOV = mnoz - MnozOddel WHERE ID_DOKOV = IdRadkuPuv;
+END $$;
+
+-- Pocet copies of the row, each of its quantity.
+CREATE PROCEDURE Cp_Radek_Dokov(IdDokov bigint, Pocet integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    mnoz numeric;
+BEGIN
+    IF Pocet IS NULL OR Pocet < 1 OR Pocet > 1000 THEN
+        PERFORM Odmitni('Počet kopií řádku musí být od 1 do 1000.');
+    END IF;
+    PERFORM Zamkni_Otevreny_Radek_Dokov(IdDokov);
+    SELECT MNOZ_DL_DOKOV INTO mnoz FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    FOR i IN 1 .. Pocet LOOP
+        PERFORM Kopie_Radku_Dokov(IdDokov, mnoz);
+    END LOOP;
+END $$;

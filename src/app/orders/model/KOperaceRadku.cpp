@@ -1,0 +1,101 @@
+#include "app/orders/model/KOperaceRadku.h"
+
+#include <QLocale>
+
+std::optional<double> CtiMnozstvi(const QString& text)
+{
+    QString cislo = text.trimmed();
+    cislo.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double hodnota = QLocale::c().toDouble(cislo, &ok);
+    if (!ok)
+        return std::nullopt;
+    return hodnota;
+}
+
+std::optional<int> CtiPocetKopii(const QString& text)
+{
+    bool ok = false;
+    const int pocet = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return pocet;
+}
+
+double OddelovaneMnozstvi(double zadane, double mnozRadku, bool ponechat)
+{
+    return ponechat ? mnozRadku - zadane : zadane;
+}
+
+QString DotazKlonovani(int pocet, const QString& nazevRadku)
+{
+    return QStringLiteral("Opravdu se má vytvořit %1 nových řádků kopií\r\nřádku \"%2\"").arg(pocet).arg(nazevRadku);
+}
+
+QString TextMnozstvi(double mnozstvi)
+{
+    return QString::number(mnozstvi, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QStringList VolbySchranky(bool shift, double mnozRadku, double mnozSchranky)
+{
+    QStringList volby{QStringLiteral("Odstranit|O"),
+                      QStringLiteral("Ponechat beze změny, s množstvím ") + TextMnozstvi(mnozSchranky) + QStringLiteral("|P")};
+    if (shift) {
+        volby << QStringLiteral("Ponechat, ale množství přepsat na hodnotu, kterou ručně zadám|R")
+              << QStringLiteral("Ponechat, ale k množství přidat další, které ručně zadám|Q");
+    } else {
+        volby << QStringLiteral("Ponechat, ale přepsat na novou hodnotu ") + TextMnozstvi(mnozRadku) + QStringLiteral("|M")
+              << QStringLiteral("Ponechat a přičíst množství, celkem bude ") + TextMnozstvi(mnozRadku + mnozSchranky) +
+                     QStringLiteral("|N");
+    }
+    return volby;
+}
+
+QChar VolbaBezProduktu(bool shift)
+{
+    return shift ? QLatin1Char('B') : QLatin1Char('A');
+}
+
+bool VolbaChceMnozstvi(QChar volba)
+{
+    return volba == QLatin1Char('B') || volba == QLatin1Char('Q') || volba == QLatin1Char('R');
+}
+
+TZmenaSchranky ZmenaSchranky(QChar volba, double mnozRadku, double mnozSchranky, double zadane)
+{
+    switch (volba.unicode()) {
+    case 'A':
+        return {TZmenaSchranky::Pridat, mnozRadku};
+    case 'B':
+        return {TZmenaSchranky::Pridat, zadane};
+    case 'M':
+        return {TZmenaSchranky::Zmenit, mnozRadku};
+    case 'N':
+        return {TZmenaSchranky::Zmenit, mnozSchranky + mnozRadku};
+    case 'Q':
+        return {TZmenaSchranky::Zmenit, mnozSchranky + zadane};
+    case 'R':
+        return {TZmenaSchranky::Zmenit, zadane};
+    case 'O':
+        return {TZmenaSchranky::Odebrat, 0};
+    default:
+        return {};
+    }
+}
+
+namespace OperaceRadkuText {
+const QString NeniCislo = QStringLiteral("To není použitelná hodnota.\r\nZadejte, prosím, celé číslo.");
+const QString BezProduktu = QStringLiteral("Tento řádek neodkazuje na produkt, do L-schránky není co vložit");
+const QString ZadneProdukty = QStringLiteral("V L-Schránce nejsou žádné produkty");
+
+QString DotazZeSchranky(int pocet)
+{
+    return QStringLiteral("Produktů ve schránce: %1. Vytvořit stejný počet odopvídajících řádků?").arg(pocet);
+}
+
+QString NeplatneCislo(const QString& text)
+{
+    return u'"' + text + QStringLiteral("\" není platné číslo!");
+}
+} // namespace OperaceRadkuText

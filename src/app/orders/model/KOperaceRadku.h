@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the row operations of the rows frame decide without a window: the
+// numbers the user types, the texts of their questions and the choices of
+// the row's product against the object basket.
+
+// A typed quantity: decimal comma or point, blanks around it; nothing for
+// a text that is no number (any number, negative ones too, is a number).
+std::optional<double> CtiMnozstvi(const QString& text);
+// A typed number of copies: a whole number after trimming.
+std::optional<int> CtiPocetKopii(const QString& text);
+
+// The quantity split off a row of the quantity: the entered one, or with
+// ponechat (Ctrl held) what stays above the entered quantity.
+double OddelovaneMnozstvi(double zadane, double mnozRadku, bool ponechat);
+
+// Above this many copies the clone asks first.
+constexpr int MaxKopiiBezDotazu = 20;
+QString DotazKlonovani(int pocet, const QString& nazevRadku);
+
+// A quantity as the basket's choices show it: fixed, two decimals.
+QString TextMnozstvi(double mnozstvi);
+
+// The choice box offered when the basket already holds the row's product:
+// its items ("text|letter"), Shift giving the two that ask for a number.
+QStringList VolbySchranky(bool shift, double mnozRadku, double mnozSchranky);
+// The choice when the basket lacks the product: B asks a number, A not.
+QChar VolbaBezProduktu(bool shift);
+// Whether the choice asks for a quantity (B, Q, R).
+bool VolbaChceMnozstvi(QChar volba);
+
+// What a choice does to the basket: add, change the quantity, remove or
+// nothing, with the basket's new quantity of the product.
+struct TZmenaSchranky {
+    enum TDruh { Nic, Pridat, Zmenit, Odebrat } Druh = Nic;
+    double Mnozstvi = 0;
+};
+TZmenaSchranky ZmenaSchranky(QChar volba, double mnozRadku, double mnozSchranky, double zadane);
+
+// The texts of the row operations' messages.
+namespace OperaceRadkuText {
+extern const QString NeniCislo;           // the clone's "not a whole number"
+extern const QString BezProduktu;         // Ctrl+K on a row without a product
+extern const QString ZadneProdukty;       // the basket holds no products
+QString DotazZeSchranky(int pocet);
+QString NeplatneCislo(const QString& text);
+} // namespace OperaceRadkuText
