@@ -243,14 +243,18 @@ LANGUAGE plpgsql AS $$
 DECLARE
     stav text;
 BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjDeletor, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdObjDeletor));
+    END IF;
+    -- A row gone with the row above it, or by another hand, is deleted.
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov) THEN
+        RETURN;
+    END IF;
     IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND IdObjDeletor IN
                        (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)) THEN
         PERFORM Odmitni(format('Položka %s nepatří k objektu %s.', IdDokov, IdObjDeletor));
     END IF;
     IF Je_Hlavicka_Vystavena(IdObjDeletor) THEN
-        IF NOT Pravo_Objct_Uziv(IdObjDeletor, 'W') THEN
-            PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdObjDeletor));
-        END IF;
         PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjDeletor FOR UPDATE;
         SELECT coalesce(left(STAV_OBJED_DOKOV, 1), 'N') INTO stav FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
         IF stav = 'V' THEN

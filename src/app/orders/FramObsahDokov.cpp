@@ -1,6 +1,7 @@
 #include "app/orders/FramObsahDokov.h"
 
 #include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/orders/model/KOperaceRadku.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -21,6 +22,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -827,6 +829,10 @@ void TFrameObsahDokov::VytvorAkceRadku()
                               QStringLiteral("Produkt řádku do L-Schránky se zadaným množstvím"),
                               [this] { ProduktDoSchranky(true); });
     FActDoSchrankyMnoz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
+                        [this] { ActGenRadekProtiObjExecute(); });
+    FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
+                         [this] { ActUkazRadekProtiObjExecute(Drzi(Qt::ControlModifier)); });
 
     FPopMnRadky = new QMenu(this);
     FPopMnRadky->setObjectName(QStringLiteral("PopMnRadky"));
@@ -835,6 +841,9 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addSeparator();
     for (QAction* a : {FActOddelit, FActKlonovat, FActZeSchranky, FActDoSchranky})
         FPopMnRadky->addAction(a);
+    FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActGenProti);
+    FPopMnRadky->addAction(FActUkazProti);
     connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
     FGridRadky->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridRadky, &QWidget::customContextMenuRequested, this,
@@ -1004,6 +1013,107 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     const bool smi = FAkce.Zobrazit && SmiRozdelit();
     FActOddelit->setEnabled(smi);
     FActKlonovat->setEnabled(smi && !FRezimStromu);
+
+    const int druh = FQueObsDokov->DruhHlavicky();
+    const QString ucel = Radek("UCEL_DODAVKY_DOKOV");
+    bool viditelny = false;
+    bool povoleny = false;
+    try {
+        if (druh == kdhObjDodavatel && FAkce.Zobrazit) {
+            viditelny = ucel == QLatin1String("NS");
+            povoleny = Radek("ID_MASTER_DOKOV").isEmpty();
+            FActGenProti->setText(QStringLiteral("Promítnout řádek do zák.obj."));
+            FActGenProti->setToolTip(
+                QStringLiteral("Vytvořit odpovídající propojený řádek\r\nv zákaznické objednávce\r\nnebo připojit k existujícímu"));
+            FActUkazProti->setText(QStringLiteral("Zobrazit souv.řádek protější zák.obj."));
+        } else if (druh == kdhObjOdberatel && FAkce.Zobrazit) {
+            viditelny = ucel == QLatin1String("ER") || ucel == QLatin1String("EF");
+            povoleny = !DejKSQLConnection()->DejSQLBool(SqlMaProtiRadek, false,
+                                                        {SQLArgId(QStringLiteral("IdDokov"), Radek("ID_DOKOV"))});
+            FActGenProti->setText(QStringLiteral("Promítnout řádek do obj.dod."));
+            FActGenProti->setToolTip(
+                QStringLiteral("Vytvořit odpovídající propojený řádek\r\nv objednávce k dodavateli\r\nnebo připojit k existujícímu"));
+            FActUkazProti->setText(QStringLiteral("Zobrazit souv.řádek protější dod.obj."));
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
+    }
+    FActGenProti->setEnabled(povoleny);
+    FActUkazProti->setEnabled(!povoleny);
+    FActUkazProti->setVisible(viditelny);
+    FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
+}
+
+void TFrameObsahDokov::ActGenRadekProtiObjExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    if (radek.isEmpty())
+        return;
+    try {
+        TFormDialogPropojDokovProtiObjed dialog(window());
+        dialog.Loaded();
+        dialog.NastavObjednavku(FDoklad.get());
+        dialog.NastavRadek(radek);
+        ZobrazFormular(&dialog, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActGenRadekProtiObjExecute"));
+    }
+    ObnovNaRadku(radek);
+}
+
+void TFrameObsahDokov::ActUkazRadekProtiObjExecute(bool odpojit)
+{
+    const int druh = FQueObsDokov->DruhHlavicky();
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (druh != kdhObjDodavatel && druh != kdhObjOdberatel) {
+        Hlas(OperaceRadkuText::MimoObjednavky, idDokladu);
+        return;
+    }
+    const QString radek = Radek("ID_DOKOV");
+    try {
+        TKSQLConnection* session = DejKSQLConnection();
+        const QString protiRadek =
+            druh == kdhObjDodavatel
+                ? Radek("ID_MASTER_DOKOV")
+                : session->DejSQLStr(SqlProtiRadekZakaznika, QString(), {SQLArgId(QStringLiteral("IdDokov"), radek)}).trimmed();
+        if (protiRadek.isEmpty()) {
+            Hlas(OperaceRadkuText::BezProtiRadku, idDokladu);
+            return;
+        }
+        const QString protiObj =
+            session->DejSQLStr(ObsahDokovSql::ProtiObjZakaznik, QString(), {SQLArgId(QStringLiteral("IdDokov"), protiRadek)})
+                .trimmed();
+        if (odpojit) {
+            const TKUserLumra* user = UzivatelObsahu();
+            if (!user || !user->GetTopAdmin()) {
+                Hlas(OperaceRadkuText::OdpojujeAdministrator, idDokladu);
+            } else if (druh != kdhObjDodavatel) {
+                Hlas(OperaceRadkuText::OdpojeniMimoDodavatele, idDokladu);
+            } else if (Zeptej(OperaceRadkuText::DotazOdpojeni, idDokladu) == 6) {
+                session->ProvedSQL(QStringLiteral("CALL Odpoj_Radek_Proti_Obj(:<IdDokov)"),
+                                   {SQLArgId(QStringLiteral("IdDokov"), radek)});
+                if (FQueObsDokov->State() == TDataSetState::dsBrowse)
+                    ObnovNaRadku(radek);
+                return;
+            }
+        }
+        if (!FQueProtiObj) {
+            FQueProtiObj = std::make_unique<TKWQueryTridaDodavka>();
+            FQueProtiObj->SetConnection(session);
+        }
+        FQueProtiObj->Close();
+        FQueProtiObj->SetKodTridy(druh == kdhObjDodavatel ? QStringLiteral("OBDMSMBZ") : QStringLiteral("OBDMSMBD"));
+        FQueProtiObj->SetIdObjektu(protiObj);
+        FQueProtiObj->Open();
+        TFormRadekDokladuDokov::TOtevreni otevreni;
+        otevreni.PovolitAkce = false;
+        TFormRadekDokladuDokov::Otevri(window(), FQueProtiObj.get(), nullptr, 1, protiRadek, otevreni);
+        FQueProtiObj->Close();
+    } catch (std::exception& e) {
+        if (FQueProtiObj)
+            FQueProtiObj->Close();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActUkazRadekProtiObjExecute"));
+    }
 }
 
 void TFrameObsahDokov::ActOddelitMnozstviExecute(bool ponechat)
@@ -1110,7 +1220,8 @@ void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
             radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(produkt->Nazev());
             radek.FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt->Id());
             radek.FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(produkt->Realne());
-            radek.Post();
+            // Written by the program: nothing to ask the user about.
+            radek.PostWithoutAsking();
         }
     } catch (std::exception& e) {
         if (radek.Active() && radek.State() != TDataSetState::dsBrowse)

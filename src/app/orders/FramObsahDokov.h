@@ -23,6 +23,7 @@ class TKIniFile;
 class TKWQuery;
 class TKWQueryObsDokov;
 class TKWQueryTrida;
+class TKWQueryTridaDodavka;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -94,7 +95,12 @@ public:
     // The row's product into the object basket; with zadat (Shift) the
     // quantity is asked for.
     void ProduktDoSchranky(bool zadat);
-    // The popup's own enabling of split and clone.
+    // The counter-order row: with odpojit (Ctrl) the top administrator
+    // detaches a supplier-order row from it, else the row shows.
+    void ActUkazRadekProtiObjExecute(bool odpojit);
+    // The link dialog over the current row.
+    void ActGenRadekProtiObjExecute();
+    // The popup's own enabling: split, clone and the counter-order row.
     void PopMnRadkyPopup();
 
     QMenu* PopMnRadky() const { return FPopMnRadky; }
@@ -106,6 +112,8 @@ public:
     QAction* ActOddelitMnozstvi() const { return FActOddelit; }
     QAction* ActKlonovatRadek() const { return FActKlonovat; }
     QAction* ActRadkyZeSchranky() const { return FActZeSchranky; }
+    QAction* ActGenRadekProtiObj() const { return FActGenProti; }
+    QAction* ActUkazRadekProtiObj() const { return FActUkazProti; }
 
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
@@ -187,5 +195,8 @@ private:
     QAction* FActZeSchranky;
     QAction* FActDoSchranky;
     QAction* FActDoSchrankyMnoz;
+    QAction* FActGenProti;
+    QAction* FActUkazProti;
+    std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
     bool FEditorOtevren = false;
 };

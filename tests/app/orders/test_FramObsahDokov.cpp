@@ -3,14 +3,18 @@
 // visible columns by document, the four filters run on the server, moving
 // rows and saving their shown order, the tree over the parent rows, and
 // the row operations: delete by the document's state, delete all under the
-// document's lock, split, clone and the object basket.
+// document's lock, split, clone, the object basket, and the link of a
+// row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
+#include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
@@ -19,11 +23,16 @@
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -490,10 +499,12 @@ TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
     druha->SetApplication(Demo->Application());
     druha->SetConnected(true);
     ASSERT_TRUE(druha->Connected());
-    TKWQueryTridaDodavka drzitel;
+    // The second session reads the document as the frame's master does.
+    TKWQuery drzitel;
     drzitel.SetConnection(druha.get());
-    drzitel.SetKodTridy(QStringLiteral("OBDMSMBZ"));
-    drzitel.SetIdObjektu(id);
+    drzitel.SetCommandText(master->CommandText());
+    for (int i = 0; i < master->Params()->Count(); ++i)
+        drzitel.ParamByName(master->Params()->Items(i)->Name())->SetValue(master->Params()->Items(i)->Value());
     drzitel.Open();
     ASSERT_TRUE(drzitel.LockCurrentRecord(0));
     dialog->Odpovedi.push_back(6);
@@ -562,6 +573,8 @@ TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOn
 TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBecomeRows)
 {
     const QString id = Objednavka();
+    // New rows take the order's purpose.
+    Pg(QStringLiteral("UPDATE TSMLOU SET UCEL_DODAV_SMLOU = 'PZ' WHERE ID_SMLOU = %1").arg(id));
     TFrameObsahDokov& f = Otevri(id);
     TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
     kos->Vymaz();
@@ -608,6 +621,176 @@ TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBeco
     kos->Vymaz();
     f.ActRadkyZeSchrankyExecute();
     EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneProdukty));
+}
+
+
+// The customer order's toner ("EF", row 2) is bought by a row of a supplier
+// order of its own.
+class ProtiObjednavkaTest : public RadkyObsahuTest {
+protected:
+    static QString Nakup(const QString& mena = QStringLiteral("CZK"))
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBDMSMBD"), QStringLiteral("Nákup testu"));
+        Pg(QStringLiteral("UPDATE TSMLOU SET MENA_SMLOU = '%1' WHERE ID_SMLOU = %2").arg(mena, id));
+        return id;
+    }
+    static QString RadekNakupu(const QString& nakup, const QString& master)
+    {
+        Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                          "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Toner nákup', 1, 3, 'N', 'NS')")
+               .arg(nakup, master.isEmpty() ? QStringLiteral("NULL") : master));
+        return Hodnota("SELECT max(ID_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {nakup});
+    }
+    static QString Radek(const QString& objednavka, int poradi)
+    {
+        return Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = $2", {objednavka, poradi});
+    }
+    static QString Master(const QString& radek)
+    {
+        return Hodnota("SELECT coalesce(ID_MASTER_DOKOV::text, '-') FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
+    }
+    std::unique_ptr<TFormDialogPropojDokovProtiObjed> Dialog(const QString& objednavka, const QString& radek)
+    {
+        auto d = std::make_unique<TFormDialogPropojDokovProtiObjed>();
+        d->Loaded();
+        TKDatObjekt obj;
+        obj.Stabilizuj(objednavka, QString(), false);
+        d->NastavObjednavku(&obj);
+        d->NastavRadek(radek);
+        return d;
+    }
+    static void ZvolProti(TFormDialogPropojDokovProtiObjed& d, const QString& proti)
+    {
+        d.KEdObjProtiObjedn()->SetIdObjektu(proti);
+        d.KEdObjProtiObjednChangeOnExit();
+    }
+    static double Cena(TFormDialogPropojDokovProtiObjed& d) { return d.KEditCenaObjed()->UserValue().toDouble(); }
+};
+
+TEST_F(ProtiObjednavkaTest, OnlyTheTopAdministratorDetachesARowAndOnlyInASupplierOrder)
+{
+    const QString zak = Objednavka();
+    const QString nak = Nakup();
+    const QString toner = Radek(zak, 2);
+    const QString nakup = RadekNakupu(nak, toner);
+    const struct {
+        const char* Pripad;
+        const char* Login;
+        bool VNakupu;
+        const char* Zprava; // empty: detached without showing the row
+    } pripady[] = {
+        {"plain user", "DEMOOBCHODNIK", true, "Odpojovat může pouze vrcholový administrátor"},
+        {"customer order", "DEMOSPRAVCE", false,
+         "! Odpojení (z moci administrátora) NELZE PROVÉST !\r\nNejsme v dodavatelské objednávce"},
+        {"administrator in the supplier order", "DEMOSPRAVCE", true, ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pripad);
+        Prihlas(QString::fromUtf8(p.Login));
+        TFrameObsahDokov& f = Otevri(p.VNakupu ? nak : zak, p.VNakupu ? QStringLiteral("OBDMSMBD") : QStringLiteral("OBDMSMBZ"));
+        NaRadek(p.VNakupu ? 1 : 2);
+        f.PopMnRadkyPopup();
+        EXPECT_TRUE(f.ActUkazRadekProtiObj()->isVisible());
+        EXPECT_TRUE(f.ActUkazRadekProtiObj()->isEnabled());
+        EXPECT_FALSE(f.ActGenRadekProtiObj()->isEnabled()) << "the row is linked";
+        VymazZpravy();
+        const qsizetype oken = runner->Spustena().size();
+        const QString zprava = QString::fromUtf8(p.Zprava);
+        if (zprava.isEmpty())
+            dialog->Odpovedi.push_back(6);
+        else
+            runner->Odpovez(mrCancel);
+        f.ActUkazRadekProtiObjExecute(true);
+        if (zprava.isEmpty()) {
+            EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazOdpojeni);
+            EXPECT_EQ(Master(nakup), QStringLiteral("-"));
+            EXPECT_EQ(runner->Spustena().size(), oken);
+        } else {
+            EXPECT_TRUE(Zpravy().contains(zprava)) << Zpravy().join(u'|').toStdString();
+            EXPECT_EQ(Master(nakup), toner);
+            EXPECT_EQ(runner->Spustena().size(), oken + 1) << "the counter row shows";
+        }
+        if (QString::fromUtf8(p.Login) == QLatin1String("DEMOOBCHODNIK"))
+            EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Odpoj_Radek_Proti_Obj(%1)").arg(nakup)), std::exception);
+    }
+    // Detached, the supplier row may be linked again.
+    frame->PopMnRadkyPopup();
+    EXPECT_TRUE(frame->ActGenRadekProtiObj()->isEnabled());
+}
+
+TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency)
+{
+    const QString zak = Objednavka();
+    const QString toner = Radek(zak, 2);
+    // Another currency: the row's cost converted at the order's day.
+    {
+        const QString eur = Nakup(QStringLiteral("EUR"));
+        auto d = Dialog(zak, toner);
+        EXPECT_DOUBLE_EQ(Cena(*d), 1100);
+        EXPECT_EQ(d->LblMena()->text(), QStringLiteral("CZK"));
+        ZvolProti(*d, eur);
+        EXPECT_EQ(d->LblMena()->text(), QStringLiteral("EUR"));
+        const double ocekavana = Hodnota("SELECT Dej_Castku_v_mene(1100, 'CZK', 'EUR', DAT_VZNIK_OBJCT, 'D', NULL) FROM "
+                                         "TOBJCT WHERE ID_OBJCT = $1",
+                                         {zak})
+                                     .toDouble();
+        EXPECT_NEAR(Cena(*d), ocekavana, 0.01);
+        EXPECT_LT(Cena(*d), 100.0);
+    }
+    // A customer-order row: a new row bought for it; no free rows to link.
+    const QString nak = Nakup();
+    auto d = Dialog(zak, toner);
+    EXPECT_EQ(d->KCoBoxUcelDodavky()->count(), 1);
+    EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
+    ZvolProti(*d, nak);
+    EXPECT_FALSE(d->RBtnRadekPropojit()->isEnabled());
+    EXPECT_TRUE(d->RBtnRadekNovy()->isChecked());
+    ASSERT_TRUE(d->BitBtnOkClick());
+    const QString novy = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {nak});
+    EXPECT_EQ(Master(novy), toner);
+    EXPECT_EQ(Hodnota("SELECT UCEL_DODAVKY_DOKOV || ':' || trim_scale(CENA_OBJED_DOKOV) FROM TDOKOV WHERE ID_DOKOV = $1",
+                      {novy}),
+              QStringLiteral("NS:1100"));
+    // A second pairing of the same row is refused by the server.
+    auto znovu = Dialog(zak, toner);
+    ZvolProti(*znovu, nak);
+    EXPECT_THROW(znovu->BitBtnOkClick(), std::exception);
+
+    // A supplier-order row: linked with the free "ER" row of the customer
+    // order (the toner is bought already).
+    const QString volny = RadekNakupu(nak, QString());
+    auto n = Dialog(nak, volny);
+    EXPECT_EQ(n->KCoBoxUcelDodavky()->count(), 2);
+    ZvolProti(*n, zak);
+    ASSERT_TRUE(n->RBtnRadekPropojit()->isEnabled());
+    EXPECT_EQ(n->QueRadky()->RecordCount(), 1);
+    EXPECT_EQ(n->RBtnRadekPropojit()->text(), QStringLiteral("Propojit s existujícím řádkem ( Kniha Účetnictví pro začátečníky )"));
+    n->VyberPropojeni(true);
+    EXPECT_FALSE(n->KEditCenaObjed()->isVisibleTo(n.get()));
+    ASSERT_TRUE(n->BitBtnOkClick()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Master(volny), Radek(zak, 3));
+}
+
+TEST_F(ProtiObjednavkaTest, TheLastChoicesComeBackOnlyForTheSameOrder)
+{
+    const QString zak = Objednavka();
+    const QString nak = Nakup();
+    const QString dodavatel = Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139'");
+    {
+        auto d = Dialog(zak, Radek(zak, 2));
+        d->KEdObjAkter()->SetIdObjektu(dodavatel);
+        ZvolProti(*d, nak);
+        d->UlozFormProperty();
+        d->SaveIniToField();
+    }
+    auto stejna = Dialog(zak, Radek(zak, 2));
+    EXPECT_EQ(stejna->KEdObjAkter()->IdObjektu(), dodavatel);
+    EXPECT_EQ(stejna->KEdObjProtiObjedn()->IdObjektu(), nak);
+    const QString jina = Objednavka();
+    auto jine = Dialog(jina, Radek(jina, 2));
+    EXPECT_TRUE(jine->KEdObjAkter()->IdObjektu().isEmpty());
+    EXPECT_TRUE(jine->KEdObjProtiObjedn()->IdObjektu().isEmpty());
 }
 
 } // namespace

@@ -84,10 +84,25 @@ TZmenaSchranky ZmenaSchranky(QChar volba, double mnozRadku, double mnozSchranky,
     }
 }
 
+const QString SqlProtiRadekZakaznika = QStringLiteral(
+    "SET :Result = (SELECT BigInt2Str(ID_DOKOV) from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV where "
+    "UCEL_DODAVKY_DOKOV = \"NS\" and ID_MASTER_DOKOV = :<IdDokov LIMIT 1 )");
+const QString SqlMaProtiRadek = QStringLiteral(
+    "SET :Result = Exists(SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV where UCEL_DODAVKY_DOKOV = \"NS\" "
+    "and ID_MASTER_DOKOV = :<IdDokov )");
+
 namespace OperaceRadkuText {
 const QString NeniCislo = QStringLiteral("To není použitelná hodnota.\r\nZadejte, prosím, celé číslo.");
 const QString BezProduktu = QStringLiteral("Tento řádek neodkazuje na produkt, do L-schránky není co vložit");
 const QString ZadneProdukty = QStringLiteral("V L-Schránce nejsou žádné produkty");
+const QString MimoObjednavky =
+    QStringLiteral("! AKCI NELZE PROVÉST !\r\nNejsme v dodavatelské ani zákaznické objednávce");
+const QString BezProtiRadku = QStringLiteral("! AKCI NELZE PROVÉST !\r\nV aktuálním řádku není odkaz na protější řádek");
+const QString OdpojujeAdministrator = QStringLiteral("Odpojovat může pouze vrcholový administrátor");
+const QString OdpojeniMimoDodavatele =
+    QStringLiteral("! Odpojení (z moci administrátora) NELZE PROVÉST !\r\nNejsme v dodavatelské objednávce");
+const QString DotazOdpojeni =
+    QStringLiteral("Chcete jako vrcholový administrátor\r\nodpojit tento řádek od řádku protější objednávky?");
 
 QString DotazZeSchranky(int pocet)
 {
@@ -99,3 +114,28 @@ QString NeplatneCislo(const QString& text)
     return u'"' + text + QStringLiteral("\" není platné číslo!");
 }
 } // namespace OperaceRadkuText
+
+TParovaniProtiObj DejParovaniProtiObj(const QString& kodTridy)
+{
+    if (kodTridy.startsWith(QLatin1String("OBDMSMBZ")))
+        return {QStringLiteral("OBDMSMBD"), QStringLiteral("Dodavatel"), QStringLiteral("NS"), QStringLiteral("NS"),
+                {QStringLiteral("Nákup subdodávky")}};
+    if (kodTridy.startsWith(QLatin1String("OBDMSMBD")))
+        return {QStringLiteral("OBDMSMBZ"), QStringLiteral("Zákazník"), QStringLiteral("ER"), QStringLiteral("EF"),
+                {QStringLiteral("Expedice subdodávky - prodej"), QStringLiteral("Expedice subdodávky - spotřeba")}};
+    return {};
+}
+
+QString SqlRadkyProtiObjednavky(bool protiDodavateli)
+{
+    const QString spolecna = QStringLiteral(
+        "SELECT\r\n  NAZEV_DOKOV,\r\n  MNOZ_DL_DOKOV,\r\n  CENA_OBJED_DOKOV,\r\n  MENA_OBJED_DOKOV,\r\n  STAV_OBJED_DOKOV,\r\n"
+        "  Dej_Dopor_Dokov(ID_DOKOV, :IdHlava) as DOPORUCENI_DOKOV,\r\n  ID_MASTER_DOKOV, ID_DOKOV\r\nfrom\r\n"
+        "  TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV as ObsahObjed\r\nwhere\r\n"
+        "  ObsahObjed.ID_OBJED_DOKOV = :IdHlava and\r\n  ObsahObjed.STAV_OBJED_DOKOV < \"X\" and\r\n"
+        "  ( ObsahObjed.UCEL_DODAVKY_DOKOV in ( :Ucel1, :Ucel2 ) ) and\r\n");
+    return spolecna + (protiDodavateli ? QStringLiteral("ID_MASTER_DOKOV = null")
+                                       : QStringLiteral("not Exists ( SELECT * from TDOKOV index "
+                                                        "IDX_ID_MASTER_UCEL_STAV_DOKOV as DX where DX.ID_MASTER_DOKOV = "
+                                                        "ObsahObjed.ID_DOKOV and DX.UCEL_DODAVKY_DOKOV = \"NS\")"));
+}

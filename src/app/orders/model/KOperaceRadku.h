@@ -42,11 +42,40 @@ struct TZmenaSchranky {
 };
 TZmenaSchranky ZmenaSchranky(QChar volba, double mnozRadku, double mnozSchranky, double zadane);
 
+// The counter-order row of a row: in a supplier order its parent row, in
+// a customer order the first "NS" row under it (the statement, row bound
+// as IdDokov).
+extern const QString SqlProtiRadekZakaznika;
+// Whether a customer-order row already has its "NS" row.
+extern const QString SqlMaProtiRadek;
+
 // The texts of the row operations' messages.
 namespace OperaceRadkuText {
 extern const QString NeniCislo;           // the clone's "not a whole number"
 extern const QString BezProduktu;         // Ctrl+K on a row without a product
 extern const QString ZadneProdukty;       // the basket holds no products
+extern const QString MimoObjednavky;     // counter rows outside the two orders
+extern const QString BezProtiRadku;
+extern const QString OdpojujeAdministrator;
+extern const QString OdpojeniMimoDodavatele;
+extern const QString DotazOdpojeni;
 QString DotazZeSchranky(int pocet);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
+
+// The pairing of an order row with a counter-order row, by the class of
+// the row's order: a customer order's row is bought in a supplier order
+// ("NS" rows not yet linked), a supplier order's row is sold in a customer
+// order ("EF", "ER" rows not yet bought). Empty ProtiTrida for other classes.
+struct TParovaniProtiObj {
+    QString ProtiTrida;
+    QString PopisAktera;
+    QString Ucel1;
+    QString Ucel2;
+    QStringList UcelyNovehoRadku; // the purpose combo's items
+    bool ProtiDodavateli() const { return ProtiTrida == QLatin1String("OBDMSMBD"); }
+};
+TParovaniProtiObj DejParovaniProtiObj(const QString& kodTridy);
+// The counter rows a row may be linked with (IdHlava the counter order,
+// Ucel1 and Ucel2 the purposes).
+QString SqlRadkyProtiObjednavky(bool protiDodavateli);
