@@ -54,7 +54,7 @@ END $$;
 -- A copy of a row with another quantity, beside it in the same sequence
 -- number: every column but the key and the record number, read from the
 -- catalogue so that a column added later is copied too. The copy's id.
-CREATE FUNCTION Kopie_Radku_Dokov(IdDokov bigint, Mnoz numeric) RETURNS bigint
+CREATE OR REPLACE FUNCTION Kopie_Radku_Dokov(IdDokov bigint, Mnoz numeric) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     sloupce text;
@@ -72,7 +72,7 @@ END $$;
 
 -- The open row of a document whose rows the caller may change, locked
 -- with its header; its header's id.
-CREATE FUNCTION Zamkni_Otevreny_Radek_Dokov(IdDokov bigint) RETURNS bigint
+CREATE OR REPLACE FUNCTION Zamkni_Otevreny_Radek_Dokov(IdDokov bigint) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     hlava bigint;
@@ -94,7 +94,7 @@ END $$;
 
 -- Splits MnozOddel off the row into a new row of the same values; the row
 -- keeps the rest. The split quantity lies strictly between 0 and the row's.
-CREATE PROCEDURE Rozdel_Radek_DOKOV(IdRadkuPuv bigint, MnozOddel numeric)
+CREATE OR REPLACE PROCEDURE Rozdel_Radek_DOKOV(IdRadkuPuv bigint, MnozOddel numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
     mnoz numeric;
@@ -110,7 +110,7 @@ BEGIN
 END $$;
 
 -- Pocet copies of the row, each of its quantity.
-CREATE PROCEDURE Cp_Radek_Dokov(IdDokov bigint, Pocet integer)
+CREATE OR REPLACE PROCEDURE Cp_Radek_Dokov(IdDokov bigint, Pocet integer)
 LANGUAGE plpgsql AS $$
 DECLARE
     mnoz numeric;
@@ -127,7 +127,7 @@ END $$;
 
 -- Detaches a supplier-order row from the customer-order row it was bought
 -- for: the top administrator's repair of a wrong link, nobody else's.
-CREATE PROCEDURE Odpoj_Radek_Proti_Obj(IdDokov bigint)
+CREATE OR REPLACE PROCEDURE Odpoj_Radek_Proti_Obj(IdDokov bigint)
 LANGUAGE plpgsql AS $$
 BEGIN
     IF NOT Je_Top_Admin() THEN
@@ -144,7 +144,7 @@ END $$;
 -- points by ID_MASTER_DOKOV to the customer-order row ("EF" or "ER") it
 -- is bought for. Each writes under the write right on both orders, checked
 -- before anything is written.
-CREATE FUNCTION Over_Radek_Proti_Obj(IdDokov bigint, Trida text, Ucely text[]) RETURNS bigint
+CREATE OR REPLACE FUNCTION Over_Radek_Proti_Obj(IdDokov bigint, Trida text, Ucely text[]) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     objednavka bigint;
@@ -158,7 +158,7 @@ BEGIN
     RETURN objednavka;
 END $$;
 
-CREATE FUNCTION Over_Objednavku_Proti(IdObjed bigint, Trida text) RETURNS void
+CREATE OR REPLACE FUNCTION Over_Objednavku_Proti(IdObjed bigint, Trida text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjed AND TRIDA_OBJCT = Trida) THEN
@@ -172,7 +172,7 @@ END $$;
 
 -- A new row of the counter order for the row: its product, name, unit and
 -- quantity at the given price; its id.
-CREATE FUNCTION Novy_Radek_Proti_Obj(IdDokov bigint, IdObjed bigint, CenaObjed numeric, MenaObjed text, Ucel text,
+CREATE OR REPLACE FUNCTION Novy_Radek_Proti_Obj(IdDokov bigint, IdObjed bigint, CenaObjed numeric, MenaObjed text, Ucel text,
     IdMaster bigint) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -189,7 +189,7 @@ END $$;
 
 -- For a customer-order row ("EF", "ER") without its "NS" row: the row
 -- bought for it in the supplier order IdObjDod.
-CREATE PROCEDURE Gen_Proti_Radek_ODO(IdDokov bigint, IdObjDod bigint, CenaObjed numeric, MenaObjed text)
+CREATE OR REPLACE PROCEDURE Gen_Proti_Radek_ODO(IdDokov bigint, IdObjDod bigint, CenaObjed numeric, MenaObjed text)
 LANGUAGE plpgsql AS $$
 DECLARE
     vlastni bigint := Over_Radek_Proti_Obj(IdDokov, 'OBDMSMBZ', ARRAY['EF', 'ER']);
@@ -204,7 +204,7 @@ END $$;
 
 -- For a supplier-order row ("NS") not yet linked: the customer-order row
 -- it is bought for, of purpose UcelDodav ("EF" or "ER"), in IdObjZak.
-CREATE PROCEDURE Gen_Proti_Radek_OZA(IdDokov bigint, IdObjZak bigint, CenaObjed numeric, MenaObjed text,
+CREATE OR REPLACE PROCEDURE Gen_Proti_Radek_OZA(IdDokov bigint, IdObjZak bigint, CenaObjed numeric, MenaObjed text,
     UcelDodav text)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -226,7 +226,7 @@ END $$;
 
 -- Links an unlinked "NS" row of a supplier order with a customer-order row
 -- ("EF", "ER") that has no "NS" row yet.
-CREATE PROCEDURE Propoj_Radek_Proti_Obj(IdDokovNakup bigint, IdDokovProdej bigint)
+CREATE OR REPLACE PROCEDURE Propoj_Radek_Proti_Obj(IdDokovNakup bigint, IdDokovProdej bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
     nakup bigint := Over_Radek_Proti_Obj(IdDokovNakup, 'OBDMSMBD', ARRAY['NS']);

@@ -2,6 +2,7 @@
 
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/orders/model/KOperaceRadku.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -829,6 +830,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
                               QStringLiteral("Produkt řádku do L-Schránky se zadaným množstvím"),
                               [this] { ProduktDoSchranky(true); });
     FActDoSchrankyMnoz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
+                          [this] { ActTiskStitkuExecute(); });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
                         [this] { ActGenRadekProtiObjExecute(); });
     FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
@@ -844,6 +847,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActGenProti);
     FPopMnRadky->addAction(FActUkazProti);
+    FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActTiskStitku);
     connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
     FGridRadky->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridRadky, &QWidget::customContextMenuRequested, this,
@@ -1000,7 +1005,7 @@ bool TFrameObsahDokov::SmiRozdelit() const
                             : kod == QLatin1String("OBDMSMBD") ? QStringLiteral("ZPRACOVANI_PRIJMU")
                                                                : QString();
     return !cinnost.isEmpty() &&
-           DejKSQLConnection()->DejSQLBool(QStringLiteral("SET :Result = Pravo_Uziv_Cinnost(:<IdObjct, :<Trida, :<Kod)"),
+           DejKSQLConnection()->DejSQLBool(OperaceRadkuSql::PravoCinnosti,
                                            false,
                                            {SQLArgId(QStringLiteral("IdObjct"), FDoklad->GetIdObjektu()),
                                             SQLArgText(QStringLiteral("Trida"), kod),
@@ -1013,6 +1018,10 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     const bool smi = FAkce.Zobrazit && SmiRozdelit();
     FActOddelit->setEnabled(smi);
     FActKlonovat->setEnabled(smi && !FRezimStromu);
+
+    const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
+    FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
+    FActTiskStitku->setEnabled(!Radek("ID_PRODU_DOKOV").isEmpty());
 
     const int druh = FQueObsDokov->DruhHlavicky();
     const QString ucel = Radek("UCEL_DODAVKY_DOKOV");
@@ -1042,6 +1051,36 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActUkazProti->setEnabled(!povoleny);
     FActUkazProti->setVisible(viditelny);
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
+}
+
+void TFrameObsahDokov::ActTiskStitkuExecute()
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    if (idProduktu.isEmpty())
+        return;
+    try {
+        TKDatObjekt produkt;
+        produkt.Stabilizuj(idProduktu, QString(), false);
+        const TField* akter = FMaster && FMaster->Active() ? FMaster->FindField(QStringLiteral("ID_ACTOR_OBJCT")) : nullptr;
+        const QString partner = akter && !akter->IsNull() ? akter->AsString().trimmed() : QString();
+        TKSQLConnection* session = DejKSQLConnection();
+        QString druh;
+        if (JePlatneId(partner))
+            druh = session
+                       ->DejSQLStr(OperaceRadkuSql::DruhStitkuKontaktu,
+                                   QString(),
+                                   {SQLArgId(QStringLiteral("IdProdu"), idProduktu), SQLArgId(QStringLiteral("IdPartner"), partner)})
+                       .trimmed();
+        if (druh.isEmpty() || druh == QLatin1String("XXXX"))
+            druh = session
+                       ->DejSQLStr(OperaceRadkuSql::DruhStitkuProduktu,
+                                   QString(), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)})
+                       .trimmed();
+        const double mnozstvi = FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat();
+        TGlobAkce::Current().TiskStitkuProduktu(produkt, JePlatneId(partner) ? partner : QString(), qRound(mnozstvi), druh);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskStitkuExecute"));
+    }
 }
 
 void TFrameObsahDokov::ActGenRadekProtiObjExecute()
@@ -1090,7 +1129,7 @@ void TFrameObsahDokov::ActUkazRadekProtiObjExecute(bool odpojit)
             } else if (druh != kdhObjDodavatel) {
                 Hlas(OperaceRadkuText::OdpojeniMimoDodavatele, idDokladu);
             } else if (Zeptej(OperaceRadkuText::DotazOdpojeni, idDokladu) == 6) {
-                session->ProvedSQL(QStringLiteral("CALL Odpoj_Radek_Proti_Obj(:<IdDokov)"),
+                session->ProvedSQL(OperaceRadkuSql::Odpoj,
                                    {SQLArgId(QStringLiteral("IdDokov"), radek)});
                 if (FQueObsDokov->State() == TDataSetState::dsBrowse)
                     ObnovNaRadku(radek);
@@ -1161,7 +1200,7 @@ void TFrameObsahDokov::ActKlonovatRadekExecute()
     if (*pocet > MaxKopiiBezDotazu && Zeptej(DotazKlonovani(*pocet, Radek("NAZEV_DOKOV")), FDoklad->GetIdObjektu()) != 6)
         return;
     try {
-        DejKSQLConnection()->ProvedSQL(QStringLiteral("CALL Cp_Radek_Dokov(:<IdDokov, :<Pocet)"),
+        DejKSQLConnection()->ProvedSQL(OperaceRadkuSql::Klonuj,
                                        {SQLArgId(QStringLiteral("IdDokov"), idRadku), SQLArgInt(QStringLiteral("Pocet"), *pocet)});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActKlonovatRadekExecute"));

@@ -100,6 +100,9 @@ public:
     void ActUkazRadekProtiObjExecute(bool odpojit);
     // The link dialog over the current row.
     void ActGenRadekProtiObjExecute();
+    // Labels of the row's product through the program's label printing, as
+    // many as the row's quantity, of the partner's kind of the product.
+    void ActTiskStitkuExecute();
     // The popup's own enabling: split, clone and the counter-order row.
     void PopMnRadkyPopup();
 
@@ -114,6 +117,7 @@ public:
     QAction* ActRadkyZeSchranky() const { return FActZeSchranky; }
     QAction* ActGenRadekProtiObj() const { return FActGenProti; }
     QAction* ActUkazRadekProtiObj() const { return FActUkazProti; }
+    QAction* ActTiskStitku() const { return FActTiskStitku; }
 
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
@@ -197,6 +201,7 @@ private:
     QAction* FActDoSchrankyMnoz;
     QAction* FActGenProti;
     QAction* FActUkazProti;
+    QAction* FActTiskStitku;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
     bool FEditorOtevren = false;
 };

@@ -192,12 +192,10 @@ void TFormDialogPropojDokovProtiObjed::NastavRadek(const QString& idRadku)
     double cena = 0;
     QString mena = DomaciMena();
     if (FObjednavka->KodTridy().startsWith(QLatin1String("OBDMSMBZ"))) {
-        cena = session->DejSQLFloat(QStringLiteral("SET :Result = (SELECT KALK_NAKLAD_DOKOV from TDOKOV where ID_DOKOV = :<IdDokov)"),
+        cena = session->DejSQLFloat(OperaceRadkuSql::KalkNaklad,
                                     0, radek);
         FPrimDodavatel = session
-                             ->DejSQLStr(QStringLiteral("SET :Result = (SELECT USER BigInt2Str(ID_PRIM_DODAVATEL_PRODU) from "
-                                                        "TDOKOV, TPRODU where ID_DOKOV = :<IdDokov and ID_PRODU = "
-                                                        "ID_PRODU_DOKOV )"),
+                             ->DejSQLStr(OperaceRadkuSql::PrimDodavatel,
                                          QString(), radek)
                              .trimmed();
         if (JePlatneId(FPrimDodavatel)) {
@@ -210,10 +208,10 @@ void TFormDialogPropojDokovProtiObjed::NastavRadek(const QString& idRadku)
             }
         }
     } else {
-        cena = session->DejSQLFloat(QStringLiteral("SET :Result = (SELECT CENA_OBJED_DOKOV  from TDOKOV where ID_DOKOV = :<IdDokov)"),
+        cena = session->DejSQLFloat(OperaceRadkuSql::CenaRadku,
                                     0, radek);
         mena = session
-                   ->DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_SMLOU        from TSMLOU where ID_SMLOU = :<IdSmlou)"),
+                   ->DejSQLStr(OperaceRadkuSql::MenaSmlouvy,
                                QString(), {SQLArgId(QStringLiteral("IdSmlou"), FObjednavka->GetIdObjektu())})
                    .trimmed();
     }
@@ -243,8 +241,7 @@ void TFormDialogPropojDokovProtiObjed::PrevedCenuDo(const QString& mena)
     double cena = 0;
     try {
         cena = DejKSQLConnection()->DejSQLFloat(
-            QStringLiteral("SET :Result = Dej_Castku_v_mene( CAST(:<Cena AS numeric), :<Z, :<Na, (SELECT DAT_VZNIK_OBJCT "
-                           "from TOBJCT where ID_OBJCT = :<IdObjct), \"D\", NULL )"),
+            OperaceRadkuSql::CenaVMene,
             0,
             {TKSQLArg{QStringLiteral("Cena"), Cena(), KT_FLOAT}, SQLArgText(QStringLiteral("Z"), puvodni),
              SQLArgText(QStringLiteral("Na"), mena), SQLArgId(QStringLiteral("IdObjct"), FObjednavka->GetIdObjektu())});
@@ -266,7 +263,7 @@ void TFormDialogPropojDokovProtiObjed::KEdObjProtiObjednChangeOnExit()
         FQueRadky->Open();
         const QString mena =
             DejKSQLConnection()
-                ->DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)"),
+                ->DejSQLStr(OperaceRadkuSql::MenaSmlouvy,
                             QString(), {SQLArgId(QStringLiteral("IdSmlou"), proti)})
                 .trimmed();
         PrevedCenuDo(mena);
@@ -322,12 +319,12 @@ bool TFormDialogPropojDokovProtiObjed::BitBtnOkClick()
                        TKSQLArg{QStringLiteral("Cena"), Cena(), KT_FLOAT}, SQLArgText(QStringLiteral("Mena"), FLblMena->text())};
         if (protiDodavateli) {
             session->ProvedSQL(
-                QStringLiteral("CALL Gen_Proti_Radek_ODO(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena)"), args);
+                OperaceRadkuSql::NovyRadekDodavatele, args);
         } else {
             args.push_back(SQLArgText(QStringLiteral("Ucel"), FCoBoxUcel->currentIndex() == 1 ? QStringLiteral("ER")
                                                                                               : QStringLiteral("EF")));
             session->ProvedSQL(
-                QStringLiteral("CALL Gen_Proti_Radek_OZA(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena, :<Ucel)"),
+                OperaceRadkuSql::NovyRadekZakaznika,
                 args);
         }
     } else {
@@ -335,7 +332,7 @@ bool TFormDialogPropojDokovProtiObjed::BitBtnOkClick()
         // The bought row points to the sold one, whichever the dialog started from.
         const QString nakup = protiDodavateli ? protiRadek : FIdRadku;
         const QString prodej = protiDodavateli ? FIdRadku : protiRadek;
-        session->ProvedSQL(QStringLiteral("CALL Propoj_Radek_Proti_Obj(:<Nakup, :<Prodej)"),
+        session->ProvedSQL(OperaceRadkuSql::Propoj,
                            {SQLArgId(QStringLiteral("Nakup"), nakup), SQLArgId(QStringLiteral("Prodej"), prodej)});
     }
     return true;

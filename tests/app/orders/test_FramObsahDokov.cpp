@@ -16,6 +16,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/KExportStitku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -31,6 +32,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
@@ -623,6 +626,44 @@ TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBeco
     EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneProdukty));
 }
 
+
+// The labels of a row's product: the partner's kind, as many as the row's
+// quantity, written by the program's label printing as it writes its own.
+TEST_F(RadkyObsahuTest, TheLabelsOfARowAreThoseOfItsProductForThePartner)
+{
+    QTemporaryDir dir;
+    qputenv("COMPUTERNAME", "STANICE-RADKY");
+    ASSERT_TRUE(UlozExportStitku(TDbZakl::Current().GlobInfo(), QStringLiteral("STANICE-RADKY"),
+                                 {dir.path(), QStringLiteral("stitky_%s.csv"), QString(), QString()}));
+    const QString id = Objednavka();
+    const QString pekarna = Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'");
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(pekarna, id));
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActTiskStitku()->isVisible());
+    const QString soubor = dir.filePath(QStringLiteral("stitky_MALY.csv"));
+    const auto tiskni = [&](const std::function<void()>& tisk) {
+        QFile::remove(soubor);
+        interaction->AnswerInput(true, QStringLiteral("2"));
+        runner->Odpovez(mrOk);
+        tisk();
+        QFile file(soubor);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(nezapsáno)");
+    };
+    const QByteArray zRadku = tiskni([&] { f.ActTiskStitkuExecute(); });
+    const auto dotaz = std::find_if(interaction->Requests().rbegin(), interaction->Requests().rend(),
+                                    [](const TUserRequest& r) { return r.Kind == TUserRequestKind::InputQuery; });
+    ASSERT_NE(dotaz, interaction->Requests().rend());
+    EXPECT_EQ(dotaz->Value, QStringLiteral("40")) << "the row's quantity";
+    TKDatObjekt papir;
+    ASSERT_TRUE(papir.Stabilizuj(Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'")));
+    const QByteArray primo = tiskni([&] { GlobAkce().TiskStitkuProduktu(papir, pekarna, 40, QStringLiteral("MALY")); });
+    EXPECT_EQ(zRadku, primo);
+    EXPECT_TRUE(zRadku.contains("2;PAP-A4;Kancelářský papír A4, 500 listů;;bal;129;USP-PAPIR;Pekárna U Splavu s.r.o."))
+        << zRadku.toStdString();
+    qunsetenv("COMPUTERNAME");
+}
 
 // The customer order's toner ("EF", row 2) is bought by a row of a supplier
 // order of its own.

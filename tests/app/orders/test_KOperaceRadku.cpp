@@ -70,3 +70,30 @@ TEST(KOperaceRadku, TheBasketsChoicesAndWhatEachDoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KOperaceRadku, ThePairingByTheRowsOrderAndTheCounterRowsStatement)
+{
+    const TParovaniProtiObj zakaznik = DejParovaniProtiObj(QStringLiteral("OBDMSMBZ"));
+    EXPECT_TRUE(zakaznik.ProtiDodavateli());
+    EXPECT_EQ(zakaznik.PopisAktera, QStringLiteral("Dodavatel"));
+    EXPECT_EQ(zakaznik.Ucel1 + zakaznik.Ucel2, QStringLiteral("NSNS"));
+    const TParovaniProtiObj dodavatel = DejParovaniProtiObj(QStringLiteral("OBDMSMBD"));
+    EXPECT_EQ(dodavatel.ProtiTrida, QStringLiteral("OBDMSMBZ"));
+    EXPECT_EQ(dodavatel.UcelyNovehoRadku,
+              (QStringList{QStringLiteral("Expedice subdodávky - prodej"), QStringLiteral("Expedice subdodávky - spotřeba")}));
+    EXPECT_TRUE(DejParovaniProtiObj(QStringLiteral("OBDMSMBV")).ProtiTrida.isEmpty());
+
+    const QString spolecna = QStringLiteral(
+        "SELECT\r\n  NAZEV_DOKOV,\r\n  MNOZ_DL_DOKOV,\r\n  CENA_OBJED_DOKOV,\r\n  MENA_OBJED_DOKOV,\r\n  STAV_OBJED_DOKOV,\r\n"
+        "  Dej_Dopor_Dokov(ID_DOKOV, :IdHlava) as DOPORUCENI_DOKOV,\r\n  ID_MASTER_DOKOV, ID_DOKOV\r\nfrom\r\n"
+        "  TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV as ObsahObjed\r\nwhere\r\n  ObsahObjed.ID_OBJED_DOKOV = :IdHlava and\r\n"
+        "  ObsahObjed.STAV_OBJED_DOKOV < \"X\" and\r\n  ( ObsahObjed.UCEL_DODAVKY_DOKOV in ( :Ucel1, :Ucel2 ) ) and\r\n");
+    EXPECT_EQ(SqlRadkyProtiObjednavky(true), spolecna + QStringLiteral("ID_MASTER_DOKOV = null"));
+    EXPECT_EQ(SqlRadkyProtiObjednavky(false),
+              spolecna + QStringLiteral("not Exists ( SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV as DX where "
+                                        "DX.ID_MASTER_DOKOV = ObsahObjed.ID_DOKOV and DX.UCEL_DODAVKY_DOKOV = \"NS\")"));
+}
+
+} // namespace

@@ -139,3 +139,27 @@ QString SqlRadkyProtiObjednavky(bool protiDodavateli)
                                                         "IDX_ID_MASTER_UCEL_STAV_DOKOV as DX where DX.ID_MASTER_DOKOV = "
                                                         "ObsahObjed.ID_DOKOV and DX.UCEL_DODAVKY_DOKOV = \"NS\")"));
 }
+
+namespace OperaceRadkuSql {
+const QString PravoCinnosti = QStringLiteral("SET :Result = Pravo_Uziv_Cinnost(:<IdObjct, :<Trida, :<Kod)");
+const QString Klonuj = QStringLiteral("CALL Cp_Radek_Dokov(:<IdDokov, :<Pocet)");
+const QString Odpoj = QStringLiteral("CALL Odpoj_Radek_Proti_Obj(:<IdDokov)");
+const QString DruhStitkuKontaktu = QStringLiteral(
+    "SET :Result = (SELECT LBL_TYP_PROCI from TPROCI where ID_PRODU_PROCI = :<IdProdu and ID_SUBJC_PROCI = :<IdPartner)");
+const QString DruhStitkuProduktu =
+    QStringLiteral("SET :Result = (SELECT LBL_TYP_PRODU from TPRODU where ID_PRODU = :<IdProdu)");
+const QString KalkNaklad =
+    QStringLiteral("SET :Result = (SELECT KALK_NAKLAD_DOKOV from TDOKOV where ID_DOKOV = :<IdDokov)");
+const QString PrimDodavatel = QStringLiteral("SET :Result = (SELECT USER BigInt2Str(ID_PRIM_DODAVATEL_PRODU) from TDOKOV, "
+                                             "TPRODU where ID_DOKOV = :<IdDokov and ID_PRODU = ID_PRODU_DOKOV )");
+const QString CenaRadku =
+    QStringLiteral("SET :Result = (SELECT CENA_OBJED_DOKOV  from TDOKOV where ID_DOKOV = :<IdDokov)");
+const QString MenaSmlouvy = QStringLiteral("SET :Result = (SELECT MENA_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)");
+const QString CenaVMene = QStringLiteral("SET :Result = Dej_Castku_v_mene( CAST(:<Cena AS numeric), :<Z, :<Na, "
+                                         "(SELECT DAT_VZNIK_OBJCT from TOBJCT where ID_OBJCT = :<IdObjct), \"D\", NULL )");
+const QString NovyRadekDodavatele =
+    QStringLiteral("CALL Gen_Proti_Radek_ODO(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena)");
+const QString NovyRadekZakaznika =
+    QStringLiteral("CALL Gen_Proti_Radek_OZA(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena, :<Ucel)");
+const QString Propoj = QStringLiteral("CALL Propoj_Radek_Proti_Obj(:<Nakup, :<Prodej)");
+} // namespace OperaceRadkuSql

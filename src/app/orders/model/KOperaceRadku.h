@@ -79,3 +79,20 @@ TParovaniProtiObj DejParovaniProtiObj(const QString& kodTridy);
 // The counter rows a row may be linked with (IdHlava the counter order,
 // Ucel1 and Ucel2 the purposes).
 QString SqlRadkyProtiObjednavky(bool protiDodavateli);
+
+// The row operations' statements, every value bound.
+namespace OperaceRadkuSql {
+extern const QString PravoCinnosti;       // IdObjct, Trida, Kod
+extern const QString Klonuj;              // IdDokov, Pocet
+extern const QString Odpoj;               // IdDokov
+extern const QString DruhStitkuKontaktu;  // IdProdu, IdPartner
+extern const QString DruhStitkuProduktu;  // IdProdu
+extern const QString KalkNaklad;          // IdDokov
+extern const QString PrimDodavatel;       // IdDokov
+extern const QString CenaRadku;           // IdDokov
+extern const QString MenaSmlouvy;         // IdSmlou
+extern const QString CenaVMene;           // Cena, Z, Na at the creation of IdObjct
+extern const QString NovyRadekDodavatele; // IdDokov, IdObj, Cena, Mena
+extern const QString NovyRadekZakaznika;  // ... and Ucel
+extern const QString Propoj;              // Nakup, Prodej
+} // namespace OperaceRadkuSql
