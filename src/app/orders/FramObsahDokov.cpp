@@ -830,6 +830,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
                               QStringLiteral("Produkt řádku do L-Schránky se zadaným množstvím"),
                               [this] { ProduktDoSchranky(true); });
     FActDoSchrankyMnoz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    FActOdpojitPredmet = akce(QStringLiteral("ActOdpojitPredmet"), QStringLiteral("Odpojit předmět od tohoto řádku"),
+                              [this] { ActOdpojitPredmetExecute(); });
     FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
                           [this] { ActTiskStitkuExecute(); });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
@@ -847,6 +849,7 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActGenProti);
     FPopMnRadky->addAction(FActUkazProti);
+    FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
     connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
@@ -1019,6 +1022,19 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActOddelit->setEnabled(smi);
     FActKlonovat->setEnabled(smi && !FRezimStromu);
 
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    bool individualni = false;
+    try {
+        individualni = !produkt.isEmpty() &&
+                       DejKSQLConnection()
+                           ->DejSQLStr(OperaceRadkuSql::TypZaruky, QString(), {SQLArgId(QStringLiteral("IdProdu"), produkt)})
+                           .trimmed()
+                           .startsWith(QLatin1Char('I'));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
+    }
+    FActOdpojitPredmet->setEnabled(individualni && !Radek("ID_PREDM_DOKOV").isEmpty());
+
     const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
     FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
     FActTiskStitku->setEnabled(!Radek("ID_PRODU_DOKOV").isEmpty());
@@ -1051,6 +1067,32 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActUkazProti->setEnabled(!povoleny);
     FActUkazProti->setVisible(viditelny);
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
+}
+
+void TFrameObsahDokov::ActOdpojitPredmetExecute()
+{
+    const QString idRadku = Radek("ID_DOKOV");
+    if (idRadku.isEmpty() || Radek("ID_PREDM_DOKOV").isEmpty() || !FMaster ||
+        Zeptej(OperaceRadkuText::DotazOdpojeniPredmetu, FDoklad->GetIdObjektu()) != 6)
+        return;
+    TDataSource zdroj;
+    zdroj.SetDataSet(FMaster);
+    TKWQueryRadekDokov radek;
+    try {
+        radek.SetConnection(DejKSQLConnection());
+        radek.SetDsMasterObj(&zdroj);
+        radek.SetIdRadku(idRadku);
+        radek.Open();
+        radek.Edit();
+        radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->Clear();
+        radek.PostWithoutAsking();
+    } catch (std::exception& e) {
+        if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
+            radek.Cancel();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActOdpojitPredmetExecute"));
+    }
+    radek.Close();
+    ObnovNaRadku(idRadku);
 }
 
 void TFrameObsahDokov::ActTiskStitkuExecute()

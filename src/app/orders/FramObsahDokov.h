@@ -100,6 +100,8 @@ public:
     void ActUkazRadekProtiObjExecute(bool odpojit);
     // The link dialog over the current row.
     void ActGenRadekProtiObjExecute();
+    // The item (serial number) off the row, after a question.
+    void ActOdpojitPredmetExecute();
     // Labels of the row's product through the program's label printing, as
     // many as the row's quantity, of the partner's kind of the product.
     void ActTiskStitkuExecute();
@@ -118,6 +120,7 @@ public:
     QAction* ActGenRadekProtiObj() const { return FActGenProti; }
     QAction* ActUkazRadekProtiObj() const { return FActUkazProti; }
     QAction* ActTiskStitku() const { return FActTiskStitku; }
+    QAction* ActOdpojitPredmet() const { return FActOdpojitPredmet; }
 
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
@@ -202,6 +205,7 @@ private:
     QAction* FActGenProti;
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
+    QAction* FActOdpojitPredmet;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
     bool FEditorOtevren = false;
 };

@@ -627,6 +627,34 @@ TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBeco
 }
 
 
+TEST_F(RadkyObsahuTest, AnItemLeavesItsRowOnlyAfterTheQuestion)
+{
+    const QString id = Objednavka();
+    const QString zaruka = Hodnota("SELECT coalesce(TYP_ZARUKY_PRODU, '') FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE KOD_PRODU = 'TON-01'"));
+    const QString predmet = Hodnota("SELECT coalesce(min(ID_PREDM), 1)::text FROM TPREDM");
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1, MNOZ_DL_DOKOV = 1 WHERE ID_OBJED_DOKOV = %2 AND PORADI_DOKOV = 2")
+           .arg(predmet, id));
+    const char* naRadku = "SELECT coalesce(ID_PREDM_DOKOV::text, '-') FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2";
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(2);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActOdpojitPredmet()->isEnabled());
+    for (const qint16 odpoved : {qint16(7), qint16(6)}) {
+        dialog->Odpovedi.push_back(odpoved);
+        f.ActOdpojitPredmetExecute();
+        EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazOdpojeniPredmetu);
+        EXPECT_EQ(Hodnota(naRadku, {id}), odpoved == 6 ? QStringLiteral("-") : predmet) << Zpravy().join(u'|').toStdString();
+    }
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOdpojitPredmet()->isEnabled());
+    // A product not tracked piece by piece has no item to detach.
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOdpojitPredmet()->isEnabled());
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULLIF('%1', '') WHERE KOD_PRODU = 'TON-01'").arg(zaruka));
+}
+
 // The labels of a row's product: the partner's kind, as many as the row's
 // quantity, written by the program's label printing as it writes its own.
 TEST_F(RadkyObsahuTest, TheLabelsOfARowAreThoseOfItsProductForThePartner)

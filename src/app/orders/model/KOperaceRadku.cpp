@@ -92,6 +92,7 @@ const QString SqlMaProtiRadek = QStringLiteral(
     "and ID_MASTER_DOKOV = :<IdDokov )");
 
 namespace OperaceRadkuText {
+const QString DotazOdpojeniPredmetu = QStringLiteral("Opravdu odpojit od řádku odkaz na předmět?");
 const QString NeniCislo = QStringLiteral("To není použitelná hodnota.\r\nZadejte, prosím, celé číslo.");
 const QString BezProduktu = QStringLiteral("Tento řádek neodkazuje na produkt, do L-schránky není co vložit");
 const QString ZadneProdukty = QStringLiteral("V L-Schránce nejsou žádné produkty");
@@ -162,4 +163,5 @@ const QString NovyRadekDodavatele =
 const QString NovyRadekZakaznika =
     QStringLiteral("CALL Gen_Proti_Radek_OZA(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena, :<Ucel)");
 const QString Propoj = QStringLiteral("CALL Propoj_Radek_Proti_Obj(:<Nakup, :<Prodej)");
+const QString TypZaruky = QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)");
 } // namespace OperaceRadkuSql

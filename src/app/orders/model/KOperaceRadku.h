@@ -59,6 +59,7 @@ extern const QString BezProtiRadku;
 extern const QString OdpojujeAdministrator;
 extern const QString OdpojeniMimoDodavatele;
 extern const QString DotazOdpojeni;
+extern const QString DotazOdpojeniPredmetu;
 QString DotazZeSchranky(int pocet);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
@@ -95,4 +96,5 @@ extern const QString CenaVMene;           // Cena, Z, Na at the creation of IdOb
 extern const QString NovyRadekDodavatele; // IdDokov, IdObj, Cena, Mena
 extern const QString NovyRadekZakaznika;  // ... and Ucel
 extern const QString Propoj;              // Nakup, Prodej
+extern const QString TypZaruky;           // IdProdu
 } // namespace OperaceRadkuSql
