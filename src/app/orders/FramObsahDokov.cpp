@@ -1,6 +1,7 @@
 #include "app/orders/FramObsahDokov.h"
 
 #include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/orders/model/KOperaceRadku.h"
@@ -262,6 +263,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
 
 TFrameObsahDokov::~TFrameObsahDokov()
 {
+    FVyrCis.reset();
     if (FStrom)
         FStrom->SetActive(false);
     FQueRozpis->Close();
@@ -830,6 +832,9 @@ void TFrameObsahDokov::VytvorAkceRadku()
                               QStringLiteral("Produkt řádku do L-Schránky se zadaným množstvím"),
                               [this] { ProduktDoSchranky(true); });
     FActDoSchrankyMnoz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    FActVytvoritPredmety = akce(QStringLiteral("ActVytvoritPredmety"),
+                                QStringLiteral("Vytvořit předměty k \"volným\" řádkům"),
+                                [this] { ActVytvoritPredmetyExecute(); });
     FActOdpojitPredmet = akce(QStringLiteral("ActOdpojitPredmet"), QStringLiteral("Odpojit předmět od tohoto řádku"),
                               [this] { ActOdpojitPredmetExecute(); });
     FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
@@ -849,6 +854,7 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActGenProti);
     FPopMnRadky->addAction(FActUkazProti);
+    FPopMnRadky->addAction(FActVytvoritPredmety);
     FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
@@ -1034,6 +1040,9 @@ void TFrameObsahDokov::PopMnRadkyPopup()
         ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
     }
     FActOdpojitPredmet->setEnabled(individualni && !Radek("ID_PREDM_DOKOV").isEmpty());
+    const QString kod = FDoklad->KodTridy();
+    FActVytvoritPredmety->setVisible(kod == QLatin1String("OBDODLPR") || kod == QLatin1String("OBDMSMBD"));
+    FActVytvoritPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
 
     const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
     FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
@@ -1067,6 +1076,58 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActUkazProti->setEnabled(!povoleny);
     FActUkazProti->setVisible(viditelny);
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
+}
+
+void TFrameObsahDokov::ActVytvoritPredmetyExecute()
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (idProduktu.isEmpty() || !FMaster)
+        return;
+    try {
+        const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
+        if (veta.isEmpty()) {
+            Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+            return;
+        }
+        const int volnych = DejKSQLConnection()->DejSQLInt(
+            veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+        if (volnych <= 0) {
+            Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
+            return;
+        }
+        QString text = QString::number(volnych);
+        if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
+            return;
+        const std::optional<int> pocet = CtiPocetKopii(text);
+        if (!pocet || *pocet <= 0) {
+            Varuj(OperaceRadkuText::NeniCislo, idDokladu);
+            return;
+        }
+        if (*pocet > volnych) {
+            Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
+            return;
+        }
+        // Kept for the frame: the numbers typed for a product stay for it.
+        if (!FVyrCis) {
+            FVyrCis = std::make_unique<TFormVyrCisCreate>(window());
+            FVyrCis->Loaded();
+            FDsMaster = std::make_unique<TDataSource>();
+        }
+        if (FVyrCis->DejIdProduktu() != idProduktu) {
+            FDsMaster->SetDataSet(FMaster);
+            FVyrCis->SetProdukt(idProduktu);
+            FVyrCis->SetDoklad(FDsMaster.get());
+            FVyrCis->SetPocetCilovy(*pocet);
+            FVyrCis->SetCena(Currency::FromDouble(FQueObsDokov->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->AsFloat()));
+            FVyrCis->SetMena(FMaster->GetMena());
+            FVyrCis->SetRezim(1);
+        }
+        if (ZobrazFormular(FVyrCis.get(), true) == mrOk)
+            ObnovNaRadku(Radek("ID_DOKOV"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActVytvoritPredmetyExecute"));
+    }
 }
 
 void TFrameObsahDokov::ActOdpojitPredmetExecute()

@@ -24,6 +24,7 @@ class TKWQuery;
 class TKWQueryObsDokov;
 class TKWQueryTrida;
 class TKWQueryTridaDodavka;
+class TFormVyrCisCreate;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -100,6 +101,9 @@ public:
     void ActUkazRadekProtiObjExecute(bool odpojit);
     // The link dialog over the current row.
     void ActGenRadekProtiObjExecute();
+    // Items with serial numbers for the rows of the product that have none
+    // (a received delivery note, a supplier order).
+    void ActVytvoritPredmetyExecute();
     // The item (serial number) off the row, after a question.
     void ActOdpojitPredmetExecute();
     // Labels of the row's product through the program's label printing, as
@@ -121,6 +125,8 @@ public:
     QAction* ActUkazRadekProtiObj() const { return FActUkazProti; }
     QAction* ActTiskStitku() const { return FActTiskStitku; }
     QAction* ActOdpojitPredmet() const { return FActOdpojitPredmet; }
+    QAction* ActVytvoritPredmety() const { return FActVytvoritPredmety; }
+    TFormVyrCisCreate* FormVyrCis() const { return FVyrCis.get(); }
 
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
@@ -206,6 +212,9 @@ private:
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
     QAction* FActOdpojitPredmet;
+    QAction* FActVytvoritPredmety;
+    std::unique_ptr<TFormVyrCisCreate> FVyrCis;
+    std::unique_ptr<TDataSource> FDsMaster;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
     bool FEditorOtevren = false;
 };

@@ -7,6 +7,7 @@
 // row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -860,6 +861,62 @@ TEST_F(ProtiObjednavkaTest, TheLastChoicesComeBackOnlyForTheSameOrder)
     auto jine = Dialog(jina, Radek(jina, 2));
     EXPECT_TRUE(jine->KEdObjAkter()->IdObjektu().isEmpty());
     EXPECT_TRUE(jine->KEdObjProtiObjedn()->IdObjektu().isEmpty());
+}
+
+
+TEST_F(ProtiObjednavkaTest, ItemsAreMadeForNoMoreRowsThanAreFree)
+{
+    const QString zaruka = Hodnota("SELECT coalesce(TYP_ZARUKY_PRODU, '') FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE KOD_PRODU = 'TON-01'"));
+    const QString nak = Nakup();
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "CENA_OBJED_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) SELECT %1, ID_PRODU, 'Toner', n, 1, 1100, "
+                      "'N', 'NZ' FROM TPRODU, generate_series(1, 2) n WHERE KOD_PRODU = 'TON-01'")
+           .arg(nak));
+    TFrameObsahDokov& f = Otevri(nak, QStringLiteral("OBDMSMBD"));
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActVytvoritPredmety()->isVisible());
+    EXPECT_TRUE(f.ActVytvoritPredmety()->isEnabled());
+    const struct {
+        const char* Zadano;
+        QString Zprava; // empty: the serial-number dialog shows
+    } pripady[] = {{"3", OperaceRadkuText::ViceNezVolnych}, {"abc", OperaceRadkuText::NeniCislo}, {"2", QString()}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Zadano);
+        VymazZpravy();
+        const qsizetype oken = runner->Spustena().size();
+        interaction->AnswerInput(true, QString::fromUtf8(p.Zadano));
+        if (p.Zprava.isEmpty())
+            runner->Odpovez(mrCancel);
+        f.ActVytvoritPredmetyExecute();
+        const auto dotaz = std::find_if(interaction->Requests().rbegin(), interaction->Requests().rend(),
+                                        [](const TUserRequest& r) { return r.Kind == TUserRequestKind::InputQuery; });
+        ASSERT_NE(dotaz, interaction->Requests().rend());
+        EXPECT_EQ(dotaz->Value, QStringLiteral("2")) << "the free rows";
+        if (p.Zprava.isEmpty()) {
+            EXPECT_EQ(runner->Spustena().size(), oken + 1);
+            ASSERT_NE(f.FormVyrCis(), nullptr);
+            EXPECT_EQ(f.FormVyrCis()->DejIdProduktu(), Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'"));
+            EXPECT_EQ(f.FormVyrCis()->Rezim(), 1);
+        } else {
+            EXPECT_TRUE(Zpravy().contains(p.Zprava)) << Zpravy().join(u'|').toStdString();
+            EXPECT_EQ(runner->Spustena().size(), oken);
+        }
+    }
+    // Every row with its item: nothing is free.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = 1 WHERE ID_OBJED_DOKOV = %1").arg(nak));
+    VymazZpravy();
+    f.ActVytvoritPredmetyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneVolneRadky)) << Zpravy().join(u'|').toStdString();
+    // A customer order's rows get their items from stock, not made here.
+    TFrameObsahDokov& zakaznik = Otevri(Objednavka());
+    NaRadek(1);
+    zakaznik.PopMnRadkyPopup();
+    EXPECT_FALSE(zakaznik.ActVytvoritPredmety()->isVisible());
+    zakaznik.ActVytvoritPredmetyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeznamyDoklad)) << Zpravy().join(u'|').toStdString();
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULLIF('%1', '') WHERE KOD_PRODU = 'TON-01'").arg(zaruka));
 }
 
 } // namespace

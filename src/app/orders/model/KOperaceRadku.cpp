@@ -91,7 +91,24 @@ const QString SqlMaProtiRadek = QStringLiteral(
     "SET :Result = Exists(SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV where UCEL_DODAVKY_DOKOV = \"NS\" "
     "and ID_MASTER_DOKOV = :<IdDokov )");
 
+QString SqlPocetVolnychRadku(const QString& kodTridy)
+{
+    const auto veta = [](const char* index, const char* sloupec) {
+        return QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index %1 where %2 = :<IdDokladu and "
+                              "ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null )")
+            .arg(QLatin1String(index), QLatin1String(sloupec));
+    };
+    if (kodTridy == QLatin1String("OBDODLPR"))
+        return veta("IDX_ID_DOLIS_STAV_UCEL_DOKOV", "ID_DOLIS_DOKOV");
+    if (kodTridy == QLatin1String("OBDMSMBD"))
+        return veta("IDX_ID_OBJED_STAV_UCEL_DOKOV", "ID_OBJED_DOKOV");
+    return {};
+}
+
 namespace OperaceRadkuText {
+const QString NeznamyDoklad = QStringLiteral("Nelze určit ID dokladu, jehož je obsah součástí");
+const QString ZadneVolneRadky = QStringLiteral("V dokladu nejsou \"volné řádky\", u kterých by se měl zadávat předmět");
+const QString ViceNezVolnych = QStringLiteral("Nelze zadávat více předmětů, než je \"volných\" řádků");
 const QString DotazOdpojeniPredmetu = QStringLiteral("Opravdu odpojit od řádku odkaz na předmět?");
 const QString NeniCislo = QStringLiteral("To není použitelná hodnota.\r\nZadejte, prosím, celé číslo.");
 const QString BezProduktu = QStringLiteral("Tento řádek neodkazuje na produkt, do L-schránky není co vložit");

@@ -49,6 +49,11 @@ extern const QString SqlProtiRadekZakaznika;
 // Whether a customer-order row already has its "NS" row.
 extern const QString SqlMaProtiRadek;
 
+// The number of free rows (rows of the product without an item) of a
+// received delivery note or a supplier order, binding IdDokladu and
+// IdProdu; empty for another class.
+QString SqlPocetVolnychRadku(const QString& kodTridy);
+
 // The texts of the row operations' messages.
 namespace OperaceRadkuText {
 extern const QString NeniCislo;           // the clone's "not a whole number"
@@ -60,6 +65,9 @@ extern const QString OdpojujeAdministrator;
 extern const QString OdpojeniMimoDodavatele;
 extern const QString DotazOdpojeni;
 extern const QString DotazOdpojeniPredmetu;
+extern const QString NeznamyDoklad;
+extern const QString ZadneVolneRadky;
+extern const QString ViceNezVolnych;
 QString DotazZeSchranky(int pocet);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
