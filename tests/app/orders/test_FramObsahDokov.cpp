@@ -7,6 +7,7 @@
 // row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/FramDokovUcty.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
@@ -32,10 +33,12 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMap>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
 
@@ -654,6 +657,64 @@ TEST_F(RadkyObsahuTest, AnItemLeavesItsRowOnlyAfterTheQuestion)
     f.PopMnRadkyPopup();
     EXPECT_FALSE(f.ActOdpojitPredmet()->isEnabled());
     Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULLIF('%1', '') WHERE KOD_PRODU = 'TON-01'").arg(zaruka));
+}
+
+// The postings of an accounting document realising a row, per account, and
+// the own work of a realiser as the cost on "Práce".
+TEST_F(RadkyObsahuTest, TheAccountsSumThePostingsOfTheRowsAndOwnWorkIsACost)
+{
+    const QString id = Objednavka();
+    // A demo accounting document gets a row realising row 1, posted from a
+    // receivable to a revenue account of its accounting period.
+    const QString dokla = Hodnota(
+        "SELECT min(d.ID_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE o.DUCOB_OBJCT IS NOT NULL "
+        "AND EXISTS (SELECT 1 FROM TUROZA WHERE IDI_UCOBD_UROZA = o.IDI_UCOBD_OBJCT AND UCET_UROZA LIKE '6%') "
+        "AND EXISTS (SELECT 1 FROM TUROZA WHERE IDI_UCOBD_UROZA = o.IDI_UCOBD_OBJCT AND UCET_UROZA LIKE '3%')");
+    ASSERT_FALSE(dokla.isEmpty()) << "a demo document in a period with a chart of accounts";
+    const char* ucet = "SELECT min(UCET_UROZA) FROM TUROZA WHERE UCET_UROZA LIKE $2 AND IDI_UCOBD_UROZA = "
+                       "(SELECT IDI_UCOBD_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1)";
+    const QString md = Hodnota(ucet, {dokla, QStringLiteral("3%")});
+    const QString dal = Hodnota(ucet, {dokla, QStringLiteral("6%")});
+    const double castka = 500;
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) VALUES (%1, '%2', '%3'); "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_DOKPU_Z_DOKOB, CASTKA_Z_NM_DOKOB) "
+                      "SELECT %1, (SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = %4 AND PORADI_DOKOV = 1), "
+                      "max(ID_DOKPU), 500 FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1")
+           .arg(dokla, md, dal, id));
+    // Four hours of the installation at the cost of 400 by a realiser.
+    const QString instalace = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 6", {id});
+    Pg(QStringLiteral("UPDATE TDOKOV SET VLASTNI_PRACE_DOKOV = true WHERE ID_DOKOV = %1").arg(instalace));
+    Pg(QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW) VALUES (%1, (SELECT min(ID_OBJCT) FROM TOBJCT "
+                      "WHERE TRIDA_OBJCT LIKE 'OBSU%')) ON CONFLICT (ID_DOKOW) DO UPDATE SET ID_REALIZATOR_DOKOW = "
+                      "EXCLUDED.ID_REALIZATOR_DOKOW")
+           .arg(instalace));
+    TKDatObjekt doklad;
+    ASSERT_TRUE(doklad.Stabilizuj(id));
+    TFrameDokovUcty f;
+    f.SetAktObj(&doklad);
+    ASSERT_TRUE(f.QueMaster()->Active()) << Zpravy().join(u'|').toStdString();
+    QMap<QString, QStringList> ucty;
+    for (f.QueMaster()->First(); !f.QueMaster()->Eof(); f.QueMaster()->Next()) {
+        const auto pole = [&f](const char* jmeno) { return f.QueMaster()->FieldByName(QLatin1String(jmeno))->AsString().trimmed(); };
+        ucty.insert(pole("UCET_UROZA"), {pole("CASTKA_NM_MD_DOKOB"), pole("CASTKA_NM_DAL_DOKOB"), pole("STATUS")});
+    }
+    ASSERT_EQ(ucty.size(), 3) << QStringList(ucty.keys()).join(u',').toStdString();
+    EXPECT_DOUBLE_EQ(ucty.value(md).value(0).toDouble(), castka);
+    EXPECT_DOUBLE_EQ(ucty.value(dal).value(1).toDouble(), castka);
+    EXPECT_TRUE(ucty.value(md).value(2).startsWith(QStringLiteral("A:"))) << ucty.value(md).value(2).toStdString();
+    EXPECT_TRUE(ucty.value(dal).value(2).startsWith(QStringLiteral("P:"))) << ucty.value(dal).value(2).toStdString();
+    EXPECT_DOUBLE_EQ(ucty.value(QStringLiteral("Práce")).value(0).toDouble(), 1600);
+    EXPECT_EQ(ucty.value(QStringLiteral("Práce")).value(2), QStringLiteral("A:1600"));
+    EXPECT_NE(f.LblNaklady()->text(), QStringLiteral("0,00"));
+    // The detail of an account lists its postings.
+    f.KChBoxZobrazitRozpis()->setChecked(true);
+    EXPECT_TRUE(f.QueDetail()->Active()) << Zpravy().join(u'|').toStdString();
+    EXPECT_FALSE(f.QueDetail()->IsEmpty());
+    // Only documents not posted: the document's accounts go, the work stays.
+    const bool zauctovan = Hodnota("SELECT ZAUCTOVAN_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {dokla}) == QLatin1String("t");
+    f.ChBStavZauctovano()->setCheckState(zauctovan ? Qt::Unchecked : Qt::Checked);
+    f.Obnov();
+    EXPECT_EQ(f.QueMaster()->RecordCount(), 1);
 }
 
 // The labels of a row's product: the partner's kind, as many as the row's
