@@ -4,6 +4,9 @@
 -- caller's statement (the first two under the header's lock), so a refusal
 -- leaves the document as it was.
 
+-- The rows of a folder of rows by state: the documents that realise them.
+CREATE INDEX IF NOT EXISTS IDX_ID_SLOZK_STAV_DOKOV ON TDOKOV (ID_SLOZK_DOKOV, STAV_OBJED_DOKOV);
+
 -- A copy of a row with another quantity, beside it in the same sequence
 -- number: every column but the key and the record number, read from the
 -- catalogue so that a column added later is copied too. The copy's id.

@@ -8,6 +8,9 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/orders/FramDokovUcty.h"
+#include "app/orders/FramObjDlRekapitulace.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include <QTabWidget>
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
@@ -715,6 +718,29 @@ TEST_F(RadkyObsahuTest, TheAccountsSumThePostingsOfTheRowsAndOwnWorkIsACost)
     f.ChBStavZauctovano()->setCheckState(zauctovan ? Qt::Unchecked : Qt::Checked);
     f.Obnov();
     EXPECT_EQ(f.QueMaster()->RecordCount(), 1);
+
+    // The order's recapitulation lists that document once, under its class
+    // and under all documents; its accounting page keeps its settings.
+    TFrameObjDlRekapitulace r;
+    TKIniFile ini;
+    ini.WriteInteger(QStringLiteral("TFrameDokovUcty"), QStringLiteral("ChBStavVystaveno"), 1);
+    r.SetAktObj(&doklad);
+    r.NactiFormProperty(&ini);
+    ASSERT_TRUE(r.QueSezDokl()->Active()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(r.QueSezDokl()->RecordCount(), 1);
+    EXPECT_EQ(r.QueSezDokl()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), dokla);
+    ASSERT_TRUE(r.Stranky()->isTabVisible(1)) << "the administrator sees the economy";
+    r.Stranky()->setCurrentIndex(1);
+    ASSERT_NE(r.FrameUcty(), nullptr);
+    EXPECT_EQ(r.FrameUcty()->ChBStavVystaveno()->checkState(), Qt::Checked);
+    r.FrameUcty()->ChBStavVystaveno()->setCheckState(Qt::Unchecked);
+    r.UlozFormProperty(&ini);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TFrameObjDlRekapitulaceOBDMSMBZ"), QStringLiteral("PAGE_INDEX"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TFrameDokovUcty"), QStringLiteral("ChBStavVystaveno"), -1), 0);
+    // A plain user sees the documents only.
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFrameObjDlRekapitulace bezUctu;
+    EXPECT_FALSE(bezUctu.Stranky()->isTabVisible(1));
 }
 
 // The labels of a row's product: the partner's kind, as many as the row's

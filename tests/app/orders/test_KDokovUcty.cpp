@@ -85,3 +85,25 @@ TEST(KDokovUcty, ProfitAndMarkupWithAndWithoutCosts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KDokovUcty, TheRealisingDocumentsAreFoundByTheRowsOfTheClassFamily)
+{
+    EXPECT_EQ(SqlDokladuRealizace(QStringLiteral("OBDMSMBZ"), QStringLiteral("42"), QStringLiteral("OBDOFV")),
+              QStringLiteral("SELECT USER\r\n  ID_OBJCT as ID_FIRST_OBJCT \r\nfrom\r\n  TDOKOV index "
+                             "IDX_ID_OBJED_STAV_UCEL_DOKOV, TDOKOB, TOBJCT \r\nwhere \r\n  ID_OBJED_DOKOV = 42 and \r\n"
+                             "  ID_DOKOV_DOKOB = ID_DOKOV and \r\n  ID_OBJCT = ID_DOKLA_DOKOB and \r\n"
+                             "  TRIDA_OBJCT .= \"OBDOFV\" \r\nGROUP BY\r\n  ID_OBJCT"));
+    EXPECT_TRUE(SqlDokladuRealizace(QStringLiteral("OBDODLVY"), QStringLiteral("7"), QStringLiteral("OBDO"))
+                    .contains(QStringLiteral("TDOKOV index IDX_ID_DOLIS_STAV_UCEL_DOKOV, TDOKOB, TOBJCT \r\nwhere \r\n"
+                                             "  ID_DOLIS_DOKOV = 7 and")));
+    EXPECT_TRUE(SqlDokladuRealizace(QStringLiteral("OBSLPS"), QStringLiteral("7"), QStringLiteral("OBDO"))
+                    .contains(QStringLiteral("IDX_ID_SLOZK_STAV_DOKOV, TDOKOB, TOBJCT \r\nwhere \r\n  ID_SLOZK_DOKOV = 7")));
+    // A class code never ends the literal, an id is a number or nothing.
+    const QString veta = SqlDokladuRealizace(QStringLiteral("OBDMSMBZ"), QStringLiteral("1 or 1=1"), QStringLiteral("OB\" or \"1"));
+    EXPECT_TRUE(veta.contains(QStringLiteral("ID_OBJED_DOKOV = 0 and"))) << veta.toStdString();
+    EXPECT_FALSE(veta.contains(QStringLiteral("\"OB\" or"))) << veta.toStdString();
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "app/orders/model/KDokovUcty.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+
 namespace {
 
 const QString Castka = QStringLiteral("CASE WHEN ID_DOKPU = ID_DOKPU_D_DOKOB THEN CASTKA_D_NM_DOKOB ELSE CASTKA_Z_NM_DOKOB END");
@@ -190,4 +192,25 @@ int VolbaObdobiUcty(int volba, bool slozka)
     if (volba < vouZadna || volba > vouOdDo)
         return vouVse;
     return slozka && volba == vouVse ? int(vouMinulyMesic) : volba;
+}
+
+QString SqlDokladuRealizace(const QString& kodTridy, const QString& idDokladu, const QString& trida)
+{
+    QString sloupec = QStringLiteral("ID_OBJED_DOKOV");
+    QString index = QStringLiteral("IDX_ID_OBJED_STAV_UCEL_DOKOV");
+    if (kodTridy.startsWith(QLatin1String("OBSL"))) {
+        sloupec = QStringLiteral("ID_SLOZK_DOKOV");
+        index = QStringLiteral("IDX_ID_SLOZK_STAV_DOKOV");
+    } else if (kodTridy.startsWith(QLatin1String("OBDODL"))) {
+        sloupec = QStringLiteral("ID_DOLIS_DOKOV");
+        index = QStringLiteral("IDX_ID_DOLIS_STAV_UCEL_DOKOV");
+    }
+    // The id as the number it is; the class as a quoted literal.
+    bool cislo = false;
+    const qint64 id = idDokladu.trimmed().toLongLong(&cislo);
+    return QStringLiteral("SELECT USER\r\n  ID_OBJCT as ID_FIRST_OBJCT \r\nfrom\r\n  TDOKOV index ") + index +
+           QStringLiteral(", TDOKOB, TOBJCT \r\nwhere \r\n  ") + sloupec + QStringLiteral(" = ") +
+           QString::number(cislo ? id : 0) +
+           QStringLiteral(" and \r\n  ID_DOKOV_DOKOB = ID_DOKOV and \r\n  ID_OBJCT = ID_DOKLA_DOKOB and \r\n  TRIDA_OBJCT .= ") +
+           QuotedSQLStr(trida) + QStringLiteral(" \r\nGROUP BY\r\n  ID_OBJCT");
 }

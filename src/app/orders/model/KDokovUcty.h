@@ -51,3 +51,8 @@ TZiskovost DejZiskovost(bool maUcty, double vynosy, double naklady);
 enum TVolbaObdobiUcty : int { vouZadna = 0, vouVse = 1, vouLetos = 2, vouMinulyMesic = 3, vouOdDo = 4 };
 int VolbaObdobiUcty(int volba, bool slozka);
 bool JeSlozkaRadku(const QString& kodTridy);
+
+// The documents that hold rows realising the rows of an order, a delivery
+// note or a folder of rows (by the class's family), of the class and its
+// subclasses, each once: the first subselect of a documents list.
+QString SqlDokladuRealizace(const QString& kodTridy, const QString& idDokladu, const QString& trida);
