@@ -43,6 +43,7 @@
 #include "app/shell/tools/FrmPrelozField.h"
 #include "app/shell/tools/NastaveniStanice.h"
 #include "app/shell/tools/NastrojePrvku.h"
+#include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/model/KSklObrPoh.h"
@@ -59,6 +60,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -845,6 +847,31 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
     return soubor;
 }
 
+// The recapitulation of the demo firm's delivery note whose rows went on to
+// other documents: those documents, under all classes.
+QString UlozObrazekRekapitulaceDodacihoListu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session
+                           .DejSQLStr(QStringLiteral(
+                               "SET :Result = (SELECT BigInt2Str(min(ID_DOLIS_DOKOV)) from TDOKOV, TDOKOB, TOBJCT where "
+                               "ID_DOKOV_DOKOB = ID_DOKOV and ID_DOKLA_DOKOB <> ID_DOLIS_DOKOV and ID_OBJCT = ID_DOLIS_DOKOV "
+                               "and TRIDA_OBJCT .= \"OBDODL\")"))
+                           .trimmed();
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky v jiných dokladech."));
+    TKDatObjekt dodaci;
+    dodaci.Stabilizuj(id, QString(), false);
+    TKIniFile ini;
+    TFrameObjDlRekapitulace rekapitulace;
+    rekapitulace.setWindowTitle(QStringLiteral("Rekapitulace: ") + dodaci.Nazev());
+    rekapitulace.SetAktObj(&dodaci);
+    rekapitulace.NactiFormProperty(&ini);
+    rekapitulace.resize(1100, 520);
+    const QString soubor = UlozObrazek(rekapitulace, slozka, QStringLiteral("rekapitulace-dodaciho-listu.png"));
+    rekapitulace.hide();
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -858,7 +885,7 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
 // invoice's content, pairing, recapitulation and journal pages, a delivery
 // note's, a cash document's and a bank statement's row windows, the product
 // offer, the split of an amount into periods and the demo warehouse's stock
-// cards.
+// cards, an order's rows and a delivery note's recapitulation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -912,5 +939,6 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekRadkuPlaka(session, slozka);
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
+    soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     return soubory;
 }

@@ -1136,23 +1136,11 @@ void TFrameObsahDokov::ActOdpojitPredmetExecute()
     if (idRadku.isEmpty() || Radek("ID_PREDM_DOKOV").isEmpty() || !FMaster ||
         Zeptej(OperaceRadkuText::DotazOdpojeniPredmetu, FDoklad->GetIdObjektu()) != 6)
         return;
-    TDataSource zdroj;
-    zdroj.SetDataSet(FMaster);
-    TKWQueryRadekDokov radek;
-    try {
-        radek.SetConnection(DejKSQLConnection());
-        radek.SetDsMasterObj(&zdroj);
-        radek.SetIdRadku(idRadku);
-        radek.Open();
+    ZapisRadky(idRadku, QStringLiteral("ActOdpojitPredmetExecute"), [](TKWQueryRadekDokov& radek) {
         radek.Edit();
         radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->Clear();
         radek.PostWithoutAsking();
-    } catch (std::exception& e) {
-        if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
-            radek.Cancel();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActOdpojitPredmetExecute"));
-    }
-    radek.Close();
+    });
     ObnovNaRadku(idRadku);
 }
 
@@ -1336,6 +1324,27 @@ std::optional<double> ZadejMnozstviProSchranku(double vychozi)
 
 } // namespace
 
+void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
+                                  const std::function<void(TKWQueryRadekDokov&)>& zapis)
+{
+    TDataSource zdroj;
+    zdroj.SetDataSet(FMaster);
+    TKWQueryRadekDokov radek;
+    try {
+        radek.SetConnection(DejKSQLConnection());
+        radek.SetDsMasterObj(&zdroj);
+        if (!idRadku.isEmpty())
+            radek.SetIdRadku(idRadku);
+        radek.Open();
+        zapis(radek);
+    } catch (std::exception& e) {
+        if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
+            radek.Cancel();
+        ZpracujVyjimku(e, nullptr, rutina);
+    }
+    radek.Close();
+}
+
 void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
 {
     TKDatObjList* kos = Schranka();
@@ -1350,13 +1359,7 @@ void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
     }
     if (!FMaster || Zeptej(OperaceRadkuText::DotazZeSchranky(int(produkty.size())), idDokladu) != 6)
         return;
-    TDataSource zdroj;
-    zdroj.SetDataSet(FMaster);
-    TKWQueryRadekDokov radek;
-    try {
-        radek.SetConnection(DejKSQLConnection());
-        radek.SetDsMasterObj(&zdroj);
-        radek.Open();
+    ZapisRadky(QString(), QStringLiteral("ActRadkyZeSchrankyExecute"), [&produkty](TKWQueryRadekDokov& radek) {
         for (const TKBaseDatObjekt* produkt : produkty) {
             radek.Insert();
             radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(produkt->Nazev());
@@ -1365,12 +1368,7 @@ void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
             // Written by the program: nothing to ask the user about.
             radek.PostWithoutAsking();
         }
-    } catch (std::exception& e) {
-        if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
-            radek.Cancel();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActRadkyZeSchrankyExecute"));
-    }
-    radek.Close();
+    });
     FPrestavitStrom = true;
     ObnovNaRadku(Radek("ID_DOKOV"));
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -139,6 +140,10 @@ private:
     void ObnovNaRadku(const QString& idDokov);
     bool SmiRozdelit() const;
     TKKontrolaLimitu LimitDoplneni() const;
+    // Writes through a one-row query over the master (on the row, or for
+    // new rows); a failure cancels the row being written and is reported.
+    void ZapisRadky(const QString& idRadku, const QString& rutina,
+                    const std::function<void(TKWQueryRadekDokov&)>& zapis);
 
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);
