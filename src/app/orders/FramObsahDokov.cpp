@@ -965,9 +965,13 @@ void TFrameObsahDokov::KActQueDeleteVsechnyRadkyExecute()
 {
     if (!FActDeleteVse->isEnabled() || !FMaster || FQueObsDokov->IsEmpty())
         return;
+    if (Zeptej(QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"), FDoklad->GetIdObjektu(), kve_Stredni) == 6)
+        SmazVsechnyRadky();
+}
+
+void TFrameObsahDokov::SmazVsechnyRadky()
+{
     const QString idDokladu = FDoklad->GetIdObjektu();
-    if (Zeptej(QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"), idDokladu, kve_Stredni) != 6)
-        return;
     // A second session holding the document's lock has been named by the
     // lock service; nothing is deleted then.
     TKZamekHlavicky zamek;

@@ -87,8 +87,10 @@ public:
     void ZpracujRadek(quint8 rezim);
     // Delete, cancel or restore the current row after its question.
     void KActQueDeleteRadekExecute();
-    // Every row, one by one, under the document's record lock.
+    // After its question, SmazVsechnyRadky.
     void KActQueDeleteVsechnyRadkyExecute();
+    // Every shown row, one by one, under the document's record lock.
+    void SmazVsechnyRadky();
     // With ponechat (Ctrl) the entered number is what the row keeps.
     void ActOddelitMnozstviExecute(bool ponechat);
     void ActKlonovatRadekExecute();
