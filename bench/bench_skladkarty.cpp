@@ -7,10 +7,15 @@
 // beside the same statements written by hand in one transaction through
 // libpq (goal: within 2x). The documents to issue are made untimed before
 // each step. LUMRA_BENCH_ITERATIONS sets the iterations (else three seconds
-// of them). Starts a private server in a temporary folder and imports the
-// built master branch into it.
+// of them). And the warehouse viewer's stock state with its valuation
+// (StavSkladu) over a warehouse of 20,000 cards and 100,000 document rows
+// beside one hand-written grouped query through libpq (goal: within 1.5x).
+// Starts a private server in a temporary folder and imports the built
+// master branch into it.
 #include "BenchSession.h"
+#include "app/stock/model/KSkladPV.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 
 namespace {
 
@@ -19,7 +24,9 @@ using namespace bench;
 const char* const application = "bench_skladkarty";
 constexpr int Movements = 100000;
 constexpr int RowsIssued = 200;
+constexpr int Cards = 20000;
 std::string sklad;
+std::string velkySklad;
 std::string karta;
 std::string produkty;
 
@@ -77,7 +84,27 @@ void Setup()
                  "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB) "
                  "SELECT " + zasoba + ", ID_DOKOV, 1000000, 1000000 FROM v").c_str());
     Exec(admin, ("CALL Skl_Vystav(" + zasoba + ")").c_str());
-    for (const char* tabulka : {"TSKPOH", "TSKOBR", "TVASKL", "TDOKOB", "TDOKOV"})
+    // The large warehouse: its cards, and 240 issued documents (a receipt
+    // and an issue in turn, twenty a month) of the 100,000 rows.
+    velkySklad = Value(admin, "SELECT CREATE_OBJCT('OBSLDKSK', 'Velký sklad')");
+    for (const char* tabulka : {"TSLOZK (ID_SLOZK)", "TSLDKL (ID_SLDKL)", "TSLSKL (ID_SLSKL)"})
+        Exec(admin, (std::string("INSERT INTO ") + tabulka + " VALUES (" + velkySklad + ") ON CONFLICT DO NOTHING").c_str());
+    Exec(admin, ("UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '132000' WHERE ID_SLDKL = " + velkySklad).c_str());
+    Exec(admin, ("WITH k AS (INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                 "TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), 178, " + produkt + ", " + velkySklad + ", 'OBPDSK', 'OBSLDKSK' "
+                 "FROM generate_series(1, " + std::to_string(Cards) + ") RETURNING ID_VAZBY) "
+                 "INSERT INTO TVASKL (ID_VASKL) SELECT ID_VAZBY FROM k").c_str());
+    // The documents are made before they are changed: one statement sees
+    // none of the rows its own calls insert.
+    Exec(admin, "CREATE TEMP TABLE velke_doklady AS SELECT g, CREATE_OBJCT(CASE WHEN g % 2 = 0 THEN 'OBDOSKPR' "
+                "ELSE 'OBDOSKVY' END, 'Doklad ' || g) AS id FROM generate_series(1, 240) g");
+    Exec(admin, ("UPDATE TOBJCT SET OTEC_OBJCT = " + velkySklad + ", DUCOB_OBJCT = 202601 + (d.g - 1) / 20 "
+                 "FROM velke_doklady d WHERE ID_OBJCT = d.id").c_str());
+    Exec(admin, "UPDATE TDOKLA SET VYSTAVEN_DOKLA = true FROM velke_doklady d WHERE ID_DOKLA = d.id");
+    Exec(admin, ("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB) "
+                 "SELECT d.id, 1, CASE WHEN d.g % 2 = 0 THEN 30 ELSE 20 END + n % 7 "
+                 "FROM velke_doklady d, generate_series(1, " + std::to_string(Movements / 240 + 1) + ") n").c_str());
+    for (const char* tabulka : {"TSKPOH", "TSKOBR", "TVASKL", "TDOKOB", "TDOKOV", "TOBJCT", "TDOKLA", "TVAZBY"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
 }
@@ -182,6 +209,48 @@ void Vystaveni(benchmark::State& state)
     PQfinish(admin);
 }
 BENCHMARK(Vystaveni)->UseManualTime()->Apply(StepIterations);
+
+// The warehouse viewer's stock state since its closing (March) and its
+// valuation in the accounting period 2026, as the viewer reads them.
+void StavSkladu(benchmark::State& state)
+{
+    TSezeni sezeni(application);
+    PGconn* conn = BranchConnect(application);
+    const QString id = QString::fromStdString(velkySklad);
+    TKDilciUcObdobi leden, prosinec;
+    leden.Idi = 202601;
+    prosinec.Idi = 202612;
+    TKUcetniObdobi rok;
+    rok.PrvniDilci = &leden;
+    rok.PosledniDilci = &prosinec;
+    Currency kontrola;
+    Alternate(
+        state,
+        [&] {
+            const TStavSkladu stav = TKStavSkladu::Nacti(*sezeni.Session, id, 202603);
+            if (stav.Prijmy == Currency())
+                std::fprintf(stderr, "the warehouse holds no receipts\n");
+            const TOceneniSkladu oceneni = TKStavSkladu::Oceneni(*sezeni.Session, id, QStringLiteral("132000"), rok);
+            kontrola = stav.Zaverecny() + oceneni.KoncOper;
+        },
+        [&] {
+            const char* params[] = {velkySklad.c_str()};
+            PGresult* r = PQexecParams(conn,
+                                       "SELECT sum(c) FILTER (WHERE u <= 202603), sum(c) FILTER (WHERE u > 202603 AND c > 0), "
+                                       "sum(-c) FILTER (WHERE u > 202603 AND c < 0), sum(c) "
+                                       "FROM (SELECT coalesce(o.DUCOB_OBJCT, 0) AS u, CASE WHEN o.TRIDA_OBJCT LIKE 'OBDOSKPR%' "
+                                       "THEN r.CASTKA_Z_NM_DOKOB ELSE -r.CASTKA_Z_NM_DOKOB END AS c FROM TOBJCT o "
+                                       "JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT JOIN TDOKOB r ON r.ID_DOKLA_DOKOB = o.ID_OBJCT "
+                                       "WHERE o.OTEC_OBJCT = $1::bigint AND NOT o.SABLONA_OBJCT AND d.VYSTAVEN_DOKLA) x",
+                                       1, nullptr, params, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK)
+                std::fprintf(stderr, "twin: %s", PQerrorMessage(conn));
+            PQclear(r);
+        });
+    benchmark::DoNotOptimize(kontrola);
+    PQfinish(conn);
+}
+BENCHMARK(StavSkladu)->UseManualTime()->Apply(StepIterations);
 
 } // namespace
 

@@ -63,13 +63,14 @@ function(lumra_precompile_headers target kind)
 endfunction()
 
 # The units of a library, a program or a test program compile in groups of
-# eight (unity build): the inline Qt (and GoogleTest) code every unit emits
+# sixteen (unity build): the inline Qt (and GoogleTest) code every unit emits
 # again is most of a unit's time. Eight library units at -Og took 60% of
-# their time apart, a group of four test units 45%. Names at file scope of
-# a unit (an anonymous namespace, a static function) must therefore differ
-# from those of the other units of its target.
+# their time apart, a group of four test units 45%; two groups of eight
+# took 15-30% more than one of sixteen. Names at file scope of a unit (an
+# anonymous namespace, a static function) must therefore differ from those
+# of the other units of its target.
 option(LUMRA_UNITY "Compile a target's units in groups" OFF)
-set(LUMRA_UNITY_BATCH 8 CACHE STRING "Units of a target compiled as one")
+set(LUMRA_UNITY_BATCH 16 CACHE STRING "Units of a target compiled as one")
 function(lumra_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMRA_UNITY_BATCH})
     if(LUMRA_UNITY)

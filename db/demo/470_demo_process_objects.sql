@@ -59,3 +59,33 @@ BEGIN
         END IF;
     END LOOP;
 END $$;
+
+-- A marketing action of the firm: the spring offer of office paper and
+-- toner to its customers, with its products, its leaflet and the contacts
+-- it addresses.
+DO $$
+DECLARE
+    spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
+    akce bigint;
+    letak bigint;
+    cil bigint;
+BEGIN
+    akce := CREATE_OBJCT('OBPCMA', 'Jarní nabídka kancelářského papíru', spravce, vsichni);
+    UPDATE TOBJCT SET CISLO_OBJCT = 'MA-2027/0001', ID_AUTOR_OBJCT = spravce,
+        NAZEV_EXT_OBJCT = 'a toneru pro stálé zákazníky', DAT_VZNIK_OBJCT = DATE '2027-03-01',
+        TEXT_OBJCT = 'Sleva 10 % na papír A4 a tonery při odběru nad 20 balení, od března do konce dubna.'
+    WHERE ID_OBJCT = akce;
+    letak := CREATE_OBJCT('OBDMBE', 'Leták jarní nabídky', spravce, vsichni);
+    UPDATE TDOKUM SET FILE_EXT_DOKUM = 'TXT', OBSAH_DOKUM = convert_to('Jarní nabídka: papír A4 a tonery se slevou 10 %.', 'UTF8')
+    WHERE ID_DOKUM = letak;
+    INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY, ID_AUTOR_VAZBY,
+                        DT_ACTUAL_START_VAZBY)
+        SELECT DEJ_CIS_ID(), x.role, akce, o.ID_OBJCT, 'OBPCMA', o.TRIDA_OBJCT, spravce, TIMESTAMP '2027-03-01 08:00'
+        FROM (VALUES (134, (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4')),
+                     (134, (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01')),
+                     (135, letak),
+                     (133, (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920')),
+                     (133, (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '16180330'))) AS x(role, id)
+        JOIN TOBJCT o ON o.ID_OBJCT = x.id;
+END $$;

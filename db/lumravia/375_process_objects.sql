@@ -50,3 +50,11 @@ CREATE TABLE TPOZAD (
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tprocs', 'id_procs'), ('tprace', 'id_prace'), ('tuprav', 'id_uprav'), ('tpozad', 'id_pozad')) AS x(t, c);
+
+-- Marketing actions (OBPCMA): a process whose products, documents and
+-- contacts (relation 133) are linked to it.
+CREATE TABLE TMARKA (
+    ID_MARKA bigint PRIMARY KEY REFERENCES TPROCS ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tmarka', 'id_marka');

@@ -123,8 +123,8 @@ END $$;
 -- Alarms: short messages to a user, calendar reminders (type "C", the
 -- target a time row) or what other users send (type "0", the target an
 -- object or none). The receiver's client learns of a new one by the event
--- "@UK_ALARM" (the receiver's ID); reading it registers an event
--- (ID_EVREG_ALARM), until then it is pending.
+-- "@UK_ALARM" (the receiver's ID, ":" and the alarm's ID); reading it
+-- registers an event (ID_EVREG_ALARM), until then it is pending.
 CREATE TABLE TALARM (
     ID_ALARM bigint PRIMARY KEY,
     ID_SENDER_ALARM bigint,
@@ -185,8 +185,19 @@ BEGIN
                         PRIORITY_ALARM, TYPE_ALARM, TIMETOALARM_ALARM, VIEWTIME_ALARM)
         VALUES (id, odesilatel, IdReceiver, IdTarget, nullif(ExCode, ''), text_alarmu, left(Priority, 1),
                 coalesce(nullif(left(Type, 1), ''), '0'), TimeToAlarm, ViewTime);
-    PERFORM _lumra_sys.invoke_event('@UK_ALARM', IdReceiver::text);
+    PERFORM _lumra_sys.invoke_event('@UK_ALARM', IdReceiver || ':' || id);
     RETURN id;
+END $$;
+
+-- The receiver deletes an alarm he has read; nobody else's, the table
+-- being written by the server's routines alone.
+CREATE PROCEDURE Delete_alarm(IdAlarm bigint, IdReceiver bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF IdReceiver IS DISTINCT FROM Dej_Id_Uziv() THEN
+        PERFORM Odmitni('Smazat lze jen alarm poslaný vám.');
+    END IF;
+    DELETE FROM TALARM WHERE ID_ALARM = IdAlarm AND ID_RECEIVER_ALARM = IdReceiver;
 END $$;
 
 -- The days on which a user opened objects in viewers: the journal's bold
@@ -223,3 +234,24 @@ BEGIN
 END $$;
 CREATE TRIGGER TRG_DNY_DENIKU AFTER INSERT OR DELETE OR UPDATE OF ID_UZIVA_OBJES, TYPE_OBJES, SUBSYS_OBJES,
     EXCODE_OBJES, DAT_OBJES ON TOBJES FOR EACH ROW EXECUTE FUNCTION Trg_Dny_Deniku();
+
+-- A viewer opened or closed an object: the journal of its user refreshes
+-- ("@UK_CHANGE_OBJES", the user's ID ":" the object's ID).
+CREATE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
+    WHEN (NEW.TYPE_OBJES = 'D' AND NEW.SUBSYS_OBJES = 'VIW' AND NEW.EXCODE_OBJES = 'OPEN'
+          AND NEW.ID_UZIVA_OBJES IS NOT NULL)
+    EXECUTE FUNCTION Trg_Zmena_Deniku();
+
+-- Whose journal the logged-in user may read: his own; another's only as
+-- the top administrator (the log itself lets anybody see the openings of
+-- objects he may read).
+CREATE FUNCTION Pravo_Deniku(IdUzivatele bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT IdUzivatele = Dej_Id_Uziv() OR Je_Top_Admin()
+$$;

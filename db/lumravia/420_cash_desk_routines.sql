@@ -13,6 +13,12 @@ LANGUAGE sql STABLE AS $$
             AND coalesce(d.MENA_DOKLA, Vlastni_Mena()) = Mena
 $$;
 
+-- The balance of one currency of a desk: all its issued documents.
+CREATE OR REPLACE FUNCTION Stav_Meny_Pokladny(IdPokl bigint, Mena text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(castka), 0) FROM Pohyby_Meny_Pokladny(IdPokl, Mena)
+$$;
+
 -- The state of one currency of a cash desk: IdVaskl is the stock relation
 -- of the currency's means of payment (side A) to the desk (side B). The
 -- opening balance is that at the desk's last closing (0 when never closed),

@@ -1,7 +1,8 @@
 -- What the outgoing message and the mail settings ask of the server: the
 -- sender's full address, the number of the object a mail is about, the
 -- code page of an object's language, and the mail settings kept for the
--- mail administrators (the mailbox and SMTP passwords no one else reads).
+-- mail administrators (the mailbox and SMTP passwords no one else reads
+-- but the mail programs' login).
 
 CREATE FUNCTION Je_Admin_Posty() RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -15,9 +16,16 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT Sekce = 'OBKOEM' AND Promenna IN ('POP3_BASKET_PASSW', 'SMTP_PASSW', 'POP3_IP_ADDR')
 $$;
 
+-- The login of the mail programs, which collect the mailboxes.
+CREATE FUNCTION Je_Postovni_Program() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT upper(session_user) = 'LUMRAMAILER'
+$$;
+
 DROP POLICY IF EXISTS cti ON TGLINF;
 CREATE POLICY cti ON TGLINF FOR SELECT
-    USING (NOT Je_Heslo_Posty(SEKCE_GLINF, PROMENNA_GLINF) OR Je_Admin_Posty() OR Je_Vyvojar());
+    USING (NOT Je_Heslo_Posty(SEKCE_GLINF, PROMENNA_GLINF) OR Je_Admin_Posty() OR Je_Vyvojar()
+           OR Je_Postovni_Program());
 -- Mail administrators keep the mail system's settings.
 CREATE POLICY spravuj_postu ON TGLINF FOR ALL
     USING (SEKCE_GLINF = 'OBKOEM' AND Je_Admin_Posty()) WITH CHECK (SEKCE_GLINF = 'OBKOEM' AND Je_Admin_Posty());

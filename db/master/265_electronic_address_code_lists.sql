@@ -16,3 +16,14 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('EML_CHARSETS', 'UTF-8', 'Unicode (UTF-8)', 2),
     ('EML_CHARSETS', 'ISO-8859-2', 'Středoevropská (ISO)', 3),
     ('EML_CHARSETS', 'WINDOWS-1250', 'Středoevropská (Windows)', 4);
+
+-- How a mail's accents travel: kept, dropped everywhere, or dropped from the
+-- subject only.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('DIA_EMAIL', 'Diakritika zásilky', 'D')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES
+    ('DIA_EMAIL', 'D', 'Diakritiku zachovat', 1),
+    ('DIA_EMAIL', 'B', 'Vše bez diakritiky', 2),
+    ('DIA_EMAIL', 'V', 'Věc bez diakritiky', 3);

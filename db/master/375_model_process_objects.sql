@@ -56,3 +56,21 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('OBTIZNOST5', '3', 'Běžné', 3),
     ('OBTIZNOST5', '4', 'Obtížné', 4),
     ('OBTIZNOST5', '5', 'Velmi obtížné', 5);
+
+-- Marketing actions with the contacts they address (133), the products
+-- (134) and documents (135) they concern.
+DO $$
+BEGIN
+    PERFORM Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBPCMA'), 479),
+                        'OBPCMA', 'OBPC', 'Marketingová akce', 'TMARKA', 66);
+    UPDATE TSMTRI SET NAZEV_MNOZ_SMTRI = 'Marketingové akce', ROD_SMTRI = '1', CAN_CREATE_SMTRI = true
+    WHERE KOD_TRIDY_SMTRI = 'OBPCMA';
+END $$;
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (133, 'MAKO', 'Kontakt marketingové akce', 'Marketingová akce', 'Kontakt', 'OBPCMA', 'OBSU', false, false, NULL),
+    (134, 'MAPD', 'Produkt marketingové akce', 'Marketingová akce', 'Produkt', 'OBPCMA', 'OBPD', false, false, NULL),
+    (135, 'MADM', 'Dokument marketingové akce', 'Marketingová akce', 'Dokument', 'OBPCMA', 'OBDM', false, false, NULL)
+    ON CONFLICT (ID_ROLES) DO NOTHING;
+SELECT Model_Entita('TMARKA', 'Marketingové akce');
+SELECT Model_Pole('TMARKA', 'ID_MARKA', 'Marketingová akce');

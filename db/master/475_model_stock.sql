@@ -181,3 +181,149 @@ INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTA
     PRAVO_EXPR_DEFPR) VALUES
     ('X_SKL_KARTA', 'OBSLDKSK', 'Skladová karta', 5, 'Dk_skl_karta', 'Pk_skl_karta', 1, NULL),
     ('X_POKL_KNIHA', 'OBSLDKPO', 'Pokladní kniha', 5, 'Dk_skl_karta', 'Pk_Pokl_Kniha', 1, NULL);
+
+-- Closing and stock-taking of a warehouse: the stock-taking columns of a
+-- card, the warehouse's activities (their rights are checked by the
+-- server's procedures too) and the stock-taking sheets.
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TVASKL', 'ZUST_INV_TEOR_VASKL', 'Teoretický zůstatek inventury'),
+    ('TVASKL', 'ZUST_INV_SKUT_VASKL', 'Skutečný zůstatek inventury')) AS x(tabulka, sloupec, nazev);
+
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBSLDKSK', 'SKLCENA_TO_NAKCENA', 'Nastavit nákupní ceny podle skladových', false, 0),
+    ('OBSLDKSK', 'UZAVRENA_SLSKL', 'Uzavřít sklad', false, 1),
+    ('OBSLDKSK', 'INVENTURA_SKLADU', 'Inventura skladu', false, 2)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_inventura_formular', 3, $v$`Pk_skl_inventura_formular` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ CTEXT 1,0,0 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Inventura skladu - formulář pro záznam skutečnosti" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Sklad" 2,0,26 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 3,80,26 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ SKLAD _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Ke konci" 4,0,42 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 5,80,42 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Kód" 6,0,0 90 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 7,90,0 307 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "MJ" 8,397,0 50 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Teor. zůst." 9,447,0 115 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Skut. zůst." 10,562,0 115 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 90 15 65536 0
+  VALUE _ KOD_PRODU _
+ LTEXT 13,90,0 307 15 65536 0
+  VALUE _ NAZEV_OBJCT _
+ LTEXT 14,397,0 50 15 65536 0
+  VALUE _ MER_JED_PRODU _
+ RTEXT 15,447,0 115 15 65538 0
+  PRECISION 102
+  VALUE _ ZUST_INV_TEOR_VASKL _
+ RTEXT 16,562,0 115 15 65538 0
+  PRECISION 102
+  VALUE _ ZUST_INV_SKUT_VASKL _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_inventura_protokol', 3, $v$`Pk_skl_inventura_protokol` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ CTEXT 1,0,0 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Inventura skladu - protokol" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Sklad" 2,0,26 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 3,80,26 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ SKLAD _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Ke konci" 4,0,42 80 16 0 0
+  PANE REPORTHEADER
+ LTEXT 5,80,42 597 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Kód" 6,0,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 7,70,0 167 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Teor. zůst." 8,237,0 60 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Skut. zůst." 9,297,0 60 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Chybí" 10,357,0 50 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Přebývá" 11,407,0 50 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Cena" 12,457,0 60 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Ocen. teor." 13,517,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Ocen. skut." 14,597,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 15,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 16,0,0 70 15 65536 0
+  VALUE _ KOD_PRODU _
+ LTEXT 17,70,0 167 15 65536 0
+  VALUE _ NAZEV_OBJCT _
+ RTEXT 18,237,0 60 15 65538 0
+  PRECISION 102
+  VALUE _ ZUST_INV_TEOR_VASKL _
+ RTEXT 19,297,0 60 15 65538 0
+  PRECISION 102
+  VALUE _ ZUST_INV_SKUT_VASKL _
+ RTEXT 20,357,0 50 15 65538 0
+  PRECISION 102
+  VALUE _ CHYBI_VASKL _
+ RTEXT 21,407,0 50 15 65538 0
+  PRECISION 102
+  VALUE _ PREBYVA_VASKL _
+ RTEXT 22,457,0 60 15 65538 0
+  PRECISION 102
+  VALUE _ JEDN_CENA_VASKL _
+ RTEXT 23,517,0 80 15 65538 0
+  PRECISION 102
+  VALUE _ OCENENI_INV_TEOR_VASKL _
+ RTEXT 24,597,0 80 15 65538 0
+  PRECISION 102
+  VALUE _ OCENENI_INV_SKUT_VASKL _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR,
+    PRAVO_EXPR_DEFPR) VALUES
+    ('86909', 'OBSLDKSK', 'Inventura - formulář pro záznam skutečnosti', 5, 'Dk_skl_inventura', 'Pk_skl_inventura_formular', 1, NULL),
+    ('417791', 'OBSLDKSK', 'Inventura - protokol', 5, 'Dk_skl_inventura', 'Pk_skl_inventura_protokol', 1, NULL)
+ON CONFLICT DO NOTHING;

@@ -10,6 +10,21 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TWPROF', 'NAZEV_WPROF', 'Název profilu')
 ) AS x(t, c, l);
 
+-- The contacts' web shop logins and the shop's access statistics.
+SELECT Model_Entita(t, n) FROM (VALUES
+    ('TSUWEB', 'Registrace kontaktů do eshopu'), ('TWSTAT', 'Statistika přístupů do eshopu')
+) AS x(t, n);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TSUWEB', 'ID_SUWEB', 'Kontakt'), ('TSUWEB', 'LOGNAME_SUWEB', 'Přihlašovací jméno do eshopu'),
+    ('TSUWEB', 'PASSWORD_SUWEB', 'Otisk hesla do eshopu'),
+    ('TWSTAT', 'ID_WSTAT', 'Přístup'), ('TWSTAT', 'ID_ALIAS_KONTAKT_WSTAT', 'Kontakt'),
+    ('TWSTAT', 'ID_USER_LUMRA_WSTAT', 'Uživatel'), ('TWSTAT', 'KOD_WBSYS_WSTAT', 'Webový systém'),
+    ('TWSTAT', 'TS_START_WSTAT', 'Začátek přístupu'), ('TWSTAT', 'TS_STOP_WSTAT', 'Konec přístupu'),
+    ('TWSTAT', 'IP_WSTAT', 'Adresa IP'), ('TWSTAT', 'REFRESH_WSTAT', 'Počet obnovení'),
+    ('TWSTAT', 'JS_READY_WSTAT', 'JavaScript připraven'), ('TWSTAT', 'BROWSER_WSTAT', 'Prohlížeč')
+) AS x(t, c, l);
+
 -- The web system and profile the user chose last in the portal's configuration.
 INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE, DATTYP_PREDE, DFLT_HODNOTA_PREDE) VALUES
     ('IFC', 'LUMRARS', 'WBSYS', 'Naposledy použitý webový systém', 2, ''),

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -247,14 +248,22 @@ int TLocalServer::Run(const QString& program, const QStringList& arguments, QStr
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QString TLocalServer::NewClusterDir() const
+QString TLocalServer::NewClusterDir(bool ephemeral) const
 {
-    if (!RunningAsRoot())
+    // A server whose data dies with it lives in memory where there is a
+    // memory file system with room for a test run's databases and log (a
+    // container's is often 64 MB): the tests make and drop a database of
+    // some 1,400 files per case, and on a disk's file system that was a
+    // third of the server's time.
+    const QString memory = QStringLiteral("/dev/shm");
+    constexpr qint64 roomForTests = 4LL << 30;
+    const bool inMemory = ephemeral && QFileInfo(memory).isWritable() && QStorageInfo(memory).bytesAvailable() >= roomForTests;
+    if (!RunningAsRoot() && !inMemory)
         return FStateDir + QStringLiteral("/cluster");
     // The postgres user cannot reach folders under /root. The name is chosen
     // here and recorded before the folder is made, so a run killed meanwhile
     // leaves nothing that the next run or a drop does not know of.
-    return QStringLiteral("/tmp/lumra-pg-") + RandomPassword().left(12);
+    return (inMemory ? memory + QStringLiteral("/lumra-pg-") : QStringLiteral("/tmp/lumra-pg-")) + RandomPassword().left(12);
 }
 
 bool TLocalServer::IsOwnCluster(const QString& cluster) const
@@ -301,7 +310,7 @@ void TLocalServer::Create(bool ephemeral)
     RemoveFiles();
     if (!QDir().mkpath(FStateDir) || !QFile::setPermissions(FStateDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         throw Exception(QStringLiteral("Nelze vytvořit složku %1").arg(FStateDir));
-    const QString cluster = NewClusterDir();
+    const QString cluster = NewClusterDir(ephemeral);
     {
         // Recorded before anything is made, so that drop finds it whatever
         // happens meanwhile.
@@ -357,8 +366,10 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
     QByteArray settings = "\n# Lumravia: Unix socket only\nlisten_addresses = ''\nunix_socket_directories = '"
         + QFile::encodeName(cluster) + "/run'\nport = " + QByteArray::number(port) + "\nmax_connections = 300\n";
+    // A server whose data dies with it needs no durability and no log beyond
+    // crash recovery.
     if (ephemeral)
-        settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
+        settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\nwal_level = minimal\nmax_wal_senders = 0\n";
     config.write(settings);
     if (!config.flush())
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));

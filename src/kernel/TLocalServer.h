@@ -62,7 +62,7 @@ private:
     void Create(bool ephemeral);
     void MakeCluster(const QString& cluster, bool ephemeral);
     void AddMonitoringSettings() const;
-    QString NewClusterDir() const;
+    QString NewClusterDir(bool ephemeral) const;
     bool IsOwnCluster(const QString& cluster) const;
     void RefuseForeignCluster() const;
     void RemoveFiles();

@@ -50,6 +50,9 @@ const TVrstvy Aplikace{QStringLiteral("app"),
                         QStringLiteral("payroll"), QStringLiteral("groupware"), QStringLiteral("sysmodel"),
                         QStringLiteral("lumravia")}};
 
+// The mail programs: the engines without widgets, the programs over them.
+const TVrstvy Posta{QStringLiteral("mail"), {QStringLiteral("core"), QStringLiteral("receive"), QStringLiteral("systemd")}};
+
 // Every include that runs upward or into an unplaced folder, and every
 // folder without a place, as "file: what".
 QStringList Poruseni(const QString& src, const TVrstvy& vrstvy)
@@ -90,7 +93,7 @@ QStringList Poruseni(const QString& src, const TVrstvy& vrstvy)
 
 TEST(FolderLayers, EveryFolderIncludesOnlyItselfAndTheFoldersBelow)
 {
-    for (const TVrstvy& vrstvy : {Nonvisual, Visual, Shell, Viewers, Doklady, Kalendar, Aplikace}) {
+    for (const TVrstvy& vrstvy : {Nonvisual, Visual, Shell, Viewers, Doklady, Kalendar, Aplikace, Posta}) {
         SCOPED_TRACE(vrstvy.Knihovna.toStdString());
         ASSERT_TRUE(QDir(QStringLiteral(LUMRA_SOURCE_DIR "/") + vrstvy.Knihovna).exists());
         EXPECT_EQ(Poruseni(QStringLiteral(LUMRA_SOURCE_DIR), vrstvy).join(QLatin1Char('\n')).toStdString(), "");
@@ -100,17 +103,18 @@ TEST(FolderLayers, EveryFolderIncludesOnlyItselfAndTheFoldersBelow)
 // Every include of an agenda's part without widgets (src/app/<agenda>/model/)
 // that reaches widget code: the visual layer, the widget parts of the
 // platform, the shell, the viewers or an agenda's widget files.
-QStringList WidgetyVModelech(const QString& src)
+QStringList WidgetyVModelech(const QString& src, const QString& slozka = QStringLiteral("/app"),
+    const QString& znak = QStringLiteral("/model/"))
 {
     QStringList chyby;
     const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     const QRegularExpression dovoleno(
-        QStringLiteral(R"re(^(app/[^/]+/model/|nonvisual/|dbkit/|kernel/|report/|dataslice/|platform/(?!widgets/)))re"));
-    QDirIterator soubory(src + QStringLiteral("/app"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+        QStringLiteral(R"re(^(app/[^/]+/model/|mail/core/|nonvisual/|dbkit/|kernel/|report/|dataslice/|platform/(?!widgets/)))re"));
+    QDirIterator soubory(src + slozka, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                          QDirIterator::Subdirectories);
     while (soubory.hasNext()) {
         const QString cesta = soubory.next();
-        if (!cesta.contains(QStringLiteral("/model/")))
+        if (!cesta.contains(znak))
             continue;
         QFile soubor(cesta);
         if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -135,6 +139,15 @@ TEST(FolderLayers, AnAgendasModelIncludesNoWidgetCode)
 
 // The check finds the visual layer, the platform's widget parts and an
 // agenda's widget files, and lets the layers below the windows pass.
+// The mail engines run in services without a display.
+TEST(FolderLayers, TheMailEnginesIncludeNoWidgetCode)
+{
+    EXPECT_EQ(WidgetyVModelech(QStringLiteral(LUMRA_SOURCE_DIR), QStringLiteral("/mail"), QStringLiteral("/core/"))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+        "");
+}
+
 TEST(FolderLayers, WidgetIncludesOfAModelAreFound)
 {
     QTemporaryDir src;

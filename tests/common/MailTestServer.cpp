@@ -1,5 +1,6 @@
 #include "common/MailTestServer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -115,18 +116,20 @@ void Vlastnik(const QString& path, const char* user)
 // one password: a test takes addresses of its own, and no user list has to
 // be read again while tests run side by side. Failed logins are answered at
 // once.
-QByteArray KonfiguraceDovecotu(const QString& d, int pop3, int pop3s, int lmtp, int auth, const QString& heslo)
+QByteArray KonfiguraceDovecotu(const QString& d, int pop3, int pop3s, int lmtp, int auth, const QString& heslo,
+    const QString& certifikaty = QString(), const QString& instance = QStringLiteral("lumra-mail-test"))
 {
+    const QString c = certifikaty.isEmpty() ? d : certifikaty;
     return QStringLiteral(
         "base_dir = %1/dovecot/run\n"
         "state_dir = %1/dovecot/state\n"
-        "instance_name = lumra-mail-test\n"
+        "instance_name = %8\n"
         "log_path = %1/dovecot/dovecot.log\n"
         "protocols = pop3 lmtp\n"
         "listen = 127.0.0.1\n"
         "ssl = yes\n"
-        "ssl_cert = <%1/server.crt\n"
-        "ssl_key = <%1/server.key\n"
+        "ssl_cert = <%7/server.crt\n"
+        "ssl_key = <%7/server.key\n"
         "ssl_min_protocol = TLSv1.2\n"
         "auth_mechanisms = plain login\n"
         "disable_plaintext_auth = yes\n"
@@ -149,7 +152,46 @@ QByteArray KonfiguraceDovecotu(const QString& d, int pop3, int pop3s, int lmtp, 
         .arg(lmtp)
         .arg(auth)
         .arg(heslo)
+        .arg(c)
+        .arg(instance)
         .toUtf8();
+}
+
+// Dovecot's master ended by SIGTERM, waited for until its processes are gone.
+void ZastavMaster(const QString& pidSoubor, std::vector<pid_t>* mastery = nullptr)
+{
+    QFile pidFile(pidSoubor);
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    const pid_t pid = pidFile.readAll().trimmed().toInt();
+    if (pid <= 0 || kill(pid, SIGTERM) != 0)
+        return;
+    if (mastery) {
+        mastery->push_back(pid);
+        return;
+    }
+    for (int i = 0; i < 400 && kill(pid, 0) == 0; ++i)
+        usleep(10000);
+}
+
+void SpustDovecot(const QString& konfigurace, const QString& log)
+{
+    int kod = 0;
+    const QString vystup = SpustProgramMailu(QStringLiteral("dovecot"), {QStringLiteral("-c"), konfigurace}, &kod);
+    if (kod != 0)
+        throw std::runtime_error("Dovecot did not start: " + vystup.toStdString() + PosledniRadky(log).toStdString());
+}
+
+void NaplnMaildir(const QString& slozka, const QList<QByteArray>& zpravy)
+{
+    for (const char* podslozka : {"/cur", "/new", "/tmp"})
+        QDir().mkpath(slozka + QLatin1String(podslozka));
+    const qint64 cas = QDateTime::currentSecsSinceEpoch();
+    for (qsizetype i = 0; i < zpravy.size(); ++i)
+        ZapisSouborMailu(
+            QStringLiteral("%1/new/%2.M%3P%4.lumra").arg(slozka).arg(cas).arg(i, 4, 10, QLatin1Char('0')).arg(getpid()),
+            zpravy[i]);
+    SpustProgramMailu(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), slozka});
 }
 
 QByteArray HlavniKonfiguracePostfixu(const QString& d, int lmtp, int auth)
@@ -312,12 +354,7 @@ void TMailTestServer::Start(const QString& folder)
         KonfiguraceDovecotu(folder, port[0], port[1], port[2], port[3], heslo));
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/main.cf"), HlavniKonfiguracePostfixu(folder, port[2], port[3]));
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/master.cf"), ProcesyPostfixu(port[4], port[5], port[6]));
-    int kod = 0;
-    QString vystup = SpustProgramMailu(QStringLiteral("dovecot"),
-        {QStringLiteral("-c"), folder + QStringLiteral("/dovecot/dovecot.conf")}, &kod);
-    if (kod != 0)
-        throw std::runtime_error("Dovecot did not start: " + vystup.toStdString()
-            + PosledniRadky(folder + QStringLiteral("/dovecot/dovecot.log")).toStdString());
+    SpustDovecot(folder + QStringLiteral("/dovecot/dovecot.conf"), folder + QStringLiteral("/dovecot/dovecot.log"));
     // The queue as "postfix start" makes it, and its master started at once:
     // the postfix command waits seconds for a system log this machine lacks.
     VyrobFrontuPostfixu(folder + QStringLiteral("/postfix/queue"));
@@ -328,8 +365,8 @@ void TMailTestServer::Start(const QString& folder)
     master.setProcessChannelMode(QProcess::MergedChannels);
     master.start(QStringLiteral("/usr/lib/postfix/sbin/master"),
         {QStringLiteral("-c"), folder + QStringLiteral("/postfix/conf"), QStringLiteral("-w")});
-    kod = master.waitForFinished(60000) && master.exitStatus() == QProcess::NormalExit ? master.exitCode() : -1;
-    vystup = QString::fromLocal8Bit(master.readAll());
+    const int kod = master.waitForFinished(60000) && master.exitStatus() == QProcess::NormalExit ? master.exitCode() : -1;
+    const QString vystup = QString::fromLocal8Bit(master.readAll());
     if (kod != 0)
         throw std::runtime_error("Postfix did not start: " + vystup.toStdString()
             + PosledniRadky(folder + QStringLiteral("/postfix/maillog")).toStdString());
@@ -349,14 +386,8 @@ void TMailTestServer::Stop(const QString& folder)
         return;
     // Each master ends its own processes on SIGTERM.
     std::vector<pid_t> mastery;
-    for (const QString& soubor : {QStringLiteral("/postfix/queue/pid/master.pid"), QStringLiteral("/dovecot/run/master.pid")}) {
-        QFile pidFile(folder + soubor);
-        if (pidFile.open(QIODevice::ReadOnly)) {
-            const pid_t pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0 && kill(pid, SIGTERM) == 0)
-                mastery.push_back(pid);
-        }
-    }
+    for (const QString& soubor : {QStringLiteral("/postfix/queue/pid/master.pid"), QStringLiteral("/dovecot/run/master.pid")})
+        ZastavMaster(folder + soubor, &mastery);
     for (const pid_t pid : mastery)
         for (int i = 0; i < 400 && kill(pid, 0) == 0; ++i)
             usleep(10000);
@@ -371,6 +402,61 @@ TMailTestServer::TSchranka TMailTestServer::NovaSchranka(const QString& prefix) 
                               QLatin1String(Domain));
     schranka.Heslo = FHeslo;
     return schranka;
+}
+
+void TMailTestServer::NaplnSchranku(const TSchranka& schranka, const QList<QByteArray>& zpravy) const
+{
+    // Dovecot's Maildir of the address, owned by the user its mail runs as.
+    NaplnMaildir(FFolder + QStringLiteral("/mail/") + schranka.Adresa, zpravy);
+}
+
+TDovecotTestu::TDovecotTestu(const QString& folder, TDruh druh)
+    : FFolder(folder)
+{
+    const TMailTestServer& run = TMailTestServer::Instance();
+    QDir().mkpath(folder + QStringLiteral("/mail"));
+    QDir().mkpath(folder + QStringLiteral("/dovecot"));
+    Vlastnik(folder + QStringLiteral("/mail"), "nobody:nogroup");
+    const std::vector<int> port = VolnePortyMailu(4);
+    FPop3 = port[0];
+    if (druh == CiziAutorita)
+        VyrobCertifikaty(folder);
+    QByteArray konfigurace = KonfiguraceDovecotu(folder, port[0], port[1], port[2], port[3], run.NovaSchranka().Heslo,
+        druh == CiziAutorita ? folder : run.Folder(), QStringLiteral("lumra-mail-test-") + QString::number(port[0]));
+    if (druh == BezTls) {
+        konfigurace.replace("\nssl = yes\n", "\nssl = no\n");
+        konfigurace.replace("    ssl = yes\n", "");
+        konfigurace.replace("disable_plaintext_auth = yes", "disable_plaintext_auth = no");
+    }
+    ZapisSouborMailu(folder + QStringLiteral("/dovecot/dovecot.conf"), konfigurace);
+    Spust();
+}
+
+TDovecotTestu::~TDovecotTestu()
+{
+    Zastav();
+}
+
+void TDovecotTestu::Spust()
+{
+    SpustDovecot(FFolder + QStringLiteral("/dovecot/dovecot.conf"), FFolder + QStringLiteral("/dovecot/dovecot.log"));
+}
+
+void TDovecotTestu::Zastav()
+{
+    // The master leaves the sessions it has to their processes: they are
+    // ended first, as a stopped server would end them.
+    int kod = 0;
+    SpustProgramMailu(QStringLiteral("doveadm"),
+        {QStringLiteral("-c"), FFolder + QStringLiteral("/dovecot/dovecot.conf"), QStringLiteral("kick"),
+            QStringLiteral("*")},
+        &kod);
+    ZastavMaster(FFolder + QStringLiteral("/dovecot/run/master.pid"));
+}
+
+void TDovecotTestu::NaplnSchranku(const TMailTestServer::TSchranka& schranka, const QList<QByteArray>& zpravy) const
+{
+    NaplnMaildir(FFolder + QStringLiteral("/mail/") + schranka.Adresa, zpravy);
 }
 
 } // namespace test

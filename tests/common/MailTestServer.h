@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace test {
@@ -39,6 +41,9 @@ public:
         QString Heslo;
     };
     TSchranka NovaSchranka(const QString& prefix = QStringLiteral("t")) const;
+    // Puts the messages into the mailbox as delivered mail, in their order,
+    // without a trip through the SMTP server's queue.
+    void NaplnSchranku(const TSchranka& schranka, const QList<QByteArray>& zpravy) const;
 
 private:
     TMailTestServer() = default;
@@ -49,6 +54,34 @@ private:
     int FSmtps = 0;
     int FSmtpPlain = 0;
     QString FHeslo;
+};
+
+// A Dovecot of one test's own beside the run's servers (POP3 with
+// STARTTLS, the run's certificate and password), which the test stops and
+// starts again; its mailboxes are filled straight into their Maildir.
+class TDovecotTestu {
+public:
+    enum TDruh {
+        Stls,          // STARTTLS with the run's certificate
+        BezTls,        // no STARTTLS, the login taken in clear
+        CiziAutorita,  // STARTTLS with a certificate of an authority of its own
+    };
+    // Made in folder (which must exist, reachable by the user "nobody")
+    // and started.
+    explicit TDovecotTestu(const QString& folder, TDruh druh = Stls);
+    ~TDovecotTestu();
+    TDovecotTestu(const TDovecotTestu&) = delete;
+    TDovecotTestu& operator=(const TDovecotTestu&) = delete;
+
+    void Spust();
+    // Returns once its processes have ended.
+    void Zastav();
+    int Pop3Port() const { return FPop3; }
+    void NaplnSchranku(const TMailTestServer::TSchranka& schranka, const QList<QByteArray>& zpravy) const;
+
+private:
+    QString FFolder;
+    int FPop3 = 0;
 };
 
 } // namespace test

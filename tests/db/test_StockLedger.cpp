@@ -102,6 +102,20 @@ protected:
         return test::Sql(Admin, "CALL Skl_Vystav($1)", {id}) ? test::ServerMessage(Admin) : QString();
     }
 
+    // Grants the activity on warehouses to the user.
+    void Povol(qint64 uzivatel, const char* cinnost) const
+    {
+        EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) "
+                                      "VALUES (DEJ_CIS_ID(), $1, 'OBSLDKSK', $2)",
+                               {QString::fromLatin1(cinnost), uzivatel}));
+    }
+
+    // Empty on success, else the server's message.
+    static QString Proved(cdp_t kdo, const char* sql, const QVariantList& params = {})
+    {
+        return test::Sql(kdo, sql, params) ? test::ServerMessage(kdo) : QString();
+    }
+
     QString Sklad;
     QString Produkt;
 };
@@ -300,6 +314,187 @@ TEST_F(StockLedger, OnlyTheWriterChangesTheCards)
     const QString cizi = Doklad('V', "2026-03-05", {{"1", ""}});
     EXPECT_TRUE(test::Sql(user, "CALL Skl_Vystav($1)", {cizi}));
     EXPECT_EQ(Pocet("SELECT count(*) FROM TSKPOH"), QStringLiteral("1"));
+}
+
+// The closing moves the last closed part period both ways, never back
+// before the last period closed in accounting, and only with its right;
+// the writer refuses a movement dated into a closed period.
+TEST_F(StockLedger, TheClosingMovesBothWaysButNotBehindTheAccounting)
+{
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TDUCOB SET UZAVRENO_DUCOB = IDI_DUCOB <= 202602"));
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("uzaverka"), QStringLiteral("heslo"), QString(), &id);
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $1 WHERE ID_OBJCT = $2", {id, Sklad}));
+    EXPECT_TRUE(Proved(user, "CALL Skl_uzav($1, 202603, true)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
+    Povol(id, "UZAVRENA_SLSKL");
+    struct Krok {
+        int Ducob;
+        bool Uzavrit;
+        int Posledni;
+        const char* Chyba;
+    };
+    const Krok kroky[] = {
+        {202604, true, 202604, ""},
+        {202603, true, 202603, ""},
+        // The refusal names the period chosen.
+        {202601, true, 202603, "Období Leden 2026 je uzavřeno účetně a nelze se do něj vracet."},
+        {202602, true, 202602, ""},
+        // Opening May again leaves April closed.
+        {202605, false, 202604, ""},
+        {209912, true, 202604, "Dílčí účetní období 209912 neexistuje."},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.Ducob);
+        const QString chyba = Proved(user, "CALL Skl_uzav($1, $2, $3)", {Sklad, k.Ducob, k.Uzavrit});
+        EXPECT_EQ(chyba.isEmpty(), !*k.Chyba) << chyba.toStdString();
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(k.Chyba))) << chyba.toStdString();
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT IDI_DUCOB_UZAV_SLSKL FROM TSLSKL WHERE ID_SLSKL = $1", {Sklad}),
+                  QString::number(k.Posledni));
+    }
+    EXPECT_TRUE(Vystav(Doklad('P', "2026-04-30", {{"1", "10"}})).contains(QStringLiteral("je k datu 30.04.2026 uzavřen")));
+    EXPECT_EQ(Vystav(Doklad('P', "2026-05-02", {{"1", "10"}})), QString());
+}
+
+// A stock-taking over two cards, one without any movement in the chosen
+// part period: what each mode leaves in the cards, the values of the
+// counted quantities, and who may write them.
+TEST_F(StockLedger, AStockTakingCopiesTheBookStateAndEndsClean)
+{
+    const QString druhy = CreateObject("OBPDSK", "Matice M6");
+    ASSERT_EQ(Vystav(Doklad('P', "2026-02-10", {{"5", "250"}}, druhy)), QString());
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"10", "1000"}})), QString());
+    ASSERT_EQ(Vystav(Doklad('V', "2026-04-03", {{"3", ""}})), QString());
+    const QString karta = Karta();
+    const QString karta2 = test::SqlValue(Admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 178 AND "
+                                                 "ID_A_VAZBY = $1 AND ID_B_VAZBY = $2", {druhy, Sklad});
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("inventura"), QStringLiteral("heslo"), QString(), &id);
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $1 WHERE ID_OBJCT IN ($2, $3, $4)",
+                           {id, Sklad, Produkt, druhy}));
+    const auto karty = [&] {
+        return test::SqlValue(Admin, "SELECT string_agg(coalesce(trim_scale(ZUST_INV_TEOR_VASKL)::text, '-') || '/' || "
+                                     "coalesce(trim_scale(ZUST_INV_SKUT_VASKL)::text, '-'), ' ' ORDER BY ID_VASKL <> $2) "
+                                     "FROM TVASKL WHERE ID_VASKL IN ($1, $2)", {karta, karta2});
+    };
+    const auto prikaz = [&](const char* sql) {
+        return QString::fromUtf8(sql).replace(QStringLiteral("%1"), Sklad).replace(QStringLiteral("%2"), karta2)
+            .replace(QStringLiteral("%3"), karta);
+    };
+    // Nothing without the activity's right, not even the start.
+    EXPECT_TRUE(Proved(user, "CALL Inventura_Skladu($1, 'START', 202603)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
+    Povol(id, "INVENTURA_SKLADU");
+    struct Krok {
+        const char* Sql;
+        const char* Chyba;
+        const char* Karty; // second card first, then the first: book/counted
+    };
+    const Krok kroky[] = {
+        {"CALL Inventura_Skladu(%1, 'RESTART')", "Na skladě \"Hlavní sklad\" neprobíhá inventura.", "-/- -/-"},
+        {"CALL Inventura_Skladu(%1, 'START', 209912)", "Dílčí účetní období 209912 neexistuje.", "-/- -/-"},
+        // The book state at the end of March, April's issue not in it.
+        {"CALL Inventura_Skladu(%1, 'START', 202603)", "", "5/- 10/-"},
+        {"CALL Inventura_Skladu(%1, 'START', 202604)", "Na skladě \"Hlavní sklad\" již probíhá inventura.", "5/- 10/-"},
+        {"UPDATE TVASKL SET ZUST_INV_SKUT_VASKL = CASE WHEN ID_VASKL = %2 THEN 6 ELSE 8 END WHERE ID_VASKL IN (%2, %3)",
+         "", "5/6 10/8"},
+        // The counted column is all a user writes.
+        {"UPDATE TVASKL SET ZUST_INV_TEOR_VASKL = 99 WHERE ID_VASKL = %3",
+         "Ve skladové kartě lze zapsat jen skutečný zůstatek inventury.", "5/6 10/8"},
+        {"CALL Inventura_Skladu(%1, 'priprava')", "Neznámý režim inventury \"priprava\".", "5/6 10/8"},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.Sql);
+        const QString chyba = Proved(user, qPrintable(prikaz(k.Sql)));
+        EXPECT_EQ(chyba, QString::fromUtf8(k.Chyba));
+        EXPECT_EQ(karty(), QString::fromLatin1(k.Karty));
+    }
+    // Missing and surplus with their values at the end of March: the second
+    // card's price comes from February's turnovers.
+    ASSERT_FALSE(test::Sql(user, "SELECT _lumra_sys.set_session_variable('prnid', $1)", {Sklad}));
+    EXPECT_EQ(test::SqlValue(user, "SELECT string_agg(concat_ws('|', NAZEV_OBJCT, trim_scale(CHYBI_VASKL), "
+                                   "trim_scale(PREBYVA_VASKL), JEDN_CENA_VASKL, OCENENI_INV_TEOR_VASKL, "
+                                   "OCENENI_INV_SKUT_VASKL), ' ; ') FROM Dk_skl_inventura"),
+              QStringLiteral("Matice M6|1|50.00|250.00|300.00 ; Šroub M6|2|100.00|1000.00|800.00"));
+    EXPECT_EQ(test::SqlValue(user, "SELECT Dej_Skl_Oceneni_polozky($1, 202603, 10) || ' ' || "
+                                   "Dej_Skl_Oceneni_polozky($1, 202603, NULL)", {karta}),
+              QStringLiteral("1000.00 0"));
+    // A receipt dated back into March: RESTART takes it, the counts stay.
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-20", {{"2", "200"}})), QString());
+    const Krok dalsi[] = {
+        {"CALL Inventura_Skladu(%1, 'RESTART')", "", "5/6 12/8"},
+        {"CALL Inventura_Skladu(%1, 'CLEAR')", "", "5/- 12/-"},
+        {"UPDATE TVASKL SET ZUST_INV_SKUT_VASKL = 1 WHERE ID_VASKL = %3", "", "5/- 12/1"},
+        {"CALL Inventura_Skladu(%1, 'END')", "", "-/- -/-"},
+        {"CALL Inventura_Skladu(%1, 'END')", "Na skladě \"Hlavní sklad\" neprobíhá inventura.", "-/- -/-"},
+    };
+    for (const Krok& k : dalsi) {
+        SCOPED_TRACE(k.Sql);
+        EXPECT_EQ(Proved(user, qPrintable(prikaz(k.Sql))), QString::fromUtf8(k.Chyba));
+        EXPECT_EQ(karty(), QString::fromLatin1(k.Karty));
+    }
+    // With the stock-taking ended, nobody but the writer writes the count.
+    test::Sql(user, "UPDATE TVASKL SET ZUST_INV_SKUT_VASKL = 3 WHERE ID_VASKL = $1", {karta});
+    EXPECT_EQ(karty(), QStringLiteral("-/- -/-"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT DUCOB_INV_SLSKL IS NULL FROM TSLSKL WHERE ID_SLSKL = $1", {Sklad}),
+              QStringLiteral("t"));
+    EXPECT_EQ(Nesoulad(), QString());
+}
+
+// Ending and renewing a holder is for administrators; the purchase prices
+// from the stock prices need their activity.
+TEST_F(StockLedger, TheHolderIsEndedByAnAdministratorAndPricesFollowTheStock)
+{
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("ceny"), QStringLiteral("heslo"), QString(), &id);
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    EXPECT_TRUE(Proved(user, "CALL Ukonci_Platnost_Zasobniku($1, Curr_Lumra_Date())", {Sklad})
+                    .contains(QStringLiteral("jen vrcholový administrátor nebo správce účtů")));
+    EXPECT_EQ(Proved(Admin, "CALL Ukonci_Platnost_Zasobniku($1, '2026-06-30')", {Sklad}), QString());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT DAT_ZANIK_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {Sklad}),
+              QStringLiteral("2026-06-30"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET ACCOUNT_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {id}));
+    EXPECT_EQ(Proved(user, "CALL Ukonci_Platnost_Zasobniku($1, null)", {Sklad}), QString());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {Sklad}),
+              QStringLiteral("t"));
+
+    ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"4", "500"}})), QString());
+    const QString cenik = CreateObject("OBDMSMCN", "Ceník dodavatele");
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNAK (ID_CNNAK, ID_DODAV_CNNAK) VALUES ($1, $1)", {cenik}));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNAC (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DT_START_CNNAC, CENA_CNNAC) "
+                                  "VALUES ($1, $2, '2026-01-01', 90)", {cenik, Produkt}));
+    EXPECT_TRUE(Proved(Admin, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).isEmpty());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT trim_scale(CENA_CNNAC) FROM TCNNAC WHERE ID_CNNAK_CNNAC = $1 "
+                                    "ORDER BY DT_START_CNNAC DESC LIMIT 1", {cenik}),
+              QStringLiteral("125"));
+    EXPECT_TRUE(Proved(user, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
+}
+
+// A stock-taking of a warehouse of 10,000 cards, made on the server in
+// one statement: every card gets its book quantity, and the counted value
+// sums over all of them.
+TEST_F(StockLedger, AStockTakingCoversAWarehouseOfTenThousandCards)
+{
+    ASSERT_FALSE(test::Sql(Admin, R"(
+        WITH karty AS (
+            INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY)
+            SELECT DEJ_CIS_ID(), 178, $1, $2, 'OBPDSK', 'OBSLDKSK' FROM generate_series(1, 10000)
+            RETURNING ID_VAZBY),
+        stav AS (INSERT INTO TVASKL (ID_VASKL) SELECT ID_VAZBY FROM karty RETURNING ID_VASKL)
+        INSERT INTO TSKOBR (ID_VASKL_SKOBR, IDI_DUCOB_SKOBR, OMD_OPER_SKOBR, OMD_NM_SKOBR)
+        SELECT ID_VASKL, 202602, 2, 30 FROM stav)",
+                           {Produkt, Sklad}))
+        << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(Proved(Admin, "CALL Inventura_Skladu($1, 'START', 202603)", {Sklad}), QString());
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) || '/' || trim_scale(sum(ZUST_INV_TEOR_VASKL)) FROM TVASKL k "
+                                    "JOIN TVAZBY v ON v.ID_VAZBY = k.ID_VASKL WHERE v.ID_B_VAZBY = $1", {Sklad}),
+              QStringLiteral("10000/20000"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TVASKL SET ZUST_INV_SKUT_VASKL = 1 WHERE ID_VASKL IN "
+                                  "(SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1)", {Sklad}));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT sum(Dej_Skl_Oceneni_polozky(ID_VAZBY, 202603, ZUST_INV_SKUT_VASKL)) FROM TVAZBY, "
+                                    "TVASKL WHERE ID_ROLES_VAZBY = 178 AND ID_B_VAZBY = $1 AND ID_VASKL = ID_VAZBY", {Sklad}),
+              QStringLiteral("150000.00"));
+    EXPECT_EQ(Proved(Admin, "CALL Inventura_Skladu($1, 'END')", {Sklad}), QString());
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* Password = "Heslo.123";
+constexpr const char* ProjectsPassword = "Heslo.123";
 
 class KernelProjects : public ::testing::Test {
 protected:
@@ -107,11 +107,11 @@ TEST_F(KernelProjects, OpenProjectEndsWithItsApplicationAndLogin)
 
 TEST_F(KernelProjects, DeclarationsAreForTheApplicationsPeople)
 {
-    const QString reader = Db.CreateUser(QStringLiteral("ctenar"), QString::fromLatin1(Password));
-    const QString stranger = Db.CreateUser(QStringLiteral("cizi"), QString::fromLatin1(Password));
+    const QString reader = Db.CreateUser(QStringLiteral("ctenar"), QString::fromLatin1(ProjectsPassword));
+    const QString stranger = Db.CreateUser(QStringLiteral("cizi"), QString::fromLatin1(ProjectsPassword));
     ASSERT_FALSE(test::Sql(Cdp, QByteArray("GRANT USAGE ON SCHEMA sklad TO " + reader.toUtf8()).constData()));
 
-    cdp_t readerCdp = Db.Login(reader, QString::fromLatin1(Password));
+    cdp_t readerCdp = Db.Login(reader, QString::fromLatin1(ProjectsPassword));
     ASSERT_FALSE(cd_Set_application_ex(readerCdp, QStringLiteral("sklad"), 0));
     EXPECT_TRUE(cd_Open_project(readerCdp, QStringLiteral("Prodej"))) << cd_Sz_error(readerCdp);
     EXPECT_NE(cd_Get_var_address(readerCdp, QStringLiteral("nazev")), nullptr);
@@ -119,7 +119,7 @@ TEST_F(KernelProjects, DeclarationsAreForTheApplicationsPeople)
     EXPECT_TRUE(test::Sql(readerCdp, "SELECT _lumra_sys.declare_project_variable('sklad', 'prodej', 'x', 4)"));
     EXPECT_EQ(cd_Sz_error(readerCdp), KSE_NO_RIGHT);
 
-    cdp_t strangerCdp = Db.Login(stranger, QString::fromLatin1(Password));
+    cdp_t strangerCdp = Db.Login(stranger, QString::fromLatin1(ProjectsPassword));
     ASSERT_FALSE(cd_Set_application_ex(strangerCdp, QStringLiteral("sklad"), 0));
     EXPECT_FALSE(cd_Open_project(strangerCdp, QStringLiteral("Prodej")));
     EXPECT_EQ(cd_Sz_error(strangerCdp), KSE_OBJECT_NOT_FOUND);

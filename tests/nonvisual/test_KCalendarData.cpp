@@ -80,7 +80,7 @@ TEST_F(KCalendarData, TheStatementsOfTheTimeRowsAndTheJournal)
                              "  ID_UZIVA_OBJES = :ID_ZOBRAZ_OBJEKT and \r\n"
                              "  TYPE_OBJES = \"D\" and SUBSYS_OBJES = \"VIW\" and EXCODE_OBJES = \"OPEN\" and  \r\n"
                              "  ( DAT_OBJES between :VIEW_INTERVAL_START and :VIEW_INTERVAL_END ) and \r\n"
-                             "  ID_OBJCT_OBJES = ID_OBJCT"));
+                             "  ID_OBJCT_OBJES = ID_OBJCT and Pravo_Deniku(ID_UZIVA_OBJES)"));
 }
 
 // Dates at the storable bounds read as no date; nulls as 0 and empty texts.

@@ -1,6 +1,8 @@
 #include "nonvisual/queries/TKWQueryTridaDoklZL.h"
 #include "common/Utf8.h"
 
+#include "nonvisual/queries/TKWQueryFaktPrij.h"
+#include "nonvisual/queries/TKWQueryFaktVyd.h"
 #include "nonvisual/queries/TKWQueryTridaDoklBanVyp.h"
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
 #include "nonvisual/queries/TKWQueryTridaDoklSklad.h"
@@ -23,7 +25,8 @@ TEST(TKWQueryTridaDoklZLRegistr, EachKindServesItsClassCodes)
         {"OBDOPEPO", &TKWQueryTridaDoklPokl::Trida_},  {"OBDOSKVY", &TKWQueryTridaDoklSklad::Trida_},
         {"OBDOSKPR", &TKWQueryTridaDoklSklad::Trida_}, {"OBDOSK", &TKWQueryTridaDoklSklad::Trida_},
         {"OBDOPEBV", &TKWQueryTridaDoklBanVyp::Trida_}, {"OBDOZLPR", &TKWQueryTridaDoklZL::Trida_},
-        {"OBDOZLVY", &TKWQueryTridaDoklZL::Trida_},    {"OBDODDPR", &TKWQueryTridaDokla::Trida_},
+        {"OBDOZLVY", &TKWQueryTridaDoklZL::Trida_},    {"OBDODDPR", &TKWQueryFaktVyd::Trida_},
+        {"OBDODDNA", &TKWQueryFaktPrij::Trida_},       {"OBDODD", &TKWQueryTridaDokla::Trida_},
         {"OBDOPE", &TKWQueryTridaDokla::Trida_},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 // view's kind wait for it, the header's buttons, a date label's double
 // click, the keys and the wheel, and the hover's stop event.
 #include "visual/calendar/KWCalView.h"
+#include "visual/calendar/KWCalInfoWindow.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QImage>
@@ -371,6 +372,32 @@ TEST_F(KWCalViewTest, TheStopEventComesOnceARestWithTheFocus)
     EXPECT_EQ(startu, poPohybu);
     tyden->InfoTimer();
     EXPECT_EQ(zastaveni.size(), 1u);
+}
+
+// With the hint display the calendar shows the balloon of the item the
+// mouse rests on itself, and a move hides it.
+TEST_F(KWCalViewTest, RestingOnAnItemShowsItsBalloon)
+{
+    kalendar.SetShowInfoType(IWHint);
+    auto* den = static_cast<TKWDayCalendarView*>(kalendar.View());
+    const TCalendarRecord& porada = den->Records()[0];
+    ASSERT_EQ(porada.Caption, QStringLiteral("Porada"));
+    // The rest counts only with the focus, which an active window gives.
+    kalendar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kalendar));
+    den->setFocus();
+    ASSERT_TRUE(den->hasFocus());
+    QTest::mouseMove(den->PaintBox(), porada.Rect.center());
+    den->InfoTimer();
+    ASSERT_NE(kalendar.InfoWindow(), nullptr);
+    EXPECT_TRUE(kalendar.InfoWindow()->Shown());
+    EXPECT_EQ(kalendar.InfoWindow()->TitleText(), QStringLiteral("Porada"));
+    EXPECT_EQ(kalendar.InfoWindow()->InfoText(), TimeText(porada.Start));
+    QTest::mouseMove(den->PaintBox(), porada.Rect.center() + QPoint(0, 40));
+    EXPECT_FALSE(kalendar.InfoWindow()->Shown());
+    // On no item there is nothing to tell.
+    den->InfoTimer();
+    EXPECT_FALSE(kalendar.InfoWindow()->Shown());
 }
 
 TEST_F(KWCalViewTest, TheCurrentTimeLineIsOnTodayOnly)

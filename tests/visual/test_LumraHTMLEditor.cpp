@@ -11,13 +11,18 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QColorDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextTable>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -76,6 +81,125 @@ TEST_F(HtmlEditorTest, CommandsKeepTheModifiedFlagAndTheOwnersControls)
         EXPECT_EQ(novy.Modified(), pripad.Zmeneno) << int(pripad.Prikaz) << " " << pripad.SDokumentem;
         EXPECT_EQ(aktualizace.count() > 0, pripad.Aktualizace) << int(pripad.Prikaz) << " " << pripad.SDokumentem;
     }
+}
+
+// The commands with a window: what each does without a document, and the
+// window's answer applied to the document.
+TEST_F(HtmlEditorTest, DialogCommandsWithAndWithoutADocument)
+{
+    TKModalRunner& runner = TKModalRunner::Current();
+    {
+        TLumraHTMLEditor prazdny;
+        QSignalSpy aktualizace(&prazdny, &TLumraHTMLEditor::UpdateControls);
+        EXPECT_FALSE(prazdny.ShowSource());
+        EXPECT_FALSE(prazdny.PrintPreview());
+        EXPECT_FALSE(prazdny.Print());
+        prazdny.ChooseFont();
+        EXPECT_EQ(aktualizace.count(), 1) << "without a document only the update and the focus";
+        EXPECT_TRUE(runner.Spustena().isEmpty()) << "and no window";
+        EXPECT_FALSE(prazdny.Modified());
+    }
+
+    editor.SetHtmlText(QStringLiteral("<p>Vážený pane</p><table border=\"1\"><tr><td>cena</td></tr></table>"));
+    const QColor cervena(0xc0, 0x10, 0x20);
+    runner.OnZobrazeno = [&](QDialog& okno) {
+        if (auto* barvy = qobject_cast<QColorDialog*>(&okno))
+            barvy->setCurrentColor(cervena);
+        if (auto* pisma = qobject_cast<QFontDialog*>(&okno))
+            pisma->setCurrentFont(QFont(QStringLiteral("Serif"), 17));
+    };
+
+    // Outside a table the border colour has nowhere to go.
+    KurzorZa(QStringLiteral("Vážený"));
+    QSignalSpy aktualizace(&editor, &TLumraHTMLEditor::UpdateControls);
+    runner.Odpovez(mrOk);
+    editor.ChooseBorderColor();
+    EXPECT_FALSE(editor.Modified());
+    EXPECT_EQ(aktualizace.count(), 1);
+
+    KurzorZa(QStringLiteral("ce"));
+    runner.Odpovez(mrCancel);
+    editor.ChooseBorderColor();
+    EXPECT_FALSE(editor.Modified()) << "cancelled";
+    EXPECT_EQ(aktualizace.count(), 2) << "a cancelled colour still refreshes the owner's controls";
+    runner.Odpovez(mrOk);
+    editor.ChooseBorderColor();
+    EXPECT_TRUE(editor.Modified());
+    ASSERT_TRUE(editor.textCursor().currentTable());
+    EXPECT_EQ(editor.textCursor().currentTable()->format().borderBrush().color(), cervena);
+
+    // A changed font marks the document, so that its owner offers to save it.
+    TLumraHTMLEditor pismo;
+    pismo.SetHtmlText(QStringLiteral("<p>nadpis</p>"));
+    pismo.selectAll();
+    runner.Odpovez(mrCancel);
+    pismo.ChooseFont();
+    EXPECT_FALSE(pismo.Modified());
+    runner.Odpovez(mrOk);
+    pismo.ChooseFont();
+    EXPECT_TRUE(pismo.Modified());
+    EXPECT_EQ(pismo.textCursor().charFormat().font().pointSize(), 17);
+
+    // The source window shows the document's HTML; the print dialog cancelled prints nothing.
+    QString zdroj;
+    runner.OnZobrazeno = [&](QDialog& okno) {
+        if (auto* text = okno.findChild<QPlainTextEdit*>())
+            zdroj = text->toPlainText();
+    };
+    runner.Odpovez(mrCancel);
+    EXPECT_TRUE(editor.ShowSource());
+    EXPECT_EQ(zdroj, editor.GetHtmlText());
+    runner.Odpovez(mrCancel);
+    EXPECT_TRUE(editor.PrintPreview());
+    runner.Odpovez(mrCancel);
+    EXPECT_FALSE(editor.Print());
+    EXPECT_EQ(runner.ZbyvaOdpovedi(), 0);
+    runner.OnZobrazeno = nullptr;
+}
+
+TEST_F(HtmlEditorTest, FindSearchesOnFromTheSelectionAndTellsAMiss)
+{
+    editor.SetHtmlText(QStringLiteral("<p>faktura a druhá faktura</p>"));
+    KurzorZa(QStringLiteral("fakt"));
+    editor.Find();
+    EXPECT_EQ(editor.textCursor().selectedText(), QString()) << "the window opens, nothing is found yet";
+    EXPECT_TRUE(editor.FindNext());
+    EXPECT_EQ(editor.textCursor().selectionStart(), QStringLiteral("faktura a druhá ").size())
+        << "the word at the caret, found after the caret";
+    EXPECT_FALSE(editor.FindNext());
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Text, QStringLiteral("Hledaný výraz \"faktura\" nenalezen"));
+}
+
+TEST_F(HtmlEditorTest, OpenLoadsAChosenFileByItsCharsetAndRefusesAMissingOne)
+{
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("nabidka.htm"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\"></head>"
+            "<body><p>Nab\xED" "dka \x9Akoln\xED" "ch pot\xF8" "eb</p></body></html>");
+    f.close();
+
+    TKModalRunner& runner = TKModalRunner::Current();
+    QString vybrany = soubor;
+    runner.OnZobrazeno = [&](QDialog& okno) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(&okno))
+            dialog->selectFile(vybrany);
+    };
+    QSignalSpy aktualizace(&editor, &TLumraHTMLEditor::UpdateControls);
+    runner.Odpovez(mrOk);
+    editor.Open();
+    EXPECT_EQ(editor.GetPlainText(), QStringLiteral("Nabídka školních potřeb"));
+    EXPECT_EQ(aktualizace.count(), 1);
+
+    vybrany = slozka.filePath(QStringLiteral("neni.htm"));
+    runner.Odpovez(mrOk);
+    editor.Open();
+    EXPECT_EQ(editor.GetPlainText(), QStringLiteral("Nabídka školních potřeb")) << "the document stays";
+    ASSERT_EQ(interaction->Requests().size(), 1u);
+    EXPECT_EQ(interaction->Requests()[0].Text, QStringLiteral("Uvedený soubor nebyl nalezen!"));
+    runner.OnZobrazeno = nullptr;
 }
 
 TEST_F(HtmlEditorTest, BlockKindAndTablesEditTheDocumentAtTheCaret)

@@ -25,6 +25,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/calendar/FrmKalenYear.h"
 #include "visual/calendar/KWCalenNavig.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -284,10 +285,8 @@ void TFmFolderViewKalendar::Postav()
                                  &TFmFolderViewKalendar::ActPracovniDny);
     pracovni->setCheckable(true);
     QAction* dnes = NovaAkce("ActKalendarDnes", QStringLiteral("Dnešní den"), &TFmFolderViewKalendar::ActDnes);
-    // The year calendar dialog is not built yet: the command stays disabled.
-    auto* rocni = new QAction(QStringLiteral("Roční kalendář"), this);
-    rocni->setObjectName(QStringLiteral("ActKalendarRocniKalendar"));
-    rocni->setEnabled(false);
+    QAction* rocni = NovaAkce("ActKalendarRocniKalendar", QStringLiteral("Roční kalendář"),
+                              &TFmFolderViewKalendar::ActRocniKalendar);
     QAction* udalost = NovaAkce("ActKalendarNovaUdalost", QStringLiteral("Nová událost..."),
                                 &TFmFolderViewKalendar::ActNovaUdalost);
     QAction* ukol = NovaAkce("ActKalendarNovyUkol", QStringLiteral("Nový úkol..."), &TFmFolderViewKalendar::ActNovyUkol);
@@ -871,6 +870,16 @@ void TFmFolderViewKalendar::ActDnes()
 {
     ActDen();
     JdiNaDen(DateOf(SpojeniKalendare().DejCasServeru()));
+}
+
+void TFmFolderViewKalendar::ActRocniKalendar()
+{
+    const TDayList* tucne = FNavigatorPropojen && FNavigator ? &FNavigator->BoldDays() : nullptr;
+    const TDateTime den = VyberDenZRocnihoKalendare(this, BarvyRocnihoKalendare, tucne, FKalendar->Date());
+    if (den < 0)
+        return;
+    ActDen();
+    JdiNaDen(DateOf(den));
 }
 
 void TFmFolderViewKalendar::ActZitra()

@@ -114,6 +114,8 @@ private:
     void ActMesic();
     void ActPracovniDny();
     void ActDnes();
+    // "Roční kalendář": the picked day in the day view.
+    void ActRocniKalendar();
     void ActZitra();
     void ActNovaUdalost();
     void ActNovyUkol();

@@ -1,10 +1,13 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/calendar/FramVazbaUkol.h"
+#include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
 #include "app/shell/modules/FrmModulCW.h"
+#include "app/shell/start/DmDbZakl.h"
 
 void RegistrujKalendar()
 {
@@ -12,4 +15,10 @@ void RegistrujKalendar()
     TFmFolderViewUkoly::Registruj();
     TFrameVazbaUkol::Registruj();
     TFmFolderViewKalendar::Registruj();
+    TFmFolderViewJournal::Registruj();
+    TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
+        auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
+        okno->Loaded();
+        return std::unique_ptr<IOknoAlarmu>(std::move(okno));
+    };
 }

@@ -76,6 +76,7 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     FDsSpoje->SetDataSet(FQueSpoje);
     VytvorDetail();
     VytvorZalozky();
+    VytvorNovouUpominku();
 
     FQueKontakt->AfterOpen = [this](TDataSet*) { OtevriSpoje(); };
     FQueKontakt->AfterInsert = [this](TDataSet*) {
@@ -212,7 +213,7 @@ void TFmViewKontakt::VytvorDetail()
     rozvrh->addWidget(FBtnOrgJednotky, 1, 0);
     rozvrh->addWidget(VytvorAdresy(), 2, 0);
     rozvrh->addWidget(VytvorSpoje(), 0, 1, 3, 1);
-    rozvrh->setRowStretch(3, 1);
+    VytvorDolniPanel(rozvrh, 3);
 }
 
 void TFmViewKontakt::VytvorZalozky()
@@ -284,6 +285,7 @@ void TFmViewKontakt::VytvorZalozky()
         if (Inicializovan())
             ObnovZalozky();
     });
+    VytvorZalozkyWebu();
     for (TKDBEdit* edit : FTabShDalsi->findChildren<TKDBEdit*>())
         edit->SetDataSource(DsObjekt());
 }
@@ -354,6 +356,7 @@ void TFmViewKontakt::SetAktObj(const TKDatObjekt* objekt)
     TFmView::SetAktObj(objekt);
     if (!kod.isEmpty())
         NastavDruh(kod);
+    NastavDolniPanel(DpKontakty);
 }
 
 bool TFmViewKontakt::JeSystemovyKontakt() const
@@ -382,7 +385,8 @@ void TFmViewKontakt::ObnovZalozky()
         return;
     try {
         for (TKZalozkaKontaktu* zalozka :
-             {FRekapitulace.get(), FAdministrace.get(), FBanUcty.get(), FPlatebniKalendar.get()})
+             {FRekapitulace.get(), FAdministrace.get(), FBanUcty.get(), FPlatebniKalendar.get(), FWeb.get(),
+              FObrazek.get(), FEshop.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
     } catch (std::exception& e) {
@@ -399,7 +403,12 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     FAdministrace->OznacKObnove();
     FBanUcty->OznacKObnove();
     FPlatebniKalendar->OznacKObnove();
+    FWeb->OznacKObnove();
+    FObrazek->OznacKObnove();
+    FEshop->OznacKObnove();
     ObnovZalozky();
+    NastavPopiskuDolnihoPanelu();
+    ObnovNovouUpominku();
     NastavViditelnostZalozek();
     RefreshSpoju(false);
     NastavNazvyAdres();
@@ -474,6 +483,10 @@ bool TFmViewKontakt::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (DialogElAdresUdalost(watched, event))
         return true;
+    if (watched == FKLbPropojeni && event->type() == QEvent::MouseButtonDblClick) {
+        KLbPropojeniDblClick();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || !Edituje())
         return TFmView::eventFilter(watched, event);
     auto* klavesa = static_cast<QKeyEvent*>(event);

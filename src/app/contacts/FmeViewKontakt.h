@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contacts/KWebKontaktu.h"
 #include "app/contacts/KZavislostiAdresy.h"
 #include "app/viewers/base/FmeView.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
@@ -9,11 +10,16 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
+class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class TKDBEdit;
+class TKDBImage;
+class TLumraHTMLEditor;
 class TKDBEditPSC;
 class TKWQueryKontakt;
 class TKWQuerySpojeSubjc;
@@ -145,12 +151,59 @@ public:
     // The occurrences of the address of the id column, when it has one.
     void ZobrazVyskytElAdr(const char* sloupecId);
 
+    // Web pages (FmeViewKontaktWeb.cpp). The bottom panel of the detail
+    // shows nothing more (0) or a web page: a register (1), the contact's
+    // own page (2), the insolvency register (3), the map of the shown
+    // address (4).
+    enum TModDolnihoPanelu { DpKontakty = 0, DpRejstrik = 1, DpWebSubjc = 2, DpInsolvence = 3, DpMapa = 4 };
+    void NastavDolniPanel(int mod);
+    void NastavPopiskuDolnihoPanelu();
+    void KLbPropojeniDblClick();
+    int ModDolnihoPanelu() const { return FModDolnihoPanelu; }
+    KWebKontaktu::TRejstrik Rejstrik() const { return FRejstrik; }
+    void SetRejstrik(KWebKontaktu::TRejstrik rejstrik);
+    QLabel* KLbPropojeni() const { return FKLbPropojeni; }
+    QMenu* ItSubMnDolniPanel() const { return FItSubMnDolniPanel; }
+    // The panel's browser; null before the first page.
+    TLumraHTMLEditor* WebDolni() const { return FWebDolni; }
+    // The address the panel was last sent to.
+    QString UrlDolnihoPanelu() const { return FUrlDolni; }
+    // IČO, birth number and name of the shown record.
+    KWebKontaktu::THledani DejHledani() const;
+    // The tabs "Web" (the contact's page and its linked URL documents),
+    // "Obrázek" and "eShop".
+    TKZalozkaKontaktu* Web() const { return FWeb.get(); }
+    TKZalozkaKontaktu* Obrazek() const { return FObrazek.get(); }
+    TKZalozkaKontaktu* Eshop() const { return FEshop.get(); }
+    QComboBox* KLoCoWeb() const { return FKLoCoWeb; }
+    TLumraHTMLEditor* WebZalozky() const { return FWebZalozky; }
+    void NaplnSeznamWebu();
+    void BtnWebShowClick();
+
+    // Payment reminders (FmeViewKontaktUpominka.cpp): "Nová platební
+    // upomínka" of the "Nový související" menu, shown with the purchase
+    // data, enabled for overdue receivables when reminders are not blocked.
+    QAction* ActNovaUpominka() const { return FActNovaUpominka; }
+    void ObnovNovouUpominku();
+    void ActNovaUpominkaExecute();
+    void BtnWebCloseClick();
+    bool BtnExtViewerClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoClose(TCloseAction& action) override;
 
 private:
     void VytvorDetail();
+    void VytvorDolniPanel(QGridLayout* rozvrh, int radek);
+    void VytvorMenuDolnihoPanelu();
+    void VytvorZalozkyWebu();
+    void VytvorNovouUpominku();
+    QWidget* VytvorWebZalozky(QWidget* stranka);
+    const KWebKontaktu::TNastaveni& NastaveniWebu();
+    QString UrlProMod(int mod);
+    QString AdresaWebuKontaktu();
+    void Naviguj(TLumraHTMLEditor* web, const QString& url);
     QGroupBox* VytvorHlavickuOsoby();
     QGroupBox* VytvorHlavickuOrganizace();
     QGroupBox* VytvorHlavickuJednotky();
@@ -234,6 +287,26 @@ private:
     std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
     std::unique_ptr<TKZalozkaKontaktu> FBanUcty;
     std::unique_ptr<TKZalozkaKontaktu> FPlatebniKalendar;
+    std::unique_ptr<TKZalozkaKontaktu> FWeb;
+    std::unique_ptr<TKZalozkaKontaktu> FObrazek;
+    std::unique_ptr<TKZalozkaKontaktu> FEshop;
+    QAction* FActNovaUpominka = nullptr;
+    // Web pages.
+    int FModDolnihoPanelu = DpKontakty;
+    KWebKontaktu::TRejstrik FRejstrik = KWebKontaktu::RejObchodni;
+    std::optional<KWebKontaktu::TNastaveni> FNastaveniWebu;
+    QLabel* FKLbPropojeni = nullptr;
+    QWidget* FPanelSouvisejiciKont = nullptr;
+    TLumraHTMLEditor* FWebDolni = nullptr;
+    QString FUrlDolni;
+    QMenu* FItSubMnDolniPanel = nullptr;
+    QMenu* FItMnRejstrik = nullptr;
+    QAction* FActDolni[5] = {};
+    QAction* FActRejstrik[3] = {};
+    QComboBox* FKLoCoWeb = nullptr;
+    TLumraHTMLEditor* FWebZalozky = nullptr;
+    bool FSeznamWebuZastaraly = true;
+    QString FIdWebuZalozky;
     // The first letter of an empty surname or first name is a capital.
     bool FPrijmeniPrazdne = true;
     bool FJmenoPrazdne = true;

@@ -38,3 +38,10 @@ QString TKTitulyOsob::Normalizuj(const QString& titul)
     FSeznam << hodnota;
     return hodnota;
 }
+
+void TKTitulyOsob::Nahrad(const QString& stary, const QString& novy)
+{
+    const qsizetype kde = FSeznam.indexOf(stary);
+    if (kde >= 0)
+        FSeznam[kde] = novy;
+}

@@ -16,6 +16,8 @@ public:
     // final dot dropped or a dot added; a title not found so is added as
     // typed. Blanks around are cut; an empty title stays empty.
     QString Normalizuj(const QString& titul);
+    // A title renamed for every person: the old one, when listed, becomes the new.
+    void Nahrad(const QString& stary, const QString& novy);
 
     explicit TKTitulyOsob(QStringList seznam) : FSeznam(std::move(seznam)) {}
 

@@ -1,6 +1,8 @@
 #include "app/contacts/RegistrujKontakty.h"
 
+#include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
@@ -19,6 +21,8 @@ void RegistrujKontakty()
 {
     RegistrujModulCW<TFormModulKontakty>(QStringLiteral("KON"));
     TFmViewKontakt::Registruj();
+    RegistrujCinnostiKontaktu();
+    TFmViewMarka::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

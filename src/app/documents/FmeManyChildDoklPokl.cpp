@@ -1,5 +1,8 @@
 #include "app/documents/FmeManyChildDoklPokl.h"
 
+#include "app/documents/FrmDialogPenVyc.h"
+#include "app/documents/model/KPenVyc.h"
+
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/SluzbyZakl.h"
@@ -14,6 +17,7 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QToolBar>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLayout>
@@ -81,11 +85,56 @@ void TFmManyChildDoklPokl::VytvorNahled()
     FGridParovani->addAction(FActParovani);
     FGridParovani->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FGridParovani, &QAbstractItemView::doubleClicked, FActParovani, &QAction::trigger);
+
+    FActPenVyc = new QAction(QStringLiteral("Peněžní výčetka"), this);
+    FActPenVyc->setObjectName(QStringLiteral("ActPenVyc"));
+    FActPenVyc->setToolTip(QStringLiteral("Spočítat hotovost pokladny podle platidel"));
+    FActPenVyc->setEnabled(false);
+    connect(FActPenVyc, &QAction::triggered, this, [this] { ActPenVycExecute(); });
+    if (auto* lista = findChild<QToolBar*>(QStringLiteral("KXBarFunkce")))
+        lista->addAction(FActPenVyc);
 }
 
 void TFmManyChildDoklPokl::PripravRodice(const TKDatObjekt* objekt)
 {
     FIdPokladny = objekt ? objekt->Id() : QString();
+    FActPenVyc->setEnabled(!FIdPokladny.isEmpty());
+}
+
+TFormDialogPenVyc* TFmManyChildDoklPokl::PenVyc(const QString& idMeny) const
+{
+    const auto nalezeny = FPenVyc.find(idMeny);
+    return nalezeny == FPenVyc.end() ? nullptr : nalezeny->second.get();
+}
+
+void TFmManyChildDoklPokl::ActPenVycExecute()
+{
+    if (FIdPokladny.isEmpty())
+        return;
+    try {
+        const TKPenVyc::TPlatidlo platidlo = TKPenVyc::PlatidloPokladny(Session(), FIdPokladny);
+        if (platidlo.Id.isEmpty()) {
+            TDbZakl::Current().ZpravaVarovani(QStringLiteral("Pokladna nemá žádné platidlo."), FIdPokladny);
+            return;
+        }
+        std::unique_ptr<TFormDialogPenVyc>& dialog = FPenVyc[platidlo.Id];
+        if (!dialog) {
+            dialog = std::make_unique<TFormDialogPenVyc>(window());
+            TKDatObjekt mena;
+            mena.SetId(platidlo.Id);
+            mena.SetNazev(platidlo.Nazev);
+            dialog->SetMena(&mena);
+            TKDatObjekt pokladna;
+            pokladna.SetId(FIdPokladny);
+            pokladna.SetNazev(platidlo.Pokladna);
+            dialog->SetPokladna(&pokladna);
+        }
+        dialog->SetDatumUzaverky(platidlo.Uzaverka.isValid() ? platidlo.Uzaverka : QDateTime::currentDateTime());
+        dialog->SetCelkemMaBytSkut(platidlo.Zustatek);
+        dialog->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPenVycExecute"));
+    }
 }
 
 TDateTime TFmManyChildDoklPokl::DatumUzaverky()

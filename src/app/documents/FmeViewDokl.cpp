@@ -615,6 +615,14 @@ void TFmViewDokl::VytvorStranky()
     connect(FKPageConParovani, &QTabWidget::currentChanged, this, nactiAktualni);
 }
 
+QWidget* TFmViewDokl::PridejStranku(const char* jmeno, const QString& titulek, TVytvorStranku vytvor, TNactiStranku nacti)
+{
+    QWidget* page = NovaStranka(PgCtrViewObjct(), jmeno);
+    PgCtrViewObjct()->addTab(page, titulek);
+    FStranky.push_back(std::make_unique<TStranka>(TStranka{page, vytvor, nacti}));
+    return page;
+}
+
 TFmViewDokl::TStranka* TFmViewDokl::Stranka(QWidget* page) const
 {
     for (const auto& stranka : FStranky)

@@ -173,6 +173,11 @@ public:
     static void NactiObsahStrankyDenik(TFmViewDokl& viewer, QWidget* frame, bool novy);
 
 protected:
+    // A kind's own page, built on its first showing and loaded as the
+    // base's pages are; the page is added to the viewer's tabs.
+    using TVytvorStranku = QWidget* (*)(TFmViewDokl&, QWidget*);
+    using TNactiStranku = void (*)(TFmViewDokl&, QWidget*, bool);
+    QWidget* PridejStranku(const char* jmeno, const QString& titulek, TVytvorStranku vytvor, TNactiStranku nacti);
     void DoClose(TCloseAction& action) override;
     // A new invoice or advance invoice issued to a customer tells when the
     // customer's receivables are over a limit.

@@ -2,7 +2,6 @@
 
 #include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeManyChildDoklPokl.h"
-#include "app/documents/FmeManyChildDoklSkl.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -29,7 +28,6 @@ void TFmViewKnihaDokladu::Registruj()
     const std::pair<const char*, TVytvorSeznam> knihy[] = {
         {"OBSLDKBU", [](QWidget* rodic) -> TFmManyChild* { return new TFmManyChildBanVyp(rodic); }},
         {"OBSLDKPO", [](QWidget* rodic) -> TFmManyChild* { return new TFmManyChildDoklPokl(rodic); }},
-        {"OBSLDKSK", [](QWidget* rodic) -> TFmManyChild* { return new TFmManyChildDoklSkl(rodic); }},
     };
     for (const auto& [kod, vytvor] : knihy) {
         TKTridaOkna trida;

@@ -7,8 +7,9 @@
 class TFmManyChild;
 
 // The viewer of a book of accounting documents (a bank account, a cash
-// desk, a warehouse): the generic viewer with the tab "Doklady" listing the
-// documents kept under the book, made when the tab is first shown.
+// desk; the warehouse viewer builds on it): the generic viewer with the tab
+// "Doklady" listing the documents kept under the book, made when the tab
+// is first shown.
 class TFmViewKnihaDokladu : public TFmViewObjct {
     Q_OBJECT
 public:
@@ -16,7 +17,7 @@ public:
 
     TFmViewKnihaDokladu(QWidget* owner, TVytvorSeznam vytvorSeznam);
 
-    // Registers the viewer for the bank accounts, cash desks and warehouses.
+    // Registers the viewer for the bank accounts and cash desks.
     static void Registruj();
 
     QWidget* TabShDoklady() const { return FTabShDoklady; }

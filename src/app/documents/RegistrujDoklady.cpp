@@ -1,7 +1,12 @@
 #include "app/documents/RegistrujDoklady.h"
 
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklBanVyp.h"
+#include "app/documents/FmeViewDoklFakPrij.h"
+#include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
+#include "app/documents/FmeViewDoklZLPrij.h"
+#include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
@@ -19,31 +24,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
-#include "platform/AppContext.h"
 #include "visual/filters/KFramyFiltru.h"
-
-namespace {
-
-// Holds the registered activities until a login's activity list takes them
-// (taking one makes the list its parent); those no login took go with the
-// context.
-struct TCinnostiDokladuBezSeznamu {
-    QObject Rodic;
-};
-
-template <class TCinnost>
-void RegistrujCinnostDokladu()
-{
-    TAppContext& context = TAppContext::Current();
-    TCinnostiDokladuBezSeznamu* drzitel = context.Find<TCinnostiDokladuBezSeznamu>();
-    if (!drzitel)
-        drzitel = &context.Set(std::make_unique<TCinnostiDokladuBezSeznamu>());
-    auto* cinnost = new TCinnost();
-    cinnost->QObject::setParent(&drzitel->Rodic);
-    RegistrujCinnost(cinnost);
-}
-
-} // namespace
 
 void RegistrujDoklady()
 {
@@ -61,10 +42,18 @@ void RegistrujDoklady()
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
     TFmViewDoklObecny::Registruj();
+    TFmViewDoklFakVyd::Registruj();
+    TFmViewDoklFakPrij::Registruj();
+    TFmViewDoklZLPrij::Registruj();
+    TFmViewDoklZLVyd::Registruj();
+    TFmViewDoklBanVyp::Registruj();
     // The activities of every document, issue first and post second, then
-    // the internal document's; the login's activity list takes them.
-    RegistrujCinnostDokladu<TKActCinnostVystavit>();
-    RegistrujCinnostDokladu<TKActCinnostZauctovat>();
-    RegistrujCinnostDokladu<TKActCinnostImportOdpisy>();
-    RegistrujCinnostDokladu<TKActCinnostImportKurzRozdily>();
+    // the internal document's and the received invoice's; the login's
+    // activity list takes them.
+    RegistrujCinnostAgendy(new TKActCinnostVystavit());
+    RegistrujCinnostAgendy(new TKActCinnostZauctovat());
+    RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
+    RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
+    RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
+    RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
 }

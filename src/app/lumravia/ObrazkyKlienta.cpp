@@ -8,13 +8,19 @@
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
+#include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
+#include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklBanVyp.h"
+#include "app/documents/FrmDialogPenVyc.h"
+#include "app/documents/model/KPenVyc.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -32,6 +38,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/frame/StartAplikace.h"
 #include "app/shell/frame/StartOkna.h"
+#include "app/shell/monitoring/KAlarmy.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/modules/FrmModul.h"
 #include "app/shell/modules/FrmModulLumra.h"
@@ -46,6 +53,8 @@
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
+#include "app/stock/FmeViewSkladPV.h"
+#include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/dialogs/FrmHistObjektu.h"
@@ -63,6 +72,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -466,6 +476,49 @@ QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, 
 }
 
 // The demo cash desk's viewer on its tab of documents; closed afterwards.
+// The demo firm's last bank statement: its account, the control amounts and
+// the import's recapitulation.
+QString UlozObrazekBankovnihoVypisu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDOPEBV'))"));
+    auto* prohlizec = dynamic_cast<TFmViewDoklBanVyp*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč bankovního výpisu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Bankovní výpis nemá svůj prohlížeč."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("bankovni-vypis.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The cash count of the demo cash desk's koruna against its balance.
+QString UlozObrazekPenezniVycetky(TKSQLConnection& session, const QString& slozka)
+{
+    const QString pokladna = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKPO'))"));
+    const TKPenVyc::TPlatidlo platidlo = TKPenVyc::PlatidloPokladny(session, pokladna);
+    if (platidlo.Id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo pokladna nemá platidlo."));
+    TFormDialogPenVyc okno;
+    okno.Loaded();
+    TKDatObjekt mena;
+    mena.SetId(platidlo.Id);
+    mena.SetNazev(platidlo.Nazev);
+    okno.SetMena(&mena);
+    TKDatObjekt desk;
+    desk.SetId(pokladna);
+    desk.SetNazev(platidlo.Pokladna);
+    okno.SetPokladna(&desk);
+    okno.SetDatumUzaverky(platidlo.Uzaverka.isValid() ? platidlo.Uzaverka : QDateTime(QDate(2026, 3, 31), QTime(18, 0)));
+    okno.SetCelkemMaBytSkut(platidlo.Zustatek);
+    if (!okno.Nacti())
+        throw ExceptLumravia(QStringLiteral("Peněžní výčetka se nenačetla."));
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("penezni-vycetka.png"));
+    okno.hide();
+    return soubor;
+}
+
 QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const QString id = session.DejSQLStr(QStringLiteral(
@@ -511,6 +564,21 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
         OtevrenyProhlizec(globAkce, IdReklamaceToneru(session), QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The demo firm's marketing action with the contacts it addresses.
+QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBPCMA\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewMarka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč marketingové akce se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč marketingové akce se neotevřel."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Zalozka(2));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-marketingova-akce.png"));
     prohlizec->close();
     return soubor;
 }
@@ -822,6 +890,35 @@ QString UlozObrazekSkladovychKaret(const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("sklad-karty.png"));
 }
 
+// The demo warehouse's viewer on its stock-taking sheet: a stock-taking of
+// the current part period is started for the picture and ended again, so
+// the demo keeps none; the viewer is closed afterwards.
+QString UlozObrazekInventury(TKSQLConnection& session, TGlobAkce& globAkce, TKGlobInfo& glob, const QString& slozka)
+{
+    const QString id = TKSklObrPoh::PrvniSklad(&session);
+    const TKDilciUcObdobi* obdobi = glob.DejAktDilciObdobi();
+    if (id.isEmpty() || !obdobi)
+        throw ExceptLumravia(QStringLiteral("Demo nemá sklad nebo dílčí období."));
+    const auto proved = [&](const TKDotaz& prikaz) { session.ProvedSQL(prikaz.Sql, prikaz.Args); };
+    proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("START"), obdobi->Idi));
+    QString soubor;
+    try {
+        auto* prohlizec = dynamic_cast<TFmViewSkladPV*>(
+            OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč skladu se neotevřel.")));
+        if (!prohlizec)
+            throw ExceptLumravia(QStringLiteral("Sklad nemá prohlížeč skladu."));
+        prohlizec->ZobrazInventuru();
+        prohlizec->resize(1200, 700);
+        soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("sklad-inventura.png"));
+        prohlizec->close();
+    } catch (...) {
+        proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("END")));
+        throw;
+    }
+    proved(TKInventuraSkladu::Prikaz(id, QStringLiteral("END")));
+    return soubor;
+}
+
 // The rows of the demo firm's customer order as a tree, its installation
 // opened with the rows under it.
 QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slozka)
@@ -872,6 +969,40 @@ QString UlozObrazekRekapitulaceDodacihoListu(TKSQLConnection& session, const QSt
     return soubor;
 }
 
+// The demo user's journal of today: the viewers the pictures above opened.
+QString UlozObrazekDeniku(const QString& slozka)
+{
+    TKForm okno;
+    okno.setWindowTitle(QStringLiteral("Deník"));
+    auto* denik = new TFmFolderViewJournal(&okno);
+    auto* sloupec = new QVBoxLayout(&okno);
+    sloupec->addWidget(denik);
+    okno.resize(1000, 480);
+    okno.show();
+    TKDatObjekt uzivatel;
+    uzivatel.Stabilizuj(TDbZakl::Current().UserLumra().IdUzivatele(), QString(), false);
+    denik->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
+    if (denik->TimeAxis()->Data().empty())
+        throw ExceptLumravia(QStringLiteral("Deník ukázkového uživatele je prázdný."));
+    return UlozObrazek(okno, slozka, QStringLiteral("denik.png"));
+}
+
+// The alarm window of the run over a demo alarm the user sent himself;
+// closing it deletes the alarm read.
+QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    auto* okno = dynamic_cast<TFormAlarmsShow*>(globAkce.OknoAlarmu());
+    if (!okno)
+        throw ExceptLumravia(QStringLiteral("Okno alarmů není registrováno."));
+    const QString id = TDbZakl::Current().UserLumra().IdUzivatele();
+    VytvorAlarm(session, id, id, QString(), QStringLiteral("Zítra v 9:00 porada o inventuře skladu v zasedačce."),
+                QStringLiteral("2"));
+    okno->ZobrazAlarmy(false);
+    const QString soubor = UlozObrazek(*okno, slozka, QStringLiteral("alarmy.png"));
+    okno->close();
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -884,8 +1015,9 @@ QString UlozObrazekRekapitulaceDodacihoListu(TKSQLConnection& session, const QSt
 // profiling window, the data browser, a document row's editor, an issued
 // invoice's content, pairing, recapitulation and journal pages, a delivery
 // note's, a cash document's and a bank statement's row windows, the product
-// offer, the split of an amount into periods and the demo warehouse's stock
-// cards, an order's rows and a delivery note's recapitulation.
+// offer, the split of an amount into periods, the demo warehouse's stock
+// cards and its viewer on the stock-taking sheet, an order's rows and a
+// delivery note's recapitulation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -909,7 +1041,10 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
+    soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
+    soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
+    soubory << UlozObrazekPenezniVycetky(session, slozka);
     soubory << UlozObrazkyFaktury(session, globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
@@ -919,6 +1054,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazkyKalendare(session, slozka);
+    soubory << UlozObrazekDeniku(slozka);
+    soubory << UlozObrazekAlarmu(session, globAkce, slozka);
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);
     soubory << UlozObrazekObrazku(session, slozka);
@@ -938,6 +1075,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPlatebnihoKalendare(slozka);
     soubory << UlozObrazekRadkuPlaka(session, slozka);
     soubory << UlozObrazekSkladovychKaret(slozka);
+    soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     return soubory;

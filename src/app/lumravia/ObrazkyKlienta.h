@@ -16,7 +16,8 @@ class TStartOkna;
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, a viewer of the own organisation (also on its tab
 // of the linked objects), the toner complaint with its process stages, a
-// contact's card "Souvisí", the demo cash desk's documents, one of a new
+// contact's card "Souvisí", the demo cash desk's documents, a bank
+// statement and the cash count of the desk's koruna, one of a new
 // organisation, one opened from a notice, the user's tasks, the older and
 // the newer module template, the payroll and the documents module, a
 // document's history, a product's field translations and image dialog, the

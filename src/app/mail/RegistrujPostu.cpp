@@ -2,6 +2,7 @@
 
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
+#include "app/mail/KCinnostiMailu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -10,6 +11,9 @@
 void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
+    RegistrujCinnostAgendy(new TKActCinnostPrilohyMailu());
+    RegistrujCinnostAgendy(new TKActCinnostOdeslaniMailu());
+    RegistrujCinnostAgendy(new TKActCinnostAdresatiMailu());
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();

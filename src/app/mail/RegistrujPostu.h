@@ -1,6 +1,8 @@
 #pragma once
 
-// The mail's registration: the summary of an e-mail and the window of the
+// The mail's registration: the summary of an e-mail, the activities
+// "Přílohy", "Možnosti odeslání" and "Adresáti z otevřených kontaktů" of
+// mails, and the window of the
 // shell's command "Konfigurace mail-systému". The program calls it after the
 // viewers'.
 void RegistrujPostu();

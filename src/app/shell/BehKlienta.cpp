@@ -56,6 +56,7 @@ void TBehKlienta::Uklid()
     // main window's closing takes them, before the session's datasets go.
     for (const auto& popiska : TRegistryShellu::Current().Moduly)
         delete popiska->Okno();
+    FGlobAkce.ZrusOknoAlarmu();
     kontext.SetMainWindow(nullptr);
     FZpravy.reset();
     FStart.reset();
@@ -79,6 +80,7 @@ bool TBehKlienta::Start()
     if (!FStart->Proved())
         return false;
     FZpravy->Spust(FDbZakl.WDbLumravia());
+    FGlobAkce.VytvorOknoAlarmu();
     FGlobAkce.ObnovPosledniModuly();
     FGlobAkce.ObnovVlozeneTridy();
     FGlobAkce.InitModulAkce();

@@ -1,9 +1,16 @@
 #include "app/stock/RegistrujSklad.h"
 
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
 #include "app/viewers/summary/FramRP.h"
 
 void RegistrujSklad()
 {
     RegistrujFrameRP<TFrameRP_OBPR>();
+    TFmViewSkladPV::Registruj();
+    RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
+    RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
+    RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
+    RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
 }

@@ -120,7 +120,8 @@ void TKJournalDataSet::DoAfterClose()
 QString SelectDenikuUzivatele()
 {
     // The log keeps its user and moment as ID_UZIVA_OBJES and DAT_OBJES; the
-    // journal reads the moment under the name its views show.
+    // journal reads the moment under the name its views show. Another
+    // user's journal only with the server's leave (Pravo_Deniku).
     return QStringLiteral("SELECT USER TOBJES.*, DAT_OBJES as DATE_OBJES, TOBJCT.* \r\n"
                           "from \r\n"
                           "  TOBJES index IDX_USER_TSE_DATE_OBJES, TOBJCT\r\n"
@@ -128,7 +129,7 @@ QString SelectDenikuUzivatele()
                           "  ID_UZIVA_OBJES = :ID_ZOBRAZ_OBJEKT and \r\n"
                           "  TYPE_OBJES = \"D\" and SUBSYS_OBJES = \"VIW\" and EXCODE_OBJES = \"OPEN\" and  \r\n"
                           "  ( DAT_OBJES between :VIEW_INTERVAL_START and :VIEW_INTERVAL_END ) and \r\n"
-                          "  ID_OBJCT_OBJES = ID_OBJCT");
+                          "  ID_OBJCT_OBJES = ID_OBJCT and Pravo_Deniku(ID_UZIVA_OBJES)");
 }
 
 QString SelectDnuDeniku(qint64 idUzivatele)

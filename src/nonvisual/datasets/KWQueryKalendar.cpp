@@ -61,7 +61,7 @@ bool JeId(const TField* field, const QString& id)
 
 // The accessors' values; a missing field gives the neutral one.
 bool Logicka(const TField* f) { return f && f->AsBoolean(); }
-QDateTime Datum(const TField* f) { return f && !f->IsNull() ? f->AsDateTime() : QDateTime(); }
+QDateTime DatumPole(const TField* f) { return f && !f->IsNull() ? f->AsDateTime() : QDateTime(); }
 qint64 Cislo(const TField* f) { return f ? f->AsLargeInt() : 0; }
 QString Text(const TField* f) { return f ? f->AsString() : QString(); }
 
@@ -247,11 +247,11 @@ QString TKWQueryUdalosti::IdPrihlasenehoUzivatele() const
 }
 
 bool TKWQueryUdalosti::JeAktualni() const { return Logicka(FAktualni); }
-QDateTime TKWQueryUdalosti::DejZacatek() const { return Datum(FZacatek); }
-QDateTime TKWQueryUdalosti::DejLimitKonce() const { return Datum(FLimitKonce); }
-QDateTime TKWQueryUdalosti::DejPlatnost() const { return Datum(FPlatnost); }
-QDateTime TKWQueryUdalosti::DejZacatekZobrazeni() const { return Datum(FZacatekZobrazeni); }
-QDateTime TKWQueryUdalosti::DejKonecZobrazeni() const { return Datum(FKonecZobrazeni); }
+QDateTime TKWQueryUdalosti::DejZacatek() const { return DatumPole(FZacatek); }
+QDateTime TKWQueryUdalosti::DejLimitKonce() const { return DatumPole(FLimitKonce); }
+QDateTime TKWQueryUdalosti::DejPlatnost() const { return DatumPole(FPlatnost); }
+QDateTime TKWQueryUdalosti::DejZacatekZobrazeni() const { return DatumPole(FZacatekZobrazeni); }
+QDateTime TKWQueryUdalosti::DejKonecZobrazeni() const { return DatumPole(FKonecZobrazeni); }
 qint64 TKWQueryUdalosti::DejIdA() const { return Cislo(FIdA); }
 qint64 TKWQueryUdalosti::DejIdB() const { return Cislo(FIdB); }
 QString TKWQueryUdalosti::DejIdBText() const { return Text(FIdB); }

@@ -3,6 +3,7 @@
 // relations, export and import.
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KArchivImportu.h"
 
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KCteni.h"
@@ -628,22 +629,8 @@ void TKWQueryTrida::ImportPodleDefinice(const QString& definice, const QString& 
 
 void TKWQueryTrida::ArchivujImport(const QString& soubor)
 {
-    TKBaseUser* uzivatel = Uzivatel_();
     try {
-        const QFileInfo info(soubor);
-        const QString archiv = QDir(info.absolutePath()).filePath(QStringLiteral("Archiv"));
-        if (!QDir().mkpath(archiv)) {
-            if (uzivatel)
-                uzivatel->MsgError(QStringLiteral("Nepodařilo se vytvořit podsložku\r\n%1\r\n\r\nImportovaný soubor "
-                                                  "nebude přesunut.")
-                                       .arg(archiv),
-                                   QString(), 0, kve_Stredni, QString());
-            return;
-        }
-        const QString cil = DejVolneJmenoSouboru(QDir(archiv).filePath(info.fileName()));
-        if (!QFile::rename(soubor, cil) && uzivatel)
-            uzivatel->MsgError(QStringLiteral("Soubor\r\n%1\r\nse nepodařilo přesunout do archivní podsložky.").arg(soubor),
-                               QString(), 0, kve_Stredni, QString());
+        ArchivujImportovanySoubor(soubor, Uzivatel_());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ImportPodleDefinice"));
     }

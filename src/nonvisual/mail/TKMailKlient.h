@@ -16,6 +16,9 @@ struct TKMailServer {
     QString Heslo;
     // TLS from the first byte; otherwise STARTTLS when the server offers it.
     bool ImplicitTls = false;
+    // Never sends the login over a connection without TLS: a server that
+    // offers no STARTTLS refuses the login instead.
+    bool JenSifrovane = false;
     // Certificates (PEM files) trusted besides the system's authorities.
     QStringList DuveryhodneCa;
     int TimeoutMs = 20000;

@@ -254,6 +254,17 @@ QString TKMimeMess::DejHlavickuZpravy(const char* jmeno) const
     return FZprava ? Utf8(g_mime_object_get_header(GMIME_OBJECT(FZprava), jmeno)).trimmed() : QString();
 }
 
+QByteArray TKMimeMess::ObsahPartu(GMimeObject* part)
+{
+    if (part && GMIME_IS_MESSAGE_PART(part)) {
+        GMimeMessage* vnitrni = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
+        return vnitrni ? Zapis(GMIME_OBJECT(vnitrni)) : QByteArray();
+    }
+    if (part && GMIME_IS_PART(part))
+        return Obsah(part);
+    return part ? Zapis(part) : QByteArray();
+}
+
 GMimeObject* TKMimeMess::DejPart(const QString& cesta) const
 {
     GMimeObject* part = MessagePart();

@@ -46,6 +46,9 @@ public:
     GMimeMessage* Zprava() const { return FZprava; }
     GMimeObject* MessagePart() const;
     GMimeObject* DejPart(const QString& cesta) const;
+    // What a part holds: a leaf's content with its transfer encoding
+    // undone, an attached mail's text, else the part as written.
+    static QByteArray ObsahPartu(GMimeObject* part);
     // A header of the message (its first occurrence), empty when absent.
     QString DejHlavickuZpravy(const char* jmeno) const;
 

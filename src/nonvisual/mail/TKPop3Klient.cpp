@@ -44,6 +44,12 @@ bool TKPop3Klient::Login()
         if (stls) {
             Prikaz("STLS", QStringLiteral("šifrování spojení (STLS)"));
             ZapniTls();
+        } else if (Server().JenSifrovane) {
+            SetChyba(QStringLiteral("POP3 server %1 nenabízí šifrované spojení (STLS): jméno a heslo se nešifrovaně "
+                                    "neposílají.")
+                         .arg(NazevServeru()));
+            Zavri();
+            return false;
         } else {
             SetVarovani(QStringLiteral("POP3 server %1 nenabízí šifrované spojení: jméno a heslo byla odeslána "
                                        "nešifrovaně.")

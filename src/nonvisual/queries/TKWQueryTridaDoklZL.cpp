@@ -34,3 +34,12 @@ bool TKWQueryTridaDoklZL::OpravduFieldKopirovat(const TField* field, bool sablon
         return sablonaSkutecna;
     return TKWQueryTridaDokla::OpravduFieldKopirovat(field, sablonaSkutecna);
 }
+
+void TKWQueryTridaDoklZL::ActorChange(TField* field)
+{
+    TKWQueryTridaDokla::ActorChange(field);
+    const QVariant partner = field && !field->IsNull() ? QVariant(field->AsString()) : QVariant();
+    ZapisPole(FindField(QStringLiteral("ID_ACTOR_DOKLA")), partner);
+    ZapisPole(FindField(JeZalohaPrijata() ? QStringLiteral("ID_DODAVATEL_ZALPR") : QStringLiteral("ID_ODBERATEL_ZALVY")),
+              partner);
+}

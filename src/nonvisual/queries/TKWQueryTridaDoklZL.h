@@ -17,6 +17,9 @@ public:
     bool JeZalohaPrijata();
 
     bool OpravduFieldKopirovat(const TField* field, bool sablonaSkutecna) override;
+    // The partner (the received advance's supplier, the issued one's
+    // customer) and the document's counter-party are the same contact.
+    void ActorChange(TField* field) override;
 
 protected:
     void DoOnNewRecord() override;

@@ -904,14 +904,27 @@ void TKWQueryTridaDokla::FormaUhrChange(TField* field)
     const QString kont = GetIdPenKont();
     const QString trida = kont.isEmpty() ? QString() : Session()->DejTriduObjektu(kont);
     if (forma == QLatin1String("BP") || forma == QLatin1String("IN") || forma == QLatin1String("PK")) {
-        if (trida != QLatin1String("OBSLDKBU") && GlobInfo)
-            SetIdPenKont(GlobInfo->IdDfltBankAcc);
+        if (trida != QLatin1String("OBSLDKBU"))
+            SetIdPenKont(DejDfltPenKontejner(true));
     } else if (forma == QLatin1String("HO")) {
-        if (trida != QLatin1String("OBSLDKPO") && GlobInfo)
-            SetIdPenKont(GlobInfo->IdDfltCash);
+        if (trida != QLatin1String("OBSLDKPO"))
+            SetIdPenKont(DejDfltPenKontejner(false));
     } else if (forma == QLatin1String("UC") || forma == QLatin1String("ZA")) {
         SetIdPenKont(QString());
     }
+}
+
+QString TKWQueryTridaDokla::DejDfltPenKontejner(bool banka)
+{
+    if (!GlobInfo)
+        return {};
+    // The own organisation's default first, the global setting only where
+    // it has none: one source, whichever asks first.
+    const QString vlastni = banka ? GlobInfo->IdDfltBankAcc : GlobInfo->IdDfltCash;
+    if (!vlastni.isEmpty())
+        return vlastni;
+    return GlobInfo->DejPromennouStr(QStringLiteral("LUMRAVIA"),
+                                     banka ? QStringLiteral("ID_DFLT_BANK_ACC") : QStringLiteral("ID_DFLT_CASH"));
 }
 
 void TKWQueryTridaDokla::UcelDodavChange(TField*) {}

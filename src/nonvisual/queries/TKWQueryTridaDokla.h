@@ -105,6 +105,10 @@ public:
     QString GetIdObjednavky();
     QString GetIdPenKont();
     void SetIdPenKont(const QString& id);
+    // The default bank account (or cash desk) of a payment: the own
+    // organisation's, else the global setting "LUMRAVIA"/"ID_DFLT_BANK_ACC"
+    // ("ID_DFLT_CASH").
+    QString DejDfltPenKontejner(bool banka);
     QString DejNazevFielduAktera();
     QString DejStavText();
     bool JeZaloha();
@@ -163,6 +167,9 @@ public:
     int PosledniDruhDph = 0;
 
 protected:
+    // One of the two nameless subjects of the global settings.
+    bool JeAnonymni(const QString& idSubjektu) const;
+
     void DoOnNewRecord() override;
     void DoBeforePost() override;
     void DoAfterPost() override;
@@ -192,7 +199,6 @@ private:
     const TDphDruh* DruhDph(int druh) const;
     TSazbyDph Sazby();
     QString TextCiselniku(const QString& ciselnik, const QString& klic) const;
-    bool JeAnonymni(const QString& idSubjektu) const;
 
     // Checks before saving (TKWQueryTridaDoklaUlozeni.cpp); false stops the save.
     bool ZkontrolujUcelDodavky();

@@ -20,7 +20,7 @@ const char* const Dopis =
     "<tr><td colspan=\"2\"><b>Celkem</b></td><td align=\"right\"><b>5 185,00 Kč</b></td></tr></table>"
     "<p>S pozdravem<br>Jan Dvořák, obchodní oddělení</p></body></html>";
 
-QWidget* Vytvor(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
+QWidget* VytvorStrankuEditoru(TGalerie& g, const std::vector<TStrankaGalerie::TDialog>& dialogy)
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -59,5 +59,5 @@ TStrankaGalerie StrankaHtmlEditoru()
         {QStringLiteral("obrazek"), QStringLiteral("Vlastnosti obrázku…"), DialogObrazku},
         {QStringLiteral("tabulka"), QStringLiteral("Vlastnosti tabulky…"), DialogTabulky}};
     return {QStringLiteral("html-editor"), QStringLiteral("HTML editor"),
-            [dialogy](TGalerie& g) { return Vytvor(g, dialogy); }, dialogy};
+            [dialogy](TGalerie& g) { return VytvorStrankuEditoru(g, dialogy); }, dialogy};
 }

@@ -1,12 +1,19 @@
 #include "GalleryKalendarPage.h"
 
 #include "nonvisual/calendar/TBoldData.h"
+#include "visual/calendar/FrmKalenYear.h"
+#include "visual/calendar/KWCalInfoWindow.h"
 #include "visual/calendar/KWCalView.h"
 #include "visual/calendar/KWCalView3.h"
 #include "visual/calendar/KWCalenNavig.h"
+#include "visual/calendar/KWTimeAxis.h"
+#include "visual/style/KBarvy.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -163,7 +170,122 @@ QWidget* StrankaStarsiho(TGalerie&)
     return stranka;
 }
 
+// A balloon as the window shows it, painted into the page: its shape in
+// its colour, the three texts in their places.
+class TNahledBalonku : public QWidget {
+public:
+    TNahledBalonku(int sipka, QWidget* parent) : QWidget(parent), FSipka(sipka)
+    {
+        TCalendarInfoWindow vzor;
+        const QString nadpis = QStringLiteral("12.1.2027");
+        const QString text = QStringLiteral("Porada oddělení\n8:30 - 9:30");
+        const QString poznamka = QStringLiteral("Šipka %1").arg(sipka);
+        FRozlozeni = InfoWindowLayout(TCalendarInfoWindow::Measure(vzor.TitleFont(), nadpis, 160, false),
+                                      TCalendarInfoWindow::Measure(vzor.TextFont(), text, 160, true),
+                                      TCalendarInfoWindow::Measure(vzor.NoteFont(), poznamka, 160, true), sipka);
+        FTexty = {nadpis, text, poznamka};
+        FPisma = {vzor.TitleFont(), vzor.TextFont(), vzor.NoteFont()};
+        setFixedSize(FRozlozeni.Size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setClipRegion(InfoWindowRegion(size(), FSipka));
+        p.fillRect(rect(), BarvaZCisla(11072240));
+        const QRect mista[] = {FRozlozeni.Title, FRozlozeni.Text, FRozlozeni.Note};
+        for (int i = 0; i < 3; ++i) {
+            p.setFont(FPisma[size_t(i)]);
+            p.drawText(mista[i], Qt::AlignLeft | Qt::AlignTop | (i ? Qt::TextWordWrap : Qt::TextSingleLine),
+                       FTexty[size_t(i)]);
+        }
+    }
+
+private:
+    int FSipka;
+    TInfoWindowLayout FRozlozeni;
+    std::array<QString, 3> FTexty;
+    std::array<QFont, 3> FPisma;
+};
+
+QWidget* StrankaBalonku(TGalerie&)
+{
+    auto* stranka = new QWidget;
+    auto* mrizka = new QGridLayout(stranka);
+    for (int sipka = 0; sipka < 8; ++sipka)
+        mrizka->addWidget(new TNahledBalonku(sipka, stranka), sipka / 4, sipka % 4, Qt::AlignCenter);
+    return stranka;
+}
+
+// The journal's objects over a day, a week and a month, one mode each.
+TAxisData DataOsy()
+{
+    const auto obdobi = [](int den, double od, double doHodin) {
+        TAxisDataSubRecord s;
+        s.DateFrom = DenGalerie(den) + od / 24;
+        s.EndDate1 = s.EndDate2 = DenGalerie(den) + doHodin / 24;
+        s.Color = 16776960;
+        return s;
+    };
+    const auto radek = [](const char* nazev, TAxisSubRecords obdobi) {
+        TAxisDataRecord r;
+        r.Caption = QString::fromUtf8(nazev);
+        r.Enabled = true;
+        r.Color = 16777215;
+        r.SubRecords = std::move(obdobi);
+        return r;
+    };
+    return {radek("FV2027004, Dodávka kancelářských potřeb", {obdobi(12, 8.5, 9.25), obdobi(12, 13, 13.5)}),
+            radek("Stavby Kolín s.r.o.", {obdobi(11, 10, 12), obdobi(12, 9.5, 11), obdobi(14, 8, 9)}),
+            radek("Inventura skladu", {obdobi(12, 14, 16.5), obdobi(18, 8, 15)}),
+            radek("Smlouva o dílo 12/2027", {obdobi(5, 9, 10), obdobi(12, 15, 15.75), obdobi(26, 10, 11)})};
+}
+
+QWidget* StrankaOsy(TGalerie&)
+{
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    const std::tuple<TTimeAxisViewType, TAxisViewMode, const char*> osy[] = {
+        {avt1Day, avmStandard, "Den, standardní režim"},
+        {avt1Week, avmMode1, "Týden, souhrnné pruhy objektů"},
+        {avt1Month, avmMode2, "Měsíc, režim deníku"}};
+    for (const auto& [typ, rezim, popis] : osy) {
+        sloupec->addWidget(new QLabel(QString::fromUtf8(popis), stranka));
+        auto* osa = new TKWTimeAxis(stranka);
+        osa->Now = [] { return DenGalerie(12, 10, 40); };
+        osa->SetStartDate(DenGalerie(12));
+        osa->SetViewType(typ);
+        osa->SetViewMode(rezim);
+        osa->SetViewAllRecords(true);
+        osa->SetData(DataOsy());
+        osa->setMinimumSize(740, 190);
+        sloupec->addWidget(osa);
+    }
+    return stranka;
+}
+
+void DialogRocnihoKalendare(TGalerie&)
+{
+    const TDayList tucne{DenGalerie(12), DenGalerie(13), DenGalerie(20)};
+    VyberDenZRocnihoKalendare(nullptr, BarvyRocnihoKalendare, &tucne, DenGalerie(12));
+}
+
 } // namespace
+
+TStrankaGalerie StrankaBalonkuKalendare()
+{
+    return {QStringLiteral("kalendar-balonky"), QStringLiteral("Informační okno kalendáře: osm směrů šipky"),
+            StrankaBalonku, {}};
+}
+
+TStrankaGalerie StrankaCasoveOsy()
+{
+    const std::vector<TStrankaGalerie::TDialog> dialogy{
+        {QStringLiteral("rocni-kalendar"), QStringLiteral("Roční kalendář…"), DialogRocnihoKalendare}};
+    return {QStringLiteral("casova-osa"), QStringLiteral("Časová osa: den, týden, měsíc; roční kalendář"),
+            StrankaOsy, dialogy};
+}
 
 TStrankaGalerie StrankaKalendare()
 {

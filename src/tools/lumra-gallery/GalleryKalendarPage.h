@@ -11,3 +11,7 @@ TStrankaGalerie StrankaNavigatoruKalendare();
 // The older calendar's day, work-week, month and year views over the same
 // month, beside the calendar with the all-day strip.
 TStrankaGalerie StrankaStarsihoKalendare();
+// The calendar's balloon in its eight shapes.
+TStrankaGalerie StrankaBalonkuKalendare();
+// The time axis in its three view types and modes, and the year dialog.
+TStrankaGalerie StrankaCasoveOsy();

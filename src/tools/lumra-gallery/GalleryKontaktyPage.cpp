@@ -3,6 +3,11 @@
 #include "TGalerie.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
+#include "app/contacts/FrmDialogICO.h"
+#include "app/contacts/FrmSloucitObjekty.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KEditObjekt.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/forms/KModalRunner.h"
@@ -38,14 +43,42 @@ void UkazVyskyt(TGalerie& g)
     TKModalRunner::Current().Spust(dialog);
 }
 
+// Two demo organisations side by side: the one with the most addresses
+// to be merged into the first other one with an IČO.
+void UkazSlouceni(TGalerie& g)
+{
+    const QString zdroj = OrganizaceSAdresami(g);
+    const QString cil = g.Session().DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_ORGAN) from TORGAN where ID_ORGAN <> :<Id and "
+                       "nullif(ICO_ORGAN, \"\") is not null))"), QString(),
+        {SQLArgId(QStringLiteral("Id"), zdroj)});
+    RegistrujProhlizece();
+    TFormSloucitObjekty dialog(nullptr, g.Session());
+    TKDatObjekt likvidovany;
+    likvidovany.Stabilizuj(zdroj);
+    dialog.SetAktObj(&likvidovany);
+    dialog.EdObjCil()->SetIdObjektu(cil);
+    dialog.CasovacVyprsel();
+    TKModalRunner::Current().Spust(dialog);
+}
+
+void UkazIco(TGalerie& g)
+{
+    TFormDialogICO dialog(nullptr, g.Session());
+    dialog.SetJmenoOsoby(QStringLiteral("Kratochvílová Alžběta"));
+    TKModalRunner::Current().Spust(dialog);
+}
+
 const std::vector<TStrankaGalerie::TDialog> DialogyKontaktu = {
     {QStringLiteral("eladresy"), QStringLiteral("Elektronické adresy kontaktu"), UkazElAdresy},
     {QStringLiteral("vyskyt"), QStringLiteral("Výskyt elektronické adresy"), UkazVyskyt},
+    {QStringLiteral("slouceni"), QStringLiteral("Sloučit objekty"), UkazSlouceni},
+    {QStringLiteral("ico"), QStringLiteral("IČO pro novou organizaci"), UkazIco},
 };
 
 QWidget* VytvorStrankuKontaktu(TGalerie& g)
 {
-    return StrankaDialogu(g, QStringLiteral("Elektronické adresy demonstrační organizace a výskyt její adresy"),
+    return StrankaDialogu(g, QStringLiteral("Elektronické adresy demonstrační organizace a výskyt její adresy, sloučení dvou organizací a IČO nové organizace"),
                           DialogyKontaktu);
 }
 

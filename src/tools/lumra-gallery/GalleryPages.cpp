@@ -294,9 +294,13 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaKontaktu());
     // The mail settings and the POP3 mailbox view.
     stranky.push_back(StrankaPosty());
+    // A mail's attachments and the mail dialogs.
+    stranky.push_back(StrankaPriloh());
     stranky.push_back(StrankaKalendare());
     stranky.push_back(StrankaNavigatoruKalendare());
     stranky.push_back(StrankaStarsihoKalendare());
+    stranky.push_back(StrankaBalonkuKalendare());
+    stranky.push_back(StrankaCasoveOsy());
     stranky.push_back(StrankaSeznamuUkolu());
     stranky.push_back(StrankaChybovychDialogu());
     stranky.push_back(StrankaInicializaceServeru());

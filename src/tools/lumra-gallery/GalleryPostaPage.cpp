@@ -3,6 +3,11 @@
 #include "TGalerie.h"
 #include "app/mail/FramPOP3Obsah.h"
 #include "app/mail/FrmCfgMail.h"
+#include "app/mail/FrmDialogFWMail.h"
+#include "app/mail/FrmDialogOdeslani.h"
+#include "app/mail/KDBPrilohy.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
+#include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -10,6 +15,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <gmime/gmime.h>
 
 namespace {
 
@@ -57,7 +63,111 @@ QWidget* VytvorStrankuPosty(TGalerie& g)
     return stranka;
 }
 
+// A mail to the demo firm with four attachments: an offer, a price list,
+// a plan and a forwarded mail.
+QByteArray MailSPrilohami()
+{
+    const QByteArray pdf = QByteArray("%PDF-1.4\n% nabídka\n").toBase64();
+    const QByteArray tabulka = QByteArray(2400, 'x').toBase64();
+    const QByteArray obrazek = QByteArray(5200, 'p').toBase64();
+    return "From: Jana Dvořáková <jana.dvorakova@stavby-praha.example>\r\n"
+           "To: obchod@demofirma.example\r\n"
+           "Subject: =?utf-8?q?Nab=C3=ADdka_a_podklady?=\r\n"
+           "Date: Mon, 7 Dec 2026 09:12:00 +0100\r\n"
+           "Message-Id: <nabidka-2026@stavby-praha.example>\r\n"
+           "MIME-Version: 1.0\r\n"
+           "Content-Type: multipart/mixed; boundary=\"hranice\"\r\n\r\n"
+           "--hranice\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+           "Dobrý den,\r\nv příloze posílám nabídku, ceník a plán stavby.\r\n\r\nJana Dvořáková\r\n"
+           "--hranice\r\nContent-Type: application/pdf; name=\"nabidka-2027.pdf\"\r\n"
+           "Content-Disposition: attachment; filename=\"nabidka-2027.pdf\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           + pdf + "\r\n"
+           "--hranice\r\nContent-Type: application/vnd.openxmlformats-officedocument.spreadsheetml.sheet; "
+           "name=\"cenik.xlsx\"\r\nContent-Disposition: attachment; filename=\"cenik.xlsx\"\r\n"
+           "Content-Transfer-Encoding: base64\r\n\r\n"
+           + tabulka + "\r\n"
+           "--hranice\r\nContent-Type: image/png; name=\"plan-stavby.png\"\r\n"
+           "Content-Disposition: attachment; filename=\"plan-stavby.png\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           + obrazek + "\r\n"
+           "--hranice\r\nContent-Type: message/rfc822\r\nContent-Disposition: attachment\r\n\r\n"
+           "From: Petr Novák <petr.novak@stavby-praha.example>\r\n"
+           "To: jana.dvorakova@stavby-praha.example\r\n"
+           "Cc: stavbyvedouci@stavby-praha.example\r\n"
+           "Subject: =?utf-8?q?Term=C3=ADny_stavby?=\r\n"
+           "Date: Fri, 4 Dec 2026 15:40:00 +0100\r\n"
+           "X-Priority: 2\r\n"
+           "Message-Id: <terminy-2026@stavby-praha.example>\r\n"
+           "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+           "Jano,\r\nstavba začne 1. března a skončí do konce června.\r\n\r\nPetr\r\n"
+           "--hranice--\r\n";
+}
+
+TKMimeMess& ZpravaGalerie(TGalerie& g)
+{
+    static std::unique_ptr<TKMimeMess> zprava;
+    if (!zprava) {
+        g_mime_init();
+        zprava = std::make_unique<TKMimeMess>(&g.Session());
+        zprava->SetText(MailSPrilohami());
+        zprava->DecodeMessage();
+        zprava->AnalyzujZpravu();
+    }
+    return *zprava;
+}
+
+void UkazOdeslani(TGalerie& g)
+{
+    TKWQueryMail mail;
+    mail.SetConnection(&g.Session());
+    mail.SetKodTridy(QStringLiteral("OBKOEM"));
+    mail.SetIdObjektu(QStringLiteral("0"));
+    mail.Open();
+    mail.Insert();
+    mail.FldNazevObjct->SetAsString(QStringLiteral("Nabídka stavebních prací na rok 2027"));
+    TFormDialogOdeslani okno(nullptr, g.Session());
+    okno.SetQueMail(&mail);
+    okno.Execute();
+    mail.Cancel();
+}
+
+void UkazNahled(TGalerie& g)
+{
+    TKMimeMess& zprava = ZpravaGalerie(g);
+    const TKSeznamPopisek& popisky = zprava.Popisky();
+    for (int i = 0; i < popisky.Count(); ++i)
+        if (popisky.Item(i).JeZprava()) {
+            TFormDialogFWMail okno(nullptr, g.Session());
+            okno.setAttribute(Qt::WA_DeleteOnClose, false);
+            okno.Nacti(TFormDialogFWMail::TextPartu(zprava.DejPart(popisky.Item(i).IdPartu)));
+            okno.Execute(true);
+        }
+}
+
+const std::vector<TStrankaGalerie::TDialog> DialogyPriloh = {
+    {QStringLiteral("odeslani"), QStringLiteral("Odeslání zásilky"), UkazOdeslani},
+    {QStringLiteral("nahled"), QStringLiteral("Náhled na přeposlaný mail"), UkazNahled},
+};
+
+QWidget* VytvorStrankuPriloh(TGalerie& g)
+{
+    auto* stranka = new QWidget;
+    auto* rozlozeni = new QVBoxLayout(stranka);
+    rozlozeni->addWidget(new QLabel(QStringLiteral("Přílohy přijaté zásilky"), stranka));
+    auto* prilohy = new TKPrilohy(g.Session(), stranka);
+    prilohy->NastavSloupce();
+    prilohy->SetZasilkaSynapse(&ZpravaGalerie(g));
+    prilohy->setCurrentItem(prilohy->topLevelItem(0));
+    rozlozeni->addWidget(prilohy, 1);
+    PridejTlacitkaDialogu(g, stranka, rozlozeni, DialogyPriloh);
+    return stranka;
+}
+
 } // namespace
+
+TStrankaGalerie StrankaPriloh()
+{
+    return {QStringLiteral("prilohy"), QStringLiteral("Přílohy zásilky"), VytvorStrankuPriloh, DialogyPriloh};
+}
 
 TStrankaGalerie StrankaPosty()
 {

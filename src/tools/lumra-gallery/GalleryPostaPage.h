@@ -5,3 +5,6 @@
 // The mail settings of the demo branch: the settings window ("Konfigurace
 // mail-systému") and the POP3 mailbox view of its mailboxes, not logged in.
 TStrankaGalerie StrankaPosty();
+// The attachment list over a received mail with four attachments, the
+// sending dialog of a new mail and the preview of the forwarded one.
+TStrankaGalerie StrankaPriloh();

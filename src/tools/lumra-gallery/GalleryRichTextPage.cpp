@@ -55,7 +55,7 @@ QMenu* OtevrenaNabidka(TKRichEdit* edit, QWidget* stranka)
     return nabidka;
 }
 
-QWidget* Vytvor(TGalerie&)
+QWidget* VytvorStrankuFormatovanehoTextu(TGalerie&)
 {
     auto* stranka = new QWidget;
     auto* mrizka = new QGridLayout(stranka);
@@ -76,5 +76,5 @@ QWidget* Vytvor(TGalerie&)
 
 TStrankaGalerie StrankaFormatovanehoTextu()
 {
-    return {QStringLiteral("formatovany-text"), QStringLiteral("Formátovaný text"), Vytvor, {}};
+    return {QStringLiteral("formatovany-text"), QStringLiteral("Formátovaný text"), VytvorStrankuFormatovanehoTextu, {}};
 }

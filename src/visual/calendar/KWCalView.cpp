@@ -1,6 +1,7 @@
 #include "visual/calendar/KWCalView.h"
 
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/calendar/KWCalInfoWindow.h"
 #include "visual/calendar/KWCalKresleni.h"
 #include "visual/calendar/KWCalLayout3.h"
 #include "visual/style/KBarvy.h"
@@ -1199,6 +1200,20 @@ TKWCalendar::~TKWCalendar()
     FHeader->SetCalendarView(nullptr);
 }
 
+void TKWCalendar::UkazInfo(qint64 recordID, int arrowType)
+{
+    const TCalendarRecordBuffer& polozky = FView->Records();
+    const auto polozka = std::find_if(polozky.begin(), polozky.end(),
+                                      [recordID](const TCalendarRecord& r) { return r.RecordID == recordID; });
+    if (recordID < 0 || polozka == polozky.end())
+        return;
+    if (!FInfo)
+        FInfo = std::make_unique<TCalendarInfoWindow>(this);
+    const QString cas =
+        polozka->RecordType == 1 ? TimeRangeText(polozka->Start, polozka->End) : TimeText(polozka->Start);
+    FInfo->ShowInfo(polozka->Caption, cas, polozka->Start, polozka->Note, arrowType, 8454143, 200);
+}
+
 void TKWCalendar::SetViewType(TCalendarViewType value)
 {
     if (value == FViewType)
@@ -1441,12 +1456,17 @@ void TKWCalendar::BuildView()
             OnCalClickEvent(a...);
     };
     pohled->OnCalStartEvent = [this](QObject* s) {
+        if (FInfo)
+            FInfo->HideInfo();
         if (OnCalStartEvent)
             OnCalStartEvent(s);
     };
-    pohled->OnCalStopEvent = [this](auto... a) {
+    pohled->OnCalStopEvent = [this](QObject* s, qint64 recordID, qint64 objctID, const QString& objctClass,
+                                    TDateTime dt, int arrowType) {
+        if (FShowInfoType == IWHint)
+            UkazInfo(recordID, arrowType);
         if (OnCalStopEvent)
-            OnCalStopEvent(a...);
+            OnCalStopEvent(s, recordID, objctID, objctClass, dt, arrowType);
     };
     pohled->OnCalDblClickEventRecord = [this](auto... a) {
         if (OnCalDblClickEventRecord)

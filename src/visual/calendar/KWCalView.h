@@ -12,6 +12,7 @@
 #include <memory>
 
 class QPainter;
+class TCalendarInfoWindow;
 class TCustomImageList;
 class TKWCalendarHeader;
 
@@ -437,8 +438,11 @@ public:
     void SetStandardDblClick(bool value) { FStandardDblClick = value; }
     qint64 UserID() const { return FUserID; }
     void SetUserID(qint64 value);
+    // IWHint: the balloon of the item the mouse rests on (its caption, its
+    // times and its note); hidden when the mouse moves on.
     TShowInfoType ShowInfoType() const { return FShowInfoType; }
     void SetShowInfoType(TShowInfoType value) { FShowInfoType = value; }
+    TCalendarInfoWindow* InfoWindow() const { return FInfo.get(); }
     TKeyPressEvent OnKeyPress() const;
     void SetOnKeyPress(TKeyPressEvent value);
 
@@ -470,6 +474,7 @@ private:
     void BuildView();
     void Arrange();
     void ButtonPressed(THeaderButtonsType button);
+    void UkazInfo(qint64 recordID, int arrowType);
     void DateLabelDblClick(TDateTime date, TCalendarViewType unitType);
 
     TKWCalendarHeader* FHeader;
@@ -488,5 +493,6 @@ private:
     bool FStandardDblClick = true;
     qint64 FUserID = 0;
     TShowInfoType FShowInfoType = IWNoShow;
+    std::unique_ptr<TCalendarInfoWindow> FInfo;
     TDayList FBoldDays;
 };

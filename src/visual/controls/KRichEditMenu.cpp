@@ -1,6 +1,5 @@
 #include "visual/controls/KRichEditMenu.h"
 
-#include "nonvisual/framework/KSlovaRadku.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/AppContext.h"
@@ -9,45 +8,16 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
-#include <QVBoxLayout>
-
-// The find window: the text and its two options; "Najít další" searches on
-// from the selection. It stays open beside the edit.
-class TKRichHledani : public QDialog {
-public:
-    TKRichHledani(QWidget* parent, const std::function<void()>& hledej) : QDialog(parent)
-    {
-        setWindowTitle(QStringLiteral("Hledání"));
-        auto* rozlozeni = new QVBoxLayout(this);
-        rozlozeni->addWidget(Text = new QLineEdit(this));
-        rozlozeni->addWidget(VelikostPismen = new QCheckBox(QStringLiteral("Rozlišovat velikost písmen"), this));
-        rozlozeni->addWidget(CelaSlova = new QCheckBox(QStringLiteral("Celá slova"), this));
-        auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
-        QPushButton* najdi = tlacitka->addButton(QStringLiteral("Najít další"), QDialogButtonBox::ActionRole);
-        najdi->setDefault(true);
-        rozlozeni->addWidget(tlacitka);
-        connect(najdi, &QPushButton::clicked, this, hledej);
-        connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::hide);
-    }
-
-    QLineEdit* Text;
-    QCheckBox* VelikostPismen;
-    QCheckBox* CelaSlova;
-};
 
 namespace {
 
@@ -150,7 +120,7 @@ bool JeWingdings(const QTextCharFormat& f)
 
 } // namespace
 
-TKRichMenu::TKRichMenu(TKRichEdit& edit) : FEdit(edit), FPopup(new QMenu(&edit))
+TKRichMenu::TKRichMenu(TKRichEdit& edit) : FEdit(edit), FPopup(new QMenu(&edit)), FHledani(edit)
 {
     Postav(FPopup, MenuHlavni, int(std::size(MenuHlavni)));
     auto* zarovnani = new QActionGroup(FPopup);
@@ -315,8 +285,8 @@ void TKRichMenu::Klik(int cislo)
     case piVlozit: FEdit.paste(); return;
     case piSmazat: kurzor.removeSelectedText(); return;
     case piVyberVse: FEdit.selectAll(); return;
-    case piNoveHledani: NoveHledani(); return;
-    case piDalsiHledani: DalsiHledani(); return;
+    case piNoveHledani: FHledani.NoveHledani(); return;
+    case piDalsiHledani: FHledani.DalsiHledani(); return;
     case piZobrazitObjekt: ZobrazitObjekt(); return;
     case piMale: case piStredni: case piVelke: SetVelikostPisma(TKVelikostPisma(cislo - piMale)); return;
     case piOtevri: case piUlozJako: case piTisk: Soubor(cislo); return;
@@ -565,53 +535,6 @@ void TKRichMenu::Ctverecek()
     vyber.setPosition(std::min(FVyberZacatek, dokument->characterCount() - 1));
     vyber.setPosition(std::min(FVyberZacatek + FVyberDelka, dokument->characterCount() - 1), QTextCursor::KeepAnchor);
     FEdit.setTextCursor(vyber);
-}
-
-// ---- find
-
-void TKRichMenu::NoveHledani()
-{
-    const QTextCursor kurzor = FEdit.textCursor();
-    int zacatek = 0;
-    FHledany = kurzor.hasSelection() ? kurzor.selectedText()
-                                     : DejSlovoRadku(kurzor.block().text(), kurzor.positionInBlock(), zacatek);
-    if (!FHledani)
-        FHledani = std::make_unique<TKRichHledani>(&FEdit, [this] {
-            SetHledani(FHledani->Text->text(), FHledani->VelikostPismen->isChecked(),
-                       FHledani->CelaSlova->isChecked());
-            DalsiHledani();
-        });
-    FHledani->Text->setText(FHledany);
-    FHledani->show();
-}
-
-void TKRichMenu::SetHledani(const QString& text, bool velikostPismen, bool celaSlova)
-{
-    FHledany = text;
-    FVelikostPismen = velikostPismen;
-    FCelaSlova = celaSlova;
-}
-
-bool TKRichMenu::DalsiHledani()
-{
-    if (FHledany.isEmpty()) {
-        NoveHledani();
-        return false;
-    }
-    QTextDocument::FindFlags volby;
-    if (FVelikostPismen)
-        volby |= QTextDocument::FindCaseSensitively;
-    if (FCelaSlova)
-        volby |= QTextDocument::FindWholeWords;
-    const QTextCursor nalez = FEdit.document()->find(FHledany, FEdit.textCursor().selectionEnd(), volby);
-    FEdit.setFocus();
-    if (nalez.isNull()) {
-        TAppContext::Current().UserInteraction().ShowMessage(
-            QStringLiteral("Hledaný výraz \"%1\" nenalezen").arg(FHledany));
-        return false;
-    }
-    FEdit.setTextCursor(nalez);
-    return true;
 }
 
 // ---- files, print, objects

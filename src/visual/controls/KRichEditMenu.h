@@ -1,5 +1,6 @@
 #pragma once
 
+#include "visual/controls/KHledaniTextu.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QString>
@@ -12,7 +13,6 @@ class QPrinter;
 class QTextCharFormat;
 class QTextCursor;
 class TCustomImageList;
-class TKRichHledani;
 
 // One entry of the menu's table: an item (Druh 0), a submenu (1) or a
 // separator (2), with its caption, item number, shortcut, image offset
@@ -83,9 +83,12 @@ public:
 
     // Find: the text of the next search, its options, and the search
     // forward from the selection's end (no wrap); a miss tells the user.
-    QString HledanyText() const { return FHledany; }
-    void SetHledani(const QString& text, bool velikostPismen, bool celaSlova);
-    bool DalsiHledani();
+    QString HledanyText() const { return FHledani.HledanyText(); }
+    void SetHledani(const QString& text, bool velikostPismen, bool celaSlova)
+    {
+        FHledani.SetHledani(text, velikostPismen, celaSlova);
+    }
+    bool DalsiHledani() { return FHledani.DalsiHledani(); }
 
     // Saves the content into the file, ".RTF" appended to a name without
     // it; the name written.
@@ -108,7 +111,6 @@ private:
     void Styl(int cislo);
     void Odstavec(int cislo);
     void Soubor(int cislo);
-    void NoveHledani();
     void ZobrazitObjekt();
     void NaplnOtevreneObjekty();
     QTextCharFormat VychoziVzhled() const;
@@ -122,10 +124,7 @@ private:
     QMenu* FPopup;
     QMenu* FOtevreneObjekty = nullptr;
     std::array<QAction*, piOtevreneObjekty + 1> FPolozky{};
-    std::unique_ptr<TKRichHledani> FHledani;
-    QString FHledany;
-    bool FVelikostPismen = false;
-    bool FCelaSlova = false;
+    TKHledaniTextu FHledani;
     int FKrokOdsazeni = 12;
     TKVelikostPisma FVelikost = k_vpMale;
     int FVyberZacatek = 0;

@@ -7,27 +7,37 @@
 #include "platform/Exception.h"
 #include "platform/FileWriteError.h"
 #include "platform/UserInteraction.h"
+#include "visual/controls/KHledaniTextu.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <QThread>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -156,6 +166,7 @@ TLumraHTMLEditor::TLumraHTMLEditor(QWidget* parent) : QTextBrowser(parent)
 
 TLumraHTMLEditor::~TLumraHTMLEditor()
 {
+
     if (FOdpoved)
         FOdpoved->abort();
 }
@@ -354,6 +365,27 @@ bool TLumraHTMLEditor::SaveAs(const QString& soubor, bool sDialogem)
     return zapsano;
 }
 
+void TLumraHTMLEditor::Open()
+{
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setNameFilters({QStringLiteral("HTML soubory (*.htm *.html)"), QStringLiteral("Všechny soubory (*)")});
+    if (TKModalRunner::Current().Spust(dialog) == mrOk && !dialog.selectedFiles().isEmpty()) {
+        QFile soubor(dialog.selectedFiles().constFirst());
+        if (!QFileInfo(soubor).isFile() || !soubor.open(QIODevice::ReadOnly)) {
+            TAppContext::Current().UserInteraction().ShowMessage(QStringLiteral("Uvedený soubor nebyl nalezen!"));
+        } else {
+            const QByteArray data = soubor.readAll();
+            QStringDecoder dekoder = QStringDecoder::decoderForHtml(data);
+            SetHtmlText(dekoder.isValid() ? QString(dekoder(data)) : QString::fromUtf8(data));
+            Q_EMIT UpdateControls(this);
+        }
+    }
+    FocusDocument();
+}
+
 void TLumraHTMLEditor::FocusDocument()
 {
     setFocus(Qt::OtherFocusReason);
@@ -431,18 +463,121 @@ void TLumraHTMLEditor::SetBlockFormat(int druh)
     UpravStrom([druh](TKHtmlUzel uzel) { return TKHtmlStrom::SetBlockFormat(uzel, druh); });
 }
 
-void TLumraHTMLEditor::ChooseBackColor()
+void TLumraHTMLEditor::VyberBarvu(const std::function<bool(const QColor&)>& pouzij)
 {
     QColorDialog dialog(this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (FMaDokument && TKModalRunner::Current().Spust(dialog) == mrOk) {
-        QTextCharFormat format;
-        format.setBackground(dialog.selectedColor());
-        textCursor().mergeCharFormat(format);
+    if (TKModalRunner::Current().Spust(dialog) == mrOk && pouzij(dialog.selectedColor()))
         FModified = true;
+    Q_EMIT UpdateControls(this);
+    FocusDocument();
+}
+
+void TLumraHTMLEditor::ChooseBackColor()
+{
+    // The colour is for a command on the document: without one nothing is asked.
+    if (!FMaDokument) {
+        Q_EMIT UpdateControls(this);
+        FocusDocument();
+        return;
+    }
+    VyberBarvu([this](const QColor& barva) {
+        QTextCharFormat format;
+        format.setBackground(barva);
+        textCursor().mergeCharFormat(format);
+        return true;
+    });
+}
+
+void TLumraHTMLEditor::ChooseFont()
+{
+    if (FMaDokument) {
+        QFontDialog dialog(textCursor().charFormat().font(), this);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        if (TKModalRunner::Current().Spust(dialog) == mrOk) {
+            QTextCharFormat format;
+            format.setFont(dialog.selectedFont());
+            textCursor().mergeCharFormat(format);
+            // A changed font is a change to keep: the editor's owner asks
+            // to save only a modified document.
+            FModified = true;
+        }
     }
     Q_EMIT UpdateControls(this);
     FocusDocument();
+}
+
+void TLumraHTMLEditor::ChooseBorderColor()
+{
+    VyberBarvu([this](const QColor& barva) {
+        QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+        if (!tabulka)
+            return false;
+        QTextTableFormat format = tabulka->format();
+        format.setBorderBrush(barva);
+        tabulka->setFormat(format);
+        return true;
+    });
+}
+
+void TLumraHTMLEditor::Find()
+{
+    if (!FHledani)
+        FHledani = std::make_unique<TKHledaniTextu>(*this);
+    FHledani->NoveHledani();
+    Q_EMIT UpdateControls(this);
+}
+
+bool TLumraHTMLEditor::FindNext()
+{
+    if (!FHledani)
+        FHledani = std::make_unique<TKHledaniTextu>(*this);
+    const bool nalezeno = FHledani->DalsiHledani();
+    Q_EMIT UpdateControls(this);
+    return nalezeno;
+}
+
+bool TLumraHTMLEditor::ShowSource()
+{
+    if (!FMaDokument)
+        return false;
+    QDialog okno(this);
+    okno.setWindowTitle(QStringLiteral("Zdrojový text"));
+    auto* rozlozeni = new QVBoxLayout(&okno);
+    auto* text = new QPlainTextEdit(GetHtmlText(), &okno);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rozlozeni->addWidget(text);
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, &okno);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    rozlozeni->addWidget(tlacitka);
+    okno.resize(720, 480);
+    TKModalRunner::Current().Spust(okno);
+    return true;
+}
+
+bool TLumraHTMLEditor::PrintPreview()
+{
+    if (!FMaDokument)
+        return false;
+    QPrinter tiskarna;
+    QPrintPreviewDialog dialog(&tiskarna, this);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+                     [this](QPrinter* cil) { document()->print(cil); });
+    TKModalRunner::Current().Spust(dialog);
+    return true;
+}
+
+bool TLumraHTMLEditor::Print()
+{
+    if (!FMaDokument)
+        return false;
+    QPrinter tiskarna;
+    QPrintDialog dialog(&tiskarna, this);
+    if (TKModalRunner::Current().Spust(dialog) != mrOk)
+        return false;
+    document()->print(&tiskarna);
+    return true;
 }
 
 void TLumraHTMLEditor::CreateLink(const QString& adresa)

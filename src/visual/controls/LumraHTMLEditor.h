@@ -6,9 +6,13 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QVariant>
+#include <functional>
+#include <memory>
 
+class QColor;
 class QNetworkAccessManager;
 class QNetworkReply;
+class TKHledaniTextu;
 
 // The commands of the HTML editor that the owner's toolbar binds to.
 enum class THtmlPrikaz {
@@ -80,6 +84,9 @@ public:
     // sDialogem), asking before replacing one; a failed write keeps the old
     // file. True when written.
     bool SaveAs(const QString& soubor, bool sDialogem);
+    // Loads an HTML file chosen in the open dialog; a name of no file is
+    // told "Uvedený soubor nebyl nalezen!".
+    void Open();
     void FocusDocument();
 
     // Commands.
@@ -88,6 +95,19 @@ public:
     void ExecCommand(const QString& jmeno);
     void SetBlockFormat(int druh);
     void ChooseBackColor();
+    // The font dialog over the caret's font, applied to the selection.
+    void ChooseFont();
+    // The border colour of the caret's table; nothing outside a table.
+    void ChooseBorderColor();
+    // The find window over the selection; FindNext searches on from it.
+    void Find();
+    bool FindNext();
+    // The document's HTML in a read-only window, the print preview and the
+    // print with the printer dialog; each false without a document, Print
+    // also when the dialog was cancelled.
+    bool ShowSource();
+    bool PrintPreview();
+    bool Print();
     // The selection made a link to the address (the address as its text
     // when nothing is selected).
     void CreateLink(const QString& adresa);
@@ -142,6 +162,10 @@ private:
     TKHtmlStrom StromDokumentu(QString* kurzor) const;
     void NastavDokument(const TKHtmlStrom& strom);
     void PoZmene(bool aktualizovat = true);
+    // The colour dialog; on OK the colour goes where pouzij puts it (false
+    // when it has nowhere to go). The owner's controls are refreshed and the
+    // document focused either way.
+    void VyberBarvu(const std::function<bool(const QColor&)>& pouzij);
     void VlozPodpis();
     void SetReadyState(int stav);
     void PoNacteni(QNetworkReply* odpoved);
@@ -155,4 +179,5 @@ private:
     QString FChybaNacteni;
     QNetworkAccessManager* FSit = nullptr;
     QPointer<QNetworkReply> FOdpoved;
+    std::unique_ptr<TKHledaniTextu> FHledani;
 };

@@ -44,7 +44,7 @@ int Index(QList<T>& tabulka, const T& hodnota)
     return int(i);
 }
 
-QByteArray Zarovnani(Qt::Alignment a)
+QByteArray RtfZarovnani(Qt::Alignment a)
 {
     if (a & Qt::AlignHCenter)
         return "\\qc";
@@ -144,7 +144,7 @@ QByteArray DokumentNaRtf(const QTextDocument& dokument)
     QByteArray telo;
     const double vychoziVelikost = dokument.defaultFont().pointSizeF() > 0 ? dokument.defaultFont().pointSizeF() : 10;
     for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next()) {
-        telo += "\\pard" + Zarovnani(blok.blockFormat().alignment()) + OdstavecNaRtf(blok);
+        telo += "\\pard" + RtfZarovnani(blok.blockFormat().alignment()) + OdstavecNaRtf(blok);
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();

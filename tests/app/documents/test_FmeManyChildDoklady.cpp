@@ -1,12 +1,13 @@
 // The document lists of the demonstration firm's books: the receipt and
 // expense toggles, the documents after the last closing of the cash desk
 // and the warehouse, the row the list stands on, the quick view of a cash
-// document without rows, the stored after-closing choice, and the books'
-// viewers with their documents tab.
+// document without rows, the stored after-closing choice, the cash count
+// of a desk, and the books' viewers with their documents tab.
 #include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeManyChildDoklPokl.h"
 #include "app/documents/FmeManyChildDoklSkl.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
+#include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -17,6 +18,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
 #include "visual/filters/KFramyFiltru.h"
@@ -25,6 +27,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -262,6 +265,40 @@ TEST_F(FmeManyChildDokladyTest, TheCashDesksViewerListsItsDocumentsOnItsTab)
     ASSERT_NE(seznam, nullptr);
     EXPECT_TRUE(Nazvy(*seznam).contains(QStringLiteral("Doklad v prohlížeči"))) << Nazvy(*seznam).join(u',').toStdString();
     prohlizec->close();
+}
+
+} // namespace
+
+namespace {
+
+// The count of the cash desk's default currency is one per currency for the
+// list's life; a desk without means of payment is told so.
+TEST_F(FmeManyChildDokladyTest, TheCashCountOfTheDeskIsKeptPerCurrency)
+{
+    TFmManyChildDoklPokl frame(nullptr);
+    TKIniFile ini;
+    frame.NactiIni(&ini);
+    Ukaz(frame, pokladna);
+    ASSERT_TRUE(frame.ActPenVyc()->isEnabled());
+    frame.ActPenVyc()->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Pokladna nemá žádné platidlo.")});
+
+    const QString brno = IdObjektu(QStringLiteral("OBSLDKPO"), QStringLiteral("Pokladna Brno"));
+    const QString koruna = IdObjektu(QStringLiteral("OBPDNS"), QStringLiteral("Česká koruna (hotovost)"));
+    Ukaz(frame, brno);
+    runner->Odpovez(mrCancel);
+    frame.ActPenVyc()->trigger();
+    TFormDialogPenVyc* dialog = frame.PenVyc(koruna);
+    ASSERT_TRUE(dialog) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("LblPokladna"))->text(), QStringLiteral("Pokladna Brno"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("LblCelkemMaByt"))->text(),
+              FormatFloat(QStringLiteral("#,##0.00"),
+                          Hodnota("SELECT coalesce(sum(castka), 0) FROM Pohyby_Meny_Pokladny($1, 'CZK')", {brno.toLongLong()})
+                              .toDouble()));
+    runner->Odpovez(mrCancel);
+    frame.ActPenVyc()->trigger();
+    EXPECT_EQ(frame.PenVyc(koruna), dialog);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ TGlobAkce::~TGlobAkce()
         prohlizece << polozka->Okno();
     qDeleteAll(prohlizece);
     // So are the windows kept for the run.
+    FOknoAlarmu.reset();
     delete FMonitor;
     delete FAlarmSend;
     delete FSqlProfily;
@@ -317,6 +318,35 @@ void TGlobAkce::PoOtevreniModulu()
     ProvedPrvniPrihlaseni();
 }
 
+void TGlobAkce::VytvorOknoAlarmu()
+{
+    const auto& vytvor = TRegistryShellu::Current().VytvorOknoAlarmu;
+    if (vytvor && !FOknoAlarmu)
+        FOknoAlarmu = vytvor(FDbZakl.WDbLumravia());
+}
+
+void TGlobAkce::ZrusOknoAlarmu()
+{
+    FOknoAlarmu.reset();
+}
+
+QString TGlobAkce::SqlPoctuAlarmu(const QString& idUzivatele)
+{
+    return QStringLiteral("SET :Result = (SELECT Count(*) from TALARM where ID_RECEIVER_ALARM = ") + idUzivatele
+           + QStringLiteral(" and ID_EVREG_ALARM = null)");
+}
+
+void TGlobAkce::ZobrazCekajiciAlarmy()
+{
+    if (!FOknoAlarmu)
+        return;
+    bool cislo = false;
+    const QString idUzivatele = TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra());
+    idUzivatele.toLongLong(&cislo);
+    if (cislo && FDbZakl.WDbLumravia().DejSQLInt(SqlPoctuAlarmu(idUzivatele)) > 0)
+        FOknoAlarmu->ZobrazAlarmy(false);
+}
+
 void TGlobAkce::ProvedPrvniPrihlaseni()
 {
     PrehrajZvukUdalosti(0);
@@ -328,6 +358,11 @@ void TGlobAkce::ProvedPrvniPrihlaseni()
     }
     FDbZakl.WDbLumravia().GlobInfo()->SetStavBehu(TKStavOken::sbBezi);
     NabidniDelegataPriStartu(FDbZakl.HlavniOkno());
+    try {
+        ZobrazCekajiciAlarmy();
+    } catch (const std::exception& e) {
+        ZobrazChybu(e);
+    }
     if (auto* hlavni = qobject_cast<TMainForm*>(FDbZakl.HlavniOkno()))
         hlavni->SetTextUzivatele(TextUzivatele());
 }

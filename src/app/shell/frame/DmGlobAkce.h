@@ -20,6 +20,7 @@ class TKWQuerySezDO;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class IOknoAlarmu;
 class IViewObjct;
 class TComponent;
 class TDataSet;
@@ -152,6 +153,15 @@ public:
     // module opening while they run (their windows let the loop run) does
     // not start them again.
     void PoOtevreniModulu();
+    // The alarm window of the run, made once the user is logged in; it
+    // goes before the session. Null while none is registered.
+    void VytvorOknoAlarmu();
+    void ZrusOknoAlarmu();
+    IOknoAlarmu* OknoAlarmu() const { return FOknoAlarmu.get(); }
+    // The statement that counts the user's pending alarms.
+    static QString SqlPoctuAlarmu(const QString& idUzivatele);
+    // The alarm window shows when the user has pending alarms.
+    void ZobrazCekajiciAlarmy();
     // Switching back to the program brings an active modal window up.
     void AktivaceAplikace();
 
@@ -417,6 +427,7 @@ private:
     QMenu* FTestForms = nullptr;
     QPointer<QWidget> FMonitor;
     QPointer<QWidget> FAlarmSend;
+    std::unique_ptr<IOknoAlarmu> FOknoAlarmu;
     QPointer<QWidget> FSqlProfily;
     QPointer<QWidget> FCfgLumraRS;
     QPointer<QWidget> FSqlComm;

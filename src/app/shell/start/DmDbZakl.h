@@ -16,6 +16,7 @@
 
 struct TKPrirazeniVazeb;
 class TKDatObjekt;
+class TKSQLConnection;
 class IKDialogObjekt;
 class IModulLumra;
 class IViewObjct;
@@ -65,6 +66,15 @@ struct TPrepinace {
 // Reads the password of "/PWD=@file": the file's first line; the file must
 // be a regular file readable by its owner only.
 QString CtiSouborHesla(const QString& soubor);
+
+// The window of the run that pops up the logged-in user's alarms.
+class IOknoAlarmu {
+public:
+    virtual ~IOknoAlarmu();
+    // Lists the alarms; with one at least the window shows (modally when
+    // asked), else nothing happens.
+    virtual void ZobrazAlarmy(bool modalne) = 0;
+};
 
 // The five registries through which the agenda folders plug into the shell
 // before login: modules, windows, viewers, folder views and object
@@ -122,6 +132,9 @@ public:
     // The accounting image of an object, modal (set by the accounting's
     // registration; a viewer offers it only when set).
     std::function<void(QWidget* vlastnik, const TKDatObjekt& objekt)> ZobrazUcetniObraz;
+    // The alarm window over the session, made once after the login (set
+    // by the calendar agenda's registration; without it alarms are not shown).
+    std::function<std::unique_ptr<IOknoAlarmu>(TKSQLConnection& session)> VytvorOknoAlarmu;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);
@@ -149,6 +162,10 @@ void RegistrujFolderView(const QString& kod, const QString& nazevTridy, const TK
 // system folders always get the default.
 TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod);
 void RegistrujCinnost(TKActCinnost* cinnost);
+// An agenda's activity, held by the application context until a login's
+// activity list takes it (taking one makes the list its parent); those no
+// login took go with the context.
+void RegistrujCinnostAgendy(TKActCinnost* cinnost);
 
 // The window messages the main data module sends to every window: the
 // working payroll period changed, and the payroll summaries of the open

@@ -95,6 +95,8 @@ T& Pridej(std::vector<std::unique_ptr<T>>& registr, const QString& kod, const TK
 
 } // namespace
 
+IOknoAlarmu::~IOknoAlarmu() = default;
+
 TRegistryShellu& TRegistryShellu::Current()
 {
     TAppContext& context = TAppContext::Current();
@@ -200,4 +202,22 @@ TKPopiskaFolderView* DejPopiskuFolderView(const QString& kod)
 void RegistrujCinnost(TKActCinnost* cinnost)
 {
     TRegistryShellu::Current().Cinnosti.push_back(cinnost);
+}
+
+namespace {
+
+struct TCinnostiAgendBezSeznamu {
+    QObject Rodic;
+};
+
+} // namespace
+
+void RegistrujCinnostAgendy(TKActCinnost* cinnost)
+{
+    TAppContext& context = TAppContext::Current();
+    TCinnostiAgendBezSeznamu* drzitel = context.Find<TCinnostiAgendBezSeznamu>();
+    if (!drzitel)
+        drzitel = &context.Set(std::make_unique<TCinnostiAgendBezSeznamu>());
+    cinnost->QObject::setParent(&drzitel->Rodic);
+    RegistrujCinnost(cinnost);
 }

@@ -20,22 +20,6 @@
 
 namespace {
 
-const QString KlicProduktuTestu = QStringLiteral("\\Software\\Zornetsoft\\Lumravia");
-
-void NastavInstalacniAdresar(const QString& adresar)
-{
-    TRegistry registr;
-    registr.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(registr.OpenKey(KlicProduktuTestu, true));
-    registr.WriteString(QStringLiteral("InstallDir"), adresar);
-}
-
-// The build folder, which holds the built branches as an install folder does.
-QString AdresarSVetvemi()
-{
-    return QFileInfo(QFileInfo(test::DemoBranchFile(QStringLiteral("LUMRA_DEMO.apl"))).path()).path();
-}
-
 class LoginAppl : public VetveServeruTest {
 protected:
     void SetUp() override

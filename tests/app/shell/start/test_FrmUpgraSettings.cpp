@@ -26,20 +26,6 @@
 
 namespace {
 
-void NastavInstalacniAdresar(const QString& adresar)
-{
-    TRegistry registr;
-    registr.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(registr.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
-    registr.WriteString(QStringLiteral("InstallDir"), adresar);
-}
-
-// The build folder, which holds the built branches as an install folder does.
-QString AdresarSVetvemi()
-{
-    return QFileInfo(QFileInfo(test::MasterBranchFile()).path()).path();
-}
-
 // The new branch section filled as an administrator would fill it.
 void VyplnVetev(TFormUpgraSettings& form, const QString& nazev, const QString& login)
 {

@@ -2,6 +2,9 @@
 
 #include "kernel/Kernel.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "platform/TRegistry.h"
+
+#include <QFileInfo>
 
 test::TTestDatabase* VetveServeruTest::Db = nullptr;
 test::TLumraBranch* VetveServeruTest::Branch = nullptr;
@@ -18,6 +21,19 @@ void VetveServeruTest::SetUpTestSuite()
 void VetveServeruTest::TearDownTestSuite()
 {
     test::ZrusVetevSady(Db, Branch, Admin);
+}
+
+void NastavInstalacniAdresar(const QString& adresar)
+{
+    TRegistry registr;
+    registr.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registr.OpenKey(QStringLiteral("\\Software\\Zornetsoft\\Lumravia"), true));
+    registr.WriteString(QStringLiteral("InstallDir"), adresar);
+}
+
+QString AdresarSVetvemi()
+{
+    return QFileInfo(QFileInfo(test::MasterBranchFile()).path()).path();
 }
 
 void VetveServeruTest::SetUp()

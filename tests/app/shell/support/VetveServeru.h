@@ -20,6 +20,11 @@
 #include <memory>
 #include <vector>
 
+// The install folder as the product's machine-wide setting names it.
+void NastavInstalacniAdresar(const QString& adresar);
+// The build folder, which holds the built branches as an install folder does.
+QString AdresarSVetvemi();
+
 class VetveServeruTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -1,0 +1,383 @@
+-- Bank statement import: the file a bank issued is stored whole with the
+-- statement (IMP_SRC_FILE_DOKLA) and read by one import procedure per file
+-- format, listed in TIPDKL. A procedure writes one row of TBANOX per item
+-- and turns the items it can pair by the variable symbol and the amount
+-- into content rows of the statement ("A"); the others stay "N" for the
+-- user ("R" once processed by hand). A malformed file is refused whole with
+-- the line or item it failed at: nothing of it is written.
+
+ALTER TABLE TDOKLA ADD COLUMN IF NOT EXISTS IMP_SRC_FILE_DOKLA bytea;
+
+-- The import and export procedures of bank files: the kind ("BV" bank
+-- statements), the name the user chooses by and the open dialog's filter.
+CREATE TABLE IF NOT EXISTS TIPDKL (
+    PROC_NAME_IPDKL varchar(63) PRIMARY KEY,
+    NAZEV_IPDKL varchar(100) NOT NULL,
+    DRUH_IPDKL varchar(2) NOT NULL,
+    FILE_NAME_EXT_IPDKL varchar(255),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+CREATE TABLE IF NOT EXISTS TBANOX (
+    ID_BANVY_BANOX bigint NOT NULL REFERENCES TBANVY ON DELETE CASCADE,
+    PORADI_IMP_BANOX integer NOT NULL,
+    CASTKA_BANOX numeric(18, 2) NOT NULL,
+    PV_BANOX char(1) NOT NULL CHECK (PV_BANOX IN ('P', 'V')),
+    VARS_BANOX varchar(20),
+    SPES_BANOX varchar(20),
+    KSYM_BANOX varchar(10),
+    MENA_BANOX varchar(3),
+    DATUM_BANOX date,
+    NAZEV_PROTISTRANY_BANOX varchar(140),
+    ID_PROTISTRANY_BANOX bigint,
+    CISLO_BANUC_BANOX varchar(40),
+    SWIFT_BANUC_BANOX varchar(20),
+    EXP_TO_DOKOB_BANOX char(1) NOT NULL DEFAULT 'N' CHECK (EXP_TO_DOKOB_BANOX IN ('N', 'A', 'R')),
+    PAR_VARS_BANOX boolean NOT NULL DEFAULT false,
+    PAR_SPEC_BANOX boolean NOT NULL DEFAULT false,
+    PAR_ACTOR_BANOX boolean NOT NULL DEFAULT false,
+    PAR_CASTKA_BANOX boolean NOT NULL DEFAULT false,
+    PAR_UCET_BANOX boolean NOT NULL DEFAULT false,
+    POCET_SUBJC_BANOX integer NOT NULL DEFAULT 0,
+    KROK_VICE_BANOX integer NOT NULL DEFAULT 0,
+    ID_DOKOB_BANOX bigint REFERENCES TDOKOB ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_BANVY_BANOX, PORADI_IMP_BANOX)
+);
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tbanox' AND schemaname = current_schema()) THEN
+        PERFORM Chran_Objektovou_Tabulku('tbanox', 'id_banvy_banox');
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tipdkl' AND schemaname = current_schema()) THEN
+        PERFORM Chran_Spravcovskou_Tabulku('tipdkl', 'Je_Admin_Uziv()');
+    END IF;
+END $$;
+
+INSERT INTO TIPDKL (PROC_NAME_IPDKL, NAZEV_IPDKL, DRUH_IPDKL, FILE_NAME_EXT_IPDKL) VALUES
+    ('Import_BV_GPC', 'Výpis ve formátu ABO/GPC', 'BV', 'Výpis GPC (*.gpc)|*.gpc;*.GPC|Všechny soubory (*.*)|*.*'),
+    ('Import_BV_Camt053', 'Výpis ve formátu SEPA camt.053', 'BV', 'Výpis camt.053 (*.xml)|*.xml;*.XML|Všechny soubory (*.*)|*.*')
+    ON CONFLICT (PROC_NAME_IPDKL) DO NOTHING;
+
+-- A Czech account number as the system writes it: the prefix, "-" and the
+-- number, without leading zeros; a number of zeros only is "0".
+CREATE OR REPLACE FUNCTION Cislo_Uctu_Bv(Predcisli text, Cislo text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN coalesce(ltrim(Predcisli, '0 '), '') = '' THEN coalesce(nullif(ltrim(Cislo, '0 '), ''), '0')
+                ELSE ltrim(Predcisli, '0 ') || '-' || coalesce(nullif(ltrim(Cislo, '0 '), ''), '0') END
+$$;
+
+-- Checks and clears the statement before an import; its file. Only a
+-- statement that the user may change, not issued and without content
+-- rows, takes an import.
+CREATE OR REPLACE FUNCTION Priprav_Import_BV(IdBanvy bigint) RETURNS bytea
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    soubor bytea;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TBANVY WHERE ID_BANVY = IdBanvy) THEN
+        PERFORM Odmitni(format('Doklad %s není bankovní výpis.', IdBanvy));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdBanvy, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit bankovní výpis %s.', coalesce(Dej_Nazev_Objct(IdBanvy), '')));
+    END IF;
+    IF (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdBanvy) THEN
+        PERFORM Odmitni('Do vystaveného bankovního výpisu nelze importovat.');
+    END IF;
+    IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdBanvy) THEN
+        PERFORM Odmitni('Do bankovního výpisu nelze importovat, neboť již má nějaké řádky v obsahu.');
+    END IF;
+    SELECT IMP_SRC_FILE_DOKLA INTO soubor FROM TDOKLA WHERE ID_DOKLA = IdBanvy;
+    IF soubor IS NULL OR length(soubor) = 0 THEN
+        PERFORM Odmitni('Bankovní výpis nemá nahraný soubor k importu.');
+    END IF;
+    DELETE FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy;
+    RETURN soubor;
+END $$;
+
+-- One imported item: the contact that holds the counter-account, the match
+-- flags against the open documents of the variable symbol (receivables for
+-- an income, payables for an expense, only those the user may read) and,
+-- when exactly one of them is open for the amount, the content row that
+-- pays it.
+CREATE OR REPLACE PROCEDURE Zapis_Polozku_BV(IdBanvy bigint, Poradi integer, Castka numeric, Pv text, VarS text,
+    SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    kontakt bigint;
+    kontaktu integer;
+    kandidatu integer;
+    shodnych integer;
+    sKontaktem boolean;
+    parDoklad bigint;
+    parPartner bigint;
+    radek bigint;
+    kurs double precision;
+    menaVypisu text;
+    znamenko integer := CASE WHEN Pv = 'P' THEN 1 ELSE -1 END;
+BEGIN
+    SELECT min(ID_SUBJC_SUBUC), count(*) INTO kontakt, kontaktu FROM TSUBUC
+        WHERE CISLO_BANUC_SUBUC = Cislo AND SWIFT_BANUC_SUBUC = Swift;
+    SELECT count(*), count(*) FILTER (WHERE k.zbyva = Castka), coalesce(bool_or(k.partner = kontakt), false),
+           min(k.doklad) FILTER (WHERE k.zbyva = Castka), min(k.partner) FILTER (WHERE k.zbyva = Castka)
+    INTO kandidatu, shodnych, sKontaktem, parDoklad, parPartner
+    FROM (SELECT p.ID_PARDO AS doklad, o.ID_ACTOR_OBJCT AS partner,
+                 abs(coalesce(p.CASTKA_AKT_PARDO, p.CASTKA_POC_PARDO, 0)) AS zbyva
+          FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PARDO
+          WHERE coalesce(VarS, '') <> '' AND p.VARS_PARDO = VarS AND d.VYSTAVEN_DOKLA
+            AND NOT coalesce(p.VYROVNAN_PARDO, false) AND p.ID_PARDO <> IdBanvy
+            AND d.STRANA_PAROV_DOKLA LIKE CASE WHEN Pv = 'P' THEN 'M%' ELSE 'D%' END
+            AND Pravo_Objct_Uziv(p.ID_PARDO, 'R')) k;
+    INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
+        MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
+        PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX, KROK_VICE_BANOX)
+    VALUES (IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
+        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0,
+        kontaktu, kandidatu);
+    IF shodnych <> 1 THEN
+        RETURN;
+    END IF;
+    SELECT coalesce(MENA_PEDOK, 'CZK'), coalesce(KURS_PEDOK, 1) INTO menaVypisu, kurs FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
+        CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+    VALUES (IdBanvy, parDoklad, 'U', 0,
+        (SELECT coalesce(max(PORADI_DOKOB), 0) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdBanvy), Castka, 1, 1, Castka,
+        znamenko * Castka * kurs, znamenko * Castka)
+    RETURNING ID_DOKOB INTO radek;
+    INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB) VALUES (radek, Pv, nullif(Swift, ''), Cislo);
+    INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, KURS_PEDOB, ID_SUBJC_PEDOB)
+        VALUES (radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt));
+    UPDATE TBANOX SET EXP_TO_DOKOB_BANOX = 'A', ID_DOKOB_BANOX = radek
+        WHERE ID_BANVY_BANOX = IdBanvy AND PORADI_IMP_BANOX = Poradi;
+END $$;
+
+-- The statement's control amounts as the bank gave them.
+CREATE OR REPLACE PROCEDURE Zapis_Kontrolni_Castky_BV(IdBanvy bigint, Pocatek numeric, Prijmy numeric, Vydaje numeric)
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    UPDATE TBANVY SET CAST_POCAT_OPER_BANVY = Pocatek, CAST_CELK_MD_OPER_BANVY = Prijmy, CAST_CELK_DAL_OPER_BANVY = Vydaje
+    WHERE ID_BANVY = IdBanvy;
+$$;
+
+-- The fields of the ABO/GPC records (fixed 128 characters): the record
+-- type, its field, the first position (from 1) and the length.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Pole text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT substr($1, p.zacatek, p.delka) FROM (VALUES
+        -- header "074"
+        ('074', 'UCET', 4, 16), ('074', 'NAZEV', 20, 20), ('074', 'DATUM_POCATKU', 40, 6),
+        ('074', 'POCATEK', 46, 14), ('074', 'ZNAMENKO_POCATKU', 60, 1), ('074', 'KONEC', 61, 14),
+        ('074', 'ZNAMENKO_KONCE', 75, 1), ('074', 'DEBET', 76, 14), ('074', 'ZNAMENKO_DEBETU', 90, 1),
+        ('074', 'KREDIT', 91, 14), ('074', 'ZNAMENKO_KREDITU', 105, 1), ('074', 'CISLO_VYPISU', 106, 3),
+        ('074', 'DATUM', 109, 6),
+        -- item "075"
+        ('075', 'UCET', 4, 16), ('075', 'PROTIUCET', 20, 16), ('075', 'DOKLAD', 36, 13), ('075', 'CASTKA', 49, 12),
+        ('075', 'KOD_UCTOVANI', 61, 1), ('075', 'VS', 62, 10), ('075', 'BANKA', 74, 4), ('075', 'KS', 78, 4),
+        ('075', 'SS', 82, 10), ('075', 'VALUTA', 92, 6), ('075', 'NAZEV', 98, 20), ('075', 'MENA', 119, 4),
+        ('075', 'DATUM', 123, 6)
+    ) AS p(typ, pole, zacatek, delka)
+    WHERE p.typ = left($1, 3) AND p.pole = $2
+$$;
+
+-- An amount in hundredths of the record; refused unless all digits.
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Pole text, Radek integer) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    hodnota text := Pole_Gpc(Zaznam, Pole);
+BEGIN
+    IF hodnota !~ '^[0-9]+$' THEN
+        PERFORM Odmitni(format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, hodnota));
+    END IF;
+    RETURN hodnota::numeric / 100;
+END $$;
+
+-- A signed amount of the header: the sign is "+" or "-".
+CREATE OR REPLACE FUNCTION Zust_Gpc(Zaznam text, Pole text, Znamenko text, Radek integer) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    z text := Pole_Gpc(Zaznam, Znamenko);
+BEGIN
+    IF z NOT IN ('+', '-') THEN
+        PERFORM Odmitni(format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, z));
+    END IF;
+    RETURN CASE WHEN z = '-' THEN -1 ELSE 1 END * Castka_Gpc(Zaznam, Pole, Radek);
+END $$;
+
+CREATE OR REPLACE FUNCTION Datum_Gpc(Hodnota text) RETURNS date
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Hodnota ~ '^[0-9]{6}$' AND Hodnota <> '000000' THEN to_date(Hodnota, 'DDMMYY') END
+$$;
+
+-- The ABO/GPC statement of the Czech banks, in Windows-1250: a header
+-- "074" with the balances and turnovers, then an item "075" per movement
+-- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
+-- Records "076" to "079" carry additional texts, not kept.
+CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    obsah text;
+    zaznamy text[];
+    zaznam text;
+    cislo integer := 0;
+    poradi integer := 0;
+    kod text;
+    mena text;
+    menaVypisu text;
+BEGIN
+    BEGIN
+        obsah := convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250');
+    EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
+        PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
+    END;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    zaznamy := regexp_split_to_array(obsah, E'\r?\n');
+    FOREACH zaznam IN ARRAY zaznamy LOOP
+        cislo := cislo + 1;
+        CONTINUE WHEN zaznam = '' OR zaznam = E'\x1a';
+        IF length(zaznam) <> 128 THEN
+            PERFORM Odmitni(format('Řádek %s souboru GPC nemá 128 znaků, má %s.', cislo, length(zaznam)));
+        END IF;
+        CASE left(zaznam, 3)
+        WHEN '074' THEN
+            CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Zust_Gpc(zaznam, 'POCATEK', 'ZNAMENKO_POCATKU', cislo),
+                Zust_Gpc(zaznam, 'KREDIT', 'ZNAMENKO_KREDITU', cislo),
+                Zust_Gpc(zaznam, 'DEBET', 'ZNAMENKO_DEBETU', cislo));
+            PERFORM Zust_Gpc(zaznam, 'KONEC', 'ZNAMENKO_KONCE', cislo);
+        WHEN '075' THEN
+            kod := Pole_Gpc(zaznam, 'KOD_UCTOVANI');
+            IF kod NOT IN ('1', '2', '4', '5') THEN
+                PERFORM Odmitni(format('Řádek %s souboru GPC má neplatný kód účtování "%s".', cislo, kod));
+            END IF;
+            poradi := poradi + 1;
+            mena := coalesce((SELECT m.iso FROM (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'),
+                                  ('0826', 'GBP'), ('0348', 'HUF'), ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso)
+                              WHERE m.num = Pole_Gpc(zaznam, 'MENA')), menaVypisu);
+            CALL Zapis_Polozku_BV(IdBanvy, poradi, Castka_Gpc(zaznam, 'CASTKA', cislo),
+                CASE WHEN kod IN ('2', '4') THEN 'P' ELSE 'V' END,
+                nullif(ltrim(Pole_Gpc(zaznam, 'VS'), '0 '), ''), nullif(ltrim(Pole_Gpc(zaznam, 'SS'), '0 '), ''),
+                nullif(ltrim(Pole_Gpc(zaznam, 'KS'), '0 '), ''), mena,
+                coalesce(Datum_Gpc(Pole_Gpc(zaznam, 'VALUTA')), Datum_Gpc(Pole_Gpc(zaznam, 'DATUM'))),
+                rtrim(Pole_Gpc(zaznam, 'NAZEV')),
+                Cislo_Uctu_Bv(left(Pole_Gpc(zaznam, 'PROTIUCET'), 6), right(Pole_Gpc(zaznam, 'PROTIUCET'), 10)),
+                nullif(ltrim(Pole_Gpc(zaznam, 'BANKA'), ' '), '0000'));
+        WHEN '076', '077', '078', '079' THEN
+            NULL;
+        ELSE
+            PERFORM Odmitni(format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', cislo, left(zaznam, 3)));
+        END CASE;
+    END LOOP;
+END $$;
+
+-- The first text of the path below the node, null for none; the path
+-- names elements by their local name, whatever the namespace's version.
+CREATE OR REPLACE FUNCTION Text_Camt(Uzel xml, Cesta text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(trim((xpath(regexp_replace(Cesta, '([A-Za-z]+)', '*[local-name()="\1"]', 'g') || '/text()',
+                               Uzel))[1]::text), '')
+$$;
+
+-- A symbol written in a text as "VS", "SS" or "KS" followed by its digits
+-- ("/VS/123", "VS:123", "VS123").
+CREATE OR REPLACE FUNCTION Symbol_Camt(Texty text, Druh text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(ltrim((regexp_match(coalesce(Texty, ''), Druh || '[:/ ]*([0-9]{1,10})'))[1], '0'), '')
+$$;
+
+-- The SEPA bank-to-customer statement camt.053 (XML, UTF-8): an entry
+-- "Ntry" per movement (CRDT income, DBIT expense, a reversal turns it),
+-- the opening balance "OPBD" (or the previous day's closing "PRCD") and
+-- the totals of the summary. A Czech IBAN gives the domestic number and
+-- bank code, another stays the IBAN with the BIC.
+CREATE OR REPLACE PROCEDURE Import_BV_Camt053(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    dokument xml;
+    polozka xml;
+    poradi integer := 0;
+    smer text;
+    pv text;
+    castka numeric;
+    strana text;
+    iban text;
+    texty text;
+    vs text;
+    pocatek numeric;
+    prijmy numeric;
+    vydaje numeric;
+    menaVypisu text;
+BEGIN
+    BEGIN
+        dokument := xmlparse(DOCUMENT convert_from(Priprav_Import_BV(IdBanvy), 'UTF8'));
+    EXCEPTION WHEN invalid_xml_document OR invalid_xml_content OR character_not_in_repertoire
+                   OR untranslatable_character THEN
+        PERFORM Odmitni('Soubor camt.053 není platný dokument XML v kódování UTF-8.');
+    END;
+    IF NOT xpath_exists('//*[local-name()="Stmt"]', dokument) THEN
+        PERFORM Odmitni('Soubor není výpis camt.053 (chybí prvek Stmt).');
+    END IF;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    FOREACH polozka IN ARRAY xpath('//*[local-name()="Stmt"]/*[local-name()="Ntry"]', dokument) LOOP
+        poradi := poradi + 1;
+        smer := Text_Camt(polozka, '/Ntry/CdtDbtInd');
+        IF smer IS NULL OR smer NOT IN ('CRDT', 'DBIT') THEN
+            PERFORM Odmitni(format('Položka %s výpisu camt.053 má neplatný směr "%s".', poradi, coalesce(smer, '')));
+        END IF;
+        IF coalesce(Text_Camt(polozka, '/Ntry/Amt'), '') !~ '^[0-9]+(\.[0-9]{1,2})?$' THEN
+            PERFORM Odmitni(format('Položka %s výpisu camt.053 má neplatnou částku "%s".', poradi,
+                                   coalesce(Text_Camt(polozka, '/Ntry/Amt'), '')));
+        END IF;
+        castka := Text_Camt(polozka, '/Ntry/Amt')::numeric;
+        pv := CASE WHEN (smer = 'CRDT') <> (lower(coalesce(Text_Camt(polozka, '/Ntry/RvslInd'), 'false')) = 'true')
+                   THEN 'P' ELSE 'V' END;
+        -- The counterparty is the debtor of an income, the creditor of an expense.
+        strana := CASE WHEN smer = 'CRDT' THEN 'Dbtr' ELSE 'Cdtr' END;
+        iban := upper(replace(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || 'Acct/Id/IBAN'),
+                                       Text_Camt(polozka, '//RltdPties/' || strana || 'Acct/Id/Othr/Id'), ''), ' ', ''));
+        texty := concat_ws(' ', Text_Camt(polozka, '//Refs/EndToEndId'), Text_Camt(polozka, '//RmtInf/Ustrd'),
+                           Text_Camt(polozka, '/Ntry/AddtlNtryInf'));
+        vs := coalesce(nullif(ltrim(substring(Text_Camt(polozka, '//RmtInf/Strd/CdtrRefInf/Ref') FROM '[0-9]{1,10}'), '0'), ''),
+                       Symbol_Camt(texty, 'VS'));
+        CALL Zapis_Polozku_BV(IdBanvy, poradi, castka, pv, vs, Symbol_Camt(texty, 'SS'), Symbol_Camt(texty, 'KS'),
+            coalesce((xpath('/*/*[local-name()="Amt"]/@Ccy', polozka))[1]::text, menaVypisu),
+            coalesce(Text_Camt(polozka, '/Ntry/BookgDt/Dt'), Text_Camt(polozka, '/Ntry/ValDt/Dt'))::date,
+            left(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || '/Nm'),
+                          Text_Camt(polozka, '//RltdPties/' || strana || '/Pty/Nm')), 140),
+            CASE WHEN iban ~ '^CZ[0-9]{22}$' THEN Cislo_Uctu_Bv(substr(iban, 9, 6), substr(iban, 15, 10))
+                 ELSE nullif(iban, '') END,
+            CASE WHEN iban ~ '^CZ[0-9]{22}$' THEN substr(iban, 5, 4)
+                 ELSE coalesce(Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BIC'),
+                               Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BICFI')) END);
+    END LOOP;
+    SELECT CASE WHEN Text_Camt(b, '/Bal/CdtDbtInd') = 'DBIT' THEN -1 ELSE 1 END * Text_Camt(b, '/Bal/Amt')::numeric
+    INTO pocatek
+    FROM unnest(xpath('//*[local-name()="Stmt"]/*[local-name()="Bal"]', dokument)) AS b
+    WHERE Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') IN ('OPBD', 'PRCD')
+    ORDER BY Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') LIMIT 1;
+    SELECT coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'P'), 0),
+           coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'V'), 0)
+    INTO prijmy, vydaje FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy;
+    CALL Zapis_Kontrolni_Castky_BV(IdBanvy, coalesce(pocatek, 0), prijmy, vydaje);
+END $$;
+
+-- A procedure the client may call by a name it was given: one of TIPDKL
+-- of the kind, as written there.
+CREATE OR REPLACE FUNCTION Dej_Proceduru_IPDKL(Jmeno text, Druh text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT PROC_NAME_IPDKL FROM TIPDKL WHERE upper(PROC_NAME_IPDKL) = upper(trim(Jmeno)) AND DRUH_IPDKL = Druh
+$$;
+
+-- The opening balance a statement that is not issued yet follows from: the
+-- previous statement of the same account (by its day, then its number)
+-- with its own rows; 0 for the account's first.
+CREATE OR REPLACE FUNCTION Dej_Pocatecni_Stav_BV(IdBanvy bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((
+        SELECT b.CAST_POCSK_OPER_BANVY
+               + coalesce((SELECT sum(CASE WHEN n.PV_BANOB = 'P' THEN r.MNOZ_DOKOB ELSE -r.MNOZ_DOKOB END)
+                           FROM TDOKOB r JOIN TBANOB n ON n.ID_BANOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = b.ID_BANVY), 0)
+        FROM TOBJCT v JOIN TOBJCT o ON o.OTEC_OBJCT = v.OTEC_OBJCT AND o.TRIDA_OBJCT LIKE 'OBDOPEBV%'
+             JOIN TBANVY b ON b.ID_BANVY = o.ID_OBJCT
+        WHERE v.ID_OBJCT = IdBanvy AND o.ID_OBJCT <> IdBanvy
+          AND (o.DAT_VZNIK_OBJCT, o.ID_OBJCT) < (v.DAT_VZNIK_OBJCT, v.ID_OBJCT)
+        ORDER BY o.DAT_VZNIK_OBJCT DESC, o.ID_OBJCT DESC LIMIT 1), 0)
+$$;

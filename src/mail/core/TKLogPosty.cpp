@@ -1,0 +1,97 @@
+#include "mail/core/TKLogPosty.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+const QString ZacatekBloku = QStringLiteral("*** ERROR -----");
+const QString KonecBloku = QStringLiteral("---------------");
+
+} // namespace
+
+QString TKLogPosty::VychoziSlozka(bool sluzba)
+{
+    if (sluzba) {
+        // systemd names the folder of LogsDirectory= (the first one).
+        const QString systemd = qEnvironmentVariable("LOGS_DIRECTORY").section(u':', 0, 0);
+        return systemd.isEmpty() ? QStringLiteral("/var/log/lumravia") : systemd;
+    }
+    QString stav = qEnvironmentVariable("XDG_STATE_HOME");
+    if (stav.isEmpty())
+        stav = QDir::homePath() + QStringLiteral("/.local/state");
+    return stav + QStringLiteral("/lumravia/log");
+}
+
+QString TKLogPosty::BezpecneJmeno(const QString& jmeno)
+{
+    static const QRegularExpression jine(QStringLiteral("[^A-Za-z0-9.\\-]"));
+    QString vysledek = jmeno;
+    vysledek.replace(jine, QStringLiteral("_"));
+    // ".." would leave the folder.
+    vysledek.replace(QStringLiteral(".."), QStringLiteral("__"));
+    return vysledek;
+}
+
+TKLogPosty::TKLogPosty(const QString& slozka)
+    : FSlozka(slozka)
+{
+}
+
+void TKLogPosty::NastavSoubory(const QString& server, const QString& aplikace, const QDate& den)
+{
+    QDir().mkpath(FSlozka);
+    FSouborPrijmu = FSlozka + QLatin1Char('/') + BezpecneJmeno(server) + QLatin1Char('_') + BezpecneJmeno(aplikace)
+                    + QStringLiteral("_rcv_") + den.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".log");
+}
+
+void TKLogPosty::ZapisPrijem(const QString& text, bool cas, quint8 cil)
+{
+    const QString radek =
+        cas ? QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + u' ' + text : text;
+    if (text == ZacatekBloku)
+        FVChybovemBloku = true;
+    const bool chyba = FVChybovemBloku;
+    if (text == KonecBloku)
+        FVChybovemBloku = false;
+    if (cil != cl_Okno && !FSouborPrijmu.isEmpty())
+        DoSouboru(radek);
+    DoOkna(radek, chyba);
+}
+
+void TKLogPosty::ZapisChybu(const QStringList& radky)
+{
+    ZapisPrijem(ZacatekBloku, true, cl_SouborAOkno);
+    for (const QString& radek : radky)
+        ZapisPrijem(radek, false, cl_SouborAOkno);
+    ZapisPrijem(KonecBloku, false, cl_SouborAOkno);
+}
+
+void TKLogPosty::DoSouboru(const QString& radek)
+{
+    QFile soubor(FSouborPrijmu);
+    if (soubor.open(QIODevice::WriteOnly | QIODevice::Append) && soubor.write((radek + u'\n').toUtf8()) >= 0)
+        return;
+    // The receiving goes on; the journal tells once why the file stays short.
+    if (!FChybaZapisuHlasena)
+        DoOkna(QStringLiteral("Do logu %1 nelze zapisovat: %2").arg(FSouborPrijmu, soubor.errorString()), true);
+    FChybaZapisuHlasena = true;
+}
+
+void TKLogPosty::DoOkna(const QString& radek, bool chyba)
+{
+    if (OnOkno) {
+        OnOkno(radek, chyba);
+        return;
+    }
+    const QByteArray predpona = !FPriority ? QByteArray() : chyba ? QByteArray("<3>") : QByteArray("<6>");
+    QByteArray text;
+    // The journal takes a line's priority from its own beginning.
+    for (const QString& cast : radek.split(u'\n'))
+        text += predpona + cast.toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fflush(stderr);
+}

@@ -1,0 +1,521 @@
+#include "mail/core/TKUserMailReceiver.h"
+
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/mail/KTestPripojeniMailu.h"
+#include "nonvisual/mail/TKPop3Klient.h"
+#include "nonvisual/model/TKGlobInfo.h"
+
+#include <QRegularExpression>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace {
+
+const QString SekcePosty = QStringLiteral("OBKOEM");
+// The server lost the connection (the session is then marked down).
+constexpr int ChybaZtrataServeru = 156;
+constexpr int VychoziNasobekIsds = 60;
+
+// A further mailbox's line split as the class library splits delimited
+// text: ";" and blanks outside double quotes end a field, a doubled quote
+// inside quotes is one quote; fields may be empty.
+QStringList PoleRadku(const QString& radek)
+{
+    QStringList pole;
+    QString aktualni;
+    qsizetype i = 0;
+    const qsizetype n = radek.size();
+    const auto preskocMezery = [&] {
+        while (i < n && radek.at(i) <= u' ')
+            ++i;
+    };
+    preskocMezery();
+    while (i < n) {
+        aktualni.clear();
+        if (radek.at(i) == u'"') {
+            ++i;
+            while (i < n) {
+                if (radek.at(i) == u'"') {
+                    if (i + 1 < n && radek.at(i + 1) == u'"') {
+                        aktualni += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                aktualni += radek.at(i++);
+            }
+        } else {
+            while (i < n && radek.at(i) > u' ' && radek.at(i) != u';')
+                aktualni += radek.at(i++);
+        }
+        pole << aktualni;
+        preskocMezery();
+        if (i < n && radek.at(i) == u';') {
+            ++i;
+            preskocMezery();
+            // A ";" at the end leaves one more empty field.
+            if (i == n)
+                pole << QString();
+        }
+    }
+    return pole;
+}
+
+// The line for the log: what follows the third ";" may be a password.
+QString BezHesla(const QString& radek)
+{
+    qsizetype oddelovac = -1;
+    for (int i = 0; i < 3; ++i) {
+        oddelovac = radek.indexOf(u';', oddelovac + 1);
+        if (oddelovac < 0)
+            return radek;
+    }
+    return radek.left(oddelovac + 1) + QStringLiteral("***");
+}
+
+QString TextVaznosti(kve_Vaznost vaznost)
+{
+    static const char* const texty[] = {"Zadna", "Nizka", "Stredni", "Velka", "Kriticka"};
+    return vaznost <= kve_Kriticka ? QString::fromLatin1(texty[vaznost]) : QString::number(int(vaznost));
+}
+
+QString JmenoTridy(const std::exception& e)
+{
+    int stav = 0;
+    char* jmeno = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav);
+    const QString vysledek = QString::fromLatin1(stav == 0 && jmeno ? jmeno : typeid(e).name());
+    std::free(jmeno);
+    return vysledek;
+}
+
+QString TextChyby(const std::exception& e)
+{
+    return DejTextVyjimky(e).trimmed();
+}
+
+} // namespace
+
+TKUserMailReceiver::TKUserMailReceiver(TComponent* owner)
+    : TKUserLumra(owner)
+{
+    // The messages the user object would show as dialogs become log lines.
+    SetBezobsluzny(true);
+}
+
+TKUserMailReceiver::~TKUserMailReceiver() = default;
+
+void TKUserMailReceiver::ZapisDoLogu(const QString& text, bool, int)
+{
+    Zapis(text, true, 0);
+}
+
+void TKUserMailReceiver::Zapis(const QString& text, bool cas, quint8 cil)
+{
+    if (OnLogWrite)
+        OnLogWrite(text, cas, cil);
+}
+
+void TKUserMailReceiver::ZacniChybovyBlok()
+{
+    Zapis(QStringLiteral("*** ERROR -----"), true, 0);
+}
+
+void TKUserMailReceiver::UkonciChybovyBlok()
+{
+    Zapis(QStringLiteral("---------------"), false, 0);
+}
+
+void TKUserMailReceiver::VypisVyjimku(const std::exception& e)
+{
+    const auto radek = [this](const QString& text) { Zapis(text, false, 0); };
+    radek(QString());
+    radek(QStringLiteral("Výpis informací o výjimce %1:").arg(JmenoTridy(e)));
+    radek(QString(42, u'-'));
+    if (const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e)) {
+        radek(QStringLiteral("Message    : ") + lumra->Message());
+        radek(QStringLiteral("ExcptMsgStd: ") + lumra->MsgStd());
+        radek(QStringLiteral("Subsystem  : ") + lumra->SubSys());
+        radek(QStringLiteral("ExceptCode : ") + lumra->ExCode());
+        radek(QStringLiteral("Rutina     : ") + lumra->Routine());
+        radek(QStringLiteral("Hodnota    : ") + lumra->RoutineName());
+        radek(QStringLiteral("Vaznost    : ") + TextVaznosti(lumra->Vaznost()));
+    } else if (auto* sql = dynamic_cast<ELumraSQLException*>(const_cast<std::exception*>(&e))) {
+        for (const QString& text : DejVypisChyby(*sql).split(QStringLiteral("\r\n")))
+            radek(text);
+    } else {
+        radek(QStringLiteral("Message    : ") + TextChyby(e));
+    }
+}
+
+void TKUserMailReceiver::BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni)
+{
+    ZacniChybovyBlok();
+    Zapis(uvod);
+    Zapis(odsazeni + TextChyby(e));
+    UkonciChybovyBlok();
+    VypisVyjimku(e);
+}
+
+void TKUserMailReceiver::SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo)
+{
+    FProxyAdresa = adresa;
+    FProxyUzivatel = uzivatel;
+    FProxyHeslo = heslo;
+}
+
+// ---- start and end
+
+bool TKUserMailReceiver::StartujVsechno(int obdobi)
+{
+    TKSQLConnection* session = Connection();
+    if (session)
+        session->NastavUdalosti(false);
+    if (!session || !session->Connected()) {
+        ZacniChybovyBlok();
+        Zapis(QStringLiteral("Nepodařilo se připojení k databázi %1 s datovou větví %2")
+                  .arg(session ? session->ServerName() : QString(), session ? session->Application() : QString()));
+        UkonciChybovyBlok();
+        return false;
+    }
+    bool vysledek = false;
+    try {
+        Uvod();
+        vysledek = TKUserLumra::StartujVsechno(obdobi);
+        if (!vysledek)
+            return false;
+        FIntervalPop3 = GetGlobInfo()->DejPromennouInt(SekcePosty, QStringLiteral("POP3_INTERVAL_SECS"));
+        NactiSchranky();
+        if (FPouzeIsds) {
+            Zapis(QStringLiteral("Základní test připojení k POP3 serveru se neprovádí, parametrem /ISDSOnly je "
+                                 "požadováno pouze vybírání dat.schránky"));
+        } else {
+            Zapis(QStringLiteral("Provede se základní test připojení k POP3 serveru"));
+            if (FSchranky.isEmpty())
+                throw ExceptLumravia(QStringLiteral("Není nastavena schránka POP3 (POP3_IP_ADDR)."));
+            NastavKlienta(FSchranky.first());
+            // A mailbox that cannot be read now is no reason to stop the
+            // receiver; a refused start of the user object is.
+            TestPop3();
+        }
+        FNeprijimat = GetGlobInfo()
+                          ->DejPromennouBlob(SekcePosty, QStringLiteral("POP3_ADDR_NORCV"))
+                          .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        NactiDalsiSchranky(GetGlobInfo()->DejPromennouBlob(SekcePosty, QStringLiteral("POP3_IP_ADDR")));
+        if (FRezimIsds != ri_Vypnuto) {
+            FNasobekIsds = GetGlobInfo()->DejPromennouInt(SekcePosty, QStringLiteral("NASOBEK_VYBERU_ISDS"));
+            if (FNasobekIsds <= 0)
+                FNasobekIsds = VychoziNasobekIsds;
+            // The first pass collects the data box.
+            FPocitadloIsds = FNasobekIsds;
+        }
+    } catch (const std::exception& e) {
+        BlokVyjimky(QStringLiteral("Ve funkci přijímače StartujVsechno došlo k chybě:"), e, QStringLiteral("     "));
+    }
+    return vysledek;
+}
+
+void TKUserMailReceiver::Uvod()
+{
+    TKSQLConnection* session = Connection();
+    Zapis(QString(90, u'='), false);
+    Zapis(QStringLiteral("Přijímač %1 připojen.").arg(TKGlobInfo::VerzeKlienta()));
+    Zapis(QStringLiteral("Databáze %1, datová větev %2, uživatel %3")
+              .arg(session->ServerName(), session->Application(), session->UserName()));
+    Zapis(QString(90, u'='), false);
+}
+
+bool TKUserMailReceiver::TestPop3()
+{
+    const QString nezdar = QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače");
+    try {
+        if (FPop3->Login()) {
+            Zapis(QStringLiteral("Základní test připojení k POP3 serveru - OK"));
+            FPop3->Logout();
+            return true;
+        }
+        ChybaPrihlaseni(nezdar);
+    } catch (const std::exception& e) {
+        Odhlas();
+        ZacniChybovyBlok();
+        Zapis(nezdar);
+        Zapis(TextChyby(e));
+        UkonciChybovyBlok();
+    }
+    return false;
+}
+
+void TKUserMailReceiver::NactiSchranky()
+{
+    TKGlobInfo* gi = GetGlobInfo();
+    TKPop3Schranka hlavni;
+    hlavni.Host = gi->DejPromennouStr(SekcePosty, QStringLiteral("POP3_IP_ADDR")).trimmed();
+    hlavni.Port = gi->DejPromennouStr(SekcePosty, QStringLiteral("POP3_IP_PORT")).trimmed();
+    hlavni.Login = gi->DejPromennouStr(SekcePosty, QStringLiteral("POP3_BASKET_NAME"));
+    hlavni.Heslo = gi->DejPromennouStr(SekcePosty, QStringLiteral("POP3_BASKET_PASSW"));
+    if (hlavni.Port.isEmpty())
+        hlavni.Port = QStringLiteral("110");
+    FSchranky.clear();
+    if (!hlavni.Host.isEmpty())
+        FSchranky << hlavni;
+}
+
+void TKUserMailReceiver::NactiDalsiSchranky(const QString& radky)
+{
+    const QStringList seznam = radky.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+    if (seznam.isEmpty())
+        return;
+    Zapis(QStringLiteral("Načtení údajů o dalších schránkách - počet záznamů %1").arg(seznam.size()));
+    for (const QString& radek : seznam) {
+        const QStringList pole = PoleRadku(radek);
+        if (pole.size() != 4) {
+            ZacniChybovyBlok();
+            Zapis(QStringLiteral("** neregulérní záznam \"") + BezHesla(radek) + u'"');
+            UkonciChybovyBlok();
+            continue;
+        }
+        TKPop3Schranka s;
+        s.Host = pole[0];
+        s.Port = pole[1].isEmpty() ? QStringLiteral("110") : pole[1];
+        s.Login = pole[2];
+        s.Heslo = pole[3];
+        FSchranky << s;
+        Zapis(QStringLiteral("Schránka IP:%1, Port:%2,  Name:%3").arg(s.Host, s.Port, s.Login));
+    }
+    Zapis(QString(), false);
+}
+
+void TKUserMailReceiver::UkonciVsechno()
+{
+    Zapis(QStringLiteral("TKUserMailReceiver.UkonciVsechno - start"));
+    TKUserLumra::UkonciVsechno();
+    if (FPop3)
+        Odhlas();
+    FPop3.reset();
+    if (Connection())
+        Connection()->SetConnected(false);
+    Zapis(QStringLiteral("TKUserMailReceiver.UkonciVsechno - end"));
+}
+
+// ---- the pass
+
+void TKUserMailReceiver::VyberZasilek()
+{
+    if (FProbihaVyber)
+        return;
+    FProbihaVyber = true;
+    struct TKonec {
+        bool& Priznak;
+        ~TKonec() { Priznak = false; }
+    } konec{FProbihaVyber};
+
+    if (!KlientSmiPracovat(QStringLiteral("Výběr POP3-schránek odložen"))) {
+        // A question the lost server did not answer is no nightly clean-up:
+        // the driver ends the receiver as after a lost server.
+        if (Connection()->IsServerDown())
+            return;
+        TKGlobInfo* gi = GetGlobInfo();
+        if (gi && gi->AutoStopMailers) {
+            if (OnAutoExit) {
+                Zapis(QStringLiteral("Automaticky se ukončuje - probíhá noční úklid"));
+                OnAutoExit();
+            } else {
+                Zapis(QStringLiteral("Nelze automaticky ukončit, není definovaná obsluha FOnAutoExit"), false);
+            }
+        }
+        return;
+    }
+    for (const TKPop3Schranka& schranka : std::as_const(FSchranky)) {
+        NastavKlienta(schranka);
+        const int pocet = PocetZasilekVeSchrance();
+        if (pocet > 0)
+            ZpracujPOP3();
+        else if (pocet == 0)
+            Zapis(QStringLiteral("HostName=%1,  UserName=%2 - schránka je prázdná").arg(schranka.Host, schranka.Login),
+                true, cl_Okno);
+        if (Connection()->IsServerDown())
+            return;
+    }
+    if (FPouzeIsds)
+        Zapis(QStringLiteral("Příjem faxů neproběhne, je nastaveno /ISDSOnly"));
+    else if (FPrijimatFaxy)
+        Krok(QStringLiteral("ZpracujFaxy"), OnZpracujFaxy);
+    Krok(QStringLiteral("ImportSouboru"), OnImportSouboru);
+    if (FRezimIsds != ri_Vypnuto) {
+        if (FPocitadloIsds < FNasobekIsds) {
+            ++FPocitadloIsds;
+        } else {
+            Krok(QStringLiteral("ZpracujISDS"), OnZpracujISDS);
+            FPocitadloIsds = 0;
+        }
+    }
+    if (FPouzeIsds)
+        Zapis(QStringLiteral("Uvolněné spamy se nepřijímají, je nastaveno /ISDSOnly"));
+    else
+        Krok(QStringLiteral("ZpracujSpamy"), OnZpracujSpamy);
+}
+
+void TKUserMailReceiver::Krok(const QString& nazev, const std::function<void()>& krok)
+{
+    if (!krok)
+        return;
+    try {
+        krok();
+    } catch (const std::exception& e) {
+        BlokVyjimky(QStringLiteral("Výjimka v kroku %1 přijímače:").arg(nazev), e, QStringLiteral("     "));
+    }
+}
+
+void TKUserMailReceiver::NastavKlienta(const TKPop3Schranka& schranka)
+{
+    FAktualni = schranka;
+    // Full TLS exactly on port 995, as the system's port rule says.
+    TKMailServer server = MailServerPop3(schranka.Host, schranka.Port, schranka.Login, schranka.Heslo);
+    server.JenSifrovane = !FPovolitNesifrovane;
+    server.DuveryhodneCa = FDuveryhodneCa;
+    if (!FPop3)
+        FPop3 = std::make_unique<TKPop3Klient>(server);
+    else
+        FPop3->SetServer(server);
+}
+
+void TKUserMailReceiver::ChybaPrihlaseni(const QString& uvod)
+{
+    ZacniChybovyBlok();
+    Zapis(uvod);
+    Zapis(FPop3->PosledniChyba());
+    UkonciChybovyBlok();
+}
+
+int TKUserMailReceiver::PocetZasilekVeSchrance()
+{
+    const QString kde = FAktualni.Host + QStringLiteral(" ke schránce ") + FAktualni.Login;
+    try {
+        if (!FPop3->Login()) {
+            ChybaPrihlaseni(QStringLiteral("Chyba připojení k %1 v TKUserMailReceiver.PocetZasilekVeSchrance:").arg(kde));
+            return -1;
+        }
+        int pocet = 0;
+        try {
+            pocet = FPop3->Stat();
+        } catch (const std::exception&) {
+            pocet = 0;
+        }
+        FPop3->Logout();
+        return pocet;
+    } catch (const std::exception& e) {
+        Odhlas();
+        BlokVyjimky(QStringLiteral("Výjimka během připojení k %1 v TKUserMailReceiver.PocetZasilekVeSchrance:").arg(kde), e);
+        return -1;
+    }
+}
+
+void TKUserMailReceiver::ZpracujPOP3()
+{
+    if (Connection()->IsServerDown()) {
+        Zapis(QStringLiteral("Procedura ZpracujPOP3 neproběhne, není spojení s SQLserverem"));
+        return;
+    }
+    if (FPouzeIsds) {
+        Zapis(QStringLiteral("Procedura ZpracujPOP3 neproběhne, je nastaveno /ISDSOnly, pouze se vybírá datová schránka"));
+        return;
+    }
+    Zapis(QString(55, u'='), false);
+    Zapis(QStringLiteral("Start výběru schránky, HostName=%1,  Port=%2").arg(FAktualni.Host, FAktualni.Port));
+    if (!JeServerStabilni())
+        return;
+    try {
+        if (!FPop3->Login()) {
+            ChybaPrihlaseni(QStringLiteral("Chyba připojení ke schránce %1 v TKUserMailReceiver.ZpracujPOP3").arg(FAktualni.Host));
+            return;
+        }
+        try {
+            QVector<TKPolozkaPrijmu> polozky;
+            for (const TKPop3Klient::TZprava& z : FPop3->List())
+                polozky.append({z.Cislo, z.Velikost});
+            if (polozky.isEmpty()) {
+                Zapis(QStringLiteral("ZpracujPOP3 - není co zpracovavat, počet zásilek = 0"));
+            } else {
+                Zapis(QStringLiteral("Počet zásilek ve schránce : %1").arg(polozky.size()));
+                for (const TKPolozkaPrijmu& polozka : std::as_const(polozky))
+                    if (polozka.Cislo != -1)
+                        PrijmiMail(polozka);
+            }
+        } catch (...) {
+            Odhlas();
+            Zapis(QString(), false);
+            throw;
+        }
+        FPop3->Logout();
+        Zapis(QString(), false);
+    } catch (const std::exception& e) {
+        // The lost server ends the pass without a report: the driver ends the receiver.
+        const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
+        if (sql && sql->ErrorNum() == ChybaZtrataServeru)
+            return;
+        BlokVyjimky(QStringLiteral("Výjimka při zpracování schránky %1 v TKUserMailReceiver.ZpracujPOP3:")
+                        .arg(FAktualni.Host),
+            e);
+    }
+}
+
+void TKUserMailReceiver::PrijmiMail(const TKPolozkaPrijmu& polozka)
+{
+    if (!FUlozeni) {
+        Zapis(QStringLiteral("Zásilka č. %1 (%2 B) zůstává na serveru, ukládání přijatých zásilek není k dispozici")
+                  .arg(polozka.Cislo)
+                  .arg(polozka.Velikost));
+        return;
+    }
+    const QByteArray zprava = FPop3->Retr(polozka.Cislo);
+    if (FUlozeni->UlozZasilku(zprava, polozka, FAktualni) && FMazatZeServeru)
+        FPop3->Dele(polozka.Cislo);
+}
+
+void TKUserMailReceiver::Odhlas()
+{
+    try {
+        FPop3->Logout();
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- the server's session state
+
+bool TKUserMailReceiver::StejnyUzivatel()
+{
+    return QString::number(Connection()->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra"), 0)) == IdUzivatele();
+}
+
+bool TKUserMailReceiver::JeServerStabilni()
+{
+    try {
+        if (StejnyUzivatel())
+            return true;
+        Zapis(QString(), false);
+        ZacniChybovyBlok();
+        Zapis(QStringLiteral("Došlo k destabilizaci serveru. Přijímač bude volat After_Login_Lumra."));
+        Connection()->ProvedSQL(QStringLiteral("Call After_Login_Lumra"));
+        Zapis(QStringLiteral("Volání After_Login_Lumra provedeno. Následuje test úspěchu."));
+        const bool obnoveno = StejnyUzivatel();
+        if (obnoveno) {
+            GetGlobInfo()->NastavIdOffset();
+            Zapis(QStringLiteral("Volání bylo úspěšné."));
+        } else {
+            Zapis(QStringLiteral("Volání bylo neúspěšné, přijímač bude ukončen."));
+        }
+        UkonciChybovyBlok();
+        if (!obnoveno && OnAutoExit) {
+            FKonecPoChybe = true;
+            OnAutoExit();
+        }
+        return obnoveno;
+    } catch (const std::exception& e) {
+        BlokVyjimky(QStringLiteral("Ve funkci JeServerStabilni došlo k chybě:"), e);
+        return false;
+    }
+}

@@ -1,0 +1,689 @@
+#include "mail/core/TDMoMailReceiver.h"
+#include "mail/core/TKLogPosty.h"
+#include "mail/core/TKUserMailReceiver.h"
+
+#include "common/MailTestServer.h"
+#include "kernel/KernelTestSql.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/support/BranchSessionFixture.h"
+#include "platform/SecretFile.h"
+#include "platform/TRegistry.h"
+
+#include "common/WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <functional>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The mails the storing took, and whether it says it stored them.
+class TZaznamUlozeni : public IKUlozeniZasilky {
+public:
+    bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu&, const TKPop3Schranka& schranka) override
+    {
+        Predmety << QString::fromUtf8(zprava).section(QStringLiteral("Subject: "), 1).section(u'\r', 0, 0);
+        Schranky << schranka.Login;
+        if (PoUlozeni)
+            PoUlozeni();
+        return Ulozit;
+    }
+    std::function<void()> PoUlozeni;
+    QStringList Predmety;
+    QStringList Schranky;
+    bool Ulozit = true;
+};
+
+QByteArray ZpravaZDat(const char* jmeno)
+{
+    QFile soubor(QStringLiteral(LUMRA_MAIL_DATA "/") + QLatin1String(jmeno));
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+class MailReceiverTest : public BranchSessionFixture {
+protected:
+    void SetUp() override
+    {
+        BranchSessionFixture::SetUp();
+        Mailer = NovyPostovniUzivatel(*branch, &MailerId);
+        Schranka = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("prijem"));
+        NastavSchranku(QString::number(test::TMailTestServer::Instance().Pop3Port()), Schranka.Heslo);
+        Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("300"));
+        Log.OnOkno = [this](const QString& radek, bool chyba) {
+            // Without the time stamp, so that tests compare the text.
+            static const QRegularExpression cas(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )"));
+            QString text = radek;
+            text.remove(cas);
+            Radky << text;
+            if (chyba)
+                Chyby << text;
+        };
+    }
+
+    // The mail user of a branch: it reads the mail settings with their passwords.
+    QString NovyPostovniUzivatel(test::TLumraBranch& vetev, qint64* id)
+    {
+        const QString login = vetev.CreateUser(QStringLiteral("mailer"), Password, QString(), id);
+        EXPECT_FALSE(test::Sql(vetev.Admin(), "UPDATE TUZIVA SET MAIL_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {*id}));
+        return login;
+    }
+
+    void Nastav(const QString& nazev, const QString& hodnota, const QString& dlouha = QString(),
+        const QString& sekce = QStringLiteral("OBKOEM"))
+    {
+        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TGLINF WHERE SEKCE_GLINF = $1 AND PROMENNA_GLINF = $2",
+            {sekce, nazev}));
+        ASSERT_FALSE(test::Sql(branch->Admin(),
+            "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF, BLOB_GLINF) VALUES ($1, $2, $3, $4)",
+            {sekce, nazev, hodnota, dlouha.isEmpty() ? QVariant() : QVariant(dlouha)}));
+    }
+
+    void NastavSchranku(const QString& port, const QString& heslo, const QString& dalsi = QString())
+    {
+        Nastav(QStringLiteral("POP3_IP_ADDR"), QString::fromLatin1(test::TMailTestServer::Host), dalsi);
+        Nastav(QStringLiteral("POP3_IP_PORT"), port);
+        Nastav(QStringLiteral("POP3_BASKET_NAME"), Schranka.Adresa);
+        Nastav(QStringLiteral("POP3_BASKET_PASSW"), heslo);
+    }
+
+    TKNastaveniDemonu Nastaveni(const QString& aplikace = QString(), const QString& login = QString()) const
+    {
+        TKNastaveniDemonu n;
+        n.Server = db.ServerName();
+        n.Aplikace = aplikace.isEmpty() ? branch->Application() : aplikace;
+        n.Login = login.isEmpty() ? Mailer : login;
+        n.Heslo = Password;
+        n.DuveryhodneCa = {test::TMailTestServer::Instance().CaCertFile()};
+        return n;
+    }
+
+    // A started receiver with the recording storing.
+    std::unique_ptr<TDMoMailReceiver> Spust(const TKNastaveniDemonu& n, TKVysledekStartu ocekavany = vs_Bezi,
+        const QStringList& parametry = {})
+    {
+        auto prijimac = std::make_unique<TDMoMailReceiver>(&Log);
+        EXPECT_EQ(prijimac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
+        if (prijimac->Prijimac())
+            prijimac->Prijimac()->SetUlozeni(&Ulozeni);
+        return prijimac;
+    }
+
+    // The log lines from the one that contains the text on.
+    QStringList Od(const QString& text) const
+    {
+        for (qsizetype i = Radky.size() - 1; i >= 0; --i)
+            if (Radky[i].contains(text))
+                return Radky.mid(i);
+        return {};
+    }
+    bool Zapsano(const QString& text) const { return !Od(text).isEmpty(); }
+
+    // A folder for a Dovecot of the test's own, which its mail processes
+    // (the user nobody) reach.
+    QString SlozkaDovecotu()
+    {
+        EXPECT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const QString slozka = Slozka.filePath(QStringLiteral("dovecot"));
+        EXPECT_TRUE(QDir().mkpath(slozka));
+        return slozka;
+    }
+
+    QString Mailer;
+    qint64 MailerId = 0;
+    test::TMailTestServer::TSchranka Schranka;
+    QTemporaryDir Slozka;
+    TKLogPosty Log{Slozka.path()};
+    QStringList Radky;
+    QStringList Chyby;
+    TZaznamUlozeni Ulozeni;
+};
+
+// A pass reads the mailbox, stores each mail and deletes it from the
+// server; the next pass finds the mailbox empty.
+TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml"), ZpravaZDat("faktura.eml")});
+    auto prijimac = Spust(Nastaveni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Základní test připojení k POP3 serveru - OK")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("=== START přijímače ===")));
+    EXPECT_EQ(prijimac->IntervalMs(), 300000);
+    // A pass asked for while one runs (here by its own storing) does nothing.
+    Ulozeni.PoUlozeni = [&prijimac] { prijimac->DoContinue(); };
+    prijimac->DoContinue();
+    Ulozeni.PoUlozeni = nullptr;
+    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 2")));
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+    // The log file is the branch's receive log.
+    QFile soubor(Log.SouborPrijmu());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborPrijmu().toStdString();
+    EXPECT_TRUE(soubor.readAll().contains("Počet zásilek ve schránce : 2"));
+    EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
+}
+
+// Mails the storing did not take stay on the server for the next pass,
+// as they do with /NODELETE.
+TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    {
+        auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/nodelete")});
+        prijimac->DoContinue();
+        prijimac->DoContinue();
+    }
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    Ulozeni.Ulozit = false;
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety.size(), 4);
+}
+
+// A mail server that stops in the middle of a pass: an error block, and as
+// nothing was deleted the next pass reads every mail again.
+TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu());
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml"), ZpravaZDat("faktura.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
+    Ulozeni.PoUlozeni = [&] {
+        dovecot.Zastav();
+        Ulozeni.PoUlozeni = nullptr;
+    };
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Objednavka 1")});
+    const QStringList blok = Od(QStringLiteral("Výjimka při zpracování schránky localhost v TKUserMailReceiver.ZpracujPOP3:"));
+    ASSERT_FALSE(blok.isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(Chyby.contains(blok.first()));
+    dovecot.Spust();
+    Ulozeni.Predmety.clear();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+}
+
+// The login goes in clear only where the settings allow it.
+TEST_F(MailReceiverTest, AServerWithoutTlsGetsNoLoginUnlessAllowed)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu(), test::TDovecotTestu::BezTls);
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    {
+        auto prijimac = Spust(Nastaveni());
+        prijimac->DoContinue();
+        EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+        const QStringList blok = Od(QStringLiteral("Chyba připojení k localhost ke schránce"));
+        ASSERT_GE(blok.size(), 2) << Radky.join(u'\n').toStdString();
+        EXPECT_TRUE(blok[1].contains(QStringLiteral("nenabízí šifrované spojení (STLS)"))) << blok[1].toStdString();
+    }
+    TKNastaveniDemonu n = Nastaveni();
+    n.PovolitNesifrovane = true;
+    auto prijimac = Spust(n);
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Objednavka 1")});
+}
+
+// Further mailboxes are lines of four fields; any other line is reported
+// and skipped. A mailbox whose login fails is an error block, and the next
+// one is still read.
+TEST_F(MailReceiverTest, FurtherMailboxesAndAFailedLoginInOne)
+{
+    const QString port = QString::number(test::TMailTestServer::Instance().Pop3Port());
+    const auto druha = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("druha"));
+    test::TMailTestServer::Instance().NaplnSchranku(druha, {ZpravaZDat("faktura.eml")});
+    const QString host = QString::fromLatin1(test::TMailTestServer::Host);
+    const QString dalsi = QStringList{host + u';' + port + u';' + druha.Adresa,
+        host + u';' + port + u';' + druha.Adresa + u';' + druha.Heslo,
+        host + u';' + port + u';' + druha.Adresa + u';' + druha.Heslo + QStringLiteral(";navic")}
+                              .join(QStringLiteral("\r\n"));
+    NastavSchranku(port, QStringLiteral("spatne-heslo"), dalsi);
+    auto prijimac = Spust(Nastaveni());
+    const TKUserMailReceiver* engine = prijimac->Prijimac();
+    ASSERT_EQ(engine->SchrankyPOP3().size(), 2);
+    EXPECT_EQ(engine->SchrankyPOP3()[1].Login, druha.Adresa);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Načtení údajů o dalších schránkách - počet záznamů 3")));
+    EXPECT_EQ(Chyby.filter(QStringLiteral("** neregulérní záznam")).size(), 2) << Chyby.join(u'\n').toStdString();
+    // The log shows no password of a bad line.
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("** neregulérní záznam \"") + host + u';' + port + u';' + druha.Adresa
+        + QStringLiteral(";***\"")));
+    EXPECT_FALSE(Radky.join(u'\n').contains(druha.Heslo));
+    // The failed test of the first mailbox does not stop the receiver.
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
+    Chyby.clear();
+    prijimac->DoContinue();
+    EXPECT_EQ(Ulozeni.Schranky, QStringList{druha.Adresa});
+    ASSERT_FALSE(Chyby.isEmpty());
+    EXPECT_EQ(Chyby.first(), QStringLiteral("*** ERROR -----"));
+    EXPECT_TRUE(Chyby[1].startsWith(QStringLiteral("Chyba připojení k localhost ke schránce ") + Schranka.Adresa))
+        << Chyby[1].toStdString();
+}
+
+// The login goes over TLS verified against the authorities the receiver
+// trusts: a server whose certificate another authority signed is refused.
+TEST_F(MailReceiverTest, AServerOfAForeignAuthorityIsRefused)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu(), test::TDovecotTestu::CiziAutorita);
+    dovecot.NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Nepovedlo se připojit k POP3 serveru, proveďte konfiguraci přijímače")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+    const QStringList blok = Od(QStringLiteral("Výjimka během připojení k localhost"));
+    ASSERT_GE(blok.size(), 2);
+    EXPECT_TRUE(blok[1].contains(QStringLiteral("Šifrované spojení")) || blok[1].contains(QStringLiteral("STLS"))
+        || blok[1].contains(QStringLiteral("certifik"), Qt::CaseInsensitive))
+        << blok[1].toStdString();
+    // The exception report follows the block, plain.
+    EXPECT_TRUE(blok.contains(QStringLiteral("Výpis informací o výjimce ExceptLumravia:"))) << blok.join(u'\n').toStdString();
+    EXPECT_TRUE(blok.contains(QString(42, u'-')));
+    EXPECT_TRUE(blok.contains(QStringLiteral("Vaznost    : Zadna")));
+}
+
+// NASOBEK_VYBERU_ISDS n: the data box on the first pass and then on every
+// (n+1)-th; 0 is the default 60. An interval under 60 s is raised to 60 s.
+TEST_F(MailReceiverTest, DataBoxMultipleAndTheShortestInterval)
+{
+    struct TPripad {
+        QString Nasobek;
+        int Ocekavany;
+        QList<int> Pruchody; // passes 1..7 that collect the data box
+    };
+    const TPripad pripady[] = {
+        {QStringLiteral("2"), 2, {1, 4, 7}},
+        {QStringLiteral("0"), 60, {1}},
+        {QString(), 60, {1}},
+    };
+    Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("0"));
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nasobek.toStdString());
+        Nastav(QStringLiteral("NASOBEK_VYBERU_ISDS"), pripad.Nasobek);
+        auto prijimac = Spust(Nastaveni());
+        EXPECT_EQ(prijimac->Prijimac()->NasobekISDS(), pripad.Ocekavany);
+        EXPECT_EQ(prijimac->IntervalMs(), 60000);
+        EXPECT_TRUE(Zapsano(QStringLiteral("Interval výběru POP3_INTERVAL_SECS=0 s je kratší než 60 s")));
+        QList<int> pruchody;
+        int pruchod = 0;
+        prijimac->Prijimac()->OnZpracujISDS = [&] { pruchody << pruchod; };
+        for (pruchod = 1; pruchod <= 7; ++pruchod)
+            prijimac->DoContinue();
+        EXPECT_EQ(pruchody, pripad.Pruchody);
+    }
+    // Switched off, the data box is never collected.
+    auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/ISDS=off")});
+    bool isds = false;
+    prijimac->Prijimac()->OnZpracujISDS = [&] { isds = true; };
+    prijimac->DoContinue();
+    EXPECT_FALSE(isds);
+}
+
+// With /ISDSONLY the mailboxes are counted but not read, faxes and released
+// spams are left out, the import files and the data box still run.
+TEST_F(MailReceiverTest, OnlyTheDataBox)
+{
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/ISDSONLY"), QStringLiteral("/FAX")});
+    EXPECT_TRUE(Zapsano(QStringLiteral("Základní test připojení k POP3 serveru se neprovádí")));
+    QStringList kroky;
+    TKUserMailReceiver* engine = prijimac->Prijimac();
+    engine->OnZpracujFaxy = [&] { kroky << QStringLiteral("faxy"); };
+    engine->OnImportSouboru = [&] { kroky << QStringLiteral("import"); };
+    engine->OnZpracujISDS = [&] { kroky << QStringLiteral("isds"); };
+    engine->OnZpracujSpamy = [&] { kroky << QStringLiteral("spamy"); };
+    prijimac->DoContinue();
+    EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+    EXPECT_EQ(kroky, (QStringList{QStringLiteral("import"), QStringLiteral("isds")}));
+    for (const QString& radek : {QStringLiteral("Procedura ZpracujPOP3 neproběhne, je nastaveno /ISDSOnly, pouze se "
+                                                "vybírá datová schránka"),
+             QStringLiteral("Příjem faxů neproběhne, je nastaveno /ISDSOnly"),
+             QStringLiteral("Uvolněné spamy se nepřijímají, je nastaveno /ISDSOnly")})
+        EXPECT_TRUE(Radky.contains(radek)) << radek.toStdString();
+}
+
+// A branch closed to clients postpones the pass with the reason; with
+// AUTO_STOP_MAILERS the receiver ends itself when it has a handler.
+TEST_F(MailReceiverTest, APassRefusedByTheBranch)
+{
+    struct TPripad {
+        const char* AutoStop;
+        bool Obsluha;
+        const char* Radek; // after the reason; null: none
+        bool Ukonceno;
+    };
+    const TPripad pripady[] = {
+        {"FALSE", true, nullptr, false},
+        {"TRUE", true, "Automaticky se ukončuje - probíhá noční úklid", true},
+        {"TRUE", false, "Nelze automaticky ukončit, není definovaná obsluha FOnAutoExit", false},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.AutoStop + std::string(pripad.Obsluha ? " s obsluhou" : " bez obsluhy"));
+        Nastav(QStringLiteral("AUTO_STOP_MAILERS"), QString::fromLatin1(pripad.AutoStop));
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+        Ulozeni.Predmety.clear();
+        auto prijimac = Spust(Nastaveni());
+        bool ukonceno = false;
+        if (pripad.Obsluha)
+            prijimac->NastavOnAutoExit([&ukonceno] { ukonceno = true; });
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("TRUE"), QString(), QStringLiteral("LUMRAVIA"));
+        Radky.clear();
+        prijimac->DoContinue();
+        EXPECT_TRUE(Ulozeni.Predmety.isEmpty());
+        const QStringList od = Od(QStringLiteral("Výběr POP3-schránek odložen"));
+        ASSERT_FALSE(od.isEmpty()) << Radky.join(u'\n').toStdString();
+        EXPECT_FALSE(od.first().contains(u'\n'));
+        if (pripad.Radek) {
+            ASSERT_GE(od.size(), 2);
+            EXPECT_EQ(od[1], QString::fromUtf8(pripad.Radek));
+        } else {
+            EXPECT_EQ(od.size(), 1) << od.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(ukonceno, pripad.Ukonceno);
+        // Opened again, the mail comes at the next pass.
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        prijimac->DoContinue();
+        EXPECT_EQ(Ulozeni.Predmety.size(), 1);
+    }
+}
+
+// One receiver per data branch: the second of the same branch ends, one
+// of another branch runs.
+TEST_F(MailReceiverTest, OneReceiverPerBranch)
+{
+    auto prvni = Spust(Nastaveni());
+    auto druhy = Spust(Nastaveni(), vs_DalsiPrijimac);
+    EXPECT_TRUE(Zapsano(QStringLiteral("!! POZOR - vícenásobné spuštění přijímače zásilek, KONEC")));
+    EXPECT_FALSE(druhy->Session()->Connected());
+
+    test::TLumraBranch jina(db);
+    qint64 id = 0;
+    const QString login = NovyPostovniUzivatel(jina, &id);
+    auto treti = Spust(Nastaveni(jina.Application(), login));
+    EXPECT_TRUE(treti->Session()->Connected());
+    // Once the first has ended, a new one of the branch runs.
+    prvni.reset();
+    auto ctvrty = Spust(Nastaveni());
+    EXPECT_TRUE(ctvrty->Session()->Connected());
+}
+
+// A server that lost the session's state (it was restarted) is asked to
+// renew it; when that fails the receiver ends.
+TEST_F(MailReceiverTest, TheSessionStateIsRenewedOrTheReceiverEnds)
+{
+    auto prijimac = Spust(Nastaveni());
+    bool ukonceno = false;
+    prijimac->NastavOnAutoExit([&ukonceno] { ukonceno = true; });
+    TKSQLConnection* session = prijimac->Session();
+    const auto zapomen = [session] {
+        session->ProvedSQL(QStringLiteral("SELECT _lumra_sys.set_session_variable('iduserlumra', '0')"));
+    };
+    zapomen();
+    EXPECT_TRUE(prijimac->Prijimac()->JeServerStabilni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Volání bylo úspěšné.")));
+    EXPECT_FALSE(ukonceno);
+
+    ASSERT_FALSE(test::Sql(branch->Admin(), "UPDATE TUZIVA SET WBLOGNM_UZIVA = 'nikdo' WHERE ID_UZIVA = $1", {MailerId}));
+    zapomen();
+    EXPECT_FALSE(prijimac->Prijimac()->JeServerStabilni());
+    EXPECT_TRUE(Zapsano(QStringLiteral("Volání bylo neúspěšné, přijímač bude ukončen.")));
+    EXPECT_TRUE(ukonceno);
+    EXPECT_TRUE(prijimac->Prijimac()->KonecPoChybe());
+}
+
+// Missing connection data are named in the log; "DEFAULT" stands for the
+// password the installation wrote into its secret file.
+TEST_F(MailReceiverTest, MissingSettingsAndTheDefaultPassword)
+{
+    TKNastaveniDemonu n = Nastaveni();
+    n.Server.clear();
+    n.Heslo.clear();
+    Spust(n, vs_ChybiNastaveni);
+    EXPECT_TRUE(Chyby.contains(QStringLiteral("Chybí nastavení přijímače: ServerName, Password (klíč "
+                                              "\\Software\\Zornetsoft\\LumraMailDaemons úložiště nastavení nebo "
+                                              "přepínače /DB=, /APPL=, /USR=, /PWD=).")))
+        << Chyby.join(u'\n').toStdString();
+
+    n = Nastaveni();
+    n.Heslo = QStringLiteral("default");
+    n.SouborVychozihoHesla = Slozka.filePath(QStringLiteral("lumramailer.pw"));
+    Spust(n, vs_Selhal);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Výchozí heslo poštovního uživatele není nainstalováno")));
+    WriteSecretFile(n.SouborVychozihoHesla, Password.toUtf8() + '\n');
+    auto prijimac = Spust(n);
+    EXPECT_TRUE(prijimac->Session()->Connected());
+    // Switches override the settings store.
+    prijimac.reset();
+    n.Aplikace = QStringLiteral("NEEXISTUJE");
+    Spust(n, vs_Bezi, {QStringLiteral("/APPL=") + branch->Application()});
+}
+
+// The mailbox passwords of the settings: the mail programs' login reads
+// them, an ordinary user does not.
+TEST_F(MailReceiverTest, OnlyTheMailProgramsLoginReadsTheMailboxPasswords)
+{
+    cdp_t admin = branch->Admin();
+    // The login is the server's, shared by the test runs: made once.
+    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN CREATE ROLE lumramailer NOLOGIN IN ROLE everybody; "
+                                  "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
+    const QString bezny = branch->CreateUser(QStringLiteral("bezny"), Password);
+    const auto hesla = [admin](const QString& login) {
+        EXPECT_FALSE(test::Sql(admin, QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(login).toUtf8().constData()));
+        const QString pocet = test::SqlValue(admin, "SELECT count(*) FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND "
+                                                    "PROMENNA_GLINF IN ('POP3_BASKET_PASSW', 'POP3_IP_ADDR')");
+        EXPECT_FALSE(test::Sql(admin, "RESET SESSION AUTHORIZATION"));
+        return pocet;
+    };
+    EXPECT_EQ(hesla(QStringLiteral("lumramailer")), QStringLiteral("2"));
+    EXPECT_EQ(hesla(bezny.toLower()), QStringLiteral("0"));
+}
+
+// The service manager's end of the notification: a datagram socket that
+// NOTIFY_SOCKET names, and the lines that came.
+class TSpravceSluzeb {
+public:
+    explicit TSpravceSluzeb(const QString& cesta)
+        : FCesta(cesta)
+    {
+        FSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un adresa{};
+        adresa.sun_family = AF_UNIX;
+        const QByteArray jmeno = QFile::encodeName(cesta);
+        std::memcpy(adresa.sun_path, jmeno.constData(), size_t(jmeno.size()));
+        EXPECT_EQ(bind(FSocket, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+    }
+    ~TSpravceSluzeb()
+    {
+        close(FSocket);
+        unlink(QFile::encodeName(FCesta).constData());
+    }
+    // Waits until a line of a notification is the text.
+    bool Cekej(const QString& radek)
+    {
+        return test::WaitUntil(
+            [&] {
+                char zprava[4096];
+                for (ssize_t n; (n = recv(FSocket, zprava, sizeof zprava, 0)) > 0;)
+                    Radky << QString::fromUtf8(zprava, n).split(u'\n', Qt::SkipEmptyParts);
+                return Radky.contains(radek);
+            },
+            60000);
+    }
+    QStringList Radky;
+
+private:
+    QString FCesta;
+    int FSocket = -1;
+};
+
+class ReceiveServiceTest : public MailReceiverTest {
+protected:
+    // The receive program as the service manager starts it.
+    void Spust(const QStringList& parametry = {})
+    {
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("NOTIFY_SOCKET"), SocketSpravce);
+        prostredi.insert(QStringLiteral("LOGS_DIRECTORY"), Slozka.filePath(QStringLiteral("journal")));
+        Program.setProcessEnvironment(prostredi);
+        Program.start(QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM), QStringList{QStringLiteral("--service")} + parametry);
+        ASSERT_TRUE(Program.waitForStarted());
+    }
+    void Signal(int cislo) { ASSERT_EQ(kill(pid_t(Program.processId()), cislo), 0); }
+    int Konec()
+    {
+        EXPECT_TRUE(test::WaitUntil([this] { return Program.state() == QProcess::NotRunning; }, 60000));
+        Vystup += QString::fromUtf8(Program.readAllStandardError());
+        return Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1;
+    }
+    bool VeVystupu(const QString& text)
+    {
+        return test::WaitUntil([&] {
+            Vystup += QString::fromUtf8(Program.readAllStandardError());
+            return Vystup.contains(text);
+        }, 60000);
+    }
+    // The settings of the mail programs in this test's settings store.
+    void NastavUloziste()
+    {
+        const QString soubor = Slozka.filePath(QStringLiteral("lumramailer.pw"));
+        WriteSecretFile(soubor, Password.toUtf8());
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(TKNastaveniDemonu::Klic, true));
+        reg.WriteString(QStringLiteral("ServerName"), db.ServerName());
+        reg.WriteString(QStringLiteral("Application"), branch->Application());
+        reg.WriteString(QStringLiteral("UserName"), Mailer);
+        reg.WriteString(QStringLiteral("Password"), QStringLiteral("DEFAULT"));
+        reg.WriteString(QStringLiteral("DefaultPasswordFile"), soubor);
+        reg.WriteString(QStringLiteral("TrustedCaFiles"), test::TMailTestServer::Instance().CaCertFile());
+    }
+
+    QString SocketSpravce = Slozka.filePath(QStringLiteral("notify"));
+    TSpravceSluzeb Spravce{SocketSpravce};
+    QProcess Program;
+    QString Vystup;
+};
+
+// Started, paused, continued and stopped through signals; ready once the
+// engine has started; the journal's lines carry their priority.
+TEST_F(ReceiveServiceTest, TheServiceAnswersTheManager)
+{
+    // Without settings nothing starts: the log names what is missing.
+    Spust();
+    EXPECT_EQ(Konec(), 2);
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("<3>Chybí nastavení přijímače: ServerName, Application, UserName, "
+                                               "Password")))
+        << Vystup.toStdString();
+    EXPECT_FALSE(Spravce.Radky.contains(QStringLiteral("READY=1")));
+
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    Vystup.clear();
+    Spust();
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Radky.contains(QStringLiteral("STATUS=Přijímač běží")));
+    // Nothing stores mail in this program yet: the mail stays on the server.
+    ASSERT_TRUE(VeVystupu(QStringLiteral("zůstává na serveru")));
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("<6>")));
+    Signal(SIGUSR1);
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("STATUS=Přijímač pozastaven")));
+    Signal(SIGUSR2);
+    ASSERT_TRUE(VeVystupu(QStringLiteral("Počet zásilek ve schránce : 1")));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        Vystup += QString::fromUtf8(Program.readAllStandardError());
+        return Vystup.count(QStringLiteral("zůstává na serveru")) == 2;
+    }, 60000)) << Vystup.toStdString();
+    Signal(SIGTERM);
+    EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STOPPING=1")));
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("TKUserMailReceiver.UkonciVsechno - end")));
+    // The log file of the service's log folder holds the same lines.
+    const QStringList logy = QDir(Slozka.filePath(QStringLiteral("journal"))).entryList({QStringLiteral("*_rcv_*.log")});
+    ASSERT_EQ(logy.size(), 1);
+    QFile log(Slozka.filePath(QStringLiteral("journal/")) + logy.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("=== START přijímače ===")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=== KONEC přijímače (požadavek na ukončení) ===")));
+}
+
+// How the service ends tells the manager whether to start it again: the
+// nightly clean-up ends it with 0, a server that went away with a failure.
+TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
+{
+    struct TPripad {
+        const char* Nazev;
+        std::function<void()> Priprava;
+        int Kod;
+        const char* Radek;
+    };
+    const TPripad pripady[] = {
+        {"noční úklid",
+            [this] {
+                Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("TRUE"), QString(), QStringLiteral("LUMRAVIA"));
+            },
+            0, "Automaticky se ukončuje - probíhá noční úklid"},
+        {"ztráta serveru",
+            [this] {
+                ASSERT_FALSE(test::Sql(branch->Admin(),
+                    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = lower($1)", {Mailer}));
+            },
+            3, "Konec práce po ztrátě spojení s SQL serverem"},
+    };
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    Nastav(QStringLiteral("AUTO_STOP_MAILERS"), QStringLiteral("TRUE"));
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nazev);
+        Nastav(QStringLiteral("BLOKACE_KLIENTU"), QStringLiteral("FALSE"), QString(), QStringLiteral("LUMRAVIA"));
+        Vystup.clear();
+        Spravce.Radky.clear();
+        Spust();
+        ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+        pripad.Priprava();
+        Signal(SIGUSR2);
+        EXPECT_EQ(Konec(), pripad.Kod) << Vystup.toStdString();
+        EXPECT_TRUE(Vystup.contains(QString::fromUtf8(pripad.Radek))) << Vystup.toStdString();
+    }
+}
+
+// The unit as systemd reads it.
+TEST(ReceiveServiceUnit, TheUnitIsOneSystemdAccepts)
+{
+    QFile soubor(QStringLiteral(LUMRA_MAIL_RECEIVE_UNIT));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(soubor.readAll());
+    for (const char* radek : {"Type=notify", "Restart=on-failure", "User=lumramail", "LogsDirectory=lumravia",
+             "ExecStart=/usr/bin/lumra-mail-receive --service"})
+        EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(radek))) << radek;
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty())
+        GTEST_SKIP() << "systemd-analyze is not installed";
+    QTemporaryDir slozka;
+    text.replace(QStringLiteral("/usr/bin/lumra-mail-receive"), QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM));
+    QFile kopie(slozka.filePath(QStringLiteral("lumra-mail-receive.service")));
+    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+    kopie.write(text.toUtf8());
+    kopie.close();
+    QProcess overeni;
+    overeni.setProcessChannelMode(QProcess::MergedChannels);
+    overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
+    ASSERT_TRUE(overeni.waitForFinished(60000));
+    // It warns of what it ignores without failing.
+    EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
+    EXPECT_EQ(overeni.exitCode(), 0);
+}
+
+} // namespace
