@@ -3,7 +3,10 @@
 // the finished flag and the current row's related kinds), beside the same
 // SELECT of the rows through a plain libpq cursor in two round trips.
 // Each iteration runs both sides in turn (which goes first alternates);
-// the counters give each side's mean and their ratio. Goal: 1.5x. Starts
+// the counters give each side's mean and their ratio. Goal: 1.5x. Also
+// deleting all 1,000 rows of an order through the frame (the order's
+// record lock, then Delete_Radek_Dokov for each row) beside the same calls
+// through libpq under the order's row lock. Goal: 1.5x. Starts
 // a private server in a temporary folder and imports the built master
 // branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
@@ -25,7 +28,22 @@ using namespace bench;
 const char* const application = "bench_obsahdokov";
 constexpr int Radku = 10000;
 constexpr long long PrvniPolozka = 400000000;
+constexpr int RadkuKeSmazani = 1000;
+constexpr long long PrvniMazana = 500000000;
 std::string orderId;
+std::string deleteOrderId;
+
+// The order to delete from gets its 1,000 rows again.
+void NaplnMazanou(PGconn* admin)
+{
+    Exec(admin, ("DELETE FROM TDOKOV WHERE ID_OBJED_DOKOV = " + deleteOrderId).c_str());
+    Exec(admin, ("INSERT INTO TDOKOV (ID_DOKOV, ID_OBJED_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, "
+                 "UCEL_DODAVKY_DOKOV, STAV_OBJED_DOKOV, PORADI_DOKOV) SELECT " +
+                 std::to_string(PrvniMazana) + " + g, " + deleteOrderId +
+                 ", 'Řádek ' || g, 'ks', 1, 'PZ', 'N', g FROM generate_series(1, " + std::to_string(RadkuKeSmazani) +
+                 ") g")
+                    .c_str());
+}
 
 void Setup()
 {
@@ -44,6 +62,7 @@ void Setup()
                  std::to_string(Radku) + ") g")
                     .c_str());
     Exec(admin, "SET session_replication_role = origin");
+    deleteOrderId = Value(admin, "SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka k smazání')");
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TDOKOV"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
@@ -127,6 +146,41 @@ void RowsQuery(benchmark::State& state)
     TKSessionContext::Current().SetSession(nullptr);
 }
 BENCHMARK(RowsQuery)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void DeleteAll(benchmark::State& state)
+{
+    TSezeni sezeni(application);
+    TKSessionContext::Current().SetSession(sezeni.Session.get());
+    TKWQueryTridaDodavka objednavka;
+    objednavka.SetConnection(sezeni.Session.get());
+    objednavka.SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    objednavka.SetIdObjektu(QString::fromStdString(deleteOrderId));
+    objednavka.Open();
+    TFrameObsahDokov obsah;
+    obsah.SetMasterQuery(&objednavka);
+    PGconn* admin = BranchConnect(application);
+    PGconn* conn = BranchConnect(application);
+    Alternate(
+        state, [&] { obsah.SmazVsechnyRadky(); },
+        [&] {
+            Exec(conn, "BEGIN");
+            Exec(conn, ("SELECT 1 FROM TOBJCT WHERE ID_OBJCT = " + deleteOrderId + " FOR UPDATE").c_str());
+            for (int g = 1; g <= RadkuKeSmazani; ++g)
+                Exec(conn, ("CALL Delete_Radek_Dokov(" + std::to_string(PrvniMazana + g) + ", " + deleteOrderId + ")")
+                               .c_str());
+            Exec(conn, "COMMIT");
+        },
+        [&] {
+            NaplnMazanou(admin);
+            obsah.SetMasterObj(true);
+        },
+        [&] { NaplnMazanou(admin); });
+    state.counters["left"] = std::stod(Value(admin, ("SELECT count(*) FROM TDOKOV WHERE ID_OBJED_DOKOV = " + deleteOrderId).c_str()));
+    PQfinish(conn);
+    PQfinish(admin);
+    TKSessionContext::Current().SetSession(nullptr);
+}
+BENCHMARK(DeleteAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -225,16 +225,45 @@ LANGUAGE sql STABLE AS $$
       AND Dej_Hlavicku_Dokov(d.ID_DOKLA_DOKOV, d.ID_DOLIS_DOKOV, d.ID_OBJED_DOKOV, d.ID_ZAKAZ_DOKOV) = IdHlava
 $$;
 
+-- Whether a header's items are kept rather than deleted: a delivery note
+-- (or another document) that is issued, an order or contract that started.
+CREATE FUNCTION Je_Hlavicka_Vystavena(IdHlava bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava),
+                    (SELECT START_SMLOU IS NOT NULL FROM TSMLOU WHERE ID_SMLOU = IdHlava), false)
+$$;
+
 -- Deletes an item of a header under the header's lock. An item of another
--- header, or one that document rows were made from, is refused.
+-- header, or one that document rows were made from, is refused. On an
+-- issued header (a delivery note issued, an order started) the item stays:
+-- an open one is cancelled and a cancelled one restored as new; a covered
+-- one keeps its state.
 CREATE PROCEDURE Delete_Radek_Dokov(IdDokov bigint, IdObjDeletor bigint)
 LANGUAGE plpgsql AS $$
+DECLARE
+    stav text;
 BEGIN
-    CALL Lock_Doklad_Obsah_Ins_Del(IdObjDeletor);
+    IF NOT Pravo_Objct_Uziv(IdObjDeletor, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdObjDeletor));
+    END IF;
+    -- A row gone with the row above it, or by another hand, is deleted.
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov) THEN
+        RETURN;
+    END IF;
     IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND IdObjDeletor IN
                        (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)) THEN
         PERFORM Odmitni(format('Položka %s nepatří k objektu %s.', IdDokov, IdObjDeletor));
     END IF;
+    IF Je_Hlavicka_Vystavena(IdObjDeletor) THEN
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjDeletor FOR UPDATE;
+        SELECT coalesce(left(STAV_OBJED_DOKOV, 1), 'N') INTO stav FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
+        IF stav = 'V' THEN
+            PERFORM Odmitni(format('Položka %s je vykrytá, nelze ji zrušit.', IdDokov));
+        END IF;
+        UPDATE TDOKOV SET STAV_OBJED_DOKOV = CASE WHEN stav = 'X' THEN 'N' ELSE 'X' END WHERE ID_DOKOV = IdDokov;
+        RETURN;
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(IdObjDeletor);
     IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOV_DOKOB = IdDokov AND ID_DOKLA_DOKOB <> IdObjDeletor) THEN
         PERFORM Odmitni(format('Z položky %s už vznikly řádky dokladů, nelze ji smazat.', IdDokov));
     END IF;

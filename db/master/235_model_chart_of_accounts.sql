@@ -4,6 +4,7 @@ SELECT Model_Entita(t, n) FROM (VALUES ('TUROZS', 'Syntetické účty'), ('TUROZ
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUROZS', 'UCET_UROZS', 'Syntetický účet'), ('TUROZS', 'IDI_UCOBD_UROZS', 'Účetní období'),
     ('TUROZS', 'NAZEV_UROZS', 'Název účtu'), ('TUROZS', 'TYP_RV_UROZS', 'Rozvahový nebo výsledkový'),
+    ('TUROZS', 'VYNOSY_UROZS', 'Výnosový účet'),
     ('TUROZA', 'UCET_UROZA', 'Účet'), ('TUROZA', 'IDI_UCOBD_UROZA', 'Účetní období'),
     ('TUROZA', 'UCET_UROZS_UROZA', 'Syntetický účet'), ('TUROZA', 'NAZEV_UROZA', 'Název účtu')
 ) AS x(t, c, l);

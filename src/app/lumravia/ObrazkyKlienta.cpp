@@ -50,6 +50,7 @@
 #include "app/shell/tools/FrmPrelozField.h"
 #include "app/shell/tools/NastaveniStanice.h"
 #include "app/shell/tools/NastrojePrvku.h"
+#include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewSkladPV.h"
@@ -68,6 +69,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
@@ -942,6 +944,31 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
     return soubor;
 }
 
+// The recapitulation of the demo firm's delivery note whose rows went on to
+// other documents: those documents, under all classes.
+QString UlozObrazekRekapitulaceDodacihoListu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session
+                           .DejSQLStr(QStringLiteral(
+                               "SET :Result = (SELECT BigInt2Str(min(ID_DOLIS_DOKOV)) from TDOKOV, TDOKOB, TOBJCT where "
+                               "ID_DOKOV_DOKOB = ID_DOKOV and ID_DOKLA_DOKOB <> ID_DOLIS_DOKOV and ID_OBJCT = ID_DOLIS_DOKOV "
+                               "and TRIDA_OBJCT .= \"OBDODL\")"))
+                           .trimmed();
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky v jiných dokladech."));
+    TKDatObjekt dodaci;
+    dodaci.Stabilizuj(id, QString(), false);
+    TKIniFile ini;
+    TFrameObjDlRekapitulace rekapitulace;
+    rekapitulace.setWindowTitle(QStringLiteral("Rekapitulace: ") + dodaci.Nazev());
+    rekapitulace.SetAktObj(&dodaci);
+    rekapitulace.NactiFormProperty(&ini);
+    rekapitulace.resize(1100, 520);
+    const QString soubor = UlozObrazek(rekapitulace, slozka, QStringLiteral("rekapitulace-dodaciho-listu.png"));
+    rekapitulace.hide();
+    return soubor;
+}
+
 // The demo user's journal of today: the viewers the pictures above opened.
 QString UlozObrazekDeniku(const QString& slozka)
 {
@@ -989,7 +1016,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // invoice's content, pairing, recapitulation and journal pages, a delivery
 // note's, a cash document's and a bank statement's row windows, the product
 // offer, the split of an amount into periods, the demo warehouse's stock
-// cards and its viewer on the stock-taking sheet.
+// cards and its viewer on the stock-taking sheet, an order's rows and a
+// delivery note's recapitulation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1049,5 +1077,6 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
+    soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     return soubory;
 }

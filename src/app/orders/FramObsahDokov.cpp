@@ -1,5 +1,18 @@
 #include "app/orders/FramObsahDokov.h"
 
+#include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/FrmVyrCisCreate.h"
+#include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/orders/model/KOperaceRadku.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/queries/KRadekHlavicky.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
+
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -11,6 +24,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -20,6 +34,7 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,10 +62,43 @@ TKUserLumra* UzivatelObsahu()
     return dynamic_cast<TKUserLumra*>(DejUzivatele());
 }
 
-int Zeptej(const QString& text, const QString& idObjct)
+int Zeptej(const QString& text, const QString& idObjct, kve_Vaznost vaznost = kve_Stredni)
 {
     TKUserLumra* user = UzivatelObsahu();
-    return user ? user->MsgConfirm(text, idObjct, 3, 0, kve_Stredni, QString()) : 7;
+    return user ? user->MsgConfirm(text, idObjct, 3, 0, vaznost, QString()) : 7;
+}
+
+void Varuj(const QString& text, const QString& idObjct)
+{
+    if (TKUserLumra* user = UzivatelObsahu())
+        user->MsgWarning(text, idObjct, 0, kve_Stredni, QString());
+}
+
+// Shows the hourglass for its lifetime, whatever ends the operation.
+struct TPresypaciHodiny {
+    TPresypaciHodiny() { TAppContext::Current().UserInteraction().BeginWaitCursor(); }
+    ~TPresypaciHodiny() { TAppContext::Current().UserInteraction().EndWaitCursor(); }
+    TPresypaciHodiny(const TPresypaciHodiny&) = delete;
+    TPresypaciHodiny& operator=(const TPresypaciHodiny&) = delete;
+};
+
+bool Zadej(const QString& titulek, const QString& vyzva, QString& hodnota)
+{
+    return TAppContext::Current().UserInteraction().InputQuery(titulek, vyzva, hodnota);
+}
+
+bool Drzi(Qt::KeyboardModifier klavesa)
+{
+    return QGuiApplication::queryKeyboardModifiers() & klavesa;
+}
+
+void SmazRadekNaServeru(const QString& idDokladu, const QString& idRadku)
+{
+    TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
+    proc->SetProcName(QStringLiteral("Delete_Radek_Dokov"));
+    proc->ParamByName(QStringLiteral("IdObjDeletor"))->SetValue(IdNaCislo(idDokladu));
+    proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(idRadku));
+    proc->Execute();
 }
 
 void Hlas(const QString& text, const QString& idObjct)
@@ -162,6 +210,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
         FItmFiltr[i]->setCheckable(true);
     }
     connect(FBtnZrusFiltr, &QPushButton::clicked, this, [this] { ZrusFiltry(); });
+    VytvorAkceRadku();
 
     // The toolbar above the rows: moving, the order, the tree and the filters.
     auto* lista = new QToolBar(this);
@@ -214,6 +263,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
 
 TFrameObsahDokov::~TFrameObsahDokov()
 {
+    FVyrCis.reset();
     if (FStrom)
         FStrom->SetActive(false);
     FQueRozpis->Close();
@@ -281,6 +331,9 @@ bool TFrameObsahDokov::JeVystaven() const
 
 void TFrameObsahDokov::SetMasterObj(bool force)
 {
+    // The row editor moves the master itself while it shows.
+    if (FEditorOtevren)
+        return;
     try {
         if (FMaster && FMaster->Active()) {
             const QString id = FMaster->GetIdObjektu();
@@ -570,6 +623,17 @@ void TFrameObsahDokov::RefreshActRadky()
     FAkce = DejAkceObsahu(s);
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi})
         a->setVisible(FAkce.PosunViditelne);
+    FActView->setEnabled(FAkce.Zobrazit);
+    FActInsert->setEnabled(FAkce.Vlozit);
+    FActEdit->setEnabled(FAkce.Upravit);
+    FActDelete->setEnabled(FAkce.Smazat);
+    FActDelete->setText(FAkce.SmazatTitulek);
+    FActDelete->setToolTip(FAkce.SmazatTitulek);
+    FActDeleteVse->setEnabled(FAkce.SmazatVse);
+    FActDeleteVse->setVisible(FAkce.SmazatVseViditelne);
+    FActZeSchranky->setEnabled(FAkce.ZeSchranky);
+    FActOddelit->setEnabled(FAkce.Zobrazit);
+    FActKlonovat->setEnabled(FAkce.Zobrazit && !FRezimStromu);
     FActStrom->setText(FRezimStromu ? QStringLiteral("Přepnout zobrazení obsahu jako tabulku")
                                     : QStringLiteral("Přepnout zobrazení obsahu jako strom"));
     FActStrom->setToolTip(FActStrom->text());
@@ -730,4 +794,646 @@ void TFrameObsahDokov::ZobrazStrom()
     if (!radek.isEmpty())
         FStrom->SelectNodeById(radek);
     FStrom->setFocus();
+}
+
+// ---- Row operations ----------------------------------------------------------------------------
+
+void TFrameObsahDokov::VytvorAkceRadku()
+{
+    const auto akce = [this](const QString& jmeno, const QString& text, auto obsluha) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(jmeno);
+        a->setToolTip(text);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, obsluha);
+        addAction(a);
+        return a;
+    };
+    FActView = akce(QStringLiteral("KActQueViewRadek"), QStringLiteral("Zobrazit řádek"), [this] { ZpracujRadek(1); });
+    FActInsert = akce(QStringLiteral("KActQueInsertRadek"), QStringLiteral("Vložit řádek"), [this] { ZpracujRadek(4); });
+    FActInsert->setToolTip(QStringLiteral("Vložit řádek ( přidržením Shift vytvoříte \"neproduktový\" řádek )"));
+    FActEdit = akce(QStringLiteral("KActQueEditRadek"), QStringLiteral("Editovat řádek"), [this] { ZpracujRadek(3); });
+    FActEdit->setShortcut(QKeySequence(Qt::Key_F2));
+    FActDelete = akce(QStringLiteral("KActQueDeleteRadek"), QStringLiteral("Smazat položku"),
+                      [this] { KActQueDeleteRadekExecute(); });
+    FActDeleteVse = akce(QStringLiteral("KActQueDeleteVsechnyRadky"), QStringLiteral("Smazat všechny řádky"),
+                         [this] { KActQueDeleteVsechnyRadkyExecute(); });
+    FActOddelit = akce(QStringLiteral("ActOddelitMnozstvi"), QStringLiteral("Rozdělit řádek"),
+                       [this] { ActOddelitMnozstviExecute(Drzi(Qt::ControlModifier)); });
+    FActKlonovat = akce(QStringLiteral("ActKlonovatRadek"), QStringLiteral("Klonovat řádek"),
+                        [this] { ActKlonovatRadekExecute(); });
+    FActZeSchranky = akce(QStringLiteral("ActRadkyZeSchranky"), QStringLiteral("Vytvořit řádky podle L-Schránky"),
+                          [this] { ActRadkyZeSchrankyExecute(); });
+    // Ctrl+K over the rows puts the row's product in, not the row.
+    FActDoSchranky = akce(QStringLiteral("ActProduktDoSchranky"), QStringLiteral("Produkt řádku do L-Schránky"),
+                          [this] { ProduktDoSchranky(false); });
+    FActDoSchranky->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    FActDoSchrankyMnoz = akce(QStringLiteral("ActProduktDoSchrankyMnoz"),
+                              QStringLiteral("Produkt řádku do L-Schránky se zadaným množstvím"),
+                              [this] { ProduktDoSchranky(true); });
+    FActDoSchrankyMnoz->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    FActVytvoritPredmety = akce(QStringLiteral("ActVytvoritPredmety"),
+                                QStringLiteral("Vytvořit předměty k \"volným\" řádkům"),
+                                [this] { ActVytvoritPredmetyExecute(); });
+    FActOdpojitPredmet = akce(QStringLiteral("ActOdpojitPredmet"), QStringLiteral("Odpojit předmět od tohoto řádku"),
+                              [this] { ActOdpojitPredmetExecute(); });
+    FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
+                          [this] { ActTiskStitkuExecute(); });
+    FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
+                        [this] { ActGenRadekProtiObjExecute(); });
+    FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
+                         [this] { ActUkazRadekProtiObjExecute(Drzi(Qt::ControlModifier)); });
+
+    FPopMnRadky = new QMenu(this);
+    FPopMnRadky->setObjectName(QStringLiteral("PopMnRadky"));
+    for (QAction* a : {FActView, FActInsert, FActEdit, FActDelete, FActDeleteVse})
+        FPopMnRadky->addAction(a);
+    FPopMnRadky->addSeparator();
+    for (QAction* a : {FActOddelit, FActKlonovat, FActZeSchranky, FActDoSchranky})
+        FPopMnRadky->addAction(a);
+    FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActGenProti);
+    FPopMnRadky->addAction(FActUkazProti);
+    FPopMnRadky->addAction(FActVytvoritPredmety);
+    FPopMnRadky->addAction(FActOdpojitPredmet);
+    FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActTiskStitku);
+    connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
+    FGridRadky->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGridRadky, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& bod) { FPopMnRadky->popup(FGridRadky->viewport()->mapToGlobal(bod)); });
+    if (auto* lista = findChild<QToolBar*>(QStringLiteral("KToolBarObsah"))) {
+        lista->addSeparator();
+        for (QAction* a : {FActInsert, FActEdit, FActDelete})
+            lista->addAction(a);
+    }
+}
+
+void TFrameObsahDokov::ObnovNaRadku(const QString& idDokov)
+{
+    if (!FQueObsDokov->Active())
+        return;
+    if (idDokov.isEmpty())
+        FQueObsDokov->Refresh();
+    else
+        FQueObsDokov->RefreshLocate(PodminkaRadku(idDokov));
+}
+
+TKKontrolaLimitu TFrameObsahDokov::LimitDoplneni() const
+{
+    TKKontrolaLimitu limit;
+    const QString kod = FDoklad->KodTridy();
+    const QString uroven = kod.startsWith(QLatin1String("OBDMSMBD"))   ? QStringLiteral("SMLBD")
+                           : kod.startsWith(QLatin1String("OBDMSMBV")) ? QStringLiteral("SMLBV")
+                                                                       : QString();
+    if (uroven.isEmpty()) {
+        if (TKGlobInfo* gi = FQueObsDokov->GlobInfo) {
+            limit.RozsahStavuPolDodav = gi->DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("DFLT_RSP_OBJ_DODAV"));
+            limit.RozsahStavuPolZakaz = gi->DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("DFLT_RSP_OBJ_ZAKAZ"));
+        }
+        return limit;
+    }
+    const auto pole = [this, &uroven](const char* jmeno) -> const TField* {
+        return FMaster && FMaster->Active() ? FMaster->FindField(QLatin1String(jmeno) + uroven) : nullptr;
+    };
+    const TField* typ = pole("TYP_HR_DOPLN_");
+    const QString hranice = typ ? typ->AsString().trimmed() : QStringLiteral("X");
+    if (hranice == QLatin1String("X"))
+        return limit;
+    limit.Povolena = true;
+    limit.TypHranice = hranice.toInt();
+    if (const TField* konec = pole("TS_END_DOPLN_"); konec && !konec->IsNull())
+        limit.TsEnd = FromQDateTime(konec->AsDateTime());
+    if (const TField* prijem = pole("ROZSAH_POL_PRIJ_"))
+        limit.RozsahStavuPolDodav = prijem->AsString().trimmed();
+    if (const TField* vydej = pole("ROZSAH_POL_VYD_"))
+        limit.RozsahStavuPolZakaz = vydej->AsString().trimmed();
+    return limit;
+}
+
+void TFrameObsahDokov::ZpracujRadek(quint8 rezim)
+{
+    if (!FMaster || !FQueObsDokov->Active())
+        return;
+    bool ulozeno = false;
+    try {
+        TFormRadekDokladuDokov::TOtevreni otevreni;
+        otevreni.Limit = LimitDoplneni();
+        FEditorOtevren = true;
+        ulozeno = TFormRadekDokladuDokov::Otevri(window(), FMaster, FQueObsDokov.get(), rezim,
+                                                 rezim == 4 ? QString() : Radek("ID_DOKOV"), otevreni);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZpracujRadek"));
+    }
+    FEditorOtevren = false;
+    if (!ulozeno)
+        return;
+    // The viewer's other pages show what the rows sum up.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* stranky = qobject_cast<TKPageControl*>(w)) {
+            stranky->OznacKObnove(true);
+            break;
+        }
+    FPrestavitStrom = true;
+    RefreshHlavni(true);
+    RefreshActRadky();
+}
+
+void TFrameObsahDokov::KActQueDeleteRadekExecute()
+{
+    const QString idRadku = Radek("ID_DOKOV");
+    if (!FActDelete->isEnabled() || idRadku.isEmpty())
+        return;
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (Zeptej(QString(FAkce.SmazatDotaz).replace(QLatin1String("%s"), Radek("NAZEV_DOKOV")), idDokladu) != 6)
+        return;
+    try {
+        {
+            TPresypaciHodiny hodiny;
+            SmazRadekNaServeru(idDokladu, idRadku);
+        }
+        FPrestavitStrom = true;
+        ObnovNaRadku(idRadku);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueDeleteRadekExecute"));
+        ObnovNaRadku(idRadku);
+    }
+    RefreshActRadky();
+}
+
+void TFrameObsahDokov::KActQueDeleteVsechnyRadkyExecute()
+{
+    if (!FActDeleteVse->isEnabled() || !FMaster || FQueObsDokov->IsEmpty())
+        return;
+    if (Zeptej(QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"), FDoklad->GetIdObjektu(), kve_Stredni) == 6)
+        SmazVsechnyRadky();
+}
+
+void TFrameObsahDokov::SmazVsechnyRadky()
+{
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    // A second session holding the document's lock has been named by the
+    // lock service; nothing is deleted then.
+    TKZamekHlavicky zamek;
+    try {
+        zamek.Zamkni(FMaster);
+    } catch (EAbort&) {
+        return;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueDeleteVsechnyRadkyExecute"));
+        return;
+    }
+    std::vector<QString> radky;
+    FQueObsDokov->DisableControls();
+    try {
+        TPresypaciHodiny hodiny;
+        for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
+            radky.push_back(Radek("ID_DOKOV"));
+        for (const QString& radek : radky)
+            SmazRadekNaServeru(idDokladu, radek);
+    } catch (std::exception& e) {
+        zamek.Odemkni(FMaster);
+        FQueObsDokov->EnableControls();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueDeleteVsechnyRadkyExecute"));
+        ObnovNaRadku(QString());
+        return;
+    }
+    zamek.Odemkni(FMaster);
+    FQueObsDokov->EnableControls();
+    FPrestavitStrom = true;
+    ObnovNaRadku(QString());
+    RefreshActRadky();
+}
+
+bool TFrameObsahDokov::SmiRozdelit() const
+{
+    const QString stav = Radek("STAV_OBJED_DOKOV").left(1).toUpper();
+    const QChar s = stav.isEmpty() ? QLatin1Char('X') : stav.at(0);
+    if (s < QLatin1Char('N') || s > QLatin1Char('P'))
+        return false;
+    if (PravoZapisu())
+        return true;
+    const QString kod = FDoklad->KodTridy();
+    const QString cinnost = kod == QLatin1String("OBDMSMBZ")   ? QStringLiteral("ZPRACOVANI_EXPEDICE")
+                            : kod == QLatin1String("OBDMSMBD") ? QStringLiteral("ZPRACOVANI_PRIJMU")
+                                                               : QString();
+    return !cinnost.isEmpty() &&
+           DejKSQLConnection()->DejSQLBool(OperaceRadkuSql::PravoCinnosti,
+                                           false,
+                                           {SQLArgId(QStringLiteral("IdObjct"), FDoklad->GetIdObjektu()),
+                                            SQLArgText(QStringLiteral("Trida"), kod),
+                                            SQLArgText(QStringLiteral("Kod"), cinnost)});
+}
+
+void TFrameObsahDokov::PopMnRadkyPopup()
+{
+    RefreshActRadky();
+    const bool smi = FAkce.Zobrazit && SmiRozdelit();
+    FActOddelit->setEnabled(smi);
+    FActKlonovat->setEnabled(smi && !FRezimStromu);
+
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    bool individualni = false;
+    try {
+        individualni = !produkt.isEmpty() &&
+                       DejKSQLConnection()
+                           ->DejSQLStr(OperaceRadkuSql::TypZaruky, QString(), {SQLArgId(QStringLiteral("IdProdu"), produkt)})
+                           .trimmed()
+                           .startsWith(QLatin1Char('I'));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
+    }
+    FActOdpojitPredmet->setEnabled(individualni && !Radek("ID_PREDM_DOKOV").isEmpty());
+    const QString kod = FDoklad->KodTridy();
+    FActVytvoritPredmety->setVisible(kod == QLatin1String("OBDODLPR") || kod == QLatin1String("OBDMSMBD"));
+    FActVytvoritPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
+
+    const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
+    FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
+    FActTiskStitku->setEnabled(!Radek("ID_PRODU_DOKOV").isEmpty());
+
+    const int druh = FQueObsDokov->DruhHlavicky();
+    const QString ucel = Radek("UCEL_DODAVKY_DOKOV");
+    bool viditelny = false;
+    bool povoleny = false;
+    try {
+        if (druh == kdhObjDodavatel && FAkce.Zobrazit) {
+            viditelny = ucel == QLatin1String("NS");
+            povoleny = Radek("ID_MASTER_DOKOV").isEmpty();
+            FActGenProti->setText(QStringLiteral("Promítnout řádek do zák.obj."));
+            FActGenProti->setToolTip(
+                QStringLiteral("Vytvořit odpovídající propojený řádek\r\nv zákaznické objednávce\r\nnebo připojit k existujícímu"));
+            FActUkazProti->setText(QStringLiteral("Zobrazit souv.řádek protější zák.obj."));
+        } else if (druh == kdhObjOdberatel && FAkce.Zobrazit) {
+            viditelny = ucel == QLatin1String("ER") || ucel == QLatin1String("EF");
+            povoleny = !DejKSQLConnection()->DejSQLBool(SqlMaProtiRadek, false,
+                                                        {SQLArgId(QStringLiteral("IdDokov"), Radek("ID_DOKOV"))});
+            FActGenProti->setText(QStringLiteral("Promítnout řádek do obj.dod."));
+            FActGenProti->setToolTip(
+                QStringLiteral("Vytvořit odpovídající propojený řádek\r\nv objednávce k dodavateli\r\nnebo připojit k existujícímu"));
+            FActUkazProti->setText(QStringLiteral("Zobrazit souv.řádek protější dod.obj."));
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
+    }
+    FActGenProti->setEnabled(povoleny);
+    FActUkazProti->setEnabled(!povoleny);
+    FActUkazProti->setVisible(viditelny);
+    FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
+}
+
+void TFrameObsahDokov::ActVytvoritPredmetyExecute()
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (idProduktu.isEmpty() || !FMaster)
+        return;
+    try {
+        const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
+        if (veta.isEmpty()) {
+            Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+            return;
+        }
+        const int volnych = DejKSQLConnection()->DejSQLInt(
+            veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+        if (volnych <= 0) {
+            Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
+            return;
+        }
+        QString text = QString::number(volnych);
+        if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
+            return;
+        const std::optional<int> pocet = CtiPocetKopii(text);
+        if (!pocet || *pocet <= 0) {
+            Varuj(OperaceRadkuText::NeniCislo, idDokladu);
+            return;
+        }
+        if (*pocet > volnych) {
+            Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
+            return;
+        }
+        // Kept for the frame: the numbers typed for a product stay for it.
+        if (!FVyrCis) {
+            FVyrCis = std::make_unique<TFormVyrCisCreate>(window());
+            FVyrCis->Loaded();
+            FDsMaster = std::make_unique<TDataSource>();
+        }
+        if (FVyrCis->DejIdProduktu() != idProduktu) {
+            FDsMaster->SetDataSet(FMaster);
+            FVyrCis->SetProdukt(idProduktu);
+            FVyrCis->SetDoklad(FDsMaster.get());
+            FVyrCis->SetPocetCilovy(*pocet);
+            FVyrCis->SetCena(Currency::FromDouble(FQueObsDokov->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->AsFloat()));
+            FVyrCis->SetMena(FMaster->GetMena());
+            FVyrCis->SetRezim(1);
+        }
+        if (ZobrazFormular(FVyrCis.get(), true) == mrOk)
+            ObnovNaRadku(Radek("ID_DOKOV"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActVytvoritPredmetyExecute"));
+    }
+}
+
+void TFrameObsahDokov::ActOdpojitPredmetExecute()
+{
+    const QString idRadku = Radek("ID_DOKOV");
+    if (idRadku.isEmpty() || Radek("ID_PREDM_DOKOV").isEmpty() || !FMaster ||
+        Zeptej(OperaceRadkuText::DotazOdpojeniPredmetu, FDoklad->GetIdObjektu()) != 6)
+        return;
+    ZapisRadky(idRadku, QStringLiteral("ActOdpojitPredmetExecute"), [](TKWQueryRadekDokov& radek) {
+        radek.Edit();
+        radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->Clear();
+        radek.PostWithoutAsking();
+    });
+    ObnovNaRadku(idRadku);
+}
+
+void TFrameObsahDokov::ActTiskStitkuExecute()
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    if (idProduktu.isEmpty())
+        return;
+    try {
+        TKDatObjekt produkt;
+        produkt.Stabilizuj(idProduktu, QString(), false);
+        const TField* akter = FMaster && FMaster->Active() ? FMaster->FindField(QStringLiteral("ID_ACTOR_OBJCT")) : nullptr;
+        const QString partner = akter && !akter->IsNull() ? akter->AsString().trimmed() : QString();
+        TKSQLConnection* session = DejKSQLConnection();
+        QString druh;
+        if (JePlatneId(partner))
+            druh = session
+                       ->DejSQLStr(OperaceRadkuSql::DruhStitkuKontaktu,
+                                   QString(),
+                                   {SQLArgId(QStringLiteral("IdProdu"), idProduktu), SQLArgId(QStringLiteral("IdPartner"), partner)})
+                       .trimmed();
+        if (druh.isEmpty() || druh == QLatin1String("XXXX"))
+            druh = session
+                       ->DejSQLStr(OperaceRadkuSql::DruhStitkuProduktu,
+                                   QString(), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)})
+                       .trimmed();
+        const double mnozstvi = FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat();
+        TGlobAkce::Current().TiskStitkuProduktu(produkt, JePlatneId(partner) ? partner : QString(), qRound(mnozstvi), druh);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskStitkuExecute"));
+    }
+}
+
+void TFrameObsahDokov::ActGenRadekProtiObjExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    if (radek.isEmpty())
+        return;
+    try {
+        TFormDialogPropojDokovProtiObjed dialog(window());
+        dialog.Loaded();
+        dialog.NastavObjednavku(FDoklad.get());
+        dialog.NastavRadek(radek);
+        ZobrazFormular(&dialog, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActGenRadekProtiObjExecute"));
+    }
+    ObnovNaRadku(radek);
+}
+
+void TFrameObsahDokov::ActUkazRadekProtiObjExecute(bool odpojit)
+{
+    const int druh = FQueObsDokov->DruhHlavicky();
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (druh != kdhObjDodavatel && druh != kdhObjOdberatel) {
+        Hlas(OperaceRadkuText::MimoObjednavky, idDokladu);
+        return;
+    }
+    const QString radek = Radek("ID_DOKOV");
+    try {
+        TKSQLConnection* session = DejKSQLConnection();
+        const QString protiRadek =
+            druh == kdhObjDodavatel
+                ? Radek("ID_MASTER_DOKOV")
+                : session->DejSQLStr(SqlProtiRadekZakaznika, QString(), {SQLArgId(QStringLiteral("IdDokov"), radek)}).trimmed();
+        if (protiRadek.isEmpty()) {
+            Hlas(OperaceRadkuText::BezProtiRadku, idDokladu);
+            return;
+        }
+        const QString protiObj =
+            session->DejSQLStr(ObsahDokovSql::ProtiObjZakaznik, QString(), {SQLArgId(QStringLiteral("IdDokov"), protiRadek)})
+                .trimmed();
+        if (odpojit) {
+            const TKUserLumra* user = UzivatelObsahu();
+            if (!user || !user->GetTopAdmin()) {
+                Hlas(OperaceRadkuText::OdpojujeAdministrator, idDokladu);
+            } else if (druh != kdhObjDodavatel) {
+                Hlas(OperaceRadkuText::OdpojeniMimoDodavatele, idDokladu);
+            } else if (Zeptej(OperaceRadkuText::DotazOdpojeni, idDokladu) == 6) {
+                session->ProvedSQL(OperaceRadkuSql::Odpoj,
+                                   {SQLArgId(QStringLiteral("IdDokov"), radek)});
+                if (FQueObsDokov->State() == TDataSetState::dsBrowse)
+                    ObnovNaRadku(radek);
+                return;
+            }
+        }
+        if (!FQueProtiObj) {
+            FQueProtiObj = std::make_unique<TKWQueryTridaDodavka>();
+            FQueProtiObj->SetConnection(session);
+        }
+        FQueProtiObj->Close();
+        FQueProtiObj->SetKodTridy(druh == kdhObjDodavatel ? QStringLiteral("OBDMSMBZ") : QStringLiteral("OBDMSMBD"));
+        FQueProtiObj->SetIdObjektu(protiObj);
+        FQueProtiObj->Open();
+        TFormRadekDokladuDokov::TOtevreni otevreni;
+        otevreni.PovolitAkce = false;
+        TFormRadekDokladuDokov::Otevri(window(), FQueProtiObj.get(), nullptr, 1, protiRadek, otevreni);
+        FQueProtiObj->Close();
+    } catch (std::exception& e) {
+        if (FQueProtiObj)
+            FQueProtiObj->Close();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActUkazRadekProtiObjExecute"));
+    }
+}
+
+void TFrameObsahDokov::ActOddelitMnozstviExecute(bool ponechat)
+{
+    const QString idRadku = Radek("ID_DOKOV");
+    if (idRadku.isEmpty())
+        return;
+    QString text = QStringLiteral("0");
+    if (!Zadej(QStringLiteral("Rozdělení řádku"), ponechat ? QStringLiteral("Ponechat zbytek") : QStringLiteral("Oddělit množství"),
+               text))
+        return;
+    try {
+        const std::optional<double> zadane = CtiMnozstvi(text);
+        if (!zadane)
+            throw ExceptLumravia(OperaceRadkuText::NeplatneCislo(text));
+        const double oddelit =
+            OddelovaneMnozstvi(*zadane, FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat(), ponechat);
+        TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
+        proc->SetProcName(QStringLiteral("Rozdel_Radek_DOKOV"));
+        proc->ParamByName(QStringLiteral("IdRadkuPuv"))->SetValue(IdNaCislo(idRadku));
+        proc->ParamByName(QStringLiteral("MnozOddel"))->SetValue(oddelit);
+        proc->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActOddelitMnozstviExecute"));
+    }
+    // Shown as the server left it, so that a second split works on the new
+    // quantity.
+    FPrestavitStrom = true;
+    ObnovNaRadku(idRadku);
+}
+
+void TFrameObsahDokov::ActKlonovatRadekExecute()
+{
+    const QString idRadku = Radek("ID_DOKOV");
+    if (idRadku.isEmpty())
+        return;
+    QString text = QStringLiteral("1");
+    if (!Zadej(QStringLiteral("Zadání počtu kopií (klonovaných řádků)"), QStringLiteral("Počet kopií (klonů):"), text))
+        return;
+    const std::optional<int> pocet = CtiPocetKopii(text);
+    if (!pocet) {
+        Varuj(OperaceRadkuText::NeniCislo, FDoklad->GetIdObjektu());
+        return;
+    }
+    if (*pocet > MaxKopiiBezDotazu && Zeptej(DotazKlonovani(*pocet, Radek("NAZEV_DOKOV")), FDoklad->GetIdObjektu()) != 6)
+        return;
+    try {
+        DejKSQLConnection()->ProvedSQL(OperaceRadkuSql::Klonuj,
+                                       {SQLArgId(QStringLiteral("IdDokov"), idRadku), SQLArgInt(QStringLiteral("Pocet"), *pocet)});
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActKlonovatRadekExecute"));
+    }
+    FPrestavitStrom = true;
+    ObnovNaRadku(idRadku);
+}
+
+namespace {
+
+TKDatObjList* Schranka()
+{
+    auto* globInfo = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    return globInfo ? globInfo->DejObjBasket() : nullptr;
+}
+
+// The quantity typed for the basket; nothing when the user cancels. A text
+// that is no number is said so and asked again.
+std::optional<double> ZadejMnozstviProSchranku(double vychozi)
+{
+    QString text = TextMnozstvi(vychozi);
+    for (;;) {
+        if (!Zadej(QStringLiteral("Množství pro zápis do cíle"), QStringLiteral("Zadejte množství"), text))
+            return std::nullopt;
+        if (const std::optional<double> mnozstvi = CtiMnozstvi(text))
+            return mnozstvi;
+        Varuj(OperaceRadkuText::NeplatneCislo(text), QString());
+    }
+}
+
+} // namespace
+
+void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
+                                  const std::function<void(TKWQueryRadekDokov&)>& zapis)
+{
+    TDataSource zdroj;
+    zdroj.SetDataSet(FMaster);
+    TKWQueryRadekDokov radek;
+    try {
+        radek.SetConnection(DejKSQLConnection());
+        radek.SetDsMasterObj(&zdroj);
+        if (!idRadku.isEmpty())
+            radek.SetIdRadku(idRadku);
+        radek.Open();
+        zapis(radek);
+    } catch (std::exception& e) {
+        if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
+            radek.Cancel();
+        ZpracujVyjimku(e, nullptr, rutina);
+    }
+    radek.Close();
+}
+
+void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
+{
+    TKDatObjList* kos = Schranka();
+    std::vector<const TKBaseDatObjekt*> produkty;
+    for (int i = 0; kos && i < kos->Count(); ++i)
+        if (const TKBaseDatObjekt* o = kos->Objekt(i); o && o->KodTridy().startsWith(QLatin1String("OBPD")))
+            produkty.push_back(o);
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (produkty.empty()) {
+        Hlas(OperaceRadkuText::ZadneProdukty, idDokladu);
+        return;
+    }
+    if (!FMaster || Zeptej(OperaceRadkuText::DotazZeSchranky(int(produkty.size())), idDokladu) != 6)
+        return;
+    ZapisRadky(QString(), QStringLiteral("ActRadkyZeSchrankyExecute"), [&produkty](TKWQueryRadekDokov& radek) {
+        for (const TKBaseDatObjekt* produkt : produkty) {
+            radek.Insert();
+            radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(produkt->Nazev());
+            radek.FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt->Id());
+            radek.FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->SetAsFloat(produkt->Realne());
+            // Written by the program: nothing to ask the user about.
+            radek.PostWithoutAsking();
+        }
+    });
+    FPrestavitStrom = true;
+    ObnovNaRadku(Radek("ID_DOKOV"));
+}
+
+void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    if (!FQueObsDokov->Active() || FQueObsDokov->IsEmpty())
+        return;
+    if (idProduktu.isEmpty()) {
+        Varuj(OperaceRadkuText::BezProduktu, FDoklad->GetIdObjektu());
+        return;
+    }
+    TKDatObjList* kos = Schranka();
+    if (!kos)
+        return;
+    try {
+        const double mnozRadku = FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat();
+        TKBaseDatObjekt* vKosi = kos->DejObjekt(idProduktu);
+        QChar volba = VolbaBezProduktu(zadat);
+        if (vKosi) {
+            TKRadioButtonDialog dialog;
+            dialog.SetTitle(QStringLiteral("Volba postupu"));
+            dialog.SetRadioGroupTitle(QStringLiteral("Napozicovaný produkt v L-Schránce"));
+            dialog.SetItems(VolbySchranky(zadat, mnozRadku, vKosi->Realne()));
+            dialog.SetSelectedItem(QStringLiteral("P"));
+            dialog.SetPovinnyVyber(false);
+            dialog.PozicujNadForm(window());
+            const QString vybrano = dialog.Execute() ? dialog.SelectedItem() : QString();
+            volba = vybrano.isEmpty() ? QLatin1Char('P') : vybrano.at(0);
+        }
+        double zadane = 0;
+        if (VolbaChceMnozstvi(volba)) {
+            const std::optional<double> mnozstvi = ZadejMnozstviProSchranku(mnozRadku);
+            if (mnozstvi)
+                zadane = *mnozstvi;
+            else
+                volba = QLatin1Char('P');
+        }
+        const int pred = kos->Count();
+        const TZmenaSchranky zmena = ZmenaSchranky(volba, mnozRadku, vKosi ? vKosi->Realne() : 0, zadane);
+        switch (zmena.Druh) {
+        case TZmenaSchranky::Pridat: {
+            TKDatObjekt produkt;
+            produkt.Stabilizuj(idProduktu, QString(), false);
+            produkt.SetRealne(zmena.Mnozstvi);
+            kos->PridejObjekt(produkt, false);
+            break;
+        }
+        case TZmenaSchranky::Zmenit:
+            vKosi->SetRealne(zmena.Mnozstvi);
+            break;
+        case TZmenaSchranky::Odebrat:
+            kos->OdeberPodleId(idProduktu);
+            break;
+        case TZmenaSchranky::Nic:
+            break;
+        }
+        if (kos->Count() != pred)
+            PrehrajZvukUdalosti(ZvukVychozi);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ProduktDoSchranky"));
+    }
 }

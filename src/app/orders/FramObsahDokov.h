@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/orders/model/KObsahDokov.h"
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QModelIndex;
 class QStyleOptionViewItem;
 class QLabel;
@@ -21,6 +24,8 @@ class TKIniFile;
 class TKWQuery;
 class TKWQueryObsDokov;
 class TKWQueryTrida;
+class TKWQueryTridaDodavka;
+class TFormVyrCisCreate;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -76,12 +81,72 @@ public:
     QAction* ActUlozPoradiZaznamu() const { return FActUlozPoradi; }
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
 
+    // The row operations. The handlers of keys held with the action (Ctrl,
+    // Shift) take them as arguments; the actions pass the keyboard's.
+    // View (1), edit (3) or insert (4) the current row in the row editor.
+    void ZpracujRadek(quint8 rezim);
+    // Delete, cancel or restore the current row after its question.
+    void KActQueDeleteRadekExecute();
+    // After its question, SmazVsechnyRadky.
+    void KActQueDeleteVsechnyRadkyExecute();
+    // Every shown row, one by one, under the document's record lock.
+    void SmazVsechnyRadky();
+    // With ponechat (Ctrl) the entered number is what the row keeps.
+    void ActOddelitMnozstviExecute(bool ponechat);
+    void ActKlonovatRadekExecute();
+    // New rows of the products in the object basket.
+    void ActRadkyZeSchrankyExecute();
+    // The row's product into the object basket; with zadat (Shift) the
+    // quantity is asked for.
+    void ProduktDoSchranky(bool zadat);
+    // The counter-order row: with odpojit (Ctrl) the top administrator
+    // detaches a supplier-order row from it, else the row shows.
+    void ActUkazRadekProtiObjExecute(bool odpojit);
+    // The link dialog over the current row.
+    void ActGenRadekProtiObjExecute();
+    // Items with serial numbers for the rows of the product that have none
+    // (a received delivery note, a supplier order).
+    void ActVytvoritPredmetyExecute();
+    // The item (serial number) off the row, after a question.
+    void ActOdpojitPredmetExecute();
+    // Labels of the row's product through the program's label printing, as
+    // many as the row's quantity, of the partner's kind of the product.
+    void ActTiskStitkuExecute();
+    // The popup's own enabling: split, clone and the counter-order row.
+    void PopMnRadkyPopup();
+
+    QMenu* PopMnRadky() const { return FPopMnRadky; }
+    QAction* KActQueViewRadek() const { return FActView; }
+    QAction* KActQueInsertRadek() const { return FActInsert; }
+    QAction* KActQueEditRadek() const { return FActEdit; }
+    QAction* KActQueDeleteRadek() const { return FActDelete; }
+    QAction* KActQueDeleteVsechnyRadky() const { return FActDeleteVse; }
+    QAction* ActOddelitMnozstvi() const { return FActOddelit; }
+    QAction* ActKlonovatRadek() const { return FActKlonovat; }
+    QAction* ActRadkyZeSchranky() const { return FActZeSchranky; }
+    QAction* ActGenRadekProtiObj() const { return FActGenProti; }
+    QAction* ActUkazRadekProtiObj() const { return FActUkazProti; }
+    QAction* ActTiskStitku() const { return FActTiskStitku; }
+    QAction* ActOdpojitPredmet() const { return FActOdpojitPredmet; }
+    QAction* ActVytvoritPredmety() const { return FActVytvoritPredmety; }
+    TFormVyrCisCreate* FormVyrCis() const { return FVyrCis.get(); }
+
     // The colours of a cell of the rows grid (by the row's state, struck
     // out when cancelled) and of the related kinds (by what is missing).
     void ObarviRadek(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void ObarviDruh(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
 private:
+    void VytvorAkceRadku();
+    // Reads the rows again and stands on the row (when it is still there).
+    void ObnovNaRadku(const QString& idDokov);
+    bool SmiRozdelit() const;
+    TKKontrolaLimitu LimitDoplneni() const;
+    // Writes through a one-row query over the master (on the row, or for
+    // new rows); a failure cancels the row being written and is reported.
+    void ZapisRadky(const QString& idRadku, const QString& rutina,
+                    const std::function<void(TKWQueryRadekDokov&)>& zapis);
+
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);
     void RefreshActRadky();
@@ -139,4 +204,24 @@ private:
     QAction* FActDolu;
     QAction* FActUlozPoradi;
     QAction* FItmFiltr[4];
+    QMenu* FPopMnRadky;
+    QAction* FActView;
+    QAction* FActInsert;
+    QAction* FActEdit;
+    QAction* FActDelete;
+    QAction* FActDeleteVse;
+    QAction* FActOddelit;
+    QAction* FActKlonovat;
+    QAction* FActZeSchranky;
+    QAction* FActDoSchranky;
+    QAction* FActDoSchrankyMnoz;
+    QAction* FActGenProti;
+    QAction* FActUkazProti;
+    QAction* FActTiskStitku;
+    QAction* FActOdpojitPredmet;
+    QAction* FActVytvoritPredmety;
+    std::unique_ptr<TFormVyrCisCreate> FVyrCis;
+    std::unique_ptr<TDataSource> FDsMaster;
+    std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
+    bool FEditorOtevren = false;
 };

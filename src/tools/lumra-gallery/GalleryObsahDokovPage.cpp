@@ -2,10 +2,16 @@
 
 #include "TGalerie.h"
 #include "app/orders/FramObsahDokov.h"
+#include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/orders/model/KObsahDokov.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,10 +50,37 @@ private:
     TKWQueryTridaDodavka FObjednavka;
 };
 
+// The supplier order's "NS" row paired with a row of the customer order
+// it was bought for: that order's free rows offered for the link.
+void DialogProtiobjednavky(TGalerie& g)
+{
+    TKSQLConnection& session = g.Session();
+    const auto id = [&session](const char* cislo) {
+        return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT where "
+                                                "CISLO_OBJCT = :<Cislo)"),
+                                 QString(), {SQLArgText(QStringLiteral("Cislo"), QLatin1String(cislo))});
+    };
+    TKDatObjekt nakup;
+    nakup.Stabilizuj(id("OBD-2026-015"), QString(), false);
+    const QString radek = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_DOKOV)) from TDOKOV where ID_OBJED_DOKOV = :<IdObjed and "
+                       "UCEL_DODAVKY_DOKOV = \"NS\")"),
+        QString(), {SQLArgId(QStringLiteral("IdObjed"), nakup.GetIdObjektu())});
+    TFormDialogPropojDokovProtiObjed form;
+    form.Loaded();
+    form.NastavObjednavku(&nakup);
+    form.NastavRadek(radek);
+    form.KEdObjProtiObjedn()->SetIdObjektu(id("OBZ-2026-101"));
+    form.KEdObjProtiObjednChangeOnExit();
+    TKModalRunner::Current().Spust(form);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaObsahuDokov()
 {
-    return {QStringLiteral("obsah-objednavky"), QStringLiteral("Obsah objednávky"),
-            [](TGalerie& g) { return new TStrankaObsahuDokov(g.Session()); }, {}};
+    return {QStringLiteral("obsah-objednavky"),
+            QStringLiteral("Obsah objednávky"),
+            [](TGalerie& g) { return new TStrankaObsahuDokov(g.Session()); },
+            {{QStringLiteral("protiobjednavka"), QStringLiteral("Propojení s protiobjednávkou…"), DialogProtiobjednavky}}};
 }

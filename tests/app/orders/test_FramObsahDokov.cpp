@@ -1,22 +1,48 @@
 // The rows frame over orders of the demonstration branch: the rows with
 // their computed columns and related kinds, the enabled actions and the
 // visible columns by document, the four filters run on the server, moving
-// rows and saving their shown order, and the tree over the parent rows.
+// rows and saving their shown order, the tree over the parent rows, and
+// the row operations: delete by the document's state, delete all under the
+// document's lock, split, clone, the object basket, and the link of a
+// row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
+#include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/FramDokovUcty.h"
+#include "app/orders/FramObjDlRekapitulace.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include <QTabWidget>
+#include "app/documents/FrmVyrCisCreate.h"
+#include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/KExportStitku.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
+#include <QMap>
+#include <QRadioButton>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -400,6 +426,584 @@ TEST_F(FramObsahDokovTest, DoubleClickingThePurposeTogglesItsFilterAndTheBreakdo
     EXPECT_TRUE(f.KLabelRozpis()->text().startsWith(QStringLiteral("Podrobný rozpis řádků pro ")))
         << f.KLabelRozpis()->text().toStdString();
     EXPECT_TRUE(f.QueRozpis()->Active());
+}
+
+} // namespace
+
+namespace {
+
+class RadkyObsahuTest : public FramObsahDokovTest {
+protected:
+    static QString Stav(const QString& id, int poradi)
+    {
+        return Hodnota("SELECT coalesce(STAV_OBJED_DOKOV, '-') FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = $2",
+                       {id, poradi});
+    }
+    static int PocetRadku(const QString& id, const QString& nazev = QString())
+    {
+        return Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND ($2 = '' OR NAZEV_DOKOV = $2)",
+                       {id, nazev})
+            .toInt();
+    }
+    // The quantities of the rows of the name, highest first.
+    static QString Mnozstvi(const QString& id, const QString& nazev)
+    {
+        return Hodnota("SELECT string_agg(trim_scale(MNOZ_DL_DOKOV)::text, ',' ORDER BY MNOZ_DL_DOKOV DESC) FROM TDOKOV "
+                       "WHERE ID_OBJED_DOKOV = $1 AND NAZEV_DOKOV = $2",
+                       {id, nazev});
+    }
+    double MnozstviRadku() const
+    {
+        return frame->QueObsDokov()->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat();
+    }
+    QString PosledniDotaz() const
+    {
+        const QStringList dotazy = dialog->Texty(test::TRecordingDialog::dDotaz);
+        return dotazy.isEmpty() ? QString() : dotazy.last();
+    }
+
+    const QString Papir = QStringLiteral("Kancelářský papír A4, 500 listů");
+};
+
+TEST_F(RadkyObsahuTest, DeletingARowDeletesItOrOnAStartedOrderCancelsAndRestoresIt)
+{
+    const QString id = Objednavka();
+    const struct {
+        const char* Pripad;
+        bool Zahajena;
+        int Poradi;
+        const char* Titulek;
+        const char* Dotaz;
+        const char* Potom; // the row's state afterwards, empty when deleted
+    } pripady[] = {
+        {"open order", false, 1, "Smazat položku", "Opravdu chcete tento řádek smazat ?", ""},
+        {"started, open row", true, 2, "Zrušit položku", "Opravdu chcete tento řádek zrušit ?", "X"},
+        {"started, cancelled row", true, 5, "Obnovit zrušenou položku", "Opravdu chcete tento řádek obnovit ?", "N"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pripad);
+        Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = %1 WHERE ID_SMLOU = %2")
+               .arg(p.Zahajena ? QStringLiteral("localtimestamp") : QStringLiteral("NULL"), id));
+        TFrameObsahDokov& f = Otevri(id);
+        NaRadek(p.Poradi);
+        ASSERT_TRUE(f.KActQueDeleteRadek()->isEnabled());
+        EXPECT_EQ(f.KActQueDeleteRadek()->text(), QString::fromUtf8(p.Titulek));
+        dialog->Odpovedi.push_back(6);
+        f.KActQueDeleteRadekExecute();
+        EXPECT_TRUE(PosledniDotaz().endsWith(QString::fromUtf8(p.Dotaz))) << PosledniDotaz().toStdString();
+        EXPECT_EQ(Stav(id, p.Poradi), QString::fromUtf8(p.Potom)) << Zpravy().join(u'|').toStdString();
+    }
+    // A covered row is neither deleted nor cancelled, by the frame or the server.
+    NaRadek(4);
+    EXPECT_FALSE(frame->KActQueDeleteRadek()->isEnabled());
+    const QString radek = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 4", {id});
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delete_Radek_Dokov(%1, %2)").arg(radek, id)), std::exception);
+    EXPECT_EQ(Stav(id, 4), QStringLiteral("V"));
+}
+
+TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
+{
+    const QString id = Objednavka();
+    TFrameObsahDokov& f = Otevri(id);
+    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(Db->ServerName());
+    druha->SetApplication(Demo->Application());
+    druha->SetConnected(true);
+    ASSERT_TRUE(druha->Connected());
+    // The second session reads the document as the frame's master does.
+    TKWQuery drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetCommandText(master->CommandText());
+    for (int i = 0; i < master->Params()->Count(); ++i)
+        drzitel.ParamByName(master->Params()->Items(i)->Name())->SetValue(master->Params()->Items(i)->Value());
+    drzitel.Open();
+    ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+    dialog->Odpovedi.push_back(6);
+    interaction->AnswerLockWait(false);
+    f.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PosledniDotaz(), QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"));
+    EXPECT_EQ(PocetRadku(id), 9);
+    drzitel.UnlockCurrentRecord();
+    // The rows under a row go with it: the run still deletes every row.
+    dialog->Odpovedi.push_back(6);
+    f.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PocetRadku(id), 0) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(f.QueObsDokov()->IsEmpty());
+    EXPECT_EQ(interaction->WaitCursorDepth(), 0);
+}
+
+TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)
+{
+    const QString id = Objednavka();
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActOddelitMnozstvi()->isEnabled());
+    EXPECT_TRUE(f.ActKlonovatRadek()->isEnabled());
+    // 10 off the 40, then with Ctrl keep 25 of the 30 left: 5 off.
+    interaction->AnswerInput(true, QStringLiteral("10"));
+    f.ActOddelitMnozstviExecute(false);
+    EXPECT_DOUBLE_EQ(MnozstviRadku(), 30);
+    interaction->AnswerInput(true, QStringLiteral("25"));
+    f.ActOddelitMnozstviExecute(true);
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,10,5"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 11);
+    // Not a number, or all of the row: nothing is split, the user is told.
+    for (const char* text : {"abc", "25"}) {
+        VymazZpravy();
+        interaction->AnswerInput(true, QString::fromUtf8(text));
+        f.ActOddelitMnozstviExecute(false);
+        EXPECT_FALSE(Zpravy().isEmpty()) << text;
+    }
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Oddělované množství musí být větší než 0")))
+        << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,10,5"));
+
+    // Two clones ask nothing; twenty-one ask first, and no keeps the rows.
+    const std::size_t dotazu = dialog->Texty(3).size();
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    f.ActKlonovatRadekExecute();
+    EXPECT_EQ(dialog->Texty(3).size(), dotazu);
+    EXPECT_EQ(Mnozstvi(id, Papir), QStringLiteral("25,25,25,10,5"));
+    interaction->AnswerInput(true, QStringLiteral("21"));
+    dialog->Odpovedi.push_back(7);
+    f.ActKlonovatRadekExecute();
+    EXPECT_EQ(PosledniDotaz(), DotazKlonovani(21, Papir));
+    interaction->AnswerInput(true, QStringLiteral("abc"));
+    f.ActKlonovatRadekExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeniCislo)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(PocetRadku(id, Papir), 5);
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 13);
+    // A cancelled row is neither split nor cloned.
+    NaRadek(5);
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOddelitMnozstvi()->isEnabled());
+    EXPECT_FALSE(f.ActKlonovatRadek()->isEnabled());
+}
+
+TEST_F(RadkyObsahuTest, TheRowsProductGoesIntoTheBasketAndTheBasketsProductsBecomeRows)
+{
+    const QString id = Objednavka();
+    // New rows take the order's purpose.
+    Pg(QStringLiteral("UPDATE TSMLOU SET UCEL_DODAV_SMLOU = 'PZ' WHERE ID_SMLOU = %1").arg(id));
+    TFrameObsahDokov& f = Otevri(id);
+    TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
+    kos->Vymaz();
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const auto vKosi = [&] { return kos->DejObjekt(papir) ? kos->DejObjekt(papir)->Realne() : -100.0; };
+    NaRadek(1);
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 40);
+    EXPECT_EQ(zvuky->Prehrane.size(), 1);
+    // Cancelled in the choice box: nothing changes, no beep.
+    zvuky->Prehrane.clear();
+    runner->Odpovez(mrCancel);
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 40);
+    EXPECT_TRUE(zvuky->Prehrane.isEmpty());
+    // "N" adds the row's quantity; with Shift "R" takes a typed one, asked
+    // again after a text that is no number.
+    runner->PridejOdpoved({mrOk, 3});
+    f.ProduktDoSchranky(false);
+    EXPECT_DOUBLE_EQ(vKosi(), 80);
+    runner->PridejOdpoved({mrOk, 2});
+    interaction->AnswerInput(true, QStringLiteral("abc"));
+    interaction->AnswerInput(true, QStringLiteral("5"));
+    f.ProduktDoSchranky(true);
+    EXPECT_DOUBLE_EQ(vKosi(), 5);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeplatneCislo(QStringLiteral("abc")))) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(zvuky->Prehrane.isEmpty());
+    // A row without a product has nothing to put in.
+    NaRadek(7);
+    f.ProduktDoSchranky(false);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::BezProduktu));
+    EXPECT_EQ(kos->Count(), 1);
+
+    // The basket's product becomes a row with its quantity.
+    dialog->Odpovedi.push_back(6);
+    f.ActRadkyZeSchrankyExecute();
+    EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazZeSchranky(1));
+    EXPECT_EQ(PocetRadku(id), 10) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT trim_scale(MNOZ_DL_DOKOV)::text FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND ID_PRODU_DOKOV = $2 "
+                      "ORDER BY ID_DOKOV DESC LIMIT 1",
+                      {id, papir}),
+              QStringLiteral("5"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 10);
+    kos->Vymaz();
+    f.ActRadkyZeSchrankyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneProdukty));
+}
+
+
+TEST_F(RadkyObsahuTest, AnItemLeavesItsRowOnlyAfterTheQuestion)
+{
+    const QString id = Objednavka();
+    const QString zaruka = Hodnota("SELECT coalesce(TYP_ZARUKY_PRODU, '') FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE KOD_PRODU = 'TON-01'"));
+    const QString predmet = Hodnota("SELECT coalesce(min(ID_PREDM), 1)::text FROM TPREDM");
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1, MNOZ_DL_DOKOV = 1 WHERE ID_OBJED_DOKOV = %2 AND PORADI_DOKOV = 2")
+           .arg(predmet, id));
+    const char* naRadku = "SELECT coalesce(ID_PREDM_DOKOV::text, '-') FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2";
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(2);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActOdpojitPredmet()->isEnabled());
+    for (const qint16 odpoved : {qint16(7), qint16(6)}) {
+        dialog->Odpovedi.push_back(odpoved);
+        f.ActOdpojitPredmetExecute();
+        EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazOdpojeniPredmetu);
+        EXPECT_EQ(Hodnota(naRadku, {id}), odpoved == 6 ? QStringLiteral("-") : predmet) << Zpravy().join(u'|').toStdString();
+    }
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOdpojitPredmet()->isEnabled());
+    // A product not tracked piece by piece has no item to detach.
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_FALSE(f.ActOdpojitPredmet()->isEnabled());
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULLIF('%1', '') WHERE KOD_PRODU = 'TON-01'").arg(zaruka));
+}
+
+// The postings of an accounting document realising a row, per account, and
+// the own work of a realiser as the cost on "Práce".
+TEST_F(RadkyObsahuTest, TheAccountsSumThePostingsOfTheRowsAndOwnWorkIsACost)
+{
+    const QString id = Objednavka();
+    // A demo accounting document gets a row realising row 1, posted from a
+    // receivable to a revenue account of its accounting period.
+    const QString dokla = Hodnota(
+        "SELECT min(d.ID_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE o.DUCOB_OBJCT IS NOT NULL "
+        "AND EXISTS (SELECT 1 FROM TUROZA WHERE IDI_UCOBD_UROZA = o.IDI_UCOBD_OBJCT AND UCET_UROZA LIKE '6%') "
+        "AND EXISTS (SELECT 1 FROM TUROZA WHERE IDI_UCOBD_UROZA = o.IDI_UCOBD_OBJCT AND UCET_UROZA LIKE '3%')");
+    ASSERT_FALSE(dokla.isEmpty()) << "a demo document in a period with a chart of accounts";
+    const char* ucet = "SELECT min(UCET_UROZA) FROM TUROZA WHERE UCET_UROZA LIKE $2 AND IDI_UCOBD_UROZA = "
+                       "(SELECT IDI_UCOBD_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1)";
+    const QString md = Hodnota(ucet, {dokla, QStringLiteral("3%")});
+    const QString dal = Hodnota(ucet, {dokla, QStringLiteral("6%")});
+    const double castka = 500;
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) VALUES (%1, '%2', '%3'); "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_DOKPU_Z_DOKOB, CASTKA_Z_NM_DOKOB) "
+                      "SELECT %1, (SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = %4 AND PORADI_DOKOV = 1), "
+                      "max(ID_DOKPU), 500 FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1")
+           .arg(dokla, md, dal, id));
+    // Four hours of the installation at the cost of 400 by a realiser.
+    const QString instalace = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 6", {id});
+    Pg(QStringLiteral("UPDATE TDOKOV SET VLASTNI_PRACE_DOKOV = true WHERE ID_DOKOV = %1").arg(instalace));
+    Pg(QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW) VALUES (%1, (SELECT min(ID_OBJCT) FROM TOBJCT "
+                      "WHERE TRIDA_OBJCT LIKE 'OBSU%')) ON CONFLICT (ID_DOKOW) DO UPDATE SET ID_REALIZATOR_DOKOW = "
+                      "EXCLUDED.ID_REALIZATOR_DOKOW")
+           .arg(instalace));
+    TKDatObjekt doklad;
+    ASSERT_TRUE(doklad.Stabilizuj(id));
+    TFrameDokovUcty f;
+    f.SetAktObj(&doklad);
+    ASSERT_TRUE(f.QueMaster()->Active()) << Zpravy().join(u'|').toStdString();
+    QMap<QString, QStringList> ucty;
+    for (f.QueMaster()->First(); !f.QueMaster()->Eof(); f.QueMaster()->Next()) {
+        const auto pole = [&f](const char* jmeno) { return f.QueMaster()->FieldByName(QLatin1String(jmeno))->AsString().trimmed(); };
+        ucty.insert(pole("UCET_UROZA"), {pole("CASTKA_NM_MD_DOKOB"), pole("CASTKA_NM_DAL_DOKOB"), pole("STATUS")});
+    }
+    ASSERT_EQ(ucty.size(), 3) << QStringList(ucty.keys()).join(u',').toStdString();
+    EXPECT_DOUBLE_EQ(ucty.value(md).value(0).toDouble(), castka);
+    EXPECT_DOUBLE_EQ(ucty.value(dal).value(1).toDouble(), castka);
+    EXPECT_TRUE(ucty.value(md).value(2).startsWith(QStringLiteral("A:"))) << ucty.value(md).value(2).toStdString();
+    EXPECT_TRUE(ucty.value(dal).value(2).startsWith(QStringLiteral("P:"))) << ucty.value(dal).value(2).toStdString();
+    EXPECT_DOUBLE_EQ(ucty.value(QStringLiteral("Práce")).value(0).toDouble(), 1600);
+    EXPECT_EQ(ucty.value(QStringLiteral("Práce")).value(2), QStringLiteral("A:1600"));
+    EXPECT_NE(f.LblNaklady()->text(), QStringLiteral("0,00"));
+    // The detail of an account lists its postings.
+    f.KChBoxZobrazitRozpis()->setChecked(true);
+    EXPECT_TRUE(f.QueDetail()->Active()) << Zpravy().join(u'|').toStdString();
+    EXPECT_FALSE(f.QueDetail()->IsEmpty());
+    // Only documents not posted: the document's accounts go, the work stays.
+    const bool zauctovan = Hodnota("SELECT ZAUCTOVAN_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {dokla}) == QLatin1String("t");
+    f.ChBStavZauctovano()->setCheckState(zauctovan ? Qt::Unchecked : Qt::Checked);
+    f.Obnov();
+    EXPECT_EQ(f.QueMaster()->RecordCount(), 1);
+
+    // The order's recapitulation lists that document once, under its class
+    // and under all documents; its accounting page keeps its settings.
+    TFrameObjDlRekapitulace r;
+    TKIniFile ini;
+    ini.WriteInteger(QStringLiteral("TFrameDokovUcty"), QStringLiteral("ChBStavVystaveno"), 1);
+    r.SetAktObj(&doklad);
+    r.NactiFormProperty(&ini);
+    ASSERT_TRUE(r.QueSezDokl()->Active()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(r.QueSezDokl()->RecordCount(), 1);
+    EXPECT_EQ(r.QueSezDokl()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), dokla);
+    ASSERT_TRUE(r.Stranky()->isTabVisible(1)) << "the administrator sees the economy";
+    r.Stranky()->setCurrentIndex(1);
+    ASSERT_NE(r.FrameUcty(), nullptr);
+    EXPECT_EQ(r.FrameUcty()->ChBStavVystaveno()->checkState(), Qt::Checked);
+    r.FrameUcty()->ChBStavVystaveno()->setCheckState(Qt::Unchecked);
+    r.UlozFormProperty(&ini);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TFrameObjDlRekapitulaceOBDMSMBZ"), QStringLiteral("PAGE_INDEX"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TFrameDokovUcty"), QStringLiteral("ChBStavVystaveno"), -1), 0);
+    // A plain user sees the documents only.
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFrameObjDlRekapitulace bezUctu;
+    EXPECT_FALSE(bezUctu.Stranky()->isTabVisible(1));
+}
+
+// The labels of a row's product: the partner's kind, as many as the row's
+// quantity, written by the program's label printing as it writes its own.
+TEST_F(RadkyObsahuTest, TheLabelsOfARowAreThoseOfItsProductForThePartner)
+{
+    QTemporaryDir dir;
+    qputenv("COMPUTERNAME", "STANICE-RADKY");
+    ASSERT_TRUE(UlozExportStitku(TDbZakl::Current().GlobInfo(), QStringLiteral("STANICE-RADKY"),
+                                 {dir.path(), QStringLiteral("stitky_%s.csv"), QString(), QString()}));
+    const QString id = Objednavka();
+    const QString pekarna = Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'");
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(pekarna, id));
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActTiskStitku()->isVisible());
+    const QString soubor = dir.filePath(QStringLiteral("stitky_MALY.csv"));
+    const auto tiskni = [&](const std::function<void()>& tisk) {
+        QFile::remove(soubor);
+        interaction->AnswerInput(true, QStringLiteral("2"));
+        runner->Odpovez(mrOk);
+        tisk();
+        QFile file(soubor);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(nezapsáno)");
+    };
+    const QByteArray zRadku = tiskni([&] { f.ActTiskStitkuExecute(); });
+    const auto dotaz = std::find_if(interaction->Requests().rbegin(), interaction->Requests().rend(),
+                                    [](const TUserRequest& r) { return r.Kind == TUserRequestKind::InputQuery; });
+    ASSERT_NE(dotaz, interaction->Requests().rend());
+    EXPECT_EQ(dotaz->Value, QStringLiteral("40")) << "the row's quantity";
+    TKDatObjekt papir;
+    ASSERT_TRUE(papir.Stabilizuj(Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'")));
+    const QByteArray primo = tiskni([&] { GlobAkce().TiskStitkuProduktu(papir, pekarna, 40, QStringLiteral("MALY")); });
+    EXPECT_EQ(zRadku, primo);
+    EXPECT_TRUE(zRadku.contains("2;PAP-A4;Kancelářský papír A4, 500 listů;;bal;129;USP-PAPIR;Pekárna U Splavu s.r.o."))
+        << zRadku.toStdString();
+    qunsetenv("COMPUTERNAME");
+}
+
+// The customer order's toner ("EF", row 2) is bought by a row of a supplier
+// order of its own.
+class ProtiObjednavkaTest : public RadkyObsahuTest {
+protected:
+    static QString Nakup(const QString& mena = QStringLiteral("CZK"))
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBDMSMBD"), QStringLiteral("Nákup testu"));
+        Pg(QStringLiteral("UPDATE TSMLOU SET MENA_SMLOU = '%1' WHERE ID_SMLOU = %2").arg(mena, id));
+        return id;
+    }
+    static QString RadekNakupu(const QString& nakup, const QString& master)
+    {
+        Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                          "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Toner nákup', 1, 3, 'N', 'NS')")
+               .arg(nakup, master.isEmpty() ? QStringLiteral("NULL") : master));
+        return Hodnota("SELECT max(ID_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {nakup});
+    }
+    static QString Radek(const QString& objednavka, int poradi)
+    {
+        return Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = $2", {objednavka, poradi});
+    }
+    static QString Master(const QString& radek)
+    {
+        return Hodnota("SELECT coalesce(ID_MASTER_DOKOV::text, '-') FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
+    }
+    std::unique_ptr<TFormDialogPropojDokovProtiObjed> Dialog(const QString& objednavka, const QString& radek)
+    {
+        auto d = std::make_unique<TFormDialogPropojDokovProtiObjed>();
+        d->Loaded();
+        TKDatObjekt obj;
+        obj.Stabilizuj(objednavka, QString(), false);
+        d->NastavObjednavku(&obj);
+        d->NastavRadek(radek);
+        return d;
+    }
+    static void ZvolProti(TFormDialogPropojDokovProtiObjed& d, const QString& proti)
+    {
+        d.KEdObjProtiObjedn()->SetIdObjektu(proti);
+        d.KEdObjProtiObjednChangeOnExit();
+    }
+    static double Cena(TFormDialogPropojDokovProtiObjed& d) { return d.KEditCenaObjed()->UserValue().toDouble(); }
+};
+
+TEST_F(ProtiObjednavkaTest, OnlyTheTopAdministratorDetachesARowAndOnlyInASupplierOrder)
+{
+    const QString zak = Objednavka();
+    const QString nak = Nakup();
+    const QString toner = Radek(zak, 2);
+    const QString nakup = RadekNakupu(nak, toner);
+    const struct {
+        const char* Pripad;
+        const char* Login;
+        bool VNakupu;
+        const char* Zprava; // empty: detached without showing the row
+    } pripady[] = {
+        {"plain user", "DEMOOBCHODNIK", true, "Odpojovat může pouze vrcholový administrátor"},
+        {"customer order", "DEMOSPRAVCE", false,
+         "! Odpojení (z moci administrátora) NELZE PROVÉST !\r\nNejsme v dodavatelské objednávce"},
+        {"administrator in the supplier order", "DEMOSPRAVCE", true, ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pripad);
+        Prihlas(QString::fromUtf8(p.Login));
+        TFrameObsahDokov& f = Otevri(p.VNakupu ? nak : zak, p.VNakupu ? QStringLiteral("OBDMSMBD") : QStringLiteral("OBDMSMBZ"));
+        NaRadek(p.VNakupu ? 1 : 2);
+        f.PopMnRadkyPopup();
+        EXPECT_TRUE(f.ActUkazRadekProtiObj()->isVisible());
+        EXPECT_TRUE(f.ActUkazRadekProtiObj()->isEnabled());
+        EXPECT_FALSE(f.ActGenRadekProtiObj()->isEnabled()) << "the row is linked";
+        VymazZpravy();
+        const qsizetype oken = runner->Spustena().size();
+        const QString zprava = QString::fromUtf8(p.Zprava);
+        if (zprava.isEmpty())
+            dialog->Odpovedi.push_back(6);
+        else
+            runner->Odpovez(mrCancel);
+        f.ActUkazRadekProtiObjExecute(true);
+        if (zprava.isEmpty()) {
+            EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazOdpojeni);
+            EXPECT_EQ(Master(nakup), QStringLiteral("-"));
+            EXPECT_EQ(runner->Spustena().size(), oken);
+        } else {
+            EXPECT_TRUE(Zpravy().contains(zprava)) << Zpravy().join(u'|').toStdString();
+            EXPECT_EQ(Master(nakup), toner);
+            EXPECT_EQ(runner->Spustena().size(), oken + 1) << "the counter row shows";
+        }
+        if (QString::fromUtf8(p.Login) == QLatin1String("DEMOOBCHODNIK"))
+            EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Odpoj_Radek_Proti_Obj(%1)").arg(nakup)), std::exception);
+    }
+    // Detached, the supplier row may be linked again.
+    frame->PopMnRadkyPopup();
+    EXPECT_TRUE(frame->ActGenRadekProtiObj()->isEnabled());
+}
+
+TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency)
+{
+    const QString zak = Objednavka();
+    const QString toner = Radek(zak, 2);
+    // Another currency: the row's cost converted at the order's day.
+    {
+        const QString eur = Nakup(QStringLiteral("EUR"));
+        auto d = Dialog(zak, toner);
+        EXPECT_DOUBLE_EQ(Cena(*d), 1100);
+        EXPECT_EQ(d->LblMena()->text(), QStringLiteral("CZK"));
+        ZvolProti(*d, eur);
+        EXPECT_EQ(d->LblMena()->text(), QStringLiteral("EUR"));
+        const double ocekavana = Hodnota("SELECT Dej_Castku_v_mene(1100, 'CZK', 'EUR', DAT_VZNIK_OBJCT, 'D', NULL) FROM "
+                                         "TOBJCT WHERE ID_OBJCT = $1",
+                                         {zak})
+                                     .toDouble();
+        EXPECT_NEAR(Cena(*d), ocekavana, 0.01);
+        EXPECT_LT(Cena(*d), 100.0);
+    }
+    // A customer-order row: a new row bought for it; no free rows to link.
+    const QString nak = Nakup();
+    auto d = Dialog(zak, toner);
+    EXPECT_EQ(d->KCoBoxUcelDodavky()->count(), 1);
+    EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
+    ZvolProti(*d, nak);
+    EXPECT_FALSE(d->RBtnRadekPropojit()->isEnabled());
+    EXPECT_TRUE(d->RBtnRadekNovy()->isChecked());
+    ASSERT_TRUE(d->BitBtnOkClick());
+    const QString novy = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {nak});
+    EXPECT_EQ(Master(novy), toner);
+    EXPECT_EQ(Hodnota("SELECT UCEL_DODAVKY_DOKOV || ':' || trim_scale(CENA_OBJED_DOKOV) FROM TDOKOV WHERE ID_DOKOV = $1",
+                      {novy}),
+              QStringLiteral("NS:1100"));
+    // A second pairing of the same row is refused by the server.
+    auto znovu = Dialog(zak, toner);
+    ZvolProti(*znovu, nak);
+    EXPECT_THROW(znovu->BitBtnOkClick(), std::exception);
+
+    // A supplier-order row: linked with the free "ER" row of the customer
+    // order (the toner is bought already).
+    const QString volny = RadekNakupu(nak, QString());
+    auto n = Dialog(nak, volny);
+    EXPECT_EQ(n->KCoBoxUcelDodavky()->count(), 2);
+    ZvolProti(*n, zak);
+    ASSERT_TRUE(n->RBtnRadekPropojit()->isEnabled());
+    EXPECT_EQ(n->QueRadky()->RecordCount(), 1);
+    EXPECT_EQ(n->RBtnRadekPropojit()->text(), QStringLiteral("Propojit s existujícím řádkem ( Kniha Účetnictví pro začátečníky )"));
+    n->VyberPropojeni(true);
+    EXPECT_FALSE(n->KEditCenaObjed()->isVisibleTo(n.get()));
+    ASSERT_TRUE(n->BitBtnOkClick()) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Master(volny), Radek(zak, 3));
+}
+
+TEST_F(ProtiObjednavkaTest, TheLastChoicesComeBackOnlyForTheSameOrder)
+{
+    const QString zak = Objednavka();
+    const QString nak = Nakup();
+    const QString dodavatel = Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139'");
+    {
+        auto d = Dialog(zak, Radek(zak, 2));
+        d->KEdObjAkter()->SetIdObjektu(dodavatel);
+        ZvolProti(*d, nak);
+        d->UlozFormProperty();
+        d->SaveIniToField();
+    }
+    auto stejna = Dialog(zak, Radek(zak, 2));
+    EXPECT_EQ(stejna->KEdObjAkter()->IdObjektu(), dodavatel);
+    EXPECT_EQ(stejna->KEdObjProtiObjedn()->IdObjektu(), nak);
+    const QString jina = Objednavka();
+    auto jine = Dialog(jina, Radek(jina, 2));
+    EXPECT_TRUE(jine->KEdObjAkter()->IdObjektu().isEmpty());
+    EXPECT_TRUE(jine->KEdObjProtiObjedn()->IdObjektu().isEmpty());
+}
+
+
+TEST_F(ProtiObjednavkaTest, ItemsAreMadeForNoMoreRowsThanAreFree)
+{
+    const QString zaruka = Hodnota("SELECT coalesce(TYP_ZARUKY_PRODU, '') FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE KOD_PRODU = 'TON-01'"));
+    const QString nak = Nakup();
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "CENA_OBJED_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) SELECT %1, ID_PRODU, 'Toner', n, 1, 1100, "
+                      "'N', 'NZ' FROM TPRODU, generate_series(1, 2) n WHERE KOD_PRODU = 'TON-01'")
+           .arg(nak));
+    TFrameObsahDokov& f = Otevri(nak, QStringLiteral("OBDMSMBD"));
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActVytvoritPredmety()->isVisible());
+    EXPECT_TRUE(f.ActVytvoritPredmety()->isEnabled());
+    const struct {
+        const char* Zadano;
+        QString Zprava; // empty: the serial-number dialog shows
+    } pripady[] = {{"3", OperaceRadkuText::ViceNezVolnych}, {"abc", OperaceRadkuText::NeniCislo}, {"2", QString()}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Zadano);
+        VymazZpravy();
+        const qsizetype oken = runner->Spustena().size();
+        interaction->AnswerInput(true, QString::fromUtf8(p.Zadano));
+        if (p.Zprava.isEmpty())
+            runner->Odpovez(mrCancel);
+        f.ActVytvoritPredmetyExecute();
+        const auto dotaz = std::find_if(interaction->Requests().rbegin(), interaction->Requests().rend(),
+                                        [](const TUserRequest& r) { return r.Kind == TUserRequestKind::InputQuery; });
+        ASSERT_NE(dotaz, interaction->Requests().rend());
+        EXPECT_EQ(dotaz->Value, QStringLiteral("2")) << "the free rows";
+        if (p.Zprava.isEmpty()) {
+            EXPECT_EQ(runner->Spustena().size(), oken + 1);
+            ASSERT_NE(f.FormVyrCis(), nullptr);
+            EXPECT_EQ(f.FormVyrCis()->DejIdProduktu(), Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'"));
+            EXPECT_EQ(f.FormVyrCis()->Rezim(), 1);
+        } else {
+            EXPECT_TRUE(Zpravy().contains(p.Zprava)) << Zpravy().join(u'|').toStdString();
+            EXPECT_EQ(runner->Spustena().size(), oken);
+        }
+    }
+    // Every row with its item: nothing is free.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = 1 WHERE ID_OBJED_DOKOV = %1").arg(nak));
+    VymazZpravy();
+    f.ActVytvoritPredmetyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneVolneRadky)) << Zpravy().join(u'|').toStdString();
+    // A customer order's rows get their items from stock, not made here.
+    TFrameObsahDokov& zakaznik = Otevri(Objednavka());
+    NaRadek(1);
+    zakaznik.PopMnRadkyPopup();
+    EXPECT_FALSE(zakaznik.ActVytvoritPredmety()->isVisible());
+    zakaznik.ActVytvoritPredmetyExecute();
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NeznamyDoklad)) << Zpravy().join(u'|').toStdString();
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULLIF('%1', '') WHERE KOD_PRODU = 'TON-01'").arg(zaruka));
 }
 
 } // namespace

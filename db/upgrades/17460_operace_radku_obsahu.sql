@@ -1,0 +1,242 @@
+-- Operace řádků obsahu objednávek, dodacích listů a zakázek: smazání
+-- řádku vystaveného dokladu ho zruší nebo obnoví, rozdělení množství
+-- řádku (Rozdel_Radek_DOKOV), klonování řádku (Cp_Radek_Dokov) a odpojení
+-- řádku od řádku protiobjednávky (Odpoj_Radek_Proti_Obj), nový řádek
+-- protiobjednávky (Gen_Proti_Radek_ODO, Gen_Proti_Radek_OZA) a propojení
+-- s existujícím řádkem (Propoj_Radek_Proti_Obj).
+-- Whether a header's items are kept rather than deleted: a delivery note
+-- (or another document) that is issued, an order or contract that started.
+CREATE OR REPLACE FUNCTION Je_Hlavicka_Vystavena(IdHlava bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava),
+                    (SELECT START_SMLOU IS NOT NULL FROM TSMLOU WHERE ID_SMLOU = IdHlava), false)
+$$;
+
+-- Deletes an item of a header under the header's lock. An item of another
+-- header, or one that document rows were made from, is refused. On an
+-- issued header (a delivery note issued, an order started) the item stays:
+-- an open one is cancelled and a cancelled one restored as new; a covered
+-- one keeps its state.
+CREATE OR REPLACE PROCEDURE Delete_Radek_Dokov(IdDokov bigint, IdObjDeletor bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    stav text;
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdObjDeletor, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah dokladu %s.', IdObjDeletor));
+    END IF;
+    -- A row gone with the row above it, or by another hand, is deleted.
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov) THEN
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND IdObjDeletor IN
+                       (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV)) THEN
+        PERFORM Odmitni(format('Položka %s nepatří k objektu %s.', IdDokov, IdObjDeletor));
+    END IF;
+    IF Je_Hlavicka_Vystavena(IdObjDeletor) THEN
+        PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjDeletor FOR UPDATE;
+        SELECT coalesce(left(STAV_OBJED_DOKOV, 1), 'N') INTO stav FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
+        IF stav = 'V' THEN
+            PERFORM Odmitni(format('Položka %s je vykrytá, nelze ji zrušit.', IdDokov));
+        END IF;
+        UPDATE TDOKOV SET STAV_OBJED_DOKOV = CASE WHEN stav = 'X' THEN 'N' ELSE 'X' END WHERE ID_DOKOV = IdDokov;
+        RETURN;
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(IdObjDeletor);
+    IF EXISTS (SELECT 1 FROM TDOKOB WHERE ID_DOKOV_DOKOB = IdDokov AND ID_DOKLA_DOKOB <> IdObjDeletor) THEN
+        PERFORM Odmitni(format('Z položky %s už vznikly řádky dokladů, nelze ji smazat.', IdDokov));
+    END IF;
+    IF _lumra_sys.delete_rows('tdokov', ARRAY(SELECT ctid FROM TDOKOV WHERE ID_DOKOV = IdDokov)) = 0 THEN
+        PERFORM Odmitni(format('Položku %s nelze smazat.', IdDokov));
+    END IF;
+END $$;
+
+-- A copy of a row with another quantity, beside it in the same sequence
+-- number: every column but the key and the record number, read from the
+-- catalogue so that a column added later is copied too. The copy's id.
+CREATE OR REPLACE FUNCTION Kopie_Radku_Dokov(IdDokov bigint, Mnoz numeric) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    sloupce text;
+    nove bigint := nextval('seq_id_radek');
+BEGIN
+    SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) INTO sloupce
+    FROM pg_attribute
+    WHERE attrelid = 'tdokov'::regclass AND attnum > 0 AND NOT attisdropped AND attidentity = ''
+      AND attgenerated = '' AND attname NOT IN ('id_dokov', 'mnoz_dl_dokov');
+    EXECUTE format('INSERT INTO TDOKOV (id_dokov, mnoz_dl_dokov, %s) SELECT $1, $2, %s FROM TDOKOV WHERE ID_DOKOV = $3',
+                   sloupce, sloupce)
+        USING nove, Mnoz, IdDokov;
+    RETURN nove;
+END $$;
+
+-- The open row of a document whose rows the caller may change, locked
+-- with its header; its header's id.
+CREATE OR REPLACE FUNCTION Zamkni_Otevreny_Radek_Dokov(IdDokov bigint) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    hlava bigint;
+    stav text;
+BEGIN
+    SELECT Dej_Hlavicku_Dokov(ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV),
+           coalesce(left(STAV_OBJED_DOKOV, 1), 'N')
+        INTO hlava, stav FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    IF hlava IS NULL THEN
+        PERFORM Odmitni(format('Řádek %s neexistuje.', IdDokov));
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(hlava);
+    PERFORM 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov FOR UPDATE;
+    IF stav NOT IN ('N', 'O', 'P') THEN
+        PERFORM Odmitni(format('Řádek %s není otevřený, nelze jej rozdělit ani klonovat.', IdDokov));
+    END IF;
+    RETURN hlava;
+END $$;
+
+-- Splits MnozOddel off the row into a new row of the same values; the row
+-- keeps the rest. The split quantity lies strictly between 0 and the row's.
+CREATE OR REPLACE PROCEDURE Rozdel_Radek_DOKOV(IdRadkuPuv bigint, MnozOddel numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    mnoz numeric;
+BEGIN
+    PERFORM Zamkni_Otevreny_Radek_Dokov(IdRadkuPuv);
+    SELECT coalesce(MNOZ_DL_DOKOV, 0) INTO mnoz FROM TDOKOV WHERE ID_DOKOV = IdRadkuPuv;
+    IF MnozOddel IS NULL OR MnozOddel <= 0 OR MnozOddel >= mnoz THEN
+        PERFORM Odmitni(format('Oddělované množství musí být větší než 0 a menší než množství řádku (%s).',
+                               replace(trim_scale(mnoz)::text, '.', ',')));
+    END IF;
+    PERFORM Kopie_Radku_Dokov(IdRadkuPuv, MnozOddel);
+    UPDATE TDOKOV SET MNOZ_DL_DOKOV = mnoz - MnozOddel WHERE ID_DOKOV = IdRadkuPuv;
+END $$;
+
+-- Pocet copies of the row, each of its quantity.
+CREATE OR REPLACE PROCEDURE Cp_Radek_Dokov(IdDokov bigint, Pocet integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    mnoz numeric;
+BEGIN
+    IF Pocet IS NULL OR Pocet < 1 OR Pocet > 1000 THEN
+        PERFORM Odmitni('Počet kopií řádku musí být od 1 do 1000.');
+    END IF;
+    PERFORM Zamkni_Otevreny_Radek_Dokov(IdDokov);
+    SELECT MNOZ_DL_DOKOV INTO mnoz FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    FOR i IN 1 .. Pocet LOOP
+        PERFORM Kopie_Radku_Dokov(IdDokov, mnoz);
+    END LOOP;
+END $$;
+
+-- Detaches a supplier-order row from the customer-order row it was bought
+-- for: the top administrator's repair of a wrong link, nobody else's.
+CREATE OR REPLACE PROCEDURE Odpoj_Radek_Proti_Obj(IdDokov bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT Je_Top_Admin() THEN
+        PERFORM Odmitni('Odpojovat může pouze vrcholový administrátor');
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TDOKOV JOIN TOBJCT ON ID_OBJCT = ID_OBJED_DOKOV
+                   WHERE ID_DOKOV = IdDokov AND TRIDA_OBJCT = 'OBDMSMBD') THEN
+        PERFORM Odmitni(format('Řádek %s není řádkem objednávky dodavateli.', IdDokov));
+    END IF;
+    UPDATE TDOKOV SET ID_MASTER_DOKOV = NULL WHERE ID_DOKOV = IdDokov;
+END $$;
+
+-- The counter-order link of a row: a supplier-order row of purpose "NS"
+-- points by ID_MASTER_DOKOV to the customer-order row ("EF" or "ER") it
+-- is bought for. Each writes under the write right on both orders, checked
+-- before anything is written.
+CREATE OR REPLACE FUNCTION Over_Radek_Proti_Obj(IdDokov bigint, Trida text, Ucely text[]) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    objednavka bigint;
+BEGIN
+    SELECT ID_OBJED_DOKOV INTO objednavka FROM TDOKOV JOIN TOBJCT ON ID_OBJCT = ID_OBJED_DOKOV
+    WHERE ID_DOKOV = IdDokov AND TRIDA_OBJCT = Trida AND UCEL_DODAVKY_DOKOV = ANY (Ucely)
+      AND coalesce(left(STAV_OBJED_DOKOV, 1), 'N') <> 'X';
+    IF objednavka IS NULL THEN
+        PERFORM Odmitni(format('Řádek %s nelze propojit s řádkem protiobjednávky.', IdDokov));
+    END IF;
+    RETURN objednavka;
+END $$;
+
+CREATE OR REPLACE FUNCTION Over_Objednavku_Proti(IdObjed bigint, Trida text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjed AND TRIDA_OBJCT = Trida) THEN
+        PERFORM Odmitni(format('Objekt %s není protější objednávkou.', IdObjed));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdObjed, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah objednávky %s.', IdObjed));
+    END IF;
+    PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjed FOR UPDATE;
+END $$;
+
+-- A new row of the counter order for the row: its product, name, unit and
+-- quantity at the given price; its id.
+CREATE OR REPLACE FUNCTION Novy_Radek_Proti_Obj(IdDokov bigint, IdObjed bigint, CenaObjed numeric, MenaObjed text, Ucel text,
+    IdMaster bigint) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    nove bigint := nextval('seq_id_radek');
+BEGIN
+    INSERT INTO TDOKOV (ID_DOKOV, ID_OBJED_DOKOV, ID_MASTER_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV,
+        MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, PORADI_DOKOV)
+    SELECT nove, IdObjed, IdMaster, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, CenaObjed,
+           nullif(MenaObjed, ''), 'N', Ucel,
+           (SELECT coalesce(max(PORADI_DOKOV), 0) + 1 FROM TDOKOV WHERE ID_OBJED_DOKOV = IdObjed)
+    FROM TDOKOV WHERE ID_DOKOV = IdDokov;
+    RETURN nove;
+END $$;
+
+-- For a customer-order row ("EF", "ER") without its "NS" row: the row
+-- bought for it in the supplier order IdObjDod.
+CREATE OR REPLACE PROCEDURE Gen_Proti_Radek_ODO(IdDokov bigint, IdObjDod bigint, CenaObjed numeric, MenaObjed text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vlastni bigint := Over_Radek_Proti_Obj(IdDokov, 'OBDMSMBZ', ARRAY['EF', 'ER']);
+BEGIN
+    IF EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = IdDokov AND UCEL_DODAVKY_DOKOV = 'NS') THEN
+        PERFORM Odmitni(format('Řádek %s už je propojen s řádkem objednávky dodavateli.', IdDokov));
+    END IF;
+    PERFORM Over_Objednavku_Proti(IdObjDod, 'OBDMSMBD');
+    PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = vlastni FOR UPDATE;
+    PERFORM Novy_Radek_Proti_Obj(IdDokov, IdObjDod, CenaObjed, MenaObjed, 'NS', IdDokov);
+END $$;
+
+-- For a supplier-order row ("NS") not yet linked: the customer-order row
+-- it is bought for, of purpose UcelDodav ("EF" or "ER"), in IdObjZak.
+CREATE OR REPLACE PROCEDURE Gen_Proti_Radek_OZA(IdDokov bigint, IdObjZak bigint, CenaObjed numeric, MenaObjed text,
+    UcelDodav text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vlastni bigint := Over_Radek_Proti_Obj(IdDokov, 'OBDMSMBD', ARRAY['NS']);
+BEGIN
+    IF UcelDodav IS NULL OR UcelDodav NOT IN ('EF', 'ER') THEN
+        PERFORM Odmitni('Účel dodávky nového řádku musí být EF nebo ER.');
+    END IF;
+    IF (SELECT ID_MASTER_DOKOV FROM TDOKOV WHERE ID_DOKOV = IdDokov) IS NOT NULL THEN
+        PERFORM Odmitni(format('Řádek %s už je propojen s řádkem zákaznické objednávky.', IdDokov));
+    END IF;
+    PERFORM Over_Objednavku_Proti(IdObjZak, 'OBDMSMBZ');
+    IF NOT Pravo_Objct_Uziv(vlastni, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit obsah objednávky %s.', vlastni));
+    END IF;
+    UPDATE TDOKOV SET ID_MASTER_DOKOV = Novy_Radek_Proti_Obj(IdDokov, IdObjZak, CenaObjed, MenaObjed, UcelDodav, NULL)
+    WHERE ID_DOKOV = IdDokov;
+END $$;
+
+-- Links an unlinked "NS" row of a supplier order with a customer-order row
+-- ("EF", "ER") that has no "NS" row yet.
+CREATE OR REPLACE PROCEDURE Propoj_Radek_Proti_Obj(IdDokovNakup bigint, IdDokovProdej bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    nakup bigint := Over_Radek_Proti_Obj(IdDokovNakup, 'OBDMSMBD', ARRAY['NS']);
+    prodej bigint := Over_Radek_Proti_Obj(IdDokovProdej, 'OBDMSMBZ', ARRAY['EF', 'ER']);
+BEGIN
+    PERFORM Over_Objednavku_Proti(nakup, 'OBDMSMBD');
+    PERFORM Over_Objednavku_Proti(prodej, 'OBDMSMBZ');
+    IF (SELECT ID_MASTER_DOKOV FROM TDOKOV WHERE ID_DOKOV = IdDokovNakup FOR UPDATE) IS NOT NULL
+       OR EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = IdDokovProdej AND UCEL_DODAVKY_DOKOV = 'NS') THEN
+        PERFORM Odmitni('Řádek už je propojen s řádkem protiobjednávky.');
+    END IF;
+    UPDATE TDOKOV SET ID_MASTER_DOKOV = IdDokovProdej WHERE ID_DOKOV = IdDokovNakup;
+END $$;
