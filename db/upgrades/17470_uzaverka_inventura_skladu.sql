@@ -222,7 +222,8 @@ SELECT x.* FROM (VALUES
     ('OBSLDKSK', 'UZAVRENA_SLSKL', 'Uzavřít sklad', false, 1),
     ('OBSLDKSK', 'INVENTURA_SKLADU', 'Inventura skladu', false, 2)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_inventura_formular', 3, $v$`Pk_skl_inventura_formular` CURSORVIEW 0 0 677 1000
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'Pk_skl_inventura_formular', a.uuid, $v$`Pk_skl_inventura_formular` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 BEGIN
  CTEXT 1,0,0 677 24 513 0
@@ -271,9 +272,12 @@ BEGIN
   PRECISION 102
   VALUE _ ZUST_INV_SKUT_VASKL _
 END
-$v$, true);
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('Pk_skl_inventura_formular'));
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_skl_inventura_protokol', 3, $v$`Pk_skl_inventura_protokol` CURSORVIEW 0 0 677 1000
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'Pk_skl_inventura_protokol', a.uuid, $v$`Pk_skl_inventura_protokol` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 BEGIN
  CTEXT 1,0,0 677 24 513 0
@@ -347,7 +351,9 @@ BEGIN
   PRECISION 102
   VALUE _ OCENENI_INV_SKUT_VASKL _
 END
-$v$, true);
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('Pk_skl_inventura_protokol'));
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR,
     PRAVO_EXPR_DEFPR) VALUES
