@@ -2,6 +2,7 @@
 
 #include "app/viewers/lists/FmeFolderView.h"
 #include "nonvisual/calendar/KWCalUtils.h"
+#include "visual/calendar/KWCalenNavig.h"
 #include "visual/calendar/KWTimeAxis.h"
 
 #include <QDateTime>
@@ -16,7 +17,6 @@ class TKJournalDataSet;
 class TKSQLQuovaEventAction;
 class TKTreeVsechnyTridy;
 class TKVazba;
-class TKWCalenNavigator;
 
 // The journal " Deník" as the folder view "SYS_JOURNAL": which objects the
 // shown user (the folder object) opened in viewers over a day, a week or a

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>

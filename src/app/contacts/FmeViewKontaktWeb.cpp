@@ -12,10 +12,12 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/LumraHTMLEditor.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBImage.h"
 
 #include <QActionGroup>

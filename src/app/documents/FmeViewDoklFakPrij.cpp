@@ -2,6 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"

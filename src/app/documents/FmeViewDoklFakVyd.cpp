@@ -1,6 +1,7 @@
 #include "app/documents/FmeViewDoklFakVyd.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"

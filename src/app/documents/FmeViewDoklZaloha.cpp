@@ -3,6 +3,7 @@
 #include "app/documents/FramObsahDokladu.h"
 #include "app/documents/FramObsahZalTemp.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"

@@ -1,5 +1,6 @@
 #include "mail/core/TKUserMailReceiver.h"
 
+#include "mail/core/TKLogPosty.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"

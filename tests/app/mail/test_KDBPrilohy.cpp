@@ -16,6 +16,7 @@
 #include "platform/ScriptedUserInteraction.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/mail/TKPop3Klient.h"
 #include "nonvisual/mail/TKSmtpKlient.h"
