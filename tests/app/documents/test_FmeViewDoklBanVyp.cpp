@@ -14,8 +14,9 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
-#include "common/QtPrint.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
+#include "common/QtPrint.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {

@@ -1,5 +1,6 @@
 // The warehouse viewer, its closing dialog and its stock-taking over the
 // demonstration branch; the closing's rules without a window.
+#include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramInventuraSkladu.h"
 #include "app/stock/FrmDialogUzavSklad.h"
