@@ -10,6 +10,7 @@
 #include "app/lumravia/support/VsechnyAgendy.h"
 #include "app/products/FrmModulProdukty.h"
 #include "app/shell/modules/KModulCW.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeFolderView.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -19,6 +20,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -150,6 +152,23 @@ TEST_F(FrmModulAgendyTest, EveryModuleIsRegisteredAndBuildsItsRoots)
         EXPECT_EQ(okno.DejPanelDetailu()->objectName(), "PnlCtrFolderView");
         EXPECT_EQ(okno.DejSplitterDetailu()->objectName(), "SplitterTabShSlozky");
     }
+}
+
+// An activity without its row of the class's activities gets no rights and
+// is reported to the user at every start.
+TEST_F(FrmModulAgendyTest, EveryRegisteredActivityHasItsRowInTheBranch)
+{
+    QStringList bezZaznamu;
+    for (const TKActCinnost* cinnost : TRegistryShellu::Current().Cinnosti) {
+        if (!cinnost->AkceptovatPrava())
+            continue;
+        const QString pocet = Hodnota("SELECT count(*) FROM TTRCIN WHERE KOD_TRIDY_TRCIN = $1 AND KOD_CINNOSTI_TRCIN = $2",
+                                      {cinnost->KodTridy(), cinnost->KodCinnosti()});
+        if (pocet != QLatin1String("1"))
+            bezZaznamu << cinnost->KodTridy() + u'/' + cinnost->KodCinnosti();
+    }
+    EXPECT_FALSE(TRegistryShellu::Current().Cinnosti.empty());
+    EXPECT_TRUE(bezZaznamu.isEmpty()) << bezZaznamu.join(u' ').toStdString();
 }
 
 TEST_F(FrmModulAgendyTest, SwitchingTheStoresOffKeepsTheSelection)
