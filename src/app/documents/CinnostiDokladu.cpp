@@ -2,14 +2,17 @@
 
 #include "app/documents/FrmDialogZdanZalohu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -17,6 +20,13 @@
 namespace {
 
 const QString RutinaDalsiCinnosti = QStringLiteral("ExecuteCinnost");
+
+// A document's number in a hint, its name when it has none.
+QString CisloNeboNazev(const TKDatObjekt& objekt)
+{
+    const QString cislo = objekt.Cislo();
+    return cislo.isEmpty() ? objekt.Nazev() : cislo;
+}
 
 bool Priznak(const TDataSet& data, const char* pole)
 {
@@ -49,9 +59,8 @@ QString TKActCinnostZdaneniZalohy::DejHint() const
     const TKDatObjekt* objekt = AktObjekt();
     if (!objekt || !objekt->Nacten())
         return Caption();
-    const QString cislo = objekt->Cislo();
     return QStringLiteral("Prostřednictvím speciálního dialogu provést zdanění zálohy \"%1\"")
-        .arg(cislo.isEmpty() ? objekt->Nazev() : cislo);
+        .arg(CisloNeboNazev(*objekt));
 }
 
 bool TKActCinnostZdaneniZalohy::LzeZdanit(const TKWQueryTridaDokla& doklad) const
@@ -144,6 +153,75 @@ bool TKActCinnostResetNazvuRadku::ExecuteCinnost()
                             {SQLArgId(QStringLiteral("IdDokla"), id)});
         zakl.ZpravaInfo(QStringLiteral("U všech řádků tohoto dokladu,\r\nvytvořených formou výběru produktu,\r\nbyl "
                                        "přepsán název podle aktuálního názvu příslušného produktu."),
+                        id, AktObjekt()->Nazev());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+// ---- Pre-contations from a template -----------------------------------------------------
+
+TKActCinnostCopyPredkontace::TKActCinnostCopyPredkontace(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("COPY_PREDKONTACE"), QStringLiteral("Načtení předkontací ze šablony"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostCopyPredkontace"));
+    SetKodTridy(QStringLiteral("OBDO"));
+    SetCheckEditObsah(true);
+}
+
+TKActCinnost* TKActCinnostCopyPredkontace::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostCopyPredkontace(owner);
+}
+
+bool TKActCinnostCopyPredkontace::JeProTridu(const QString& kodTridy, bool presne) const
+{
+    return TKActCinnostObjct::JeProTridu(kodTridy, presne) && !kodTridy.startsWith(QLatin1String("OBDODL"));
+}
+
+QString TKActCinnostCopyPredkontace::DejHint() const
+{
+    const TKDatObjekt* objekt = AktObjekt();
+    if (!objekt || !objekt->Nacten())
+        return Caption();
+    const QString trida = objekt->DatovaTrida() ? objekt->DatovaTrida()->DejNazevVPadu(2).toLower() : QString();
+    return QStringLiteral("Načtení předkontací ze šablony do %1 \"%2\"").arg(trida, CisloNeboNazev(*objekt));
+}
+
+bool TKActCinnostCopyPredkontace::ExecuteCinnost()
+{
+    const QString id = AktObjekt()->Id();
+    TDbZakl& zakl = TDbZakl::Current();
+    try {
+        TKZadostOprohlizec zadost;
+        zadost.SetKodTridy(AktObjekt()->KodTridy());
+        zadost.SetRezim(kzp_Novy);
+        TFormVolbaSablony volba(QApplication::activeWindow());
+        volba.setWindowTitle(QStringLiteral("Volba předlohy"));
+        if (volba.Priprav(zadost) && !volba.Zobraz(zadost))
+            return false;
+        const TKDatObjekt* predloha = zadost.Sablona();
+        if (!predloha || predloha->Id().isEmpty()) {
+            zakl.ZpravaInfo(QStringLiteral("Nebyly nalezeny žádné předkontace."), id, AktObjekt()->Nazev());
+            return false;
+        }
+        const QString idPredlohy = predloha->Id();
+        const int pocet = Session().DejSQLInt(QStringLiteral("SET :Result = Cp_predkontace(:<IdZdroj, :<IdCil)"), 0,
+                                              {SQLArgId(QStringLiteral("IdZdroj"), idPredlohy),
+                                               SQLArgId(QStringLiteral("IdCil"), id)});
+        if (pocet <= 0) {
+            zakl.ZpravaInfo(QStringLiteral("Nebyly nalezeny žádné předkontace."), id, AktObjekt()->Nazev());
+            return false;
+        }
+        const QString nazev = Session().DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), QString(),
+            {SQLArgId(QStringLiteral("Id"), idPredlohy)});
+        zakl.ZpravaInfo(QStringLiteral("Byly zkopírovány předkontace ze šablony \"%1\".\r\nPočet zpracovaných "
+                                       "předkontací: \"%2\".")
+                            .arg(nazev)
+                            .arg(pocet),
                         id, AktObjekt()->Nazev());
         return true;
     } catch (std::exception& e) {

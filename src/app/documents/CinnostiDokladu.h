@@ -41,3 +41,19 @@ public:
     bool GetEnabledPrava() override;
     bool ExecuteCinnost() override;
 };
+
+// Copies the pre-contations of a template of the document's class, chosen
+// in "Volba předlohy" (the only one without asking), into the document and
+// tells how many came. Not for delivery notes.
+class TKActCinnostCopyPredkontace : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostCopyPredkontace(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+
+protected:
+    QString DejHint() const override;
+};

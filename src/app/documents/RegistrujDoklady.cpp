@@ -53,6 +53,7 @@ void RegistrujDoklady()
     // activity list takes them.
     RegistrujCinnostAgendy(new TKActCinnostVystavit());
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
+    RegistrujCinnostAgendy(new TKActCinnostCopyPredkontace());
     RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
     RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());

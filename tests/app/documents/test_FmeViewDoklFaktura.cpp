@@ -15,6 +15,7 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KSplatnostFaktury.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/PdfText.h"
 #include "report/Presentation.h"
@@ -32,6 +33,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -588,6 +590,55 @@ TEST_F(FakturaViewerTest, RowNamesAreResetFromTheirProductsOnlyBeforeTheIssue)
     ASSERT_TRUE(vystaveny.AktObjekt()->Stabilizuj(id));
     EXPECT_FALSE(vystaveny.GetEnabledPrava());
     EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Reset_Nazvu_Radku_Dokladu(%1)").arg(id)), std::exception);
+}
+
+// A template's pre-contations: the chosen template's come into the
+// document once (a second run finds none new), a cancelled choice copies
+// nothing, and the activity is not offered for delivery notes.
+TEST_F(FakturaViewerTest, ATemplatesPreContationsAreCopiedOnce)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura bez předkontací"));
+    QStringList sablony;
+    for (const char* nazev : {"Šablona s předkontacemi", "Šablona prázdná"}) {
+        const QString sablona = NovyObjekt(QStringLiteral("OBDODDPR"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                          "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, '%2')")
+               .arg(sablona, QString::fromUtf8(nazev)));
+        sablony << sablona;
+    }
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU, "
+                      "IMPLICIT_DOKPU) VALUES (%1, 'Z', '311', '604', 'Tržby za zboží', true), "
+                      "(%1, 'D', '311', '343', 'DPH 21 %', false)")
+           .arg(sablony[0]));
+    const auto predkontaci = [&] {
+        return Hodnota("SELECT count(*) FROM TDOKPU WHERE ID_DOKLA_DOKPU = $1", {id.toLongLong()}).toInt();
+    };
+    const int predem = predkontaci();
+    TKActCinnostCopyPredkontace akce;
+    EXPECT_TRUE(akce.JeProTridu(QStringLiteral("OBDODDPR"), false));
+    EXPECT_FALSE(akce.JeProTridu(QStringLiteral("OBDODLVY"), false));
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    const auto spust = [&](const QString& sablona, TModalResult odpoved) {
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* volba = dynamic_cast<TFormVolbaSablony*>(&okno))
+                volba->LbPredlohy()->setCurrentRow(int(volba->Predlohy().indexOf(sablona)));
+        };
+        runner->Odpovez(odpoved);
+        VymazZpravy();
+        akce.ExecuteCinnost();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        return Zpravy();
+    };
+    EXPECT_TRUE(spust(sablony[0], mrCancel).isEmpty());
+    EXPECT_EQ(predkontaci(), predem);
+    EXPECT_EQ(spust(sablony[0], mrOk), QStringList{QStringLiteral("Byly zkopírovány předkontace ze šablony \"Šablona s "
+                                                                  "předkontacemi\".\r\nPočet zpracovaných předkontací: \"2\".")});
+    EXPECT_EQ(predkontaci(), predem + 2);
+    const QStringList znovu{QStringLiteral("Nebyly nalezeny žádné předkontace.")};
+    EXPECT_EQ(spust(sablony[0], mrOk), znovu);
+    EXPECT_EQ(spust(sablony[1], mrOk), znovu);
+    EXPECT_EQ(predkontaci(), predem + 2);
 }
 
 // After the first save an advance offers its next step: a received one
