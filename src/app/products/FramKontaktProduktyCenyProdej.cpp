@@ -9,6 +9,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -44,6 +45,12 @@ TFrameKontaktProduktyCenyProdej::TFrameKontaktProduktyCenyProdej(QWidget* owner)
     FQueProdukty->SetConnection(session);
     FQueProdukty->SetKodTridy(QStringLiteral("OBPD"));
     FQueProdukty->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    // The list's own columns, and the product's code and unit.
+    if (FQueProdukty->Trida && !FQueProdukty->Trida->SeznamFielduSelect().trimmed().startsWith(u'*'))
+        FQueProdukty->SetSeznamFieldu(FQueProdukty->Trida->SeznamFielduSelect() +
+                                      QStringLiteral(", KOD_PRODU, MER_JED_PRODU"));
+    else
+        FQueProdukty->SetSeznamKomplet(true);
     FQueProdukty->AfterScroll = [this](TDataSet*) { ObnovStranku(); };
     FDsProdukty->SetDataSet(FQueProdukty.get());
     FQueCeny->SetName(QStringLiteral("QueCeny"));
