@@ -95,10 +95,12 @@ TFrameKontaktProdukty::TFrameKontaktProdukty(QWidget* owner)
     }
     FQueZakaz->SetCommandText(KKontaktProdukty::SqlObjednavek(true));
     FQueZakaz->SetOrder(QStringLiteral("NAZEV_OBJCT, TS_DODAT_DO_DOKOV"));
+    FQueZakaz->SetOrdered(true);
     FQueDodav->SetCommandText(KKontaktProdukty::SqlObjednavek(false));
     FQueDodav->SetOrder(QStringLiteral("NAZEV_OBJCT, TS_DODAT_DO_DOKOV"));
-    FQueZakaz->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueObjedZakazGetTiskSestNadpis(); };
-    FQueDodav->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueObjedDodavGetTiskSestNadpis(); };
+    FQueDodav->SetOrdered(true);
+    FQueZakaz->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueObjedZakazGetTiskSestNadpis(text); };
+    FQueDodav->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueObjedDodavGetTiskSestNadpis(text); };
     FQueProdane->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueProdaneProduktyGetTiskSestNadpis(); };
     FQueRadky->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = QueRadkyDokovGetTiskSestNadpis(); };
     FQueZakaz->AfterOpen = [this](TDataSet*) {
@@ -144,8 +146,6 @@ TFrameKontaktProdukty::~TFrameKontaktProdukty()
     FQueProdane->AfterScroll = nullptr;
     for (TKWQuery* dotaz : {FQueRadky.get(), FQueProdane.get(), FQueDodav.get(), FQueZakaz.get()})
         dotaz->Close();
-    if (FCeny)
-        FCeny->UlozFormProperty(FIni);
 }
 
 void TFrameKontaktProdukty::VytvorObjednavky(bool zakaznicke)
@@ -341,6 +341,10 @@ void TFrameKontaktProdukty::UlozFormProperty(TKIniFile* ini)
         UlozColumnsCfg(*FGridZakaz, ini, SekceGriduZakaz, false);
     if (FQueDodav->Active())
         UlozColumnsCfg(*FGridDodav, ini, SekceGriduDodav, false);
+    // The prices' settings go with the page's: the settings file may be
+    // gone before this frame is.
+    if (FCeny)
+        FCeny->UlozFormProperty(ini);
 }
 
 void TFrameKontaktProdukty::SetAktObj(const TKDatObjekt* kontakt)
@@ -463,15 +467,15 @@ void TFrameKontaktProdukty::KActQueInsObjDodExecute()
     Proved("KActQueInsObjDodExecute", [this] { NovaObjednavka(QStringLiteral("OBDMSMBD")); });
 }
 
-QString TFrameKontaktProdukty::QueObjedZakazGetTiskSestNadpis() const
+QString TFrameKontaktProdukty::QueObjedZakazGetTiskSestNadpis(const QString& nadpis) const
 {
-    return KKontaktProdukty::NadpisObjednavek(true, FQueZakaz->TKWQuery::GetTiskSestNadpis(), QDate::currentDate(),
+    return KKontaktProdukty::NadpisObjednavek(true, nadpis, QDate::currentDate(),
                                               FKontakt->Nazev());
 }
 
-QString TFrameKontaktProdukty::QueObjedDodavGetTiskSestNadpis() const
+QString TFrameKontaktProdukty::QueObjedDodavGetTiskSestNadpis(const QString& nadpis) const
 {
-    return KKontaktProdukty::NadpisObjednavek(false, FQueDodav->TKWQuery::GetTiskSestNadpis(), QDate::currentDate(),
+    return KKontaktProdukty::NadpisObjednavek(false, nadpis, QDate::currentDate(),
                                               FKontakt->Nazev());
 }
 
@@ -563,8 +567,10 @@ void TFrameKontaktProdukty::ObnovProdej()
         return;
     FQueProdane->SetCommandText(KKontaktProdukty::SqlSouhrnu(Druh(), poDokladech, FKontakt->Id(), sledovany, zakladni));
     FQueProdane->SetOrder(QStringLiteral("CASTKA_Z_NM_DOKOB desc"));
+    FQueProdane->SetOrdered(true);
     FQueRadky->SetCommandText(KKontaktProdukty::SqlDetailu(Druh(), poDokladech));
     FQueRadky->SetOrder(poDokladech ? QStringLiteral("NAZEV_DOKOV") : QStringLiteral("DUCOB_OBJCT"));
+    FQueRadky->SetOrdered(true);
     if (!sledovany.isEmpty())
         FQueProdane->ParamByName(QStringLiteral("KodMeny"))->SetAsString(mena);
     FQueProdane->Close();

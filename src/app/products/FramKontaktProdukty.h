@@ -64,6 +64,7 @@ public:
     TKComboDilciObdobi* ComboDucobOd() const { return FDucobOd; }
     TKComboDilciObdobi* ComboDucobDo() const { return FDucobDo; }
     QRadioButton* RBtnDruh(int druh) const { return FRBtnDruh[druh]; }
+    QRadioButton* RBtnDleProduktu() const { return FRBtnDleProduktu; }
     QRadioButton* RBtnDleDokladu() const { return FRBtnDleDokladu; }
     // Null until "Prodejní ceny, identifikace" was first shown.
     TFrameKontaktProduktyCenyProdej* FrameCeny() const { return FCeny; }
@@ -73,8 +74,9 @@ public:
     void KDBGridObjedDblClick(bool zakaznicke, const QString& sloupec, Qt::KeyboardModifiers klavesy);
     void KActQueInsObjZakExecute();
     void KActQueInsObjDodExecute();
-    QString QueObjedZakazGetTiskSestNadpis() const;
-    QString QueObjedDodavGetTiskSestNadpis() const;
+    // The order lists' titles below the query's own (nadpis).
+    QString QueObjedZakazGetTiskSestNadpis(const QString& nadpis = {}) const;
+    QString QueObjedDodavGetTiskSestNadpis(const QString& nadpis = {}) const;
     QString QueProdaneProduktyGetTiskSestNadpis() const;
     QString QueRadkyDokovGetTiskSestNadpis() const;
     void NastavParamsZakaz();

@@ -57,6 +57,7 @@ TFrameKontaktProduktyCenyProdej::TFrameKontaktProduktyCenyProdej(QWidget* owner)
     FQueCeny->SetConnection(session);
     FQueCeny->SetCommandText(KCenyProdejKontaktu::SqlCen);
     FQueCeny->SetOrder(QStringLiteral("PRIORITA_CNPRO desc"));
+    FQueCeny->SetOrdered(true);
     FQueCeny->SetReadOnly(true);
     FQueCeny->AfterOpen = [this](TDataSet*) {
         // The list of the highest priority comes first.
