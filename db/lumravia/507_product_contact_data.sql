@@ -33,9 +33,11 @@ $$;
 
 -- The price of a product for a customer in one sale price list at a moment
 -- (now when none), in the asked currency; 0 when the list has none. The
--- quantity may be left out (null or its default): prices do not depend on
--- it yet. Prices are kept in the own currency and not converted.
-CREATE OR REPLACE FUNCTION Cen_Dej_Prod_Cenu_Ext(IdSubjc bigint, IdProdu bigint, TsAktual timestamp, IdCenik bigint,
+-- quantity may be left out: prices do not depend on it yet. Prices are
+-- kept in the own currency and not converted. (Not an overload of the
+-- procedure Cen_Dej_Prod_Cenu_Ext: its callers read its parameters by the
+-- name.)
+CREATE OR REPLACE FUNCTION Cen_Dej_Prod_Cenu_Ceniku(IdSubjc bigint, IdProdu bigint, TsAktual timestamp, IdCenik bigint,
     Mnozstvi numeric DEFAULT NULL, KodMeny text DEFAULT NULL) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(Cen_Dej_Cenu_V_Ceniku(IdProdu, IdCenik, coalesce(TsAktual, localtimestamp)), 0)

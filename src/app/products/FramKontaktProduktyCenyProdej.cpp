@@ -20,12 +20,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,9 +72,10 @@ TFrameKontaktProduktyCenyProdej::TFrameKontaktProduktyCenyProdej(QWidget* owner)
     auto* levy = new QWidget(delic);
     auto* levyRozvrh = new QVBoxLayout(levy);
     levyRozvrh->setContentsMargins(0, 0, 0, 0);
-    auto* lista = new QToolBar(levy);
-    lista->addWidget(new QLabel(QStringLiteral("Filtr: "), lista));
-    FCoBoxFiltr = new QComboBox(lista);
+    // The filter and the code prefix above the list, each on its row so
+    // that a narrow page keeps both in sight.
+    auto* filtr = new QFormLayout;
+    FCoBoxFiltr = new QComboBox(levy);
     FCoBoxFiltr->setObjectName(QStringLiteral("TBXCoBoxFiltr"));
     for (const char* nazev : KCenyProdejKontaktu::NazvyFiltru)
         FCoBoxFiltr->addItem(QString::fromUtf8(nazev));
@@ -82,9 +83,8 @@ TFrameKontaktProduktyCenyProdej::TFrameKontaktProduktyCenyProdej(QWidget* owner)
         if (!FVytvari)
             TBXCoBoxFiltrChange();
     });
-    lista->addWidget(FCoBoxFiltr);
-    lista->addWidget(new QLabel(QStringLiteral("  Kód:"), lista));
-    FEditKod = new QLineEdit(lista);
+    filtr->addRow(QStringLiteral("Filtr: "), FCoBoxFiltr);
+    FEditKod = new QLineEdit(levy);
     FEditKod->setObjectName(QStringLiteral("TBXEditKodZacina"));
     connect(FEditKod, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int kurzor = FEditKod->cursorPosition();
@@ -92,8 +92,8 @@ TFrameKontaktProduktyCenyProdej::TFrameKontaktProduktyCenyProdej(QWidget* owner)
         FEditKod->setCursorPosition(kurzor);
     });
     connect(FEditKod, &QLineEdit::returnPressed, this, [this] { TBXEditKodZacinaAcceptText(); });
-    lista->addWidget(FEditKod);
-    levyRozvrh->addWidget(lista);
+    filtr->addRow(QStringLiteral("  Kód:"), FEditKod);
+    levyRozvrh->addLayout(filtr);
     FGridProdukty = new TKDBGrid(levy);
     FGridProdukty->setObjectName(QStringLiteral("KDBGridProdukty"));
     FGridProdukty->SetDataSource(FDsProdukty.get());

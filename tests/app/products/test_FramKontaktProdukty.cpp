@@ -96,8 +96,8 @@ TEST(KKontaktProdukty, TheSummaryByProductComparesTwoListsAndKeepsTheItemKindACo
         "  SUM(MNOZ_DOKOB) as MNOZ_DOKOB,\r\n"
         "  SUM(CASTKA_Z_NM_DOKOB) as CASTKA_Z_NM_DOKOB,\r\n"
         "  SUM(CASTKA_ZAKL_DOKOB) as CASTKA_ZAKL_DOKOB, \r\n"
-        "  Cen_Dej_Prod_Cenu_Ext ( 11, ID_PRODU_DOKOV, null, 22, null, :KodMeny) as CN_PROD_SLED_CENIK,\r\n"
-        "  Cen_Dej_Prod_Cenu_Ext ( 11, ID_PRODU_DOKOV, null, 33, null, :KodMeny) as CN_PROD_ZAKL_CENIK\r\n"
+        "  Cen_Dej_Prod_Cenu_Ceniku ( 11, ID_PRODU_DOKOV, null, 22,, :KodMeny) as CN_PROD_SLED_CENIK,\r\n"
+        "  Cen_Dej_Prod_Cenu_Ceniku ( 11, ID_PRODU_DOKOV, null, 33,, :KodMeny) as CN_PROD_ZAKL_CENIK\r\n"
         "from\r\n"
         "  TOBJCT index IDX_ACTOR_TRIDA_DUCOB_OBJCT, TDOKLA, TDOKOB, TDOKOV\r\n"
         "where\r\n"
@@ -114,7 +114,7 @@ TEST(KKontaktProdukty, TheSummaryByProductComparesTwoListsAndKeepsTheItemKindACo
         "GROUP BY\r\n"
         "  ID_PRODU_DOKOV"));
     // Without both lists there is nothing to compare.
-    EXPECT_FALSE(SqlSouhrnu(drProdeje, false, QStringLiteral("11"), QStringLiteral("22")).contains(u"Cen_Dej_Prod_Cenu_Ext"));
+    EXPECT_FALSE(SqlSouhrnu(drProdeje, false, QStringLiteral("11"), QStringLiteral("22")).contains(u"Cen_Dej_Prod_Cenu_Ceniku"));
     EXPECT_TRUE(SqlSouhrnu(drProdeje, true).contains(u"  (TYP_POL_DOKOB = \"B\" or TYP_POL_DOKOB = \"Z\") and\r\n"));
     EXPECT_THROW(SqlSouhrnu(drProdeje, false, QStringLiteral("11 or true"), QStringLiteral("22"), QStringLiteral("33")),
                  std::exception);

@@ -161,16 +161,13 @@ QString SqlSouhrnu(int druh, bool poDokladech, const QString& idKontaktu, const 
         return QStringLiteral("SELECT\r\n  CISLO_OBJCT, DAT_VZNIK_OBJCT,\r\n") + Sumy +
                QStringLiteral(",\r\n  MENA_DOKLA, ID_OBJCT\r\n") + Zdroje + Podminky(druh, true, TypPolozky) +
                QStringLiteral("\r\nGROUP BY\r\n  ID_OBJCT, CISLO_OBJCT, DAT_VZNIK_OBJCT, MENA_DOKLA");
-    // The quantity is given as null: the dialect names a left-out argument
-    // by the routine's parameters, and the procedure of the same name has
-    // others.
     QString srovnani;
     if (!idSledovany.isEmpty() && !idZakladni.isEmpty())
-        srovnani = QStringLiteral(", \r\n  Cen_Dej_Prod_Cenu_Ext ( ") + Id(idKontaktu) +
+        srovnani = QStringLiteral(", \r\n  Cen_Dej_Prod_Cenu_Ceniku ( ") + Id(idKontaktu) +
                    QStringLiteral(", ID_PRODU_DOKOV, null, ") + Id(idSledovany) +
-                   QStringLiteral(", null, :KodMeny) as CN_PROD_SLED_CENIK,\r\n  Cen_Dej_Prod_Cenu_Ext ( ") + Id(idKontaktu) +
+                   QStringLiteral(",, :KodMeny) as CN_PROD_SLED_CENIK,\r\n  Cen_Dej_Prod_Cenu_Ceniku ( ") + Id(idKontaktu) +
                    QStringLiteral(", ID_PRODU_DOKOV, null, ") + Id(idZakladni) +
-                   QStringLiteral(", null, :KodMeny) as CN_PROD_ZAKL_CENIK");
+                   QStringLiteral(",, :KodMeny) as CN_PROD_ZAKL_CENIK");
     return QStringLiteral("SELECT\r\n"
                           "  ID_PRODU_DOKOV,\r\n"
                           "  ( SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = ID_PRODU_DOKOV ) as KOD_PRODU,\r\n"
