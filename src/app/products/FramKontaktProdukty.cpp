@@ -135,10 +135,6 @@ TFrameKontaktProdukty::TFrameKontaktProdukty(QWidget* owner)
     FTabProdukty->layout()->setContentsMargins(0, 0, 0, 0);
     FStranky->addTab(FTabProdukty, QStringLiteral("Prodejní ceny, identifikace"));
     connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovAktivni(); });
-
-    FActViewRadek = new QAction(QStringLiteral("Prohlížeč řádku"), this);
-    FActViewRadek->setObjectName(QStringLiteral("ActViewRadekDokov"));
-    FActViewRadek->setToolTip(QStringLiteral("Prohlížeč řádku objednávky/dodacího listu"));
 }
 
 TFrameKontaktProdukty::~TFrameKontaktProdukty()

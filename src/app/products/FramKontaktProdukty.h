@@ -130,7 +130,6 @@ private:
     QAction* FVcetExpedDodav = nullptr;
     QAction* FActInsZakaz = nullptr;
     QAction* FActInsDodav = nullptr;
-    QAction* FActViewRadek = nullptr;
     TKComboDilciObdobi* FDucobOd = nullptr;
     TKComboDilciObdobi* FDucobDo = nullptr;
     QCheckBox* FChBoxVyst = nullptr;
