@@ -1,10 +1,10 @@
 #include "app/documents/CinnostiDokladu.h"
 
 #include "app/documents/FrmDialogZdanZalohu.h"
+#include "app/documents/model/KCinnostiDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -72,9 +72,7 @@ bool TKActCinnostZdaneniZalohy::LzeZdanit(const TKWQueryTridaDokla& doklad) cons
         return true;
     const TField* akter = doklad.FindField(QStringLiteral("ID_ACTOR_DOKLA"));
     return akter && !akter->IsNull()
-           && TDbZakl::Current().WDbLumravia().DejSQLBool(
-               QStringLiteral("SET :Result = EXISTS (SELECT 1 FROM TVATOR WHERE ID_ORGAN_VATOR = :<IdAkter)"), false,
-               {SQLArgId(QStringLiteral("IdAkter"), akter->AsString())});
+           && KCinnostiDokladu::MaRegistraciDph(TDbZakl::Current().WDbLumravia(), akter->AsString());
 }
 
 void TKActCinnostZdaneniZalohy::ZmenaStavuObjektu(TDataSet* dataSet)
@@ -149,8 +147,7 @@ bool TKActCinnostResetNazvuRadku::ExecuteCinnost()
                             id, AktObjekt()->Nazev())
             != mrYes)
             return false;
-        Session().ProvedSQL(QStringLiteral("CALL Reset_Nazvu_Radku_Dokladu(:<IdDokla)"),
-                            {SQLArgId(QStringLiteral("IdDokla"), id)});
+        KCinnostiDokladu::ResetNazvuRadku(Session(), id);
         zakl.ZpravaInfo(QStringLiteral("U všech řádků tohoto dokladu,\r\nvytvořených formou výběru produktu,\r\nbyl "
                                        "přepsán název podle aktuálního názvu příslušného produktu."),
                         id, AktObjekt()->Nazev());
@@ -207,20 +204,16 @@ bool TKActCinnostCopyPredkontace::ExecuteCinnost()
             zakl.ZpravaInfo(QStringLiteral("Nebyly nalezeny žádné předkontace."), id, AktObjekt()->Nazev());
             return false;
         }
-        const QString idPredlohy = predloha->Id();
-        const int pocet = Session().DejSQLInt(QStringLiteral("SET :Result = Cp_predkontace(:<IdZdroj, :<IdCil)"), 0,
-                                              {SQLArgId(QStringLiteral("IdZdroj"), idPredlohy),
-                                               SQLArgId(QStringLiteral("IdCil"), id)});
+        const int pocet = KCinnostiDokladu::KopirujPredkontace(Session(), predloha->Id(), id);
         if (pocet <= 0) {
             zakl.ZpravaInfo(QStringLiteral("Nebyly nalezeny žádné předkontace."), id, AktObjekt()->Nazev());
             return false;
         }
-        const QString nazev = Session().DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), idPredlohy)});
+        TKDatObjekt sablona;
+        sablona.Stabilizuj(predloha->Id());
         zakl.ZpravaInfo(QStringLiteral("Byly zkopírovány předkontace ze šablony \"%1\".\r\nPočet zpracovaných "
                                        "předkontací: \"%2\".")
-                            .arg(nazev)
+                            .arg(sablona.Nazev())
                             .arg(pocet),
                         id, AktObjekt()->Nazev());
         return true;
