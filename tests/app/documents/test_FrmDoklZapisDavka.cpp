@@ -1,0 +1,491 @@
+// The batch transfer of document rows: its rules (pair kinds, counterpart
+// classes, explanations of an empty side, the target's checks, the factor
+// of the rates, the prices of a new row, the summary and the quantity
+// range), and the window over the demonstration branch: the sides, the
+// target's refusals with nothing written, rows into a delivery note and
+// into an invoice or stock document, the target locked by another session.
+#include "app/documents/FrmDoklZapisDavka.h"
+#include "app/documents/KActCinnostZapisDavka.h"
+#include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KZapisDavka.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQuerySeznamObsahu.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboTreeView.h"
+#include "visual/controls/KEdit.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace KZapisDavka;
+
+TEST(KZapisDavkaTest, PairKindsAndCounterpartClassesByTheFamilies)
+{
+    struct {
+        const char* Zdroj;
+        const char* Cil;
+        int Druh;
+    } const dvojice[] = {
+        {"OBDODDPR", "OBDODLVY", 1}, {"OBDOSKPR", "OBDODLPR", 1}, {"OBDODLVY", "OBDODDPR", 2},
+        {"OBDODLPR", "OBDOSKPR", 2}, {"OBDOSKPR", "OBDODDNA", 3}, {"OBDODDNA", "OBDOSKPR", 3},
+        {"OBDODLVY", "OBDODLPR", 0}, {"OBDOIN", "OBDODDPR", 0},  {"OBDODDPR", "OBDOPEPO", 0},
+    };
+    for (const auto& d : dvojice) {
+        SCOPED_TRACE(std::string(d.Zdroj) + " -> " + d.Cil);
+        EXPECT_EQ(DruhDvojice(QLatin1String(d.Zdroj), QLatin1String(d.Cil)), d.Druh);
+    }
+    struct {
+        const char* Trida;
+        const char* ProCil;
+        const char* ProZdroj;
+    } const protejsi[] = {
+        {"OBDODL", "OBDODD", "OBDODD"},       {"OBDODLVY", "OBDODDPR", "OBDOSKVY"},
+        {"OBDODLPR", "OBDODDNA", "OBDOSKPR"}, {"OBDODD", "OBDODL", "OBDODL"},
+        {"OBDODDPR", "OBDOSKVY", "OBDODLVY"}, {"OBDODDNA", "OBDOSKPR", "OBDODLPR"},
+        {"OBDOSK", "OBDODL", "OBDO"},         {"OBDOSKVY", "OBDODLVY", "OBDODDPR"},
+        {"OBDOSKPR", "OBDODLPR", "OBDODDNA"}, {"OBDOIN", "OBDO", "OBDO"},
+        // Exact codes only: a subclass of a listed class is not listed.
+        {"OBDODLVYXX", "OBDO", "OBDO"},
+    };
+    for (const auto& p : protejsi) {
+        SCOPED_TRACE(p.Trida);
+        EXPECT_EQ(DejProtejsiTridu(QLatin1String(p.Trida), true), QLatin1String(p.ProCil));
+        EXPECT_EQ(DejProtejsiTridu(QLatin1String(p.Trida), false), QLatin1String(p.ProZdroj));
+    }
+}
+
+TEST(KZapisDavkaTest, EmptySideExplanationsWithTheGenderEndings)
+{
+    const TStrana faktura{QStringLiteral("Faktura vydaná"), 1, QStringLiteral("FV-7")};
+    const TStrana dodaci{QStringLiteral("Dodací list vydaný"), 0, QStringLiteral("DLV-3")};
+    const TStrana prijemka{QStringLiteral("Skladový doklad"), 0, QStringLiteral("SP-1")};
+    struct {
+        const char* Nazev;
+        TPrazdnaStrana Strana;
+        const char* Text;
+        bool Dialog;
+    } const pripady[] = {
+        {"issued target", {true, true, false, false, dodaci, faktura},
+         "Požadovaná cílová Faktura vydaná FV-7 by neměla být vystavena, ale je.", false},
+        {"unissued source", {false, true, false, false, faktura, dodaci},
+         "Požadovaná zdrojová Faktura vydaná FV-7 by měla být vystavena, ale není.", false},
+        {"source of another actor", {false, true, true, false, prijemka, faktura},
+         "Požadovaný zdrojový Skladový doklad SP-1 má pravděpodobně jiného aktéra než cílová Faktura vydaná FV-7",
+         false},
+        {"target of another actor", {true, true, true, false, dodaci, faktura},
+         "Požadovaná cílová Faktura vydaná FV-7 má pravděpodobně jiného aktéra, než zdrojový Dodací list vydaný DLV-3",
+         false},
+        {"unissued delivery note", {false, true, false, true, dodaci, faktura},
+         "Dodací list DLV-3 není vystaven, nelze z něj tedy přenášet řádky", false},
+        {"no target of the actor",
+         {true, false, true, false, dodaci, faktura},
+         "Neexistuje žádná cílová Faktura vydaná, která by byla rozpracována\r\na měla stejného aktéra jako zdrojový "
+         "Dodací list vydaný DLV-3",
+         true},
+        {"no source of the actor",
+         {false, false, true, false, dodaci, faktura},
+         "Neexistuje žádný zdrojový Dodací list vydaný, který by byl vystaven\r\na měl stejného aktéra jako cílová "
+         "Faktura vydaná FV-7",
+         false},
+        {"no target", {true, false, false, false, dodaci, faktura},
+         "V cílovém druhu Faktura vydaná neexistuje žádný rozpracovaný doklad", false},
+        {"no source", {false, false, false, false, dodaci, faktura},
+         "Ve zdrojovém druhu Dodací list vydaný neexistuje žádný vystavený doklad.", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        EXPECT_EQ(ZpravaPrazdnaStrana(p.Strana), QString::fromUtf8(p.Text));
+        EXPECT_EQ(JeDialogCile(p.Strana), p.Dialog);
+    }
+    EXPECT_EQ(Koncovky(2).Prvni, QStringLiteral("é"));
+    EXPECT_EQ(Koncovky(2).Druha, QStringLiteral("o"));
+}
+
+TEST(KZapisDavkaTest, TheTargetsPriceModeAndTheFactorOfTheRates)
+{
+    EXPECT_EQ(ChybaRezimuCen(true, QStringLiteral("B"), false), QString());
+    EXPECT_EQ(ChybaRezimuCen(true, QStringLiteral("V"), true), QString());
+    // Outside the VAT agenda the mode does not matter.
+    EXPECT_EQ(ChybaRezimuCen(false, QStringLiteral("V"), false), QString());
+    EXPECT_EQ(ChybaRezimuCen(true, QStringLiteral("V"), false),
+              QStringLiteral("Produkty lze vkládat pouze do dokladu,\r\nu kterého se ceny zadávají \"Bez DPH\".\r\n\r\n"
+                             "Zde je ale nastaveno \"Včetně DPH\"."));
+    EXPECT_EQ(ChybaRezimuCen(true, QStringLiteral("B"), true),
+              QStringLiteral("Produkty lze vkládat pouze do dokladu,\r\nu kterého se ceny zadávají \"Včetně DPH\"."
+                             "\r\n\r\nZde je ale nastaveno \"Bez DPH\"."));
+
+    const QString czk = QStringLiteral("CZK");
+    const QString eur = QStringLiteral("EUR");
+    struct {
+        const char* Nazev;
+        QString MenaZdroje;
+        double KursZdroje;
+        QString MenaCile;
+        double KursCile;
+        double Faktor;
+        bool Chyba;
+    } const pripady[] = {
+        {"home currency, the target's rate not asked", czk, 1, czk, 0, 1, false},
+        {"EUR at 25 into EUR at 20", eur, 25, eur, 20, 1.25, false},
+        {"EUR at 24.5 into EUR at 25.2", eur, 24.5, eur, 25.2, 24.5 / 25.2, false},
+        {"home currency into EUR at 25", czk, 1, eur, 25, 0.04, false},
+        {"zero target rate", eur, 25, eur, 0, 0, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const TFaktor f = FaktorKurzu(p.MenaZdroje, p.KursZdroje, p.MenaCile, p.KursCile, czk);
+        EXPECT_DOUBLE_EQ(f.Hodnota, p.Faktor);
+        EXPECT_EQ(f.Chyba, p.Chyba ? QStringLiteral("V cílovém dokladu je nulový kurs, nelze provést přepočty cen.")
+                                   : QString());
+    }
+    // Prices go over in the target's currency, to four decimals.
+    EXPECT_EQ(PrepoctenaCena(Currency::FromDouble(10.3333), 1.2), Currency::FromDouble(12.4));
+    EXPECT_EQ(PrepoctenaCena(Currency(100), 24.5 / 25.2), Currency::FromDouble(97.2222));
+}
+
+TEST(KZapisDavkaTest, PriceKindOfTheNewRowByTheClassesAndTheMode)
+{
+    struct {
+        const char* Zdroj;
+        const char* Cil;
+        int Rezim;
+        const char* Ucel;
+        int Druh;
+        TZdrojCen Ceny;
+    } const pripady[] = {
+        {"OBDOSKPR", "OBDODDNA", 0, "", 1, TZdrojCen::JednotkoveSFaktorem},
+        {"OBDODDNA", "OBDOSKPR", 0, "", 1, TZdrojCen::JednotkoveSFaktorem},
+        {"OBDOSKVY", "OBDOSKPR", 0, "", 1, TZdrojCen::JednotkoveSFaktorem},
+        {"OBDODLVY", "OBDODDPR", 0, "PR", 2, TZdrojCen::KPrenosu},
+        {"OBDODLVY", "OBDODDPR", 2, "PR", 1, TZdrojCen::KPrenosu},
+        {"OBDODLVY", "OBDOSKVY", 0, "ZA", 1, TZdrojCen::KPrenosu},
+        {"OBDODLVY", "OBDOSKVY", 0, "PR", 0, TZdrojCen::KPrenosu},
+        {"OBDODLPR", "OBDODDNA", 0, "", 1, TZdrojCen::KPrenosu},
+        {"OBDODDPR", "OBDOSKVY", 0, "", 0, TZdrojCen::Zadne},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Zdroj) + " -> " + p.Cil + " mode " + std::to_string(p.Rezim));
+        const TCenaRadku c = CenaRadku(QLatin1String(p.Zdroj), QLatin1String(p.Cil), p.Rezim, QLatin1String(p.Ucel));
+        EXPECT_EQ(c.Druh, p.Druh);
+        EXPECT_EQ(c.Zdroj, p.Ceny);
+    }
+}
+
+TEST(KZapisDavkaTest, TheSummaryNeverReadsCompleteWhenRowsFailed)
+{
+    QStringList radky;
+    for (int i = 1; i <= 3; ++i)
+        radky << RadekSouhrnu(QStringLiteral("Řádek %1").arg(i), i == 2 ? Currency() : Currency::FromDouble(i + 0.5));
+    EXPECT_EQ(TextSouhrnu(2, 0, radky),
+              QStringLiteral("Přenesená množství:\r\nŘádek 1: 1,5\r\nŘádek 2: nic\r\nŘádek 3: 3,5\r\n"));
+    EXPECT_EQ(TextSouhrnu(6, 0, radky), QStringLiteral("Počet přenesených řádků: 6"));
+    EXPECT_EQ(TextSouhrnu(6, 2, radky),
+              QStringLiteral("Počet přenesených řádků: 6\r\nNepřeneseno pro chybu: 2 řádků - přenos není úplný."));
+    EXPECT_TRUE(TextSouhrnu(1, 1, radky).endsWith(QStringLiteral("Nepřeneseno pro chybu: 1 řádků - přenos není úplný.")));
+}
+
+TEST(KZapisDavkaTest, TheQuantityToTransferIsFromZeroToTheRequiredQuantity)
+{
+    struct {
+        const char* Text;
+        bool Platne;
+        double Hodnota;
+        const char* Chyba;
+    } const pripady[] = {
+        {"2,5", true, 2.5, ""},
+        {"2.5", true, 2.5, ""},
+        {"0", true, 0, ""},
+        {"2,6", false, 0, "2,6 je mimo povolený rozsah (max. 2,5) "},
+        // Nothing negative may reach a target row.
+        {"-1", false, 0, "-1 je mimo povolený rozsah (max. 2,5) "},
+        {"dva", false, 0, "\"dva\" není platné číslo"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Text);
+        const TMnozstvi m = OverMnozstvi(QString::fromUtf8(p.Text), 2.5);
+        EXPECT_EQ(m.Platne, p.Platne);
+        EXPECT_DOUBLE_EQ(m.Hodnota, p.Hodnota);
+        EXPECT_EQ(m.Chyba, QString::fromUtf8(p.Chyba));
+    }
+}
+
+// ---- The window over the demonstration branch ------------------------------------------------
+
+class FrmDoklZapisDavkaTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujDoklady();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        zbozi = Produkt(QStringLiteral("Šroub M8"), QStringLiteral("OBPDSKHM"));
+        sluzba = Produkt(QStringLiteral("Montáž"), QStringLiteral("OBPDSL"));
+        partner = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSUOR%'");
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        ProhlizeceTest::TearDown();
+    }
+
+    QString Produkt(const QString& nazev, const QString& trida)
+    {
+        const QString id = NovyObjekt(trida, nazev);
+        Pg(QStringLiteral("INSERT INTO TPRODU (ID_PRODU, MER_JED_PRODU, ZPUS_ZDAN_PRODU) VALUES (%1, 'ks', 'Z') "
+                          "ON CONFLICT (ID_PRODU) DO UPDATE SET ZPUS_ZDAN_PRODU = 'Z'")
+               .arg(id));
+        return id;
+    }
+
+    // A document of the class for the demo partner, its settings as SQL.
+    QString Doklad(const QString& trida, const QString& nazev, bool vystaven, const QString& nastaveni = QString())
+    {
+        const QString id = NovyObjekt(trida, nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2, CISLO_OBJCT = $$%3$$ WHERE ID_OBJCT = %1;"
+                          "UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
+                          "DPH_AGENDA_DOKLA = true, VYSTAVEN_DOKLA = %4 %5 WHERE ID_DOKLA = %1;"
+                          "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS "
+                          "(SELECT 1 FROM TPARDO WHERE ID_PARDO = %1)")
+               .arg(id, partner, nazev, vystaven ? QStringLiteral("true") : QStringLiteral("false"),
+                    nastaveni.isEmpty() ? QString() : QStringLiteral(", ") + nastaveni));
+        return id;
+    }
+
+    // A row of a document with its item; the item's ID.
+    QString Radek(const QString& doklad, const QString& produkt, const QString& nazev, const char* mnozstvi,
+                  const char* cena, const QString& dodaci = QString())
+    {
+        return Hodnota(
+            "WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, "
+            "MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, PORADI_DOKOV) VALUES ($1::bigint, $2::bigint, "
+            "nullif($6, '')::bigint, $3, 'ks', $4::numeric, $5::numeric, 'CZK', 1) RETURNING ID_DOKOV) "
+            "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB, "
+            "JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) SELECT $1::bigint, ID_DOKOV, 1, $4::numeric, "
+            "$5::numeric, $5::numeric, $4::numeric * $5::numeric, 0 FROM v RETURNING ID_DOKOV_DOKOB",
+            {doklad, produkt, nazev, QLatin1String(mnozstvi), QLatin1String(cena), dodaci});
+    }
+
+    TFormDoklZapisDavka& Okno(const QString& zdroj, const QString& cil = QString(), const QString& tridaCile = QString())
+    {
+        okno = std::make_unique<TFormDoklZapisDavka>();
+        okno->Loaded();
+        TKDatObjekt z = Objekt(zdroj);
+        okno->SetZdrojovyDoklad(&z);
+        okno->ZdrojPevny = true;
+        TKDatObjekt c;
+        if (!cil.isEmpty())
+            c.Stabilizuj(cil);
+        else
+            c.SetKodTridy(tridaCile);
+        if (!cil.isEmpty() || !tridaCile.isEmpty())
+            okno->SetCilovyDoklad(&c);
+        okno->Inicializace();
+        return *okno;
+    }
+
+    static TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(id);
+        return objekt;
+    }
+
+    // The target dialog answered with its item of the index.
+    void Cil(int polozka) { runner->PridejOdpoved({mrOk, polozka}); }
+
+    int PocetRadku(const QString& doklad) const
+    {
+        return Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {doklad}).toInt();
+    }
+
+    QString zbozi;
+    QString sluzba;
+    QString partner;
+    std::unique_ptr<TFormDoklZapisDavka> okno;
+};
+
+TEST_F(FrmDoklZapisDavkaTest, ASourceWithoutATargetOffersTheCounterpartClassAndOnlyUnissuedTargets)
+{
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9001"), true);
+    const QString rozpracovany = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9001"), false);
+    const QString vystaveny = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9002"), true);
+    TFormDoklZapisDavka& o = Okno(prijemka);
+    EXPECT_EQ(o.QueRight()->GetKodTridy(), QStringLiteral("OBDODLPR"));
+    ASSERT_TRUE(o.QueRight()->Active());
+    QStringList cile;
+    for (o.QueRight()->First(); !o.QueRight()->Eof(); o.QueRight()->Next())
+        cile << o.QueRight()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    EXPECT_TRUE(cile.contains(rozpracovany));
+    EXPECT_FALSE(cile.contains(vystaveny));
+    EXPECT_EQ(o.DruhDvojice(), 1);
+    // Neither tree offers cash, bank or advance-invoice classes.
+    for (TKTreeVsechnyTridy* strom : {o.KTreeTridyLeft(), o.KTreeTridyRight()}) {
+        ASSERT_FALSE(strom->Uzly().isEmpty());
+        for (const TKTreeNodePopisTridy* uzel : strom->Uzly()) {
+            EXPECT_FALSE(uzel->KodTridy().startsWith(QLatin1String("OBDOPE"))) << uzel->KodTridy().toStdString();
+            EXPECT_FALSE(uzel->KodTridy().startsWith(QLatin1String("OBDOZL"))) << uzel->KodTridy().toStdString();
+        }
+    }
+}
+
+TEST_F(FrmDoklZapisDavkaTest, AGivenIssuedTargetIsExplainedAndTakesNoRow)
+{
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9001"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "4", "10");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9002"), true);
+    VymazZpravy();
+    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("by neměl být vystaven, ale je.")))
+        << Zpravy().join(u'\n').toStdString();
+    // Chosen anyway, the target is refused before anything is written.
+    Cil(1);
+    o.ActPrenesVsechny();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Do dokladu nelze vkládat řádky - je již vystaven !")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(PocetRadku(prijemka), 0);
+}
+
+TEST_F(FrmDoklZapisDavkaTest, RefusedTargetsWriteNothing)
+{
+    const QString zdroj = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9003"), true,
+                                 QStringLiteral("MENA_DOKLA = 'EUR', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1"));
+    Radek(zdroj, zbozi, QStringLiteral("Šroub M8"), "2", "10");
+    struct {
+        const char* Nazev;
+        const char* Nastaveni;
+        const char* Zprava;
+    } const pripady[] = {
+        {"prices with VAT", "CDPH_DOKLA = 'V'", "Zde je ale nastaveno \"Včetně DPH\"."},
+        {"a zero rate", "MENA_DOKLA = 'EUR', KURS_DOKLA = 0, KURS_JEDN_DOKLA = 1",
+         "V cílovém dokladu je nulový kurs, nelze provést přepočty cen."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString cil = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-") + QLatin1String(p.Nazev), false,
+                                   QLatin1String(p.Nastaveni));
+        TFormDoklZapisDavka& o = Okno(zdroj, cil);
+        VymazZpravy();
+        Cil(1);
+        o.ActPrenesVsechny();
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.Zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(PocetRadku(cil), 0);
+    }
+}
+
+TEST_F(FrmDoklZapisDavkaTest, ForeignPricesGoOverAtTheRatioOfTheRatesAndRowsWithoutStockProductAreSkipped)
+{
+    // A received invoice in EUR at 30 into a stock receipt in EUR at 25:
+    // its unit prices times 1.2, to four decimals.
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9010"), true,
+                                   QStringLiteral("MENA_DOKLA = 'EUR', KURS_DOKLA = 30, KURS_JEDN_DOKLA = 1"));
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "2", "10.3333");
+    Radek(faktura, sluzba, QStringLiteral("Montáž"), "1", "50");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9010"), false,
+                                    QStringLiteral("MENA_DOKLA = 'EUR', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1"));
+    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    ASSERT_EQ(o.DruhDvojice(), 3);
+    VymazZpravy();
+    Cil(1);
+    o.ActPrenesVsechny();
+    ASSERT_EQ(PocetRadku(prijemka), 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', v.NAZEV_DOKOV, b.MNOZ_DOKOB, b.JEDN_ZAKL_DOKOB) FROM TDOKOB b "
+                      "JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                      {prijemka}),
+              QStringLiteral("Šroub M8|2.0000|12.4000"));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Přenesená množství:\r\nŠroub M8: 2\r\n")))
+        << Zpravy().join(u'\n').toStdString();
+
+    // The single-row action says why a row without a stock product stays.
+    o.QueObsahLeft()->Locate(QStringLiteral("NAZEV_DOKOV"), QStringLiteral("Montáž"), {});
+    VymazZpravy();
+    o.ActPrenesJeden();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Řádek nelze přenést, řádek neobsahuje skladovatelný produkt")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(PocetRadku(prijemka), 1);
+}
+
+TEST_F(FrmDoklZapisDavkaTest, ADeliveryNoteTargetTakesOnlyTheUnattachedRows)
+{
+    const QString jiny = Doklad(QStringLiteral("OBDODLVY"), QStringLiteral("DLV-9020"), true);
+    const QString faktura = Doklad(QStringLiteral("OBDODDPR"), QStringLiteral("FV-9020"), true);
+    const QString volna = Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "3", "10");
+    const QString pripojena = Radek(faktura, sluzba, QStringLiteral("Montáž"), "1", "50", jiny);
+    const QString dodaci = Doklad(QStringLiteral("OBDODLVY"), QStringLiteral("DLV-9021"), false);
+    TFormDoklZapisDavka& o = Okno(faktura, dodaci);
+    ASSERT_EQ(o.DruhDvojice(), 1);
+    VymazZpravy();
+    Cil(1);
+    o.ActPrenesVsechny();
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', ID_DOLIS_DOKOV, MNOZ_DL_DOKOV) FROM TDOKOV WHERE ID_DOKOV = $1", {volna}),
+              dodaci + QStringLiteral("|3.0000"));
+    EXPECT_EQ(Hodnota("SELECT ID_DOLIS_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {pripojena}), jiny);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Přenesená množství:\r\nŠroub M8: 3\r\n")))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FrmDoklZapisDavkaTest, ATargetLockedByAnotherSessionTakesNothing)
+{
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9030"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "2", "10");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9030"), false);
+    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(Db->ServerName());
+    druha->SetApplication(Demo->Application());
+    druha->SetConnected(true);
+    ASSERT_TRUE(druha->Connected());
+    TKWQuery drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetCommandText(QStringLiteral("SELECT * FROM TDOKLA WHERE ID_DOKLA = ") + prijemka);
+    drzitel.Open();
+    ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    VymazZpravy();
+    Cil(1);
+    interaction->AnswerLockWait(false);
+    o.ActPrenesVsechny();
+    EXPECT_EQ(PocetRadku(prijemka), 0);
+    bool cekal = false;
+    for (const TUserRequest& r : interaction->Requests())
+        cekal = cekal || r.Kind == TUserRequestKind::WaitForLock;
+    EXPECT_TRUE(cekal);
+    drzitel.UnlockCurrentRecord();
+
+    // Released, the same run goes through.
+    Cil(1);
+    o.ActPrenesVsechny();
+    EXPECT_EQ(PocetRadku(prijemka), 1) << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FrmDoklZapisDavkaTest, TheQuantityChangeAcceptsTheRequiredQuantityAndRefusesMore)
+{
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9040"), true);
+    const QString radek = Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "2.5", "10");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9040"), false);
+    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    const auto uzivatelske = [&] {
+        return Hodnota("SELECT MNOZ_USER_DOKXX FROM TDOKXX WHERE ID_OBJCT_DOKXX = $1 AND ID_DOKOV_DOKXX = $2",
+                       {faktura, radek});
+    };
+    ASSERT_EQ(uzivatelske(), QStringLiteral("2.5000"));
+    VymazZpravy();
+    interaction->AnswerInput(true, QStringLiteral("2,6"));
+    interaction->AnswerInput(true, QStringLiteral("-1"));
+    interaction->AnswerInput(true, QStringLiteral("1,5"));
+    o.ActZmenitZbyva();
+    EXPECT_EQ(uzivatelske(), QStringLiteral("1.5000"));
+    const QStringList zpravy = Zpravy();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("2,6 je mimo povolený rozsah (max. 2,5) "))) << zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("-1 je mimo povolený rozsah (max. 2,5) "))) << zpravy.join(u'\n').toStdString();
+    interaction->AnswerInput(true, QStringLiteral("2,5"));
+    o.ActZmenitZbyva();
+    EXPECT_EQ(uzivatelske(), QStringLiteral("2.5000"));
+}
+
+} // namespace
