@@ -18,6 +18,7 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -417,21 +418,11 @@ void TFormDoklZapisDavka::NastavStranu(TStrana& strana)
 
 void TFormDoklZapisDavka::NastavFiltrSeznamu(TStrana& strana, const QString& kod)
 {
+    const KZapisDavka::TFiltrStrany standardni =
+        KZapisDavka::FiltrStrany(strana.Cilova, kod, TDbZakl::Current().GlobInfo().DlVystavitProPrenos);
     TKFilter filtr;
-    if (strana.Cilova) {
-        filtr.SetVyraz(QStringLiteral("VYSTAVEN_DOKLA = False"));
-        filtr.SetPopis(QStringLiteral("Doklad není vystaven"));
-    } else if (kod.left(8) == QLatin1String("OBDODLVY") && !TDbZakl::Current().GlobInfo().DlVystavitProPrenos) {
-        filtr.SetVyraz(QStringLiteral("DAT_ZANIK_OBJCT = null"));
-        filtr.SetPopis(QStringLiteral("Doklad není stornován"));
-    } else {
-        filtr.SetVyraz(QStringLiteral("VYSTAVEN_DOKLA = True and DAT_ZANIK_OBJCT = null"));
-        filtr.SetPopis(QStringLiteral("Doklad je vystaven"));
-    }
-    if (!strana.Cilova && JeDodaciList(kod)) {
-        filtr.SetVyraz(filtr.Vyraz() + QStringLiteral(" and not VYPORADAN_DOLIS"));
-        filtr.SetPopis(filtr.Popis() + QStringLiteral(" a není vypořádán"));
-    }
+    filtr.SetVyraz(standardni.Vyraz);
+    filtr.SetPopis(standardni.Popis);
     strana.Seznam->SetFilterKontext(&filtr);
 }
 
@@ -442,7 +433,7 @@ void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
     const bool sDokladem = JePlatneId(id);
     if (*strana.Pevna && sDokladem) {
         TKFilter jen;
-        jen.SetVyraz(QStringLiteral("ID_OBJCT=") + QString::number(IdNaCislo(id)));
+        jen.SetVyraz(KZapisDavka::FiltrDokladu(id));
         seznam.SetFilterPanel(&jen);
     } else {
         seznam.SetFilterPanel(nullptr);
@@ -513,11 +504,8 @@ void TFormDoklZapisDavka::NastavFiltrAktera()
     TKWQuerySezDO& seznam = *Ridena().Seznam;
     if (FChBoxChciAktera->isChecked() && oba && JePlatneId(actor)) {
         TKFilter filtr;
-        filtr.SetVyraz(Trida(TridaStrany(Ridena()))->PoleActor() + QStringLiteral(" = ")
-                       + QString::number(IdNaCislo(actor)));
-        filtr.SetPopis(QStringLiteral("Aktér je ") + Session().DejSQLStr(
-                           QStringLiteral("SET :Result = Dej_Nazev_Objct(:<Id)"), QString(),
-                           {SQLArgId(QStringLiteral("Id"), actor)}));
+        filtr.SetVyraz(KZapisDavka::FiltrAktera(Trida(TridaStrany(Ridena()))->PoleActor(), actor));
+        filtr.SetPopis(QStringLiteral("Aktér je ") + KZapisDavka::NazevObjektu(Session(), actor));
         seznam.SetFilterUziv(&filtr);
         return;
     }
@@ -701,10 +689,7 @@ void TFormDoklZapisDavka::RefrSoucty()
     // The amount split is the sums times the quantities; what the rows show
     // is per unit, so the check is on the split amount of the whole source.
     const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
-    const Currency rozdeleno = Currency::FromDouble(Session().DejSQLFloat(
-        QStringLiteral("SET :Result = (SELECT Sum(CENA_USER_DOKXX * MNOZ_DOPOR_DOKXX) from TDOKXX where "
-                       "ID_OBJCT_DOKXX = :<Id)"),
-        0, {SQLArgId(QStringLiteral("Id"), FZdroj.Id())}));
+    const Currency rozdeleno = KZapisDavka::RozdelenaCastka(Session(), FZdroj.Id());
     FCastkaNesedi = leve && std::abs((rozdeleno + naklady - leve->Castka).ToDouble()) > 0.01;
     QPalette paleta = FEditCastka->palette();
     paleta.setColor(QPalette::Text, FCastkaNesedi ? QColor(Qt::red) : palette().color(QPalette::WindowText));
@@ -815,19 +800,8 @@ void TFormDoklZapisDavka::OtevriCil()
     FQueDoklRight->SetKodTridy(FCil.KodTridy());
     // The class's own text reads a derived table, whose records cannot be
     // locked: the header is read from its base tables.
-    if (trida) {
-        QStringList zdroje;
-        QStringList podminky;
-        const QStringList tabulky = trida->Tabulky();
-        const QStringList sloupce = trida->IdSloupce();
-        for (qsizetype i = 0; i < tabulky.size() && i < sloupce.size(); ++i) {
-            zdroje << tabulky[i];
-            podminky << sloupce[i] + QStringLiteral(" = :PAR_ID");
-        }
-        if (!zdroje.isEmpty())
-            FQueDoklRight->SetCommandText(QStringLiteral("SELECT USER * from ") + zdroje.join(QStringLiteral(", "))
-                                          + QStringLiteral(" where ") + podminky.join(QStringLiteral(" and ")));
-    }
+    if (trida && !trida->Tabulky().isEmpty() && !trida->IdSloupce().isEmpty())
+        FQueDoklRight->SetCommandText(KZapisDavka::TextHlavicky(trida->Tabulky(), trida->IdSloupce()));
     FQueDoklRight->SetIdObjektu(FCil.Id());
     FQueDoklRight->Open();
     FDsDoklRight = std::make_unique<TDataSource>();
@@ -855,8 +829,7 @@ bool TFormDoklZapisDavka::PripravCilovyDoklad(bool vsechnyRadky, double& faktor)
         vybrana = QStringLiteral("N");
     }
     if (JePlatneId(FCil.Id())) {
-        QString akter = session.DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(:<Id)"), QString(),
-                                          {SQLArgIdNebNull(QStringLiteral("Id"), FCil.DejIdActor())});
+        QString akter = KZapisDavka::NazevObjektu(session, FCil.DejIdActor());
         if (akter.size() > 26)
             akter = akter.left(23) + QStringLiteral("...");
         polozky << QStringLiteral("Existující ") + nazevCile + QLatin1Char(' ') + FCil.Cislo() + QStringLiteral(" (")
@@ -881,8 +854,7 @@ bool TFormDoklZapisDavka::PripravCilovyDoklad(bool vsechnyRadky, double& faktor)
     } else if (volba != QLatin1String("E")) {
         return false;
     }
-    if (session.DejSQLBool(QStringLiteral("SET :RESULT = (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = :<Id)"),
-                           false, {SQLArgId(QStringLiteral("Id"), FCil.Id())})) {
+    if (KZapisDavka::JeVystaven(session, FCil.Id())) {
         db.ZpravaVarovani(QStringLiteral("Do dokladu nelze vkládat řádky - je již vystaven !"), FCil.Id(),
                           FCil.Nazev());
         return false;
@@ -916,7 +888,8 @@ bool TFormDoklZapisDavka::PripravCilovyDoklad(bool vsechnyRadky, double& faktor)
 
 void TFormDoklZapisDavka::UvolniCilovyDoklad()
 {
-    if (FQueRadekPravy && FQueRadekPravy->Edituje())
+    if (FQueRadekPravy && (FQueRadekPravy->State() == TDataSetState::dsEdit
+                           || FQueRadekPravy->State() == TDataSetState::dsInsert))
         FQueRadekPravy->Cancel();
     FQueRadekPravy.reset();
     FDsDoklRight.reset();

@@ -63,9 +63,7 @@ bool TKActCinnostZapisDavka::JeProTridu(const QString& kodTridy, bool presne) co
 
 bool TKActCinnostZapisDavka::LzeSpustit(const TKDatObjekt& doklad) const
 {
-    const bool vystaven = Session().DejSQLBool(
-        QStringLiteral("SET :RESULT = (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA=:<Id)"), false,
-        {SQLArgId(QStringLiteral("Id"), doklad.Id())});
+    const bool vystaven = KZapisDavka::JeVystaven(Session(), doklad.Id());
     const bool doDokladu = FDruh == TDruh::PlneniDo || FDruh == TDruh::DoceneniDodavky || FDruh == TDruh::RozdelDoDodavky;
     // Delivery notes may fill documents unissued when the branch says so.
     const bool volnyDodaci = FDruh == TDruh::PlneniDo && doklad.KodTridy().startsWith(QLatin1String("OBDODL"))

@@ -226,8 +226,8 @@ protected:
         ProhlizeceTest::SetUp();
         RegistrujDoklady();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
-        zbozi = Produkt(QStringLiteral("Šroub M8"), QStringLiteral("OBPDSKHM"));
-        sluzba = Produkt(QStringLiteral("Montáž"), QStringLiteral("OBPDSL"));
+        zbozi = Produkt(QStringLiteral("Šroub M8"), QStringLiteral("OBPDSK"));
+        sluzba = Produkt(QStringLiteral("Montáž"), QStringLiteral("OBPDNS"));
         partner = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSUOR%'");
     }
     void TearDown() override
@@ -245,17 +245,24 @@ protected:
         return id;
     }
 
-    // A document of the class for the demo partner, its settings as SQL.
+    // A document of the class for the demo partner, dated today in the home
+    // currency with prices without VAT; further settings as SQL.
     QString Doklad(const QString& trida, const QString& nazev, bool vystaven, const QString& nastaveni = QString())
     {
         const QString id = NovyObjekt(trida, nazev);
-        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2, CISLO_OBJCT = $$%3$$ WHERE ID_OBJCT = %1;"
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2, CISLO_OBJCT = $$%3$$, DAT_VZNIK_OBJCT = current_date, "
+                          "DUCOB_OBJCT = Dej_IDI_Ducob(current_date) "
+                          "WHERE ID_OBJCT = %1;"
                           "UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
-                          "DPH_AGENDA_DOKLA = true, VYSTAVEN_DOKLA = %4 %5 WHERE ID_DOKLA = %1;"
+                          "DPH_AGENDA_DOKLA = true, VYSTAVEN_DOKLA = %4, DAT_PLNENI_DOKLA = current_date, "
+                          "IDI_DPHOB_DOKLA = Dej_IDI_Dphob(current_date), "
+                          "SAZ_DPH_ZAKL_DOKLA = Dej_Sazbu_DPH(current_date, 'Z'), "
+                          "SAZ_DPH_SNIZ_DOKLA = Dej_Sazbu_DPH(current_date, 'S') WHERE ID_DOKLA = %1;"
                           "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS "
                           "(SELECT 1 FROM TPARDO WHERE ID_PARDO = %1)")
-               .arg(id, partner, nazev, vystaven ? QStringLiteral("true") : QStringLiteral("false"),
-                    nastaveni.isEmpty() ? QString() : QStringLiteral(", ") + nastaveni));
+               .arg(id, partner, nazev, vystaven ? QStringLiteral("true") : QStringLiteral("false")));
+        if (!nastaveni.isEmpty())
+            Pg(QStringLiteral("UPDATE TDOKLA SET %2 WHERE ID_DOKLA = %1").arg(id, nastaveni));
         return id;
     }
 
@@ -273,20 +280,18 @@ protected:
             {doklad, produkt, nazev, QLatin1String(mnozstvi), QLatin1String(cena), dodaci});
     }
 
-    TFormDoklZapisDavka& Okno(const QString& zdroj, const QString& cil = QString(), const QString& tridaCile = QString())
+    TFormDoklZapisDavka& Okno(const QString& zdroj, const QString& cil = QString(), bool cilPevny = false)
     {
         okno = std::make_unique<TFormDoklZapisDavka>();
         okno->Loaded();
         TKDatObjekt z = Objekt(zdroj);
         okno->SetZdrojovyDoklad(&z);
         okno->ZdrojPevny = true;
-        TKDatObjekt c;
-        if (!cil.isEmpty())
-            c.Stabilizuj(cil);
-        else
-            c.SetKodTridy(tridaCile);
-        if (!cil.isEmpty() || !tridaCile.isEmpty())
+        okno->CilPevny = cilPevny;
+        if (!cil.isEmpty()) {
+            TKDatObjekt c = Objekt(cil);
             okno->SetCilovyDoklad(&c);
+        }
         okno->Inicializace();
         return *okno;
     }
@@ -336,18 +341,32 @@ TEST_F(FrmDoklZapisDavkaTest, ASourceWithoutATargetOffersTheCounterpartClassAndO
     }
 }
 
-TEST_F(FrmDoklZapisDavkaTest, AGivenIssuedTargetIsExplainedAndTakesNoRow)
+TEST_F(FrmDoklZapisDavkaTest, AnIssuedTargetIsExplainedAndTakesNoRow)
 {
     const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9001"), true);
     Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "4", "10");
-    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9002"), true);
+    // Without an actor the explanation is not the actor filter's.
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = NULL WHERE ID_OBJCT = %1;"
+                      "UPDATE TDOKLA SET ID_ACTOR_DOKLA = NULL WHERE ID_DOKLA = %1").arg(faktura));
+    const QString vystavena = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9002"), true);
     VymazZpravy();
-    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
-    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("by neměl být vystaven, ale je.")))
+    TFormDoklZapisDavka& o = Okno(faktura, vystavena, true);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Požadovaná cílová Příjemka SP-9002 by neměla být vystavena, ale je.")))
         << Zpravy().join(u'\n').toStdString();
     // Chosen anyway, the target is refused before anything is written.
     Cil(1);
     o.ActPrenesVsechny();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Do dokladu nelze vkládat řádky - je již vystaven !")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(PocetRadku(vystavena), 0);
+
+    // A target another user issued while the window was open: the same.
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9003"), false);
+    TFormDoklZapisDavka& druhe = Okno(faktura, prijemka);
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(prijemka));
+    VymazZpravy();
+    Cil(1);
+    druhe.ActPrenesVsechny();
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Do dokladu nelze vkládat řádky - je již vystaven !")))
         << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(PocetRadku(prijemka), 0);
@@ -442,7 +461,8 @@ TEST_F(FrmDoklZapisDavkaTest, ATargetLockedByAnotherSessionTakesNothing)
     ASSERT_TRUE(druha->Connected());
     TKWQuery drzitel;
     drzitel.SetConnection(druha.get());
-    drzitel.SetCommandText(QStringLiteral("SELECT * FROM TDOKLA WHERE ID_DOKLA = ") + prijemka);
+    // As the other user's viewer of the document holds it.
+    drzitel.SetCommandText(QStringLiteral("SELECT * FROM TOBJCT WHERE ID_OBJCT = ") + prijemka);
     drzitel.Open();
     ASSERT_TRUE(drzitel.LockCurrentRecord(0));
     TFormDoklZapisDavka& o = Okno(faktura, prijemka);

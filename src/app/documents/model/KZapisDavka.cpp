@@ -248,4 +248,61 @@ Currency SoucetCen(TKSQLConnection& session, const QString& idZdroje, bool nakla
         Currency(), {SQLArgId(QStringLiteral("Id"), idZdroje)});
 }
 
+TFiltrStrany FiltrStrany(bool cilova, const QString& kodTridy, bool dlVystavitProPrenos)
+{
+    TFiltrStrany filtr;
+    if (cilova)
+        return {QStringLiteral("VYSTAVEN_DOKLA = False"), QStringLiteral("Doklad není vystaven")};
+    if (kodTridy.left(8) == QLatin1String("OBDODLVY") && !dlVystavitProPrenos)
+        filtr = {QStringLiteral("DAT_ZANIK_OBJCT = null"), QStringLiteral("Doklad není stornován")};
+    else
+        filtr = {QStringLiteral("VYSTAVEN_DOKLA = True and DAT_ZANIK_OBJCT = null"), QStringLiteral("Doklad je vystaven")};
+    if (kodTridy.startsWith(QLatin1String("OBDODL"))) {
+        filtr.Vyraz += QStringLiteral(" and not VYPORADAN_DOLIS");
+        filtr.Popis += QStringLiteral(" a není vypořádán");
+    }
+    return filtr;
+}
+
+QString FiltrDokladu(const QString& idDokla)
+{
+    return QStringLiteral("ID_OBJCT=") + QString::number(IdNaCislo(idDokla));
+}
+
+QString FiltrAktera(const QString& poleAktera, const QString& idAktera)
+{
+    return poleAktera + QStringLiteral(" = ") + QString::number(IdNaCislo(idAktera));
+}
+
+QString TextHlavicky(const QStringList& tabulky, const QStringList& idSloupce)
+{
+    QStringList podminky;
+    for (qsizetype i = 0; i < tabulky.size() && i < idSloupce.size(); ++i)
+        podminky << idSloupce[i] + QStringLiteral(" = :PAR_ID");
+    return QStringLiteral("SELECT USER * from ") + tabulky.mid(0, podminky.size()).join(QStringLiteral(", "))
+        + QStringLiteral(" where ") + podminky.join(QStringLiteral(" and "));
+}
+
+bool JeVystaven(TKSQLConnection& session, const QString& idDokla)
+{
+    return session.DejSQLBool(QStringLiteral("SET :RESULT = (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA=:<Id)"),
+                              false, {SQLArgId(QStringLiteral("Id"), idDokla)});
+}
+
+QString NazevObjektu(TKSQLConnection& session, const QString& id)
+{
+    if (!JePlatneId(id))
+        return {};
+    return session.DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(:<Id)"), QString(),
+                             {SQLArgId(QStringLiteral("Id"), id)});
+}
+
+Currency RozdelenaCastka(TKSQLConnection& session, const QString& idZdroje)
+{
+    return Currency::FromDouble(session.DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT Sum(CENA_USER_DOKXX * MNOZ_DOPOR_DOKXX) from TDOKXX where "
+                       "ID_OBJCT_DOKXX = :<Id)"),
+        0, {SQLArgId(QStringLiteral("Id"), idZdroje)}));
+}
+
 } // namespace KZapisDavka

@@ -102,6 +102,30 @@ struct TMnozstvi {
 };
 TMnozstvi OverMnozstvi(const QString& text, double maximum);
 
+// The standard condition of a side's list and its description: the target
+// side lists unissued documents, the source side issued ones not cancelled
+// (an outgoing delivery note only not cancelled while it need not be issued
+// for a transfer), a delivery note also not settled.
+struct TFiltrStrany {
+    QString Vyraz;
+    QString Popis;
+};
+TFiltrStrany FiltrStrany(bool cilova, const QString& kodTridy, bool dlVystavitProPrenos);
+// The list's condition of one document, and of the actor in its field.
+QString FiltrDokladu(const QString& idDokla);
+QString FiltrAktera(const QString& poleAktera, const QString& idAktera);
+// The header of a document read from the class's base tables (a derived
+// table's records cannot be locked); the ID is the parameter PAR_ID.
+QString TextHlavicky(const QStringList& tabulky, const QStringList& idSloupce);
+
+// Whether the document is issued, as the server has it now.
+bool JeVystaven(TKSQLConnection& session, const QString& idDokla);
+// An object's name (empty for none).
+QString NazevObjektu(TKSQLConnection& session, const QString& id);
+// The amount the proposals of a source now share out: their prices times
+// their quantities.
+Currency RozdelenaCastka(TKSQLConnection& session, const QString& idZdroje);
+
 // Writes the quantity to transfer of one row of the source.
 void ZapisMnozstvi(TKSQLConnection& session, const QString& idZdroje, const QString& idDokov, double mnozstvi);
 // Attaches an item to a delivery note with the quantity delivered.
