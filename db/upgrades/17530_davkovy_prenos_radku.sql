@@ -13,7 +13,8 @@
 -- It runs with the caller's rights: only what the user may read is
 -- proposed and only what he may change is written.
 -- Items of delivery notes, orders, contracts and jobs are proposed with their
--- own quantity and ordered price (no document rows carry their amount).
+-- own quantity and ordered price (no document rows carry their amount), also
+-- a delivery note's own items.
 -- Each row also gets its required quantity (the most that may be transferred,
 -- MNOZ_POZAD_DOKXX), its actual quantity (MNOZ_SKUT_DOKXX, the same: nothing
 -- is delivered short yet) and the currency of its prices (MENA_DOKXX).
@@ -40,14 +41,15 @@ BEGIN
                coalesce(CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
                              THEN (SELECT MENA_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct) END,
                         v.MENA_OBJED_DOKOV, (SELECT MENA_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct)) AS mena,
-               CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+               CASE WHEN count(b.ID_DOKOB) > 0
+                         OR (v.ID_DOKLA_DOKOV = IdObjct AND v.ID_DOLIS_DOKOV IS DISTINCT FROM IdObjct)
                     THEN coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)
                     ELSE coalesce(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV, 0) END AS zaklad
         FROM TDOKOV v LEFT JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV AND b.ID_DOKLA_DOKOB = IdObjct
         WHERE (IdObjct IN (v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.ID_OBJED_DOKOV, v.ID_ZAKAZ_DOKOV)
                OR b.ID_DOKOB IS NOT NULL)
           AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
-        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV, v.MENA_OBJED_DOKOV),
+        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.MENA_OBJED_DOKOV),
     vahy AS (
         SELECT p.*, CASE WHEN MetodaRozdel = 'M' THEN abs(p.mnoz) ELSE abs(p.zaklad) END AS vaha FROM polozky p),
     navrhy AS (

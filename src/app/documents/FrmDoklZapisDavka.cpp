@@ -483,7 +483,7 @@ void TFormDoklZapisDavka::ZpravaPrazdnaStrana(TStrana& strana)
     const QString volba = dialog.SelectedItem();
     if (volba == QLatin1String("A")) {
         FChBoxChciAktera->setChecked(!FChBoxChciAktera->isChecked());
-        ChBoxChciAkteraClick();
+        PouzijFiltrAktera();
     } else if (volba == QLatin1String("D")) {
         FPravy.Kombo->DropDown();
     }
@@ -515,8 +515,12 @@ void TFormDoklZapisDavka::NastavFiltrAktera()
 
 void TFormDoklZapisDavka::ChBoxChciAkteraClick()
 {
-    if (FZaneprazdnen)
-        return;
+    if (!FZaneprazdnen)
+        PouzijFiltrAktera();
+}
+
+void TFormDoklZapisDavka::PouzijFiltrAktera()
+{
     TStrana& ridena = Ridena();
     ridena.Seznam->Close();
     NastavFiltrAktera();
@@ -562,12 +566,12 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
                                                                                             : strana.Objekt->KodTridy());
         radky->Close();
         radky->SetKodTridy(strana.Objekt->KodTridy().isEmpty() ? kod : strana.Objekt->KodTridy());
-        if (!strana.Cilova) {
-            radky->SetTridaCilDokl(TridaStrany(FPravy));
-            radky->Rezim = static_cast<qint8>(FRezim);
-        }
         const QString id = strana.Objekt->Id();
         radky->SetIdObjektu(JePlatneId(id) ? id : QStringLiteral("0"));
+        if (!strana.Cilova) {
+            radky->Rezim = static_cast<qint8>(FRezim);
+            radky->SetTridaCilDokl(TridaStrany(FPravy));
+        }
         radky->Open();
         if (strana.Cilova) {
             FBtnOtoc->setVisible(FCil.GetJeVystaven());
@@ -770,6 +774,8 @@ bool TFormDoklZapisDavka::NovyCilovyDoklad(bool vsechnyRadky)
     FZadost->SetMasterObjekt(&FZdroj);
     FZadost->SetZavritPoUlozeni(true);
     FZadost->SetPriznak(2);
+    // The viewer hands the saved document back in this very request.
+    FZadost->SetPredatZadost(1);
     FZadost->ZrusParams();
     if (JePlatneId(objednavka)) {
         TParam* par = FZadost->DejParams()->CreateParam(TFieldType::ftLargeint, QStringLiteral("IdObjednavky"),

@@ -126,6 +126,8 @@ private:
     void OtevriSeznam(TStrana& strana);
     void ZpravaPrazdnaStrana(TStrana& strana);
     void NastavFiltrAktera();
+    // The controlled side's list again under the actor filter as the box says.
+    void PouzijFiltrAktera();
     void ZmenaTridy(TStrana& strana);
     void ZmenaDokladu(TStrana& strana);
     void RefrAkcePrenosu();

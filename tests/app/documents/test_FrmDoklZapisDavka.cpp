@@ -8,7 +8,8 @@
 #include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KZapisDavka.h"
-#include "app/viewers/support/ProhlizeceFixture.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -20,6 +21,7 @@
 #include "visual/controls/KEdit.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -219,13 +221,12 @@ TEST(KZapisDavkaTest, TheQuantityToTransferIsFromZeroToTheRequiredQuantity)
 
 // ---- The window over the demonstration branch ------------------------------------------------
 
-class FrmDoklZapisDavkaTest : public ProhlizeceTest {
+class FrmDoklZapisDavkaTest : public NovyObjektTest {
 protected:
     void SetUp() override
     {
-        ProhlizeceTest::SetUp();
+        NovyObjektTest::SetUp();
         RegistrujDoklady();
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
         zbozi = Produkt(QStringLiteral("Šroub M8"), QStringLiteral("OBPDSK"));
         sluzba = Produkt(QStringLiteral("Montáž"), QStringLiteral("OBPDNS"));
         partner = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSUOR%'");
@@ -233,7 +234,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        ProhlizeceTest::TearDown();
+        NovyObjektTest::TearDown();
     }
 
     QString Produkt(const QString& nazev, const QString& trida)
@@ -294,13 +295,6 @@ protected:
         }
         okno->Inicializace();
         return *okno;
-    }
-
-    static TKDatObjekt Objekt(const QString& id)
-    {
-        TKDatObjekt objekt;
-        objekt.Stabilizuj(id);
-        return objekt;
     }
 
     // The target dialog answered with its item of the index.
@@ -477,10 +471,15 @@ TEST_F(FrmDoklZapisDavkaTest, ATargetLockedByAnotherSessionTakesNothing)
     EXPECT_TRUE(cekal);
     drzitel.UnlockCurrentRecord();
 
-    // Released, the same run goes through.
+    // Released, the same run goes through; the branch that switched the
+    // summary off is told nothing.
+    TDbZakl::Current().GlobInfo().ZpravaPoPrenosuRadku = false;
+    VymazZpravy();
     Cil(1);
     o.ActPrenesVsechny();
     EXPECT_EQ(PocetRadku(prijemka), 1) << Zpravy().join(u'\n').toStdString();
+    for (const QString& zprava : Zpravy())
+        EXPECT_FALSE(zprava.startsWith(QStringLiteral("Přenesená množství"))) << zprava.toStdString();
 }
 
 TEST_F(FrmDoklZapisDavkaTest, TheQuantityChangeAcceptsTheRequiredQuantityAndRefusesMore)
@@ -506,6 +505,120 @@ TEST_F(FrmDoklZapisDavkaTest, TheQuantityChangeAcceptsTheRequiredQuantityAndRefu
     interaction->AnswerInput(true, QStringLiteral("2,5"));
     o.ActZmenitZbyva();
     EXPECT_EQ(uzivatelske(), QStringLiteral("2.5000"));
+}
+
+TEST_F(FrmDoklZapisDavkaTest, ANewTargetIsMadeInItsViewerWithTheOrderOfTheRows)
+{
+    const QString objednavka = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka 9050"));
+    const QString dodaci = Doklad(QStringLiteral("OBDODLVY"), QStringLiteral("DLV-9050"), true);
+    for (const char* mnozstvi : {"2", "3"}) {
+        const QString polozka = Hodnota(
+            "INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, NAZEV_DOKOV, "
+            "MER_JED_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, PORADI_DOKOV) VALUES "
+            "($2::bigint, $1::bigint, $2::bigint, $3::bigint, 'Šroub M8', 'ks', $4::numeric, 100, 'CZK', 'PR', 1) "
+            "RETURNING ID_DOKOV",
+            {zbozi, dodaci, objednavka, QLatin1String(mnozstvi)});
+        ASSERT_FALSE(polozka.isEmpty());
+    }
+    // No invoice of the partner is in progress: go on with a new one.
+    runner->PridejOdpoved({mrOk, 0});
+    TFormDoklZapisDavka& o = Okno(dodaci);
+    ASSERT_EQ(o.DruhDvojice(), 2) << o.ZdrojovyDoklad().KodTridy().toStdString() << " "
+                                  << o.CilovyDoklad().KodTridy().toStdString() << Zpravy().join(u'\n').toStdString();
+    ASSERT_FALSE(o.QueObsahLeft()->IsEmpty()) << Zpravy().join(u'\n').toStdString();
+    QString vlozeny;
+    QString objednavkaZadosti;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* prohlizec = dynamic_cast<TFmView*>(&okno);
+        if (!prohlizec)
+            return;
+        test::WaitUntil([&] { return Vklada(prohlizec); });
+        const TParam* par = prohlizec->Zadost() && prohlizec->Zadost()->MaParams()
+                                ? prohlizec->Zadost()->DejParams()->FindParam(QStringLiteral("IdObjednavky"))
+                                : nullptr;
+        objednavkaZadosti = par ? par->AsString() : QString();
+        vlozeny = UlozPodNazvem(*prohlizec, QStringLiteral("Faktura z dodávky"));
+    };
+    Cil(0);
+    TKModalniOdpoved zavreni;
+    zavreni.CekatNaZavreni = true;
+    zavreni.MaxCekaniMs = 5000;
+    runner->PridejOdpoved(zavreni);
+    VymazZpravy();
+    o.ActPrenesVsechny();
+    runner->OnZobrazeno = nullptr;
+    ASSERT_FALSE(vlozeny.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(objednavkaZadosti, objednavka);
+    EXPECT_EQ(o.CilovyDoklad().Id(), vlozeny);
+    EXPECT_EQ(Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {vlozeny}), QStringLiteral("OBDODDPR"));
+    EXPECT_EQ(Hodnota("SELECT string_agg(MNOZ_DOKOB::text, ',' ORDER BY MNOZ_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {vlozeny}),
+              QStringLiteral("2.0000,3.0000"))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FrmDoklZapisDavkaTest, NoTargetOfTheActorAsksWhetherToDropTheActorFilter)
+{
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9060"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "1", "10");
+    // A partner with no stock receipt in progress.
+    const QString jiny = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jiný partner s.r.o."));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %1;"
+                      "UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2 WHERE ID_DOKLA = %1").arg(faktura, jiny));
+    // "A": the same class, without the actor.
+    runner->PridejOdpoved({mrOk, 1});
+    TFormDoklZapisDavka& o = Okno(faktura);
+    ASSERT_FALSE(runner->Spustena().isEmpty());
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Cílový doklad nenalezen"));
+    EXPECT_FALSE(o.ChBoxChciAktera()->isChecked());
+    EXPECT_FALSE(o.QueRight()->IsEmpty());
+
+}
+
+TEST_F(FrmDoklZapisDavkaTest, TheActivitiesAskTheIssuedStateAndSetTheWindowUp)
+{
+    const QString vystavena = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9070"), true);
+    const QString rozpracovana = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9071"), false);
+    const QString neVystaven = QStringLiteral("Činnost nelze provést, protože doklad není vystaven. Pokud z něj chcete "
+                                              "plnit jiný doklad, vystavte jej.");
+    const QString jeVystaven = QStringLiteral("Činnost nelze provést, protože doklad je vystaven. Pokud jej chcete "
+                                              "plnit z jiného dokladu, odvystavte jej.");
+    using D = TKActCinnostZapisDavka::TDruh;
+    struct {
+        const char* Nazev;
+        D Druh;
+        bool Vystavena;
+        QString Zprava;
+    } const pripady[] = {
+        {"from an issued one", D::PlneniDo, true, QString()},
+        {"from an unissued one", D::PlneniDo, false, neVystaven},
+        {"into an unissued one", D::PlneniZ, false, QString()},
+        {"into an issued one", D::PlneniZ, true, jeVystaven},
+        {"split by a delivery into an issued one", D::RozdelZDodavky, true, jeVystaven},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        TKActCinnostZapisDavka cinnost(p.Druh);
+        VymazZpravy();
+        EXPECT_EQ(cinnost.LzeSpustit(Objekt(p.Vystavena ? vystavena : rozpracovana)), p.Zprava.isEmpty());
+        EXPECT_EQ(Zpravy(), p.Zprava.isEmpty() ? QStringList() : QStringList{p.Zprava});
+    }
+
+    // The split by a received delivery: into the invoice, from a fixed class
+    // of received delivery notes, in the split mode.
+    TFormDoklZapisDavka okno;
+    TKActCinnostZapisDavka(D::RozdelZDodavky).Nastav(okno, Objekt(rozpracovana));
+    EXPECT_TRUE(okno.RidiciJeCil);
+    EXPECT_TRUE(okno.ZdrojPevny);
+    EXPECT_TRUE(okno.CilPevny);
+    EXPECT_EQ(okno.RezimPrenosu(), 2);
+    EXPECT_EQ(okno.CilovyDoklad().Id(), rozpracovana);
+    EXPECT_EQ(okno.ZdrojovyDoklad().KodTridy(), QStringLiteral("OBDODLPR"));
+    EXPECT_EQ(okno.KLblRezim()->text(), QStringLiteral("  Režim přenosu : Rozdělení dalších nákladů"));
+    // Cash and advance documents have no such activity.
+    EXPECT_FALSE(TKActCinnostZapisDavka(D::PlneniDo).JeProTridu(QStringLiteral("OBDOPEPO"), false));
+    EXPECT_FALSE(TKActCinnostZapisDavka(D::PlneniZ).JeProTridu(QStringLiteral("OBDOZLVY"), false));
+    EXPECT_TRUE(TKActCinnostZapisDavka(D::PlneniZ).JeProTridu(QStringLiteral("OBDODDPR"), false));
 }
 
 } // namespace
