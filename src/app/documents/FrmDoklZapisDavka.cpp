@@ -182,16 +182,20 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
             if (!pole || pole->DataType() == TFieldType::ftBoolean)
                 return;
             const auto cislo = [&](int i) { return model->DoplnkovaHodnota(index.row(), i).toDouble(); };
-            const double hodnota = FRezim == 0 ? cislo(0) : cislo(3);
             QColor barva = palette().color(QPalette::WindowText);
-            if (std::abs(hodnota) < 0.000001)
-                barva = QColor(Qt::gray);
-            else if (FRezim == 0 && cislo(1) - cislo(2) > 0.000001)
+            switch (KZapisDavka::BarvaRadku(FRezim, cislo(0), cislo(1), cislo(2), cislo(3))) {
+            case KZapisDavka::TBarvaRadku::Modra:
                 barva = QColor(Qt::blue);
-            else if (FRezim == 0 && cislo(2) - cislo(1) > 0.000001)
+                break;
+            case KZapisDavka::TBarvaRadku::Cervena:
                 barva = QColor(Qt::red);
-            else if (FRezim != 0)
-                barva = hodnota > 0 ? QColor(Qt::blue) : QColor(Qt::red);
+                break;
+            case KZapisDavka::TBarvaRadku::Stribrna:
+                barva = QColor(192, 192, 192);
+                break;
+            case KZapisDavka::TBarvaRadku::Vychozi:
+                break;
+            }
             volby.palette.setColor(QPalette::Text, barva);
         };
         strana.GridRadku->installEventFilter(this);

@@ -181,6 +181,28 @@ TEST(KZapisDavkaTest, PriceKindOfTheNewRowByTheClassesAndTheMode)
     }
 }
 
+TEST(KZapisDavkaTest, RowColoursByTheModeQuantitiesAndPrices)
+{
+    struct {
+        const char* Nazev;
+        int Rezim;
+        double User, Pozad, Skut, Cena;
+        TBarvaRadku Barva;
+    } const pripady[] = {
+        {"nothing to transfer", 0, 0, 5, 5, 10, TBarvaRadku::Stribrna},
+        {"as required", 0, 5, 5, 5.0000001, 10, TBarvaRadku::Vychozi},
+        {"more required than delivered", 0, 5, 6, 5, 10, TBarvaRadku::Modra},
+        {"less required than delivered", 0, 5, 4, 5, 10, TBarvaRadku::Cervena},
+        {"split: a positive share", 2, 0, 5, 5, 12.5, TBarvaRadku::Modra},
+        {"split: a negative share", 2, 0, 5, 5, -3, TBarvaRadku::Cervena},
+        {"revaluation without a price", 1, 5, 5, 5, 0, TBarvaRadku::Stribrna},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        EXPECT_EQ(BarvaRadku(p.Rezim, p.User, p.Pozad, p.Skut, p.Cena), p.Barva);
+    }
+}
+
 TEST(KZapisDavkaTest, TheSummaryNeverReadsCompleteWhenRowsFailed)
 {
     QStringList radky;
@@ -573,6 +595,47 @@ TEST_F(FrmDoklZapisDavkaTest, NoTargetOfTheActorAsksWhetherToDropTheActorFilter)
     EXPECT_FALSE(o.ChBoxChciAktera()->isChecked());
     EXPECT_FALSE(o.QueRight()->IsEmpty());
 
+}
+
+TEST_F(FrmDoklZapisDavkaTest, TheSplitSharesTheAmountAndTellsWhenItDoesNotAddUp)
+{
+    const QString dodaci = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9080"), true);
+    const auto polozka = [&](const char* mnozstvi, const char* cena) {
+        Hodnota("INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, "
+                "MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, PORADI_DOKOV) VALUES ($1::bigint, $2::bigint, "
+                "$1::bigint, 'Šroub M8', 'ks', $3::numeric, $4::numeric, 'CZK', 1) RETURNING ID_DOKOV",
+                {dodaci, zbozi, QLatin1String(mnozstvi), QLatin1String(cena)});
+    };
+    polozka("2", "10");
+    polozka("3", "20");
+    TKDatObjekt faktura;
+    faktura.SetKodTridy(QStringLiteral("OBDODDNA"));
+    okno = std::make_unique<TFormDoklZapisDavka>();
+    okno->Loaded();
+    TKDatObjekt z = Objekt(dodaci);
+    okno->SetZdrojovyDoklad(&z);
+    okno->SetCilovyDoklad(&faktura);
+    okno->ZdrojPevny = true;
+    okno->SetRezimPrenosu(2);
+    runner->PridejOdpoved({mrOk, 0});
+    okno->Inicializace();
+    TFormDoklZapisDavka& o = *okno;
+    ASSERT_FALSE(o.QueObsahLeft()->IsEmpty());
+    EXPECT_EQ(o.KLblValPorizeni()->text(), QStringLiteral("<nebylo rozděleno>"));
+    // 100 shared by the amounts 20 and 60: 25 and 75, per unit 12.5 and 25.
+    o.KEditCastkaRozdel()->setText(QStringLiteral("100"));
+    o.BtnRozdelitClick();
+    EXPECT_EQ(Hodnota("SELECT string_agg(CENA_USER_DOKXX::text, ',' ORDER BY CENA_USER_DOKXX) FROM TDOKXX WHERE "
+                      "ID_OBJCT_DOKXX = $1",
+                      {dodaci}),
+              QStringLiteral("12.5000,25.0000"));
+    EXPECT_EQ(o.KLblValPorizeni()->text(), QStringLiteral("37.50"));
+    EXPECT_FALSE(o.CastkaNesedi());
+    // Items without an amount take no share: the amount stays unsplit.
+    Pg(QStringLiteral("UPDATE TDOKOV SET CENA_OBJED_DOKOV = 0 WHERE ID_DOLIS_DOKOV = %1").arg(dodaci));
+    o.BtnRozdelitClick();
+    EXPECT_EQ(o.KLblValPorizeni()->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(o.CastkaNesedi());
 }
 
 TEST_F(FrmDoklZapisDavkaTest, TheActivitiesAskTheIssuedStateAndSetTheWindowUp)

@@ -158,6 +158,19 @@ TCenaRadku CenaRadku(const QString& tridaZdroje, const QString& tridaCile, int r
     return {0, TZdrojCen::Zadne};
 }
 
+TBarvaRadku BarvaRadku(int rezim, double mnozUser, double mnozPozad, double mnozSkut, double cenaUser)
+{
+    constexpr double presnost = 0.000001;
+    const double hodnota = rezim == 0 ? mnozUser : cenaUser;
+    if (std::abs(hodnota) < presnost)
+        return TBarvaRadku::Stribrna;
+    if (rezim != 0)
+        return hodnota > 0 ? TBarvaRadku::Modra : TBarvaRadku::Cervena;
+    if (std::abs(mnozPozad - mnozSkut) < presnost)
+        return TBarvaRadku::Vychozi;
+    return mnozPozad > mnozSkut ? TBarvaRadku::Modra : TBarvaRadku::Cervena;
+}
+
 Currency PrepoctenaCena(Currency cena, double faktor)
 {
     return Currency::FromDouble(cena.ToDouble() * faktor);

@@ -81,6 +81,12 @@ struct TCenaRadku {
 };
 TCenaRadku CenaRadku(const QString& tridaZdroje, const QString& tridaCile, int rezim, const QString& ucelDodavky);
 
+// How a source row is painted: a row not to be transferred silver; in mode
+// 0 by its required quantity against the actual one (more blue, less red),
+// in modes 1 and 2 by the sign of its price (positive blue, negative red).
+enum class TBarvaRadku { Vychozi, Modra, Cervena, Stribrna };
+TBarvaRadku BarvaRadku(int rezim, double mnozUser, double mnozPozad, double mnozSkut, double cenaUser);
+
 // A price of the source multiplied by the factor, to 4 decimals.
 Currency PrepoctenaCena(Currency cena, double faktor);
 
