@@ -75,6 +75,41 @@ bool JeDodaciList(const QString& kod)
     return kod.startsWith(QLatin1String("OBDODL"));
 }
 
+// The columns a side's rows show, with their captions: a delivery note's
+// items carry their quantity and ordered price, a document's rows their
+// own; the source adds what goes over (its costs not for a sale invoice).
+void UkazSloupceRadku(TDataSet& radky, bool zdroj, bool bezNakladu)
+{
+    struct TSloupec {
+        const char* Pole;
+        const char* Popis;
+    };
+    static constexpr TSloupec radkyDokladu[] = {
+        {"NAZEV_DOKOV", "Název"}, {"MNOZ_DOKOB", "Množství"}, {"MER_JED_DOKOV", "MJ"},
+        {"JEDN_ZAKL_DOKOB", "Cena bez DPH"}, {"CASTKA_ZAKL_DOKOB", "Celkem bez DPH"}};
+    static constexpr TSloupec polozky[] = {
+        {"NAZEV_DOKOV", "Název"}, {"MNOZ_DL_DOKOV", "Množství"}, {"MER_JED_DOKOV", "MJ"}, {"CENA_OBJED_DOKOV", "Cena"}};
+    static constexpr TSloupec prenos[] = {
+        {"MNOZ_USER_DOKXX", "Přenést"}, {"CENA_USER_DOKXX", "Cena k přenosu"}, {"CENA_USR_NAK_DOKXX", "Do nákladů"}};
+    for (int i = 0; i < radky.FieldCount(); ++i)
+        radky.Fields()[i]->SetVisible(false);
+    const auto ukaz = [&](const auto& sloupce) {
+        for (const TSloupec& s : sloupce) {
+            TField* pole = radky.FindField(QLatin1String(s.Pole));
+            if (!pole || (bezNakladu && QLatin1String(s.Pole) == QLatin1String("CENA_USR_NAK_DOKXX")))
+                continue;
+            pole->SetDisplayLabel(QString::fromUtf8(s.Popis));
+            pole->SetVisible(true);
+        }
+    };
+    if (radky.FindField(QStringLiteral("MNOZ_DOKOB")))
+        ukaz(radkyDokladu);
+    else
+        ukaz(polozky);
+    if (zdroj)
+        ukaz(prenos);
+}
+
 } // namespace
 
 TFormDoklZapisDavka::TFormDoklZapisDavka(QWidget* owner) : TKForm(owner)
@@ -94,8 +129,7 @@ TFormDoklZapisDavka::TFormDoklZapisDavka(QWidget* owner) : TKForm(owner)
     auto* rozvrh = new QVBoxLayout(this);
     auto* polovina = new QSplitter(Qt::Horizontal, this);
     polovina->setObjectName(QStringLiteral("SplitterStrany"));
-    FLevaPolovina = VytvorStranu(FLevy, polovina);
-    polovina->addWidget(FLevaPolovina);
+    polovina->addWidget(VytvorStranu(FLevy, polovina));
     polovina->addWidget(VytvorNastroje(polovina));
     polovina->addWidget(VytvorStranu(FPravy, polovina));
     polovina->setStretchFactor(0, 1);
@@ -461,10 +495,8 @@ void TFormDoklZapisDavka::ZpravaPrazdnaStrana(TStrana& strana)
     KZapisDavka::TPrazdnaStrana p;
     p.Cilova = strana.Cilova;
     p.DokladExistuje = JePlatneId(strana.Objekt->Id());
-    p.FiltrAktera = &strana == &Ridena() && FChBoxChciAktera->isChecked() && !FZdroj.DejIdActor().isEmpty()
-                    && !RidiciJeCil;
-    if (RidiciJeCil && &strana == &Ridena())
-        p.FiltrAktera = FChBoxChciAktera->isChecked() && !FCil.DejIdActor().isEmpty();
+    p.FiltrAktera =
+        &strana == &Ridena() && FChBoxChciAktera->isChecked() && JePlatneId(Ridici().Objekt->DejIdActor());
     p.NevystavenyDodaciList = !strana.Cilova && JeDodaciList(TridaStrany(strana)) && p.DokladExistuje
                               && !FZdroj.GetJeVystaven() && TDbZakl::Current().GlobInfo().DlVystavitProPrenos;
     p.Zdroj = popis(FZdroj, TridaStrany(FLevy));
@@ -577,6 +609,7 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
             radky->SetTridaCilDokl(TridaStrany(FPravy));
         }
         radky->Open();
+        UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
         if (strana.Cilova) {
             FBtnOtoc->setVisible(FCil.GetJeVystaven());
             if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy); leve && leve->TridaCilDokl() != TridaStrany(FPravy))

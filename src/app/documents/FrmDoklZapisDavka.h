@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QWidget;
 class TDataSource;
 class TKComboTreeView;
@@ -162,7 +161,6 @@ private:
     std::unique_ptr<TDataSource> FDsDoklRight;
     std::unique_ptr<TKWQueryRadekObsahu> FQueRadekPravy;
 
-    QWidget* FLevaPolovina = nullptr;
     QCheckBox* FChBoxChciAktera = nullptr;
     QPushButton* FBtnPrenesRadek = nullptr;
     QPushButton* FBtnPrenesVsechno = nullptr;

@@ -259,7 +259,8 @@ QString UlozObrazekRadkuDodacihoListu(TKSQLConnection& session, const QString& s
 }
 
 // The batch transfer of the rows of the demo's first delivery note with
-// rows into a new invoice, as its viewer's activity opens it.
+// rows into a new invoice of the counterpart class, as its viewer's
+// activity opens it.
 QString UlozObrazekPrenosuRadku(TKSQLConnection& session, const QString& slozka)
 {
     const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOLIS_DOKOV) from TDOKOV "
@@ -268,12 +269,9 @@ QString UlozObrazekPrenosuRadku(TKSQLConnection& session, const QString& slozka)
         throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky."));
     TKDatObjekt dodaci;
     dodaci.Stabilizuj(id);
-    TKDatObjekt faktura;
-    faktura.SetKodTridy(QStringLiteral("OBDODDPR"));
     TFormDoklZapisDavka okno;
     okno.Loaded();
     okno.SetZdrojovyDoklad(&dodaci);
-    okno.SetCilovyDoklad(&faktura);
     okno.ZdrojPevny = true;
     okno.Inicializace();
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("prenos-radku-dokladu.png"));
