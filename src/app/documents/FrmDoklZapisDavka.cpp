@@ -2,7 +2,9 @@
 
 #include "app/documents/model/KZapisDavka.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/dialogs/FrmHistObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -27,9 +29,12 @@
 #include "visual/controls/KEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -189,6 +194,7 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
     strana.GridSeznamu->SetDataSource(strana.DsSeznam.get());
     strana.GridSeznamu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rozvrh->addWidget(strana.GridSeznamu, 1);
+    VytvorMenuSeznamu(strana);
 
     strana.LblObsah = new QLabel(QStringLiteral("Obsah dokladu"), panel);
     rozvrh->addWidget(strana.LblObsah);
@@ -236,6 +242,21 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
     }
     rozvrh->addWidget(strana.GridRadku, 1);
     return panel;
+}
+
+void TFormDoklZapisDavka::VytvorMenuSeznamu(TStrana& strana)
+{
+    const bool cilova = strana.Cilova;
+    strana.GridSeznamu->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto akce = [&](const QString& text, auto provest) {
+        auto* a = new QAction(text, strana.GridSeznamu);
+        connect(a, &QAction::triggered, this, provest);
+        strana.GridSeznamu->addAction(a);
+    };
+    akce(QStringLiteral("Prohlížeč dokladu"), [this, cilova] { ActViewDoklad(cilova); });
+    akce(QStringLiteral("Historie dokladu"), [this, cilova] { ActHist(cilova); });
+    akce(QStringLiteral("Filtrovací panel"), [this, cilova] { ActFiltrPanel(cilova); });
+    akce(QStringLiteral("Součet všech záznamů"), [this, cilova] { ActSectiVsechno(cilova); });
 }
 
 QWidget* TFormDoklZapisDavka::VytvorNastroje(QWidget* rodic)
@@ -1096,6 +1117,53 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     }
     ObnovRadky(FLevy);
     PolohujCil();
+}
+
+// ---- The lists' actions -------------------------------------------------------------------
+
+void TFormDoklZapisDavka::ActViewDoklad(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    const QString id = strana.Objekt->Id();
+    if (!JePlatneId(id))
+        return;
+    {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        TGlobAkce::Current().OtevriProhlizecId(id, this, true);
+    }
+    // What the viewer changed shows in both sides' rows.
+    if (strana.Seznam->Active() && !strana.Seznam->IsEmpty())
+        strana.Seznam->RefreshRecord();
+    SynchronizujLeve(true);
+    ObnovRadky(FLevy);
+    ObnovRadky(FPravy);
+    RefrAkcePrenosu();
+}
+
+void TFormDoklZapisDavka::ActHist(bool cilova)
+{
+    const TStrana& strana = cilova ? FPravy : FLevy;
+    if (JePlatneId(strana.Objekt->Id()))
+        ZobrazHistoriiObjektu(strana.Objekt->Id(), this);
+}
+
+void TFormDoklZapisDavka::ActFiltrPanel(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (!strana.Filtry)
+        strana.Filtry = std::make_unique<TFormPanelFiltry>(this);
+    {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        strana.Filtry->Execute(strana.Seznam->GetKodTridy(), strana.Seznam.get());
+    }
+    ZmenaDokladu(strana);
+}
+
+void TFormDoklZapisDavka::ActSectiVsechno(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (TField* pole = strana.GridSeznamu->SelectedField())
+        DejHlavniOkno().SumRecords(pole, 0);
 }
 
 void TFormDoklZapisDavka::BtnOtocClick()

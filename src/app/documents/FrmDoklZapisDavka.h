@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class TDataSource;
+class TFormPanelFiltry;
 class TKComboTreeView;
 class TKDBGrid;
 class TKEdit;
@@ -64,6 +65,13 @@ public:
     void BtnRozdelitClick();
     void ChBoxChciAkteraClick();
     void BtnOtocClick();
+    // On the side's list: its document's viewer (modal; the rows are read
+    // again after it), history, the filter window and the sum of the
+    // selected column.
+    void ActViewDoklad(bool cilova);
+    void ActHist(bool cilova);
+    void ActFiltrPanel(bool cilova);
+    void ActSectiVsechno(bool cilova);
 
     TKWQuerySezDO* QueLeft() const { return FLevy.Seznam.get(); }
     TKWQuerySezDO* QueRight() const { return FPravy.Seznam.get(); }
@@ -107,10 +115,12 @@ private:
         std::unique_ptr<TKWQueryObsDokov> Polozky;
         std::unique_ptr<TDataSource> DsRadky;
         TKDBGrid* GridRadku = nullptr;
+        std::unique_ptr<TFormPanelFiltry> Filtry;
     };
 
     QWidget* VytvorStranu(TStrana& strana, QWidget* rodic);
     QWidget* VytvorNastroje(QWidget* rodic);
+    void VytvorMenuSeznamu(TStrana& strana);
     QWidget* VytvorPanelRezimu(QWidget* rodic);
     static TKWQuerySeznamObsahu* RadkyStrany(const TStrana& strana);
     // The rows query that fits the side's class (items of a delivery note).

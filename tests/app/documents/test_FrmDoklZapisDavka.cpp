@@ -638,6 +638,26 @@ TEST_F(FrmDoklZapisDavkaTest, TheSplitSharesTheAmountAndTellsWhenItDoesNotAddUp)
     EXPECT_TRUE(o.CastkaNesedi());
 }
 
+TEST_F(FrmDoklZapisDavkaTest, TheSidesOpenTheDocumentsViewerAndHistory)
+{
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9090"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "1", "10");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9090"), false);
+    TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    const int pred = int(runner->Spustena().size());
+    runner->Odpovez(mrCancel);
+    o.ActViewDoklad(true);
+    ASSERT_EQ(int(runner->Spustena().size()), pred + 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(runner->Spustena().last().contains(QStringLiteral("SP-9090")))
+        << runner->Spustena().last().toStdString();
+    runner->Odpovez(mrCancel);
+    o.ActHist(false);
+    ASSERT_EQ(int(runner->Spustena().size()), pred + 2);
+    EXPECT_TRUE(runner->Spustena().last().startsWith(QStringLiteral("Historie"))) << runner->Spustena().last().toStdString();
+    // The rows are still the source's after the viewer.
+    EXPECT_FALSE(o.QueObsahLeft()->IsEmpty());
+}
+
 TEST_F(FrmDoklZapisDavkaTest, TheActivitiesAskTheIssuedStateAndSetTheWindowUp)
 {
     const QString vystavena = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9070"), true);
