@@ -347,22 +347,22 @@ QWidget* TFormDoklZapisDavka::VytvorPanelRezimu(QWidget* rodic)
 
 void TFormDoklZapisDavka::SetZdrojovyDoklad(const TKDatObjekt* objekt)
 {
-    if (isVisible()) {
-        TDbZakl::Current().ZpravaVarovani(
-            QStringLiteral("Objekt nelze přiřadit, form již byl otevřen. Musí se to udělat před Show(modal)"));
-        return;
-    }
-    objekt ? FZdroj.Assign(objekt) : FZdroj.Clear();
+    PriradObjekt(FZdroj, objekt);
 }
 
 void TFormDoklZapisDavka::SetCilovyDoklad(const TKDatObjekt* objekt)
+{
+    PriradObjekt(FCil, objekt);
+}
+
+void TFormDoklZapisDavka::PriradObjekt(TKDatObjekt& strana, const TKDatObjekt* objekt)
 {
     if (isVisible()) {
         TDbZakl::Current().ZpravaVarovani(
             QStringLiteral("Objekt nelze přiřadit, form již byl otevřen. Musí se to udělat před Show(modal)"));
         return;
     }
-    objekt ? FCil.Assign(objekt) : FCil.Clear();
+    objekt ? strana.Assign(objekt) : strana.Clear();
 }
 
 TKWQuerySeznamObsahu* TFormDoklZapisDavka::RadkyStrany(const TStrana& strana)

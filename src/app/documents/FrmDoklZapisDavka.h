@@ -118,6 +118,7 @@ private:
         std::unique_ptr<TFormPanelFiltry> Filtry;
     };
 
+    void PriradObjekt(TKDatObjekt& strana, const TKDatObjekt* objekt);
     QWidget* VytvorStranu(TStrana& strana, QWidget* rodic);
     QWidget* VytvorNastroje(QWidget* rodic);
     void VytvorMenuSeznamu(TStrana& strana);
