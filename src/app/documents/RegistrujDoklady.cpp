@@ -1,5 +1,6 @@
 #include "app/documents/RegistrujDoklady.h"
 
+#include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
@@ -53,6 +54,8 @@ void RegistrujDoklady()
     // activity list takes them.
     RegistrujCinnostAgendy(new TKActCinnostVystavit());
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
+    RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
+    RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());

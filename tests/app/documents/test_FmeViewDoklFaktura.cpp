@@ -3,6 +3,7 @@
 // account and symbols by the payment form, the contacts that follow each
 // other, the balance question before the first save, the amounts and days
 // past maturity of a stored invoice, and the server routines they call.
+#include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
@@ -19,6 +20,7 @@
 #include "report/Presentation.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktPrij.h"
 #include "nonvisual/queries/TKWQueryFaktVyd.h"
@@ -488,6 +490,104 @@ TEST_F(FakturaViewerTest, ReverseChargeRowsForNoneOneOrTwoCandidateKinds)
     EXPECT_EQ(radky(), QStringLiteral("901:210.00,902:210.00"));
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     Pg(QStringLiteral("DELETE FROM TDPHDR WHERE IDI_DPHDR IN (901, 902)"));
+}
+
+// Taxing an advance: only an issued one outside the VAT agenda and not
+// settled, a received one only from a counter-party with a VAT number; a
+// zero balance is told and opens no dialog.
+TEST_F(FakturaViewerTest, AnAdvanceIsTaxedOnlyWhenIssuedUnsettledOutsideTheAgenda)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDOZLPR"), QStringLiteral("Záloha ke zdanění"));
+    const QString dodavatel = Organizace(QStringLiteral("Zálohový dodavatel s.r.o."));
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, DPH_AGENDA_DOKLA = false, STRANA_PAROV_DOKLA = 'D', "
+                      "ID_ACTOR_DOKLA = %2 WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) "
+                      "ON CONFLICT DO NOTHING; UPDATE TPARDO SET CASTKA_AKT_PARDO = 300, VYROVNAN_PARDO = false "
+                      "WHERE ID_PARDO = %1")
+           .arg(id, dodavatel));
+    TKActCinnostZdaneniZalohy akce;
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    TKWQueryTridaDokla zaloha;
+    zaloha.SetConnection(&Session());
+    zaloha.SetKodTridy(QStringLiteral("OBDOZLPR"));
+    zaloha.SetCommandText(QStringLiteral("SELECT USER * from TOBJCT, TDOKLA, TPARDO where ID_OBJCT = :PAR_ID and "
+                                         "ID_DOKLA = :PAR_ID and ID_PARDO = :PAR_ID"));
+    zaloha.SetIdObjektu(id);
+    const auto povoleno = [&](const QString& zmena) {
+        if (!zmena.isEmpty())
+            Pg(QString(zmena).replace(QStringLiteral("%1"), id).replace(QStringLiteral("%2"), dodavatel));
+        zaloha.Close();
+        zaloha.Open();
+        akce.ZmenaStavuObjektu(&zaloha);
+        return akce.Povoleno();
+    };
+    struct TPripad {
+        const char* Popis;
+        const char* Zmena;
+        bool Povoleno;
+    };
+    const TPripad pripady[] = {
+        {"no VAT number of the supplier", "", false},
+        {"with it", "INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES ('CZ99887766', 'CZ'); "
+                    "INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) VALUES (%2, 'CZ99887766')", true},
+        {"not issued", "UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1", false},
+        {"in the VAT agenda", "UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, DPH_AGENDA_DOKLA = true WHERE ID_DOKLA = %1",
+         false},
+        {"settled", "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = false WHERE ID_DOKLA = %1; "
+                    "UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO = %1", false},
+        {"open again", "UPDATE TPARDO SET VYROVNAN_PARDO = false WHERE ID_PARDO = %1", true},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(povoleno(QString::fromUtf8(p.Zmena)), p.Povoleno) << p.Popis;
+
+    // A balance to tax opens the dialog; none is only told.
+    runner->Odpovez(mrCancel);
+    akce.ExecuteCinnost();
+    EXPECT_EQ(runner->Spustena().value(runner->Spustena().size() - 1), QStringLiteral("Zdanění zálohy"))
+        << Zpravy().join(u'\n').toStdString();
+    const qsizetype spusteno = runner->Spustena().size();
+    povoleno(QStringLiteral("UPDATE TPARDO SET CASTKA_AKT_PARDO = 0 WHERE ID_PARDO = %1"));
+    VymazZpravy();
+    EXPECT_FALSE(akce.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není co zdaňovat - nulový aktuální zůstatek")});
+    EXPECT_EQ(runner->Spustena().size(), spusteno);
+
+    // The branch has no accounting period, so none taxes advances by its accounts.
+    EXPECT_TRUE(akce.Visible());
+}
+
+// Resetting the row names: after Yes, the rows made from a product take
+// its name and the others keep theirs; an issued document is refused by
+// the activity's rule and by the server.
+TEST_F(FakturaViewerTest, RowNamesAreResetFromTheirProductsOnlyBeforeTheIssue)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Přejmenované řádky"));
+    const QString produkt = Hodnota("SELECT min(ID_PRODU) FROM TPRODU");
+    ASSERT_FALSE(produkt.isEmpty());
+    Pg(QStringLiteral("WITH v AS (INSERT INTO TDOKOV (NAZEV_DOKOV, ID_PRODU_DOKOV) VALUES ('starý název', %2), "
+                      "('vlastní text', NULL) RETURNING ID_DOKOV) "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB) SELECT %1, ID_DOKOV FROM v")
+           .arg(id, produkt));
+    const auto nazvy = [&] {
+        return Hodnota("SELECT string_agg(v.NAZEV_DOKOV, '|' ORDER BY v.ID_DOKOV) FROM TDOKOB b JOIN TDOKOV v "
+                       "ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                       {id.toLongLong()});
+    };
+    const QString nazevProduktu = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {produkt.toLongLong()});
+    TKActCinnostResetNazvuRadku akce;
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    EXPECT_TRUE(akce.GetEnabledPrava());
+    dialog->Odpovedi = {mrNo};
+    EXPECT_FALSE(akce.ExecuteCinnost());
+    EXPECT_EQ(nazvy(), QStringLiteral("starý název|vlastní text"));
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(akce.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(nazvy(), nazevProduktu + QStringLiteral("|vlastní text"));
+
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
+    TKActCinnostResetNazvuRadku vystaveny;
+    ASSERT_TRUE(vystaveny.AktObjekt()->Stabilizuj(id));
+    EXPECT_FALSE(vystaveny.GetEnabledPrava());
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Reset_Nazvu_Radku_Dokladu(%1)").arg(id)), std::exception);
 }
 
 // After the first save an advance offers its next step: a received one
