@@ -299,7 +299,12 @@ INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLAST
     ('OBDO', 'VYSTAVEN_DOKLA', 'Vystavit', false, 0, false),
     ('OBDO', 'VYTISTEN_DOKLA', 'Vytištěn', true, 1, true),
     ('OBDO', 'ZAUCTOVAN_DOKLA', 'Zaúčtován', true, 2, false),
-    ('OBDO', 'COPY_PREDKONTACE', 'Načtení předkontací ze šablony', false, 3, false);
+    ('OBDO', 'PLNENI_DO_DOKLADU', 'Plnění jiného dokladu z tohoto', false, 3, false),
+    ('OBDO', 'PLNENI_Z_DOKLADU', 'Plnění tohoto dokladu z jiného', false, 4, false),
+    ('OBDO', 'COPY_PREDKONTACE', 'Načtení předkontací ze šablony', false, 5, false),
+    ('OBDODDNA', 'NACTI_ROZDEL_CAST_Z_DOD', 'Rozdělení částky dle dodávky', false, 1, false),
+    ('OBDODLPR', 'DOCENENI_DODAVKY', 'Docenění dodávky', false, 0, false),
+    ('OBDODLPR', 'ROZDEL_CASTKU_DO_DOD', 'Rozdělení částky na dodávku', false, 1, false);
 
 -- A document's partner shows as the contact's name, not its number.
 UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k

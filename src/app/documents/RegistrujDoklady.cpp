@@ -11,6 +11,7 @@
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
 #include "app/documents/summary/FramRP_OBDO.h"
 #include "app/documents/summary/FramRP_OBDODD.h"
@@ -85,4 +86,9 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
+    // The batch transfer of rows, from the document and into it.
+    using TDruhZapisu = TKActCinnostZapisDavka::TDruh;
+    for (TDruhZapisu druh : {TDruhZapisu::PlneniDo, TDruhZapisu::PlneniZ, TDruhZapisu::RozdelZDodavky,
+                             TDruhZapisu::DoceneniDodavky, TDruhZapisu::RozdelDoDodavky})
+        RegistrujCinnostAgendy(new TKActCinnostZapisDavka(druh));
 }

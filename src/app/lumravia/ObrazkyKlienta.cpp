@@ -9,6 +9,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
+#include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
@@ -256,6 +257,27 @@ QString UlozObrazekRadkuDodacihoListu(TKSQLConnection& session, const QString& s
                                 QString());
     okno.Loaded();
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-dodaciho-listu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The batch transfer of the rows of the demo's first delivery note with
+// rows into a new invoice of the counterpart class, as its viewer's
+// activity opens it.
+QString UlozObrazekPrenosuRadku(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOLIS_DOKOV) from TDOKOV "
+                                                        "where ID_DOLIS_DOKOV is not null))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky."));
+    TKDatObjekt dodaci;
+    dodaci.Stabilizuj(id);
+    TFormDoklZapisDavka okno;
+    okno.Loaded();
+    okno.SetZdrojovyDoklad(&dodaci);
+    okno.ZdrojPevny = true;
+    okno.Inicializace();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("prenos-radku-dokladu.png"));
     okno.hide();
     return soubor;
 }
@@ -1102,6 +1124,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyStranekDokladu(session, slozka);
     soubory << UlozObrazekRadkuVypisu(session, slozka);
     soubory << UlozObrazekRadkuDodacihoListu(session, slozka);
+    soubory << UlozObrazekPrenosuRadku(session, slozka);
     soubory << UlozObrazekRadkuPokladniho(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);

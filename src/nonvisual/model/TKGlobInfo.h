@@ -196,6 +196,8 @@ public:
     bool LzeMenitNazDokov = false;
     bool PovolCastecneVystaveni = false;
     bool DlVystavitProPrenos = false;
+    // The message after a bulk transfer of document rows (OBDO/ZPRAVA_PRENOS_RADKU).
+    bool ZpravaPoPrenosuRadku = true;
     QString DfltRspObjDodav;
     QString DfltRspObjZakaz;
     TDateTime DatStartCopy = 0;
