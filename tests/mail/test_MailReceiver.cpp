@@ -1,5 +1,7 @@
 #include "mail/core/TDMoMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKPrijemMailu.h"
+#include "mail/core/TKSpamFiltr.h"
 #include "mail/core/TKUserMailReceiver.h"
 
 #include "common/MailTestServer.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -113,7 +116,7 @@ protected:
     {
         auto prijimac = std::make_unique<TDMoMailReceiver>(&Log);
         EXPECT_EQ(prijimac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
-        if (prijimac->Prijimac())
+        if (prijimac->Prijimac() && !VlastniUlozeni)
             prijimac->Prijimac()->SetUlozeni(&Ulozeni);
         return prijimac;
     }
@@ -147,6 +150,8 @@ protected:
     QStringList Radky;
     QStringList Chyby;
     TZaznamUlozeni Ulozeni;
+    // The engine keeps its own storing (the mail objects of the branch).
+    bool VlastniUlozeni = false;
 };
 
 // A pass reads the mailbox, stores each mail and deletes it from the
@@ -175,22 +180,34 @@ TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
     EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
 }
 
-// Mails the storing did not take stay on the server for the next pass,
-// as they do with /NODELETE.
+// Mails the storing did not take stay on the server for the next pass;
+// with /NODELETE a stored mail stays there too, and its record keeps it
+// from being stored again.
 TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
 {
     test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    Ulozeni.Ulozit = false;
+    {
+        auto prijimac = Spust(Nastaveni());
+        prijimac->DoContinue();
+        prijimac->DoContinue();
+    }
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    Ulozeni.Ulozit = true;
     {
         auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/nodelete")});
         prijimac->DoContinue();
         prijimac->DoContinue();
     }
-    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
-    Ulozeni.Ulozit = false;
+    EXPECT_EQ(Ulozeni.Predmety.size(), 3);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 NEBYL z POP3 serveru smazán (/NODELETE)")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 (UIDL ")));
+    // Deleting at last: the record goes once the message is gone.
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     prijimac->DoContinue();
-    EXPECT_EQ(Ulozeni.Predmety.size(), 4);
+    EXPECT_EQ(Ulozeni.Predmety.size(), 3);
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
 // A mail server that stops in the middle of a pass: an error block, and as
@@ -212,8 +229,13 @@ TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
     EXPECT_TRUE(Chyby.contains(blok.first()));
     dovecot.Spust();
     Ulozeni.Predmety.clear();
+    // The deletion of the stored one never reached the server: it comes
+    // back, and its record keeps it from being stored again.
     prijimac->DoContinue();
-    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Faktura 2026-17")});
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 (UIDL ")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
 // The login goes in clear only where the settings allow it.
@@ -489,6 +511,215 @@ TEST_F(MailReceiverTest, OnlyTheMailProgramsLoginReadsTheMailboxPasswords)
     };
     EXPECT_EQ(hesla(QStringLiteral("lumramailer")), QStringLiteral("2"));
     EXPECT_EQ(hesla(bezny.toLower()), QStringLiteral("0"));
+}
+
+// The delivery addresses a header line gives, and the values of a
+// message the storing reads.
+TEST(PrijemMailuHodnoty, HeaderAddressesAndValues)
+{
+    const struct {
+        const char* Radek;
+        bool Dalsi;
+        const char* Adresa;
+    } radky[] = {
+        {"X-Original-To: obchod@lumra.test", false, "obchod@lumra.test"},
+        {"delivered-to:  jana@lumra.test ", false, "jana@lumra.test"},
+        {"Original-Recipient: rfc822;petr@lumra.test", false, "petr@lumra.test"},
+        {"Received: from mx by lmtp for <eva@lumra.test>; Wed, 30 Dec 2026", true, "eva@lumra.test"},
+        {"Received: from mx by lmtp for <eva@lumra.test>; Wed, 30 Dec 2026", false, ""},
+        // No ">", or one before the "<": nothing.
+        {"Received: from mx for eva@lumra.test; Wed", true, ""},
+        {"Received: from mx for x> <eva@lumra.test", true, ""},
+        {"Received: from mx FOR <eva@lumra.test>", true, ""},
+        {"Subject: Delivered-To: jana@lumra.test", true, ""},
+    };
+    for (const auto& r : radky)
+        EXPECT_EQ(TKPrijemMailu::AdresaZHlavicky(QString::fromUtf8(r.Radek), r.Dalsi), QString::fromUtf8(r.Adresa))
+            << r.Radek;
+    EXPECT_EQ(TKPrijemMailu::RozvinutaHlavicka({QStringLiteral("Received: from a"), QStringLiteral("\tfor <b@c>;"),
+                  QStringLiteral("To: x@y")}),
+        (QStringList{QStringLiteral("Received: from a for <b@c>;"), QStringLiteral("To: x@y")}));
+
+    const struct {
+        const char* Hlavicka;
+        QChar Priorita;
+    } priority[] = {{"1", u'5'}, {"2", u'4'}, {"3", u'3'}, {"5", u'1'}, {"0", QChar()}, {"6", QChar()},
+        {"2 (High)", QChar()}, {"", QChar()}};
+    for (const auto& p : priority)
+        EXPECT_EQ(TKPrijemMailu::Priorita(QString::fromUtf8(p.Hlavicka)), p.Priorita) << p.Hlavicka;
+
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(0), QStringLiteral("0"));
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(1000), QStringLiteral("1"));
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(1001), QStringLiteral("2"));
+
+    const QDateTime ted(QDate(2026, 12, 30), QTime(12, 0));
+    const QString dlouhe(70, u'x');
+    const QString kratke = QStringLiteral("k@x");
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(kratke, ted.addDays(-200), ted, false), kratke);
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-200), ted, true), QString());
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-2), ted, false), QString());
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-2), ted, true), dlouhe);
+    EXPECT_EQ(AdresaZTextu(QStringLiteral("Jana Novotna <jana@firma.example>")), QStringLiteral("jana@firma.example"));
+    EXPECT_EQ(AdresaZTextu(QStringLiteral(" jana@firma.example ")), QStringLiteral("jana@firma.example"));
+}
+
+// The rules that compare texts, in any letter case.
+TEST(SpamFiltrPodminky, TextRulesIgnoreLetterCase)
+{
+    const QStringList komu{QStringLiteral("obchod@lumra.test"), QStringLiteral("Jana@Lumra.Test")};
+    const struct {
+        const char* Typ;
+        const char* Hodnota;
+        const char* Odesilatel;
+        const char* Predmet;
+        bool Shoda;
+    } pravidla[] = {
+        {"OK", "@Spam.Example", "prodej@spam.example", "", true},
+        {"OK", "a-much-longer-value@spam.example", "x@spam.example", "", false},
+        {"OR", "prodej@spam.example", "PRODEJ@spam.example", "", true},
+        {"OR", "prodej@spam.example", "prodej@spam.example.cz", "", false},
+        {"PK", "@LUMRA.test", "", "", true},
+        {"PR", "jana@lumra.test", "", "", true},
+        {"PR", "eva@lumra.test", "", "", false},
+        {"SR", "výhra", "", "VÝHRA", true},
+        {"SR", "výhra", "", "Vaše výhra", false},
+        {"SO", "výhra", "", "Vaše VÝHRA čeká", true},
+        {"XX", "výhra", "", "výhra", false},
+    };
+    for (const auto& p : pravidla)
+        EXPECT_EQ(TKSpamFiltr::TextovaPodminka(QLatin1String(p.Typ), QString::fromUtf8(p.Hodnota),
+                      QString::fromUtf8(p.Odesilatel), komu, QString::fromUtf8(p.Predmet)),
+            p.Shoda)
+            << p.Typ << " " << p.Hodnota;
+    EXPECT_TRUE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("FAILURE NOTICE")));
+    EXPECT_TRUE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("Undeliverable: Nabídka")));
+    EXPECT_FALSE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("Re: failure notice")));
+}
+
+// A mail of the fixture's sender as the test writes it.
+QByteArray MailTestu(const QByteArray& hlavicky, const QByteArray& telo = "Text zpravy.\r\n")
+{
+    return "From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test\r\n" + hlavicky
+        + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + telo;
+}
+
+// A mail of exactly the given size with an attachment that makes it so.
+QByteArray VelkyMail(qsizetype velikost)
+{
+    const QByteArray zacatek = "From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test\r\n"
+                               "Subject: Velka\r\nMessage-ID: <v-1@firma.example>\r\n"
+                               "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"H\"\r\n\r\n"
+                               "--H\r\nContent-Type: text/plain\r\n\r\nText.\r\n--H\r\n"
+                               "Content-Type: application/octet-stream; name=\"data.bin\"\r\n"
+                               "Content-Transfer-Encoding: base64\r\n\r\n";
+    const QByteArray konec = "\r\n--H--\r\n";
+    QByteArray data(velikost - zacatek.size() - konec.size(), 'A');
+    for (qsizetype i = 76; i < data.size(); i += 78) {
+        data[i] = '\r';
+        data[i + 1] = '\n';
+    }
+    return zacatek + data + konec;
+}
+
+class MailStoringTest : public MailReceiverTest {
+protected:
+    void SetUp() override
+    {
+        MailReceiverTest::SetUp();
+        VlastniUlozeni = true;
+        // The mail of no local addressee goes to the mail user's mailbox.
+        Nastav(QStringLiteral("ID_USER_FOR_UNKNOWN_MAIL"), QString::number(MailerId));
+    }
+    // A Date header of now.
+    static QByteArray Dnes()
+    {
+        return "Date: " + QDateTime::currentDateTimeUtc().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    }
+    std::string Hodnota(const char* sql, const QVariantList& params = {})
+    {
+        return test::SqlValue(branch->Admin(), sql, params).toStdString();
+    }
+};
+
+// One pass stores every mail once with its columns, a second copy adds
+// only its delivery address, a refused mail is recorded, and the mailbox
+// is empty after it.
+TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM, AKTIVNI_FSPAM) VALUES "
+        "(1, 'SO', 'vyhra', 'O', true)"));
+    const QByteArray kopie = MailTestu("Subject: Kopie\r\nMessage-ID: <kopie-1@firma.example>\r\n" + Dnes());
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Priorita\r\nMessage-ID: <p-1@firma.example>\r\nX-Priority: 2\r\n"
+                   "Disposition-Notification-To: jana@firma.example\r\n" + Dnes()),
+            MailTestu("Subject: Bez ID\r\n" + Dnes()),
+            MailTestu("Subject: Stara\r\nMessage-ID: <" + QByteArray(70, 's') + "@firma.example>\r\n"
+                      "Date: Mon, 01 Jun 2026 10:00:00 +0100\r\n"),
+            "Delivered-To: prijem@lumra.test\r\n" + kopie, "Delivered-To: druhy@lumra.test\r\n" + kopie,
+            "From: Vyherce <info@spam.example>\r\nTo: prijem@lumra.test\r\nSubject: Vase vyhra\r\n"
+            "Message-ID: <s-1@spam.example>\r\n" + Dnes() + "Content-Type: text/html\r\n\r\n<p>Vyhra</p>\r\n",
+            VelkyMail(TKPrijemMailu::LimitOkamzitehoTela + 1)});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, e.SOURCE_EMAIL, coalesce(e.PRIORITA_EMAIL, 0), "
+                      "e.INFO_OPEN_EMAIL, e.STAV_EMAIL, e.DRAFT_EMAIL, coalesce(length(e.RFC_ID_MSG_EMAIL), 0), "
+                      "o.DAT_VZNIK_OBJCT::date = current_date, length(e.DATA_EMAIL) > 100000), ', ' "
+                      "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Bez ID|I|0|0|0|f|0|t|f, Kopie|I|0|0|0|f|21|t|f, Priorita|I|4|1|0|f|17|t|f, "
+        "Stara|I|0|0|0|f|0|t|f, Velka|I|0|0|0|f|17|t|t");
+    // The second copy's delivery address is a blind copy of the first.
+    EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ', ' ORDER BY x.ID_VAOZX) "
+                      "FROM TVAOZX x JOIN TEMAIL e ON e.ID_EMAIL = x.ID_EMAIL_VAOZX "
+                      "WHERE e.RFC_ID_MSG_EMAIL = 'kopie-1@firma.example'"),
+        "prijem@lumra.test:0, druhy@lumra.test:2");
+    EXPECT_TRUE(Zapsano(QStringLiteral("* Tento mail již v databázi existuje, nový se nevytvoří !!")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Zápis těla je odložen")));
+    // The mail of no local addressee is in the mailbox of the user for unknown mail.
+    EXPECT_EQ(Hodnota("SELECT count(DISTINCT v.ID_A_VAZBY) FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1",
+                  {MailerId}),
+        "5");
+    // The refused mail: its record, without a text part, and the rule's use.
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', TYPE_XSPAM, VALUE_XSPAM, SUBJECT_XSPAM, TEXT_XSPAM IS NULL, "
+                      "EML_DATA_XSPAM LIKE '%Vase vyhra%') FROM TXSPAM"),
+        "SO|vyhra|Vase vyhra|t|t");
+    EXPECT_EQ(Hodnota("SELECT USE_COUNT_FSPAM FROM TFSPAM WHERE ORDER_FSPAM = 1"), "1");
+    EXPECT_TRUE(Zapsano(QStringLiteral("# SPAM - odmítnuto díky podmínce SO => vyhra")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+}
+
+// Dovecot killed after the first mail was stored and deleted: the deletion
+// never took effect, yet after the next pass each mail is stored once
+// (also one without a Message-ID) and the mailbox is empty.
+TEST_F(MailStoringTest, AKilledServerBringsNothingTwice)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu());
+    dovecot.NaplnSchranku(Schranka, {MailTestu("Subject: Prvni bez ID\r\n" + Dnes()),
+                                        MailTestu("Subject: Druhy\r\nMessage-ID: <d-2@firma.example>\r\n" + Dnes())});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
+    auto zapis = Log.OnOkno;
+    bool zastaven = false;
+    Log.OnOkno = [&](const QString& radek, bool chyba) {
+        zapis(radek, chyba);
+        if (!zastaven && radek.contains(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán"))) {
+            zastaven = true;
+            dovecot.Zastav();
+        }
+    };
+    prijimac->DoContinue();
+    ASSERT_TRUE(zastaven);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TEMAIL WHERE SOURCE_EMAIL = 'I'"), "1");
+    dovecot.Spust();
+    prijimac->DoContinue();
+    prijimac->DoContinue();
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
+        "Druhy, Prvni bez ID");
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
 // The service manager's end of the notification: a datagram socket that

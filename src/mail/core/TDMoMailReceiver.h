@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class TKDatovySlovnik;
 class TKGlobInfo;
 class TKLogPosty;
 class TKSQLConnection;
@@ -84,6 +85,8 @@ private:
     QTimer FTimer;
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKGlobInfo> FGlobInfo;
+    // The data dictionary the mail objects are stored by.
+    std::unique_ptr<TKDatovySlovnik> FSlovnik;
     TKUserMailReceiver* FPrijimac = nullptr; // owned by the session
     std::function<void()> FOnAutoExit;
     bool FBeziPruchod = false;
