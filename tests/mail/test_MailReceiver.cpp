@@ -607,7 +607,8 @@ QByteArray MailTestu(const QByteArray& hlavicky, const QByteArray& telo = "Text 
 QByteArray VelkyMail(qsizetype velikost)
 {
     const QByteArray zacatek = "From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test\r\n"
-                               "Subject: Velka\r\nMessage-ID: <v-1@firma.example>\r\n"
+                               "Subject: Velka " + QByteArray::number(velikost) + "\r\nMessage-ID: <v-"
+        + QByteArray::number(velikost) + "@firma.example>\r\n"
                                "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"H\"\r\n\r\n"
                                "--H\r\nContent-Type: text/plain\r\n\r\nText.\r\n--H\r\n"
                                "Content-Type: application/octet-stream; name=\"data.bin\"\r\n"
@@ -659,7 +660,9 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
             "Delivered-To: prijem@lumra.test\r\n" + kopie, "Delivered-To: druhy@lumra.test\r\n" + kopie,
             "From: Vyherce <info@spam.example>\r\nTo: prijem@lumra.test\r\nSubject: Vase vyhra\r\n"
             "Message-ID: <s-1@spam.example>\r\n" + Dnes() + "Content-Type: text/html\r\n\r\n<p>Vyhra</p>\r\n",
-            VelkyMail(TKPrijemMailu::LimitOkamzitehoTela + 1)});
+            VelkyMail(TKPrijemMailu::LimitOkamzitehoTela), VelkyMail(TKPrijemMailu::LimitOkamzitehoTela + 1),
+            MailTestu("Subject: Dlouhy text\r\nMessage-ID: <t-1@firma.example>\r\n" + Dnes(),
+                QByteArray(20000, 't') + "\r\n")});
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
@@ -668,19 +671,19 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
                       "o.DAT_VZNIK_OBJCT::date = current_date, length(e.DATA_EMAIL) > 100000), ', ' "
                       "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                       "WHERE e.SOURCE_EMAIL = 'I'"),
-        "Bez ID|I|0|0|0|f|0|t|f, Kopie|I|0|0|0|f|21|t|f, Priorita|I|4|1|0|f|17|t|f, "
-        "Stara|I|0|0|0|f|0|t|f, Velka|I|0|0|0|f|17|t|t");
+        "Bez ID|I|0|0|0|f|0|t|f, Dlouhy text|I|0|0|0|f|17|t|f, Kopie|I|0|0|0|f|21|t|f, Priorita|I|4|1|0|f|17|t|f, "
+        "Stara|I|0|0|0|f|0|t|f, Velka 100000|I|0|0|0|f|22|t|f, Velka 100001|I|0|0|0|f|22|t|t");
     // The second copy's delivery address is a blind copy of the first.
     EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ', ' ORDER BY x.ID_VAOZX) "
                       "FROM TVAOZX x JOIN TEMAIL e ON e.ID_EMAIL = x.ID_EMAIL_VAOZX "
                       "WHERE e.RFC_ID_MSG_EMAIL = 'kopie-1@firma.example'"),
         "prijem@lumra.test:0, druhy@lumra.test:2");
     EXPECT_TRUE(Zapsano(QStringLiteral("* Tento mail již v databázi existuje, nový se nevytvoří !!")));
-    EXPECT_TRUE(Zapsano(QStringLiteral("Zápis těla je odložen")));
+    EXPECT_EQ(Radky.filter(QStringLiteral("Zápis těla je odložen")).size(), 1);
     // The mail of no local addressee is in the mailbox of the user for unknown mail.
     EXPECT_EQ(Hodnota("SELECT count(DISTINCT v.ID_A_VAZBY) FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1",
                   {MailerId}),
-        "5");
+        "7");
     // The refused mail: its record, without a text part, and the rule's use.
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', TYPE_XSPAM, VALUE_XSPAM, SUBJECT_XSPAM, TEXT_XSPAM IS NULL, "
                       "EML_DATA_XSPAM LIKE '%Vase vyhra%') FROM TXSPAM"),
@@ -689,6 +692,120 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
     EXPECT_TRUE(Zapsano(QStringLiteral("# SPAM - odmítnuto díky podmínce SO => vyhra")));
     prijimac->DoContinue();
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+}
+
+// The rules decide in their order, the first that matches; each case
+// gives the rules, one mail, and whether it was refused (by which rule).
+TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
+{
+    // The sender is a known address of a contact (the mail user).
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+        "VALUES (DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1)",
+        {MailerId}));
+    const QByteArray pdf = "Subject: Faktura\r\nMessage-ID: <pdf-%1@firma.example>\r\n" + Dnes()
+        + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"B\"\r\n\r\n--B\r\n"
+          "Content-Type: text/plain\r\n\r\nText.\r\n--B\r\nContent-Type: application/pdf\r\n"
+          "Content-Disposition: attachment; filename=\"Faktura.PDF\"\r\n\r\n%PDF\r\n--B--\r\n";
+    const auto mail = [](const QByteArray& od, const QByteArray& zbytek) {
+        return "From: " + od + "\r\nTo: prijem@lumra.test\r\n" + zbytek;
+    };
+    const struct {
+        const char* Pravidla; // type:value:action, separated by ","
+        QByteArray Zprava;
+        const char* Odmitnuto; // the refusing rule, empty when received
+    } pripady[] = {
+        // A known contact passes before a subject rule.
+        {"EA::P,SO:vyhra:O", mail("jana@firma.example", "Subject: Vase vyhra\r\nMessage-ID: <a1@x>\r\n\r\nT\r\n"), ""},
+        {"SO:vyhra:O,EA::P", mail("jana@firma.example", "Subject: Vase vyhra\r\nMessage-ID: <a2@x>\r\n\r\nT\r\n"),
+            "SO"},
+        // A domain in any letter case; a value longer than the sender never matches.
+        {"OK:@SPAM.example:O", mail("Info <info@Spam.Example>", "Subject: A\r\nMessage-ID: <a3@x>\r\n\r\nT\r\n"), "OK"},
+        {"OK:a-much-longer-value@spam.example:O", mail("x@spam.example", "Subject: A\r\nMessage-ID: <a4@x>\r\n\r\nT\r\n"),
+            ""},
+        // An attachment's extension with and without its dot; a name needs all of it.
+        {"AT:.pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "1")), "AT"},
+        {"AT:pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "2")), "AT"},
+        {"AJ:faktura:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "3")), ""},
+        {"AJ:faktura.pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "4")), "AJ"},
+        // A failure notice that answers nothing sent from here is refused.
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: failure notice\r\nMessage-ID: <a5@x>\r\n\r\nT\r\n"), "FD"},
+        // No addressee is a local address.
+        {"VP::O", mail("x@cizi.example", "Subject: B\r\nMessage-ID: <a6@x>\r\n\r\nT\r\n"), "VP"},
+        {"TO:levne:O", mail("x@cizi.example", "Subject: C\r\nMessage-ID: <a7@x>\r\n\r\nKupte LEVNE\r\n"), "TO"},
+    };
+    auto prijimac = Spust(Nastaveni());
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TFSPAM"));
+        int poradi = 0;
+        for (const QString& pravidlo : QString::fromLatin1(p.Pravidla).split(u',')) {
+            const QStringList casti = pravidlo.split(u':');
+            ASSERT_FALSE(test::Sql(branch->Admin(),
+                "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM) VALUES ($1, $2, $3, $4)",
+                {++poradi, casti[0], casti[1].isEmpty() ? QVariant() : QVariant(casti[1]), casti[2]}));
+        }
+        const QString pocet = test::SqlValue(branch->Admin(), "SELECT count(*) FROM TXSPAM");
+        test::TMailTestServer::Instance().NaplnSchranku(Schranka, {p.Zprava});
+        prijimac->DoContinue();
+        const QString typ = test::SqlValue(branch->Admin(),
+            "SELECT coalesce((SELECT TYPE_XSPAM FROM TXSPAM ORDER BY ID_XSPAM DESC LIMIT 1 OFFSET 0), '') "
+            "WHERE (SELECT count(*) FROM TXSPAM) > $1::bigint",
+            {pocet});
+        EXPECT_EQ(typ.toStdString(), p.Odmitnuto) << p.Pravidla;
+    }
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+}
+
+// A released mail is stored though its rule would refuse it again (files
+// skip the filter); its record goes once it is stored.
+TEST_F(MailStoringTest, ReleasedSpamIsStored)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM) VALUES (1, 'SO', 'vyhra', 'O')"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TXSPAM (EADR_SENDER_XSPAM, SUBJECT_XSPAM, TYPE_XSPAM, VALUE_XSPAM, EML_DATA_XSPAM, "
+        "STAV_PRIJMU_XSPAM) VALUES ('jana@firma.example', 'Vase vyhra', 'SO', 'vyhra', $1, 1), "
+        "('jana@firma.example', 'Nepropusteno', 'SO', 'vyhra', $2, 0)",
+        {QString::fromLatin1(MailTestu("Subject: Vase vyhra\r\nMessage-ID: <r-1@firma.example>\r\n" + Dnes())),
+            QString::fromLatin1(MailTestu("Subject: Nepropusteno\r\n"))}));
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Existují \"spamy\" označené pro legální vstup do systému v počtu 1")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Vase vyhra");
+    EXPECT_EQ(Hodnota("SELECT string_agg(SUBJECT_XSPAM, ', ') FROM TXSPAM"), "Nepropusteno");
+    EXPECT_EQ(Hodnota("SELECT USE_COUNT_FSPAM FROM TFSPAM"), "0");
+    EXPECT_TRUE(Zapsano(QStringLiteral("Import EML - konec")));
+}
+
+// A mail the server refuses to store stays on the server with its error
+// block, and the mails after it are stored.
+TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE FUNCTION test_odmitni_zasilku() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'Zásilku nelze uložit'; END $$"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TOBJCT FOR EACH ROW "
+        "WHEN (NEW.NAZEV_OBJCT = 'Nelze') EXECUTE FUNCTION test_odmitni_zasilku()"));
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
+            MailTestu("Subject: Lze\r\nMessage-ID: <l-1@firma.example>\r\n" + Dnes())});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    const QStringList blok = Od(QStringLiteral("V proceduře PrijmiMail došlo k chybě:"));
+    ASSERT_FALSE(blok.isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(Chyby.contains(blok.first()));
+    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 2 byl z POP3 serveru smazán")));
+    Radky.clear();
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 1")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Lze");
 }
 
 // Dovecot killed after the first mail was stored and deleted: the deletion

@@ -289,6 +289,30 @@ QString TKPrijemMailu::Predmet()
     return QStringLiteral("<MMS zpráva od %1>").arg(jmeno);
 }
 
+// The insert binds texts as short values: the raw message and the decoded
+// texts, of any length, go with the post that follows it.
+void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
+{
+    if (FZprava.Text().size() > LimitOkamzitehoTela)
+        FPrijimac.Zapis(QStringLiteral("Zápis těla je odložen"));
+    else
+        FPrijimac.Zapis(QStringLiteral("Provádí se zápis těla"));
+    mail.Edit();
+    Zapis(mail.FindField(QStringLiteral("DATA_EMAIL")), [this](TField* pole) { pole->SetAsString(SurovyText(FZprava.Text())); });
+    if (FZprava.DejDruhPodpisu() == 1) {
+        // Opaque S/MIME: the viewer unpacks it; the body stays undecoded.
+        qint32 flags = mail.DejFlags();
+        flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodepsany, true);
+        flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodpisSystemu, true);
+        flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodpisRozbalen, false);
+        mail.SetFlags(flags);
+    } else {
+        FZprava.AnalyzujZpravu();
+        FZprava.UlozDoZasilky(mail);
+    }
+    mail.PostWithoutAsking();
+}
+
 QString TKPrijemMailu::UlozNovy(const QString& id)
 {
     const QDateTime ted = QDateTime::currentDateTime();
@@ -313,14 +337,6 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
         Zapis(mail.FldNazevObjct, [this](TField* pole) { pole->SetAsString(Predmet()); });
         mail.SetRfcId(id);
         mail.SetAdrOdes(FOdesilatel);
-        TField* data = mail.FindField(QStringLiteral("DATA_EMAIL"));
-        const bool odlozit = FZprava.Text().size() > LimitOkamzitehoTela;
-        if (odlozit) {
-            FPrijimac.Zapis(QStringLiteral("Zápis těla je odložen"));
-        } else {
-            FPrijimac.Zapis(QStringLiteral("Provádí se okamžitý zápis těla"));
-            Zapis(data, [this](TField* pole) { pole->SetAsString(SurovyText(FZprava.Text())); });
-        }
         QString priorita = FZprava.DejHlavickuZpravy("X-Priority");
         if (priorita.isEmpty())
             priorita = FZprava.DejHlavickuZpravy("Priority");
@@ -330,32 +346,15 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
         Zapis(mail.FindField(QStringLiteral("INFO_OPEN_EMAIL")), [potvrzeni](TField* pole) { pole->SetAsInteger(potvrzeni); });
         mail.SetTypEmailu(FZprava.DejTypMailu());
         Zapis(mail.FldKoncept, [](TField* pole) { pole->SetAsBoolean(false); });
-        if (FZprava.DejDruhPodpisu() == 1) {
-            // Opaque S/MIME: the viewer unpacks it; the body stays undecoded.
-            qint32 flags = mail.DejFlags();
-            flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodepsany, true);
-            flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodpisSystemu, true);
-            flags = TKWQueryMail::NastavBit(flags, TKWQueryMail::BitPodpisRozbalen, false);
-            mail.SetFlags(flags);
-        } else {
-            FZprava.AnalyzujZpravu();
-            FZprava.UlozDoZasilky(mail);
-        }
         NaplnAdresaty(mail.Adresati());
         mail.PostWithoutAsking();
+        ZapisTelo(mail);
     } catch (...) {
         if (mail.State() == TDataSetState::dsInsert || mail.State() == TDataSetState::dsEdit)
             mail.Cancel();
         throw;
     }
     const QString idMailu = mail.GetIdObjektu();
-    if (FZprava.Text().size() > LimitOkamzitehoTela) {
-        FPrijimac.Zapis(QStringLiteral("Provádí se odložený zápis těla"));
-        mail.Edit();
-        Zapis(mail.FindField(QStringLiteral("DATA_EMAIL")),
-            [this](TField* pole) { pole->SetAsString(SurovyText(FZprava.Text())); });
-        mail.PostWithoutAsking();
-    }
     FPrijimac.Zapis(QStringLiteral("RfcID     : ") + id);
     FPrijimac.Zapis(QStringLiteral("LumraID    : ") + idMailu);
     FPrijimac.Zapis(QStringLiteral("References: ") + FZprava.ReferencesId());

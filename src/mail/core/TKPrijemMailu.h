@@ -29,7 +29,7 @@ class TKWQueryMail;
 // Every step is a line of the engine's log; nothing raises.
 class TKPrijemMailu : public IKUlozeniZasilky {
 public:
-    // The body above this many bytes is written after the row's first post.
+    // A message above this many bytes is logged as written late.
     static constexpr qsizetype LimitOkamzitehoTela = 100000;
     // A date further away from now is replaced by now.
     static constexpr qint64 NejvetsiOdchylkaDnu = 100;
@@ -81,6 +81,7 @@ private:
     bool Zpracuj(const TKPolozkaPrijmu& polozka);
     void Duplicita(const QString& idMailu, const QString& id);
     QString UlozNovy(const QString& id);
+    void ZapisTelo(TKWQueryMail& mail);
     QString Predmet();
     QString CharsetAdresy(const QString& adresa, QString& klic);
     QString CharsetNastaveni();

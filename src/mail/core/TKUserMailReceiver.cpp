@@ -1,6 +1,7 @@
 #include "mail/core/TKUserMailReceiver.h"
 
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKImportZasilek.h"
 #include "mail/core/TKPrijemMailu.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -198,6 +199,11 @@ bool TKUserMailReceiver::StartujVsechno(int obdobi)
             FVlastniUlozeni = std::make_unique<TKPrijemMailu>(*this);
             FUlozeni = FVlastniUlozeni.get();
         }
+        FImporty = std::make_unique<TKImportZasilek>(*this);
+        if (!OnImportSouboru)
+            OnImportSouboru = [this] { FImporty->ImportSouboru(); };
+        if (!OnZpracujSpamy)
+            OnZpracujSpamy = [this] { FImporty->ZpracujSpamy(); };
         FIntervalPop3 = GetGlobInfo()->DejPromennouInt(SekcePosty, QStringLiteral("POP3_INTERVAL_SECS"));
         NactiSchranky();
         if (FPouzeIsds) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class TKImportZasilek;
 class TKPop3Klient;
 
 // Where a received message comes from.
@@ -91,6 +92,9 @@ public:
     bool KonecPoChybe() const { return FKonecPoChybe; }
 
     void SetUlozeni(IKUlozeniZasilky* ulozeni) { FUlozeni = ulozeni; }
+    IKUlozeniZasilky* Ulozeni() const { return FUlozeni; }
+    // The files and released spams of a pass; made by the start.
+    TKImportZasilek* Importy() const { return FImporty.get(); }
 
     TOnLogWrite OnLogWrite;
     // The server forbids work and the installation ends the mail programs,
@@ -132,6 +136,7 @@ private:
     IKUlozeniZasilky* FUlozeni = nullptr;
     // The engine's own storing, unless another one is set.
     std::unique_ptr<IKUlozeniZasilky> FVlastniUlozeni;
+    std::unique_ptr<TKImportZasilek> FImporty;
     QString FProxyAdresa;
     QString FProxyUzivatel;
     QString FProxyHeslo;
