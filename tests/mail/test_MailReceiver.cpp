@@ -943,17 +943,13 @@ TEST_F(ReceiveServiceTest, TheServiceAnswersTheManager)
     Spust();
     ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
     EXPECT_TRUE(Spravce.Radky.contains(QStringLiteral("STATUS=Přijímač běží")));
-    // Nothing stores mail in this program yet: the mail stays on the server.
-    ASSERT_TRUE(VeVystupu(QStringLiteral("zůstává na serveru")));
+    // The first pass stores the mail and deletes it; the next finds the mailbox empty.
+    ASSERT_TRUE(VeVystupu(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
     EXPECT_TRUE(Vystup.contains(QStringLiteral("<6>")));
     Signal(SIGUSR1);
     ASSERT_TRUE(Spravce.Cekej(QStringLiteral("STATUS=Přijímač pozastaven")));
     Signal(SIGUSR2);
-    ASSERT_TRUE(VeVystupu(QStringLiteral("Počet zásilek ve schránce : 1")));
-    ASSERT_TRUE(test::WaitUntil([&] {
-        Vystup += QString::fromUtf8(Program.readAllStandardError());
-        return Vystup.count(QStringLiteral("zůstává na serveru")) == 2;
-    }, 60000)) << Vystup.toStdString();
+    ASSERT_TRUE(VeVystupu(QStringLiteral(" - schránka je prázdná")));
     Signal(SIGTERM);
     EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
     EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STOPPING=1")));

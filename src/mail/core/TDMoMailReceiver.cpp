@@ -218,13 +218,15 @@ void TDMoMailReceiver::UkonciPrijimac()
 {
     FTimer.stop();
     FPozastaveno = true;
+    FUkonceno = true;
     if (FPrijimac)
         FPrijimac->UkonciVsechno();
 }
 
 void TDMoMailReceiver::TimerReceiveTimer()
 {
-    if (!FPrijimac || FBeziPruchod)
+    // A pass asked for (a signal) while the receiver ends does nothing.
+    if (!FPrijimac || FBeziPruchod || FUkonceno)
         return;
     FTimer.stop();
     FBeziPruchod = true;
@@ -236,6 +238,7 @@ void TDMoMailReceiver::TimerReceiveTimer()
     FBeziPruchod = false;
     if (FSession && FSession->IsServerDown()) {
         ZapisPrijem(QStringLiteral("*** Konec práce po ztrátě spojení s SQL serverem"), true, cl_SouborAOkno);
+        FUkonceno = true;
         if (OnZtrataServeru)
             OnZtrataServeru();
         return;

@@ -92,4 +92,6 @@ private:
     bool FBeziPruchod = false;
     // Paused: a pass that runs does not start the timer again.
     bool FPozastaveno = true;
+    // The server was lost or the receiver ended: no pass runs any more.
+    bool FUkonceno = false;
 };
