@@ -780,6 +780,36 @@ TEST_F(MailStoringTest, ReleasedSpamIsStored)
     EXPECT_TRUE(Zapsano(QStringLiteral("Import EML - konec")));
 }
 
+// Two import definitions whose masks match the same file: the first
+// imports it and moves it into "Archiv", the second finds it no more.
+TEST_F(MailStoringTest, TheImportFilesOfAPass)
+{
+    const QString slozka = Slozka.filePath(QStringLiteral("importy"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    QFile soubor(slozka + QStringLiteral("/objednavka.txt"));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("1;2;3\n");
+    soubor.close();
+    // The import routine of the definition answers an existing object as the new one.
+    for (const char* kod : {"K", "L"}) {
+        const QByteArray rutina = "CREATE FUNCTION Imp_OBDMBE_M_" + QByteArray(kod) + "(FileName text, FileExt text, "
+            "KodTridy text, Matricni text, KodDef text, ObsahSouboru bytea DEFAULT NULL) RETURNS bigint "
+            "LANGUAGE sql AS $$ SELECT " + QByteArray::number(MailerId) + "::bigint $$";
+        ASSERT_FALSE(test::Sql(branch->Admin(), rutina.constData()));
+    }
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TDFIMP (ID_DFIMP, NAZEV_DFIMP, KOD_TRIDY_DFIMP, DRUH_DFIMP, MATRICNI_DFIMP, KOD_DFIMP, "
+        "FILE_NAME_MASK_DFIMP) VALUES (DEJ_CIS_ID(), 'Objednávky', 'OBDMBE', 'A', 'M', 'K', $1), "
+        "(DEJ_CIS_ID(), 'Vše', 'OBDMBE', 'A', 'M', 'L', $2)",
+        {slozka + QStringLiteral("/obj*.txt"), slozka + QStringLiteral("/*.txt")}));
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Radky.filter(QStringLiteral("Nalezen importní soubor: objednavka.txt")).size(), 1);
+    EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Archiv/objednavka.txt")));
+    EXPECT_FALSE(QFile::exists(soubor.fileName()));
+}
+
 // A mail the server refuses to store stays on the server with its error
 // block, and the mails after it are stored.
 TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
