@@ -694,6 +694,42 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
+// A mail goes into the mailbox of its local addressee's user with a
+// notice; a second copy's delivery address that is local adds that
+// user's mailbox to the stored mail.
+TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
+{
+    qint64 eva = 0;
+    qint64 petr = 0;
+    branch->CreateUser(QStringLiteral("eva"), Password, QString(), &eva);
+    branch->CreateUser(QStringLiteral("petr"), Password, QString(), &petr);
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) VALUES "
+        "(DEJ_CIS_ID(), $1, 'E', 'eva@lumra.test', 1, true), (DEJ_CIS_ID(), $2, 'E', 'petr@lumra.test', 1, true)",
+        {eva, petr}));
+    const QByteArray zprava = "From: Jana Novotna <jana@firma.example>\r\nTo: eva@lumra.test\r\n"
+                              "Subject: Pro Evu\r\nMessage-ID: <eva-1@firma.example>\r\n" + Dnes() + "\r\nText\r\n";
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {"Delivered-To: eva@lumra.test\r\n" + zprava, "Delivered-To: petr@lumra.test\r\n" + zprava});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    const QString mail = test::SqlValue(branch->Admin(),
+        "SELECT ID_EMAIL FROM TEMAIL WHERE RFC_ID_MSG_EMAIL = 'eva-1@firma.example'");
+    ASSERT_FALSE(mail.isEmpty());
+    const QString drzitele = "SELECT string_agg(CASE v.ID_B_VAZBY WHEN $2::bigint THEN 'eva' WHEN $3::bigint "
+                             "THEN 'petr' ELSE v.ID_B_VAZBY::text END || ':' || v.ID_ROLES_VAZBY, ', ' ORDER BY "
+                             "v.ID_ROLES_VAZBY, v.ID_VAZBY) FROM TVAZBY v WHERE v.ID_A_VAZBY = $1::bigint AND "
+                             "v.ID_ROLES_VAZBY IN (4, 171)";
+    EXPECT_EQ(Hodnota(drzitele.toUtf8().constData(), {mail, eva, petr}), "eva:4, petr:4, eva:171, petr:171");
+    // The addressee knows its address and owner.
+    EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX || ':' || "
+                      "(x.ID_ELADR_VAOZX IS NOT NULL)::text || ':' || (x.ID_OSOBY_VAOZX = $2::bigint)::text, ', ' "
+                      "ORDER BY x.ID_VAOZX) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = $1::bigint",
+                  {mail, eva}),
+        "eva@lumra.test:0:true:true, petr@lumra.test:2:true:false");
+}
+
 // The rules decide in their order, the first that matches; each case
 // gives the rules, one mail, and whether it was refused (by which rule).
 TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
