@@ -730,6 +730,32 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
         "eva@lumra.test:0:true:true, petr@lumra.test:2:true:false");
 }
 
+// A text without a character set is read in the sender's own (its
+// address's default), else in UNKNOWN_TEXTS_CHARSET; the key goes into the
+// mail's flags.
+TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
+{
+    Nastav(QStringLiteral("UNKNOWN_TEXTS_CHARSET"), QStringLiteral("ISO-8859-2"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, DFLT_SRC_CHARSET_ELADR) "
+        "VALUES (DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1, 'WINDOWS-1250')",
+        {MailerId}));
+    const auto zprava = [](const QByteArray& od, const QByteArray& predmet, const QByteArray& telo) {
+        return "From: " + od + "\r\nTo: prijem@lumra.test\r\nSubject: " + predmet + "\r\nMessage-ID: <" + predmet
+            + "@x>\r\n" + Dnes() + "MIME-Version: 1.0\r\nContent-Type: text/plain\r\n\r\n" + telo + "\r\n";
+    };
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {zprava("Jana <jana@firma.example>", "cp1250", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"),
+            zprava("cizi@cizi.example", "latin2", "\xAElu\xBBou\xE8k\xFD k\xF9\xF2")});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || btrim(o.TEXT_OBJCT, E' \\r\\n') || ':' || "
+                      "((e.FLAGS_EMAIL >> 25) & 31), ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
+        "cp1250:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2");
+}
+
 // The rules decide in their order, the first that matches; each case
 // gives the rules, one mail, and whether it was refused (by which rule).
 TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
