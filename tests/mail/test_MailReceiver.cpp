@@ -662,17 +662,22 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
             "Message-ID: <s-1@spam.example>\r\n" + Dnes() + "Content-Type: text/html\r\n\r\n<p>Vyhra</p>\r\n",
             VelkyMail(TKPrijemMailu::LimitOkamzitehoTela), VelkyMail(TKPrijemMailu::LimitOkamzitehoTela + 1),
             MailTestu("Subject: Dlouhy text\r\nMessage-ID: <t-1@firma.example>\r\n" + Dnes(),
-                QByteArray(20000, 't') + "\r\n")});
+                QByteArray(20000, 't') + "\r\n"),
+            ZpravaZDat("../../nonvisual/data/mail/doruceni.eml"),
+            ZpravaZDat("../../nonvisual/data/mail/automaticka-odpoved.eml")});
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, e.SOURCE_EMAIL, coalesce(e.PRIORITA_EMAIL, 0), "
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, e.SOURCE_EMAIL, e.TYP_EMAIL, "
+                      "coalesce(e.PRIORITA_EMAIL, 0), "
                       "e.INFO_OPEN_EMAIL, e.STAV_EMAIL, e.DRAFT_EMAIL, coalesce(length(e.RFC_ID_MSG_EMAIL), 0), "
                       "o.DAT_VZNIK_OBJCT::date = current_date, length(e.DATA_EMAIL) > 100000), ', ' "
                       "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                       "WHERE e.SOURCE_EMAIL = 'I'"),
-        "Bez ID|I|0|0|0|f|0|t|f, Dlouhy text|I|0|0|0|f|17|t|f, Kopie|I|0|0|0|f|21|t|f, Priorita|I|4|1|0|f|17|t|f, "
-        "Stara|I|0|0|0|f|0|t|f, Velka 100000|I|0|0|0|f|22|t|f, Velka 100001|I|0|0|0|f|22|t|t");
+        "Bez ID|I|0|0|0|0|f|0|t|f, Dlouhy text|I|0|0|0|0|f|17|t|f, Kopie|I|0|0|0|0|f|21|t|f, "
+        "Nepřítomnost|I|3|0|0|0|f|0|t|f, Priorita|I|0|4|1|0|f|17|t|f, Stara|I|0|0|0|0|f|0|t|f, "
+        "Undelivered Mail Returned to Sender|I|1|0|0|0|f|0|t|f, Velka 100000|I|0|0|0|0|f|22|t|f, "
+        "Velka 100001|I|0|0|0|0|f|22|t|t");
     // The second copy's delivery address is a blind copy of the first.
     EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ', ' ORDER BY x.ID_VAOZX) "
                       "FROM TVAOZX x JOIN TEMAIL e ON e.ID_EMAIL = x.ID_EMAIL_VAOZX "
@@ -683,7 +688,7 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
     // The mail of no local addressee is in the mailbox of the user for unknown mail.
     EXPECT_EQ(Hodnota("SELECT count(DISTINCT v.ID_A_VAZBY) FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1",
                   {MailerId}),
-        "7");
+        "9");
     // The refused mail: its record, without a text part, and the rule's use.
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', TYPE_XSPAM, VALUE_XSPAM, SUBJECT_XSPAM, TEXT_XSPAM IS NULL, "
                       "EML_DATA_XSPAM LIKE '%Vase vyhra%') FROM TXSPAM"),
