@@ -205,6 +205,15 @@ BEGIN
     END IF;
 END $$;
 
+-- Whether a mail sent from here has the Message-ID: the spam filter lets a
+-- failure notice about it through. It answers the mail programs and the
+-- mail administrators only, who cannot read the users' mails themselves.
+CREATE FUNCTION Je_Odeslana_Zasilka(RfcId text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT (Je_Admin_Posty() OR Je_Postovni_Program())
+        AND EXISTS (SELECT 1 FROM TEMAIL WHERE SOURCE_EMAIL = 'K' AND RFC_ID_MSG_EMAIL = RfcId)
+$$;
+
 -- The POP3 messages the receive program has dealt with (stored, or
 -- recorded as refused), by mailbox ("host:port:login") and UIDL. POP3
 -- deletes only at the end of a session: a message whose session broke

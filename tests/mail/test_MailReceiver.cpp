@@ -770,6 +770,18 @@ TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
         "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
         "VALUES (DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1)",
         {MailerId}));
+    // A mail sent from here, which a failure notice may answer.
+    const QString odeslana = test::SqlValue(branch->Admin(), "SELECT CREATE_OBJCT('OBKOEM', 'Nabídka')");
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TKOMUN (ID_KOMUN) SELECT $1::bigint WHERE NOT EXISTS (SELECT 1 FROM TKOMUN WHERE ID_KOMUN = $1::bigint)",
+        {odeslana}));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TEMAIL (ID_EMAIL) SELECT $1::bigint WHERE NOT EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = $1::bigint)",
+        {odeslana}));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "UPDATE TEMAIL SET SOURCE_EMAIL = 'K', STAV_EMAIL = 0, RFC_ID_MSG_EMAIL = 'LumraId-1-obchod@lumra.test' "
+        "WHERE ID_EMAIL = $1::bigint",
+        {odeslana}));
     const QByteArray pdf = "Subject: Faktura\r\nMessage-ID: <pdf-%1@firma.example>\r\n" + Dnes()
         + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"B\"\r\n\r\n--B\r\n"
           "Content-Type: text/plain\r\n\r\nText.\r\n--B\r\nContent-Type: application/pdf\r\n"
@@ -797,6 +809,16 @@ TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
         {"AJ:faktura.pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "4")), "AJ"},
         // A failure notice that answers nothing sent from here is refused.
         {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: failure notice\r\nMessage-ID: <a5@x>\r\n\r\nT\r\n"), "FD"},
+        {"FD::O,SO:zaplnena:O",
+            mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail: schranka zaplnena\r\nMessage-ID: <a8@x>\r\n"
+                                               "In-Reply-To: <LumraId-1-obchod@lumra.test>\r\n\r\nT\r\n"),
+            "SO"},
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail\r\nMessage-ID: <a9@x>\r\n"
+                                                     "References: <LumraId-1-obchod@lumra.test>\r\n\r\nT\r\n"),
+            ""},
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail\r\nMessage-ID: <a10@x>\r\n"
+                                                     "In-Reply-To: <cizi@cizi.example>\r\n\r\nT\r\n"),
+            "FD"},
         // No addressee is a local address.
         {"VP::O", mail("x@cizi.example", "Subject: B\r\nMessage-ID: <a6@x>\r\n\r\nT\r\n"), "VP"},
         {"TO:levne:O", mail("x@cizi.example", "Subject: C\r\nMessage-ID: <a7@x>\r\n\r\nKupte LEVNE\r\n"), "TO"},

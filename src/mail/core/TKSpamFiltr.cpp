@@ -174,9 +174,7 @@ int TKSpamFiltr::Vyhodnot(const TKAntiSpamFiltr& filtr)
         if (odkaz.isEmpty())
             return 0;
         // A notice about a mail sent from here passes to the next rules.
-        return Existuje(QStringLiteral("SET :Result = EXISTS (SELECT * FROM TEMAIL WHERE SOURCE_EMAIL = 'K' AND "
-                                       "RFC_ID_MSG_EMAIL = :<Hodnota)"),
-                   odkaz)
+        return Existuje(QStringLiteral("SET :Result = Je_Odeslana_Zasilka(:<Hodnota)"), odkaz)
             ? -1
             : 0;
     }
