@@ -650,6 +650,32 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
     ASSERT_FALSE(test::Sql(branch->Admin(),
         "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM, AKTIVNI_FSPAM) VALUES "
         "(1, 'SO', 'vyhra', 'O', true)"));
+    // An opaque S/MIME mail, signed by the openssl program.
+    const QString klic = Slozka.filePath(QStringLiteral("k.pem"));
+    const QString certifikat = Slozka.filePath(QStringLiteral("c.pem"));
+    const QString telo = Slozka.filePath(QStringLiteral("telo.txt"));
+    {
+        QFile soubor(telo);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("Content-Type: text/plain\r\n\r\nPodepsano\r\n");
+    }
+    QProcess vydani;
+    vydani.start(QStringLiteral("openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+            QStringLiteral("-keyout"), klic, QStringLiteral("-out"), certifikat, QStringLiteral("-subj"),
+            QStringLiteral("/CN=jana@firma.example"), QStringLiteral("-days"), QStringLiteral("2")});
+    ASSERT_TRUE(vydani.waitForFinished(30000));
+    ASSERT_EQ(vydani.exitCode(), 0) << vydani.readAllStandardError().toStdString();
+    QProcess podpis;
+    podpis.start(QStringLiteral("openssl"),
+        {QStringLiteral("smime"), QStringLiteral("-sign"), QStringLiteral("-nodetach"), QStringLiteral("-in"), telo,
+            QStringLiteral("-signer"), certifikat, QStringLiteral("-inkey"), klic, QStringLiteral("-from"),
+            QStringLiteral("jana@firma.example"), QStringLiteral("-to"), QStringLiteral("prijem@lumra.test"),
+            QStringLiteral("-subject"), QStringLiteral("Podepsana")});
+    ASSERT_TRUE(podpis.waitForFinished(30000));
+    const QByteArray podepsana = podpis.readAllStandardOutput();
+    ASSERT_TRUE(podepsana.contains("application/x-pkcs7-mime"));
     const QByteArray kopie = MailTestu("Subject: Kopie\r\nMessage-ID: <kopie-1@firma.example>\r\n" + Dnes());
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {MailTestu("Subject: Priorita\r\nMessage-ID: <p-1@firma.example>\r\nX-Priority: 2\r\n"
@@ -664,7 +690,7 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
             MailTestu("Subject: Dlouhy text\r\nMessage-ID: <t-1@firma.example>\r\n" + Dnes(),
                 QByteArray(20000, 't') + "\r\n"),
             ZpravaZDat("../../nonvisual/data/mail/doruceni.eml"),
-            ZpravaZDat("../../nonvisual/data/mail/automaticka-odpoved.eml")});
+            ZpravaZDat("../../nonvisual/data/mail/automaticka-odpoved.eml"), podepsana});
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
@@ -675,7 +701,8 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
                       "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                       "WHERE e.SOURCE_EMAIL = 'I'"),
         "Bez ID|I|0|0|0|0|f|0|t|f, Dlouhy text|I|0|0|0|0|f|17|t|f, Kopie|I|0|0|0|0|f|21|t|f, "
-        "Nepřítomnost|I|3|0|0|0|f|0|t|f, Priorita|I|0|4|1|0|f|17|t|f, Stara|I|0|0|0|0|f|0|t|f, "
+        "Nepřítomnost|I|3|0|0|0|f|0|t|f, Podepsana|I|0|0|0|0|f|0|t|f, Priorita|I|0|4|1|0|f|17|t|f, "
+        "Stara|I|0|0|0|0|f|0|t|f, "
         "Undelivered Mail Returned to Sender|I|1|0|0|0|f|0|t|f, Velka 100000|I|0|0|0|0|f|22|t|f, "
         "Velka 100001|I|0|0|0|0|f|22|t|t");
     // The second copy's delivery address is a blind copy of the first.
@@ -688,7 +715,11 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
     // The mail of no local addressee is in the mailbox of the user for unknown mail.
     EXPECT_EQ(Hodnota("SELECT count(DISTINCT v.ID_A_VAZBY) FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1",
                   {MailerId}),
-        "9");
+        "10");
+    // The opaque signed mail: signed, the system's signature, not unpacked, no body.
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', e.FLAGS_EMAIL & 386, o.TEXT_OBJCT IS NULL) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE o.NAZEV_OBJCT = 'Podepsana'"),
+        "130|t");
     // The refused mail: its record, without a text part, and the rule's use.
     EXPECT_EQ(Hodnota("SELECT concat_ws('|', TYPE_XSPAM, VALUE_XSPAM, SUBJECT_XSPAM, TEXT_XSPAM IS NULL, "
                       "EML_DATA_XSPAM LIKE '%Vase vyhra%') FROM TXSPAM"),
