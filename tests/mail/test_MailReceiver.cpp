@@ -1,5 +1,7 @@
 #include "mail/core/TDMoMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKPrijemMailu.h"
+#include "mail/core/TKSpamFiltr.h"
 #include "mail/core/TKUserMailReceiver.h"
 
 #include "common/MailTestServer.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -113,7 +116,7 @@ protected:
     {
         auto prijimac = std::make_unique<TDMoMailReceiver>(&Log);
         EXPECT_EQ(prijimac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
-        if (prijimac->Prijimac())
+        if (prijimac->Prijimac() && !VlastniUlozeni)
             prijimac->Prijimac()->SetUlozeni(&Ulozeni);
         return prijimac;
     }
@@ -147,6 +150,8 @@ protected:
     QStringList Radky;
     QStringList Chyby;
     TZaznamUlozeni Ulozeni;
+    // The engine keeps its own storing (the mail objects of the branch).
+    bool VlastniUlozeni = false;
 };
 
 // A pass reads the mailbox, stores each mail and deletes it from the
@@ -175,22 +180,34 @@ TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
     EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
 }
 
-// Mails the storing did not take stay on the server for the next pass,
-// as they do with /NODELETE.
+// Mails the storing did not take stay on the server for the next pass;
+// with /NODELETE a stored mail stays there too, and its record keeps it
+// from being stored again.
 TEST_F(MailReceiverTest, MailsNotStoredOrNotToBeDeletedStayOnTheServer)
 {
     test::TMailTestServer::Instance().NaplnSchranku(Schranka, {ZpravaZDat("objednavka.eml")});
+    Ulozeni.Ulozit = false;
+    {
+        auto prijimac = Spust(Nastaveni());
+        prijimac->DoContinue();
+        prijimac->DoContinue();
+    }
+    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
+    Ulozeni.Ulozit = true;
     {
         auto prijimac = Spust(Nastaveni(), vs_Bezi, {QStringLiteral("/nodelete")});
         prijimac->DoContinue();
         prijimac->DoContinue();
     }
-    EXPECT_EQ(Ulozeni.Predmety.size(), 2);
-    Ulozeni.Ulozit = false;
+    EXPECT_EQ(Ulozeni.Predmety.size(), 3);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 NEBYL z POP3 serveru smazán (/NODELETE)")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 (UIDL ")));
+    // Deleting at last: the record goes once the message is gone.
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     prijimac->DoContinue();
-    EXPECT_EQ(Ulozeni.Predmety.size(), 4);
+    EXPECT_EQ(Ulozeni.Predmety.size(), 3);
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
 // A mail server that stops in the middle of a pass: an error block, and as
@@ -212,8 +229,13 @@ TEST_F(MailReceiverTest, AMailServerThatStopsMidPass)
     EXPECT_TRUE(Chyby.contains(blok.first()));
     dovecot.Spust();
     Ulozeni.Predmety.clear();
+    // The deletion of the stored one never reached the server: it comes
+    // back, and its record keeps it from being stored again.
     prijimac->DoContinue();
-    EXPECT_EQ(Ulozeni.Predmety, (QStringList{QStringLiteral("Objednavka 1"), QStringLiteral("Faktura 2026-17")}));
+    EXPECT_EQ(Ulozeni.Predmety, QStringList{QStringLiteral("Faktura 2026-17")});
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 (UIDL ")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
 // The login goes in clear only where the settings allow it.
@@ -491,6 +513,482 @@ TEST_F(MailReceiverTest, OnlyTheMailProgramsLoginReadsTheMailboxPasswords)
     EXPECT_EQ(hesla(bezny.toLower()), QStringLiteral("0"));
 }
 
+// The delivery addresses a header line gives, and the values of a
+// message the storing reads.
+TEST(PrijemMailuHodnoty, HeaderAddressesAndValues)
+{
+    const struct {
+        const char* Radek;
+        bool Dalsi;
+        const char* Adresa;
+    } radky[] = {
+        {"X-Original-To: obchod@lumra.test", false, "obchod@lumra.test"},
+        {"delivered-to:  jana@lumra.test ", false, "jana@lumra.test"},
+        {"Original-Recipient: rfc822;petr@lumra.test", false, "petr@lumra.test"},
+        {"Received: from mx by lmtp for <eva@lumra.test>; Wed, 30 Dec 2026", true, "eva@lumra.test"},
+        {"Received: from mx by lmtp for <eva@lumra.test>; Wed, 30 Dec 2026", false, ""},
+        // No ">", or one before the "<": nothing.
+        {"Received: from mx for eva@lumra.test; Wed", true, ""},
+        {"Received: from mx for x> <eva@lumra.test", true, ""},
+        {"Received: from mx FOR <eva@lumra.test>", true, ""},
+        {"Subject: Delivered-To: jana@lumra.test", true, ""},
+    };
+    for (const auto& r : radky)
+        EXPECT_EQ(TKPrijemMailu::AdresaZHlavicky(QString::fromUtf8(r.Radek), r.Dalsi), QString::fromUtf8(r.Adresa))
+            << r.Radek;
+    EXPECT_EQ(TKPrijemMailu::RozvinutaHlavicka({QStringLiteral("Received: from a"), QStringLiteral("\tfor <b@c>;"),
+                  QStringLiteral("To: x@y")}),
+        (QStringList{QStringLiteral("Received: from a for <b@c>;"), QStringLiteral("To: x@y")}));
+
+    const struct {
+        const char* Hlavicka;
+        QChar Priorita;
+    } priority[] = {{"1", u'5'}, {"2", u'4'}, {"3", u'3'}, {"5", u'1'}, {"0", QChar()}, {"6", QChar()},
+        {"2 (High)", QChar()}, {"", QChar()}};
+    for (const auto& p : priority)
+        EXPECT_EQ(TKPrijemMailu::Priorita(QString::fromUtf8(p.Hlavicka)), p.Priorita) << p.Hlavicka;
+
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(0), QStringLiteral("0"));
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(1000), QStringLiteral("1"));
+    EXPECT_EQ(TKPrijemMailu::VelikostVKB(1001), QStringLiteral("2"));
+
+    const QDateTime ted(QDate(2026, 12, 30), QTime(12, 0));
+    const QString dlouhe(70, u'x');
+    const QString kratke = QStringLiteral("k@x");
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(kratke, ted.addDays(-200), ted, false), kratke);
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-200), ted, true), QString());
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-2), ted, false), QString());
+    EXPECT_EQ(TKPrijemMailu::IdProKontrolu(dlouhe, ted.addDays(-2), ted, true), dlouhe);
+    EXPECT_EQ(AdresaZTextu(QStringLiteral("Jana Novotna <jana@firma.example>")), QStringLiteral("jana@firma.example"));
+    EXPECT_EQ(AdresaZTextu(QStringLiteral(" jana@firma.example ")), QStringLiteral("jana@firma.example"));
+}
+
+// The rules that compare texts, in any letter case.
+TEST(SpamFiltrPodminky, TextRulesIgnoreLetterCase)
+{
+    const QStringList komu{QStringLiteral("obchod@lumra.test"), QStringLiteral("Jana@Lumra.Test")};
+    const struct {
+        const char* Typ;
+        const char* Hodnota;
+        const char* Odesilatel;
+        const char* Predmet;
+        bool Shoda;
+    } pravidla[] = {
+        {"OK", "@Spam.Example", "prodej@spam.example", "", true},
+        {"OK", "a-much-longer-value@spam.example", "x@spam.example", "", false},
+        {"OR", "prodej@spam.example", "PRODEJ@spam.example", "", true},
+        {"OR", "prodej@spam.example", "prodej@spam.example.cz", "", false},
+        {"PK", "@LUMRA.test", "", "", true},
+        {"PR", "jana@lumra.test", "", "", true},
+        {"PR", "eva@lumra.test", "", "", false},
+        {"SR", "výhra", "", "VÝHRA", true},
+        {"SR", "výhra", "", "Vaše výhra", false},
+        {"SO", "výhra", "", "Vaše VÝHRA čeká", true},
+        {"XX", "výhra", "", "výhra", false},
+    };
+    for (const auto& p : pravidla)
+        EXPECT_EQ(TKSpamFiltr::TextovaPodminka(QLatin1String(p.Typ), QString::fromUtf8(p.Hodnota),
+                      QString::fromUtf8(p.Odesilatel), komu, QString::fromUtf8(p.Predmet)),
+            p.Shoda)
+            << p.Typ << " " << p.Hodnota;
+    EXPECT_TRUE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("FAILURE NOTICE")));
+    EXPECT_TRUE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("Undeliverable: Nabídka")));
+    EXPECT_FALSE(TKSpamFiltr::JePredmetNedoruceni(QStringLiteral("Re: failure notice")));
+}
+
+// A mail of the fixture's sender as the test writes it.
+QByteArray MailTestu(const QByteArray& hlavicky, const QByteArray& telo = "Text zpravy.\r\n")
+{
+    return "From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test\r\n" + hlavicky
+        + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + telo;
+}
+
+// A mail of exactly the given size with an attachment that makes it so.
+QByteArray VelkyMail(qsizetype velikost)
+{
+    const QByteArray zacatek = "From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test\r\n"
+                               "Subject: Velka " + QByteArray::number(velikost) + "\r\nMessage-ID: <v-"
+        + QByteArray::number(velikost) + "@firma.example>\r\n"
+                               "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"H\"\r\n\r\n"
+                               "--H\r\nContent-Type: text/plain\r\n\r\nText.\r\n--H\r\n"
+                               "Content-Type: application/octet-stream; name=\"data.bin\"\r\n"
+                               "Content-Transfer-Encoding: base64\r\n\r\n";
+    const QByteArray konec = "\r\n--H--\r\n";
+    QByteArray data(velikost - zacatek.size() - konec.size(), 'A');
+    for (qsizetype i = 76; i < data.size(); i += 78) {
+        data[i] = '\r';
+        data[i + 1] = '\n';
+    }
+    return zacatek + data + konec;
+}
+
+class MailStoringTest : public MailReceiverTest {
+protected:
+    void SetUp() override
+    {
+        MailReceiverTest::SetUp();
+        VlastniUlozeni = true;
+        // The mail of no local addressee goes to the mail user's mailbox.
+        Nastav(QStringLiteral("ID_USER_FOR_UNKNOWN_MAIL"), QString::number(MailerId));
+    }
+    // A Date header of now.
+    static QByteArray Dnes()
+    {
+        return "Date: " + QDateTime::currentDateTimeUtc().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    }
+    std::string Hodnota(const char* sql, const QVariantList& params = {})
+    {
+        return test::SqlValue(branch->Admin(), sql, params).toStdString();
+    }
+};
+
+// One pass stores every mail once with its columns, a second copy adds
+// only its delivery address, a refused mail is recorded, and the mailbox
+// is empty after it.
+TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM, AKTIVNI_FSPAM) VALUES "
+        "(1, 'SO', 'vyhra', 'O', true)"));
+    // An opaque S/MIME mail, signed by the openssl program.
+    const QString klic = Slozka.filePath(QStringLiteral("k.pem"));
+    const QString certifikat = Slozka.filePath(QStringLiteral("c.pem"));
+    const QString telo = Slozka.filePath(QStringLiteral("telo.txt"));
+    {
+        QFile soubor(telo);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("Content-Type: text/plain\r\n\r\nPodepsano\r\n");
+    }
+    QProcess vydani;
+    vydani.start(QStringLiteral("openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+            QStringLiteral("-keyout"), klic, QStringLiteral("-out"), certifikat, QStringLiteral("-subj"),
+            QStringLiteral("/CN=jana@firma.example"), QStringLiteral("-days"), QStringLiteral("2")});
+    ASSERT_TRUE(vydani.waitForFinished(30000));
+    ASSERT_EQ(vydani.exitCode(), 0) << vydani.readAllStandardError().toStdString();
+    QProcess podpis;
+    podpis.start(QStringLiteral("openssl"),
+        {QStringLiteral("smime"), QStringLiteral("-sign"), QStringLiteral("-nodetach"), QStringLiteral("-in"), telo,
+            QStringLiteral("-signer"), certifikat, QStringLiteral("-inkey"), klic, QStringLiteral("-from"),
+            QStringLiteral("jana@firma.example"), QStringLiteral("-to"), QStringLiteral("prijem@lumra.test"),
+            QStringLiteral("-subject"), QStringLiteral("Podepsana")});
+    ASSERT_TRUE(podpis.waitForFinished(30000));
+    const QByteArray podepsana = podpis.readAllStandardOutput();
+    ASSERT_TRUE(podepsana.contains("application/x-pkcs7-mime"));
+    const QByteArray kopie = MailTestu("Subject: Kopie\r\nMessage-ID: <kopie-1@firma.example>\r\n" + Dnes());
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Priorita\r\nMessage-ID: <p-1@firma.example>\r\nX-Priority: 2\r\n"
+                   "Disposition-Notification-To: jana@firma.example\r\n" + Dnes()),
+            MailTestu("Subject: Bez ID\r\n" + Dnes()),
+            MailTestu("Subject: Stara\r\nMessage-ID: <" + QByteArray(70, 's') + "@firma.example>\r\n"
+                      "Date: Mon, 01 Jun 2026 10:00:00 +0100\r\n"),
+            "Delivered-To: prijem@lumra.test\r\n" + kopie, "Delivered-To: druhy@lumra.test\r\n" + kopie,
+            "From: Vyherce <info@spam.example>\r\nTo: prijem@lumra.test\r\nSubject: Vase vyhra\r\n"
+            "Message-ID: <s-1@spam.example>\r\n" + Dnes() + "Content-Type: text/html\r\n\r\n<p>Vyhra</p>\r\n",
+            VelkyMail(TKPrijemMailu::LimitOkamzitehoTela), VelkyMail(TKPrijemMailu::LimitOkamzitehoTela + 1),
+            MailTestu("Subject: Dlouhy text\r\nMessage-ID: <t-1@firma.example>\r\n" + Dnes(),
+                QByteArray(20000, 't') + "\r\n"),
+            ZpravaZDat("../../nonvisual/data/mail/doruceni.eml"),
+            ZpravaZDat("../../nonvisual/data/mail/automaticka-odpoved.eml"), podepsana});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, e.SOURCE_EMAIL, e.TYP_EMAIL, "
+                      "coalesce(e.PRIORITA_EMAIL, 0), "
+                      "e.INFO_OPEN_EMAIL, e.STAV_EMAIL, e.DRAFT_EMAIL, coalesce(length(e.RFC_ID_MSG_EMAIL), 0), "
+                      "o.DAT_VZNIK_OBJCT::date = current_date, length(e.DATA_EMAIL) > 100000), ', ' "
+                      "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Bez ID|I|0|0|0|0|f|0|t|f, Dlouhy text|I|0|0|0|0|f|17|t|f, Kopie|I|0|0|0|0|f|21|t|f, "
+        "Nepřítomnost|I|3|0|0|0|f|0|t|f, Podepsana|I|0|0|0|0|f|0|t|f, Priorita|I|0|4|1|0|f|17|t|f, "
+        "Stara|I|0|0|0|0|f|0|t|f, "
+        "Undelivered Mail Returned to Sender|I|1|0|0|0|f|0|t|f, Velka 100000|I|0|0|0|0|f|22|t|f, "
+        "Velka 100001|I|0|0|0|0|f|22|t|t");
+    // The second copy's delivery address is a blind copy of the first.
+    EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ', ' ORDER BY x.ID_VAOZX) "
+                      "FROM TVAOZX x JOIN TEMAIL e ON e.ID_EMAIL = x.ID_EMAIL_VAOZX "
+                      "WHERE e.RFC_ID_MSG_EMAIL = 'kopie-1@firma.example'"),
+        "prijem@lumra.test:0, druhy@lumra.test:2");
+    EXPECT_TRUE(Zapsano(QStringLiteral("* Tento mail již v databázi existuje, nový se nevytvoří !!")));
+    EXPECT_EQ(Radky.filter(QStringLiteral("Zápis těla je odložen")).size(), 1);
+    // The mail of no local addressee is in the mailbox of the user for unknown mail.
+    EXPECT_EQ(Hodnota("SELECT count(DISTINCT v.ID_A_VAZBY) FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1",
+                  {MailerId}),
+        "10");
+    // The opaque signed mail: signed, the system's signature, not unpacked, no body.
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', e.FLAGS_EMAIL & 386, o.TEXT_OBJCT IS NULL) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE o.NAZEV_OBJCT = 'Podepsana'"),
+        "130|t");
+    // The refused mail: its record, without a text part, and the rule's use.
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', TYPE_XSPAM, VALUE_XSPAM, SUBJECT_XSPAM, TEXT_XSPAM IS NULL, "
+                      "EML_DATA_XSPAM LIKE '%Vase vyhra%') FROM TXSPAM"),
+        "SO|vyhra|Vase vyhra|t|t");
+    EXPECT_EQ(Hodnota("SELECT USE_COUNT_FSPAM FROM TFSPAM WHERE ORDER_FSPAM = 1"), "1");
+    EXPECT_TRUE(Zapsano(QStringLiteral("# SPAM - odmítnuto díky podmínce SO => vyhra")));
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+}
+
+// A mail goes into the mailbox of its local addressee's user with a
+// notice; a second copy's delivery address that is local adds that
+// user's mailbox to the stored mail.
+TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
+{
+    qint64 eva = 0;
+    qint64 petr = 0;
+    branch->CreateUser(QStringLiteral("eva"), Password, QString(), &eva);
+    branch->CreateUser(QStringLiteral("petr"), Password, QString(), &petr);
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) VALUES "
+        "(DEJ_CIS_ID(), $1, 'E', 'eva@lumra.test', 1, true), (DEJ_CIS_ID(), $2, 'E', 'petr@lumra.test', 1, true)",
+        {eva, petr}));
+    const QByteArray zprava = "From: Jana Novotna <jana@firma.example>\r\nTo: eva@lumra.test\r\n"
+                              "Subject: Pro Evu\r\nMessage-ID: <eva-1@firma.example>\r\n" + Dnes() + "\r\nText\r\n";
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {"Delivered-To: eva@lumra.test\r\n" + zprava, "Delivered-To: petr@lumra.test\r\n" + zprava});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    const QString mail = test::SqlValue(branch->Admin(),
+        "SELECT ID_EMAIL FROM TEMAIL WHERE RFC_ID_MSG_EMAIL = 'eva-1@firma.example'");
+    ASSERT_FALSE(mail.isEmpty());
+    const QString drzitele = "SELECT string_agg(CASE v.ID_B_VAZBY WHEN $2::bigint THEN 'eva' WHEN $3::bigint "
+                             "THEN 'petr' ELSE v.ID_B_VAZBY::text END || ':' || v.ID_ROLES_VAZBY, ', ' ORDER BY "
+                             "v.ID_ROLES_VAZBY, v.ID_VAZBY) FROM TVAZBY v WHERE v.ID_A_VAZBY = $1::bigint AND "
+                             "v.ID_ROLES_VAZBY IN (4, 171)";
+    EXPECT_EQ(Hodnota(drzitele.toUtf8().constData(), {mail, eva, petr}), "eva:4, petr:4, eva:171, petr:171");
+    // The addressee knows its address and owner.
+    EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX || ':' || "
+                      "(x.ID_ELADR_VAOZX IS NOT NULL)::text || ':' || (x.ID_OSOBY_VAOZX = $2::bigint)::text, ', ' "
+                      "ORDER BY x.ID_VAOZX) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = $1::bigint",
+                  {mail, eva}),
+        "eva@lumra.test:0:true:true, petr@lumra.test:2:true:false");
+}
+
+// A text without a character set is read in the sender's own (its
+// address's default), else in UNKNOWN_TEXTS_CHARSET; the key goes into the
+// mail's flags.
+TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
+{
+    Nastav(QStringLiteral("UNKNOWN_TEXTS_CHARSET"), QStringLiteral("ISO-8859-2"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, DFLT_SRC_CHARSET_ELADR) "
+        "VALUES (DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1, 'WINDOWS-1250')",
+        {MailerId}));
+    const auto zprava = [](const QByteArray& od, const QByteArray& predmet, const QByteArray& telo) {
+        return "From: " + od + "\r\nTo: prijem@lumra.test\r\nSubject: " + predmet + "\r\nMessage-ID: <" + predmet
+            + "@x>\r\n" + Dnes() + "MIME-Version: 1.0\r\nContent-Type: text/plain\r\n\r\n" + telo + "\r\n";
+    };
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {zprava("Jana <jana@firma.example>", "cp1250", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"),
+            zprava("cizi@cizi.example", "latin2", "\xAElu\xBBou\xE8k\xFD k\xF9\xF2")});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || btrim(o.TEXT_OBJCT, E' \\r\\n') || ':' || "
+                      "((e.FLAGS_EMAIL >> 25) & 31), ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
+        "cp1250:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2");
+}
+
+// The rules decide in their order, the first that matches; each case
+// gives the rules, one mail, and whether it was refused (by which rule).
+TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
+{
+    // The sender is a known address of a contact (the mail user).
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+        "VALUES (DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1)",
+        {MailerId}));
+    // A mail sent from here, which a failure notice may answer.
+    const QString odeslana = test::SqlValue(branch->Admin(), "SELECT CREATE_OBJCT('OBKOEM', 'Nabídka')");
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TKOMUN (ID_KOMUN) SELECT $1::bigint WHERE NOT EXISTS (SELECT 1 FROM TKOMUN WHERE ID_KOMUN = $1::bigint)",
+        {odeslana}));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TEMAIL (ID_EMAIL) SELECT $1::bigint WHERE NOT EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = $1::bigint)",
+        {odeslana}));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "UPDATE TEMAIL SET SOURCE_EMAIL = 'K', STAV_EMAIL = 0, RFC_ID_MSG_EMAIL = 'LumraId-1-obchod@lumra.test' "
+        "WHERE ID_EMAIL = $1::bigint",
+        {odeslana}));
+    const QByteArray pdf = "Subject: Faktura\r\nMessage-ID: <pdf-%1@firma.example>\r\n" + Dnes()
+        + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"B\"\r\n\r\n--B\r\n"
+          "Content-Type: text/plain\r\n\r\nText.\r\n--B\r\nContent-Type: application/pdf\r\n"
+          "Content-Disposition: attachment; filename=\"Faktura.PDF\"\r\n\r\n%PDF\r\n--B--\r\n";
+    const auto mail = [](const QByteArray& od, const QByteArray& zbytek) {
+        return "From: " + od + "\r\nTo: prijem@lumra.test\r\n" + zbytek;
+    };
+    const struct {
+        const char* Pravidla; // type:value:action, separated by ","
+        QByteArray Zprava;
+        const char* Odmitnuto; // the refusing rule, empty when received
+    } pripady[] = {
+        // A known contact passes before a subject rule.
+        {"EA::P,SO:vyhra:O", mail("jana@firma.example", "Subject: Vase vyhra\r\nMessage-ID: <a1@x>\r\n\r\nT\r\n"), ""},
+        {"SO:vyhra:O,EA::P", mail("jana@firma.example", "Subject: Vase vyhra\r\nMessage-ID: <a2@x>\r\n\r\nT\r\n"),
+            "SO"},
+        // A domain in any letter case; a value longer than the sender never matches.
+        {"OK:@SPAM.example:O", mail("Info <info@Spam.Example>", "Subject: A\r\nMessage-ID: <a3@x>\r\n\r\nT\r\n"), "OK"},
+        {"OK:a-much-longer-value@spam.example:O", mail("x@spam.example", "Subject: A\r\nMessage-ID: <a4@x>\r\n\r\nT\r\n"),
+            ""},
+        // An attachment's extension with and without its dot; a name needs all of it.
+        {"AT:.pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "1")), "AT"},
+        {"AT:pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "2")), "AT"},
+        {"AJ:faktura:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "3")), ""},
+        {"AJ:faktura.pdf:O", mail("x@cizi.example", QByteArray(pdf).replace("%1", "4")), "AJ"},
+        // A failure notice that answers nothing sent from here is refused.
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: failure notice\r\nMessage-ID: <a5@x>\r\n\r\nT\r\n"), "FD"},
+        {"FD::O,SO:zaplnena:O",
+            mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail: schranka zaplnena\r\nMessage-ID: <a8@x>\r\n"
+                                               "In-Reply-To: <LumraId-1-obchod@lumra.test>\r\n\r\nT\r\n"),
+            "SO"},
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail\r\nMessage-ID: <a9@x>\r\n"
+                                                     "References: <LumraId-1-obchod@lumra.test>\r\n\r\nT\r\n"),
+            ""},
+        {"FD::O", mail("MAILER-DAEMON@cizi.example", "Subject: Returned mail\r\nMessage-ID: <a10@x>\r\n"
+                                                     "In-Reply-To: <cizi@cizi.example>\r\n\r\nT\r\n"),
+            "FD"},
+        // No addressee is a local address.
+        {"VP::O", mail("x@cizi.example", "Subject: B\r\nMessage-ID: <a6@x>\r\n\r\nT\r\n"), "VP"},
+        {"TO:levne:O", mail("x@cizi.example", "Subject: C\r\nMessage-ID: <a7@x>\r\n\r\nKupte LEVNE\r\n"), "TO"},
+    };
+    auto prijimac = Spust(Nastaveni());
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TFSPAM"));
+        int poradi = 0;
+        for (const QString& pravidlo : QString::fromLatin1(p.Pravidla).split(u',')) {
+            const QStringList casti = pravidlo.split(u':');
+            ASSERT_FALSE(test::Sql(branch->Admin(),
+                "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM) VALUES ($1, $2, $3, $4)",
+                {++poradi, casti[0], casti[1].isEmpty() ? QVariant() : QVariant(casti[1]), casti[2]}));
+        }
+        const QString pocet = test::SqlValue(branch->Admin(), "SELECT count(*) FROM TXSPAM");
+        test::TMailTestServer::Instance().NaplnSchranku(Schranka, {p.Zprava});
+        prijimac->DoContinue();
+        const QString typ = test::SqlValue(branch->Admin(),
+            "SELECT coalesce((SELECT TYPE_XSPAM FROM TXSPAM ORDER BY ID_XSPAM DESC LIMIT 1 OFFSET 0), '') "
+            "WHERE (SELECT count(*) FROM TXSPAM) > $1::bigint",
+            {pocet});
+        EXPECT_EQ(typ.toStdString(), p.Odmitnuto) << p.Pravidla;
+    }
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+}
+
+// A released mail is stored though its rule would refuse it again (files
+// skip the filter); its record goes once it is stored.
+TEST_F(MailStoringTest, ReleasedSpamIsStored)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TFSPAM (ORDER_FSPAM, TYPE_FSPAM, VALUE_FSPAM, RECEIVE_FSPAM) VALUES (1, 'SO', 'vyhra', 'O')"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TXSPAM (EADR_SENDER_XSPAM, SUBJECT_XSPAM, TYPE_XSPAM, VALUE_XSPAM, EML_DATA_XSPAM, "
+        "STAV_PRIJMU_XSPAM) VALUES ('jana@firma.example', 'Vase vyhra', 'SO', 'vyhra', $1, 1), "
+        "('jana@firma.example', 'Nepropusteno', 'SO', 'vyhra', $2, 0)",
+        {QString::fromLatin1(MailTestu("Subject: Vase vyhra\r\nMessage-ID: <r-1@firma.example>\r\n" + Dnes())),
+            QString::fromLatin1(MailTestu("Subject: Nepropusteno\r\n"))}));
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Existují \"spamy\" označené pro legální vstup do systému v počtu 1")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Vase vyhra");
+    EXPECT_EQ(Hodnota("SELECT string_agg(SUBJECT_XSPAM, ', ') FROM TXSPAM"), "Nepropusteno");
+    EXPECT_EQ(Hodnota("SELECT USE_COUNT_FSPAM FROM TFSPAM"), "0");
+    EXPECT_TRUE(Zapsano(QStringLiteral("Import EML - konec")));
+}
+
+// Two import definitions whose masks match the same file: the first
+// imports it and moves it into "Archiv", the second finds it no more.
+TEST_F(MailStoringTest, TheImportFilesOfAPass)
+{
+    const QString slozka = Slozka.filePath(QStringLiteral("importy"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    QFile soubor(slozka + QStringLiteral("/objednavka.txt"));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("1;2;3\n");
+    soubor.close();
+    // The import routine of the definition answers an existing object as the new one.
+    for (const char* kod : {"K", "L"}) {
+        const QByteArray rutina = "CREATE FUNCTION Imp_OBDMBE_M_" + QByteArray(kod) + "(FileName text, FileExt text, "
+            "KodTridy text, Matricni text, KodDef text, ObsahSouboru bytea DEFAULT NULL) RETURNS bigint "
+            "LANGUAGE sql AS $$ SELECT " + QByteArray::number(MailerId) + "::bigint $$";
+        ASSERT_FALSE(test::Sql(branch->Admin(), rutina.constData()));
+    }
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TDFIMP (ID_DFIMP, NAZEV_DFIMP, KOD_TRIDY_DFIMP, DRUH_DFIMP, MATRICNI_DFIMP, KOD_DFIMP, "
+        "FILE_NAME_MASK_DFIMP) VALUES (DEJ_CIS_ID(), 'Objednávky', 'OBDMBE', 'A', 'M', 'K', $1), "
+        "(DEJ_CIS_ID(), 'Vše', 'OBDMBE', 'A', 'M', 'L', $2)",
+        {slozka + QStringLiteral("/obj*.txt"), slozka + QStringLiteral("/*.txt")}));
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Radky.filter(QStringLiteral("Nalezen importní soubor: objednavka.txt")).size(), 1);
+    EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Archiv/objednavka.txt")));
+    EXPECT_FALSE(QFile::exists(soubor.fileName()));
+}
+
+// A mail the server refuses to store stays on the server with its error
+// block, and the mails after it are stored.
+TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE FUNCTION test_odmitni_zasilku() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'Zásilku nelze uložit'; END $$"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TOBJCT FOR EACH ROW "
+        "WHEN (NEW.NAZEV_OBJCT = 'Nelze') EXECUTE FUNCTION test_odmitni_zasilku()"));
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
+            MailTestu("Subject: Lze\r\nMessage-ID: <l-1@firma.example>\r\n" + Dnes())});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    const QStringList blok = Od(QStringLiteral("V proceduře PrijmiMail došlo k chybě:"));
+    ASSERT_FALSE(blok.isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(Chyby.contains(blok.first()));
+    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 2 byl z POP3 serveru smazán")));
+    Radky.clear();
+    prijimac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 1")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                      "WHERE e.SOURCE_EMAIL = 'I'"),
+        "Lze");
+}
+
+// Dovecot killed after the first mail was stored and deleted: the deletion
+// never took effect, yet after the next pass each mail is stored once
+// (also one without a Message-ID) and the mailbox is empty.
+TEST_F(MailStoringTest, AKilledServerBringsNothingTwice)
+{
+    test::TDovecotTestu dovecot(SlozkaDovecotu());
+    dovecot.NaplnSchranku(Schranka, {MailTestu("Subject: Prvni bez ID\r\n" + Dnes()),
+                                        MailTestu("Subject: Druhy\r\nMessage-ID: <d-2@firma.example>\r\n" + Dnes())});
+    NastavSchranku(QString::number(dovecot.Pop3Port()), Schranka.Heslo);
+    auto prijimac = Spust(Nastaveni());
+    auto zapis = Log.OnOkno;
+    bool zastaven = false;
+    Log.OnOkno = [&](const QString& radek, bool chyba) {
+        zapis(radek, chyba);
+        if (!zastaven && radek.contains(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán"))) {
+            zastaven = true;
+            dovecot.Zastav();
+        }
+    };
+    prijimac->DoContinue();
+    ASSERT_TRUE(zastaven);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TEMAIL WHERE SOURCE_EMAIL = 'I'"), "1");
+    dovecot.Spust();
+    prijimac->DoContinue();
+    prijimac->DoContinue();
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
+                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
+        "Druhy, Prvni bez ID");
+    EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+}
+
 // The service manager's end of the notification: a datagram socket that
 // NOTIFY_SOCKET names, and the lines that came.
 class TSpravceSluzeb {
@@ -595,17 +1093,13 @@ TEST_F(ReceiveServiceTest, TheServiceAnswersTheManager)
     Spust();
     ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
     EXPECT_TRUE(Spravce.Radky.contains(QStringLiteral("STATUS=Přijímač běží")));
-    // Nothing stores mail in this program yet: the mail stays on the server.
-    ASSERT_TRUE(VeVystupu(QStringLiteral("zůstává na serveru")));
+    // The first pass stores the mail and deletes it; the next finds the mailbox empty.
+    ASSERT_TRUE(VeVystupu(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
     EXPECT_TRUE(Vystup.contains(QStringLiteral("<6>")));
     Signal(SIGUSR1);
     ASSERT_TRUE(Spravce.Cekej(QStringLiteral("STATUS=Přijímač pozastaven")));
     Signal(SIGUSR2);
-    ASSERT_TRUE(VeVystupu(QStringLiteral("Počet zásilek ve schránce : 1")));
-    ASSERT_TRUE(test::WaitUntil([&] {
-        Vystup += QString::fromUtf8(Program.readAllStandardError());
-        return Vystup.count(QStringLiteral("zůstává na serveru")) == 2;
-    }, 60000)) << Vystup.toStdString();
+    ASSERT_TRUE(VeVystupu(QStringLiteral(" - schránka je prázdná")));
     Signal(SIGTERM);
     EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
     EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STOPPING=1")));

@@ -1,4 +1,5 @@
 #include "mail/core/TDMoMailReceiver.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 
 #include "mail/core/TKLogPosty.h"
 #include "mail/core/TKUserMailReceiver.h"
@@ -153,6 +154,7 @@ bool TDMoMailReceiver::PrihlasAZamkni(const QString& server, const QString& apli
     const QString& heslo)
 {
     FGlobInfo.reset();
+    FSlovnik.reset();
     FSession = std::make_unique<TKSQLConnection>();
     FSession->SetKlientskyProgram(QString::fromLatin1(KlientskyProgram));
     FSession->SetUdalostiPoStartu(true);
@@ -161,6 +163,9 @@ bool TDMoMailReceiver::PrihlasAZamkni(const QString& server, const QString& apli
     FPrijimac->OnLogWrite = [this](const QString& text, bool cas, quint8 cil) { ZapisPrijem(text, cas, cil); };
     FPrijimac->OnAutoExit = FOnAutoExit;
     FGlobInfo = std::make_unique<TKGlobInfo>();
+    FSlovnik = std::make_unique<TKDatovySlovnik>();
+    FSlovnik->SetConnection(FSession.get());
+    FGlobInfo->SetDatovySlovnik(FSlovnik.get());
     FGlobInfo->SetDatabase(FSession.get());
     FSession->SetServerName(server);
     FSession->SetUserName(login);
@@ -213,13 +218,15 @@ void TDMoMailReceiver::UkonciPrijimac()
 {
     FTimer.stop();
     FPozastaveno = true;
+    FUkonceno = true;
     if (FPrijimac)
         FPrijimac->UkonciVsechno();
 }
 
 void TDMoMailReceiver::TimerReceiveTimer()
 {
-    if (!FPrijimac || FBeziPruchod)
+    // A pass asked for (a signal) while the receiver ends does nothing.
+    if (!FPrijimac || FBeziPruchod || FUkonceno)
         return;
     FTimer.stop();
     FBeziPruchod = true;
@@ -231,6 +238,7 @@ void TDMoMailReceiver::TimerReceiveTimer()
     FBeziPruchod = false;
     if (FSession && FSession->IsServerDown()) {
         ZapisPrijem(QStringLiteral("*** Konec práce po ztrátě spojení s SQL serverem"), true, cl_SouborAOkno);
+        FUkonceno = true;
         if (OnZtrataServeru)
             OnZtrataServeru();
         return;

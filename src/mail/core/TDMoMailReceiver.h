@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class TKDatovySlovnik;
 class TKGlobInfo;
 class TKLogPosty;
 class TKSQLConnection;
@@ -84,9 +85,13 @@ private:
     QTimer FTimer;
     std::unique_ptr<TKSQLConnection> FSession;
     std::unique_ptr<TKGlobInfo> FGlobInfo;
+    // The data dictionary the mail objects are stored by.
+    std::unique_ptr<TKDatovySlovnik> FSlovnik;
     TKUserMailReceiver* FPrijimac = nullptr; // owned by the session
     std::function<void()> FOnAutoExit;
     bool FBeziPruchod = false;
     // Paused: a pass that runs does not start the timer again.
     bool FPozastaveno = true;
+    // The server was lost or the receiver ended: no pass runs any more.
+    bool FUkonceno = false;
 };

@@ -1,6 +1,12 @@
 #include "mail/core/TKUserMailReceiver.h"
 
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKImportZasilek.h"
+#include "mail/core/TKPrijemMailu.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -189,6 +195,15 @@ bool TKUserMailReceiver::StartujVsechno(int obdobi)
         vysledek = TKUserLumra::StartujVsechno(obdobi);
         if (!vysledek)
             return false;
+        if (!FUlozeni) {
+            FVlastniUlozeni = std::make_unique<TKPrijemMailu>(*this);
+            FUlozeni = FVlastniUlozeni.get();
+        }
+        FImporty = std::make_unique<TKImportZasilek>(*this);
+        if (!OnImportSouboru)
+            OnImportSouboru = [this] { FImporty->ImportSouboru(); };
+        if (!OnZpracujSpamy)
+            OnZpracujSpamy = [this] { FImporty->ZpracujSpamy(); };
         FIntervalPop3 = GetGlobInfo()->DejPromennouInt(SekcePosty, QStringLiteral("POP3_INTERVAL_SECS"));
         NactiSchranky();
         if (FPouzeIsds) {
@@ -442,9 +457,11 @@ void TKUserMailReceiver::ZpracujPOP3()
                 Zapis(QStringLiteral("ZpracujPOP3 - není co zpracovavat, počet zásilek = 0"));
             } else {
                 Zapis(QStringLiteral("Počet zásilek ve schránce : %1").arg(polozky.size()));
+                QSet<QString> ulozene;
+                const QHash<int, QString> uidl = NactiUidl(ulozene);
                 for (const TKPolozkaPrijmu& polozka : std::as_const(polozky))
                     if (polozka.Cislo != -1)
-                        PrijmiMail(polozka);
+                        PrijmiMail(polozka, uidl.value(polozka.Cislo), ulozene);
             }
         } catch (...) {
             Odhlas();
@@ -464,17 +481,101 @@ void TKUserMailReceiver::ZpracujPOP3()
     }
 }
 
-void TKUserMailReceiver::PrijmiMail(const TKPolozkaPrijmu& polozka)
+void TKUserMailReceiver::PrijmiMail(const TKPolozkaPrijmu& polozka, const QString& uidl, const QSet<QString>& ulozene)
 {
-    if (!FUlozeni) {
-        Zapis(QStringLiteral("Zásilka č. %1 (%2 B) zůstává na serveru, ukládání přijatých zásilek není k dispozici")
-                  .arg(polozka.Cislo)
-                  .arg(polozka.Velikost));
+    Zapis(QString(), false);
+    if (!uidl.isEmpty() && ulozene.contains(uidl)) {
+        // Stored in a session whose deletion did not reach the server.
+        Zapis(QStringLiteral("Mail číslo %1 (UIDL %2) je již uložen").arg(polozka.Cislo).arg(uidl));
+        SmazNaServeru(polozka.Cislo);
         return;
     }
-    const QByteArray zprava = FPop3->Retr(polozka.Cislo);
-    if (FUlozeni->UlozZasilku(zprava, polozka, FAktualni) && FMazatZeServeru)
-        FPop3->Dele(polozka.Cislo);
+    Zapis(QStringLiteral("Bude stahován e-mail poř.čís.: %1, velikost %2 kB")
+              .arg(polozka.Cislo)
+              .arg(TKPrijemMailu::VelikostVKB(polozka.Velikost)));
+    QByteArray zprava;
+    try {
+        zprava = FPop3->Retr(polozka.Cislo);
+    } catch (const std::exception& e) {
+        // A connection that is gone ends the mailbox.
+        if (!FPop3->Pripojeno())
+            throw;
+        ZacniChybovyBlok();
+        Zapis(QStringLiteral("Nepodařilo se stáhnout mail číslo %1").arg(polozka.Cislo));
+        Zapis(QStringLiteral("Chyba: ") + TextChyby(e));
+        UkonciChybovyBlok();
+        Zapis(QString(), false);
+        return;
+    }
+    if (!FUlozeni->UlozZasilku(zprava, polozka, FAktualni))
+        return;
+    if (!uidl.isEmpty() && !ZapisUidl(uidl))
+        return;
+    SmazNaServeru(polozka.Cislo);
+}
+
+void TKUserMailReceiver::SmazNaServeru(int cislo)
+{
+    if (!FMazatZeServeru) {
+        Zapis(QStringLiteral("Mail číslo %1 NEBYL z POP3 serveru smazán (/NODELETE)").arg(cislo));
+        return;
+    }
+    FPop3->Dele(cislo);
+    Zapis(QStringLiteral("Mail číslo %1 byl z POP3 serveru smazán").arg(cislo));
+}
+
+QString TKUserMailReceiver::KlicSchranky() const
+{
+    return FAktualni.Host + u':' + FAktualni.Port + u':' + FAktualni.Login;
+}
+
+QHash<int, QString> TKUserMailReceiver::NactiUidl(QSet<QString>& ulozene)
+{
+    QHash<int, QString> uidl;
+    try {
+        uidl = FPop3->Uidl();
+    } catch (const std::exception& e) {
+        if (!FPop3->Pripojeno())
+            throw;
+        Zapis(QStringLiteral("Server neposkytuje UIDL zpráv: ") + TextChyby(e));
+        return {};
+    }
+    const TKSQLArg schranka = SQLArgText(QStringLiteral("Schranka"), KlicSchranky());
+    QSet<QString> naServeru(uidl.cbegin(), uidl.cend());
+    QStringList zmizele;
+    {
+        TKCteni cteni(Connection(), QStringLiteral("SELECT UIDL_POPUI FROM TPOPUI WHERE SCHRANKA_POPUI = :<Schranka"),
+            {schranka});
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+            const QString u = data.Fields()[0]->AsString();
+            if (naServeru.contains(u))
+                ulozene.insert(u);
+            else
+                zmizele << u;
+        }
+    }
+    for (const QString& u : std::as_const(zmizele))
+        Connection()->ProvedSQL(
+            QStringLiteral("DELETE FROM TPOPUI WHERE SCHRANKA_POPUI = :<Schranka AND UIDL_POPUI = :<Uidl"),
+            {schranka, SQLArgText(QStringLiteral("Uidl"), u)});
+    return uidl;
+}
+
+bool TKUserMailReceiver::ZapisUidl(const QString& uidl)
+{
+    try {
+        Connection()->ProvedSQL(
+            QStringLiteral("INSERT INTO TPOPUI (SCHRANKA_POPUI, UIDL_POPUI) VALUES (:<Schranka, :<Uidl)"),
+            {SQLArgText(QStringLiteral("Schranka"), KlicSchranky()), SQLArgText(QStringLiteral("Uidl"), uidl)});
+        return true;
+    } catch (const std::exception& e) {
+        // Without its record the message is not deleted: a broken session
+        // would bring it back to be stored again.
+        BlokVyjimky(QStringLiteral("Záznam o uložení mailu (UIDL %1) se nepodařilo zapsat, mail zůstává na serveru:")
+                        .arg(uidl),
+            e);
+        return false;
+    }
 }
 
 void TKUserMailReceiver::Odhlas()

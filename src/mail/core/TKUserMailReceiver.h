@@ -4,22 +4,32 @@
 #include "nonvisual/mail/KPop3Schranky.h"
 #include "nonvisual/model/TKUserLumra.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
 
+class TKImportZasilek;
 class TKPop3Klient;
 
-// One message of a POP3 mailbox in the order of its list.
+// Where a received message comes from.
+enum TKDruhZdroje { dz_Pop3 = 0, dz_Soubor = 1 };
+
+// One message to receive: of a POP3 mailbox in the order of its list, or
+// an EML file.
 struct TKPolozkaPrijmu {
     int Cislo = 0;
     qint64 Velikost = 0;
+    QString Soubor;
+    int Druh = dz_Pop3;
 };
 
-// Stores a received mail as a mail object; true when it is stored, so that
-// the receiver may delete it from the server. Mails it does not store stay
-// there and come again at the next pass.
+// Stores a received mail as a mail object; true when it is dealt with for
+// good (stored, or refused and recorded), so that the receiver may delete
+// it from the server. Mails it does not take stay there and come again at
+// the next pass.
 class IKUlozeniZasilky {
 public:
     virtual ~IKUlozeniZasilky() = default;
@@ -69,6 +79,9 @@ public:
     // Authorities (PEM files) trusted besides the system's.
     void SetDuveryhodneCa(const QStringList& soubory) { FDuveryhodneCa = soubory; }
 
+    // The error block of an exception and its report.
+    void BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni = QString());
+
     // Seconds between passes, as the setting says (the driver keeps a floor).
     int IntervalPOP3() const { return FIntervalPop3; }
     int NasobekISDS() const { return FNasobekIsds; }
@@ -79,6 +92,9 @@ public:
     bool KonecPoChybe() const { return FKonecPoChybe; }
 
     void SetUlozeni(IKUlozeniZasilky* ulozeni) { FUlozeni = ulozeni; }
+    IKUlozeniZasilky* Ulozeni() const { return FUlozeni; }
+    // The files and released spams of a pass; made by the start.
+    TKImportZasilek* Importy() const { return FImporty.get(); }
 
     TOnLogWrite OnLogWrite;
     // The server forbids work and the installation ends the mail programs,
@@ -97,10 +113,15 @@ private:
     // The login to the first mailbox; a failure is an error block.
     bool TestPop3();
     void NastavKlienta(const TKPop3Schranka& schranka);
-    void PrijmiMail(const TKPolozkaPrijmu& polozka);
+    void PrijmiMail(const TKPolozkaPrijmu& polozka, const QString& uidl, const QSet<QString>& ulozene);
+    void SmazNaServeru(int cislo);
+    // The UIDLs of the current mailbox's messages, empty when the server
+    // gives none; the records of those stored are read and the records of
+    // messages gone from the server dropped.
+    QHash<int, QString> NactiUidl(QSet<QString>& ulozene);
+    QString KlicSchranky() const;
+    bool ZapisUidl(const QString& uidl);
     void ChybaPrihlaseni(const QString& uvod);
-    // The error block of an exception and its report.
-    void BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni = QString());
     // Runs a step of a pass; its failure is logged and the pass goes on.
     void Krok(const QString& nazev, const std::function<void()>& krok);
     bool StejnyUzivatel();
@@ -113,6 +134,9 @@ private:
     QStringList FNeprijimat;
     QStringList FDuveryhodneCa;
     IKUlozeniZasilky* FUlozeni = nullptr;
+    // The engine's own storing, unless another one is set.
+    std::unique_ptr<IKUlozeniZasilky> FVlastniUlozeni;
+    std::unique_ptr<TKImportZasilek> FImporty;
     QString FProxyAdresa;
     QString FProxyUzivatel;
     QString FProxyHeslo;

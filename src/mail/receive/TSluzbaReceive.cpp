@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -91,7 +92,9 @@ std::optional<TKKodUkonceni> TSluzbaReceive::Start(const QStringList& parametry)
     FPrijimac->OnZtrataServeru = [this] { Ukonci(ku_ZtrataServeru, QStringLiteral("ztráta spojení s SQL serverem")); };
     if (FSluzba)
         OznamSystemd("READY=1\nSTATUS=Přijímač běží\nMAINPID=" + QByteArray::number(getpid()));
-    FPrijimac->DoContinue();
+    // The first pass runs in the event loop, so that an end it causes (a
+    // lost server) reaches the loop's exit.
+    QTimer::singleShot(0, FPrijimac.get(), [this] { FPrijimac->DoContinue(); });
     return std::nullopt;
 }
 

@@ -79,6 +79,11 @@ TKSQLArg SQLArgDate(const QString& name, const QDate& value)
     return {name, value, KT_DATE};
 }
 
+TKSQLArg SQLArgTimestamp(const QString& name, const QDateTime& value)
+{
+    return {name, value, KT_TIMESTAMP};
+}
+
 TKHostVars::TKHostVars(const TKSQLArgs& inputs)
 {
     for (const TKSQLArg& arg : inputs)

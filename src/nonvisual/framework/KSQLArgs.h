@@ -3,6 +3,7 @@
 #include "kernel/KernelSql.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -42,6 +43,8 @@ TKSQLArg SQLArgTextNebNull(const QString& name, const QString& text);
 TKSQLArg SQLArgInt(const QString& name, qint64 value);
 TKSQLArg SQLArgBool(const QString& name, bool value);
 TKSQLArg SQLArgDate(const QString& name, const QDate& value);
+// A date and time to the second (local time).
+TKSQLArg SQLArgTimestamp(const QString& name, const QDateTime& value);
 
 // A name (of an application, table...) as a quoted identifier of the
 // dialect (DialectText::QuotedName); an empty name is refused.

@@ -83,27 +83,45 @@ void TKPop3Klient::Logout()
     Zavri();
 }
 
-QVector<TKPop3Klient::TZprava> TKPop3Klient::List()
+namespace {
+
+// The lines "number value" of a multi-line answer (LIST, UIDL).
+template <class F>
+void ProRadkyCisel(const QByteArray& text, F&& radek)
 {
-    Prikaz("LIST", QStringLiteral("seznam zpráv (LIST)"));
-    QVector<TZprava> zpravy;
-    const QByteArray text = CtiViceRadku();
     qsizetype zacatek = 0;
     while (zacatek < text.size()) {
         qsizetype konec = text.indexOf("\r\n", zacatek);
         if (konec < 0)
             konec = text.size();
-        const QByteArrayView radek(text.constData() + zacatek, konec - zacatek);
-        const qsizetype mezera = radek.indexOf(' ');
-        if (mezera > 0) {
-            TZprava zprava;
-            zprava.Cislo = radek.first(mezera).toInt();
-            zprava.Velikost = radek.sliced(mezera + 1).trimmed().toLongLong();
-            zpravy.append(zprava);
-        }
+        const QByteArrayView r(text.constData() + zacatek, konec - zacatek);
+        const qsizetype mezera = r.indexOf(' ');
+        if (mezera > 0)
+            radek(r.first(mezera).toInt(), r.sliced(mezera + 1).trimmed());
         zacatek = konec + 2;
     }
+}
+
+} // namespace
+
+QVector<TKPop3Klient::TZprava> TKPop3Klient::List()
+{
+    Prikaz("LIST", QStringLiteral("seznam zpráv (LIST)"));
+    QVector<TZprava> zpravy;
+    ProRadkyCisel(CtiViceRadku(), [&](int cislo, QByteArrayView hodnota) {
+        zpravy.append({cislo, hodnota.toByteArray().toLongLong()});
+    });
     return zpravy;
+}
+
+QHash<int, QString> TKPop3Klient::Uidl()
+{
+    Prikaz("UIDL", QStringLiteral("identifikátory zpráv (UIDL)"));
+    QHash<int, QString> uidl;
+    ProRadkyCisel(CtiViceRadku(), [&](int cislo, QByteArrayView hodnota) {
+        uidl.insert(cislo, QString::fromLatin1(hodnota.toByteArray()));
+    });
+    return uidl;
 }
 
 QByteArray TKPop3Klient::Top(int cislo, int radku)

@@ -2,6 +2,7 @@
 
 #include "nonvisual/mail/TKMailKlient.h"
 
+#include <QHash>
 #include <QVector>
 
 // A POP3 client (RFC 1939, STLS of RFC 2595): logs in with USER and PASS
@@ -22,6 +23,9 @@ public:
     void Logout();
 
     QVector<TZprava> List();
+    // The unique IDs of the messages (UIDL), by message number; they stay
+    // the same across sessions.
+    QHash<int, QString> Uidl();
     // The header and the first lines of the body.
     QByteArray Top(int cislo, int radku);
     QByteArray Retr(int cislo);
