@@ -1,5 +1,6 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
@@ -16,6 +17,7 @@ void RegistrujKalendar()
     TFrameVazbaUkol::Registruj();
     TFmFolderViewKalendar::Registruj();
     TFmFolderViewJournal::Registruj();
+    TFmFolderViewDnes::Registruj();
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();
