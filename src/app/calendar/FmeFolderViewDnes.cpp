@@ -470,10 +470,7 @@ void TFmFolderViewDnes::ZaradDoRozcestniku(const QString& idObjektu)
 {
     if (idObjektu.isEmpty() || SlozkaObjekt()->Id().isEmpty())
         return;
-    SpojeniDnes().ProvedSQL(QStringLiteral("CALL Create_Vazba( :<IdA, :<IdB, :<Role )"),
-                            {SQLArgId(QStringLiteral("IdA"), idObjektu),
-                             SQLArgId(QStringLiteral("IdB"), SlozkaObjekt()->Id()),
-                             SQLArgInt(QStringLiteral("Role"), RoleRozcestniku)});
+    ZaradDoRozcestnikuNaServeru(SpojeniDnes(), idObjektu, SlozkaObjekt()->Id());
     NactiRozcestnik();
 }
 
@@ -490,9 +487,7 @@ void TFmFolderViewDnes::VyradZRozcestniku()
     const QVariant idVazby = SpojeniDnes().DejIdVazby(FAktObjekt->Id(), SlozkaObjekt()->Id(), RoleRozcestniku, QVariant());
     if (idVazby.isNull())
         return;
-    // The signpost's relations are the system's: the user takes out his own.
-    SpojeniDnes().ProvedSQL(QStringLiteral("CALL Delete_Vazba( :<IdVazby, true )"),
-                            {SQLArgId(QStringLiteral("IdVazby"), idVazby.toString())});
+    VyradVazbuPrehledu(SpojeniDnes(), idVazby.toString());
     NactiRozcestnik();
 }
 

@@ -266,9 +266,7 @@ void TFrameDnesPrehledy::PridejSlozku(const QString& idSlozky)
 {
     if (idSlozky.isEmpty() || IdVlastnika().isEmpty())
         return;
-    FSession.ProvedSQL(QStringLiteral("CALL Zarad_Oblibenou_Slozku( :<IdVlastnika, :<IdSlozky )"),
-                       {SQLArgId(QStringLiteral("IdVlastnika"), IdVlastnika()),
-                        SQLArgId(QStringLiteral("IdSlozky"), idSlozky)});
+    ZaradOblibenouSlozku(FSession, IdVlastnika(), idSlozky);
     NactiSlozky(idSlozky);
 }
 
@@ -282,9 +280,7 @@ void TFrameDnesPrehledy::OdstranSlozku()
     const bool ano = OnDotaz ? OnDotaz(otazka) : TDbZakl::Current().DotazAnoNe(otazka) == 6;
     if (!ano)
         return;
-    // The favourites' relations are the system's: the user takes out his own.
-    FSession.ProvedSQL(QStringLiteral("CALL Delete_Vazba( :<IdVazby, true )"),
-                       {SQLArgId(QStringLiteral("IdVazby"), zalozka->property(VlastnostVazby).toString())});
+    VyradVazbuPrehledu(FSession, zalozka->property(VlastnostVazby).toString());
     NactiSlozky();
 }
 
@@ -293,9 +289,7 @@ void TFrameDnesPrehledy::PosunSlozku(int smer)
     const QString id = DejAktSlozku();
     if (id.isEmpty())
         return;
-    FSession.ProvedSQL(QStringLiteral("CALL Posun_Oblibenou_Slozku( :<IdVlastnika, :<IdSlozky, :<Posun )"),
-                       {SQLArgId(QStringLiteral("IdVlastnika"), IdVlastnika()), SQLArgId(QStringLiteral("IdSlozky"), id),
-                        SQLArgInt(QStringLiteral("Posun"), smer)});
+    PosunOblibenouSlozku(FSession, IdVlastnika(), id, smer);
     // A moved tab keeps its list: the tabs are put in the new order.
     const int z = FZalozky->currentIndex();
     const int na = z + smer;

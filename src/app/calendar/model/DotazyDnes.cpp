@@ -1,6 +1,8 @@
 #include "app/calendar/model/DotazyDnes.h"
 
 #include "nonvisual/calendar/KTextyDnu.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
 
 QString SvatekDne(const QString& textDne)
@@ -111,4 +113,28 @@ QString SqlOblibenychSlozek()
         "SELECT USER ID_VAZBY, ID_OBJCT, NAZEV_OBJCT from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY, TOBJCT where "
         "ID_ROLES_VAZBY = 227 and ID_B_VAZBY = :IdVlastnika and ID_OBJCT = ID_A_VAZBY ORDER BY "
         "Poradi_Oblibene_Slozky(ODEZVA_VAZBY) NULLS LAST, NAZEV_OBJCT, ID_VAZBY");
+}
+
+void ZaradDoRozcestnikuNaServeru(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika)
+{
+    session.ProvedSQL(QStringLiteral("CALL Create_Vazba( :<IdA, :<IdB, 226 )"),
+                      {SQLArgId(QStringLiteral("IdA"), idObjektu), SQLArgId(QStringLiteral("IdB"), idVlastnika)});
+}
+
+void ZaradOblibenouSlozku(TKSQLConnection& session, const QString& idVlastnika, const QString& idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("CALL Zarad_Oblibenou_Slozku( :<IdVlastnika, :<IdSlozky )"),
+                      {SQLArgId(QStringLiteral("IdVlastnika"), idVlastnika), SQLArgId(QStringLiteral("IdSlozky"), idSlozky)});
+}
+
+void PosunOblibenouSlozku(TKSQLConnection& session, const QString& idVlastnika, const QString& idSlozky, int posun)
+{
+    session.ProvedSQL(QStringLiteral("CALL Posun_Oblibenou_Slozku( :<IdVlastnika, :<IdSlozky, :<Posun )"),
+                      {SQLArgId(QStringLiteral("IdVlastnika"), idVlastnika), SQLArgId(QStringLiteral("IdSlozky"), idSlozky),
+                       SQLArgInt(QStringLiteral("Posun"), posun)});
+}
+
+void VyradVazbuPrehledu(TKSQLConnection& session, const QString& idVazby)
+{
+    session.ProvedSQL(QStringLiteral("CALL Delete_Vazba( :<IdVazby, true )"), {SQLArgId(QStringLiteral("IdVazby"), idVazby)});
 }

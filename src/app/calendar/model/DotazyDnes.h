@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TKSQLConnection;
+
 // The statements of the start node's dashboard and the rules of what it
 // shows: the day line, the signpost, the notices in the InBox, the coming
 // birthdays, the user's mail counters and the favourite folders.
@@ -41,3 +43,12 @@ QString SqlPrepoctiMailSystem();
 
 // The owner's (:IdVlastnika) favourite folders in their order.
 QString SqlOblibenychSlozek();
+
+// The writes of the dashboard; each raises what the server answers. The
+// signpost and the favourites are relations of the system's types, which
+// the user takes out of his own.
+void ZaradDoRozcestnikuNaServeru(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika);
+void ZaradOblibenouSlozku(TKSQLConnection& session, const QString& idVlastnika, const QString& idSlozky);
+// Moves the folder posun places (negative: left) and numbers them again.
+void PosunOblibenouSlozku(TKSQLConnection& session, const QString& idVlastnika, const QString& idSlozky, int posun);
+void VyradVazbuPrehledu(TKSQLConnection& session, const QString& idVazby);
