@@ -1,7 +1,7 @@
 -- The start node's dashboard: the days to the coming birthdays, the user's
 -- own mail counters, and the order of the user's favourite folders
 -- (relations of type 227: side A the folder, side B the owner, the place in
--- ODEZVA_VAZBY, kept 2, 4, 6...).
+-- ODEZVA_VAZBY, kept 2, 4, 6...); who sees the content analysis's figures.
 
 -- The days from the system's date to the next anniversary of the date (0 on
 -- the day itself); a 29 February falls on 28 February in other years.
@@ -119,3 +119,22 @@ BEGIN
     END IF;
     CALL Precisluj_Oblibene_Slozky(IdVlastnika);
 END $$;
+
+-- Who sees the partners' revenues (Vynosy) or costs in the content
+-- analysis: top administrators and managers, and the holders of the roles
+-- in their home group. The analysis's list asks it on its rows.
+CREATE FUNCTION Smi_Videt_Obraty_Partneru(Vynosy boolean) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Top_Admin() OR coalesce((SELECT u.TOP_MANAGER_UZIVA OR EXISTS (SELECT 1 FROM TUROGR g
+            WHERE g.ID_UZIVA_UROGR = u.ID_UZIVA AND g.ID_GROUP_UROGR = u.HOME_GRP_UZIVA
+              AND g.ID_SMROU_UROGR = ANY (CASE WHEN Vynosy THEN ARRAY[88704, 88703, 100233]::bigint[]
+                                              ELSE ARRAY[100012, 100043, 100232]::bigint[] END))
+        FROM TUZIVA u WHERE u.ID_UZIVA = Dej_Id_Uziv()), false)
+$$;
+
+-- Three alternatives, each a condition of its own (the content analysis's
+-- accounts of both sides).
+CREATE FUNCTION Dej_Vysledek_OR(A boolean, B boolean, C boolean) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT coalesce(A, false) OR coalesce(B, false) OR coalesce(C, false)
+$$;

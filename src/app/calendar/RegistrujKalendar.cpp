@@ -1,5 +1,6 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/FmeFolderViewContAnalyze.h"
 #include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
@@ -18,6 +19,7 @@ void RegistrujKalendar()
     TFmFolderViewKalendar::Registruj();
     TFmFolderViewJournal::Registruj();
     TFmFolderViewDnes::Registruj();
+    TFmFolderViewContAnalyze::Registruj();
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();
