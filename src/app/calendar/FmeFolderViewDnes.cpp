@@ -24,6 +24,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKFormBaseSearch.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KLabely.h"
 
 #include <QAction>
@@ -419,10 +420,15 @@ void TFmFolderViewDnes::NactiRozcestnik()
             const QString nazev = dotaz.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
             auto* polozka = new QListWidgetItem(
                 trida == QLatin1String("OBSMMO") ? QStringLiteral("Modul ") + nazev : nazev, FRozcestnik);
-            polozka->setData(RoleSignpostObjektu, dotaz.FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+            const QString id = dotaz.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+            polozka->setData(RoleSignpostObjektu, id);
             polozka->setData(RoleSignpostVazby, dotaz.FieldByName(QStringLiteral("ID_VAZBY"))->AsString());
-            if (const TKDatovaTrida* t = TKDatoveTridy::DejTriduPodleKodu(tridy, trida, false))
+            const int typ = dotaz.FieldByName(QStringLiteral("TYP_OBJCT"))->AsInteger();
+            const TKDatovaTrida* t = TKDatoveTridy::DejTriduPodleKodu(tridy, trida, false);
+            if (t)
                 polozka->setToolTip(t->Nazev());
+            if (TKTBImageList* obrazky = ImageListGlobal())
+                polozka->setIcon(obrazky->Icon(t ? t->DejCisloIkony(id, typ) : typ));
         }
         dotaz.Close();
     }
