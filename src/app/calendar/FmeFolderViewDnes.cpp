@@ -161,6 +161,19 @@ QWidget* TFmFolderViewDnes::PostavRozcestnik()
     FPoznamka = new QTextEdit(dolni);
     FPoznamka->setObjectName(QStringLiteral("RiEdPoznamka"));
     FPoznamka->setReadOnly(true);
+    FPoznamka->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* propojeni = new QAction(QStringLiteral("Zobrazit propojení"), FPoznamka);
+    propojeni->setObjectName(QStringLiteral("MnItemViewVazba"));
+    propojeni->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return)});
+    propojeni->setShortcutContext(Qt::WidgetShortcut);
+    FPoznamka->addAction(propojeni);
+    connect(propojeni, &QAction::triggered, this, [this] { ZobrazPropojeni(); });
+    connect(FPoznamka, &QWidget::customContextMenuRequested, this, [this, propojeni](const QPoint& bod) {
+        propojeni->setEnabled(!FAktObjekt->Id().isEmpty());
+        QMenu menu;
+        menu.addAction(propojeni);
+        menu.exec(FPoznamka->viewport()->mapToGlobal(bod));
+    });
     dolniRozvrh->addWidget(FPoznamka);
     levy->addWidget(dolni);
     levy->setStretchFactor(0, 1);
@@ -234,7 +247,6 @@ QWidget* TFmFolderViewDnes::PostavPravySloupec()
     pravy->addWidget(inbox);
     pravy->setSizes({200, 120, 200});
     pravy->setMinimumWidth(225);
-    NactiMailSystem(false);
     return pravy;
 }
 
@@ -461,6 +473,15 @@ void TFmFolderViewDnes::ZobrazPoznamku()
     const QString text = SpojeniDnes().DejSQLStr(SqlPoznamkyVazby(), QString(),
                                                  {SQLArgId(QStringLiteral("IdVazby"), idVazby)});
     FPoznamka->setPlainText(text);
+}
+
+// The link's window; the note is read again afterwards.
+void TFmFolderViewDnes::ZobrazPropojeni()
+{
+    if (FAktVazba->Id().isEmpty())
+        return;
+    ActUkazPropojeniExecute();
+    ZobrazPoznamku();
 }
 
 void TFmFolderViewDnes::ZaradZVyhledavace()

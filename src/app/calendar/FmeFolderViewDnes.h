@@ -83,6 +83,7 @@ private:
     QWidget* PostavPravySloupec();
     void VytvorMenu();
     void ZobrazPoznamku();
+    void ZobrazPropojeni();
     void OtevriObjekt(const QString& id);
     void ZaradZVyhledavace();
     void NastavZobrazeni(int typ);

@@ -223,6 +223,15 @@ TEST_F(FmeFolderViewDnesTest, TheSignpostBirthdaysAndTheDayLine)
     okno->Pohled->ZaradDoRozcestniku(firma);
     EXPECT_EQ(Rozcestnik().last(), QStringLiteral("Firma rozcestníku"));
 
+    // The same owner shown again loads nothing; a refresh does.
+    Vazba(226, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma pozdější")), Uzivatel);
+    TKDatObjekt tyz;
+    ASSERT_TRUE(tyz.Stabilizuj(Uzivatel, QString(), false));
+    okno->Pohled->ZobrazSlozku(&tyz, 0, nullptr, QStringLiteral("OB"), 0);
+    EXPECT_EQ(Rozcestnik().size(), 3);
+    okno->Pohled->RefreshData();
+    EXPECT_EQ(Rozcestnik().size(), 4);
+
     // Birthdays by their groups with the age reached; ten days away is out.
     EXPECT_TRUE(Skupina(0).contains(QStringLiteral("Narozeniny Dnes (40)")));
     EXPECT_TRUE(Skupina(1).contains(QStringLiteral("Narozeniny Pozítří (30)")));
