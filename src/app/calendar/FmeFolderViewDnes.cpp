@@ -26,12 +26,15 @@
 #include "visual/actions/TKFormBaseSearch.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KLabely.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -147,6 +150,11 @@ QWidget* TFmFolderViewDnes::PostavRozcestnik()
     FRozcestnik->setObjectName(QStringLiteral("ListViewPlocha"));
     FRozcestnik->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FRozcestnik, &QListWidget::itemSelectionChanged, this, [this] { ZmenaVyberu(); });
+    // Objects dragged from the program's lists and trees are linked in.
+    FRozcestnik->setAcceptDrops(true);
+    FRozcestnik->viewport()->setAcceptDrops(true);
+    FRozcestnik->setDragDropMode(QAbstractItemView::DropOnly);
+    FRozcestnik->viewport()->installEventFilter(this);
     connect(FRozcestnik, &QListWidget::itemActivated, this, [this] {
         if (!FAktObjekt->Id().isEmpty())
             ActProhlizecExecute();
@@ -267,6 +275,8 @@ void TFmFolderViewDnes::VytvorMenu()
              if (!FAktObjekt->Id().isEmpty())
                  OtevriObjekt(FAktObjekt->Id());
          }},
+        {"MnItRozcCasteObjekty", QStringLiteral("Správa objektů v rozcestníku"),
+         [] { ZobrazZpravu(QStringLiteral("Tato funkce je dočasně vyřazena z provozu.")); }},
     };
     for (const TPolozka& p : polozky) {
         QAction* a = menu->addAction(p.Titulek);
@@ -542,7 +552,40 @@ bool TFmFolderViewDnes::eventFilter(QObject* objekt, QEvent* udalost)
         ZobrazZpravu(QStringLiteral("Údaje o zásilkách byly přepočteny"));
         return true;
     }
+    if (objekt == FRozcestnik->viewport()) {
+        const auto typ = udalost->type();
+        if (typ == QEvent::DragEnter || typ == QEvent::DragMove) {
+            auto* tazeni = static_cast<QDragMoveEvent*>(udalost);
+            if (TKDragObject::Aktivni && tazeni->mimeData()->hasFormat(TKDragObject::MimeTyp))
+                tazeni->acceptProposedAction();
+            else
+                tazeni->ignore();
+            return true;
+        }
+        if (typ == QEvent::Drop) {
+            auto* upusteni = static_cast<QDropEvent*>(udalost);
+            if (TKDragObject::Aktivni && upusteni->mimeData()->hasFormat(TKDragObject::MimeTyp)) {
+                upusteni->acceptProposedAction();
+                try {
+                    UpustDoRozcestniku(*TKDragObject::Aktivni);
+                } catch (std::exception& e) {
+                    ZpracujVyjimku(e, nullptr, QStringLiteral("ListViewPlochaDragDrop"));
+                }
+            }
+            return true;
+        }
+    }
     return TFmFolderView::eventFilter(objekt, udalost);
+}
+
+void TFmFolderViewDnes::UpustDoRozcestniku(TKDragObject& tazeni)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto obnovKurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    for (int i = 0; i < tazeni.Objekty().Count(); ++i)
+        if (const QString id = tazeni.Objekty().Objekt(i)->Id(); !id.isEmpty())
+            ZaradDoRozcestnikuNaServeru(SpojeniDnes(), id, SlozkaObjekt()->Id());
+    NactiRozcestnik();
 }
 
 void TFmFolderViewDnes::NactiMailSystem(bool prepocitat)

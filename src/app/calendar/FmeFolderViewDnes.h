@@ -13,6 +13,7 @@ class QTabWidget;
 class QTextEdit;
 class TFrameDnesPrehledy;
 class TKDatObjekt;
+class TKDragObject;
 class TKIniFile;
 class TKListViewInbox;
 class TKTreeViewNarozeniny;
@@ -52,6 +53,8 @@ public:
     void ObnovRozcestnik();
     void NactiRozcestnik();
     void ZaradDoRozcestniku(const QString& idObjektu);
+    // Every dragged object with an ID is linked in, in the drag's order.
+    void UpustDoRozcestniku(TKDragObject& tazeni);
     void VyradZRozcestniku();
     // The user's mail counters; prepocitat asks the server to count first.
     void NactiMailSystem(bool prepocitat);

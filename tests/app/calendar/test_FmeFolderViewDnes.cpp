@@ -15,7 +15,9 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/trees/TKDragObject.h"
 #include "visual/forms/TKForm.h"
 
 #include <QAction>
@@ -231,6 +233,16 @@ TEST_F(FmeFolderViewDnesTest, TheSignpostBirthdaysAndTheDayLine)
     EXPECT_EQ(Rozcestnik().size(), 3);
     okno->Pohled->RefreshData();
     EXPECT_EQ(Rozcestnik().size(), 4);
+
+    // Objects dropped from a list are linked in; one without an ID is passed over.
+    TKDragObject tazeni;
+    TKDatObjekt osoba;
+    ASSERT_TRUE(osoba.Stabilizuj(Osoba(QStringLiteral("Přetažená osoba"), 33, 100), QString(), false));
+    tazeni.Objekty().PridejObjekt(osoba, false);
+    tazeni.Objekty().PridejObjekt(TKDatObjekt(), false);
+    okno->Pohled->UpustDoRozcestniku(tazeni);
+    EXPECT_TRUE(Rozcestnik().contains(QStringLiteral("Přetažená osoba")));
+    EXPECT_EQ(Rozcestnik().size(), 5);
 
     // Birthdays by their groups with the age reached; ten days away is out.
     EXPECT_TRUE(Skupina(0).contains(QStringLiteral("Narozeniny Dnes (40)")));
