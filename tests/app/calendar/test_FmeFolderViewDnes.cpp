@@ -17,6 +17,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/controls/KLabely.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/forms/TKForm.h"
 
@@ -321,6 +322,38 @@ TEST_F(FmeFolderViewDnesTest, TheUsersMailCounters)
 
     const QString spravce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
     EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Oda_OBSU_EML_Pocty_Refresh(%1)").arg(spravce)));
+
+    // Twenty mails of 1 to 20 kB, one deleted (it counts no more): the
+    // largest twentieth is the largest mail.
+    QString nejvetsi;
+    for (int i = 1; i <= 21; ++i) {
+        const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka %1").arg(i));
+        Pg(QStringLiteral("INSERT INTO TEMAIL (ID_EMAIL) VALUES (%1) ON CONFLICT DO NOTHING").arg(mail));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, SIZE_OBJCT = %2, DELETED_OBJCT = %3 WHERE ID_OBJCT = %4")
+               .arg(Uzivatel)
+               .arg(i * 1024)
+               .arg(i == 21 ? QStringLiteral("true") : QStringLiteral("false"), mail));
+        if (i == 20)
+            nejvetsi = mail;
+    }
+    okno->Pohled->NactiMailSystem(true);
+    EXPECT_EQ(okno->Pohled->HodnotaMailu(0)->text(), QStringLiteral("20"));
+    EXPECT_EQ(okno->Pohled->HodnotaMailu(1)->text(), QStringLiteral("210 kB"));
+    EXPECT_EQ(okno->Pohled->HodnotaMailu(2)->text(), QStringLiteral("20 kB"));
+    EXPECT_EQ(okno->Pohled->HodnotaMailu(3)->text(), QStringLiteral("9,52 %"));
+    EXPECT_EQ(Hodnota("SELECT EML_ID_OBJEM_MAX_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {Uzivatel.toLongLong()}), nejvetsi);
+    const double podil = Hodnota("SELECT EML_PROC_Z_FIRMY_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1",
+                                 {Uzivatel.toLongLong()}).toDouble();
+    EXPECT_GT(podil, 0.0);
+    EXPECT_LE(podil, 100.0);
+
+    // The largest mail gone: a click says so and counts again.
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(nejvetsi));
+    VymazZpravy();
+    auto* odkaz = static_cast<TKLabel*>(okno->Pohled->HodnotaMailu(2));
+    odkaz->OnClick(odkaz);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Data nebyla platná, byla občerstvena."))) << Zpravy().join('|').toStdString();
+    EXPECT_EQ(okno->Pohled->HodnotaMailu(0)->text(), QStringLiteral("19"));
 }
 
 // Folders added go last; moves pass one neighbour; the server numbers the
