@@ -1,5 +1,6 @@
 #include "app/calendar/FmeFolderViewDnes.h"
 
+#include "app/calendar/FramDnesFinance.h"
 #include "app/calendar/FramDnesPrehledy.h"
 #include "app/calendar/KDnesComps.h"
 #include "app/calendar/model/DotazyDnes.h"
@@ -126,6 +127,19 @@ void TFmFolderViewDnes::Postav()
     rozvrh->addWidget(delic);
     FZalozky->addTab(FTabRozcestnik, QStringLiteral("Rozcestník"));
 
+    FZalozkaFinance = std::make_unique<TKZalozkaKontaktu>(
+        FZalozky, QStringLiteral("TabShFinance"), QStringLiteral("Finance ..."),
+        [this](QWidget* stranka) -> QWidget* {
+            auto* ramec = new TFrameDnesFinance(stranka, SpojeniDnes());
+            if (FIni)
+                ramec->NactiNastaveni(*FIni);
+            return ramec;
+        },
+        [this](const TKDatObjekt& vlastnik) { Finance()->ZobrazPro(&vlastnik); },
+        [this] { Finance()->Obnov(); });
+    // The accounting overviews only for users who see them.
+    FZalozky->setTabVisible(FZalozky->indexOf(FZalozkaFinance->Stranka()),
+                            TDbZakl::Current().UserLumra().UcetniZalozkyViditelne());
     FZalozkaSlozek = std::make_unique<TKZalozkaKontaktu>(
         FZalozky, QStringLiteral("TabShOblibeneSlozky"), QStringLiteral("Oblíbené složky"),
         [this](QWidget* stranka) -> QWidget* {
@@ -318,6 +332,11 @@ void TFmFolderViewDnes::NastavZobrazeni(int typ)
         a->setChecked(true);
 }
 
+TFrameDnesFinance* TFmFolderViewDnes::Finance() const
+{
+    return static_cast<TFrameDnesFinance*>(FZalozkaFinance->Ramec());
+}
+
 TFrameDnesPrehledy* TFmFolderViewDnes::OblibeneSlozky() const
 {
     return static_cast<TFrameDnesPrehledy*>(FZalozkaSlozek->Ramec());
@@ -349,6 +368,7 @@ void TFmFolderViewDnes::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
 void TFmFolderViewDnes::RefreshData()
 {
     FRozcestnikKObnove = true;
+    FZalozkaFinance->OznacKObnove();
     FZalozkaSlozek->OznacKObnove();
     ZobrazZalozku(FZalozky->currentIndex());
 }
@@ -361,6 +381,8 @@ void TFmFolderViewDnes::ZobrazZalozku(int index)
     if (stranka == FTabRozcestnik) {
         if (FRozcestnikKObnove)
             ObnovRozcestnik();
+    } else if (stranka == FZalozkaFinance->Stranka()) {
+        FZalozkaFinance->Zobraz(*SlozkaObjekt());
     } else if (stranka == FZalozkaSlozek->Stranka()) {
         FZalozkaSlozek->Zobraz(*SlozkaObjekt());
     }
@@ -413,6 +435,8 @@ void TFmFolderViewDnes::NactiIni(TKIniFile& nastaveni, const QString&)
     FOrgan->setChecked(nastaveni.ReadBool(SekceDnes, QStringLiteral("NarozOrgan"), false));
     if (TFrameDnesPrehledy* slozky = OblibeneSlozky())
         slozky->NastavIni(FIni);
+    if (TFrameDnesFinance* finance = Finance())
+        finance->NactiNastaveni(nastaveni);
 }
 
 void TFmFolderViewDnes::UlozIni(TKIniFile& nastaveni)
@@ -420,6 +444,8 @@ void TFmFolderViewDnes::UlozIni(TKIniFile& nastaveni)
     nastaveni.WriteInteger(SekceDnes, QStringLiteral("TypRozc"), FTypZobrazeni);
     nastaveni.WriteBool(SekceDnes, QStringLiteral("NarozOsoby"), FOsoby->isChecked());
     nastaveni.WriteBool(SekceDnes, QStringLiteral("NarozOrgan"), FOrgan->isChecked());
+    if (TFrameDnesFinance* finance = Finance())
+        finance->UlozNastaveni(nastaveni);
 }
 
 // ---- The signpost ---------------------------------------------------------------

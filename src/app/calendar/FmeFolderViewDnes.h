@@ -11,6 +11,7 @@ class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class QTextEdit;
+class TFrameDnesFinance;
 class TFrameDnesPrehledy;
 class TKDatObjekt;
 class TKDragObject;
@@ -70,6 +71,7 @@ public:
     QCheckBox* ChBoxOrgan() const { return FOrgan; }
     QLabel* HodnotaMailu(int radek) const { return FMail[radek]; }
     // Null before the sheet was first shown.
+    TFrameDnesFinance* Finance() const;
     TFrameDnesPrehledy* OblibeneSlozky() const;
     bool CekaRefresh() const { return FCekaRefresh; }
     QAction* Akce(const char* jmeno) const;
@@ -94,6 +96,7 @@ private:
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKVazba> FAktVazba;
+    std::unique_ptr<TKZalozkaKontaktu> FZalozkaFinance;
     std::unique_ptr<TKZalozkaKontaktu> FZalozkaSlozek;
     TKIniFile* FIni = nullptr;
     QLabel* FRadekDne = nullptr;
