@@ -366,7 +366,7 @@ TEST_F(FmeFolderViewDnesTest, FavouriteFoldersKeepAGapFreeOrder)
         slozky << NovyObjekt(QStringLiteral("OBSL"), QStringLiteral("Oblíbená %1").arg(i));
     Ukaz();
     QTabWidget* stranky = okno->Pohled->Zalozky();
-    stranky->setCurrentIndex(1);
+    stranky->setCurrentWidget(stranky->findChild<QWidget*>(QStringLiteral("TabShOblibeneSlozky")));
     TFrameDnesPrehledy* ramec = okno->Pohled->OblibeneSlozky();
     ASSERT_TRUE(ramec);
     EXPECT_TRUE(ramec->TextPrazdno()->isVisibleTo(ramec));
