@@ -18,6 +18,8 @@
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
+#include "app/products/FramKontaktProdukty.h"
+#include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
@@ -100,6 +102,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -459,6 +462,35 @@ QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce,
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
     return soubor;
+}
+
+// The bakery's page "Produkty": its open customer order rows, and its
+// sale prices with its own data of the office paper; closed afterwards.
+QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id =
+        session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pekárny se neotevřel.")));
+    if (!prohlizec || prohlizec->ZalozkyAgend().empty())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu Produkty."));
+    TKZalozkaKontaktu* zalozka = prohlizec->ZalozkyAgend().front().get();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+    QCoreApplication::processEvents();
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produkty.png"))};
+    if (auto* produkty = dynamic_cast<TFrameKontaktProdukty*>(zalozka->Ramec())) {
+        produkty->PgCtrProdukty()->setCurrentWidget(produkty->KTabShProdukty());
+        if (TFrameKontaktProduktyCenyProdej* ceny = produkty->FrameCeny()) {
+            ceny->EditKodZacina()->setText(QStringLiteral("PAP-A4"));
+            ceny->TBXEditKodZacinaAcceptText();
+            ceny->PgCtrl()->setCurrentIndex(1);
+        }
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produkty-ceny.png"));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
 }
 
 // The card "Souvisí" of the demo organisation that has contact persons;
@@ -1059,6 +1091,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
+    soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
