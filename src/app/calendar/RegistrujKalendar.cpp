@@ -1,5 +1,7 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/FmeFolderViewContAnalyze.h"
+#include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
@@ -16,6 +18,8 @@ void RegistrujKalendar()
     TFrameVazbaUkol::Registruj();
     TFmFolderViewKalendar::Registruj();
     TFmFolderViewJournal::Registruj();
+    TFmFolderViewDnes::Registruj();
+    TFmFolderViewContAnalyze::Registruj();
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();

@@ -8,6 +8,7 @@
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
+#include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
@@ -1041,6 +1042,23 @@ QString UlozObrazekDeniku(const QString& slozka)
     return UlozObrazek(okno, slozka, QStringLiteral("denik.png"));
 }
 
+// The demo user's dashboard of the start node: the day line, the signpost,
+// the coming birthdays, the own mail and the InBox summary.
+QString UlozObrazekDnes(const QString& slozka)
+{
+    TKForm okno;
+    okno.setWindowTitle(QStringLiteral("Dnes"));
+    auto* dnes = new TFmFolderViewDnes(&okno);
+    auto* sloupec = new QVBoxLayout(&okno);
+    sloupec->addWidget(dnes);
+    okno.resize(1000, 560);
+    okno.show();
+    TKDatObjekt uzivatel;
+    uzivatel.Stabilizuj(TDbZakl::Current().UserLumra().IdUzivatele(), QString(), false);
+    dnes->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
+    return UlozObrazek(okno, slozka, QStringLiteral("dnes.png"));
+}
+
 // The alarm window of the run over a demo alarm the user sent himself;
 // closing it deletes the alarm read.
 QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1110,6 +1128,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazkyKalendare(session, slozka);
     soubory << UlozObrazekDeniku(slozka);
+    soubory << UlozObrazekDnes(slozka);
     soubory << UlozObrazekAlarmu(session, globAkce, slozka);
     soubory << UlozObrazekHistorie(session, slozka);
     soubory << UlozObrazekPrekladu(session, slozka);

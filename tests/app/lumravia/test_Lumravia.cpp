@@ -90,7 +90,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
                              "pokladna-doklady.png", "bankovni-vypis.png", "penezni-vycetka.png", "modul-kalendar.png",
-                             "vazba-kalendar.png", "denik.png", "alarmy.png", "data-browser.png",
+                             "vazba-kalendar.png", "denik.png", "dnes.png", "alarmy.png", "data-browser.png",
                              "modul.png", "radek-dokladu.png", "radek-dodaciho-listu.png", "prenos-radku-dokladu.png",
                              "radek-pokladniho-dokladu.png",
                              "nabidka-produktu.png", "rozdeleni-castky.png", "radek-bankovniho-vypisu.png",

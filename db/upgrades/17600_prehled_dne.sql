@@ -1,0 +1,146 @@
+-- Přehled dne: dny do narozenin, počty zásilek uživatele a pořadí
+-- oblíbených složek, kdo vidí náklady a výnosy partnerů v analýze obsahu.
+
+-- The days from the system's date to the next anniversary of the date (0 on
+-- the day itself); a 29 February falls on 28 February in other years.
+CREATE OR REPLACE FUNCTION Pocet_dni_do_narozenin(Datum date) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    dnes date := Curr_Lumra_Date();
+    vyroci date;
+BEGIN
+    IF Datum IS NULL THEN
+        RETURN NULL;
+    END IF;
+    FOR rok IN extract(year FROM dnes)::int .. extract(year FROM dnes)::int + 1 LOOP
+        vyroci := make_date(rok, extract(month FROM Datum)::int, 1) + (extract(day FROM Datum)::int - 1);
+        IF extract(month FROM vyroci) <> extract(month FROM Datum) THEN
+            vyroci := make_date(rok, 3, 1) - 1;
+        END IF;
+        IF vyroci >= dnes THEN
+            RETURN vyroci - dnes;
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END $$;
+
+-- The user's own mail counters (TUZIVA.EML_*): the live mails he owns, their
+-- size, his largest one, the share of the size his largest twentieth of the
+-- mails takes, and his share of the firm's mail. A user recomputes his own,
+-- mail administrators anyone's.
+ALTER TABLE TUZIVA
+    ADD COLUMN IF NOT EXISTS EML_POCET_UZIVA integer,
+    ADD COLUMN IF NOT EXISTS EML_OBJEM_CELK_UZIVA bigint,
+    ADD COLUMN IF NOT EXISTS EML_ID_OBJEM_MAX_UZIVA bigint,
+    ADD COLUMN IF NOT EXISTS EML_OBJEM_MAX_UZIVA bigint,
+    ADD COLUMN IF NOT EXISTS EML_OBJEM_5PROC_UZIVA numeric(14, 2),
+    ADD COLUMN IF NOT EXISTS EML_PROC_Z_FIRMY_UZIVA numeric(14, 2);
+
+CREATE OR REPLACE PROCEDURE Oda_OBSU_EML_Pocty_Refresh(IdUziv bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    pocet integer;
+    objem bigint;
+    id_max bigint;
+    objem_max bigint;
+    objem_top5 bigint;
+    objem_firmy bigint;
+BEGIN
+    IF IdUziv IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Posty() THEN
+        PERFORM Odmitni('Počty zásilek jiného uživatele přepočítává jen správce pošty.');
+    END IF;
+    CREATE TEMP TABLE IF NOT EXISTS tmp_zasilky_uzivatele (id bigint, velikost bigint) ON COMMIT DROP;
+    TRUNCATE tmp_zasilky_uzivatele;
+    INSERT INTO tmp_zasilky_uzivatele
+        SELECT o.ID_OBJCT, coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0)
+        FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL
+        WHERE o.ID_OWNUSR_OBJCT = IdUziv AND NOT o.DELETED_OBJCT;
+    SELECT count(*), coalesce(sum(velikost), 0) INTO pocet, objem FROM tmp_zasilky_uzivatele;
+    SELECT id, velikost INTO id_max, objem_max FROM tmp_zasilky_uzivatele ORDER BY velikost DESC, id LIMIT 1;
+    SELECT coalesce(sum(velikost), 0) INTO objem_top5 FROM (
+        SELECT velikost FROM tmp_zasilky_uzivatele ORDER BY velikost DESC
+        LIMIT ceil(pocet * 0.05)::int) t;
+    SELECT coalesce(sum(coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0)), 0) INTO objem_firmy
+        FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE NOT o.DELETED_OBJCT;
+    UPDATE TUZIVA SET
+        EML_POCET_UZIVA = pocet,
+        EML_OBJEM_CELK_UZIVA = objem,
+        EML_ID_OBJEM_MAX_UZIVA = id_max,
+        EML_OBJEM_MAX_UZIVA = coalesce(objem_max, 0),
+        EML_OBJEM_5PROC_UZIVA = CASE WHEN objem > 0 THEN round(objem_top5 * 100.0 / objem, 2) ELSE 0 END,
+        EML_PROC_Z_FIRMY_UZIVA = CASE WHEN objem_firmy > 0 THEN round(objem * 100.0 / objem_firmy, 2) ELSE 0 END
+    WHERE ID_UZIVA = IdUziv;
+END $$;
+
+-- The order value of a favourite folder as a number: the column is text,
+-- and "10" sorts before "2" as text. A value that is no number goes last.
+CREATE OR REPLACE FUNCTION Poradi_Oblibene_Slozky(Odezva text) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN btrim(Odezva) ~ '^-?[0-9]{1,9}$' THEN btrim(Odezva)::integer END
+$$;
+
+-- Numbers the owner's favourite folders 2, 4, 6... in their order (by the
+-- order value, then by the folder's name); rows already in place are left
+-- alone. The caller's rights on the relations hold.
+CREATE OR REPLACE PROCEDURE Precisluj_Oblibene_Slozky(IdVlastnika bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE TVAZBY v SET ODEZVA_VAZBY = n.poradi::text
+    FROM (SELECT s.ID_VAZBY, 2 * row_number() OVER (
+              ORDER BY Poradi_Oblibene_Slozky(s.ODEZVA_VAZBY) NULLS LAST, o.NAZEV_OBJCT, s.ID_VAZBY) AS poradi
+          FROM TVAZBY s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_A_VAZBY
+          WHERE s.ID_ROLES_VAZBY = 227 AND s.ID_B_VAZBY = IdVlastnika) n
+    WHERE v.ID_VAZBY = n.ID_VAZBY AND v.ODEZVA_VAZBY IS DISTINCT FROM n.poradi::text;
+END $$;
+
+-- A favourite folder moved by Posun places to the right (left when negative)
+-- past as many neighbours, then the order is numbered again.
+CREATE OR REPLACE PROCEDURE Posun_Oblibenou_Slozku(IdVlastnika bigint, IdSlozky bigint, Posun integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL Precisluj_Oblibene_Slozky(IdVlastnika);
+    UPDATE TVAZBY SET ODEZVA_VAZBY = (Poradi_Oblibene_Slozky(ODEZVA_VAZBY) + 2 * Posun + sign(Posun)::integer)::text
+    WHERE ID_ROLES_VAZBY = 227 AND ID_B_VAZBY = IdVlastnika AND ID_A_VAZBY = IdSlozky;
+    CALL Precisluj_Oblibene_Slozky(IdVlastnika);
+END $$;
+
+-- The folder among the owner's favourites, last; its relation's ID (an
+-- existing one when the folder is there already).
+CREATE OR REPLACE PROCEDURE Zarad_Oblibenou_Slozku(IdVlastnika bigint, IdSlozky bigint, INOUT IdVazby bigint DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    SELECT ID_VAZBY INTO IdVazby FROM TVAZBY
+    WHERE ID_ROLES_VAZBY = 227 AND ID_B_VAZBY = IdVlastnika AND ID_A_VAZBY = IdSlozky;
+    IF IdVazby IS NULL THEN
+        CALL Create_Vazba(IdSlozky, IdVlastnika, 227, IdVazby);
+        UPDATE TVAZBY SET ODEZVA_VAZBY = '999' WHERE ID_VAZBY = IdVazby;
+    END IF;
+    CALL Precisluj_Oblibene_Slozky(IdVlastnika);
+END $$;
+
+-- Who sees the partners' revenues (Vynosy) or costs in the content
+-- analysis: top administrators and managers, and the holders of the roles
+-- in their home group. The analysis's list asks it on its rows.
+CREATE OR REPLACE FUNCTION Smi_Videt_Obraty_Partneru(Vynosy boolean) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT Je_Top_Admin() OR coalesce((SELECT u.TOP_MANAGER_UZIVA OR EXISTS (SELECT 1 FROM TUROGR g
+            WHERE g.ID_UZIVA_UROGR = u.ID_UZIVA AND g.ID_GROUP_UROGR = u.HOME_GRP_UZIVA
+              AND g.ID_SMROU_UROGR = ANY (CASE WHEN Vynosy THEN ARRAY[88704, 88703, 100233]::bigint[]
+                                              ELSE ARRAY[100012, 100043, 100232]::bigint[] END))
+        FROM TUZIVA u WHERE u.ID_UZIVA = Dej_Id_Uziv()), false)
+$$;
+
+-- Three alternatives, each a condition of its own (the content analysis's
+-- accounts of both sides).
+CREATE OR REPLACE FUNCTION Dej_Vysledek_OR(A boolean, B boolean, C boolean) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT coalesce(A, false) OR coalesce(B, false) OR coalesce(C, false)
+$$;
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TUZIVA', 'EML_POCET_UZIVA', 'Počet zásilek'), ('TUZIVA', 'EML_OBJEM_CELK_UZIVA', 'Celkový objem zásilek'),
+    ('TUZIVA', 'EML_ID_OBJEM_MAX_UZIVA', 'Největší zásilka'),
+    ('TUZIVA', 'EML_OBJEM_MAX_UZIVA', 'Objem největší zásilky'),
+    ('TUZIVA', 'EML_OBJEM_5PROC_UZIVA', 'Podíl 5 % největších zásilek na objemu'),
+    ('TUZIVA', 'EML_PROC_Z_FIRMY_UZIVA', 'Podíl na objemu zásilek firmy')
+) AS x(t, c, l);

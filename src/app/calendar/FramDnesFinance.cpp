@@ -1,0 +1,183 @@
+#include "app/calendar/FramDnesFinance.h"
+
+#include "app/calendar/FrmMarze.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/data/TDataSource.h"
+#include "visual/controls/KLabely.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SekceFinance = QStringLiteral("TFrameDnesFinance");
+
+const char* const TitulkyVysledku[] = {"Výnosy celkem", "Náklady celkem ", "Zisk ( V - N )", "Tržby"};
+
+} // namespace
+
+TFrameDnesFinance::TFrameDnesFinance(QWidget* parent, TKSQLConnection& session)
+    : QFrame(parent), FSession(session), FVlastnik(std::make_unique<TKDatObjekt>()),
+      FObraty(std::make_unique<TKWQuery>()), FZdroj(std::make_unique<TDataSource>())
+{
+    setObjectName(QStringLiteral("FrameDnesFinance"));
+    Dnes = [this] { return DateOf(FSession.DejCasServeru()); };
+    FObraty->setObjectName(QStringLiteral("QueObraty"));
+    FObraty->SetConnection(&FSession);
+    FObraty->SetReadOnly(true);
+    FZdroj->SetDataSet(FObraty.get());
+    Postav();
+}
+
+TFrameDnesFinance::~TFrameDnesFinance()
+{
+    FGrid->SetDataSource(nullptr);
+    FObraty->Close();
+}
+
+void TFrameDnesFinance::Postav()
+{
+    auto* sloupec = new QVBoxLayout(this);
+    FTitulek = new QLabel(QStringLiteral("Obraty na účtech"), this);
+    FTitulek->setObjectName(QStringLiteral("LblObraty"));
+    QFont tucne = FTitulek->font();
+    tucne.setBold(true);
+    FTitulek->setFont(tucne);
+    sloupec->addWidget(FTitulek);
+
+    auto* horni = new QHBoxLayout;
+    auto* filtry = new QGroupBox(QStringLiteral("Filtry"), this);
+    auto* filtryRozvrh = new QFormLayout(filtry);
+    FFiltr = new QComboBox(filtry);
+    FFiltr->setObjectName(QStringLiteral("ComboFiltrObraty"));
+    FFiltr->addItems({QStringLiteral("Dnes"), QStringLiteral("Tento týden"), QStringLiteral("Tento měsíc"),
+                      QStringLiteral("Minulý měsíc"), QStringLiteral("Měsíc-2"), QStringLiteral("Měsíc-3"),
+                      QStringLiteral("Měsíc-4"), QStringLiteral("Letos")});
+    filtryRozvrh->addRow(QStringLiteral("Období"), FFiltr);
+    FVystaveno = new QCheckBox(QStringLiteral("Vystaveno"), filtry);
+    FZauctovano = new QCheckBox(QStringLiteral("Zaúčtováno"), filtry);
+    for (QCheckBox* c : {FVystaveno, FZauctovano}) {
+        c->setTristate(true);
+        c->setCheckState(Qt::Checked);
+    }
+    auto* stavy = new QHBoxLayout;
+    stavy->addWidget(FVystaveno);
+    stavy->addWidget(FZauctovano);
+    filtryRozvrh->addRow(stavy);
+    auto* vse = new QRadioButton(QStringLiteral("Vše"), filtry);
+    vse->setChecked(true);
+    auto* pouze = new QRadioButton(QStringLiteral("Pouze ..."), filtry);
+    pouze->setEnabled(false);
+    auto* rozsah = new QHBoxLayout;
+    rozsah->addWidget(vse);
+    rozsah->addWidget(pouze);
+    filtryRozvrh->addRow(rozsah);
+    horni->addWidget(filtry);
+
+    auto* vysledek = new QGroupBox(QStringLiteral("Hospodářský výsledek"), this);
+    auto* vysledekRozvrh = new QFormLayout(vysledek);
+    for (int i = 0; i < 4; ++i) {
+        FVysledek[i] = new TKLabel(QStringLiteral("??? Kč"), vysledek);
+        FVysledek[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        vysledekRozvrh->addRow(QString::fromUtf8(TitulkyVysledku[i]), FVysledek[i]);
+    }
+    FVysledek[2]->setObjectName(QStringLiteral("LblHospVysledek"));
+    FVysledek[2]->SetColorLabelTyp(cltObjectLink);
+    FVysledek[2]->setCursor(Qt::PointingHandCursor);
+    FVysledek[2]->OnClick = [this](QWidget*) { OtevriMarze(); };
+    horni->addWidget(vysledek);
+    horni->addStretch(1);
+    sloupec->addLayout(horni);
+
+    FGrid = new TKDBGrid(this);
+    FGrid->setObjectName(QStringLiteral("GridObraty"));
+    FGrid->SetDataSource(FZdroj.get());
+    sloupec->addWidget(FGrid, 1);
+
+    connect(FFiltr, qOverload<int>(&QComboBox::activated), this, [this] { NactiObraty(); });
+    for (QCheckBox* c : {FVystaveno, FZauctovano})
+        connect(c, &QCheckBox::clicked, this, [this] { NactiObraty(); });
+}
+
+void TFrameDnesFinance::NactiNastaveni(TKIniFile& ini)
+{
+    FFiltr->setCurrentIndex(std::clamp(ini.ReadInteger(SekceFinance, QStringLiteral("FILTR_OBDOBI"), 0), 0, 7));
+}
+
+void TFrameDnesFinance::UlozNastaveni(TKIniFile& ini)
+{
+    ini.WriteInteger(SekceFinance, QStringLiteral("FILTR_OBDOBI"), FFiltr->currentIndex());
+}
+
+void TFrameDnesFinance::ZobrazPro(const TKDatObjekt* vlastnik)
+{
+    if (vlastnik)
+        FVlastnik->Stabilizuj(vlastnik->Id(), QString(), false);
+    else
+        FVlastnik = std::make_unique<TKDatObjekt>();
+    Obnov();
+}
+
+void TFrameDnesFinance::Obnov()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto obnovKurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    NactiObraty();
+}
+
+void TFrameDnesFinance::NactiObraty()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto obnovKurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    FObraty->Close();
+    const TKGlobInfo& info = TDbZakl::Current().GlobInfo();
+    const int volba = FFiltr->currentIndex();
+    const TObdobiObratu obdobi = ObdobiObratu(volba, Dnes(), info.UcetniObdobi ? info.UcetniObdobi->DtStart : Dnes(),
+                                              info.UcetniObdobi ? info.UcetniObdobi->DtEnd : Dnes());
+    FIdUcObd = FSession.DejSQLInt(SqlUcObdDne(obdobi.Do));
+    FTitulek->setText(TitulekObratu(volba, FFiltr->currentText(), obdobi));
+    FObraty->SetCommandText(SqlObratu(obdobi, FIdUcObd,
+                                      PodminkaVystaveno(FVystaveno->checkState()) +
+                                          PodminkaZauctovano(FZauctovano->checkState())));
+    FObraty->Open();
+    SpoctiHospVysledek();
+}
+
+void TFrameDnesFinance::SpoctiHospVysledek()
+{
+    const QString obraty = FObraty->CommandText();
+    const double vynosy = FSession.DejSQLFloat(SqlVynosu(obraty, FIdUcObd));
+    const double naklady = FSession.DejSQLFloat(SqlNakladu(obraty, FIdUcObd));
+    FVysledek[0]->SetCislo(vynosy);
+    FVysledek[1]->SetCislo(naklady);
+    FVysledek[2]->SetCislo(vynosy - naklady);
+    FVysledek[3]->SetCislo(FSession.DejSQLFloat(SqlTrzeb(obraty, FIdUcObd)));
+}
+
+void TFrameDnesFinance::OtevriMarze()
+{
+    if (!FObraty->Active())
+        return;
+    TFormMarze okno(window());
+    okno.SpoctiMarze(*FObraty);
+    if (OnMarze)
+        OnMarze(okno);
+    else
+        TKModalRunner::Current().Spust(okno);
+}

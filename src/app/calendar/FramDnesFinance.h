@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/calendar/model/DotazyDnesFinance.h"
+
+#include <QFrame>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class TDataSource;
+class TKDBGrid;
+class TKDatObjekt;
+class TKIniFile;
+class TKLabel;
+class TKSQLConnection;
+class TKWQuery;
+
+// The dashboard's sheet "Finance ...": the turnovers per account of the
+// accounting documents created in a chosen period (issued and posted or
+// not, as the check boxes say), the profit "Hospodářský výsledek" out of
+// them and, from the profit's link, the margins.
+class TFrameDnesFinance : public QFrame {
+    Q_OBJECT
+public:
+    TFrameDnesFinance(QWidget* parent, TKSQLConnection& session);
+    ~TFrameDnesFinance() override;
+
+    // "FILTR_OBDOBI": the period's choice.
+    void NactiNastaveni(TKIniFile& ini);
+    void UlozNastaveni(TKIniFile& ini);
+    void ZobrazPro(const TKDatObjekt* vlastnik);
+    void Obnov();
+    void NactiObraty();
+    void SpoctiHospVysledek();
+    // The margins of the turnovers shown; tests take the window.
+    std::function<void(class TFormMarze& okno)> OnMarze;
+    void OtevriMarze();
+
+    QComboBox* ComboFiltr() const { return FFiltr; }
+    QCheckBox* Vystaveno() const { return FVystaveno; }
+    QCheckBox* Zauctovano() const { return FZauctovano; }
+    QLabel* Titulek() const { return FTitulek; }
+    TKLabel* Hodnota(int index) const { return FVysledek[index]; }
+    TKWQuery* QueObraty() const { return FObraty.get(); }
+    // Today as the frame sees it (the server's date).
+    std::function<TDateTime()> Dnes;
+
+private:
+    void Postav();
+
+    TKSQLConnection& FSession;
+    std::unique_ptr<TKDatObjekt> FVlastnik;
+    std::unique_ptr<TKWQuery> FObraty;
+    std::unique_ptr<TDataSource> FZdroj;
+    int FIdUcObd = 0;
+    QComboBox* FFiltr = nullptr;
+    QCheckBox* FVystaveno = nullptr;
+    QCheckBox* FZauctovano = nullptr;
+    QLabel* FTitulek = nullptr;
+    TKLabel* FVysledek[4] = {};
+    TKDBGrid* FGrid = nullptr;
+};

@@ -1,0 +1,178 @@
+#include "app/calendar/model/DotazyDnesFinance.h"
+
+#include "nonvisual/calendar/KWCalUtils.h"
+#include "platform/FormatUtils.h"
+
+#include <cmath>
+
+namespace {
+
+const QString NL = QStringLiteral("\r\n");
+
+QString Datum(TDateTime den)
+{
+    return DateToStr(den);
+}
+
+double Zaokrouhli(double hodnota)
+{
+    return std::round(hodnota * 10000.0) / 10000.0;
+}
+
+double Procento(double marze, double trzby)
+{
+    return trzby != 0 ? Zaokrouhli(marze / Zaokrouhli(trzby / 100)) : 0;
+}
+
+// One part of the turnovers: the account of the side and its amount.
+QString CastObratu(const QString& ucet, bool md, const QString& castka, const QString& vazba, TObdobiObratu obdobi,
+                   const QString& podminky)
+{
+    const QString suma = QStringLiteral("CAST(") + castka + QStringLiteral(" as Numeric(14,2))");
+    const QString nula = QStringLiteral("CAST(0 as Numeric(14,2))");
+    return QStringLiteral("SELECT USER ") + ucet + QStringLiteral(" as UCET, UCET_MD_DOKPU, UCET_DAL_DOKPU, ") +
+           (md ? suma : nula) + QStringLiteral(" as CASTKA_MD, ") + (md ? nula : suma) +
+           QStringLiteral(" as CASTKA_DAL") + NL + QStringLiteral("from TOBJCT, TDOKLA, TDOKPU, TDOKOB") + NL +
+           QStringLiteral("where TRIDA_OBJCT .= \"OBDO\" and DAT_VZNIK_OBJCT >= ") + Datum(obdobi.Od) +
+           QStringLiteral(" and DAT_VZNIK_OBJCT <= ") + Datum(obdobi.Do) +
+           QStringLiteral(" and DATOBL_OBJCT <> -1 and ID_DOKLA = ID_OBJCT and ID_DOKLA_DOKPU = ID_OBJCT and ") + vazba +
+           podminky;
+}
+
+// The turnovers carry their synthetic account's columns too: those of the
+// joined chart are named by the table.
+QString SqlVysledku(const QString& suma, const QString& obraty, int idUcObd, const QString& podminka)
+{
+    return QStringLiteral("SET :RESULT = (SELECT USER Sum(") + suma + QStringLiteral(") FROM (") + NL + obraty + NL +
+           QStringLiteral("), TUROZS") + NL +
+           QStringLiteral("where UCET_UROZS = SubString (UCET from 1 for 3) and IDI_UCOBD_UROZS = ") +
+           QString::number(idUcObd) + NL + QStringLiteral("  and TUROZS.TYP_RV_UROZS = \"V\" and ") + podminka +
+           QLatin1Char(')');
+}
+
+} // namespace
+
+TObdobiObratu ObdobiObratu(int volba, TDateTime dnes, TDateTime zacatekUcObd, TDateTime konecUcObd)
+{
+    dnes = DateOf(dnes);
+    switch (volba) {
+    case 1: return {WeekStart(dnes), dnes};
+    case 2: return {MonthStart(dnes), dnes};
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        const TDateTime zacatek = IncMonth(MonthStart(dnes), -(volba - 2));
+        return {zacatek, IncMonth(zacatek, 1) - 1};
+    }
+    case 7: return {zacatekUcObd, konecUcObd};
+    default: return {dnes, dnes};
+    }
+}
+
+QString TitulekObratu(int volba, const QString& textVolby, TObdobiObratu obdobi)
+{
+    const QString zacatek = QStringLiteral("Obraty na účtech  ") + textVolby + QStringLiteral(" (") + Datum(obdobi.Od);
+    return volba == 0 ? zacatek + QLatin1Char(')') : zacatek + QStringLiteral(" - ") + Datum(obdobi.Do) + QLatin1Char(')');
+}
+
+QString PodminkaVystaveno(Qt::CheckState stav)
+{
+    switch (stav) {
+    case Qt::Unchecked: return QStringLiteral(" and VYSTAVEN_DOKLA = False");
+    case Qt::Checked: return QStringLiteral(" and VYSTAVEN_DOKLA = True");
+    default: return QString();
+    }
+}
+
+QString PodminkaZauctovano(Qt::CheckState stav)
+{
+    switch (stav) {
+    case Qt::Unchecked: return QStringLiteral(" AND NOT ZAUCTOVAN_DOKLA");
+    case Qt::Checked: return QStringLiteral(" AND ZAUCTOVAN_DOKLA");
+    default: return QString();
+    }
+}
+
+QString SqlObratu(TObdobiObratu obdobi, int idUcObd, const QString& podminky)
+{
+    const QString id = QString::number(idUcObd);
+    const QString ocas = podminky + QStringLiteral(" AND DAT_VZNIK_OBJCT >= ") + Datum(obdobi.Od) +
+                         QStringLiteral(" AND DAT_VZNIK_OBJCT <= ") + Datum(obdobi.Do);
+    auto synteticky = [&](const QString& sloupec) {
+        return QStringLiteral("(SELECT ") + sloupec +
+               QStringLiteral(" from TUROZS where UCET_UROZS = Substring(UCET from 1 for 3) and IDI_UCOBD_UROZS = ") + id +
+               QStringLiteral(" ) as ") + sloupec;
+    };
+    const QString d = QStringLiteral("ID_DOKPU_D_DOKOB = ID_DOKPU");
+    const QString z = QStringLiteral("ID_DOKPU_Z_DOKOB = ID_DOKPU");
+    return QStringLiteral("SELECT UCET,") + NL +
+           QStringLiteral("(SELECT NAZEV_UROZA from TUROZA where UCET_UROZA = UCET and IDI_UCOBD_UROZA = ") + id +
+           QStringLiteral(" ) as NAZEV_UCTU,") + NL +
+           QStringLiteral("CAST(Sum(CASTKA_MD ) as Numeric(14,2)) as CASTKA_MD,") + NL +
+           QStringLiteral("CAST(Sum(CASTKA_DAL) as Numeric(14,2)) as CASTKA_DAL,") + NL +
+           synteticky(QStringLiteral("TYP_RV_UROZS")) + QLatin1Char(',') + NL +
+           synteticky(QStringLiteral("VYNOSY_UROZS")) + QLatin1Char(',') + NL + synteticky(QStringLiteral("DRUH_UROZS")) +
+           NL + QStringLiteral("from (") + NL +
+           CastObratu(QStringLiteral("UCET_MD_DOKPU"), true, QStringLiteral("CASTKA_D_NM_DOKOB"), d, obdobi, ocas) + NL +
+           QStringLiteral("UNION ALL") + NL +
+           CastObratu(QStringLiteral("UCET_DAL_DOKPU"), false, QStringLiteral("CASTKA_D_NM_DOKOB"), d, obdobi, ocas) + NL +
+           QStringLiteral("UNION ALL") + NL +
+           CastObratu(QStringLiteral("UCET_MD_DOKPU"), true, QStringLiteral("CASTKA_Z_NM_DOKOB"), z, obdobi, ocas) + NL +
+           QStringLiteral("UNION ALL") + NL +
+           CastObratu(QStringLiteral("UCET_DAL_DOKPU"), false, QStringLiteral("CASTKA_Z_NM_DOKOB"), z, obdobi, ocas) + NL +
+           QStringLiteral(") GROUP BY UCET");
+}
+
+QString SqlVynosu(const QString& obraty, int idUcObd)
+{
+    return SqlVysledku(QStringLiteral("CASTKA_DAL-CASTKA_MD"), obraty, idUcObd, QStringLiteral("TUROZS.VYNOSY_UROZS"));
+}
+
+QString SqlNakladu(const QString& obraty, int idUcObd)
+{
+    return SqlVysledku(QStringLiteral("CASTKA_MD-CASTKA_DAL"), obraty, idUcObd, QStringLiteral("NOT TUROZS.VYNOSY_UROZS"));
+}
+
+QString SqlTrzeb(const QString& obraty, int idUcObd)
+{
+    return SqlVysledku(QStringLiteral("CASTKA_DAL-CASTKA_MD"), obraty, idUcObd, QStringLiteral("TUROZS.DRUH_UROZS.=\"TR\""));
+}
+
+QString SqlUcObdDne(TDateTime den)
+{
+    return QStringLiteral("SET :Result = Dej_IDI_UcObd(") + Datum(den) + QLatin1Char(')');
+}
+
+TMarze SpoctiMarze(const std::vector<TRadekObratu>& radky)
+{
+    TMarze m;
+    for (const TRadekObratu& r : radky) {
+        if (r.TypRv != QLatin1String("V"))
+            continue;
+        const double vynos = Zaokrouhli(r.Dal - r.Md);
+        const double naklad = Zaokrouhli(r.Md - r.Dal);
+        if (r.DruhUrozs == QLatin1String("TRV"))
+            m.TrzbyVyrobky = Zaokrouhli(m.TrzbyVyrobky + vynos);
+        else if (r.DruhUrozs == QLatin1String("TRZ"))
+            m.TrzbyZbozi = Zaokrouhli(m.TrzbyZbozi + vynos);
+        else if (r.DruhUrozs == QLatin1String("TRS"))
+            m.TrzbySluzby = Zaokrouhli(m.TrzbySluzby + vynos);
+        else if (r.DruhUrozs == QLatin1String("NAV"))
+            m.NakladyVyrobky = Zaokrouhli(m.NakladyVyrobky + naklad);
+        else if (r.DruhUrozs == QLatin1String("NAZ"))
+            m.NakladyZbozi = Zaokrouhli(m.NakladyZbozi + naklad);
+        else if (r.Vynosy)
+            m.JineTrzby = Zaokrouhli(m.JineTrzby + vynos);
+        else
+            m.JineNaklady = Zaokrouhli(m.JineNaklady + naklad);
+    }
+    m.MarzeVyrobky = Zaokrouhli(m.TrzbyVyrobky - m.NakladyVyrobky);
+    m.MarzeVyrobkyProc = Procento(m.MarzeVyrobky, m.TrzbyVyrobky);
+    m.MarzeZbozi = Zaokrouhli(m.TrzbyZbozi - m.NakladyZbozi);
+    m.MarzeZboziProc = Procento(m.MarzeZbozi, m.TrzbyZbozi);
+    m.MarzeCelkem = Zaokrouhli(m.MarzeVyrobky + m.MarzeZbozi);
+    m.MarzeCelkemProc = Procento(m.MarzeCelkem, m.TrzbyVyrobky + m.TrzbyZbozi);
+    m.CistaMarze = Zaokrouhli(m.MarzeCelkem + m.TrzbySluzby + m.JineTrzby - m.JineNaklady);
+    return m;
+}

@@ -1,0 +1,174 @@
+// The dashboard's finance sheet: the period of each choice (last month in
+// January is December), the issued and posted conditions, the margins with
+// the zero guard, and the turnovers, profit and margins of a posted invoice
+// on the server.
+#include "app/calendar/FramDnesFinance.h"
+#include "app/calendar/FrmMarze.h"
+#include "app/calendar/model/DotazyDnesFinance.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/FormatUtils.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KLabely.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+TEST(FramDnesFinancePravidla, PeriodsTitlesAndConditions)
+{
+    const TDateTime zacatekRoku = EncodeDate(2027, 1, 1);
+    const TDateTime konecRoku = EncodeDate(2027, 12, 31);
+    struct TPripad {
+        TDateTime Dnes;
+        int Volba;
+        TDateTime Od, Do;
+    };
+    const TPripad pripady[] = {
+        {EncodeDate(2027, 1, 13), 0, EncodeDate(2027, 1, 13), EncodeDate(2027, 1, 13)},
+        {EncodeDate(2027, 1, 13), 1, EncodeDate(2027, 1, 11), EncodeDate(2027, 1, 13)},
+        {EncodeDate(2027, 1, 3), 1, EncodeDate(2026, 12, 28), EncodeDate(2027, 1, 3)},
+        {EncodeDate(2027, 1, 13), 2, EncodeDate(2027, 1, 1), EncodeDate(2027, 1, 13)},
+        {EncodeDate(2027, 1, 13), 3, EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31)},
+        {EncodeDate(2027, 3, 31), 3, EncodeDate(2027, 2, 1), EncodeDate(2027, 2, 28)},
+        {EncodeDate(2027, 3, 31), 4, EncodeDate(2027, 1, 1), EncodeDate(2027, 1, 31)},
+        {EncodeDate(2027, 2, 15), 6, EncodeDate(2026, 10, 1), EncodeDate(2026, 10, 31)},
+        {EncodeDate(2027, 5, 5), 7, zacatekRoku, konecRoku},
+    };
+    for (const TPripad& p : pripady) {
+        const TObdobiObratu o = ObdobiObratu(p.Volba, p.Dnes + 0.5, zacatekRoku, konecRoku);
+        EXPECT_EQ(DateToStr(o.Od), DateToStr(p.Od)) << p.Volba << " " << DateToStr(p.Dnes).toStdString();
+        EXPECT_EQ(DateToStr(o.Do), DateToStr(p.Do)) << p.Volba << " " << DateToStr(p.Dnes).toStdString();
+    }
+    const TObdobiObratu den{EncodeDate(2027, 1, 13), EncodeDate(2027, 1, 13)};
+    EXPECT_EQ(TitulekObratu(0, QStringLiteral("Dnes"), den), QStringLiteral("Obraty na účtech  Dnes (13.1.2027)"));
+    EXPECT_EQ(TitulekObratu(3, QStringLiteral("Minulý měsíc"), {EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31)}),
+              QStringLiteral("Obraty na účtech  Minulý měsíc (1.12.2026 - 31.12.2026)"));
+
+    EXPECT_EQ(SqlVynosu(QStringLiteral("SELECT 1"), 7),
+              QStringLiteral("SET :RESULT = (SELECT USER Sum(CASTKA_DAL-CASTKA_MD) FROM (\r\nSELECT 1\r\n), TUROZS\r\n"
+                             "where UCET_UROZS = SubString (UCET from 1 for 3) and IDI_UCOBD_UROZS = 7\r\n"
+                             "  and TUROZS.TYP_RV_UROZS = \"V\" and TUROZS.VYNOSY_UROZS)"));
+    EXPECT_EQ(SqlUcObdDne(EncodeDate(2026, 12, 31)), QStringLiteral("SET :Result = Dej_IDI_UcObd(31.12.2026)"));
+
+    const std::tuple<Qt::CheckState, const char*, const char*> stavy[] = {
+        {Qt::Unchecked, " and VYSTAVEN_DOKLA = False", " AND NOT ZAUCTOVAN_DOKLA"},
+        {Qt::Checked, " and VYSTAVEN_DOKLA = True", " AND ZAUCTOVAN_DOKLA"},
+        {Qt::PartiallyChecked, "", ""},
+    };
+    for (const auto& [stav, vystaveno, zauctovano] : stavy) {
+        EXPECT_EQ(PodminkaVystaveno(stav), QLatin1String(vystaveno));
+        EXPECT_EQ(PodminkaZauctovano(stav), QLatin1String(zauctovano));
+    }
+}
+
+// Products' and goods' margins with their percentages, services, other
+// revenues and costs; balance-sheet rows add nothing; no goods sales give a
+// percentage of 0.
+TEST(FramDnesFinancePravidla, Margins)
+{
+    const std::vector<TRadekObratu> radky = {
+        {QStringLiteral("TRV"), QStringLiteral("V"), true, 0, 1000},
+        {QStringLiteral("NAV"), QStringLiteral("V"), false, 600, 0},
+        {QStringLiteral("NAZ"), QStringLiteral("V"), false, 50, 0},
+        {QStringLiteral("TRS"), QStringLiteral("V"), true, 10, 310},
+        {QString(), QStringLiteral("V"), true, 0, 40},
+        {QString(), QStringLiteral("V"), false, 25, 5},
+        {QStringLiteral("TRV"), QStringLiteral("R"), true, 0, 99999},
+    };
+    const TMarze m = SpoctiMarze(radky);
+    EXPECT_DOUBLE_EQ(m.TrzbyVyrobky, 1000);
+    EXPECT_DOUBLE_EQ(m.MarzeVyrobky, 400);
+    EXPECT_DOUBLE_EQ(m.MarzeVyrobkyProc, 40);
+    EXPECT_DOUBLE_EQ(m.TrzbyZbozi, 0);
+    EXPECT_DOUBLE_EQ(m.MarzeZbozi, -50);
+    EXPECT_DOUBLE_EQ(m.MarzeZboziProc, 0);
+    EXPECT_DOUBLE_EQ(m.MarzeCelkem, 350);
+    EXPECT_DOUBLE_EQ(m.MarzeCelkemProc, 35);
+    EXPECT_DOUBLE_EQ(m.TrzbySluzby, 300);
+    EXPECT_DOUBLE_EQ(m.JineTrzby, 40);
+    EXPECT_DOUBLE_EQ(m.JineNaklady, 20);
+    EXPECT_DOUBLE_EQ(m.CistaMarze, 670);
+    // A third of the sales: rounded to four decimals.
+    const TMarze tretina = SpoctiMarze({{QStringLiteral("TRZ"), QStringLiteral("V"), true, 0, 300},
+                                        {QStringLiteral("NAZ"), QStringLiteral("V"), false, 200, 0}});
+    EXPECT_DOUBLE_EQ(tretina.MarzeZboziProc, 33.3333);
+}
+
+class FramDnesFinanceTest : public ProhlizeceTest {};
+
+// An issued invoice of today, posted from a cost to a revenue account: its
+// content rows' both amounts count on both accounts, the profit is 0 and
+// the margins show them as other revenues and costs. Unissued documents
+// count only with "Vystaveno" greyed or unchecked.
+TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
+{
+    const QString doklad = Hodnota(
+        "SELECT min(r.ID_DOKLA_DOKOB) FROM TDOKOB r JOIN TOBJCT o ON o.ID_OBJCT = r.ID_DOKLA_DOKOB "
+        "WHERE o.TRIDA_OBJCT = 'OBDODDPR' AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '602' "
+        "AND IDI_UCOBD_UROZS = Dej_IDI_UcObd(current_date)) AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '501' "
+        "AND IDI_UCOBD_UROZS = Dej_IDI_UcObd(current_date))");
+    ASSERT_FALSE(doklad.isEmpty());
+    const QString predkontace = Hodnota(
+        "INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) VALUES ($1, '501100', '602100') "
+        "RETURNING ID_DOKPU", {doklad.toLongLong()});
+    Pg(QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = %1, CASTKA_Z_NM_DOKOB = 100, ID_DOKPU_D_DOKOB = %1, "
+                      "CASTKA_D_NM_DOKOB = 21 WHERE ID_DOKLA_DOKOB = %2")
+           .arg(predkontace, doklad));
+    Pg(QStringLiteral("UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true, VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(doklad));
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date, DATOBL_OBJCT = 1 WHERE ID_OBJCT = %1").arg(doklad));
+    const double castka =
+        Hodnota("SELECT 121 * count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {doklad.toLongLong()}).toDouble();
+    // Other documents of today are not the test's.
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date - 400 WHERE DAT_VZNIK_OBJCT = current_date "
+                      "AND TRIDA_OBJCT LIKE 'OBDO%' AND ID_OBJCT <> %1")
+           .arg(doklad));
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameDnesFinance ramec(nullptr, Session());
+    ramec.Vystaveno()->setCheckState(Qt::PartiallyChecked);
+    ramec.NactiObraty();
+    EXPECT_TRUE(ramec.Titulek()->text().startsWith(QStringLiteral("Obraty na účtech  Dnes (")));
+    TKWQuery& obraty = *ramec.QueObraty();
+    QStringList ucty;
+    for (obraty.First(); !obraty.Eof(); obraty.Next()) {
+        const QString ucet = obraty.FieldByName(QStringLiteral("UCET"))->AsString();
+        ucty << ucet;
+        const bool md = ucet == QLatin1String("501100");
+        EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_MD"))->AsFloat(), md ? castka : 0) << ucet.toStdString();
+        EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_DAL"))->AsFloat(), md ? 0 : castka) << ucet.toStdString();
+    }
+    EXPECT_EQ(ucty, (QStringList{"501100", "602100"}));
+    TKLabel vzor;
+    vzor.SetCislo(castka);
+    EXPECT_EQ(ramec.Hodnota(0)->text(), vzor.text());
+    EXPECT_EQ(ramec.Hodnota(1)->text(), vzor.text());
+    vzor.SetCislo(0);
+    EXPECT_EQ(ramec.Hodnota(2)->text(), vzor.text());
+
+    QString jineTrzby, cistaMarze;
+    ramec.OnMarze = [&](TFormMarze& okno) {
+        jineTrzby = okno.Hodnota(QStringLiteral("Jiné tržby"));
+        cistaMarze = okno.Hodnota(QStringLiteral("Čistá marže"));
+    };
+    ramec.OtevriMarze();
+    vzor.SetCislo(castka);
+    EXPECT_EQ(jineTrzby, vzor.text());
+    vzor.SetCislo(0);
+    EXPECT_EQ(cistaMarze, vzor.text());
+
+    // Not issued: gone with "Vystaveno" checked, back with it unchecked.
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1").arg(doklad));
+    ramec.Vystaveno()->setCheckState(Qt::Checked);
+    ramec.NactiObraty();
+    EXPECT_TRUE(ramec.QueObraty()->IsEmpty());
+    ramec.Vystaveno()->setCheckState(Qt::Unchecked);
+    ramec.NactiObraty();
+    EXPECT_FALSE(ramec.QueObraty()->IsEmpty());
+}
+
+} // namespace
