@@ -80,6 +80,10 @@ void TFmViewMail::PrvniPristupKPodepsane()
         }
         zprava.DekodujTelo(true);
         zprava.DekodujAlternativu(true);
+        // The body controls still hold the undecoded text: they must not
+        // write it back over the decoded one.
+        FQueMail->DisableControls();
+        const auto povolit = qScopeGuard([this] { FQueMail->EnableControls(); });
         zprava.UlozDoZasilky(*FQueMail);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));

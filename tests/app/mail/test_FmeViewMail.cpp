@@ -33,6 +33,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -364,6 +366,66 @@ TEST_F(FmeViewMailTest, TheHeaderTheStructureAndTheImageOpenedAsEml)
     ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
     EXPECT_EQ(eml.readAll(), QByteArray(HtmlSeSkriptem));
     EXPECT_EQ(eml.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+}
+
+// A mail signed by openssl with a self-signed certificate of its sender;
+// zmenit replaces a word of the signed text afterwards.
+QByteArray PodepsanaZasilka(bool zmenit)
+{
+    QTemporaryDir slozka;
+    const auto openssl = [&](const QStringList& argumenty) {
+        QProcess proces;
+        proces.setWorkingDirectory(slozka.path());
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(QStringLiteral("openssl"), argumenty);
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        EXPECT_EQ(proces.exitCode(), 0) << proces.readAll().toStdString();
+    };
+    QFile obsah(slozka.filePath(QStringLiteral("obsah.txt")));
+    EXPECT_TRUE(obsah.open(QIODevice::WriteOnly));
+    obsah.write("Content-Type: text/plain; charset=utf-8\r\n\r\nPodepsaná objednávka papíru.\r\n");
+    obsah.close();
+    openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+             QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+             QStringLiteral("-keyout"), QStringLiteral("jana.key"), QStringLiteral("-out"), QStringLiteral("jana.crt"),
+             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Jana"),
+             QStringLiteral("-addext"), QStringLiteral("subjectAltName=email:jana@adresat.example")});
+    openssl({QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-in"), QStringLiteral("obsah.txt"),
+             QStringLiteral("-signer"), QStringLiteral("jana.crt"), QStringLiteral("-inkey"), QStringLiteral("jana.key"),
+             QStringLiteral("-from"), QStringLiteral("jana@adresat.example"), QStringLiteral("-to"),
+             QStringLiteral("obchod@firma.example"), QStringLiteral("-subject"), QStringLiteral("Objednavka"),
+             QStringLiteral("-out"), QStringLiteral("podepsana.eml")});
+    QFile podepsana(slozka.filePath(QStringLiteral("podepsana.eml")));
+    EXPECT_TRUE(podepsana.open(QIODevice::ReadOnly));
+    QByteArray surova = podepsana.readAll();
+    if (zmenit)
+        surova.replace(QStringLiteral("objednávka").toUtf8(), QStringLiteral("faktura").toUtf8());
+    return surova;
+}
+
+TEST_F(FmeViewMailTest, TheFirstOpeningOfASignedMailStoresItsBodyOnlyWhileTheSignatureHolds)
+{
+    for (const bool zmenena : {false, true}) {
+        SCOPED_TRACE(zmenena ? "changed after signing" : "intact");
+        const QString id = Mail('I', false, 0, "T", QString(), PodepsanaZasilka(zmenena));
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = 2 WHERE ID_EMAIL = %1").arg(id));
+        VymazZpravy();
+        TFmViewMail* prohlizec = Otevri(id);
+        ASSERT_NE(prohlizec, nullptr);
+        const QString zpravy = Zpravy().join(u'\n');
+        EXPECT_TRUE(zpravy.contains(QStringLiteral("Toto je první přístup k digitálně podepsané zásilce."))) << zpravy.toStdString();
+        EXPECT_TRUE(zpravy.contains(QStringLiteral("Byl proveden rozbor digitálně podepsané zásilky")));
+        EXPECT_EQ(zpravy.contains(QStringLiteral("Zásilka nebude zobrazena korektně!")), zmenena);
+        const QString stav = Hodnota("SELECT (FLAGS_EMAIL & 256)::text || ':' || coalesce(TEXT_OBJCT, '') FROM TEMAIL, "
+                                     "TOBJCT WHERE ID_EMAIL = $1 AND ID_OBJCT = ID_EMAIL",
+                                     {id.toLongLong()});
+        if (zmenena)
+            EXPECT_EQ(stav, QStringLiteral("0:")) << "nothing is written from a broken message";
+        else
+            EXPECT_TRUE(stav.startsWith(QStringLiteral("256:Podepsaná objednávka papíru."))) << stav.toStdString();
+        prohlizec->close();
+        ZavriProhlizece();
+    }
 }
 
 TEST_F(FmeViewMailTest, AReceivedBodyWithoutACharsetIsDecodedAgainByTheChosenDefault)
