@@ -489,6 +489,38 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
 
 }
 
+TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnly)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Neobtěžovat s.r.o."));
+    const QString adresa = Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, NO_SPAM_ELADR) "
+                                   "VALUES (DEJ_CIS_ID(), $1, 'E', 'neobtezovat@x.example', true) RETURNING ID_ELADR",
+                                   {kontakt.toLongLong()});
+    for (const bool koncept : {true, false}) {
+        SCOPED_TRACE(koncept ? "draft" : "sent");
+        const QString id = Mail('K', koncept);
+        // A draft is its author's, with every right of the owner.
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2")
+               .arg(TDbZakl::Current().UserLumra().IdUzivatele(), id));
+        Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
+                "ID_ELADR_VAOZX) VALUES ($1, 1, 'neobtezovat@x.example', 0, 'E', $2) RETURNING ID_EMAIL_VAOZX",
+                {id.toLongLong(), adresa.toLongLong()});
+        TFmViewMail* prohlizec = Edituj(Otevri(id));
+        TField* pole = prohlizec->QueMail()->FieldByName(QStringLiteral("RESP_NO_SPAM_EMAIL"));
+        {
+            // A sent mail's field is locked to the user; the rule is the
+            // viewer's all the same.
+            const TOdemcenePole odemceno(*pole);
+            pole->SetAsBoolean(true);
+        }
+        prohlizec->ActSaveObjektExecute(false);
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id.toLongLong()}),
+                  koncept ? QStringLiteral("0") : QStringLiteral("1"))
+            << Zpravy().join(u'\n').toStdString();
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+}
+
 TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyAndAttachment)
 {
     using test::TMailTestServer;
