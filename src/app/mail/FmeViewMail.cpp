@@ -7,6 +7,7 @@
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
@@ -20,6 +21,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/Exception.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KMemo.h"
@@ -298,6 +300,7 @@ void TFmViewMail::VytvorHlavicku()
     FEditSubject->SetDataField(QStringLiteral("NAZEV_OBJCT"));
     mrizka->addWidget(FEditSubject, 2, 1, 1, 3);
     auto* radek4 = new QHBoxLayout;
+    radek4->setSpacing(8);
     FLblDatOdesPrij = PopisekMailu(QStringLiteral("Odes+přijato"), FPanelHlavicka, "LblDatOdesPrij");
     FLblDatOdesPrijValue = PopisekMailu(QString(), FPanelHlavicka, "LLblDatOdesPrijValue");
     FLblExistUkoly = PopisekMailu(QStringLiteral("Existují úkoly"), FPanelHlavicka, "KLblExistUkoly");
@@ -522,6 +525,8 @@ void TFmViewMail::VytvorProstyText()
         QStringLiteral("Při změnách ve formátovaném HTML-textu tento prostý text automaticky synchronizovat"),
         FTabShPlainText, "KChBoxPlainTextSync");
     FChBoxSync->setChecked(true);
+    // A page of the tabs only while an HTML mail written here is shown.
+    FTabShPlainText->hide();
     connect(FChBoxSync, &QCheckBox::clicked, this, &TFmViewMail::KChBoxPlainTextSyncClick);
     rozvrh->addWidget(FChBoxSync);
 }
@@ -566,20 +571,25 @@ void TFmViewMail::VytvorAkce()
     FActMailOdeslany->setEnabled(false);
 
     QMenu* soubor = nullptr;
+    QMenu* zobrazit = nullptr;
     QMenu* objekt = nullptr;
     QMenu* nastroje = nullptr;
     for (QAction* polozka : MainMenu()->actions()) {
         const QString text = polozka->text().remove(u'&');
         if (text == QLatin1String("Soubor"))
             soubor = polozka->menu();
+        else if (text == QStringLiteral("Zobrazení"))
+            zobrazit = polozka->menu();
         else if (text == QLatin1String("Objekt"))
             objekt = polozka->menu();
-        else if (text == QLatin1String("Nástroje"))
+        else if (text == QStringLiteral("Nástroje"))
             nastroje = polozka->menu();
     }
-    QMenu* zobrazit = new QMenu(QStringLiteral("Zobrazit"), this);
-    zobrazit->setObjectName(QStringLiteral("MnZobrazit"));
-    MainMenu()->insertMenu(objekt ? objekt->menuAction() : nullptr, zobrazit);
+    if (!zobrazit) {
+        zobrazit = new QMenu(QStringLiteral("Zobrazení"), this);
+        MainMenu()->insertMenu(objekt ? objekt->menuAction() : nullptr, zobrazit);
+    }
+    zobrazit->addSeparator();
     QMenu* sady = zobrazit->addMenu(QStringLiteral("Znaková sada"));
     sady->setObjectName(QStringLiteral("KXSubMnZnakovaSada"));
     FZnakoveSady = new QActionGroup(this);
@@ -830,8 +840,37 @@ void TFmViewMail::QueObjektNewRecord(TDataSet* dataSet)
     NastavPole("LIMIT_SEND_KB_EMAIL", QString::number(TDbZakl::Current().UserLumra().LimitEmailSend()));
 }
 
+QString TFmViewMail::ParametrZadosti(const char* jmeno) const
+{
+    TKZadostOprohlizec* zadost = Zadost();
+    const TParam* parametr = zadost && zadost->MaParams() ? zadost->DejParams()->FindParam(QLatin1String(jmeno)) : nullptr;
+    return parametr && !parametr->IsNull() ? parametr->AsString() : QString();
+}
+
+void TFmViewMail::KontrolaPredUlozenim()
+{
+    TDbZakl& db = TDbZakl::Current();
+    if (Pole("ID_OBJCT") == QLatin1String(IdSablonyPodpory) && !db.WDbLumravia().JeMasterServer()) {
+        db.ZpravaVarovani(QStringLiteral("Tuto šablonu nelze modifikovat"));
+        Abort();
+    }
+    if (ParametrZadosti("DruhInsAkce") != QLatin1String("SEND_FW_MAIL") || FQueMail->Adresati().ObsahujeVnejsi())
+        return;
+    if (!db.GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"), QStringLiteral("POVOL_INTER_FWD"), false)) {
+        db.ZpravaVarovani(QStringLiteral("Přeposílání zásilky pouze vnitřním adresátům nemá smysl.\r\n"
+                                         "Použijte místo toho funkci \"Postoupit\"."));
+        Abort();
+    }
+    if (db.DotazAnoNe(QStringLiteral("Přeposílání zásilky pouze vnitřním adresátům je velmi nevhodné.\r\n"
+                                     "Měl(a) byste místo toho použít funkci \"Postoupit\".\r\n"
+                                     "Opravdu pokračovat v přeposílání?"))
+        != 6)
+        Abort();
+}
+
 void TFmViewMail::QueObjektBeforePost(TDataSet* dataSet)
 {
+    KontrolaPredUlozenim();
     TFmView::QueObjektBeforePost(dataSet);
     if (JeKoncept() && !FQueMail->Sestavuje())
         SynchronizujTelo();
@@ -847,7 +886,24 @@ void TFmViewMail::QueObjektBeforePost(TDataSet* dataSet)
 
 void TFmViewMail::QueObjektPostDependent(TDataSet* dataSet)
 {
+    const bool novy = FQueMail->State() == TDataSetState::dsInsert;
     TFmView::QueObjektPostDependent(dataSet);
+    const QString puvodni = ParametrZadosti("IdOrigMail");
+    if (novy && ParametrZadosti("DruhInsAkce") == QLatin1String("ODPOVED_MAIL") && !puvodni.isEmpty()) {
+        try {
+            TKStorProcCreateVazba* vazba = TDbZakl::Current().WDbLumravia().StProcCreateVazba();
+            TParams* params = vazba->Params();
+            for (int i = 0; i < params->Count(); ++i)
+                (*params)[i]->Clear();
+            vazba->ParamByName(QStringLiteral("IdA"))->SetAsString(puvodni);
+            vazba->ParamByName(QStringLiteral("IdB"))->SetAsString(Pole("ID_OBJCT"));
+            vazba->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(TypVazbyOdpovedi);
+            vazba->Execute();
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektPostDependent"));
+            throw;
+        }
+    }
     UlozPlatnost();
 }
 

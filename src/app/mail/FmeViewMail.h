@@ -165,6 +165,15 @@ private:
     static constexpr qint32 FlagPodpisRozbalen = 0x100;
     static constexpr qint32 FlagSmazatPrilohy = 0x400000;
     static constexpr qint32 FlagPrilohyOdstraneny = 0x800000;
+    // The template of mails to the support desk, kept on the makers' master server.
+    static constexpr const char* IdSablonyPodpory = "355467";
+    // A reply (or receipt) to an earlier mail.
+    static constexpr int TypVazbyOdpovedi = 174;
+
+    // A named parameter of the open request, empty when absent.
+    QString ParametrZadosti(const char* jmeno) const;
+    // The support template and a forward to inside addressees only.
+    void KontrolaPredUlozenim();
 
     QChar Zdroj() const;
     bool JeKoncept() const;

@@ -107,6 +107,8 @@ void TFmViewMail::ObnovPlainText()
     else if (!stranka && index >= 0)
         PgCtrViewObjct()->removeTab(index);
     if (!stranka)
+        FTabShPlainText->hide();
+    if (!stranka)
         return;
     FChBoxSync->setChecked(!(Flags() & FlagRucniAlternativa));
     if (FMemoPlain)

@@ -16,6 +16,8 @@
 #include "nonvisual/mail/TKPop3Klient.h"
 #include "nonvisual/mail/TKSmtpKlient.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TParams.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -516,6 +518,51 @@ TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnl
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id.toLongLong()}),
                   koncept ? QStringLiteral("0") : QStringLiteral("1"))
             << Zpravy().join(u'\n').toStdString();
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetting)
+{
+    const struct {
+        const char* Povoleno;
+        qint16 Odpoved;
+        bool Ulozeno;
+        const char* Zprava;
+    } pripady[] = {{"FALSE", mrYes, false, "Přeposílání zásilky pouze vnitřním adresátům nemá smysl."},
+                   {"TRUE", mrNo, false, "Přeposílání zásilky pouze vnitřním adresátům je velmi nevhodné."},
+                   {"TRUE", mrYes, true, "Přeposílání zásilky pouze vnitřním adresátům je velmi nevhodné."}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Povoleno) + (p.Odpoved == mrYes ? " yes" : " no"));
+        Hodnota("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', 'POVOL_INTER_FWD', $1) "
+                "ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = $1 RETURNING HODNOTA_GLINF",
+                {QString::fromLatin1(p.Povoleno)});
+        TDbZakl::Current().GlobInfo().ZapisPromennouBool(QStringLiteral("OBKOEM"), QStringLiteral("POVOL_INTER_FWD"),
+                                                         QLatin1String(p.Povoleno) == QLatin1String("TRUE"));
+        const QString id = Mail('K', true);
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(id);
+        zadost.SetObjekt(&objekt);
+        zadost.SetRezim(kzp_Zobrazit);
+        zadost.DejParams()
+            ->CreateParam(TFieldType::ftString, QStringLiteral("DruhInsAkce"), TParamType::ptInput)
+            ->SetAsString(QStringLiteral("SEND_FW_MAIL"));
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* prohlizec = dynamic_cast<TFmViewMail*>(Prohlizec(id));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        Edituj(prohlizec);
+        prohlizec->QueMail()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Fwd: nabídka"));
+        VymazZpravy();
+        dialog->VychoziOdpoved = p.Odpoved;
+        prohlizec->Akce().ActSaveObjekt->trigger();
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.Zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(JeVEditaci(prohlizec->QueMail()), !p.Ulozeno);
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}) == QStringLiteral("Fwd: nabídka"),
+                  p.Ulozeno);
+        if (!p.Ulozeno)
+            prohlizec->ActCancelObjektExecute();
         prohlizec->close();
         ZavriProhlizece();
     }
