@@ -2,12 +2,10 @@
 
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KDBPrilohy.h"
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/FrmDialogFWMail.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
@@ -50,8 +48,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const SqlFlagsMailu = "SET :Result = (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<Id)";
 
 // Colours of the sender combo's items by the kind of address (0x00BBGGRR).
 QColor BarvaDruhuAdresy(int druh)
@@ -152,8 +148,7 @@ bool TFmViewMail::ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost)
     const TKDatObjekt* objekt = zadost.Objekt();
     if (!objekt || objekt->Id().isEmpty())
         return true;
-    const qint32 flags = TDbZakl::Current().WDbLumravia().DejSQLInt(QLatin1String(SqlFlagsMailu), 0,
-                                                                    {SQLArgId(QStringLiteral("Id"), objekt->Id())});
+    const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id());
     if (!(flags & FlagDatovaZprava))
         return true;
     TDbZakl::Current().ZpravaVarovani(
@@ -333,9 +328,9 @@ void TFmViewMail::VytvorDetail()
     telo->setSpacing(0);
     FPnlPovolHtml = new QPushButton(QStringLiteral("Zobrazit text zásilky ve formátu HTML"), FTeloHost);
     FPnlPovolHtml->setObjectName(QStringLiteral("PnlPovolHtml"));
-    FPnlPovolHtml->setFlat(true);
-    FPnlPovolHtml->setAutoFillBackground(true);
-    FPnlPovolHtml->setStyleSheet(QStringLiteral("background-color: #A6CAF0; text-align: left;"));
+    // Sky blue, as a bar rather than a button.
+    FPnlPovolHtml->setStyleSheet(QStringLiteral("QPushButton { background-color: #A6CAF0; border: none; "
+                                                "text-align: left; padding-left: 4px; }"));
     FPnlPovolHtml->setCursor(Qt::PointingHandCursor);
     FPnlPovolHtml->setFixedHeight(17);
     connect(FPnlPovolHtml, &QPushButton::clicked, this,
@@ -474,10 +469,7 @@ void TFmViewMail::VytvorPrehledAdresatu()
     FQueVaozx->setParent(this);
     FQueVaozx->setObjectName(QStringLiteral("QueVaozx"));
     FQueVaozx->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQueVaozx->SetCommandText(QStringLiteral("select ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, DRUH_KOPIE_VAOZX, "
-                                             "TYP_ADR_VAOZX, ODESLANO_VAOZX, TS_PRECTENO_VAOZX, PORADI_VAOZX, "
-                                             "ID_ELADR_VAOZX from TVAOZX where ID_EMAIL_VAOZX = :>IdEmail order by "
-                                             "DRUH_KOPIE_VAOZX, PORADI_VAOZX"));
+    FQueVaozx->SetCommandText(SqlPrehleduAdresatu());
     FDsVaozx = std::make_unique<TDataSource>();
     FDsVaozx->SetDataSet(FQueVaozx);
     FGridVaozx = new TKDBGrid(FTabShVaozx);
@@ -656,12 +648,12 @@ void TFmViewMail::KLoCoOdesilatelChange(int index)
 void TFmViewMail::NaplnVychoziCharsety()
 {
     FCoDfltCharset->clear();
-    TKCteni cteni(*TDbZakl::Current().WDbLumravia().QuePomocny(),
-                  QStringLiteral("SELECT KLIC_CISOB, NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = \"EML_CHARSETS\" "
-                                 "ORDER BY PORADI_CISOB, KLIC_CISOB"));
-    TSQLQuovaDataSet& data = cteni.Data();
-    for (int i = 0; !data.Eof() && i < 32; data.Next(), ++i)
-        FCoDfltCharset->addItem(data.Fields()[1]->AsString(), (QStringLiteral("0") + QString::number(i)).right(2));
+    int poradi = 0;
+    for (const auto& [klic, nazev] : ZnakoveSadyPosty(TDbZakl::Current().WDbLumravia())) {
+        if (poradi == 32)
+            break;
+        FCoDfltCharset->addItem(nazev, (QStringLiteral("0") + QString::number(poradi++)).right(2));
+    }
 }
 
 // ---- opening and loading
@@ -669,8 +661,7 @@ void TFmViewMail::NaplnVychoziCharsety()
 void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 {
     if (objekt && !objekt->Id().isEmpty()) {
-        const qint32 flags = TDbZakl::Current().WDbLumravia().DejSQLInt(
-            QLatin1String(SqlFlagsMailu), 0, {SQLArgId(QStringLiteral("Id"), objekt->Id())});
+        const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id());
         if (!JeZasilkaProhlizece(flags)) {
             TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), objekt->Id(), objekt->Nazev());
             return;
@@ -701,12 +692,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovDatum();
     const QString id = Pole("ID_OBJCT");
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const auto maVazbu = [&](int role) {
-        return !id.isEmpty()
-               && session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE "
-                                                    "ID_ROLES_VAZBY = :<Role AND ID_B_VAZBY = :<Id)"),
-                                     false, {SQLArgInt(QStringLiteral("Role"), role), SQLArgId(QStringLiteral("Id"), id)});
-    };
+    const auto maVazbu = [&](int role) { return !id.isEmpty() && MaZasilkaVazbu(session, id, role); };
     FLblExistUkoly->setVisible(maVazbu(172));
     FLblFigurujeVkalend->setVisible(maVazbu(182));
     const int klic = FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey());
@@ -891,14 +877,7 @@ void TFmViewMail::QueObjektPostDependent(TDataSet* dataSet)
     const QString puvodni = ParametrZadosti("IdOrigMail");
     if (novy && ParametrZadosti("DruhInsAkce") == QLatin1String("ODPOVED_MAIL") && !puvodni.isEmpty()) {
         try {
-            TKStorProcCreateVazba* vazba = TDbZakl::Current().WDbLumravia().StProcCreateVazba();
-            TParams* params = vazba->Params();
-            for (int i = 0; i < params->Count(); ++i)
-                (*params)[i]->Clear();
-            vazba->ParamByName(QStringLiteral("IdA"))->SetAsString(puvodni);
-            vazba->ParamByName(QStringLiteral("IdB"))->SetAsString(Pole("ID_OBJCT"));
-            vazba->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(TypVazbyOdpovedi);
-            vazba->Execute();
+            VytvorVazbuOdpovedi(TDbZakl::Current().WDbLumravia(), puvodni, Pole("ID_OBJCT"));
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektPostDependent"));
             throw;
@@ -916,10 +895,7 @@ void TFmViewMail::QueObjektAfterPost(TDataSet* dataSet)
         // Who already got a sent or received mail stays recorded; only a
         // draft's addressees are reconsidered.
         if (JeKoncept()) {
-            TDbZakl::Current().WDbLumravia().ProvedSQL(
-                QStringLiteral("DELETE from TVAOZX where ID_EMAIL_VAOZX = :<Id and (ID_ELADR_VAOZX <> null) and "
-                               "(SELECT NO_SPAM_ELADR from TELADR index IDX_ID_ELADR where ID_ELADR = ID_ELADR_VAOZX)"),
-                {SQLArgId(QStringLiteral("Id"), Pole("ID_OBJCT"))});
+            SmazNeobtezovaneAdresaty(TDbZakl::Current().WDbLumravia(), Pole("ID_OBJCT"));
             FQueMail->Adresati().SetRespNoSpam(true);
         }
     }
@@ -938,28 +914,14 @@ void TFmViewMail::NastavVazbaPlatnost()
     const QString id = Pole("ID_OBJCT");
     if (!id.isEmpty()) {
         try {
-            TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
             const TKVazba* vazba = GetVazba();
-            const QString idVazby = vazba && !vazba->Id().isEmpty() ? vazba->Id() : QStringLiteral("0");
-            const qint64 vysledek = session.DejSQLInt64(
-                QStringLiteral("SET :RESULT = Dej_IdVazby_Set_Platnost(:<Mail, :<Vazba)"), 0,
-                {SQLArgId(QStringLiteral("Mail"), id), SQLArgId(QStringLiteral("Vazba"), idVazby)});
-            if (vysledek > 0) {
-                FIdVazbyPlatnosti = QString::number(vysledek);
-                TKCteni cteni(*session.QuePomocny(),
-                              QStringLiteral("SELECT DT_VALID_VAZBY, CAST(coalesce((SELECT NAZEV_ROLES FROM TROLES "
-                                             "WHERE ID_ROLES = ID_ROLES_VAZBY), \"\") AS VARCHAR(255)), "
-                                             "CAST(Dej_Nazev_Objct(CASE WHEN ID_A_VAZBY = :<Mail THEN ID_B_VAZBY ELSE "
-                                             "ID_A_VAZBY END) AS VARCHAR(255)) FROM TVAZBY WHERE ID_VAZBY = :<Vazba"),
-                              {SQLArgId(QStringLiteral("Mail"), id), SQLArgId(QStringLiteral("Vazba"), FIdVazbyPlatnosti)});
-                TSQLQuovaDataSet& data = cteni.Data();
-                if (!data.Eof()) {
-                    FPlatnostVazby = data.Fields()[0]->IsNull() ? QDate() : data.Fields()[0]->AsDateTime().date();
-                    FLblTypPropojeni->setText(data.Fields()[1]->AsString());
-                    FLblPropojenoS->setText(data.Fields()[2]->AsString());
-                }
-                FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
-            }
+            const TPlatnostVazbyZasilky platnost =
+                DejPlatnostVazbyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+            FIdVazbyPlatnosti = platnost.Id;
+            FPlatnostVazby = platnost.Platnost;
+            FLblTypPropojeni->setText(platnost.NazevTypu);
+            FLblPropojenoS->setText(platnost.Kontakt);
+            FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbaPlatnost"));
             FIdVazbyPlatnosti.clear();
@@ -983,13 +945,8 @@ void TFmViewMail::UlozPlatnost()
     if (nove == FPlatnostVazby)
         return;
     try {
-        // The date goes bound: a text in the user's short date format would
-        // read differently on a server of another locale.
-        const int zmeneno = TDbZakl::Current().WDbLumravia().ProvedSQL(
-            QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = :<Datum WHERE ID_VAZBY = :<Id"),
-            {SQLArgDate(QStringLiteral("Datum"), nove), SQLArgId(QStringLiteral("Id"), FIdVazbyPlatnosti)});
         // The server leaves a relation the user may not change as it was.
-        if (zmeneno == 0)
+        if (!UlozPlatnostVazby(TDbZakl::Current().WDbLumravia(), FIdVazbyPlatnosti, nove))
             throw ExceptLumravia(QStringLiteral("Platnost propojení zásilky se nepodařilo uložit - k propojení "
                                                 "nemáte právo zápisu."));
         FPlatnostVazby = nove;

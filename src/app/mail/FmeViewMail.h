@@ -167,8 +167,6 @@ private:
     static constexpr qint32 FlagPrilohyOdstraneny = 0x800000;
     // The template of mails to the support desk, kept on the makers' master server.
     static constexpr const char* IdSablonyPodpory = "355467";
-    // A reply (or receipt) to an earlier mail.
-    static constexpr int TypVazbyOdpovedi = 174;
 
     // A named parameter of the open request, empty when absent.
     QString ParametrZadosti(const char* jmeno) const;

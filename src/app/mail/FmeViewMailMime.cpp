@@ -6,11 +6,11 @@
 
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KDBPrilohy.h"
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KKodoveStranky.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
@@ -176,9 +176,7 @@ void TFmViewMail::KXItemZmenaKodovaniClick()
     for (const TKodovaStrankaMailu& stranka : KodoveStrankyMailu)
         polozky << QString::fromUtf8(stranka.Popis) + u'|' + QString::number(stranka.Stranka);
     volba.SetItems(polozky);
-    volba.SetSelectedItem(TDbZakl::Current().WDbLumravia().DejSQLStr(
-        QStringLiteral("SET :RESULT = Dej_CP_for_OBJCT(:<Id)"), QStringLiteral("1250"),
-        {SQLArgId(QStringLiteral("Id"), Pole("ID_OBJCT"))}));
+    volba.SetSelectedItem(KodovaStrankaZasilky(TDbZakl::Current().WDbLumravia(), Pole("ID_OBJCT")));
     volba.PozicujNadForm(this);
     if (!volba.Execute())
         return;

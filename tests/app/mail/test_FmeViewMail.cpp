@@ -11,6 +11,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/MailTestServer.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/mail/TKPop3Klient.h"
@@ -518,6 +519,12 @@ TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnl
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id.toLongLong()}),
                   koncept ? QStringLiteral("0") : QStringLiteral("1"))
             << Zpravy().join(u'\n').toStdString();
+        // The overview page lists who the mail went to.
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVaozx());
+        auto* prehled = prohlizec->findChild<TKWQuery*>(QStringLiteral("QueVaozx"));
+        ASSERT_NE(prehled, nullptr);
+        ASSERT_TRUE(prehled->Active()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prehled->RecordCount(), koncept ? 0 : 1);
         prohlizec->close();
         ZavriProhlizece();
     }
