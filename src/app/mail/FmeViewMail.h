@@ -207,7 +207,6 @@ private:
     // What the recoding writes besides the texts.
     void ZapisAnalyzu(TKMimeMess& zprava);
     QString TextVolitelnehoTela() const;
-    void PrevezmiPrilohyMime();
 
     TKWQueryMail* FQueMail = nullptr;
     TKWQuery* FQueVaozx = nullptr;
@@ -271,7 +270,6 @@ private:
     QAction* FActMailOdeslany = nullptr;
     QAction* FItemOpenEml = nullptr;
     QAction* FItemZmenaKodovani = nullptr;
-    QAction* FItemKontrolaPravopisu = nullptr;
     QActionGroup* FZnakoveSady = nullptr;
 
     int FPredchoziOdesilatel = -1;

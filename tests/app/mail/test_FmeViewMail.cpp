@@ -9,13 +9,10 @@
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
-#include "common/MailTestServer.h"
-#include "common/WaitUntil.h"
+#include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
-#include "nonvisual/mail/TKPop3Klient.h"
-#include "nonvisual/mail/TKSmtpKlient.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TParams.h"
@@ -577,43 +574,18 @@ TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetti
 
 TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyAndAttachment)
 {
-    using test::TMailTestServer;
-    const auto& servery = TMailTestServer::Instance();
-    const auto server = [&](const TMailTestServer::TSchranka& s, int port) {
-        TKMailServer nastaveni;
-        nastaveni.Host = QString::fromLatin1(TMailTestServer::Host);
-        nastaveni.Port = port;
-        nastaveni.Login = s.Adresa;
-        nastaveni.Heslo = s.Heslo;
-        nastaveni.DuveryhodneCa = {servery.CaCertFile()};
-        return nastaveni;
-    };
-    const auto od = servery.NovaSchranka(QStringLiteral("prohlizec-od"));
-    const auto pro = servery.NovaSchranka(QStringLiteral("prohlizec-pro"));
-    const QByteArray odeslana = "From: " + od.Adresa.toUtf8() + "\r\nTo: " + pro.Adresa.toUtf8()
-                                + "\r\nSubject: =?utf-8?B?" + QStringLiteral("Žádost o cenovou nabídku").toUtf8().toBase64()
-                                + "?=\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
-                                  "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
-                                + QStringLiteral("Prosíme o nabídku kancelářského papíru.").toUtf8()
-                                + "\r\n--b\r\nContent-Type: application/pdf; name=\"poptavka.pdf\"\r\n"
-                                  "Content-Disposition: attachment; filename=\"poptavka.pdf\"\r\n"
-                                  "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
-    TKSmtpKlient smtp(server(od, servery.SmtpPort()));
-    ASSERT_TRUE(smtp.Login());
-    smtp.Odesli(od.Adresa, {pro.Adresa}, odeslana);
-    smtp.Logout();
-    TKPop3Klient pop3(server(pro, servery.Pop3Port()));
-    QByteArray prijata;
-    ASSERT_TRUE(test::WaitUntil(
-        [&] {
-            if (!pop3.Login())
-                return false;
-            if (pop3.Stat() == 1)
-                prijata = pop3.Retr(1);
-            pop3.Logout();
-            return !prijata.isEmpty();
-        },
-        20000));
+    const QByteArray prijata =
+        DorucPresServery(QStringLiteral("prohlizec-od"), QStringLiteral("prohlizec-pro"), [](const QString& od, const QString& pro) {
+            return "From: " + od.toUtf8() + "\r\nTo: " + pro.toUtf8() + "\r\nSubject: =?utf-8?B?"
+                   + QStringLiteral("Žádost o cenovou nabídku").toUtf8().toBase64()
+                   + "?=\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                     "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                   + QStringLiteral("Prosíme o nabídku kancelářského papíru.").toUtf8()
+                   + "\r\n--b\r\nContent-Type: application/pdf; name=\"poptavka.pdf\"\r\n"
+                     "Content-Disposition: attachment; filename=\"poptavka.pdf\"\r\n"
+                     "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+        });
+    ASSERT_FALSE(prijata.isEmpty());
     // Stored as the receiving programs store a mail: its decoded body and
     // labels, and in the user's received mails.
     const QString id = Mail('I', false, 0, "T", QString(), prijata);
