@@ -479,7 +479,9 @@ void TFmViewMail::VytvorPrehledAdresatu()
     auto* rozvrh = new QVBoxLayout(FTabShVaozx);
     rozvrh->setContentsMargins(0, 0, 0, 0);
     rozvrh->addWidget(FGridVaozx);
-    PgCtrViewObjct()->insertTab(2, FTabShVaozx, QStringLiteral("Přehled adresátů"));
+    // Shown on the user's wish only (Zobrazení menu).
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->insertTab(2, FTabShVaozx, QStringLiteral("Přehled adresátů")),
+                                    false);
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         QWidget* stranka = PgCtrViewObjct()->currentWidget();
         try {
@@ -595,6 +597,27 @@ void TFmViewMail::VytvorAkce()
         connect(a, &QAction::triggered, this, [this, kod] { KXItemCharsetClick(kod); });
     }
     zobrazit->addAction(FItemOpenEml);
+    TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    FItemPotvrditVolby = zobrazit->addAction(QStringLiteral("Při odeslání potvrdit volby"));
+    FItemPotvrditVolby->setCheckable(true);
+    FItemPotvrditVolby->setChecked(!uzivatel.Preference()
+                                   || uzivatel.Preference()->ReadString(QStringLiteral("PROB"),
+                                                                        QStringLiteral("SEND_MAIL_CONFIRM"), QStringLiteral("1"))
+                                          != QLatin1String("0"));
+    connect(FItemPotvrditVolby, &QAction::toggled, this, [this](bool on) {
+        try {
+            if (TKMemIniData* preference = TDbZakl::Current().UserLumra().Preference())
+                preference->WriteString(QStringLiteral("PROB"), QStringLiteral("SEND_MAIL_CONFIRM"),
+                                        on ? QStringLiteral("1") : QStringLiteral("0"));
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnPotvrditVolbyClick"));
+        }
+    });
+    FItemZobrazitVaozx = zobrazit->addAction(QStringLiteral("Zobrazit kartu \"Přehled adresátů\""));
+    FItemZobrazitVaozx->setCheckable(true);
+    connect(FItemZobrazitVaozx, &QAction::toggled, this, [this](bool on) {
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVaozx), on);
+    });
     if (soubor)
         soubor->addAction(FActSaveTelo);
     if (objekt) {
@@ -606,6 +629,14 @@ void TFmViewMail::VytvorAkce()
     if (nastroje) {
         nastroje->addSeparator();
         nastroje->addAction(FItemZmenaKodovani);
+        QAction* konfigurace = nastroje->addAction(QStringLiteral("Konfigurace mail-systému"));
+        konfigurace->setObjectName(QStringLiteral("MnItMailKonfig"));
+        // The mail administrators keep the mail system (as the server has it, top administrators too).
+        konfigurace->setVisible(uzivatel.GetMailAdmin() || uzivatel.GetTopAdmin());
+        connect(konfigurace, &QAction::triggered, this, [this] {
+            if (const auto& konfiguraceMailu = TRegistryShellu::Current().KonfiguraceMailu)
+                konfiguraceMailu(this, false);
+        });
         nastroje->addAction(FActMailOdeslany);
     }
 }

@@ -140,6 +140,8 @@ public:
     QAction* ItemZmenaKodovani() const { return FItemZmenaKodovani; }
     QAction* ActPopisStruktury() const { return FActPopisStruktury; }
     QAction* ActHlavickaMailu() const { return FActHlavicka; }
+    QAction* ItemZobrazitVaozx() const { return FItemZobrazitVaozx; }
+    QAction* ItemPotvrditVolby() const { return FItemPotvrditVolby; }
     QActionGroup* MenuZnakoveSady() const { return FZnakoveSady; }
     // The relation whose validity the options page edits; empty when none.
     QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
@@ -270,6 +272,8 @@ private:
     QAction* FActMailOdeslany = nullptr;
     QAction* FItemOpenEml = nullptr;
     QAction* FItemZmenaKodovani = nullptr;
+    QAction* FItemPotvrditVolby = nullptr;
+    QAction* FItemZobrazitVaozx = nullptr;
     QActionGroup* FZnakoveSady = nullptr;
 
     int FPredchoziOdesilatel = -1;

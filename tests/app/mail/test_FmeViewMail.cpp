@@ -516,7 +516,11 @@ TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnl
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id.toLongLong()}),
                   koncept ? QStringLiteral("0") : QStringLiteral("1"))
             << Zpravy().join(u'\n').toStdString();
-        // The overview page lists who the mail went to.
+        // The overview page, shown on the user's wish, lists who the mail went to.
+        const int stranka = prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVaozx());
+        EXPECT_FALSE(prohlizec->PgCtrViewObjct()->isTabVisible(stranka));
+        prohlizec->ItemZobrazitVaozx()->trigger();
+        EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(stranka));
         prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVaozx());
         auto* prehled = prohlizec->findChild<TKWQuery*>(QStringLiteral("QueVaozx"));
         ASSERT_NE(prehled, nullptr);
