@@ -22,6 +22,8 @@
 #include "platform/Exception.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/LumraHTMLEditor.h"
@@ -33,6 +35,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -432,6 +435,8 @@ void TFmViewMail::VytvorMoznosti()
     d->addWidget(limit);
     rozvrh->addWidget(dalsi, 0, 1);
 
+    VytvorObchodniPrilezitost(rozvrh);
+
     FGrBoxPlatnost = new QGroupBox(QStringLiteral("Platnost propojení zásilky"), FTabShMoznosti);
     FGrBoxPlatnost->setObjectName(QStringLiteral("GrBoxPlatnost"));
     auto* p = new QGridLayout(FGrBoxPlatnost);
@@ -456,9 +461,106 @@ void TFmViewMail::VytvorMoznosti()
     connect(FBtnNow, &QPushButton::clicked, this, &TFmViewMail::BtnNowClick);
     p->addWidget(FBtnNow, 2, 2);
     FGrBoxPlatnost->setVisible(false);
-    rozvrh->addWidget(FGrBoxPlatnost, 1, 0, 1, 2);
-    rozvrh->setRowStretch(2, 1);
+    rozvrh->addWidget(FGrBoxPlatnost, 2, 0, 1, 2);
+    rozvrh->setRowStretch(3, 1);
     PgCtrViewObjct()->insertTab(1, FTabShMoznosti, QStringLiteral("Možnosti ..."));
+}
+
+void TFmViewMail::VytvorObchodniPrilezitost(QGridLayout* rozvrh)
+{
+    auto* oblast = new QWidget(FTabShMoznosti);
+    auto* svisle = new QVBoxLayout(oblast);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    FChBoxObchPril = ZaskrtavatkoMailu(QStringLiteral("Obchodní příležitost"), oblast, "ChBoxObchPril");
+    connect(FChBoxObchPril, &QCheckBox::clicked, this, &TFmViewMail::ChBoxObchPrilClick);
+    svisle->addWidget(FChBoxObchPril);
+    FGrBoxObchPril = new QGroupBox(oblast);
+    FGrBoxObchPril->setObjectName(QStringLiteral("GrBoxObchPril"));
+    auto* f = new QGridLayout(FGrBoxObchPril);
+    FEdResitel = new TKDBEditObjekt(FGrBoxObchPril);
+    FEdResitel->setObjectName(QStringLiteral("EdObjResitel"));
+    FEdResitel->SetKodTridy(QStringLiteral("OBSUOSUZ"));
+    FEdResitel->SetDataSource(DsObjekt());
+    FEdResitel->SetDataField(QStringLiteral("ID_OBCHOD_KOMUN"));
+    f->addWidget(new QLabel(QStringLiteral("Řešitel"), FGrBoxObchPril), 0, 0);
+    f->addWidget(FEdResitel, 0, 1, 1, 3);
+    const auto datum = [this](const char* jmeno) {
+        auto* picker = new QDateEdit(FGrBoxObchPril);
+        picker->setObjectName(QLatin1String(jmeno));
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        // The first day stands for no date.
+        picker->setMinimumDate(ToQDateTime(0).date());
+        picker->setSpecialValueText(QStringLiteral(" "));
+        return picker;
+    };
+    FDatePickODo = datum("DatePickODo");
+    FDatePickOVyr = datum("DatePickOVyr");
+    connect(FDatePickODo, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (!FPlniVolby && Edituje())
+            FQueMail->SetDtLimitVyrizeni(d == FDatePickODo->minimumDate() ? 0 : FromQDateTime(QDateTime(d, QTime())));
+    });
+    connect(FDatePickOVyr, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (!FPlniVolby && Edituje())
+            FQueMail->SetDtVyrizeni(d == FDatePickOVyr->minimumDate() ? 0 : FromQDateTime(QDateTime(d, QTime())));
+    });
+    f->addWidget(new QLabel(QStringLiteral("Vyřídit do"), FGrBoxObchPril), 1, 0);
+    f->addWidget(FDatePickODo, 1, 1);
+    f->addWidget(new QLabel(QStringLiteral("Vyřízeno"), FGrBoxObchPril), 1, 2);
+    f->addWidget(FDatePickOVyr, 1, 3);
+    FCoPriorita = new TKDBComboCiselnik(FGrBoxObchPril);
+    FCoPriorita->setObjectName(QStringLiteral("KDBCoCisPriorita"));
+    FCoPriorita->SetJmenoCiselniku(QStringLiteral("PRIORITA5"));
+    FCoPriorita->SetDataSource(DsObjekt());
+    FCoPriorita->SetDataField(QStringLiteral("PRIORITA_ZODPOVED_OBJCT"));
+    f->addWidget(new QLabel(QStringLiteral("Priorita"), FGrBoxObchPril), 2, 0);
+    f->addWidget(FCoPriorita, 2, 1);
+    svisle->addWidget(FGrBoxObchPril);
+    rozvrh->addWidget(oblast, 1, 0, 1, 2);
+}
+
+void TFmViewMail::ObnovObchodniPrilezitost()
+{
+    const bool ano = FChBoxObchPril->isChecked();
+    FGrBoxObchPril->setEnabled(ano);
+    const bool menit = ano && Edituje();
+    FEdResitel->SetReadOnly(!menit);
+    FDatePickODo->setReadOnly(!menit);
+    FDatePickOVyr->setReadOnly(!menit);
+    FCoPriorita->setEnabled(menit);
+}
+
+void TFmViewMail::NactiObchodniPrilezitost()
+{
+    const QScopedValueRollback<bool> plni(FPlniVolby, true);
+    FChBoxObchPril->setChecked(FQueMail->Active() && FQueMail->JeVyrizovano());
+    const auto nastav = [](QDateEdit* picker, TDateTime hodnota) {
+        picker->setDate(hodnota > 0 ? ToQDateTime(hodnota).date() : picker->minimumDate());
+    };
+    nastav(FDatePickODo, FQueMail->DtLimitVyrizeni);
+    nastav(FDatePickOVyr, FQueMail->DtVyrizeni);
+    ObnovObchodniPrilezitost();
+}
+
+void TFmViewMail::ChBoxObchPrilClick()
+{
+    if (FChBoxObchPril->ReadOnly() || !Edituje()) {
+        NactiObchodniPrilezitost();
+        return;
+    }
+    FQueMail->SetVyrizovat(FChBoxObchPril->isChecked());
+    NactiObchodniPrilezitost();
+    if (FChBoxObchPril->isChecked())
+        FEdResitel->setFocus();
+}
+
+void TFmViewMail::ResetEnabVisib()
+{
+    TFmView::ResetEnabVisib();
+    if (FChBoxObchPril)
+        FChBoxObchPril->SetReadOnly(!FQueMail->MuzeMenitVyrizeni());
+    if (FGrBoxObchPril)
+        ObnovObchodniPrilezitost();
 }
 
 void TFmViewMail::VytvorPrehledAdresatu()
@@ -717,6 +819,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovZobrazeniTela();
     ObnovBarvyHlavicky();
     TFmView::NactiDataPoZmeneObjektu();
+    NactiObchodniPrilezitost();
     NastavVazbaPlatnost();
     if (DejFormatTextu() == u'H')
         ZobrazHtmlTelo();

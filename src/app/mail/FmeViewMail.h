@@ -10,6 +10,8 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QDateEdit;
+class QGridLayout;
 class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
@@ -17,7 +19,9 @@ class QPushButton;
 class QRadioButton;
 class TFormDialogAttachMail;
 class TKCheckBox;
+class TKDBComboCiselnik;
 class TKDBEdit;
+class TKDBEditObjekt;
 class TKDBGrid;
 class TKDBMemo;
 class TKDBPrilohy;
@@ -71,6 +75,7 @@ public:
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
     void RefrEnabEdit() override;
+    void ResetEnabVisib() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektPostDependent(TDataSet* dataSet) override;
@@ -146,6 +151,11 @@ public:
     // The relation whose validity the options page edits; empty when none.
     QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
 
+    // "Obchodní příležitost" clicked.
+    void ChBoxObchPrilClick();
+    TKCheckBox* ChBoxObchPril() const { return FChBoxObchPril; }
+    QDateEdit* DatePickODo() const { return FDatePickODo; }
+
     // "<<  Právě teď".
     void BtnNowClick();
     // The sender combo's choice.
@@ -186,6 +196,9 @@ private:
     void VytvorHlavicku();
     void VytvorDetail();
     void VytvorMoznosti();
+    void VytvorObchodniPrilezitost(QGridLayout* rozvrh);
+    void NactiObchodniPrilezitost();
+    void ObnovObchodniPrilezitost();
     void VytvorPrehledAdresatu();
     void VytvorProstyText();
     void VytvorAkce();
@@ -252,6 +265,12 @@ private:
     TKCheckBox* FChDigiPodpis = nullptr;
     TKCheckBox* FChOznOtevr = nullptr;
     TKCheckBox* FChSmazPril = nullptr;
+    TKCheckBox* FChBoxObchPril = nullptr;
+    QGroupBox* FGrBoxObchPril = nullptr;
+    TKDBEditObjekt* FEdResitel = nullptr;
+    QDateEdit* FDatePickODo = nullptr;
+    QDateEdit* FDatePickOVyr = nullptr;
+    TKDBComboCiselnik* FCoPriorita = nullptr;
     QGroupBox* FGrBoxPlatnost = nullptr;
     QLabel* FLblTypPropojeni = nullptr;
     QLabel* FLblPropojenoS = nullptr;

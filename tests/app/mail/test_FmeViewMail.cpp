@@ -576,6 +576,23 @@ TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetti
     }
 }
 
+TEST_F(FmeViewMailTest, TheBusinessOpportunityGoesToTheUserWithAWeeksDeadline)
+{
+    const QString id = Mail('I', false);
+    TFmViewMail* prohlizec = Otevri(id);
+    EXPECT_FALSE(prohlizec->ChBoxObchPril()->isChecked());
+    EXPECT_TRUE(prohlizec->ChBoxObchPril()->ReadOnly()) << "not while browsing";
+    Edituj(prohlizec);
+    EXPECT_FALSE(prohlizec->ChBoxObchPril()->ReadOnly());
+    prohlizec->ChBoxObchPril()->click();
+    EXPECT_EQ(Pole(prohlizec, "ID_OBCHOD_KOMUN"), TDbZakl::Current().UserLumra().IdUzivatele());
+    EXPECT_EQ(prohlizec->DatePickODo()->date(), QDate::currentDate().addDays(7));
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT ID_OBCHOD_KOMUN FROM TKOMUN WHERE ID_KOMUN = $1", {id.toLongLong()}),
+              TDbZakl::Current().UserLumra().IdUzivatele());
+    EXPECT_TRUE(prohlizec->ChBoxObchPril()->isChecked());
+}
+
 TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyAndAttachment)
 {
     const QByteArray prijata =
