@@ -435,6 +435,7 @@ void TFmViewMail::VytvorMoznosti()
     d->addWidget(limit);
     rozvrh->addWidget(dalsi, 0, 1);
 
+    VytvorOknoOdeslani(rozvrh);
     VytvorObchodniPrilezitost(rozvrh);
 
     FGrBoxPlatnost = new QGroupBox(QStringLiteral("Platnost propojení zásilky"), FTabShMoznosti);
@@ -464,6 +465,60 @@ void TFmViewMail::VytvorMoznosti()
     rozvrh->addWidget(FGrBoxPlatnost, 2, 0, 1, 2);
     rozvrh->setRowStretch(3, 1);
     PgCtrViewObjct()->insertTab(1, FTabShMoznosti, QStringLiteral("Možnosti ..."));
+}
+
+void TFmViewMail::VytvorOknoOdeslani(QGridLayout* rozvrh)
+{
+    auto* skupina = new QGroupBox(QStringLiteral("Odeslat"), FTabShMoznosti);
+    skupina->setObjectName(QStringLiteral("GrBoxOdeslat"));
+    auto* mrizka = new QGridLayout(skupina);
+    const std::pair<TKCheckBox**, const char*> boxy[] = {{&FChOdeslPo, "po"}, {&FChOdeslPred, "před"}};
+    QDateTimeEdit** pickery[] = {&FDtOdeslPo, &FDtOdeslPred};
+    for (int i = 0; i < 2; ++i) {
+        *boxy[i].first = new TKCheckBox(QString::fromUtf8(boxy[i].second), skupina);
+        (*boxy[i].first)->setObjectName(i == 0 ? QStringLiteral("KChBoxOdeslPo") : QStringLiteral("KChBoxOdeslPred"));
+        connect(*boxy[i].first, &QCheckBox::clicked, this, &TFmViewMail::KChBoxOdeslChange);
+        *pickery[i] = new QDateTimeEdit(skupina);
+        (*pickery[i])->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+        (*pickery[i])->setCalendarPopup(true);
+        // The first moment stands for none.
+        (*pickery[i])->setMinimumDateTime(ToQDateTime(0));
+        (*pickery[i])->setSpecialValueText(QStringLiteral(" "));
+        mrizka->addWidget(*boxy[i].first, i, 0);
+        mrizka->addWidget(*pickery[i], i, 1);
+    }
+    rozvrh->addWidget(skupina, 0, 2);
+}
+
+// The moment a picker shows while its box is checked, else 0.
+TDateTime TFmViewMail::OkamzikOdeslani(const TKCheckBox* box, const QDateTimeEdit* picker)
+{
+    return box->isChecked() && picker->dateTime() != picker->minimumDateTime() ? FromQDateTime(picker->dateTime()) : 0;
+}
+
+void TFmViewMail::NactiOknoOdeslani()
+{
+    const QScopedValueRollback<bool> plni(FPlniVolby, true);
+    const std::pair<TDateTime, std::pair<TKCheckBox*, QDateTimeEdit*>> okna[] = {
+        {FQueMail->ZacatekOdesilani, {FChOdeslPo, FDtOdeslPo}}, {FQueMail->KonecOdesilani, {FChOdeslPred, FDtOdeslPred}}};
+    for (const auto& [okamzik, prvky] : okna) {
+        prvky.first->setChecked(okamzik > 0);
+        prvky.second->setDateTime(okamzik > 0 ? ToQDateTime(okamzik) : prvky.second->minimumDateTime());
+    }
+}
+
+void TFmViewMail::KChBoxOdeslChange()
+{
+    const bool menit = Edituje() && JeKoncept();
+    if (!FPlniVolby && menit) {
+        // A moment not given yet: now, and a week on for the latest one.
+        if (FChOdeslPo->isChecked() && OkamzikOdeslani(FChOdeslPo, FDtOdeslPo) <= 0)
+            FDtOdeslPo->setDateTime(QDateTime::currentDateTime());
+        if (FChOdeslPred->isChecked() && OkamzikOdeslani(FChOdeslPred, FDtOdeslPred) <= 0)
+            FDtOdeslPred->setDateTime(QDateTime::currentDateTime().addDays(7));
+    }
+    FDtOdeslPo->setReadOnly(!(menit && FChOdeslPo->isChecked()));
+    FDtOdeslPred->setReadOnly(!(menit && FChOdeslPred->isChecked()));
 }
 
 void TFmViewMail::VytvorObchodniPrilezitost(QGridLayout* rozvrh)
@@ -812,6 +867,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         return;
     }
     ObnovVolby();
+    NactiOknoOdeslani();
     if (Flags() & FlagPodepsana)
         PrvniPristupKPodepsane();
     ObnovOdesilatele();
@@ -932,8 +988,9 @@ void TFmViewMail::RefrEnabEdit()
     ObnovOdesilatele();
     ObnovTlacitkaAdresatu();
     const TPravidlaZasilky p = Pravidla();
-    for (TKCheckBox* box : {FChDigiPodpis, FChOznOtevr, FChSmazPril})
+    for (TKCheckBox* box : {FChDigiPodpis, FChOznOtevr, FChSmazPril, FChOdeslPo, FChOdeslPred})
         box->SetReadOnly(!p.KonceptoveVolby);
+    KChBoxOdeslChange();
     FChSmazPril->setEnabled(p.SmazatPrilohyPoOdeslani);
     FChBoxSync->SetReadOnly(!p.KonceptoveVolby);
     FCoDfltCharset->setEnabled(p.VychoziCharset);
@@ -992,8 +1049,11 @@ void TFmViewMail::QueObjektBeforePost(TDataSet* dataSet)
 {
     KontrolaPredUlozenim();
     TFmView::QueObjektBeforePost(dataSet);
-    if (JeKoncept() && !FQueMail->Sestavuje())
+    if (JeKoncept() && !FQueMail->Sestavuje()) {
         SynchronizujTelo();
+        FQueMail->ZacatekOdesilani = OkamzikOdeslani(FChOdeslPo, FDtOdeslPo);
+        FQueMail->KonecOdesilani = OkamzikOdeslani(FChOdeslPred, FDtOdeslPred);
+    }
     const TField* neobtezovat = FQueMail->FindField(QStringLiteral("RESP_NO_SPAM_EMAIL"));
     FNeobtezovatZapnuto = neobtezovat && FQueMail->State() == TDataSetState::dsEdit && neobtezovat->AsBoolean()
                           && neobtezovat->OldValue().toBool() != neobtezovat->AsBoolean();

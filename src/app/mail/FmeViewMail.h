@@ -151,6 +151,12 @@ public:
     // The relation whose validity the options page edits; empty when none.
     QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
 
+    // "po" or "před" of the send window changed.
+    void KChBoxOdeslChange();
+    TKCheckBox* ChBoxOdeslPo() const { return FChOdeslPo; }
+    TKCheckBox* ChBoxOdeslPred() const { return FChOdeslPred; }
+    QDateTimeEdit* DtOdeslPred() const { return FDtOdeslPred; }
+
     // "Obchodní příležitost" clicked.
     void ChBoxObchPrilClick();
     TKCheckBox* ChBoxObchPril() const { return FChBoxObchPril; }
@@ -197,6 +203,9 @@ private:
     void VytvorDetail();
     void VytvorMoznosti();
     void VytvorObchodniPrilezitost(QGridLayout* rozvrh);
+    void VytvorOknoOdeslani(QGridLayout* rozvrh);
+    void NactiOknoOdeslani();
+    static TDateTime OkamzikOdeslani(const TKCheckBox* box, const QDateTimeEdit* picker);
     void NactiObchodniPrilezitost();
     void ObnovObchodniPrilezitost();
     void VytvorPrehledAdresatu();
@@ -265,6 +274,10 @@ private:
     TKCheckBox* FChDigiPodpis = nullptr;
     TKCheckBox* FChOznOtevr = nullptr;
     TKCheckBox* FChSmazPril = nullptr;
+    TKCheckBox* FChOdeslPo = nullptr;
+    TKCheckBox* FChOdeslPred = nullptr;
+    QDateTimeEdit* FDtOdeslPo = nullptr;
+    QDateTimeEdit* FDtOdeslPred = nullptr;
     TKCheckBox* FChBoxObchPril = nullptr;
     QGroupBox* FGrBoxObchPril = nullptr;
     TKDBEditObjekt* FEdResitel = nullptr;

@@ -576,6 +576,24 @@ TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetti
     }
 }
 
+TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)
+{
+    TFmViewMail* prohlizec = Otevri(Mail('K', true));
+    EXPECT_TRUE(prohlizec->ChBoxOdeslPred()->ReadOnly()) << "only while editing";
+    Edituj(prohlizec);
+    EXPECT_TRUE(prohlizec->DtOdeslPred()->isReadOnly());
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_FALSE(prohlizec->DtOdeslPred()->isReadOnly());
+    EXPECT_EQ(prohlizec->DtOdeslPred()->date(), QDate::currentDate().addDays(7));
+    // Unchecked and checked again, the moment given stays.
+    prohlizec->DtOdeslPred()->setDate(QDate::currentDate().addDays(3));
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_TRUE(prohlizec->DtOdeslPred()->isReadOnly());
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_EQ(prohlizec->DtOdeslPred()->date(), QDate::currentDate().addDays(3));
+    prohlizec->ActCancelObjektExecute();
+}
+
 TEST_F(FmeViewMailTest, TheBusinessOpportunityGoesToTheUserWithAWeeksDeadline)
 {
     const QString id = Mail('I', false);
