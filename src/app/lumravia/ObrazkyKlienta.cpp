@@ -585,10 +585,10 @@ QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkc
     return soubor;
 }
 
-// A received HTML mail in its viewer, shown as HTML at the user's wish;
-// the mail is removed afterwards, so that the run leaves nothing in the
+// A received HTML mail in its viewer, shown as HTML at the user's wish,
+// and its options page; the mail is removed afterwards, so that the run leaves nothing in the
 // branch.
-QString UlozObrazekPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
 {
     const QString html = QStringLiteral(
         "<html><body><p>Dobrý den,</p><p>prosíme o cenovou nabídku na <b>kancelářský papír A4</b> "
@@ -615,10 +615,12 @@ QString UlozObrazekPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& session,
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Přijatá zásilka nemá prohlížeč zásilky."));
     prohlizec->PnlPovolHtmlClick(false);
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky.png"));
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky.png"))};
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShMoznosti());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky-moznosti.png"));
     prohlizec->close();
     QCoreApplication::processEvents();
-    return soubor;
+    return soubory;
 }
 
 // A viewer starting a new organisation, pictured in its edit and then
@@ -1080,7 +1082,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
-    soubory << UlozObrazekPrijateZasilky(globAkce, session, slozka);
+    soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);

@@ -464,6 +464,8 @@ void TFmViewMail::VytvorMoznosti()
     FGrBoxPlatnost->setVisible(false);
     rozvrh->addWidget(FGrBoxPlatnost, 2, 0, 1, 2);
     rozvrh->setRowStretch(3, 1);
+    // The long captions of the options get the room.
+    rozvrh->setColumnStretch(1, 2);
     PgCtrViewObjct()->insertTab(1, FTabShMoznosti, QStringLiteral("Možnosti ..."));
 }
 

@@ -93,7 +93,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "vazba-kalendar.png", "denik.png", "alarmy.png", "data-browser.png",
                              "modul.png", "radek-dokladu.png", "radek-dodaciho-listu.png", "radek-pokladniho-dokladu.png",
                              "nabidka-produktu.png", "rozdeleni-castky.png", "radek-bankovniho-vypisu.png",
-                             "prohlizec-bankovni-ucty.png", "prohlizec-marketingova-akce.png", "prohlizec-zasilky.png", "sklad-karty.png", "sklad-inventura.png",
+                             "prohlizec-bankovni-ucty.png", "prohlizec-marketingova-akce.png", "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png", "sklad-karty.png", "sklad-inventura.png",
                              "faktura-1.png", "faktura-4.png",
                              "faktura-platebni-kalendar.png", "platebni-kalendar.png",
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
