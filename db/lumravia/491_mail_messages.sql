@@ -98,3 +98,19 @@ CREATE TABLE TWCLOB (
 ALTER TABLE TWCLOB ENABLE ROW LEVEL SECURITY;
 CREATE POLICY vlastni ON TWCLOB FOR ALL USING (ID_AUTOR_WCLOB = Dej_Id_Uziv() OR Je_Admin_Posty())
     WITH CHECK (ID_AUTOR_WCLOB = Dej_Id_Uziv() OR Je_Admin_Posty());
+
+-- The relation of a mail with a contact whose validity the mail viewer
+-- edits: the viewer's own link when it joins the mail with a contact, else
+-- the mail's oldest relation with a contact; 0 when there is none.
+CREATE FUNCTION Dej_IdVazby_Set_Platnost(IdEmail bigint, IdVazby bigint) RETURNS bigint
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce(
+        (SELECT ID_VAZBY FROM TVAZBY
+         WHERE ID_VAZBY = IdVazby
+           AND ((ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
+                OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%'))),
+        (SELECT min(ID_VAZBY) FROM TVAZBY
+         WHERE (ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
+            OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%')),
+        0)
+$$;

@@ -64,5 +64,8 @@ INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE,
     ('IFC', 'PROB', 'SPENDLIK_SHORTCUT', 'Připínáček v prohlížečích', 1, '1', '0', '1', NULL, NULL),
     ('IFC', 'PROB', 'VH_LOOK', 'Vlastní vzhled prohlížečů', 1, '0', '0', '1', NULL, NULL),
     ('IFC', 'PROB', 'ZOBRAZIT_STROM_TRID', 'Strom druhů na kartě Souvisí', 1, '1', '0', '1', NULL, NULL),
+    -- A received HTML mail is shown as its plain text unless "A".
+    ('IFC', 'PROB', 'HTML_VIEW', 'Přijaté zásilky zobrazovat ve formátu HTML (A/V)', 2, 'V', NULL, NULL, NULL, NULL),
+    ('IFC', 'PROB', 'SEND_MAIL_CONFIRM', 'Při odeslání zásilky potvrdit volby', 1, '1', '0', '1', NULL, NULL),
     ('IFC', 'VIRE', 'TMST_FORMAT_CRE_AVI', 'Formát data a času', 2, 'K', NULL, NULL, NULL, NULL);
 UPDATE TPREDE SET KODCIS_PREDE = 'TMST_FORMAT' WHERE KOD_VLAST_PREDE = 'TMST_FORMAT_CRE_AVI';

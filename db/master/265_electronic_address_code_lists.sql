@@ -15,7 +15,12 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('EML_CHARSETS', 'XX', 'Neurčeno', 1),
     ('EML_CHARSETS', 'UTF-8', 'Unicode (UTF-8)', 2),
     ('EML_CHARSETS', 'ISO-8859-2', 'Středoevropská (ISO)', 3),
-    ('EML_CHARSETS', 'WINDOWS-1250', 'Středoevropská (Windows)', 4);
+    ('EML_CHARSETS', 'WINDOWS-1250', 'Středoevropská (Windows)', 4),
+    ('EML_CHARSETS', 'ISO-8859-1', 'Západoevropská (ISO)', 5),
+    ('EML_CHARSETS', 'WINDOWS-1252', 'Západoevropská (Windows)', 6),
+    ('EML_CHARSETS', 'WINDOWS-1251', 'Cyrilice (Windows)', 7),
+    ('EML_CHARSETS', 'KOI8-R', 'Cyrilice (KOI8-R)', 8),
+    ('EML_CHARSETS', 'ISO-8859-5', 'Cyrilice (ISO)', 9);
 
 -- How a mail's accents travel: kept, dropped everywhere, or dropped from the
 -- subject only.

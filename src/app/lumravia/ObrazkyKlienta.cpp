@@ -22,6 +22,7 @@
 #include "app/products/FramKontaktProdukty.h"
 #include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
+#include "app/mail/FmeViewMail.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"
@@ -102,6 +103,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
@@ -638,6 +640,44 @@ QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkc
     return soubor;
 }
 
+// A received HTML mail in its viewer, shown as HTML at the user's wish,
+// and its options page; the mail is removed afterwards, so that the run leaves nothing in the
+// branch.
+QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString html = QStringLiteral(
+        "<html><body><p>Dobrý den,</p><p>prosíme o cenovou nabídku na <b>kancelářský papír A4</b> "
+        "(500 balíků) s dodáním do konce měsíce.</p><p>S pozdravem<br>Jana Nováková<br>Papírnictví U Radnice</p>"
+        "</body></html>");
+    const QString obraz = QStringLiteral("From: Jana Novakova <jana.novakova@papirnictvi.example>\r\n"
+                                         "To: obchod@lumravia.example\r\nSubject: Poptavka papiru\r\n"
+                                         "MIME-Version: 1.0\r\nContent-Type: text/html; charset=utf-8\r\n\r\n")
+                          + html + QStringLiteral("\r\n");
+    const QString id = QString::number(session.DejSQLInt64(
+        QStringLiteral("SET :Result = CREATE_OBJCT(\"OBKOEM\", :<Nazev)"), 0,
+        {SQLArgText(QStringLiteral("Nazev"), QStringLiteral("Poptávka kancelářského papíru"))}));
+    const auto smazat = qScopeGuard([&] {
+        session.ProvedSQL(QStringLiteral("CALL Delete_Objct(:<Id)"), {SQLArgId(QStringLiteral("Id"), id)});
+    });
+    session.ProvedSQL(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = \"I\", DRAFT_EMAIL = false, STAV_EMAIL = 0, "
+                                     "ADR_ODES_EMAIL = :<Od, DATA_EMAIL = :<Obraz WHERE ID_EMAIL = :<Id"),
+                      {SQLArgText(QStringLiteral("Od"), QStringLiteral("jana.novakova@papirnictvi.example")),
+                       SQLArgText(QStringLiteral("Obraz"), obraz), SQLArgId(QStringLiteral("Id"), id)});
+    session.ProvedSQL(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = :<Html, TEXT_FORM_OBJCT = \"H\" WHERE ID_OBJCT = :<Id"),
+                      {SQLArgText(QStringLiteral("Html"), html), SQLArgId(QStringLiteral("Id"), id)});
+    auto* prohlizec = dynamic_cast<TFmViewMail*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč přijaté zásilky se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Přijatá zásilka nemá prohlížeč zásilky."));
+    prohlizec->PnlPovolHtmlClick(false);
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky.png"))};
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShMoznosti());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky-moznosti.png"));
+    prohlizec->close();
+    QCoreApplication::processEvents();
+    return soubory;
+}
+
 // A viewer starting a new organisation, pictured in its edit and then
 // cancelled, so that the run leaves nothing in the branch.
 QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
@@ -1115,6 +1155,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
+    soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);

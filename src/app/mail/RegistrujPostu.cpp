@@ -1,5 +1,6 @@
 #include "app/mail/RegistrujPostu.h"
 
+#include "app/mail/FmeViewMail.h"
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
 #include "app/mail/KCinnostiMailu.h"
@@ -11,6 +12,7 @@
 void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
+    TFmViewMail::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostPrilohyMailu());
     RegistrujCinnostAgendy(new TKActCinnostOdeslaniMailu());
     RegistrujCinnostAgendy(new TKActCinnostAdresatiMailu());

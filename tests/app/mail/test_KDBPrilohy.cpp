@@ -5,21 +5,18 @@
 
 #include "app/mail/FrmDialogFWMail.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/mail/support/PostaPresServery.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "visual/actions/TKActCinnost.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/model/KPrilohyMailu.h"
-#include "common/MailTestServer.h"
 #include "common/RecordingDialog.h"
-#include "common/WaitUntil.h"
 #include "common/TestBranch.h"
 #include "platform/ScriptedUserInteraction.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/mail/TKPop3Klient.h"
-#include "nonvisual/mail/TKSmtpKlient.h"
 #include "platform/data/TDataSource.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/support/DemoVisualFixture.h"
@@ -491,46 +488,21 @@ TEST_F(KDBPrilohyTest, AForwardedMailIsPreviewedOnceWithItsHeaderAndSavedAsEml)
 // received, its binary attachment opens with the bytes that were sent.
 TEST_F(KDBPrilohyTest, AnAttachmentOfAMailFetchedByPop3OpensTheBytesSent)
 {
-    using test::TMailTestServer;
-    const auto& servery = TMailTestServer::Instance();
-    auto server = [&](const TMailTestServer::TSchranka& s, int port) {
-        TKMailServer nastaveni;
-        nastaveni.Host = QString::fromLatin1(TMailTestServer::Host);
-        nastaveni.Port = port;
-        nastaveni.Login = s.Adresa;
-        nastaveni.Heslo = s.Heslo;
-        nastaveni.DuveryhodneCa = {servery.CaCertFile()};
-        return nastaveni;
-    };
-    const auto od = servery.NovaSchranka(QStringLiteral("prilohy-od"));
-    const auto pro = servery.NovaSchranka(QStringLiteral("prilohy-pro"));
     QByteArray bajty(3000, '\0');
     for (int i = 0; i < bajty.size(); ++i)
         bajty[i] = static_cast<char>(i * 7 % 256);
-    const QByteArray odeslana = "From: " + od.Adresa.toUtf8() + "\r\nTo: " + pro.Adresa.toUtf8()
-                                + "\r\nSubject: Data\r\nMIME-Version: 1.0\r\n"
-                                  "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
-                                  "Content-Type: text/plain\r\n\r\nviz\r\n--b\r\n"
-                                  "Content-Type: application/octet-stream; name=\"mereni.bin\"\r\n"
-                                  "Content-Disposition: attachment; filename=\"mereni.bin\"\r\n"
-                                  "Content-Transfer-Encoding: base64\r\n\r\n"
-                                + bajty.toBase64() + "\r\n--b--\r\n";
-    TKSmtpKlient smtp(server(od, servery.SmtpPort()));
-    ASSERT_TRUE(smtp.Login());
-    smtp.Odesli(od.Adresa, {pro.Adresa}, odeslana);
-    smtp.Logout();
-    TKPop3Klient pop3(server(pro, servery.Pop3Port()));
-    QByteArray prijata;
-    ASSERT_TRUE(test::WaitUntil(
-        [&] {
-            if (!pop3.Login())
-                return false;
-            if (pop3.Stat() == 1)
-                prijata = pop3.Retr(1);
-            pop3.Logout();
-            return !prijata.isEmpty();
-        },
-        20000));
+    const QByteArray prijata =
+        DorucPresServery(QStringLiteral("prilohy-od"), QStringLiteral("prilohy-pro"), [&](const QString& od, const QString& pro) {
+            return "From: " + od.toUtf8() + "\r\nTo: " + pro.toUtf8()
+                   + "\r\nSubject: Data\r\nMIME-Version: 1.0\r\n"
+                     "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                     "Content-Type: text/plain\r\n\r\nviz\r\n--b\r\n"
+                     "Content-Type: application/octet-stream; name=\"mereni.bin\"\r\n"
+                     "Content-Disposition: attachment; filename=\"mereni.bin\"\r\n"
+                     "Content-Transfer-Encoding: base64\r\n\r\n"
+                   + bajty.toBase64() + "\r\n--b--\r\n";
+        });
+    ASSERT_FALSE(prijata.isEmpty());
     Otevri(NovyMail(true, prijata));
     ASSERT_EQ(prilohy->topLevelItemCount(), 1);
     EXPECT_EQ(prilohy->topLevelItem(0)->text(0), QStringLiteral("mereni.bin"));

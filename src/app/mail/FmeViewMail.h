@@ -1,0 +1,321 @@
+#pragma once
+
+#include "app/mail/KPravidlaZasilky.h"
+#include "app/viewers/base/FmeView.h"
+
+#include <QChar>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TFormDialogAttachMail;
+class TKCheckBox;
+class TKDBComboCiselnik;
+class TKDBEdit;
+class TKDBEditObjekt;
+class TKDBGrid;
+class TKDBMemo;
+class TKDBPrilohy;
+class TKDBRichEdit;
+class TKEditElAdr;
+class TKMimeMess;
+class TKPanel;
+class TKWQuery;
+class TKWQueryMail;
+class TLumraHTMLEditor;
+
+// A field written by the viewer whatever the user may change in it (the
+// decoded body of a received mail), locked again when it goes.
+class TOdemcenePole {
+public:
+    explicit TOdemcenePole(TField& pole);
+    ~TOdemcenePole();
+    TOdemcenePole(const TOdemcenePole&) = delete;
+    TOdemcenePole& operator=(const TOdemcenePole&) = delete;
+
+private:
+    TField& FPole;
+    bool FZamceno;
+};
+
+// The viewer of one mail ("OBKOEM"): its header (sender, addressees,
+// subject, the moment it was sent or received), its body as plain text,
+// rich text or HTML (received HTML only when the user allows it; nothing it
+// names is fetched), the attachments of its MIME image, its options, its
+// addressee overview and the plain-text twin of an HTML draft. What may
+// change follows the mail: a draft written here is editable, a mail handed
+// to sending is not, a received mail keeps its body but may be decoded
+// again in another character set. The data-box viewer descends from it
+// and turns the mail-only parts off through the hooks below.
+class TFmViewMail : public TFmView {
+    Q_OBJECT
+public:
+    explicit TFmViewMail(QWidget* owner);
+    ~TFmViewMail() override;
+
+    // The viewer for "OBKOEM", the class's preferred one.
+    static void Registruj();
+    // Refuses a data-box message (its own viewer shows it).
+    static bool ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost);
+
+    TKWQueryMail* QueMail() const { return FQueMail; }
+    TKMimeMess& MimeZprava() { return *FMime; }
+    TPravidlaZasilky Pravidla() const;
+
+    // IViewObjct / TFmView.
+    void SetAktObj(const TKDatObjekt* objekt) override;
+    void NactiDataPoZmeneObjektu() override;
+    void RefrEnabEdit() override;
+    void ResetEnabVisib() override;
+    void QueObjektNewRecord(TDataSet* dataSet) override;
+    void QueObjektBeforePost(TDataSet* dataSet) override;
+    void QueObjektPostDependent(TDataSet* dataSet) override;
+    void QueObjektAfterPost(TDataSet* dataSet) override;
+
+    // Body formats (FmeViewMailTelo.cpp).
+    // "T", "R", "H", or "P" for received HTML shown as its plain text.
+    QChar DejFormatTextu() const;
+    // Writes "H", "R" or "T" into TEXT_FORM_OBJCT and refreshes the body.
+    void NastavFormatTextu(QChar format);
+    void ObnovZobrazeniTela();
+    // The format radio buttons clicked.
+    void KGrBoxFormatTextuClick();
+    void PnlPovolHtmlClick(bool ctrl);
+    void KChBoxPlainTextSyncClick();
+    void KTabShPlainTextRefreshObsahu();
+    void ActSaveTeloHlavniExecute();
+    bool HtmlPovoleno() const { return FHtmlPovoleno; }
+
+    // The MIME image (FmeViewMailMime.cpp).
+    // The decoded message of the current mail, decoded again only for
+    // another mail or after it was cleared.
+    TKMimeMess& DejMimeZpravu();
+    // Decodes the body again from DATA_EMAIL into the record (no save).
+    void PrekodujTelo();
+    void ActHlavickaMailuExecute();
+    void ActPopisStrukturyExecute();
+    void ActPrilohyExecute();
+    void ItMnOpenEMLClick();
+    void ActResetCodeXExecute();
+    void KXItemZmenaKodovaniClick();
+    void KXItemCharsetClick(int kodovaStranka);
+    void KCoCisDfltCharsetClick();
+    // The file the mail's image is written to for opening.
+    static QString SouborEml();
+
+    // The widgets tests and the shots look at.
+    TKPanel* PanelHlavicka() const { return FPanelHlavicka; }
+    QComboBox* LoCoOdesilatel() const { return FLoCoOdesilatel; }
+    TKDBEdit* EditOdesilatel() const { return FEditOdesilatel; }
+    QLabel* LblDatOdesPrij() const { return FLblDatOdesPrij; }
+    QLabel* LblDatOdesPrijValue() const { return FLblDatOdesPrijValue; }
+    QPushButton* BtnAdresati() const { return FBtnAdresati; }
+    QPushButton* BtnSlepa() const { return FBtnSlepa; }
+    TKDBMemo* MemoText() const { return FMemoText; }
+    TKDBRichEdit* RichEditBody() const { return FRichEditBody; }
+    TLumraHTMLEditor* HtmlEditor() const { return FHtml; }
+    QPushButton* PnlPovolHtml() const { return FPnlPovolHtml; }
+    QRadioButton* RBtnProstyText() const { return FRBtnProsty; }
+    QRadioButton* RBtnFormatovanyText() const { return FRBtnRtf; }
+    QRadioButton* RBtnHtmlText() const { return FRBtnHtml; }
+    QComboBox* CoCisDfltCharset() const { return FCoDfltCharset; }
+    QWidget* TabShMoznosti() const { return FTabShMoznosti; }
+    QWidget* TabShVaozx() const { return FTabShVaozx; }
+    QWidget* TabShPlainText() const { return FTabShPlainText; }
+    TKCheckBox* ChBoxPlainTextSync() const { return FChBoxSync; }
+    TKDBMemo* MemoPlainText() const { return FMemoPlain; }
+    TKCheckBox* CheckBoxDigiPodpis() const { return FChDigiPodpis; }
+    TKCheckBox* ChBoxOznOtevr() const { return FChOznOtevr; }
+    TKCheckBox* CheckBoxSmazPrilPoOdes() const { return FChSmazPril; }
+    TKDBPrilohy* Prilohy() const { return FPrilohy; }
+    QGroupBox* GrBoxPlatnost() const { return FGrBoxPlatnost; }
+    QDateTimeEdit* DtPickKonecPlat() const { return FDtKonecPlat; }
+    QPushButton* BtnNow() const { return FBtnNow; }
+    QAction* ActResetCodeX() const { return FActResetCodeX; }
+    QAction* ActMailOdeslany() const { return FActMailOdeslany; }
+    QAction* ItemZmenaKodovani() const { return FItemZmenaKodovani; }
+    QAction* ActPopisStruktury() const { return FActPopisStruktury; }
+    QAction* ActHlavickaMailu() const { return FActHlavicka; }
+    QAction* ItemZobrazitVaozx() const { return FItemZobrazitVaozx; }
+    QAction* ItemPotvrditVolby() const { return FItemPotvrditVolby; }
+    QActionGroup* MenuZnakoveSady() const { return FZnakoveSady; }
+    // The relation whose validity the options page edits; empty when none.
+    QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
+
+    // "po" or "před" of the send window changed.
+    void KChBoxOdeslChange();
+    TKCheckBox* ChBoxOdeslPo() const { return FChOdeslPo; }
+    TKCheckBox* ChBoxOdeslPred() const { return FChOdeslPred; }
+    QDateTimeEdit* DtOdeslPred() const { return FDtOdeslPred; }
+
+    // "Obchodní příležitost" clicked.
+    void ChBoxObchPrilClick();
+    TKCheckBox* ChBoxObchPril() const { return FChBoxObchPril; }
+    QDateEdit* DatePickODo() const { return FDatePickODo; }
+
+    // "<<  Právě teď".
+    void BtnNowClick();
+    // The sender combo's choice.
+    void KLoCoOdesilatelChange(int index);
+
+protected:
+    // Hooks for the data-box twin: whether a record with these flags is
+    // one this viewer shows, and the warning for one it does not.
+    virtual bool JeZasilkaProhlizece(qint32 flags) const;
+    virtual QString VarovaniCiziZasilky() const;
+
+private:
+    // FLAGS_EMAIL bits the viewer reads and writes.
+    static constexpr qint32 FlagRelated = 0x1;
+    static constexpr qint32 FlagPodepsana = 0x2;
+    static constexpr qint32 FlagBezAutoReply = 0x10;
+    static constexpr qint32 FlagRucniAlternativa = 0x20;
+    static constexpr qint32 FlagDatovaZprava = 0x40;
+    static constexpr qint32 FlagPodpisRozbalen = 0x100;
+    static constexpr qint32 FlagSmazatPrilohy = 0x400000;
+    static constexpr qint32 FlagPrilohyOdstraneny = 0x800000;
+    // The template of mails to the support desk, kept on the makers' master server.
+    static constexpr const char* IdSablonyPodpory = "355467";
+
+    // A named parameter of the open request, empty when absent.
+    QString ParametrZadosti(const char* jmeno) const;
+    // The support template and a forward to inside addressees only.
+    void KontrolaPredUlozenim();
+
+    QChar Zdroj() const;
+    bool JeKoncept() const;
+    bool Edituje() const;
+    qint32 Flags() const;
+    void NastavFlag(qint32 bit, bool hodnota);
+    QString Pole(const char* jmeno) const;
+    void NastavPole(const char* jmeno, const QString& hodnota);
+
+    void VytvorHlavicku();
+    void VytvorDetail();
+    void VytvorMoznosti();
+    void VytvorObchodniPrilezitost(QGridLayout* rozvrh);
+    void VytvorOknoOdeslani(QGridLayout* rozvrh);
+    void NactiOknoOdeslani();
+    static TDateTime OkamzikOdeslani(const TKCheckBox* box, const QDateTimeEdit* picker);
+    void NactiObchodniPrilezitost();
+    void ObnovObchodniPrilezitost();
+    void VytvorPrehledAdresatu();
+    void VytvorProstyText();
+    void VytvorAkce();
+    void NaplnOdesilatele();
+    void NaplnVychoziCharsety();
+
+    void ObnovOdesilatele();
+    void ObnovTlacitkaAdresatu();
+    void ObnovBarvyHlavicky();
+    void ObnovDatum();
+    void ObnovVolby();
+    void ObnovPlainText();
+    void NastavVazbaPlatnost();
+    void ObnovPrehledAdresatu();
+    void UlozPlatnost();
+    void NactiPovoleniHtml();
+    void ZobrazHtmlTelo();
+    void SynchronizujTelo();
+    // The first opening of a received signed mail stores its decoded body.
+    void PrvniPristupKPodepsane();
+    // What the recoding writes besides the texts.
+    void ZapisAnalyzu(TKMimeMess& zprava);
+    QString TextVolitelnehoTela() const;
+
+    TKWQueryMail* FQueMail = nullptr;
+    TKWQuery* FQueVaozx = nullptr;
+    std::unique_ptr<TDataSource> FDsVaozx;
+    std::unique_ptr<TKMimeMess> FMime;
+    QString FIdMime;
+    TFormDialogAttachMail* FDialogPriloh = nullptr;
+
+    TKPanel* FPanelHlavicka = nullptr;
+    QLabel* FLbOdesilatel = nullptr;
+    QComboBox* FLoCoOdesilatel = nullptr;
+    TKDBEdit* FEditOdesilatel = nullptr;
+    QLabel* FLbKomu = nullptr;
+    QLabel* FLbCopy = nullptr;
+    QLabel* FLbSlepa = nullptr;
+    QPushButton* FBtnAdresati = nullptr;
+    QPushButton* FBtnAdrCopy = nullptr;
+    QPushButton* FBtnSlepa = nullptr;
+    TKEditElAdr* FEditOrig = nullptr;
+    TKEditElAdr* FEditCopy = nullptr;
+    TKEditElAdr* FEditSlepa = nullptr;
+    TKDBEdit* FEditSubject = nullptr;
+    QLabel* FLblDatOdesPrij = nullptr;
+    QLabel* FLblDatOdesPrijValue = nullptr;
+    QLabel* FLblExistUkoly = nullptr;
+    QLabel* FLblFigurujeVkalend = nullptr;
+    TKDBEdit* FEditCisObj = nullptr;
+
+    QPushButton* FPnlPovolHtml = nullptr;
+    TKDBMemo* FMemoText = nullptr;
+    TKDBRichEdit* FRichEditBody = nullptr;
+    TLumraHTMLEditor* FHtml = nullptr;
+    QWidget* FTeloHost = nullptr;
+    TKDBPrilohy* FPrilohy = nullptr;
+
+    QWidget* FTabShMoznosti = nullptr;
+    QRadioButton* FRBtnProsty = nullptr;
+    QRadioButton* FRBtnRtf = nullptr;
+    QRadioButton* FRBtnHtml = nullptr;
+    QComboBox* FCoDfltCharset = nullptr;
+    TKCheckBox* FChDigiPodpis = nullptr;
+    TKCheckBox* FChOznOtevr = nullptr;
+    TKCheckBox* FChSmazPril = nullptr;
+    TKCheckBox* FChOdeslPo = nullptr;
+    TKCheckBox* FChOdeslPred = nullptr;
+    QDateTimeEdit* FDtOdeslPo = nullptr;
+    QDateTimeEdit* FDtOdeslPred = nullptr;
+    TKCheckBox* FChBoxObchPril = nullptr;
+    QGroupBox* FGrBoxObchPril = nullptr;
+    TKDBEditObjekt* FEdResitel = nullptr;
+    QDateEdit* FDatePickODo = nullptr;
+    QDateEdit* FDatePickOVyr = nullptr;
+    TKDBComboCiselnik* FCoPriorita = nullptr;
+    QGroupBox* FGrBoxPlatnost = nullptr;
+    QLabel* FLblTypPropojeni = nullptr;
+    QLabel* FLblPropojenoS = nullptr;
+    QDateTimeEdit* FDtKonecPlat = nullptr;
+    QPushButton* FBtnNow = nullptr;
+
+    QWidget* FTabShVaozx = nullptr;
+    TKDBGrid* FGridVaozx = nullptr;
+    QWidget* FTabShPlainText = nullptr;
+    TKCheckBox* FChBoxSync = nullptr;
+    TKDBMemo* FMemoPlain = nullptr;
+
+    QAction* FActPrilohy = nullptr;
+    QAction* FActHlavicka = nullptr;
+    QAction* FActPopisStruktury = nullptr;
+    QAction* FActResetCodeX = nullptr;
+    QAction* FActSaveTelo = nullptr;
+    QAction* FActMailOdeslany = nullptr;
+    QAction* FItemOpenEml = nullptr;
+    QAction* FItemZmenaKodovani = nullptr;
+    QAction* FItemPotvrditVolby = nullptr;
+    QAction* FItemZobrazitVaozx = nullptr;
+    QActionGroup* FZnakoveSady = nullptr;
+
+    int FPredchoziOdesilatel = -1;
+    bool FZmenaKodovani = false;
+    bool FHtmlPovoleno = true;
+    QString FIdPovoleniHtml;
+    QString FCharsetPriEditaci;
+    bool FNeobtezovatZapnuto = false;
+    bool FPravePrave = false;
+    bool FPlniVolby = false;
+    QString FIdVazbyPlatnosti;
+    QDate FPlatnostVazby;
+};

@@ -1,0 +1,94 @@
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+
+QString SqlPrehleduAdresatu()
+{
+    return QStringLiteral("select ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
+                          "PORADI_VAOZX, ID_ELADR_VAOZX from TVAOZX where ID_EMAIL_VAOZX = :IdEmail order by "
+                          "DRUH_KOPIE_VAOZX, PORADI_VAOZX");
+}
+
+int FlagsZasilky(TKSQLConnection& session, const QString& idMailu)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<Id)"), 0,
+                             {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = "
+                                             ":<Role AND ID_B_VAZBY = :<Id)"),
+                              false, {SQLArgInt(QStringLiteral("Role"), role), SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& session)
+{
+    std::vector<std::pair<QString, QString>> sady;
+    TKCteni cteni(&session, QStringLiteral("SELECT KLIC_CISOB, NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = "
+                                           "\"EML_CHARSETS\" ORDER BY PORADI_CISOB, KLIC_CISOB"));
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        sady.emplace_back(data.Fields()[0]->AsString(), data.Fields()[1]->AsString());
+    return sady;
+}
+
+TPlatnostVazbyZasilky DejPlatnostVazbyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby)
+{
+    TPlatnostVazbyZasilky platnost;
+    const qint64 id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_IdVazby_Set_Platnost(:<Mail, :<Vazba)"), 0,
+                                          {SQLArgId(QStringLiteral("Mail"), idMailu),
+                                           SQLArgId(QStringLiteral("Vazba"), idVazby.isEmpty() ? QStringLiteral("0") : idVazby)});
+    if (id <= 0)
+        return platnost;
+    platnost.Id = QString::number(id);
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT DT_VALID_VAZBY, CAST(coalesce((SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = "
+                                 "ID_ROLES_VAZBY), \"\") AS VARCHAR(255)), CAST(Dej_Nazev_Objct(CASE WHEN ID_A_VAZBY = "
+                                 ":<Mail THEN ID_B_VAZBY ELSE ID_A_VAZBY END) AS VARCHAR(255)) FROM TVAZBY WHERE "
+                                 "ID_VAZBY = :<Vazba"),
+                  {SQLArgId(QStringLiteral("Mail"), idMailu), SQLArgId(QStringLiteral("Vazba"), platnost.Id)});
+    TSQLQuovaDataSet& data = cteni.Data();
+    if (!data.Eof()) {
+        if (!data.Fields()[0]->IsNull())
+            platnost.Platnost = data.Fields()[0]->AsDateTime().date();
+        platnost.NazevTypu = data.Fields()[1]->AsString();
+        platnost.Kontakt = data.Fields()[2]->AsString();
+    }
+    return platnost;
+}
+
+bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost)
+{
+    return session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = :<Datum WHERE ID_VAZBY = :<Id"),
+                             {SQLArgDate(QStringLiteral("Datum"), platnost), SQLArgId(QStringLiteral("Id"), idVazby)})
+           > 0;
+}
+
+void SmazNeobtezovaneAdresaty(TKSQLConnection& session, const QString& idMailu)
+{
+    session.ProvedSQL(QStringLiteral("DELETE from TVAOZX where ID_EMAIL_VAOZX = :<Id and (ID_ELADR_VAOZX <> null) and "
+                                     "(SELECT NO_SPAM_ELADR from TELADR index IDX_ID_ELADR where ID_ELADR = "
+                                     "ID_ELADR_VAOZX)"),
+                      {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+QString KodovaStrankaZasilky(TKSQLConnection& session, const QString& idMailu)
+{
+    return session.DejSQLStr(QStringLiteral("SET :RESULT = Dej_CP_for_OBJCT(:<Id)"), QStringLiteral("1250"),
+                             {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, const QString& idOdpovedi)
+{
+    TKStorProcCreateVazba* vazba = session.StProcCreateVazba();
+    TParams* params = vazba->Params();
+    for (int i = 0; i < params->Count(); ++i)
+        (*params)[i]->Clear();
+    vazba->ParamByName(QStringLiteral("IdA"))->SetAsString(idPuvodni);
+    vazba->ParamByName(QStringLiteral("IdB"))->SetAsString(idOdpovedi);
+    vazba->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(174);
+    vazba->Execute();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class TKSQLConnection;
+
+// What the mail viewer asks of the server.
+
+// The addressee overview of a mail (parameter IdEmail), by kind of copy and order.
+QString SqlPrehleduAdresatu();
+
+// FLAGS_EMAIL of a mail; 0 for none.
+int FlagsZasilky(TKSQLConnection& session, const QString& idMailu);
+
+// Whether a relation of the role leads from any object to the mail.
+bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role);
+
+// The entries of the code list EML_CHARSETS in their order, as key text
+// and description; an entry's place (from 0) is its default-charset key.
+std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& session);
+
+// The relation whose validity the viewer edits (Dej_IdVazby_Set_Platnost
+// over the mail and the viewer's link), with its validity date, the name
+// of its type and of the contact on its other side; an empty Id when none.
+struct TPlatnostVazbyZasilky {
+    QString Id;
+    QDate Platnost;
+    QString NazevTypu;
+    QString Kontakt;
+};
+TPlatnostVazbyZasilky DejPlatnostVazbyZasilky(TKSQLConnection& session, const QString& idMailu,
+                                               const QString& idVazby);
+// The validity date goes bound, never as the user's locale text. False
+// when the server left the relation as it was (no right to change it).
+bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost);
+
+// Drops the addressees of a mail whose address does not want mass mail.
+void SmazNeobtezovaneAdresaty(TKSQLConnection& session, const QString& idMailu);
+
+// The code page of the mail's language ("1250"...).
+QString KodovaStrankaZasilky(TKSQLConnection& session, const QString& idMailu);
+
+// The relation "reply" (role 174) from the earlier mail to its reply.
+void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, const QString& idOdpovedi);

@@ -1,0 +1,649 @@
+// The mail viewer over the demonstration branch: what may change by the
+// mail's source and state, the body formats of a draft and its plain-text
+// twin, received HTML shown only when allowed and never fetching what it
+// names, a signed mail, decoding again by another character set, the
+// validity of the mail's relation, and a mail that came over the real
+// mail servers.
+#include "app/mail/FmeViewMail.h"
+
+#include "app/mail/KDBPrilohy.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "app/mail/support/PostaPresServery.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
+#include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TParams.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSezUzivAdres.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KMemo.h"
+#include "visual/controls/LumraHTMLEditor.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBRichEdit.h"
+#include "visual/dialogs/TMemoTiskDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <gmime/gmime.h>
+
+namespace {
+
+// A received HTML mail with its plain alternative; the HTML runs a script
+// and names a picture on a remote server.
+const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
+                                   "To: prijemce@x.example\r\n"
+                                   "Subject: Nabidka\r\n"
+                                   "MIME-Version: 1.0\r\n"
+                                   "Content-Type: multipart/alternative; boundary=\"alt\"\r\n"
+                                   "\r\n"
+                                   "--alt\r\n"
+                                   "Content-Type: text/plain; charset=utf-8\r\n"
+                                   "\r\n"
+                                   "Prostá nabídka\r\n"
+                                   "--alt\r\n"
+                                   "Content-Type: text/html; charset=utf-8\r\n"
+                                   "\r\n"
+                                   "<html><body><p>Bohatá nabídka</p>"
+                                   "<script>document.write('spusteny skript')</script>"
+                                   "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
+                                   "--alt--\r\n";
+
+class FmeViewMailTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        g_mime_init();
+        RegistrujPostu();
+        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        ZavriProhlizece();
+        ProhlizeceTest::TearDown();
+    }
+
+    // A mail of the demo firm by its source letter and draft flag, with a
+    // body in a format and, for a received one, its raw image.
+    static QString Mail(char zdroj, bool koncept, int stav = 0, const char* format = "R", const QString& text = {},
+                        const QByteArray& surova = {})
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka %1").arg(QChar::fromLatin1(zdroj)));
+        QString popisky;
+        if (!surova.isEmpty()) {
+            TKMimeMess analyza;
+            analyza.SetText(surova);
+            analyza.DecodeMessage();
+            analyza.AnalyzujZpravu();
+            popisky = analyza.Popisky().DejText();
+        }
+        Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = $1, DRAFT_EMAIL = $2, STAV_EMAIL = $3, DATA_EMAIL = NULLIF($4, ''), "
+                "STRUKT_EMAIL = NULLIF($5, '') WHERE ID_EMAIL = $6 RETURNING ID_EMAIL",
+                {QString(QChar::fromLatin1(zdroj)), koncept, stav, QString::fromUtf8(surova), popisky, id.toLongLong()});
+        Hodnota("UPDATE TOBJCT SET TEXT_FORM_OBJCT = $1, TEXT_OBJCT = NULLIF($2, '') WHERE ID_OBJCT = $3 "
+                "RETURNING ID_OBJCT",
+                {QString::fromLatin1(format), text, id.toLongLong()});
+        return id;
+    }
+
+    TFmViewMail* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        auto* prohlizec = dynamic_cast<TFmViewMail*>(Prohlizec(id));
+        EXPECT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        return prohlizec;
+    }
+
+    static TFmViewMail* Edituj(TFmViewMail* prohlizec)
+    {
+        prohlizec->KActQueEditObjektExecute();
+        EXPECT_TRUE(JeVEditaci(prohlizec->QueMail()));
+        return prohlizec;
+    }
+
+    static QString Pole(TFmViewMail* prohlizec, const char* jmeno)
+    {
+        return prohlizec->QueMail()->FieldByName(QLatin1String(jmeno))->AsString();
+    }
+};
+
+TEST(PravidlaZasilky, DateLabelsFollowTheDistanceAndTheSenderComboSkipsSeparators)
+{
+    const TDateTime ted = EncodeDateTime(2026, 12, 30, 12, 0, 0, 0);
+    const struct {
+        double Dnu;
+        const char* Text;
+    } data[] = {{-91, "30.09.2026"}, {91, "31.03.2027"}, {-15, "15.12.2026 12:00"}, {14, "st 13.01.27 12:00"},
+                {0, "st 30.12.26 12:00"}};
+    for (const auto& d : data)
+        EXPECT_EQ(TextOkamzikuZasilky(ted + d.Dnu, ted), QString::fromUtf8(d.Text)) << d.Dnu;
+
+    const QStringList hodnoty{QStringLiteral("a@x"), QStringLiteral("."), QStringLiteral("b@x"), QStringLiteral(".")};
+    EXPECT_EQ(IndexOdesilatele(hodnoty, 1, 0), 2) << "moving down past the separator";
+    EXPECT_EQ(IndexOdesilatele(hodnoty, 1, 2), 0) << "moving up past it";
+    EXPECT_EQ(IndexOdesilatele(hodnoty, 3, 2), 2) << "a separator at the end keeps the choice";
+    EXPECT_EQ(IndexOdesilatele(hodnoty, 2, 0), 2);
+
+    const struct {
+        const char* Ulozeny;
+        char Zdroj;
+        bool Html;
+        char Format;
+    } formaty[] = {{"H", 'I', false, 'P'}, {"H", 'I', true, 'H'}, {"H", 'K', false, 'H'}, {"", 'K', false, 'R'},
+                   {"X", 'I', false, 'R'}, {"t", 'I', false, 'T'}};
+    for (const auto& f : formaty)
+        EXPECT_EQ(EfektivniFormatTela(QLatin1String(f.Ulozeny), QChar::fromLatin1(f.Zdroj), f.Html),
+                  QChar::fromLatin1(f.Format))
+            << f.Ulozeny << f.Zdroj;
+}
+
+TEST_F(FmeViewMailTest, WhatMayChangeFollowsTheSourceTheDraftFlagAndTheEdit)
+{
+    const QString adresa = TDbZakl::Current().UserLumra().SezAdres()->Adresa(0);
+    const struct {
+        char Zdroj;
+        bool Koncept;
+        bool Editovat;
+        // Sender combo, addressee buttons, blind-copy button, options, body,
+        // default charset, target coding, Ctrl+X.
+        const char* Ocekavane;
+    } pripady[] = {
+        {'K', true, false, "----E---"}, {'K', true, true, "EEEEE---"}, {'K', false, false, "--------"},
+        {'K', false, true, "--------"}, {'I', false, false, "------EE"}, {'I', false, true, "-----EE-"},
+        {'F', false, false, "----E---"},
+    };
+    for (const auto& p : pripady) {
+        const QString id = Mail(p.Zdroj, p.Koncept);
+        Pg(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = '%1' WHERE ID_EMAIL = %2").arg(adresa, id));
+        TFmViewMail* prohlizec = Otevri(id);
+        ASSERT_NE(prohlizec, nullptr);
+        if (p.Editovat)
+            Edituj(prohlizec);
+        const auto z = [](bool b) { return b ? u'E' : u'-'; };
+        const QString stav = QString(z(prohlizec->LoCoOdesilatel()->isVisibleTo(prohlizec)))
+                             + z(prohlizec->BtnAdresati()->isVisibleTo(prohlizec))
+                             + z(prohlizec->BtnSlepa()->isVisibleTo(prohlizec))
+                             + z(!prohlizec->CheckBoxDigiPodpis()->ReadOnly())
+                             + z(!prohlizec->RichEditBody()->ReadOnly())
+                             + z(prohlizec->CoCisDfltCharset()->isEnabled())
+                             + z(prohlizec->ItemZmenaKodovani()->isEnabled())
+                             + z(!prohlizec->ActResetCodeX()->shortcut().isEmpty());
+        EXPECT_EQ(stav, QLatin1String(p.Ocekavane)) << p.Zdroj << p.Koncept << p.Editovat;
+        EXPECT_EQ(prohlizec->EditOdesilatel()->isVisibleTo(prohlizec), !prohlizec->LoCoOdesilatel()->isVisibleTo(prohlizec));
+        if (p.Editovat)
+            prohlizec->ActCancelObjektExecute();
+        prohlizec->close();
+    }
+}
+
+TEST_F(FmeViewMailTest, ADataBoxMessageIsRefusedAndAStrangeSenderHidesTheCombo)
+{
+    const QString datova = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = 64 WHERE ID_EMAIL = %1").arg(datova));
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetId(datova);
+    objekt.SetKodTridy(QStringLiteral("OBKOEM"));
+    zadost.SetObjekt(&objekt);
+    EXPECT_FALSE(TFmViewMail::ZpracujZadostMailu(zadost));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("Pokus o zobrazení datové zprávy v prohlížeči běžné zásilky - to nelze.")));
+
+    const QString koncept = Mail('K', true);
+    Pg(QStringLiteral("UPDATE TEMAIL SET ADR_ODES_EMAIL = 'cizi@jinde.example' WHERE ID_EMAIL = %1").arg(koncept));
+    TFmViewMail* prohlizec = Edituj(Otevri(koncept));
+    EXPECT_FALSE(prohlizec->LoCoOdesilatel()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->EditOdesilatel()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->EditOdesilatel()->text(), QStringLiteral("cizi@jinde.example"));
+    EXPECT_EQ(prohlizec->LblDatOdesPrijValue()->text(), QStringLiteral("<neurčeno>"));
+    prohlizec->ActCancelObjektExecute();
+}
+
+TEST_F(FmeViewMailTest, EachFormatSwitchOfADraftKeepsItsText)
+{
+    TFmViewMail* prohlizec = Edituj(Otevri(Mail('K', true, 0, "T", QStringLiteral("Dobrý den,\r\nposílám nabídku."))));
+    ASSERT_TRUE(prohlizec->MemoText()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->RBtnProstyText()->isChecked());
+
+    // Plain to HTML: the text becomes the twin and the editor's content.
+    prohlizec->RBtnHtmlText()->click();
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'H');
+    ASSERT_NE(prohlizec->HtmlEditor(), nullptr);
+    EXPECT_TRUE(prohlizec->HtmlEditor()->isVisibleTo(prohlizec));
+    EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Dobrý den,\nposílám nabídku."));
+    EXPECT_EQ(prohlizec->HtmlEditor()->GetPlainText(), QStringLiteral("Dobrý den,\nposílám nabídku."));
+    EXPECT_NE(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShPlainText()), -1);
+
+    // HTML to rich text: the editor's plain text into both.
+    prohlizec->HtmlEditor()->SetPlainText(QStringLiteral("Upravená nabídka"));
+    prohlizec->RBtnFormatovanyText()->click();
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'R');
+    EXPECT_EQ(Pole(prohlizec, "TEXT_OBJCT"), QStringLiteral("Upravená nabídka"));
+    EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Upravená nabídka"));
+    EXPECT_TRUE(prohlizec->QueMail()->FieldByName(QStringLiteral("ALT_TEXT_EMAIL"))->AsBoolean());
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShPlainText()), -1);
+
+    // Rich text to HTML: its lines, soft breaks dropped.
+    prohlizec->RichEditBody()->setPlainText(QStringLiteral("První\u2028druhý řádek"));
+    prohlizec->RBtnHtmlText()->click();
+    EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Prvnídruhý řádek"));
+
+    // An empty HTML document to plain text leaves the body empty.
+    prohlizec->HtmlEditor()->clear();
+    prohlizec->RBtnProstyText()->click();
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'T');
+    EXPECT_EQ(Pole(prohlizec, "TEXT_OBJCT"), QString());
+    EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QString());
+    EXPECT_FALSE(prohlizec->QueMail()->FieldByName(QStringLiteral("ALT_TEXT_EMAIL"))->AsBoolean());
+    prohlizec->ActCancelObjektExecute();
+
+    // A mail not being edited keeps its format when a button is clicked.
+    prohlizec->RBtnHtmlText()->setChecked(true);
+    prohlizec->KGrBoxFormatTextuClick();
+    EXPECT_TRUE(prohlizec->RBtnProstyText()->isChecked());
+}
+
+TEST_F(FmeViewMailTest, TheTwinOfAnHtmlDraftFollowsTheBodyUntilItIsWrittenByHand)
+{
+    const QString id = Mail('K', true, 0, "H", QStringLiteral("<html><body><p>Nabídka</p></body></html>"));
+    TFmViewMail* prohlizec = Edituj(Otevri(id));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPlainText());
+    ASSERT_NE(prohlizec->MemoPlainText(), nullptr);
+    EXPECT_TRUE(prohlizec->ChBoxPlainTextSync()->isChecked());
+    EXPECT_TRUE(prohlizec->MemoPlainText()->ReadOnly());
+
+    prohlizec->ChBoxPlainTextSync()->click();
+    EXPECT_FALSE(prohlizec->MemoPlainText()->ReadOnly());
+    EXPECT_TRUE(prohlizec->QueMail()->DejFlags() & 0x20);
+    prohlizec->QueMail()->FieldByName(QStringLiteral("PLAIN_TXT_EMAIL"))->SetAsString(QStringLiteral("Ručně psaný text"));
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT PLAIN_TXT_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+              QStringLiteral("Ručně psaný text"));
+    EXPECT_EQ(Hodnota("SELECT FLAGS_EMAIL & 32 FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+              QStringLiteral("32"));
+
+    // Back to synchronised: declined leaves everything, agreed takes the body.
+    Edituj(prohlizec);
+    prohlizec->ChBoxPlainTextSync()->click();
+    EXPECT_FALSE(prohlizec->ChBoxPlainTextSync()->isChecked());
+    EXPECT_TRUE(prohlizec->QueMail()->DejFlags() & 0x20);
+    dialog->VychoziOdpoved = mrYes;
+    prohlizec->ChBoxPlainTextSync()->click();
+    EXPECT_TRUE(prohlizec->ChBoxPlainTextSync()->isChecked());
+    EXPECT_FALSE(prohlizec->QueMail()->DejFlags() & 0x20);
+    EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Nabídka"));
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT PLAIN_TXT_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+              QStringLiteral("Nabídka"));
+}
+
+TEST_F(FmeViewMailTest, ReceivedHtmlShowsItsPlainTextFirstAndNeverRunsOrFetchesAnything)
+{
+    const QString id = Mail('I', false, 0, "H", QString(), HtmlSeSkriptem);
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'x' WHERE ID_OBJCT = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TEMAIL SET PLAIN_TXT_EMAIL = 'Prostá nabídka' WHERE ID_EMAIL = %1").arg(id));
+    TFmViewMail* prohlizec = Otevri(id);
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'P');
+    EXPECT_TRUE(prohlizec->MemoText()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Prostá nabídka"));
+    EXPECT_TRUE(prohlizec->RBtnHtmlText()->isChecked());
+    EXPECT_TRUE(prohlizec->PnlPovolHtml()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->PnlPovolHtml()->text(), QStringLiteral("Zobrazit text zásilky ve formátu HTML"));
+
+    prohlizec->PnlPovolHtmlClick(true);
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'P') << "Ctrl+click only serves the menu";
+    prohlizec->PnlPovolHtmlClick(false);
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'H');
+    TLumraHTMLEditor* html = prohlizec->HtmlEditor();
+    ASSERT_NE(html, nullptr);
+    EXPECT_TRUE(html->isVisibleTo(prohlizec));
+    EXPECT_TRUE(html->GetPlainText().contains(QStringLiteral("Bohatá nabídka")));
+    EXPECT_FALSE(html->GetPlainText().contains(QStringLiteral("spusteny skript")));
+    EXPECT_FALSE(html->toHtml().contains(QStringLiteral("spusteny skript")));
+    EXPECT_TRUE(html->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://vzdaleny.example/sledovani.png")))
+                    .isNull());
+    EXPECT_FALSE(html->IsEditing());
+    EXPECT_EQ(prohlizec->PnlPovolHtml()->text(), QStringLiteral("Znovu-zobrazit text zásilky ve formátu HTML"));
+
+    // A user who allows HTML sees it at once.
+    TDbZakl::Current().UserLumra().Preference()->WriteString(QStringLiteral("PROB"), QStringLiteral("HTML_VIEW"),
+                                                             QStringLiteral("A"));
+    prohlizec->close();
+    ZavriProhlizece();
+    EXPECT_EQ(Otevri(id)->DejFormatTextu(), u'H');
+    TDbZakl::Current().UserLumra().Preference()->WriteString(QStringLiteral("PROB"), QStringLiteral("HTML_VIEW"),
+                                                             QStringLiteral("V"));
+}
+
+TEST_F(FmeViewMailTest, TheHeaderTheStructureAndTheImageOpenedAsEml)
+{
+    const QString id = Mail('I', false, 0, "T", QStringLiteral("Prostá nabídka"), HtmlSeSkriptem);
+    TFmViewMail* prohlizec = Otevri(id);
+    QString hlavicka;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* form = qobject_cast<TFormMemoTiskDialog*>(&okno))
+            hlavicka = form->Memo()->toPlainText();
+    };
+    runner->Odpovez(mrCancel);
+    prohlizec->ActHlavickaMailu()->trigger();
+    EXPECT_TRUE(hlavicka.startsWith(QStringLiteral("From: odesilatel@x.example\n"))) << hlavicka.toStdString();
+    EXPECT_TRUE(hlavicka.contains(QStringLiteral("\n\nČíslo zásilky (objektu): ")));
+    EXPECT_FALSE(hlavicka.contains(QStringLiteral("Prostá nabídka")));
+
+    VymazZpravy();
+    prohlizec->ActPopisStrukturyExecute();
+    const QString struktura = Zpravy().join(u'\n');
+    EXPECT_TRUE(struktura.startsWith(QStringLiteral("Struktura zásilky:"))) << struktura.toStdString();
+    EXPECT_TRUE(struktura.contains(QStringLiteral("text/html"), Qt::CaseInsensitive)) << struktura.toStdString();
+
+    QStringList otevrene;
+    prohlizec->Prilohy()->OnOtevriSoubor = [&](const QString& soubor) {
+        otevrene << soubor;
+        return true;
+    };
+    for (int i = 0; i < 2; ++i)
+        prohlizec->ItMnOpenEMLClick();
+    ASSERT_EQ(otevrene.size(), 2);
+    EXPECT_EQ(otevrene[0], TFmViewMail::SouborEml());
+    EXPECT_TRUE(otevrene[0].startsWith(TKCustomPrilohy::SlozkaOtevrenych()));
+    QFile eml(otevrene[1]);
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eml.readAll(), QByteArray(HtmlSeSkriptem));
+    EXPECT_EQ(eml.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+}
+
+// A mail signed by openssl with a self-signed certificate of its sender;
+// zmenit replaces a word of the signed text afterwards.
+QByteArray PodepsanaZasilka(bool zmenit)
+{
+    QTemporaryDir slozka;
+    const auto openssl = [&](const QStringList& argumenty) {
+        QProcess proces;
+        proces.setWorkingDirectory(slozka.path());
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(QStringLiteral("openssl"), argumenty);
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        EXPECT_EQ(proces.exitCode(), 0) << proces.readAll().toStdString();
+    };
+    QFile obsah(slozka.filePath(QStringLiteral("obsah.txt")));
+    EXPECT_TRUE(obsah.open(QIODevice::WriteOnly));
+    obsah.write("Content-Type: text/plain; charset=utf-8\r\n\r\nPodepsaná objednávka papíru.\r\n");
+    obsah.close();
+    openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+             QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+             QStringLiteral("-keyout"), QStringLiteral("jana.key"), QStringLiteral("-out"), QStringLiteral("jana.crt"),
+             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Jana"),
+             QStringLiteral("-addext"), QStringLiteral("subjectAltName=email:jana@adresat.example")});
+    openssl({QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-in"), QStringLiteral("obsah.txt"),
+             QStringLiteral("-signer"), QStringLiteral("jana.crt"), QStringLiteral("-inkey"), QStringLiteral("jana.key"),
+             QStringLiteral("-from"), QStringLiteral("jana@adresat.example"), QStringLiteral("-to"),
+             QStringLiteral("obchod@firma.example"), QStringLiteral("-subject"), QStringLiteral("Objednavka"),
+             QStringLiteral("-out"), QStringLiteral("podepsana.eml")});
+    QFile podepsana(slozka.filePath(QStringLiteral("podepsana.eml")));
+    EXPECT_TRUE(podepsana.open(QIODevice::ReadOnly));
+    QByteArray surova = podepsana.readAll();
+    if (zmenit)
+        surova.replace(QStringLiteral("objednávka").toUtf8(), QStringLiteral("faktura").toUtf8());
+    return surova;
+}
+
+TEST_F(FmeViewMailTest, TheFirstOpeningOfASignedMailStoresItsBodyOnlyWhileTheSignatureHolds)
+{
+    for (const bool zmenena : {false, true}) {
+        SCOPED_TRACE(zmenena ? "changed after signing" : "intact");
+        const QString id = Mail('I', false, 0, "T", QString(), PodepsanaZasilka(zmenena));
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = 2 WHERE ID_EMAIL = %1").arg(id));
+        VymazZpravy();
+        TFmViewMail* prohlizec = Otevri(id);
+        ASSERT_NE(prohlizec, nullptr);
+        const QString zpravy = Zpravy().join(u'\n');
+        EXPECT_TRUE(zpravy.contains(QStringLiteral("Toto je první přístup k digitálně podepsané zásilce."))) << zpravy.toStdString();
+        EXPECT_TRUE(zpravy.contains(QStringLiteral("Byl proveden rozbor digitálně podepsané zásilky")));
+        EXPECT_EQ(zpravy.contains(QStringLiteral("Zásilka nebude zobrazena korektně!")), zmenena);
+        const QString stav = Hodnota("SELECT (FLAGS_EMAIL & 256)::text || ':' || coalesce(TEXT_OBJCT, '') FROM TEMAIL, "
+                                     "TOBJCT WHERE ID_EMAIL = $1 AND ID_OBJCT = ID_EMAIL",
+                                     {id.toLongLong()});
+        if (zmenena)
+            EXPECT_EQ(stav, QStringLiteral("0:")) << "nothing is written from a broken message";
+        else
+            EXPECT_TRUE(stav.startsWith(QStringLiteral("256:Podepsaná objednávka papíru."))) << stav.toStdString();
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewMailTest, AReceivedBodyWithoutACharsetIsDecodedAgainByTheChosenDefault)
+{
+    // "Привет" in windows-1251, declared without a character set.
+    const QByteArray surova = "From: odesilatel@x.example\r\nTo: prijemce@x.example\r\nSubject: Privet\r\n"
+                              "MIME-Version: 1.0\r\nContent-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                              + QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2").toBase64() + "\r\n";
+    const QString id = Mail('I', false, 0, "T", QStringLiteral("?"), surova);
+    TFmViewMail* prohlizec = Edituj(Otevri(id));
+    const int cyrilice = prohlizec->CoCisDfltCharset()->findText(QStringLiteral("Cyrilice (Windows)"));
+    ASSERT_GE(cyrilice, 0);
+    prohlizec->CoCisDfltCharset()->setCurrentIndex(cyrilice);
+    prohlizec->KCoCisDfltCharsetClick();
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}).trimmed(),
+              QStringLiteral("Привет"));
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("nebude mít změna na nic vliv")));
+
+    // Saved without a change of the default: nothing is decoded again.
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'ponecháno' WHERE ID_OBJCT = %1").arg(id));
+    prohlizec->Akce().ActRefresh->trigger();
+    Edituj(prohlizec);
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              QStringLiteral("ponecháno"));
+
+    // The reset refuses to run while editing.
+    Edituj(prohlizec);
+    VymazZpravy();
+    prohlizec->ActResetCodeXExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("Reset kódování nelze provést, když je zásilka v editačním režimu.")));
+    prohlizec->ActCancelObjektExecute();
+}
+
+TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLocale)
+{
+    const QString id = Mail('I', false);
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Odběratel zásilky"));
+    const QString vazba = Vazba(5, id, kontakt);
+    TFmViewMail* prohlizec = Otevri(id);
+    EXPECT_EQ(prohlizec->IdVazbyPlatnosti(), vazba);
+    EXPECT_FALSE(prohlizec->GrBoxPlatnost()->isHidden());
+    for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(jazyk);
+        Edituj(prohlizec);
+        const QDate datum(2027, 2, jazyk.language() == QLocale::English ? 3 : 11);
+        prohlizec->DtPickKonecPlat()->setDate(datum);
+        prohlizec->ActSaveObjektExecute(false);
+        EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date::text FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+                  datum.toString(Qt::ISODate))
+            << jazyk.name().toStdString();
+    }
+    // "<<  Právě teď" stores today.
+    Edituj(prohlizec);
+    prohlizec->BtnNowClick();
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date = current_date FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+              QStringLiteral("t"));
+
+}
+
+TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnly)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Neobtěžovat s.r.o."));
+    const QString adresa = Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, NO_SPAM_ELADR) "
+                                   "VALUES (DEJ_CIS_ID(), $1, 'E', 'neobtezovat@x.example', true) RETURNING ID_ELADR",
+                                   {kontakt.toLongLong()});
+    for (const bool koncept : {true, false}) {
+        SCOPED_TRACE(koncept ? "draft" : "sent");
+        const QString id = Mail('K', koncept);
+        // A draft is its author's, with every right of the owner.
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2")
+               .arg(TDbZakl::Current().UserLumra().IdUzivatele(), id));
+        Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
+                "ID_ELADR_VAOZX) VALUES ($1, 1, 'neobtezovat@x.example', 0, 'E', $2) RETURNING ID_EMAIL_VAOZX",
+                {id.toLongLong(), adresa.toLongLong()});
+        TFmViewMail* prohlizec = Edituj(Otevri(id));
+        TField* pole = prohlizec->QueMail()->FieldByName(QStringLiteral("RESP_NO_SPAM_EMAIL"));
+        {
+            // A sent mail's field is locked to the user; the rule is the
+            // viewer's all the same.
+            const TOdemcenePole odemceno(*pole);
+            pole->SetAsBoolean(true);
+        }
+        prohlizec->ActSaveObjektExecute(false);
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id.toLongLong()}),
+                  koncept ? QStringLiteral("0") : QStringLiteral("1"))
+            << Zpravy().join(u'\n').toStdString();
+        // The overview page, shown on the user's wish, lists who the mail went to.
+        const int stranka = prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVaozx());
+        EXPECT_FALSE(prohlizec->PgCtrViewObjct()->isTabVisible(stranka));
+        prohlizec->ItemZobrazitVaozx()->trigger();
+        EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(stranka));
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVaozx());
+        auto* prehled = prohlizec->findChild<TKWQuery*>(QStringLiteral("QueVaozx"));
+        ASSERT_NE(prehled, nullptr);
+        ASSERT_TRUE(prehled->Active()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prehled->RecordCount(), koncept ? 0 : 1);
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetting)
+{
+    const struct {
+        const char* Povoleno;
+        qint16 Odpoved;
+        bool Ulozeno;
+        const char* Zprava;
+    } pripady[] = {{"FALSE", mrYes, false, "Přeposílání zásilky pouze vnitřním adresátům nemá smysl."},
+                   {"TRUE", mrNo, false, "Přeposílání zásilky pouze vnitřním adresátům je velmi nevhodné."},
+                   {"TRUE", mrYes, true, "Přeposílání zásilky pouze vnitřním adresátům je velmi nevhodné."}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Povoleno) + (p.Odpoved == mrYes ? " yes" : " no"));
+        Hodnota("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', 'POVOL_INTER_FWD', $1) "
+                "ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = $1 RETURNING HODNOTA_GLINF",
+                {QString::fromLatin1(p.Povoleno)});
+        TDbZakl::Current().GlobInfo().ZapisPromennouBool(QStringLiteral("OBKOEM"), QStringLiteral("POVOL_INTER_FWD"),
+                                                         QLatin1String(p.Povoleno) == QLatin1String("TRUE"));
+        const QString id = Mail('K', true);
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        objekt.Stabilizuj(id);
+        zadost.SetObjekt(&objekt);
+        zadost.SetRezim(kzp_Zobrazit);
+        zadost.DejParams()
+            ->CreateParam(TFieldType::ftString, QStringLiteral("DruhInsAkce"), TParamType::ptInput)
+            ->SetAsString(QStringLiteral("SEND_FW_MAIL"));
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* prohlizec = dynamic_cast<TFmViewMail*>(Prohlizec(id));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        Edituj(prohlizec);
+        prohlizec->QueMail()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Fwd: nabídka"));
+        VymazZpravy();
+        dialog->VychoziOdpoved = p.Odpoved;
+        prohlizec->Akce().ActSaveObjekt->trigger();
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.Zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(JeVEditaci(prohlizec->QueMail()), !p.Ulozeno);
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}) == QStringLiteral("Fwd: nabídka"),
+                  p.Ulozeno);
+        if (!p.Ulozeno)
+            prohlizec->ActCancelObjektExecute();
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)
+{
+    TFmViewMail* prohlizec = Otevri(Mail('K', true));
+    EXPECT_TRUE(prohlizec->ChBoxOdeslPred()->ReadOnly()) << "only while editing";
+    Edituj(prohlizec);
+    EXPECT_TRUE(prohlizec->DtOdeslPred()->isReadOnly());
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_FALSE(prohlizec->DtOdeslPred()->isReadOnly());
+    EXPECT_EQ(prohlizec->DtOdeslPred()->date(), QDate::currentDate().addDays(7));
+    // Unchecked and checked again, the moment given stays.
+    prohlizec->DtOdeslPred()->setDate(QDate::currentDate().addDays(3));
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_TRUE(prohlizec->DtOdeslPred()->isReadOnly());
+    prohlizec->ChBoxOdeslPred()->click();
+    EXPECT_EQ(prohlizec->DtOdeslPred()->date(), QDate::currentDate().addDays(3));
+    prohlizec->ActCancelObjektExecute();
+}
+
+TEST_F(FmeViewMailTest, TheBusinessOpportunityGoesToTheUserWithAWeeksDeadline)
+{
+    const QString id = Mail('I', false);
+    TFmViewMail* prohlizec = Otevri(id);
+    EXPECT_FALSE(prohlizec->ChBoxObchPril()->isChecked());
+    EXPECT_TRUE(prohlizec->ChBoxObchPril()->ReadOnly()) << "not while browsing";
+    Edituj(prohlizec);
+    EXPECT_FALSE(prohlizec->ChBoxObchPril()->ReadOnly());
+    prohlizec->ChBoxObchPril()->click();
+    EXPECT_EQ(Pole(prohlizec, "ID_OBCHOD_KOMUN"), TDbZakl::Current().UserLumra().IdUzivatele());
+    EXPECT_EQ(prohlizec->DatePickODo()->date(), QDate::currentDate().addDays(7));
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(Hodnota("SELECT ID_OBCHOD_KOMUN FROM TKOMUN WHERE ID_KOMUN = $1", {id.toLongLong()}),
+              TDbZakl::Current().UserLumra().IdUzivatele());
+    EXPECT_TRUE(prohlizec->ChBoxObchPril()->isChecked());
+}
+
+TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyAndAttachment)
+{
+    const QByteArray prijata =
+        DorucPresServery(QStringLiteral("prohlizec-od"), QStringLiteral("prohlizec-pro"), [](const QString& od, const QString& pro) {
+            return "From: " + od.toUtf8() + "\r\nTo: " + pro.toUtf8() + "\r\nSubject: =?utf-8?B?"
+                   + QStringLiteral("Žádost o cenovou nabídku").toUtf8().toBase64()
+                   + "?=\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                     "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                   + QStringLiteral("Prosíme o nabídku kancelářského papíru.").toUtf8()
+                   + "\r\n--b\r\nContent-Type: application/pdf; name=\"poptavka.pdf\"\r\n"
+                     "Content-Disposition: attachment; filename=\"poptavka.pdf\"\r\n"
+                     "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+        });
+    ASSERT_FALSE(prijata.isEmpty());
+    // Stored as the receiving programs store a mail: its decoded body and
+    // labels, and in the user's received mails.
+    const QString id = Mail('I', false, 0, "T", QString(), prijata);
+    TKMimeMess analyza;
+    analyza.SetText(prijata);
+    analyza.DecodeMessage();
+    analyza.AnalyzujZpravu();
+    analyza.DekodujTelo(true);
+    Hodnota("UPDATE TOBJCT SET NAZEV_OBJCT = $1, TEXT_OBJCT = $2 WHERE ID_OBJCT = $3 RETURNING ID_OBJCT",
+            {analyza.DejHlavickuZpravy("Subject"), analyza.TextTela(), id.toLongLong()});
+    Vazba(5, id, TDbZakl::Current().UserLumra().IdUzivatele());
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("KDBEditSubject"))->text(),
+              QStringLiteral("Žádost o cenovou nabídku"));
+    EXPECT_TRUE(prohlizec->MemoText()->toPlainText().contains(QStringLiteral("Prosíme o nabídku kancelářského papíru.")));
+    ASSERT_EQ(prohlizec->Prilohy()->topLevelItemCount(), 1);
+    EXPECT_EQ(prohlizec->Prilohy()->topLevelItem(0)->text(0), QStringLiteral("poptavka.pdf"));
+    EXPECT_EQ(prohlizec->LblDatOdesPrij()->text(), QStringLiteral("Přijato"));
+}
+
+} // namespace
