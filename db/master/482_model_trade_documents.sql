@@ -74,3 +74,12 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (239, 'VYRZ', 'Výrobní zakázka k objednávce', 'Objednávka', 'Výrobní zakázka', 'OBDMSMBZ', 'OBDMSMBV', true,
      false, NULL)
 ON CONFLICT (ID_ROLES) DO NOTHING;
+
+-- The order activities whose rights are granted per activity.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBDMSMBZ', 'STORNO_OBDMSMBZ', 'Storno objednávky (nabídky)', false, 0),
+    ('OBDMSMBZ', 'LIKV_NEVYP_POL_SMLBZ', 'Likvidace nevypořádaných položek', false, 1),
+    ('OBDMSMBD', 'STORNO_OBDMSMBD', 'Storno objednávky (poptávky)', false, 0),
+    ('OBDMSMBV', 'STORNO_OBDMSMBV', 'Storno objednávky', false, 0)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

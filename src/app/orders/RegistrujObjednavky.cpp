@@ -1,5 +1,6 @@
 #include "app/orders/RegistrujObjednavky.h"
 
+#include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
 #include "app/orders/FramRP_OBDMSMPL.h"
@@ -15,4 +16,5 @@ void RegistrujObjednavky()
     RegistrujFrameRP<TFrameRP_OBDMSM>();
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
+    RegistrujCinnostiObjednavek();
 }
