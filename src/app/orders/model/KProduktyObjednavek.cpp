@@ -1,0 +1,131 @@
+#include "app/orders/model/KProduktyObjednavek.h"
+
+#include "platform/FormatUtils.h"
+
+#include <cmath>
+
+namespace ProduktyObjednavek {
+
+namespace {
+
+// The rows that count, joined to their order's header object.
+const QString PodminkaRadku = QStringLiteral(
+    "  (STAV_OBJED_DOKOV >= :<StDokovOd and STAV_OBJED_DOKOV <= :<StDokovDo ) and\r\n"
+    "%1"
+    "  TS_DODAT_DO_DOKOV >= :<TsStart and TS_DODAT_DO_DOKOV <= :<TsEnd and\r\n"
+    "  OBJ_HLAVA.ID_OBJCT = ID_OBJED_DOKOV and OBJ_HLAVA.TRIDA_OBJCT .= :<KodTridyObjed");
+
+// The computed columns of both row lists.
+const QString SloupceRadku = QStringLiteral(
+    "  coalesce(MNOZ_DL_DOKOV, 0) - (SELECT coalesce(Sum(MNOZ_DOKOB), 0) from TDOKOB, TOBJCT as DOK_V, TDOKLA "
+    "where ID_DOKOV_DOKOB = ID_DOKOV and DOK_V.ID_OBJCT = ID_DOKLA_DOKOB and DOK_V.TRIDA_OBJCT = \"OBDOSKVY\" "
+    "and ID_DOKLA = ID_DOKLA_DOKOB and VYSTAVEN_DOKLA) as VYDEJE_BUDOU_DOKOV,\r\n"
+    "%1"
+    "  Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, True  ) as MNOZ_BLOKOV_DOKOV,\r\n"
+    "  coalesce(MNOZ_DL_DOKOV, 0) - Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, False ) "
+    "as MNOZ_NEBLOK_DOKOV,\r\n"
+    "  CASE WHEN ID_OBJED_DOKOV <> null THEN (SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = ID_OBJED_DOKOV) "
+    "WHEN ID_DOLIS_DOKOV <> null THEN (SELECT ID_PROTISTRANA_DOLIS from TDOLIS where ID_DOLIS = ID_DOLIS_DOKOV) "
+    "ELSE null END as ID_AKTER_DOKOV,\r\n"
+    "  (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = ID_DOLIS_DOKOV) as VYSTAVEN_DOKLA,\r\n"
+    "  Dej_Dopor_Dokov ( ID_DOKOV ) as DOPORUCENI_DOKOV,\r\n");
+
+const QString PrijmyBudou = QStringLiteral(
+    "  coalesce(MNOZ_DL_DOKOV, 0) - (SELECT coalesce(Sum(MNOZ_DOKOB), 0) from TDOKOB, TOBJCT as DOK_P, TDOKLA "
+    "where ID_DOKOV_DOKOB = ID_DOKOV and DOK_P.ID_OBJCT = ID_DOKLA_DOKOB and DOK_P.TRIDA_OBJCT = \"OBDOSKPR\" "
+    "and ID_DOKLA = ID_DOKLA_DOKOB and VYSTAVEN_DOKLA) as PRIJMY_BUDOU_DOKOV,\r\n");
+
+QString Radky(const QString& podminkaUcelu)
+{
+    return PodminkaRadku.arg(podminkaUcelu);
+}
+
+QString DatumText(TDateTime datum)
+{
+    if (datum <= 0)
+        return QStringLiteral("neurčeno");
+    if (datum >= Neomezeno)
+        return QStringLiteral("neomezeno");
+    return DateToStr(datum);
+}
+
+} // namespace
+
+TDateTime Zacatek(TDateTime od)
+{
+    return od <= 0 ? 0 : std::floor(od);
+}
+
+TDateTime Konec(TDateTime doDne)
+{
+    return doDne <= 0 ? 0 : std::floor(doDne) + 0.99930555556;
+}
+
+QString StavOd(bool vcetnePredbeznych)
+{
+    return vcetnePredbeznych ? QStringLiteral("N") : QStringLiteral("O");
+}
+
+QString StavDo()
+{
+    return QStringLiteral("P");
+}
+
+QString PodminkaUcelu(const QString& kodTridy)
+{
+    if (kodTridy == QLatin1String("OBDMSMBV"))
+        return QStringLiteral("  UCEL_DODAVKY_DOKOV=\"VS\" and\r\n");
+    return QStringLiteral("  UCEL_DODAVKY_DOKOV<>null and UCEL_DODAVKY_DOKOV<>\"XX\" and\r\n");
+}
+
+QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce)
+{
+    return QStringLiteral("SELECT\r\n  NAZEV_OBJCT,\r\n") + planovaneSloupce +
+           QStringLiteral("  KOD_PRODU, CISLO_OBJCT, TRIDA_OBJCT, ID_OBJCT, TYP_OBJCT, DAT_CREATE_OBJCT, OTEC_OBJCT\r\n"
+                          "from\r\n  TOBJCT, TPRODU\r\n"
+                          "where\r\n  ID_PRODU = ID_OBJCT and TRIDA_OBJCT .= \"OBPD\" and TRIDA_OBJCT <> \"OBPDSKPE\" and\r\n"
+                          "  not SABLONA_OBJCT and not DELETED_OBJCT and ID_OBJCT in (\r\n"
+                          "SELECT\r\n  ID_PRODU_DOKOV\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n") +
+           Radky(podminkaUcelu) +
+           (sAkterem ? QStringLiteral(" and OBJ_HLAVA.ID_ACTOR_OBJCT = :<IdAkter") : QString()) +
+           QStringLiteral("\r\ngroup by ID_PRODU_DOKOV )\r\norder by NAZEV_OBJCT");
+}
+
+QString SqlDetail(const QString& podminkaUcelu)
+{
+    return QStringLiteral("SELECT\r\n") + SloupceRadku.arg(PrijmyBudou) +
+           QStringLiteral("  TDOKOV.*\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n"
+                          "  ID_PRODU_DOKOV = :<IdProdu and\r\n") +
+           Radky(podminkaUcelu) + QStringLiteral("\r\norder by TS_DODAT_DO_DOKOV");
+}
+
+QString SqlRozpis(const QString& podminkaUcelu)
+{
+    return QStringLiteral("SELECT\r\n") + SloupceRadku.arg(QString()) +
+           QStringLiteral("  TDOKOV.*\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n") + Radky(podminkaUcelu) +
+           QStringLiteral("\r\norder by TS_DODAT_DO_DOKOV");
+}
+
+QString Titulek(const QString& nazevTridy)
+{
+    if (nazevTridy.isEmpty())
+        return QStringLiteral("Produkty které se vyskytují v objednávkách");
+    return QStringLiteral("Produkty které se vyskytují v objednávkách druhu \"%1\"").arg(nazevTridy);
+}
+
+QString PopisFiltru(const TFiltrProduktuObjednavek& filtr, bool rozpis)
+{
+    QString popis = (rozpis ? QStringLiteral("Požadované datum vykrytí od ")
+                            : QStringLiteral("S požadovaným datumem vykrytí od ")) +
+                    DatumText(filtr.Od) + QStringLiteral(" do ") + DatumText(filtr.Do);
+    if (filtr.VcetnePredbeznych)
+        popis += QStringLiteral("\r\nVčetně předběžných objednávek");
+    return popis;
+}
+
+QString NadpisDetailu(const QString& kodProduktu, const QString& nazevProduktu)
+{
+    return QStringLiteral("Rozpis objednávek pro produkt ") + kodProduktu + u' ' + nazevProduktu;
+}
+
+} // namespace ProduktyObjednavek

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/DateUtils.h"
+
+#include <QString>
+
+// What the ordered-products folder views read, without a window: which
+// order rows count (the state range, the requested completion date, the
+// purpose and the order class), the statements of their three lists and
+// the titles and filter descriptions of their listings.
+
+struct TFiltrProduktuObjednavek {
+    QString KodTridy = QStringLiteral("OBDMSM"); // the order class ("OBDMSM": all orders)
+    TDateTime Od = 0;                            // requested completion from; 0 undetermined
+    TDateTime Do = 48579;                        // to; 31.12.2032, the unlimited date
+    bool VcetnePredbeznych = false;
+    QString IdAktera; // the orders' actor (the summary only); empty: any
+};
+
+namespace ProduktyObjednavek {
+
+// The unlimited end date of the pickers (31.12.2032).
+constexpr TDateTime Neomezeno = 48579;
+// The bounds bound as :TsStart and :TsEnd: the start's day, the end's day
+// up to 23:59; 0 for an empty date.
+TDateTime Zacatek(TDateTime od);
+TDateTime Konec(TDateTime doDne);
+// The row states counted: "N".."P" with preliminary orders, else "O".."P".
+QString StavOd(bool vcetnePredbeznych);
+QString StavDo();
+
+// The rows' purpose: of production orders only "VS", of the others any
+// purpose but "XX".
+QString PodminkaUcelu(const QString& kodTridy);
+
+// The product list: the products (not currencies) of the counted rows,
+// by name; its parameters StDokovOd, StDokovDo, KodTridyObjed, TsStart,
+// TsEnd and, with sAkterem, IdAkter.
+QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce = QString());
+// The counted rows of one product (IdProdu) with their computed columns.
+QString SqlDetail(const QString& podminkaUcelu);
+// Every counted row, by the requested completion date.
+QString SqlRozpis(const QString& podminkaUcelu);
+
+// The listings' titles and filter descriptions.
+QString Titulek(const QString& nazevTridy);
+QString PopisFiltru(const TFiltrProduktuObjednavek& filtr, bool rozpis);
+QString NadpisDetailu(const QString& kodProduktu, const QString& nazevProduktu);
+
+} // namespace ProduktyObjednavek

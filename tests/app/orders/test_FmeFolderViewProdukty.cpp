@@ -1,0 +1,234 @@
+// The ordered-products folder views over orders of the demonstration
+// branch: which products and rows count (states, purposes, dates, the
+// order class, currencies), the lazy reload of the sheets, the planned
+// column of the production variant, and their statements and texts.
+#include "app/orders/FmeFolderViewProduVyrob.h"
+#include "app/orders/FmeFolderViewProdukty.h"
+#include "app/orders/RegistrujObjednavky.h"
+#include "app/orders/model/KProduktyObjednavek.h"
+
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/controls/KSpecialPickers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+TEST(KProduktyObjednavek, DatesStatesPurposesAndTexts)
+{
+    using namespace ProduktyObjednavek;
+    // An undetermined start stays 0; the end takes its whole day.
+    EXPECT_EQ(Zacatek(0), 0);
+    EXPECT_EQ(Zacatek(46000.75), 46000);
+    EXPECT_DOUBLE_EQ(Konec(Neomezeno), 48579.99930555556);
+    EXPECT_EQ(Konec(0), 0);
+    EXPECT_EQ(StavOd(true) + StavDo(), "NP");
+    EXPECT_EQ(StavOd(false) + StavDo(), "OP");
+    EXPECT_EQ(PodminkaUcelu(QStringLiteral("OBDMSMBV")), "  UCEL_DODAVKY_DOKOV=\"VS\" and\r\n");
+    for (const char* trida : {"OBDMSM", "OBDMSMBZ", "OBDMSMBD"})
+        EXPECT_EQ(PodminkaUcelu(QLatin1String(trida)),
+                  "  UCEL_DODAVKY_DOKOV<>null and UCEL_DODAVKY_DOKOV<>\"XX\" and\r\n")
+            << trida;
+    EXPECT_EQ(Titulek(QString()), "Produkty které se vyskytují v objednávkách");
+    EXPECT_EQ(Titulek(QStringLiteral("Objednávka od zákazníka")),
+              "Produkty které se vyskytují v objednávkách druhu \"Objednávka od zákazníka\"");
+    TFiltrProduktuObjednavek filtr;
+    EXPECT_EQ(PopisFiltru(filtr, false), "S požadovaným datumem vykrytí od neurčeno do neomezeno");
+    filtr.VcetnePredbeznych = true;
+    filtr.Od = 46022; // 31.12.2025
+    EXPECT_EQ(PopisFiltru(filtr, true),
+              "Požadované datum vykrytí od 31.12.2025 do neomezeno\r\nVčetně předběžných objednávek");
+    EXPECT_EQ(NadpisDetailu(QStringLiteral("K-1"), QStringLiteral("Kolo")), "Rozpis objednávek pro produkt K-1 Kolo");
+}
+
+TEST(KProduktyObjednavek, TheProductListBindsEverythingTheUserChooses)
+{
+    EXPECT_EQ(ProduktyObjednavek::SqlProdukty(ProduktyObjednavek::PodminkaUcelu(QString()), true),
+              "SELECT\r\n  NAZEV_OBJCT,\r\n"
+              "  KOD_PRODU, CISLO_OBJCT, TRIDA_OBJCT, ID_OBJCT, TYP_OBJCT, DAT_CREATE_OBJCT, OTEC_OBJCT\r\n"
+              "from\r\n  TOBJCT, TPRODU\r\n"
+              "where\r\n  ID_PRODU = ID_OBJCT and TRIDA_OBJCT .= \"OBPD\" and TRIDA_OBJCT <> \"OBPDSKPE\" and\r\n"
+              "  not SABLONA_OBJCT and not DELETED_OBJCT and ID_OBJCT in (\r\n"
+              "SELECT\r\n  ID_PRODU_DOKOV\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n"
+              "  (STAV_OBJED_DOKOV >= :<StDokovOd and STAV_OBJED_DOKOV <= :<StDokovDo ) and\r\n"
+              "  UCEL_DODAVKY_DOKOV<>null and UCEL_DODAVKY_DOKOV<>\"XX\" and\r\n"
+              "  TS_DODAT_DO_DOKOV >= :<TsStart and TS_DODAT_DO_DOKOV <= :<TsEnd and\r\n"
+              "  OBJ_HLAVA.ID_OBJCT = ID_OBJED_DOKOV and OBJ_HLAVA.TRIDA_OBJCT .= :<KodTridyObjed"
+              " and OBJ_HLAVA.ID_ACTOR_OBJCT = :<IdAkter\r\ngroup by ID_PRODU_DOKOV )\r\norder by NAZEV_OBJCT");
+}
+
+class ProduktyObjednavekTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujObjednavky();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    }
+    void TearDown() override
+    {
+        view.reset();
+        ProhlizeceTest::TearDown();
+    }
+
+    // A stock product; a currency is one made a currency afterwards.
+    static QString Produkt(const QString& nazev, bool platidlo = false)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBPDSK"), nazev);
+        if (platidlo)
+            Pg(QStringLiteral("UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = %1").arg(id));
+        return id;
+    }
+
+    // A row of a new order of the class.
+    static void Radek(const QString& objednavka, const QString& produkt, const char* stav, const char* ucel,
+                      const char* doDne, const char* mnoz = "5")
+    {
+        Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, "
+                          "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, TS_DODAT_DO_DOKOV) VALUES (%1, %2, 'Řádek', %3, %4, "
+                          "%5, %6)")
+               .arg(objednavka, produkt, QLatin1String(mnoz), stav ? QStringLiteral("'%1'").arg(QLatin1String(stav)) : QStringLiteral("NULL"),
+                    ucel ? QStringLiteral("'%1'").arg(QLatin1String(ucel)) : QStringLiteral("NULL"),
+                    doDne ? QStringLiteral("'%1'").arg(QLatin1String(doDne)) : QStringLiteral("NULL")));
+    }
+
+    // The products of the list whose names begin with the test's prefix.
+    QStringList Produkty(const char* predpona = "Test ") const
+    {
+        QStringList nazvy;
+        TKWQuery* q = view->QueProdukty();
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString nazev = q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+            if (nazev.startsWith(QString::fromUtf8(predpona)))
+                nazvy << nazev;
+        }
+        return nazvy;
+    }
+
+    int RadkyRozpisu(const QString& produkt) const
+    {
+        int pocet = 0;
+        TKWQuery* q = view->QueRozpis();
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->AsString() == produkt)
+                ++pocet;
+        return pocet;
+    }
+
+    void Zobraz(const char* trida)
+    {
+        view->ZobrazSlozku(nullptr, -1, nullptr, QLatin1String(trida), 0);
+    }
+
+    std::unique_ptr<TFmFolderViewProdukty> view;
+};
+
+TEST_F(ProduktyObjednavekTest, TheSummaryCountsOpenRowsByStatePurposeDateAndClass)
+{
+    const QString zakaznik = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka produktů"));
+    const QString dodavatel = NovyObjekt(QStringLiteral("OBDMSMBD"), QStringLiteral("Poptávka produktů"));
+    const QString otevreny = Produkt("Test otevřený");
+    const QString predbezny = Produkt("Test předběžný");
+    const QString bezUcelu = Produkt("Test bez účelu");
+    const QString xx = Produkt("Test XX");
+    const QString pozdni = Produkt("Test po roce 2032");
+    const QString penize = Produkt("Test platidlo", true);
+    const QString nakup = Produkt("Test nákup");
+    Radek(zakaznik, otevreny, "O", "EF", "2026-03-01");
+    Radek(zakaznik, otevreny, "V", "EF", "2026-03-01");
+    Radek(zakaznik, predbezny, "N", "EF", "2026-04-01");
+    Radek(zakaznik, bezUcelu, "O", nullptr, "2026-04-01");
+    Radek(zakaznik, xx, "O", "XX", "2026-04-01");
+    Radek(zakaznik, pozdni, "P", "EF", "2033-01-01");
+    Radek(zakaznik, penize, "O", "EF", "2026-04-01");
+    Radek(dodavatel, nakup, "O", "NS", "2026-04-01");
+    // The last moment of the unlimited day still counts.
+    Radek(zakaznik, predbezny, "P", "ER", "2032-12-31 23:59");
+
+    view = std::make_unique<TFmFolderViewProdukty>(nullptr);
+    EXPECT_EQ(view->StTxtTitulek()->text(), "Produkty které se vyskytují v objednávkách");
+    Zobraz("OBDMSMBZ");
+    EXPECT_TRUE(view->StTxtTitulek()->text().startsWith("Produkty které se vyskytují v objednávkách druhu \""));
+    ASSERT_TRUE(view->QueProdukty()->Active());
+    EXPECT_EQ(Produkty(), QStringList({"Test otevřený", "Test předběžný"}));
+
+    // Preliminary orders widen the range in the summary and the detail list.
+    view->ChBoxPredbezne()->setChecked(true);
+    view->KPgCtrProduObjed()->SetActivePage(view->TabShRozpis());
+    view->RefreshData();
+    ASSERT_TRUE(view->QueRozpis()->Active());
+    EXPECT_EQ(RadkyRozpisu(predbezny), 2);
+    EXPECT_EQ(RadkyRozpisu(otevreny), 1);
+    EXPECT_EQ(RadkyRozpisu(xx) + RadkyRozpisu(bezUcelu) + RadkyRozpisu(pozdni) + RadkyRozpisu(nakup), 0);
+
+    // The detail of the current product: its counted rows with what is left to issue.
+    view->KPgCtrProduObjed()->SetActivePage(view->TabShSouhrn());
+    view->RefreshData();
+    TKWQuery* produkty = view->QueProdukty();
+    for (produkty->First(); !produkty->Eof(); produkty->Next())
+        if (produkty->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == predbezny)
+            break;
+    ASSERT_FALSE(produkty->Eof());
+    TKWQuery* detail = view->QueProduDetail();
+    ASSERT_TRUE(detail->Active());
+    EXPECT_EQ(detail->RecordCount(), 2);
+    EXPECT_EQ(detail->FieldByName(QStringLiteral("VYDEJE_BUDOU_DOKOV"))->AsFloat(), 5);
+    EXPECT_EQ(detail->TiskSestNadpis(), "Rozpis objednávek pro produkt  Test předběžný");
+
+    // Supplier orders are another list.
+    Zobraz("OBDMSMBD");
+    EXPECT_EQ(Produkty(), QStringList{"Test nákup"});
+}
+
+TEST_F(ProduktyObjednavekTest, SelectingTheSameClassAgainDoesNotReadTheListsAgain)
+{
+    const QString zakaznik = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka opakování"));
+    const QString prvni = Produkt("Opak první");
+    Radek(zakaznik, prvni, "O", "EF", "2026-05-01");
+    view = std::make_unique<TFmFolderViewProdukty>(nullptr);
+    Zobraz("OBDMSMBZ");
+    EXPECT_EQ(Produkty("Opak "), QStringList{"Opak první"});
+    Radek(zakaznik, Produkt("Opak druhý"), "O", "EF", "2026-05-01");
+    Zobraz("OBDMSMBZ");
+    EXPECT_EQ(Produkty("Opak "), QStringList{"Opak první"});
+    // A filter change reads it again.
+    view->BtnDnesClick();
+    view->DtPickOd()->SetDate(0);
+    view->DtPickDo()->SetDate(ProduktyObjednavek::Neomezeno);
+    view->ZmenaFiltru();
+    view->RefreshData();
+    EXPECT_EQ(Produkty("Opak "), QStringList({"Opak druhý", "Opak první"}));
+}
+
+TEST_F(ProduktyObjednavekTest, ProductionCountsOnlyItsPurposeAndPlansTheRemainingQuantity)
+{
+    const QString vyroba = NovyObjekt(QStringLiteral("OBDMSMBV"), QStringLiteral("Výroba produktů"));
+    const QString vyrobek = Produkt("Test výrobek");
+    const QString spotreba = Produkt("Test spotřeba");
+    Radek(vyroba, vyrobek, "O", "VS", "2026-06-01", "7");
+    Radek(vyroba, spotreba, "O", "PS", "2026-06-01");
+    auto* produkce = new TFmFolderViewProduVyrob(nullptr);
+    view.reset(produkce);
+    Zobraz("OBDMSMBV");
+    EXPECT_EQ(Produkty(), QStringList{"Test výrobek"});
+    TKWQuery* q = view->QueProdukty();
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == vyrobek)
+            break;
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("PRIJMY_BUDOU_PRODU"))->AsFloat(), 7);
+    EXPECT_NE(q->FindField(QStringLiteral("ZUST_SUM_PRSKA")), nullptr);
+    EXPECT_EQ(TFmFolderViewProduVyrob::SloupecSmeru(QStringLiteral("OBDMSMBZ")), "VYDEJE_BUDOU_PRODU");
+    // A customer order's rows of any purpose but XX.
+    const QString zakaznik = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka výroby"));
+    Radek(zakaznik, spotreba, "O", "PS", "2026-06-01");
+    Zobraz("OBDMSMBZ");
+    EXPECT_TRUE(Produkty().contains("Test spotřeba"));
+    EXPECT_NE(view->QueProdukty()->FindField(QStringLiteral("VYDEJE_BUDOU_PRODU")), nullptr);
+}
+
+} // namespace
