@@ -70,9 +70,15 @@ void NastavTitulky(TDataSet& data)
     static const std::pair<const char*, const char*> titulky[] = {
         {"NAZEV_OBJCT", "Název produktu"},
         {"KOD_PRODU", "Kód"},
+        {"CISLO_OBJCT", "Číslo"},
+        {"DAT_CREATE_OBJCT", "Vytvořen"},
+        {"VYDEJE_BUDOU_PRODU", "Předpokl.výdeje"},
+        {"PRIJMY_BUDOU_PRODU", "Předpokl.příjmy"},
+        {"ZUST_SUM_PRSKA", "Skladem"},
+        {"NAZEV_PRODU_DOKOV", "Produkt"},
         {"TS_DODAT_OD_DOKOV", "Dodat od"},
         {"TS_DODAT_DO_DOKOV", "Dodat do"},
-        {"ID_AKTER_DOKOV", "Aktér"},
+        {"NAZEV_AKTER_DOKOV", "Aktér"},
         {"MNOZ_DL_DOKOV", "Objedn.celk."},
         {"MER_JED_DOKOV", "MJ"},
         {"VYDEJE_BUDOU_DOKOV", "Zbývá vydat"},
@@ -81,19 +87,25 @@ void NastavTitulky(TDataSet& data)
         {"MNOZ_NEBLOK_DOKOV", "Neblokováno"},
         {"VYSTAVEN_DOKLA", "DL vystaven"},
         {"DOPORUCENI_DOKOV", "Doporučení"},
-        {"ID_DOLIS_DOKOV", "Dodací list"},
-        {"ID_OBJED_DOKOV", "Objednávka"},
-        {"ID_PRODU_DOKOV", "Produkt"},
+        {"CISLO_DOLIS_DOKOV", "Dodací list"},
+        {"CISLO_OBJED_DOKOV", "Objednávka"},
         {"UCEL_DODAVKY_DOKOV", "Účel"},
+        {"CENA_OBJED_DOKOV", "Cena"},
+        {"MENA_OBJED_DOKOV", "Měna"},
         {"STAV_OBJED_DOKOV", "Stav"},
+        {"DAT_POTVR_DOD_DOKOV", "Potvrzeno"},
+        {"DODATECNE_DOKOV", "Dodatečně"},
         {"NAZEV_DOKOV", "Název řádku"},
     };
+    static const char* const skryte[] = {"ID_OBJCT",       "TYP_OBJCT",      "OTEC_OBJCT",     "TRIDA_OBJCT",
+                                         "ID_PREDM_DOKOV", "ID_ZAKAZ_DOKOV", "ID_DOLIS_DOKOV", "ID_OBJED_DOKOV",
+                                         "ID_PRODU_DOKOV", "ID_AKTER_DOKOV", "ID_DOKOV"};
     data.DisableControls();
     for (const auto& [pole, titulek] : titulky)
         if (TField* f = data.FindField(QLatin1String(pole)))
             f->SetDisplayLabel(QString::fromUtf8(titulek));
-    for (const char* skryte : {"ID_OBJCT", "TYP_OBJCT", "OTEC_OBJCT", "TRIDA_OBJCT", "_RECNUM"})
-        if (TField* f = data.FindField(QLatin1String(skryte)))
+    for (const char* jmeno : skryte)
+        if (TField* f = data.FindField(QLatin1String(jmeno)))
             f->SetVisible(false);
     data.EnableControls();
 }
@@ -115,6 +127,10 @@ TFmFolderViewProdukty::TFmFolderViewProdukty(QWidget* owner, const QString& fold
     FQueProdukty->AfterScroll = [this](TDataSet*) { ObnovDetail(); };
     FQueProdukty->AfterOpen = [this](TDataSet* data) {
         NastavTitulky(*data);
+        FGridProdukty->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 220);
+        for (const char* planovany : {"VYDEJE_BUDOU_PRODU", "PRIJMY_BUDOU_PRODU", "ZUST_SUM_PRSKA"})
+            if (data->FindField(QLatin1String(planovany)))
+                FGridProdukty->SetSirkaSloupce(QLatin1String(planovany), 80);
         ObnovDetail();
     };
     FQueDetail->AfterOpen = [](TDataSet* data) { NastavTitulky(*data); };
@@ -222,6 +238,7 @@ void TFmFolderViewProdukty::Postav()
     FGridProdukty->SetFieldQSMode(TQuickSearchMode::qsmObsahuje);
     FGridDetail = NovyGrid(splitter, "KDBGridSouhrDetail", *FDsDetail);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({380, 820});
     souhrn->addWidget(splitter);
     auto* rozpis = new QVBoxLayout(FTabRozpis);
     rozpis->setContentsMargins(0, 0, 0, 0);

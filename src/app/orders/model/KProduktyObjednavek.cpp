@@ -15,25 +15,43 @@ const QString PodminkaRadku = QStringLiteral(
     "  TS_DODAT_DO_DOKOV >= :<TsStart and TS_DODAT_DO_DOKOV <= :<TsEnd and\r\n"
     "  OBJ_HLAVA.ID_OBJCT = ID_OBJED_DOKOV and OBJ_HLAVA.TRIDA_OBJCT .= :<KodTridyObjed");
 
-// The computed columns of both row lists.
-const QString SloupceRadku = QStringLiteral(
-    "  coalesce(MNOZ_DL_DOKOV, 0) - (SELECT coalesce(Sum(MNOZ_DOKOB), 0) from TDOKOB, TOBJCT as DOK_V, TDOKLA "
-    "where ID_DOKOV_DOKOB = ID_DOKOV and DOK_V.ID_OBJCT = ID_DOKLA_DOKOB and DOK_V.TRIDA_OBJCT = \"OBDOSKVY\" "
-    "and ID_DOKLA = ID_DOKLA_DOKOB and VYSTAVEN_DOKLA) as VYDEJE_BUDOU_DOKOV,\r\n"
-    "%1"
-    "  Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, True  ) as MNOZ_BLOKOV_DOKOV,\r\n"
-    "  coalesce(MNOZ_DL_DOKOV, 0) - Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, False ) "
-    "as MNOZ_NEBLOK_DOKOV,\r\n"
-    "  CASE WHEN ID_OBJED_DOKOV <> null THEN (SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = ID_OBJED_DOKOV) "
-    "WHEN ID_DOLIS_DOKOV <> null THEN (SELECT ID_PROTISTRANA_DOLIS from TDOLIS where ID_DOLIS = ID_DOLIS_DOKOV) "
-    "ELSE null END as ID_AKTER_DOKOV,\r\n"
-    "  (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = ID_DOLIS_DOKOV) as VYSTAVEN_DOKLA,\r\n"
-    "  Dej_Dopor_Dokov ( ID_DOKOV ) as DOPORUCENI_DOKOV,\r\n");
+// What is left of a row: its quantity less what issued documents of the
+// class carried out of it.
+QString Zbyva(const char* trida, const char* jmeno)
+{
+    return QStringLiteral("  coalesce(MNOZ_DL_DOKOV, 0) - (SELECT coalesce(Sum(MNOZ_DOKOB), 0) from TDOKOB, TOBJCT as "
+                          "DOK_%1, TDOKLA where ID_DOKOV_DOKOB = ID_DOKOV and DOK_%1.ID_OBJCT = ID_DOKLA_DOKOB and "
+                          "DOK_%1.TRIDA_OBJCT = \"%2\" and ID_DOKLA = ID_DOKLA_DOKOB and VYSTAVEN_DOKLA) as %3,\r\n")
+        .arg(QLatin1String(jmeno).left(1), QLatin1String(trida), QLatin1String(jmeno));
+}
 
-const QString PrijmyBudou = QStringLiteral(
-    "  coalesce(MNOZ_DL_DOKOV, 0) - (SELECT coalesce(Sum(MNOZ_DOKOB), 0) from TDOKOB, TOBJCT as DOK_P, TDOKLA "
-    "where ID_DOKOV_DOKOB = ID_DOKOV and DOK_P.ID_OBJCT = ID_DOKLA_DOKOB and DOK_P.TRIDA_OBJCT = \"OBDOSKPR\" "
-    "and ID_DOKLA = ID_DOKLA_DOKOB and VYSTAVEN_DOKLA) as PRIJMY_BUDOU_DOKOV,\r\n");
+const QString Akter = QStringLiteral(
+    "CASE WHEN ID_OBJED_DOKOV <> null THEN (SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = ID_OBJED_DOKOV) "
+    "WHEN ID_DOLIS_DOKOV <> null THEN (SELECT ID_PROTISTRANA_DOLIS from TDOLIS where ID_DOLIS = ID_DOLIS_DOKOV) "
+    "ELSE null END");
+
+// The columns of both row lists in the order the grids show them: the
+// product (the detailed list only), the dates, the actor, the quantities
+// left and blocked, the delivery note, the order and the rest of the row.
+QString SloupceRadku(bool produkt, bool prijmy)
+{
+    return (produkt ? QStringLiteral("  CAST(Dej_Nazev_Objct(ID_PRODU_DOKOV) as varchar(255)) as NAZEV_PRODU_DOKOV,\r\n") : QString()) +
+           QStringLiteral("  TS_DODAT_OD_DOKOV, TS_DODAT_DO_DOKOV,\r\n  CAST(Dej_Nazev_Objct(") + Akter +
+           QStringLiteral(") as varchar(255)) as NAZEV_AKTER_DOKOV,\r\n  MNOZ_DL_DOKOV, MER_JED_DOKOV,\r\n") +
+           Zbyva("OBDOSKVY", "VYDEJE_BUDOU_DOKOV") + (prijmy ? Zbyva("OBDOSKPR", "PRIJMY_BUDOU_DOKOV") : QString()) +
+           QStringLiteral(
+               "  Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, True  ) as MNOZ_BLOKOV_DOKOV,\r\n"
+               "  coalesce(MNOZ_DL_DOKOV, 0) - Dej_Mnoz_Blokace ( ID_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, "
+               "False ) as MNOZ_NEBLOK_DOKOV,\r\n"
+               "  (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = ID_DOLIS_DOKOV) as VYSTAVEN_DOKLA,\r\n"
+               "  Dej_Dopor_Dokov ( ID_DOKOV ) as DOPORUCENI_DOKOV,\r\n"
+               "  (SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = ID_DOLIS_DOKOV) as CISLO_DOLIS_DOKOV,\r\n"
+               "  OBJ_HLAVA.CISLO_OBJCT as CISLO_OBJED_DOKOV,\r\n"
+               "  UCEL_DODAVKY_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, STAV_OBJED_DOKOV, DAT_POTVR_DOD_DOKOV,\r\n"
+               "  DODATECNE_DOKOV, NAZEV_DOKOV, ID_PREDM_DOKOV, ID_ZAKAZ_DOKOV, ID_DOLIS_DOKOV, ID_OBJED_DOKOV,\r\n"
+               "  ID_PRODU_DOKOV, ") +
+           Akter + QStringLiteral(" as ID_AKTER_DOKOV, ID_DOKOV\r\n");
+}
 
 QString Radky(const QString& podminkaUcelu)
 {
@@ -93,16 +111,16 @@ QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& 
 
 QString SqlDetail(const QString& podminkaUcelu)
 {
-    return QStringLiteral("SELECT\r\n") + SloupceRadku.arg(PrijmyBudou) +
-           QStringLiteral("  TDOKOV.*\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n"
+    return QStringLiteral("SELECT\r\n") + SloupceRadku(false, true) +
+           QStringLiteral("from\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n"
                           "  ID_PRODU_DOKOV = :<IdProdu and\r\n") +
            Radky(podminkaUcelu) + QStringLiteral("\r\norder by TS_DODAT_DO_DOKOV");
 }
 
 QString SqlRozpis(const QString& podminkaUcelu)
 {
-    return QStringLiteral("SELECT\r\n") + SloupceRadku.arg(QString()) +
-           QStringLiteral("  TDOKOV.*\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n") + Radky(podminkaUcelu) +
+    return QStringLiteral("SELECT\r\n") + SloupceRadku(true, false) +
+           QStringLiteral("from\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n") + Radky(podminkaUcelu) +
            QStringLiteral("\r\norder by TS_DODAT_DO_DOKOV");
 }
 
