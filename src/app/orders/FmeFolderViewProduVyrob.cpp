@@ -2,11 +2,34 @@
 
 #include "app/orders/model/KProduktyObjednavek.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/DateUtils.h"
+#include "platform/data/TField.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 
 TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
-    : TFmFolderViewProdukty(owner, QStringLiteral("SYS_PRODU_VYROB"))
+    : TFmFolderViewProdukty(owner, QStringLiteral("SYS_PRODU_VYROB")), FSloupce(new QComboBox(this))
 {
     setObjectName(QStringLiteral("FmFolderViewProduVyrob"));
+    FSloupce->setObjectName(QStringLiteral("TBXCoBoxItmExtSloupce"));
+    FSloupce->addItems({QStringLiteral("Standard"), QStringLiteral("Rozpis dnů"), QStringLiteral("Rozpis týdnů"),
+                        QStringLiteral("Rozpis měsíců")});
+    RadekFiltru()->addWidget(new QLabel(QStringLiteral("Sloupce"), this));
+    RadekFiltru()->addWidget(FSloupce);
+    connect(FSloupce, &QComboBox::currentIndexChanged, this, [this] { ZmenaSloupcu(); });
+    QueProdukty()->OnGetTiskSestNadpis = [](TKWQuery*, QString& text) {
+        text = QStringLiteral("Souhrn objednaných výrobků");
+    };
+    QueProdukty()->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = ProduktyObjednavek::PopisFiltru(Filtr(), false);
+        const QString sada = ProduktyObjednavek::PopisSady(SadaSloupcu());
+        if (!sada.isEmpty())
+            text += QStringLiteral("\r\n") + sada;
+    };
 }
 
 TKTridaFolderView TFmFolderViewProduVyrob::Trida()
@@ -19,14 +42,15 @@ void TFmFolderViewProduVyrob::Registruj()
     RegistrujFolderView(QStringLiteral("SYS_PRODU_VYROB"), QStringLiteral("TFmFolderViewProduVyrob"), Trida());
 }
 
-QString TFmFolderViewProduVyrob::Smer(const QString& kodTridy)
+ProduktyObjednavek::TSadaSloupcu TFmFolderViewProduVyrob::SadaSloupcu() const
 {
-    return kodTridy == QLatin1String("OBDMSMBZ") ? QStringLiteral("V") : QStringLiteral("P");
+    return static_cast<ProduktyObjednavek::TSadaSloupcu>(std::max(0, FSloupce->currentIndex()));
 }
 
-QString TFmFolderViewProduVyrob::SloupecSmeru(const QString& kodTridy)
+void TFmFolderViewProduVyrob::ZmenaSloupcu()
 {
-    return Smer(kodTridy) == QLatin1String("V") ? QStringLiteral("VYDEJE_BUDOU_PRODU") : QStringLiteral("PRIJMY_BUDOU_PRODU");
+    if (QueProdukty()->Active())
+        ZnovuNactiProdukty();
 }
 
 QString TFmFolderViewProduVyrob::PodminkaUcelu() const
@@ -36,9 +60,23 @@ QString TFmFolderViewProduVyrob::PodminkaUcelu() const
 
 QString TFmFolderViewProduVyrob::PlanovaneSloupce() const
 {
-    // The direction and the state range are the view's own letters.
-    const QString rozsah = ProduktyObjednavek::StavOd(Filtr().VcetnePredbeznych) + ProduktyObjednavek::StavDo();
-    return QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",:<TsEnd,\"%2\") as %3,\r\n"
-                          "  Dej_zust_produ_oper_sum(ID_OBJCT) as ZUST_SUM_PRSKA,\r\n")
-        .arg(Smer(KodTridyObjednavek()), rozsah, SloupecSmeru(KodTridyObjednavek()));
+    return ProduktyObjednavek::SqlPlanovanych(SadaSloupcu(), KodTridyObjednavek(), Filtr().VcetnePredbeznych);
+}
+
+void TFmFolderViewProduVyrob::PoOtevreniProduktu(TDataSet& data)
+{
+    const ProduktyObjednavek::TSadaSloupcu sada = SadaSloupcu();
+    const auto sloupce = ProduktyObjednavek::PlanovaneSloupce(sada, KodTridyObjednavek(), Date());
+    data.DisableControls();
+    if (sada != ProduktyObjednavek::TSadaSloupcu::Standard)
+        if (TField* nazev = data.FindField(QStringLiteral("NAZEV_OBJCT")))
+            nazev->SetDisplayLabel(QStringLiteral("Název výrobku"));
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        if (TField* f = data.FindField(s.Pole))
+            f->SetDisplayLabel(s.Titulek);
+    data.EnableControls();
+    if (sada != ProduktyObjednavek::TSadaSloupcu::Standard)
+        KDBGridSouhrnProdukty()->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 140);
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        KDBGridSouhrnProdukty()->SetSirkaSloupce(s.Pole, s.Sirka);
 }

@@ -2,11 +2,14 @@
 
 #include "app/orders/FmeFolderViewProdukty.h"
 
+class QComboBox;
+
 // The folder view "SYS_PRODU_VYROB" of the folder tree's product nodes
 // under the orders: the ordered-products view whose rows of production
 // orders count only with the purpose "VS", and whose product list adds
-// the quantity the open orders still expect to move (issues for customer
-// orders, receipts otherwise) and the stock over all stock holders.
+// what the open orders still expect to move (issues for customer orders,
+// receipts otherwise): in all beside the stock, or by days, weeks or
+// months ("Sloupce").
 class TFmFolderViewProduVyrob : public TFmFolderViewProdukty {
     Q_OBJECT
 public:
@@ -15,11 +18,16 @@ public:
     static TKTridaFolderView Trida();
     static void Registruj();
 
-    // "V" with its column for customer orders, else "P".
-    static QString Smer(const QString& kodTridy);
-    static QString SloupecSmeru(const QString& kodTridy);
+    QComboBox* TBXCoBoxItmExtSloupce() const { return FSloupce; }
+    ProduktyObjednavek::TSadaSloupcu SadaSloupcu() const;
+    // Another set: the open list is read again with its columns.
+    void ZmenaSloupcu();
 
 protected:
     QString PodminkaUcelu() const override;
     QString PlanovaneSloupce() const override;
+    void PoOtevreniProduktu(TDataSet& data) override;
+
+private:
+    QComboBox* FSloupce;
 };

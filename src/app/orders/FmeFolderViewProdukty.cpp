@@ -72,9 +72,6 @@ void NastavTitulky(TDataSet& data)
         {"KOD_PRODU", "Kód"},
         {"CISLO_OBJCT", "Číslo"},
         {"DAT_CREATE_OBJCT", "Vytvořen"},
-        {"VYDEJE_BUDOU_PRODU", "Předpokl.výdeje"},
-        {"PRIJMY_BUDOU_PRODU", "Předpokl.příjmy"},
-        {"ZUST_SUM_PRSKA", "Skladem"},
         {"NAZEV_PRODU_DOKOV", "Produkt"},
         {"TS_DODAT_OD_DOKOV", "Dodat od"},
         {"TS_DODAT_DO_DOKOV", "Dodat do"},
@@ -128,9 +125,7 @@ TFmFolderViewProdukty::TFmFolderViewProdukty(QWidget* owner, const QString& fold
     FQueProdukty->AfterOpen = [this](TDataSet* data) {
         NastavTitulky(*data);
         FGridProdukty->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 220);
-        for (const char* planovany : {"VYDEJE_BUDOU_PRODU", "PRIJMY_BUDOU_PRODU", "ZUST_SUM_PRSKA"})
-            if (data->FindField(QLatin1String(planovany)))
-                FGridProdukty->SetSirkaSloupce(QLatin1String(planovany), 80);
+        PoOtevreniProduktu(*data);
         ObnovDetail();
     };
     FQueDetail->AfterOpen = [](TDataSet* data) { NastavTitulky(*data); };
@@ -194,6 +189,7 @@ void TFmFolderViewProdukty::Postav()
     auto* filtry = new QGroupBox(QStringLiteral("Omezení (filtry)"), this);
     filtry->setObjectName(QStringLiteral("GrBoxFiltry"));
     auto* radek = new QHBoxLayout(filtry);
+    FRadekFiltru = radek;
     FOd = new TKSpecialDatePicker(filtry);
     FOd->setObjectName(QStringLiteral("DtPickOd"));
     FOd->SetPovolNeurceno(true);
@@ -334,7 +330,6 @@ void TFmFolderViewProdukty::ObnovSouhrn()
         const QString akter = Filtr().IdAktera;
         FQueProdukty->SetCommandText(ProduktyObjednavek::SqlProdukty(PodminkaUcelu(), !akter.isEmpty(), PlanovaneSloupce()));
         NastavParametry(*FQueProdukty);
-        NastavPlanovane(*FQueProdukty);
         if (!akter.isEmpty())
             Parametr(*FQueProdukty, "IdAkter", [&](TParam& p) { p.SetAsLargeInt(akter.toLongLong()); });
         FQueProdukty->Open();
@@ -342,6 +337,15 @@ void TFmFolderViewProdukty::ObnovSouhrn()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSouhrn"));
     }
+}
+
+void TFmFolderViewProdukty::ZnovuNactiProdukty()
+{
+    FTridaSouhrnu.clear();
+    if (FPgCtr->ActivePage() == FTabSouhrn)
+        ObnovSouhrn();
+    else
+        FTabSouhrn->SetVynutitObnovu(true);
 }
 
 void TFmFolderViewProdukty::ObnovDetail()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class TDataSet;
@@ -68,8 +69,12 @@ protected:
     virtual QString PodminkaUcelu() const;
     // The planned columns of the product list, each ending ",\r\n".
     virtual QString PlanovaneSloupce() const { return QString(); }
-    // Parameters of the planned columns beside the rows' own.
-    virtual void NastavPlanovane(TKWQuery& /*query*/) {}
+    // After the product list opened: the planned columns' titles.
+    virtual void PoOtevreniProduktu(TDataSet& /*data*/) {}
+    // The filters' row, where a descendant adds its own controls.
+    QHBoxLayout* RadekFiltru() const { return FRadekFiltru; }
+    // Reads the product list again at once.
+    void ZnovuNactiProdukty();
 
 private:
     void Postav();
@@ -92,6 +97,7 @@ private:
     QString FTridaSouhrnu;
     QString FTridaRozpisu;
     QLabel* FTitulek = nullptr;
+    QHBoxLayout* FRadekFiltru = nullptr;
     TKSpecialDatePicker* FOd = nullptr;
     TKSpecialDatePicker* FDo = nullptr;
     QPushButton* FDnes = nullptr;

@@ -14,6 +14,7 @@
 #include "visual/controls/KSpecialPickers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -59,6 +60,46 @@ TEST(KProduktyObjednavek, TheProductListBindsEverythingTheUserChooses)
               "  TS_DODAT_DO_DOKOV >= :<TsStart and TS_DODAT_DO_DOKOV <= :<TsEnd and\r\n"
               "  OBJ_HLAVA.ID_OBJCT = ID_OBJED_DOKOV and OBJ_HLAVA.TRIDA_OBJCT .= :<KodTridyObjed"
               " and OBJ_HLAVA.ID_ACTOR_OBJCT = :<IdAkter\r\ngroup by ID_PRODU_DOKOV )\r\norder by NAZEV_OBJCT");
+}
+
+TEST(KProduktyObjednavek, ThePlannedColumnsOfEachSetWithTheirTitles)
+{
+    using namespace ProduktyObjednavek;
+    EXPECT_EQ(SqlPlanovanych(TSadaSloupcu::Standard, QStringLiteral("OBDMSMBZ"), false),
+              "  Dej_Predpoklad_PV( ID_OBJCT, \"V\",:<TsEnd,\"OP\") as VYDEJE_BUDOU_PRODU,\r\n"
+              "  Dej_zust_produ_oper_sum(ID_OBJCT) as ZUST_SUM_PRSKA,\r\n");
+    const QString dny = SqlPlanovanych(TSadaSloupcu::Dny, QStringLiteral("OBDMSMBV"), true);
+    EXPECT_TRUE(dny.startsWith("  Dej_Predpoklad_PV( ID_OBJCT, \"P\",null,\"NP\",\"D\", null, -1) as Mn_d_X,\r\n"
+                               "  Dej_Predpoklad_PV( ID_OBJCT, \"P\",null,\"NP\",\"D\", null, 0) as Mn_d_0,\r\n"))
+        << dny.toStdString();
+    EXPECT_EQ(dny.count(QStringLiteral("Dej_Predpoklad_PV")), 9);
+    EXPECT_TRUE(dny.endsWith("null, 7) as Mn_d_7,\r\n"));
+
+    const TDateTime dnes = 46386; // 30.12.2026
+    struct Pripad {
+        TSadaSloupcu Sada;
+        QStringList Titulky;
+    };
+    const Pripad pripady[] = {
+        {TSadaSloupcu::Standard, {"Předpokl.příjmy", "Skladem"}},
+        {TSadaSloupcu::Dny,
+         {"Dříve", "Dnes", "Zítra", "Pozítří", "2.1.2027", "3.1.2027", "4.1.2027", "5.1.2027", "6.1.2027"}},
+        {TSadaSloupcu::Tydny, {"Dříve", "Týden", "Týden+1", "Týden+2", "Týden+3"}},
+        {TSadaSloupcu::Mesice, {"Dříve", "Měsíc", "Měsíc+1", "Měsíc+2"}},
+    };
+    for (const Pripad& p : pripady) {
+        QStringList titulky;
+        for (const TPlanovanySloupec& s : PlanovaneSloupce(p.Sada, QStringLiteral("OBDMSMBD"), dnes))
+            titulky << s.Titulek;
+        EXPECT_EQ(titulky, p.Titulky) << static_cast<int>(p.Sada);
+    }
+    const auto dnyPole = PlanovaneSloupce(TSadaSloupcu::Dny, QStringLiteral("OBDMSMBV"), dnes);
+    EXPECT_EQ(dnyPole.front().Pole, "Mn_d_X");
+    EXPECT_EQ(dnyPole.back().Pole, "Mn_d_7");
+    EXPECT_EQ(dnyPole.back().Sirka, 60);
+    EXPECT_EQ(dnyPole[2].Sirka, 50);
+    EXPECT_EQ(PopisSady(TSadaSloupcu::Tydny), "S rozpisem dle týdnů");
+    EXPECT_EQ(PopisSady(TSadaSloupcu::Standard), "");
 }
 
 class ProduktyObjednavekTest : public ProhlizeceTest {
@@ -222,7 +263,37 @@ TEST_F(ProduktyObjednavekTest, ProductionCountsOnlyItsPurposeAndPlansTheRemainin
     ASSERT_FALSE(q->Eof());
     EXPECT_EQ(q->FieldByName(QStringLiteral("PRIJMY_BUDOU_PRODU"))->AsFloat(), 7);
     EXPECT_NE(q->FindField(QStringLiteral("ZUST_SUM_PRSKA")), nullptr);
-    EXPECT_EQ(TFmFolderViewProduVyrob::SloupecSmeru(QStringLiteral("OBDMSMBZ")), "VYDEJE_BUDOU_PRODU");
+
+    // By days: the row due the day after tomorrow, another one long due.
+    Pg(QStringLiteral("UPDATE TDOKOV SET TS_DODAT_DO_DOKOV = current_date + 2 WHERE ID_OBJED_DOKOV = %1 AND "
+                      "ID_PRODU_DOKOV = %2").arg(vyroba, vyrobek));
+    Radek(vyroba, vyrobek, "P", "VS", "2025-06-01", "3");
+    produkce->TBXCoBoxItmExtSloupce()->setCurrentIndex(1);
+    q = view->QueProdukty();
+    ASSERT_TRUE(q->Active());
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == vyrobek)
+            break;
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_d_X"))->AsFloat(), 3);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_d_2"))->AsFloat(), 7);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_d_0"))->AsFloat() + q->FieldByName(QStringLiteral("Mn_d_7"))->AsFloat(), 0);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_d_1"))->DisplayLabel(), "Zítra");
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel(), "Název výrobku");
+    EXPECT_EQ(q->FindField(QStringLiteral("PRIJMY_BUDOU_PRODU")), nullptr);
+    EXPECT_EQ(q->TiskSestFiltPopis(), "S požadovaným datumem vykrytí od neurčeno do neomezeno\r\nS rozpisem dle dnů");
+    // By months the two fall into the current month and before it.
+    produkce->TBXCoBoxItmExtSloupce()->setCurrentIndex(3);
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == vyrobek)
+            break;
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_m_X"))->AsFloat() + q->FieldByName(QStringLiteral("Mn_m_0"))->AsFloat()
+                  + q->FieldByName(QStringLiteral("Mn_m_1"))->AsFloat(),
+              10);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_m_X"))->AsFloat(), 3);
+    produkce->TBXCoBoxItmExtSloupce()->setCurrentIndex(0);
+    EXPECT_EQ(ProduktyObjednavek::SloupecSmeru(QStringLiteral("OBDMSMBZ")), "VYDEJE_BUDOU_PRODU");
     // A customer order's rows of any purpose but XX.
     const QString zakaznik = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka výroby"));
     Radek(zakaznik, spotreba, "O", "PS", "2026-06-01");

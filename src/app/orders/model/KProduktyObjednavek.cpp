@@ -124,6 +124,99 @@ QString SqlRozpis(const QString& podminkaUcelu)
            QStringLiteral("\r\norder by TS_DODAT_DO_DOKOV");
 }
 
+QString Smer(const QString& kodTridy)
+{
+    return kodTridy == QLatin1String("OBDMSMBZ") ? QStringLiteral("V") : QStringLiteral("P");
+}
+
+QString SloupecSmeru(const QString& kodTridy)
+{
+    return Smer(kodTridy) == QLatin1String("V") ? QStringLiteral("VYDEJE_BUDOU_PRODU") : QStringLiteral("PRIJMY_BUDOU_PRODU");
+}
+
+namespace {
+
+struct TDefiniceSady {
+    const char* Jednotka;
+    const char* Predpona;
+    int Pocet; // periods from the current one
+};
+
+TDefiniceSady Sada(TSadaSloupcu sada)
+{
+    switch (sada) {
+    case TSadaSloupcu::Dny: return {"D", "Mn_d_", 8};
+    case TSadaSloupcu::Tydny: return {"T", "Mn_t_", 4};
+    case TSadaSloupcu::Mesice: return {"M", "Mn_m_", 3};
+    case TSadaSloupcu::Standard: break;
+    }
+    return {nullptr, nullptr, 0};
+}
+
+} // namespace
+
+QString SqlPlanovanych(TSadaSloupcu sada, const QString& kodTridy, bool vcetnePredbeznych)
+{
+    const QString smer = Smer(kodTridy);
+    const QString rozsah = StavOd(vcetnePredbeznych) + StavDo();
+    const TDefiniceSady d = Sada(sada);
+    if (!d.Jednotka)
+        return QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",:<TsEnd,\"%2\") as %3,\r\n"
+                              "  Dej_zust_produ_oper_sum(ID_OBJCT) as ZUST_SUM_PRSKA,\r\n")
+            .arg(smer, rozsah, SloupecSmeru(kodTridy));
+    const QString zaklad = QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",null,\"%2\",\"%3\", null, ")
+                               .arg(smer, rozsah, QLatin1String(d.Jednotka));
+    QString sql = zaklad + QStringLiteral("-1) as ") + QLatin1String(d.Predpona) + QStringLiteral("X,\r\n");
+    for (int k = 0; k < d.Pocet; ++k)
+        sql += zaklad + QStringLiteral("%1) as %2%1,\r\n").arg(QString::number(k), QLatin1String(d.Predpona));
+    return sql;
+}
+
+std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes)
+{
+    const TDefiniceSady d = Sada(sada);
+    if (!d.Jednotka)
+        return {{SloupecSmeru(kodTridy), Smer(kodTridy) == QLatin1String("V") ? QStringLiteral("Předpokl.výdeje")
+                                                                               : QStringLiteral("Předpokl.příjmy"),
+                 80},
+                {QStringLiteral("ZUST_SUM_PRSKA"), QStringLiteral("Skladem"), 80}};
+    const QString predpona = QLatin1String(d.Predpona);
+    std::vector<TPlanovanySloupec> sloupce{{predpona + u'X', QStringLiteral("Dříve"), 50}};
+    for (int k = 0; k < d.Pocet; ++k) {
+        QString titulek;
+        int sirka = 50;
+        switch (sada) {
+        case TSadaSloupcu::Dny:
+            if (k < 3) {
+                titulek = k == 0 ? QStringLiteral("Dnes") : k == 1 ? QStringLiteral("Zítra") : QStringLiteral("Pozítří");
+            } else {
+                titulek = DateToStr(std::floor(dnes) + k);
+                sirka = 60;
+            }
+            break;
+        case TSadaSloupcu::Tydny:
+            titulek = k == 0 ? QStringLiteral("Týden") : QStringLiteral("Týden+%1").arg(k);
+            break;
+        default:
+            titulek = k == 0 ? QStringLiteral("Měsíc") : QStringLiteral("Měsíc+%1").arg(k);
+            break;
+        }
+        sloupce.push_back({predpona + QString::number(k), titulek, sirka});
+    }
+    return sloupce;
+}
+
+QString PopisSady(TSadaSloupcu sada)
+{
+    switch (sada) {
+    case TSadaSloupcu::Dny: return QStringLiteral("S rozpisem dle dnů");
+    case TSadaSloupcu::Tydny: return QStringLiteral("S rozpisem dle týdnů");
+    case TSadaSloupcu::Mesice: return QStringLiteral("S rozpisem dle měsíců");
+    case TSadaSloupcu::Standard: break;
+    }
+    return QString();
+}
+
 QString Titulek(const QString& nazevTridy)
 {
     if (nazevTridy.isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/DateUtils.h"
 
 #include <QString>
+#include <vector>
 
 // What the ordered-products folder views read, without a window: which
 // order rows count (the state range, the requested completion date, the
@@ -41,6 +42,26 @@ QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& 
 QString SqlDetail(const QString& podminkaUcelu);
 // Every counted row, by the requested completion date.
 QString SqlRozpis(const QString& podminkaUcelu);
+
+// The planned columns of the product list: one of the direction beside the
+// stock ("Standard"), or the quantities by days, weeks or months.
+enum class TSadaSloupcu { Standard, Dny, Tydny, Mesice };
+struct TPlanovanySloupec {
+    QString Pole;
+    QString Titulek;
+    int Sirka;
+};
+// "V" (issues, of customer orders) or "P" (receipts, of the others), and
+// the standard set's column of it.
+QString Smer(const QString& kodTridy);
+QString SloupecSmeru(const QString& kodTridy);
+// The set's expressions, each followed by ",\r\n"; the direction and the
+// state range ("OP", "NP") are the view's own letters, the end date bound.
+QString SqlPlanovanych(TSadaSloupcu sada, const QString& kodTridy, bool vcetnePredbeznych);
+// The set's columns as the grid titles them (days after tomorrow by date).
+std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes);
+// The line the listing's description adds for a set; empty for the standard one.
+QString PopisSady(TSadaSloupcu sada);
 
 // The listings' titles and filter descriptions.
 QString Titulek(const QString& nazevTridy);
