@@ -178,6 +178,33 @@ BEGIN
     CALL InvokeUpdObjct(IdHlava);
 END $$;
 
+-- Copies the open product rows of a customer order into a production order
+-- the user may change (one that is not accepted yet), each as a row to be
+-- produced for stock ("VS") of the same product, name, unit and quantity.
+CREATE OR REPLACE PROCEDURE Cp_Obj_zak_2_Obj_vyr(IdObjZak bigint, IdObjVyr bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjZak AND TRIDA_OBJCT = 'OBDMSMBZ') THEN
+        PERFORM Odmitni(format('Objekt %s není objednávkou od zákazníka.', IdObjZak));
+    END IF;
+    IF Over_Objednavku_Cinnosti(IdObjVyr) <> 'OBDMSMBV' THEN
+        PERFORM Odmitni(format('Objekt %s není objednávkou výroby.', IdObjVyr));
+    END IF;
+    IF EXISTS (SELECT 1 FROM TSMLOU WHERE ID_SMLOU = IdObjVyr AND (START_SMLOU IS NOT NULL OR UKONCENA_SMLOU)) THEN
+        PERFORM Odmitni(format('Objednávka výroby %s už je závazná, řádky do ní nelze naplnit.', IdObjVyr));
+    END IF;
+    INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, KALK_NAKLAD_DOKOV,
+        TS_DODAT_OD_DOKOV, TS_DODAT_DO_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, PORADI_DOKOV)
+    SELECT IdObjVyr, d.ID_PRODU_DOKOV, d.NAZEV_DOKOV, d.MER_JED_DOKOV, d.MNOZ_DL_DOKOV, d.KALK_NAKLAD_DOKOV,
+           d.TS_DODAT_OD_DOKOV, d.TS_DODAT_DO_DOKOV, 'N', 'VS',
+           (SELECT coalesce(max(PORADI_DOKOV), 0) FROM TDOKOV WHERE ID_OBJED_DOKOV = IdObjVyr)
+               + row_number() OVER (ORDER BY d.PORADI_DOKOV, d.ID_DOKOV)
+    FROM TDOKOV d
+    WHERE d.ID_OBJED_DOKOV = IdObjZak AND d.ID_PRODU_DOKOV IS NOT NULL AND d.ID_MASTER_DOKOV IS NULL
+      AND Je_Dokov_Otevreny(d.STAV_OBJED_DOKOV);
+    CALL InvokeUpdObjct(IdObjVyr);
+END $$;
+
 -- The order activities whose rights are granted per activity.
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES

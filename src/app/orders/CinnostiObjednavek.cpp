@@ -1,14 +1,18 @@
 #include "app/orders/CinnostiObjednavek.h"
 
 #include "app/orders/FrmDialogObjedTermin.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/queries/TKWQuerySmlouva.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>
 
@@ -329,14 +333,97 @@ bool TKActCinnostLikvPolozObjZak::ExecuteCinnost()
     return false;
 }
 
+// ---- Rows of a customer order into a production order ----------------------------------
+
+namespace {
+
+// The order of the class the user chooses, narrowed by the filter.
+bool VyberObjednavku(const QString& kodTridy, const QString& vyraz, const QString& popis, const QString& titulek,
+                     TKDatObjekt& objekt)
+{
+    TKFilter filtr;
+    filtr.SetVyraz(vyraz);
+    filtr.SetPopis(popis);
+    return TGlobAkce::Current().VyberObjekt(kodTridy, QApplication::activeWindow(), objekt, titulek, 0, &filtr);
+}
+
+} // namespace
+
+TKActCinnExportToObjVyrob::TKActCinnExportToObjVyrob(TComponent* owner) : TKActCinnost(owner)
+{
+    Nastav(*this, KodZakaznik, QStringLiteral("EXP_TO_OBJVYR"), QStringLiteral("Export položek do Objednávky výroby"),
+           false, mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnExportToObjVyrob::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnExportToObjVyrob(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnExportToObjVyrob::ExecuteCinnost()
+{
+    TKRadioButtonDialog volba;
+    volba.SetTitle(QStringLiteral("Volba postupu"));
+    volba.SetRadioGroupTitle(QStringLiteral("Další činnost"));
+    volba.SetItems(VyrobaZObjednavky::VolbyExportu);
+    volba.SetSelectedItem(QStringLiteral("N"));
+    if (!volba.Execute())
+        return false;
+    TGlobAkce& akce = TGlobAkce::Current();
+    if (volba.SelectedItem() == QLatin1String("E")) {
+        TKDatObjekt vyroba;
+        if (!VyberObjednavku(KodVyroba, VyrobaZObjednavky::FiltrRozpracovanych,
+                             QStringLiteral("Pouze rozpracované objednávky"), QStringLiteral("Objednávka výroby"), vyroba))
+            return false;
+        VyrobaZObjednavky::Napln(SessionObjednavek(), AktObjekt()->Id(), vyroba.Id());
+        akce.OtevriProhlizecId(vyroba.Id(), QApplication::activeWindow(), false);
+    } else if (volba.SelectedItem() == QLatin1String("N")) {
+        TKDatObjekt nova;
+        nova.SetKodTridy(KodVyroba);
+        TKZadostOprohlizec zadost;
+        zadost.SetObjekt(&nova);
+        zadost.SetMasterObjekt(AktObjekt());
+        zadost.SetRezim(4);
+        akce.OtevriProhlizec(zadost, QApplication::activeWindow());
+    }
+    return false;
+}
+
+TKActCinnImportFromObjZakaz::TKActCinnImportFromObjZakaz(TComponent* owner) : TKActCinnost(owner)
+{
+    Nastav(*this, KodVyroba, QStringLiteral("IMP_FROM_OBJZAK"), QStringLiteral("Import položek z Objednávky od zákazníka"),
+           false, mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnImportFromObjZakaz::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnImportFromObjZakaz(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnImportFromObjZakaz::ExecuteCinnost()
+{
+    TKDatObjekt zakaznik;
+    if (!VyberObjednavku(KodZakaznik, VyrobaZObjednavky::FiltrZavaznych, QStringLiteral("Pouze závazné objednávky"),
+                         QStringLiteral("Objednávka od zákazníka"), zakaznik))
+        return false;
+    VyrobaZObjednavky::Napln(SessionObjednavek(), zakaznik.Id(), AktObjekt()->Id());
+    return false;
+}
+
 void RegistrujCinnostiObjednavek()
 {
     RegistrujCinnostAgendy(new TKActCinnPotvrPolozOz());
     RegistrujCinnostAgendy(new TKActCinnostResCenyCenikObj());
     RegistrujCinnostAgendy(new TKActCinnostStornoObjZak());
     RegistrujCinnostAgendy(new TKActCinnostLikvPolozObjZak());
+    RegistrujCinnostAgendy(new TKActCinnExportToObjVyrob());
     RegistrujCinnostAgendy(new ObjednavkaDodavateli::TKActCinnPotvrPolozOd());
     RegistrujCinnostAgendy(new TKActCinnostStornoObjDod());
     RegistrujCinnostAgendy(new ObjednavkaVyroby::TKActCinnPotvrPolozOd());
+    RegistrujCinnostAgendy(new TKActCinnImportFromObjZakaz());
     RegistrujCinnostAgendy(new TKActCinnostStornoObjVyr());
 }

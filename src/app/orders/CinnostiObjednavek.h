@@ -114,5 +114,24 @@ public:
     bool ExecuteCinnost() override;
 };
 
+// "Export položek do Objednávky výroby": the customer order's rows into a
+// new production order (its viewer offers the copy) or a chosen one.
+class TKActCinnExportToObjVyrob : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnExportToObjVyrob(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
+// "Import položek z Objednávky od zákazníka" into this production order.
+class TKActCinnImportFromObjZakaz : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnImportFromObjZakaz(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
 // Registers every order activity with the application.
 void RegistrujCinnostiObjednavek();

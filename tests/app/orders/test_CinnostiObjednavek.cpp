@@ -382,4 +382,33 @@ TEST_F(CinnostiObjednavekTest, PriceListPricesRefuseABindingOrderAndACoefficient
     EXPECT_TRUE(ceny.Povoleno());
 }
 
+// The customer order's open product rows go into the production order as
+// rows to produce; the relation of role 239 is made once however often.
+TEST_F(CinnostiObjednavekTest, FillingAProductionOrderCopiesOpenRowsAndLinksTheOrdersOnce)
+{
+    const QString zakaznik = Objednavka(QStringLiteral("OBDMSMBZ"), {"Otevřený", "Zrušený"});
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'X' WHERE ID_OBJED_DOKOV = %1 AND NAZEV_DOKOV = 'Zrušený'")
+           .arg(zakaznik));
+    const QString vyroba = Objednavka(QStringLiteral("OBDMSMBV"), {"Vlastní"});
+    EXPECT_EQ(VyrobaZObjednavky::Prikazy(Session(), zakaznik, vyroba).size(), 2u);
+    VyrobaZObjednavky::Napln(Session(), zakaznik, vyroba);
+    EXPECT_EQ(VyrobaZObjednavky::Prikazy(Session(), zakaznik, vyroba).size(), 1u);
+    VyrobaZObjednavky::Napln(Session(), zakaznik, vyroba);
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV || ':' || UCEL_DODAVKY_DOKOV || ':' || PORADI_DOKOV, ' ' ORDER BY "
+                      "PORADI_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1",
+                      {vyroba.toLongLong()}),
+              "Vlastní:EF:1 Otevřený:VS:2 Otevřený:VS:3");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = 239",
+                      {zakaznik.toLongLong(), vyroba.toLongLong()}),
+              "1");
+    // A binding production order takes no rows, and nothing of the batch stays.
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1").arg(vyroba));
+    const QString jina = Objednavka(QStringLiteral("OBDMSMBZ"), {"Další"});
+    EXPECT_THROW(VyrobaZObjednavky::Napln(Session(), jina, vyroba), std::exception);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1", {jina.toLongLong()}), "0");
+    TKActCinnExportToObjVyrob vyvoz;
+    EXPECT_EQ(vyvoz.KodTridy(), "OBDMSMBZ");
+    EXPECT_FALSE(vyvoz.AkceptovatPrava());
+}
+
 } // namespace

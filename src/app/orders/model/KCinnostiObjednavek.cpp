@@ -137,6 +137,34 @@ QString TextLikvidace(const TLikvidacePolozek& v)
         .arg(v.CelkemNove);
 }
 
+namespace VyrobaZObjednavky {
+
+const QStringList VolbyExportu = {QStringLiteral("Vytvořit novou objednávku výroby a do ní naplnit řádky|N"),
+                                  QStringLiteral("Zvolit existující objednávku výroby a do ní naplnit řádky|E"),
+                                  QStringLiteral("Zpět - nedělat nic|Z")};
+const QString FiltrRozpracovanych = QStringLiteral("not START_SMLOU and not UKONCENA_SMLOU");
+const QString FiltrZavaznych = QStringLiteral("START_SMLOU and not UKONCENA_SMLOU");
+
+std::vector<TKDotaz> Prikazy(TKSQLConnection& session, const QString& idZakaznika, const QString& idVyroby)
+{
+    const TKSQLArgs args{SQLArgId(QStringLiteral("IdZak"), idZakaznika), SQLArgId(QStringLiteral("IdVyr"), idVyroby)};
+    std::vector<TKDotaz> prikazy{TKDotaz(QStringLiteral("Call Cp_Obj_zak_2_Obj_vyr(:<IdZak, :<IdVyr)"), args)};
+    const bool propojeny = session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Count(*) from TVAZBY where "
+                                                            "ID_A_VAZBY = :<IdZak and ID_B_VAZBY = :<IdVyr and "
+                                                            "ID_ROLES_VAZBY = 239)"),
+                                             0, args) > 0;
+    if (!propojeny)
+        prikazy.emplace_back(QStringLiteral("Call Create_Vazba(:<IdZak, :<IdVyr, 239)"), args);
+    return prikazy;
+}
+
+void Napln(TKSQLConnection& session, const QString& idZakaznika, const QString& idVyroby)
+{
+    ProvedVsechny(session, Prikazy(session, idZakaznika, idVyroby));
+}
+
+} // namespace VyrobaZObjednavky
+
 namespace CenikoveCeny {
 
 const QString Zavazna = QStringLiteral("Objednávka je závazná, nelze modifikovat");

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,17 @@ struct TLikvidacePolozek {
 };
 TLikvidacePolozek LikvidujNevykryte(TKSQLConnection& session, const QString& idObjednavky);
 QString TextLikvidace(const TLikvidacePolozek& vysledek);
+
+// The rows of a customer order filled into a production order: the copy,
+// then the relation of role 239 (customer order A, production order B)
+// unless the two have it already.
+namespace VyrobaZObjednavky {
+extern const QStringList VolbyExportu;
+extern const QString FiltrRozpracovanych;
+extern const QString FiltrZavaznych;
+std::vector<TKDotaz> Prikazy(TKSQLConnection& session, const QString& idZakaznika, const QString& idVyroby);
+void Napln(TKSQLConnection& session, const QString& idZakaznika, const QString& idVyroby);
+} // namespace VyrobaZObjednavky
 
 // The price-list prices of the unfinished rows.
 namespace CenikoveCeny {
