@@ -1,7 +1,9 @@
 -- What the order activities do on the server: an order told it was
--- changed, cancelled and renewed, its open rows liquidated and its
--- unfinished rows given the price-list prices. Each checks the write right
--- on the order before it writes; the row tables' own policies stand behind.
+-- changed, cancelled and renewed, its open rows liquidated, its unfinished
+-- rows given the price-list prices and a customer order's rows copied into
+-- a production order; and the quantities open orders expect to move by
+-- periods. Each writer checks the write right on the order before it
+-- writes; the row tables' own policies stand behind.
 
 -- The order of an activity: an object of an order class the user may
 -- change, locked for the caller's statement.
