@@ -180,15 +180,7 @@ void TKActCinnostResCenyCenikObj::ZmenaStavuObjektu(TDataSet* dataSet)
     bool povoleno = false;
     if (!id.isEmpty()) {
         try {
-            TKSQLConnection& session = SessionObjednavek();
-            const TKSQLArgs arg{SQLArgId(QStringLiteral("IdObjed"), id)};
-            const bool prijata = session.DejSQLBool(
-                QStringLiteral("SET :Result = (SELECT START_SMLOU <> null from TSMLOU where ID_SMLOU = :<IdObjed)"), false, arg);
-            const bool prubezna = session.DejSQLBool(
-                QStringLiteral("SET :Result = (SELECT PRUBEZNA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjed )"), false, arg);
-            const bool pravo =
-                session.DejSQLBool(QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjed, \"W\")"), false, arg);
-            povoleno = PravidlaCinnosti::CenikoveCeny(prijata, prubezna, pravo);
+            povoleno = CenikoveCeny::Povoleno(SessionObjednavek(), id);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, this, QStringLiteral("ZmenaStavuObjektu"));
         }
@@ -204,12 +196,7 @@ bool TKActCinnostResCenyCenikObj::ExecuteCinnost()
     QString koeficient = CenikoveCeny::VychoziKoeficient;
     try {
         TKSQLConnection& session = SessionObjednavek();
-        const TKSQLArgs arg{SQLArgId(QStringLiteral("IdObjed"), id)};
-        const bool zavazna = session.DejSQLBool(
-            QStringLiteral("SET :Result = (SELECT START_SMLOU <> null and not PRUBEZNA_SMLOU from TSMLOU "
-                           "where ID_SMLOU = :<IdObjed)"),
-            false, arg);
-        if (zavazna) {
+        if (CenikoveCeny::JeZavazna(session, id)) {
             zakl.ZpravaVarovani(CenikoveCeny::Zavazna, id, nazev);
             return false;
         }
@@ -247,10 +234,7 @@ bool TKActCinnostStornoObj::ExecuteCinnost()
     TDbZakl& zakl = TDbZakl::Current();
     const QString id = AktObjekt()->Id();
     const QString nazev = AktObjekt()->Nazev();
-    // The server's state, not a copy the viewer read before.
-    const bool stornovana = SessionObjednavek().DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT DAT_ZANIK_OBJCT <> null from TOBJCT where ID_OBJCT = :<IdObjed)"), false,
-        {SQLArgId(QStringLiteral("IdObjed"), id)});
+    const bool stornovana = JeStornovana(SessionObjednavek(), id);
     if (zakl.DotazAnoNe(DotazStorna(FDruh, stornovana), id, nazev) != 6)
         return false;
     const TKDotaz prikaz = PrikazStorna(id, stornovana);

@@ -106,6 +106,13 @@ TKDotaz PrikazStorna(const QString& idObjednavky, bool stornovana)
                    {SQLArgId(QStringLiteral("IdObjed"), idObjednavky), SQLArgBool(QStringLiteral("Storno"), !stornovana)});
 }
 
+bool JeStornovana(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT DAT_ZANIK_OBJCT <> null from TOBJCT where ID_OBJCT = :<IdObjed)"), false,
+        {SQLArgId(QStringLiteral("IdObjed"), idObjednavky)});
+}
+
 const QString InfoProvedeno = QStringLiteral("OK - provedeno.");
 
 const QString DotazLikvidace = QStringLiteral("Opravdu chcete v této objednávce zlikvidovat všechny nevykryté položky?");
@@ -170,6 +177,24 @@ namespace CenikoveCeny {
 const QString Zavazna = QStringLiteral("Objednávka je závazná, nelze modifikovat");
 const QString VychoziKoeficient = QStringLiteral("1,00");
 const QString PevnaNapoveda = QStringLiteral("Nastavit aktuální ceníkové ceny v \"rozpracovaných\" řádcích této objednávky");
+
+bool Povoleno(TKSQLConnection& session, const QString& idObjednavky)
+{
+    const TKSQLArgs arg{SQLArgId(QStringLiteral("IdObjed"), idObjednavky)};
+    const bool prijata = session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT START_SMLOU <> null from TSMLOU where ID_SMLOU = :<IdObjed)"), false, arg);
+    const bool prubezna = session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT PRUBEZNA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjed )"), false, arg);
+    const bool pravo = session.DejSQLBool(QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjed, \"W\")"), false, arg);
+    return PravidlaCinnosti::CenikoveCeny(prijata, prubezna, pravo);
+}
+
+bool JeZavazna(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT START_SMLOU <> null and not PRUBEZNA_SMLOU from "
+                                             "TSMLOU where ID_SMLOU = :<IdObjed)"),
+                              false, {SQLArgId(QStringLiteral("IdObjed"), idObjednavky)});
+}
 
 bool JeKoeficient(const QString& text)
 {

@@ -62,6 +62,8 @@ void ProvedVsechny(TKSQLConnection& session, const std::vector<TKDotaz>& prikazy
 // The cancellation's question by kind and state, and its statement.
 QString DotazStorna(TDruhObjednavky druh, bool stornovana);
 TKDotaz PrikazStorna(const QString& idObjednavky, bool stornovana);
+// The server's state, not a copy a viewer read before.
+bool JeStornovana(TKSQLConnection& session, const QString& idObjednavky);
 extern const QString InfoProvedeno;
 
 // The liquidation of open rows: the question, the counts the server
@@ -93,6 +95,10 @@ namespace CenikoveCeny {
 extern const QString Zavazna;
 extern const QString VychoziKoeficient;
 extern const QString PevnaNapoveda;
+// Offered: the order is not binding and the user may write it.
+bool Povoleno(TKSQLConnection& session, const QString& idObjednavky);
+// Accepted and not continuous.
+bool JeZavazna(TKSQLConnection& session, const QString& idObjednavky);
 // Whether the typed coefficient is a number (decimal comma or point).
 bool JeKoeficient(const QString& text);
 QString NeniCislo(const QString& text);
