@@ -80,3 +80,22 @@ void TFmFolderViewProduVyrob::PoOtevreniProduktu(TDataSet& data)
     for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
         KDBGridSouhrnProdukty()->SetSirkaSloupce(s.Pole, s.Sirka);
 }
+
+void TFmFolderViewProduVyrob::PoOtevreniDetailu(TDataSet& data)
+{
+    const ProduktyObjednavek::TSloupceDetailu s = ProduktyObjednavek::SloupceDetailu(KodTridyObjednavek());
+    if (!s.Meni)
+        return;
+    const auto nastav = [&data](const char* pole, bool viditelny, const QString& titulek) {
+        if (TField* f = data.FindField(QLatin1String(pole))) {
+            f->SetVisible(viditelny);
+            if (!titulek.isEmpty())
+                f->SetDisplayLabel(titulek);
+        }
+    };
+    data.DisableControls();
+    nastav("VYDEJE_BUDOU_DOKOV", s.Vydeje, s.TitulekVydeju);
+    nastav("PRIJMY_BUDOU_DOKOV", s.Prijmy, s.TitulekPrijmu);
+    nastav("NAZEV_AKTER_DOKOV", s.Akter, QString());
+    data.EnableControls();
+}

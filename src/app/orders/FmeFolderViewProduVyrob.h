@@ -27,6 +27,7 @@ protected:
     QString PodminkaUcelu() const override;
     QString PlanovaneSloupce() const override;
     void PoOtevreniProduktu(TDataSet& data) override;
+    void PoOtevreniDetailu(TDataSet& data) override;
 
 private:
     QComboBox* FSloupce;

@@ -128,7 +128,10 @@ TFmFolderViewProdukty::TFmFolderViewProdukty(QWidget* owner, const QString& fold
         PoOtevreniProduktu(*data);
         ObnovDetail();
     };
-    FQueDetail->AfterOpen = [](TDataSet* data) { NastavTitulky(*data); };
+    FQueDetail->AfterOpen = [this](TDataSet* data) {
+        NastavTitulky(*data);
+        PoOtevreniDetailu(*data);
+    };
     FQueRozpis->AfterOpen = [](TDataSet* data) { NastavTitulky(*data); };
     FQueProdukty->OnGetTiskSestNadpis = [](TKWQuery*, QString& text) {
         text = QStringLiteral("Souhrn objednaných produktů");

@@ -71,6 +71,8 @@ protected:
     virtual QString PlanovaneSloupce() const { return QString(); }
     // After the product list opened: the planned columns' titles.
     virtual void PoOtevreniProduktu(TDataSet& /*data*/) {}
+    // After the rows of the current product opened.
+    virtual void PoOtevreniDetailu(TDataSet& /*data*/) {}
     // The filters' row, where a descendant adds its own controls.
     QHBoxLayout* RadekFiltru() const { return FRadekFiltru; }
     // Reads the product list again at once.

@@ -99,6 +99,25 @@ TEST(KProduktyObjednavek, ThePlannedColumnsOfEachSetWithTheirTitles)
     EXPECT_EQ(dnyPole.back().Sirka, 60);
     EXPECT_EQ(dnyPole[2].Sirka, 50);
     EXPECT_EQ(PopisSady(TSadaSloupcu::Tydny), "S rozpisem dle týdnů");
+
+    // The product detail's columns by the order class.
+    struct Detail {
+        const char* Trida;
+        bool Meni, Vydeje, Prijmy, Akter;
+        const char* Titulek;
+    };
+    const Detail detaily[] = {{"OBDMSM", false, true, true, true, ""},
+                              {"OBDMSMBZ", true, true, false, true, "Předpokl.výdeje"},
+                              {"OBDMSMBD", true, false, true, true, "Předpokl.příjmy"},
+                              {"OBDMSMBV", true, false, true, false, "Zbývá vyrobit"}};
+    for (const Detail& d : detaily) {
+        const TSloupceDetailu s = SloupceDetailu(QLatin1String(d.Trida));
+        EXPECT_EQ(s.Meni, d.Meni) << d.Trida;
+        EXPECT_EQ(s.Vydeje, d.Vydeje) << d.Trida;
+        EXPECT_EQ(s.Prijmy, d.Prijmy) << d.Trida;
+        EXPECT_EQ(s.Akter, d.Akter) << d.Trida;
+        EXPECT_EQ(s.Vydeje ? s.TitulekVydeju : s.TitulekPrijmu, QString::fromUtf8(d.Titulek)) << d.Trida;
+    }
     EXPECT_EQ(PopisSady(TSadaSloupcu::Standard), "");
 }
 
@@ -263,6 +282,11 @@ TEST_F(ProduktyObjednavekTest, ProductionCountsOnlyItsPurposeAndPlansTheRemainin
     ASSERT_FALSE(q->Eof());
     EXPECT_EQ(q->FieldByName(QStringLiteral("PRIJMY_BUDOU_PRODU"))->AsFloat(), 7);
     EXPECT_NE(q->FindField(QStringLiteral("ZUST_SUM_PRSKA")), nullptr);
+    TKWQuery* detail = view->QueProduDetail();
+    ASSERT_TRUE(detail->Active());
+    EXPECT_EQ(detail->FieldByName(QStringLiteral("PRIJMY_BUDOU_DOKOV"))->DisplayLabel(), "Zbývá vyrobit");
+    EXPECT_FALSE(detail->FieldByName(QStringLiteral("VYDEJE_BUDOU_DOKOV"))->Visible());
+    EXPECT_FALSE(detail->FieldByName(QStringLiteral("NAZEV_AKTER_DOKOV"))->Visible());
 
     // By days: the row due the day after tomorrow, another one long due.
     Pg(QStringLiteral("UPDATE TDOKOV SET TS_DODAT_DO_DOKOV = current_date + 2 WHERE ID_OBJED_DOKOV = %1 AND "

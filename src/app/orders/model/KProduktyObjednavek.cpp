@@ -206,6 +206,23 @@ std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString
     return sloupce;
 }
 
+TSloupceDetailu SloupceDetailu(const QString& kodTridy)
+{
+    TSloupceDetailu s;
+    if (kodTridy.isEmpty() || kodTridy == QLatin1String("OBDMSM"))
+        return s;
+    s.Meni = true;
+    if (kodTridy == QLatin1String("OBDMSMBZ")) {
+        s.Prijmy = false;
+        s.TitulekVydeju = QStringLiteral("Předpokl.výdeje");
+    } else {
+        s.Vydeje = false;
+        s.Akter = kodTridy == QLatin1String("OBDMSMBD");
+        s.TitulekPrijmu = s.Akter ? QStringLiteral("Předpokl.příjmy") : QStringLiteral("Zbývá vyrobit");
+    }
+    return s;
+}
+
 QString PopisSady(TSadaSloupcu sada)
 {
     switch (sada) {

@@ -63,6 +63,19 @@ std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString
 // The line the listing's description adds for a set; empty for the standard one.
 QString PopisSady(TSadaSloupcu sada);
 
+// Which computed columns the product detail of the production variant
+// shows for an order class, and their titles; nothing changes for all
+// orders ("OBDMSM").
+struct TSloupceDetailu {
+    bool Meni = false;
+    bool Vydeje = true;
+    bool Prijmy = true;
+    bool Akter = true;
+    QString TitulekVydeju;
+    QString TitulekPrijmu;
+};
+TSloupceDetailu SloupceDetailu(const QString& kodTridy);
+
 // The listings' titles and filter descriptions.
 QString Titulek(const QString& nazevTridy);
 QString PopisFiltru(const TFiltrProduktuObjednavek& filtr, bool rozpis);
