@@ -2,7 +2,10 @@
 
 #include "app/orders/FmeFolderViewProdukty.h"
 
+class QAction;
 class QComboBox;
+class QLabel;
+class TKEditObjekt;
 
 // The folder view "SYS_PRODU_VYROB" of the folder tree's product nodes
 // under the orders: the ordered-products view whose rows of production
@@ -18,7 +21,19 @@ public:
     static TKTridaFolderView Trida();
     static void Registruj();
 
+    void ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* uzel, const QString& kodTridy,
+                      quint8 rezimVyberu) override;
+
     QComboBox* TBXCoBoxItmExtSloupce() const { return FSloupce; }
+    TKEditObjekt* KEdCisPrijOdvod() const { return FPrijemka; }
+    QAction* ActOdvodVyroby() const { return FOdvod; }
+    // "Odvod výroby na sklad": the current row of the product's rows onto
+    // the receipt in the edit (one the user chooses when none or an issued
+    // one is there) with the quantity the user confirms.
+    void ActOdvodVyrobyExecute();
+    // Enter or a double click on the quantity left to produce: the delivery,
+    // when the action is offered.
+    void DetailDblClick(const QString& pole);
     ProduktyObjednavek::TSadaSloupcu SadaSloupcu() const;
     // Another set: the open list is read again with its columns.
     void ZmenaSloupcu();
@@ -31,4 +46,7 @@ protected:
 
 private:
     QComboBox* FSloupce;
+    QLabel* FLbPrijemka;
+    TKEditObjekt* FPrijemka;
+    QAction* FOdvod;
 };

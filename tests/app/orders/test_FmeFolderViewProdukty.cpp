@@ -11,7 +11,10 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KSpecialPickers.h"
+
+#include <QAction>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -324,6 +327,53 @@ TEST_F(ProduktyObjednavekTest, ProductionCountsOnlyItsPurposeAndPlansTheRemainin
     Zobraz("OBDMSMBZ");
     EXPECT_TRUE(Produkty().contains("Test spotřeba"));
     EXPECT_NE(view->QueProdukty()->FindField(QStringLiteral("VYDEJE_BUDOU_PRODU")), nullptr);
+}
+
+// The current row of a production order goes onto the receipt with the
+// quantity confirmed; an issued receipt is refused and another one asked for.
+TEST_F(ProduktyObjednavekTest, DeliveringProductionPutsTheRowOnAnUnissuedReceipt)
+{
+    const QString vyroba = NovyObjekt(QStringLiteral("OBDMSMBV"), QStringLiteral("Výroba k odvodu"));
+    const QString vyrobek = Produkt("Odvod výrobek");
+    Radek(vyroba, vyrobek, "O", "VS", "2026-07-01", "7");
+    const QString radek = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {vyroba.toLongLong()});
+    const QString prijemka = NovyObjekt(QStringLiteral("OBDOSKPR"), QStringLiteral("Příjemka z výroby"));
+    auto* produkce = new TFmFolderViewProduVyrob(nullptr);
+    view.reset(produkce);
+    // For customer orders the action is hidden, and the double click does nothing.
+    Zobraz("OBDMSMBZ");
+    EXPECT_FALSE(produkce->ActOdvodVyroby()->isVisible());
+    produkce->DetailDblClick(QStringLiteral("PRIJMY_BUDOU_DOKOV"));
+    Zobraz("OBDMSMBV");
+    EXPECT_TRUE(produkce->ActOdvodVyroby()->isVisible());
+    EXPECT_TRUE(view->KEdObjAkter()->isHidden());
+    TKWQuery* q = view->QueProdukty();
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == vyrobek)
+            break;
+    ASSERT_FALSE(q->Eof());
+    ASSERT_TRUE(view->QueProduDetail()->Active());
+
+    produkce->KEdCisPrijOdvod()->SetIdObjektu(prijemka);
+    interaction->AnswerInput(true, QStringLiteral("4"));
+    produkce->DetailDblClick(QStringLiteral("PRIJMY_BUDOU_DOKOV"));
+    QStringList navrhy;
+    for (const TUserRequest& r : interaction->Requests())
+        if (r.Kind == TUserRequestKind::InputQuery)
+            navrhy << r.Caption + u':' + r.Text + u':' + r.Value;
+    EXPECT_EQ(navrhy, QStringList{"Odvod na sklad:Množství:7,00"});
+    EXPECT_EQ(Hodnota("SELECT string_agg(trim_scale(MNOZ_DOKOB)::text, ',') FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1 AND "
+                      "ID_DOKOV_DOKOB = $2",
+                      {prijemka.toLongLong(), radek.toLongLong()}),
+              "4");
+
+    // Issued meanwhile: refused, the edit cleared, and the choice of another cancelled.
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(prijemka));
+    runner->Odpovez(mrCancel);
+    produkce->ActOdvodVyrobyExecute();
+    EXPECT_EQ(dialog->Informace(), QStringList{ProduktyObjednavek::OdvodVyroby::UzVystavena});
+    EXPECT_TRUE(produkce->KEdCisPrijOdvod()->IdObjektu().isEmpty());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {prijemka.toLongLong()}), "1");
 }
 
 } // namespace

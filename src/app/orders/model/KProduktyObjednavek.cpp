@@ -1,5 +1,7 @@
 #include "app/orders/model/KProduktyObjednavek.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
 
 #include <cmath>
@@ -233,6 +235,24 @@ QString PopisSady(TSadaSloupcu sada)
     }
     return QString();
 }
+
+namespace OdvodVyroby {
+
+const QString UzVystavena =
+    QStringLiteral("Aktuální \"odvodní příjemka\" je již vystavena.\r\nNelze jí proto použít.");
+
+bool JeVystavena(TKSQLConnection& session, const QString& idPrijemky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = :<Id)"),
+                              false, {SQLArgId(QStringLiteral("Id"), idPrijemky)});
+}
+
+QString Navrh(double zbyva)
+{
+    return QString::number(zbyva, 'f', 2).replace(u'.', u',');
+}
+
+} // namespace OdvodVyroby
 
 QString Titulek(const QString& nazevTridy)
 {

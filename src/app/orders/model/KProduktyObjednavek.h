@@ -3,6 +3,8 @@
 #include "platform/DateUtils.h"
 
 #include <QString>
+
+class TKSQLConnection;
 #include <vector>
 
 // What the ordered-products folder views read, without a window: which
@@ -75,6 +77,15 @@ struct TSloupceDetailu {
     QString TitulekPrijmu;
 };
 TSloupceDetailu SloupceDetailu(const QString& kodTridy);
+
+// Delivering production to stock on a warehouse receipt.
+namespace OdvodVyroby {
+extern const QString UzVystavena;
+// Whether the receipt is issued already (then it takes no more rows).
+bool JeVystavena(TKSQLConnection& session, const QString& idPrijemky);
+// The proposed quantity as the input shows it: fixed, two decimals.
+QString Navrh(double zbyva);
+} // namespace OdvodVyroby
 
 // The listings' titles and filter descriptions.
 QString Titulek(const QString& nazevTridy);
