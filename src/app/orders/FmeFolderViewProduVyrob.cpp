@@ -168,7 +168,7 @@ void TFmFolderViewProduVyrob::ActOdvodVyrobyExecute()
         if (prijemka.isEmpty()) {
             TKDatObjekt zvolena;
             TKFilter filtr;
-            filtr.SetVyraz(QStringLiteral("VYSTAVEN_DOKLA = False"));
+            filtr.SetVyraz(ProduktyObjednavek::OdvodVyroby::FiltrNevystavenych);
             filtr.SetPopis(QStringLiteral("Nevystavené"));
             if (!TGlobAkce::Current().VyberObjekt(QStringLiteral("OBDOSKPR"), QApplication::activeWindow(), zvolena,
                                                   QStringLiteral("Příjemka"), 0, &filtr))

@@ -241,6 +241,8 @@ namespace OdvodVyroby {
 const QString UzVystavena =
     QStringLiteral("Aktuální \"odvodní příjemka\" je již vystavena.\r\nNelze jí proto použít.");
 
+const QString FiltrNevystavenych = QStringLiteral("VYSTAVEN_DOKLA = False");
+
 bool JeVystavena(TKSQLConnection& session, const QString& idPrijemky)
 {
     return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = :<Id)"),

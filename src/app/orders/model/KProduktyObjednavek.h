@@ -81,6 +81,8 @@ TSloupceDetailu SloupceDetailu(const QString& kodTridy);
 // Delivering production to stock on a warehouse receipt.
 namespace OdvodVyroby {
 extern const QString UzVystavena;
+// The condition of the receipts offered (the unissued ones).
+extern const QString FiltrNevystavenych;
 // Whether the receipt is issued already (then it takes no more rows).
 bool JeVystavena(TKSQLConnection& session, const QString& idPrijemky);
 // The proposed quantity as the input shows it: fixed, two decimals.
