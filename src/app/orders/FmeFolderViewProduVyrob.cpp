@@ -14,8 +14,10 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DataSetModel.h"
+#include "report/KWQueryTisk.h"
 #include "platform/data/TDataSource.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KPageControl.h"
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "visual/grid/TKDBGrid.h"
@@ -29,8 +31,16 @@
 TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
     : TFmFolderViewProdukty(owner, QStringLiteral("SYS_PRODU_VYROB")), FSloupce(new QComboBox(this)),
       FLbPrijemka(new QLabel(QStringLiteral("Příj.pro odvod"), this)), FPrijemka(new TKEditObjekt(this)),
-      FOdvod(new QAction(QStringLiteral("Odvod výroby na sklad"), this))
+      FOdvod(new QAction(QStringLiteral("Odvod výroby na sklad"), this)),
+      FTiskPruvodky(new QAction(QStringLiteral("Tisk průvodky"), this))
 {
+    FTiskPruvodky->setObjectName(QStringLiteral("ActTiskPruvodky"));
+    connect(FTiskPruvodky, &QAction::triggered, this, [this] {
+        TKWQueryTisk dotaz;
+        TiskPruvodky(dotaz, true);
+    });
+    KDBGridSouhrDetail()->addAction(FTiskPruvodky);
+    FTiskPruvodky->setVisible(false);
     FPrijemka->setObjectName(QStringLiteral("KEdCisPrijOdvod"));
     FPrijemka->SetKodTridy(QStringLiteral("OBDOSKPR"));
     FOdvod->setObjectName(QStringLiteral("ActOdvodVyroby"));
@@ -143,6 +153,7 @@ void TFmFolderViewProduVyrob::ZobrazSlozku(const TKDatObjekt* slozka, int typVaz
     KEdObjAkter()->setVisible(!vyroba);
     FOdvod->setVisible(vyroba);
     FOdvod->setEnabled(vyroba);
+    FTiskPruvodky->setVisible(vyroba);
 }
 
 void TFmFolderViewProduVyrob::DetailDblClick(const QString& pole)
@@ -210,5 +221,31 @@ void TFmFolderViewProduVyrob::ActOdvodVyrobyExecute()
         ZnovuNactiProdukty();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActOdvodVyrobyExecute"));
+    }
+}
+
+quint8 TFmFolderViewProduVyrob::TiskPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog)
+{
+    const bool souhrn = KPgCtrProduObjed()->ActivePage() == TabShSouhrn();
+    TKWQuery* radky = souhrn ? QueProduDetail() : QueRozpis();
+    TKWQuery* produkty = QueProdukty();
+    if (!radky->Active() || radky->IsEmpty())
+        return 0;
+    const QString produkt = souhrn ? (produkty->Active() && !produkty->IsEmpty()
+                                          ? produkty->FieldByName(QStringLiteral("ID_OBJCT"))->AsString()
+                                          : QString())
+                                   : radky->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->AsString();
+    const QString objednavka = radky->FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->AsString();
+    if (produkt.isEmpty() || objednavka.isEmpty())
+        return 0;
+    try {
+        dotaz.SetConnection(&TDbZakl::Current().WDbLumravia());
+        dotaz.SetIdDefPrint(QStringLiteral("504538"));
+        dotaz.SetPrnID(produkt);
+        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), objednavka.toLongLong());
+        return dotaz.Tiskni(nullptr, true, QString(), nullptr, zobrazitDialog);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskPruvodkyExecute"));
+        return 0;
     }
 }

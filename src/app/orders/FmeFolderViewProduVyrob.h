@@ -6,6 +6,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class TKEditObjekt;
+class TKWQueryTisk;
 
 // The folder view "SYS_PRODU_VYROB" of the folder tree's product nodes
 // under the orders: the ordered-products view whose rows of production
@@ -31,6 +32,12 @@ public:
     // the receipt in the edit (one the user chooses when none or an issued
     // one is there) with the quantity the user confirms.
     void ActOdvodVyrobyExecute();
+    // "Tisk průvodky": the job ticket (report 504538) of the current product
+    // in the order of the current row (of the product's rows on the
+    // summary, else of the detailed list); the report's answer, 0 when
+    // nothing was printed.
+    quint8 TiskPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog);
+    QAction* ActTiskPruvodky() const { return FTiskPruvodky; }
     // Enter or a double click on the quantity left to produce: the delivery,
     // when the action is offered.
     void DetailDblClick(const QString& pole);
@@ -49,4 +56,5 @@ private:
     QLabel* FLbPrijemka;
     TKEditObjekt* FPrijemka;
     QAction* FOdvod;
+    QAction* FTiskPruvodky;
 };

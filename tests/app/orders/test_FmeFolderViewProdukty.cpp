@@ -8,6 +8,8 @@
 #include "app/orders/model/KProduktyObjednavek.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
+#include "report/KWQueryTisk.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
@@ -15,6 +17,7 @@
 #include "visual/controls/KSpecialPickers.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -353,6 +356,19 @@ TEST_F(ProduktyObjednavekTest, DeliveringProductionPutsTheRowOnAnUnissuedReceipt
             break;
     ASSERT_FALSE(q->Eof());
     ASSERT_TRUE(view->QueProduDetail()->Active());
+
+    // The job ticket of the product in the current row's order, through the report engine.
+    {
+        QTemporaryDir slozka;
+        TKWQueryTisk dotaz;
+        dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+        dotaz.SetExportPDF(true);
+        dotaz.PdfSoubor = slozka.filePath(QStringLiteral("pruvodka.pdf"));
+        ASSERT_EQ(produkce->TiskPruvodky(dotaz, false), 1) << Zpravy().join(u'\n').toStdString();
+        const QString text = test::PdfText(dotaz.PdfSoubor);
+        for (const char* hledany : {"Průvodka výroby", "Odvod výrobek", "Výroba k odvodu", "7,00", "VS"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n" << text.toStdString();
+    }
 
     produkce->KEdCisPrijOdvod()->SetIdObjektu(prijemka);
     interaction->AnswerInput(true, QStringLiteral("4"));
