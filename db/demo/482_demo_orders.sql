@@ -88,6 +88,12 @@ BEGIN
         (NULL::bigint, 'Vazba bloků', 3, 50, 8.00, 'ks', 'P', 'PE'))
         AS r(produkt, nazev, poradi, mnoz, naklad, jednotka, stav, ucel);
     CALL Create_Vazba(objednavka, vyroba, 239, vazba);
+    -- The orders' rows are due by the end of January: the ordered products
+    -- list them by that date.
+    UPDATE TDOKOV SET TS_DODAT_OD_DOKOV = timestamp '2026-01-19', TS_DODAT_DO_DOKOV = CASE ID_OBJED_DOKOV
+            WHEN nakup THEN timestamp '2026-01-23' WHEN vyroba THEN timestamp '2026-01-28'
+            ELSE timestamp '2026-01-30' END
+    WHERE ID_OBJED_DOKOV IN (objednavka, nakup, vyroba);
 
     -- A job of the contract: servicing the bakery's printers.
     zakazka := CREATE_OBJCT('OBPCZA', 'Servis tiskáren pekárny', NULL, vsichni);

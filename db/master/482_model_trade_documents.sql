@@ -74,3 +74,84 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (239, 'VYRZ', 'Výrobní zakázka k objednávce', 'Objednávka', 'Výrobní zakázka', 'OBDMSMBZ', 'OBDMSMBV', true,
      false, NULL)
 ON CONFLICT (ID_ROLES) DO NOTHING;
+
+-- The order activities whose rights are granted per activity.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBDMSMBZ', 'STORNO_OBDMSMBZ', 'Storno objednávky (nabídky)', false, 0),
+    ('OBDMSMBZ', 'LIKV_NEVYP_POL_SMLBZ', 'Likvidace nevypořádaných položek', false, 1),
+    ('OBDMSMBD', 'STORNO_OBDMSMBD', 'Storno objednávky (poptávky)', false, 0),
+    ('OBDMSMBV', 'STORNO_OBDMSMBV', 'Storno objednávky', false, 0)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The job ticket of a production order's product (report 504538): the
+-- rows of the product PrnID in the order PrnBigInt1.
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Sko_obpdskhmvy', 27,
+$q$SELECT p.KOD_PRODU, o.NAZEV_OBJCT AS NAZEV_PRODU, h.CISLO_OBJCT AS CISLO_OBJED, h.NAZEV_OBJCT AS NAZEV_OBJED,
+       d.NAZEV_DOKOV, d.MNOZ_DL_DOKOV, d.MER_JED_DOKOV, CAST(d.TS_DODAT_DO_DOKOV AS date) AS TS_DODAT_DO_DOKOV,
+       d.UCEL_DODAVKY_DOKOV, d.STAV_OBJED_DOKOV
+FROM TDOKOV d JOIN TOBJCT h ON h.ID_OBJCT = d.ID_OBJED_DOKOV JOIN TOBJCT o ON o.ID_OBJCT = d.ID_PRODU_DOKOV
+     JOIN TPRODU p ON p.ID_PRODU = d.ID_PRODU_DOKOV
+WHERE d.ID_PRODU_DOKOV = CAST(_lumra_sys.session_variable('prnid') AS bigint)
+  AND d.ID_OBJED_DOKOV = CAST(_lumra_sys.session_variable('prnbigint1') AS bigint)
+ORDER BY d.PORADI_DOKOV, d.ID_DOKOV$q$, true);
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pko_obpdskhmvy_expedice', 3, $v$`Pko_obpdskhmvy_expedice` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ CTEXT 1,0,0 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Průvodka výroby" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Výrobek" 2,0,26 90 16 0 0
+  PANE REPORTHEADER
+ LTEXT 3,90,26 100 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ KOD_PRODU _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 17,190,26 487 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ NAZEV_PRODU _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Objednávka" 4,0,42 90 16 0 0
+  PANE REPORTHEADER
+ LTEXT 5,90,42 100 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ CISLO_OBJED _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 18,190,42 487 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ NAZEV_OBJED _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Řádek" 6,0,0 337 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Množství" 7,337,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "MJ" 8,447,0 50 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Dodat do" 9,497,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Účel" 10,597,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 337 15 65536 0
+  VALUE _ NAZEV_DOKOV _
+ RTEXT 13,337,0 100 15 65538 0
+  PRECISION 102
+  VALUE _ MNOZ_DL_DOKOV _
+ LTEXT 14,447,0 50 15 65536 0
+  VALUE _ MER_JED_DOKOV _
+ LTEXT 15,497,0 100 15 65536 0
+  VALUE _ TS_DODAT_DO_DOKOV _
+ LTEXT 16,597,0 80 15 65536 0
+  VALUE _ UCEL_DODAVKY_DOKOV _
+END
+$v$, true);
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('504538', 'OBDMSMBV', 'Průvodka výroby', 5, 'Sko_obpdskhmvy', 'Pko_obpdskhmvy_expedice', 1)
+    ON CONFLICT (ID_DEFPR) DO NOTHING;

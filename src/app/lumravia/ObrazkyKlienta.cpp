@@ -56,6 +56,7 @@
 #include "app/shell/tools/NastaveniStanice.h"
 #include "app/shell/tools/NastrojePrvku.h"
 #include "app/orders/FramObjDlRekapitulace.h"
+#include "app/orders/FmeFolderViewProduVyrob.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewSkladPV.h"
@@ -1039,6 +1040,21 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
     return soubor;
 }
 
+// The products of the demo firm's open customer orders, as the folder tree's
+// node "Produkty v objednávkách od zákazníků" shows them, on its first product.
+QString UlozObrazekObjednanychProduktu(const QString& slozka)
+{
+    TFmFolderViewProduVyrob produkty(nullptr);
+    produkty.setWindowTitle(QStringLiteral("Produkty v objednávkách od zákazníků"));
+    produkty.resize(1200, 560);
+    produkty.ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OBDMSMBZ"), 0);
+    if (!produkty.QueProdukty()->Active() || produkty.QueProdukty()->IsEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá produkty v otevřených objednávkách od zákazníků."));
+    const QString soubor = UlozObrazek(produkty, slozka, QStringLiteral("objednane-produkty.png"));
+    produkty.hide();
+    return soubor;
+}
+
 // The recapitulation of the demo firm's delivery note whose rows went on to
 // other documents: those documents, under all classes.
 QString UlozObrazekRekapitulaceDodacihoListu(TKSQLConnection& session, const QString& slozka)
@@ -1193,6 +1209,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
+    soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     return soubory;
 }

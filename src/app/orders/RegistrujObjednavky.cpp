@@ -1,5 +1,7 @@
 #include "app/orders/RegistrujObjednavky.h"
 
+#include "app/orders/CinnostiObjednavek.h"
+#include "app/orders/FmeFolderViewProduVyrob.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
 #include "app/orders/FramRP_OBDMSMPL.h"
@@ -15,4 +17,7 @@ void RegistrujObjednavky()
     RegistrujFrameRP<TFrameRP_OBDMSM>();
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
+    RegistrujCinnostiObjednavek();
+    TFmFolderViewProdukty::Registruj();
+    TFmFolderViewProduVyrob::Registruj();
 }

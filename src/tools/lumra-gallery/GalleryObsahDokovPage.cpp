@@ -2,6 +2,7 @@
 
 #include "TGalerie.h"
 #include "app/orders/FramObsahDokov.h"
+#include "app/orders/FrmDialogObjedTermin.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 #include "app/orders/model/KObsahDokov.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -14,6 +15,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -75,6 +77,16 @@ void DialogProtiobjednavky(TGalerie& g)
     TKModalRunner::Current().Spust(form);
 }
 
+// The confirmation of the demo customer order's rows: the number at the
+// customer filled in, the promised dates to be changed.
+void DialogPotvrzeniTerminu(TGalerie&)
+{
+    TFormDialogObjedTermin form;
+    form.SetCislo(QStringLiteral("PUS/2026/7"));
+    form.RBTerminZmenit()->setChecked(true);
+    TKModalRunner::Current().Spust(form);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaObsahuDokov()
@@ -82,5 +94,7 @@ TStrankaGalerie StrankaObsahuDokov()
     return {QStringLiteral("obsah-objednavky"),
             QStringLiteral("Obsah objednávky"),
             [](TGalerie& g) { return new TStrankaObsahuDokov(g.Session()); },
-            {{QStringLiteral("protiobjednavka"), QStringLiteral("Propojení s protiobjednávkou…"), DialogProtiobjednavky}}};
+            {{QStringLiteral("protiobjednavka"), QStringLiteral("Propojení s protiobjednávkou…"), DialogProtiobjednavky},
+             {QStringLiteral("potvrzeni-terminu"), QStringLiteral("Potvrzení objednávky - termíny…"),
+              DialogPotvrzeniTerminu}}};
 }

@@ -1,0 +1,251 @@
+#include "app/orders/FmeFolderViewProduVyrob.h"
+
+#include "app/orders/model/KProduktyObjednavek.h"
+#include "app/orders/model/KOperaceRadku.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "platform/data/DataSetModel.h"
+#include "report/KWQueryTisk.h"
+#include "platform/data/TDataSource.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KPageControl.h"
+#include "platform/DateUtils.h"
+#include "platform/data/TField.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
+    : TFmFolderViewProdukty(owner, QStringLiteral("SYS_PRODU_VYROB")), FSloupce(new QComboBox(this)),
+      FLbPrijemka(new QLabel(QStringLiteral("Příj.pro odvod"), this)), FPrijemka(new TKEditObjekt(this)),
+      FOdvod(new QAction(QStringLiteral("Odvod výroby na sklad"), this)),
+      FTiskPruvodky(new QAction(QStringLiteral("Tisk průvodky"), this))
+{
+    FTiskPruvodky->setObjectName(QStringLiteral("ActTiskPruvodky"));
+    connect(FTiskPruvodky, &QAction::triggered, this, [this] {
+        TKWQueryTisk dotaz;
+        TiskPruvodky(dotaz, true);
+    });
+    KDBGridSouhrDetail()->addAction(FTiskPruvodky);
+    FTiskPruvodky->setVisible(false);
+    FPrijemka->setObjectName(QStringLiteral("KEdCisPrijOdvod"));
+    FPrijemka->SetKodTridy(QStringLiteral("OBDOSKPR"));
+    FOdvod->setObjectName(QStringLiteral("ActOdvodVyroby"));
+    connect(FOdvod, &QAction::triggered, this, [this] { ActOdvodVyrobyExecute(); });
+    RadekFiltru()->addWidget(FLbPrijemka);
+    RadekFiltru()->addWidget(FPrijemka, 1);
+    KDBGridSouhrDetail()->addAction(FOdvod);
+    KDBGridSouhrDetail()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QWidget* w : {static_cast<QWidget*>(FLbPrijemka), static_cast<QWidget*>(FPrijemka)})
+        w->setVisible(false);
+    FOdvod->setVisible(false);
+    connect(KDBGridSouhrDetail(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const TField* pole = KDBGridSouhrDetail()->Model()->FieldOfColumn(index.column());
+        DetailDblClick(pole ? pole->FieldName() : QString());
+    });
+    setObjectName(QStringLiteral("FmFolderViewProduVyrob"));
+    FSloupce->setObjectName(QStringLiteral("TBXCoBoxItmExtSloupce"));
+    FSloupce->addItems({QStringLiteral("Standard"), QStringLiteral("Rozpis dnů"), QStringLiteral("Rozpis týdnů"),
+                        QStringLiteral("Rozpis měsíců")});
+    RadekFiltru()->addWidget(new QLabel(QStringLiteral("Sloupce"), this));
+    RadekFiltru()->addWidget(FSloupce);
+    connect(FSloupce, &QComboBox::currentIndexChanged, this, [this] { ZmenaSloupcu(); });
+    QueProdukty()->OnGetTiskSestNadpis = [](TKWQuery*, QString& text) {
+        text = QStringLiteral("Souhrn objednaných výrobků");
+    };
+    QueProdukty()->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = ProduktyObjednavek::PopisFiltru(Filtr(), false);
+        const QString sada = ProduktyObjednavek::PopisSady(SadaSloupcu());
+        if (!sada.isEmpty())
+            text += QStringLiteral("\r\n") + sada;
+    };
+}
+
+TKTridaFolderView TFmFolderViewProduVyrob::Trida()
+{
+    return [](QWidget* vlastnik) -> IFolderView* { return new TFmFolderViewProduVyrob(vlastnik); };
+}
+
+void TFmFolderViewProduVyrob::Registruj()
+{
+    RegistrujFolderView(QStringLiteral("SYS_PRODU_VYROB"), QStringLiteral("TFmFolderViewProduVyrob"), Trida());
+}
+
+ProduktyObjednavek::TSadaSloupcu TFmFolderViewProduVyrob::SadaSloupcu() const
+{
+    return static_cast<ProduktyObjednavek::TSadaSloupcu>(std::max(0, FSloupce->currentIndex()));
+}
+
+void TFmFolderViewProduVyrob::ZmenaSloupcu()
+{
+    if (QueProdukty()->Active())
+        ZnovuNactiProdukty();
+}
+
+QString TFmFolderViewProduVyrob::PodminkaUcelu() const
+{
+    return ProduktyObjednavek::PodminkaUcelu(KodTridyObjednavek());
+}
+
+QString TFmFolderViewProduVyrob::PlanovaneSloupce() const
+{
+    return ProduktyObjednavek::SqlPlanovanych(SadaSloupcu(), KodTridyObjednavek(), Filtr().VcetnePredbeznych);
+}
+
+void TFmFolderViewProduVyrob::PoOtevreniProduktu(TDataSet& data)
+{
+    const ProduktyObjednavek::TSadaSloupcu sada = SadaSloupcu();
+    const auto sloupce = ProduktyObjednavek::PlanovaneSloupce(sada, KodTridyObjednavek(), Date());
+    data.DisableControls();
+    if (sada != ProduktyObjednavek::TSadaSloupcu::Standard)
+        if (TField* nazev = data.FindField(QStringLiteral("NAZEV_OBJCT")))
+            nazev->SetDisplayLabel(QStringLiteral("Název výrobku"));
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        if (TField* f = data.FindField(s.Pole))
+            f->SetDisplayLabel(s.Titulek);
+    data.EnableControls();
+    if (sada != ProduktyObjednavek::TSadaSloupcu::Standard)
+        KDBGridSouhrnProdukty()->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 140);
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        KDBGridSouhrnProdukty()->SetSirkaSloupce(s.Pole, s.Sirka);
+}
+
+void TFmFolderViewProduVyrob::PoOtevreniDetailu(TDataSet& data)
+{
+    const ProduktyObjednavek::TSloupceDetailu s = ProduktyObjednavek::SloupceDetailu(KodTridyObjednavek());
+    if (!s.Meni)
+        return;
+    const auto nastav = [&data](const char* pole, bool viditelny, const QString& titulek) {
+        if (TField* f = data.FindField(QLatin1String(pole))) {
+            f->SetVisible(viditelny);
+            if (!titulek.isEmpty())
+                f->SetDisplayLabel(titulek);
+        }
+    };
+    data.DisableControls();
+    nastav("VYDEJE_BUDOU_DOKOV", s.Vydeje, s.TitulekVydeju);
+    nastav("PRIJMY_BUDOU_DOKOV", s.Prijmy, s.TitulekPrijmu);
+    nastav("NAZEV_AKTER_DOKOV", s.Akter, QString());
+    data.EnableControls();
+}
+
+void TFmFolderViewProduVyrob::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QTreeWidgetItem* uzel,
+                                           const QString& kodTridy, quint8 rezimVyberu)
+{
+    TFmFolderViewProdukty::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
+    // Production delivers to stock on a receipt; the others filter by contact.
+    const bool vyroba = KodTridyObjednavek() == QLatin1String("OBDMSMBV");
+    FLbPrijemka->setVisible(vyroba);
+    FPrijemka->setVisible(vyroba);
+    KEdObjAkter()->setVisible(!vyroba);
+    FOdvod->setVisible(vyroba);
+    FOdvod->setEnabled(vyroba);
+    FTiskPruvodky->setVisible(vyroba);
+}
+
+void TFmFolderViewProduVyrob::DetailDblClick(const QString& pole)
+{
+    // The action hidden for other classes is not run by the click either.
+    if (pole == QLatin1String("PRIJMY_BUDOU_DOKOV") && FOdvod->isVisible() && FOdvod->isEnabled())
+        ActOdvodVyrobyExecute();
+}
+
+void TFmFolderViewProduVyrob::ActOdvodVyrobyExecute()
+{
+    TKWQuery* detail = QueProduDetail();
+    if (!detail->Active() || detail->IsEmpty())
+        return;
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        QString prijemka = FPrijemka->IdObjektu();
+        if (!prijemka.isEmpty() && ProduktyObjednavek::OdvodVyroby::JeVystavena(session, prijemka)) {
+            TDbZakl::Current().ZpravaInfo(ProduktyObjednavek::OdvodVyroby::UzVystavena, prijemka);
+            prijemka.clear();
+            FPrijemka->SetIdObjektu(QString());
+        }
+        if (prijemka.isEmpty()) {
+            TKDatObjekt zvolena;
+            TKFilter filtr;
+            filtr.SetVyraz(ProduktyObjednavek::OdvodVyroby::FiltrNevystavenych);
+            filtr.SetPopis(QStringLiteral("Nevystavené"));
+            if (!TGlobAkce::Current().VyberObjekt(QStringLiteral("OBDOSKPR"), QApplication::activeWindow(), zvolena,
+                                                  QStringLiteral("Příjemka"), 0, &filtr))
+                return;
+            prijemka = zvolena.Id();
+            FPrijemka->SetIdObjektu(prijemka);
+        }
+        if (prijemka.isEmpty())
+            return;
+        QString text = ProduktyObjednavek::OdvodVyroby::Navrh(detail->FieldByName(QStringLiteral("PRIJMY_BUDOU_DOKOV"))->AsFloat());
+        if (!TAppContext::Current().UserInteraction().InputQuery(QStringLiteral("Odvod na sklad"), QStringLiteral("Množství"),
+                                                                 text)
+            || text.trimmed().isEmpty())
+            return;
+        const std::optional<double> mnozstvi = CtiMnozstvi(text);
+        if (!mnozstvi) {
+            TDbZakl::Current().ZpravaVarovani(OperaceRadkuText::NeplatneCislo(text), prijemka);
+            return;
+        }
+        const Currency mnoz = Currency::FromDouble(*mnozstvi);
+        if (mnoz == Currency())
+            return;
+        TKWQueryTridaDokla doklad;
+        doklad.SetConnection(&session);
+        doklad.SetKodTridy(QStringLiteral("OBDOSKPR"));
+        doklad.SetIdObjektu(prijemka);
+        doklad.Open();
+        TDataSource dsDoklad;
+        dsDoklad.SetDataSet(&doklad);
+        TKWQueryRadekObsahu radek;
+        radek.SetConnection(&session);
+        radek.SetDsDoklad(&dsDoklad);
+        radek.SetKodTridy(QStringLiteral("OBDOSKPR"));
+        radek.Open();
+        radek.InsertByJoin(detail->FieldByName(QStringLiteral("ID_DOKOV"))->AsString(), QString(), mnoz.ToDouble(),
+                           Currency(), Currency(), 1);
+        radek.Close();
+        doklad.Close();
+        ZnovuNactiProdukty();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActOdvodVyrobyExecute"));
+    }
+}
+
+quint8 TFmFolderViewProduVyrob::TiskPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog)
+{
+    const bool souhrn = KPgCtrProduObjed()->ActivePage() == TabShSouhrn();
+    TKWQuery* radky = souhrn ? QueProduDetail() : QueRozpis();
+    TKWQuery* produkty = QueProdukty();
+    if (!radky->Active() || radky->IsEmpty())
+        return 0;
+    const QString produkt = souhrn ? (produkty->Active() && !produkty->IsEmpty()
+                                          ? produkty->FieldByName(QStringLiteral("ID_OBJCT"))->AsString()
+                                          : QString())
+                                   : radky->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->AsString();
+    const QString objednavka = radky->FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->AsString();
+    if (produkt.isEmpty() || objednavka.isEmpty())
+        return 0;
+    try {
+        dotaz.SetConnection(&TDbZakl::Current().WDbLumravia());
+        dotaz.SetIdDefPrint(QStringLiteral("504538"));
+        dotaz.SetPrnID(produkt);
+        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), objednavka.toLongLong());
+        return dotaz.Tiskni(nullptr, true, QString(), nullptr, zobrazitDialog);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskPruvodkyExecute"));
+        return 0;
+    }
+}
