@@ -1,6 +1,8 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/FrmUcetDetail.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -34,4 +36,5 @@ void RegistrujUcetnictvi()
     // Its combos are placed by the documents' viewers, which register
     // themselves; the generic viewer offers the object's accounting image.
     TRegistryShellu::Current().ZobrazUcetniObraz = &ZobrazUcetniObrazObjektu;
+    TOknaSluzeb::Current().DetailUctu = &OtevriDetailUctu;
 }
