@@ -11,3 +11,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUROZA', 'KOREKCE_UROZA', 'Korekční'), ('TUROZA', 'INVENT_UROZA', 'Inventarizovatelný účet'),
     ('TUROZA', 'DZPR_UROZA', 'Daňově uznatelný účet'), ('TUROZA', 'SIGN_UROZA', 'Požadované znaménko zůstatku')
 ) AS x(t, c, l);
+SELECT Model_Entita('TUROZP', 'Popisy účtů');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TUROZP', 'UCET_UROZA_UROZP', 'Účet'), ('TUROZP', 'IDI_UROZA_UROZP', 'Účetní období'),
+    ('TUROZP', 'POPIS_UROZP', 'Popis účtu')
+) AS x(t, c, l);

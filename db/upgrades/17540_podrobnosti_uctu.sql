@@ -2,7 +2,8 @@
 -- daňově uznatelný, požadované znaménko zůstatku) a korekční syntetické účty,
 -- popis účtu v období (TUROZP), obraty hlavní knihy (Dej_obraty_hlkni),
 -- pohyby účtu do dočasné tabulky relace (UKV_DELEJ_POHYBY_TMP) a přepočet
--- hlavní knihy z deníku (UKV_PREPOCET_UCTU).
+-- hlavní knihy z deníku (UKV_PREPOCET_UCTU); řádky výkazů (TUVYOB) a zařazení
+-- účtů do nich (TUDVYA).
 
 DO $krok$
 BEGIN
@@ -22,8 +23,45 @@ BEGIN
         );
         PERFORM Chran_Spravcovskou_Tabulku('turozp', 'Je_Admin_Uctu()');
     END IF;
+    IF to_regclass('tuvyob') IS NULL THEN
+        CREATE TABLE TUVYOB (
+            ID_UVYOB bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+            ID_UVYHL_UVYOB bigint NOT NULL REFERENCES TUVYHL ON DELETE CASCADE,
+            SKUP_UVYOB varchar(10),
+            NAZEV_UVYOB varchar(200) NOT NULL,
+            PORADI_UVYOB integer NOT NULL DEFAULT 0,
+            _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+        );
+        CREATE INDEX IDX_ID_UVYHL_UVYOB ON TUVYOB (ID_UVYHL_UVYOB, PORADI_UVYOB);
+        PERFORM Chran_Spravcovskou_Tabulku('tuvyob', 'Je_Admin_Uctu()');
+    END IF;
+    IF to_regclass('tudvya') IS NULL THEN
+        CREATE TABLE TUDVYA (
+            ID_UDVYA bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+            UCET_UROZA_UDVYA varchar(7) NOT NULL,
+            IDI_UCOBD_UDVYA integer NOT NULL,
+            ID_UVYOB_PLUS_UDVYA bigint REFERENCES TUVYOB ON DELETE SET NULL,
+            ID_UVYOB_MINUS_UDVYA bigint REFERENCES TUVYOB ON DELETE SET NULL,
+            _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+        );
+        CREATE INDEX IDX_UCET_UDVYA ON TUDVYA (IDI_UCOBD_UDVYA, UCET_UROZA_UDVYA);
+        PERFORM Chran_Spravcovskou_Tabulku('tudvya', 'Je_Admin_Uctu()');
+    END IF;
 END $krok$;
 
+SELECT Model_Entita('TUROZP', 'Popisy účtů');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TUROZP', 'UCET_UROZA_UROZP', 'Účet'), ('TUROZP', 'IDI_UROZA_UROZP', 'Účetní období'),
+    ('TUROZP', 'POPIS_UROZP', 'Popis účtu')
+) AS x(t, c, l);
+SELECT Model_Entita(t, n) FROM (VALUES ('TUVYOB', 'Řádky výkazů'), ('TUDVYA', 'Zařazení účtů do výkazů')) AS x(t, n);
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TUVYOB', 'ID_UVYOB', 'ID řádku výkazu'), ('TUVYOB', 'ID_UVYHL_UVYOB', 'Výkaz'),
+    ('TUVYOB', 'SKUP_UVYOB', 'Skupina'), ('TUVYOB', 'NAZEV_UVYOB', 'Název řádku'), ('TUVYOB', 'PORADI_UVYOB', 'Pořadí'),
+    ('TUDVYA', 'ID_UDVYA', 'ID zařazení'), ('TUDVYA', 'UCET_UROZA_UDVYA', 'Účet'),
+    ('TUDVYA', 'IDI_UCOBD_UDVYA', 'Účetní období'), ('TUDVYA', 'ID_UVYOB_PLUS_UDVYA', 'Řádek výkazu (plus)'),
+    ('TUDVYA', 'ID_UVYOB_MINUS_UDVYA', 'Řádek výkazu (minus)')
+) AS x(t, c, l);
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUROZS', 'KOREKCE_UROZS', 'Korekční'), ('TUROZS', 'TYP_AP_UROZS', 'Typ aktiva/pasiva'),
     ('TUROZA', 'KOREKCE_UROZA', 'Korekční'), ('TUROZA', 'INVENT_UROZA', 'Inventarizovatelný účet'),
