@@ -336,6 +336,21 @@ QWidget* TFormUcetDetail::VytvorPohyby()
         auto* e = new QLineEdit(FPanelFiltru);
         e->setObjectName(QLatin1String(FiltryPohybu[i]));
         formular->addRow(popisy[i], e);
+        if (i == 1 || i == 7) {
+            // The counter-account and the centre are chosen from their code lists.
+            auto* volba = new QAction(QStringLiteral("..."), e);
+            e->addAction(volba, QLineEdit::TrailingPosition);
+            const QString tabulka = i == 1 ? QStringLiteral("TUROZA") : QStringLiteral("TSTRED");
+            connect(volba, &QAction::triggered, this, [this, e, tabulka] {
+                Chranene("EdFCiselnikClickButton", [this, e, tabulka] {
+                    QString hodnota = e->text();
+                    if (DejCiselnikProHodnotu(tabulka, hodnota, this)) {
+                        e->setText(hodnota);
+                        Filtruj();
+                    }
+                });
+            });
+        }
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (!e->isModified())
                 return;

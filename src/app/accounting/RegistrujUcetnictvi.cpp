@@ -1,6 +1,7 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -8,6 +9,7 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/forms/TKForm.h"
 
 #include <QVBoxLayout>
@@ -37,4 +39,6 @@ void RegistrujUcetnictvi()
     // themselves; the generic viewer offers the object's accounting image.
     TRegistryShellu::Current().ZobrazUcetniObraz = &ZobrazUcetniObrazObjektu;
     TOknaSluzeb::Current().DetailUctu = &OtevriDetailUctu;
+    // The accounts' code list is edited in the chart of accounts.
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
 }

@@ -3,6 +3,9 @@
 // description, the labels of an account's assignment to a statement (read
 // from rows of the test), and the suspicious accounts' lists of wrong
 // balances and wrong definitions run against ledger rows of the test.
+#include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmPodezreleUcty.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -10,8 +13,15 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -221,6 +231,110 @@ TEST_F(UcetniRozvrhServerTest, TheSuspiciousListsAndTheAssignmentReadTheChart)
     EXPECT_EQ(novy.Ucet, QStringLiteral("392-") + KUcetniRozvrh::PrvniAnalytickyCislo(s));
     EXPECT_EQ(novy.Nazev, QStringLiteral("Pohledávky zkušební"));
     EXPECT_TRUE(novy.Invent);
+}
+
+TEST_F(UcetniRozvrhServerTest, TheChartBrowsesFiltersAndAssignsTheAccountsOfThePeriod)
+{
+    TFrameVelCisUcRozvrh f;
+    f.SetParametr(2026);
+    f.KodPozice = QStringLiteral("311-002");
+    f.Pripojit(false);
+    EXPECT_EQ(f.LblObdobi()->text(), Hodnota("SELECT NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD = 2026"));
+    EXPECT_EQ(f.QueUctySynt()->FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), QStringLiteral("311"));
+    EXPECT_EQ(f.QueUctyAnal()->FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), QStringLiteral("311-002"));
+    EXPECT_EQ(f.LblAnal()->text(), QStringLiteral("Analytické účty synt. účtu 311"));
+    // The root and "-" list every synthetic account of the period, a class its own.
+    f.ZvolUzel(QStringLiteral("-"));
+    EXPECT_EQ(QString::number(f.QueUctySynt()->RecordCount()),
+              Hodnota("SELECT count(*) FROM TUROZS WHERE IDI_UCOBD_UROZS = 2026"));
+    f.ZvolUzel(QStringLiteral("5"));
+    EXPECT_EQ(QString::number(f.QueUctySynt()->RecordCount()),
+              Hodnota("SELECT count(*) FROM TUROZS WHERE IDI_UCOBD_UROZS = 2026 AND UCET_UROZS LIKE '5%'"));
+    EXPECT_TRUE(f.LblSynt()->text().startsWith(QStringLiteral("Syntetické účty - ")));
+    // A synthetic account without analytic ones shows an empty list.
+    Pg(QStringLiteral("INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS) VALUES "
+                      "('599', 2026, 'Bez analytiky', 'V') ON CONFLICT DO NOTHING"));
+    f.ZvolUzel(QStringLiteral("5"));
+    ASSERT_TRUE(f.QueUctySynt()->Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("599"), {}));
+    EXPECT_TRUE(f.QueUctyAnal()->IsEmpty());
+    EXPECT_FALSE(f.Akce(QStringLiteral("ActViewUcet"))->isEnabled());
+
+    // Type "R" in the filter: the kind fixed, the revenue choice gone.
+    f.ZvolUzel(QStringLiteral("X"));
+    f.ComboTypRV()->setCurrentIndex(f.ComboTypRV()->findData(QStringLiteral("R")));
+    Q_EMIT f.ComboTypRV()->activated(f.ComboTypRV()->currentIndex());
+    EXPECT_FALSE(f.ComboDruhUctu()->isEnabled());
+    EXPECT_FALSE(f.ComboTrzbovy()->isVisibleTo(&f));
+    EXPECT_EQ(QString::number(f.QueUctySynt()->RecordCount()),
+              Hodnota("SELECT count(*) FROM TUROZS WHERE IDI_UCOBD_UROZS = 2026 AND TYP_RV_UROZS = 'R'"));
+    EXPECT_EQ(f.Akce(QStringLiteral("KXItemFiltry"))->toolTip(), QStringLiteral("Rozvahový"));
+    EXPECT_TRUE(f.Akce(QStringLiteral("KXItemFiltry"))->font().bold());
+    f.VychoziFiltr();
+    EXPECT_TRUE(f.ComboDruhUctu()->isEnabled());
+    EXPECT_FALSE(f.Akce(QStringLiteral("KXItemFiltry"))->font().bold());
+    EXPECT_FALSE(f.PanelFiltr()->isVisibleTo(&f));
+
+    // The statement assignment: plus and minus on one row read "Řádek".
+    const QString vykaz = Hodnota("INSERT INTO TUVYHL (NAZEV_UVYHL, IDI_UCOBD_UVYHL, TYP_UVYHL) VALUES ('Rozvaha rámu', "
+                                  "2026, 'R') RETURNING ID_UVYHL");
+    const QString radek = Hodnota("INSERT INTO TUVYOB (ID_UVYHL_UVYOB, SKUP_UVYOB, NAZEV_UVYOB) VALUES ($1, 'B.II', "
+                                  "'Pohledávky') RETURNING ID_UVYOB",
+                                  {vykaz.toLongLong()});
+    Pg(QStringLiteral("INSERT INTO TUDVYA (UCET_UROZA_UDVYA, IDI_UCOBD_UDVYA, ID_UVYOB_PLUS_UDVYA, ID_UVYOB_MINUS_UDVYA) "
+                      "VALUES ('311-001', 2026, %1, %1)")
+           .arg(radek));
+    f.Odpojit();
+    f.KodPozice = QStringLiteral("311-001");
+    f.Pripojit(false);
+    EXPECT_EQ(f.LblPlus()->text(), QStringLiteral("<není zvolen výkaz>"));
+    f.ZvolVykaz(f.ComboVykaz()->findText(QStringLiteral("Rozvaha rámu")));
+    EXPECT_EQ(f.LblTitulekPlus()->text(), QStringLiteral("Řádek"));
+    EXPECT_EQ(f.LblPlus()->text(), QStringLiteral("B.II Pohledávky"));
+    EXPECT_FALSE(f.LblMinus()->isVisibleTo(&f));
+    f.Odpojit();
+    EXPECT_FALSE(f.QueUctySynt()->Active());
+}
+
+TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousCheckAsksOnlyWhenSomethingIsWrong)
+{
+    RegistrujUcetnictvi();
+    TFormCiselnikProHodnotu ciselnik(QStringLiteral("TUROZA"), &Session());
+    EXPECT_EQ(QString::number(ciselnik.Seznam()->rowCount()),
+              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2026"));
+    ASSERT_TRUE(ciselnik.findChild<QPushButton*>(QStringLiteral("BtnEditace")));
+    ciselnik.Vyhledej(QStringLiteral("311"));
+    runner->Odpovez(mrCancel);
+    ciselnik.Edituj();
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Editace číselníku")});
+
+    // A statement of a type no account has, in a period without wrong
+    // definitions or balances: nothing to show.
+    Pg(QStringLiteral("UPDATE TUROZA SET SIGN_UROZA = NULL WHERE IDI_UCOBD_UROZA = 2027"));
+    const QString prazdny = Hodnota("INSERT INTO TUVYHL (NAZEV_UVYHL, IDI_UCOBD_UVYHL, TYP_UVYHL) VALUES ('Přehled', "
+                                    "2027, 'O') RETURNING ID_UVYHL");
+    VymazZpravy();
+    EXPECT_TRUE(KontrolaPodezrelychUctu(prazdny, 2027, 0));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účty výkazu \"Přehled\" jsou OK")});
+    EXPECT_EQ(runner->Spustena().size(), 1);
+
+    // Something wrong: the window, and only "Pokračovat" goes on.
+    Pg(QStringLiteral("INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA, SIGN_UROZA) VALUES "
+                      "('221-099', 2027, '221', 'Přečerpaný', '+') ON CONFLICT DO NOTHING;"
+                      "INSERT INTO THLKNI (UCET_HLKNI, IDI_DUCOB_HLKNI, OBRAT_DAL_HLKNI) VALUES ('221-099', 202702, 50)"));
+    for (const int odpoved : {mrOk, mrCancel}) {
+        runner->OnZobrazeno = [](QDialog& okno) {
+            auto& f = dynamic_cast<TFormPodezreleUcty&>(okno);
+            EXPECT_TRUE(f.BtnPokracovat()->isVisibleTo(&f));
+            EXPECT_FALSE(f.Zalozky()->isTabVisible(0));
+            EXPECT_TRUE(f.Zalozky()->isTabVisible(2));
+            EXPECT_TRUE(f.ZalozkyZustatku()->isTabVisible(1));
+            EXPECT_FALSE(f.ZalozkyZustatku()->isTabVisible(0));
+            EXPECT_EQ(f.QueZustatek(u'+')->FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), QStringLiteral("221-099"));
+        };
+        runner->Odpovez(odpoved);
+        EXPECT_EQ(KontrolaPodezrelychUctu(prazdny, 2027, 0), odpoved == mrOk);
+    }
+    runner->OnZobrazeno = nullptr;
 }
 
 } // namespace
