@@ -1,5 +1,7 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 
+#include "app/accounting/FramUcetAnal.h"
+#include "app/accounting/FramUcetSynt.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -9,6 +11,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TDataSource.h"
@@ -165,6 +168,20 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     FGridSynt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridSynt->SetDataSource(FDsSynt.get());
     syntRozvrh->addWidget(FGridSynt, 1);
+    FSyntFrame = new TFrameUcetSynt(synt);
+    syntRozvrh->addWidget(FSyntFrame);
+    FSyntFrame->PoZmene = [this](const QString& ucet) {
+        ChraneneRozvrh("ActSyntSaveExecute", [this, ucet] {
+            NactiSynteticke();
+            FQueSynt->Locate(QStringLiteral("UCET_UROZS"), ucet, {});
+            // A new synthetic account asked for its first analytic one.
+            if (FSyntFrame->ChceAnalyticky()) {
+                FSyntFrame->ZapomenAnalyticky();
+                FAnalFrame->SetSyntetickyUcet(ucet);
+                FAnalFrame->Novy();
+            }
+        });
+    };
 
     auto* anal = new QWidget(delic);
     auto* analRozvrh = new QVBoxLayout(anal);
@@ -179,6 +196,14 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
             [this] { ChraneneRozvrh("ActViewUcetExecute", [this] { OtevriDetail(); }); });
     analRozvrh->addWidget(FGridAnal, 1);
     FZalozkyAnal = new QTabWidget(anal);
+    FAnalFrame = new TFrameUcetAnal(FZalozkyAnal);
+    FZalozkyAnal->addTab(FAnalFrame, QStringLiteral("Detail"));
+    FAnalFrame->PoZmene = [this](const QString& ucet) {
+        ChraneneRozvrh("ActAnalSaveExecute", [this, ucet] {
+            NactiAnalyticke();
+            FQueAnal->Locate(QStringLiteral("UCET_UROZA"), ucet, {});
+        });
+    };
     auto* prirazeni = new QWidget(FZalozkyAnal);
     prirazeni->setObjectName(QStringLiteral("TabShUcAnalVykazy"));
     auto* prirazeniRozvrh = new QFormLayout(prirazeni);
@@ -217,9 +242,16 @@ QAction* TFrameVelCisUcRozvrh::Akce(const QString& jmeno) const
     return findChild<QAction*>(jmeno);
 }
 
+bool TFrameVelCisUcRozvrh::CanChangeAktObj()
+{
+    return FSyntFrame->DataUlozena() && FAnalFrame->DataUlozena();
+}
+
 void TFrameVelCisUcRozvrh::Pripojit(bool)
 {
     const int obdobi = Parametr();
+    FSyntFrame->SetObdobi(obdobi);
+    FAnalFrame->SetObdobi(obdobi);
     FLblPlus->setText(QStringLiteral("<není zvolen výkaz>"));
     FLblMinus->setText(QStringLiteral("<není zvolen výkaz>"));
     const TKSeznamObdobi* seznam = dynamic_cast<TKGlobInfo*>(DejGlobInfo())->SeznamObdobi();
@@ -326,6 +358,7 @@ void TFrameVelCisUcRozvrh::NactiSynteticke()
     FQueSynt->Open();
     const QTreeWidgetItem* uzel = FStrom->currentItem();
     FLblSynt->setText(QStringLiteral("Syntetické účty - ") + (uzel ? uzel->text(0) : QString()));
+    FSyntFrame->SetPrefixTridy(prefix);
     QAction* polozka = Akce(QStringLiteral("KXItemFiltry"));
     QFont pismo = polozka->font();
     pismo.setBold(!filtr.Podminka.Text.isEmpty());
@@ -344,6 +377,9 @@ void TFrameVelCisUcRozvrh::NactiAnalyticke()
     FQueAnal->ParamByName(QStringLiteral("UCET_UROZS"))->SetAsString(synt.isEmpty() ? QStringLiteral("?") : synt);
     FQueAnal->Open();
     FLblAnal->setText(QStringLiteral("Analytické účty synt. účtu ") + synt);
+    if (!FSyntFrame->Edituje())
+        FSyntFrame->SetUcet(synt);
+    FAnalFrame->SetSyntetickyUcet(synt);
     Akce(QStringLiteral("ActViewUcet"))->setEnabled(!FQueAnal->IsEmpty());
     Akce(QStringLiteral("KXItemPoradce"))->setEnabled(!synt.isEmpty());
     ObnovPrirazeni();
@@ -406,6 +442,8 @@ void TFrameVelCisUcRozvrh::ObnovPrirazeni()
     }
     const QString ucet =
         FQueAnal->Active() && !FQueAnal->IsEmpty() ? FQueAnal->FieldByName(QStringLiteral("UCET_UROZA"))->AsString() : QString();
+    if (!FAnalFrame->Edituje())
+        FAnalFrame->SetUcet(ucet);
     if (FComboVykaz->currentIndex() < 0 || ucet.isEmpty()) {
         FLblPlus->setText(FComboVykaz->currentIndex() < 0 ? QStringLiteral("<není zvolen výkaz>") : QString());
         FLblMinus->setText(FLblPlus->text());

@@ -10,6 +10,8 @@ class QLabel;
 class QTabWidget;
 class QTreeWidget;
 class TDataSource;
+class TFrameUcetAnal;
+class TFrameUcetSynt;
 class TKDBGrid;
 class TKWQuery;
 
@@ -26,7 +28,8 @@ public:
 
     void Pripojit(bool proVyber) override;
     void Odpojit() override;
-    bool CanChangeAktObj() override { return true; }
+    // The synthetic frame first; the analytic one only when it holds.
+    bool CanChangeAktObj() override;
 
     // The tree's node (an account prefix; "-" or the root "X" all).
     void ZvolUzel(const QString& kod);
@@ -52,6 +55,8 @@ public:
     QLabel* LblTitulekPlus() const { return FLblTitPlus; }
     QLabel* LblTitulekMinus() const { return FLblTitMinus; }
     QWidget* PanelFiltr() const { return FPanelFiltr; }
+    TFrameUcetSynt* FrameUcetSynt() const { return FSyntFrame; }
+    TFrameUcetAnal* FrameUcetAnal() const { return FAnalFrame; }
     QAction* Akce(const QString& jmeno) const;
 
 private:
@@ -83,6 +88,8 @@ private:
     QLabel* FLblPlus = nullptr;
     QLabel* FLblTitMinus = nullptr;
     QLabel* FLblMinus = nullptr;
+    TFrameUcetSynt* FSyntFrame = nullptr;
+    TFrameUcetAnal* FAnalFrame = nullptr;
     bool FVykazyNacteny = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FrmUcetAnal.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/help/KUcetniPoradce.h"
@@ -254,6 +255,11 @@ void TFormUcetDetail::VytvorHlavicku()
     FBtnPoradce = new QPushButton(QStringLiteral("Účetní poradce"), panel);
     FBtnPoradce->setObjectName(QStringLiteral("BtnPoradce"));
     FBtnPoradce->setEnabled(!DejProgramUcetnihoPoradce().isEmpty());
+    auto* editace = new QPushButton(QStringLiteral("Editace analytického účtu"), panel);
+    editace->setObjectName(QStringLiteral("BtnEditDef"));
+    editace->setVisible(SpravceUctu());
+    connect(editace, &QPushButton::clicked, this, [this] { Chranene("BtnEditDefClick", [this] { EditAnalUcet(); }); });
+    mrizka->addWidget(editace, 3, 8);
     mrizka->addWidget(FBtnPrepocet, 2, 8);
     mrizka->addWidget(FBtnPoradce, 2, 9);
 
@@ -985,6 +991,16 @@ void TFormUcetDetail::ComboUsekStredChange()
     }
     FComboUS->setVisible(FRezimUS != rusOrganizace);
     NactiUcet();
+}
+
+void TFormUcetDetail::EditAnalUcet()
+{
+    if (!SpravceUctu())
+        return;
+    TFormUcetAnal okno(this);
+    okno.Loaded();
+    if (okno.Edituj(FUcet, FIdiObdobi))
+        NactiUcet();
 }
 
 void TFormUcetDetail::SpustPoradce()

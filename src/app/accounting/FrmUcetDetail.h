@@ -72,6 +72,8 @@ public:
 
     void ZvolVyskyt(KUcetDetail::TVyskyt vyskyt);
     void SpustPoradce();
+    // The analytic account's editor, for account administrators.
+    void EditAnalUcet();
 
     QString NazevPohybovky() const { return FTabulka; }
     TKWQuery* QueUcet() const { return FQueUcet.get(); }

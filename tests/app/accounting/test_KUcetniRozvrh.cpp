@@ -3,6 +3,8 @@
 // description, the labels of an account's assignment to a statement (read
 // from rows of the test), and the suspicious accounts' lists of wrong
 // balances and wrong definitions run against ledger rows of the test.
+#include "app/accounting/FramUcetAnal.h"
+#include "app/accounting/FramUcetSynt.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
@@ -15,6 +17,7 @@
 #include "platform/data/TParams.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +338,77 @@ TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousC
         EXPECT_EQ(KontrolaPodezrelychUctu(prazdny, 2027, 0), odpoved == mrOk);
     }
     runner->OnZobrazeno = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UcetniRozvrhServerTest, TheEditorsMakeAccountsByTheirNumbersAndAskBeforeLosingEdits)
+{
+    TFrameVelCisUcRozvrh f;
+    f.SetParametr(2026);
+    f.Pripojit(false);
+    f.ZvolUzel(QStringLiteral("5"));
+    TFrameUcetSynt& s = *f.FrameUcetSynt();
+    // Class 5: the mask fixes the digit, 512 is a profit-and-loss account.
+    s.Novy();
+    EXPECT_EQ(s.EdUcet()->inputMask(), QStringLiteral("\\599;_"));
+    EXPECT_TRUE(s.ChBoxAnalyticky()->isVisibleTo(&s));
+    s.EdUcet()->setText(QStringLiteral("512"));
+    s.UcetZadan();
+    EXPECT_EQ(s.ComboTyp()->currentData().toString(), QStringLiteral("V"));
+    EXPECT_FALSE(s.ChBoxKorekce()->isVisibleTo(&s));
+    EXPECT_EQ(s.LblVynosy()->text(), QStringLiteral("Nákladový"));
+    s.EdNazev()->setText(QStringLiteral("Cestovné zkušební"));
+    // Saved with "Vytvořit i analytický účet?": the first analytic account starts at once.
+    ASSERT_TRUE(s.Uloz());
+    EXPECT_EQ(Hodnota("SELECT TYP_RV_UROZS || coalesce(TYP_AP_UROZS, '-') FROM TUROZS WHERE UCET_UROZS = '512' AND "
+                      "IDI_UCOBD_UROZS = 2026"),
+              QStringLiteral("VP"));
+    TFrameUcetAnal& a = *f.FrameUcetAnal();
+    ASSERT_TRUE(a.Edituje());
+    EXPECT_EQ(a.EdUcet()->text(), QStringLiteral("512-") + KUcetniRozvrh::PrvniAnalytickyCislo(Session()));
+    EXPECT_EQ(a.EdNazev()->text(), QStringLiteral("Cestovné zkušební"));
+    EXPECT_TRUE(a.ChBoxDzpr()->isVisibleTo(&a));
+    ASSERT_TRUE(a.Uloz());
+    EXPECT_EQ(f.QueUctyAnal()->FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), a.Ucet());
+    // A further one gets the synthetic account and the dash only.
+    a.Novy();
+    EXPECT_EQ(a.EdUcet()->text(), QStringLiteral("512-"));
+    EXPECT_TRUE(a.EdNazev()->text().isEmpty());
+    // Leaving it unsaved asks: Cancel keeps the editing.
+    dialog->OdpovedetVarovanim = true;
+    dialog->Odpovedi = {mrCancel};
+    EXPECT_FALSE(f.CanChangeAktObj());
+    EXPECT_TRUE(a.Edituje());
+    dialog->Odpovedi = {mrNo};
+    EXPECT_TRUE(f.CanChangeAktObj());
+    EXPECT_FALSE(a.Edituje());
+
+    // Class 3: typing 311 makes a balance-sheet account with "Korekční".
+    f.ZvolUzel(QStringLiteral("3"));
+    s.Novy();
+    s.EdUcet()->setText(QStringLiteral("399"));
+    s.UcetZadan();
+    EXPECT_EQ(s.ComboTyp()->currentData().toString(), QStringLiteral("R"));
+    EXPECT_TRUE(s.ChBoxKorekce()->isVisibleTo(&s));
+    EXPECT_FALSE(s.LblVynosy()->isVisibleTo(&s));
+    s.Zrus();
+
+    // A closed period: nothing to make, change or delete.
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2026"));
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameVelCisUcRozvrh zavreny;
+    zavreny.SetParametr(2026);
+    zavreny.KodPozice = QStringLiteral("311-001");
+    zavreny.Pripojit(false);
+    for (const char* akce : {"ActSyntInsert", "ActSyntEdit", "ActSyntDelete"})
+        EXPECT_FALSE(zavreny.FrameUcetSynt()->Akce(QLatin1String(akce))->isEnabled()) << akce;
+    for (const char* akce : {"ActAnalNovy", "ActAnalEdit", "ActAnalDelete"})
+        EXPECT_FALSE(zavreny.FrameUcetAnal()->Akce(QLatin1String(akce))->isEnabled()) << akce;
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = false WHERE IDI_UCOBD = 2026"));
 }
 
 } // namespace
