@@ -34,9 +34,6 @@
 
 namespace {
 
-const char* const SqlSyntetickych = "SELECT UCET_UROZS, NAZEV_UROZS, TYP_RV_UROZS, DRUH_UROZS, KOREKCE_UROZS, "
-                                    "VYNOSY_UROZS FROM TUROZS\r\nwhere IDI_UCOBD_UROZS = :PAR_IDIUCOBD_UROZS";
-
 TKSQLConnection& SessionRozvrhu()
 {
     return *DejKSQLConnection();
@@ -65,10 +62,7 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     }
     FQueSynt->SetName(QStringLiteral("QueUctySynt"));
     FQueAnal->SetName(QStringLiteral("QueUctyAnal"));
-    FQueAnal->SetCommandText(QStringLiteral(
-        "SELECT UCET_UROZA, NAZEV_UROZA, KOREKCE_UROZA, DZPR_UROZA, IDI_UCOBD_UROZA, INVENT_UROZA, SIGN_UROZA, "
-        "UCET_UROZS_UROZA FROM TUROZA\r\nwhere IDI_UCOBD_UROZA = :PAR_IDIUCOBD_UROZA and UCET_UROZS_UROZA = :UCET_UROZS\r\n"
-        "order by UCET_UROZA"));
+    FQueAnal->SetCommandText(KUcetniRozvrh::SqlAnalytickych());
     FDsSynt->SetDataSet(FQueSynt.get());
     FDsAnal->SetDataSet(FQueAnal.get());
     FQueSynt->AfterScroll = [this](TDataSet*) {
@@ -261,8 +255,7 @@ void TFrameVelCisUcRozvrh::Pripojit(bool)
     FComboDruh->addItem(QStringLiteral("<neurčeno>"), QStringLiteral("XXX"));
     TKWQuery druhy;
     druhy.SetConnection(DejKSQLConnection());
-    druhy.SetCommandText(QStringLiteral("SELECT DISTINCT DRUH_UROZS FROM TUROZS WHERE IDI_UCOBD_UROZS = :Obd and "
-                                        "DRUH_UROZS <> \"\" ORDER BY DRUH_UROZS"));
+    druhy.SetCommandText(KUcetniRozvrh::SqlDruhu());
     druhy.ParamByName(QStringLiteral("Obd"))->SetAsInteger(obdobi);
     druhy.Open();
     for (druhy.First(); !druhy.Eof(); druhy.Next())
@@ -291,8 +284,7 @@ void TFrameVelCisUcRozvrh::VytvorStrom()
     FStrom->clear();
     TKWQuery q;
     q.SetConnection(DejKSQLConnection());
-    q.SetCommandText(QStringLiteral("SELECT KOD_UROZT, OTEC_UROZT, NAZEV_UROZT FROM TUROZT WHERE IDI_UCOBD_UROZT = :Obd "
-                                    "ORDER BY length(KOD_UROZT), PORADI_UROZT, KOD_UROZT"));
+    q.SetCommandText(KUcetniRozvrh::SqlStromu());
     q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(Parametr());
     q.Open();
     QHash<QString, QTreeWidgetItem*> uzly;
@@ -341,18 +333,8 @@ void TFrameVelCisUcRozvrh::NactiSynteticke()
     f.Druh = FComboDruh->currentData().toString();
     f.DruhText = FComboDruh->currentText();
     const KUcetniRozvrh::TPodminkaSynt filtr = KUcetniRozvrh::SestavFiltr(f);
-    KUcetniDenik::TDotaz dotaz{QLatin1String(SqlSyntetickych), {{QStringLiteral("PAR_IDIUCOBD_UROZS"), Parametr()}}};
     const QString prefix = PrefixUzlu();
-    if (!prefix.isEmpty()) {
-        dotaz.Sql += QStringLiteral(" and UCET_UROZS .= :PAR_UCET_UROZS");
-        dotaz.Parametry.push_back({QStringLiteral("PAR_UCET_UROZS"), prefix});
-    }
-    // The filter's conditions are on the synthetic accounts' own columns.
-    if (!filtr.Podminka.Text.isEmpty()) {
-        dotaz.Sql += QStringLiteral(" and ") + filtr.Podminka.Text;
-        dotaz.Parametry += filtr.Podminka.Parametry;
-    }
-    dotaz.Sql += QStringLiteral("\r\norder by UCET_UROZS");
+    const KUcetniDenik::TDotaz dotaz = KUcetniRozvrh::DotazSyntetickych(Parametr(), prefix, filtr.Podminka);
     FQueSynt->Close();
     KUcetniDenik::Pripoj(*FQueSynt, dotaz, {});
     FQueSynt->Open();
@@ -432,8 +414,7 @@ void TFrameVelCisUcRozvrh::ObnovPrirazeni()
         FVykazyNacteny = true;
         TKWQuery q;
         q.SetConnection(DejKSQLConnection());
-        q.SetCommandText(QStringLiteral("SELECT ID_UVYHL, NAZEV_UVYHL FROM TUVYHL WHERE IDI_UCOBD_UVYHL = :PAR_OBD "
-                                        "ORDER BY NAZEV_UVYHL"));
+        q.SetCommandText(KUcetniRozvrh::SqlVykazu());
         q.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(Parametr());
         q.Open();
         for (q.First(); !q.Eof(); q.Next())

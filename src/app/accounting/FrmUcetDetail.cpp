@@ -112,10 +112,7 @@ TFormUcetDetail::TFormUcetDetail(QWidget* owner)
 {
     setObjectName(QStringLiteral("FormUcetDetail"));
     setWindowTitle(QStringLiteral("Podrobnosti účtu"));
-    FQueUcet->SetCommandText(QStringLiteral(
-        "SELECT TUROZA.*, TUROZS.TYP_RV_UROZS, TUROZS.DRUH_UROZS, TUROZS.VYNOSY_UROZS from TUROZA, TUROZS\r\n"
-        "where UCET_UROZA = :Ucet and IDI_UCOBD_UROZA = :UcObd and UCET_UROZS = UCET_UROZS_UROZA and "
-        "IDI_UCOBD_UROZS = IDI_UCOBD_UROZA"));
+    FQueUcet->SetCommandText(KUcetDetail::SqlUctu());
     FDsPohyby->SetDataSet(FQuePohyby.get());
     FDsDoklPoc->SetDataSet(FQueDoklPoc.get());
     FDsDoklKonc->SetDataSet(FQueDoklKonc.get());
@@ -821,9 +818,8 @@ void TFormUcetDetail::ProhlizecDokladuPohybu()
 {
     if (!FQuePohyby->Active() || FQuePohyby->IsEmpty())
         return;
-    const qint64 id = SessionDetailu().DejSQLInt64(
-        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE CISLO_OBJCT = :<Cislo)"), 0,
-        {SQLArgText(QStringLiteral("Cislo"), FQuePohyby->FieldByName(QStringLiteral("CISLO_OBJCT_POHYB"))->AsString())});
+    const qint64 id = KUcetDetail::IdObjektuCisla(
+        SessionDetailu(), FQuePohyby->FieldByName(QStringLiteral("CISLO_OBJCT_POHYB"))->AsString());
     if (id > 0)
         TGlobAkce::Current().OtevriProhlizecId(QString::number(id), this, true);
 }
@@ -981,8 +977,7 @@ void TFormUcetDetail::ComboUsekStredChange()
     if (FRezimUS != rusOrganizace) {
         TKWQuery q;
         q.SetConnection(DejKSQLConnection());
-        q.SetCommandText(FRezimUS == rusUsek ? QStringLiteral("SELECT IDS_USEKY, NAZEV_USEKY FROM TUSEKY ORDER BY NAZEV_USEKY")
-                                             : QStringLiteral("SELECT IDS_STRED, NAZEV_STRED FROM TSTRED ORDER BY NAZEV_STRED"));
+        q.SetCommandText(KUcetDetail::SqlRozsahu(FRezimUS == rusUsek));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             FComboUS->addItem(q.Fields()[1]->AsString(), q.Fields()[0]->AsString());

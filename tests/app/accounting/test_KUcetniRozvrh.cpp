@@ -111,6 +111,15 @@ TEST(UcetniRozvrh, TheSyntheticFilterIsComposedWithItsDescription)
         EXPECT_EQ(v.Podminka.Text, QLatin1String(p.text)) << p.popis;
         EXPECT_EQ(v.Popis, QString::fromUtf8(p.nazev)) << p.popis;
     }
+    TFiltrSynt korekcni;
+    korekcni.Korekce = Qt::Checked;
+    korekcni.Druh = QStringLiteral("POH");
+    const KUcetniDenik::TDotaz d =
+        KUcetniRozvrh::DotazSyntetickych(2026, QStringLiteral("31"), KUcetniRozvrh::SestavFiltr(korekcni).Podminka);
+    EXPECT_EQ(d.Sql, QStringLiteral("SELECT UCET_UROZS, NAZEV_UROZS, TYP_RV_UROZS, DRUH_UROZS, KOREKCE_UROZS, VYNOSY_UROZS "
+                                    "FROM TUROZS\r\nwhere IDI_UCOBD_UROZS = :PAR_IDIUCOBD_UROZS and UCET_UROZS .= "
+                                    ":PAR_UCET_UROZS and KOREKCE_UROZS AND DRUH_UROZS = :FltDruh\r\norder by UCET_UROZS"));
+    EXPECT_EQ(d.Parametry.size(), 3);
 }
 
 TEST(UcetniRozvrh, TheAssignmentLabelsWarnOfSeveralRowsAndJoinOneRow)

@@ -271,6 +271,26 @@ TDotaz DotazVyskytu(TVyskyt vyskyt, const QString& ucet, int od, int do_, int id
     return d;
 }
 
+QString SqlUctu()
+{
+    return QStringLiteral(
+        "SELECT TUROZA.*, TUROZS.TYP_RV_UROZS, TUROZS.DRUH_UROZS, TUROZS.VYNOSY_UROZS from TUROZA, TUROZS\r\n"
+        "where UCET_UROZA = :Ucet and IDI_UCOBD_UROZA = :UcObd and UCET_UROZS = UCET_UROZS_UROZA and "
+        "IDI_UCOBD_UROZS = IDI_UCOBD_UROZA");
+}
+
+QString SqlRozsahu(bool useky)
+{
+    return useky ? QStringLiteral("SELECT IDS_USEKY, NAZEV_USEKY FROM TUSEKY ORDER BY NAZEV_USEKY")
+                 : QStringLiteral("SELECT IDS_STRED, NAZEV_STRED FROM TSTRED ORDER BY NAZEV_STRED");
+}
+
+qint64 IdObjektuCisla(TKSQLConnection& session, const QString& cislo)
+{
+    return session.DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE CISLO_OBJCT = :<Cislo)"),
+                               0, {SQLArgText(QStringLiteral("Cislo"), cislo)});
+}
+
 QString ZpravaNeexistuje(const QString& ucet, const QString& obdobi)
 {
     return QStringLiteral("<účet %1 v období %2 neexistuje>").arg(ucet, obdobi);

@@ -82,6 +82,14 @@ QString TextRozdilu(bool pocatek, Currency stav, Currency soucet);
 enum class TVyskyt { Predkontace, HlavickaDokladu, Souvztaznosti, DruhyDph, ZasobnikyMajetku };
 KUcetniDenik::TDotaz DotazVyskytu(TVyskyt vyskyt, const QString& ucet, int od, int do_, int idiUcObd);
 
+// The analytic account of a period (Ucet, UcObd) with its synthetic
+// account's type, kind and revenue flag.
+QString SqlUctu();
+// The divisions or the centres (code, name) by their names.
+QString SqlRozsahu(bool useky);
+// The object of a document number (0 when none).
+qint64 IdObjektuCisla(TKSQLConnection& session, const QString& cislo);
+
 QString ZpravaNeexistuje(const QString& ucet, const QString& obdobi);
 QString NadpisPohybu(const QString& ucet, const QString& nazev, const QString& od, const QString& do_);
 QString NadpisDokladu(bool pocatek, const QString& ucet, const QString& nazev, const QString& obdobi);

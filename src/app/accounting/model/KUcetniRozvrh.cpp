@@ -19,6 +19,36 @@ QString Literaly(const QString& text)
 
 } // namespace
 
+QString SqlSyntetickych()
+{
+    return QStringLiteral("SELECT UCET_UROZS, NAZEV_UROZS, TYP_RV_UROZS, DRUH_UROZS, KOREKCE_UROZS, VYNOSY_UROZS FROM "
+                          "TUROZS\r\nwhere IDI_UCOBD_UROZS = :PAR_IDIUCOBD_UROZS");
+}
+
+QString SqlAnalytickych()
+{
+    return QStringLiteral("SELECT UCET_UROZA, NAZEV_UROZA, KOREKCE_UROZA, DZPR_UROZA, IDI_UCOBD_UROZA, INVENT_UROZA, "
+                          "SIGN_UROZA, UCET_UROZS_UROZA FROM TUROZA\r\nwhere IDI_UCOBD_UROZA = :PAR_IDIUCOBD_UROZA and "
+                          "UCET_UROZS_UROZA = :UCET_UROZS\r\norder by UCET_UROZA");
+}
+
+QString SqlDruhu()
+{
+    return QStringLiteral("SELECT DISTINCT DRUH_UROZS FROM TUROZS WHERE IDI_UCOBD_UROZS = :Obd and DRUH_UROZS <> \"\" "
+                          "ORDER BY DRUH_UROZS");
+}
+
+QString SqlStromu()
+{
+    return QStringLiteral("SELECT KOD_UROZT, OTEC_UROZT, NAZEV_UROZT FROM TUROZT WHERE IDI_UCOBD_UROZT = :Obd ORDER BY "
+                          "length(KOD_UROZT), PORADI_UROZT, KOD_UROZT");
+}
+
+QString SqlVykazu()
+{
+    return QStringLiteral("SELECT ID_UVYHL, NAZEV_UVYHL FROM TUVYHL WHERE IDI_UCOBD_UVYHL = :PAR_OBD ORDER BY NAZEV_UVYHL");
+}
+
 QString MaskaSynt(const QString& prefixTridy)
 {
     // The tree's root "-" stands for every class.
@@ -111,6 +141,22 @@ TPodminkaSynt SestavFiltr(const TFiltrSynt& f)
     v.Podminka.Text = casti.join(QStringLiteral(" AND "));
     v.Popis = popis.join(QStringLiteral(", "));
     return v;
+}
+
+KUcetniDenik::TDotaz DotazSyntetickych(int idiUcObd, const QString& prefix, const KUcetniDenik::TPodminka& filtr)
+{
+    KUcetniDenik::TDotaz d{SqlSyntetickych(), {{QStringLiteral("PAR_IDIUCOBD_UROZS"), idiUcObd}}};
+    if (!prefix.isEmpty()) {
+        d.Sql += QStringLiteral(" and UCET_UROZS .= :PAR_UCET_UROZS");
+        d.Parametry.push_back({QStringLiteral("PAR_UCET_UROZS"), prefix});
+    }
+    // The filter's conditions are on the synthetic accounts' own columns.
+    if (!filtr.Text.isEmpty()) {
+        d.Sql += QStringLiteral(" and ") + filtr.Text;
+        d.Parametry += filtr.Parametry;
+    }
+    d.Sql += QStringLiteral("\r\norder by UCET_UROZS");
+    return d;
 }
 
 TPrirazeni NactiPrirazeni(TKSQLConnection& session, const QString& ucet, int idiUcObd, qint64 idVykazu)

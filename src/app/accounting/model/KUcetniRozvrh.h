@@ -12,6 +12,16 @@ class TKSQLConnection;
 // of an account's assignment to a statement. Every value travels bound.
 namespace KUcetniRozvrh {
 
+// The chart's lists: the period's synthetic accounts (PAR_IDIUCOBD_UROZS,
+// conditions are added), the analytic accounts of one (PAR_IDIUCOBD_UROZA,
+// UCET_UROZS), the kinds the synthetic accounts have (Obd), the tree of
+// classes and groups (Obd) and the statements (PAR_OBD).
+QString SqlSyntetickych();
+QString SqlAnalytickych();
+QString SqlDruhu();
+QString SqlStromu();
+QString SqlVykazu();
+
 // The input mask of a synthetic account (a QLineEdit mask): the class or
 // group chosen in the tree is fixed, three digits in all.
 QString MaskaSynt(const QString& prefixTridy);
@@ -54,6 +64,9 @@ struct TPodminkaSynt {
     QString Popis;
 };
 TPodminkaSynt SestavFiltr(const TFiltrSynt& filtr);
+// The period's synthetic accounts beginning with the prefix (empty: all)
+// that pass the filter, by their numbers.
+KUcetniDenik::TDotaz DotazSyntetickych(int idiUcObd, const QString& prefix, const KUcetniDenik::TPodminka& filtr);
 
 // How an account of a period is assigned to the rows of one statement.
 struct TPrirazeni {
