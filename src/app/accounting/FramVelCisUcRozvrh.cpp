@@ -114,6 +114,7 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     FStrom = new QTreeWidget(delic);
     FStrom->setObjectName(QStringLiteral("DbTreeViewUcto"));
     FStrom->setHeaderHidden(true);
+    FStrom->setMinimumWidth(170);
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* uzel) {
         if (uzel)
             ChraneneRozvrh("DbTreeViewUctoChange", [this] { NactiSynteticke(); });

@@ -173,7 +173,8 @@ void TFormUcetDetail::VytvorHlavicku()
     FEdUcet = new QLineEdit(panel);
     FEdUcet->setObjectName(QStringLiteral("EdUcet"));
     FEdUcet->setReadOnly(true);
-    FEdUcet->setMaximumWidth(90);
+    FEdUcet->setMinimumWidth(90);
+    FEdUcet->setMaximumWidth(110);
     auto* zmenit = new QAction(QStringLiteral("..."), FEdUcet);
     zmenit->setObjectName(QStringLiteral("EdUcetButton"));
     FEdUcet->addAction(zmenit, QLineEdit::TrailingPosition);
@@ -183,6 +184,7 @@ void TFormUcetDetail::VytvorHlavicku()
     FComboObdobi = new TKComboUcObdobi(panel);
     FComboObdobi->setObjectName(QStringLiteral("ComboObdobi"));
     FComboObdobi->NaplnData();
+    FComboObdobi->setMinimumWidth(170);
     FComboOd = new TKComboDilciObdobi(panel);
     FComboOd->setObjectName(QStringLiteral("ComboDucobOd"));
     FComboDo = new TKComboDilciObdobi(panel);
@@ -196,6 +198,8 @@ void TFormUcetDetail::VytvorHlavicku()
     FComboUS = new QComboBox(panel);
     FComboUS->setObjectName(QStringLiteral("ComboUS"));
     FComboUS->setVisible(false);
+    for (QComboBox* c : {static_cast<QComboBox*>(FComboOd), static_cast<QComboBox*>(FComboDo), FComboUsekStred})
+        c->setMinimumWidth(130);
 
     mrizka->addWidget(new QLabel(QStringLiteral("Účet"), panel), 0, 0);
     mrizka->addWidget(FEdUcet, 0, 1);
@@ -205,8 +209,8 @@ void TFormUcetDetail::VytvorHlavicku()
     mrizka->addWidget(FComboOd, 0, 5);
     mrizka->addWidget(new QLabel(QStringLiteral("Do"), panel), 0, 6);
     mrizka->addWidget(FComboDo, 0, 7);
-    mrizka->addWidget(FComboUsekStred, 0, 8);
-    mrizka->addWidget(FComboUS, 0, 9);
+    mrizka->addWidget(FComboUsekStred, 1, 0, 1, 2);
+    mrizka->addWidget(FComboUS, 1, 2, 1, 2);
 
     FLblNazev = new QLabel(panel);
     FLblNazev->setObjectName(QStringLiteral("LblNazev"));
@@ -227,19 +231,21 @@ void TFormUcetDetail::VytvorHlavicku()
     FKorekce = priznak("ChBoxKorekce", QStringLiteral("Korekční"));
     FInvent = priznak("ChBoxInvent", QStringLiteral("Inventarizovatelný účet"));
     FDzpr = priznak("ChBoxDzpr", QStringLiteral("Daňově uznatelný účet"));
-    mrizka->addWidget(FLblNazev, 1, 0, 1, 4);
-    mrizka->addWidget(FLblTyp, 1, 4, 1, 2);
-    mrizka->addWidget(FKorekce, 1, 6);
-    mrizka->addWidget(FInvent, 1, 7);
-    mrizka->addWidget(FDzpr, 1, 8);
-    mrizka->addWidget(FLblVynosy, 1, 9);
+    mrizka->addWidget(FLblNazev, 2, 0, 1, 4);
+    mrizka->addWidget(FLblTyp, 2, 4, 1, 4);
+    auto* priznaky = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(FKorekce), static_cast<QWidget*>(FInvent), static_cast<QWidget*>(FDzpr),
+                       static_cast<QWidget*>(FLblVynosy)})
+        priznaky->addWidget(w);
+    priznaky->addStretch(1);
+    mrizka->addLayout(priznaky, 3, 0, 1, 8);
 
     const auto castka = [panel, mrizka](const char* jmeno, const QString& popis, int sloupec) {
         auto* l = new TKLabel(panel);
         l->setObjectName(QLatin1String(jmeno));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        mrizka->addWidget(new QLabel(popis, panel), 2, sloupec);
-        mrizka->addWidget(l, 2, sloupec + 1);
+        mrizka->addWidget(new QLabel(popis, panel), 4, sloupec);
+        mrizka->addWidget(l, 4, sloupec + 1);
         return l;
     };
     FLblPocatek = castka("LblPocatek", QStringLiteral("Počáteční stav"), 0);
@@ -256,9 +262,12 @@ void TFormUcetDetail::VytvorHlavicku()
     editace->setObjectName(QStringLiteral("BtnEditDef"));
     editace->setVisible(SpravceUctu());
     connect(editace, &QPushButton::clicked, this, [this] { Chranene("BtnEditDefClick", [this] { EditAnalUcet(); }); });
-    mrizka->addWidget(editace, 3, 8);
-    mrizka->addWidget(FBtnPrepocet, 2, 8);
-    mrizka->addWidget(FBtnPoradce, 2, 9);
+    auto* tlacitka = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(FBtnPrepocet), static_cast<QWidget*>(editace),
+                       static_cast<QWidget*>(FBtnPoradce)})
+        tlacitka->addWidget(w);
+    tlacitka->addStretch(1);
+    mrizka->addLayout(tlacitka, 1, 4, 1, 4);
 
     connect(FBtnPrepocet, &QPushButton::clicked, this, [this] {
         TSluzbyObjektu::Current().PrepocetUctu(FIdiObdobi, FUcet);

@@ -39,9 +39,12 @@ void DelejPohyby(TKSQLConnection& session, const TRozsah& r, const QString& tabu
 TDotaz DotazPohybu(const QString& tabulka, const QString& ucet, const QDate& od, const QDate& do_)
 {
     TDotaz d;
-    d.Sql = QStringLiteral("SELECT POHYB.*,\r\n"
+    // The columns in the grid's order.
+    d.Sql = QStringLiteral("SELECT DATUM_UCTO_UDENI_POHYB, STRED_UCET_POHYB, CISLO_OBJCT_POHYB, OBRAT_MD_POHYB, "
+                           "OBRAT_DAL_POHYB,\r\n"
+                           "  ZUSTATEK_POHYB, PROTIUCET_POHYB, STREDISKO_POHYB, TEXT_POHYB,\r\n"
                            "  (SELECT min(ID_ACTOR_OBJCT) from TOBJCT where CISLO_OBJCT = CISLO_OBJCT_POHYB) as "
-                           "ID_ACTOR_OBJCT\r\n"
+                           "ID_ACTOR_OBJCT, PORADI_POHYB, UCET_POHYB, OK_PAROV_POHYB\r\n"
                            "from ")
         + QuotedSQLIdent(tabulka)
         + QStringLiteral(" POHYB\r\n"
