@@ -184,7 +184,7 @@ void TFormUcetDetail::VytvorHlavicku()
     FComboObdobi = new TKComboUcObdobi(panel);
     FComboObdobi->setObjectName(QStringLiteral("ComboObdobi"));
     FComboObdobi->NaplnData();
-    FComboObdobi->setMinimumWidth(170);
+    FComboObdobi->setMinimumWidth(150);
     FComboOd = new TKComboDilciObdobi(panel);
     FComboOd->setObjectName(QStringLiteral("ComboDucobOd"));
     FComboDo = new TKComboDilciObdobi(panel);
@@ -199,7 +199,7 @@ void TFormUcetDetail::VytvorHlavicku()
     FComboUS->setObjectName(QStringLiteral("ComboUS"));
     FComboUS->setVisible(false);
     for (QComboBox* c : {static_cast<QComboBox*>(FComboOd), static_cast<QComboBox*>(FComboDo), FComboUsekStred})
-        c->setMinimumWidth(130);
+        c->setMinimumWidth(110);
 
     mrizka->addWidget(new QLabel(QStringLiteral("Účet"), panel), 0, 0);
     mrizka->addWidget(FEdUcet, 0, 1);
