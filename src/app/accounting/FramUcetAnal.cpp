@@ -1,13 +1,11 @@
 #include "app/accounting/FramUcetAnal.h"
 
+#include "app/accounting/EditorUctu.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "platform/UserInteraction.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,17 +24,7 @@ TFrameUcetAnal::TFrameUcetAnal(QWidget* parent) : QFrame(parent)
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
     const auto akce = [this, lista](const char* jmeno, const QString& text, const std::function<void()>& obsluha) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        addAction(a);
-        lista->addAction(a);
-        connect(a, &QAction::triggered, this, [jmeno, obsluha] {
-            try {
-                obsluha();
-            } catch (std::exception& e) {
-                ZpracujVyjimku(e, nullptr, QLatin1String(jmeno));
-            }
-        });
+        EditorUctu::PridejAkci(this, lista, jmeno, text, obsluha);
     };
     akce("ActAnalNovy", QStringLiteral("Nový anal. účet"), [this] { Novy(); });
     akce("ActAnalEdit", QStringLiteral("Editace anal. účtu"), [this] { Edituj(); });
@@ -141,6 +129,7 @@ void TFrameUcetAnal::Novy()
     u.Korekce = n.Korekce;
     u.Invent = n.Invent;
     u.Dzpr = FTypSynt == QLatin1String("V");
+    FPredchozi = FUcet;
     FNovy = FEdituje = true;
     FEdUcet->setInputMask(KUcetniRozvrh::MaskaAnal(FSynt));
     Zobraz(u);
@@ -185,21 +174,15 @@ bool TFrameUcetAnal::Uloz()
 
 void TFrameUcetAnal::Zrus()
 {
-    SetUcet(FUcet);
+    SetUcet(FNovy ? FPredchozi : FUcet);
 }
 
 void TFrameUcetAnal::Smaz()
 {
     if (FUcet.isEmpty()
-        || TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu smazat analytický účet ") + FUcet + QStringLiteral(" ?"))
-               != mrYes)
+        || !EditorUctu::Smaz(QStringLiteral("Opravdu smazat analytický účet ") + FUcet + QStringLiteral(" ?"),
+                             [this] { KUctyEditace::SmazAnalyticky(*DejKSQLConnection(), FObdobi, FUcet); }))
         return;
-    try {
-        KUctyEditace::SmazAnalyticky(*DejKSQLConnection(), FObdobi, FUcet);
-    } catch (std::exception&) {
-        TDbZakl::Current().UserLumra().MsgError(KUctyEditace::ZpravaNelzeSmazat(), {}, 0, kve_0, {});
-        return;
-    }
     SetUcet(QString());
     if (PoZmene)
         PoZmene(QString());
@@ -209,13 +192,7 @@ bool TFrameUcetAnal::DataUlozena()
 {
     if (!FEdituje)
         return true;
-    switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Analytický účet - nejsou uložená data. Uložit?"))) {
-    case mrYes:
-        return Uloz();
-    case mrNo:
-        Zrus();
-        return true;
-    default:
-        return false;
-    }
+    return EditorUctu::DataUlozena(
+        QStringLiteral("Analytický účet - nejsou uložená data. Uložit?"), [this] { return Uloz(); },
+        [this] { Zrus(); });
 }

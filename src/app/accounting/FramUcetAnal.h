@@ -56,6 +56,8 @@ private:
     int FObdobi = 0;
     QString FSynt;
     QString FUcet;
+    // The account shown before a new one was started, back on cancel.
+    QString FPredchozi;
     QString FTypSynt;
     bool FNovy = false;
     bool FEdituje = false;

@@ -1,12 +1,10 @@
 #include "app/accounting/FramUcetSynt.h"
 
+#include "app/accounting/EditorUctu.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/accounting/model/KUctyEditace.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/TKUserLumra.h"
-#include "platform/UserInteraction.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,17 +24,7 @@ TFrameUcetSynt::TFrameUcetSynt(QWidget* parent) : QFrame(parent)
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
     const auto akce = [this, lista](const char* jmeno, const QString& text, const std::function<void()>& obsluha) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        addAction(a);
-        lista->addAction(a);
-        connect(a, &QAction::triggered, this, [jmeno, obsluha] {
-            try {
-                obsluha();
-            } catch (std::exception& e) {
-                ZpracujVyjimku(e, nullptr, QLatin1String(jmeno));
-            }
-        });
+        EditorUctu::PridejAkci(this, lista, jmeno, text, obsluha);
     };
     akce("ActSyntInsert", QStringLiteral("Nový synt. účet"), [this] { Novy(); });
     akce("ActSyntEdit", QStringLiteral("Editace synt. účtu"), [this] { Edituj(); });
@@ -147,7 +135,9 @@ void TFrameUcetSynt::Novy()
 {
     if (!DataUlozena() || KUctyEditace::ObdobiUzavreno(FObdobi))
         return;
+    const QString predchozi = FUcet;
     SetUcet(QString());
+    FPredchozi = predchozi;
     FNovy = FEdituje = true;
     FEdUcet->setInputMask(KUcetniRozvrh::MaskaSynt(FPrefix));
     FTyp->setCurrentIndex(FTyp->findData(QString(KUcetniRozvrh::TypUctu(FPrefix))));
@@ -197,21 +187,15 @@ bool TFrameUcetSynt::Uloz()
 
 void TFrameUcetSynt::Zrus()
 {
-    SetUcet(FUcet);
+    SetUcet(FNovy ? FPredchozi : FUcet);
 }
 
 void TFrameUcetSynt::Smaz()
 {
     if (FUcet.isEmpty()
-        || TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu smazat syntetický účet ") + FUcet + QStringLiteral(" ?"))
-               != mrYes)
+        || !EditorUctu::Smaz(QStringLiteral("Opravdu smazat syntetický účet ") + FUcet + QStringLiteral(" ?"),
+                             [this] { KUctyEditace::SmazSynteticky(*DejKSQLConnection(), FObdobi, FUcet); }))
         return;
-    try {
-        KUctyEditace::SmazSynteticky(*DejKSQLConnection(), FObdobi, FUcet);
-    } catch (std::exception&) {
-        TDbZakl::Current().UserLumra().MsgError(KUctyEditace::ZpravaNelzeSmazat(), {}, 0, kve_0, {});
-        return;
-    }
     SetUcet(QString());
     if (PoZmene)
         PoZmene(QString());
@@ -221,13 +205,7 @@ bool TFrameUcetSynt::DataUlozena()
 {
     if (!FEdituje)
         return true;
-    switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Syntetický účet - nejsou uložená data. Uložit?"))) {
-    case mrYes:
-        return Uloz();
-    case mrNo:
-        Zrus();
-        return true;
-    default:
-        return false;
-    }
+    return EditorUctu::DataUlozena(
+        QStringLiteral("Syntetický účet - nejsou uložená data. Uložit?"), [this] { return Uloz(); },
+        [this] { Zrus(); });
 }

@@ -53,6 +53,8 @@ private:
     int FObdobi = 0;
     QString FPrefix;
     QString FUcet;
+    // The account shown before a new one was started, back on cancel.
+    QString FPredchozi;
     bool FNovy = false;
     bool FEdituje = false;
     bool FChceAnalyticky = false;

@@ -405,19 +405,32 @@ TEST_F(UcetniRozvrhServerTest, TheEditorsMakeAccountsByTheirNumbersAndAskBeforeL
     EXPECT_FALSE(s.LblVynosy()->isVisibleTo(&s));
     s.Zrus();
 
-    // A closed period: nothing to make, change or delete.
-    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2026"));
+    // A synthetic account with analytic ones is not deleted: the message, the row stays.
+    ASSERT_TRUE(f.QueUctySynt()->Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("311"), {}));
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    s.Smaz();
+    EXPECT_EQ(Zpravy().value(1), QStringLiteral("Účet se nepodařilo smazat, nebo je jeho smazání zakázáno!"))
+        << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUROZS WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = 2026"),
+              QStringLiteral("1"));
+
+    // A closed period: nothing to make, change or delete there. The period
+    // shown decides, not the logged-in one (2026, open).
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2027"));
     Odhlas();
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
-    TFrameVelCisUcRozvrh zavreny;
-    zavreny.SetParametr(2026);
-    zavreny.KodPozice = QStringLiteral("311-001");
-    zavreny.Pripojit(false);
-    for (const char* akce : {"ActSyntInsert", "ActSyntEdit", "ActSyntDelete"})
-        EXPECT_FALSE(zavreny.FrameUcetSynt()->Akce(QLatin1String(akce))->isEnabled()) << akce;
-    for (const char* akce : {"ActAnalNovy", "ActAnalEdit", "ActAnalDelete"})
-        EXPECT_FALSE(zavreny.FrameUcetAnal()->Akce(QLatin1String(akce))->isEnabled()) << akce;
-    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = false WHERE IDI_UCOBD = 2026"));
+    for (const int obdobi : {2026, 2027}) {
+        TFrameVelCisUcRozvrh r;
+        r.SetParametr(obdobi);
+        r.KodPozice = QStringLiteral("311-001");
+        r.Pripojit(false);
+        for (const char* akce : {"ActSyntInsert", "ActSyntEdit", "ActSyntDelete"})
+            EXPECT_EQ(r.FrameUcetSynt()->Akce(QLatin1String(akce))->isEnabled(), obdobi == 2026) << akce << obdobi;
+        for (const char* akce : {"ActAnalNovy", "ActAnalEdit", "ActAnalDelete"})
+            EXPECT_EQ(r.FrameUcetAnal()->Akce(QLatin1String(akce))->isEnabled(), obdobi == 2026) << akce << obdobi;
+    }
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = false WHERE IDI_UCOBD = 2027"));
 }
 
 } // namespace
