@@ -6,6 +6,8 @@
 // kept on Cancel, the ledger rebuilt from the journal, and the window
 // opened by the account detail service.
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramUcetAnal.h"
+#include "app/accounting/FrmUcetAnal.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
@@ -456,4 +458,40 @@ TEST_F(FrmUcetDetailTest, TheAccountDetailServiceOpensTheWindow)
     EXPECT_EQ(runner->Spustena().first(), QStringLiteral("Podrobnosti účtu 221-001"));
 }
 
+TEST_F(FrmUcetDetailTest, AnAdministratorEditsTheAnalyticAccountFromTheDetail)
+{
+    const QString ucet = QStringLiteral("311-907");
+    Ucet(ucet);
+    TFormUcetDetail& d = Okno(ucet, 202601, 202612);
+    // Saved: the detail reads the account again.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto& f = dynamic_cast<TFormUcetAnal&>(okno);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Analytický účet"));
+        ASSERT_TRUE(f.Frame()->Edituje());
+        f.Frame()->EdNazev()->setText(QStringLiteral("Odběratelé z grantů"));
+        f.Frame()->Uloz();
+    };
+    runner->Odpovez(mrOk);
+    d.EditAnalUcet();
+    EXPECT_EQ(d.LblNazev()->text(), QStringLiteral("Odběratelé z grantů"));
+    // Closed with an unsaved name: Cancel keeps the window, No drops the name.
+    dialog->OdpovedetVarovanim = true;
+    runner->OnZobrazeno = [this](QDialog& okno) {
+        auto& f = dynamic_cast<TFormUcetAnal&>(okno);
+        f.Frame()->EdNazev()->setText(QStringLiteral("Neuloženo"));
+        dialog->Odpovedi = {mrCancel};
+        f.setResult(-1);
+        f.reject();
+        EXPECT_EQ(f.result(), -1);
+        EXPECT_TRUE(f.Frame()->Edituje());
+        dialog->Odpovedi = {mrNo};
+    };
+    runner->Odpovez(mrCancel);
+    d.EditAnalUcet();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(Hodnota("SELECT NAZEV_UROZA FROM TUROZA WHERE UCET_UROZA = $1 AND IDI_UCOBD_UROZA = 2026", {ucet}),
+              QStringLiteral("Odběratelé z grantů"));
+}
+
 } // namespace
+
