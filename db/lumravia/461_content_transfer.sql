@@ -10,7 +10,11 @@
 -- It runs with the caller's rights: only what the user may read is
 -- proposed and only what he may change is written.
 -- Items of delivery notes, orders, contracts and jobs are proposed with their
--- own quantity and ordered price (no document rows carry their amount).
+-- own quantity and ordered price (no document rows carry their amount), also
+-- a delivery note's own items.
+-- Each row also gets its required quantity (the most that may be transferred,
+-- MNOZ_POZAD_DOKXX), its actual quantity (MNOZ_SKUT_DOKXX, the same: nothing
+-- is delivered short yet) and the currency of its prices (MENA_DOKXX).
 CREATE PROCEDURE Synchron_DokXX(IdObjct bigint, TridaCilDokl text, IdDokov bigint, Natvrdo boolean,
     Rezim text, Castka numeric, MetodaRozdel text, OddelDoNakladu boolean DEFAULT false,
     PouzeVystavene boolean DEFAULT false)
@@ -28,21 +32,25 @@ BEGIN
         RETURN;
     END IF;
     INSERT INTO TDOKXX AS x (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX, MNOZ_USER_DOKXX, MNOZ_DOPOR_DOKXX, CENA_USER_DOKXX,
-                             CENA_DOPOR_DOKXX)
+                             CENA_DOPOR_DOKXX, MNOZ_POZAD_DOKXX, MNOZ_SKUT_DOKXX, MENA_DOKXX)
     WITH polozky AS (
         SELECT v.ID_DOKOV AS id, coalesce(sum(b.MNOZ_DOKOB), v.MNOZ_DL_DOKOV, 0) AS mnoz,
-               CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+               coalesce(CASE WHEN v.ID_DOKLA_DOKOV = IdObjct OR count(b.ID_DOKOB) > 0
+                             THEN (SELECT MENA_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct) END,
+                        v.MENA_OBJED_DOKOV, (SELECT MENA_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdObjct)) AS mena,
+               CASE WHEN count(b.ID_DOKOB) > 0
+                         OR (v.ID_DOKLA_DOKOV = IdObjct AND v.ID_DOLIS_DOKOV IS DISTINCT FROM IdObjct)
                     THEN coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)
                     ELSE coalesce(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV, 0) END AS zaklad
         FROM TDOKOV v LEFT JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV AND b.ID_DOKLA_DOKOB = IdObjct
         WHERE (IdObjct IN (v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.ID_OBJED_DOKOV, v.ID_ZAKAZ_DOKOV)
                OR b.ID_DOKOB IS NOT NULL)
           AND (IdDokov IS NULL OR v.ID_DOKOV = IdDokov)
-        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV),
+        GROUP BY v.ID_DOKOV, v.MNOZ_DL_DOKOV, v.CENA_OBJED_DOKOV, v.ID_DOKLA_DOKOV, v.ID_DOLIS_DOKOV, v.MENA_OBJED_DOKOV),
     vahy AS (
         SELECT p.*, CASE WHEN MetodaRozdel = 'M' THEN abs(p.mnoz) ELSE abs(p.zaklad) END AS vaha FROM polozky p),
     navrhy AS (
-        SELECT id, CASE WHEN coalesce(Rezim, ' ') IN ('D', 'R') THEN 0 ELSE mnoz END AS mnoz_user, mnoz,
+        SELECT id, mena, CASE WHEN coalesce(Rezim, ' ') IN ('D', 'R') THEN 0 ELSE mnoz END AS mnoz_user, mnoz,
             CASE
                 WHEN Rezim = 'R' THEN
                     CASE WHEN sum(vaha) OVER () = 0 THEN 0
@@ -52,10 +60,13 @@ BEGIN
                 ELSE round(zaklad / mnoz, 4)
             END AS cena
         FROM vahy)
-    SELECT IdObjct, id, mnoz_user, mnoz, cena, cena FROM navrhy
+    SELECT IdObjct, id, mnoz_user, mnoz, cena, cena, mnoz, mnoz, mena FROM navrhy
     ON CONFLICT (ID_OBJCT_DOKXX, ID_DOKOV_DOKXX) DO UPDATE SET
         MNOZ_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.MNOZ_USER_DOKXX ELSE x.MNOZ_USER_DOKXX END,
         CENA_USER_DOKXX = CASE WHEN Natvrdo THEN excluded.CENA_USER_DOKXX ELSE x.CENA_USER_DOKXX END,
         MNOZ_DOPOR_DOKXX = excluded.MNOZ_DOPOR_DOKXX,
-        CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX;
+        CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX,
+        MNOZ_POZAD_DOKXX = excluded.MNOZ_POZAD_DOKXX,
+        MNOZ_SKUT_DOKXX = excluded.MNOZ_SKUT_DOKXX,
+        MENA_DOKXX = excluded.MENA_DOKXX;
 END $$;

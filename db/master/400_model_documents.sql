@@ -292,12 +292,19 @@ WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole
 -- The activities of a document: issuing (not a process property, its
 -- activity asks its checks first) and the process properties a document's
 -- viewer lists: printed (also on a template, whose copies start printed or
--- not) and posted.
+-- not) and posted; copying a template's pre-contations, whose right is
+-- granted by its code.
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN,
     LZE_MENIT_V_SABLO_TRCIN) VALUES
     ('OBDO', 'VYSTAVEN_DOKLA', 'Vystavit', false, 0, false),
     ('OBDO', 'VYTISTEN_DOKLA', 'Vytištěn', true, 1, true),
-    ('OBDO', 'ZAUCTOVAN_DOKLA', 'Zaúčtován', true, 2, false);
+    ('OBDO', 'ZAUCTOVAN_DOKLA', 'Zaúčtován', true, 2, false),
+    ('OBDO', 'PLNENI_DO_DOKLADU', 'Plnění jiného dokladu z tohoto', false, 3, false),
+    ('OBDO', 'PLNENI_Z_DOKLADU', 'Plnění tohoto dokladu z jiného', false, 4, false),
+    ('OBDO', 'COPY_PREDKONTACE', 'Načtení předkontací ze šablony', false, 5, false),
+    ('OBDODDNA', 'NACTI_ROZDEL_CAST_Z_DOD', 'Rozdělení částky dle dodávky', false, 1, false),
+    ('OBDODLPR', 'DOCENENI_DODAVKY', 'Docenění dodávky', false, 0, false),
+    ('OBDODLPR', 'ROZDEL_CASTKU_DO_DOD', 'Rozdělení částky na dodávku', false, 1, false);
 
 -- A document's partner shows as the contact's name, not its number.
 UPDATE TSMFLD f SET ZOBRAZENI_SMFLD = '1' FROM TSMKOM k

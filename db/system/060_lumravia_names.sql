@@ -24,7 +24,7 @@ ON CONFLICT (name) DO UPDATE SET value_type = excluded.value_type;
 INSERT INTO _lumra_sys.platform_constants (name, value) VALUES
     ('typvaz_clenskupiny', 140), ('typvaz_orgzamesosobu', 141), ('typvaz_ukol', 172),
     ('typvaz_clendistlist', 181), ('typvaz_produktskladem', 178), ('typvaz_calendar', 182),
-    ('typvaz_prijemunkmail', 190)
+    ('typvaz_prijemunkmail', 190), ('typvaz_smluvpartner', 165)
 ON CONFLICT (name) DO UPDATE SET value = excluded.value;
 
 -- Parameterless functions written without parentheses; the translator calls

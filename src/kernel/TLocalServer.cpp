@@ -389,6 +389,9 @@ void TLocalServer::AddMonitoringSettings() const
             "shared_preload_libraries = 'pg_stat_statements'\npg_stat_statements.track = all\ntrack_functions = pl\n"},
         {"# Lumravia: no bound values in the log",
             "log_parameter_max_length = 0\nlog_parameter_max_length_on_error = 0\n"},
+        // A branch runs more distinct statements than the default 5000 hold:
+        // a full table drops entries while they are being counted.
+        {"# Lumravia: a larger statement profile", "pg_stat_statements.max = 20000\n"},
     };
     QFile config(DataDir() + QStringLiteral("/postgresql.conf"));
     if (!config.open(QIODevice::ReadWrite))

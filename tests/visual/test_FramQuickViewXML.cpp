@@ -1,13 +1,18 @@
 // The quick view over a branch: the view of the logged-in user's own object
 // by a quick-view definition, built once for a quick run of row changes,
-// with its rich-text and plain-text sections.
+// with its rich-text and plain-text sections; the focus monitor of its
+// browser.
 #include "visual/controls/FramQuickViewXML.h"
 
+#include "platform/Exception.h"
 #include "visual/controls/KWebBrowser.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,6 +101,43 @@ TEST_F(QuickViewTest, WithoutADefinitionTheViewKeepsWhatItShowed)
     // Nothing the page names is fetched: no local file reaches the view.
     EXPECT_FALSE(frame->Prohlizec()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd")))
                      .isValid());
+}
+
+// A click into the page of a browser that takes no click focus of its own
+// focuses it through the monitor; the monitor hooks once in its life.
+TEST(WebBrowserFocusMonitor, AClickIntoThePageFocusesTheBrowserAndHooksOnce)
+{
+    QWidget okno;
+    auto* rozvrh = new QVBoxLayout(&okno);
+    auto* jiny = new QLineEdit(&okno);
+    auto* prohlizec = new TKWebBrowser(&okno);
+    prohlizec->setFocusPolicy(Qt::TabFocus);
+    rozvrh->addWidget(jiny);
+    rozvrh->addWidget(prohlizec);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    jiny->setFocus();
+
+    TWebBrowserFocusMonitor monitor;
+    monitor.SetWebBrowser(prohlizec);
+    EXPECT_EQ(prohlizec->FocusMonitor(), &monitor);
+    QTest::mouseClick(prohlizec->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(prohlizec->hasFocus()) << "not hooked before a page was shown";
+
+    prohlizec->LoadHtml(QStringLiteral("<p>první</p>"));
+    prohlizec->LoadHtml(QStringLiteral("<p>druhá</p>"));
+    EXPECT_EQ(prohlizec->toPlainText(), QStringLiteral("druhá"));
+    EXPECT_TRUE(monitor.HooksSet());
+    EXPECT_THROW(monitor.HookChildren(), Exception);
+    QTest::mouseClick(prohlizec->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(prohlizec->hasFocus());
+
+    // A new page widget: the old one went, and nothing hooks the new one.
+    jiny->setFocus();
+    prohlizec->setViewport(new QWidget);
+    EXPECT_NO_THROW(monitor.HookChildren());
+    QTest::mouseClick(prohlizec->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(prohlizec->hasFocus());
 }
 
 } // namespace

@@ -35,12 +35,15 @@ TEST_F(KWCalInfoWindowTest, SizeFromTheNonEmptyTexts)
         SCOPED_TRACE(p.Popis);
         const TInfoWindowLayout l = InfoWindowLayout(p.Nadpis, p.Text, p.Poznamka, p.Sipka);
         EXPECT_EQ(l.Size, p.Velikost);
-        if (!p.Nadpis.isNull())
+        if (!p.Nadpis.isNull()) {
             EXPECT_EQ(l.Title.topLeft(), QPoint(30, 30));
-        if (p.TextY >= 0)
+        }
+        if (p.TextY >= 0) {
             EXPECT_EQ(l.Text.topLeft(), QPoint(30, p.TextY));
-        if (p.PoznamkaY >= 0)
+        }
+        if (p.PoznamkaY >= 0) {
             EXPECT_EQ(l.Note.topLeft(), QPoint(30, p.PoznamkaY));
+        }
         // Every text is as wide as the widest.
         EXPECT_EQ(l.Title.right(), l.Text.right());
         EXPECT_EQ(l.Text.right(), l.Note.right());

@@ -11,18 +11,21 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QWheelEvent>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -228,6 +231,78 @@ TEST_F(HtmlEditorTest, BlockKindAndTablesEditTheDocumentAtTheCaret)
     editor.InsertRow();
     EXPECT_EQ(editor.GetHtmlText(), pred);
     EXPECT_EQ(aktualizace.count(), 1);
+}
+
+// A structural edit is undone in one step, and typing before it stays
+// undoable behind it.
+TEST_F(HtmlEditorTest, StructuralEditsAreUndoneInOneStep)
+{
+    editor.SetHtmlText(QStringLiteral("<table border=\"1\"><tr><td>a</td><td>b</td></tr>"
+                                      "<tr><td>c</td><td>d</td></tr></table>"));
+    KurzorZa(QStringLiteral("a"));
+    editor.textCursor().insertText(QStringLiteral("x"));
+    KurzorZa(QStringLiteral("d"));
+    editor.DeleteRow();
+    ASSERT_EQ(Pocet(QStringLiteral("<tr")), 1) << editor.GetHtmlText().toStdString();
+    EXPECT_TRUE(editor.IsCommandEnabled(15));
+
+    editor.Proved(THtmlPrikaz::Undo);
+    EXPECT_EQ(Pocet(QStringLiteral("<tr")), 2) << editor.GetHtmlText().toStdString();
+    EXPECT_TRUE(editor.GetPlainText().contains(QStringLiteral("ax")));
+    editor.Proved(THtmlPrikaz::Undo);
+    EXPECT_FALSE(editor.GetPlainText().contains(QStringLiteral("ax")));
+    EXPECT_EQ(Pocet(QStringLiteral("<tr")), 2);
+    editor.Proved(THtmlPrikaz::Redo);
+    editor.Proved(THtmlPrikaz::Redo);
+    EXPECT_EQ(Pocet(QStringLiteral("<tr")), 1);
+}
+
+// The mouse over the document: its position on a move, the document
+// position under it at a press, and a wheel the owner may keep to itself.
+TEST_F(HtmlEditorTest, MouseEventsTellWhereAndTheWheelCanBeKept)
+{
+    editor.resize(400, 300);
+    editor.show();
+    QString text;
+    for (int i = 0; i < 80; ++i)
+        text += QStringLiteral("<p>řádek %1</p>").arg(i);
+    editor.SetHtmlText(text);
+    QWidget* plocha = editor.viewport();
+
+    QSignalSpy pohyb(&editor, &TLumraHTMLEditor::MouseMove);
+    QTest::mouseMove(plocha, QPoint(40, 30));
+    ASSERT_GE(pohyb.count(), 1);
+    EXPECT_EQ(editor.PoziceMysi(), QPoint(40, 30));
+
+    EXPECT_EQ(editor.KliknutaPozice(), -1);
+    QSignalSpy stisk(&editor, &TLumraHTMLEditor::MouseDown);
+    const QPoint bod = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(1))).center();
+    QTest::mouseClick(plocha, Qt::LeftButton, {}, bod);
+    ASSERT_EQ(stisk.count(), 1);
+    EXPECT_EQ(editor.document()->findBlock(editor.KliknutaPozice()).blockNumber(), 1);
+
+    const auto toc = [&] {
+        QWheelEvent kolecko(QPointF(40, 30), plocha->mapToGlobal(QPointF(40, 30)), {}, QPoint(0, -120), Qt::NoButton,
+                            {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plocha, &kolecko);
+    };
+    QObject::connect(&editor, &TLumraHTMLEditor::MouseWheel, &editor, [](bool* pokracovat) { *pokracovat = false; });
+    toc();
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 0) << "kept by the owner";
+    QObject::disconnect(&editor, &TLumraHTMLEditor::MouseWheel, nullptr, nullptr);
+    toc();
+    EXPECT_GT(editor.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HtmlEditorTest, AnElementByItsIdIgnoringCase)
+{
+    EXPECT_TRUE(editor.GetElementById(QStringLiteral("frame")).isNull()) << "no document";
+    editor.SetHtmlText(QStringLiteral("<p>obsah</p>"));
+    EXPECT_TRUE(editor.GetElementById(QStringLiteral("frame")).isNull()) << "no structure outside mode 2";
+    editor.SetDocumentMode(2);
+    for (const char* id : {"frame", "FRAME", "Obsah_Dokum_Bezny"})
+        EXPECT_TRUE(editor.GetElementById(QLatin1String(id)).contains(QStringLiteral("obsah"))) << id;
+    EXPECT_TRUE(editor.GetElementById(QStringLiteral("nic")).isNull());
 }
 
 TEST_F(HtmlEditorTest, NewTableAndPictureAtTheCaret)

@@ -255,6 +255,11 @@ void TFmFolderViewJournal::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby,
     RefrEnabAkce();
 }
 
+bool TFmFolderViewJournal::SlysiZmeny() const
+{
+    return FUdalost && FUdalost->Active();
+}
+
 void TFmFolderViewJournal::RefreshData()
 {
     FillData(false, true);

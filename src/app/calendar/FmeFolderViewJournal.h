@@ -48,6 +48,8 @@ public:
     QAction* Akce(const char* jmeno) const;
     bool BeziDoTed() const { return FBeziDoTed; }
     bool CekaRefresh() const { return FCekaRefresh; }
+    // The server's changes are heard once the event thread has registered.
+    bool SlysiZmeny() const;
     // Now, as the rebuild sees it (tests set it).
     std::function<TDateTime()> Ted;
 

@@ -277,6 +277,7 @@ void TFmViewKontakt::VytvorZalozky()
             kalendar->SetAktObj(vlastniOrganizace ? nullptr : &kontakt);
         },
         [this] { static_cast<TFramePlatebniKalendar*>(FPlatebniKalendar->Ramec())->Obnov(); });
+    VytvorZalozkyAgend();
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         // Leaving the accounts with an edit saves it, as moving to another
         // contact does.
@@ -289,6 +290,29 @@ void TFmViewKontakt::VytvorZalozky()
     VytvorZalozkyWebu();
     for (TKDBEdit* edit : FTabShDalsi->findChildren<TKDBEdit*>())
         edit->SetDataSource(DsObjekt());
+}
+
+void TFmViewKontakt::VytvorZalozkyAgend()
+{
+    for (const TKZalozkaAgendy& agendy : ::ZalozkyAgend()) {
+        auto zalozka = std::make_unique<TKZalozkaKontaktu>(
+            PgCtrViewObjct(), agendy.Jmeno, agendy.Titulek,
+            [this, vytvor = agendy.Vytvor](QWidget* stranka) { return vytvor(stranka, GetFormProperty()); }, nullptr,
+            nullptr);
+        TKZalozkaKontaktu* z = zalozka.get();
+        zalozka->SetUdalosti([z, nastav = agendy.Nastav](const TKDatObjekt& kontakt) { nastav(z->Ramec(), kontakt); },
+                             [z, obnov = agendy.Obnov] { obnov(z->Ramec()); });
+        FZalozkyAgend.push_back(std::move(zalozka));
+    }
+}
+
+void TFmViewKontakt::UlozFormProperty()
+{
+    const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
+    for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i)
+        if (QWidget* ramec = FZalozkyAgend[i]->Ramec(); ramec && agendy[i].Uloz)
+            agendy[i].Uloz(ramec, GetFormProperty());
+    TFmView::UlozFormProperty();
 }
 
 bool TFmViewKontakt::Edituje() const
@@ -390,6 +414,9 @@ void TFmViewKontakt::ObnovZalozky()
               FObrazek.get(), FEshop.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
+        for (const auto& zalozka : FZalozkyAgend)
+            if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
+                zalozka->Zobraz(*kontakt);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovZalozky"));
     }
@@ -407,6 +434,8 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     FWeb->OznacKObnove();
     FObrazek->OznacKObnove();
     FEshop->OznacKObnove();
+    for (const auto& zalozka : FZalozkyAgend)
+        zalozka->OznacKObnove();
     ObnovZalozky();
     NastavPopiskuDolnihoPanelu();
     ObnovNovouUpominku();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class QAction;
@@ -82,9 +83,12 @@ public:
     TKZalozkaKontaktu* BanUcty() const { return FBanUcty.get(); }
     // The payment calendar (TFramePlatebniKalendar once shown).
     TKZalozkaKontaktu* PlatebniKalendar() const { return FPlatebniKalendar.get(); }
+    // The tabs the agendas above registered (ZalozkyAgend), in that order.
+    const std::vector<std::unique_ptr<TKZalozkaKontaktu>>& ZalozkyAgend() const { return FZalozkyAgend; }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
+    void UlozFormProperty() override;
     void RefrEnabEdit() override;
     bool LzeZalozitObjekt(QString& duvod) override;
     void PredvyplnNovyObjekt() override;
@@ -198,6 +202,7 @@ private:
     void VytvorDolniPanel(QGridLayout* rozvrh, int radek);
     void VytvorMenuDolnihoPanelu();
     void VytvorZalozkyWebu();
+    void VytvorZalozkyAgend();
     void VytvorNovouUpominku();
     QWidget* VytvorWebZalozky(QWidget* stranka);
     const KWebKontaktu::TNastaveni& NastaveniWebu();
@@ -290,6 +295,7 @@ private:
     std::unique_ptr<TKZalozkaKontaktu> FWeb;
     std::unique_ptr<TKZalozkaKontaktu> FObrazek;
     std::unique_ptr<TKZalozkaKontaktu> FEshop;
+    std::vector<std::unique_ptr<TKZalozkaKontaktu>> FZalozkyAgend;
     QAction* FActNovaUpominka = nullptr;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;

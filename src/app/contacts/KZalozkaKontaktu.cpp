@@ -1,6 +1,7 @@
 #include "app/contacts/KZalozkaKontaktu.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/AppContext.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,12 @@ TKZalozkaKontaktu::TKZalozkaKontaktu(QTabWidget* zalozky, const QString& jmeno, 
     auto* rozvrh = new QVBoxLayout(FStranka);
     rozvrh->setContentsMargins(0, 0, 0, 0);
     zalozky->addTab(FStranka, titulek);
+}
+
+void TKZalozkaKontaktu::SetUdalosti(TNastav nastav, TObnov obnov)
+{
+    FNastav = std::move(nastav);
+    FObnov = std::move(obnov);
 }
 
 void TKZalozkaKontaktu::Zobraz(const TKDatObjekt& kontakt)
@@ -31,4 +38,30 @@ void TKZalozkaKontaktu::Zobraz(const TKDatObjekt& kontakt)
         FObnovit = false;
         FObnov();
     }
+}
+
+namespace {
+
+struct TZalozkyAgend {
+    std::vector<TKZalozkaAgendy> Zalozky;
+};
+
+TZalozkyAgend& Registr()
+{
+    TAppContext& context = TAppContext::Current();
+    if (auto* nalezeny = context.Find<TZalozkyAgend>())
+        return *nalezeny;
+    return context.Set(std::make_unique<TZalozkyAgend>());
+}
+
+} // namespace
+
+void RegistrujZalozkuKontaktu(TKZalozkaAgendy zalozka)
+{
+    Registr().Zalozky.push_back(std::move(zalozka));
+}
+
+const std::vector<TKZalozkaAgendy>& ZalozkyAgend()
+{
+    return Registr().Zalozky;
 }

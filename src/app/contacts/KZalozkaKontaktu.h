@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QTabWidget;
 class QWidget;
 class TKDatObjekt;
+class TKIniFile;
 
 // One tab of the contact viewer whose frame is made the first time the tab
 // is shown and kept until the window closes. The frame holds its own copy
@@ -22,6 +24,9 @@ public:
 
     TKZalozkaKontaktu(QTabWidget* zalozky, const QString& jmeno, const QString& titulek, TVytvor vytvor,
                       TNastav nastav, TObnov obnov);
+
+    // Events given after the constructor (for events that need the tab).
+    void SetUdalosti(TNastav nastav, TObnov obnov);
 
     QWidget* Stranka() const { return FStranka; }
     // Null before the tab was first shown.
@@ -41,3 +46,21 @@ private:
     bool FMaKontakt = false;
     bool FObnovit = false;
 };
+
+// A tab that an agenda above the contacts gives the contact viewer (such
+// as the products' "Produkty"), registered before login. The viewer makes
+// the frame on the tab's first showing with its per-user settings, hands it
+// the contact as its own tabs do, and lets it save its settings before the
+// viewer closes.
+struct TKZalozkaAgendy {
+    QString Jmeno;
+    QString Titulek;
+    std::function<QWidget*(QWidget* stranka, TKIniFile* nastaveni)> Vytvor;
+    std::function<void(QWidget* ramec, const TKDatObjekt& kontakt)> Nastav;
+    std::function<void(QWidget* ramec)> Obnov;
+    std::function<void(QWidget* ramec, TKIniFile* nastaveni)> Uloz;
+};
+
+// The tabs registered in the current context, in the order of registration.
+void RegistrujZalozkuKontaktu(TKZalozkaAgendy zalozka);
+const std::vector<TKZalozkaAgendy>& ZalozkyAgend();

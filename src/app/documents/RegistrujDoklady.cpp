@@ -1,5 +1,6 @@
 #include "app/documents/RegistrujDoklady.h"
 
+#include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
@@ -9,6 +10,8 @@
 #include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
 #include "app/documents/summary/FramRP_OBDO.h"
 #include "app/documents/summary/FramRP_OBDODD.h"
@@ -20,14 +23,38 @@
 #include "app/documents/summary/FramRP_OBSLDKBU.h"
 #include "app/documents/summary/FramRP_OBSLDKPO.h"
 #include "app/documents/summary/FramRP_OBSLDKSK.h"
+#include "app/products/KEditorRadkuDokov.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/filters/TDruhFiltruDoklady.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "visual/filters/KFramyFiltru.h"
+
+namespace {
+
+// The row editor over the row's header, read as an object of its class.
+bool OtevriRadekDokov(QWidget* vlastnik, const TKOtevreniRadkuDokov& otevreni)
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    TKWQueryTridaDodavka hlavicka;
+    hlavicka.SetConnection(session);
+    hlavicka.SetKodTridy(session->DejTriduObjektu(otevreni.IdHlavicky));
+    hlavicka.SetIdObjektu(otevreni.IdHlavicky);
+    hlavicka.Open();
+    TFormRadekDokladuDokov::TOtevreni volby;
+    volby.NaBlokovaneMnozstvi = otevreni.NaBlokovaneMnozstvi;
+    const bool ulozeno = TFormRadekDokladuDokov::Otevri(vlastnik, &hlavicka, nullptr, otevreni.Rezim, otevreni.IdRadku, volby);
+    hlavicka.Close();
+    return ulozeno;
+}
+
+} // namespace
 
 void RegistrujDoklady()
 {
+    EditorRadkuDokov() = OtevriRadekDokov;
     RegistrujModulCW<TFormModulDoklady>(QStringLiteral("DKL"));
     RegistrujFrameRP<TFrameRP_OBDO>();
     RegistrujFrameRP<TFrameRP_OBDODD>();
@@ -52,8 +79,16 @@ void RegistrujDoklady()
     // activity list takes them.
     RegistrujCinnostAgendy(new TKActCinnostVystavit());
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
+    RegistrujCinnostAgendy(new TKActCinnostCopyPredkontace());
+    RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
+    RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
+    // The batch transfer of rows, from the document and into it.
+    using TDruhZapisu = TKActCinnostZapisDavka::TDruh;
+    for (TDruhZapisu druh : {TDruhZapisu::PlneniDo, TDruhZapisu::PlneniZ, TDruhZapisu::RozdelZDodavky,
+                             TDruhZapisu::DoceneniDodavky, TDruhZapisu::RozdelDoDodavky})
+        RegistrujCinnostAgendy(new TKActCinnostZapisDavka(druh));
 }

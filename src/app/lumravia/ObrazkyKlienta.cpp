@@ -11,6 +11,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
+#include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
@@ -19,6 +20,8 @@
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
+#include "app/products/FramKontaktProdukty.h"
+#include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
@@ -102,6 +105,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -256,6 +260,27 @@ QString UlozObrazekRadkuDodacihoListu(TKSQLConnection& session, const QString& s
                                 QString());
     okno.Loaded();
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("radek-dodaciho-listu.png"));
+    okno.hide();
+    return soubor;
+}
+
+// The batch transfer of the rows of the demo's first delivery note with
+// rows into a new invoice of the counterpart class, as its viewer's
+// activity opens it.
+QString UlozObrazekPrenosuRadku(TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOLIS_DOKOV) from TDOKOV "
+                                                        "where ID_DOLIS_DOKOV is not null))"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá dodací list s řádky."));
+    TKDatObjekt dodaci;
+    dodaci.Stabilizuj(id);
+    TFormDoklZapisDavka okno;
+    okno.Loaded();
+    okno.SetZdrojovyDoklad(&dodaci);
+    okno.ZdrojPevny = true;
+    okno.Inicializace();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("prenos-radku-dokladu.png"));
     okno.hide();
     return soubor;
 }
@@ -486,6 +511,35 @@ QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce,
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
     return soubor;
+}
+
+// The bakery's page "Produkty": its open customer order rows, and its
+// sale prices with its own data of the office paper; closed afterwards.
+QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id =
+        session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pekárny se neotevřel.")));
+    if (!prohlizec || prohlizec->ZalozkyAgend().empty())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu Produkty."));
+    TKZalozkaKontaktu* zalozka = prohlizec->ZalozkyAgend().front().get();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+    QCoreApplication::processEvents();
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produkty.png"))};
+    if (auto* produkty = dynamic_cast<TFrameKontaktProdukty*>(zalozka->Ramec())) {
+        produkty->PgCtrProdukty()->setCurrentWidget(produkty->KTabShProdukty());
+        if (TFrameKontaktProduktyCenyProdej* ceny = produkty->FrameCeny()) {
+            ceny->EditKodZacina()->setText(QStringLiteral("PAP-A4"));
+            ceny->TBXEditKodZacinaAcceptText();
+            ceny->PgCtrl()->setCurrentIndex(1);
+        }
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produkty-ceny.png"));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
 }
 
 // The card "Souvisí" of the demo organisation that has contact persons;
@@ -1070,6 +1124,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
+    soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
@@ -1098,6 +1153,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyStranekDokladu(session, slozka);
     soubory << UlozObrazekRadkuVypisu(session, slozka);
     soubory << UlozObrazekRadkuDodacihoListu(session, slozka);
+    soubory << UlozObrazekPrenosuRadku(session, slozka);
     soubory << UlozObrazekRadkuPokladniho(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);

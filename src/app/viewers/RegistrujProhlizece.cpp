@@ -32,10 +32,12 @@
 #include "nonvisual/queries/TKDatovaTridaZasilka.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/AppContext.h"
+#include "visual/controls/FramQuickViewXML.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmTiskManazer.h"
 
+#include <QPointer>
 #include <QTextDocument>
 
 namespace {
@@ -47,6 +49,18 @@ void ZobrazInformaceOPropojeni(const QString& idVazby, QWidget* rodic)
     okno.FrameVazba()->ZobrazVazbu(idVazby);
     ZobrazFormular(&okno, true);
 }
+
+// The XML preview of the object lists: the quick view, beside the list.
+class TNahledXMLSeznamu : public IFrameNahledXML {
+public:
+    explicit TNahledXMLSeznamu(QWidget* rodic) : FRamec(new TFrameQuickViewXML(rodic)) { FRamec->SetVertical(true); }
+    ~TNahledXMLSeznamu() override { delete FRamec; }
+    QWidget* Ramec() override { return FRamec; }
+    void ZobrazObjekt(const QString& idObjektu) override { FRamec->SetObjekt(idObjektu); }
+
+private:
+    QPointer<TFrameQuickViewXML> FRamec;
+};
 
 } // namespace
 
@@ -165,6 +179,9 @@ void RegistrujProhlizece()
     };
     TRegistryShellu::Current().ZobrazKosik = [](QWidget* vlastnik) {
         TFormLumraBasket::UkazObsahSchranky(vlastnik, nullptr);
+    };
+    TKRamceVazeb::Current().NahledXML = [](QWidget* rodic) -> std::unique_ptr<IFrameNahledXML> {
+        return std::make_unique<TNahledXMLSeznamu>(rodic);
     };
     TKRamceVazeb::Current().FrameSouvisi = [](QWidget* rodic) -> std::unique_ptr<IFrameSouvisi> {
         return std::make_unique<TFrameSouvisi>(rodic);

@@ -328,6 +328,7 @@ void TKGlobInfo::NactiNastaveni()
         false);
     PovolCastecneVystaveni = DejPromennouBool(obpd, QStringLiteral("POVOL_CASTECNE_VYSTAVENI"), false);
     DlVystavitProPrenos = DejPromennouBool(obpd, QStringLiteral("DL_VYSTAVIT_PRO_PRENOS"), false);
+    ZpravaPoPrenosuRadku = DejPromennouBool(obdo, QStringLiteral("ZPRAVA_PRENOS_RADKU"), true);
     PodporaEvidPredm = DejPromennouBool(QStringLiteral("OBSU"), QStringLiteral("PODPORA_EVID_PREDM"), false);
     InboxMaxRecCount = DejPromennouInt(Lumravia, QStringLiteral("INBOX_MAX_REC_COUNT"));
     UctSlozkRezim = Znak(obdo, QStringLiteral("UCT_SLOZK_REZIM"), QLatin1Char('X'));

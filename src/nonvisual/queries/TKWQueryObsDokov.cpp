@@ -86,7 +86,9 @@ bool TKWQueryObsDokov::PozadujRefr()
         navrh.Rezim = Rezim;
         navrh.Castka = Castka;
         navrh.MetodaRozdel = MetodaRozdel;
-        SynchronizujDokXX(*KConnection(this), navrh);
+        // Without a document there is nothing to propose yet.
+        if (JePlatneId(navrh.IdObjct))
+            SynchronizujDokXX(*KConnection(this), navrh);
         sql = QStringLiteral("SELECT USER * from (") + sql +
               QStringLiteral(") left outer join TDOKXX index IDX_ID_OBJCT_ID_DOKOV on ID_OBJCT_DOKXX = :IdHlava and "
                              "ID_DOKOV = ID_DOKOV_DOKXX");

@@ -127,8 +127,9 @@ public:
     void PropojitProdukt(TKWQueryProdukt* produkt, double mnozstvi);
     // A new row joined to an existing item, posted and priced from amounts
     // in the given currency; kind 1 catalogue prices, 2 actual prices.
-    // Never raises: failures go to the central handler.
-    void InsertByJoin(const QString& idPolozky, const QString& mena, double mnozstvi, Currency zaklad, Currency dph,
+    // Never raises: failures go to the central handler. Whether the row was
+    // posted.
+    bool InsertByJoin(const QString& idPolozky, const QString& mena, double mnozstvi, Currency zaklad, Currency dph,
                       int druh);
     // The currency in which the row is priced.
     QString DejMenuObjednavky();

@@ -229,7 +229,7 @@ double TKWQueryRadekObsahu::CenaVMeneRadku(Currency castka, const QString& mena)
         .ToDouble();
 }
 
-void TKWQueryRadekObsahu::InsertByJoin(const QString& idPolozky, const QString& mena, double mnozstvi, Currency zaklad,
+bool TKWQueryRadekObsahu::InsertByJoin(const QString& idPolozky, const QString& mena, double mnozstvi, Currency zaklad,
                                        Currency dph, int druh)
 {
     try {
@@ -260,9 +260,11 @@ void TKWQueryRadekObsahu::InsertByJoin(const QString& idPolozky, const QString& 
             NastavCnJedn(cena);
         }
         PostWithoutAsking();
+        return true;
     } catch (std::exception& e) {
         if (Edituje())
             Cancel();
         ZpracujVyjimku(e, this, QStringLiteral("InsertByJoin"));
+        return false;
     }
 }

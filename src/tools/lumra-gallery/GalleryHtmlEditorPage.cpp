@@ -2,9 +2,11 @@
 
 #include "nonvisual/framework/KHtmlStrom.h"
 #include "visual/controls/LumraHTMLEditor.h"
+#include "visual/controls/LumraHTMLEditorProperties.h"
 #include "visual/dialogs/FmeImageHTMLDlg.h"
 #include "visual/dialogs/FmeTableHTMLDlg.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,12 +26,16 @@ QWidget* VytvorStrankuEditoru(TGalerie& g, const std::vector<TStrankaGalerie::TD
 {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    sloupec->addWidget(new QLabel(QStringLiteral("HTML editor v režimu úprav: dopis s tabulkou."), stranka));
+    sloupec->addWidget(
+        new QLabel(QStringLiteral("HTML editor v režimu úprav: dopis s tabulkou, vpravo panel vlastností."), stranka));
+    auto* radek = new QHBoxLayout;
     auto* editor = new TLumraHTMLEditor(stranka);
     editor->setObjectName(QStringLiteral("LumraHTMLEditor"));
     editor->SetEditing(true);
     editor->SetHtmlText(QString::fromUtf8(Dopis));
-    sloupec->addWidget(editor, 1);
+    radek->addWidget(editor, 1);
+    radek->addWidget(new TFramLumraHTMLEditorProperties(stranka));
+    sloupec->addLayout(radek, 1);
     PridejTlacitkaDialogu(g, stranka, sloupec, dialogy);
     return stranka;
 }

@@ -21,6 +21,9 @@ TFrameQuickViewXML::TFrameQuickViewXML(QWidget* parent)
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
     rozvrh->addWidget(FProhlizec);
+    auto* monitor = new TWebBrowserFocusMonitor(this);
+    monitor->setObjectName(QStringLiteral("WebBrowserFocusMonitor"));
+    monitor->SetWebBrowser(FProhlizec);
 }
 
 QString TFrameQuickViewXML::Html() const

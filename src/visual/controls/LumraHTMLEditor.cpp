@@ -33,10 +33,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 #include <QThread>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -175,6 +177,8 @@ void TLumraHTMLEditor::SetEditing(bool on)
 {
     setReadOnly(!on);
     setTextInteractionFlags(on ? Qt::TextEditorInteraction : Qt::TextBrowserInteraction);
+    // The browser keeps no history of its own: editing needs one for Undo.
+    setUndoRedoEnabled(on);
 }
 
 // ---- content -------------------------------------------------------------------------
@@ -209,12 +213,17 @@ TKHtmlStrom TLumraHTMLEditor::StromDokumentu(QString* kurzor) const
     return strom;
 }
 
-QString TLumraHTMLEditor::GetHtmlText() const
+TKHtmlStrom TLumraHTMLEditor::StromKVydani() const
 {
     TKHtmlStrom strom = StromDokumentu(nullptr);
     if (FDocumentMode == 2)
         strom.EnsureDocumentStructure();
-    return strom.Html();
+    return strom;
+}
+
+QString TLumraHTMLEditor::GetHtmlText() const
+{
+    return StromKVydani().Html();
 }
 
 void TLumraHTMLEditor::AddHtml(const QString& html, bool naZacatek)
@@ -237,8 +246,14 @@ QString TLumraHTMLEditor::GetDocumentContent()
 
 void TLumraHTMLEditor::NastavDokument(const TKHtmlStrom& strom)
 {
+    // The whole content replaced in one edit block: Undo takes the edit back
+    // in one step, and what was done before it stays undoable.
     const int pozice = textCursor().position();
-    setHtml(strom.Html());
+    QTextCursor vse(document());
+    vse.beginEditBlock();
+    vse.select(QTextCursor::Document);
+    vse.insertFragment(QTextDocumentFragment::fromHtml(strom.Html(), document()));
+    vse.endEditBlock();
     QTextCursor kurzor = textCursor();
     kurzor.setPosition(std::min(pozice, document()->characterCount() - 1));
     setTextCursor(kurzor);
@@ -718,6 +733,15 @@ bool TLumraHTMLEditor::IsCommandEnabled(int cislo) const
     }
 }
 
+QString TLumraHTMLEditor::GetElementById(const QString& id) const
+{
+    if (!FMaDokument)
+        return {};
+    const TKHtmlStrom strom = StromKVydani();
+    const TKHtmlUzel prvek = strom.ElementDleId(id);
+    return prvek ? TKHtmlStrom::OuterHtml(prvek) : QString();
+}
+
 bool TLumraHTMLEditor::FindParentTag(const QString& tag) const
 {
     QString kurzor = ZnackaKurzoru;
@@ -769,17 +793,42 @@ void TLumraHTMLEditor::keyReleaseEvent(QKeyEvent* event)
     Q_EMIT UpdateControls(this);
 }
 
+void TLumraHTMLEditor::ZapamatujKliknuti(const QPoint& pozice)
+{
+    FPoziceMysi = pozice;
+    FKliknutaPozice = cursorForPosition(pozice).position();
+}
+
 void TLumraHTMLEditor::mousePressEvent(QMouseEvent* event)
 {
     QTextBrowser::mousePressEvent(event);
-    Q_EMIT MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    ZapamatujKliknuti(event->position().toPoint());
+    Q_EMIT MouseDown(FPoziceMysi.x(), FPoziceMysi.y());
 }
 
 void TLumraHTMLEditor::mouseReleaseEvent(QMouseEvent* event)
 {
     QTextBrowser::mouseReleaseEvent(event);
-    Q_EMIT MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    ZapamatujKliknuti(event->position().toPoint());
+    Q_EMIT MouseUp(FPoziceMysi.x(), FPoziceMysi.y());
     Q_EMIT UpdateControls(this);
+}
+
+void TLumraHTMLEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextBrowser::mouseMoveEvent(event);
+    FPoziceMysi = event->position().toPoint();
+    Q_EMIT MouseMove(FPoziceMysi.x(), FPoziceMysi.y());
+}
+
+void TLumraHTMLEditor::wheelEvent(QWheelEvent* event)
+{
+    bool pokracovat = true;
+    Q_EMIT MouseWheel(&pokracovat);
+    if (pokracovat)
+        QTextBrowser::wheelEvent(event);
+    else
+        event->accept();
 }
 
 void TLumraHTMLEditor::contextMenuEvent(QContextMenuEvent* event)

@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KHtmlStrom.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
@@ -134,6 +135,13 @@ public:
     bool FindParentTag(const QString& tag) const;
     bool IsImageSelected() const;
     bool IsSelectionEmpty() const { return !IsEditing() || !textCursor().hasSelection(); }
+    // The element of the id (compared ignoring case) as HTML, in the
+    // document as GetHtmlText hands it out; null when there is none.
+    QString GetElementById(const QString& id) const;
+    // The last mouse position over the document, and the document position
+    // under the mouse at the last press or release (-1 before any).
+    QPoint PoziceMysi() const { return FPoziceMysi; }
+    int KliknutaPozice() const { return FKliknutaPozice; }
 
 Q_SIGNALS:
     void UpdateControls(TLumraHTMLEditor* editor);
@@ -142,6 +150,9 @@ Q_SIGNALS:
     void KeyUp();
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    // A receiver that sets *pokracovat false keeps the editor from scrolling.
+    void MouseWheel(bool* pokracovat);
     // With a receiver, the owner shows its menu instead of the editor's.
     void PopupMenu(const QPoint& pozice);
 
@@ -150,6 +161,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -160,6 +173,8 @@ private:
     // The same for the caret's table cell; nothing without one.
     void UpravBunku(void (*uprava)(TKHtmlUzel bunka));
     TKHtmlStrom StromDokumentu(QString* kurzor) const;
+    // The tree as it is handed out: in mode 2 with the internal structure.
+    TKHtmlStrom StromKVydani() const;
     void NastavDokument(const TKHtmlStrom& strom);
     void PoZmene(bool aktualizovat = true);
     // The colour dialog; on OK the colour goes where pouzij puts it (false
@@ -167,6 +182,7 @@ private:
     // document focused either way.
     void VyberBarvu(const std::function<bool(const QColor&)>& pouzij);
     void VlozPodpis();
+    void ZapamatujKliknuti(const QPoint& pozice);
     void SetReadyState(int stav);
     void PoNacteni(QNetworkReply* odpoved);
 
@@ -176,6 +192,8 @@ private:
     bool FMaDokument = false;
     int FReadyState = 4;
     int FCasovyLimit = 30000;
+    QPoint FPoziceMysi;
+    int FKliknutaPozice = -1;
     QString FChybaNacteni;
     QNetworkAccessManager* FSit = nullptr;
     QPointer<QNetworkReply> FOdpoved;

@@ -111,6 +111,9 @@ TEST_F(FmeFolderViewJournalTest, AnOpeningArrivesByTheEventAndRunsUntilNow)
     ASSERT_TRUE(Radky().empty());
     TDateTime ted = Now();
     okno->Pohled->Ted = [&ted] { return ted; };
+    // The event thread logs in and registers on its own: an opening before
+    // that would go unheard.
+    ASSERT_TRUE(test::WaitUntil([&] { return okno->Pohled->SlysiZmeny(); }));
 
     ASSERT_GT(Otevri(), 0);
     ASSERT_TRUE(test::WaitUntil([&] { return Prisla(); }));

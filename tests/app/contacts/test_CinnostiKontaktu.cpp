@@ -18,6 +18,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/TestServer.h"
+#include "common/WaitUntil.h"
 #include "kernel/KernelSession.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -59,8 +60,14 @@ protected:
         for (const QString& id : vytvorene)
             Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(id));
         Odhlas();
-        for (const QString& role : role)
+        // A closed session's server process still drops its temporary
+        // tables, owned by the login, a moment after the client has gone.
+        for (const QString& role : role) {
+            EXPECT_TRUE(test::WaitUntil([&] {
+                return Hodnota("SELECT count(*) FROM pg_stat_activity WHERE usename = $1", {role}) == u"0";
+            }));
             Pg(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        }
         ProhlizeceTest::TearDown();
     }
     QString Kontakt(const char* kodTridy, const QString& nazev)

@@ -3,6 +3,7 @@
 // account and symbols by the payment form, the contacts that follow each
 // other, the balance question before the first save, the amounts and days
 // past maturity of a stored invoice, and the server routines they call.
+#include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
@@ -14,11 +15,13 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KSplatnostFaktury.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/PdfText.h"
 #include "report/Presentation.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktPrij.h"
 #include "nonvisual/queries/TKWQueryFaktVyd.h"
@@ -30,6 +33,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -488,6 +492,153 @@ TEST_F(FakturaViewerTest, ReverseChargeRowsForNoneOneOrTwoCandidateKinds)
     EXPECT_EQ(radky(), QStringLiteral("901:210.00,902:210.00"));
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     Pg(QStringLiteral("DELETE FROM TDPHDR WHERE IDI_DPHDR IN (901, 902)"));
+}
+
+// Taxing an advance: only an issued one outside the VAT agenda and not
+// settled, a received one only from a counter-party with a VAT number; a
+// zero balance is told and opens no dialog.
+TEST_F(FakturaViewerTest, AnAdvanceIsTaxedOnlyWhenIssuedUnsettledOutsideTheAgenda)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDOZLPR"), QStringLiteral("Záloha ke zdanění"));
+    const QString dodavatel = Organizace(QStringLiteral("Zálohový dodavatel s.r.o."));
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, DPH_AGENDA_DOKLA = false, STRANA_PAROV_DOKLA = 'D', "
+                      "ID_ACTOR_DOKLA = %2 WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) "
+                      "ON CONFLICT DO NOTHING; UPDATE TPARDO SET CASTKA_AKT_PARDO = 300, VYROVNAN_PARDO = false "
+                      "WHERE ID_PARDO = %1")
+           .arg(id, dodavatel));
+    TKActCinnostZdaneniZalohy akce;
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    TKWQueryTridaDokla zaloha;
+    zaloha.SetConnection(&Session());
+    zaloha.SetKodTridy(QStringLiteral("OBDOZLPR"));
+    zaloha.SetCommandText(QStringLiteral("SELECT USER * from TOBJCT, TDOKLA, TPARDO where ID_OBJCT = :PAR_ID and "
+                                         "ID_DOKLA = :PAR_ID and ID_PARDO = :PAR_ID"));
+    zaloha.SetIdObjektu(id);
+    const auto povoleno = [&](const QString& zmena) {
+        if (!zmena.isEmpty())
+            Pg(QString(zmena).replace(QStringLiteral("%1"), id).replace(QStringLiteral("%2"), dodavatel));
+        zaloha.Close();
+        zaloha.Open();
+        akce.ZmenaStavuObjektu(&zaloha);
+        return akce.Povoleno();
+    };
+    struct TPripad {
+        const char* Popis;
+        const char* Zmena;
+        bool Povoleno;
+    };
+    const TPripad pripady[] = {
+        {"no VAT number of the supplier", "", false},
+        {"with it", "INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES ('CZ99887766', 'CZ'); "
+                    "INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) VALUES (%2, 'CZ99887766')", true},
+        {"not issued", "UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1", false},
+        {"in the VAT agenda", "UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, DPH_AGENDA_DOKLA = true WHERE ID_DOKLA = %1",
+         false},
+        {"settled", "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = false WHERE ID_DOKLA = %1; "
+                    "UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO = %1", false},
+        {"open again", "UPDATE TPARDO SET VYROVNAN_PARDO = false WHERE ID_PARDO = %1", true},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(povoleno(QString::fromUtf8(p.Zmena)), p.Povoleno) << p.Popis;
+
+    // A balance to tax opens the dialog; none is only told.
+    runner->Odpovez(mrCancel);
+    akce.ExecuteCinnost();
+    EXPECT_EQ(runner->Spustena().value(runner->Spustena().size() - 1), QStringLiteral("Zdanění zálohy"))
+        << Zpravy().join(u'\n').toStdString();
+    const qsizetype spusteno = runner->Spustena().size();
+    povoleno(QStringLiteral("UPDATE TPARDO SET CASTKA_AKT_PARDO = 0 WHERE ID_PARDO = %1"));
+    VymazZpravy();
+    EXPECT_FALSE(akce.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není co zdaňovat - nulový aktuální zůstatek")});
+    EXPECT_EQ(runner->Spustena().size(), spusteno);
+
+    // The branch has no accounting period, so none taxes advances by its accounts.
+    EXPECT_TRUE(akce.Visible());
+}
+
+// Resetting the row names: after Yes, the rows made from a product take
+// its name and the others keep theirs; an issued document is refused by
+// the activity's rule and by the server.
+TEST_F(FakturaViewerTest, RowNamesAreResetFromTheirProductsOnlyBeforeTheIssue)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Přejmenované řádky"));
+    const QString produkt = Hodnota("SELECT min(ID_PRODU) FROM TPRODU");
+    ASSERT_FALSE(produkt.isEmpty());
+    Pg(QStringLiteral("WITH v AS (INSERT INTO TDOKOV (NAZEV_DOKOV, ID_PRODU_DOKOV) VALUES ('starý název', %2), "
+                      "('vlastní text', NULL) RETURNING ID_DOKOV) "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB) SELECT %1, ID_DOKOV FROM v")
+           .arg(id, produkt));
+    const auto nazvy = [&] {
+        return Hodnota("SELECT string_agg(v.NAZEV_DOKOV, '|' ORDER BY v.ID_DOKOV) FROM TDOKOB b JOIN TDOKOV v "
+                       "ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                       {id.toLongLong()});
+    };
+    const QString nazevProduktu = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {produkt.toLongLong()});
+    TKActCinnostResetNazvuRadku akce;
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    EXPECT_TRUE(akce.GetEnabledPrava());
+    dialog->Odpovedi = {mrNo};
+    EXPECT_FALSE(akce.ExecuteCinnost());
+    EXPECT_EQ(nazvy(), QStringLiteral("starý název|vlastní text"));
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(akce.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(nazvy(), nazevProduktu + QStringLiteral("|vlastní text"));
+
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
+    TKActCinnostResetNazvuRadku vystaveny;
+    ASSERT_TRUE(vystaveny.AktObjekt()->Stabilizuj(id));
+    EXPECT_FALSE(vystaveny.GetEnabledPrava());
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Reset_Nazvu_Radku_Dokladu(%1)").arg(id)), std::exception);
+}
+
+// A template's pre-contations: the chosen template's come into the
+// document once (a second run finds none new), a cancelled choice copies
+// nothing, and the activity is not offered for delivery notes.
+TEST_F(FakturaViewerTest, ATemplatesPreContationsAreCopiedOnce)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura bez předkontací"));
+    QStringList sablony;
+    for (const char* nazev : {"Šablona s předkontacemi", "Šablona prázdná"}) {
+        const QString sablona = NovyObjekt(QStringLiteral("OBDODDPR"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                          "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, '%2')")
+               .arg(sablona, QString::fromUtf8(nazev)));
+        sablony << sablona;
+    }
+    Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU, "
+                      "IMPLICIT_DOKPU) VALUES (%1, 'Z', '311', '604', 'Tržby za zboží', true), "
+                      "(%1, 'D', '311', '343', 'DPH 21 %', false)")
+           .arg(sablony[0]));
+    const auto predkontaci = [&] {
+        return Hodnota("SELECT count(*) FROM TDOKPU WHERE ID_DOKLA_DOKPU = $1", {id.toLongLong()}).toInt();
+    };
+    const int predem = predkontaci();
+    TKActCinnostCopyPredkontace akce;
+    EXPECT_TRUE(akce.JeProTridu(QStringLiteral("OBDODDPR"), false));
+    EXPECT_FALSE(akce.JeProTridu(QStringLiteral("OBDODLVY"), false));
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+    const auto spust = [&](const QString& sablona, TModalResult odpoved) {
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* volba = dynamic_cast<TFormVolbaSablony*>(&okno))
+                volba->LbPredlohy()->setCurrentRow(int(volba->Predlohy().indexOf(sablona)));
+        };
+        runner->Odpovez(odpoved);
+        VymazZpravy();
+        akce.ExecuteCinnost();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        return Zpravy();
+    };
+    EXPECT_TRUE(spust(sablony[0], mrCancel).isEmpty());
+    EXPECT_EQ(predkontaci(), predem);
+    EXPECT_EQ(spust(sablony[0], mrOk), QStringList{QStringLiteral("Byly zkopírovány předkontace ze šablony \"Šablona s "
+                                                                  "předkontacemi\".\r\nPočet zpracovaných předkontací: \"2\".")});
+    EXPECT_EQ(predkontaci(), predem + 2);
+    const QStringList znovu{QStringLiteral("Nebyly nalezeny žádné předkontace.")};
+    EXPECT_EQ(spust(sablony[0], mrOk), znovu);
+    EXPECT_EQ(spust(sablony[1], mrOk), znovu);
+    EXPECT_EQ(predkontaci(), predem + 2);
 }
 
 // After the first save an advance offers its next step: a received one

@@ -2,7 +2,7 @@
 // grey empty list, the link type fixed or changeable, the urgency from the
 // settings, the sides of a new link, links made by the finder, ended from
 // the list and by another session, and rows moved in a folder with the
-// user's own order.
+// user's own order; the XML preview beside the list.
 #include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -17,6 +17,7 @@
 #include "nonvisual/queries/KPoradiVazeb.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKFormBaseSearch.h"
+#include "visual/controls/FramQuickViewXML.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -105,6 +107,29 @@ TEST_F(FmeManyViewTest, TheSameMasterTwiceReadsTheListOnce)
     EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Pavel Mnohý")}) << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(frame->KActQueView()->isEnabled());
     EXPECT_TRUE(frame->KActQueInsSouvisi()->isEnabled());
+}
+
+// The XML preview is the quick view beside the list, following its rows,
+// and goes with another preview.
+TEST_F(FmeManyViewTest, TheXmlPreviewIsTheQuickViewBesideTheListFollowingItsRows)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Náhledová s.r.o."));
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Alena Náhledová"));
+    const QString druha = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Bohumil Náhledový"));
+    Vazba(TypZamestnanec, prvni, firma);
+    Vazba(TypZamestnanec, druha, firma);
+    UkazMastera(firma);
+    frame->SetRezimNahledu(krnvXML);
+    auto* nahled = frame->PanelPlocha()->findChild<TFrameQuickViewXML*>();
+    ASSERT_TRUE(nahled) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(nahled->Vertical());
+    EXPECT_EQ(nahled->Objekt(), prvni);
+    NaRadek(QStringLiteral("Bohumil Náhledový"));
+    EXPECT_EQ(nahled->Objekt(), druha);
+    EXPECT_TRUE(nahled->TimerGenerujQV()->isActive());
+
+    frame->SetRezimNahledu(krnvNic);
+    EXPECT_FALSE(frame->PanelPlocha()->findChild<TFrameQuickViewXML*>());
 }
 
 TEST_F(FmeManyViewTest, AMasterWithoutAnIdEmptiesAndGreysTheList)

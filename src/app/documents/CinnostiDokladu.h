@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/viewers/base/TKActCinnostObjct.h"
+
+#include <QPointer>
+
+class TKWQueryTridaDokla;
+
+// Taxes a paid advance invoice in the taxation dialog. Only an issued
+// advance of a VAT payer's firm, outside the VAT agenda and not settled;
+// a received one only from a counter-party with a registered VAT number.
+// Not shown at all while the accounting period taxes advances by its
+// accounts. Nothing to tax (a zero balance) is told, no dialog opens.
+class TKActCinnostZdaneniZalohy : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZdaneniZalohy(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+
+protected:
+    QString DejHint() const override;
+
+private:
+    bool LzeZdanit(const TKWQueryTridaDokla& doklad) const;
+
+    QPointer<TKWQueryTridaDokla> FDoklad;
+};
+
+// Every row of a document not yet issued that was made by choosing a
+// product takes the product's current name, after the user's Yes.
+class TKActCinnostResetNazvuRadku : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostResetNazvuRadku(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    // The write right to the document and no issue yet.
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+};
+
+// Copies the pre-contations of a template of the document's class, chosen
+// in "Volba předlohy" (the only one without asking), into the document and
+// tells how many came. Not for delivery notes.
+class TKActCinnostCopyPredkontace : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostCopyPredkontace(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+
+protected:
+    QString DejHint() const override;
+};

@@ -1,0 +1,1192 @@
+#include "app/documents/FrmDoklZapisDavka.h"
+
+#include "app/documents/model/KZapisDavka.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/dialogs/FrmHistObjektu.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KComboTreeView.h"
+#include "visual/controls/KEdit.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IMainWindow.h"
+#include "visual/forms/IViewObjct.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString RadekPoradi = QStringLiteral("TimeStamp2Date(DAT_VZNIK_OBJCT) desc, CISLO_OBJCT");
+
+TKSQLConnection& Session()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+TKDatovaTrida* Trida(const QString& kod)
+{
+    return kod.isEmpty() ? nullptr
+                         : TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kod, false);
+}
+
+QString Text(const TDataSet* data, const char* jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(QLatin1String(jmeno)) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsString().trimmed() : QString();
+}
+
+Currency Castka(const TDataSet* data, const char* jmeno)
+{
+    const TField* pole = data && data->Active() ? data->FindField(QLatin1String(jmeno)) : nullptr;
+    return pole && !pole->IsNull() ? Currency::FromDouble(pole->AsFloat()) : Currency();
+}
+
+bool JeDodaciList(const QString& kod)
+{
+    return kod.startsWith(QLatin1String("OBDODL"));
+}
+
+// The columns a side's rows show, with their captions: a delivery note's
+// items carry their quantity and ordered price, a document's rows their
+// own; the source adds what goes over (its costs not for a sale invoice).
+void UkazSloupceRadku(TDataSet& radky, bool zdroj, bool bezNakladu)
+{
+    struct TSloupec {
+        const char* Pole;
+        const char* Popis;
+    };
+    static constexpr TSloupec radkyDokladu[] = {
+        {"NAZEV_DOKOV", "Název"}, {"MNOZ_DOKOB", "Množství"}, {"MER_JED_DOKOV", "MJ"},
+        {"JEDN_ZAKL_DOKOB", "Cena bez DPH"}, {"CASTKA_ZAKL_DOKOB", "Celkem bez DPH"}};
+    static constexpr TSloupec polozky[] = {
+        {"NAZEV_DOKOV", "Název"}, {"MNOZ_DL_DOKOV", "Množství"}, {"MER_JED_DOKOV", "MJ"}, {"CENA_OBJED_DOKOV", "Cena"}};
+    static constexpr TSloupec prenos[] = {
+        {"MNOZ_USER_DOKXX", "Přenést"}, {"CENA_USER_DOKXX", "Cena k přenosu"}, {"CENA_USR_NAK_DOKXX", "Do nákladů"}};
+    for (int i = 0; i < radky.FieldCount(); ++i)
+        radky.Fields()[i]->SetVisible(false);
+    const auto ukaz = [&](const auto& sloupce) {
+        for (const TSloupec& s : sloupce) {
+            TField* pole = radky.FindField(QLatin1String(s.Pole));
+            if (!pole || (bezNakladu && QLatin1String(s.Pole) == QLatin1String("CENA_USR_NAK_DOKXX")))
+                continue;
+            pole->SetDisplayLabel(QString::fromUtf8(s.Popis));
+            pole->SetVisible(true);
+        }
+    };
+    if (radky.FindField(QStringLiteral("MNOZ_DOKOB")))
+        ukaz(radkyDokladu);
+    else
+        ukaz(polozky);
+    if (zdroj)
+        ukaz(prenos);
+}
+
+} // namespace
+
+TFormDoklZapisDavka::TFormDoklZapisDavka(QWidget* owner) : TKForm(owner)
+{
+    setObjectName(QStringLiteral("FormDoklZapisDavka"));
+    setWindowTitle(QStringLiteral("Dávkové zpracování řádků dokladů"));
+    SetPosition(TPosition::poOwnerFormCenter);
+    SetBorderStyle(TFormBorderStyle::bsSizeable);
+    resize(1100, 680);
+    FLevy.Objekt = &FZdroj;
+    FLevy.Pevna = &ZdrojPevny;
+    FPravy.Cilova = true;
+    FPravy.Objekt = &FCil;
+    FPravy.Pevna = &CilPevny;
+    FZadost = std::make_unique<TKZadostOprohlizec>();
+
+    auto* rozvrh = new QVBoxLayout(this);
+    auto* polovina = new QSplitter(Qt::Horizontal, this);
+    polovina->setObjectName(QStringLiteral("SplitterStrany"));
+    polovina->addWidget(VytvorStranu(FLevy, polovina));
+    polovina->addWidget(VytvorNastroje(polovina));
+    polovina->addWidget(VytvorStranu(FPravy, polovina));
+    polovina->setStretchFactor(0, 1);
+    polovina->setStretchFactor(2, 1);
+    rozvrh->addWidget(polovina, 1);
+    rozvrh->addWidget(VytvorPanelRezimu(this));
+    SetRezimPrenosu(0);
+}
+
+TFormDoklZapisDavka::~TFormDoklZapisDavka()
+{
+    for (TStrana* strana : {&FLevy, &FPravy}) {
+        strana->GridSeznamu->SetDataSource(nullptr);
+        strana->GridRadku->SetDataSource(nullptr);
+    }
+}
+
+QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
+{
+    const QString pripona = strana.Cilova ? QStringLiteral("Right") : QStringLiteral("Left");
+    auto* panel = new QWidget(rodic);
+    auto* rozvrh = new QVBoxLayout(panel);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    strana.Strom = new TKTreeVsechnyTridy(this);
+    strana.Strom->setObjectName(QStringLiteral("KTreeTridy") + pripona);
+    strana.Strom->SetTridaRoot(QStringLiteral("OBDO"));
+    strana.Strom->hide();
+    strana.Strom->SetUserLumra(&TDbZakl::Current().UserLumra());
+    // Cash and bank documents and advance invoices take no transferred rows.
+    strana.Strom->DeleteKodTridy(QStringLiteral("OBDOPE"));
+    strana.Strom->DeleteKodTridy(QStringLiteral("OBDOZL"));
+    strana.Kombo = new TKComboTreeView(panel);
+    strana.Kombo->setObjectName(QStringLiteral("ComboTree") + pripona);
+    strana.Kombo->SetTreeView(strana.Strom);
+    strana.Kombo->OnChangeNode = [this, &strana](TKComboTreeView*, TKWTreeNode*) { ZmenaTridy(strana); };
+    rozvrh->addWidget(strana.Kombo);
+    strana.Info = new QLabel(panel);
+    strana.Info->setObjectName(QStringLiteral("KBoxDokladInfo") + pripona);
+    strana.Info->setWordWrap(true);
+    strana.Info->hide();
+    rozvrh->addWidget(strana.Info);
+
+    strana.Seznam = std::make_unique<TKWQuerySezDO>();
+    strana.Seznam->setObjectName(QStringLiteral("Que") + pripona);
+    strana.Seznam->SetConnection(&Session());
+    strana.Seznam->SetMasterNalehavost(u'3');
+    strana.Seznam->SetStranaSeskup(QStringLiteral("B"));
+    strana.Seznam->SetKodTridy(strana.Cilova ? QStringLiteral("OBDODL") : QStringLiteral("OBDO"));
+    strana.Seznam->AfterScroll = [this, &strana](TDataSet* data) {
+        if (!data->ControlsDisabled() && data->State() != TDataSetState::dsOpening)
+            ZmenaDokladu(strana);
+    };
+    strana.DsSeznam = std::make_unique<TDataSource>();
+    strana.DsSeznam->SetDataSet(strana.Seznam.get());
+    strana.GridSeznamu = new TKDBGrid(panel);
+    strana.GridSeznamu->setObjectName(QStringLiteral("DbGrDokl") + pripona);
+    strana.GridSeznamu->SetDataSource(strana.DsSeznam.get());
+    strana.GridSeznamu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rozvrh->addWidget(strana.GridSeznamu, 1);
+    VytvorMenuSeznamu(strana);
+
+    strana.LblObsah = new QLabel(QStringLiteral("Obsah dokladu"), panel);
+    rozvrh->addWidget(strana.LblObsah);
+    strana.Obsah = std::make_unique<TKWQueryObsah>();
+    strana.Obsah->setObjectName(QStringLiteral("QueObsah") + pripona);
+    strana.Polozky = std::make_unique<TKWQueryObsDokov>();
+    strana.Polozky->setObjectName(QStringLiteral("QuePolozky") + pripona);
+    for (TKWQuerySeznamObsahu* radky : {static_cast<TKWQuerySeznamObsahu*>(strana.Obsah.get()),
+                                        static_cast<TKWQuerySeznamObsahu*>(strana.Polozky.get())})
+        radky->SetConnection(&Session());
+    strana.DsRadky = std::make_unique<TDataSource>();
+    strana.GridRadku = new TKDBGrid(panel);
+    strana.GridRadku->setObjectName(strana.Cilova ? QStringLiteral("DbGrDoklDetailRight")
+                                                  : QStringLiteral("DbGrDLDetailLeft"));
+    strana.GridRadku->SetDataSource(strana.DsRadky.get());
+    strana.GridRadku->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!strana.Cilova) {
+        strana.GridRadku->Model()->SetDoplnkovaPole({QStringLiteral("MNOZ_USER_DOKXX"),
+                                                     QStringLiteral("MNOZ_POZAD_DOKXX"),
+                                                     QStringLiteral("MNOZ_SKUT_DOKXX"),
+                                                     QStringLiteral("CENA_USER_DOKXX")});
+        strana.GridRadku->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+            auto* model = FLevy.GridRadku->Model();
+            const TField* pole = model->FieldOfColumn(index.column());
+            if (!pole || pole->DataType() == TFieldType::ftBoolean)
+                return;
+            const auto cislo = [&](int i) { return model->DoplnkovaHodnota(index.row(), i).toDouble(); };
+            QColor barva = palette().color(QPalette::WindowText);
+            switch (KZapisDavka::BarvaRadku(FRezim, cislo(0), cislo(1), cislo(2), cislo(3))) {
+            case KZapisDavka::TBarvaRadku::Modra:
+                barva = QColor(Qt::blue);
+                break;
+            case KZapisDavka::TBarvaRadku::Cervena:
+                barva = QColor(Qt::red);
+                break;
+            case KZapisDavka::TBarvaRadku::Stribrna:
+                barva = QColor(192, 192, 192);
+                break;
+            case KZapisDavka::TBarvaRadku::Vychozi:
+                break;
+            }
+            volby.palette.setColor(QPalette::Text, barva);
+        };
+        strana.GridRadku->installEventFilter(this);
+    }
+    rozvrh->addWidget(strana.GridRadku, 1);
+    return panel;
+}
+
+void TFormDoklZapisDavka::VytvorMenuSeznamu(TStrana& strana)
+{
+    const bool cilova = strana.Cilova;
+    strana.GridSeznamu->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto akce = [&](const QString& text, auto provest) {
+        auto* a = new QAction(text, strana.GridSeznamu);
+        connect(a, &QAction::triggered, this, provest);
+        strana.GridSeznamu->addAction(a);
+    };
+    akce(QStringLiteral("Prohlížeč dokladu"), [this, cilova] { ActViewDoklad(cilova); });
+    akce(QStringLiteral("Historie dokladu"), [this, cilova] { ActHist(cilova); });
+    akce(QStringLiteral("Filtrovací panel"), [this, cilova] { ActFiltrPanel(cilova); });
+    akce(QStringLiteral("Součet všech záznamů"), [this, cilova] { ActSectiVsechno(cilova); });
+}
+
+QWidget* TFormDoklZapisDavka::VytvorNastroje(QWidget* rodic)
+{
+    auto* panel = new QWidget(rodic);
+    panel->setFixedWidth(56);
+    auto* rozvrh = new QVBoxLayout(panel);
+    rozvrh->addStretch(1);
+    const auto tlacitko = [&](const char* jmeno, const QString& text, auto akce) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QLatin1String(jmeno));
+        connect(b, &QPushButton::clicked, this, akce);
+        rozvrh->addWidget(b);
+        return b;
+    };
+    FBtnPrenesRadek = tlacitko("BtnPrenesRadek", QStringLiteral(">"), [this] { ActPrenesJeden(); });
+    FBtnPrenesVsechno = tlacitko("BtnPrenesVsechno", QStringLiteral(">>"), [this] { ActPrenesVsechny(); });
+    FBtnOtoc = tlacitko("BtnOtoc", QStringLiteral("<<"), [this] { BtnOtocClick(); });
+    FBtnOtoc->setToolTip(QStringLiteral("Přesunout doklad do levého okna"));
+    FBtnOtoc->hide();
+    FBtnZmenit = tlacitko("BtnZmenitZbyva", QStringLiteral("f"), [this] { ActZmenitZbyva(); });
+    FBtnZmenit->setToolTip(QStringLiteral("Změnit množství k převodu"));
+    auto* popis = new QLabel(QStringLiteral("Filtr\naktér"), panel);
+    popis->setObjectName(QStringLiteral("LblAkt1"));
+    rozvrh->addWidget(popis);
+    FChBoxChciAktera = new QCheckBox(panel);
+    FChBoxChciAktera->setObjectName(QStringLiteral("ChBoxChciAktera"));
+    FChBoxChciAktera->setChecked(true);
+    FChBoxChciAktera->setToolTip(QStringLiteral("Zapnout/vypnout filtr na aktéra"));
+    connect(FChBoxChciAktera, &QCheckBox::clicked, this, [this] { ChBoxChciAkteraClick(); });
+    rozvrh->addWidget(FChBoxChciAktera);
+    rozvrh->addStretch(1);
+    return panel;
+}
+
+QWidget* TFormDoklZapisDavka::VytvorPanelRezimu(QWidget* rodic)
+{
+    FPnlRezim = new QWidget(rodic);
+    FPnlRezim->setObjectName(QStringLiteral("PnlRezimPrenosu"));
+    auto* rozvrh = new QVBoxLayout(FPnlRezim);
+    rozvrh->setContentsMargins(4, 2, 4, 2);
+    FLblRezim = new QLabel(FPnlRezim);
+    FLblRezim->setObjectName(QStringLiteral("KLblRezim"));
+    rozvrh->addWidget(FLblRezim);
+    FPnlRozdel = new QWidget(FPnlRezim);
+    auto* radek = new QHBoxLayout(FPnlRozdel);
+    radek->setContentsMargins(0, 0, 0, 0);
+    radek->addWidget(new QLabel(QStringLiteral("Částka"), FPnlRozdel));
+    FEditCastka = new TKEdit(FPnlRozdel);
+    FEditCastka->setObjectName(QStringLiteral("KEditCastkaRozdel"));
+    connect(FEditCastka, &QLineEdit::editingFinished, this, [this] {
+        // A negative amount cannot be split off into costs.
+        const bool zaporna = FEditCastka->text().trimmed().startsWith(QLatin1Char('-'));
+        if (zaporna)
+            FChBoxOddelDoNakladu->setChecked(false);
+        FChBoxOddelDoNakladu->setEnabled(!zaporna);
+    });
+    radek->addWidget(FEditCastka);
+    auto* rozdelit = new QPushButton(QStringLiteral("Rozdělit"), FPnlRozdel);
+    rozdelit->setObjectName(QStringLiteral("BtnRozdelit"));
+    connect(rozdelit, &QPushButton::clicked, this, [this] { BtnRozdelitClick(); });
+    radek->addWidget(rozdelit);
+    radek->addWidget(new QLabel(QStringLiteral("Podle"), FPnlRozdel));
+    FComboPodle = new QComboBox(FPnlRozdel);
+    FComboPodle->setObjectName(QStringLiteral("KComboMetoda"));
+    FComboPodle->addItems({QStringLiteral("Částky"), QStringLiteral("Množství")});
+    radek->addWidget(FComboPodle);
+    FChBoxOddelDoNakladu = new QCheckBox(QStringLiteral("Přebytky do nákladů"), FPnlRozdel);
+    FChBoxOddelDoNakladu->setObjectName(QStringLiteral("KChBoxOddelDoNakladu"));
+    FChBoxOddelDoNakladu->setToolTip(QStringLiteral(
+        "Oddělit přebytky do nákladů, pokud\r\n- na skladě již není původní množství a zároveň\r\n- částka na straně "
+        "MD účtu poř. převýší stranu DAL"));
+    radek->addWidget(FChBoxOddelDoNakladu);
+    radek->addWidget(new QLabel(QStringLiteral("Pořízení:"), FPnlRozdel));
+    FLblValPorizeni = new QLabel(FPnlRozdel);
+    FLblValPorizeni->setObjectName(QStringLiteral("KLblValPorizeni"));
+    radek->addWidget(FLblValPorizeni);
+    radek->addWidget(new QLabel(QStringLiteral("Náklady:"), FPnlRozdel));
+    FLblValNaklady = new QLabel(FPnlRozdel);
+    FLblValNaklady->setObjectName(QStringLiteral("KLblValNaklady"));
+    radek->addWidget(FLblValNaklady);
+    radek->addStretch(1);
+    rozvrh->addWidget(FPnlRozdel);
+    return FPnlRezim;
+}
+
+// ---- Set-up --------------------------------------------------------------------------------
+
+void TFormDoklZapisDavka::SetZdrojovyDoklad(const TKDatObjekt* objekt)
+{
+    PriradObjekt(FZdroj, objekt);
+}
+
+void TFormDoklZapisDavka::SetCilovyDoklad(const TKDatObjekt* objekt)
+{
+    PriradObjekt(FCil, objekt);
+}
+
+void TFormDoklZapisDavka::PriradObjekt(TKDatObjekt& strana, const TKDatObjekt* objekt)
+{
+    if (isVisible()) {
+        TDbZakl::Current().ZpravaVarovani(
+            QStringLiteral("Objekt nelze přiřadit, form již byl otevřen. Musí se to udělat před Show(modal)"));
+        return;
+    }
+    objekt ? strana.Assign(objekt) : strana.Clear();
+}
+
+TKWQuerySeznamObsahu* TFormDoklZapisDavka::RadkyStrany(const TStrana& strana)
+{
+    return qobject_cast<TKWQuerySeznamObsahu*>(strana.DsRadky ? strana.DsRadky->DataSet() : nullptr);
+}
+
+TKWQuerySeznamObsahu* TFormDoklZapisDavka::VyberRadky(TStrana& strana, const QString& kodTridy)
+{
+    TKWQuerySeznamObsahu* radky = JeDodaciList(kodTridy) ? static_cast<TKWQuerySeznamObsahu*>(strana.Polozky.get())
+                                                         : static_cast<TKWQuerySeznamObsahu*>(strana.Obsah.get());
+    if (strana.DsRadky->DataSet() != radky) {
+        if (TKWQuerySeznamObsahu* stare = RadkyStrany(strana))
+            stare->Close();
+        strana.DsRadky->SetDataSet(radky);
+    }
+    return radky;
+}
+
+QString TFormDoklZapisDavka::TridaStrany(const TStrana& strana) const
+{
+    if (!strana.Objekt->KodTridy().isEmpty())
+        return strana.Objekt->KodTridy();
+    const TStrana& druha = strana.Cilova ? FLevy : FPravy;
+    const QString jina = druha.Objekt->KodTridy();
+    return jina.isEmpty() ? QStringLiteral("OBDO") : KZapisDavka::DejProtejsiTridu(jina, strana.Cilova);
+}
+
+bool TFormDoklZapisDavka::event(QEvent* udalost)
+{
+    const bool vysledek = TKForm::event(udalost);
+    if (udalost->type() == QEvent::WindowActivate && !FZaneprazdnen)
+        Inicializace();
+    return vysledek;
+}
+
+void TFormDoklZapisDavka::closeEvent(QCloseEvent* udalost)
+{
+    for (TStrana* strana : {&FLevy, &FPravy}) {
+        strana->Seznam->Close();
+        if (TKWQuerySeznamObsahu* radky = RadkyStrany(*strana))
+            radky->Close();
+    }
+    TKForm::closeEvent(udalost);
+}
+
+
+// ---- Both sides ----------------------------------------------------------------------------
+
+bool TFormDoklZapisDavka::KontrolaObjektu()
+{
+    TDbZakl& db = TDbZakl::Current();
+    const TKDatObjekt& ridici = *Ridici().Objekt;
+    const TKDatObjekt& ridena = *Ridena().Objekt;
+    if (ridici.KodTridy().isEmpty()) {
+        db.ZpravaVarovani(QStringLiteral("U řídícího objektu není určena datová třída!"), ridici.Id(), ridici.Nazev());
+        return false;
+    }
+    if (!ridici.KodTridy().startsWith(QLatin1String("OBDO"))) {
+        db.ZpravaVarovani(QStringLiteral("Řídící objekt má nepřípustnou třídu (") + ridici.KodTridy()
+                              + QStringLiteral(")!"),
+                          ridici.Id(), ridici.Nazev());
+        return false;
+    }
+    if (!ridena.KodTridy().isEmpty() && !ridena.KodTridy().startsWith(QLatin1String("OBDO"))) {
+        db.ZpravaVarovani(QStringLiteral("Podřízený objekt má nepřípustnou třídu (") + ridena.KodTridy()
+                              + QStringLiteral(")!"),
+                          ridena.Id(), ridena.Nazev());
+        return false;
+    }
+    return true;
+}
+
+void TFormDoklZapisDavka::Inicializace()
+{
+    {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        *Ridici().Pevna = true;
+        if (!KontrolaObjektu())
+            return;
+        try {
+            NastavStranu(Ridici());
+            NastavStranu(Ridena());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("Inicializace"));
+            return;
+        }
+    }
+    ZmenaDokladu(FLevy);
+    ZmenaDokladu(FPravy);
+}
+
+void TFormDoklZapisDavka::NastavStranu(TStrana& strana)
+{
+    const QString kod = TridaStrany(strana);
+    strana.Strom->SelectKodTridy(kod);
+    strana.Kombo->SelectNode(strana.Strom->Selected());
+    const bool pevna = *strana.Pevna;
+    const bool sDokladem = JePlatneId(strana.Objekt->Id());
+    strana.Kombo->setVisible(!pevna);
+    strana.Info->setVisible(pevna && sDokladem);
+    strana.GridSeznamu->setVisible(!(pevna && sDokladem));
+    if (pevna && sDokladem)
+        strana.Info->setText(strana.Objekt->Nazev() + QStringLiteral("\n") + strana.Objekt->Cislo());
+    strana.Seznam->Close();
+    strana.Seznam->SetKodTridy(kod);
+    NastavFiltrSeznamu(strana, kod);
+    if (&strana == &Ridena())
+        NastavFiltrAktera();
+    OtevriSeznam(strana);
+}
+
+void TFormDoklZapisDavka::NastavFiltrSeznamu(TStrana& strana, const QString& kod)
+{
+    const KZapisDavka::TFiltrStrany standardni =
+        KZapisDavka::FiltrStrany(strana.Cilova, kod, TDbZakl::Current().GlobInfo().DlVystavitProPrenos);
+    TKFilter filtr;
+    filtr.SetVyraz(standardni.Vyraz);
+    filtr.SetPopis(standardni.Popis);
+    strana.Seznam->SetFilterKontext(&filtr);
+}
+
+void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
+{
+    TKWQuerySezDO& seznam = *strana.Seznam;
+    const QString id = strana.Objekt->Id();
+    const bool sDokladem = JePlatneId(id);
+    if (*strana.Pevna && sDokladem) {
+        TKFilter jen;
+        jen.SetVyraz(KZapisDavka::FiltrDokladu(id));
+        seznam.SetFilterPanel(&jen);
+    } else {
+        seznam.SetFilterPanel(nullptr);
+    }
+    seznam.Open();
+    seznam.SetOrder(RadekPoradi);
+    bool nalezen = !seznam.IsEmpty();
+    if (sDokladem && nalezen)
+        nalezen = seznam.Locate(QStringLiteral("ID_OBJCT"), QVariant(IdNaCislo(id)), {});
+    if (!nalezen)
+        ZpravaPrazdnaStrana(strana);
+}
+
+void TFormDoklZapisDavka::ZpravaPrazdnaStrana(TStrana& strana)
+{
+    TKSQLConnection& session = Session();
+    const auto popis = [&](const TKDatObjekt& o, const QString& kod) {
+        const TKDatovaTrida* trida = Trida(kod);
+        return KZapisDavka::TStrana{session.DejNazevTridy(kod, 1), trida ? int(trida->Rod()) : 0, o.Cislo()};
+    };
+    KZapisDavka::TPrazdnaStrana p;
+    p.Cilova = strana.Cilova;
+    p.DokladExistuje = JePlatneId(strana.Objekt->Id());
+    p.FiltrAktera =
+        &strana == &Ridena() && FChBoxChciAktera->isChecked() && JePlatneId(Ridici().Objekt->DejIdActor());
+    p.NevystavenyDodaciList = !strana.Cilova && JeDodaciList(TridaStrany(strana)) && p.DokladExistuje
+                              && !FZdroj.GetJeVystaven() && TDbZakl::Current().GlobInfo().DlVystavitProPrenos;
+    p.Zdroj = popis(FZdroj, TridaStrany(FLevy));
+    p.Cil = popis(FCil, TridaStrany(FPravy));
+    const QString text = KZapisDavka::ZpravaPrazdnaStrana(p);
+    if (!KZapisDavka::JeDialogCile(p)) {
+        TDbZakl::Current().ZpravaInfo(text);
+        return;
+    }
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Cílový doklad nenalezen"));
+    dialog.SetRadioGroupTitle(text);
+    dialog.SetItems({QStringLiteral("Pokračovat s tímto nastavením|P"),
+                     QStringLiteral("Ponechat \"") + session.DejNazevTridy(TridaStrany(FPravy), 4)
+                         + QStringLiteral("\", ale neomezovat na stejného aktéra|A"),
+                     QStringLiteral("Zvolit jiný druh cílového dokladu|D")});
+    dialog.SetSelectedItem(QStringLiteral("P"));
+    if (!dialog.Execute())
+        return;
+    const QString volba = dialog.SelectedItem();
+    if (volba == QLatin1String("A")) {
+        FChBoxChciAktera->setChecked(!FChBoxChciAktera->isChecked());
+        PouzijFiltrAktera();
+    } else if (volba == QLatin1String("D")) {
+        FPravy.Kombo->DropDown();
+    }
+}
+
+void TFormDoklZapisDavka::NastavFiltrAktera()
+{
+    const QString tridaZdroje = TridaStrany(FLevy);
+    const QString tridaCile = TridaStrany(FPravy);
+    const TKDatovaTrida* zdroj = Trida(tridaZdroje);
+    const TKDatovaTrida* cil = Trida(tridaCile);
+    const bool oba = zdroj && cil && !zdroj->PoleActor().isEmpty() && !cil->PoleActor().isEmpty();
+    const TKDatObjekt& ridici = *Ridici().Objekt;
+    const QString actor = ridici.DejIdActor();
+    FChBoxChciAktera->setToolTip(QStringLiteral("Zapnout/vypnout filtr na aktéra"));
+    if (!oba)
+        FChBoxChciAktera->setChecked(false);
+    TKWQuerySezDO& seznam = *Ridena().Seznam;
+    if (FChBoxChciAktera->isChecked() && oba && JePlatneId(actor)) {
+        TKFilter filtr;
+        filtr.SetVyraz(KZapisDavka::FiltrAktera(Trida(TridaStrany(Ridena()))->PoleActor(), actor));
+        filtr.SetPopis(QStringLiteral("Aktér je ") + KZapisDavka::NazevObjektu(Session(), actor));
+        seznam.SetFilterUziv(&filtr);
+        return;
+    }
+    seznam.SetFilterUziv(nullptr);
+    FChBoxChciAktera->setChecked(false);
+}
+
+void TFormDoklZapisDavka::ChBoxChciAkteraClick()
+{
+    if (!FZaneprazdnen)
+        PouzijFiltrAktera();
+}
+
+void TFormDoklZapisDavka::PouzijFiltrAktera()
+{
+    TStrana& ridena = Ridena();
+    ridena.Seznam->Close();
+    NastavFiltrAktera();
+    OtevriSeznam(ridena);
+    ZmenaDokladu(ridena);
+}
+
+void TFormDoklZapisDavka::ZmenaTridy(TStrana& strana)
+{
+    const TKTreeNodePopisTridy* uzel = strana.Kombo->GetSelected();
+    if (FZaneprazdnen || !uzel)
+        return;
+    const QString kod = uzel->KodTridy();
+    if (kod.isEmpty() || kod == strana.Seznam->GetKodTridy())
+        return;
+    strana.Objekt->Clear();
+    strana.Objekt->SetKodTridy(kod);
+    strana.Seznam->Close();
+    strana.Seznam->SetKodTridy(kod);
+    NastavFiltrSeznamu(strana, kod);
+    if (&strana == &Ridena())
+        NastavFiltrAktera();
+    OtevriSeznam(strana);
+    ZmenaDokladu(strana);
+    ZmenaDokladu(strana.Cilova ? FLevy : FPravy);
+}
+
+void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
+{
+    if (FZaneprazdnen)
+        return;
+    TKWQuerySezDO& seznam = *strana.Seznam;
+    const QString kod = seznam.GetKodTridy();
+    if (seznam.Active() && !seznam.IsEmpty())
+        strana.Objekt->Stabilizuj(Text(&seznam, "ID_OBJCT"));
+    else if (!(*strana.Pevna && JePlatneId(strana.Objekt->Id()))) {
+        strana.Objekt->Clear();
+        strana.Objekt->SetKodTridy(kod);
+    }
+    strana.LblObsah->setText(QStringLiteral("Obsah dokladu ") + strana.Objekt->Cislo());
+    try {
+        TKWQuerySeznamObsahu* radky = VyberRadky(strana, strana.Objekt->KodTridy().isEmpty() ? kod
+                                                                                            : strana.Objekt->KodTridy());
+        radky->Close();
+        radky->SetKodTridy(strana.Objekt->KodTridy().isEmpty() ? kod : strana.Objekt->KodTridy());
+        const QString id = strana.Objekt->Id();
+        radky->SetIdObjektu(JePlatneId(id) ? id : QStringLiteral("0"));
+        if (!strana.Cilova) {
+            radky->Rezim = static_cast<qint8>(FRezim);
+            radky->SetTridaCilDokl(TridaStrany(FPravy));
+        }
+        radky->Open();
+        UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
+        if (strana.Cilova) {
+            FBtnOtoc->setVisible(FCil.GetJeVystaven());
+            if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy); leve && leve->TridaCilDokl() != TridaStrany(FPravy))
+                ZmenaDokladu(FLevy);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshDokXX"));
+    }
+    RefrAkcePrenosu();
+}
+
+void TFormDoklZapisDavka::ObnovRadky(TStrana& strana)
+{
+    TKWQuerySeznamObsahu* radky = RadkyStrany(strana);
+    if (!radky || !radky->Active())
+        return;
+    const QString klic = Text(radky, "ID_DOKOV");
+    radky->Close();
+    radky->Open();
+    if (!klic.isEmpty())
+        radky->Locate(QStringLiteral("ID_DOKOV"), QVariant(IdNaCislo(klic)), {});
+}
+
+void TFormDoklZapisDavka::SynchronizujLeve(bool vsechnyRadky)
+{
+    const bool oddelit = FChBoxOddelDoNakladu->isChecked();
+    if (FLevy.Obsah.get() == RadkyStrany(FLevy))
+        FLevy.Obsah->RefreshDokXX(vsechnyRadky, true, oddelit, false);
+    else if (FLevy.Polozky.get() == RadkyStrany(FLevy))
+        FLevy.Polozky->RefreshDokXX(vsechnyRadky, true);
+}
+
+void TFormDoklZapisDavka::RefrAkcePrenosu()
+{
+    FDruhDvojice = KZapisDavka::DruhDvojice(TridaStrany(FLevy), TridaStrany(FPravy));
+    const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    const bool vsechny = leve && leve->Active() && !leve->IsEmpty() && FDruhDvojice != 0;
+    FBtnPrenesVsechno->setEnabled(vsechny);
+    FBtnPrenesRadek->setEnabled(vsechny && JeKPrenosu());
+    const QString cil = Session().DejNazevTridy(TridaStrany(FPravy), 2) + QLatin1Char(' ') + FCil.Cislo()
+        + QStringLiteral("\r\nnebo do zcela nového dokladu");
+    FBtnPrenesRadek->setToolTip(QStringLiteral("Přenést řádek do ") + cil);
+    FBtnPrenesVsechno->setToolTip(QStringLiteral("Přenést všechny řádky do ") + cil);
+}
+
+bool TFormDoklZapisDavka::JeKPrenosu() const
+{
+    const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve || !leve->Active() || leve->IsEmpty())
+        return false;
+    return FRezim == 0 ? leve->DejMnozUser() != Currency() : leve->DejCenuUserBezDph() != Currency();
+}
+
+// ---- Modes ---------------------------------------------------------------------------------
+
+void TFormDoklZapisDavka::SetRezimPrenosu(int rezim)
+{
+    FRezim = rezim;
+    TStrana& ridici = Ridici();
+    if (rezim == 1 && !JePlatneId(ridici.Objekt->Id()))
+        ridici.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
+    if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy))
+        leve->Rezim = static_cast<qint8>(rezim);
+    FLevy.Obsah->Rezim = FLevy.Polozky->Rezim = static_cast<qint8>(rezim);
+    RefrRezimPrenosu();
+    if (rezim == 1 && ridici.Objekt->KodTridy() != QLatin1String("OBDOSKPR")) {
+        ridici.Objekt->Clear();
+        ridici.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
+        *ridici.Pevna = true;
+    }
+}
+
+void TFormDoklZapisDavka::RefrRezimPrenosu()
+{
+    static const char* const texty[] = {"Běžný přenos řádků", "Docenění - do příjemky", "Rozdělení dalších nákladů"};
+    const QString text = QStringLiteral("Režim přenosu : ") + QString::fromUtf8(texty[std::clamp(FRezim, 0, 2)]);
+    FLblRezim->setText(FRezim == 2 ? QStringLiteral("  ") + text : text);
+    FLblRezim->setAlignment(FRezim == 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+    const QColor barva = FRezim == 0 ? palette().color(QPalette::WindowText)
+                                     : (FRezim == 1 ? QColor(Qt::blue) : QColor(Qt::magenta));
+    QPalette paleta = FLblRezim->palette();
+    paleta.setColor(QPalette::WindowText, barva);
+    FLblRezim->setPalette(paleta);
+    FEditCastka->setText(QStringLiteral("0"));
+    FLevy.Obsah->Castka = FLevy.Polozky->Castka = Currency();
+    FPnlRozdel->setVisible(FRezim == 2);
+    FLblValPorizeni->setText(QStringLiteral("<nebylo rozděleno>"));
+    FLblValNaklady->setText(QStringLiteral("<nebylo rozděleno>"));
+    FPnlRezim->setFixedHeight(FRezim == 2 ? 100 : 40);
+}
+
+void TFormDoklZapisDavka::BtnRozdelitClick()
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve)
+        return;
+    try {
+        QString text = FEditCastka->text().trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        leve->Castka = Currency::FromString(text.isEmpty() ? QStringLiteral("0") : text.replace(QLatin1Char('.'), QLatin1Char(',')));
+        leve->MetodaRozdel = FComboPodle->currentIndex() == 1 ? QLatin1Char('M') : QLatin1Char('C');
+        SynchronizujLeve(true);
+        ObnovRadky(FLevy);
+        RefrSoucty();
+    } catch (std::exception& e) {
+        TDbZakl::Current().ZpravaInfo(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormDoklZapisDavka::RefrSoucty()
+{
+    if (FRezim != 2 || !JePlatneId(FZdroj.Id()))
+        return;
+    const Currency porizeni = KZapisDavka::SoucetCen(Session(), FZdroj.Id(), false);
+    const Currency naklady = KZapisDavka::SoucetCen(Session(), FZdroj.Id(), true);
+    FLblValPorizeni->setText(QString::number(porizeni.ToDouble(), 'f', 2));
+    FLblValNaklady->setText(QString::number(naklady.ToDouble(), 'f', 2));
+    // The amount split is the sums times the quantities; what the rows show
+    // is per unit, so the check is on the split amount of the whole source.
+    const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    const Currency rozdeleno = KZapisDavka::RozdelenaCastka(Session(), FZdroj.Id());
+    FCastkaNesedi = leve && std::abs((rozdeleno + naklady - leve->Castka).ToDouble()) > 0.01;
+    QPalette paleta = FEditCastka->palette();
+    paleta.setColor(QPalette::Text, FCastkaNesedi ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    FEditCastka->setPalette(paleta);
+}
+
+// ---- The quantity to transfer --------------------------------------------------------------
+
+void TFormDoklZapisDavka::ActZmenitZbyva()
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve || !leve->Active() || leve->IsEmpty())
+        return;
+    const double maximum = Castka(leve, "MNOZ_POZAD_DOKXX").ToDouble();
+    if (maximum <= 0)
+        return;
+    const QString idDokov = Text(leve, "ID_DOKOV");
+    QString text = KZapisDavka::CisloText(leve->DejMnozUser().ToDouble());
+    const QString dotaz =
+        QStringLiteral("Jaké množství se má přenést? (max. ") + KZapisDavka::CisloText(maximum) + QStringLiteral(")");
+    TUserInteraction& ui = TAppContext::Current().UserInteraction();
+    while (ui.InputQuery(QStringLiteral("Změna množství"), dotaz, text)) {
+        const KZapisDavka::TMnozstvi mnozstvi = KZapisDavka::OverMnozstvi(text, maximum);
+        if (!mnozstvi.Platne) {
+            TDbZakl::Current().ZpravaVarovani(mnozstvi.Chyba);
+            continue;
+        }
+        try {
+            KZapisDavka::ZapisMnozstvi(Session(), FZdroj.Id(), idDokov, mnozstvi.Hodnota);
+            leve->RefreshRecord();
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("ActZmenitZbyvaExecute"));
+        }
+        break;
+    }
+    RefrAkcePrenosu();
+}
+
+// ---- The target ----------------------------------------------------------------------------
+
+QString TFormDoklZapisDavka::IdObjednavkyRadku(bool vsechnyRadky)
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve || !leve->Active() || leve->IsEmpty())
+        return {};
+    if (!vsechnyRadky)
+        return Text(leve, "ID_OBJED_DOKOV");
+    QString objednavka;
+    bool prvni = true;
+    const QString zpet = Text(leve, "ID_DOKOV");
+    leve->DisableControls();
+    for (leve->First(); !leve->Eof(); leve->Next()) {
+        if (!prvni && !(FRezim == 0 ? leve->DejMnozUser() != Currency() : leve->DejCenuUserBezDph() != Currency()))
+            continue;
+        const QString tato = Text(leve, "ID_OBJED_DOKOV");
+        if (prvni) {
+            objednavka = tato;
+            prvni = false;
+        } else if (tato != objednavka) {
+            objednavka.clear();
+            break;
+        }
+    }
+    if (!zpet.isEmpty())
+        leve->Locate(QStringLiteral("ID_DOKOV"), QVariant(IdNaCislo(zpet)), {});
+    leve->EnableControls();
+    return objednavka;
+}
+
+bool TFormDoklZapisDavka::NovyCilovyDoklad(bool vsechnyRadky)
+{
+    const QString objednavka = JeDodaciList(TridaStrany(FLevy)) ? IdObjednavkyRadku(vsechnyRadky) : QString();
+    FZadost->Vycistit();
+    TKDatObjekt novy;
+    novy.SetKodTridy(TridaStrany(FPravy));
+    FZadost->SetObjekt(&novy);
+    FZadost->SetRezim(kzp_Novy);
+    FZadost->SetMasterObjekt(&FZdroj);
+    FZadost->SetZavritPoUlozeni(true);
+    FZadost->SetPriznak(2);
+    // The viewer hands the saved document back in this very request.
+    FZadost->SetPredatZadost(1);
+    FZadost->ZrusParams();
+    if (JePlatneId(objednavka)) {
+        TParam* par = FZadost->DejParams()->CreateParam(TFieldType::ftLargeint, QStringLiteral("IdObjednavky"),
+                                                        TParamType::ptInput);
+        par->SetValue(IdNaCislo(objednavka));
+    }
+    IViewObjct* prohlizec = CreateProhlizec(this, *FZadost);
+    if (!prohlizec)
+        return false;
+    {
+        // The window re-initialises on activation; not in the middle of this.
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        prohlizec->ShowProhlizec(true);
+    }
+    const TKDatObjekt* ulozeny = FZadost->Objekt();
+    if (!ulozeny || !JePlatneId(ulozeny->Id()))
+        return false;
+    FCil.Stabilizuj(ulozeny->Id());
+    return true;
+}
+
+void TFormDoklZapisDavka::OtevriCil()
+{
+    TKDatovaTrida* trida = Trida(FCil.KodTridy());
+    FQueDoklRight = std::make_unique<TKWQueryTridaDokla>();
+    FQueDoklRight->setObjectName(QStringLiteral("QueDoklRight"));
+    FQueDoklRight->SetConnection(&Session());
+    FQueDoklRight->SetKodTridy(FCil.KodTridy());
+    // The class's own text reads a derived table, whose records cannot be
+    // locked: the header is read from its base tables.
+    if (trida && !trida->Tabulky().isEmpty() && !trida->IdSloupce().isEmpty())
+        FQueDoklRight->SetCommandText(KZapisDavka::TextHlavicky(trida->Tabulky(), trida->IdSloupce()));
+    FQueDoklRight->SetIdObjektu(FCil.Id());
+    FQueDoklRight->Open();
+    FDsDoklRight = std::make_unique<TDataSource>();
+    FDsDoklRight->SetDataSet(FQueDoklRight.get());
+    FQueRadekPravy = std::make_unique<TKWQueryRadekObsahu>();
+    FQueRadekPravy->setObjectName(QStringLiteral("QueRadekPravy"));
+    FQueRadekPravy->SetConnection(&Session());
+    FQueRadekPravy->SetDsDoklad(FDsDoklRight.get());
+    FQueRadekPravy->SetKodTridy(FCil.KodTridy());
+    FQueRadekPravy->Open();
+}
+
+bool TFormDoklZapisDavka::PripravCilovyDoklad(bool vsechnyRadky, double& faktor)
+{
+    faktor = 1;
+    TDbZakl& db = TDbZakl::Current();
+    TKSQLConnection& session = Session();
+    const QString nazevCile = session.DejNazevTridy(TridaStrany(FPravy), 1);
+    QStringList polozky;
+    QString vybrana;
+    if (!RidiciJeCil) {
+        const TKDatovaTrida* trida = Trida(TridaStrany(FPravy));
+        polozky << QStringLiteral("Nov") + KZapisDavka::Koncovky(trida ? trida->Rod() : 0).Prvni
+                       + QLatin1Char(' ') + nazevCile + QStringLiteral("|N");
+        vybrana = QStringLiteral("N");
+    }
+    if (JePlatneId(FCil.Id())) {
+        QString akter = KZapisDavka::NazevObjektu(session, FCil.DejIdActor());
+        if (akter.size() > 26)
+            akter = akter.left(23) + QStringLiteral("...");
+        polozky << QStringLiteral("Existující ") + nazevCile + QLatin1Char(' ') + FCil.Cislo() + QStringLiteral(" (")
+                       + akter + QStringLiteral(") |E");
+        if (FCil.Id() == FIdPoslednihoCile || vybrana.isEmpty())
+            vybrana = QStringLiteral("E");
+    }
+    polozky << QStringLiteral("Zpět - nic nepřenášet|Z");
+    if (vybrana.isEmpty())
+        vybrana = QStringLiteral("Z");
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Cílový doklad"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Kam přenést řádky"));
+    dialog.SetItems(polozky);
+    dialog.SetSelectedItem(vybrana);
+    if (!dialog.Execute())
+        return false;
+    const QString volba = dialog.SelectedItem();
+    if (volba == QLatin1String("N")) {
+        if (!NovyCilovyDoklad(vsechnyRadky))
+            return false;
+    } else if (volba != QLatin1String("E")) {
+        return false;
+    }
+    if (KZapisDavka::JeVystaven(session, FCil.Id())) {
+        db.ZpravaVarovani(QStringLiteral("Do dokladu nelze vkládat řádky - je již vystaven !"), FCil.Id(),
+                          FCil.Nazev());
+        return false;
+    }
+    if (JeDodaciList(FCil.KodTridy()))
+        return true;
+    FIdPoslednihoCile = FCil.Id();
+    OtevriCil();
+    const QString chyba = KZapisDavka::ChybaRezimuCen(FQueDoklRight->GetDphAgenda(),
+                                                      Text(FQueDoklRight.get(), "CDPH_DOKLA"),
+                                                      db.GlobInfo().CenikCenyVcetneDph);
+    if (!chyba.isEmpty()) {
+        db.ZpravaVarovani(chyba, FCil.Id(), FCil.Nazev());
+        UvolniCilovyDoklad();
+        return false;
+    }
+    const QString vlastni = db.GlobInfo().OwnCurrency();
+    const QString menaZdroje = KZapisDavka::MenaDokladu(session, FZdroj.Id());
+    const double kursZdroje = menaZdroje == vlastni ? 1 : KZapisDavka::KursDokladu(session, FZdroj.Id());
+    const KZapisDavka::TFaktor f = KZapisDavka::FaktorKurzu(menaZdroje, kursZdroje, FQueDoklRight->GetMena().trimmed(),
+                                                            FQueDoklRight->GetKursCisty(), vlastni);
+    if (!f.Chyba.isEmpty()) {
+        db.ZpravaVarovani(f.Chyba, FCil.Id(), FCil.Nazev());
+        faktor = 0;
+        UvolniCilovyDoklad();
+        return false;
+    }
+    faktor = f.Hodnota;
+    return true;
+}
+
+void TFormDoklZapisDavka::UvolniCilovyDoklad()
+{
+    if (FQueRadekPravy && (FQueRadekPravy->State() == TDataSetState::dsEdit
+                           || FQueRadekPravy->State() == TDataSetState::dsInsert))
+        FQueRadekPravy->Cancel();
+    FQueRadekPravy.reset();
+    FDsDoklRight.reset();
+    FQueDoklRight.reset();
+}
+
+// ---- Rows ----------------------------------------------------------------------------------
+
+bool TFormDoklZapisDavka::VlozRadek(double faktor)
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    const KZapisDavka::TCenaRadku cena = KZapisDavka::CenaRadku(TridaStrany(FLevy), FCil.KodTridy(), FRezim,
+                                                                Text(leve, "UCEL_DODAVKY_DOKOV"));
+    QString mena;
+    Currency zaklad;
+    Currency dph;
+    if (cena.Zdroj == KZapisDavka::TZdrojCen::JednotkoveSFaktorem) {
+        mena = FQueDoklRight->GetMena().trimmed();
+        zaklad = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_ZAKL_DOKOB"), faktor);
+        dph = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_DPH_DOKOB"), faktor);
+    } else if (cena.Zdroj == KZapisDavka::TZdrojCen::KPrenosu) {
+        mena = FRezim == 1 ? TDbZakl::Current().GlobInfo().OwnCurrency()
+                           : (FRezim == 2 ? FQueDoklRight->GetMena().trimmed() : Text(leve, "MENA_DOKXX"));
+        zaklad = leve->DejCenuUserBezDph();
+        if (FLevy.Obsah.get() == leve)
+            dph = FLevy.Obsah->DejDphCenyUser();
+        else
+            dph = FLevy.Polozky->DejDphCenyUser();
+    }
+    return FQueRadekPravy->InsertByJoin(Text(leve, "ID_DOKOV"), mena, leve->DejMnozUser().ToDouble(), zaklad, dph,
+                                        cena.Druh);
+}
+
+bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& chybnych)
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    bool prenesen = false;
+    TKSQLConnection& session = Session();
+    try {
+        const bool doSkladu = FCil.KodTridy().startsWith(QLatin1String("OBDOSK"));
+        const bool skladovy = leve->FindField(QStringLiteral("ID_PRODU_DOKOV"))
+                              && session.DejTriduObjektu(Text(leve, "ID_PRODU_DOKOV")).startsWith(QLatin1String("OBPDSK"));
+        if (doSkladu && !skladovy)
+            return false;
+        const Currency mnozstvi = leve->DejMnozUser();
+        if (FDruhDvojice == 1) {
+            if (Text(leve, "ID_DOLIS_DOKOV").isEmpty()) {
+                KZapisDavka::PripojKDodacimuListu(session, FCil.Id(), Text(leve, "ID_DOKOV"), mnozstvi);
+                souhrn << KZapisDavka::RadekSouhrnu(Text(leve, "NAZEV_DOKOV"), mnozstvi);
+                prenesen = true;
+            }
+        } else {
+            if (JeKPrenosu()) {
+                // The row is one change: a row that fails leaves nothing.
+                session.StartTransaction();
+                try {
+                    prenesen = VlozRadek(faktor);
+                    prenesen ? session.Commit() : session.Rollback();
+                } catch (...) {
+                    session.Rollback();
+                    throw;
+                }
+                if (!prenesen)
+                    ++chybnych;
+            }
+            souhrn << KZapisDavka::RadekSouhrnu(Text(leve, "NAZEV_DOKOV"), mnozstvi);
+        }
+    } catch (std::exception& e) {
+        ++chybnych;
+        prenesen = false;
+        ZpracujVyjimku(e, nullptr, QStringLiteral("VytvorRadek"));
+    }
+    if (FDruhDvojice != 0) {
+        SynchronizujLeve(false);
+    }
+    return prenesen;
+}
+
+void TFormDoklZapisDavka::PolohujCil()
+{
+    TKWQuerySezDO& seznam = *FPravy.Seznam;
+    if (!JePlatneId(FCil.Id()))
+        return;
+    if (!seznam.Active() || Text(&seznam, "ID_OBJCT") != FCil.Id()) {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        seznam.Close();
+        seznam.Open();
+        seznam.Locate(QStringLiteral("ID_OBJCT"), QVariant(IdNaCislo(FCil.Id())), {});
+    }
+    ZmenaDokladu(FPravy);
+}
+
+void TFormDoklZapisDavka::ActPrenesJeden()
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve || !leve->Active() || leve->IsEmpty())
+        return;
+    if (TridaStrany(FPravy).startsWith(QLatin1String("OBDOSK"))
+        && !Session().DejTriduObjektu(Text(leve, "ID_PRODU_DOKOV")).startsWith(QLatin1String("OBPDSK"))) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Řádek nelze přenést, řádek neobsahuje skladovatelný produkt"));
+        return;
+    }
+    double faktor = 1;
+    try {
+        if (PripravCilovyDoklad(false, faktor)) {
+            QStringList souhrn;
+            int chybnych = 0;
+            VytvorRadek(faktor, souhrn, chybnych);
+            leve->Next();
+            PolohujCil();
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrenesJedenExecute"));
+    }
+    UvolniCilovyDoklad();
+    ObnovRadky(FLevy);
+    RefrAkcePrenosu();
+}
+
+void TFormDoklZapisDavka::ActPrenesVsechny()
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    if (!leve || !leve->Active() || leve->IsEmpty())
+        return;
+    double faktor = 1;
+    if (!PripravCilovyDoklad(true, faktor))
+        return;
+    // The target stays locked for the whole run; its rows' own locks of the
+    // header are then this session's and never refuse.
+    TSQLQuovaDataSet* zamykany = FQueDoklRight ? static_cast<TSQLQuovaDataSet*>(FQueDoklRight.get()) : FPravy.Seznam.get();
+    if (!FQueDoklRight)
+        PolohujCil();
+    if (!zamykany->Active() || zamykany->IsEmpty() || !zamykany->LockCurrentRecord(0)) {
+        UvolniCilovyDoklad();
+        return;
+    }
+    int prenesenych = 0;
+    int chybnych = 0;
+    QStringList souhrn;
+    leve->DisableControls();
+    FPravy.DsRadky->SetEnabled(false);
+    try {
+        for (leve->First(); !leve->Eof(); leve->Next()) {
+            if (VytvorRadek(faktor, souhrn, chybnych))
+                ++prenesenych;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrenesVsechnyExecute"));
+    }
+    if (TDbZakl::Current().GlobInfo().ZpravaPoPrenosuRadku)
+        TAppContext::Current().UserInteraction().ShowMessage(
+            KZapisDavka::TextSouhrnu(prenesenych, chybnych, souhrn));
+    zamykany->UnlockCurrentRecord();
+    leve->EnableControls();
+    FPravy.DsRadky->SetEnabled(true);
+    UvolniCilovyDoklad();
+    if (FRezim == 2) {
+        FEditCastka->setText(QStringLiteral("0"));
+        leve->Castka = Currency();
+        SynchronizujLeve(true);
+    }
+    ObnovRadky(FLevy);
+    PolohujCil();
+}
+
+// ---- The lists' actions -------------------------------------------------------------------
+
+void TFormDoklZapisDavka::ActViewDoklad(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    const QString id = strana.Objekt->Id();
+    if (!JePlatneId(id))
+        return;
+    {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        TGlobAkce::Current().OtevriProhlizecId(id, this, true);
+    }
+    // What the viewer changed shows in both sides' rows.
+    if (strana.Seznam->Active() && !strana.Seznam->IsEmpty())
+        strana.Seznam->RefreshRecord();
+    SynchronizujLeve(true);
+    ObnovRadky(FLevy);
+    ObnovRadky(FPravy);
+    RefrAkcePrenosu();
+}
+
+void TFormDoklZapisDavka::ActHist(bool cilova)
+{
+    const TStrana& strana = cilova ? FPravy : FLevy;
+    if (JePlatneId(strana.Objekt->Id()))
+        ZobrazHistoriiObjektu(strana.Objekt->Id(), this);
+}
+
+void TFormDoklZapisDavka::ActFiltrPanel(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (!strana.Filtry)
+        strana.Filtry = std::make_unique<TFormPanelFiltry>(this);
+    {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        strana.Filtry->Execute(strana.Seznam->GetKodTridy(), strana.Seznam.get());
+    }
+    ZmenaDokladu(strana);
+}
+
+void TFormDoklZapisDavka::ActSectiVsechno(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (TField* pole = strana.GridSeznamu->SelectedField())
+        DejHlavniOkno().SumRecords(pole, 0);
+}
+
+void TFormDoklZapisDavka::BtnOtocClick()
+{
+    FZdroj.Assign(&FCil);
+    const QString trida = FCil.KodTridy();
+    FCil.Clear();
+    FCil.SetKodTridy(KZapisDavka::DejProtejsiTridu(trida, true));
+    for (TStrana* strana : {&FLevy, &FPravy}) {
+        strana->Seznam->Close();
+        strana->Seznam->SetFilterFullText(nullptr);
+    }
+    RidiciJeCil = false;
+    Inicializace();
+    FBtnOtoc->hide();
+}
+
+bool TFormDoklZapisDavka::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == FLevy.GridRadku && udalost->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(udalost)->text() == QLatin1String("f")) {
+        ActZmenitZbyva();
+        return true;
+    }
+    return TKForm::eventFilter(objekt, udalost);
+}
