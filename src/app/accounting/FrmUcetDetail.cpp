@@ -1,6 +1,7 @@
 #include "app/accounting/FrmUcetDetail.h"
 
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramSouvztaznosti.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FrmUcetAnal.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -443,6 +444,8 @@ QWidget* TFormUcetDetail::VytvorVyskyty()
                 return;
             if (TField* id = FQueVyskyt->FindField(QStringLiteral("ID_OBJCT")))
                 TGlobAkce::Current().OtevriProhlizecId(id->AsString(), this, true);
+            else if (FQueVyskyt->FindField(QStringLiteral("ID_UCSOU")))
+                ZobrazSouvztaznost();
         });
     });
     return w;
@@ -995,6 +998,26 @@ void TFormUcetDetail::ComboUsekStredChange()
     }
     FComboUS->setVisible(FRezimUS != rusOrganizace);
     NactiUcet();
+}
+
+void TFormUcetDetail::ZobrazSouvztaznost()
+{
+    const QString id = FQueVyskyt->FieldByName(QStringLiteral("ID_UCSOU"))->AsString();
+    if (id.isEmpty())
+        return;
+    TKForm okno(this);
+    okno.setObjectName(QStringLiteral("FormVyskytSouvzt"));
+    okno.setWindowTitle(QStringLiteral("Souvztažnosti"));
+    auto* rozvrh = new QVBoxLayout(&okno);
+    auto* souvztaznosti = new TFrameSouvztaznosti(&okno);
+    rozvrh->addWidget(souvztaznosti);
+    souvztaznosti->SetKodTridy(FQueVyskyt->FieldByName(QStringLiteral("TRIDA_UCSOU"))->AsString());
+    souvztaznosti->Pripojit(0, true);
+    souvztaznosti->Najdi(id);
+    okno.resize(600, 450);
+    TKModalRunner::Current().Spust(okno);
+    souvztaznosti->Odpojit();
+    FQueVyskyt->Refresh();
 }
 
 void TFormUcetDetail::EditAnalUcet()

@@ -72,6 +72,8 @@ public:
 
     void ZvolVyskyt(KUcetDetail::TVyskyt vyskyt);
     void SpustPoradce();
+    // The correspondence of the occurrence under the cursor in its tree.
+    void ZobrazSouvztaznost();
     // The analytic account's editor, for account administrators.
     void EditAnalUcet();
 

@@ -362,6 +362,11 @@ TEST_F(FrmUcetDetailTest, TheOccurrencesListWhatNamesTheAccount)
     Zobraz("TabShVyskyty");
     EXPECT_EQ(Radky(*d.QueVyskyt(), {QStringLiteral("NAZEV_UCSOU")}), QStringList{QStringLiteral("Zkušební pár")});
     EXPECT_FALSE(d.QueVyskyt()->FieldByName(QStringLiteral("ID_UCSOU"))->Visible());
+    // The correspondence opens in its class's tree.
+    runner->Odpovez(mrCancel);
+    d.ZobrazSouvztaznost();
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Souvztažnosti")});
+    EXPECT_TRUE(d.QueVyskyt()->Active());
     for (KUcetDetail::TVyskyt v : {KUcetDetail::TVyskyt::Predkontace, KUcetDetail::TVyskyt::HlavickaDokladu,
                                    KUcetDetail::TVyskyt::DruhyDph, KUcetDetail::TVyskyt::ZasobnikyMajetku}) {
         d.ZvolVyskyt(v);
