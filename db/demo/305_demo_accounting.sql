@@ -44,6 +44,12 @@ BEGIN
             ('501-001', 'Spotřeba materiálu'), ('504-001', 'Prodané zboží'), ('518-001', 'Ostatní služby'),
             ('568-001', 'Bankovní poplatky'), ('602-001', 'Tržby za služby'), ('604-001', 'Tržby za zboží tuzemsko'))
             AS x(u, n);
+        -- Receivables and payables are made of pairable documents; money
+        -- accounts and receivables should not go negative.
+        UPDATE TUROZA SET INVENT_UROZA = true WHERE IDI_UCOBD_UROZA = obdobi AND UCET_UROZS_UROZA IN ('311', '321');
+        UPDATE TUROZA SET SIGN_UROZA = '+'
+            WHERE IDI_UCOBD_UROZA = obdobi AND UCET_UROZS_UROZA IN ('211', '221', '311');
+        UPDATE TUROZA SET SIGN_UROZA = '-' WHERE IDI_UCOBD_UROZA = obdobi AND UCET_UROZS_UROZA = '321';
 
         -- Correspondences: a folder of sales and one of purchases per class,
         -- the pairs inside them.

@@ -12,6 +12,10 @@ CREATE TABLE TUROZS (
     TYP_RV_UROZS char(1) NOT NULL DEFAULT 'R' CHECK (TYP_RV_UROZS IN ('R', 'V')),
     -- A revenue account: of the profit and loss, class 6.
     VYNOSY_UROZS boolean GENERATED ALWAYS AS (TYP_RV_UROZS = 'V' AND left(UCET_UROZS, 1) = '6') STORED,
+    -- A correction account (its analytic accounts start with it).
+    KOREKCE_UROZS boolean NOT NULL DEFAULT false,
+    -- "P" for the profit and loss.
+    TYP_AP_UROZS char(1),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_IDI_UCOBD_UCET_UROZS PRIMARY KEY (IDI_UCOBD_UROZS, UCET_UROZS)
 );
@@ -21,6 +25,13 @@ CREATE TABLE TUROZA (
     IDI_UCOBD_UROZA integer NOT NULL,
     UCET_UROZS_UROZA varchar(3) NOT NULL,
     NAZEV_UROZA varchar(100) NOT NULL,
+    KOREKCE_UROZA boolean NOT NULL DEFAULT false,
+    -- An inventory account: its balance is made of pairable documents.
+    INVENT_UROZA boolean NOT NULL DEFAULT false,
+    -- Tax-deductible (profit and loss).
+    DZPR_UROZA boolean NOT NULL DEFAULT true,
+    -- The balance it should have: "+", "-" or "0"; none not checked.
+    SIGN_UROZA char(1) CHECK (SIGN_UROZA IN ('+', '-', '0')),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_IDI_UCOBD_UCET_UROZA PRIMARY KEY (IDI_UCOBD_UROZA, UCET_UROZA),
     FOREIGN KEY (IDI_UCOBD_UROZA, UCET_UROZS_UROZA) REFERENCES TUROZS (IDI_UCOBD_UROZS, UCET_UROZS),

@@ -21,3 +21,27 @@ CREATE TABLE TUVYHL (
 );
 CREATE INDEX IDX_TYP_UVYHL ON TUVYHL (TYP_UVYHL);
 SELECT Chran_Spravcovskou_Tabulku('tuvyhl', 'Je_Admin_Uctu()');
+
+-- The rows of a statement and the assignment of a period's accounts to
+-- them: an account counts with plus on one row and with minus on another
+-- (or the same) row of a statement.
+CREATE TABLE TUVYOB (
+    ID_UVYOB bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_UVYHL_UVYOB bigint NOT NULL REFERENCES TUVYHL ON DELETE CASCADE,
+    SKUP_UVYOB varchar(10),
+    NAZEV_UVYOB varchar(200) NOT NULL,
+    PORADI_UVYOB integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_UVYHL_UVYOB ON TUVYOB (ID_UVYHL_UVYOB, PORADI_UVYOB);
+
+CREATE TABLE TUDVYA (
+    ID_UDVYA bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    UCET_UROZA_UDVYA varchar(7) NOT NULL,
+    IDI_UCOBD_UDVYA integer NOT NULL,
+    ID_UVYOB_PLUS_UDVYA bigint REFERENCES TUVYOB ON DELETE SET NULL,
+    ID_UVYOB_MINUS_UDVYA bigint REFERENCES TUVYOB ON DELETE SET NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_UCET_UDVYA ON TUDVYA (IDI_UCOBD_UDVYA, UCET_UROZA_UDVYA);
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uctu()') FROM (VALUES ('tuvyob'), ('tudvya')) AS x(t);

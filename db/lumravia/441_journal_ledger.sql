@@ -53,3 +53,15 @@ CREATE TABLE THLKNI (
 );
 CREATE INDEX IDX_DUCOB_HLKNI ON THLKNI (IDI_DUCOB_HLKNI);
 SELECT Chran_Spravcovskou_Tabulku('thlkni', 'Je_Top_Admin()');
+
+-- A free description of an analytic account in one accounting period,
+-- written by the account administrators (the chart's own, here beside
+-- the ledger since its rule needs Je_Admin_Uctu).
+CREATE TABLE TUROZP (
+    UCET_UROZA_UROZP varchar(7) NOT NULL,
+    IDI_UROZA_UROZP integer NOT NULL,
+    POPIS_UROZP text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_UCET_IDI_UROZP PRIMARY KEY (UCET_UROZA_UROZP, IDI_UROZA_UROZP)
+);
+SELECT Chran_Spravcovskou_Tabulku('turozp', 'Je_Admin_Uctu()');

@@ -15,3 +15,11 @@ INSERT INTO TUVYHL (NAZEV_UVYHL, IDI_UCOBD_UVYHL, TYP_UVYHL, SESTAVA_UVYHL) VALU
     ('Rozvaha v plném rozsahu', 2026, 'R', 'UC_ROZVAHA'),
     ('Rozvaha ve zkráceném rozsahu', 2026, 'R', 'UC_ROZVAHA_ZKR'),
     ('Výkaz zisku a ztráty v druhovém členění', 2026, 'V', 'UC_VZZ_DRUH');
+SELECT Model_Entita(t, n) FROM (VALUES ('TUVYOB', 'Řádky výkazů'), ('TUDVYA', 'Zařazení účtů do výkazů')) AS x(t, n);
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TUVYOB', 'ID_UVYOB', 'ID řádku výkazu'), ('TUVYOB', 'ID_UVYHL_UVYOB', 'Výkaz'),
+    ('TUVYOB', 'SKUP_UVYOB', 'Skupina'), ('TUVYOB', 'NAZEV_UVYOB', 'Název řádku'), ('TUVYOB', 'PORADI_UVYOB', 'Pořadí'),
+    ('TUDVYA', 'ID_UDVYA', 'ID zařazení'), ('TUDVYA', 'UCET_UROZA_UDVYA', 'Účet'),
+    ('TUDVYA', 'IDI_UCOBD_UDVYA', 'Účetní období'), ('TUDVYA', 'ID_UVYOB_PLUS_UDVYA', 'Řádek výkazu (plus)'),
+    ('TUDVYA', 'ID_UVYOB_MINUS_UDVYA', 'Řádek výkazu (minus)')
+) AS x(t, c, l);

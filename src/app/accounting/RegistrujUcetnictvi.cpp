@@ -1,11 +1,15 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmUcetDetail.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/forms/TKForm.h"
 
 #include <QVBoxLayout>
@@ -34,4 +38,7 @@ void RegistrujUcetnictvi()
     // Its combos are placed by the documents' viewers, which register
     // themselves; the generic viewer offers the object's accounting image.
     TRegistryShellu::Current().ZobrazUcetniObraz = &ZobrazUcetniObrazObjektu;
+    TOknaSluzeb::Current().DetailUctu = &OtevriDetailUctu;
+    // The accounts' code list is edited in the chart of accounts.
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
 }

@@ -3,6 +3,8 @@
 #include "app/accounting/FramNabidkaProduktu.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
@@ -63,6 +65,7 @@
 #include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/base/FmeView.h"
+#include "app/viewers/dialogs/FrmCiselnikVelky.h"
 #include "app/viewers/dialogs/FrmHistObjektu.h"
 #include "app/viewers/dialogs/FrmLumraBasket.h"
 #include "app/viewers/dialogs/FrmVazba.h"
@@ -383,6 +386,31 @@ QString UlozObrazekRozdeleniCastky(const QString& slozka)
     const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("rozdeleni-castky.png"));
     okno.hide();
     return soubor;
+}
+
+// The demo bank account's detail on its movements, and the chart of
+// accounts of the logged-in period standing on it.
+QStringList UlozObrazkyUctu(const TKGlobInfo& globInfo, const QString& slozka)
+{
+    const QString ucet = QStringLiteral("221-001");
+    TFormUcetDetail detail;
+    detail.Loaded();
+    detail.SetUcet(ucet);
+    detail.SetReaguj(true);
+    detail.PgCtrUcet()->setCurrentWidget(detail.Stranka(QStringLiteral("TabShPohyby")));
+    QStringList soubory{UlozObrazek(detail, slozka, QStringLiteral("detail-uctu.png"))};
+    detail.hide();
+    auto* rozvrh = new TFrameVelCisUcRozvrh;
+    TFormCiselnikVelky okno(rozvrh);
+    okno.Loaded();
+    rozvrh->SetKodTridy(QStringLiteral("TUROZA"));
+    rozvrh->SetParametr(globInfo.UcetniObdobi ? globInfo.UcetniObdobi->Idi : 0);
+    rozvrh->KodPozice = ucet;
+    rozvrh->Pripojit(false);
+    soubory << UlozObrazek(okno, slozka, QStringLiteral("uctovy-rozvrh.png"));
+    okno.hide();
+    rozvrh->Odpojit();
+    return soubory;
 }
 
 // The viewer of the branch's own organisation, as a message from another
@@ -1143,7 +1171,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // profiling window, the data browser, a document row's editor, an issued
 // invoice's content, pairing, recapitulation and journal pages, a delivery
 // note's, a cash document's and a bank statement's row windows, the product
-// offer, the split of an amount into periods, the demo warehouse's stock
+// offer, the split of an amount into periods, the demo bank account's
+// detail and the chart of accounts, the demo warehouse's stock
 // cards and its viewer on the stock-taking sheet, an order's rows and a
 // delivery note's recapitulation.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
@@ -1204,6 +1233,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekRadkuPokladniho(session, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);
+    soubory << UlozObrazkyUctu(dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekPlatebnihoKalendare(slozka);
     soubory << UlozObrazekRadkuPlaka(session, slozka);
     soubory << UlozObrazekSkladovychKaret(slozka);

@@ -8,11 +8,27 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+QHash<QString, TFormCiselnikProHodnotu::TEditace>& Editace()
+{
+    static QHash<QString, TFormCiselnikProHodnotu::TEditace> editace;
+    return editace;
+}
+
+} // namespace
+
+void TFormCiselnikProHodnotu::RegistrujEditaci(const QString& tabulka, TEditace editace)
+{
+    Editace().insert(tabulka.toUpper(), std::move(editace));
+}
 
 bool TFormCiselnikProHodnotu::ZnaTabulku(const QString& tabulka)
 {
@@ -20,7 +36,8 @@ bool TFormCiselnikProHodnotu::ZnaTabulku(const QString& tabulka)
 }
 
 TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLConnection* session, QWidget* parent)
-    : QDialog(parent), FHledat(new QLineEdit(this)), FSeznam(new QTableWidget(0, 2, this))
+    : QDialog(parent), FHledat(new QLineEdit(this)), FSeznam(new QTableWidget(0, 2, this)), FTabulka(tabulka),
+      FSession(session)
 {
     const TKTabulkovyCiselnik* t = DejTabulkovyCiselnik(tabulka);
     setWindowTitle(t ? QString::fromUtf8(t->Nazev) : tabulka);
@@ -31,18 +48,22 @@ TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLCo
     FSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FSeznam->horizontalHeader()->setStretchLastSection(true);
     FSeznam->verticalHeader()->hide();
-    if (t && session) {
-        for (const auto& [kod, nazev] : NactiTabulkovyCiselnik(*session, *t)) {
-            const int radek = FSeznam->rowCount();
-            FSeznam->insertRow(radek);
-            FSeznam->setItem(radek, 0, new QTableWidgetItem(kod));
-            FSeznam->setItem(radek, 1, new QTableWidgetItem(nazev));
-        }
-    }
+    NactiSeznam();
     auto* tlacitka = new QDialogButtonBox(this);
     tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* vymazat = tlacitka->addButton(QStringLiteral("Vymazat"), QDialogButtonBox::ResetRole);
     tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+    if (Editace().contains(tabulka.toUpper())) {
+        QPushButton* editace = tlacitka->addButton(QStringLiteral("Editace číselníku"), QDialogButtonBox::ActionRole);
+        editace->setObjectName(QStringLiteral("BtnEditace"));
+        connect(editace, &QPushButton::clicked, this, [this] {
+            try {
+                Edituj();
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QStringLiteral("EditaceCiselniku"));
+            }
+        });
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FHledat);
     layout->addWidget(FSeznam);
@@ -52,6 +73,32 @@ TFormCiselnikProHodnotu::TFormCiselnikProHodnotu(const QString& tabulka, TKSQLCo
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(vymazat, &QPushButton::clicked, this, &TFormCiselnikProHodnotu::Vymaz);
     connect(FSeznam, &QTableWidget::cellDoubleClicked, this, &TFormCiselnikProHodnotu::Potvrd);
+}
+
+void TFormCiselnikProHodnotu::NactiSeznam()
+{
+    FSeznam->setRowCount(0);
+    const TKTabulkovyCiselnik* t = DejTabulkovyCiselnik(FTabulka);
+    if (!t || !FSession)
+        return;
+    for (const auto& [kod, nazev] : NactiTabulkovyCiselnik(*FSession, *t)) {
+        const int radek = FSeznam->rowCount();
+        FSeznam->insertRow(radek);
+        FSeznam->setItem(radek, 0, new QTableWidgetItem(kod));
+        FSeznam->setItem(radek, 1, new QTableWidgetItem(nazev));
+    }
+}
+
+void TFormCiselnikProHodnotu::Edituj()
+{
+    const auto editace = Editace().value(FTabulka.toUpper());
+    if (!editace)
+        return;
+    const int radek = FSeznam->currentRow();
+    const QString kod = radek >= 0 ? FSeznam->item(radek, 0)->text() : FHledat->text();
+    editace(this, kod);
+    NactiSeznam();
+    Vyhledej(kod);
 }
 
 void TFormCiselnikProHodnotu::Vyhledej(const QString& text)

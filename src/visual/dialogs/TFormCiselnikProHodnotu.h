@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QTableWidget;
@@ -17,6 +18,13 @@ public:
     // Whether the table is a code list this window knows.
     static bool ZnaTabulku(const QString& tabulka);
 
+    // An agenda's editor of a table's code list, offered as "Editace
+    // číselníku" (given the window and the current code); the list is read
+    // again after it.
+    using TEditace = std::function<void(QWidget* vlastnik, const QString& kod)>;
+    static void RegistrujEditaci(const QString& tabulka, TEditace editace);
+    void Edituj();
+
     QLineEdit* EditHledat() const { return FHledat; }
     QTableWidget* Seznam() const { return FSeznam; }
     // The locate: the first row whose code begins with the text.
@@ -26,11 +34,14 @@ public:
     void done(int vysledek) override;
 
 private:
+    void NactiSeznam();
     void Potvrd();
     void Vymaz();
 
     QLineEdit* FHledat;
     QTableWidget* FSeznam;
+    QString FTabulka;
+    TKSQLConnection* FSession;
     QString FHodnota;
     bool FVymazat = false;
 };

@@ -212,6 +212,8 @@ void Pripoj(TKWQuery& query, const TDotaz& dotaz, const TPodminka& filtr)
                 par->SetAsInteger(p.Hodnota.toInt());
             else if (p.Hodnota.userType() == QMetaType::QDate)
                 par->SetAsDate(p.Hodnota.toDate());
+            else if (p.Hodnota.userType() == QMetaType::QDateTime)
+                par->SetAsDateTime(p.Hodnota.toDateTime());
             else
                 par->SetAsString(p.Hodnota.toString());
         }

@@ -1,0 +1,3 @@
+#include "app/viewers/dialogs/FramVelCis.h"
+
+TFrameVelCis::~TFrameVelCis() = default;

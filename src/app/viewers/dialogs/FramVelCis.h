@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+// The base of the large code lists' edit frames: the code-list window sets
+// the class code, an integer parameter (for the chart of accounts its
+// accounting period) and the code to stand on, attaches the frame, asks
+// before it closes and detaches it.
+class TFrameVelCis : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    ~TFrameVelCis() override;
+
+    virtual QString KodTridy() const { return FKodTridy; }
+    virtual void SetKodTridy(const QString& kod) { FKodTridy = kod; }
+    virtual int Parametr() const { return FParametr; }
+    virtual void SetParametr(int value) { FParametr = value; }
+    // The argument says whether the frame serves a choice.
+    virtual void Pripojit(bool proVyber) = 0;
+    virtual void Odpojit() = 0;
+    // Whether the current row may be left (nothing stays unsaved).
+    virtual bool CanChangeAktObj() = 0;
+
+    // The code of the row to stand on after attaching.
+    QString KodPozice;
+
+private:
+    QString FKodTridy;
+    int FParametr = 0;
+};
