@@ -1,6 +1,7 @@
 #include "app/contacts/RegistrujKontakty.h"
 
 #include "app/contacts/CinnostiKontaktu.h"
+#include "app/contacts/FmeViewBezPosta.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
@@ -23,6 +24,7 @@ void RegistrujKontakty()
     TFmViewKontakt::Registruj();
     RegistrujCinnostiKontaktu();
     TFmViewMarka::Registruj();
+    TFmViewBezPosta::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
