@@ -1,6 +1,7 @@
 #include "app/contacts/RegistrujKontakty.h"
 
 #include "app/contacts/CinnostiKontaktu.h"
+#include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
@@ -25,6 +26,7 @@ void RegistrujKontakty()
     RegistrujCinnostiKontaktu();
     TFmViewMarka::Registruj();
     TFmViewBezPosta::Registruj();
+    TFmViewAnketa::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
