@@ -31,6 +31,28 @@ namespace {
 const QString TridaAnkety = QStringLiteral("OBKOAN");
 const QString PoradiVariant = QStringLiteral("PORADI_ANVAR");
 
+// The grids show the columns a user reads; the keys stay hidden.
+struct TSloupec {
+    const char* Pole;
+    int Sirka; // 0: hidden
+};
+const TSloupec SloupceVariant[] = {{"ID_ANKET_ANVAR", 0}, {"IDI_ANVAR", 0}, {"ODPOVED_ANVAR", 200},
+                                   {"PORADI_ANVAR", 65}, {"POCET_ODPOVEDI_ANVAR", 65}};
+const TSloupec SloupceOdpovedi[] = {{"ID_ANKOD", 0},           {"ID_ANKET_ANKOD", 0},       {"IDI_ANVAR_ANKOD", 0},
+                                    {"ID_UZIVA_ANKOD", 90},    {"ID_ALIAS_KONT_ANKOD", 90}, {"TS_ZAZNAM_ANKOD", 130},
+                                    {"KOMENT_ANKOD", 0}};
+
+template <std::size_t N>
+void NastavSloupce(TDataSet* dataSet, const TSloupec (&sloupce)[N])
+{
+    for (const TSloupec& s : sloupce)
+        if (TField* pole = dataSet->FindField(QLatin1String(s.Pole))) {
+            pole->SetVisible(s.Sirka > 0);
+            if (s.Sirka > 0)
+                pole->SetDisplayWidth(s.Sirka);
+        }
+}
+
 } // namespace
 
 TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false)
@@ -61,6 +83,7 @@ TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false
         FQueVarianty->FieldByName(QStringLiteral("ID_ANKET_ANVAR"))->SetAsLargeInt(IdAnkety());
     };
     FQueVarianty->AfterScroll = [this](TDataSet*) { QueVariantyAfterScroll(); };
+    FQueVarianty->AfterOpen = [](TDataSet* dataSet) { NastavSloupce(dataSet, SloupceVariant); };
     FDsVarianty = std::make_unique<TDataSource>();
     FDsVarianty->SetDataSet(FQueVarianty);
     FDsVarianty->OnStateChange = [this](TDataSource*) { NastavAkceVariant(); };
@@ -73,11 +96,12 @@ TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false
         QStringLiteral("SELECT * FROM TANKOD WHERE ID_ANKET_ANKOD=:IdAnkety AND IDI_ANVAR_ANKOD=:IdiVarianty"));
     FQueOdpovedi->SetOrder(QStringLiteral("TS_ZAZNAM_ANKOD"));
     FQueOdpovedi->SetOrdered(true);
+    FQueOdpovedi->AfterOpen = [](TDataSet* dataSet) { NastavSloupce(dataSet, SloupceOdpovedi); };
     FDsOdpovedi = std::make_unique<TDataSource>();
     FDsOdpovedi->SetDataSet(FQueOdpovedi);
 
     VytvorDetail();
-    resize(size().expandedTo(QSize(760, 600)));
+    resize(size().expandedTo(QSize(760, 720)));
 }
 
 TFmViewAnketa::~TFmViewAnketa()
@@ -126,7 +150,7 @@ void TFmViewAnketa::VytvorDetail()
     otazka->setObjectName(QStringLiteral("DBMemoOtazka"));
     otazka->SetDataSource(zdroj);
     otazka->SetDataField(QStringLiteral("OTAZKA_ANKET"));
-    otazka->setMaximumHeight(80);
+    otazka->setMaximumHeight(50);
     form->addRow(QStringLiteral("Anketní otázka"), otazka);
     form->addRow(QStringLiteral("Platnost od"), edit("DBEditOd", "DAT_VZNIK_OBJCT"));
     form->addRow(QStringLiteral("do"), edit("DBEditDo", "DAT_ZANIK_OBJCT"));
@@ -134,6 +158,9 @@ void TFmViewAnketa::VytvorDetail()
     auto* delic = new QSplitter(Qt::Vertical, detail);
     delic->addWidget(VytvorVarianty(delic));
     delic->addWidget(VytvorOdpovedi(delic));
+    delic->setChildrenCollapsible(false);
+    delic->setStretchFactor(0, 3);
+    delic->setStretchFactor(1, 2);
     rozvrh->addWidget(delic, 1);
     SetPrvniEdit(nazev);
 }
@@ -187,6 +214,7 @@ QWidget* TFmViewAnketa::VytvorVarianty(QWidget* rodic)
     FGridVarianty = new TKDBGrid(panel);
     FGridVarianty->setObjectName(QStringLiteral("GridVarianty"));
     FGridVarianty->SetDataSource(FDsVarianty.get());
+    FGridVarianty->setMinimumHeight(110);
     rozvrh->addWidget(FGridVarianty, 1);
     auto* form = new QFormLayout;
     FEdOdpoved = new TKDBEdit(panel);
