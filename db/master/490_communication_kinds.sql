@@ -144,3 +144,19 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (173, 'ODES', 'Odesílatel zásilky', 'Zásilka', 'Odesílatel', 'OBKOEM', 'OBSU', true, false, NULL);
+
+-- The kinds of phone call; "XX" not yet said, which the call viewer asks
+-- about before a call is saved.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('TYP_HOVORU', 'Typ hovoru', 'XX')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky
+               WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = ciselniky.kod))
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB)
+SELECT x.* FROM (VALUES
+    ('TYP_HOVORU', 'XX', 'Neurčeno', 0),
+    ('TYP_HOVORU', 'ODC', 'Odchozí hovor', 1),
+    ('TYP_HOVORU', 'PRI', 'Příchozí hovor', 2),
+    ('TYP_HOVORU', 'ZPE', 'Zpětné volání', 3)) AS x(c, k, n, p)
+WHERE NOT EXISTS (SELECT 1 FROM TCISOB WHERE KOD_SMCIS_CISOB = x.c AND KLIC_CISOB = x.k);
+UPDATE TSMFLD SET CISELNIK_SMFLD = 'TYP_HOVORU'
+WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'TYP_HOVOR') AND CISELNIK_SMFLD IS NULL;

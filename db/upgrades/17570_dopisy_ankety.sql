@@ -1,7 +1,8 @@
 -- Dopisy běžné pošty: pracovní tabulka adresních štítků TSTITK (řádky
 -- klienta, který je zapsal), oslovení a adresa adresáta s doplňkem, dotaz a
 -- tři tiskové pohledy dopisu s definicemi sestav a činnosti dopisu v TTRCIN;
--- varianty odpovědí ankety TANVAR a zaznamenané odpovědi TANKOD. Vazba
+-- varianty odpovědí ankety TANVAR a zaznamenané odpovědi TANKOD; číselník
+-- typů hovoru TYP_HOVORU a vytočení čísla hovoru v TTRCIN. Vazba
 -- adresáta dopisu (200) má kontakt na straně A a dopis na straně B.
 
 -- The address labels of one print of a letter's addressees, a row per
@@ -255,5 +256,22 @@ INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLAST
 SELECT x.* FROM (VALUES
     ('OBKOBP', 'ODPOVED_BEZ_POSTA', 'Odpovědět', false, 0),
     ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
-    ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2)) AS x(t, k, n, p, o)
+    ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
+    ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The kinds of phone call; "XX" not yet said, which the call viewer asks
+-- about before a call is saved.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('TYP_HOVORU', 'Typ hovoru', 'XX')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky
+               WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = ciselniky.kod))
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB)
+SELECT x.* FROM (VALUES
+    ('TYP_HOVORU', 'XX', 'Neurčeno', 0),
+    ('TYP_HOVORU', 'ODC', 'Odchozí hovor', 1),
+    ('TYP_HOVORU', 'PRI', 'Příchozí hovor', 2),
+    ('TYP_HOVORU', 'ZPE', 'Zpětné volání', 3)) AS x(c, k, n, p)
+WHERE NOT EXISTS (SELECT 1 FROM TCISOB WHERE KOD_SMCIS_CISOB = x.c AND KLIC_CISOB = x.k);
+UPDATE TSMFLD SET CISELNIK_SMFLD = 'TYP_HOVORU'
+WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'TYP_HOVOR') AND CISELNIK_SMFLD IS NULL;

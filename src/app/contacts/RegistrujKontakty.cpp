@@ -3,6 +3,7 @@
 #include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
@@ -27,6 +28,7 @@ void RegistrujKontakty()
     TFmViewMarka::Registruj();
     TFmViewBezPosta::Registruj();
     TFmViewAnketa::Registruj();
+    TFmViewHovor::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

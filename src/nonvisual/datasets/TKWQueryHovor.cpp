@@ -1,0 +1,117 @@
+#include "nonvisual/datasets/TKWQueryHovor.h"
+
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "dbkit/TSQLQuovaStoredProc.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+
+#include <QScopedValueRollback>
+
+const TKWQueTridaClass TKWQueryHovor::Trida_ = {
+    "TKWQueryHovor", &TKWQueryHovor::KodObsluhovaneTridy,
+    [](TComponent* owner) -> TKWQueryTrida* { return new TKWQueryHovor(owner); }};
+
+namespace {
+
+const TRegistraceTridyDotazu RegistraceHovoru(&TKWQueryHovor::Trida_);
+
+const QString OddelovacSpoju = QStringLiteral("-------------------");
+
+} // namespace
+
+TKWQueryHovor::TKWQueryHovor(TComponent* owner) : TKWQueryKomunikace(owner) {}
+
+void TKWQueryHovor::PripojFieldy(bool init)
+{
+    TKWQueryKomunikace::PripojFieldy(init);
+    if (!init) {
+        FldProtistrana = FldOsoba = FldSpoje = nullptr;
+        return;
+    }
+    FldProtistrana = FindField(QStringLiteral("ID_PROTISTRANA_HOVOR"));
+    FldOsoba = FindField(QStringLiteral("ID_PROTI_UPRES_HOVOR"));
+    FldSpoje = FindField(QStringLiteral("SPOJE_HOVOR"));
+    for (TField* pole : {FldProtistrana, FldOsoba})
+        if (pole)
+            pole->OnChange = [this](TField* zmenene) { ZmenaElAdres(zmenene); };
+}
+
+QString TKWQueryHovor::TextSpoju(const QString& select, TKSQLConnection& session)
+{
+    TSQLQuovaDataSet* dotaz = session.QuePomocny();
+    dotaz->Close();
+    dotaz->SetCommandText(select);
+    dotaz->Open();
+    QString bloky[3];
+    const QString typy = QStringLiteral("TFM");
+    const QString predpony[3] = {QStringLiteral("Tel:"), QStringLiteral("Fax:"), QStringLiteral("Mob:")};
+    for (; !dotaz->Eof(); dotaz->Next()) {
+        const int i = typy.indexOf(dotaz->FieldByName(QStringLiteral("TYP_ELADR"))->AsString());
+        if (i < 0)
+            continue;
+        const QString poznamka = dotaz->FieldByName(QStringLiteral("POZNAMKA_ELADR"))->AsString();
+        bloky[i] += predpony[i] + u' ' + dotaz->FieldByName(QStringLiteral("ADR_ELADR"))->AsString()
+                    + (poznamka.isEmpty() ? QString() : QStringLiteral(" (") + poznamka + u')') + QStringLiteral("\r\n");
+    }
+    dotaz->Close();
+    return bloky[0] + bloky[1] + bloky[2];
+}
+
+void TKWQueryHovor::ZmenaElAdres(TField* field)
+{
+    if (!JeVEditaci(this) || FMeniSpoje || !FldSpoje)
+        return;
+    const QScopedValueRollback<bool> meni(FMeniSpoje, true);
+    try {
+        if (field == FldProtistrana && FldOsoba && !FldOsoba->IsNull())
+            FldOsoba->Clear();
+        FldSpoje->Clear();
+        if (!FldProtistrana || FldProtistrana->IsNull())
+            return;
+        TKSQLConnection& session = *KConnection(this);
+        const qint64 protistrana = FldProtistrana->AsLargeInt();
+        QString text = TextSpoju(QStringLiteral("SELECT * from TELADR index IDX_ID_SUBJC_TYP_PORADI_ELADR where "
+                                                "ID_SUBJC_ELADR = %1 and ADR_ELADR <> null order by PORADI_ELADR")
+                                     .arg(protistrana),
+                                 session);
+        if (FldOsoba && !FldOsoba->IsNull()) {
+            const QString osoby = TextSpoju(
+                QStringLiteral("SELECT USER TELADR.* from TROLES, TVAZBY, TELADR where KEEP_ELADR_ROLES and "
+                               "ID_ROLES_VAZBY = ID_ROLES and ID_A_VAZBY = %1 and ID_B_VAZBY = %2 and "
+                               "ID_VAZBY_ELADR = ID_VAZBY and TYP_ELADR in (\"T\",\"F\",\"M\") and ADR_ELADR <> null "
+                               "order by PORADI_ELADR")
+                    .arg(FldOsoba->AsLargeInt())
+                    .arg(protistrana),
+                session);
+            if (!osoby.trimmed().isEmpty())
+                text += OddelovacSpoju + QStringLiteral("\r\n") + osoby;
+        }
+        if (!text.isEmpty())
+            FldSpoje->SetAsString(text);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ZmenaElAdres"));
+        throw;
+    }
+}
+
+bool TKWQueryHovor::GetPlanovany()
+{
+    const TField* id = FindField(QStringLiteral("ID_OBJCT"));
+    if (!id || id->IsNull())
+        return false;
+    try {
+        TKSQLQuovaStoredProc* proc = KConnection(this)->StProcPomocny();
+        proc->SetProcName(QStringLiteral("GET_PROC_INFO"));
+        proc->ParamByName(QStringLiteral("OBJID"))->SetValue(id->AsLargeInt());
+        for (const char* vystup : {"IsProc", "LastTimeProc", "CanBeProc"})
+            proc->ParamByName(QString::fromLatin1(vystup))->Clear();
+        proc->Execute();
+        return proc->ParamByName(QStringLiteral("IsProc"))->AsBoolean();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("GetPlanovany"));
+        return false;
+    }
+}

@@ -1,0 +1,95 @@
+// The phone call's numbers text over the demonstration branch: the
+// counterparty's phone, fax and mobile numbers in blocks (never its mail),
+// the person's numbers on its relation to the counterparty after a
+// separator, and a new counterparty clearing the person.
+#include "app/contacts/FmeViewHovor.h"
+#include "app/contacts/RegistrujKontakty.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/datasets/TKWQueryHovor.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
+
+#include <QPointer>
+
+namespace {
+
+class FmeViewHovorTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujKontakty();
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        NovyObjektTest::TearDown();
+    }
+
+    static void Adresa(const QString& kontakt, const QString& vazba, const char* typ, const char* adresa,
+                       const char* poznamka, int poradi)
+    {
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, ID_VAZBY_ELADR, TYP_ELADR, ADR_ELADR, "
+                          "POZNAMKA_ELADR, PORADI_ELADR) VALUES (DEJ_CIS_ID(), %1, %2, '%3', '%4', %5, %6)")
+               .arg(kontakt, vazba.isEmpty() ? QStringLiteral("NULL") : vazba, QLatin1String(typ),
+                    QString::fromUtf8(adresa),
+                    poznamka ? QStringLiteral("'%1'").arg(QString::fromUtf8(poznamka)) : QStringLiteral("NULL"))
+               .arg(poradi));
+    }
+};
+
+TEST_F(FmeViewHovorTest, TheNumbersFollowTheCounterpartyAndThePersonSpokenTo)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Kovárna Jiskra s.r.o."));
+    Adresa(firma, {}, "M", "+420 777 100 200", nullptr, 3);
+    Adresa(firma, {}, "T", "+420 541 000 111", "ústředna", 1);
+    Adresa(firma, {}, "E", "info@jiskra.example", nullptr, 1);
+    Adresa(firma, {}, "F", "+420 541 000 112", nullptr, 1);
+    Adresa(firma, {}, "T", "+420 541 000 119", nullptr, 2);
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Kovář Jan"));
+    const QString zamestnanec = Vazba(141, osoba, firma);
+    Adresa(osoba, zamestnanec, "T", "+420 541 000 150", "linka", 1);
+    Adresa(osoba, zamestnanec, "E", "kovar@jiskra.example", nullptr, 1);
+    const QString prazdna = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez telefonu a.s."));
+    Adresa(prazdna, {}, "E", "posta@bez.example", nullptr, 1);
+
+    const TKDatObjekt master = Objekt(firma);
+    QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBKOHV"), kzp_Novy,
+                                        [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    auto* prohlizec = qobject_cast<TFmViewHovor*>(novy.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    TKWQueryHovor* hovor = prohlizec->QueHovor();
+    EXPECT_EQ(hovor->FldProtistrana->AsString(), firma) << "a call made from a contact is with it";
+    const QString cislaFirmy = QStringLiteral("Tel: +420 541 000 111 (ústředna)\r\nTel: +420 541 000 119\r\n"
+                                              "Fax: +420 541 000 112\r\nMob: +420 777 100 200\r\n");
+    // The counterparty given again rebuilds the text as the user's choice would.
+    hovor->FldProtistrana->SetAsString(firma);
+    EXPECT_EQ(hovor->FldSpoje->AsString(), cislaFirmy);
+
+    hovor->FldOsoba->SetAsString(osoba);
+    EXPECT_EQ(hovor->FldSpoje->AsString(),
+              cislaFirmy + QStringLiteral("-------------------\r\nTel: +420 541 000 150 (linka)\r\n"));
+
+    // Another counterparty: the person goes, its numbers with it; mail never shows.
+    hovor->FldProtistrana->SetAsString(prazdna);
+    EXPECT_TRUE(hovor->FldOsoba->IsNull());
+    EXPECT_EQ(hovor->FldSpoje->AsString(), QString());
+    hovor->FldProtistrana->Clear();
+    EXPECT_EQ(hovor->FldSpoje->AsString(), QString());
+    EXPECT_FALSE(hovor->GetPlanovany()) << "an unsaved call is no process";
+}
+
+TEST_F(FmeViewHovorTest, TheDialActionOnlyTellsAndChangesNothing)
+{
+    const QString hovor = NovyObjekt(QStringLiteral("OBKOHV"), QStringLiteral("Objednávka kování"));
+    const QString pred = Hodnota("SELECT DAT_MODIF_OBJCT::text FROM TOBJCT WHERE ID_OBJCT = $1", {hovor.toLongLong()});
+    TKActCinnostDialNum cinnost;
+    const TKDatObjekt objekt = Objekt(hovor);
+    cinnost.SetAktObjekt(&objekt);
+    EXPECT_TRUE(cinnost.Hint().endsWith(QStringLiteral("\"Objednávka kování\""))) << cinnost.Hint().toStdString();
+    EXPECT_TRUE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Vytočení telefonního čísla protistrany")});
+    EXPECT_EQ(Hodnota("SELECT DAT_MODIF_OBJCT::text FROM TOBJCT WHERE ID_OBJCT = $1", {hovor.toLongLong()}), pred);
+}
+
+} // namespace
