@@ -83,6 +83,20 @@ CREATE TABLE THOVOR (
 );
 CREATE INDEX IDX_PROTISTRANA_HOVOR ON THOVOR (ID_PROTISTRANA_HOVOR);
 
+-- The process property "USKUTECNEN_HOVOR": the call took place. A dry run
+-- (Naostro false) only checks the right.
+CREATE PROCEDURE PAN_USKUTECNEN_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
+    END IF;
+    IF Naostro THEN
+        UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;
+
 -- A questionnaire: its sender or addressee and that side's reference.
 CREATE TABLE TDOTAZ (
     ID_DOTAZ bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,

@@ -2,7 +2,8 @@
 -- klienta, který je zapsal), oslovení a adresa adresáta s doplňkem, dotaz a
 -- tři tiskové pohledy dopisu s definicemi sestav a činnosti dopisu v TTRCIN;
 -- varianty odpovědí ankety TANVAR a zaznamenané odpovědi TANKOD; číselník
--- typů hovoru TYP_HOVORU a vytočení čísla hovoru v TTRCIN. Vazba
+-- typů hovoru TYP_HOVORU, vytočení čísla a vlastnost procesu "hovor
+-- uskutečněn" (PAN_USKUTECNEN_HOVOR) v TTRCIN. Vazba
 -- adresáta dopisu (200) má kontakt na straně A a dopis na straně B.
 
 -- The address labels of one print of a letter's addressees, a row per
@@ -257,7 +258,8 @@ SELECT x.* FROM (VALUES
     ('OBKOBP', 'ODPOVED_BEZ_POSTA', 'Odpovědět', false, 0),
     ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
     ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
-    ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0)) AS x(t, k, n, p, o)
+    ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0),
+    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
 
 -- The kinds of phone call; "XX" not yet said, which the call viewer asks
@@ -275,3 +277,17 @@ SELECT x.* FROM (VALUES
 WHERE NOT EXISTS (SELECT 1 FROM TCISOB WHERE KOD_SMCIS_CISOB = x.c AND KLIC_CISOB = x.k);
 UPDATE TSMFLD SET CISELNIK_SMFLD = 'TYP_HOVORU'
 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'TYP_HOVOR') AND CISELNIK_SMFLD IS NULL;
+
+-- The process property "USKUTECNEN_HOVOR": the call took place. A dry run
+-- (Naostro false) only checks the right.
+CREATE OR REPLACE PROCEDURE PAN_USKUTECNEN_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
+    END IF;
+    IF Naostro THEN
+        UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;

@@ -1,6 +1,7 @@
 #include "app/contacts/FmeViewHovor.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryHovor.h"
@@ -13,15 +14,20 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -107,8 +113,120 @@ void TFmViewHovor::VytvorDetail()
     formSpoju->addRow(FMemoSpoje);
     rozvrh->addWidget(spoje, 1, 1);
 
-    rozvrh->addWidget(svaz(new TKDBMemo(detail), "DBMemoText", "TEXT_OBJCT"), 2, 0, 1, 2);
-    rozvrh->setRowStretch(2, 1);
+    rozvrh->addWidget(VytvorPlanovani(detail), 2, 0);
+    FVlastnosti = new TKBoxProcProperty(detail);
+    FVlastnosti->setObjectName(QStringLiteral("BoxVlastnosti"));
+    FVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FVlastnosti->setToolTip(QStringLiteral("Lze nastavovat hodnoty vlastností"));
+    FVlastnosti->SetKodTridy(TridaHovoru);
+    FVlastnosti->SetDataSource(zdroj);
+    rozvrh->addWidget(FVlastnosti, 2, 1);
+    rozvrh->addWidget(svaz(new TKDBMemo(detail), "DBMemoText", "TEXT_OBJCT"), 3, 0, 1, 2);
+    rozvrh->setRowStretch(3, 1);
+}
+
+QGroupBox* TFmViewHovor::VytvorPlanovani(QWidget* rodic)
+{
+    auto* skupina = new QGroupBox(rodic);
+    auto* form = new QFormLayout(skupina);
+    FChBoxNaplanovano = new TKCheckBox(skupina);
+    FChBoxNaplanovano->setObjectName(QStringLiteral("ChBoxNaplanovano"));
+    FChBoxNaplanovano->setText(QStringLiteral("Naplánováno"));
+    connect(FChBoxNaplanovano, &QCheckBox::toggled, this, [this] { ChBoxNaplanovanoChange(); });
+    form->addRow(FChBoxNaplanovano);
+    FGrpPlanovani = new QGroupBox(skupina);
+    FGrpPlanovani->setObjectName(QStringLiteral("GrpPlanovani"));
+    auto* formPlanu = new QFormLayout(FGrpPlanovani);
+    FSpojovatel = new TKComboUzivatel(FGrpPlanovani);
+    FSpojovatel->setObjectName(QStringLiteral("ComboSpojovatel"));
+    FSpojovatel->SetPovinnyUdaj(true);
+    FSpojovatel->SetDatabase(&TDbZakl::Current().WDbLumravia());
+    FSpojitOd = new QDateTimeEdit(FGrpPlanovani);
+    FSpojitOd->setObjectName(QStringLiteral("DtPickSpojitOd"));
+    FSpojitDo = new QDateTimeEdit(FGrpPlanovani);
+    FSpojitDo->setObjectName(QStringLiteral("DtPickSpojitDo"));
+    for (QDateTimeEdit* cas : {FSpojitOd, FSpojitDo}) {
+        cas->setCalendarPopup(true);
+        cas->setDisplayFormat(QStringLiteral("d.M.yyyy H:mm"));
+    }
+    formPlanu->addRow(QStringLiteral("Spojovatel"), FSpojovatel);
+    formPlanu->addRow(QStringLiteral("Spojit od"), FSpojitOd);
+    formPlanu->addRow(QStringLiteral("Spojit do"), FSpojitDo);
+    form->addRow(FGrpPlanovani);
+    return skupina;
+}
+
+void TFmViewHovor::ChBoxNaplanovanoChange()
+{
+    if (!FObnovujePlanovani)
+        RefreshPlanovani();
+}
+
+void TFmViewHovor::RefreshPlanovani()
+{
+    if (FObnovujePlanovani)
+        return;
+    const QScopedValueRollback<bool> obnovuje(FObnovujePlanovani, true);
+    const TDataSetState stav = FQueHovor->State();
+    try {
+        if (stav == TDataSetState::dsBrowse) {
+            const bool planovany = FQueHovor->GetPlanovany();
+            FChBoxNaplanovano->setChecked(planovany);
+            FChBoxNaplanovano->setEnabled(false);
+            if (planovany) {
+                const TField* vazba = FQueHovor->FindField(QStringLiteral("ID_VAZBY_STG_OBJCT"));
+                TKWQuery okno;
+                okno.SetConnection(&TDbZakl::Current().WDbLumravia());
+                okno.SetCommandText(QStringLiteral("SELECT DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY from TVAZBY "
+                                                   "index IDX_ID_VAZBY where ID_VAZBY=%1")
+                                        .arg(vazba ? vazba->AsLargeInt() : 0));
+                okno.Open();
+                if (!okno.Eof()) {
+                    FSpojitOd->setDateTime(okno.FieldByName(QStringLiteral("DT_ACTUAL_START_VAZBY"))->AsDateTime());
+                    FSpojitDo->setDateTime(okno.FieldByName(QStringLiteral("DT_LIMIT_END_VAZBY"))->AsDateTime());
+                }
+                const TField* referent = FQueHovor->FindField(QStringLiteral("ID_REFET_OBJCT"));
+                FSpojovatel->SetIdUzivatele(referent ? referent->AsString() : QString());
+            }
+            FGrpPlanovani->setEnabled(false);
+            return;
+        }
+        if (stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert) {
+            const bool planuje = FChBoxNaplanovano->isChecked();
+            const bool proces = stav == TDataSetState::dsEdit && FQueHovor->GetPlanovany();
+            FChBoxNaplanovano->setEnabled(!proces);
+            FGrpPlanovani->setEnabled(planuje);
+            if (planuje && !proces) {
+                // Tomorrow at this hour, on the full hour.
+                const QDateTime zitra = QDateTime(QDate::currentDate().addDays(1), QTime(QTime::currentTime().hour(), 0));
+                FSpojitOd->setDateTime(zitra);
+                FSpojitDo->setDateTime(zitra);
+                if (FSpojovatel->IdUzivatele().isEmpty() || FSpojovatel->IdUzivatele() == QLatin1String("0"))
+                    FSpojovatel->SetIdUzivatele(TDbZakl::Current().UserLumra().IdUzivatele());
+            }
+            return;
+        }
+        FGrpPlanovani->setEnabled(false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshPlanovani"));
+    }
+}
+
+void TFmViewHovor::NactiDataPoZmeneObjektu()
+{
+    TFmView::NactiDataPoZmeneObjektu();
+    RefreshPlanovani();
+}
+
+void TFmViewHovor::RefrEnabEdit()
+{
+    TFmView::RefrEnabEdit();
+    if (FQueHovor->State() == TDataSetState::dsInsert && !FObnovujePlanovani) {
+        const QScopedValueRollback<bool> obnovuje(FObnovujePlanovani, true);
+        FChBoxNaplanovano->setEnabled(true);
+        FChBoxNaplanovano->setChecked(false);
+    }
+    RefreshPlanovani();
 }
 
 void TFmViewHovor::PredvyplnNovyObjekt()
@@ -147,6 +265,18 @@ void TFmViewHovor::QueObjektBeforePost(TDataSet* dataSet)
                               .arg(trida))
             != mrYes)
             Abort();
+    }
+    FQueHovor->Planovany = FChBoxNaplanovano->isChecked() && FGrpPlanovani->isEnabled();
+    if (FQueHovor->Planovany) {
+        // Only a new planned call must start ahead: a saved one whose start
+        // has passed keeps its window when it is saved again.
+        if (FQueHovor->State() == TDataSetState::dsInsert && FSpojitOd->dateTime() <= QDateTime::currentDateTime()) {
+            db.ZpravaVarovani(QStringLiteral("Datum \"Spojit od\" musí být větší než aktuální systémové datum"));
+            Abort();
+        }
+        FQueHovor->StartPrvniEtapy = FromQDateTime(FSpojitOd->dateTime());
+        FQueHovor->LimitKonecPrvniEtapy = FromQDateTime(FSpojitDo->dateTime());
+        FQueHovor->IdReferenta = FSpojovatel->IdUzivatele();
     }
     TField* typ = FQueHovor->FindField(QStringLiteral("TYP_HOVOR"));
     if (typ && (typ->IsNull() || typ->AsString() == NeurcenyTyp) && !JeSablona(FQueHovor)) {

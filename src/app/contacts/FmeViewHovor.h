@@ -3,6 +3,11 @@
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/base/TKActCinnostObjct.h"
 
+class QDateTimeEdit;
+class QGroupBox;
+class TKBoxProcProperty;
+class TKCheckBox;
+class TKComboUzivatel;
 class TKDBEditObjekt;
 class TKDBMemo;
 class TKWQueryHovor;
@@ -22,17 +27,38 @@ public:
     TKDBEditObjekt* EdProtistrana() const { return FEdProtistrana; }
     TKDBEditObjekt* EdOsoba() const { return FEdOsoba; }
     TKDBMemo* MemoSpoje() const { return FMemoSpoje; }
+    TKCheckBox* ChBoxNaplanovano() const { return FChBoxNaplanovano; }
+    TKComboUzivatel* ComboSpojovatel() const { return FSpojovatel; }
+    QDateTimeEdit* SpojitOd() const { return FSpojitOd; }
+    QDateTimeEdit* SpojitDo() const { return FSpojitDo; }
+    TKBoxProcProperty* BoxVlastnosti() const { return FVlastnosti; }
+
+    // The planning group after the call's state: a stored planned call
+    // shows its window and connector, read-only; a new or edited call may
+    // be planned while the box is ticked.
+    void RefreshPlanovani();
+    void NactiDataPoZmeneObjektu() override;
+    void RefrEnabEdit() override;
 
     void PredvyplnNovyObjekt() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
 
 private:
     void VytvorDetail();
+    QGroupBox* VytvorPlanovani(QWidget* rodic);
+    void ChBoxNaplanovanoChange();
 
     TKWQueryHovor* FQueHovor = nullptr;
     TKDBEditObjekt* FEdProtistrana = nullptr;
     TKDBEditObjekt* FEdOsoba = nullptr;
     TKDBMemo* FMemoSpoje = nullptr;
+    TKCheckBox* FChBoxNaplanovano = nullptr;
+    TKComboUzivatel* FSpojovatel = nullptr;
+    QDateTimeEdit* FSpojitOd = nullptr;
+    QDateTimeEdit* FSpojitDo = nullptr;
+    QGroupBox* FGrpPlanovani = nullptr;
+    TKBoxProcProperty* FVlastnosti = nullptr;
+    bool FObnovujePlanovani = false;
 };
 
 // "Vytočení telefonního čísla": tells the counterparty's number is to be

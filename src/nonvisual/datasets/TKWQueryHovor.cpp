@@ -4,7 +4,10 @@
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
@@ -97,21 +100,66 @@ void TKWQueryHovor::ZmenaElAdres(TField* field)
     }
 }
 
-bool TKWQueryHovor::GetPlanovany()
+bool TKWQueryHovor::JeProces()
 {
     const TField* id = FindField(QStringLiteral("ID_OBJCT"));
     if (!id || id->IsNull())
         return false;
+    TKSQLQuovaStoredProc* proc = KConnection(this)->StProcPomocny();
+    proc->SetProcName(QStringLiteral("GET_PROC_INFO"));
+    proc->ParamByName(QStringLiteral("OBJID"))->SetValue(id->AsLargeInt());
+    for (const char* vystup : {"IsProc", "LastTimeProc", "CanBeProc"})
+        proc->ParamByName(QString::fromLatin1(vystup))->Clear();
+    proc->Execute();
+    return proc->ParamByName(QStringLiteral("IsProc"))->AsBoolean();
+}
+
+bool TKWQueryHovor::GetPlanovany()
+{
     try {
-        TKSQLQuovaStoredProc* proc = KConnection(this)->StProcPomocny();
-        proc->SetProcName(QStringLiteral("GET_PROC_INFO"));
-        proc->ParamByName(QStringLiteral("OBJID"))->SetValue(id->AsLargeInt());
-        for (const char* vystup : {"IsProc", "LastTimeProc", "CanBeProc"})
-            proc->ParamByName(QString::fromLatin1(vystup))->Clear();
-        proc->Execute();
-        return proc->ParamByName(QStringLiteral("IsProc"))->AsBoolean();
+        return JeProces();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("GetPlanovany"));
         return false;
+    }
+}
+
+qint64 TKWQueryHovor::DfltScenarHovoru()
+{
+    const qint64 scenar = KConnection(this)->DejSQLInt64(
+        QStringLiteral("SET :Result = (SELECT coalesce(ID_DFLT_SCENA_TRIDY, 0) from TTRIDY where KOD_TRIDY = :<Kod)"), 0,
+        {SQLArgText(QStringLiteral("Kod"), KodObsluhovaneTridy())});
+    if (scenar <= 0)
+        throw ExceptLumravia(QStringLiteral("Pro plánovaný hovor není nastaven výchozí scénář třídy"), {}, kve_Mala, this,
+                             QStringLiteral("DoPostDependent"));
+    return scenar;
+}
+
+void TKWQueryHovor::DoPostDependent()
+{
+    const bool vklada = State() == TDataSetState::dsInsert;
+    const bool planovat = Planovany && !JeSablona(this);
+    try {
+        if (planovat && vklada && !BoxProcState)
+            SetIdScenar(QString::number(DfltScenarHovoru()));
+        TKWQueryKomunikace::DoPostDependent();
+        if (planovat && !vklada) {
+            if (JeProces()) {
+                const TField* vazba = FieldByName(QStringLiteral("ID_VAZBY_STG_OBJCT"));
+                KConnection(this)->ProvedSQL(
+                    QStringLiteral("update TVAZBY set DT_ACTUAL_START_VAZBY = :<Od, DT_LIMIT_END_VAZBY = :<Do "
+                                   "where ID_VAZBY = :<IdVazby"),
+                    {TKSQLArg{QStringLiteral("Od"), ToQDateTime(StartPrvniEtapy), KT_TIMESTAMP},
+                     TKSQLArg{QStringLiteral("Do"), ToQDateTime(LimitKonecPrvniEtapy), KT_TIMESTAMP},
+                     SQLArgId(QStringLiteral("IdVazby"), vazba->AsString())});
+            } else {
+                NastartujProces(QString::number(DfltScenarHovoru()));
+            }
+        } else if (!planovat && vklada && !JeSablona(this)) {
+            PaNastav(QStringLiteral("USKUTECNEN_HOVOR"), true, QString(), true);
+        }
+    } catch (std::exception& e) {
+        DoplnKontext(e, this, QStringLiteral("DoPostDependent"), QString());
+        throw;
     }
 }

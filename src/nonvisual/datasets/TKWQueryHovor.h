@@ -20,6 +20,12 @@ public:
     // Whether the call runs as a workflow process; a failure is told and
     // counts as not.
     bool GetPlanovany();
+    // The call is to be saved as planned: StartPrvniEtapy and
+    // LimitKonecPrvniEtapy are its window, IdReferenta the connector. A new
+    // planned call starts its process in the class's default scenario; a
+    // saved one that runs already gets the new window, one that does not
+    // is started. A call saved unplanned is marked carried out.
+    bool Planovany = false;
     // Rebuilds the numbers text after a change of the field.
     void ZmenaElAdres(TField* field);
 
@@ -31,6 +37,14 @@ public:
     TField* FldOsoba = nullptr;
     TField* FldSpoje = nullptr;
 
+protected:
+    void DoPostDependent() override;
+
 private:
+    // GetPlanovany that raises what failed: a save must not start a second
+    // process because the question of the first one failed.
+    bool JeProces();
+    qint64 DfltScenarHovoru();
+
     bool FMeniSpoje = false;
 };

@@ -4,11 +4,14 @@
 // separator, and a new counterparty clearing the person.
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/datasets/TKWQueryHovor.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KCheckBox.h"
 
+#include <QDateTimeEdit>
 #include <QPointer>
 
 namespace {
@@ -90,6 +93,67 @@ TEST_F(FmeViewHovorTest, TheDialActionOnlyTellsAndChangesNothing)
     EXPECT_TRUE(cinnost.ExecuteCinnost());
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Vytočení telefonního čísla protistrany")});
     EXPECT_EQ(Hodnota("SELECT DAT_MODIF_OBJCT::text FROM TOBJCT WHERE ID_OBJCT = $1", {hovor.toLongLong()}), pred);
+}
+
+TEST_F(FmeViewHovorTest, APlannedCallStartsItsProcessOnceAndIsMarkedDone)
+{
+    const QString scenar = Hodnota("INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, "
+                                   "FIRST_STG_DURAT_SEC_SCENA) VALUES (DEJ_CIS_ID(), 'OBKOHV', 'Plánovaný hovor', "
+                                   "86400, 3600) RETURNING ID_SCENA");
+    Pg(QStringLiteral("UPDATE TSMTRI SET ID_DFLT_SCENA_SMTRI = %1 WHERE KOD_TRIDY_SMTRI = 'OBKOHV'").arg(scenar));
+    QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBKOHV"));
+    auto* prohlizec = qobject_cast<TFmViewHovor*>(novy.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    prohlizec->QueHovor()->FieldByName(QStringLiteral("TYP_HOVOR"))->SetAsString(QStringLiteral("ODC"));
+    prohlizec->ChBoxNaplanovano()->setChecked(true);
+
+    // A new planned call cannot start in the past.
+    prohlizec->SpojitOd()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+    EXPECT_TRUE(UlozPodNazvem(*prohlizec, QStringLiteral("Zavolat kvůli reklamaci")).isEmpty());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Datum \"Spojit od\" musí být větší než aktuální systémové datum")});
+
+    const QDate zitra = QDate::currentDate().addDays(1);
+    prohlizec->SpojitOd()->setDateTime(QDateTime(zitra, QTime(9, 0)));
+    prohlizec->SpojitDo()->setDateTime(QDateTime(zitra, QTime(10, 0)));
+    VymazZpravy();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Zavolat kvůli reklamaci"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const auto stav = [&] {
+        return Hodnota("SELECT (SELECT count(*) FROM TSERVO WHERE OWNERID_SERVO = o.ID_OBJCT AND SCLASS_SERVO = 'PRO') "
+                       "|| ' ' || to_char(v.DT_ACTUAL_START_VAZBY, 'HH24:MI') || '-' || "
+                       "to_char(v.DT_LIMIT_END_VAZBY, 'HH24:MI') || ' ' || h.USKUTECNEN_HOVOR FROM TOBJCT o "
+                       "JOIN THOVOR h ON h.ID_HOVOR = o.ID_OBJCT LEFT JOIN TVAZBY v ON v.ID_VAZBY = o.ID_VAZBY_STG_OBJCT "
+                       "WHERE o.ID_OBJCT = $1",
+                       {id.toLongLong()});
+    };
+    EXPECT_EQ(stav(), QStringLiteral("1 09:00-10:00 false"));
+    EXPECT_TRUE(prohlizec->ChBoxNaplanovano()->isChecked());
+    EXPECT_FALSE(prohlizec->ChBoxNaplanovano()->isEnabled());
+
+    // Saved again with a longer window: the same process, the new window.
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_EQ(prohlizec->QueHovor()->State(), TDataSetState::dsEdit);
+    prohlizec->SpojitDo()->setDateTime(QDateTime(zitra, QTime(11, 30)));
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Zavolat kvůli reklamaci")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(stav(), QStringLiteral("1 09:00-11:30 false"));
+
+    // The call made: its process property.
+    EXPECT_TRUE(prohlizec->BoxVlastnosti()->Items().contains(QStringLiteral("USKUTECNEN_HOVOR")));
+    prohlizec->QueHovor()->PaNastav(QStringLiteral("USKUTECNEN_HOVOR"), true, QString(), true);
+    EXPECT_EQ(stav(), QStringLiteral("1 09:00-11:30 true"));
+
+    // A call saved unplanned took place when it was recorded.
+    QPointer<TFmView> dalsi = OtevriNovy(QStringLiteral("OBKOHV"));
+    auto* zaznam = qobject_cast<TFmViewHovor*>(dalsi.data());
+    ASSERT_TRUE(zaznam && Vklada(zaznam));
+    zaznam->QueHovor()->FieldByName(QStringLiteral("TYP_HOVOR"))->SetAsString(QStringLiteral("PRI"));
+    const QString uskutecneny = UlozPodNazvem(*zaznam, QStringLiteral("Dotaz na dodací lhůtu"));
+    ASSERT_FALSE(uskutecneny.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT USKUTECNEN_HOVOR::text || ' ' || (SELECT count(*) FROM TSERVO WHERE OWNERID_SERVO = $1) "
+                      "FROM THOVOR WHERE ID_HOVOR = $1",
+                      {uskutecneny.toLongLong()}),
+              QStringLiteral("true 0"));
 }
 
 } // namespace
