@@ -38,7 +38,6 @@
 namespace {
 
 const QString TridaPosty = QStringLiteral("OBKOBP");
-constexpr int RoleOdpovedi = 174;
 const QString PrazdnySeznam = QStringLiteral("Seznam adresátů je prázdný, není co tisknout");
 
 bool JeSlozkaKontaktu(const QString& kodTridy)
@@ -58,7 +57,8 @@ QString DefiniceDopisu(const QString& volba)
 
 } // namespace
 
-TFmViewBezPosta::TFmViewBezPosta(QWidget* owner) : TFmView(owner, TridaPosty, false)
+TFmViewBezPosta::TFmViewBezPosta(QWidget* owner)
+    : TFmViewKomunikace(owner, TridaPosty, QStringLiteral("ID_PROTISTRANA_POSTA"))
 {
     setObjectName(QStringLiteral("FmViewBezPosta"));
     FQuePosta = new TKWQueryPostaBezna(nullptr);
@@ -275,7 +275,7 @@ void TFmViewBezPosta::QuePostaViceStranChange()
 
 void TFmViewBezPosta::NactiDataPoZmeneObjektu()
 {
-    TFmView::NactiDataPoZmeneObjektu();
+    TFmViewKomunikace::NactiDataPoZmeneObjektu();
     const bool dosla = FQuePosta->JeDorucena();
     const bool hromadny = FQuePosta->JeViceStran();
     FGrpAdresa->setTitle(dosla ? QStringLiteral("Odesílatel") : QStringLiteral("Adresát"));
@@ -325,7 +325,7 @@ void TFmViewBezPosta::NactiDataPoZmeneObjektu()
 
 void TFmViewBezPosta::RefrEnabEdit()
 {
-    TFmView::RefrEnabEdit();
+    TFmViewKomunikace::RefrEnabEdit();
     const bool edituje = JeVEditaci(QueObjekt());
     const TField* datum = FQuePosta->FindField(QStringLiteral("DAT_VZNIK_OBJCT"));
     FChBoxOdesl->setEnabled(edituje);
@@ -336,7 +336,7 @@ void TFmViewBezPosta::RefrEnabEdit()
 
 void TFmViewBezPosta::ResetEnabVisib()
 {
-    TFmView::ResetEnabVisib();
+    TFmViewKomunikace::ResetEnabVisib();
     const bool edituje = JeVEditaci(QueObjekt());
     const bool odesilany = !FQuePosta->JeDorucena();
     FLblOsloveni->setVisible(!(edituje && odesilany));
@@ -359,7 +359,7 @@ void TFmViewBezPosta::ChBoxOdeslClick()
 
 void TFmViewBezPosta::QueObjektNewRecord(TDataSet* dataSet)
 {
-    TFmView::QueObjektNewRecord(dataSet);
+    TFmViewKomunikace::QueObjektNewRecord(dataSet);
     if (JeSablona(FQuePosta))
         return;
     const TKZadostOprohlizec* zadost = Zadost();
@@ -380,30 +380,11 @@ void TFmViewBezPosta::QueObjektNewRecord(TDataSet* dataSet)
 
 void TFmViewBezPosta::PredvyplnNovyObjekt()
 {
-    TFmView::PredvyplnNovyObjekt();
+    TFmViewKomunikace::PredvyplnNovyObjekt();
     const TKDatObjekt* master = GetMasterObj();
     if (!master || master->Id().isEmpty())
         return;
     const QString kod = master->KodTridy();
-    if (!GetAktObj()->PatriDoSlozky(master)) {
-        TField* vyplnene = nullptr;
-        if (kod.startsWith(QLatin1String("OBSU"))) {
-            if (master->Id() != TDbZakl::Current().UserLumra().IdUzivatele())
-                vyplnene = FQuePosta->FindField(QStringLiteral("ID_PROTISTRANA_POSTA"));
-        } else if (kod.startsWith(QLatin1String("OBKO"))) {
-            GetVazba()->SetIdTypu(RoleOdpovedi);
-            GetVazba()->SetStabilni(true);
-        } else {
-            vyplnene = FQuePosta->FindField(QStringLiteral("ID_VEC_KOMUN"));
-        }
-        if (vyplnene) {
-            vyplnene->SetAsString(master->Id());
-            // A field of its own relation (the addressee's) links the master already.
-            const TWbField* definice = DejWbField(vyplnene);
-            if (definice && (definice->Priznaky & fwMaRoli))
-                SetPredvyplnitVazbu(false);
-        }
-    }
     const TKZadostOprohlizec* zadost = Zadost();
     const TParam* souvisejici =
         zadost && const_cast<TKZadostOprohlizec*>(zadost)->MaParams()
@@ -434,29 +415,22 @@ void TFmViewBezPosta::PredvyplnNovyObjekt()
 void TFmViewBezPosta::QueObjektBeforePost(TDataSet* dataSet)
 {
     TDbZakl& db = TDbZakl::Current();
+    OverShodnouSouvislost(QStringLiteral("V %1 je \"odesílatel/adresát\" shodný s položkou \"souvisí s\"\r\n"
+                                         "Chcete takto údaje ponechat?"));
     const TField* protistrana = FQuePosta->FindField(QStringLiteral("ID_PROTISTRANA_POSTA"));
-    const TField* souvisi = FQuePosta->FindField(QStringLiteral("ID_VEC_KOMUN"));
     const bool maProtistranu = protistrana && !protistrana->IsNull();
-    if (maProtistranu && souvisi && protistrana->AsString() == souvisi->AsString()) {
-        const QString trida = FQuePosta->Trida ? FQuePosta->Trida->DejNazevVPadu(6) : QString();
-        if (db.DotazAnoNe(QStringLiteral("V %1 je \"odesílatel/adresát\" shodný s položkou \"souvisí s\"\r\n"
-                                         "Chcete takto údaje ponechat?")
-                              .arg(trida))
-            != mrYes)
-            Abort();
-    }
     if (FQuePosta->State() == TDataSetState::dsInsert && FQuePosta->JeViceStran() && maProtistranu
         && db.DotazAnoNe(QStringLiteral("Ukládáte Běžnou poštu jako hromadnou přímo z režimu zakládání nové Běžné pošty.\r\n"
                                         "Původně vyplněný adresát na kartě Detail se nepřenese na kartu Adresáti "
                                         "hromadného dopisu.\r\nOpravdu uložit?"))
                != mrYes)
         Abort();
-    TFmView::QueObjektBeforePost(dataSet);
+    TFmViewKomunikace::QueObjektBeforePost(dataSet);
 }
 
 void TFmViewBezPosta::DoPostDependent(TDataSet* dataSet)
 {
-    TFmView::DoPostDependent(dataSet);
+    TFmViewKomunikace::DoPostDependent(dataSet);
     const TField* protistrana = FQuePosta->FindField(QStringLiteral("ID_PROTISTRANA_POSTA"));
     if (FQuePosta->JeViceStran() || !protistrana || protistrana->IsNull())
         return;
@@ -555,7 +529,7 @@ void TFmViewBezPosta::TiskObalky(const QString&)
     if (FAdresatiTisku.isEmpty())
         return;
     FTisk = TTisk::Obalka;
-    TFmView::TiskObalky(QString::number(FAdresatiTisku.first().IdKontaktu));
+    TFmViewKomunikace::TiskObalky(QString::number(FAdresatiTisku.first().IdKontaktu));
     FTisk = TTisk::Dopis;
 }
 
@@ -591,5 +565,5 @@ QString TFmViewBezPosta::SelectAdresTisku(qint64 idActor)
         return KBeznaPosta::SelectStitku();
     case TTisk::Dopis: break;
     }
-    return TFmView::SelectAdresTisku(idActor);
+    return TFmViewKomunikace::SelectAdresTisku(idActor);
 }

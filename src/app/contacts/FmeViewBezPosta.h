@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contacts/model/KBeznaPosta.h"
-#include "app/viewers/base/FmeView.h"
+#include "app/contacts/FmeViewKomunikace.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ class TKWQueryPostaBezna;
 // addressees (relation 200). It prints the letter, envelopes and address
 // labels for every addressee, and fills a new letter from the object it
 // was made from.
-class TFmViewBezPosta : public TFmView {
+class TFmViewBezPosta : public TFmViewKomunikace {
     Q_OBJECT
 public:
     explicit TFmViewBezPosta(QWidget* owner);

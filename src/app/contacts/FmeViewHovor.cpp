@@ -34,12 +34,12 @@
 namespace {
 
 const QString TridaHovoru = QStringLiteral("OBKOHV");
-constexpr int RoleOdpovediHovoru = 174;
 const QString NeurcenyTyp = QStringLiteral("XX");
 
 } // namespace
 
-TFmViewHovor::TFmViewHovor(QWidget* owner) : TFmView(owner, TridaHovoru, false)
+TFmViewHovor::TFmViewHovor(QWidget* owner)
+    : TFmViewKomunikace(owner, TridaHovoru, QStringLiteral("ID_PROTISTRANA_HOVOR"))
 {
     setObjectName(QStringLiteral("FmViewHovor"));
     FQueHovor = new TKWQueryHovor(nullptr);
@@ -214,13 +214,13 @@ void TFmViewHovor::RefreshPlanovani()
 
 void TFmViewHovor::NactiDataPoZmeneObjektu()
 {
-    TFmView::NactiDataPoZmeneObjektu();
+    TFmViewKomunikace::NactiDataPoZmeneObjektu();
     RefreshPlanovani();
 }
 
 void TFmViewHovor::RefrEnabEdit()
 {
-    TFmView::RefrEnabEdit();
+    TFmViewKomunikace::RefrEnabEdit();
     if (FQueHovor->State() == TDataSetState::dsInsert && !FObnovujePlanovani) {
         const QScopedValueRollback<bool> obnovuje(FObnovujePlanovani, true);
         FChBoxNaplanovano->setEnabled(true);
@@ -229,43 +229,11 @@ void TFmViewHovor::RefrEnabEdit()
     RefreshPlanovani();
 }
 
-void TFmViewHovor::PredvyplnNovyObjekt()
-{
-    TFmView::PredvyplnNovyObjekt();
-    const TKDatObjekt* master = GetMasterObj();
-    if (!master || master->Id().isEmpty() || GetAktObj()->PatriDoSlozky(master))
-        return;
-    const QString kod = master->KodTridy();
-    const bool uzivatel = master->Id() == TDbZakl::Current().UserLumra().IdUzivatele();
-    TField* vyplnene = nullptr;
-    if (kod.startsWith(QLatin1String("OBKO"))) {
-        GetVazba()->SetIdTypu(RoleOdpovediHovoru);
-        GetVazba()->SetStabilni(true);
-    } else if (!uzivatel) {
-        vyplnene = FQueHovor->FindField(kod.startsWith(QLatin1String("OBSU")) ? QStringLiteral("ID_PROTISTRANA_HOVOR")
-                                                                               : QStringLiteral("ID_VEC_KOMUN"));
-    }
-    if (!vyplnene)
-        return;
-    vyplnene->SetAsString(master->Id());
-    const TWbField* definice = DejWbField(vyplnene);
-    if (definice && (definice->Priznaky & fwMaRoli))
-        SetPredvyplnitVazbu(false);
-}
-
 void TFmViewHovor::QueObjektBeforePost(TDataSet* dataSet)
 {
     TDbZakl& db = TDbZakl::Current();
-    const TField* protistrana = FQueHovor->FldProtistrana;
-    const TField* souvisi = FQueHovor->FindField(QStringLiteral("ID_VEC_KOMUN"));
-    if (protistrana && !protistrana->IsNull() && souvisi && protistrana->AsString() == souvisi->AsString()) {
-        const QString trida = FQueHovor->Trida ? FQueHovor->Trida->DejNazevVPadu(6) : QString();
-        if (db.DotazAnoNe(QStringLiteral("V %1 je \"protistrana\" shodná s položkou \"souvisí s\"\r\n"
-                                         "Chcete takto údaje ponechat?")
-                              .arg(trida))
-            != mrYes)
-            Abort();
-    }
+    OverShodnouSouvislost(QStringLiteral("V %1 je \"protistrana\" shodná s položkou \"souvisí s\"\r\n"
+                                         "Chcete takto údaje ponechat?"));
     FQueHovor->Planovany = FChBoxNaplanovano->isChecked() && FGrpPlanovani->isEnabled();
     if (FQueHovor->Planovany) {
         // Only a new planned call must start ahead: a saved one whose start
@@ -302,7 +270,7 @@ void TFmViewHovor::QueObjektBeforePost(TDataSet* dataSet)
                 typ->SetAsString(dialog.SelectedItem());
         }
     }
-    TFmView::QueObjektBeforePost(dataSet);
+    TFmViewKomunikace::QueObjektBeforePost(dataSet);
 }
 
 // ---- Dialling -------------------------------------------------------------------------

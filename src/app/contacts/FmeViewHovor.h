@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewers/base/FmeView.h"
+#include "app/contacts/FmeViewKomunikace.h"
 #include "app/viewers/base/TKActCinnostObjct.h"
 
 class QDateTimeEdit;
@@ -16,7 +16,7 @@ class TKWQueryHovor;
 // the counterparty's numbers (rebuilt by the call's query), the call's
 // type and notes; a new call takes its counterparty or related object from
 // the object it was made from.
-class TFmViewHovor : public TFmView {
+class TFmViewHovor : public TFmViewKomunikace {
     Q_OBJECT
 public:
     explicit TFmViewHovor(QWidget* owner);
@@ -40,7 +40,6 @@ public:
     void NactiDataPoZmeneObjektu() override;
     void RefrEnabEdit() override;
 
-    void PredvyplnNovyObjekt() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
 
 private:

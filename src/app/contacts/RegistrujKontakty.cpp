@@ -3,6 +3,7 @@
 #include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FmeViewDotaznik.h"
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
@@ -29,6 +30,7 @@ void RegistrujKontakty()
     TFmViewBezPosta::Registruj();
     TFmViewAnketa::Registruj();
     TFmViewHovor::Registruj();
+    TFmViewDotaznik::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
