@@ -445,6 +445,59 @@ void TFmViewBezPosta::DoPostDependent(TDataSet* dataSet)
     KBeznaPosta::UlozDoplnek(session, vazba, FMemoDoplnek->toPlainText());
 }
 
+void TFmViewBezPosta::PoZalozeniObjektu()
+{
+    TFmViewKomunikace::PoZalozeniObjektu();
+    const TKDatObjekt* master = GetMasterObj();
+    const TKZadostOprohlizec* zadost = Zadost();
+    if (!FQuePosta->JeViceStran() || !master || master->Id().isEmpty() || (zadost && (zadost->Priznak() & 2)))
+        return;
+    const TParam* souvisejici =
+        zadost && const_cast<TKZadostOprohlizec*>(zadost)->MaParams()
+            ? const_cast<TKZadostOprohlizec*>(zadost)->DejParams()->FindParam(QStringLiteral("SouvisejicimKontaktum"))
+            : nullptr;
+    const bool kontaktum = souvisejici && souvisejici->AsBoolean();
+    const bool slozka = JeSlozkaKontaktu(master->KodTridy());
+    if (!slozka && !kontaktum)
+        return;
+    if (!kontaktum) {
+        const QString nazev = master->Nazev().size() > 30 ? master->Nazev().left(27) + QStringLiteral("...") : master->Nazev();
+        TKRadioButtonDialog volba;
+        volba.SetTitle(QStringLiteral("Volba postupu"));
+        volba.SetRadioGroupTitle(QStringLiteral("Další činnost"));
+        volba.SetInfoText(QStringLiteral("Dopis vzniká v souvislosti se složkou \"") + nazev
+                          + QStringLiteral("\".\r\nKontakty z této složky lze propojit jako adresáty"));
+        volba.SetItems({QStringLiteral("Nepropojovat|N"), QStringLiteral("Kontakty ze složky propojit jako adresáty|V")});
+        volba.SetSelectedItem(QStringLiteral("V"));
+        volba.SetPovinnyVyber(true);
+        if (!volba.Execute() || volba.SelectedItem() != QLatin1String("V"))
+            return;
+    }
+    ZadavatObsah(*master);
+    PgCtrViewObjct()->setCurrentWidget(FTabShAdresati);
+}
+
+void TFmViewBezPosta::ZadavatObsah(const TKDatObjekt& master)
+{
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKDatovaTrida* trida = master.DatovaTrida();
+    const int typ = master.KodTridy().startsWith(QLatin1String("OBSL")) && trida
+                        ? trida->DejTypVazbyObsahu()
+                        : 0;
+    try {
+        for (qint64 kontakt : KBeznaPosta::KontaktyMastera(session, master.Id().toLongLong(), typ, IdDopisu())) {
+            try {
+                KBeznaPosta::ZajistiAdresata(session, kontakt, IdDopisu());
+            } catch (std::exception& e) {
+                // One contact refused: the others are linked all the same.
+                ZpracujVyjimku(e, nullptr, QStringLiteral("ZadavatObsah"), QStringLiteral("Záznam vazby se neuložil"));
+            }
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZadavatObsah"));
+    }
+}
+
 // ---- Printing -------------------------------------------------------------------------
 
 QList<KBeznaPosta::TAdresat> TFmViewBezPosta::NactiAdresaty()

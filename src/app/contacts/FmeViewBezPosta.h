@@ -54,6 +54,11 @@ public:
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void DoPostDependent(TDataSet* dataSet) override;
+    // A bulk letter made from a folder (or for the related contacts) offers
+    // to take the master's contacts as its addressees.
+    void PoZalozeniObjektu() override;
+    // The master's contacts that are no addressees yet become addressees.
+    void ZadavatObsah(const TKDatObjekt& master);
     void NactiDataPoZmeneObjektu() override;
     void RefrEnabEdit() override;
     void ResetEnabVisib() override;

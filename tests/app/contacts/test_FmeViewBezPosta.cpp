@@ -23,6 +23,8 @@
 #include "visual/report/FrmDialogPoziceAdresy.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QTabWidget>
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
@@ -335,6 +337,33 @@ TEST_F(FmeViewBezPostaTest, ANewLetterFromAContactIsAddressedToItAndKeepsItsSupp
                       {kontakt.toLongLong(), id.toLongLong()}),
               QStringLiteral("Doporučeně s dodejkou|k rukám mistra"));
     EXPECT_EQ(prohlizec->LblOsloveni()->text(), QStringLiteral("Vážení obchodní přátelé"));
+}
+
+TEST_F(FmeViewBezPostaTest, ABulkLetterFromAFolderTakesItsContactsAsAddressees)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Hosté veletrhu"));
+    const QString typ = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLSS')");
+    QStringList kontakty;
+    for (const char* nazev : {"Papírnictví Lipa", "Tiskárna Javor"}) {
+        kontakty << NovyObjekt(QStringLiteral("OBSUOR"), QString::fromUtf8(nazev));
+        Vazba(typ.toInt(), slozka, kontakty.last());
+    }
+    const TKDatObjekt master = Objekt(slozka);
+    Vyber(0); // "Odeslaný"
+    QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBKOBP"), kzp_Novy,
+                                        [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    auto* prohlizec = qobject_cast<TFmViewBezPosta*>(novy.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(prohlizec->QuePosta()->JeViceStran()) << "a letter from a folder goes to its contacts";
+    Vyber(1); // "Kontakty ze složky propojit jako adresáty"
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Poděkování hostům"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ' ORDER BY o.NAZEV_OBJCT) FROM TVAZBY v JOIN TOBJCT o "
+                      "ON o.ID_OBJCT = v.ID_A_VAZBY WHERE v.ID_ROLES_VAZBY = 200 AND v.ID_B_VAZBY = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("Papírnictví Lipa, Tiskárna Javor"));
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShAdresati());
 }
 
 } // namespace

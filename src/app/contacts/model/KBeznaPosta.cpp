@@ -101,6 +101,28 @@ qint64 ZajistiAdresata(TKSQLConnection& session, qint64 idKontaktu, qint64 idDop
     return id.toLongLong();
 }
 
+QList<qint64> KontaktyMastera(TKSQLConnection& session, qint64 idMastera, int typVazby, qint64 idDopisu)
+{
+    TKWQuery dotaz;
+    dotaz.SetConnection(&session);
+    dotaz.SetCommandText(
+        QStringLiteral("SELECT DISTINCT o.ID_OBJCT, o.NAZEV_OBJCT FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = "
+                       "CASE WHEN v.ID_A_VAZBY = %1 THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END "
+                       "WHERE %1 IN (v.ID_A_VAZBY, v.ID_B_VAZBY) AND o.TRIDA_OBJCT .= \"OBSU\" AND NOT o.SABLONA_OBJCT "
+                       "AND (v.DT_ACTUAL_END_VAZBY = null OR v.DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP) %2"
+                       "AND NOT Exists(SELECT 1 FROM TVAZBY a WHERE a.ID_ROLES_VAZBY = %3 AND a.ID_A_VAZBY = o.ID_OBJCT "
+                       "AND a.ID_B_VAZBY = %4) ORDER BY o.NAZEV_OBJCT, o.ID_OBJCT")
+            .arg(idMastera)
+            .arg(typVazby > 0 ? QStringLiteral("AND v.ID_ROLES_VAZBY = %1 ").arg(typVazby) : QString())
+            .arg(RoleAdresataDopisu)
+            .arg(idDopisu));
+    dotaz.Open();
+    QList<qint64> kontakty;
+    for (; !dotaz.Eof(); dotaz.Next())
+        kontakty.append(dotaz.FieldByName(QStringLiteral("ID_OBJCT"))->AsLargeInt());
+    return kontakty;
+}
+
 void UlozDoplnek(TKSQLConnection& session, qint64 idVazby, const QString& doplnek)
 {
     session.ProvedSQL(QStringLiteral("IF EXISTS (SELECT 1 FROM TVAOAP WHERE ID_VAOAP = %1) THEN "

@@ -40,6 +40,10 @@ QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu);
 // The relation of the contact as the letter's addressee; made when there
 // is none. Answers its id.
 qint64 ZajistiAdresata(TKSQLConnection& session, qint64 idKontaktu, qint64 idDopisu);
+// The contacts related to the master (only by the relation type when one
+// is given, a folder's content type) whose relation has not ended, and
+// that are no addressees of the letter yet.
+QList<qint64> KontaktyMastera(TKSQLConnection& session, qint64 idMastera, int typVazby, qint64 idDopisu);
 // The addressee's supplement and note to sending or receipt.
 void UlozDoplnek(TKSQLConnection& session, qint64 idVazby, const QString& doplnek);
 QString NactiDoplnek(TKSQLConnection& session, qint64 idVazby);
