@@ -76,7 +76,7 @@ TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false
     FQueVarianty->setParent(this);
     FQueVarianty->setObjectName(QStringLiteral("QueVarianty"));
     FQueVarianty->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQueVarianty->SetCommandText(QStringLiteral("SELECT * FROM TANVAR WHERE ID_ANKET_ANVAR=:IdAnkety"));
+    FQueVarianty->SetCommandText(KAnketa::SqlVariant());
     FQueVarianty->SetOrder(PoradiVariant);
     FQueVarianty->SetOrdered(true);
     FQueVarianty->OnNewRecord = [this](TDataSet*) {
@@ -92,8 +92,7 @@ TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false
     FQueOdpovedi->setParent(this);
     FQueOdpovedi->setObjectName(QStringLiteral("QueOdpovedi"));
     FQueOdpovedi->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQueOdpovedi->SetCommandText(
-        QStringLiteral("SELECT * FROM TANKOD WHERE ID_ANKET_ANKOD=:IdAnkety AND IDI_ANVAR_ANKOD=:IdiVarianty"));
+    FQueOdpovedi->SetCommandText(KAnketa::SqlOdpovedi());
     FQueOdpovedi->SetOrder(QStringLiteral("TS_ZAZNAM_ANKOD"));
     FQueOdpovedi->SetOrdered(true);
     FQueOdpovedi->AfterOpen = [](TDataSet* dataSet) { NastavSloupce(dataSet, SloupceOdpovedi); };
@@ -323,7 +322,7 @@ void TFmViewAnketa::PosunRadek(int smer)
         const KAnketa::TMistoVarianty prvni = misto();
         FQueVarianty->MoveBy(smer);
         const KAnketa::TMistoVarianty druha = misto();
-        const QString naPrvni = QStringLiteral("IDI_ANVAR=%1").arg(prvni.Idi);
+        const QString naPrvni = KAnketa::PodminkaVarianty(prvni.Idi);
         if (druha.Idi == prvni.Idi) {
             PrehrajZvukUdalosti(6);
         } else if (druha.Poradi == prvni.Poradi) {

@@ -62,19 +62,8 @@ TFmViewBezPosta::TFmViewBezPosta(QWidget* owner)
 {
     setObjectName(QStringLiteral("FmViewBezPosta"));
     FQuePosta = new TKWQueryPostaBezna(nullptr);
-    FQuePosta->setParent(this);
-    FQuePosta->setObjectName(QStringLiteral("QuePosta"));
-    FQuePosta->SetConnection(&TDbZakl::Current().WDbLumravia());
-    try {
-        // An unknown class is reported, the viewer is made all the same.
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaPosty);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQuePosta->SetKodTridy(TridaPosty);
     FQuePosta->OnViceStranChange = [this](TDataSet*) { QuePostaViceStranChange(); };
-    SetQueObjekt(FQuePosta);
+    PripojDotaz(FQuePosta, QStringLiteral("QuePosta"));
     VytvorDetail();
     VytvorZalozkuAdresatu();
     // The letter prints for its addressees: the inherited print becomes the letter's.
@@ -304,18 +293,13 @@ void TFmViewBezPosta::NactiDataPoZmeneObjektu()
                                                       QVariant());
             if (!vazba.isNull() && vazba.toLongLong() > 0) {
                 FMemoDoplnek->setPlainText(KBeznaPosta::NactiDoplnek(session, vazba.toLongLong()));
-                FMemoPoznamka->setPlainText(session.DejSQLStr(
-                    QStringLiteral("SET :Result = (SELECT POZNAMKA_VAZBY FROM TVAZBY WHERE ID_VAZBY = %1)")
-                        .arg(vazba.toLongLong())));
+                FMemoPoznamka->setPlainText(KBeznaPosta::NactiPoznamku(session, vazba.toLongLong()));
             }
         }
         const TField* osloveni = FQuePosta->FindField(QStringLiteral("OSLOVENI_POSTA"));
         if (idProtistrany > 0)
-            FLblOsloveni->setText(session.DejSQLStr(QStringLiteral("SET :Result = Dej_Osloveni(%1, :<Osloveni)")
-                                                        .arg(idProtistrany),
-                                                    QString(),
-                                                    {SQLArgText(QStringLiteral("Osloveni"),
-                                                                osloveni ? osloveni->AsString() : QString())}));
+            FLblOsloveni->setText(KBeznaPosta::Osloveni(session, idProtistrany,
+                                                        osloveni ? osloveni->AsString() : QString()));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
@@ -397,12 +381,10 @@ void TFmViewBezPosta::PredvyplnNovyObjekt()
     try {
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
         const qint64 id = master->Id().toLongLong();
-        if (session.DejSQLStr(QStringLiteral("SET :Result = (SELECT FORMA_UHR_PARDO from TPARDO where ID_PARDO = %1)")
-                                  .arg(id))
-            == QLatin1String("DO"))
+        double castka = 0;
+        if (KBeznaPosta::DobirkaDokladu(session, id, castka))
             if (TField* dobirka = FQuePosta->FindField(QStringLiteral("DOBIRKA_KC_POSTA"))) {
-                dobirka->SetAsFloat(session.DejSQLFloat(
-                    QStringLiteral("SET :Result = (SELECT CAST_C_NM_DOKLA FROM TDOKLA WHERE ID_DOKLA = %1)").arg(id)));
+                dobirka->SetAsFloat(castka);
                 dobirka->SetReadOnly(true);
             }
     } catch (std::exception& e) {
@@ -440,8 +422,7 @@ void TFmViewBezPosta::DoPostDependent(TDataSet* dataSet)
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
     const qint64 idDopisu = FQuePosta->FieldByName(QStringLiteral("ID_OBJCT"))->AsLargeInt();
     const qint64 vazba = KBeznaPosta::ZajistiAdresata(session, protistrana->AsLargeInt(), idDopisu);
-    session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY=:<Poznamka WHERE ID_VAZBY = %1").arg(vazba),
-                      {SQLArgTextNebNull(QStringLiteral("Poznamka"), FMemoPoznamka->toPlainText())});
+    KBeznaPosta::UlozPoznamku(session, vazba, FMemoPoznamka->toPlainText());
     KBeznaPosta::UlozDoplnek(session, vazba, FMemoDoplnek->toPlainText());
 }
 

@@ -26,18 +26,7 @@ TFmViewDotaznik::TFmViewDotaznik(QWidget* owner)
 {
     setObjectName(QStringLiteral("FmViewDotaznik"));
     FQueDotaznik = new TKWQueryDotaznik(nullptr);
-    FQueDotaznik->setParent(this);
-    FQueDotaznik->setObjectName(QStringLiteral("QueDotaznik"));
-    FQueDotaznik->SetConnection(&TDbZakl::Current().WDbLumravia());
-    try {
-        // An unknown class is reported, the viewer is made all the same.
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaDotazniku);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQueDotaznik->SetKodTridy(TridaDotazniku);
-    SetQueObjekt(FQueDotaznik);
+    PripojDotaz(FQueDotaznik, QStringLiteral("QueDotaznik"));
     VytvorDetail();
     resize(size().expandedTo(QSize(720, 540)));
 }

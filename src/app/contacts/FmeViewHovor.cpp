@@ -1,5 +1,6 @@
 #include "app/contacts/FmeViewHovor.h"
 
+#include "app/contacts/model/KHovor.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/datasets/KWQueryFields.h"
@@ -43,18 +44,7 @@ TFmViewHovor::TFmViewHovor(QWidget* owner)
 {
     setObjectName(QStringLiteral("FmViewHovor"));
     FQueHovor = new TKWQueryHovor(nullptr);
-    FQueHovor->setParent(this);
-    FQueHovor->setObjectName(QStringLiteral("QueHovor"));
-    FQueHovor->SetConnection(&TDbZakl::Current().WDbLumravia());
-    try {
-        // An unknown class is reported, the viewer is made all the same.
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaHovoru);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQueHovor->SetKodTridy(TridaHovoru);
-    SetQueObjekt(FQueHovor);
+    PripojDotaz(FQueHovor, QStringLiteral("QueHovor"));
     VytvorDetail();
     resize(size().expandedTo(QSize(820, 600)));
 }
@@ -175,16 +165,9 @@ void TFmViewHovor::RefreshPlanovani()
             FChBoxNaplanovano->setEnabled(false);
             if (planovany) {
                 const TField* vazba = FQueHovor->FindField(QStringLiteral("ID_VAZBY_STG_OBJCT"));
-                TKWQuery okno;
-                okno.SetConnection(&TDbZakl::Current().WDbLumravia());
-                okno.SetCommandText(QStringLiteral("SELECT DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY from TVAZBY "
-                                                   "index IDX_ID_VAZBY where ID_VAZBY=%1")
-                                        .arg(vazba ? vazba->AsLargeInt() : 0));
-                okno.Open();
-                if (!okno.Eof()) {
-                    FSpojitOd->setDateTime(okno.FieldByName(QStringLiteral("DT_ACTUAL_START_VAZBY"))->AsDateTime());
-                    FSpojitDo->setDateTime(okno.FieldByName(QStringLiteral("DT_LIMIT_END_VAZBY"))->AsDateTime());
-                }
+                const auto [od, az] = KHovor::OknoEtapy(TDbZakl::Current().WDbLumravia(), vazba ? vazba->AsLargeInt() : 0);
+                FSpojitOd->setDateTime(od);
+                FSpojitDo->setDateTime(az);
                 const TField* referent = FQueHovor->FindField(QStringLiteral("ID_REFET_OBJCT"));
                 FSpojovatel->SetIdUzivatele(referent ? referent->AsString() : QString());
             }
@@ -249,15 +232,8 @@ void TFmViewHovor::QueObjektBeforePost(TDataSet* dataSet)
     TField* typ = FQueHovor->FindField(QStringLiteral("TYP_HOVOR"));
     if (typ && (typ->IsNull() || typ->AsString() == NeurcenyTyp) && !JeSablona(FQueHovor)) {
         QStringList polozky;
-        TKWQuery ciselnik;
-        ciselnik.SetConnection(&db.WDbLumravia());
-        ciselnik.SetCommandText(QStringLiteral("SELECT KLIC_CISOB, NAZEV_CISOB FROM TCISOB WHERE KOD_SMCIS_CISOB = "
-                                               "\"TYP_HOVORU\" AND KLIC_CISOB <> \"XX\" ORDER BY PORADI_CISOB"));
         try {
-            ciselnik.Open();
-            for (; !ciselnik.Eof(); ciselnik.Next())
-                polozky << ciselnik.FieldByName(QStringLiteral("NAZEV_CISOB"))->AsString() + u'|'
-                               + ciselnik.FieldByName(QStringLiteral("KLIC_CISOB"))->AsString();
+            polozky = KHovor::TypyHovoru(db.WDbLumravia());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektBeforePost"));
         }

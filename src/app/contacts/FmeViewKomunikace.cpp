@@ -3,7 +3,11 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -17,8 +21,23 @@ constexpr int RoleOdpovediKomunikace = 174;
 }
 
 TFmViewKomunikace::TFmViewKomunikace(QWidget* owner, const QString& kodTridy, const QString& poleProtistrany)
-    : TFmView(owner, kodTridy, false), FPoleProtistrany(poleProtistrany)
+    : TFmView(owner, kodTridy, false), FKodTridy(kodTridy), FPoleProtistrany(poleProtistrany)
 {
+}
+
+void TFmViewKomunikace::PripojDotaz(TKWQueryTrida* query, const QString& jmeno)
+{
+    query->setParent(this);
+    query->setObjectName(jmeno);
+    query->SetConnection(&TDbZakl::Current().WDbLumravia());
+    try {
+        if (TKDatoveTridy* tridy = DejDatoveTridy())
+            tridy->DejTriduPodleKodu(FKodTridy);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
+    }
+    query->SetKodTridy(FKodTridy);
+    SetQueObjekt(query);
 }
 
 void TFmViewKomunikace::PredvyplnNovyObjekt()

@@ -4,6 +4,21 @@
 
 namespace KAnketa {
 
+QString SqlVariant()
+{
+    return QStringLiteral("SELECT * FROM TANVAR WHERE ID_ANKET_ANVAR=:IdAnkety");
+}
+
+QString SqlOdpovedi()
+{
+    return QStringLiteral("SELECT * FROM TANKOD WHERE ID_ANKET_ANKOD=:IdAnkety AND IDI_ANVAR_ANKOD=:IdiVarianty");
+}
+
+QString PodminkaVarianty(int idi)
+{
+    return QStringLiteral("IDI_ANVAR=%1").arg(idi);
+}
+
 QString SqlZamenyPoradi(qint64 idAnkety, TMistoVarianty prvni, TMistoVarianty druha)
 {
     const QString radek = QStringLiteral("UPDATE TANVAR SET PORADI_ANVAR = %1 WHERE ID_ANKET_ANVAR = %2 AND IDI_ANVAR = %3;");

@@ -8,6 +8,13 @@ class TKSQLConnection;
 // own, so every statement names the survey too.
 namespace KAnketa {
 
+// The variants of a survey (:IdAnkety) and the answers recorded for one
+// of its variants (:IdAnkety, :IdiVarianty).
+QString SqlVariant();
+QString SqlOdpovedi();
+// The condition that finds a variant among its survey's.
+QString PodminkaVarianty(int idi);
+
 // One variant's place: its number and its order.
 struct TMistoVarianty {
     int Idi = 0;

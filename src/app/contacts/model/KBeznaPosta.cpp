@@ -123,6 +123,35 @@ QList<qint64> KontaktyMastera(TKSQLConnection& session, qint64 idMastera, int ty
     return kontakty;
 }
 
+QString NactiPoznamku(TKSQLConnection& session, qint64 idVazby)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT POZNAMKA_VAZBY FROM TVAZBY WHERE ID_VAZBY = %1)").arg(idVazby));
+}
+
+void UlozPoznamku(TKSQLConnection& session, qint64 idVazby, const QString& poznamka)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY=:<Poznamka WHERE ID_VAZBY = %1").arg(idVazby),
+                      {SQLArgTextNebNull(QStringLiteral("Poznamka"), poznamka)});
+}
+
+QString Osloveni(TKSQLConnection& session, qint64 idKontaktu, const QString& osloveni)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = Dej_Osloveni(%1, :<Osloveni)").arg(idKontaktu), QString(),
+                             {SQLArgText(QStringLiteral("Osloveni"), osloveni)});
+}
+
+bool DobirkaDokladu(TKSQLConnection& session, qint64 idDokladu, double& castka)
+{
+    if (session.DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT FORMA_UHR_PARDO from TPARDO where ID_PARDO = %1)").arg(idDokladu))
+        != QLatin1String("DO"))
+        return false;
+    castka = session.DejSQLFloat(
+        QStringLiteral("SET :Result = (SELECT CAST_C_NM_DOKLA FROM TDOKLA WHERE ID_DOKLA = %1)").arg(idDokladu));
+    return true;
+}
+
 void UlozDoplnek(TKSQLConnection& session, qint64 idVazby, const QString& doplnek)
 {
     session.ProvedSQL(QStringLiteral("IF EXISTS (SELECT 1 FROM TVAOAP WHERE ID_VAOAP = %1) THEN "

@@ -45,6 +45,12 @@ qint64 ZajistiAdresata(TKSQLConnection& session, qint64 idKontaktu, qint64 idDop
 // that are no addressees of the letter yet.
 QList<qint64> KontaktyMastera(TKSQLConnection& session, qint64 idMastera, int typVazby, qint64 idDopisu);
 // The addressee's supplement and note to sending or receipt.
+QString NactiPoznamku(TKSQLConnection& session, qint64 idVazby);
+void UlozPoznamku(TKSQLConnection& session, qint64 idVazby, const QString& poznamka);
+// The salutation of a letter to the contact: its own text, else by the contact.
+QString Osloveni(TKSQLConnection& session, qint64 idKontaktu, const QString& osloveni);
+// The total of an issued invoice paid cash on delivery; false for another payment.
+bool DobirkaDokladu(TKSQLConnection& session, qint64 idDokladu, double& castka);
 void UlozDoplnek(TKSQLConnection& session, qint64 idVazby, const QString& doplnek);
 QString NactiDoplnek(TKSQLConnection& session, qint64 idVazby);
 // The letter went to the printer for the addressee.
