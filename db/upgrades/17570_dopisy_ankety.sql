@@ -3,7 +3,8 @@
 -- tři tiskové pohledy dopisu s definicemi sestav a činnosti dopisu v TTRCIN;
 -- varianty odpovědí ankety TANVAR a zaznamenané odpovědi TANKOD; číselník
 -- typů hovoru TYP_HOVORU, vytočení čísla a vlastnost procesu "hovor
--- uskutečněn" (PAN_USKUTECNEN_HOVOR) v TTRCIN. Vazba
+-- uskutečněn" (PAN_USKUTECNEN_HOVOR) v TTRCIN, předání etapy procesu jinému
+-- referentovi (STAGE_CHANGE_REFERENT). Vazba
 -- adresáta dopisu (200) má kontakt na straně A a dopis na straně B.
 
 -- The address labels of one print of a letter's addressees, a row per
@@ -290,4 +291,29 @@ BEGIN
     IF Naostro THEN
         UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
     END IF;
+END $$;
+
+-- The referent of a process's current stage handed to another user: the
+-- stage relation's side A and the object's referent. Refused unless the
+-- caller may change the object and the process still stands in that stage.
+CREATE OR REPLACE PROCEDURE STAGE_CHANGE_REFERENT(proc_servo_id bigint, stage_to_enter bigint, new_solver bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    o record;
+BEGIN
+    SELECT t.ID_OBJCT, t.ID_VAZBY_STG_OBJCT, t.ID_STAGE_OBJCT INTO o
+        FROM TSERVO s JOIN TOBJCT t ON t.ID_OBJCT = s.OWNERID_SERVO
+        WHERE s.ID_SERVO = proc_servo_id AND s.SCLASS_SERVO = 'PRO' AND s.ACTIVE_SERVO;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(o.ID_OBJCT, 'W') THEN
+        PERFORM Odmitni(format('Proces %s nelze předat.', proc_servo_id));
+    END IF;
+    IF o.ID_STAGE_OBJCT IS DISTINCT FROM stage_to_enter THEN
+        PERFORM Odmitni(format('Proces %s už je v jiné etapě.', proc_servo_id));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = new_solver) THEN
+        PERFORM Odmitni(format('Uživatel %s neexistuje.', new_solver));
+    END IF;
+    UPDATE TVAZBY SET ID_A_VAZBY = new_solver, TRIDA_A_VAZBY = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = new_solver)
+        WHERE ID_VAZBY = o.ID_VAZBY_STG_OBJCT;
+    UPDATE TOBJCT SET ID_REFET_OBJCT = new_solver WHERE ID_OBJCT = o.ID_OBJCT;
 END $$;

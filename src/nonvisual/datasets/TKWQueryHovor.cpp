@@ -135,6 +135,33 @@ qint64 TKWQueryHovor::DfltScenarHovoru()
     return scenar;
 }
 
+void TKWQueryHovor::PredejEtapu()
+{
+    TField* referent = FieldByName(QStringLiteral("ID_REFET_OBJCT"));
+    if (IdReferenta.isEmpty() || referent->AsString() == IdReferenta)
+        return;
+    TKSQLConnection& session = *KConnection(this);
+    const QString id = FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    const qint64 proces = session.DejSQLInt64(
+        QStringLiteral("set :Result = (select ID_SERVO from TSERVO where (OWNERID_SERVO = :<Id) and (SCLASS_SERVO=\"PRO\"))"),
+        0, {SQLArgId(QStringLiteral("Id"), id)});
+    if (proces <= 0)
+        throw ExceptLumravia(QStringLiteral("Hovor má být plánovaný, ale nebyl nalezen příslušný proces"), {}, kve_Mala,
+                             this, QStringLiteral("DoPostDependent"));
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("STAGE_CHANGE_REFERENT"));
+    proc->ParamByName(QStringLiteral("proc_servo_id"))->SetValue(proces);
+    // A process of a scenario without stages stands in none.
+    const TField* etapa = FieldByName(QStringLiteral("ID_STAGE_OBJCT"));
+    if (etapa->IsNull())
+        proc->ParamByName(QStringLiteral("stage_to_enter"))->Clear();
+    else
+        proc->ParamByName(QStringLiteral("stage_to_enter"))->SetValue(etapa->AsLargeInt());
+    proc->ParamByName(QStringLiteral("new_solver"))->SetValue(IdReferenta.toLongLong());
+    proc->Execute();
+    referent->SetAsString(IdReferenta);
+}
+
 void TKWQueryHovor::DoPostDependent()
 {
     const bool vklada = State() == TDataSetState::dsInsert;
@@ -145,6 +172,7 @@ void TKWQueryHovor::DoPostDependent()
         TKWQueryKomunikace::DoPostDependent();
         if (planovat && !vklada) {
             if (JeProces()) {
+                PredejEtapu();
                 const TField* vazba = FieldByName(QStringLiteral("ID_VAZBY_STG_OBJCT"));
                 KConnection(this)->ProvedSQL(
                     QStringLiteral("update TVAZBY set DT_ACTUAL_START_VAZBY = :<Od, DT_LIMIT_END_VAZBY = :<Do "

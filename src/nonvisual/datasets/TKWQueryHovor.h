@@ -45,6 +45,8 @@ private:
     // process because the question of the first one failed.
     bool JeProces();
     qint64 DfltScenarHovoru();
+    // A connector other than the stage's referent takes the stage over.
+    void PredejEtapu();
 
     bool FMeniSpoje = false;
 };

@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboUzivatel.h"
 
 #include <QDateTimeEdit>
 #include <QPointer>
@@ -136,6 +137,21 @@ TEST_F(FmeViewHovorTest, APlannedCallStartsItsProcessOnceAndIsMarkedDone)
     prohlizec->SpojitDo()->setDateTime(QDateTime(zitra, QTime(11, 30)));
     ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Zavolat kvůli reklamaci")).isEmpty())
         << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(stav(), QStringLiteral("1 09:00-11:30 false"));
+
+    // Another connector takes the stage over; the process stays the one.
+    const QString spravce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce'");
+    const QString referent = Hodnota("SELECT ID_REFET_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()});
+    const QString jiny = referent == spravce ? Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demoucetni'")
+                                             : spravce;
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->ComboSpojovatel()->SetIdUzivatele(jiny);
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Zavolat kvůli reklamaci")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT o.ID_REFET_OBJCT || ' ' || v.ID_A_VAZBY FROM TOBJCT o JOIN TVAZBY v ON v.ID_VAZBY = "
+                      "o.ID_VAZBY_STG_OBJCT WHERE o.ID_OBJCT = $1",
+                      {id.toLongLong()}),
+              jiny + u' ' + jiny);
     EXPECT_EQ(stav(), QStringLiteral("1 09:00-11:30 false"));
 
     // The call made: its process property.
