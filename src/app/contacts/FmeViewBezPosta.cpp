@@ -481,11 +481,21 @@ void TFmViewBezPosta::ZadavatObsah(const TKDatObjekt& master)
 
 // ---- Printing -------------------------------------------------------------------------
 
+QList<KBeznaPosta::TAdresat> TFmViewBezPosta::AdresatiDopisu()
+{
+    if (IdDopisu() <= 0)
+        return {};
+    const TField* protistrana = FQuePosta->FindField(QStringLiteral("ID_PROTISTRANA_POSTA"));
+    if (FQuePosta->JeViceStran())
+        return KBeznaPosta::Adresati(TDbZakl::Current().WDbLumravia(), IdDopisu());
+    if (!protistrana || protistrana->IsNull())
+        return {};
+    return KBeznaPosta::Adresati(TDbZakl::Current().WDbLumravia(), IdDopisu(), protistrana->AsLargeInt());
+}
+
 QList<KBeznaPosta::TAdresat> TFmViewBezPosta::NactiAdresaty()
 {
-    const QList<KBeznaPosta::TAdresat> adresati =
-        IdDopisu() > 0 ? KBeznaPosta::Adresati(TDbZakl::Current().WDbLumravia(), IdDopisu())
-                       : QList<KBeznaPosta::TAdresat>();
+    const QList<KBeznaPosta::TAdresat> adresati = AdresatiDopisu();
     if (adresati.isEmpty())
         TDbZakl::Current().ZpravaInfo(PrazdnySeznam, GetAktObj()->Id(), GetAktObj()->Nazev());
     return adresati;
@@ -573,8 +583,7 @@ void TFmViewBezPosta::ActPrintStitekAkterExecute()
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("Jeden tisk již probíhá, nejprve jej ukončete."));
         return;
     }
-    FAdresatiTisku = IdDopisu() > 0 ? KBeznaPosta::Adresati(TDbZakl::Current().WDbLumravia(), IdDopisu())
-                                    : QList<KBeznaPosta::TAdresat>();
+    FAdresatiTisku = AdresatiDopisu();
     if (FAdresatiTisku.isEmpty())
         return;
     FTisk = TTisk::Stitek;

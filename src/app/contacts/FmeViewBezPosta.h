@@ -43,6 +43,8 @@ public:
     QGroupBox* GrpHromadny() const { return FGrpHromadny; }
     TKCheckBox* ChBoxOdesl() const { return FChBoxOdesl; }
 
+    // Whom the prints go to: a bulk letter's addressees, else its counterparty.
+    QList<KBeznaPosta::TAdresat> AdresatiDopisu();
     // The letter for the chosen addressees, one page each (batch for a
     // bulk letter).
     void ActPrintDopisExecute();

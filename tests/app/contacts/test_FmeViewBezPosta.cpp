@@ -337,6 +337,16 @@ TEST_F(FmeViewBezPostaTest, ANewLetterFromAContactIsAddressedToItAndKeepsItsSupp
                       {kontakt.toLongLong(), id.toLongLong()}),
               QStringLiteral("Doporučeně s dodejkou|k rukám mistra"));
     EXPECT_EQ(prohlizec->LblOsloveni()->text(), QStringLiteral("Vážení obchodní přátelé"));
+
+    // Another counterparty: the prints go to it alone.
+    const QString jiny = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pila Modřín"));
+    prohlizec->KActQueEditObjektExecute();
+    posta->FieldByName(QStringLiteral("ID_PROTISTRANA_POSTA"))->SetAsString(jiny);
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Objednávka dřeva")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    const QList<KBeznaPosta::TAdresat> adresati = prohlizec->AdresatiDopisu();
+    ASSERT_EQ(adresati.size(), 1);
+    EXPECT_EQ(adresati.first().Nazev, QStringLiteral("Pila Modřín"));
 }
 
 TEST_F(FmeViewBezPostaTest, ABulkLetterFromAFolderTakesItsContactsAsAddressees)

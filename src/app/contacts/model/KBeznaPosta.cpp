@@ -58,7 +58,7 @@ void NastavPozdrzeni(TKSQLConnection& session, qint64 idDopisu, bool pozdrzet)
                           .arg(idDopisu));
 }
 
-QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu)
+QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu, qint64 jediny)
 {
     TKWQuery dotaz;
     dotaz.SetConnection(&session);
@@ -67,10 +67,11 @@ QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu)
                        "Dej_Adresu_Adresata(v.ID_A_VAZBY, d.DOPL_ADR_VAOAP) AS ADRESA "
                        "FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_A_VAZBY "
                        "LEFT JOIN TVAOAP d ON d.ID_VAOAP = v.ID_VAZBY "
-                       "WHERE v.ID_B_VAZBY = %1 AND v.ID_ROLES_VAZBY = %2 AND o.TRIDA_OBJCT .= \"OBSU\" "
+                       "WHERE v.ID_B_VAZBY = %1 AND v.ID_ROLES_VAZBY = %2 AND o.TRIDA_OBJCT .= \"OBSU\" %3"
                        "ORDER BY o.NAZEV_OBJCT, v.ID_VAZBY")
             .arg(idDopisu)
-            .arg(RoleAdresataDopisu));
+            .arg(RoleAdresataDopisu)
+            .arg(jediny > 0 ? QStringLiteral("AND v.ID_A_VAZBY = %1 ").arg(jediny) : QString()));
     dotaz.Open();
     QList<TAdresat> adresati;
     for (; !dotaz.Eof(); dotaz.Next())

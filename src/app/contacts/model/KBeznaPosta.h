@@ -34,8 +34,10 @@ struct TAdresat {
     QString Doplnek;
     QString Adresa;
 };
-// In the order of the contacts' names.
-QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu);
+// In the order of the contacts' names; with jediny (the counterparty of a
+// letter that is not bulk) only that contact's, so that an addressee
+// replaced on the letter is no longer printed.
+QList<TAdresat> Adresati(TKSQLConnection& session, qint64 idDopisu, qint64 jediny = 0);
 
 // The relation of the contact as the letter's addressee; made when there
 // is none. Answers its id.
