@@ -211,6 +211,31 @@ BEGIN
         WHERE ID_OBJCT = IdObjct;
 END $$;
 
+-- The referent of a process's current stage handed to another user: the
+-- stage relation's side A and the object's referent. Refused unless the
+-- caller may change the object and the process still stands in that stage.
+CREATE PROCEDURE STAGE_CHANGE_REFERENT(proc_servo_id bigint, stage_to_enter bigint, new_solver bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    o record;
+BEGIN
+    SELECT t.ID_OBJCT, t.ID_VAZBY_STG_OBJCT, t.ID_STAGE_OBJCT INTO o
+        FROM TSERVO s JOIN TOBJCT t ON t.ID_OBJCT = s.OWNERID_SERVO
+        WHERE s.ID_SERVO = proc_servo_id AND s.SCLASS_SERVO = 'PRO' AND s.ACTIVE_SERVO;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(o.ID_OBJCT, 'W') THEN
+        PERFORM Odmitni(format('Proces %s nelze předat.', proc_servo_id));
+    END IF;
+    IF o.ID_STAGE_OBJCT IS DISTINCT FROM stage_to_enter THEN
+        PERFORM Odmitni(format('Proces %s už je v jiné etapě.', proc_servo_id));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = new_solver) THEN
+        PERFORM Odmitni(format('Uživatel %s neexistuje.', new_solver));
+    END IF;
+    UPDATE TVAZBY SET ID_A_VAZBY = new_solver, TRIDA_A_VAZBY = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = new_solver)
+        WHERE ID_VAZBY = o.ID_VAZBY_STG_OBJCT;
+    UPDATE TOBJCT SET ID_REFET_OBJCT = new_solver WHERE ID_OBJCT = o.ID_OBJCT;
+END $$;
+
 -- Where an object stands in the workflow: a process runs (IsProc), the
 -- object ran through one before (LastTimeProc), or a scenario of its class
 -- would let a process start (CanBeProc). An object the user may not read

@@ -112,6 +112,47 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tdisku', 'id_disku')) AS x(t, c);
 SELECT Chran_Spravcovskou_Tabulku('twdsgn', 'Je_Top_Admin() OR Je_Vyvojar()');
 
+-- The address labels of one print of a letter's addressees, a row per
+-- contact with its address supplement. Each client connection writes its
+-- own rows (the column's default) and sees, reads back and clears only
+-- those, so two clients printing at once never meet.
+CREATE TABLE TSTITK (
+    ID_STITK bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    CLIENT_NUMBER_STITK integer NOT NULL DEFAULT _lumra_sys.client_number(),
+    ID_SUBJC_STITK bigint NOT NULL,
+    DOPLNEK_STITK varchar(2000),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_CLIENT_NUMBER_STITK ON TSTITK (CLIENT_NUMBER_STITK);
+ALTER TABLE TSTITK ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vlastni ON TSTITK FOR ALL USING (CLIENT_NUMBER_STITK = _lumra_sys.client_number())
+    WITH CHECK (CLIENT_NUMBER_STITK = _lumra_sys.client_number());
+
+-- The salutation of a letter to the contact: the letter's own when it has
+-- one, else one by the kind of contact (a woman by her surname; Czech
+-- declines a man's surname, so a man gets none).
+CREATE FUNCTION Dej_Osloveni(IdSubjc bigint, Osloveni text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(nullif(btrim(Osloveni), ''),
+                    (SELECT CASE os.POHL_OSOBY
+                                WHEN 'Z' THEN btrim('Vážená paní ' || coalesce(os.PRIJMENI_OSOBY, ''))
+                                WHEN 'M' THEN 'Vážený pane'
+                                ELSE 'Vážená paní, vážený pane' END
+                     FROM TOSOBY os WHERE os.ID_OSOBY = IdSubjc),
+                    'Vážení obchodní přátelé')
+$$;
+
+-- The postal address of a letter's addressee with the supplement of the
+-- addressee's relation (printed under the name).
+CREATE FUNCTION Dej_Adresu_Adresata(IdSubjc bigint, Doplnek text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN nullif(btrim(Doplnek), '') IS NULL THEN a.adresa
+                WHEN strpos(a.adresa, E'\r\n') = 0 THEN concat_ws(E'\r\n', nullif(a.adresa, ''), btrim(Doplnek))
+                ELSE split_part(a.adresa, E'\r\n', 1) || E'\r\n' || btrim(Doplnek)
+                     || substr(a.adresa, strpos(a.adresa, E'\r\n')) END
+    FROM (SELECT Dej_Adresu(IdSubjc) AS adresa) a
+$$;
+
 -- The content type of a document's file: the stored one, else the one its
 -- extension names; "application/octet-stream" for an unknown extension and
 -- null for a document the user may not read.

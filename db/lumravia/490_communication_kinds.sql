@@ -83,6 +83,20 @@ CREATE TABLE THOVOR (
 );
 CREATE INDEX IDX_PROTISTRANA_HOVOR ON THOVOR (ID_PROTISTRANA_HOVOR);
 
+-- The process property "USKUTECNEN_HOVOR": the call took place. A dry run
+-- (Naostro false) only checks the right.
+CREATE PROCEDURE PAN_USKUTECNEN_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
+    END IF;
+    IF Naostro THEN
+        UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;
+
 -- A questionnaire: its sender or addressee and that side's reference.
 CREATE TABLE TDOTAZ (
     ID_DOTAZ bigint PRIMARY KEY REFERENCES TKOMUN ON DELETE CASCADE,
@@ -99,6 +113,49 @@ CREATE TABLE TANKET (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- The answer variants of a survey in their order, each with the number of
+-- answers given. IDI_ANVAR numbers the variants within their survey (so
+-- two surveys have variants of the same numbers); a new variant takes the
+-- next number and goes last unless given its place.
+CREATE TABLE TANVAR (
+    ID_ANKET_ANVAR bigint NOT NULL REFERENCES TANKET ON DELETE CASCADE,
+    IDI_ANVAR integer NOT NULL,
+    ODPOVED_ANVAR varchar(255) NOT NULL DEFAULT '',
+    PORADI_ANVAR integer NOT NULL DEFAULT 0,
+    POCET_ODPOVEDI_ANVAR integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (ID_ANKET_ANVAR, IDI_ANVAR)
+);
+CREATE INDEX IDX_ANKET_ANVAR ON TANVAR (ID_ANKET_ANVAR, PORADI_ANVAR);
+CREATE FUNCTION Trg_Nova_Varianta() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.IDI_ANVAR IS NULL THEN
+        NEW.IDI_ANVAR := (SELECT coalesce(max(IDI_ANVAR), 0) + 1 FROM TANVAR WHERE ID_ANKET_ANVAR = NEW.ID_ANKET_ANVAR);
+    END IF;
+    IF coalesce(NEW.PORADI_ANVAR, 0) = 0 THEN
+        NEW.PORADI_ANVAR := (SELECT coalesce(max(PORADI_ANVAR), 0) + 1 FROM TANVAR
+                             WHERE ID_ANKET_ANVAR = NEW.ID_ANKET_ANVAR);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_NOVA_VARIANTA BEFORE INSERT ON TANVAR FOR EACH ROW EXECUTE FUNCTION Trg_Nova_Varianta();
+
+-- The answers recorded for a survey: the variant chosen, who answered (a
+-- user or a contact's alias), when, and a comment.
+CREATE TABLE TANKOD (
+    ID_ANKOD bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_ANKET_ANKOD bigint NOT NULL REFERENCES TANKET ON DELETE CASCADE,
+    IDI_ANVAR_ANKOD integer NOT NULL,
+    ID_UZIVA_ANKOD bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    ID_ALIAS_KONT_ANKOD bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    TS_ZAZNAM_ANKOD timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    KOMENT_ANKOD text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    FOREIGN KEY (ID_ANKET_ANKOD, IDI_ANVAR_ANKOD) REFERENCES TANVAR ON DELETE CASCADE
+);
+CREATE INDEX IDX_VARIANTA_ANKOD ON TANKOD (ID_ANKET_ANKOD, IDI_ANVAR_ANKOD);
+
 -- An ordinary document: the contact it came from or goes to.
 CREATE TABLE TDOKBE (
     ID_DOKBE bigint PRIMARY KEY REFERENCES TDOKUM ON DELETE CASCADE,
@@ -109,7 +166,8 @@ CREATE INDEX IDX_ACTOR_DOKBE ON TDOKBE (ID_ACTOR_DOKBE);
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
-    ('tdokbe', 'id_dokbe'), ('tvaozx', 'id_email_vaozx')) AS x(t, c);
+    ('tdokbe', 'id_dokbe'), ('tvaozx', 'id_email_vaozx'), ('tanvar', 'id_anket_anvar'),
+    ('tankod', 'id_anket_ankod')) AS x(t, c);
 
 -- File formats, and the content types and extensions that name them (one
 -- format may have several of each; the lower priority is the usual one).

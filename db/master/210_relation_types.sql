@@ -49,7 +49,7 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (165, 'OBCH', 'Obchodní podmínky', 'Kontakt', 'Podmínky', 'OBSU', 'OBDM', true, false, NULL),
     (179, 'PPSC', 'Cenový předpis', 'Kontakt', 'Ceník', 'OBSU', 'OBDM', true, false, NULL),
     (186, 'OBRA', 'Obraty v dílčích obdobích', 'Kontakt', 'Obraty', 'OBSU', 'OBDM', true, false, NULL),
-    (200, 'DOPA', 'Doplněk adresy', 'Dopis', 'Odesílatel / adresát', 'OBKOBP', 'OBSU', true, false, NULL);
+    (200, 'DOPA', 'Doplněk adresy', 'Odesílatel / adresát', 'Dopis', 'OBSU', 'OBKOBP', true, false, NULL);
 
 -- The methodology document of a module, a data class or a code list (side
 -- A the thing, side B the document); the help menu makes it.

@@ -9,5 +9,10 @@ SELECT x.* FROM (VALUES
     ('OBSUOS', 'VYTVOR_ORGANIZACI', 'Vytvoř organizaci k osobě', false, 0),
     ('OBSUOS', 'UZIVA_EDIT', 'Administrace uživatele', false, 1),
     ('OBSUOS', 'UPRAVIT_TITULY', 'Konverze titulů', false, 2),
-    ('OBSUOR', 'ZOBRAZ_KURZ_LISTEK', 'Kurzovní lístek', false, 0)) AS x(t, k, n, p, o)
+    ('OBSUOR', 'ZOBRAZ_KURZ_LISTEK', 'Kurzovní lístek', false, 0),
+    ('OBKOBP', 'ODPOVED_BEZ_POSTA', 'Odpovědět', false, 0),
+    ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
+    ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
+    ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0),
+    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

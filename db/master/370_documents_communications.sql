@@ -43,7 +43,8 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TKOMUN', 'Komunikace'),
     ('TPOSTA', 'Běžná pošta'),
     ('TSLKOM', 'Složky komunikace'),
-    ('TDISKU', 'Diskuse')) AS x(tabulka, nazev);
+    ('TDISKU', 'Diskuse'),
+    ('TSTITK', 'Štítky dopisu')) AS x(tabulka, nazev);
 
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TWDSGN', 'IDI_WDSGN', 'Webový vzhled'),
@@ -92,7 +93,11 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDISKU', 'ID_DISKU', 'Diskuse'),
     ('TDISKU', 'ID_OBJCT_DISKU', 'Téma'),
     ('TDISKU', 'ID_SESUB_DISKU', 'Členové'),
-    ('TDISKU', 'TYP_DISKU', 'Diskutující')) AS x(tabulka, sloupec, nazev);
+    ('TDISKU', 'TYP_DISKU', 'Diskutující'),
+    ('TSTITK', 'ID_STITK', 'Štítek'),
+    ('TSTITK', 'CLIENT_NUMBER_STITK', 'Číslo klienta'),
+    ('TSTITK', 'ID_SUBJC_STITK', 'Kontakt'),
+    ('TSTITK', 'DOPLNEK_STITK', 'Doplněk adresy')) AS x(tabulka, sloupec, nazev);
 
 -- The carriers and packings of ordinary post; keys of three letters, so
 -- that "XXX" is the undetermined one.
@@ -129,3 +134,10 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (156, 'ZNAL', 'Skupina znalostní báze', 'Znalostní báze', 'Skupina znalostí', 'OBSM', 'OB', true, false, NULL);
 SELECT setval('seq_id_objct', greatest(6268, (SELECT last_value FROM seq_id_objct)));
 SELECT Model_Komponenta(6268, 'OBSM', 'Znalostní báze', 'ZNALOSTNI_BAZE');
+
+-- The counterparty of a letter is its addressee relation (200): a letter
+-- made from a contact links it through that field, not a link of its own.
+UPDATE TSMFLD SET ID_ROLES_SMFLD = 200
+WHERE ID_SMFLD = (SELECT f.ID_SMFLD FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
+                  WHERE f.ID_SMENT_SMFLD = Dej_Id_Entity('TPOSTA') AND k.NAZEV_TECH_SMKOM = 'ID_PROTISTRANA_POSTA')
+  AND ID_ROLES_SMFLD IS NULL;

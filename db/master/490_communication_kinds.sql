@@ -12,6 +12,8 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('THOVOR', 'Telefonáty'),
     ('TDOTAZ', 'Dotazníky'),
     ('TANKET', 'Ankety'),
+    ('TANVAR', 'Varianty odpovědí ankety'),
+    ('TANKOD', 'Odpovědi ankety'),
     ('TDOKBE', 'Běžné dokumenty'),
     ('TBINFM', 'Formáty souborů'),
     ('TCOTEX', 'Typy obsahu a přípony'),
@@ -78,6 +80,18 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TDOTAZ', 'ZNACKA_ACTOR_DOTAZ', 'Značka protistrany'),
     ('TANKET', 'ID_ANKET', 'Anketa'),
     ('TANKET', 'OTAZKA_ANKET', 'Anketní otázka'),
+    ('TANVAR', 'IDI_ANVAR', 'Varianta'),
+    ('TANVAR', 'ID_ANKET_ANVAR', 'Anketa'),
+    ('TANVAR', 'ODPOVED_ANVAR', 'Odpověď'),
+    ('TANVAR', 'PORADI_ANVAR', 'Pořadí'),
+    ('TANVAR', 'POCET_ODPOVEDI_ANVAR', 'Počet odpovědí'),
+    ('TANKOD', 'ID_ANKOD', 'Odpověď ankety'),
+    ('TANKOD', 'ID_ANKET_ANKOD', 'Anketa'),
+    ('TANKOD', 'IDI_ANVAR_ANKOD', 'Varianta'),
+    ('TANKOD', 'ID_UZIVA_ANKOD', 'Uživatel'),
+    ('TANKOD', 'ID_ALIAS_KONT_ANKOD', 'Kontakt'),
+    ('TANKOD', 'TS_ZAZNAM_ANKOD', 'Zaznamenáno'),
+    ('TANKOD', 'KOMENT_ANKOD', 'Komentář'),
     ('TDOKBE', 'ID_DOKBE', 'Běžný dokument'),
     ('TDOKBE', 'ID_ACTOR_DOKBE', 'Aktér'),
     ('TBINFM', 'IDI_BINFM', 'Formát'),
@@ -130,3 +144,19 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (173, 'ODES', 'Odesílatel zásilky', 'Zásilka', 'Odesílatel', 'OBKOEM', 'OBSU', true, false, NULL);
+
+-- The kinds of phone call; "XX" not yet said, which the call viewer asks
+-- about before a call is saved.
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('TYP_HOVORU', 'Typ hovoru', 'XX')),
+komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky
+               WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = ciselniky.kod))
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB)
+SELECT x.* FROM (VALUES
+    ('TYP_HOVORU', 'XX', 'Neurčeno', 0),
+    ('TYP_HOVORU', 'ODC', 'Odchozí hovor', 1),
+    ('TYP_HOVORU', 'PRI', 'Příchozí hovor', 2),
+    ('TYP_HOVORU', 'ZPE', 'Zpětné volání', 3)) AS x(c, k, n, p)
+WHERE NOT EXISTS (SELECT 1 FROM TCISOB WHERE KOD_SMCIS_CISOB = x.c AND KLIC_CISOB = x.k);
+UPDATE TSMFLD SET CISELNIK_SMFLD = 'TYP_HOVORU'
+WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'TYP_HOVOR') AND CISELNIK_SMFLD IS NULL;

@@ -2,6 +2,7 @@
 
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQueryDiskuse.h"
+#include "nonvisual/datasets/TKWQueryHovor.h"
 #include "nonvisual/datasets/TKWQueryKomunikace.h"
 #include "nonvisual/datasets/TKWQueryPostaBezna.h"
 #include "nonvisual/datasets/TKWQuerySlozkaDokum.h"
@@ -20,7 +21,7 @@ TEST(TKWQuerySlozka, EveryFolderDocumentAndCommunicationClassOpensInItsQuery)
         {"OBSLDS", &TKWQuerySlozkaDokum::Trida_},   {"OBSLSKDI", &TKWQueryDiskuse::Trida_},
         {"OBDM", &TKWQueryTridaDokum::Trida_},      {"OBDMSMBZ", &TKWQuerySmlouva::Trida_},
         {"OBKOBP", &TKWQueryPostaBezna::Trida_},    {"OBKODO", &TKWQueryDotaznik::Trida_},
-        {"OBKOHV", &TKWQueryTrida::Trida_},
+        {"OBKOHV", &TKWQueryHovor::Trida_},
     };
     for (const auto& [kod, trida] : cases)
         EXPECT_EQ(GetClassPanelTridy(QLatin1String(kod)), trida) << kod;

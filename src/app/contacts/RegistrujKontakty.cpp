@@ -1,6 +1,10 @@
 #include "app/contacts/RegistrujKontakty.h"
 
 #include "app/contacts/CinnostiKontaktu.h"
+#include "app/contacts/FmeViewAnketa.h"
+#include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FmeViewDotaznik.h"
+#include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
@@ -23,6 +27,10 @@ void RegistrujKontakty()
     TFmViewKontakt::Registruj();
     RegistrujCinnostiKontaktu();
     TFmViewMarka::Registruj();
+    TFmViewBezPosta::Registruj();
+    TFmViewAnketa::Registruj();
+    TFmViewHovor::Registruj();
+    TFmViewDotaznik::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

@@ -17,6 +17,8 @@
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/contacts/FrmDialogElAdresy.h"
+#include "app/contacts/FmeViewAnketa.h"
+#include "app/contacts/FmeViewBezPosta.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
@@ -707,6 +709,36 @@ QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& sess
     return soubory;
 }
 
+// The demo firm's invitation letter to its customers, on the list of its
+// addressees, and its survey of the deliveries with the answer variants.
+QStringList UlozObrazekDopisu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBKOBP\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewBezPosta*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč běžné pošty se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč běžné pošty se neotevřel."));
+    const QString detail = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-dopis.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShAdresati());
+    const QString adresati = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-dopis-adresati.png"));
+    prohlizec->close();
+    return {detail, adresati};
+}
+
+QString UlozObrazekAnkety(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBKOAN\"))"));
+    auto* prohlizec =
+        dynamic_cast<TFmViewAnketa*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč ankety se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč ankety se neotevřel."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-anketa.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // A viewer starting a new organisation, pictured in its edit and then
 // cancelled, so that the run leaves nothing in the branch.
 QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
@@ -1201,6 +1233,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
+    soubory << UlozObrazekDopisu(session, globAkce, slozka);
+    soubory << UlozObrazekAnkety(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);

@@ -296,7 +296,7 @@ TEST_F(DmGlobAkceNovyTest, ACommandOverAListTakesTheRequestFromTheList)
         const char* Kod;
         bool Prazdny;
     };
-    for (const Case c : {Case{"OBSUOR", false}, Case{"OBKOAN", true}}) {
+    for (const Case c : {Case{"OBSUOR", false}, Case{"OBKODO", true}}) {
         SCOPED_TRACE(c.Kod);
         TKWQuerySezDO seznam;
         seznam.SetConnection(&Session());

@@ -319,6 +319,13 @@ public:
     virtual void TiskObalky(const QString& idActor);
     // The actor's address on the next free label of a sheet.
     virtual void ActPrintStitekAkterExecute();
+    // The rows the address prints read (adresa_protistrany,
+    // adresa_odesilatele, compsmalllogo, adresa): the actor's address; a
+    // viewer with addressees of its own gives theirs, empty for nothing to print.
+    virtual QString SelectAdresTisku(qint64 idActor);
+    // The labels from the position the user confirms: the rows of
+    // SelectAdresTisku, the next free position stored after them.
+    void TiskStitkuAktera(qint64 idActor);
 
     // Print by a chosen definition, export and import (FmeViewExport.cpp).
     // Builds the submenu of the definitions once per current object.
@@ -413,6 +420,10 @@ public:
 protected:
     // The descendant's object query (not owned; usually a child component).
     void SetQueObjekt(TKWQueryTrida* query);
+    // Whether a new object is linked to the master when it is saved; a
+    // descendant that filled a field of its own relation with the master
+    // turns it off.
+    void SetPredvyplnitVazbu(bool value) { FPredvyplnitVazbu = value; }
     // A server event of the object query.
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
@@ -487,7 +498,6 @@ private:
     void VytvorAkceTiskuDleVolby(QMenu* tisk, QMenu* soubor);
     // False (the user told) for an object without an actor.
     bool AkterZnam(const QString& idActor);
-    void TiskStitkuAktera(qint64 idActor);
     void VytvorCinnostiObjektu(QMenu* menu);
     // Hands the activities the current object, master, link and state.
     void NastavCinnostiObjektu();

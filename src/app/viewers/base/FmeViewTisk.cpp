@@ -61,6 +61,11 @@ void TFmView::VytvorAkceTiskuAdres(QMenu* tisk)
         QStringLiteral("Tisk adresy aktéra na štítek"), [this] { ActPrintStitekAkterExecute(); });
 }
 
+QString TFmView::SelectAdresTisku(qint64 idActor)
+{
+    return SelectAdresAktera(idActor);
+}
+
 bool TFmView::AkterZnam(const QString& idActor)
 {
     if (idActor.toLongLong() > 0)
@@ -113,9 +118,12 @@ void TFmView::TiskObalky(const QString& idActor)
         }
         const QString navrh =
             NavrhObalky(QStringLiteral("DK_OBALKA"), QPoint(x, y), TOdesilatelObalky(odesilatel), okraje);
+        const QString select = SelectAdresTisku(idActor.toLongLong());
+        if (select.isEmpty())
+            return;
         TKWQuery adresy;
         adresy.SetConnection(&Session());
-        adresy.SetCommandText(SelectAdresAktera(idActor.toLongLong()));
+        adresy.SetCommandText(select);
         adresy.Open();
         Set_preview_type(2, this);
         TPrintViewResult vysledek;
@@ -172,9 +180,12 @@ void TFmView::TiskStitkuAktera(qint64 idActor)
         DbZakl().ZpravaVarovani(QStringLiteral("Nepodporovaný druh štítku ") + druh + u'"');
         return;
     }
+    const QString select = SelectAdresTisku(idActor);
+    if (select.isEmpty())
+        return;
     TKWQuery adresy;
     adresy.SetConnection(&Session());
-    adresy.SetCommandText(SelectAdresAktera(idActor));
+    adresy.SetCommandText(select);
     adresy.Open();
     const int pocet = adresy.RecordCount();
     Set_preview_type(2, this);

@@ -33,7 +33,7 @@ protected:
         zamestnanec = Vazba(141, osoba, firma);
         mailOsoby = Adresa(QStringLiteral("ID_VAZBY_ELADR"), zamestnanec, 'E', QStringLiteral("adam@kovarna.example"));
         dopis = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Dopis kovárně"));
-        vazba = Vazba(200, dopis, firma);
+        vazba = Vazba(200, firma, dopis);
     }
     void TearDown() override
     {
