@@ -51,17 +51,17 @@ BEGIN
     IF IdUziv IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Posty() THEN
         PERFORM Odmitni('Počty zásilek jiného uživatele přepočítává jen správce pošty.');
     END IF;
-    CREATE TEMP TABLE IF NOT EXISTS tmp_zasilky_uzivatele (id bigint, velikost bigint) ON COMMIT DROP;
-    TRUNCATE tmp_zasilky_uzivatele;
-    INSERT INTO tmp_zasilky_uzivatele
-        SELECT o.ID_OBJCT, coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0)
+    -- One pass over the user's mails: the count, the volume, the largest and
+    -- the volume of the largest 5 %.
+    WITH zasilky AS (
+        SELECT o.ID_OBJCT AS id, coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) AS velikost,
+            row_number() OVER (ORDER BY coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) DESC, o.ID_OBJCT) AS poradi,
+            count(*) OVER () AS celkem
         FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL
-        WHERE o.ID_OWNUSR_OBJCT = IdUziv AND NOT o.DELETED_OBJCT;
-    SELECT count(*), coalesce(sum(velikost), 0) INTO pocet, objem FROM tmp_zasilky_uzivatele;
-    SELECT id, velikost INTO id_max, objem_max FROM tmp_zasilky_uzivatele ORDER BY velikost DESC, id LIMIT 1;
-    SELECT coalesce(sum(velikost), 0) INTO objem_top5 FROM (
-        SELECT velikost FROM tmp_zasilky_uzivatele ORDER BY velikost DESC
-        LIMIT ceil(pocet * 0.05)::int) t;
+        WHERE o.ID_OWNUSR_OBJCT = IdUziv AND NOT o.DELETED_OBJCT)
+    SELECT count(*), coalesce(sum(velikost), 0), max(id) FILTER (WHERE poradi = 1),
+        max(velikost) FILTER (WHERE poradi = 1), coalesce(sum(velikost) FILTER (WHERE poradi <= ceil(celkem * 0.05)), 0)
+    INTO pocet, objem, id_max, objem_max, objem_top5 FROM zasilky;
     SELECT coalesce(sum(coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0)), 0) INTO objem_firmy
         FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE NOT o.DELETED_OBJCT;
     UPDATE TUZIVA SET

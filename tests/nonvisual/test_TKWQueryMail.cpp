@@ -59,7 +59,7 @@ TEST_F(TKWQueryMailTest, CharsetKeyLivesInBits26To30)
         const char* Ulozeny;
         const char* Charset;
     } pripady[] = {
-        {"2", "02", "ISO-8859-2"}, {"5", "05", ""}, {"31", "31", ""}, {"0", "00", ""},
+        {"2", "02", "ISO-8859-2"}, {"5", "05", "WINDOWS-1252"}, {"9", "09", ""}, {"31", "31", ""}, {"0", "00", ""},
         // A name is its place in the code list; the first entry is none.
         {"utf-8", "01", "UTF-8"}, {"Windows-1250", "03", "WINDOWS-1250"}, {"XX", "00", ""},
     };
