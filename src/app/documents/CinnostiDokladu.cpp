@@ -2,6 +2,7 @@
 
 #include "app/documents/FrmDialogModifCastky.h"
 #include "app/documents/FrmDialogZdanZalohu.h"
+#include "app/documents/FrmZuctZanedbatelny.h"
 #include "app/documents/model/KCinnostiDokladu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -220,6 +221,43 @@ bool TKActCinnostCopyPredkontace::ExecuteCinnost()
                             .arg(pocet),
                         id, AktObjekt()->Nazev());
         return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+// ---- A negligible balance --------------------------------------------------------------
+
+TKActCinnostZuctZanedbatelny::TKActCinnostZuctZanedbatelny(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("ZUST_ZANEDBATELNY"), QStringLiteral("Zúčtování zanedbatelného zůstatku"),
+                        -1)
+{
+    setObjectName(QStringLiteral("KActCinnostZuctZanedbatelny"));
+    SetKodTridy(QStringLiteral("OBDODD"));
+    SetCheckEditObsah(true);
+    SetAkceptovatPrava(false);
+}
+
+TKActCinnost* TKActCinnostZuctZanedbatelny::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostZuctZanedbatelny(owner);
+}
+
+void TKActCinnostZuctZanedbatelny::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    TKActCinnostObjct::ZmenaStavuObjektu(dataSet);
+    auto* doklad = dynamic_cast<TKWQueryTridaDokla*>(dataSet);
+    SetPovoleno(!doklad || doklad->JeZbytekZanedbatelny());
+}
+
+bool TKActCinnostZuctZanedbatelny::ExecuteCinnost()
+{
+    try {
+        TFormZuctZanedbatelny dialog(QApplication::activeWindow());
+        dialog.Loaded();
+        dialog.SetDoklad(AktObjekt()->Id());
+        return TKModalRunner::Current().Spust(dialog) == mrOk;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
         return false;

@@ -58,6 +58,20 @@ protected:
     QString DejHint() const override;
 };
 
+// Writes a negligible remaining balance of an invoice off in
+// "Zúčtování zanedbatelného zůstatku". Over a document query only while its
+// balance is below a tenth of the initial amount; over any other list the
+// dialog decides.
+class TKActCinnostZuctZanedbatelny : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZuctZanedbatelny(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+    bool ExecuteCinnost() override;
+};
+
 // Modifies the amounts of all rows of a document not yet issued, or of a
 // customer, supplier or production order, as the user chooses in
 // "Modifikovat částky všech řádků dokladu". Not for advance invoices nor

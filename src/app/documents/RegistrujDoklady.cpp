@@ -81,6 +81,7 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
     RegistrujCinnostAgendy(new TKActCinnostCopyPredkontace());
     RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
+    RegistrujCinnostAgendy(new TKActCinnostZuctZanedbatelny());
     RegistrujCinnostAgendy(new TKActCinnostModifCastky());
     RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
     RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());

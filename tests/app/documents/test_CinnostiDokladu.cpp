@@ -1,10 +1,12 @@
 // The document activities that change all rows at once on the
 // demonstration branch: the amounts of a document's or an order's rows by
 // a coefficient, an added amount or a new total (paired rows kept, the
-// total exact), refused for an issued document and a binding order; and a
-// delivery note's Intrastat records in two runs, the period first.
+// total exact), refused for an issued document and a binding order; a
+// delivery note's Intrastat records in two runs, the period first; and a
+// negligible balance written off by a pairing row in an internal document.
 #include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FrmDialogModifCastky.h"
+#include "app/documents/FrmZuctZanedbatelny.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -12,8 +14,13 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KEditCisObj.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -223,6 +230,155 @@ TEST_F(CinnostiRadkuTest, IntrastatRecordsComeInTwoRunsThePeriodFirst)
     EXPECT_EQ(Zpravy(),
               QStringList{QStringLiteral("Období, do kterého DL spadá, je uzavřeno.\r\nNelze provést reset položek")});
     EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Nacti_Data_Intrastat_Dolis(%1)").arg(dolis)), std::exception);
+}
+
+} // namespace
+
+namespace {
+
+class ZuctZanedbatelnyTest : public NovyObjektTest {
+protected:
+    // An issued received invoice with its pairing side, accounts and balance.
+    static QString Faktura(const char* strana, const char* zustatek, const char* pocatek = "100")
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBDODDNA"), QStringLiteral("Faktura se zbytkem"));
+        Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = '%2', UCET_MD_DOKLA = '311', "
+                          "UCET_DAL_DOKLA = '321' WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) "
+                          "ON CONFLICT DO NOTHING; UPDATE TPARDO SET CASTKA_AKT_PARDO = %3, CASTKA_POC_PARDO = %4, "
+                          "VYROVNAN_PARDO = false WHERE ID_PARDO = %1")
+               .arg(id, QLatin1String(strana), QLatin1String(zustatek), QLatin1String(pocatek)));
+        return id;
+    }
+
+    static QString Radky(const QString& idDokla)
+    {
+        return Hodnota("SELECT string_agg(format('%s %s %s %s', b.TYP_POL_DOKOB, b.ID_PARDO_DOKOB, "
+                       "b.CASTKA_ZAKL_DOKOB::numeric(18, 2), v.NAZEV_DOKOV), '|') FROM TDOKOB b "
+                       "LEFT JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                       {idDokla.toLongLong()});
+    }
+};
+
+// The side fixes the account opposite the pairing one and the amount's sign.
+TEST_F(ZuctZanedbatelnyTest, TheSideFixesOneAccountAndTheAmount)
+{
+    const struct {
+        const char* Strana;
+        const char* Zustatek;
+        const char* Castka;
+        bool MdPevny;
+        const char* Pevny;
+    } pripady[] = {{"D", "-0.40", "0,40", true, "321"}, {"M", "0.35", "0,35", false, "311"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Strana);
+        TFormZuctZanedbatelny dialog;
+        dialog.SetDoklad(Faktura(p.Strana, p.Zustatek));
+        EXPECT_EQ(dialog.LblCastka()->text(), QLatin1String(p.Castka));
+        TKEdit* pevny = p.MdPevny ? dialog.EdUcetMd() : dialog.EdUcetDal();
+        TKEdit* volny = p.MdPevny ? dialog.EdUcetDal() : dialog.EdUcetMd();
+        EXPECT_EQ(pevny->text(), QLatin1String(p.Pevny));
+        EXPECT_TRUE(pevny->ReadOnly());
+        EXPECT_FALSE(volny->ReadOnly());
+        EXPECT_FALSE(dialog.BtnOK()->isEnabled());
+        volny->setText(QStringLiteral("548"));
+        EXPECT_FALSE(dialog.BtnOK()->isEnabled());
+        dialog.EdText()->setText(QStringLiteral("Odpis haléřů"));
+        EXPECT_TRUE(dialog.BtnOK()->isEnabled());
+    }
+    VymazZpravy();
+    TFormZuctZanedbatelny bezStrany;
+    bezStrany.SetDoklad(Faktura("X", "1"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není zadaná strana párování")});
+    bezStrany.EdText()->setText(QStringLiteral("Odpis"));
+    bezStrany.EdUcetMd()->setText(QStringLiteral("548"));
+    bezStrany.EdUcetDal()->setText(QStringLiteral("321"));
+    EXPECT_FALSE(bezStrany.BtnOK()->isEnabled());
+}
+
+// Into an existing internal document: one pairing row of the balance; with
+// no document chosen nothing is written.
+TEST_F(ZuctZanedbatelnyTest, AnExistingDocumentGetsOnePairingRowAndNoneWithoutIt)
+{
+    const QString faktura = Faktura("D", "-0.40");
+    const QString interni = NovyObjekt(QStringLiteral("OBDOIN"), QStringLiteral("Odpisy zůstatků"));
+    TFormZuctZanedbatelny dialog;
+    dialog.SetDoklad(faktura);
+    dialog.RbExistujici()->setChecked(true);
+    EXPECT_FALSE(dialog.CmbSablona()->isVisibleTo(&dialog));
+    dialog.EdText()->setText(QStringLiteral("Odpis haléřů"));
+    dialog.EdUcetDal()->setText(QStringLiteral("548"));
+    EXPECT_FALSE(dialog.Proved());
+    EXPECT_EQ(Radky(interni), QString());
+
+    dialog.EdCilovy()->SetIdObjektu(interni);
+    EXPECT_TRUE(dialog.Proved()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Radky(interni), QStringLiteral("P %1 0.40 Odpis haléřů").arg(faktura));
+}
+
+// A new document from its viewer: cancelled, no row is made anywhere.
+TEST_F(ZuctZanedbatelnyTest, ANewDocumentCancelledInItsViewerAddsNoRow)
+{
+    const QString faktura = Faktura("M", "0.35");
+    const QString pred = Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_PARDO_DOKOB = $1", {faktura.toLongLong()});
+    TFormZuctZanedbatelny dialog;
+    dialog.SetDoklad(faktura);
+    dialog.EdText()->setText(QStringLiteral("Odpis"));
+    dialog.EdUcetMd()->setText(QStringLiteral("548"));
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(dialog.Proved());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << "the new document's viewer was not shown";
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_PARDO_DOKOB = $1", {faktura.toLongLong()}), pred);
+}
+
+// The texts, the accounts, the centres and the choices come back next time.
+TEST_F(ZuctZanedbatelnyTest, TheChoicesAreTheUsersBetweenUses)
+{
+    const QString interni = NovyObjekt(QStringLiteral("OBDOIN"), QStringLiteral("Odpisy zůstatků"));
+    {
+        TFormZuctZanedbatelny dialog;
+        dialog.Loaded();
+        dialog.SetDoklad(Faktura("M", "0.35"));
+        dialog.RbExistujici()->setChecked(true);
+        dialog.EdCilovy()->SetIdObjektu(interni);
+        dialog.ChkOtevrit()->setChecked(true);
+        dialog.EdText()->setText(QStringLiteral("Odpis"));
+        dialog.EdUcetMd()->setText(QStringLiteral("548"));
+        dialog.EdStredMd()->setText(QStringLiteral("S1"));
+        dialog.UlozFormProperty();
+        dialog.SaveIniToField();
+    }
+    TFormZuctZanedbatelny znovu;
+    znovu.Loaded();
+    EXPECT_TRUE(znovu.RbExistujici()->isChecked());
+    EXPECT_EQ(znovu.EdCilovy()->IdObjektu(), interni);
+    EXPECT_TRUE(znovu.ChkOtevrit()->isChecked());
+    EXPECT_EQ(znovu.EdText()->text(), QStringLiteral("Odpis"));
+    EXPECT_EQ(znovu.EdUcetMd()->text(), QStringLiteral("548"));
+    EXPECT_EQ(znovu.EdStredMd()->text(), QStringLiteral("S1"));
+}
+
+// Over a document query the activity follows the balance's tenth.
+TEST_F(ZuctZanedbatelnyTest, TheActivityIsAllowedBelowATenthOfTheInitialAmount)
+{
+    TKActCinnostZuctZanedbatelny akce;
+    const struct {
+        const char* Zustatek;
+        bool Povoleno;
+    } pripady[] = {{"9.99", true}, {"10", false}, {"-9.99", true}, {"0", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Zustatek);
+        const QString id = Faktura("D", p.Zustatek);
+        TKWQueryTridaDokla faktura;
+        faktura.SetConnection(&Session());
+        faktura.SetKodTridy(QStringLiteral("OBDODDNA"));
+        faktura.SetCommandText(QStringLiteral("SELECT USER * from TOBJCT, TDOKLA, TPARDO where ID_OBJCT = :PAR_ID and "
+                                              "ID_DOKLA = :PAR_ID and ID_PARDO = :PAR_ID"));
+        faktura.SetIdObjektu(id);
+        faktura.Open();
+        ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+        akce.ZmenaStavuObjektu(&faktura);
+        EXPECT_EQ(akce.Povoleno(), p.Povoleno);
+    }
 }
 
 } // namespace
