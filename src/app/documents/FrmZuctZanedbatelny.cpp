@@ -1,7 +1,6 @@
 #include "app/documents/FrmZuctZanedbatelny.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/KCteni.h"
@@ -50,9 +49,20 @@ QString Zatrzeni(bool ano)
     return ano ? QStringLiteral("T") : QStringLiteral("F");
 }
 
+TKSQLConnection& SessionOdpisu()
+{
+    return *DejKSQLConnection();
+}
+
 TKUserLumra* Uzivatel()
 {
-    return dynamic_cast<TKUserLumra*>(TDbZakl::Current().WDbLumravia().UserLumra());
+    return dynamic_cast<TKUserLumra*>(SessionOdpisu().UserLumra());
+}
+
+bool Strediskova()
+{
+    const auto* info = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    return info && info->Strediskova;
 }
 
 } // namespace
@@ -104,8 +114,7 @@ TFormZuctZanedbatelny::TFormZuctZanedbatelny(QWidget* owner) : TKForm(owner, k_m
     radek->addRow(QStringLiteral("Účet MD"), FEdUcetMd);
     radek->addRow(QStringLiteral("Účet Dal"), FEdUcetDal);
     radek->addRow(QStringLiteral("Text"), FEdText);
-    const bool strediska = TDbZakl::Current().GlobInfo().Strediskova;
-    if (strediska) {
+    if (Strediskova()) {
         radek->addRow(QStringLiteral("Středisko MD"), FEdStredMd);
         radek->addRow(QStringLiteral("Středisko Dal"), FEdStredDal);
     } else {
@@ -162,7 +171,7 @@ TKEdit* TFormZuctZanedbatelny::NovyEdit(const char* jmeno)
 void TFormZuctZanedbatelny::SetDoklad(const QString& idDokladu)
 {
     FIdZdroje = idDokladu;
-    FZdroj = KZuctZanedbatelny::NactiZdroj(TDbZakl::Current().WDbLumravia(), idDokladu);
+    FZdroj = KZuctZanedbatelny::NactiZdroj(SessionOdpisu(), idDokladu);
     TKDatObjekt objekt;
     if (objekt.Stabilizuj(idDokladu) && objekt.DatovaTrida())
         FLblTrida->setText(objekt.DatovaTrida()->Nazev());
@@ -171,7 +180,8 @@ void TFormZuctZanedbatelny::SetDoklad(const QString& idDokladu)
     for (TKEdit* e : {FEdUcetMd, FEdUcetDal})
         e->SetReadOnly(false);
     if (FZdroj.Strana == u'X') {
-        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není zadaná strana párování"), idDokladu, FZdroj.Nazev);
+        if (TKUserLumra* user = Uzivatel())
+            user->MsgInfo(QStringLiteral("Není zadaná strana párování"), idDokladu, mbOK, 0, kve_Mala, QString());
     } else if (FZdroj.Strana == u'M') {
         // The pairing account is on the debit side: the row credits it.
         FEdUcetDal->setText(FZdroj.UcetMd);
@@ -240,7 +250,7 @@ void TFormZuctZanedbatelny::NaplnSablony(const QString& vybrana)
                                                                   QStringLiteral("V"))
                                 : QStringLiteral("V");
     for (const TKKodNazev& s :
-         KZuctZanedbatelny::Sablony(TDbZakl::Current().WDbLumravia(), poradi.isEmpty() ? u'V' : poradi.at(0).toUpper()))
+         KZuctZanedbatelny::Sablony(SessionOdpisu(), poradi.isEmpty() ? u'V' : poradi.at(0).toUpper()))
         FCmbSablona->addItem(s.Nazev, s.Kod);
     const int index = FCmbSablona->findData(vybrana);
     FCmbSablona->setCurrentIndex(index >= 0 ? index : 0);
@@ -329,7 +339,7 @@ QString TFormZuctZanedbatelny::NovyCilovyDoklad()
 // One pairing row settling the source's balance, on the two accounts.
 void TFormZuctZanedbatelny::PridejRadek(const QString& idCile)
 {
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    TKSQLConnection& session = SessionOdpisu();
     TKWQueryTridaDokla doklad;
     doklad.SetConnection(&session);
     doklad.SetKodTridy(TridaCile);
