@@ -86,6 +86,21 @@ BEGIN
         CASTKA_OPER_DAL_DOKOB = round(CASTKA_OPER_DAL_DOKOB * koef, 2),
         CASTKA_SOUCET_NM_DOKOB = round(CASTKA_SOUCET_NM_DOKOB * koef, 2)
     WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL;
+    -- Scaled VAT can miss the rate by a cent: a row priced without VAT whose
+    -- VAT kind taxes at the basic or reduced rate takes its VAT from its
+    -- new base again, at the rate of the date of supply.
+    UPDATE TDOKOB b SET
+        CASTKA_DPH_DOKOB = Dej_DPH_Shora(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR,
+                                         b.CASTKA_ZAKL_DOKOB),
+        CASTKA_D_NM_DOKOB = CASE WHEN coalesce(d.KURS_JEDN_DOKLA, 0) > 0 THEN
+            round(Dej_DPH_Shora(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR,
+                                b.CASTKA_ZAKL_DOKOB) * d.KURS_DOKLA::numeric / d.KURS_JEDN_DOKLA, 2)
+            ELSE b.CASTKA_D_NM_DOKOB END
+    FROM TDOKLA d, TOBJCT o, TDOKPU p, TDPHDR k
+    WHERE d.ID_DOKLA = IdDokla AND o.ID_OBJCT = IdDokla AND coalesce(d.CDPH_DOKLA, 'B') = 'B'
+        AND b.ID_DOKLA_DOKOB = IdDokla AND b.ID_PARDO_DOKOB IS NULL AND p.ID_DOKPU = b.ID_DOKPU_D_DOKOB
+        AND k.IDI_DPHDR = p.IDI_DPHDR_DOKPU AND k.ZPUS_ZDAN_DPHDR IN ('Z', 'S')
+        AND Dej_Sazbu_DPH(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR) IS NOT NULL;
     IF TypKoef IN ('A', 'C') THEN
         SELECT CASE TypKoef WHEN 'A' THEN celkem + Hodnota::numeric ELSE Hodnota::numeric - pevne END
                - sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)

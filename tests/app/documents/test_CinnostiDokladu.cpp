@@ -112,6 +112,25 @@ TEST_F(CinnostiRadkuTest, EachWayGivesTheTotalAskedAndKeepsThePairedRow)
     EXPECT_EQ(Castky(id), QStringLiteral("100.00+21.00 50.00+10.50 30.00+0.00"));
 }
 
+// A row priced without VAT at the basic rate takes its VAT from its new
+// base: scaled as it stood, 2.10 × 3 would be 6.30, a cent off 21 % of 30.03.
+TEST_F(CinnostiRadkuTest, TheVatOfARowFollowsItsNewBaseAtItsRate)
+{
+    const QString sazba = Hodnota("SELECT Dej_Sazbu_DPH(current_date, 'Z')::numeric(5, 2)");
+    const QString druh = Hodnota("SELECT min(IDI_DPHDR) FROM TDPHDR WHERE ZPUS_ZDAN_DPHDR = 'Z'");
+    ASSERT_EQ(sazba, QStringLiteral("21.00"));
+    ASSERT_FALSE(druh.isEmpty());
+    const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Doklad s DPH"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET CDPH_DOKLA = 'B', DAT_PLNENI_DOKLA = localtimestamp WHERE ID_DOKLA = %1; "
+                      "WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU) "
+                      "VALUES (%1, 'D', %2, 'DPH') RETURNING ID_DOKPU) "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, "
+                      "ID_DOKPU_D_DOKOB) SELECT %1, 1, 10.01, 2.10, ID_DOKPU FROM p")
+           .arg(id, druh));
+    EXPECT_EQ(Modifikuj(id, "K", 3), QStringList{QStringLiteral("OK - přepočet proveden")});
+    EXPECT_EQ(Castky(id), QStringLiteral("30.03+6.31"));
+}
+
 // An issued document is refused before the dialog and by the server; a
 // total of zero cannot be spread, and the rows stay as they were.
 TEST_F(CinnostiRadkuTest, AnIssuedDocumentAndAZeroTotalChangeNothing)
