@@ -85,9 +85,9 @@ END $$;
 -- A part of an advance's pairing: "P" the amount asked, "U" what was paid
 -- of it, "Z" what of the paid stays to be settled. Deductions from
 -- invoices are not kept apart yet, so the paid part stays to be settled.
-CREATE OR REPLACE FUNCTION Dej_Cast_ZL_Parov(IdZalis bigint, Cast text) RETURNS numeric
+CREATE OR REPLACE FUNCTION Dej_Cast_ZL_Parov(IdZalis bigint, Druh text) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE upper(Cast)
+    SELECT CASE upper(Druh)
         WHEN 'P' THEN coalesce(p.CASTKA_POC_PARDO, 0)
         WHEN 'U' THEN coalesce(p.CASTKA_POC_PARDO, 0) - coalesce(p.CASTKA_AKT_PARDO, 0)
         WHEN 'Z' THEN coalesce(p.CASTKA_POC_PARDO, 0) - coalesce(p.CASTKA_AKT_PARDO, 0)

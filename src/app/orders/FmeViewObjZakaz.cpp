@@ -230,7 +230,7 @@ void TFmViewObjZakaz::VytvorHlavicku(QWidget* rodic, QFormLayout* formular)
     formular->addRow(QStringLiteral("Vých.sklad"),
                      EditObjektuObjednavky(rodic, zdroj, "ComboObjSklad", "ID_SKLAD_SMLOU", QStringLiteral("OBSLDKSK")));
     formular->addRow(QStringLiteral("Účel dodávky"),
-                     CiselnikObjednavky(rodic, zdroj, "KDBCoCisUcelDodav", "UCEL_DODAV_SMLOU", "TUDORE"));
+                     PoleObjednavky<TKDBEdit>(rodic, zdroj, "KDBCoCisUcelDodav", "UCEL_DODAV_SMLOU"));
     formular->addRow(QStringLiteral("Měna"), PoleObjednavky<TKDBEdit>(rodic, zdroj, "KDBEditMenaObjed", "MENA_SMLOU"));
     if (FDruh == TDruhObjednavky::Zakaznik)
         formular->addRow(QStringLiteral("Druh objedn."),
@@ -662,13 +662,18 @@ void TFmViewObjZakaz::KBoxAdrZakaznikIdChange()
 
 // ---- New record --------------------------------------------------------------------------
 
+void TFmViewObjZakaz::NastavVychoziUcel()
+{
+    TField* ucel = FQuery->FindField(QStringLiteral("UCEL_DODAV_SMLOU"));
+    const QString hodnota = ucel ? ucel->AsString().trimmed() : QString();
+    if (ucel && (hodnota.isEmpty() || hodnota == QLatin1String("XX")))
+        ucel->SetAsString(FDruh == TDruhObjednavky::Zakaznik ? QStringLiteral("PR") : QStringLiteral("PZ"));
+}
+
 void TFmViewObjZakaz::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
-    const QString ucel = Hodnota("UCEL_DODAV_SMLOU").trimmed();
-    if (ucel.isEmpty() || ucel == QLatin1String("XX"))
-        FQuery->FieldByName(QStringLiteral("UCEL_DODAV_SMLOU"))
-            ->SetAsString(FDruh == TDruhObjednavky::Zakaznik ? QStringLiteral("PR") : QStringLiteral("PZ"));
+    NastavVychoziUcel();
     FQuery->FieldByName(QStringLiteral("DAT_END_SMLOU"))->SetAsDateTime(ToQDateTime(VychoziKonec(Now())));
     if (FDruh == TDruhObjednavky::Zakaznik)
         return;
@@ -687,6 +692,8 @@ void TFmViewObjZakaz::QueObjektNewRecord(TDataSet* dataSet)
 void TFmViewObjZakaz::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();
+    // The counter-object's values may have left the purpose undetermined.
+    NastavVychoziUcel();
     TField* partner = FQuery->FindField(QStringLiteral("ID_SML_PARTNER_SMLOU"));
     TField* prodejce = FQuery->FindField(QStringLiteral("ID_PRODEJCE_SMLOU"));
     const QString kod = KodMastera();
@@ -821,6 +828,8 @@ void TFmViewObjZakaz::KontrolujDatumy()
 void TFmViewObjZakaz::QueObjektBeforePost(TDataSet* dataSet)
 {
     TFmView::QueObjektBeforePost(dataSet);
+    FVkladano = Vklada();
+    FZmenaAktera = !FVkladano && Zmeneno("ID_SML_PARTNER_SMLOU");
     FVolbaUcelu = QChar();
     KontrolujDatumy();
     ZmenitUcelDodavkyRadkum();
@@ -961,8 +970,8 @@ void TFmViewObjZakaz::UlozUdajeStrany()
 
 void TFmViewObjZakaz::QueObjektAfterPost(TDataSet* dataSet)
 {
-    const bool vlozeno = FQuery->State() == TDataSetState::dsInsert || IdObjektu().isEmpty();
-    const bool zmenaAktera = Zmeneno("ID_SML_PARTNER_SMLOU") && !vlozeno;
+    const bool vlozeno = std::exchange(FVkladano, false);
+    const bool zmenaAktera = !vlozeno && FZmenaAktera;
     TFmView::QueObjektAfterPost(dataSet);
     if (FTexty)
         FTexty->UlozText();

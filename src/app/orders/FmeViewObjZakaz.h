@@ -114,6 +114,7 @@ private:
     void VytvorZalozky();
     void ObnovZalozku();
     void ObnovTitulekPrijemce();
+    void NastavVychoziUcel();
 
     bool Zmeneno(const char* pole) const;
     QString Hodnota(const char* pole) const;
@@ -139,6 +140,9 @@ private:
     bool FDatumyZmeneny = false;
     bool FUdajeStranyZmeneny = false;
     bool FNacitaStranu = false;
+    // Known before the post, asked after it.
+    bool FVkladano = false;
+    bool FZmenaAktera = false;
     // The rows' new purpose decided before the save, written inside it.
     QChar FVolbaUcelu;
     QString FNovyUcel;

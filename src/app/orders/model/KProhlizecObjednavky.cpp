@@ -131,14 +131,14 @@ QString NasobitelDph(Currency sazba)
 TKDotaz DotazSouhrnuPolozek(TDruhObjednavky druh, bool potvrzene, const QString& idObjednavky, Currency zakladniSazba,
                             Currency snizenaSazba)
 {
-    QString sql = QStringLiteral("SELECT coalesce(SUM(CENA_OBJED_DOKOV * MNOZ_DL_DOKOV), 0)");
+    QString sql = QStringLiteral("SELECT coalesce(SUM(CENA_OBJED_DOKOV * MNOZ_DL_DOKOV), 0) AS Cena_obj_bez");
     if (druh == TDruhObjednavky::Zakaznik)
         sql += QStringLiteral(", coalesce(SUM(CENA_OBJED_DOKOV * MNOZ_DL_DOKOV * CASE ZPUS_ZDAN_PRODU WHEN 'Z' THEN ") +
                NasobitelDph(zakladniSazba) + QStringLiteral(" WHEN 'S' THEN ") + NasobitelDph(snizenaSazba) +
-               QStringLiteral(" ELSE 1 END), 0)");
+               QStringLiteral(" ELSE 1 END), 0) AS Cena_obj_vcet");
     else
-        sql += QStringLiteral(", 0");
-    sql += QStringLiteral(", COUNT(*) from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV");
+        sql += QStringLiteral(", 0 AS Cena_obj_vcet");
+    sql += QStringLiteral(", COUNT(*) AS Pocet from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV");
     if (druh == TDruhObjednavky::Zakaznik)
         sql += QStringLiteral(" LEFT JOIN TPRODU on ID_PRODU = ID_PRODU_DOKOV");
     sql += QStringLiteral(" where ID_OBJED_DOKOV = :<Id and DAT_POTVR_DOD_DOKOV") +
@@ -172,8 +172,8 @@ QString TextProcentaZisku(Currency zisk, Currency naklady)
 
 TKDotaz DotazKalkulace(const QString& idObjednavky)
 {
-    return {QStringLiteral("SELECT coalesce(SUM(KALK_NAKLAD_DOKOV * MNOZ_DL_DOKOV), 0), "
-                           "coalesce(SUM(KALK_VYNOS_DOKOV * MNOZ_DL_DOKOV), 0) from TDOKOV "
+    return {QStringLiteral("SELECT coalesce(SUM(KALK_NAKLAD_DOKOV * MNOZ_DL_DOKOV), 0) AS NaklSoucPolKalk, "
+                           "coalesce(SUM(KALK_VYNOS_DOKOV * MNOZ_DL_DOKOV), 0) AS VynosSoucPolKalk from TDOKOV "
                            "where ID_OBJED_DOKOV = :<Id and not DODATECNE_DOKOV"),
             {Id(idObjednavky)}};
 }
@@ -195,9 +195,9 @@ TKDotaz PrikazResetuMarze(const QString& idObjednavky, Currency hodnota, QChar t
 
 TKDotaz DotazZaloh(const QString& idObjednavky)
 {
-    return {QStringLiteral("SELECT coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'P')), 0), "
-                           "coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'U')), 0), "
-                           "coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'Z')), 0) from TZALPR where ID_SMLOU_ZALIS = :<Id"),
+    return {QStringLiteral("SELECT coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'P')), 0) AS Pozad, "
+                           "coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'U')), 0) AS Uhraz, "
+                           "coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'Z')), 0) AS Zust from TZALPR where ID_SMLOU_ZALIS = :<Id"),
             {Id(idObjednavky)}};
 }
 

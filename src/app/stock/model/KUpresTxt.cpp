@@ -66,7 +66,8 @@ TKDotaz TKUpresTxt::DotazPrirazene(const QString& idObjektu, const QStringList& 
 
 TKDotaz TKUpresTxt::DotazKatalog(const QString& idObjektu, const QStringList& skupiny)
 {
-    TKSQLArgs args{SQLArgIdNebNull(QStringLiteral("IdObjektu"), idObjektu)};
+    // Without an object every text is available.
+    TKSQLArgs args{SQLArgId(QStringLiteral("IdObjektu"), idObjektu.isEmpty() ? QStringLiteral("0") : idObjektu)};
     QString sql = QStringLiteral("SELECT SUBSYS_EXCPT, EXCODE_EXCPT, TEXT_MSGTX, LANG_LANGS_MSGTX, RESP_EXCPT, "
                                  "ID_HLPDOC_EXCPT FROM TEXCPT, TMSGTX WHERE SUBSYS_EXCPT = SUBSYS_EXCPT_MSGTX "
                                  "and EXCODE_EXCPT = EXCODE_EXCPT_MSGTX and LANG_LANGS_MSGTX = ClientLang "
