@@ -55,8 +55,9 @@ END $$;
 
 -- Whether every live row of an order keeps its minimal margin; InfoText
 -- lists the rows that do not, one line each (name and the row's hint).
-CREATE OR REPLACE FUNCTION Je_Marze_Dokladu_OK(IdDokla bigint, OUT JeOK boolean, OUT InfoText text)
-LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE PROCEDURE Je_Marze_Dokladu_OK(IdDokla bigint, INOUT JeOK boolean DEFAULT NULL,
+    INOUT InfoText text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
 DECLARE
     r record;
     ok boolean;

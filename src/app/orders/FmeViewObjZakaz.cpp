@@ -929,12 +929,11 @@ void TFmViewObjZakaz::KontrolujMarze()
 {
     if (Vklada() || !Zmeneno("START_SMLOU") || Hodnota("START_SMLOU").isEmpty())
         return;
-    const TKDotaz dotaz = DotazMarzi(IdObjektu());
-    const QVariant info = SpojeniObjednavky().DejSQLVariant(dotaz.Sql, dotaz.Args);
-    if (info.isNull())
+    const std::optional<QString> info = MarzePodMinimem(SpojeniObjednavky(), IdObjektu());
+    if (!info)
         return;
     if (TDbZakl::Current().DotazAnoNe(QStringLiteral("POZOR ! Některé marže jsou pod minimální hranicí.\r\n\r\n") +
-                                          info.toString() +
+                                          *info +
                                           QStringLiteral("\r\n\r\nPřesto objednávku považovat za závaznou?"),
                                       IdObjektu()) != mrYes)
         Abort();
@@ -1240,8 +1239,7 @@ void TFmViewObjZakaz::ResetMarze(QChar typHodnoty, const QString& text)
         if (ini)
             ini->WriteString(sekce, QStringLiteral("ResetMarzeMetoda"), volba.Predvolba);
         try {
-            const TKDotaz prikaz = PrikazResetuMarze(id, hodnota, typHodnoty, volba.Predvolba);
-            SpojeniObjednavky().ProvedSQL(prikaz.Sql, prikaz.Args);
+            ResetujMarzi(SpojeniObjednavky(), id, hodnota, typHodnoty, volba.Predvolba);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("ResetMarze"));
         }

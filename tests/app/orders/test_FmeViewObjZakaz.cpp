@@ -360,10 +360,8 @@ TEST_F(FmeViewObjZakazTest, AcceptingAnOrderBelowItsMarginsIsAskedAndRefusedUnle
         dialog->Odpovedi = {odpoved};
         prohlizec->Akce().ActSaveObjekt->trigger();
         const QStringList varovani = Zpravy().filter(QStringLiteral("POZOR ! Některé marže"));
-        ASSERT_EQ(varovani.size(), 1) << Zpravy().join(u'\n').toStdString()
-                                      << Hodnota("SELECT InfoText FROM Je_Marze_Dokladu_OK($1)", {id.toLongLong()})
-                                             .toStdString();
-        EXPECT_TRUE(varovani.at(0).contains(QStringLiteral("Levný chléb: Marže 10 %")));
+        ASSERT_EQ(varovani.size(), 1) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(varovani.at(0).contains(QStringLiteral("Levný chléb: Marže 10,00 % (nejméně 50 %)"))) << varovani.at(0).toStdString();
         if (odpoved == mrNo) {
             EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit);
             EXPECT_EQ(prijata(), QStringLiteral("false"));

@@ -1,9 +1,11 @@
 #include "app/orders/model/KProhlizecObjednavky.h"
 
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,11 +188,16 @@ TVolbaDialogu VolbaResetuMarze(const QString& ulozenaMetoda)
             metoda == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("K")};
 }
 
-TKDotaz PrikazResetuMarze(const QString& idObjednavky, Currency hodnota, QChar typHodnoty, const QString& metoda)
+void ResetujMarzi(TKSQLConnection& session, const QString& idObjednavky, Currency hodnota, QChar typHodnoty,
+                  const QString& metoda)
 {
-    return {QStringLiteral("CALL Reset_marze_objed_zakaz(:<Id, :<Hodnota::numeric, :<Typ, :<Metoda)"),
-            {Id(idObjednavky), SQLArgText(QStringLiteral("Hodnota"), QString::number(hodnota.ToDouble(), 'f', 4)),
-             SQLArgText(QStringLiteral("Typ"), QString(typHodnoty)), SQLArgText(QStringLiteral("Metoda"), metoda)}};
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Reset_marze_objed_zakaz"));
+    proc->ParamByName(QStringLiteral("IdObjZak"))->SetValue(IdNaCislo(idObjednavky));
+    proc->ParamByName(QStringLiteral("Hodnota"))->SetAsCurrency(hodnota);
+    proc->ParamByName(QStringLiteral("TypHodnoty"))->SetAsString(QString(typHodnoty));
+    proc->ParamByName(QStringLiteral("Metoda"))->SetAsString(metoda);
+    proc->Execute();
 }
 
 TKDotaz DotazZaloh(const QString& idObjednavky)
@@ -277,11 +284,17 @@ QString FiltrOsobStrany(const QString& idPartnera)
            id + QStringLiteral(" and ID_B_VAZBY = ID_OBJCT and ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182 )");
 }
 
-TKDotaz DotazMarzi(const QString& idObjednavky)
+std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idObjednavky)
 {
-    return {QStringLiteral("SET :Result = (SELECT CASE WHEN JeOK THEN null ELSE coalesce(InfoText, '') END "
-                           "from Je_Marze_Dokladu_OK(:<Id))"),
-            {Id(idObjednavky)}};
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Je_Marze_Dokladu_OK"));
+    proc->ParamByName(QStringLiteral("IdDokla"))->SetValue(IdNaCislo(idObjednavky));
+    proc->ParamByName(QStringLiteral("JeOK"))->Clear();
+    proc->ParamByName(QStringLiteral("InfoText"))->Clear();
+    proc->Execute();
+    if (proc->ParamByName(QStringLiteral("JeOK"))->AsBoolean())
+        return std::nullopt;
+    return proc->ParamByName(QStringLiteral("InfoText"))->AsString();
 }
 
 TKDotaz PrikazKopieRadku(const QString& idObjZakaznika, const QString& idObjVyroby)

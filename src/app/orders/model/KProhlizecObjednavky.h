@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TKSQLConnection;
 
@@ -108,7 +109,8 @@ TKDotaz DotazKalkulace(const QString& idObjednavky);
 // The margin reset of the calculation page: its dialog (the stored method
 // preselected, K unless it is P) and the statement.
 TVolbaDialogu VolbaResetuMarze(const QString& ulozenaMetoda);
-TKDotaz PrikazResetuMarze(const QString& idObjednavky, Currency hodnota, QChar typHodnoty, const QString& metoda);
+void ResetujMarzi(TKSQLConnection& session, const QString& idObjednavky, Currency hodnota, QChar typHodnoty,
+                  const QString& metoda);
 
 // The advances of an order: asked, paid, left to settle.
 TKDotaz DotazZaloh(const QString& idObjednavky);
@@ -130,8 +132,8 @@ TKDotaz DotazOsobyStrany(const QString& idVazby, bool zastupce);
 TKDotaz PrikazUdajuStrany(const QString& idVazby, const QString& zastupce, const QString& kontakt);
 // The choice filter of the person edits: persons linked with the organisation.
 QString FiltrOsobStrany(const QString& idPartnera);
-// null when every row keeps its margin, else the rows' hints.
-TKDotaz DotazMarzi(const QString& idObjednavky);
+// Empty when every live row keeps its minimal margin, else the rows' hints.
+std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idObjednavky);
 // The production order's rows copied from a customer order.
 TKDotaz PrikazKopieRadku(const QString& idObjZakaznika, const QString& idObjVyroby);
 TKDotaz DotazNazvuUcelu(const QString& ucel);
