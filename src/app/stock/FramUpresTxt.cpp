@@ -158,6 +158,17 @@ TFrameUpresTxt::TFrameUpresTxt(QWidget* owner) : QWidget(owner), FObjekt(std::ma
 
 TFrameUpresTxt::~TFrameUpresTxt() = default;
 
+IRamecPrirazenychTextu* TFrameUpresTxt::VytvorNaStrance(QWidget* stranka, const QString& skupiny)
+{
+    auto* ramec = new TFrameUpresTxt(stranka);
+    if (QLayout* rozvrh = stranka->layout())
+        rozvrh->addWidget(ramec);
+    ramec->SetSezSkup(skupiny);
+    ramec->Otevri();
+    ramec->SetPrirazPovol(true);
+    return ramec;
+}
+
 QString TFrameUpresTxt::IdObjektu() const
 {
     return FObjekt->GetIdObjektu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/start/DmDbZakl.h"
 #include "app/stock/model/KUpresTxt.h"
 
 #include <QWidget>
@@ -21,11 +22,17 @@ class TKRichEdit;
 // the groups (SezSkup), opens it, gives it the object (AktObj) and tells it
 // when its edit starts, is cancelled or stored. Assignments are written at
 // once, the free text with the host's edit.
-class TFrameUpresTxt : public QWidget {
+class TFrameUpresTxt : public QWidget, public IRamecPrirazenychTextu {
     Q_OBJECT
 public:
     explicit TFrameUpresTxt(QWidget* owner = nullptr);
     ~TFrameUpresTxt() override;
+
+    // The frame a viewer of another agenda asks the shell for: opened for
+    // the groups, assignment allowed.
+    static IRamecPrirazenychTextu* VytvorNaStrance(QWidget* stranka, const QString& skupiny);
+    QWidget* Widget() override { return this; }
+    void NastavObjekt(const TKDatObjekt* objekt) override { SetAktObj(objekt); }
 
     const TKDatObjekt* AktObj() const { return FObjekt.get(); }
     void SetAktObj(const TKDatObjekt* objekt);
