@@ -155,3 +155,51 @@ INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF)
 SELECT s, p, h FROM (VALUES ('OBDO', 'PRODEJ_NUTNY_PRODEJCE', 'FALSE'), ('OBDMSMBZ', 'INIT_PROD_DLE_OBCH_ACTOR', 'FALSE'))
     AS x(s, p, h)
 WHERE NOT EXISTS (SELECT 1 FROM TGLINF WHERE SEKCE_GLINF = s AND PROMENNA_GLINF = p);
+
+SELECT Model_Entita('TOBMSG', 'Přiřazené texty objektů');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TOBMSG', 'ID_OBMSG', 'Přiřazení textu'),
+    ('TOBMSG', 'ID_OBJCT_OBMSG', 'Objekt'),
+    ('TOBMSG', 'SUBSYS_EXCPT_OBMSG', 'Skupina textu'),
+    ('TOBMSG', 'EXCODE_EXCPT_OBMSG', 'Kód textu'),
+    ('TOBMSG', 'PORADI_OBMSG', 'Pořadí'),
+    ('TSMLBZ', 'SKUT_NAKL_SUMPOL_SMLBZ', 'Skutečné náklady položek'),
+    ('TSMLBZ', 'KALK_NAKL_REZIE_SMLBZ', 'Režijní náklady'),
+    ('TSMLBZ', 'SKUT_NAKL_EXTRA_SMLBZ', 'Mimořádné náklady'),
+    ('TSMLBZ', 'SKUT_VYNOS_CELK_SMLBZ', 'Skutečná tržba celkem'),
+    ('TSMLBZ', 'SANCE_NABID_SMLBZ', 'Pravděpodobnost příjmu objednávky'),
+    ('TSMLBZ', 'DUVOD_ODMITNUTI_SMLBZ', 'Důvod neúspěchu nabídky'),
+    ('TSMLBZ', 'SPOKOJ_ZAKAZ_SMLBZ', 'Spokojenost zákazníka'),
+    ('TSMLBD', 'TYP_HR_DOPLN_SMLBD', 'Doobjednat do množství'),
+    ('TSMLBD', 'TS_END_DOPLN_SMLBD', 'Započítat položky do data'),
+    ('TSMLBD', 'ROZSAH_POL_PRIJ_SMLBD', 'Akceptovat příjmy'),
+    ('TSMLBD', 'ROZSAH_POL_VYD_SMLBD', 'Akceptovat výdeje'),
+    ('TSMLBV', 'ID_REF_VYROBY_SMLBV', 'Referent výroby'),
+    ('TSMLBV', 'ID_AVI_RECEIVER_SMLBV', 'Komu avizo'),
+    ('TSMLBV', 'TYP_HR_DOPLN_SMLBV', 'Doobjednat do množství'),
+    ('TSMLBV', 'TS_END_DOPLN_SMLBV', 'Započítat položky do data'),
+    ('TSMLBV', 'ROZSAH_POL_PRIJ_SMLBV', 'Akceptovat příjmy'),
+    ('TSMLBV', 'ROZSAH_POL_VYD_SMLBV', 'Akceptovat výdeje')) AS x(tabulka, sloupec, nazev);
+
+-- The references of the new table, as the fresh install lists them.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
+  AND s.relname = 'tobmsg'
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

@@ -366,7 +366,7 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
     if (FDruh != TDruhObjednavky::Vyroba) {
         QWidget* dalsi = ZalozkaObjednavky(FPgCtrlDalsi, "TabShDalsiUdaje", QStringLiteral("Další údaje"));
         auto* formular = new QFormLayout();
-        dalsi->layout()->addItem(formular);
+        static_cast<QVBoxLayout*>(dalsi->layout())->addLayout(formular);
         formular->addRow(QStringLiteral("Způsob dopravy"),
                          CiselnikObjednavky(dalsi, zdroj, "KDBCoZpusobDopr", "ZPUSOB_DOPR_SMLOU", "ZPUSOB_DOPR"));
         formular->addRow(QStringLiteral("Dod. podmínky"),
@@ -394,7 +394,7 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
 
         FTabZalohy = ZalozkaObjednavky(FPgCtrlDalsi, "KTabShZalohyPlatby", QStringLiteral("Zálohy a platby"));
         auto* zalohy = new QGridLayout();
-        FTabZalohy->layout()->addItem(zalohy);
+        static_cast<QVBoxLayout*>(FTabZalohy->layout())->addLayout(zalohy);
         const char* popisy[] = {FDruh == TDruhObjednavky::Zakaznik ? "Částka souvisejících záloh.listů"
                                                                     : "Částka vystavených záloh.listů",
                                 "Skutečně uhrazených záloh", "Zbývající zálohy k zúčtování",
@@ -409,7 +409,7 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
     if (FDruh == TDruhObjednavky::Zakaznik) {
         FTabKalkulace = ZalozkaObjednavky(FPgCtrlDalsi, "KTabShKalkulace", QStringLiteral("Kalkulace"));
         auto* kalkulace = new QGridLayout();
-        FTabKalkulace->layout()->addItem(kalkulace);
+        static_cast<QVBoxLayout*>(FTabKalkulace->layout())->addLayout(kalkulace);
         const auto edit = [this](const char* jmeno, QChar typ) {
             auto* e = new QLineEdit(FTabKalkulace);
             e->setObjectName(QLatin1String(jmeno));
@@ -455,7 +455,7 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
         };
         FTabLimity = ZalozkaObjednavky(FPgCtrlDalsi, "TabShLimity", QStringLiteral("Limity doobjednání "));
         auto* formular = new QFormLayout();
-        FTabLimity->layout()->addItem(formular);
+        static_cast<QVBoxLayout*>(FTabLimity->layout())->addLayout(formular);
         formular->addRow(QStringLiteral("Doobjednat do množství"),
                          CiselnikObjednavky(FTabLimity, zdroj, "KDBCoTypHrDopln", jmeno("TYP_HR_DOPLN_"), "DOPL_DO_MN"));
         formular->addRow(QStringLiteral("Započítat položky do data"),
@@ -712,9 +712,8 @@ void TFmViewObjZakaz::PredvyplnNovyObjekt()
         if (kod.startsWith(QLatin1String("OBSU")) && FDruh != TDruhObjednavky::Vyroba) {
             partner->SetAsString(master);
         } else if (kod.startsWith(QLatin1String("OBDOSK"))) {
-            const QString otec = SpojeniObjednavky().DejSQLStr(
-                QStringLiteral("SET :Result = (SELECT OTEC_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), QString(),
-                {SQLArgId(QStringLiteral("Id"), master)});
+            const TKDotaz dotaz = DotazOtce(master);
+            const QString otec = SpojeniObjednavky().DejSQLStr(dotaz.Sql, QString(), dotaz.Args);
             if (!otec.isEmpty())
                 FQuery->FieldByName(QStringLiteral("ID_SKLAD_SMLOU"))->SetAsString(otec);
         } else if (kod.startsWith(QLatin1String("OBPD")) && FDruh != TDruhObjednavky::Vyroba) {
@@ -1045,11 +1044,11 @@ void TFmViewObjZakaz::NabidniPostup()
     const QString kod = KodMastera();
     const QString master = IdMastera();
     const QString produkt = kod.startsWith(QLatin1String("OBPD")) ? SpojeniObjednavky().DejNazevObjektu(master) : QString();
-    const QString objZakaznika =
-        FDruh == TDruhObjednavky::Vyroba && kod.startsWith(KodObjZakaznika)
-            ? SpojeniObjednavky().DejSQLStr(QStringLiteral("SET :Result = (SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
-                                  QString(), {SQLArgId(QStringLiteral("Id"), master)})
-            : QString();
+    QString objZakaznika;
+    if (FDruh == TDruhObjednavky::Vyroba && kod.startsWith(KodObjZakaznika)) {
+        const TKDotaz cislo = DotazCisla(master);
+        objZakaznika = SpojeniObjednavky().DejSQLStr(cislo.Sql, QString(), cislo.Args);
+    }
     if (!FDialogPostupu)
         FDialogPostupu = std::make_unique<TKRadioButtonDialog>();
     const TVolbaDialogu volba = ZvolVObjednavce(*FDialogPostupu, QStringLiteral("Volba postupu"), QStringLiteral("Další činnost"),

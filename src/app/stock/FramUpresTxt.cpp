@@ -206,8 +206,11 @@ void TFrameUpresTxt::SetAktObj(const TKDatObjekt* objekt)
         Obnov();
     TKSQLConnection* session = DejKSQLConnection();
     const QString kod = FObjekt->KodTridy();
-    FLblPrirazene->setText(QStringLiteral("Přiřazené texty k ") +
-                           (session && !kod.isEmpty() ? session->DejNazevTridy(kod, 3) : QString()));
+    // The class in the third case, else its plain name.
+    QString trida = session && !kod.isEmpty() ? session->DejNazevTridy(kod, 3) : QString();
+    if (trida.isEmpty() && session && !kod.isEmpty())
+        trida = session->DejNazevTridy(kod, 1);
+    FLblPrirazene->setText(QStringLiteral("Přiřazené texty k ") + trida);
     if (FUkazVolnyText) {
         ObnovCteniVolnehoTextu();
         FVolnyText->LoadAsObjClob(IdObjektu(), KodVolnehoTextu);

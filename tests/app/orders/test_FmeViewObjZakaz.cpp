@@ -287,6 +287,7 @@ TEST_F(FmeViewObjZakazTest, ANewCustomerOrderGetsItsDefaultsAndOffersTheNextStep
     ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(volby, QStringList{QStringLiteral("Volba postupu:Nevstupovat do zadávání obsahu;Obsah - nový řádek "
                                                 "volbou produktu")});
+    ASSERT_TRUE(prohlizec->DialogPostupu());
     EXPECT_EQ(prohlizec->DialogPostupu()->SelectedItem(), QStringLiteral("1"));
     EXPECT_TRUE(Zpravy().filter(QStringLiteral("přepis cen")).isEmpty());
     EXPECT_EQ(Hodnota("SELECT UCEL_DODAV_SMLOU || ' ' || (SELECT count(*) FROM TSMLBZ WHERE ID_SMLBZ = $1) FROM TSMLOU "

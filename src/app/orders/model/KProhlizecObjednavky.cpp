@@ -308,3 +308,13 @@ TKDotaz DotazNazvuUcelu(const QString& ucel)
     return {QStringLiteral("SET :Result = (SELECT NAZEV_UDORE from TUDORE where UCEL_DODAV_UDORE = :<Ucel)"),
             {SQLArgText(QStringLiteral("Ucel"), ucel)}};
 }
+
+TKDotaz DotazOtce(const QString& idObjektu)
+{
+    return {QStringLiteral("SET :Result = (SELECT OTEC_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), {Id(idObjektu)}};
+}
+
+TKDotaz DotazCisla(const QString& idObjektu)
+{
+    return {QStringLiteral("SET :Result = (SELECT CISLO_OBJCT from TOBJCT where ID_OBJCT = :<Id)"), {Id(idObjektu)}};
+}

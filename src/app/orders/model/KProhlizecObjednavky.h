@@ -137,3 +137,6 @@ std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& 
 // The production order's rows copied from a customer order.
 TKDotaz PrikazKopieRadku(const QString& idObjZakaznika, const QString& idObjVyroby);
 TKDotaz DotazNazvuUcelu(const QString& ucel);
+// The parent of an object (a stock document's warehouse) and its number.
+TKDotaz DotazOtce(const QString& idObjektu);
+TKDotaz DotazCisla(const QString& idObjektu);
