@@ -341,6 +341,34 @@ TEST_F(FmeViewObjZakazTest, ARefusedSaveLeavesHeaderAndRowsOnTheServerAndKeepsWh
     EXPECT_EQ(naServeru(), QStringLiteral("Přejmenovaná objednávka/PR/PR,PR"));
 }
 
+TEST_F(FmeViewObjZakazTest, ASellerWithoutTheCustomersSalesmanBecomesItOnlyAfterYes)
+{
+    Nastav("OBDO", "PRODEJ_NUTNY_PRODEJCE", "TRUE");
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez obchodníka s.r.o."));
+    const QString prodejce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce'");
+    const auto obchodnik = [&] {
+        return Hodnota("SELECT coalesce(ID_OBCHODNIK_SUBJC::text, '-') FROM TSUBJC WHERE ID_SUBJC = $1",
+                       {kontakt.toLongLong()});
+    };
+    for (const qint16 odpoved : {qint16(mrNo), qint16(mrYes)}) {
+        QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBDMSMBZ"));
+        auto* prohlizec = qobject_cast<TFmViewObjZakaz*>(novy.data());
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        prohlizec->QueObjednavka()->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->SetAsString(kontakt);
+        prohlizec->QueObjednavka()->FieldByName(QStringLiteral("ID_PRODEJCE_SMLOU"))->SetAsString(prodejce);
+        VymazZpravy();
+        dialog->Odpovedi = {odpoved};
+        Zvol({-1});
+        ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Objednávka s prodejcem")).isEmpty())
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Zpravy().filter(QStringLiteral("NA TRVALO")).size(), 1) << Zpravy().join(u'\n').toStdString();
+        // Either way the order keeps its seller; the contact only after Yes.
+        EXPECT_EQ(obchodnik(), odpoved == mrYes ? prodejce : QStringLiteral("-"));
+        prohlizec->close();
+    }
+}
+
 TEST_F(FmeViewObjZakazTest, AcceptingAnOrderBelowItsMarginsIsAskedAndRefusedUnlessYes)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));

@@ -1,6 +1,7 @@
 // The texts of the catalogue assigned to an object and its free text over
 // the demonstration branch: assigning, removing and renumbering, moves
-// within a group only, the client language, the free text.
+// within a group only, the client language, the free text, and the
+// server's refusal of who may not change the object.
 #include "app/stock/FramUpresTxt.h"
 #include "app/stock/model/KUpresTxt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -198,6 +199,18 @@ TEST_F(FramUpresTxtTest, TextsOfAnotherLanguageNeverShow)
     ASSERT_EQ(ramec->Prirazene().size(), 1u);
     EXPECT_EQ(ramec->Prirazene()[0].Jazyk, QStringLiteral("CSY"));
 
+}
+
+TEST_F(FramUpresTxtTest, OnlyWhoMayChangeTheObjectAssignsTexts)
+{
+    Prirad(QStringLiteral("DEKUJEME"));
+    ASSERT_EQ(NaServeru(), QStringLiteral("TXT DEKUJEME 1"));
+    const QString heslo = QStringLiteral("Texty-Cizi-Objednavky-1");
+    Prihlas(Demo->CreateUser(QStringLiteral("texty_ctenar"), heslo), heslo);
+    const TKUpresText text{QStringLiteral("TXT"), QStringLiteral("ZAPIS_OR")};
+    EXPECT_ANY_THROW(TKUpresTxt::Prirad(Session(), id, text));
+    EXPECT_NO_THROW(TKUpresTxt::Vyrad(Session(), id, {QStringLiteral("TXT"), QStringLiteral("DEKUJEME")}, {}));
+    EXPECT_EQ(NaServeru(), QStringLiteral("TXT DEKUJEME 1")) << "the server kept the owner's texts";
 }
 
 } // namespace
