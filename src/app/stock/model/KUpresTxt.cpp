@@ -29,6 +29,26 @@ TKSQLArgs KlicTextu(const QString& idObjektu, const TKUpresText& text)
 const QString KlicPodminka = QStringLiteral(" WHERE ID_OBJCT_OBMSG = :<IdObjektu and SUBSYS_EXCPT_OBMSG = :<Skupina "
                                             "and EXCODE_EXCPT_OBMSG = :<Kod");
 
+// The texts of a statement whose first columns are the group, code, text
+// and language; dalsi reads the statement's further columns.
+template <typename F>
+std::vector<TKUpresText> NactiTexty(TKSQLConnection& session, const TKDotaz& dotaz, F&& dalsi)
+{
+    std::vector<TKUpresText> texty;
+    TKCteni cteni(*session.QuePomocny(), dotaz.Sql, dotaz.Args);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        const auto& pole = data.Fields();
+        TKUpresText t;
+        t.Skupina = pole[0]->AsString();
+        t.Kod = pole[1]->AsString();
+        t.Text = pole[2]->AsString();
+        t.Jazyk = pole[3]->AsString();
+        dalsi(t, pole);
+        texty.push_back(t);
+    }
+    return texty;
+}
+
 template <typename F>
 void VTransakci(TKSQLConnection& session, F&& prace)
 {
@@ -134,42 +154,19 @@ QString TKUpresTxt::ZpravaPosunu(TPosunTextu posun)
 std::vector<TKUpresText> TKUpresTxt::NactiPrirazene(TKSQLConnection& session, const QString& idObjektu,
                                                     const QStringList& skupiny)
 {
-    std::vector<TKUpresText> texty;
     if (idObjektu.isEmpty())
-        return texty;
-    const TKDotaz dotaz = DotazPrirazene(idObjektu, skupiny);
-    TKCteni cteni(*session.QuePomocny(), dotaz.Sql, dotaz.Args);
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-        const auto& pole = data.Fields();
-        TKUpresText t;
-        t.Skupina = pole[0]->AsString();
-        t.Kod = pole[1]->AsString();
-        t.Text = pole[2]->AsString();
-        t.Jazyk = pole[3]->AsString();
-        t.Poradi = pole[4]->AsInteger();
-        texty.push_back(t);
-    }
-    return texty;
+        return {};
+    return NactiTexty(session, DotazPrirazene(idObjektu, skupiny),
+                      [](TKUpresText& t, const auto& pole) { t.Poradi = pole[4]->AsInteger(); });
 }
 
 std::vector<TKUpresText> TKUpresTxt::NactiKatalog(TKSQLConnection& session, const QString& idObjektu,
                                                   const QStringList& skupiny)
 {
-    std::vector<TKUpresText> texty;
-    const TKDotaz dotaz = DotazKatalog(idObjektu, skupiny);
-    TKCteni cteni(*session.QuePomocny(), dotaz.Sql, dotaz.Args);
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-        const auto& pole = data.Fields();
-        TKUpresText t;
-        t.Skupina = pole[0]->AsString();
-        t.Kod = pole[1]->AsString();
-        t.Text = pole[2]->AsString();
-        t.Jazyk = pole[3]->AsString();
+    return NactiTexty(session, DotazKatalog(idObjektu, skupiny), [](TKUpresText& t, const auto& pole) {
         t.Vaznost = pole[4]->AsInteger();
         t.IdHelpu = pole[5]->AsString();
-        texty.push_back(t);
-    }
-    return texty;
+    });
 }
 
 void TKUpresTxt::Prirad(TKSQLConnection& session, const QString& idObjektu, const TKUpresText& text)
