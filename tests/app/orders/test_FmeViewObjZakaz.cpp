@@ -369,6 +369,31 @@ TEST_F(FmeViewObjZakazTest, ASellerWithoutTheCustomersSalesmanBecomesItOnlyAfter
     }
 }
 
+TEST_F(FmeViewObjZakazTest, ThePartysPersonsAreShownAndStoredWithTheSave)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Odběratel s lidmi s.r.o."));
+    const QString reditel = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Ředitel Karel"));
+    const QString nakupci = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Nákupčí Jana"));
+    const QString id = Objednavka(QStringLiteral("OBDMSMBZ"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(firma, id));
+    const QString vazba = Vazba(165, firma, id);
+    Pg(QStringLiteral("INSERT INTO TVAASM (ID_VAASM, ID_STAT_ZAST_VAASM) VALUES (%1, %2) ON CONFLICT (ID_VAASM) DO "
+                      "UPDATE SET ID_STAT_ZAST_VAASM = %2")
+           .arg(vazba, reditel));
+    TFmViewObjZakaz* prohlizec = Otevri(id, kzp_Editovat);
+    ASSERT_TRUE(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsEdit);
+    EXPECT_EQ(prohlizec->EdStatZast()->IdObjektu(), reditel);
+    EXPECT_TRUE(prohlizec->EdKontakt()->IdObjektu().isEmpty());
+    prohlizec->EdKontakt()->SetIdObjektu(nakupci);
+    prohlizec->KEdStatZastChange();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT ID_STAT_ZAST_VAASM || ' ' || ID_STYC_DUST_VAASM FROM TVAASM WHERE ID_VAASM = $1",
+                      {vazba.toLongLong()}),
+              reditel + u' ' + nakupci);
+}
+
 TEST_F(FmeViewObjZakazTest, AcceptingAnOrderBelowItsMarginsIsAskedAndRefusedUnlessYes)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
