@@ -448,22 +448,19 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
         FPgCtrlDalsi->setTabVisible(FPgCtrlDalsi->indexOf(FTabKalkulace), false);
     } else {
         const char* uroven = FDruh == TDruhObjednavky::Dodavatel ? "SMLBD" : "SMLBV";
-        const auto jmeno = [uroven](const char* zaklad) {
-            static std::vector<QByteArray> jmena;
-            jmena.push_back(QByteArray(zaklad) + uroven);
-            return jmena.back().constData();
-        };
+        // The limits live in the level table of the order's class.
+        const auto jmeno = [uroven](const char* zaklad) { return QByteArray(zaklad) + uroven; };
         FTabLimity = ZalozkaObjednavky(FPgCtrlDalsi, "TabShLimity", QStringLiteral("Limity doobjednání "));
         auto* formular = new QFormLayout();
         static_cast<QVBoxLayout*>(FTabLimity->layout())->addLayout(formular);
         formular->addRow(QStringLiteral("Doobjednat do množství"),
-                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoTypHrDopln", jmeno("TYP_HR_DOPLN_"), "DOPL_DO_MN"));
+                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoTypHrDopln", jmeno("TYP_HR_DOPLN_").constData(), "DOPL_DO_MN"));
         formular->addRow(QStringLiteral("Započítat položky do data"),
-                         PoleObjednavky<TKDBDateTimePicker>(FTabLimity, zdroj, "DTPickEndDopln", jmeno("TS_END_DOPLN_")));
+                         PoleObjednavky<TKDBDateTimePicker>(FTabLimity, zdroj, "DTPickEndDopln", jmeno("TS_END_DOPLN_").constData()));
         formular->addRow(QStringLiteral("Akceptovat příjmy"),
-                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoRozsahPrij", jmeno("ROZSAH_POL_PRIJ_"), "RSPOBJ_DOKOV"));
+                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoRozsahPrij", jmeno("ROZSAH_POL_PRIJ_").constData(), "RSPOBJ_DOKOV"));
         formular->addRow(QStringLiteral("Akceptovat výdeje"),
-                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoRozsahVyd", jmeno("ROZSAH_POL_VYD_"), "RSPOBJ_DOKOV"));
+                         CiselnikObjednavky(FTabLimity, zdroj, "KDBCoRozsahVyd", jmeno("ROZSAH_POL_VYD_").constData(), "RSPOBJ_DOKOV"));
     }
     connect(FPgCtrlDalsi, &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
 }
