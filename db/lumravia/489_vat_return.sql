@@ -59,13 +59,6 @@ LANGUAGE sql STABLE AS $$
                     GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ'))
 $$;
 
--- The VAT kinds of a state valid in a period.
-CREATE FUNCTION Druhy_Dph_Obdobi(DphObd integer, Stat text) RETURNS SETOF TDPHDR
-LANGUAGE sql STABLE AS $$
-    SELECT * FROM TDPHDR WHERE IDI_DPHOB_OD_DPHDR <= DphObd
-        AND (IDI_DPHOB_DO_DPHDR >= DphObd OR IDI_DPHOB_DO_DPHDR IS NULL) AND STAT_DPHDR = Stat
-$$;
-
 -- Documents of the period whose rows carry a VAT kind of the number's state
 -- that is not valid in the period: Vyhovuje false and one line per
 -- document and kind in Kec.
@@ -126,7 +119,7 @@ BEGIN
     DELETE FROM TDPHVY WHERE IDI_DPHOB_DPHVY = DPHOBD AND VATNO_DPHVY = VatNo AND NOT RUCNE_DPHVY;
     INSERT INTO TDPHVY (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY, ZAKL_DPHVY, DPH_DPHVY)
     SELECT DPHOBD, VatNo, k.IDI_DPHDR, coalesce(s.zakl, 0), coalesce(s.dph, 0)
-    FROM Druhy_Dph_Obdobi(DPHOBD, stat) k
+    FROM TDPHDR k
     LEFT JOIN (
         SELECT p.IDI_DPHDR_DOKPU AS druh,
                round(sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR,
@@ -139,6 +132,8 @@ BEGIN
         JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
         WHERE d.IDI_DPHOB_DOKLA = DPHOBD AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
         GROUP BY p.IDI_DPHDR_DOKPU) s ON s.druh = k.IDI_DPHDR
+    WHERE k.STAT_DPHDR = stat AND k.IDI_DPHOB_OD_DPHDR <= DPHOBD
+        AND (k.IDI_DPHOB_DO_DPHDR >= DPHOBD OR k.IDI_DPHOB_DO_DPHDR IS NULL)
     ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY) DO NOTHING;
     UPDATE TDPHHL SET DT_GENER_DPHHL = localtimestamp(0), IDI_DPHOB_GENER_DPHHL = DPHOBD
     FROM TDPHOB WHERE IDI_DPHOB = DPHOBD AND IDI_DPHHL = IDI_DPHHL_DPHOB;

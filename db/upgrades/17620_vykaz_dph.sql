@@ -57,13 +57,6 @@ LANGUAGE sql STABLE AS $$
                     GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ'))
 $$;
 
--- The VAT kinds of a state valid in a period.
-CREATE OR REPLACE FUNCTION Druhy_Dph_Obdobi(DphObd integer, Stat text) RETURNS SETOF TDPHDR
-LANGUAGE sql STABLE AS $$
-    SELECT * FROM TDPHDR WHERE IDI_DPHOB_OD_DPHDR <= DphObd
-        AND (IDI_DPHOB_DO_DPHDR >= DphObd OR IDI_DPHOB_DO_DPHDR IS NULL) AND STAT_DPHDR = Stat
-$$;
-
 -- Documents of the period whose rows carry a VAT kind of the number's state
 -- that is not valid in the period: Vyhovuje false and one line per
 -- document and kind in Kec.
@@ -124,7 +117,7 @@ BEGIN
     DELETE FROM TDPHVY WHERE IDI_DPHOB_DPHVY = DPHOBD AND VATNO_DPHVY = VatNo AND NOT RUCNE_DPHVY;
     INSERT INTO TDPHVY (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY, ZAKL_DPHVY, DPH_DPHVY)
     SELECT DPHOBD, VatNo, k.IDI_DPHDR, coalesce(s.zakl, 0), coalesce(s.dph, 0)
-    FROM Druhy_Dph_Obdobi(DPHOBD, stat) k
+    FROM TDPHDR k
     LEFT JOIN (
         SELECT p.IDI_DPHDR_DOKPU AS druh,
                round(sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR,
@@ -137,6 +130,8 @@ BEGIN
         JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
         WHERE d.IDI_DPHOB_DOKLA = DPHOBD AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
         GROUP BY p.IDI_DPHDR_DOKPU) s ON s.druh = k.IDI_DPHDR
+    WHERE k.STAT_DPHDR = stat AND k.IDI_DPHOB_OD_DPHDR <= DPHOBD
+        AND (k.IDI_DPHOB_DO_DPHDR >= DPHOBD OR k.IDI_DPHOB_DO_DPHDR IS NULL)
     ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY) DO NOTHING;
     UPDATE TDPHHL SET DT_GENER_DPHHL = localtimestamp(0), IDI_DPHOB_GENER_DPHHL = DPHOBD
     FROM TDPHOB WHERE IDI_DPHOB = DPHOBD AND IDI_DPHHL = IDI_DPHHL_DPHOB;
@@ -159,3 +154,38 @@ BEGIN
     ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY)
     DO UPDATE SET ZAKL_DPHVY = EXCLUDED.ZAKL_DPHVY, DPH_DPHVY = EXCLUDED.DPH_DPHVY, RUCNE_DPHVY = true;
 END $$;
+
+SELECT Model_Entita(t, n) FROM (VALUES ('TDPHVY', 'Čísla výkazů DPH')) AS x(t, n);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TDPHHL', 'DT_GENER_DPHHL', 'Okamžik generování'),
+    ('TDPHHL', 'IDI_DPHOB_GENER_DPHHL', 'Generováno za období'),
+    ('TDPHHL', 'ID_DEFPR_DPH_XML_DPHHL', 'Exportní definice přiznání'),
+    ('TDPHHL', 'ID_DEFPR_EVD_XML_DPHHL', 'Exportní definice evidence'),
+    ('TDPHVY', 'IDI_DPHOB_DPHVY', 'Období DPH'),
+    ('TDPHVY', 'VATNO_DPHVY', 'DIČ'),
+    ('TDPHVY', 'IDI_DPHDR_DPHVY', 'Druh DPH'),
+    ('TDPHVY', 'ZAKL_DPHVY', 'Základ'),
+    ('TDPHVY', 'DPH_DPHVY', 'DPH'),
+    ('TDPHVY', 'RUCNE_DPHVY', 'Zadáno ručně')) AS x(tabulka, sloupec, nazev);
+
+-- The references of the return's figures, as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

@@ -127,10 +127,9 @@ TFormDPHVykaz::TFormDPHVykaz(QWidget* owner) : TKForm(owner)
     const TDateTime dnes = TDbZakl::Current().UserLumra().CurrLumraDate();
     const TKDphObdobi* aktualni = seznam ? seznam->DejDphObdobiKDatu(dnes) : nullptr;
     const TKDphObdobi* predchozi = seznam && aktualni ? seznam->DejDphObdobiKDatu(aktualni->DtStart - 1) : nullptr;
-    const int idiGenerovane = aktualni ? SessionVykazu().DejSQLInt(
-        QStringLiteral("SET :Result = (SELECT IDI_DPHOB_GENER_DPHHL FROM TDPHHL, TDPHOB WHERE IDI_DPHHL = "
-                       "IDI_DPHHL_DPHOB AND IDI_DPHOB = :<Obdobi)"),
-        0, {SQLArgInt(QStringLiteral("Obdobi"), aktualni->Idi)}) : 0;
+    const int idiGenerovane = aktualni ? SessionVykazu().DejSQLInt(KVykazDph::SqlGenerovaneObdobi(), 0,
+                                                                   {SQLArgInt(QStringLiteral("Obdobi"), aktualni->Idi)})
+                                       : 0;
     const TKDphObdobi* generovane = seznam && idiGenerovane ? seznam->DejDphObdobiIdi(idiGenerovane) : nullptr;
     int pocet = 3;
     if (generovane && aktualni) {
@@ -460,8 +459,7 @@ void TFormDPHVykaz::FiltrujUcet()
     FRadky->Close();
     FPredkon->SetFilteredValue(false);
     if (!ucet.isEmpty()) {
-        // The account comes from the list the server gave, quoted as a literal.
-        FPredkon->SetFilter(QStringLiteral("UCET_MD_DOKPU = ") + QuotedSQLStr(ucet));
+        FPredkon->SetFilter(KVykazDph::FiltrUctuMd(ucet));
         FPredkon->SetFilteredValue(true);
     }
     PoPosunuPredkontace();

@@ -305,6 +305,7 @@ TEST(VykazDphPrikazy, ValuesAreBound)
     EXPECT_EQ(KVykazDph::SqlPocetObdobi(),
               QStringLiteral("SELECT Count(*) into :Result from TDPHOB where DT_START_DPHOB >= :<Od and "
                              "DT_END_DPHOB <= :<Do"));
+    EXPECT_EQ(KVykazDph::FiltrUctuMd(QStringLiteral("343\"; x")), QStringLiteral("UCET_MD_DOKPU = \"343\"\"; x\""));
 }
 
 TEST(VykazDphSoubory, FileCodesAndTheCoefficientsReport)

@@ -1,5 +1,6 @@
 #include "app/accounting/model/KVykazDph.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/DateUtils.h"
 
@@ -36,6 +37,12 @@ QString SqlVykazy()
         "  (SELECT g.NAZEV_DPHOB FROM TDPHOB g WHERE g.IDI_DPHOB = h.IDI_DPHOB_GENER_DPHHL) AS NAZEV_GENER_DPHOB\r\n"
         "FROM TDPHOB o, TDPHHL h\r\n"
         "WHERE o.IDI_DPHHL_DPHOB = h.IDI_DPHHL AND o.IDI_DPHOB = :IDI_DPHOB");
+}
+
+QString SqlGenerovaneObdobi()
+{
+    return QStringLiteral("SET :Result = (SELECT IDI_DPHOB_GENER_DPHHL FROM TDPHHL, TDPHOB WHERE IDI_DPHHL = "
+                          "IDI_DPHHL_DPHOB AND IDI_DPHOB = :<Obdobi)");
 }
 
 QString SqlDruhyDph()
@@ -90,6 +97,11 @@ QString SqlUctyMd()
         "  AND p.UCET_MD_DOKPU IS NOT NULL\r\n"
         "  AND EXISTS (SELECT 1 FROM TDOKOB b WHERE b.ID_DOKPU_D_DOKOB = p.ID_DOKPU)\r\n"
         "GROUP BY p.UCET_MD_DOKPU ORDER BY p.UCET_MD_DOKPU");
+}
+
+QString FiltrUctuMd(const QString& ucet)
+{
+    return QStringLiteral("UCET_MD_DOKPU = ") + QuotedSQLStr(ucet);
 }
 
 QString SqlPocetObdobi()

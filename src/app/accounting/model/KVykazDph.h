@@ -13,6 +13,8 @@ namespace KVykazDph {
 // The period with its return header and the name of the period generated
 // last (NAZEV_GENER_DPHOB); parameter IDI_DPHOB.
 QString SqlVykazy();
+// The period generated last of the return of a period; parameter Obdobi.
+QString SqlGenerovaneObdobi();
 // The kinds of a state valid in a period with the figures of the VAT
 // number; parameters IdiDphObdobi, StatDphDR, VatNo.
 QString SqlDruhyDph();
@@ -24,6 +26,9 @@ QString SqlRadky();
 // The debit accounts of the kind's counted pre-contations; parameters
 // IdiDphdr, Obdobi.
 QString SqlUctyMd();
+// The pre-contations' filter of a debit account, the account a quoted
+// literal.
+QString FiltrUctuMd(const QString& ucet);
 // The number of periods from the start of one to the end of another;
 // parameters Od, Do (dates).
 QString SqlPocetObdobi();
