@@ -14,18 +14,23 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +90,36 @@ TKDBGrid* MrizkaVykazu(QWidget* rodic, const char* jmeno, TDataSource* zdroj)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->SetDataSource(zdroj);
     return g;
+}
+
+// The base and VAT of a kind the user fills in himself; true on OK.
+bool ZadejCastkyDruhu(QWidget* vlastnik, const QString& druh, double& zaklad, double& dph)
+{
+    TKForm okno(vlastnik);
+    okno.setObjectName(QStringLiteral("FormCastkyDruhuDph"));
+    okno.setWindowTitle(QStringLiteral("Částky druhu DPH"));
+    auto* rozvrh = new QFormLayout(&okno);
+    rozvrh->addRow(new QLabel(druh, &okno));
+    const auto pole = [&okno, rozvrh](const char* jmeno, const QString& popis, double hodnota) {
+        auto* e = new QDoubleSpinBox(&okno);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setRange(-1e12, 1e12);
+        e->setDecimals(2);
+        e->setValue(hodnota);
+        rozvrh->addRow(popis, e);
+        return e;
+    };
+    QDoubleSpinBox* eZaklad = pole("EdtZaklad", QStringLiteral("Základ"), zaklad);
+    QDoubleSpinBox* eDph = pole("EdtDph", QStringLiteral("DPH"), dph);
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &okno);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &okno, [&okno] { okno.done(mrOk); });
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &okno, [&okno] { okno.done(mrCancel); });
+    rozvrh->addRow(tlacitka);
+    if (TKModalRunner::Current().Spust(okno) != mrOk)
+        return false;
+    zaklad = eZaklad->value();
+    dph = eDph->value();
+    return true;
 }
 
 } // namespace
@@ -243,6 +278,10 @@ void TFormDPHVykaz::VytvorOvladani()
     tlacitko->setMenu(tisk);
     tlacitko->setPopupMode(QToolButton::InstantPopup);
     lista->addWidget(tlacitko);
+    lista->addAction(NovaAkce("ActUpravCastky", QStringLiteral("Upravit částky"),
+                              QStringLiteral("Zadat základ a DPH druhu, který se vyplňuje ručně"),
+                              &TFormDPHVykaz::UpravCastky));
+    Akce(QStringLiteral("ActUpravCastky"))->setShortcut(QKeySequence(Qt::Key_F2));
     lista->addAction(NovaAkce("ActViewDoklad", QStringLiteral("Zobrazit doklad"),
                               QStringLiteral("Zobrazit doklad, který obsahuje aktuální předkontaci"),
                               &TFormDPHVykaz::ZobrazDoklad));
@@ -256,6 +295,16 @@ void TFormDPHVykaz::VytvorOvladani()
     FLblNadpis->setObjectName(QStringLiteral("LblNadpisVykazu"));
     levyRozvrh->addWidget(FLblNadpis);
     FGridVykaz = MrizkaVykazu(levy, "DbGridVykaz", FDsDruhy.get());
+    // The figures of a kind the user fills in himself on sky blue.
+    FGridVykaz->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        const TDataSetModel* model = FGridVykaz->Model();
+        const TField* pole = model ? model->FieldOfColumn(index.column()) : nullptr;
+        const bool castka = pole && pole->FieldName().startsWith(QLatin1String("TMP_"));
+        const bool editovatelny = index.row() >= 0 && index.row() < int(FEditovatelne.size()) && FEditovatelne[index.row()];
+        volby.backgroundBrush = castka && editovatelny ? QColor(0xA6, 0xCA, 0xF0) : QColor(Qt::white);
+    };
+    connect(FGridVykaz, &QAbstractItemView::doubleClicked, this,
+            [this] { Chranene("ActUpravCastkyExecute", &TFormDPHVykaz::UpravCastky); });
     levyRozvrh->addWidget(FGridVykaz, 1);
 
     auto* stred = new QWidget(deleni);
@@ -419,6 +468,12 @@ void TFormDPHVykaz::OtevriDruhy()
     FDruhy->ParamByName(QStringLiteral("StatDphDR"))->SetAsString(StatDic());
     FDruhy->ParamByName(QStringLiteral("VatNo"))->SetAsString(Dic());
     FDruhy->Open();
+    FEditovatelne.clear();
+    FDruhy->DisableControls();
+    for (FDruhy->First(); !FDruhy->Eof(); FDruhy->Next())
+        FEditovatelne.push_back(FDruhy->FieldByName(QStringLiteral("EDITABLE_DPHDR"))->AsBoolean());
+    FDruhy->First();
+    FDruhy->EnableControls();
     PoPosunuDruhu();
 }
 
@@ -481,12 +536,37 @@ void TFormDPHVykaz::NastavOvladani()
     const TKDphObdobi* obdobi = DphObdobi();
     const bool uzavreno = obdobi && obdobi->Uzavreno;
     Akce(QStringLiteral("ActViewDoklad"))->setEnabled(MaRadky(*FPredkon));
+    Akce(QStringLiteral("ActUpravCastky"))->setEnabled(!uzavreno && JeEditovatelnyDruh());
     for (const char* a : {"ActTiskniVykaz", "ActTiskPrehledDokladu", "ActTiskRozpisDleDruhu", "ActTiskVypocetKoef"})
         Akce(QLatin1String(a))->setEnabled(MaRadky(*FDruhy));
     FLblNadpis->setStyleSheet(uzavreno ? QString() : QStringLiteral("color: blue"));
     FLblNadpis->setToolTip(uzavreno ? QStringLiteral("Období je již uzavřeno") : QStringLiteral("Období je ještě otevřeno"));
     FLblPredkon->setText(QStringLiteral("Předkontace pro druh ") + Text(*FDruhy, "NAZEV_DPHDR"));
     FLblRadky->setText(QStringLiteral("Řádky z předkontace ") + Text(*FPredkon, "NAZEV_DOKPU"));
+}
+
+bool TFormDPHVykaz::JeEditovatelnyDruh() const
+{
+    return MaRadky(*FDruhy) && FDruhy->FieldByName(QStringLiteral("EDITABLE_DPHDR"))->AsBoolean();
+}
+
+void TFormDPHVykaz::UpravCastky()
+{
+    const TKDphObdobi* obdobi = DphObdobi();
+    if (!obdobi || obdobi->Uzavreno || !JeEditovatelnyDruh())
+        return;
+    const int druh = FDruhy->FieldByName(QStringLiteral("IDI_DPHDR"))->AsInteger();
+    double zaklad = FDruhy->FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat();
+    double dph = FDruhy->FieldByName(QStringLiteral("TMP_DPH_DPHDR"))->AsFloat();
+    if (!ZadejCastkyDruhu(this, Text(*FDruhy, "NAZEV_DPHDR"), zaklad, dph))
+        return;
+    SessionVykazu().ProvedSQL(KVykazDph::SqlZapisRucne(),
+                              {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi), SQLArgText(QStringLiteral("Dic"), Dic()),
+                               SQLArgInt(QStringLiteral("Druh"), druh),
+                               SQLArgText(QStringLiteral("Zaklad"), QString::number(zaklad, 'f', 2)),
+                               SQLArgText(QStringLiteral("Dph"), QString::number(dph, 'f', 2))});
+    OtevriDruhy();
+    FDruhy->Locate(QStringLiteral("IDI_DPHDR"), druh, {});
 }
 
 void TFormDPHVykaz::OznamVygenerovano()

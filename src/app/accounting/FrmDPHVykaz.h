@@ -3,6 +3,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -62,6 +63,8 @@ private:
     bool KontrolyDokladu();
     void OznamVygenerovano();
     void NastavOvladani();
+    bool JeEditovatelnyDruh() const;
+    void UpravCastky();
     void TiskniVykaz();
     void ExportPriznaniXml();
     void TiskPrehledDokladu();
@@ -74,6 +77,8 @@ private:
 
     bool FMuzeZobrazit = true;
     bool FTiskBezi = false;
+    // Per row of the kinds' list: whether the user fills it in himself.
+    std::vector<bool> FEditovatelne;
     std::unique_ptr<TKWQuery> FVykazy;
     std::unique_ptr<TKWQuery> FDruhy;
     std::unique_ptr<TKWQuery> FPredkon;

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <map>
 
@@ -328,9 +329,10 @@ TEST(VykazDphSoubory, FileCodesAndTheCoefficientsReport)
 }
 
 // Never generated: the window asks, makes the return of the previous
-// period and shows its lines, kinds and rows; the XML is refused while the
-// period is open; the print closes it on Yes, and then the export wants a
-// definition. The coefficient print wants December.
+// period and shows its lines, kinds and rows; a kind the user fills in
+// himself takes his figures; the XML is refused while the period is open;
+// the print closes it on Yes, and then the export wants a definition. The
+// coefficient print wants December.
 TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
 {
     Doklady();
@@ -371,6 +373,26 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     ASSERT_TRUE(okno.QueRadky()->Active());
     EXPECT_DOUBLE_EQ(okno.QueRadky()->FieldByName(QStringLiteral("CASTKA_D_NM_DOKOB"))->AsFloat(), -21);
 
+    // Only a kind the user fills in himself takes his figures.
+    EXPECT_FALSE(okno.Akce(QStringLiteral("ActUpravCastky"))->isEnabled());
+    ASSERT_TRUE(druhy.Locate(QStringLiteral("IDI_DPHDR"), 15, {}));
+    ASSERT_TRUE(okno.Akce(QStringLiteral("ActUpravCastky"))->isEnabled());
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (d.objectName() == u"FormCastkyDruhuDph") {
+            d.findChild<QDoubleSpinBox*>(QStringLiteral("EdtZaklad"))->setValue(-250.5);
+            d.findChild<QDoubleSpinBox*>(QStringLiteral("EdtDph"))->setValue(-52.6);
+        }
+    };
+    runner->Odpovez(mrOk);
+    okno.Akce(QStringLiteral("ActUpravCastky"))->trigger();
+    EXPECT_EQ(Hodnota("SELECT ZAKL_DPHVY || '/' || DPH_DPHVY || '/' || RUCNE_DPHVY FROM TDPHVY WHERE "
+                      "IDI_DPHOB_DPHVY = 202701 AND VATNO_DPHVY = $1 AND IDI_DPHDR_DPHVY = 15",
+                      {okno.Dic()}),
+              QStringLiteral("-250.50/-52.60/true"));
+    EXPECT_EQ(druhy.FieldByName(QStringLiteral("IDI_DPHDR"))->AsInteger(), 15);
+    EXPECT_DOUBLE_EQ(druhy.FieldByName(QStringLiteral("TMP_DPH_DPHDR"))->AsFloat(), -52.6);
+    runner->OnZobrazeno = nullptr;
+
     VymazZpravy();
     okno.Akce(QStringLiteral("ActTiskVypocetKoef"))->trigger();
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
@@ -389,6 +411,7 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_EQ(Hodnota("SELECT UZAVRENO_DPHOB FROM TDPHOB WHERE IDI_DPHOB = 202701"), QStringLiteral("t"));
     ASSERT_NE(okno.DphObdobi(), nullptr);
     EXPECT_TRUE(okno.DphObdobi()->Uzavreno);
+    EXPECT_FALSE(okno.Akce(QStringLiteral("ActUpravCastky"))->isEnabled());
 
     VymazZpravy();
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();

@@ -104,6 +104,12 @@ QString FiltrUctuMd(const QString& ucet)
     return QStringLiteral("UCET_MD_DOKPU = ") + QuotedSQLStr(ucet);
 }
 
+QString SqlZapisRucne()
+{
+    return QStringLiteral("CALL Zapis_Vykaz_Dph_Rucne(CAST(:<Obdobi AS integer), :<Dic, CAST(:<Druh AS integer), "
+                          "CAST(:<Zaklad AS numeric), CAST(:<Dph AS numeric))");
+}
+
 QString SqlPocetObdobi()
 {
     return QStringLiteral(

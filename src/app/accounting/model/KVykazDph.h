@@ -29,6 +29,9 @@ QString SqlUctyMd();
 // The pre-contations' filter of a debit account, the account a quoted
 // literal.
 QString FiltrUctuMd(const QString& ucet);
+// The user's base and VAT of a kind he fills in himself; parameters
+// Obdobi, Dic, Druh, Zaklad, Dph (the amounts as decimal texts).
+QString SqlZapisRucne();
 // The number of periods from the start of one to the end of another;
 // parameters Od, Do (dates).
 QString SqlPocetObdobi();
