@@ -290,6 +290,7 @@ void TFormDPHVykaz::VytvorOvladani()
     auto* deleni = new QSplitter(Qt::Horizontal, this);
     auto* levy = new QWidget(deleni);
     levy->setObjectName(QStringLiteral("PanelVykaz"));
+    levy->setMinimumWidth(340);
     auto* levyRozvrh = new QVBoxLayout(levy);
     FLblNadpis = new QLabel(QStringLiteral("Řádky přiznání k DPH"), levy);
     FLblNadpis->setObjectName(QStringLiteral("LblNadpisVykazu"));
@@ -307,7 +308,9 @@ void TFormDPHVykaz::VytvorOvladani()
             [this] { Chranene("ActUpravCastkyExecute", &TFormDPHVykaz::UpravCastky); });
     levyRozvrh->addWidget(FGridVykaz, 1);
 
-    auto* stred = new QWidget(deleni);
+    // The pre-contations over their rows beside the kinds.
+    auto* detail = new QSplitter(Qt::Vertical, deleni);
+    auto* stred = new QWidget(detail);
     auto* stredRozvrh = new QVBoxLayout(stred);
     auto* filtr = new QHBoxLayout;
     FLblPredkon = new QLabel(QStringLiteral("Předkontace pro druh"), stred);
@@ -321,7 +324,7 @@ void TFormDPHVykaz::VytvorOvladani()
     FGridPredkon = MrizkaVykazu(stred, "DbGridPredkon", FDsPredkon.get());
     stredRozvrh->addWidget(FGridPredkon, 1);
 
-    auto* pravy = new QWidget(deleni);
+    auto* pravy = new QWidget(detail);
     pravy->setObjectName(QStringLiteral("PanelRadky"));
     auto* pravyRozvrh = new QVBoxLayout(pravy);
     FLblRadky = new QLabel(QStringLiteral("Řádky z předkontace"), pravy);
@@ -329,6 +332,7 @@ void TFormDPHVykaz::VytvorOvladani()
     pravyRozvrh->addWidget(FLblRadky);
     FGridRadky = MrizkaVykazu(pravy, "DbGridRadky", FDsRadky.get());
     pravyRozvrh->addWidget(FGridRadky, 1);
+    deleni->setSizes({450, 550});
     rozvrh->addWidget(deleni, 1);
 
     // A grid reading its rows moves the dataset with its controls off.
@@ -358,7 +362,8 @@ void TFormDPHVykaz::VytvorOvladani()
             [this] { Chranene("CoBoxDicClick", &TFormDPHVykaz::GenerujVykaz); });
     connect(FUcetMd, qOverload<int>(&QComboBox::activated), this,
             [this] { Chranene("KLoCoUcetMDChange", &TFormDPHVykaz::FiltrujUcet); });
-    resize(1100, 620);
+    setMinimumSize(900, 480);
+    resize(1200, 640);
 }
 
 int TFormDPHVykaz::Obdobi() const
@@ -468,6 +473,12 @@ void TFormDPHVykaz::OtevriDruhy()
     FDruhy->ParamByName(QStringLiteral("StatDphDR"))->SetAsString(StatDic());
     FDruhy->ParamByName(QStringLiteral("VatNo"))->SetAsString(Dic());
     FDruhy->Open();
+    // The line and the name narrow enough to leave the base and VAT in sight.
+    if (const TDataSetModel* model = FGridVykaz->Model())
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (const TField* f = model->FieldOfColumn(c))
+                if (f->FieldName() == QLatin1String("C_RADKU_DPHDR") || f->FieldName() == QLatin1String("NAZEV_DPHDR"))
+                    FGridVykaz->setColumnWidth(c, f->FieldName().startsWith(u'C') ? 36 : 120);
     FEditovatelne.clear();
     FDruhy->DisableControls();
     for (FDruhy->First(); !FDruhy->Eof(); FDruhy->Next())

@@ -360,8 +360,12 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_TRUE(Zpravy().last().startsWith(QStringLiteral("Data pro DPH leden 2027 a\r\nDIČ ")));
     EXPECT_TRUE(Zpravy().last().contains(QStringLiteral("ještě není uzavřeno")));
 
-    // The kinds' list: issued invoice base line 1 first by its line number.
+    // The kinds' list in the order of the return's lines, 2 before 10.
     TKWQuery& druhy = *okno.QueDruhyDPH();
+    QStringList radky;
+    for (druhy.First(); !druhy.Eof(); druhy.Next())
+        radky << druhy.FieldByName(QStringLiteral("C_RADKU_DPHDR"))->AsString();
+    EXPECT_EQ(radky.mid(0, 7).join(u' '), QStringLiteral("1 2 3 4 7 10 20")) << radky.join(u' ').toStdString();
     ASSERT_TRUE(druhy.Locate(QStringLiteral("IDI_DPHDR"), 1, {}));
     EXPECT_DOUBLE_EQ(druhy.FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat(), 1400);
     EXPECT_EQ(okno.QuePredkon()->RecordCount(), 3);

@@ -55,7 +55,7 @@ QString SqlDruhyDph()
         "WHERE k.IDI_DPHOB_OD_DPHDR <= :IdiDphObdobi\r\n"
         "  AND (k.IDI_DPHOB_DO_DPHDR >= :IdiDphObdobi OR k.IDI_DPHOB_DO_DPHDR IS NULL)\r\n"
         "  AND k.STAT_DPHDR = :StatDphDR\r\n"
-        "ORDER BY k.C_RADKU_DPHDR");
+        "ORDER BY StrLength(k.C_RADKU_DPHDR), k.C_RADKU_DPHDR");
 }
 
 QString SqlPredkontace()

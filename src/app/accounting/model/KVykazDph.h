@@ -16,7 +16,8 @@ QString SqlVykazy();
 // The period generated last of the return of a period; parameter Obdobi.
 QString SqlGenerovaneObdobi();
 // The kinds of a state valid in a period with the figures of the VAT
-// number; parameters IdiDphObdobi, StatDphDR, VatNo.
+// number, by the line number (2 before 10); parameters IdiDphObdobi,
+// StatDphDR, VatNo.
 QString SqlDruhyDph();
 // The kind's pre-contations that count in the period's return with their
 // signed sums; parameters IDI_DPHDR, IDI_DPHOB.
