@@ -609,9 +609,8 @@ void TFormDPHVykaz::TiskniVykaz()
         bool& Priznak;
         ~TKonec() { Priznak = false; }
     } konec{FTiskBezi};
+    // A closing there re-reads the periods: the combo's period shows its new state.
     TGlobAkce::Current().GenPrintVykazDph(this, obdobi->Idi, !obdobi->Uzavreno, true, false, Dic());
-    // The closing re-read the periods: the combo's period shows its new state.
-    GlobInfoVykazu().NactiUzavreneDphObdobi();
     NastavOvladani();
     OznamVygenerovano();
 }
@@ -690,7 +689,6 @@ void TFormDPHVykaz::closeEvent(QCloseEvent* event)
     FPredkon->Close();
     FDruhy->Close();
     FVykazy->Close();
-    setAttribute(Qt::WA_DeleteOnClose);
     if (OknoVykazu() == this)
         OknoVykazu() = nullptr;
     TKForm::closeEvent(event);
