@@ -4,6 +4,7 @@
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
@@ -78,6 +79,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -1214,6 +1216,46 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
     return soubor;
 }
 
+// The VAT return of the demo firm's last VAT period with invoices, closed:
+// issued invoices count (the demo posts none), every period up to it is
+// closed and the return generated; the working date is the next period's
+// first day, so the window opens on it without asking, and is given back.
+QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, const QString& slozka)
+{
+    const int obdobi = session.DejSQLInt(QStringLiteral(
+        "SET :Result = (SELECT max(d.IDI_DPHOB_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA "
+        "WHERE o.TRIDA_OBJCT IN ('OBDODDPR', 'OBDODDNA') AND d.IDI_DPHOB_DOKLA > 0)"));
+    const TKDphObdobi* udaje = globInfo.SeznamObdobi() ? globInfo.SeznamObdobi()->DejDphObdobiIdi(obdobi) : nullptr;
+    if (!udaje)
+        throw ExceptLumravia(QStringLiteral("Demo firma nemá faktury v období DPH."));
+    session.ZapisPromennou(QStringLiteral("UCTO"), QStringLiteral("DOKL_VYK_DPH"), QStringLiteral("V"));
+    TKCteni otevrena(&session, QStringLiteral("SELECT IDI_DPHOB FROM TDPHOB WHERE NOT UZAVRENO_DPHOB AND "
+                                              "IDI_DPHOB <= :<Obdobi ORDER BY IDI_DPHOB"),
+                     {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    QList<int> uzavrit;
+    for (TSQLQuovaDataSet& data = otevrena.Data(); !data.Eof(); data.Next())
+        uzavrit << data.Fields()[0]->AsInteger();
+    for (int idi : uzavrit)
+        session.ProvedSQL(TGlobAkce::SqlUzavritObdobiDph(), {SQLArgInt(QStringLiteral("Obdobi"), idi)});
+    globInfo.NactiUzavreneDphObdobi();
+    session.DejSQLBool(QStringLiteral("SET :Result = UKV_DELEJ_VYKAZ_DPH(CAST(:<Obdobi AS integer), :<Dic)"), false,
+                       {SQLArgInt(QStringLiteral("Obdobi"), obdobi),
+                        SQLArgText(QStringLiteral("Dic"), globInfo.DicOrganizace.trimmed())});
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"),
+                      {SQLArgDate(QStringLiteral("Datum"), ToQDate(udaje->DtEnd).addDays(1))});
+    QString soubor;
+    {
+        TFormDPHVykaz okno;
+        if (!okno.MuzeZobrazit())
+            throw ExceptLumravia(QStringLiteral("Okno výkazu DPH se neotevřelo."));
+        okno.resize(1200, 640);
+        soubor = UlozObrazek(okno, slozka, QStringLiteral("vykaz-dph.png"));
+        okno.hide();
+    }
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = null"));
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -1228,8 +1270,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // note's, a cash document's and a bank statement's row windows, the product
 // offer, the split of an amount into periods, the demo bank account's
 // detail and the chart of accounts, the demo warehouse's stock
-// cards and its viewer on the stock-taking sheet, an order's rows and a
-// delivery note's recapitulation.
+// cards and its viewer on the stock-taking sheet, an order's rows, a
+// delivery note's recapitulation and the last closed VAT return.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1299,5 +1341,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
+    // Last: it closes the demo's VAT periods.
+    soubory << UlozObrazekVykazuDph(session, dbZakl.GlobInfo(), slozka);
     return soubory;
 }
