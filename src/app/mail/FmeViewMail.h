@@ -2,10 +2,12 @@
 
 #include "app/mail/KPravidlaZasilky.h"
 #include "app/viewers/base/FmeView.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 
 #include <QChar>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -15,9 +17,11 @@ class QGridLayout;
 class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class TFormDialogAttachMail;
+class TKActCinnostZasilky;
 class TKCheckBox;
 class TKDBComboCiselnik;
 class TKDBEdit;
@@ -80,6 +84,15 @@ public:
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
+
+    // A new mail from its request (FmeViewMailNovy.cpp): a reply, a
+    // forward, the addresses handed over, then the first focus.
+    void InitNovyObjekt() override;
+    void PripravOdpoved();
+    void PripravPreposlani();
+    void NastavFokusNovehoMailu();
+    // One address or a ";" list of the kind of copy.
+    void PridejAdresySeznamem(const QString& adresy, TDruhKopieZasilky druh);
 
     // Body formats (FmeViewMailTelo.cpp).
     // "T", "R", "H", or "P" for received HTML shown as its plain text.
@@ -148,6 +161,8 @@ public:
     QAction* ItemZobrazitVaozx() const { return FItemZobrazitVaozx; }
     QAction* ItemPotvrditVolby() const { return FItemPotvrditVolby; }
     QActionGroup* MenuZnakoveSady() const { return FZnakoveSady; }
+    // The viewer's own sending, reply, forward and hand-on activities.
+    TKActCinnostZasilky* CinnostZasilky(const QString& kod) const;
     // The relation whose validity the options page edits; empty when none.
     QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
 
@@ -211,6 +226,8 @@ private:
     void VytvorPrehledAdresatu();
     void VytvorProstyText();
     void VytvorAkce();
+    void VytvorCinnostiZasilky(QMenu& menu);
+    void ObnovCinnostiZasilky();
     void NaplnOdesilatele();
     void NaplnVychoziCharsety();
 
@@ -307,6 +324,8 @@ private:
     QAction* FItemPotvrditVolby = nullptr;
     QAction* FItemZobrazitVaozx = nullptr;
     QActionGroup* FZnakoveSady = nullptr;
+    // Owned by their menu items.
+    std::vector<TKActCinnostZasilky*> FCinnostiZasilky;
 
     int FPredchoziOdesilatel = -1;
     bool FZmenaKodovani = false;
