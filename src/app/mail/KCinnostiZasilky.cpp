@@ -77,6 +77,13 @@ void TKActCinnostZasilky::SetAktObjekt(const TKDatObjekt* objekt)
     SetHint(nazev.isEmpty() ? FNapoveda : FNapoveda + QStringLiteral(" \"") + nazev + u'"');
 }
 
+bool TKActCinnostZasilky::GetEnabledPrava()
+{
+    if (FQueMail && FQueMail->State() == TDataSetState::dsInsert)
+        return true;
+    return TKActCinnost::GetEnabledPrava();
+}
+
 void TKActCinnostZasilky::ZmenaStavuObjektu(TDataSet* dataSet)
 {
     TKActCinnost::ZmenaStavuObjektu(dataSet);
@@ -287,6 +294,9 @@ void TKActCinnostSendMail::SpustNaZasilce(TKActCinnost& cinnost, const TKDatObje
 void NaplnZadostNovehoMailu(TKZadostOprohlizec& zadost, const QString& druh, const QString& idPuvodni)
 {
     zadost.Vycistit();
+    TKDatObjekt novy;
+    novy.SetKodTridy(QStringLiteral("OBKOEM"));
+    zadost.SetObjekt(&novy);
     zadost.SetKodTridy(QStringLiteral("OBKOEM"));
     zadost.SetRezim(kzp_Novy);
     zadost.SetSablonaUrcena(1);

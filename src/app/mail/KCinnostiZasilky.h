@@ -26,6 +26,8 @@ public:
 
     void ZmenaStavuObjektu(TDataSet* dataSet) override;
     void SetAktObjekt(const TKDatObjekt* objekt) override;
+    // A mail being made is not on the server yet: its own viewer may work on it.
+    bool GetEnabledPrava() override;
     // The viewer whose own item the activity is; null in lists.
     void SetProhlizec(TFmViewMail* prohlizec) { FProhlizec = prohlizec; }
     TFmViewMail* Prohlizec() const { return FProhlizec; }

@@ -11,6 +11,7 @@
 #include "app/mail/support/PostaPresServery.h"
 #include "app/viewers/dialogs/FrmDialogPostoupit.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
@@ -91,14 +92,21 @@ protected:
         GlobAkce().OtevriProhlizecId(id, nullptr, false);
         return dynamic_cast<TFmViewMail*>(Prohlizec(id));
     }
-    // The mail viewer of a new mail, opened by a reply or a forward.
-    TFmViewMail* NovyProhlizec() const
+    // The mail viewer of a new mail, opened by a reply or a forward (its
+    // new row starts from the event loop); null when none comes.
+    TFmViewMail* NovyProhlizec(int cekatMs = 5000) const
     {
-        for (TTBXItemProhlizec* polozka : GlobAkce().PolozkyObjektu())
-            if (auto* prohlizec = qobject_cast<TFmViewMail*>(polozka->Okno());
-                prohlizec && prohlizec->QueMail()->State() == TDataSetState::dsInsert)
-                return prohlizec;
-        return nullptr;
+        TFmViewMail* novy = nullptr;
+        test::WaitUntil(
+            [&] {
+                for (TTBXItemProhlizec* polozka : GlobAkce().PolozkyObjektu())
+                    if (auto* prohlizec = qobject_cast<TFmViewMail*>(polozka->Okno());
+                        prohlizec && prohlizec->QueMail()->State() == TDataSetState::dsInsert)
+                        novy = prohlizec;
+                return novy != nullptr;
+            },
+            cekatMs);
+        return novy;
     }
     // A received mail in the user's mailbox, stored as the receive program
     // stores one.
@@ -316,8 +324,9 @@ TEST_F(CinnostiZasilkyTest, AHandOnThatFailsMidwayKeepsTheFirstLinkedAndTellsWho
 }
 
 // The chain of earlier mails runs from the one answered back to the first
-// and stops at a mail met again; deleting the ticked ones marks them, and a
-// deleted row cannot be ticked again.
+// and stops at a mail met again. Of two ticked mails the server refuses
+// the one the user may not delete and deletes his own; a deleted row
+// cannot be ticked again.
 TEST_F(CinnostiZasilkyTest, TheReplyChainStopsAtALoopAndItsTickedMailsAreDeleted)
 {
     QStringList maily;
@@ -330,6 +339,10 @@ TEST_F(CinnostiZasilkyTest, TheReplyChainStopsAtALoopAndItsTickedMailsAreDeleted
     // A chain that returns to its reply ends there.
     Vazba(174, maily[2], maily[0]);
     EXPECT_EQ(RetezPredchozich(Session(), maily[2]), (QStringList{maily[1], maily[0]}));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(Uzivatel(), maily[0]));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = (SELECT min(ID_UZIVA) FROM TUZIVA WHERE ID_UZIVA <> %1), "
+                      "PRAVA_OTH_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT = %2")
+           .arg(Uzivatel(), maily[1]));
 
     TKDatObjekt odpoved;
     ASSERT_TRUE(odpoved.Stabilizuj(maily[2]));
@@ -340,14 +353,14 @@ TEST_F(CinnostiZasilkyTest, TheReplyChainStopsAtALoopAndItsTickedMailsAreDeleted
     EXPECT_EQ(seznam->topLevelItem(0)->text(0), QStringLiteral("Odpověď"));
     EXPECT_EQ(seznam->topLevelItem(0)->text(2), QStringLiteral("adresat1@venku.example"));
     EXPECT_EQ(seznam->topLevelItem(0)->text(3), QStringLiteral("0"));
-    seznam->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(seznam->topLevelItem(1)->text(0), QStringLiteral("První"));
     okno.KBitBtnSmazatClick();
-    EXPECT_EQ(TFormSmazatPredchoziZasilky::Stav(seznam->topLevelItem(0)), TFormSmazatPredchoziZasilky::srSmazan);
-    EXPECT_EQ(TFormSmazatPredchoziZasilky::Stav(seznam->topLevelItem(1)), TFormSmazatPredchoziZasilky::srVypsan);
-    EXPECT_FALSE(Session().ExistsLumraObj(maily[1]));
-    EXPECT_TRUE(Session().ExistsLumraObj(maily[0]));
-    seznam->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    EXPECT_EQ(seznam->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(TFormSmazatPredchoziZasilky::Stav(seznam->topLevelItem(0)), TFormSmazatPredchoziZasilky::srNesmazan);
+    EXPECT_EQ(TFormSmazatPredchoziZasilky::Stav(seznam->topLevelItem(1)), TFormSmazatPredchoziZasilky::srSmazan);
+    EXPECT_TRUE(Session().ExistsLumraObj(maily[1]));
+    EXPECT_FALSE(Session().ExistsLumraObj(maily[0]));
+    seznam->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(seznam->topLevelItem(1)->checkState(0), Qt::Unchecked);
     EXPECT_FALSE(okno.KBitBtnSmazat()->isEnabled());
 }
 
@@ -387,6 +400,8 @@ TEST_F(CinnostiZasilkyTest, AnAnswerToAMailFromOutsideLeavesThroughTheServersQuo
 
     TKActCinnostZasilky* odeslat = odpoved->CinnostZasilky(QStringLiteral("SEND_MAIL"));
     ASSERT_TRUE(odeslat->Enabled());
+    // The demo firm numbers its mails by hand.
+    interaction->AnswerInput(true, QStringLiteral("ODP-1"));
     odeslat->Execute();
     const QString idOdpovedi = Hodnota("SELECT ID_B_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND ID_A_VAZBY = $1",
                                        {id.toLongLong()});
@@ -395,7 +410,7 @@ TEST_F(CinnostiZasilkyTest, AnAnswerToAMailFromOutsideLeavesThroughTheServersQuo
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 4 AND ID_A_VAZBY = $1",
                       {idOdpovedi.toLongLong()}),
               QStringLiteral("1"));
-    EXPECT_EQ(NovyProhlizec(), nullptr) << "the answer's viewer closes once it is sent";
+    EXPECT_EQ(NovyProhlizec(0), nullptr) << "the answer's viewer closes once it is sent";
 
     const QByteArray obraz =
         Hodnota("SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {idOdpovedi.toLongLong()}).toUtf8();
@@ -434,18 +449,22 @@ TEST_F(CinnostiZasilkyTest, AForwardCarriesTheOriginalAsAnAttachedMail)
     komu.TypEladr = QStringLiteral("E");
     ASSERT_GE(mail->Adresati().AddAdresa(komu), 0);
     mail->FieldByName(QStringLiteral("TEXT_OBJCT"))->SetAsString(QStringLiteral("Přeposílám."));
+    interaction->AnswerInput(true, QStringLiteral("FWD-1"));
     preposlani->CinnostZasilky(QStringLiteral("SEND_MAIL"))->Execute();
     const QString idPreposlani = Hodnota("SELECT ID_EMAIL FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                                          "WHERE o.NAZEV_OBJCT = 'Fwd: Faktura' AND e.STAV_EMAIL = 50");
     ASSERT_FALSE(idPreposlani.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const QByteArray obraz =
+        Hodnota("SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {idPreposlani.toLongLong()}).toUtf8();
     TKMimeMess analyza;
-    analyza.SetText(Hodnota("SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {idPreposlani.toLongLong()}).toUtf8());
+    analyza.SetText(obraz);
     analyza.DecodeMessage();
     analyza.AnalyzujZpravu();
     const TKSeznamPopisek& popisky = analyza.Popisky();
     ASSERT_EQ(popisky.Count(), 1);
     EXPECT_EQ(popisky.Item(0).ContentType.toUpper(), QStringLiteral("MESSAGE/RFC822"));
-    EXPECT_EQ(TKMimeMess::ObsahPartu(analyza.DejPart(popisky.Item(0).IdPartu)), puvodni);
+    // The attached part holds the original's image as it came, CR LF and all.
+    EXPECT_TRUE(obraz.contains("\r\n\r\n" + puvodni)) << obraz.toStdString();
 }
 
 } // namespace

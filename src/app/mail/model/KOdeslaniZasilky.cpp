@@ -30,7 +30,8 @@ TPovoleniZasilky NactiPovoleniZasilky(TKSQLConnection& session, const QString& i
 TPovoleniZasilky PovoleniZDotazu(const TKWQueryMail& mail)
 {
     TPovoleniZasilky povoleni;
-    povoleni.Odeslat = mail.SmiOdeslat;
+    // A new mail is the user's own draft before the server knows it.
+    povoleni.Odeslat = mail.SmiOdeslat || mail.State() == TDataSetState::dsInsert;
     povoleni.Odpovedet = mail.SmiOdpovedet;
     povoleni.ZnovuOdeslat = mail.SmiZnovuOdeslat;
     povoleni.Predat = mail.SmiPredat;
@@ -176,11 +177,13 @@ QStringList RetezPredchozich(TKSQLConnection& session, const QString& idOdpovedi
 QString SqlRadkuPredchozi()
 {
     return QStringLiteral(
-        "select Dej_Nazev_Objct(ID_EMAIL), ADR_ODES_EMAIL, Dej_Adresaty_AsString(ID_EMAIL), "
-        "Dej_pocet_odpovedi_email(ID_EMAIL), STRUKT_EMAIL is not null, "
-        "(select count(distinct ID_B_VAZBY) from TVAZBY where ID_ROLES_VAZBY = 171 and ID_A_VAZBY = ID_EMAIL), "
+        "select Dej_Nazev_Objct(ID_EMAIL) as sPosNazev, ADR_ODES_EMAIL as sPosOdesilatel, "
+        "Dej_Adresaty_AsString(ID_EMAIL) as sPosAdresat, Dej_pocet_odpovedi_email(ID_EMAIL) as sPosOdpovedi, "
+        "STRUKT_EMAIL is not null as sPosPrilohy, "
+        "(select count(distinct ID_B_VAZBY) from TVAZBY where ID_ROLES_VAZBY = 171 and ID_A_VAZBY = ID_EMAIL) "
+        "as sPosInboxy, "
         "(select count(distinct ID_A_VAZBY) from TVAZBY where ID_ROLES_VAZBY = 172 and ID_B_VAZBY = ID_EMAIL "
-        "and (DT_ACTUAL_END_VAZBY is null or DT_ACTUAL_END_VAZBY >= 1.1.2033)) "
+        "and (DT_ACTUAL_END_VAZBY is null or DT_ACTUAL_END_VAZBY >= 1.1.2033)) as sPosUkoly "
         "from TEMAIL where ID_EMAIL = :<IdObjct");
 }
 
