@@ -87,7 +87,11 @@ public:
 
     // A new mail from its request (FmeViewMailNovy.cpp): a reply, a
     // forward, the addresses handed over, then the first focus.
+    void PredvyplnNovyObjekt() override;
     void InitNovyObjekt() override;
+    // The addresses of a folder's, group's or list's contacts, as the user
+    // chooses to address them; contacts without one are reported.
+    void ZiskejAdresyOdMastera(const TKDatObjekt& master, bool souvisejici);
     void PripravOdpoved();
     void PripravPreposlani();
     void NastavFokusNovehoMailu();
@@ -203,6 +207,11 @@ private:
 
     // A named parameter of the open request, empty when absent.
     QString ParametrZadosti(const char* jmeno) const;
+    bool ParametrZadostiBool(const char* jmeno) const;
+    // The master's own addressee: a contact itself, else its actor.
+    void PridejAdresataMastera(const TKDatObjekt& master);
+    // The master as an attachment exported by a definition of its class.
+    void PripojMastera(const TKDatObjekt& master, bool vsechnyExporty);
     // The support template and a forward to inside addressees only.
     void KontrolaPredUlozenim();
 

@@ -1,7 +1,9 @@
-// The mail viewer: a new mail filled from its open request (a reply, a
-// forward, addresses handed over) and its first focus.
+// The mail viewer: a new mail filled from the object it was started from
+// (a contact, a folder, a document) and from its open request (a reply, a
+// forward, addresses handed over), and its first focus.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KOdeslaniZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
@@ -9,6 +11,11 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/mail/TKPopiskaPrilohy.h"
+#include "nonvisual/mail/TKSeznamPopisek.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KMemo.h"
@@ -37,6 +44,158 @@ TKSQLConnection& SessionNovehoMailu()
 }
 
 } // namespace
+
+bool TFmViewMail::ParametrZadostiBool(const char* jmeno) const
+{
+    TKZadostOprohlizec* zadost = Zadost();
+    const TParam* parametr = zadost && zadost->MaParams() ? zadost->DejParams()->FindParam(QLatin1String(jmeno)) : nullptr;
+    return parametr && !parametr->IsNull() && parametr->AsBoolean();
+}
+
+void TFmViewMail::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt& master = *GetMasterObj();
+    const QString kod = master.KodTridy();
+    const int role = GetVazba() ? GetVazba()->IdTypu() : -1;
+    bool priloha = ParametrZadostiBool("ProtiObjAttach");
+    bool vsechnyExporty = false;
+    if (!priloha && role != 173 && role != 197) {
+        const bool souvisejici = ParametrZadostiBool("SouvisejicimKontaktum");
+        const bool seznamKontaktu = kod.startsWith(QLatin1String("OBSLPS")) || kod.startsWith(QLatin1String("OBSLSS"))
+                                    || kod.startsWith(QLatin1String("OBSUGR"))
+                                    || kod.startsWith(QLatin1String("OBSUDL"));
+        if (!seznamKontaktu && !souvisejici) {
+            if (!kod.startsWith(QLatin1String("OBSU"))) {
+                TKRadioButtonDialog volba;
+                volba.SetTitle(QStringLiteral("Způsob propojení"));
+                volba.SetInfoText(QStringLiteral("Vytváříte zásilku související s jiným objektem.\r\n"
+                                                 "Ten můžete propojit nebo odeslat jako přílohu."));
+                const TKDatovaTrida* trida = master.DatovaTrida();
+                volba.SetRadioGroupTitle((trida ? trida->DejNazevVPadu(4) + u' ' : QString()) + master.Nazev());
+                volba.SetItems({QStringLiteral("Propojit jako související|P"), QStringLiteral("Odeslat jako přílohu|O")});
+                volba.SetSelectedItem(QStringLiteral("P"));
+                volba.SetPovinnyVyber(true);
+                volba.SetCheckCaption(QStringLiteral("Nabídnout pro přílohu všechny možnosti exportu"));
+                volba.SetCheckValue(kod.startsWith(QLatin1String("OBDOIN")) ? Qt::Checked : Qt::Unchecked);
+                volba.Execute();
+                priloha = volba.SelectedItem() == QLatin1String("O");
+                vsechnyExporty = volba.CheckValue() == Qt::Checked;
+                if (!priloha)
+                    NastavPole("ID_VEC_KOMUN", master.Id());
+                SetPredvyplnitVazbu(false);
+            } else if (role != 182) {
+                SetPredvyplnitVazbu(false);
+            }
+        } else {
+            ZiskejAdresyOdMastera(master, souvisejici);
+            if (role != -1 && role != -177) {
+                NastavPole("ID_VEC_KOMUN", master.Id());
+                SetPredvyplnitVazbu(false);
+            }
+        }
+        if (FQueMail->Adresati().Count() == 0)
+            PridejAdresataMastera(master);
+    }
+    if (priloha)
+        PripojMastera(master, vsechnyExporty);
+}
+
+void TFmViewMail::PridejAdresataMastera(const TKDatObjekt& master)
+{
+    try {
+        const bool kontakt = master.KodTridy().startsWith(QLatin1String("OBSU"));
+        const QString idKontaktu = kontakt ? master.Id() : master.DejIdActor();
+        if (idKontaktu.isEmpty() || idKontaktu == TDbZakl::Current().UserLumra().IdUzivatele())
+            return;
+        TAdresatZasilky adresat;
+        if (adresat.NactiDfltElAdr(&SessionNovehoMailu(), idKontaktu, QString(), QStringLiteral("E")))
+            FQueMail->Adresati().AddAdresa(adresat);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("InitFieldProtiObjekt"));
+    }
+}
+
+void TFmViewMail::PripojMastera(const TKDatObjekt& master, bool vsechnyExporty)
+{
+    TKSQLConnection& session = SessionNovehoMailu();
+    const QString definice = VyberIdDefExp(session, master.KodTridy(), vsechnyExporty, &master);
+    if (definice.isEmpty())
+        return;
+    TKSeznamPopisek popisky(&session);
+    popisky.NactiZTextu(Pole("STRUKT_EMAIL"), Pole("ID_OBJCT"), true);
+    popisky.PridejDatObj(master, definice);
+    if (TField* struktura = FQueMail->FindField(QStringLiteral("STRUKT_EMAIL")))
+        popisky.PopiskyToField(*struktura);
+}
+
+void TFmViewMail::ZiskejAdresyOdMastera(const TKDatObjekt& master, bool souvisejici)
+{
+    try {
+        TKSQLConnection& session = SessionNovehoMailu();
+        const QString kod = master.KodTridy();
+        if (kod.startsWith(QLatin1String("OBSUDL")) && !souvisejici) {
+            TKRadioButtonDialog volba;
+            volba.SetTitle(QStringLiteral("Volba postupu"));
+            volba.SetItems({QStringLiteral("Zaslat na společnou adresu distribučního seznamu|S"),
+                            QStringLiteral("Zaslat jednotlivě všem členům distribučního seznamu|J")});
+            volba.SetSelectedItem(QStringLiteral("S"));
+            volba.SetPovinnyVyber(true);
+            volba.Execute();
+            if (volba.SelectedItem() != QLatin1String("J")) {
+                TAdresatZasilky adresat;
+                if (adresat.NactiDfltElAdr(&session, master.Id(), QString(), QStringLiteral("E")))
+                    FQueMail->Adresati().AddAdresa(adresat);
+                return;
+            }
+        }
+        const bool slozka = kod.startsWith(QLatin1String("OBSL"));
+        const TKDatovaTrida* trida = master.DatovaTrida();
+        TKRadioButtonDialog volba;
+        volba.SetTitle(QStringLiteral("Způsob adresace"));
+        volba.SetRadioGroupTitle(QStringLiteral("Vyberte způsob adresace"));
+        volba.SetInfoText(QStringLiteral("Do vytvářené zásilky budou vloženy\r\nvýchozí adresy kontaktů %1.\r\n"
+                                         "Zde můžete určit způsob adresace.")
+                              .arg(slozka ? QStringLiteral("ze složky \"%1\"").arg(master.Nazev())
+                                          : QStringLiteral("související s %1 \"%2\"")
+                                                .arg(trida ? trida->DejNazevVPadu(7) : QStringLiteral("objektem"),
+                                                     master.Nazev())));
+        volba.SetItems({QStringLiteral("Komu|O"), QStringLiteral("V kopii|C"), QStringLiteral("Slepá|S")});
+        volba.SetSelectedItem(QStringLiteral("O"));
+        volba.SetCheckCaption(QStringLiteral("Použít i faxová čísla"));
+        volba.SetCheckValue(Qt::Unchecked);
+        volba.SetPovinnyVyber(!kod.startsWith(QLatin1String("OBSLPS")));
+        if (!volba.Execute())
+            return;
+        const QString druh = volba.SelectedItem();
+        const TDruhKopieZasilky kopie =
+            druh == QLatin1String("C") ? k_dkCopy : (druh == QLatin1String("S") ? k_dkSlepa : k_dkOrig);
+        const bool faxy = volba.CheckValue() == Qt::Checked;
+        const std::vector<TKontaktSlozky> kontakty = KontaktySlozky(session, master.Id());
+        int bezAdresy = 0;
+        for (const TKontaktSlozky& k : kontakty) {
+            TAdresatZasilky adresat;
+            bool ma = adresat.NactiDfltElAdr(&session, k.IdKontaktu, k.IdVazby, QStringLiteral("E"));
+            if (!ma && faxy)
+                ma = adresat.NactiDfltElAdr(&session, k.IdKontaktu, k.IdVazby, QStringLiteral("F"));
+            if (!ma) {
+                ++bezAdresy;
+                continue;
+            }
+            adresat.DruhKopie = kopie;
+            FQueMail->Adresati().AddAdresa(adresat);
+        }
+        if (bezAdresy > 0)
+            TDbZakl::Current().ZpravaInfo(
+                QStringLiteral("Některé kontakty ve složce \"%1\" nemají výchozí adresu.\r\n  Celkem kontaktů: %2\r\n"
+                               "  Bez výchozí adresy: %3\r\n\r\nTěmto kontaktům nelze doručit mail.")
+                    .arg(master.Nazev())
+                    .arg(kontakty.size())
+                    .arg(bezAdresy));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZiskejAdresyOdMastera"));
+    }
+}
 
 void TFmViewMail::InitNovyObjekt()
 {
@@ -177,7 +336,7 @@ void TFmViewMail::PripravPreposlani()
     TKSQLConnection& session = SessionNovehoMailu();
     const QString nazev = session.DejNazevObjektu(idPuvodni);
     NastavPole("NAZEV_OBJCT", QStringLiteral("Fwd: ") + nazev);
-    TKSeznamPopisek& popisky = FQueMail->Popisky();
+    TKSeznamPopisek popisky(&session);
     popisky.NactiZTextu(Pole("STRUKT_EMAIL"), Pole("ID_OBJCT"), true);
     // The subject names the attached mail; what would shift the label's fields goes.
     QString jmeno = nazev.isEmpty() ? QStringLiteral("zasilka") : nazev;

@@ -18,6 +18,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TParams.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 
@@ -465,6 +466,91 @@ TEST_F(CinnostiZasilkyTest, AForwardCarriesTheOriginalAsAnAttachedMail)
     EXPECT_EQ(popisky.Item(0).ContentType.toUpper(), QStringLiteral("MESSAGE/RFC822"));
     // The attached part holds the original's image as it came, CR LF and all.
     EXPECT_TRUE(obraz.contains("\r\n\r\n" + puvodni)) << obraz.toStdString();
+}
+
+
+// A new mail of a contact category: the addressing is asked, a contact
+// without mail gets its fax number when faxes are wanted, one with
+// neither is reported and left out.
+TEST_F(CinnostiZasilkyTest, ANewMailOfACategoryAddressesItsContactsAndReportsThoseWithoutAnAddress)
+{
+    const QString kategorie = NovyObjekt(QStringLiteral("OBSLSS"), QStringLiteral("Odběratelé papíru"));
+    QStringList kontakty;
+    for (const char* nazev : {"Papírnictví Alfa", "Papírnictví Beta", "Papírnictví Gama"}) {
+        kontakty << NovyObjekt(QStringLiteral("OBSUOR"), QString::fromUtf8(nazev));
+        Vazba(102, kategorie, kontakty.last());
+    }
+    const auto adresa = [](const QString& kontakt, const char* typ, const char* text) {
+        Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) "
+                          "VALUES (nextval('seq_id_objct'), %1, '%2', '%3')")
+               .arg(kontakt, QLatin1String(typ), QLatin1String(text)));
+    };
+    adresa(kontakty[0], "E", "alfa@papir.example");
+    adresa(kontakty[1], "F", "+420111222333");
+    TKDatObjekt master;
+    ASSERT_TRUE(master.Stabilizuj(kategorie));
+    TKZadostOprohlizec zadost;
+    TKDatObjekt novy;
+    novy.SetKodTridy(QStringLiteral("OBKOEM"));
+    zadost.SetObjekt(&novy);
+    zadost.SetRezim(kzp_Novy);
+    zadost.SetMasterObjekt(&master);
+    runner->PridejOdpoved({mrOk, 1, std::nullopt, Qt::Checked});
+    GlobAkce().OtevriProhlizec(zadost, nullptr);
+    TFmViewMail* prohlizec = NovyProhlizec();
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QStringList adresati;
+    for (int i = 0; i < prohlizec->QueMail()->Adresati().Count(); ++i) {
+        const TAdresatZasilky& a = prohlizec->QueMail()->Adresati().Item(i);
+        adresati << a.Adresa + u':' + QString::number(a.DruhKopie);
+    }
+    EXPECT_EQ(adresati, (QStringList{QStringLiteral("alfa@papir.example:1"), QStringLiteral("+420111222333:1")}));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Některé kontakty ve složce \"Odběratelé papíru\" nemají výchozí "
+                                                 "adresu.\r\n  Celkem kontaktů: 3\r\n  Bez výchozí adresy: 1\r\n\r\n"
+                                                 "Těmto kontaktům nelze doručit mail.")))
+        << Zpravy().join(u'|').toStdString();
+}
+
+// A new mail of a document links it or sends it as an attachment; the
+// addresses handed over in the request, one or a list, come in by their kind.
+TEST_F(CinnostiZasilkyTest, ANewMailOfADocumentLinksOrAttachesItAndTakesTheAddressesOfTheRequest)
+{
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, EXP_TYPE_DEFPR, "
+                      "FNM_EXT_DEFPR) VALUES ('ZK-DOKUMENT', 'OBDMBE', 'Dokument jako text', 4, 'S', 'TXT')"));
+    const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Ceník papíru"));
+    TKDatObjekt master;
+    ASSERT_TRUE(master.Stabilizuj(dokument));
+    for (const bool priloha : {false, true}) {
+        ZavriProhlizece();
+        TKZadostOprohlizec zadost;
+        TKDatObjekt novy;
+        novy.SetKodTridy(QStringLiteral("OBKOEM"));
+        zadost.SetObjekt(&novy);
+        zadost.SetRezim(kzp_Novy);
+        zadost.SetMasterObjekt(&master);
+        TParams* parametry = zadost.DejParams();
+        parametry->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Komu"), TParamType::ptInput)
+            ->SetAsString(QStringLiteral("nakup@papir.example; sklad@papir.example"));
+        parametry->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Kopie"), TParamType::ptInput)
+            ->SetAsString(QStringLiteral("reditel@papir.example"));
+        runner->PridejOdpoved({mrOk, priloha ? 1 : 0});
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        TFmViewMail* prohlizec = NovyProhlizec();
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        TKWQueryMail* mail = prohlizec->QueMail();
+        EXPECT_EQ(mail->FieldByName(QStringLiteral("ID_VEC_KOMUN"))->AsString(), priloha ? QString() : dokument)
+            << priloha;
+        EXPECT_EQ(mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().contains(u';' + dokument + u';'), priloha)
+            << mail->FieldByName(QStringLiteral("STRUKT_EMAIL"))->AsString().toStdString();
+        QStringList adresati;
+        for (int i = 0; i < mail->Adresati().Count(); ++i)
+            adresati << mail->Adresati().Item(i).Adresa + u':' + QString::number(mail->Adresati().Item(i).DruhKopie);
+        EXPECT_EQ(adresati, (QStringList{QStringLiteral("nakup@papir.example:0"), QStringLiteral("sklad@papir.example:0"),
+                                         QStringLiteral("reditel@papir.example:1")}));
+        // Outside addressees start a mail as plain text.
+        EXPECT_EQ(prohlizec->DejFormatTextu(), u'T');
+        mail->Cancel();
+    }
 }
 
 } // namespace

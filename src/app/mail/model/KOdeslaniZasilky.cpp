@@ -139,6 +139,22 @@ TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString&
     return adresa;
 }
 
+QString SqlKontaktuSlozky()
+{
+    return QStringLiteral("select v.ID_B_VAZBY, v.ID_VAZBY from TVAZBY v join TOBJCT o on o.ID_OBJCT = v.ID_B_VAZBY "
+                          "where v.ID_A_VAZBY = :<IdSlozky and o.TRIDA_OBJCT .= \"OBSU\" and not o.TRIDA_OBJCT .= "
+                          "\"OBSUDL\" order by o.NAZEV_OBJCT, v.ID_VAZBY");
+}
+
+std::vector<TKontaktSlozky> KontaktySlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    std::vector<TKontaktSlozky> kontakty;
+    TKCteni cteni(&session, SqlKontaktuSlozky(), {SQLArgId(QStringLiteral("IdSlozky"), idSlozky)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        kontakty.push_back({data.Fields()[0]->AsString(), data.Fields()[1]->AsString()});
+    return kontakty;
+}
+
 QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele)
 {
     const QVariant id = session.DejIdVazby(idMailu, idUzivatele, 15, QVariant());

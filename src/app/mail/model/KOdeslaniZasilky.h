@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TKSQLConnection;
 class TKWQueryMail;
@@ -56,6 +57,16 @@ struct TAdresaOdesilatele {
     QString Adresa;
 };
 TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString& idSeznamu);
+
+// The contacts listed in a folder (its relations to contacts other than
+// distribution lists) with the relation that lists each, as the caller
+// may read them.
+struct TKontaktSlozky {
+    QString IdKontaktu;
+    QString IdVazby;
+};
+QString SqlKontaktuSlozky();
+std::vector<TKontaktSlozky> KontaktySlozky(TKSQLConnection& session, const QString& idSlozky);
 
 // The relation of role 15: the mail among the user's undeliverable mails;
 // empty when none.
