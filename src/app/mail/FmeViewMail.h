@@ -212,6 +212,14 @@ private:
     void PridejAdresataMastera(const TKDatObjekt& master);
     // The master as an attachment exported by a definition of its class.
     void PripojMastera(const TKDatObjekt& master, bool vsechnyExporty);
+    // The mail to the support desk: its address, its template's text and subject.
+    void PouzijSablonuPodpory();
+    // One addressee at the support domain.
+    bool JeJenPodpore() const;
+    // Asked when the only addressee is the support address.
+    void NabidniSablonuPodpory();
+    // The default addresses of the contacts open in other viewers.
+    void PridejAdresatyProhlizecu();
     // The support template and a forward to inside addressees only.
     void KontrolaPredUlozenim();
 

@@ -3,12 +3,14 @@
 // forward, addresses handed over), and its first focus.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FrmDialogAdresatiCheck.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KOdeslaniZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/mail/TKPopiskaPrilohy.h"
 #include "nonvisual/mail/TKSeznamPopisek.h"
@@ -200,19 +202,26 @@ void TFmViewMail::ZiskejAdresyOdMastera(const TKDatObjekt& master, bool souvisej
 void TFmViewMail::InitNovyObjekt()
 {
     TFmView::InitNovyObjekt();
+    bool nabidnoutSablonu = true;
     TKZadostOprohlizec* zadost = Zadost();
     if (zadost && zadost->MaParams()) {
         const TParams* parametry = zadost->DejParams();
         for (int i = 0; i < parametry->Count(); ++i) {
             const TParam* parametr = parametry->Items(i);
+            const QString jmeno = parametr->Name();
+            if (jmeno.left(9) == QLatin1String("ToHotLine")) {
+                PouzijSablonuPodpory();
+                nabidnoutSablonu = false;
+                continue;
+            }
             if (parametr->IsNull())
                 continue;
-            const QString jmeno = parametr->Name();
             if (jmeno == QLatin1String("DruhInsAkce")) {
                 if (parametr->AsString() == QLatin1String("ODPOVED_MAIL"))
                     PripravOdpoved();
                 else if (parametr->AsString() == QLatin1String("SEND_FW_MAIL"))
                     PripravPreposlani();
+                nabidnoutSablonu = false;
                 continue;
             }
             for (const TParametrAdres& p : ParametryAdres)
@@ -220,10 +229,68 @@ void TFmViewMail::InitNovyObjekt()
                     PridejAdresySeznamem(parametr->AsString(), p.Druh);
         }
     }
-    // A mail to outside addressees starts as plain text while its body is empty.
-    if (DejFormatTextu() != u'T' && Pole("TEXT_OBJCT").trimmed().isEmpty() && FQueMail->Adresati().ObsahujeVnejsi())
+    TSeznamAdresatu& adresati = FQueMail->Adresati();
+    // A mail to outside addressees starts as plain text while its body is
+    // empty; one to the support desk keeps its template's format.
+    if (!JeJenPodpore() && DejFormatTextu() != u'T' && Pole("TEXT_OBJCT").trimmed().isEmpty()
+        && adresati.ObsahujeVnejsi())
         NastavFormatTextu(u'T');
+    if (adresati.Count() == 0)
+        PridejAdresatyProhlizecu();
+    if (nabidnoutSablonu)
+        NabidniSablonuPodpory();
     NastavFokusNovehoMailu();
+}
+
+bool TFmViewMail::JeJenPodpore() const
+{
+    const QString podpora = DejAdresuPodpory();
+    const TSeznamAdresatu& adresati = FQueMail->Adresati();
+    const QString domena = podpora.mid(podpora.indexOf(u'@') + 1);
+    return !podpora.isEmpty() && adresati.Count() == 1 && adresati.Item(0).Adresa.contains(domena, Qt::CaseInsensitive);
+}
+
+void TFmViewMail::NabidniSablonuPodpory()
+{
+    const QString podpora = DejAdresuPodpory();
+    const TSeznamAdresatu& adresati = FQueMail->Adresati();
+    if (podpora.isEmpty() || adresati.Count() != 1
+        || adresati.Item(0).Adresa.compare(podpora, Qt::CaseInsensitive) != 0)
+        return;
+    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Tvoříte zásilku na technickou podporu Lumravie.\r\n"
+                                                     "Pro tento účel existuje šablona - má se nyní použít?"))
+        == 6)
+        PouzijSablonuPodpory();
+}
+
+void TFmViewMail::PouzijSablonuPodpory()
+{
+    TKSQLConnection& session = SessionNovehoMailu();
+    if (const QString podpora = DejAdresuPodpory(); !podpora.isEmpty()) {
+        TAdresatZasilky adresat;
+        adresat.NactiZAdresy(&session, podpora, QStringLiteral("E"));
+        FQueMail->Adresati().AddAdresa(adresat);
+    }
+    if (Pole("TEXT_FORM_OBJCT") != QLatin1String("R"))
+        NastavFormatTextu(u'R');
+    QString text = TextSablonyPodpory(session, QLatin1String(IdSablonyPodpory));
+    if (text.isEmpty())
+        text = TDbZakl::Current().GlobInfo().DejPromennouStr(QStringLiteral("LUMRAVIA"),
+                                                             QStringLiteral("TXT_HOTLINE_MAIL"));
+    NastavPole("TEXT_OBJCT", text);
+    NastavPole("NAZEV_OBJCT", QStringLiteral("Lumra-dotaz : ... vystizna charakteristika pripominky ..."));
+    FQueMail->SetAltText(true);
+}
+
+void TFmViewMail::PridejAdresatyProhlizecu()
+{
+    TFormDialogAdresatiCheck dialog(this, SessionNovehoMailu());
+    dialog.InicializujPodleProhlizecu();
+    dialog.Cil = &FQueMail->Adresati();
+    if (dialog.DejPocet() == 1)
+        FQueMail->Adresati().AddAdresa(dialog.Kandidat(0));
+    else if (dialog.DejPocet() > 1)
+        dialog.Execute();
 }
 
 void TFmViewMail::PridejAdresySeznamem(const QString& adresy, TDruhKopieZasilky druh)

@@ -16,6 +16,7 @@
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TParams.h"
@@ -551,6 +552,25 @@ TEST_F(CinnostiZasilkyTest, ANewMailOfADocumentLinksOrAttachesItAndTakesTheAddre
         EXPECT_EQ(prohlizec->DejFormatTextu(), u'T');
         mail->Cancel();
     }
+}
+
+// A mail to the support desk takes the template's text, in rich text,
+// with the subject the user is to replace before saving.
+TEST_F(CinnostiZasilkyTest, AMailToTheSupportDeskTakesItsTemplate)
+{
+    const QString text = QStringLiteral("Verze programu:\r\nPopis problému:\r\n");
+    Hodnota("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'TXT_HOTLINE_MAIL', $1) "
+            "ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = $1 RETURNING HODNOTA_GLINF",
+            {text});
+    GlobAkce().ActMailPodporaExecute();
+    TFmViewMail* prohlizec = NovyProhlizec();
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    TKWQueryMail* mail = prohlizec->QueMail();
+    EXPECT_EQ(mail->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+              QStringLiteral("Lumra-dotaz : ... vystizna charakteristika pripominky ..."));
+    EXPECT_EQ(mail->FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString(), text);
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'R');
+    mail->Cancel();
 }
 
 } // namespace

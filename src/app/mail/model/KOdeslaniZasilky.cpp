@@ -155,6 +155,12 @@ std::vector<TKontaktSlozky> KontaktySlozky(TKSQLConnection& session, const QStri
     return kontakty;
 }
 
+QString TextSablonyPodpory(TKSQLConnection& session, const QString& idSablony)
+{
+    return PrvniText(&session, QStringLiteral("SELECT TEXT_OBJCT from TOBJCT where ID_OBJCT = :<Id"),
+                     {SQLArgId(QStringLiteral("Id"), idSablony)});
+}
+
 QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele)
 {
     const QVariant id = session.DejIdVazby(idMailu, idUzivatele, 15, QVariant());

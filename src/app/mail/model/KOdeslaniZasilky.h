@@ -68,6 +68,10 @@ struct TKontaktSlozky {
 QString SqlKontaktuSlozky();
 std::vector<TKontaktSlozky> KontaktySlozky(TKSQLConnection& session, const QString& idSlozky);
 
+// The text of the mail to the support desk: the template object's, else
+// empty (the caller then takes the global setting).
+QString TextSablonyPodpory(TKSQLConnection& session, const QString& idSablony);
+
 // The relation of role 15: the mail among the user's undeliverable mails;
 // empty when none.
 QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele);
