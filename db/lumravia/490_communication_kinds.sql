@@ -229,15 +229,16 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
         FROM TOBJCT o WHERE o.ID_OBJCT = IdDrzitele), false)
 $$;
 
--- Takes the mail out of the holder's mailbox: the relation stops being
--- valid now and stays as a record.
+-- Takes the mail out of the holder's mailbox (or out of the user's
+-- undeliverable mails, role 15): the relation stops being valid now and
+-- stays as a record.
 CREATE PROCEDURE Ukonci_Drzeni_Emailu(IdVazby bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     v record;
     drzitel bigint;
 BEGIN
-    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5);
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5, 15);
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Vazba %s nedrží zásilku ve schránce.', IdVazby));
     END IF;

@@ -1,6 +1,7 @@
 -- Odeslání, odpověď a postoupení zásilky: zařazení do fronty odesílání
 -- (Email_Send_Finish), předpona odpovědi, adresáti zásilky jedním řádkem a
--- událost změny objektu vyvolaná klientem.
+-- událost změny objektu vyvolaná klientem; postoupení ukončí i vazbu
+-- nedoručitelné zásilky (nový typ vazby 15).
 
 -- Hands a draft written here, whose message the client has built into
 -- DATA_EMAIL, to the sending queue: the only writer of the queue state a
@@ -68,3 +69,28 @@ BEGIN
     END IF;
     PERFORM _lumra_sys.invoke_event(upper(Nazev), Text_Udalosti_Objct(id::bigint));
 END $$;
+
+-- Takes the mail out of the holder's mailbox (or out of the user's
+-- undeliverable mails, role 15): the relation stops being valid now and
+-- stays as a record.
+CREATE OR REPLACE PROCEDURE Ukonci_Drzeni_Emailu(IdVazby bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    v record;
+    drzitel bigint;
+BEGIN
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5, 15);
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Vazba %s nedrží zásilku ve schránce.', IdVazby));
+    END IF;
+    drzitel := CASE WHEN starts_with(v.TRIDA_A_VAZBY, 'OBKOEM') THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END;
+    IF NOT Smi_Odebrat_Ze_Schranky(drzitel) THEN
+        PERFORM Odmitni(format('Nemáte právo odstranit zásilku ze schránky objektu %s.', drzitel));
+    END IF;
+    UPDATE TVAZBY SET DT_VALID_VAZBY = current_timestamp WHERE ID_VAZBY = IdVazby;
+END $$;
+
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (15, 'NEDO', 'Nedoručitelná zásilka', 'Zásilka', 'Uživatel', 'OBKOEM', 'OBSUOSUZ', true, false, NULL)
+    ON CONFLICT (ID_ROLES) DO NOTHING;

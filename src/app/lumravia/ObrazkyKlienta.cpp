@@ -28,6 +28,7 @@
 #include "app/documents/FmeViewDokl.h"
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"

@@ -69,6 +69,12 @@ QString TVysledekPostoupeni::Zprava() const
     return text;
 }
 
+QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele)
+{
+    const QVariant id = session.DejIdVazby(idMailu, idUzivatele, 15, QVariant());
+    return id.isNull() || id.toLongLong() <= 0 ? QString() : id.toString();
+}
+
 TVysledekPostoupeni PostupZasilku(TKSQLConnection& session, const TPostoupeniZasilky& postoupeni,
                                   const TSeznamAdresatu& adresati)
 {

@@ -31,6 +31,10 @@ struct TVysledekPostoupeni {
     QString Zprava() const;
 };
 
+// The relation of role 15: the mail among the user's undeliverable mails;
+// empty when none.
+QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele);
+
 // Links the mail to each addressee in order and stops at the first the
 // server refuses; the ones before stay linked. A new mailbox copy is
 // marked for its opening confirmation.

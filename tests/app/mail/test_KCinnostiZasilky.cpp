@@ -273,13 +273,16 @@ TEST_F(CinnostiZasilkyTest, TheQueueMovesTheDraftToTheSentMailsAndASentMailGoesA
 
 // A hand-on to three where the server refuses the second (a company is no
 // user): the first keeps the mail, the third is not tried, and the user is
-// told who got it and who did not.
+// told who got it and who did not. The mail leaves the user's
+// undeliverable mails with the first.
 TEST_F(CinnostiZasilkyTest, AHandOnThatFailsMidwayKeepsTheFirstLinkedAndTellsWhoWasNot)
 {
     const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Poptávka k postoupení"));
     Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0 WHERE ID_EMAIL = %1")
            .arg(mail));
     Vazba(5, mail, Uzivatel());
+    // Also among the user's undeliverable mails: the hand-on ends that.
+    const QString nedorucitelna = Vazba(15, mail, Uzivatel());
     const QStringList kolegove =
         Hodnota("SELECT string_agg(ID_UZIVA::text, ',' ORDER BY ID_UZIVA) FROM (SELECT ID_UZIVA FROM TUZIVA "
                 "WHERE ID_UZIVA <> $1 ORDER BY ID_UZIVA LIMIT 2) u",
@@ -310,6 +313,11 @@ TEST_F(CinnostiZasilkyTest, AHandOnThatFailsMidwayKeepsTheFirstLinkedAndTellsWho
     EXPECT_EQ(drzi(kolegove.first()), QStringLiteral("1"));
     EXPECT_EQ(drzi(firma), QStringLiteral("0"));
     EXPECT_EQ(drzi(kolegove.last()), QStringLiteral("0"));
+    EXPECT_EQ(postoupit.Dialog().IdVazbyNedorucitelne(), nedorucitelna);
+    ASSERT_FALSE(nedorucitelna.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT (DT_VALID_VAZBY IS NOT NULL)::text FROM TVAZBY WHERE ID_VAZBY = $1",
+                      {nedorucitelna.toLongLong()}),
+              QStringLiteral("true"));
     ASSERT_EQ(Zpravy().size(), 1) << Zpravy().join(u'\n').toStdString();
     const QString zprava = Zpravy().first();
     const auto radek = [this](const QString& id) {

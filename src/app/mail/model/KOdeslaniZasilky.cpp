@@ -161,12 +161,6 @@ QString TextSablonyPodpory(TKSQLConnection& session, const QString& idSablony)
                      {SQLArgId(QStringLiteral("Id"), idSablony)});
 }
 
-QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele)
-{
-    const QVariant id = session.DejIdVazby(idMailu, idUzivatele, 15, QVariant());
-    return id.isNull() || id.toLongLong() <= 0 ? QString() : id.toString();
-}
-
 bool MaPredchoziZasilku(TKSQLConnection& session, const QString& idMailu)
 {
     return session.DejSQLBool(QStringLiteral("SET :RESULT = Exists(SELECT ID_VAZBY from TVAZBY where ID_ROLES_VAZBY = "

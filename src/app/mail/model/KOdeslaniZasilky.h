@@ -72,10 +72,6 @@ std::vector<TKontaktSlozky> KontaktySlozky(TKSQLConnection& session, const QStri
 // empty (the caller then takes the global setting).
 QString TextSablonyPodpory(TKSQLConnection& session, const QString& idSablony);
 
-// The relation of role 15: the mail among the user's undeliverable mails;
-// empty when none.
-QString IdVazbyNedorucitelne(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele);
-
 // The reply chain (role 174, side A the answered mail).
 // Whether the mail answers an earlier one.
 bool MaPredchoziZasilku(TKSQLConnection& session, const QString& idMailu);

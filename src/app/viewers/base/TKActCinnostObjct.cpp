@@ -280,6 +280,14 @@ bool TKActCinnostAvizovatObjct::JePredaniEmailu()
 bool TKActCinnostAvizovatObjct::PredejEmail()
 {
     TFormDialogPostoupit& dialog = DialogPostoupit();
+    QString nedorucitelna;
+    try {
+        nedorucitelna = IdVazbyNedorucitelne(Session(), AktObjekt()->GetIdObjektu(),
+                                             TDbZakl::Current().UserLumra().IdUzivatele());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, Rutina);
+    }
+    dialog.SetIdVazbyNedorucitelne(nedorucitelna);
     dialog.SetObjekt(AktObjekt());
     if (!dialog.Spust())
         return false;
