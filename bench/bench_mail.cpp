@@ -150,9 +150,13 @@ void SendToQueue(benchmark::State& state)
         query->FieldByName(QStringLiteral("TEXT_FORM_OBJCT"))->SetAsString(QStringLiteral("T"));
         query->FieldByName(QStringLiteral("TEXT_OBJCT"))
             ->SetAsString(QStringLiteral("Dobrý den, posíláme nabídku na příští čtvrtletí.\r\n").repeated(20));
-        for (int i = 0; i < Adresatu; ++i)
-            query->Adresati().AddAdresa(QStringLiteral("adresat%1@odberatel.example").arg(i), QStringLiteral("E"), 0,
-                                        k_dkOrig, QString(), QString());
+        // The addresses as the addressee dialog hands them over, cleaned already.
+        for (int i = 0; i < Adresatu; ++i) {
+            TAdresatZasilky adresat;
+            adresat.Adresa = QStringLiteral("adresat%1@odberatel.example").arg(i);
+            adresat.TypEladr = QStringLiteral("E");
+            query->Adresati().AddAdresa(adresat);
+        }
         query->PostWithoutAsking();
         TKMimeMess zprava(&session);
         if (const int kod = query->NaplnMsgSynapse(zprava, true, false); kod != 0)

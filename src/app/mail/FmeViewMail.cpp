@@ -51,6 +51,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -989,6 +990,9 @@ void TFmViewMail::ObnovDatum()
 
 void TFmViewMail::VytvorCinnostiZasilky(QMenu& menu)
 {
+    // The object toolbar was made from the menu before: the mail's own
+    // activities go on it too.
+    auto* lista = findChild<QToolBar*>(QStringLiteral("TBXToolbarObjekt"));
     for (TKActCinnostZasilky* cinnost : std::initializer_list<TKActCinnostZasilky*>{
              new TKActCinnostSendMail(), new TKActCinnostReMail(), new TKActCinnostFwMail(),
              new TKActCinnostPostoupitMail()}) {
@@ -997,6 +1001,8 @@ void TFmViewMail::VytvorCinnostiZasilky(QMenu& menu)
         polozka->SetAkce(cinnost, true);
         polozka->setObjectName(QStringLiteral("Cinnost_") + cinnost->KodCinnosti());
         menu.addAction(polozka);
+        if (lista)
+            lista->addAction(polozka);
         FCinnostiZasilky.push_back(cinnost);
     }
 }
