@@ -89,6 +89,8 @@ public:
     // forward, the addresses handed over, then the first focus.
     void PredvyplnNovyObjekt() override;
     void InitNovyObjekt() override;
+    // A new mail is focused as NastavFokusNovehoMailu says.
+    void FokusNaPrvniEdit() override;
     // The addresses of a folder's, group's or list's contacts, as the user
     // chooses to address them; contacts without one are reported.
     void ZiskejAdresyOdMastera(const TKDatObjekt& master, bool souvisejici);

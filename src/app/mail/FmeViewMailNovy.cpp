@@ -29,6 +29,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -239,7 +240,14 @@ void TFmViewMail::InitNovyObjekt()
         PridejAdresatyProhlizecu();
     if (nabidnoutSablonu)
         NabidniSablonuPodpory();
-    NastavFokusNovehoMailu();
+}
+
+void TFmViewMail::FokusNaPrvniEdit()
+{
+    if (FQueMail && FQueMail->State() == TDataSetState::dsInsert)
+        NastavFokusNovehoMailu();
+    else
+        TFmView::FokusNaPrvniEdit();
 }
 
 bool TFmViewMail::JeJenPodpore() const
@@ -373,8 +381,13 @@ void TFmViewMail::PripravOdpoved()
 
     const QString text = pole("TEXT_OBJCT");
     QString telo;
+    // A received HTML body comes with its plain text; one without gets it
+    // from the HTML.
+    const QString prosty = formatPuvodni == u'H' && pole("PLAIN_TXT_EMAIL").trimmed().isEmpty()
+                               ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                               : pole("PLAIN_TXT_EMAIL");
     if (formatPuvodni == u'H')
-        telo = format == u'H' ? CitovaneHtml(hlavicka, text) : CitovanyText(hlavicka, pole("PLAIN_TXT_EMAIL"));
+        telo = format == u'H' ? CitovaneHtml(hlavicka, text) : CitovanyText(hlavicka, prosty);
     else if (format == u'R') {
         QTextDocument dokument;
         QTextCursor kurzor(&dokument);
@@ -389,7 +402,7 @@ void TFmViewMail::PripravOdpoved()
     }
     NastavPole("TEXT_OBJCT", telo);
     if (format == u'H')
-        NastavPole("PLAIN_TXT_EMAIL", CitovanyText(hlavicka, pole("PLAIN_TXT_EMAIL")));
+        NastavPole("PLAIN_TXT_EMAIL", CitovanyText(hlavicka, prosty));
     if (TField* vec = FQueMail->FindField(QStringLiteral("ID_VEC_KOMUN")))
         vec->SetAsString(pole("ID_VEC_KOMUN"));
     ObnovZobrazeniTela();
