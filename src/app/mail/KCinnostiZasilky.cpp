@@ -440,35 +440,14 @@ TFormDialogPostoupit& TKActCinnostPostoupitMail::Dialog()
 bool TKActCinnostPostoupitMail::ExecuteCinnost()
 {
     TFormDialogPostoupit& dialog = Dialog();
-    TDbZakl& db = TDbZakl::Current();
-    const QString id = AktObjekt()->Id();
-    QString nedorucitelna;
-    try {
-        nedorucitelna = IdVazbyNedorucitelne(Session(), id, db.UserLumra().IdUzivatele());
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, Rutina);
-    }
-    dialog.SetIdVazbyNedorucitelne(nedorucitelna);
-    dialog.SetObjekt(AktObjekt());
-    if (!dialog.Spust())
+    if (!dialog.SpustProZasilku(AktObjekt()) || dialog.Adresati().Count() == 0)
         return true;
     try {
-        TPostoupeniZasilky postoupeni;
-        postoupeni.IdEmail = id;
-        postoupeni.AviText = dialog.DejPoznamku();
-        postoupeni.FeedBack = dialog.DejFeedBack();
-        const bool odstranit = !nedorucitelna.isEmpty() && dialog.DejSmazat();
-        if (odstranit)
-            postoupeni.IdVazbySmazat = nedorucitelna;
-        if (dialog.Adresati().Count() == 0)
-            return true;
+        const TPostoupeniZasilky postoupeni = dialog.DejPostoupeni();
         const TVysledekPostoupeni vysledek = PostupZasilku(Session(), postoupeni, dialog.Adresati());
-        if (odstranit && !vysledek.Postoupeno.isEmpty())
-            OhlasZmenuZasilky(Session(), AktObjekt()->KodTridy(), id);
-        if (vysledek.Uspech())
-            db.ZpravaInfo(vysledek.Zprava());
-        else
-            db.ZpravaVarovani(vysledek.Zprava(), id, AktObjekt()->Nazev());
+        if (!postoupeni.IdVazbySmazat.isEmpty() && !vysledek.Postoupeno.isEmpty())
+            OhlasZmenuZasilky(Session(), AktObjekt()->KodTridy(), postoupeni.IdEmail);
+        TFormDialogPostoupit::OznamVysledek(vysledek, *AktObjekt());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, Rutina);
     }

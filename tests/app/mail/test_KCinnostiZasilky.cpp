@@ -110,6 +110,23 @@ protected:
             cekatMs);
         return novy;
     }
+    // The viewer of a new mail started from the object, with the request's
+    // parameters.
+    TFmViewMail* NovyMailOd(const QString& idMastera, const std::function<void(TParams&)>& parametry = {})
+    {
+        TKDatObjekt master;
+        EXPECT_TRUE(master.Stabilizuj(idMastera));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt novy;
+        novy.SetKodTridy(QStringLiteral("OBKOEM"));
+        zadost.SetObjekt(&novy);
+        zadost.SetRezim(kzp_Novy);
+        zadost.SetMasterObjekt(&master);
+        if (parametry)
+            parametry(*zadost.DejParams());
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        return NovyProhlizec();
+    }
     // A received mail in the user's mailbox, stored as the receive program
     // stores one.
     static QString Prijata(const QByteArray& surova)
@@ -496,17 +513,8 @@ TEST_F(CinnostiZasilkyTest, ANewMailOfACategoryAddressesItsContactsAndReportsTho
     };
     adresa(kontakty[0], "E", "alfa@papir.example");
     adresa(kontakty[1], "F", "+420111222333");
-    TKDatObjekt master;
-    ASSERT_TRUE(master.Stabilizuj(kategorie));
-    TKZadostOprohlizec zadost;
-    TKDatObjekt novy;
-    novy.SetKodTridy(QStringLiteral("OBKOEM"));
-    zadost.SetObjekt(&novy);
-    zadost.SetRezim(kzp_Novy);
-    zadost.SetMasterObjekt(&master);
     runner->PridejOdpoved({mrOk, 1, std::nullopt, Qt::Checked});
-    GlobAkce().OtevriProhlizec(zadost, nullptr);
-    TFmViewMail* prohlizec = NovyProhlizec();
+    TFmViewMail* prohlizec = NovyMailOd(kategorie);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     QStringList adresati;
     for (int i = 0; i < prohlizec->QueMail()->Adresati().Count(); ++i) {
@@ -527,24 +535,15 @@ TEST_F(CinnostiZasilkyTest, ANewMailOfADocumentLinksOrAttachesItAndTakesTheAddre
     Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, EXP_TYPE_DEFPR, "
                       "FNM_EXT_DEFPR) VALUES ('ZK-DOKUMENT', 'OBDMBE', 'Dokument jako text', 4, 'S', 'TXT')"));
     const QString dokument = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Ceník papíru"));
-    TKDatObjekt master;
-    ASSERT_TRUE(master.Stabilizuj(dokument));
     for (const bool priloha : {false, true}) {
         ZavriProhlizece();
-        TKZadostOprohlizec zadost;
-        TKDatObjekt novy;
-        novy.SetKodTridy(QStringLiteral("OBKOEM"));
-        zadost.SetObjekt(&novy);
-        zadost.SetRezim(kzp_Novy);
-        zadost.SetMasterObjekt(&master);
-        TParams* parametry = zadost.DejParams();
-        parametry->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Komu"), TParamType::ptInput)
-            ->SetAsString(QStringLiteral("nakup@papir.example; sklad@papir.example"));
-        parametry->CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Kopie"), TParamType::ptInput)
-            ->SetAsString(QStringLiteral("reditel@papir.example"));
         runner->PridejOdpoved({mrOk, priloha ? 1 : 0});
-        GlobAkce().OtevriProhlizec(zadost, nullptr);
-        TFmViewMail* prohlizec = NovyProhlizec();
+        TFmViewMail* prohlizec = NovyMailOd(dokument, [](TParams& parametry) {
+            parametry.CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Komu"), TParamType::ptInput)
+                ->SetAsString(QStringLiteral("nakup@papir.example; sklad@papir.example"));
+            parametry.CreateParam(TFieldType::ftString, QStringLiteral("Adresa_Kopie"), TParamType::ptInput)
+                ->SetAsString(QStringLiteral("reditel@papir.example"));
+        });
         ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
         TKWQueryMail* mail = prohlizec->QueMail();
         EXPECT_EQ(mail->FieldByName(QStringLiteral("ID_VEC_KOMUN"))->AsString(), priloha ? QString() : dokument)

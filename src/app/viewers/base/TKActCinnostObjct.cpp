@@ -280,33 +280,11 @@ bool TKActCinnostAvizovatObjct::JePredaniEmailu()
 bool TKActCinnostAvizovatObjct::PredejEmail()
 {
     TFormDialogPostoupit& dialog = DialogPostoupit();
-    QString nedorucitelna;
-    try {
-        nedorucitelna = IdVazbyNedorucitelne(Session(), AktObjekt()->GetIdObjektu(),
-                                             TDbZakl::Current().UserLumra().IdUzivatele());
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, Rutina);
-    }
-    dialog.SetIdVazbyNedorucitelne(nedorucitelna);
-    dialog.SetObjekt(AktObjekt());
-    if (!dialog.Spust())
+    if (!dialog.SpustProZasilku(AktObjekt()))
         return false;
     try {
-        TPostoupeniZasilky postoupeni;
-        postoupeni.IdEmail = AktObjekt()->GetIdObjektu();
-        postoupeni.AviText = dialog.DejPoznamku();
-        // What the user ticked in the dialog travels with the hand-over.
-        postoupeni.FeedBack = dialog.DejFeedBack();
-        if (dialog.DejSmazat())
-            postoupeni.IdVazbySmazat = dialog.IdVazbyNedorucitelne();
-        const TVysledekPostoupeni vysledek = PostupZasilku(Session(), postoupeni, dialog.Adresati());
-        const QString zprava = vysledek.Zprava();
-        if (zprava.isEmpty())
-            return false;
-        if (vysledek.Uspech())
-            TDbZakl::Current().ZpravaInfo(zprava);
-        else
-            TDbZakl::Current().ZpravaVarovani(zprava, postoupeni.IdEmail);
+        TFormDialogPostoupit::OznamVysledek(PostupZasilku(Session(), dialog.DejPostoupeni(), dialog.Adresati()),
+                                            *AktObjekt());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, Rutina);
     }
