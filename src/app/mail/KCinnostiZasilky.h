@@ -87,9 +87,8 @@ private:
     std::unique_ptr<TKZadostOprohlizec> FZadost;
 };
 
-// "Odpovědět": the sender specification when the setting asks for it, the
-// reply in a distribution list's name, the scope, and the viewer of the
-// new reply.
+// "Odpovědět": the reply in a distribution list's name, the scope, and the
+// viewer of the new reply.
 class TKActCinnostReMail : public TKActCinnostZasilky {
     Q_OBJECT
 public:
