@@ -229,15 +229,16 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
         FROM TOBJCT o WHERE o.ID_OBJCT = IdDrzitele), false)
 $$;
 
--- Takes the mail out of the holder's mailbox: the relation stops being
--- valid now and stays as a record.
+-- Takes the mail out of the holder's mailbox (or out of the user's
+-- undeliverable mails, role 15): the relation stops being valid now and
+-- stays as a record.
 CREATE PROCEDURE Ukonci_Drzeni_Emailu(IdVazby bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     v record;
     drzitel bigint;
 BEGIN
-    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5);
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5, 15);
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Vazba %s nedrží zásilku ve schránce.', IdVazby));
     END IF;
@@ -459,4 +460,53 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT count(*)::integer FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT
     WHERE o.ID_SABLO_OBJCT = IdEmail AND o.ID_OBJCT <> IdEmail AND NOT o.SABLONA_OBJCT
       AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL
+$$;
+
+-- Hands a draft written here, whose message the client has built into
+-- DATA_EMAIL, to the sending queue: the only writer of the queue state a
+-- mail leaves the drafts with (50, to be sent). The draft's sender relation
+-- (role 173) becomes the sent mail's mailbox relation (role 4) and takes
+-- its sending window along (TVAPRZ to TVAOZA).
+CREATE PROCEDURE Email_Send_Finish(IdEmail bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    smi boolean;
+    odeslat boolean;
+    odpovedet boolean;
+    znovu boolean;
+    seznam bigint;
+BEGIN
+    CALL Povol_Email_Akce(IdEmail, smi, odeslat, odpovedet, znovu, seznam);
+    IF NOT odeslat THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF (SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = IdEmail) IS NULL THEN
+        PERFORM Odmitni(format('Zásilka %s nemá sestavenou zprávu, nelze ji odeslat.', IdEmail));
+    END IF;
+    UPDATE TEMAIL SET STAV_EMAIL = 50, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    INSERT INTO TVAOZA (ID_VAOZA, DAT_POC_ODES_VAOZA, DAT_KONCE_ODES_VAOZA)
+        SELECT p.ID_VAPRZ, p.DAT_POC_ODES_VAPRZ, p.DAT_KONCE_ODES_VAPRZ
+        FROM TVAPRZ p JOIN TVAZBY v ON v.ID_VAZBY = p.ID_VAPRZ
+        WHERE v.ID_ROLES_VAZBY = 173 AND v.ID_A_VAZBY = IdEmail
+        ON CONFLICT (ID_VAOZA) DO NOTHING;
+    DELETE FROM TVAPRZ p USING TVAZBY v
+        WHERE v.ID_VAZBY = p.ID_VAPRZ AND v.ID_ROLES_VAZBY = 173 AND v.ID_A_VAZBY = IdEmail;
+    UPDATE TVAZBY SET ID_ROLES_VAZBY = 4 WHERE ID_ROLES_VAZBY = 173 AND ID_A_VAZBY = IdEmail;
+    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(IdEmail));
+END $$;
+
+-- The subject of a reply: "Re: " before the subject unless it already
+-- begins with a reply mark ("Re:", "RE:", "Odp:"), which is kept once.
+CREATE FUNCTION Generuj_Re_Prefix(Predmet text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN btrim(coalesce(Predmet, '')) ~* '^(re|odp)\s*:' THEN btrim(Predmet)
+                ELSE 'Re: ' || btrim(coalesce(Predmet, '')) END
+$$;
+
+-- The addressees of a mail in one line, in their order, "; " between them
+-- (blind copies too: the list is its author's overview).
+CREATE FUNCTION Dej_Adresaty_AsString(IdEmail bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(string_agg(ADRESA_VAOZX, '; ' ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX, ID_VAOZX), '')
+        FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail
 $$;

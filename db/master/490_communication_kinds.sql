@@ -145,6 +145,12 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (173, 'ODES', 'Odesílatel zásilky', 'Zásilka', 'Odesílatel', 'OBKOEM', 'OBSU', true, false, NULL);
 
+-- A received mail no recipient could be found for, among the undeliverable
+-- mails of the user on side B until it is handed on.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (15, 'NEDO', 'Nedoručitelná zásilka', 'Zásilka', 'Uživatel', 'OBKOEM', 'OBSUOSUZ', true, false, NULL);
+
 -- The kinds of phone call; "XX" not yet said, which the call viewer asks
 -- about before a call is saved.
 WITH ciselniky (kod, nazev, dflt) AS (VALUES ('TYP_HOVORU', 'Typ hovoru', 'XX')),

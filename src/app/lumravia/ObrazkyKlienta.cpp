@@ -28,6 +28,8 @@
 #include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/KCinnostiZasilky.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"
@@ -99,6 +101,7 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/DateUtils.h"
 #include "platform/widgets/WidgetUserInteraction.h"
+#include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KEdit.h"
@@ -674,6 +677,35 @@ QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkc
     return soubor;
 }
 
+// The answer to the sender being written, as the reply asks for it from
+// the viewer that shows the mail as plain text; it is not saved.
+QString UlozObrazekOdpovedi(TGlobAkce& globAkce, const QString& idPuvodni, const QString& slozka)
+{
+    TKZadostOprohlizec zadost;
+    NaplnZadostNovehoMailu(zadost, QStringLiteral("ODPOVED_MAIL"), idPuvodni);
+    TParams* parametry = zadost.DejParams();
+    parametry->CreateParam(TFieldType::ftString, QStringLiteral("DruhPrijemce"), TParamType::ptInput)
+        ->SetAsString(QStringLiteral("1"));
+    parametry->CreateParam(TFieldType::ftString, QStringLiteral("FormatOdpovedi"), TParamType::ptInput)
+        ->SetAsString(QStringLiteral("T"));
+    globAkce.OtevriProhlizec(zadost, nullptr);
+    TFmViewMail* odpoved = nullptr;
+    QDeadlineTimer limit(10000);
+    while (!limit.hasExpired() && !odpoved) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
+            if (auto* mail = dynamic_cast<TFmViewMail*>(polozka->Okno());
+                mail && mail->QueMail()->State() == TDataSetState::dsInsert)
+                odpoved = mail;
+    }
+    if (!odpoved)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč odpovědi na zásilku se neotevřel."));
+    const QString soubor = UlozObrazek(*odpoved, slozka, QStringLiteral("prohlizec-zasilky-odpoved.png"));
+    odpoved->QueMail()->Cancel();
+    odpoved->close();
+    return soubor;
+}
+
 // A received HTML mail in its viewer, shown as HTML at the user's wish,
 // and its options page; the mail is removed afterwards, so that the run leaves nothing in the
 // branch.
@@ -707,6 +739,7 @@ QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& sess
     QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky.png"))};
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShMoznosti());
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky-moznosti.png"));
+    soubory << UlozObrazekOdpovedi(globAkce, id, slozka);
     prohlizec->close();
     QCoreApplication::processEvents();
     return soubory;

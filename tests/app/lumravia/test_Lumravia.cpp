@@ -97,6 +97,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "radek-bankovniho-vypisu.png",
                              "prohlizec-bankovni-ucty.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",
                              "prohlizec-marketingova-akce.png", "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",
+                             "prohlizec-zasilky-odpoved.png",
                              "prohlizec-dopis.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png",
                              "sklad-karty.png", "sklad-inventura.png",
                              "faktura-1.png", "faktura-4.png",
