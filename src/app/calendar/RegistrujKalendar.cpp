@@ -8,8 +8,10 @@
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
+#include "app/calendar/FrmSpravceProcesu.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/KOknaObjektu.h"
 
 void RegistrujKalendar()
 {
@@ -20,6 +22,7 @@ void RegistrujKalendar()
     TFmFolderViewJournal::Registruj();
     TFmFolderViewDnes::Registruj();
     TFmFolderViewContAnalyze::Registruj();
+    TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();
