@@ -633,7 +633,10 @@ void TFormSpravceProcesu::PoVyberuDalsiEtapy()
     FQueDalsiEtapy->First();
     FQueDalsiEtapy->MoveBy(polozka->data(0, RoleRadkuPolozky).toInt());
     if (JeKoncovaEtapa(polozka->data(0, RoleIdPolozky).toLongLong())) {
-        FDalsiReferent->SetIdUzivatele(TKComboUzivatel::IdLumraSystem);
+        // The system's own user takes the end stage; a branch without it
+        // in the user list shows nobody.
+        const bool systemovy = FDalsiReferent->ItemsId().contains(TKComboUzivatel::IdLumraSystem);
+        FDalsiReferent->SetIdUzivatele(systemovy ? TKComboUzivatel::IdLumraSystem : QString());
         NastavVyberCasu(FDalsiZacatek, QDateTime());
         NastavVyberCasu(FDalsiKonec, QDateTime());
     } else {

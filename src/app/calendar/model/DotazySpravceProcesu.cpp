@@ -5,6 +5,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
@@ -34,7 +35,8 @@ TKSQLArg ArgCas(const QString& jmeno, const QDateTime& cas)
 
 QDateTime DejCas(TKSQLConnection& session, const QString& prikaz, qint64 id)
 {
-    return session.DejSQLVariant(prikaz, {SQLArgInt(QStringLiteral("Id"), id)}).toDateTime();
+    const TDateTime cas = session.DejSQLDateTime(prikaz, 0, {SQLArgInt(QStringLiteral("Id"), id)});
+    return cas == 0 ? QDateTime() : ToQDateTime(cas);
 }
 
 } // namespace
