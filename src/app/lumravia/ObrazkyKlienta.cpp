@@ -11,6 +11,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
+#include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
@@ -656,6 +657,20 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
     return soubor;
 }
 
+// The process manager over the toner complaint, on its current stage.
+QString UlozObrazekSpravceProcesu(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt reklamace;
+    if (!reklamace.Stabilizuj(IdReklamaceToneru(session), QString(), false))
+        throw ExceptLumravia(QStringLiteral("Reklamace toneru se nenašla."));
+    TFormSpravceProcesu okno(nullptr);
+    okno.Loaded();
+    okno.SetObjekt(&reklamace);
+    if (!okno.InicializaceSpravce())
+        throw ExceptLumravia(QStringLiteral("Správce procesu reklamace toneru se nezinicializoval."));
+    return UlozObrazek(okno, slozka, QStringLiteral("spravce-procesu.png"));
+}
+
 // The demo firm's marketing action with the contacts it addresses.
 QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1228,6 +1243,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPostovnichAdres(dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
+    soubory << UlozObrazekSpravceProcesu(session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
