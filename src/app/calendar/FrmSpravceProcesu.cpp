@@ -4,7 +4,6 @@
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -599,10 +598,7 @@ void TFormSpravceProcesu::NaplnDalsiEtapy()
     FQueDalsiEtapy->ParamByName(QStringLiteral("PAR_PREVSTAGE"))->SetAsLargeInt(FEtapa.IdEtapy);
     FQueDalsiEtapy->ParamByName(QStringLiteral("PAR_ID_OBJCT"))->SetAsLargeInt(FObjekt->Id().toLongLong());
     FQueDalsiEtapy->Open();
-    const qint64 navrzena = SessionSpravce()
-                                .DejSQLInt64(QStringLiteral("SET :Result = (SELECT ID_NEXTSTAGE_OBJCT FROM TOBJCT "
-                                                            "WHERE ID_OBJCT = :<Id)"),
-                                             0, {SQLArgId(QStringLiteral("Id"), FObjekt->Id())});
+    const qint64 navrzena = DejNavrzenouEtapu(SessionSpravce(), FObjekt->Id());
     QSignalBlocker ticho(FDalsi);
     FDalsi->clear();
     int radek = 0;

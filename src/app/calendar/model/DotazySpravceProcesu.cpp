@@ -99,6 +99,13 @@ TAktualniEtapa DejAktualniEtapu(TKSQLConnection& session, const QString& idObjek
     return etapa;
 }
 
+qint64 DejNavrzenouEtapu(TKSQLConnection& session, const QString& idObjektu)
+{
+    return session.DejSQLInt64(
+        QStringLiteral("SET :Result = (SELECT ID_NEXTSTAGE_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id)"), 0,
+        {SQLArgId(QStringLiteral("Id"), idObjektu)});
+}
+
 QString SqlDalsiEtapy()
 {
     return QStringLiteral(

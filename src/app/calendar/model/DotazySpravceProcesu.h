@@ -83,6 +83,9 @@ qint64 DejIdProcesu(TKSQLConnection& session, const QString& idObjektu);
 QDateTime DejZacatekProcesu(TKSQLConnection& session, qint64 idProcesu);
 QDateTime DejKonecProcesu(TKSQLConnection& session, qint64 idProcesu);
 TAktualniEtapa DejAktualniEtapu(TKSQLConnection& session, const QString& idObjektu);
+// The stage proposed next (the default transition from the current one); 0
+// without one.
+qint64 DejNavrzenouEtapu(TKSQLConnection& session, const QString& idObjektu);
 
 // The lists of the window, with their parameters in the names the window
 // binds.
