@@ -1,6 +1,6 @@
 -- Správce procesu: popis a testovací funkce scénáře, přechody scénáře
 -- (TSTGRL), aktuální etapa, přechod do další etapy, délka jako text a
--- úpravy přechodů a konce procesu vlastníkem.
+-- úpravy přechodů a konce procesu vlastníkem; vazba obrázku složky (238).
 ALTER TABLE TSCENA ADD COLUMN IF NOT EXISTS POPIS_SCENA text,
     ADD COLUMN IF NOT EXISTS APPROVE_SQLPROC_SCENA varchar(31);
 
@@ -228,3 +228,8 @@ WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
   AND s.relname IN ('tstgrl')
 GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
 ON CONFLICT (NAZEV_SMREI) DO NOTHING;
+
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (238, 'OBRS', 'Obrázek složky', 'Složka', 'Dokument s obrázkem', 'OBSL', 'OBDMBE', false, false, NULL)
+    ON CONFLICT (ID_ROLES) DO NOTHING;

@@ -5,6 +5,7 @@
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
@@ -22,6 +23,7 @@ void RegistrujKalendar()
     TFmFolderViewJournal::Registruj();
     TFmFolderViewDnes::Registruj();
     TFmFolderViewContAnalyze::Registruj();
+    TFmViewSlozka::Registruj();
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);

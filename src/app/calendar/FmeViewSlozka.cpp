@@ -1,0 +1,233 @@
+#include "app/calendar/FmeViewSlozka.h"
+
+#include "app/calendar/model/DotazySlozky.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TridaSlozky = QStringLiteral("OBSL");
+const QString TridaObrazku = QStringLiteral("OBDMBE");
+
+TKSQLConnection& SessionSlozky()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+} // namespace
+
+TFmViewSlozka::TFmViewSlozka(QWidget* owner) : TFmView(owner, TridaSlozky, false)
+{
+    setObjectName(QStringLiteral("FmViewSlozka"));
+    auto* query = new TKWQueryTrida(nullptr);
+    query->setParent(this);
+    query->setObjectName(QStringLiteral("QueSlozka"));
+    query->SetConnection(&SessionSlozky());
+    query->SetKodTridy(TridaSlozky);
+    SetQueObjekt(query);
+    VytvorDetail();
+    VytvorZalozky();
+    resize(size().expandedTo(QSize(760, 560)));
+}
+
+// The pages go after this part of the viewer, and may change the current one as they go.
+TFmViewSlozka::~TFmViewSlozka()
+{
+    disconnect(FZmenaZalozky);
+}
+
+void TFmViewSlozka::Registruj()
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewSlozka(vlastnik); };
+    for (const char* kod : {"OBSL", "OBSLSKDI"})
+        RegistrujProhlizec(QLatin1String(kod), QStringLiteral("TFmViewSlozka"), QStringLiteral("Prohlížeč složky"),
+                           trida, false, 0);
+}
+
+qint64 TFmViewSlozka::IdSlozky() const
+{
+    const TKDatObjekt* objekt = const_cast<TFmViewSlozka*>(this)->GetAktObj();
+    return objekt ? objekt->Id().toLongLong() : 0;
+}
+
+void TFmViewSlozka::VytvorDetail()
+{
+    auto* rozvrh = new QVBoxLayout(TabShDetail());
+    auto* hlavicka = new QGroupBox(QStringLiteral("Složka"), TabShDetail());
+    auto* formular = new QFormLayout(hlavicka);
+    FEdNazev = new TKDBEdit(hlavicka);
+    FEdNazev->setObjectName(QStringLiteral("DBEditNazev"));
+    FEdNazev->SetDataSource(DsObjekt());
+    FEdNazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
+    FOdkazNaOtce = new QLabel(hlavicka);
+    FOdkazNaOtce->setObjectName(QStringLiteral("KLblOdkazNaOtce"));
+    formular->addRow(QStringLiteral("Název složky"), FEdNazev);
+    formular->addRow(QStringLiteral("Nadřazená složka"), FOdkazNaOtce);
+    rozvrh->addWidget(hlavicka);
+    rozvrh->addStretch(1);
+    SetPrvniEdit(FEdNazev);
+}
+
+void TFmViewSlozka::VytvorZalozky()
+{
+    FTabObsah = new QWidget(PgCtrViewObjct());
+    FTabObsah->setObjectName(QStringLiteral("TabShObsah"));
+    auto* obsah = new QVBoxLayout(FTabObsah);
+    obsah->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->insertTab(1, FTabObsah, QStringLiteral("Obsah"));
+
+    FTabObrazek = new QWidget(PgCtrViewObjct());
+    FTabObrazek->setObjectName(QStringLiteral("TabShObrazek"));
+    auto* obrazek = new QVBoxLayout(FTabObrazek);
+    auto* radek = new QFormLayout;
+    FEdObrazek = new TKEditObjekt(FTabObrazek);
+    FEdObrazek->setObjectName(QStringLiteral("KEdObjDokument"));
+    FEdObrazek->SetKodTridy(TridaObrazku);
+    FEdObrazek->Loaded();
+    FEdObrazek->OnUserChange = [this](QObject*) { UkazObrazek(FEdObrazek->IdObjektu().toLongLong()); };
+    radek->addRow(QStringLiteral("Dokument s obrázkem"), FEdObrazek);
+    FObrazek = new QLabel(FTabObrazek);
+    FObrazek->setObjectName(QStringLiteral("ImgObrazek"));
+    FObrazek->setAlignment(Qt::AlignCenter);
+    FObrazek->setMinimumSize(200, 150);
+    obrazek->addLayout(radek);
+    obrazek->addWidget(FObrazek, 1);
+    PgCtrViewObjct()->insertTab(2, FTabObrazek, QStringLiteral("Obrázek"));
+
+    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
+}
+
+void TFmViewSlozka::ObnovZalozku()
+{
+    try {
+        if (PgCtrViewObjct()->currentWidget() == FTabObsah)
+            NaplnObsah();
+        else if (PgCtrViewObjct()->currentWidget() == FTabObrazek)
+            NaplnObrazek();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
+    }
+}
+
+void TFmViewSlozka::NaplnObsah()
+{
+    const TKDatObjekt* slozka = NovyObjekt() ? nullptr : GetAktObj();
+    if (!FObsah) {
+        FObsah = new TFmManyViewObjct(FTabObsah);
+        FObsah->setObjectName(QStringLiteral("FmManyViewObsah"));
+        FTabObsah->layout()->addWidget(FObsah);
+        FObsah->resize(FTabObsah->contentsRect().size());
+        FObsah->show();
+        FObsah->layout()->activate();
+        FObsah->NactiIni(GetFormProperty());
+    }
+    // The content is that of the folder's own class.
+    if (slozka && slozka->DatovaTrida()) {
+        TKDatovaTrida* trida = slozka->DatovaTrida();
+        if (!trida->KodTridyObsahu().isEmpty())
+            FObsah->SetKodTridyAktual(trida->KodTridyObsahu());
+        FObsah->SetTypVazby(trida->DejTypVazbyObsahu());
+    }
+    const QString id = slozka ? slozka->Id() : QString();
+    if (FObsah->MasterObjekt()->Id() != id)
+        FObsah->SetMasterObjekt(slozka);
+}
+
+void TFmViewSlozka::NaplnObrazek()
+{
+    if (JeVEditaci(QueObjekt()))
+        return;
+    const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
+    const qint64 dokument = slozka ? DejObrazekSlozky(SessionSlozky(), slozka) : 0;
+    FSlozkaObrazku = slozka;
+    FPuvodniObrazek = dokument;
+    if (FEdObrazek->IdObjektu().toLongLong() != dokument || FObrazek->pixmap().isNull() != (dokument == 0)) {
+        FEdObrazek->SetIdObjektu(dokument ? QString::number(dokument) : QString());
+        UkazObrazek(dokument);
+    }
+}
+
+void TFmViewSlozka::UkazObrazek(qint64 idDokumentu)
+{
+    FObrazek->clear();
+    if (idDokumentu == 0)
+        return;
+    QImage obrazek;
+    if (obrazek.loadFromData(DejObsahDokumentu(SessionSlozky(), idDokumentu)))
+        FObrazek->setPixmap(QPixmap::fromImage(obrazek).scaled(FObrazek->size(), Qt::KeepAspectRatio,
+                                                               Qt::SmoothTransformation));
+}
+
+bool TFmViewSlozka::LzeZalozitObjekt(QString& duvod)
+{
+    if (!TFmView::LzeZalozitObjekt(duvod))
+        return false;
+    TKBaseZadostOprohlizec* zadost = Zadost();
+    const TKDatObjekt* zdroj = zadost ? zadost->Sablona() : nullptr;
+    const bool zdrojDodavky = zdroj && zdroj->KodTridy() == QLatin1String("OBSLDO")
+        && JeDodavkaNeboIntrastat(SessionSlozky(), zdroj->Id().toLongLong());
+    const TKDatObjekt* rodic = zadost ? zadost->DejRodic() : nullptr;
+    const bool sRodicem = Modalni() && rodic && rodic->Stabilni();
+    if (SmiZalozitSlozku(zdrojDodavky, sRodicem, TDbZakl::Current().UserLumra().GetVyvojar()))
+        return true;
+    PridejDuvod(duvod, QStringLiteral("Složka nemá nadřazenou složku"));
+    return false;
+}
+
+void TFmViewSlozka::NactiDataPoZmeneObjektu()
+{
+    TFmView::NactiDataPoZmeneObjektu();
+    const TField* otec = QueObjekt() && QueObjekt()->Active() ? QueObjekt()->FindField(QStringLiteral("OTEC_OBJCT"))
+                                                              : nullptr;
+    QString nazevOtce;
+    if (otec && !otec->IsNull()) {
+        TKDatObjekt rodic;
+        if (rodic.Stabilizuj(otec->AsString(), QString(), false))
+            nazevOtce = rodic.Nazev();
+    }
+    FOdkazNaOtce->setText(nazevOtce);
+    ObnovZalozku();
+}
+
+void TFmViewSlozka::QueObjektAfterPost(TDataSet* dataSet)
+{
+    TFmView::QueObjektAfterPost(dataSet);
+    const qint64 slozka = IdSlozky();
+    const qint64 zvoleny = FEdObrazek->IdObjektu().toLongLong();
+    if (slozka == 0 || FSlozkaObrazku != slozka || zvoleny == FPuvodniObrazek)
+        return;
+    try {
+        UlozObrazekSlozky(SessionSlozky(), slozka, FPuvodniObrazek, zvoleny);
+        FPuvodniObrazek = zvoleny;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
+    }
+}
+
+void TFmViewSlozka::RefrEnabEdit()
+{
+    TFmView::RefrEnabEdit();
+    FEdObrazek->setReadOnly(!JeVEditaci(QueObjekt()));
+}

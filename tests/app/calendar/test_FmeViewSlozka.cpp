@@ -1,0 +1,127 @@
+// The folder viewer over the demonstration branch: it opens for folders,
+// lists a folder's content on its tab, shows the folder's picture document,
+// makes, changes and removes the picture relation, and refuses a new
+// folder without a parent folder to whoever is no developer.
+#include "app/calendar/FmeViewSlozka.h"
+#include "app/calendar/RegistrujKalendar.h"
+#include "app/calendar/model/DotazySlozky.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KEditObjekt.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+class FmeViewSlozkaTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujKalendar();
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        ProhlizeceTest::TearDown();
+    }
+    // A picture document of the demo firm: a small bitmap.
+    static QString NovyObrazek(const QString& nazev)
+    {
+        QImage obrazek(8, 6, QImage::Format_RGB32);
+        obrazek.fill(Qt::red);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        obrazek.save(&buffer, "BMP");
+        const QString id = NovyObjekt(QStringLiteral("OBDMBE"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1;"
+                          "UPDATE TDOKUM SET FILE_EXT_DOKUM = 'BMP', OBSAH_DOKUM = decode('%2', 'hex') WHERE ID_DOKUM = %1")
+               .arg(id, QString::fromLatin1(data.toHex())));
+        return id;
+    }
+    static QString NovaSlozka(const QString& nazev)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBSLSK"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(id));
+        return id;
+    }
+    static QString Obrazky(const QString& slozka)
+    {
+        return Hodnota("SELECT coalesce(string_agg(ID_B_VAZBY::text, ','), '') FROM TVAZBY WHERE ID_A_VAZBY = $1 "
+                       "AND ID_ROLES_VAZBY = 238",
+                       {slozka.toLongLong()});
+    }
+};
+
+TEST_F(FmeViewSlozkaTest, FolderOpensWithItsContentAndPicture)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka s obrázkem"));
+    const QString obrazek = NovyObrazek(QStringLiteral("Logo složky"));
+    const QString clen = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Dokument ve složce"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(clen));
+    Vazba(4, slozka, clen);
+    UlozObrazekSlozky(Session(), slozka.toLongLong(), 0, obrazek.toLongLong());
+
+    GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->FrameObsah(), nullptr) << "a tab never shown makes no list";
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    ASSERT_NE(prohlizec->FrameObsah(), nullptr);
+    EXPECT_EQ(prohlizec->FrameObsah()->MasterObjekt()->Id(), slozka);
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObrazek());
+    EXPECT_EQ(prohlizec->EdObrazek()->IdObjektu(), obrazek);
+    EXPECT_EQ(prohlizec->PuvodniObrazek(), obrazek.toLongLong());
+    EXPECT_FALSE(prohlizec->Obrazek()->pixmap().isNull());
+}
+
+// The picture relation through its three changes and the no-change.
+TEST_F(FmeViewSlozkaTest, PictureRelationIsCreatedChangedAndRemoved)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka obrázků"));
+    const QString prvni = NovyObrazek(QStringLiteral("První obrázek"));
+    const QString druhy = NovyObrazek(QStringLiteral("Druhý obrázek"));
+    struct TKrok {
+        QString Z;
+        QString Na;
+        QString Ocekavano;
+    };
+    const TKrok kroky[] = {{QString(), prvni, prvni}, {prvni, prvni, prvni}, {prvni, druhy, druhy},
+                           {druhy, QString(), QString()}};
+    for (const TKrok& k : kroky) {
+        SCOPED_TRACE((k.Z + u'>' + k.Na).toStdString());
+        UlozObrazekSlozky(Session(), slozka.toLongLong(), k.Z.toLongLong(), k.Na.toLongLong());
+        EXPECT_EQ(Obrazky(slozka), k.Ocekavano);
+        EXPECT_EQ(DejObrazekSlozky(Session(), slozka.toLongLong()), k.Ocekavano.toLongLong());
+    }
+}
+
+// Without a parent folder of a modal viewer only a developer makes one.
+TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
+{
+    const QString slozka = NovaSlozka(QStringLiteral("Složka pro zakládání"));
+    for (const bool vyvojar : {false, true}) {
+        SCOPED_TRACE(vyvojar);
+        Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = %1 WHERE lower(WBLOGNM_UZIVA) = 'demoobchodnik'")
+               .arg(vyvojar ? QStringLiteral("true") : QStringLiteral("false")));
+        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+        GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+        auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        QString duvod;
+        EXPECT_EQ(prohlizec->LzeZalozitObjekt(duvod), vyvojar);
+        EXPECT_EQ(duvod, vyvojar ? QString() : QStringLiteral("Složka nemá nadřazenou složku"));
+        ZavriProhlizece();
+    }
+    Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE lower(WBLOGNM_UZIVA) = 'demoobchodnik'"));
+}
+
+} // namespace
