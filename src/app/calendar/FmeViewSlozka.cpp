@@ -213,17 +213,20 @@ void TFmViewSlozka::NactiDataPoZmeneObjektu()
 
 void TFmViewSlozka::QueObjektAfterPost(TDataSet* dataSet)
 {
-    TFmView::QueObjektAfterPost(dataSet);
-    const qint64 slozka = IdSlozky();
+    // The choice as the user left it: the base's refresh reloads the tab.
     const qint64 zvoleny = FEdObrazek->IdObjektu().toLongLong();
-    if (slozka == 0 || FSlozkaObrazku != slozka || zvoleny == FPuvodniObrazek)
-        return;
-    try {
-        UlozObrazekSlozky(SessionSlozky(), slozka, FPuvodniObrazek, zvoleny);
-        FPuvodniObrazek = zvoleny;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
+    const qint64 puvodni = FPuvodniObrazek;
+    const qint64 vyplnena = FSlozkaObrazku;
+    const qint64 slozka = IdSlozky();
+    if (slozka != 0 && vyplnena == slozka && zvoleny != puvodni) {
+        try {
+            UlozObrazekSlozky(SessionSlozky(), slozka, puvodni, zvoleny);
+            FPuvodniObrazek = zvoleny;
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
+        }
     }
+    TFmView::QueObjektAfterPost(dataSet);
 }
 
 void TFmViewSlozka::RefrEnabEdit()

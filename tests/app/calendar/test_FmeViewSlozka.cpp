@@ -80,6 +80,15 @@ TEST_F(FmeViewSlozkaTest, FolderOpensWithItsContentAndPicture)
     EXPECT_EQ(prohlizec->EdObrazek()->IdObjektu(), obrazek);
     EXPECT_EQ(prohlizec->PuvodniObrazek(), obrazek.toLongLong());
     EXPECT_FALSE(prohlizec->Obrazek()->pixmap().isNull());
+
+    // Clearing the document and saving the folder removes the relation.
+    prohlizec->QueObjekt()->Edit();
+    prohlizec->RefrEnabEdit();
+    EXPECT_FALSE(prohlizec->EdObrazek()->isReadOnly());
+    prohlizec->EdObrazek()->SetIdObjektu(QString());
+    prohlizec->QueObjekt()->Post();
+    EXPECT_EQ(Obrazky(slozka), QString());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 // The picture relation through its three changes and the no-change.
