@@ -552,7 +552,7 @@ TEST_F(FmeFolderViewUkolyTest, ProcessStagesOnTheirOwnSheet)
     EXPECT_EQ(Nazvy(*view->QueEtapy()), demo + QStringList{QStringLiteral("Zakázka ve fázi 2")});
     view->KChBoxVcetneRozprac()->setChecked(true);
     EXPECT_EQ(Nazvy(*view->QueEtapy()),
-              demo + QStringList{QStringLiteral("Zakázka ve fázi 1"), QStringLiteral("Zakázka ve fázi 2")});
+              (demo + QStringList{QStringLiteral("Zakázka ve fázi 1"), QStringLiteral("Zakázka ve fázi 2")}));
 
     Vyber(view->KCoCisPrioritaOd(), QStringLiteral("2"));
     EXPECT_TRUE(view->QueEtapy()->CommandText().endsWith(QStringLiteral(" and\r\n  PRIORITA_ZODPOVED_OBJCT >= :ParPrioritaOd")));
