@@ -17,7 +17,14 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/TKDBEdit.h"
 
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
+
+#include <QComboBox>
+#include <QDateTime>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -116,7 +123,113 @@ void TFmViewSlozka::VytvorZalozky()
     obrazek->addWidget(FObrazek, 1);
     PgCtrViewObjct()->insertTab(2, FTabObrazek, QStringLiteral("Obrázek"));
 
+    FTabDodavka = VytvorDodavku();
+    PgCtrViewObjct()->insertTab(3, FTabDodavka, QStringLiteral("Dodávka"));
+    PgCtrViewObjct()->setTabVisible(3, false);
+
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
+}
+
+QWidget* TFmViewSlozka::VytvorDodavku()
+{
+    auto* stranka = new QWidget(PgCtrViewObjct());
+    stranka->setObjectName(QStringLiteral("KTabShDodavka"));
+    auto* formular = new QFormLayout(stranka);
+    const std::pair<const char*, const char*> pole[] = {
+        {"Plán.předání přepravci", "DODAV_TS_PLAN_SLDOK"}, {"Skut.předání přepravci", "DODAV_TS_SKUT_SLDOK"},
+        {"Číslo dodávky", "DODAV_CISLO_SLDOK"},           {"Druh dopravního prostředku", "DODAV_DP_DRUH_SLDOK"},
+        {"Číslo dopravního prostředku", "DODAV_DP_CISLO_SLDOK"}, {"Exportováno kdy", "DODAV_EXP_TS_SLDOK"}};
+    for (const auto& [popisek, sloupec] : pole) {
+        auto* edit = new TKDBEdit(stranka);
+        edit->SetDataSource(DsObjekt());
+        edit->SetDataField(QLatin1String(sloupec));
+        formular->addRow(QString::fromUtf8(popisek), edit);
+    }
+    FMetodaExportu = new QComboBox(stranka);
+    FMetodaExportu->setObjectName(QStringLiteral("KLoCoMetodaExpDodav"));
+    connect(FMetodaExportu, &QComboBox::currentIndexChanged, this, [this] {
+        if (JeVEditaci(QueObjekt()))
+            if (TField* pole = QueObjekt()->FindField(QStringLiteral("DODAV_EXP_DEF_SLDOK")))
+                pole->SetAsString(FMetodaExportu->currentData().toString());
+        RefrEnabEdit();
+    });
+    FBtnExportovat = new QPushButton(QStringLiteral("Exportovat"), stranka);
+    FBtnExportovat->setObjectName(QStringLiteral("BtnExportovat"));
+    connect(FBtnExportovat, &QPushButton::clicked, this,
+            [this] { Exportovat(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
+    formular->addRow(QStringLiteral("Metoda exportu"), FMetodaExportu);
+    formular->addRow(QString(), FBtnExportovat);
+    return stranka;
+}
+
+void TFmViewSlozka::NaplnDodavku()
+{
+    const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
+    const TKDatObjekt* objekt = NovyObjekt() ? nullptr : GetAktObj();
+    // Any folder with document settings may be a delivery: the branch has
+    // no class of its own for document folders.
+    const bool dodavka = slozka && objekt && JeDodavka(SessionSlozky(), slozka);
+    const int index = PgCtrViewObjct()->indexOf(FTabDodavka);
+    const bool bylSkryt = !PgCtrViewObjct()->isTabVisible(index);
+    PgCtrViewObjct()->setTabVisible(index, dodavka);
+    if (!dodavka)
+        return;
+    QSignalBlocker ticho(FMetodaExportu);
+    if (!FMetodyNacteny) {
+        for (const auto& [id, nazev] : DefiniceExportuDodavky(SessionSlozky()))
+            FMetodaExportu->addItem(nazev, id);
+        FMetodyNacteny = true;
+    }
+    const QString ulozena = DejDefiniciExportuDodavky(SessionSlozky(), slozka);
+    if (!ulozena.isEmpty() && FMetodaExportu->findData(ulozena) < 0)
+        FMetodaExportu->addItem(NazevDefiniceExportu(SessionSlozky(), ulozena), ulozena);
+    FMetodaExportu->setCurrentIndex(ulozena.isEmpty() ? -1 : FMetodaExportu->findData(ulozena));
+    if (bylSkryt)
+        PgCtrViewObjct()->setCurrentWidget(FTabDodavka);
+}
+
+void TFmViewSlozka::Exportovat(bool zadatCil)
+{
+    TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    const TKDatObjekt* slozka = GetAktObj();
+    if (!slozka)
+        return;
+    try {
+        const TField* sablona = QueObjekt()->FindField(QStringLiteral("ID_SABLO_OBJCT"));
+        if (!sablona || sablona->AsString().isEmpty()) {
+            uzivatel.MsgError(QStringLiteral("Nelze zjistit použitou šablonu, export nebude proveden"), slozka->Id(), 0,
+                              kve_Mala, QString());
+            return;
+        }
+        const qint64 idSablony = sablona->AsString().toLongLong();
+        TCilExportu cil = DejCilExportu(SessionSlozky(), idSablony);
+        if (zadatCil || !cil.Uplny()) {
+            TUserInteraction& ui = TAppContext::Current().UserInteraction();
+            if (!ui.InputQuery(QStringLiteral("Cesta"), QStringLiteral("Zadejte cestu"), cil.Cesta)
+                || !ui.InputQuery(QStringLiteral("Maska"), QStringLiteral("Zadejte masku"), cil.Maska))
+                return;
+            UlozCilExportu(SessionSlozky(), idSablony, cil);
+        }
+        if (!cil.Uplny()) {
+            uzivatel.MsgError(QStringLiteral("Není určena cesta nebo maska, export nebude proveden"), slozka->Id(), 0,
+                              kve_Mala, QString());
+            return;
+        }
+        const TField* cislo = QueObjekt()->FindField(QStringLiteral("CISLO_OBJCT"));
+        const QString soubor = SouborExportu(
+            cil.Cesta.trimmed(), RozvinMaskuSouboru(cil.Maska.trimmed(), slozka->Id(), cislo ? cislo->AsString() : QString(),
+                                                    QDateTime::currentDateTime()));
+        // The file is named before anything is written over.
+        if (uzivatel.MsgConfirm(QStringLiteral("Export bude uložen do souboru\r\n") + soubor, slozka->Id(),
+                                mbYes | mbNo, 0, kve_Mala, QString())
+            != mrYes)
+            return;
+        UlozExportDoSouboru(*QueObjekt(), FMetodaExportu->currentData().toString(), soubor);
+        uzivatel.MsgInfo(QStringLiteral("Uloženo do souboru\r\n") + soubor, slozka->Id(), mbOK, 0, kve_Mala,
+                         QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnExportovatClick"));
+    }
 }
 
 void TFmViewSlozka::ObnovZalozku()
@@ -186,7 +299,7 @@ bool TFmViewSlozka::LzeZalozitObjekt(QString& duvod)
         return false;
     TKBaseZadostOprohlizec* zadost = Zadost();
     const TKDatObjekt* zdroj = zadost ? zadost->Sablona() : nullptr;
-    const bool zdrojDodavky = zdroj && zdroj->KodTridy() == QLatin1String("OBSLDO")
+    const bool zdrojDodavky = zdroj && !zdroj->Id().isEmpty()
         && JeDodavkaNeboIntrastat(SessionSlozky(), zdroj->Id().toLongLong());
     const TKDatObjekt* rodic = zadost ? zadost->DejRodic() : nullptr;
     const bool sRodicem = Modalni() && rodic && rodic->Stabilni();
@@ -208,6 +321,11 @@ void TFmViewSlozka::NactiDataPoZmeneObjektu()
             nazevOtce = rodic.Nazev();
     }
     FOdkazNaOtce->setText(nazevOtce);
+    try {
+        NaplnDodavku();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
+    }
     ObnovZalozku();
 }
 
@@ -232,5 +350,8 @@ void TFmViewSlozka::QueObjektAfterPost(TDataSet* dataSet)
 void TFmViewSlozka::RefrEnabEdit()
 {
     TFmView::RefrEnabEdit();
-    FEdObrazek->setReadOnly(!JeVEditaci(QueObjekt()));
+    const bool edituje = JeVEditaci(QueObjekt());
+    FEdObrazek->setReadOnly(!edituje);
+    FMetodaExportu->setEnabled(edituje);
+    FBtnExportovat->setEnabled(!edituje && FMetodaExportu->currentIndex() >= 0);
 }

@@ -4,7 +4,9 @@
 
 #include <QMetaObject>
 
+class QComboBox;
 class QLabel;
+class QPushButton;
 class TFmManyViewObjct;
 class TKDBEdit;
 class TKEditObjekt;
@@ -30,6 +32,14 @@ public:
     TKEditObjekt* EdObrazek() const { return FEdObrazek; }
     QLabel* Obrazek() const { return FObrazek; }
     QLabel* KLblOdkazNaOtce() const { return FOdkazNaOtce; }
+    // Shown for a document folder that is a delivery.
+    QWidget* TabShDodavka() const { return FTabDodavka; }
+    QComboBox* KLoCoMetodaExpDodav() const { return FMetodaExportu; }
+    QPushButton* BtnExportovat() const { return FBtnExportovat; }
+    // Exports the delivery by the chosen definition into the template's
+    // export folder; asks for the folder and the mask when either is
+    // missing or when asked to (Ctrl held on the button).
+    void Exportovat(bool zadatCil);
     // The picture document the folder had when the tab was filled.
     qint64 PuvodniObrazek() const { return FPuvodniObrazek; }
 
@@ -45,6 +55,8 @@ private:
     void NaplnObsah();
     void NaplnObrazek();
     void UkazObrazek(qint64 idDokumentu);
+    QWidget* VytvorDodavku();
+    void NaplnDodavku();
     qint64 IdSlozky() const;
 
     QWidget* FTabObsah = nullptr;
@@ -54,6 +66,10 @@ private:
     QLabel* FOdkazNaOtce = nullptr;
     TKEditObjekt* FEdObrazek = nullptr;
     QLabel* FObrazek = nullptr;
+    QWidget* FTabDodavka = nullptr;
+    QComboBox* FMetodaExportu = nullptr;
+    QPushButton* FBtnExportovat = nullptr;
+    bool FMetodyNacteny = false;
     // The folder whose picture the tab holds, and its picture then.
     qint64 FSlozkaObrazku = 0;
     qint64 FPuvodniObrazek = 0;

@@ -11,6 +11,10 @@
 #include "visual/controls/KEditObjekt.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
@@ -111,6 +115,88 @@ TEST_F(FmeViewSlozkaTest, PictureRelationIsCreatedChangedAndRemoved)
         EXPECT_EQ(Obrazky(slozka), k.Ocekavano);
         EXPECT_EQ(DejObrazekSlozky(Session(), slozka.toLongLong()), k.Ocekavano.toLongLong());
     }
+}
+
+// A delivery exports by its definition into its template's folder: the
+// file is named by the mask inside that folder (a separator joins them),
+// what the export gave is in it; a path that leaves its folder, one that
+// does not exist, and a mask with a folder in it are refused and nothing
+// is written; a missing mask is asked for and kept with the template.
+TEST_F(FmeViewSlozkaTest, DeliveryExportsIntoTheTemplatesFolder)
+{
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    ASSERT_TRUE(QDir(koren.path()).mkdir(QStringLiteral("vystup")));
+    const QString vystup = koren.path() + QStringLiteral("/vystup");
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString dodavka = NovaSlozka(QStringLiteral("Dodávka 2027/01"));
+    const QString sablona = NovaSlozka(QStringLiteral("Šablona dodávek"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD', ID_SABLO_OBJCT = %2, CISLO_OBJCT = 'D/7' "
+                      "WHERE ID_OBJCT = %1;"
+                      "INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR) "
+                      "VALUES ('EXP_DODAVKY', 'OBSLDO', 'Export pro přepravce', 'GET_DATA_PROEX', 4);"
+                      "INSERT INTO TSLDOK (ID_SLDOK, DODAVKA_SLDOK, DODAV_EXP_DEF_SLDOK) VALUES (%1, true, 'EXP_DODAVKY')")
+           .arg(dodavka, sablona));
+    const auto cil = [&](const QString& cesta, const QString& maska) {
+        Pg(QStringLiteral("DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY = %1;"
+                          "INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES (%1, 'EXP_PATH', '%2'), "
+                          "(%1, 'EXP_MASKA', '%3')")
+               .arg(sablona, cesta, maska));
+    };
+    GlobAkce().OtevriProhlizecId(dodavka, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(dodavka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShDodavka());
+    EXPECT_EQ(prohlizec->KLoCoMetodaExpDodav()->currentText(), QStringLiteral("Export pro přepravce"));
+    EXPECT_TRUE(prohlizec->BtnExportovat()->isEnabled());
+
+    struct TPripad {
+        QString Cesta;
+        QString Maska;
+        const char* Chyba; // the start of the message, or null: exported
+    };
+    const TPripad pripady[] = {
+        {vystup, QStringLiteral("dodavka-%C.xml"), nullptr},
+        {vystup + QStringLiteral("/../vystup"), QStringLiteral("x.xml"), "Cesta pro export"},
+        {koren.path() + QStringLiteral("/chybi"), QStringLiteral("x.xml"), "Cesta pro export"},
+        {vystup, QStringLiteral("../x.xml"), "Jméno souboru"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE((p.Cesta + u' ' + p.Maska).toStdString());
+        cil(p.Cesta, p.Maska);
+        VymazZpravy();
+        dialog->Odpovedi = {mrYes};
+        prohlizec->Exportovat(false);
+        const QStringList zpravy = Zpravy();
+        if (p.Chyba) {
+            ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'\n').toStdString();
+            EXPECT_TRUE(zpravy.front().contains(QString::fromUtf8(p.Chyba))) << zpravy.front().toStdString();
+            continue;
+        }
+        const QString soubor = QDir(vystup).filePath(QStringLiteral("dodavka-D_7.xml"));
+        EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Export bude uložen do souboru\r\n") + soubor,
+                                       QStringLiteral("Uloženo do souboru\r\n") + soubor}));
+        QFile zapsany(soubor);
+        ASSERT_TRUE(zapsany.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(zapsany.readAll());
+        EXPECT_TRUE(obsah.contains(QStringLiteral("Dodávka 2027/01"))) << obsah.toStdString();
+        zapsany.remove();
+    }
+    EXPECT_EQ(QDir(koren.path()).entryList(QDir::Files), QStringList()) << "nothing beside the export folder";
+    EXPECT_EQ(QDir(vystup).entryList(QDir::Files), QStringList()) << "nothing written on a refusal";
+
+    // Without a mask both are asked for and kept with the template.
+    cil(vystup, QString());
+    VymazZpravy();
+    interaction->AnswerInput(true, vystup);
+    interaction->AnswerInput(true, QStringLiteral("d-%I.xml"));
+    dialog->Odpovedi = {mrYes};
+    prohlizec->Exportovat(false);
+    EXPECT_TRUE(QFile::exists(QDir(vystup).filePath(QStringLiteral("d-") + dodavka + QStringLiteral(".xml"))))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXP_MASKA'",
+                      {sablona.toLongLong()}),
+              QStringLiteral("d-%I.xml"));
 }
 
 // Without a parent folder of a modal viewer only a developer makes one.
