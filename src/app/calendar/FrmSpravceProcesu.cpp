@@ -214,8 +214,6 @@ QWidget* TFormSpravceProcesu::VytvorAktualniStav()
     auto* lista = new QToolBar(stranka);
     FActSave = NovaAkceSpravce(this, QStringLiteral("Uložit změny"), QStringLiteral("ActSaveAktEtapa"));
     connect(FActSave, &QAction::triggered, this, &TFormSpravceProcesu::UlozAktEtapu);
-    FActTisk = NovaAkceSpravce(this, QStringLiteral("Tisk procesu"), QStringLiteral("ActTiskAktEtapa"));
-    FActTisk->setVisible(false);
     lista->addAction(FActSave);
     addAction(FActSave);
 

@@ -3,7 +3,6 @@
 #include "app/calendar/model/DotazySpravceProcesu.h"
 #include "visual/forms/TKForm.h"
 
-#include <QSet>
 #include <memory>
 
 class QAction;
@@ -190,7 +189,6 @@ private:
     QTreeWidget* FPrechody = nullptr;
     TKComboUzivatel* FReferentPrechodu = nullptr;
     QAction* FActSave = nullptr;
-    QAction* FActTisk = nullptr;
     QAction* FActPrejit = nullptr;
     QAction* FActTest = nullptr;
     QAction* FActStart = nullptr;

@@ -284,11 +284,3 @@ void NastavReferentaPrechodu(TKSQLConnection& session, qint64 idProcesu, const Q
     }
     session.ProvedSQL(prikaz, argumenty);
 }
-
-void NastavDelkuPrechodu(TKSQLConnection& session, qint64 idProcesu, qint64 predchozi, qint64 dalsi, int sekundy)
-{
-    session.ProvedSQL(QStringLiteral("update TRLTMP set DEF_DURAT_SEC_RLTMP = :<Sekundy where SERVOID_RLTMP = "
-                                     ":<Proces and PREVSTAGEID_RLTMP = :<Predchozi and NEXTSTAGEID_RLTMP = :<Dalsi"),
-                      {SQLArgInt(QStringLiteral("Sekundy"), sekundy), SQLArgInt(QStringLiteral("Proces"), idProcesu),
-                       SQLArgInt(QStringLiteral("Predchozi"), predchozi), SQLArgInt(QStringLiteral("Dalsi"), dalsi)});
-}

@@ -120,5 +120,3 @@ TVysledekTestu TestujPrechod(TKSQLConnection& session, qint64 idScenare, const Q
 // one previous stage, or (vsechnyDoEtapy) from every stage.
 void NastavReferentaPrechodu(TKSQLConnection& session, qint64 idProcesu, const QString& idReferenta,
                              qint64 predchozi, qint64 dalsi, bool vsechnyDoEtapy);
-// The owner's default duration of the transition, in seconds.
-void NastavDelkuPrechodu(TKSQLConnection& session, qint64 idProcesu, qint64 predchozi, qint64 dalsi, int sekundy);
