@@ -8,6 +8,8 @@
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -15,6 +17,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/forms/KModalRunner.h"
@@ -214,7 +217,10 @@ QWidget* TFormSpravceProcesu::VytvorAktualniStav()
     auto* lista = new QToolBar(stranka);
     FActSave = NovaAkceSpravce(this, QStringLiteral("Uložit změny"), QStringLiteral("ActSaveAktEtapa"));
     connect(FActSave, &QAction::triggered, this, &TFormSpravceProcesu::UlozAktEtapu);
+    FActTisk = NovaAkceSpravce(this, QStringLiteral("Tisk procesu"), QStringLiteral("ActTiskAktEtapa"));
+    connect(FActTisk, &QAction::triggered, this, &TFormSpravceProcesu::TiskProcesu);
     lista->addAction(FActSave);
+    lista->addAction(FActTisk);
     addAction(FActSave);
 
     FLbEtapa = new QLabel(stranka);
@@ -1059,6 +1065,28 @@ void TFormSpravceProcesu::PrehlednyText()
     auto* sloupec = new QVBoxLayout(&okno);
     sloupec->addWidget(text);
     TKModalRunner::Current().Spust(okno);
+}
+
+void TFormSpravceProcesu::TiskProcesu()
+{
+    try {
+        const TKDatovaTrida* trida = TKDatoveTridy::DejTriduPodleKodu(UzivatelSpravce().DatoveTridy(),
+                                                                      FObjekt->KodTridy(), false);
+        if (!trida || trida->StdIdDefpr().isEmpty()) {
+            UzivatelSpravce().MsgInfo(QStringLiteral("Není definovaná výchozí tisková sestava"), FObjekt->Id(), mbOK, 0,
+                                      kve_Mala, QString());
+            return;
+        }
+        if (!FTiskQuery) {
+            FTiskQuery = std::make_unique<TKWQueryTisk>();
+            FTiskQuery->SetConnection(&SessionSpravce());
+        }
+        FTiskQuery->SetIdDefPrint(trida->StdIdDefpr());
+        FTiskQuery->SetPrnID(FObjekt->Id());
+        FTiskQuery->Tiskni(nullptr, false, QString(), nullptr, false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrintStdExecute"));
+    }
 }
 
 void TFormSpravceProcesu::OznacVseEtapy()

@@ -19,6 +19,7 @@ class TKComboUzivatel;
 class TKDatObjekt;
 class TKSQLQuovaEventAction;
 class TKWQuery;
+class TKWQueryTisk;
 
 // "Správce procesu": one object as a workflow process. Shows the current
 // stage, which its referent or the object's owner edits, hands to another
@@ -49,6 +50,8 @@ public:
     void TestPrechodu();
     void StartProcesu();
     void PrehlednyText();
+    // Prints the object by its class's standard report.
+    void TiskProcesu();
     void NastavReferentaPrechodu();
     void PrepniVychoziPrechody();
     void OznacPrechod();
@@ -84,6 +87,7 @@ public:
     QAction* ActNaslEtapaPrejitDo() const { return FActPrejit; }
     QAction* ActNaslEtapaTest() const { return FActTest; }
     QAction* ActInicializace() const { return FActStart; }
+    QAction* ActTiskAktEtapa() const { return FActTisk; }
     QAction* ActPrechodyNastavRef() const { return FActNastavRef; }
     QAction* ActPrechodyDflt() const { return FActVychozi; }
     // The overview text last built by "Přehledný text".
@@ -147,6 +151,8 @@ private:
     std::unique_ptr<TKWQuery> FQueScenare;
     std::unique_ptr<TKWQuery> FQuePrechody;
     std::unique_ptr<TKSQLQuovaEventAction> FUdalost;
+    // Made on the first print.
+    std::unique_ptr<TKWQueryTisk> FTiskQuery;
 
     QLabel* FLblNazev = nullptr;
     QLabel* FLblScenar = nullptr;
@@ -189,6 +195,7 @@ private:
     QTreeWidget* FPrechody = nullptr;
     TKComboUzivatel* FReferentPrechodu = nullptr;
     QAction* FActSave = nullptr;
+    QAction* FActTisk = nullptr;
     QAction* FActPrejit = nullptr;
     QAction* FActTest = nullptr;
     QAction* FActStart = nullptr;

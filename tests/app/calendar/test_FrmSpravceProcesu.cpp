@@ -155,6 +155,7 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
         EXPECT_EQ(okno->ActNaslEtapaPrejitDo()->isEnabled(), p.Prejit);
         EXPECT_EQ(okno->ActInicializace()->isEnabled(), p.Start);
         EXPECT_TRUE(okno->ActNaslEtapaTest()->isEnabled());
+        EXPECT_TRUE(okno->ActTiskAktEtapa()->isEnabled());
         if (p.Stav == Bezi) {
             EXPECT_EQ(okno->LbAktStavEtapaValue()->text(), QStringLiteral("Posouzení reklamace"));
             EXPECT_EQ(okno->LblScenar()->text(), QStringLiteral("Vyřízení požadavku"));
@@ -199,6 +200,10 @@ TEST_F(FrmSpravceProcesuTest, RefusedTransitionShowsTheServersTextAndMovesNothin
     ASSERT_TRUE(Otevri(id));
     QTreeWidget* dalsi = okno->DBGridNext();
     ASSERT_EQ(dalsi->topLevelItemCount(), 2);
+    // Requests have no standard report to print the process by.
+    okno->TiskProcesu();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není definovaná výchozí tisková sestava")});
+    VymazZpravy();
 
     ASSERT_TRUE(Vyber(dalsi, QStringLiteral("Ukončeno")));
     // Nothing to set for the end stage: the system user takes it (the demo
