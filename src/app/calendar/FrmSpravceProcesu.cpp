@@ -1,8 +1,10 @@
 #include "app/calendar/FrmSpravceProcesu.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "dbkit/TSQLQuovaEvent.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
@@ -15,6 +17,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
@@ -168,6 +171,7 @@ TFormSpravceProcesu::~TFormSpravceProcesu()
     FUdalost->SetActive(false);
     FUdalost->SetConnection(nullptr);
     ZavriData();
+    FVlastnosti->SetDataSource(nullptr);
 }
 
 void TFormSpravceProcesu::Vytvor()
@@ -252,6 +256,16 @@ QWidget* TFormSpravceProcesu::VytvorAktualniStav()
     formular->addRow(QStringLiteral("Počátek procesu:"), FZacatekProcesu);
     formular->addRow(QStringLiteral("Předpokládaný konec procesu:"), FKonecProcesu);
 
+    FQueProces = std::make_unique<TKWQueryTrida>();
+    FQueProces->setObjectName(QStringLiteral("QueProces"));
+    FQueProces->SetReadOnly(true);
+    FDsProces = std::make_unique<TDataSource>();
+    FDsProces->SetDataSet(FQueProces.get());
+    FVlastnosti = new TKBoxProcProperty(stranka);
+    FVlastnosti->setObjectName(QStringLiteral("KBoxProcPropAktStav"));
+    FVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FVlastnosti->setToolTip(QStringLiteral("Lze nastavovat hodnoty vlastností"));
+
     FTexty = new QTabWidget(stranka);
     FDokumentace = new TKRichEdit(stranka);
     FDokumentace->setObjectName(QStringLiteral("KDBRichEditDokumentace"));
@@ -262,7 +276,10 @@ QWidget* TFormSpravceProcesu::VytvorAktualniStav()
 
     auto* sloupec = new QVBoxLayout(stranka);
     sloupec->addWidget(lista);
-    sloupec->addWidget(skupina);
+    auto* vedle = new QHBoxLayout;
+    vedle->addWidget(skupina, 3);
+    vedle->addWidget(FVlastnosti, 1);
+    sloupec->addLayout(vedle);
     sloupec->addWidget(FTexty, 1);
     return stranka;
 }
@@ -531,6 +548,13 @@ void TFormSpravceProcesu::PripravProces()
     UkazStranku(FStrInicializace, false);
     UkazStranku(FStrAktualni, true);
     FStranky->setCurrentWidget(FStrAktualni);
+    FQueProces->SetConnection(&session);
+    FQueProces->SetKodTridy(FObjekt->KodTridy());
+    FVlastnosti->SetKodTridy(FObjekt->KodTridy());
+    FVlastnosti->SetDataSource(FDsProces.get());
+    FQueProces->SetIdObjektu(id);
+    if (!FQueProces->Active())
+        FQueProces->Open();
     {
         QScopedValueRollback plni(FPlni, true);
         FZacatekProcesu->setText(TextCasu(DejZacatekProcesu(session, FIdProcesu)));
@@ -1167,6 +1191,8 @@ void TFormSpravceProcesu::UdalostServeru(const QString& parametr)
 
 void TFormSpravceProcesu::ZavriData()
 {
+    if (FQueProces)
+        FQueProces->Close();
     for (TKWQuery* dotaz : {FQueDalsiEtapy.get(), FQueMinuleEtapy.get(), FQueScenare.get(), FQuePrechody.get()})
         if (dotaz)
             dotaz->Close();

@@ -15,11 +15,14 @@ class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDataSource;
+class TKBoxProcProperty;
 class TKComboUzivatel;
 class TKDatObjekt;
 class TKSQLQuovaEventAction;
 class TKWQuery;
 class TKWQueryTisk;
+class TKWQueryTrida;
 
 // "Správce procesu": one object as a workflow process. Shows the current
 // stage, which its referent or the object's owner edits, hands to another
@@ -74,6 +77,9 @@ public:
     QDateTimeEdit* DtPickProcesEndDate() const { return FKonecProcesu; }
     QLineEdit* KEditTimeAktStavZbyva() const { return FZbyva; }
     QTextEdit* Dokumentace() const { return FDokumentace; }
+    // The process properties of the object (a class query over it).
+    TKBoxProcProperty* KBoxProcPropAktStav() const { return FVlastnosti; }
+    TKWQueryTrida* QueProces() const { return FQueProces.get(); }
     QTextEdit* Poznamka() const { return FPoznamka; }
     QTreeWidget* DBGridNext() const { return FDalsi; }
     TKComboUzivatel* ComboNextRefer() const { return FDalsiReferent; }
@@ -150,6 +156,8 @@ private:
     std::unique_ptr<TKWQuery> FQueMinuleEtapy;
     std::unique_ptr<TKWQuery> FQueScenare;
     std::unique_ptr<TKWQuery> FQuePrechody;
+    std::unique_ptr<TKWQueryTrida> FQueProces;
+    std::unique_ptr<TDataSource> FDsProces;
     std::unique_ptr<TKSQLQuovaEventAction> FUdalost;
     // Made on the first print.
     std::unique_ptr<TKWQueryTisk> FTiskQuery;
@@ -170,6 +178,7 @@ private:
     QCheckBox* FVOse = nullptr;
     QLabel* FZacatekProcesu = nullptr;
     QDateTimeEdit* FKonecProcesu = nullptr;
+    TKBoxProcProperty* FVlastnosti = nullptr;
     QTabWidget* FTexty = nullptr;
     QTextEdit* FDokumentace = nullptr;
     QTextEdit* FPoznamka = nullptr;

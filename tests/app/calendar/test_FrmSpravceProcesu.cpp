@@ -7,7 +7,9 @@
 // history overview of stages whose names hold rich-text characters.
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/model/DotazySpravceProcesu.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -160,6 +162,8 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
             EXPECT_EQ(okno->LbAktStavEtapaValue()->text(), QStringLiteral("Posouzení reklamace"));
             EXPECT_EQ(okno->LblScenar()->text(), QStringLiteral("Vyřízení požadavku"));
             EXPECT_EQ(okno->DtPickProcesEndDate()->isEnabled(), p.Edituje);
+            EXPECT_EQ(okno->QueProces()->GetIdObjektu(), bezi);
+            EXPECT_EQ(okno->KBoxProcPropAktStav()->KodTridy(), QStringLiteral("OBDMPO"));
         } else {
             // Only the scenario of exactly the object's class.
             ASSERT_EQ(okno->KDBGridInit()->topLevelItemCount(), 1);
