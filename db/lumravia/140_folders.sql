@@ -11,6 +11,8 @@ CREATE TABLE TSLOZK (
     -- "S": the folder classifies (a shared root and what hangs in it).
     ZARAZENI_SLOZK char(1),
     ID_ACTOR_SLOZK bigint,
+    -- The viewer shows the folder's accounting image.
+    SHOW_UCET_OBR_SLOZK boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

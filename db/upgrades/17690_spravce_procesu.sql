@@ -1,6 +1,7 @@
 -- Správce procesu: popis a testovací funkce scénáře, přechody scénáře
 -- (TSTGRL), aktuální etapa, přechod do další etapy, délka jako text a
--- úpravy přechodů a konce procesu vlastníkem; vazba obrázku složky (238).
+-- úpravy přechodů a konce procesu vlastníkem; vazba obrázku složky (238) a
+-- zobrazení účetního obrazu složky.
 ALTER TABLE TSCENA ADD COLUMN IF NOT EXISTS POPIS_SCENA text,
     ADD COLUMN IF NOT EXISTS APPROVE_SQLPROC_SCENA varchar(31);
 
@@ -233,3 +234,6 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (238, 'OBRS', 'Obrázek složky', 'Složka', 'Dokument s obrázkem', 'OBSL', 'OBDMBE', false, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;
+
+ALTER TABLE TSLOZK ADD COLUMN IF NOT EXISTS SHOW_UCET_OBR_SLOZK boolean NOT NULL DEFAULT false;
+SELECT Model_Pole('TSLOZK', 'SHOW_UCET_OBR_SLOZK', 'Zobrazit účetní obraz');

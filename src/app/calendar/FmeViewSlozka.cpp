@@ -1,5 +1,6 @@
 #include "app/calendar/FmeViewSlozka.h"
 
+#include "app/accounting/FramUDenikObj.h"
 #include "app/calendar/model/DotazySlozky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
@@ -20,6 +21,7 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -62,6 +64,8 @@ TFmViewSlozka::TFmViewSlozka(QWidget* owner) : TFmView(owner, TridaSlozky, false
 TFmViewSlozka::~TFmViewSlozka()
 {
     disconnect(FZmenaZalozky);
+    if (FUcObraz)
+        FUcObraz->UlozFormProperty(GetFormProperty());
 }
 
 void TFmViewSlozka::Registruj()
@@ -126,6 +130,18 @@ void TFmViewSlozka::VytvorZalozky()
     FTabDodavka = VytvorDodavku();
     PgCtrViewObjct()->insertTab(3, FTabDodavka, QStringLiteral("Dodávka"));
     PgCtrViewObjct()->setTabVisible(3, false);
+
+    FTabUcObraz = new QWidget(PgCtrViewObjct());
+    FTabUcObraz->setObjectName(QStringLiteral("TabShUcObraz"));
+    auto* ucObraz = new QVBoxLayout(FTabUcObraz);
+    ucObraz->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->insertTab(4, FTabUcObraz, QStringLiteral("Účetní obraz"));
+    PgCtrViewObjct()->setTabVisible(4, false);
+    FActUcObraz = new QAction(QStringLiteral("Zobrazit kartu Účetní obraz"), this);
+    FActUcObraz->setObjectName(QStringLiteral("KXItemZobrUcObraz"));
+    FActUcObraz->setCheckable(true);
+    connect(FActUcObraz, &QAction::triggered, this, &TFmViewSlozka::PrepniUcetniObraz);
+    addAction(FActUcObraz);
 
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
 }
@@ -239,6 +255,8 @@ void TFmViewSlozka::ObnovZalozku()
             NaplnObsah();
         else if (PgCtrViewObjct()->currentWidget() == FTabObrazek)
             NaplnObrazek();
+        else if (PgCtrViewObjct()->currentWidget() == FTabUcObraz)
+            NaplnUcetniObraz();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
     }
@@ -266,6 +284,35 @@ void TFmViewSlozka::NaplnObsah()
     const QString id = slozka ? slozka->Id() : QString();
     if (FObsah->MasterObjekt()->Id() != id)
         FObsah->SetMasterObjekt(slozka);
+}
+
+void TFmViewSlozka::NaplnUcetniObraz()
+{
+    if (!FUcObraz) {
+        FUcObraz = new TFrameUDenikObj(FTabUcObraz);
+        FUcObraz->setObjectName(QStringLiteral("FrameUDenikObj"));
+        FTabUcObraz->layout()->addWidget(FUcObraz);
+        FUcObraz->NactiFormProperty(GetFormProperty());
+    }
+    const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
+    if (slozka != FSlozkaUcObrazu) {
+        FUcObraz->SetObjekt(slozka ? GetAktObj() : nullptr);
+        FSlozkaUcObrazu = slozka;
+    }
+}
+
+void TFmViewSlozka::PrepniUcetniObraz()
+{
+    const bool zobrazit = FActUcObraz->isChecked();
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabUcObraz), zobrazit);
+    const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
+    if (slozka == 0)
+        return;
+    try {
+        NastavUcetniObraz(SessionSlozky(), slozka, zobrazit);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KXItemZobrUcObrazClick"));
+    }
 }
 
 void TFmViewSlozka::NaplnObrazek()
@@ -322,6 +369,10 @@ void TFmViewSlozka::NactiDataPoZmeneObjektu()
     }
     FOdkazNaOtce->setText(nazevOtce);
     try {
+        const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
+        const bool ucetni = slozka && ZobrazujeUcetniObraz(SessionSlozky(), slozka);
+        FActUcObraz->setChecked(ucetni);
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabUcObraz), ucetni);
         NaplnDodavku();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));

@@ -7,7 +7,9 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QAction;
 class TFmManyViewObjct;
+class TFrameUDenikObj;
 class TKDBEdit;
 class TKEditObjekt;
 
@@ -34,6 +36,12 @@ public:
     QLabel* KLblOdkazNaOtce() const { return FOdkazNaOtce; }
     // Shown for a document folder that is a delivery.
     QWidget* TabShDodavka() const { return FTabDodavka; }
+    // Shown when the folder asks for it; the action toggles it and keeps
+    // the choice with a stored folder.
+    QWidget* TabShUcObraz() const { return FTabUcObraz; }
+    TFrameUDenikObj* FrameUcObraz() const { return FUcObraz; }
+    QAction* KXItemZobrUcObraz() const { return FActUcObraz; }
+    void PrepniUcetniObraz();
     QComboBox* KLoCoMetodaExpDodav() const { return FMetodaExportu; }
     QPushButton* BtnExportovat() const { return FBtnExportovat; }
     // Exports the delivery by the chosen definition into the template's
@@ -57,6 +65,7 @@ private:
     void UkazObrazek(qint64 idDokumentu);
     QWidget* VytvorDodavku();
     void NaplnDodavku();
+    void NaplnUcetniObraz();
     qint64 IdSlozky() const;
 
     QWidget* FTabObsah = nullptr;
@@ -67,6 +76,10 @@ private:
     TKEditObjekt* FEdObrazek = nullptr;
     QLabel* FObrazek = nullptr;
     QWidget* FTabDodavka = nullptr;
+    QWidget* FTabUcObraz = nullptr;
+    TFrameUDenikObj* FUcObraz = nullptr;
+    QAction* FActUcObraz = nullptr;
+    qint64 FSlozkaUcObrazu = 0;
     QComboBox* FMetodaExportu = nullptr;
     QPushButton* FBtnExportovat = nullptr;
     bool FMetodyNacteny = false;

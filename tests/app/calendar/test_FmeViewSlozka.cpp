@@ -2,14 +2,17 @@
 // lists a folder's content on its tab, shows the folder's picture document,
 // makes, changes and removes the picture relation, and refuses a new
 // folder without a parent folder to whoever is no developer.
+#include "app/accounting/FramUDenikObj.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -92,6 +95,37 @@ TEST_F(FmeViewSlozkaTest, FolderOpensWithItsContentAndPicture)
     prohlizec->EdObrazek()->SetIdObjektu(QString());
     prohlizec->QueObjekt()->Post();
     EXPECT_EQ(Obrazky(slozka), QString());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The accounting image shows when the folder asks for it; the toggle keeps
+// the choice with the folder for the next opening.
+TEST_F(FmeViewSlozkaTest, AccountingImageTabFollowsTheFoldersChoice)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka s účetním obrazem"));
+    const auto otevri = [&] {
+        GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+        return dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    };
+    TFmViewSlozka* prohlizec = otevri();
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto viditelna = [&] {
+        return prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShUcObraz()));
+    };
+    EXPECT_FALSE(viditelna());
+    prohlizec->KXItemZobrUcObraz()->trigger();
+    EXPECT_TRUE(viditelna());
+    EXPECT_EQ(Hodnota("SELECT SHOW_UCET_OBR_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()}), "t");
+    ZavriProhlizece();
+
+    prohlizec = otevri();
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_TRUE(viditelna());
+    EXPECT_TRUE(prohlizec->KXItemZobrUcObraz()->isChecked());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShUcObraz());
+    ASSERT_NE(prohlizec->FrameUcObraz(), nullptr);
+    EXPECT_TRUE(prohlizec->FrameUcObraz()->QueMaster()->IsEmpty());
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 

@@ -86,6 +86,19 @@ QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice
     return nazev.isEmpty() ? QStringLiteral("??????") : nazev;
 }
 
+bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "
+                                             ":<Id AND SHOW_UCET_OBR_SLOZK)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET SHOW_UCET_OBR_SLOZK = :<Zobrazit WHERE ID_SLOZK = :<Id"),
+                      {SQLArgBool(QStringLiteral("Zobrazit"), zobrazit), SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)
 {
     return zdrojDodavky || sRodicem || vyvojar;

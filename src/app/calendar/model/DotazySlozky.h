@@ -33,6 +33,10 @@ QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky);
 // The name of an export definition; "??????" when there is none.
 QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice);
 
+// Whether the folder's viewer shows its accounting image, and setting it.
+bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky);
+void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit);
+
 // A folder may be made when its source is a delivery or Intrastat folder,
 // under a parent folder of a modal viewer, or by a developer.
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar);
