@@ -1,7 +1,7 @@
 -- Správce procesu: popis a testovací funkce scénáře, přechody scénáře
 -- (TSTGRL), aktuální etapa, přechod do další etapy, délka jako text a
 -- úpravy přechodů a konce procesu vlastníkem; vazba obrázku složky (238) a
--- zobrazení účetního obrazu složky.
+-- zobrazení účetního obrazu složky, předávání práv složky jejímu obsahu.
 ALTER TABLE TSCENA ADD COLUMN IF NOT EXISTS POPIS_SCENA text,
     ADD COLUMN IF NOT EXISTS APPROVE_SQLPROC_SCENA varchar(31);
 
@@ -237,3 +237,33 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
 
 ALTER TABLE TSLOZK ADD COLUMN IF NOT EXISTS SHOW_UCET_OBR_SLOZK boolean NOT NULL DEFAULT false;
 SELECT Model_Pole('TSLOZK', 'SHOW_UCET_OBR_SLOZK', 'Zobrazit účetní obraz');
+
+ALTER TABLE TSLOZK ADD COLUMN IF NOT EXISTS PRAVA_PRO_OBSAH_SLOZK boolean NOT NULL DEFAULT false;
+SELECT Model_Pole('TSLOZK', 'PRAVA_PRO_OBSAH_SLOZK', 'Předávat práva obsahu');
+
+-- Gives the objects in a folder (its content relation type) the folder's
+-- owner group and the group's and others' rights. Runs with the caller's
+-- rights and touches only the objects whose rights the caller may change:
+-- those he owns, all of them for a top administrator.
+CREATE OR REPLACE PROCEDURE Set_Prava_Obj_ve_slozce(IdSlozky bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vzor record;
+BEGIN
+    SELECT ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT INTO vzor
+        FROM TOBJCT WHERE ID_OBJCT = IdSlozky AND starts_with(TRIDA_OBJCT, 'OBSL');
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Složka %s neexistuje.', IdSlozky));
+    END IF;
+    UPDATE TOBJCT o SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT,
+                        PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT
+    FROM TVAZBY v
+    WHERE v.ID_B_VAZBY = IdSlozky AND v.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(vzor.TRIDA_OBJCT)
+        AND o.ID_OBJCT = v.ID_A_VAZBY AND NOT o.DELETED_OBJCT
+        AND (o.ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
+END $$;
+
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN,
+    LZE_MENIT_V_SABLO_TRCIN)
+SELECT 'OBSL', 'PRAVA_SLOZKY_NA_OBJEKTY', 'Předání práv objektům ve složce', false, 0, false
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBSL' AND KOD_CINNOSTI_TRCIN = 'PRAVA_SLOZKY_NA_OBJEKTY');

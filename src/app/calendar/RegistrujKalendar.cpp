@@ -1,5 +1,6 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/CinnostiSlozky.h"
 #include "app/calendar/FmeFolderViewContAnalyze.h"
 #include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
@@ -24,6 +25,7 @@ void RegistrujKalendar()
     TFmFolderViewDnes::Registruj();
     TFmFolderViewContAnalyze::Registruj();
     TFmViewSlozka::Registruj();
+    RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);

@@ -99,6 +99,35 @@ void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit)
                       {SQLArgBool(QStringLiteral("Zobrazit"), zobrazit), SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLVYH FROM TSLVYH WHERE ID_SLVYH = :<Id)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "
+                                             ":<Id AND PRAVA_PRO_OBSAH_SLOZK)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PRAVA_PRO_OBSAH_SLOZK = True WHERE ID_SLOZK = :<Id"),
+                      {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool LzePredatPravaTridy(const QString& kodTridy)
+{
+    return kodTridy.size() == 6 && kodTridy.startsWith(QLatin1String("OBSL")) && kodTridy != QLatin1String("OBSLPS");
+}
+
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)
 {
     return zdrojDodavky || sRodicem || vyvojar;

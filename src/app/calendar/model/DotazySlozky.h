@@ -37,6 +37,17 @@ QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice
 bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky);
 void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit);
 
+// Passing a folder's rights on to its content: whether the folder is a
+// search folder (refused), whether it passes them to what comes into it,
+// setting that, and passing them now (Set_Prava_Obj_ve_slozce).
+bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky);
+bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
+void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky);
+void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
+// The class codes the activity serves: a folder class of its own, not
+// the accounting folders.
+bool LzePredatPravaTridy(const QString& kodTridy);
+
 // A folder may be made when its source is a delivery or Intrastat folder,
 // under a parent folder of a modal viewer, or by a developer.
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar);
