@@ -11,6 +11,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
+#include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/documents/FrmDoklZapisDavka.h"
@@ -671,6 +672,22 @@ QString UlozObrazekSpravceProcesu(TKSQLConnection& session, const QString& slozk
     return UlozObrazek(okno, slozka, QStringLiteral("spravce-procesu.png"));
 }
 
+// The folder viewer over the firm's customers category, on its content.
+QString UlozObrazekSlozky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLSS\" AND "
+        "NAZEV_OBJCT = \"Odběratelé\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč složky Odběratelé se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Složku Odběratelé neotevřel prohlížeč složky."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-slozky.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's marketing action with the contacts it addresses.
 QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1244,6 +1261,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSpravceProcesu(session, slozka);
+    soubory << UlozObrazekSlozky(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
