@@ -12,6 +12,8 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
+#include "app/calendar/FmeViewSlozka.h"
+#include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
@@ -658,6 +660,36 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
         OtevrenyProhlizec(globAkce, IdReklamaceToneru(session), QStringLiteral("Prohlížeč reklamace toneru se neotevřel."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShText());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-proces.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The process manager over the toner complaint, on its current stage.
+QString UlozObrazekSpravceProcesu(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt reklamace;
+    if (!reklamace.Stabilizuj(IdReklamaceToneru(session), QString(), false))
+        throw ExceptLumravia(QStringLiteral("Reklamace toneru se nenašla."));
+    TFormSpravceProcesu okno(nullptr);
+    okno.Loaded();
+    okno.SetObjekt(&reklamace);
+    if (!okno.InicializaceSpravce())
+        throw ExceptLumravia(QStringLiteral("Správce procesu reklamace toneru se nezinicializoval."));
+    return UlozObrazek(okno, slozka, QStringLiteral("spravce-procesu.png"));
+}
+
+// The folder viewer over the firm's customers category, on its content.
+QString UlozObrazekSlozky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLSS\" AND "
+        "NAZEV_OBJCT = \"Odběratelé\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč složky Odběratelé se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Složku Odběratelé neotevřel prohlížeč složky."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-slozky.png"));
     prohlizec->close();
     return soubor;
 }
@@ -1326,6 +1358,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPostovnichAdres(dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
+    soubory << UlozObrazekSpravceProcesu(session, slozka);
+    soubory << UlozObrazekSlozky(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);

@@ -85,7 +85,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
                              "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png", "prohlizec-osoba.png",
                              "postovni-adresy.png", "elektronicke-adresy.png",
-                             "prohlizec-proces.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
+                             "prohlizec-proces.png", "spravce-procesu.png", "prohlizec-slozky.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
