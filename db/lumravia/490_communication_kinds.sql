@@ -59,6 +59,9 @@ CREATE TABLE TVAOZX (
 );
 CREATE INDEX IDX_EMAIL_VAOZX ON TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX);
 CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
+-- The addressee has the mail: the send program marks each addressee the
+-- SMTP server took, so that a mail sent in parts goes to the others only.
+ALTER TABLE TVAOZX ADD COLUMN ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
 
 -- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
 -- line each, in their order.

@@ -174,10 +174,10 @@ TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
     EXPECT_EQ(Ulozeni.Predmety.size(), 2);
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
     // The log file is the branch's receive log.
-    QFile soubor(Log.SouborPrijmu());
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborPrijmu().toStdString();
+    QFile soubor(Log.SouborLogu());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborLogu().toStdString();
     EXPECT_TRUE(soubor.readAll().contains("Počet zásilek ve schránce : 2"));
-    EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
+    EXPECT_TRUE(Log.SouborLogu().contains(QStringLiteral("_rcv_")));
 }
 
 // Mails the storing did not take stay on the server for the next pass;
