@@ -270,7 +270,7 @@ DECLARE
     udalost integer;
 BEGIN
     IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
-            OR (Je_Postovni_Program() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
+            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
     END IF;
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN

@@ -24,7 +24,7 @@ DECLARE
     udalost integer;
 BEGIN
     IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
-            OR (Je_Postovni_Program() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
+            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
     END IF;
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN
@@ -77,62 +77,69 @@ BEGIN
     UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
 END $$;
 
--- The queued mails and data-box messages, oldest first.
-CREATE OR REPLACE FUNCTION Email_Fronta_Odesilani() RETURNS TABLE (ID_EMAIL bigint, FLAGS_EMAIL integer)
+-- The queued mails and data-box messages, oldest first: a JSON array of
+-- [ID_EMAIL, FLAGS_EMAIL] pairs.
+CREATE OR REPLACE FUNCTION Email_Fronta_Odesilani() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    RETURN QUERY SELECT e.ID_EMAIL, e.FLAGS_EMAIL FROM TEMAIL e WHERE e.STAV_EMAIL = 50 ORDER BY e.ID_EMAIL;
+    RETURN (SELECT coalesce(json_agg(json_build_array(e.ID_EMAIL, e.FLAGS_EMAIL) ORDER BY e.ID_EMAIL)::text, '[]')
+            FROM TEMAIL e WHERE e.STAV_EMAIL = 50);
 END $$;
 
--- A queued mail as the send program hands it over: the message, its
--- Message-ID, the sender's address row and the envelope sender (the
--- address of that row, else the mailbox of the sender text), whether it
--- spares those who want no bulk mail, and its state. No row for a mail
--- that is not queued.
-CREATE OR REPLACE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS TABLE (DATA_EMAIL text, RFC_ID_MSG_EMAIL text,
-    ID_ELADR_ODES_EMAIL bigint, ODESILATEL text, RESP_NO_SPAM_EMAIL boolean, STAV_EMAIL integer)
+-- A queued mail as the send program hands it over, a JSON object: the
+-- message ("zprava"), its Message-ID ("rfcid"), whether it has the
+-- sender's address row ("maodesilatele"), the envelope sender
+-- ("odesilatel": the address of that row, else the mailbox of the sender
+-- text) and whether it spares those who want no bulk mail ("nospam").
+-- Null for a mail that is not queued.
+CREATE OR REPLACE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    RETURN QUERY
-        SELECT e.DATA_EMAIL, e.RFC_ID_MSG_EMAIL::text, e.ID_ELADR_ODES_EMAIL,
-               coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), '')::text,
-                        Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
-               e.RESP_NO_SPAM_EMAIL, e.STAV_EMAIL
-        FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50;
+    RETURN (SELECT json_build_object('zprava', e.DATA_EMAIL, 'rfcid', e.RFC_ID_MSG_EMAIL,
+                       'maodesilatele', e.ID_ELADR_ODES_EMAIL IS NOT NULL,
+                       'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
+                                                      WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
+                                              Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
+                       'nospam', e.RESP_NO_SPAM_EMAIL)::text
+            FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50);
 END $$;
 
 -- The addressees of a queued mail of the address type Typ ("E" also for
--- those without a type) not sent yet, in the order of the mail: the
--- address cleaned, whether it is a local one, and whether its owner wants
--- no bulk mail.
-CREATE OR REPLACE FUNCTION Email_Adresati_K_Odeslani(IdEmail bigint, Typ text) RETURNS TABLE (ID_VAOZX bigint, ADRESA text,
-    LOCAL_ELADR boolean, NO_SPAM_ELADR boolean)
+-- those without a type) not sent yet, in the order of the mail: a JSON
+-- array of objects with the addressee's row ("id"), the address cleaned
+-- ("adresa") and whether it is a local one ("mistni").
+CREATE OR REPLACE FUNCTION Email_Adresati_K_Odeslani(IdEmail bigint, Typ text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    RETURN QUERY
-        SELECT x.ID_VAOZX, Dej_Eladr_Cistou(coalesce(nullif(left(x.TYP_ADR_VAOZX, 1), ''), 'E'), x.ADRESA_VAOZX),
-               coalesce(a.LOCAL_ELADR, false), coalesce(a.NO_SPAM_ELADR, false)
-        FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
-        WHERE x.ID_EMAIL_VAOZX = IdEmail AND NOT x.ODESLANO_VAOZX
-          AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = Typ
-          AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50)
-        ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX;
+    RETURN (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
+                               'adresa', Dej_Eladr_Cistou(coalesce(nullif(left(x.TYP_ADR_VAOZX, 1), ''), 'E'),
+                                                          x.ADRESA_VAOZX),
+                               'mistni', coalesce(a.LOCAL_ELADR, false))
+                           ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX)::text, '[]')
+            FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
+            WHERE x.ID_EMAIL_VAOZX = IdEmail AND NOT x.ODESLANO_VAOZX
+              AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = Typ
+              AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50));
 END $$;
 
 -- A queued mail that spares those who want no bulk mail loses such
--- addressees; gives their addresses.
-CREATE OR REPLACE FUNCTION Email_Vyrad_Obtezovane(IdEmail bigint) RETURNS SETOF text
+-- addressees; gives their addresses, a line each.
+CREATE OR REPLACE FUNCTION Email_Vyrad_Obtezovane(IdEmail bigint) RETURNS text
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    adresy text;
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    RETURN QUERY
+    WITH vyrazeni AS (
         DELETE FROM TVAOZX x USING TELADR a, TEMAIL e
         WHERE x.ID_EMAIL_VAOZX = IdEmail AND a.ID_ELADR = x.ID_ELADR_VAOZX AND a.NO_SPAM_ELADR
           AND e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50 AND e.RESP_NO_SPAM_EMAIL
-        RETURNING x.ADRESA_VAOZX::text;
+        RETURNING x.ADRESA_VAOZX)
+    SELECT string_agg(ADRESA_VAOZX, E'\n') INTO adresy FROM vyrazeni;
+    RETURN adresy;
 END $$;
 
 -- The addressees the SMTP server took (their IDs separated by ",").

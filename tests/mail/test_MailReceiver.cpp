@@ -7,7 +7,7 @@
 #include "common/MailTestServer.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/support/BranchSessionFixture.h"
+#include "mail/support/PostovniProgramFixture.h"
 #include "platform/SecretFile.h"
 #include "platform/TRegistry.h"
 
@@ -53,42 +53,14 @@ QByteArray ZpravaZDat(const char* jmeno)
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
 
-class MailReceiverTest : public BranchSessionFixture {
+class MailReceiverTest : public PostovniProgramFixture {
 protected:
     void SetUp() override
     {
-        BranchSessionFixture::SetUp();
-        Mailer = NovyPostovniUzivatel(*branch, &MailerId);
+        PostovniProgramFixture::SetUp();
         Schranka = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("prijem"));
         NastavSchranku(QString::number(test::TMailTestServer::Instance().Pop3Port()), Schranka.Heslo);
         Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("300"));
-        Log.OnOkno = [this](const QString& radek, bool chyba) {
-            // Without the time stamp, so that tests compare the text.
-            static const QRegularExpression cas(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )"));
-            QString text = radek;
-            text.remove(cas);
-            Radky << text;
-            if (chyba)
-                Chyby << text;
-        };
-    }
-
-    // The mail user of a branch: it reads the mail settings with their passwords.
-    QString NovyPostovniUzivatel(test::TLumraBranch& vetev, qint64* id)
-    {
-        const QString login = vetev.CreateUser(QStringLiteral("mailer"), Password, QString(), id);
-        EXPECT_FALSE(test::Sql(vetev.Admin(), "UPDATE TUZIVA SET MAIL_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {*id}));
-        return login;
-    }
-
-    void Nastav(const QString& nazev, const QString& hodnota, const QString& dlouha = QString(),
-        const QString& sekce = QStringLiteral("OBKOEM"))
-    {
-        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TGLINF WHERE SEKCE_GLINF = $1 AND PROMENNA_GLINF = $2",
-            {sekce, nazev}));
-        ASSERT_FALSE(test::Sql(branch->Admin(),
-            "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF, BLOB_GLINF) VALUES ($1, $2, $3, $4)",
-            {sekce, nazev, hodnota, dlouha.isEmpty() ? QVariant() : QVariant(dlouha)}));
     }
 
     void NastavSchranku(const QString& port, const QString& heslo, const QString& dalsi = QString())
@@ -97,17 +69,6 @@ protected:
         Nastav(QStringLiteral("POP3_IP_PORT"), port);
         Nastav(QStringLiteral("POP3_BASKET_NAME"), Schranka.Adresa);
         Nastav(QStringLiteral("POP3_BASKET_PASSW"), heslo);
-    }
-
-    TKNastaveniDemonu Nastaveni(const QString& aplikace = QString(), const QString& login = QString()) const
-    {
-        TKNastaveniDemonu n;
-        n.Server = db.ServerName();
-        n.Aplikace = aplikace.isEmpty() ? branch->Application() : aplikace;
-        n.Login = login.isEmpty() ? Mailer : login;
-        n.Heslo = Password;
-        n.DuveryhodneCa = {test::TMailTestServer::Instance().CaCertFile()};
-        return n;
     }
 
     // A started receiver with the recording storing.
@@ -121,34 +82,9 @@ protected:
         return prijimac;
     }
 
-    // The log lines from the one that contains the text on.
-    QStringList Od(const QString& text) const
-    {
-        for (qsizetype i = Radky.size() - 1; i >= 0; --i)
-            if (Radky[i].contains(text))
-                return Radky.mid(i);
-        return {};
-    }
-    bool Zapsano(const QString& text) const { return !Od(text).isEmpty(); }
+    QString SlozkaDovecotu() { return PristupnaSlozka(QStringLiteral("dovecot")); }
 
-    // A folder for a Dovecot of the test's own, which its mail processes
-    // (the user nobody) reach.
-    QString SlozkaDovecotu()
-    {
-        EXPECT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-            | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-        const QString slozka = Slozka.filePath(QStringLiteral("dovecot"));
-        EXPECT_TRUE(QDir().mkpath(slozka));
-        return slozka;
-    }
-
-    QString Mailer;
-    qint64 MailerId = 0;
     test::TMailTestServer::TSchranka Schranka;
-    QTemporaryDir Slozka;
-    TKLogPosty Log{Slozka.path()};
-    QStringList Radky;
-    QStringList Chyby;
     TZaznamUlozeni Ulozeni;
     // The engine keeps its own storing (the mail objects of the branch).
     bool VlastniUlozeni = false;

@@ -3,14 +3,15 @@
 #include "mail/core/TKLogPosty.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/KTestPripojeniMailu.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/mail/TKSmtpKlient.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "platform/data/TDataSet.h"
-#include "platform/data/TField.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -159,19 +160,13 @@ void TKUserMailSender::ZpracujFrontu()
     try {
         if (!SmiPracovat(QStringLiteral("Odeslání zásilek na SMTP odloženo")) || !JeServerStabilni())
             return;
-        const qint64 pocet = session->DejSQLInt64(QStringLiteral("SET :Result = (SELECT Count(*) from Email_Fronta_Odesilani())"), 0);
-        if (pocet < 1) {
+        const QJsonArray fronta = Json(QStringLiteral("SELECT Email_Fronta_Odesilani()"), {}).array();
+        if (fronta.isEmpty()) {
             Zapis(QStringLiteral("Schránka s e-maily je prázdná."), true, cl_Okno);
             return;
         }
         Zapis(QString(55, u'='), false);
-        Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(pocet));
-        QList<QPair<qint64, int>> fronta;
-        {
-            TKCteni cteni(session, QStringLiteral("SELECT ID_EMAIL, FLAGS_EMAIL from Email_Fronta_Odesilani()"));
-            for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-                fronta.append({data.Fields()[0]->AsLargeInt(), int(data.Fields()[1]->AsInteger())});
-        }
+        Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(fronta.size()));
         const bool smtp = !FPouzeIsds;
         if (smtp && !PrihlasSmtp()) {
             ZacniChybovyBlok();
@@ -191,7 +186,9 @@ void TKUserMailSender::ZpracujFrontu()
                     Odesilac->OdhlasSmtp();
             }
         } odhlaseni{this, smtp};
-        for (const auto& [id, priznaky] : std::as_const(fronta)) {
+        for (const QJsonValue& radek : fronta) {
+            const qint64 id = qint64(radek[0].toDouble());
+            const int priznaky = radek[1].toInt();
             if (priznaky & PriznakDatoveZpravy) {
                 if (OnZpracujDatovouZpravu)
                     OnZpracujDatovouZpravu(id);
@@ -226,8 +223,7 @@ void TKUserMailSender::UkonciOdeslani(qint64 id)
 {
     // Faxes are not sent here: a mail with fax addressees waits for them
     // rather than leave the queue as if they had it.
-    const qint64 faxu = Connection()->DejSQLInt64(
-        QStringLiteral("SET :Result = (SELECT Count(*) from Email_Adresati_K_Odeslani(:<Id, \"F\"))"), 0, ArgId(id));
+    const qsizetype faxu = Adresati(id, QStringLiteral("F")).size();
     if (faxu > 0) {
         Zapis(QStringLiteral("Zásilka %1 má %2 faxových adresátů, faxování zde není: zůstává ve frontě.").arg(id).arg(faxu));
         return;
@@ -238,22 +234,36 @@ void TKUserMailSender::UkonciOdeslani(qint64 id)
 
 QList<TKUserMailSender::TAdresat> TKUserMailSender::NactiAdresaty(qint64 id, bool respektovatNoSpam)
 {
-    TKSQLConnection* session = Connection();
     if (respektovatNoSpam) {
         Zapis(QStringLiteral("Kontrolují se adresy, u kterých je nastaveno \"neobtěžovat\""));
-        TKCteni cteni(session, QStringLiteral("SELECT * from Email_Vyrad_Obtezovane(:<Id)"), ArgId(id));
-        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            if (data.RecNo() <= 1)
-                Zapis(QStringLiteral("Ze seznamu příjemců se kvůli obtěžování odstraňuje:"));
-            Zapis(QStringLiteral("  -> ") + data.Fields()[0]->AsString());
+        const QString vyrazene = PrvniText(Connection(), QStringLiteral("SELECT Email_Vyrad_Obtezovane(:<Id)"), ArgId(id));
+        if (!vyrazene.isEmpty()) {
+            Zapis(QStringLiteral("Ze seznamu příjemců se kvůli obtěžování odstraňuje:"));
+            for (const QString& adresa : vyrazene.split(u'\n'))
+                Zapis(QStringLiteral("  -> ") + adresa);
         }
     }
     QList<TAdresat> adresati;
-    TKCteni cteni(session, QStringLiteral("SELECT ID_VAOZX, ADRESA, LOCAL_ELADR from Email_Adresati_K_Odeslani(:<Id, \"E\")"),
-        ArgId(id));
-    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        adresati.append({data.Fields()[0]->AsLargeInt(), data.Fields()[1]->AsString(), data.Fields()[2]->AsBoolean()});
+    for (const QJsonValue& a : Adresati(id, QStringLiteral("E")))
+        adresati.append({qint64(a[u"id"].toDouble()), a[u"adresa"].toString(), a[u"mistni"].toBool()});
     return adresati;
+}
+
+QJsonArray TKUserMailSender::Adresati(qint64 id, const QString& typ)
+{
+    return Json(QStringLiteral("SELECT Email_Adresati_K_Odeslani(:<Id, :<Typ)"),
+        {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Typ"), typ)})
+        .array();
+}
+
+QJsonDocument TKUserMailSender::Json(const QString& sql, const TKSQLArgs& args)
+{
+    QJsonParseError chyba;
+    const QString text = PrvniText(Connection(), sql, args);
+    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8(), &chyba);
+    if (!text.isEmpty() && json.isNull())
+        throw ExceptLumravia(QStringLiteral("Server odpověděl na %1 nečitelně: %2").arg(sql, chyba.errorString()));
+    return json;
 }
 
 TKUserMailSender::TVysledek TKUserMailSender::OdesliMail(qint64 id)
@@ -262,26 +272,16 @@ TKUserMailSender::TVysledek TKUserMailSender::OdesliMail(qint64 id)
     Zapis(QStringLiteral("LumraID    : %1").arg(id));
     TStavOdeslani stav;
     try {
-        QByteArray zprava;
-        QString odesilatel;
-        bool maOdesilatele = false;
-        bool respektovatNoSpam = false;
-        {
-            TKCteni cteni(Connection(),
-                QStringLiteral("SELECT DATA_EMAIL, RFC_ID_MSG_EMAIL, ID_ELADR_ODES_EMAIL, ODESILATEL, RESP_NO_SPAM_EMAIL "
-                               "from Email_K_Odeslani(:<Id)"),
-                ArgId(id));
-            TDataSet& data = cteni.Data();
-            if (data.Eof()) {
-                Zapis(QStringLiteral("Zásilka %1 již není ve frontě.").arg(id));
-                return vo_Ponechano;
-            }
-            zprava = data.Fields()[0]->AsString().toUtf8();
-            Zapis(QStringLiteral("RfcID     : ") + data.Fields()[1]->AsString());
-            maOdesilatele = !data.Fields()[2]->IsNull();
-            odesilatel = data.Fields()[3]->AsString();
-            respektovatNoSpam = data.Fields()[4]->AsBoolean();
+        const QJsonObject zasilka = Json(QStringLiteral("SELECT Email_K_Odeslani(:<Id)"), ArgId(id)).object();
+        if (zasilka.isEmpty()) {
+            Zapis(QStringLiteral("Zásilka %1 již není ve frontě.").arg(id));
+            return vo_Ponechano;
         }
+        const QByteArray zprava = zasilka[u"zprava"].toString().toUtf8();
+        Zapis(QStringLiteral("RfcID     : ") + zasilka[u"rfcid"].toString());
+        const bool maOdesilatele = zasilka[u"maodesilatele"].toBool();
+        const QString odesilatel = zasilka[u"odesilatel"].toString();
+        const bool respektovatNoSpam = zasilka[u"nospam"].toBool();
         if (!maOdesilatele || odesilatel.isEmpty())
             return Nezdar(id, QStringLiteral("*** Nepodarilo se odeslat e-mail, protože ID_ELADR_ODES_EMAIL = null ***"),
                 stav);

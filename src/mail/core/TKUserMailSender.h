@@ -1,7 +1,11 @@
 #pragma once
 
 #include "mail/core/TKUserPostovniDemon.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/mail/TKMailKlient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <QString>
 #include <QStringList>
@@ -66,6 +70,10 @@ private:
     // The addressees of the mail not sent yet, less those who want no bulk
     // mail when the mail spares them.
     QList<TAdresat> NactiAdresaty(qint64 id, bool respektovatNoSpam);
+    // The addressees of the type not sent yet, as the server lists them.
+    QJsonArray Adresati(qint64 id, const QString& typ);
+    // A routine's answer in JSON; raises when it is none.
+    QJsonDocument Json(const QString& sql, const TKSQLArgs& args);
     void ZapisAdresu(int poradi, const QString& adresa, const QString& poznamka);
     // Every addressee in one message, or (after a limit reply) in parts.
     TVysledek PrijemciAObsah(qint64 id, const QString& odesilatel, const QList<TAdresat>& adresati,
