@@ -925,90 +925,9 @@ TEST_F(MailStoringTest, AKilledServerBringsNothingTwice)
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
-// The service manager's end of the notification: a datagram socket that
-// NOTIFY_SOCKET names, and the lines that came.
-class TSpravceSluzeb {
-public:
-    explicit TSpravceSluzeb(const QString& cesta)
-        : FCesta(cesta)
-    {
-        FSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_un adresa{};
-        adresa.sun_family = AF_UNIX;
-        const QByteArray jmeno = QFile::encodeName(cesta);
-        std::memcpy(adresa.sun_path, jmeno.constData(), size_t(jmeno.size()));
-        EXPECT_EQ(bind(FSocket, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
-    }
-    ~TSpravceSluzeb()
-    {
-        close(FSocket);
-        unlink(QFile::encodeName(FCesta).constData());
-    }
-    // Waits until a line of a notification is the text.
-    bool Cekej(const QString& radek)
-    {
-        return test::WaitUntil(
-            [&] {
-                char zprava[4096];
-                for (ssize_t n; (n = recv(FSocket, zprava, sizeof zprava, 0)) > 0;)
-                    Radky << QString::fromUtf8(zprava, n).split(u'\n', Qt::SkipEmptyParts);
-                return Radky.contains(radek);
-            },
-            60000);
-    }
-    QStringList Radky;
-
-private:
-    QString FCesta;
-    int FSocket = -1;
-};
-
-class ReceiveServiceTest : public MailReceiverTest {
+class ReceiveServiceTest : public SluzbaPostyFixture<MailReceiverTest> {
 protected:
-    // The receive program as the service manager starts it.
-    void Spust(const QStringList& parametry = {})
-    {
-        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-        prostredi.insert(QStringLiteral("NOTIFY_SOCKET"), SocketSpravce);
-        prostredi.insert(QStringLiteral("LOGS_DIRECTORY"), Slozka.filePath(QStringLiteral("journal")));
-        Program.setProcessEnvironment(prostredi);
-        Program.start(QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM), QStringList{QStringLiteral("--service")} + parametry);
-        ASSERT_TRUE(Program.waitForStarted());
-    }
-    void Signal(int cislo) { ASSERT_EQ(kill(pid_t(Program.processId()), cislo), 0); }
-    int Konec()
-    {
-        EXPECT_TRUE(test::WaitUntil([this] { return Program.state() == QProcess::NotRunning; }, 60000));
-        Vystup += QString::fromUtf8(Program.readAllStandardError());
-        return Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1;
-    }
-    bool VeVystupu(const QString& text)
-    {
-        return test::WaitUntil([&] {
-            Vystup += QString::fromUtf8(Program.readAllStandardError());
-            return Vystup.contains(text);
-        }, 60000);
-    }
-    // The settings of the mail programs in this test's settings store.
-    void NastavUloziste()
-    {
-        const QString soubor = Slozka.filePath(QStringLiteral("lumramailer.pw"));
-        WriteSecretFile(soubor, Password.toUtf8());
-        TRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        ASSERT_TRUE(reg.OpenKey(TKNastaveniDemonu::Klic, true));
-        reg.WriteString(QStringLiteral("ServerName"), db.ServerName());
-        reg.WriteString(QStringLiteral("Application"), branch->Application());
-        reg.WriteString(QStringLiteral("UserName"), Mailer);
-        reg.WriteString(QStringLiteral("Password"), QStringLiteral("DEFAULT"));
-        reg.WriteString(QStringLiteral("DefaultPasswordFile"), soubor);
-        reg.WriteString(QStringLiteral("TrustedCaFiles"), test::TMailTestServer::Instance().CaCertFile());
-    }
-
-    QString SocketSpravce = Slozka.filePath(QStringLiteral("notify"));
-    TSpravceSluzeb Spravce{SocketSpravce};
-    QProcess Program;
-    QString Vystup;
+    ReceiveServiceTest() { CestaProgramu = QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM); }
 };
 
 // Started, paused, continued and stopped through signals; ready once the
@@ -1089,31 +1008,46 @@ TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
     }
 }
 
-// The unit as systemd reads it.
-TEST(ReceiveServiceUnit, TheUnitIsOneSystemdAccepts)
+// The units as systemd reads them.
+TEST(MailServiceUnits, TheUnitsAreOnesSystemdAccepts)
 {
-    QFile soubor(QStringLiteral(LUMRA_MAIL_RECEIVE_UNIT));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(soubor.readAll());
-    for (const char* radek : {"Type=notify", "Restart=on-failure", "User=lumramail", "LogsDirectory=lumravia",
-             "ExecStart=/usr/bin/lumra-mail-receive --service"})
-        EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(radek))) << radek;
+    const struct {
+        const char* Soubor;
+        const char* Program;
+        const char* Jmeno;
+    } jednotky[] = {
+        {LUMRA_MAIL_RECEIVE_UNIT, LUMRA_MAIL_RECEIVE_PROGRAM, "lumra-mail-receive"},
+        {LUMRA_MAIL_SEND_UNIT, LUMRA_MAIL_SEND_PROGRAM, "lumra-mail-send"},
+    };
     const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    for (const auto& jednotka : jednotky) {
+        SCOPED_TRACE(jednotka.Jmeno);
+        QFile soubor(QString::fromUtf8(jednotka.Soubor));
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(soubor.readAll());
+        const QString nazev = QString::fromLatin1(jednotka.Jmeno);
+        for (const QString& radek : {QStringLiteral("Type=notify"), QStringLiteral("Restart=on-failure"),
+                 QStringLiteral("User=lumramail"), QStringLiteral("LogsDirectory=lumravia"),
+                 QStringLiteral("RestartPreventExitStatus=2 4"), QStringLiteral("ExecStart=/usr/bin/%1 --service").arg(nazev)})
+            EXPECT_TRUE(text.split(u'\n').contains(radek)) << radek.toStdString();
+        if (analyze.isEmpty())
+            continue;
+        QTemporaryDir slozka;
+        text.replace(QStringLiteral("/usr/bin/") + nazev, QString::fromUtf8(jednotka.Program));
+        QFile kopie(slozka.filePath(nazev + QStringLiteral(".service")));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        kopie.write(text.toUtf8());
+        kopie.close();
+        QProcess overeni;
+        overeni.setProcessChannelMode(QProcess::MergedChannels);
+        overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
+        ASSERT_TRUE(overeni.waitForFinished(60000));
+        // It warns of what it ignores without failing.
+        EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
+        EXPECT_EQ(overeni.exitCode(), 0);
+    }
     if (analyze.isEmpty())
         GTEST_SKIP() << "systemd-analyze is not installed";
-    QTemporaryDir slozka;
-    text.replace(QStringLiteral("/usr/bin/lumra-mail-receive"), QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM));
-    QFile kopie(slozka.filePath(QStringLiteral("lumra-mail-receive.service")));
-    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
-    kopie.write(text.toUtf8());
-    kopie.close();
-    QProcess overeni;
-    overeni.setProcessChannelMode(QProcess::MergedChannels);
-    overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
-    ASSERT_TRUE(overeni.waitForFinished(60000));
-    // It warns of what it ignores without failing.
-    EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
-    EXPECT_EQ(overeni.exitCode(), 0);
 }
 
 } // namespace

@@ -361,4 +361,39 @@ TEST_F(MailSenderTest, OneSenderPerBranchAndTheQueueIsTheMailProgramsOnly)
     }
 }
 
+class SendServiceTest : public SluzbaPostyFixture<MailSenderTest> {
+protected:
+    SendServiceTest() { CestaProgramu = QStringLiteral(LUMRA_MAIL_SEND_PROGRAM); }
+};
+
+// The service sends the queue at its start and every 10 s after; paused
+// and stopped through signals, it tells the manager, and logs to its own
+// file of the log folder.
+TEST_F(SendServiceTest, TheServiceSendsTheQueueAndAnswersTheManager)
+{
+    SpustPostfix();
+    const TSchrankaOdeslani prijemce = Nova("sluzba");
+    const qint64 id = Zarad(QStringLiteral("Ze služby"), {{prijemce.Adresa}});
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    Spust();
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Radky.contains(QStringLiteral("STATUS=Odesílač běží")));
+    EXPECT_TRUE(test::WaitUntil([&] { return Stav(id) == 0; }, 30000)) << Vystup.toStdString();
+    Signal(SIGUSR1);
+    EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STATUS=Odesílač pozastaven")));
+    Signal(SIGTERM);
+    EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
+    EXPECT_TRUE(Spravce.Cekej(QStringLiteral("STOPPING=1")));
+    EXPECT_TRUE(Vystup.contains(QStringLiteral("TKUserMailSender.UkonciVsechno")));
+    const QStringList logy = QDir(Slozka.filePath(QStringLiteral("journal"))).entryList({QStringLiteral("*_snd_*.log")});
+    ASSERT_EQ(logy.size(), 1);
+    QFile log(Slozka.filePath(QStringLiteral("journal/")) + logy.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("=== START odesílače ===")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SMTP send : OK")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=== KONEC odesílače (požadavek na ukončení) ===")));
+    EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Ze služby")}));
+}
+
 } // namespace
