@@ -490,8 +490,8 @@ TPostfixTestu::TPostfixTestu(const QString& folder, const TNastaveni& nastaveni)
         "smtpd_recipient_restrictions = "
             + (pravidla.isEmpty() ? QByteArray() : "check_recipient_access inline:{ " + pravidla + " }, ")
             + (nastaveni.BezPrihlaseni ? "permit_mynetworks" : "permit_sasl_authenticated") + ", reject\n");
-    if (nastaveni.CekaniNaKonciDat > 0)
-        hlavni += "smtpd_end_of_data_restrictions = sleep " + QByteArray::number(nastaveni.CekaniNaKonciDat) + '\n';
+    if (nastaveni.CekaniNaData > 0)
+        hlavni += "smtpd_data_restrictions = sleep " + QByteArray::number(nastaveni.CekaniNaData) + '\n';
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/main.cf"), hlavni);
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/master.cf"), ProcesyPostfixu(port[0], port[1], port[2]));
     Spust();

@@ -298,13 +298,13 @@ TEST_F(MailSenderTest, MailsWaitWhenTheyCannotBeSent)
     EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Čeká")}));
 }
 
-// Postfix stopped while it received a mail (before its reply to the end of
-// the data) and between two mails: every mail stays queued until it is
-// back, then each is in its mailbox exactly once and every row in state 0.
+// Postfix stopped while it received a mail (its DATA not answered yet) and
+// between two mails: every mail stays queued until it is back, then each
+// is in its mailbox exactly once and every row in state 0.
 TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
 {
     test::TPostfixTestu::TNastaveni nastaveni;
-    nastaveni.CekaniNaKonciDat = 2;
+    nastaveni.CekaniNaData = 2;
     SpustPostfix(nastaveni);
     const TSchrankaOdeslani prijemce = Nova("vypadek");
     const qint64 prvni = Zarad(QStringLiteral("První"), {{prijemce.Adresa}});
@@ -314,7 +314,7 @@ TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
     auto odesilac = Spust();
     Radky.clear();
     {
-        // Stopped while the first mail's data wait for their reply.
+        // Stopped while the first mail's DATA waits for its reply.
         std::thread zastaveni([this] {
             QDeadlineTimer limit(30000);
             while (!Postfix->PrijimaZpravu() && !limit.hasExpired())
