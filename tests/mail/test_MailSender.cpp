@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         PostovniProgramFixture::SetUp();
-        branch->CreateUser(QStringLiteral("autor"), Password, QString(), &AutorId);
+        AutorLogin = branch->CreateUser(QStringLiteral("autor"), Password, QString(), &AutorId);
         Autor = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("autor"));
         ASSERT_FALSE(test::Sql(branch->Admin(),
             "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
@@ -140,6 +140,7 @@ protected:
     }
 
     qint64 AutorId = 0;
+    QString AutorLogin;
     TSchrankaOdeslani Autor;
     QString AdresaAutora;
     std::unique_ptr<test::TPostfixTestu> Postfix;
@@ -359,6 +360,46 @@ TEST_F(MailSenderTest, OneSenderPerBranchAndTheQueueIsTheMailProgramsOnly)
         SCOPED_TRACE(sql);
         EXPECT_THROW(uzivatel->DejSQLInt64(QString::fromLatin1(sql), 0), std::exception);
     }
+}
+
+// The client queues a built draft through Email_Send_Finish: only one who
+// may write it, only a draft, only with its message; queued, none of its
+// addressees counts as sent.
+TEST_F(MailSenderTest, OnlyItsWriterQueuesABuiltDraft)
+{
+    const qint64 id = Zarad(QStringLiteral("Koncept"), {{Nova("koncept").Adresa}});
+    cdp_t admin = branch->Admin();
+    ASSERT_FALSE(test::Sql(admin,
+        "UPDATE TEMAIL SET STAV_EMAIL = 100, DRAFT_EMAIL = true, DATA_EMAIL = NULL WHERE ID_EMAIL = $1; ", {id}));
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TVAOZX SET ODESLANO_VAOZX = true WHERE ID_EMAIL_VAOZX = $1", {id}));
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = $2, PRAVA_OWN_OBJCT = 'RWD' WHERE ID_OBJCT = $1",
+        {id, AutorId}));
+    const QString cizi = branch->CreateUser(QStringLiteral("cizi"), Password);
+    const struct {
+        QString Login;
+        const char* Priprava; // run as the superuser first, or null
+        const char* Chyba;    // the refusal, null: queued
+    } pripady[] = {
+        {cizi, nullptr, "nemůžete odeslat"},
+        {AutorLogin, nullptr, "nemá sestavenou zprávu"},
+        {AutorLogin, "UPDATE TEMAIL SET DATA_EMAIL = 'Subject: x' WHERE ID_EMAIL = $1", nullptr},
+        {AutorLogin, nullptr, "není rozpracovaná"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Login.toStdString() + (p.Priprava ? " po přípravě" : ""));
+        if (p.Priprava)
+            ASSERT_FALSE(test::Sql(admin, p.Priprava, {id}));
+        ASSERT_FALSE(test::Sql(admin, QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(p.Login.toLower()).toUtf8().constData()));
+        const bool chyba = test::Sql(admin, "CALL Email_Send_Finish($1)", {id});
+        const QString zprava = admin->ServerMessage;
+        ASSERT_FALSE(test::Sql(admin, "RESET SESSION AUTHORIZATION"));
+        EXPECT_EQ(chyba, p.Chyba != nullptr) << zprava.toStdString();
+        if (p.Chyba)
+            EXPECT_TRUE(zprava.contains(QString::fromUtf8(p.Chyba))) << zprava.toStdString();
+    }
+    EXPECT_EQ(Stav(id), 50);
+    EXPECT_EQ(test::SqlValue(admin, "SELECT bool_or(ODESLANO_VAOZX) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id}),
+        QStringLiteral("f"));
 }
 
 class SendServiceTest : public SluzbaPostyFixture<MailSenderTest> {
