@@ -490,6 +490,8 @@ TPostfixTestu::TPostfixTestu(const QString& folder, const TNastaveni& nastaveni)
         "smtpd_recipient_restrictions = "
             + (pravidla.isEmpty() ? QByteArray() : "check_recipient_access inline:{ " + pravidla + " }, ")
             + (nastaveni.BezPrihlaseni ? "permit_mynetworks" : "permit_sasl_authenticated") + ", reject\n");
+    if (nastaveni.Zahodit)
+        hlavni += "virtual_transport = discard:\n";
     if (nastaveni.CekaniNaData > 0)
         hlavni += "smtpd_data_restrictions = sleep " + QByteArray::number(nastaveni.CekaniNaData) + '\n';
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/main.cf"), hlavni);

@@ -97,6 +97,7 @@ public:
         int LimitAdresatu = 0;     // smtpd_recipient_limit; 0 Postfix's own
         bool BezPrihlaseni = false; // mail from 127.0.0.1 taken without SASL
         int CekaniNaData = 0;      // seconds the reply to DATA waits
+        bool Zahodit = false;      // every mail taken is thrown away (discard), not delivered
         // Replies to RCPT of given addresses: "address = action" ("REJECT",
         // "452 4.5.3 text", "421 4.7.0 text"), before the login's permit.
         QStringList PravidlaAdresatu;
