@@ -48,10 +48,13 @@ protected:
         Nastav(QStringLiteral("SMTP_PASSW"), heslo);
     }
 
-    std::unique_ptr<TDMoMailSender> Spust(const QStringList& parametry = {}, TKVysledekStartu ocekavany = vs_Bezi)
+    std::unique_ptr<TDMoMailSender> Spust(const QStringList& parametry = {}, TKVysledekStartu ocekavany = vs_Bezi,
+        bool povolitNesifrovane = false)
     {
         auto odesilac = std::make_unique<TDMoMailSender>(&Log);
-        EXPECT_EQ(odesilac->Inicializace(Nastaveni(), parametry), ocekavany) << Radky.join(u'\n').toStdString();
+        TKNastaveniDemonu n = Nastaveni();
+        n.PovolitNesifrovane = povolitNesifrovane;
+        EXPECT_EQ(odesilac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
         return odesilac;
     }
 
@@ -297,6 +300,26 @@ TEST_F(MailSenderTest, MailsWaitWhenTheyCannotBeSent)
     odesilac->DoContinue();
     EXPECT_EQ(Stav(id), 0);
     EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Čeká")}));
+}
+
+// The SMTP login goes in clear only where the settings allow it: a server
+// without STARTTLS gets none, and the mail waits.
+TEST_F(MailSenderTest, TheLoginGoesInClearOnlyWhenAllowed)
+{
+    SpustPostfix();
+    Nastav(QStringLiteral("SMTP_IP_PORT"), QString::number(Postfix->SmtpPlainPort()));
+    const TSchrankaOdeslani prijemce = Nova("otevrene");
+    const qint64 id = Zarad(QStringLiteral("Otevřeně"), {{prijemce.Adresa}});
+    for (const bool povolit : {false, true}) {
+        SCOPED_TRACE(povolit);
+        Chyby.clear();
+        auto odesilac = Spust({}, vs_Bezi, povolit);
+        odesilac->DoContinue();
+        EXPECT_EQ(Stav(id), povolit ? 0 : 50) << Radky.join(u'\n').toStdString();
+        EXPECT_EQ(Chyby.join(u'\n').contains(QStringLiteral("nenabízí šifrované spojení (STARTTLS)")), !povolit)
+            << Chyby.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Otevřeně")}));
 }
 
 // Postfix stopped while it received a mail (its DATA not answered yet) and

@@ -63,6 +63,12 @@ bool TKSmtpKlient::Login()
             Ocekavej(220, QStringLiteral("šifrování spojení (STARTTLS)"));
             ZapniTls();
             Ehlo();
+        } else if (!Server().Login.isEmpty() && Server().JenSifrovane) {
+            SetChyba(QStringLiteral("SMTP server %1 nenabízí šifrované spojení (STARTTLS): jméno a heslo se "
+                                    "nešifrovaně neposílají.")
+                         .arg(NazevServeru()));
+            Zavri();
+            return false;
         } else if (!Server().Login.isEmpty()) {
             SetVarovani(QStringLiteral("SMTP server %1 nenabízí šifrované spojení: jméno a heslo byla odeslána "
                                        "nešifrovaně.")
