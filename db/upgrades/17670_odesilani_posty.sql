@@ -1,6 +1,6 @@
 -- Odesílání pošty: fronta odesílaných zásilek pro odesílač
 -- (Email_Send_Finish, Email_Fronta_Odesilani, Email_K_Odeslani,
--- Email_Adresati_K_Odeslani, Email_Vyrad_Obtezovane, Email_Oznac_Odeslane,
+-- Email_Vyrad_Obtezovane, Email_Oznac_Odeslane,
 -- Email_Odeslano, Email_Avizo_Autorovi, Email_Return_To_Koncept), adresáti
 -- označení jako odeslaní (TVAOZX.ODESLANO_VAOZX) a avíza odesílače.
 
@@ -91,8 +91,12 @@ END $$;
 -- message ("zprava"), its Message-ID ("rfcid"), whether it has the
 -- sender's address row ("maodesilatele"), the envelope sender
 -- ("odesilatel": the address of that row, else the mailbox of the sender
--- text) and whether it spares those who want no bulk mail ("nospam").
--- Null for a mail that is not queued.
+-- text), whether it spares those who want no bulk mail ("nospam"), its
+-- mail addressees not sent yet in the order of the mail ("adresati": the
+-- addressee's row "id", the address cleaned "adresa", "mistni" for a local
+-- one; those who want no bulk mail left out when the mail spares them) and
+-- the number of its fax addressees not sent yet ("faxu"). Null for a mail
+-- that is not queued.
 CREATE OR REPLACE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
@@ -102,27 +106,18 @@ BEGIN
                        'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
                                                       WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
                                               Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
-                       'nospam', e.RESP_NO_SPAM_EMAIL)::text
+                       'nospam', e.RESP_NO_SPAM_EMAIL,
+                       'adresati', (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
+                                               'adresa', Dej_Eladr_Cistou('E', x.ADRESA_VAOZX),
+                                               'mistni', coalesce(a.LOCAL_ELADR, false))
+                                           ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX), '[]'::json)
+                                    FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
+                                    WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL AND NOT x.ODESLANO_VAOZX
+                                      AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = 'E'
+                                      AND NOT (e.RESP_NO_SPAM_EMAIL AND coalesce(a.NO_SPAM_ELADR, false))),
+                       'faxu', (SELECT count(*) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL
+                                  AND NOT x.ODESLANO_VAOZX AND x.TYP_ADR_VAOZX = 'F'))::text
             FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50);
-END $$;
-
--- The addressees of a queued mail of the address type Typ ("E" also for
--- those without a type) not sent yet, in the order of the mail: a JSON
--- array of objects with the addressee's row ("id"), the address cleaned
--- ("adresa") and whether it is a local one ("mistni").
-CREATE OR REPLACE FUNCTION Email_Adresati_K_Odeslani(IdEmail bigint, Typ text) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    PERFORM Over_Odesilani_Posty();
-    RETURN (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
-                               'adresa', Dej_Eladr_Cistou(coalesce(nullif(left(x.TYP_ADR_VAOZX, 1), ''), 'E'),
-                                                          x.ADRESA_VAOZX),
-                               'mistni', coalesce(a.LOCAL_ELADR, false))
-                           ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX)::text, '[]')
-            FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
-            WHERE x.ID_EMAIL_VAOZX = IdEmail AND NOT x.ODESLANO_VAOZX
-              AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = Typ
-              AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50));
 END $$;
 
 -- A queued mail that spares those who want no bulk mail loses such
@@ -148,15 +143,16 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
     UPDATE TVAOZX SET ODESLANO_VAOZX = true
-        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(Adresati, ',')::bigint[]) AND NOT ODESLANO_VAOZX;
+        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(coalesce(Adresati, ''), ',')::bigint[]) AND NOT ODESLANO_VAOZX;
 END $$;
 
--- A queued mail was handed over: state 0 and the time. False when it was
--- not queued (any more).
-CREATE OR REPLACE FUNCTION Email_Odeslano(IdEmail bigint) RETURNS boolean
+-- A queued mail was handed over: the addressees of its last part (their
+-- IDs separated by ",") marked sent, state 0 and the time. False when it
+-- was not queued (any more).
+CREATE OR REPLACE FUNCTION Email_Odeslano(IdEmail bigint, Adresati text DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    PERFORM Over_Odesilani_Posty();
+    CALL Email_Oznac_Odeslane(IdEmail, Adresati);
     UPDATE TEMAIL SET STAV_EMAIL = 0, DAT_ODESL_EMAIL = localtimestamp(0) WHERE ID_EMAIL = IdEmail AND STAV_EMAIL = 50;
     RETURN FOUND;
 END $$;

@@ -17,6 +17,7 @@ using TSchrankaOdeslani = test::TMailTestServer::TSchranka;
 struct TAdresatFronty {
     QString Adresa;
     bool Mistni = false;
+    QString Typ = QStringLiteral("E");
 };
 
 class MailSenderTest : public PostovniProgramFixture {
@@ -91,8 +92,8 @@ protected:
             }
             EXPECT_FALSE(test::Sql(admin,
                 "INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, PORADI_VAOZX, ID_ELADR_VAOZX) "
-                "VALUES ($1, $2, 'E', $3, $4)",
-                {id, adresati[i].Adresa, i, eladr}));
+                "VALUES ($1, $2, $5, $3, $4)",
+                {id, adresati[i].Adresa, i, eladr, adresati[i].Typ}));
         }
         return id;
     }
@@ -265,8 +266,9 @@ TEST_F(MailSenderTest, RefusedMailsReturnToTheirAuthor)
 }
 
 // Nothing leaves the queue unsent: with /ISDSONLY mails wait for a sender
-// that sends them, and a refused SMTP login is an error block that touches
-// no row.
+// that sends them, a refused SMTP login is an error block that touches no
+// row, and a mail with a fax addressee goes to its mail addressees once and
+// then waits for the fax.
 TEST_F(MailSenderTest, MailsWaitWhenTheyCannotBeSent)
 {
     SpustPostfix();
@@ -296,10 +298,15 @@ TEST_F(MailSenderTest, MailsWaitWhenTheyCannotBeSent)
     // The password never reaches the log.
     EXPECT_FALSE(Radky.join(u'\n').contains(QStringLiteral("spatne-heslo")));
     NastavSmtp(Autor.Heslo);
+    const qint64 sFaxem = Zarad(QStringLiteral("S faxem"), {{prijemce.Adresa}, {QStringLiteral("+420 777 111 222"), false,
+                                                                 QStringLiteral("F")}});
     auto odesilac = Spust();
     odesilac->DoContinue();
+    odesilac->DoContinue();
     EXPECT_EQ(Stav(id), 0);
-    EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Čeká")}));
+    EXPECT_EQ(Stav(sFaxem), 50);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Zásilka %1 má 1 faxových adresátů, faxování zde není: zůstává ve frontě.").arg(sFaxem)));
+    EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("Čeká"), QStringLiteral("S faxem")}));
 }
 
 // The SMTP login goes in clear only where the settings allow it: a server

@@ -92,20 +92,9 @@ TKUserMailReceiver::~TKUserMailReceiver() = default;
 
 bool TKUserMailReceiver::StartujVsechno(int obdobi)
 {
-    TKSQLConnection* session = Connection();
-    if (session)
-        session->NastavUdalosti(false);
-    if (!session || !session->Connected()) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Nepodařilo se připojení k databázi %1 s datovou větví %2")
-                  .arg(session ? session->ServerName() : QString(), session ? session->Application() : QString()));
-        UkonciChybovyBlok();
-        return false;
-    }
     bool vysledek = false;
     try {
-        Uvod();
-        vysledek = TKUserLumra::StartujVsechno(obdobi);
+        vysledek = ZacniStart(obdobi);
         if (!vysledek)
             return false;
         if (!FUlozeni) {

@@ -32,6 +32,10 @@ struct TKUserMailSender::TStavOdeslani {
     QString Odmitnute;
     QString Chyba;
     bool Uzavreno = false; // the server closed the session ("421")
+    // The addressees passed since the last part the server took: marked
+    // sent when the mail leaves the queue.
+    QList<qint64> Neoznaceni;
+    int Faxu = 0; // fax addressees not sent yet
 };
 
 TKUserMailSender::TKUserMailSender(TComponent* owner)
@@ -45,20 +49,9 @@ TKUserMailSender::~TKUserMailSender() = default;
 
 bool TKUserMailSender::StartujVsechno(int obdobi)
 {
-    TKSQLConnection* session = Connection();
-    if (session)
-        session->NastavUdalosti(false);
-    if (!session || !session->Connected()) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Nepodařilo se připojení k serveru %1 s aplikací %2")
-                  .arg(session ? session->ServerName() : QString(), session ? session->Application() : QString()));
-        UkonciChybovyBlok();
-        return false;
-    }
     bool vysledek = false;
     try {
-        Uvod();
-        vysledek = TKUserLumra::StartujVsechno(obdobi);
+        vysledek = ZacniStart(obdobi);
         if (!vysledek)
             return false;
         NactiServer();
@@ -200,8 +193,6 @@ void TKUserMailSender::ZpracujFrontu()
                           .arg(id));
             } else {
                 const TVysledek vysledek = OdesliMail(id);
-                if (vysledek == vo_Odeslano)
-                    UkonciOdeslani(id);
                 Zapis(QStringLiteral("-----------"), false);
                 if (vysledek == vo_Preruseno) {
                     Zapis(QStringLiteral("** Spojení se SMTP serverem se přerušilo, zbylé zásilky zůstávají ve frontě "
@@ -219,22 +210,26 @@ void TKUserMailSender::ZpracujFrontu()
     }
 }
 
-void TKUserMailSender::UkonciOdeslani(qint64 id)
+void TKUserMailSender::Dokonci(qint64 id, const TStavOdeslani& stav)
 {
     // Faxes are not sent here: a mail with fax addressees waits for them
     // rather than leave the queue as if they had it.
-    const qsizetype faxu = Adresati(id, QStringLiteral("F")).size();
-    if (faxu > 0) {
-        Zapis(QStringLiteral("Zásilka %1 má %2 faxových adresátů, faxování zde není: zůstává ve frontě.").arg(id).arg(faxu));
+    if (stav.Faxu > 0) {
+        OznacOdeslane(id, stav.Neoznaceni);
+        Zapis(QStringLiteral("Zásilka %1 má %2 faxových adresátů, faxování zde není: zůstává ve frontě.")
+                  .arg(id)
+                  .arg(stav.Faxu));
         return;
     }
-    if (!Connection()->DejSQLBool(QStringLiteral("SET :Result = Email_Odeslano(:<Id)"), false, ArgId(id)))
+    if (!Connection()->DejSQLBool(QStringLiteral("SET :Result = Email_Odeslano(:<Id, :<Adresati)"), false,
+            {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Adresati"), SeznamId(stav.Neoznaceni))}))
         Zapis(QStringLiteral("Zásilka %1 již není ve frontě.").arg(id));
 }
 
-QList<TKUserMailSender::TAdresat> TKUserMailSender::NactiAdresaty(qint64 id, bool respektovatNoSpam)
+QList<TKUserMailSender::TAdresat> TKUserMailSender::NactiAdresaty(qint64 id, const QJsonObject& zasilka)
 {
-    if (respektovatNoSpam) {
+    if (zasilka[u"nospam"].toBool()) {
+        // The server leaves them out of the list; here they leave the mail.
         Zapis(QStringLiteral("Kontrolují se adresy, u kterých je nastaveno \"neobtěžovat\""));
         const QString vyrazene = PrvniText(Connection(), QStringLiteral("SELECT Email_Vyrad_Obtezovane(:<Id)"), ArgId(id));
         if (!vyrazene.isEmpty()) {
@@ -244,16 +239,9 @@ QList<TKUserMailSender::TAdresat> TKUserMailSender::NactiAdresaty(qint64 id, boo
         }
     }
     QList<TAdresat> adresati;
-    for (const QJsonValue& a : Adresati(id, QStringLiteral("E")))
+    for (const QJsonValue& a : zasilka[u"adresati"].toArray())
         adresati.append({qint64(a[u"id"].toDouble()), a[u"adresa"].toString(), a[u"mistni"].toBool()});
     return adresati;
-}
-
-QJsonArray TKUserMailSender::Adresati(qint64 id, const QString& typ)
-{
-    return Json(QStringLiteral("SELECT Email_Adresati_K_Odeslani(:<Id, :<Typ)"),
-        {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Typ"), typ)})
-        .array();
 }
 
 QJsonDocument TKUserMailSender::Json(const QString& sql, const TKSQLArgs& args)
@@ -281,21 +269,25 @@ TKUserMailSender::TVysledek TKUserMailSender::OdesliMail(qint64 id)
         Zapis(QStringLiteral("RfcID     : ") + zasilka[u"rfcid"].toString());
         const bool maOdesilatele = zasilka[u"maodesilatele"].toBool();
         const QString odesilatel = zasilka[u"odesilatel"].toString();
-        const bool respektovatNoSpam = zasilka[u"nospam"].toBool();
+        stav.Faxu = zasilka[u"faxu"].toInt();
         if (!maOdesilatele || odesilatel.isEmpty())
             return Nezdar(id, QStringLiteral("*** Nepodarilo se odeslat e-mail, protože ID_ELADR_ODES_EMAIL = null ***"),
                 stav);
-        const QList<TAdresat> adresati = NactiAdresaty(id, respektovatNoSpam);
+        const QList<TAdresat> adresati = NactiAdresaty(id, zasilka);
+        TVysledek vysledek = vo_Odeslano;
         if (adresati.isEmpty()) {
             Zapis(QStringLiteral("Není zadán žádný příjemce tohoto emailu"));
-            return vo_Odeslano;
+        } else {
+            TKMimeMess mime;
+            mime.SetText(zprava);
+            mime.DecodeMessage();
+            Zapis(QStringLiteral("Subject   : ") + mime.DejHlavickuZpravy("Subject"));
+            Zapis(QStringLiteral("Odesílatel: ") + mime.DejHlavickuZpravy("From"));
+            vysledek = PrijemciAObsah(id, odesilatel, adresati, zprava, stav);
         }
-        TKMimeMess mime;
-        mime.SetText(zprava);
-        mime.DecodeMessage();
-        Zapis(QStringLiteral("Subject   : ") + mime.DejHlavickuZpravy("Subject"));
-        Zapis(QStringLiteral("Odesílatel: ") + mime.DejHlavickuZpravy("From"));
-        return PrijemciAObsah(id, odesilatel, adresati, zprava, stav);
+        if (vysledek == vo_Odeslano)
+            Dokonci(id, stav);
+        return vysledek;
     } catch (const std::exception& e) {
         // A connection that broke before the server's reply to the end of
         // the data leaves the mail queued: the server did not take it, or
@@ -374,15 +366,14 @@ TKUserMailSender::TVysledek TKUserMailSender::PrijemciAObsah(qint64 id, const QS
     QList<qint64> vsichni;
     for (const TAdresat& a : adresati)
         vsichni << a.Id;
+    stav.Neoznaceni = vsichni;
     if (externich == 0) {
         Zapis(QStringLiteral("Nejsou žádní externí příjemci tohoto emailu"));
-        OznacOdeslane(id, vsichni);
         return vo_Odeslano;
     }
     Zapis(QStringLiteral("Obsah zásilky se nyní předá SMTP serveru."));
     if (!FSmtp->MailData(zprava))
         return Nezdar(id, QStringLiteral("*** Nepodarilo se odeslat obsah mailu.") + Crlf + TextOdpovedi(), stav);
-    OznacOdeslane(id, vsichni);
     return Odeslano(id, stav);
 }
 
@@ -439,7 +430,7 @@ TKUserMailSender::TVysledek TKUserMailSender::PoCastech(qint64 id, const QString
             return Nezdar(id, QStringLiteral("*** Nepodařilo se odeslat obsah mailu U DĚLENÉ ZÁSILKY.") + Crlf + TextOdpovedi(),
                 stav);
     } else {
-        OznacOdeslane(id, prosli);
+        stav.Neoznaceni = prosli;
     }
     return Odeslano(id, stav);
 }
@@ -457,15 +448,20 @@ TKUserMailSender::TVysledek TKUserMailSender::Odeslano(qint64 id, const TStavOde
     return vo_Odeslano;
 }
 
+QString TKUserMailSender::SeznamId(const QList<qint64>& adresati)
+{
+    QStringList seznam;
+    for (const qint64 a : adresati)
+        seznam << QString::number(a);
+    return seznam.join(u',');
+}
+
 void TKUserMailSender::OznacOdeslane(qint64 id, const QList<qint64>& adresati)
 {
     if (adresati.isEmpty())
         return;
-    QStringList seznam;
-    for (const qint64 a : adresati)
-        seznam << QString::number(a);
     Connection()->ProvedSQL(QStringLiteral("Call Email_Oznac_Odeslane(:<Id, :<Adresati)"),
-        {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Adresati"), seznam.join(u','))});
+        {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Adresati"), SeznamId(adresati))});
 }
 
 TKUserMailSender::TVysledek TKUserMailSender::Nezdar(qint64 id, const QString& text, TStavOdeslani& stav)

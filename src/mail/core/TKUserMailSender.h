@@ -4,8 +4,8 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/mail/TKMailKlient.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +61,7 @@ private:
 
     void NactiServer();
     // The mail went to every addressee: state 0, unless fax addressees wait.
-    void UkonciOdeslani(qint64 id);
+    void Dokonci(qint64 id, const TStavOdeslani& stav);
     bool TestSmtp();
     bool PrihlasSmtp();
     void OdhlasSmtp();
@@ -69,9 +69,7 @@ private:
     QString TextOdpovedi() const;
     // The addressees of the mail not sent yet, less those who want no bulk
     // mail when the mail spares them.
-    QList<TAdresat> NactiAdresaty(qint64 id, bool respektovatNoSpam);
-    // The addressees of the type not sent yet, as the server lists them.
-    QJsonArray Adresati(qint64 id, const QString& typ);
+    QList<TAdresat> NactiAdresaty(qint64 id, const QJsonObject& zasilka);
     // A routine's answer in JSON; raises when it is none.
     QJsonDocument Json(const QString& sql, const TKSQLArgs& args);
     void ZapisAdresu(int poradi, const QString& adresa, const QString& poznamka);
@@ -81,6 +79,7 @@ private:
     TVysledek PoCastech(qint64 id, const QString& odesilatel, const QList<TAdresat>& adresati,
         const QByteArray& zprava, TStavOdeslani& stav);
     void OznacOdeslane(qint64 id, const QList<qint64>& adresati);
+    static QString SeznamId(const QList<qint64>& adresati);
     TVysledek Nezdar(qint64 id, const QString& text, TStavOdeslani& stav);
     // The mail went out: the refused addresses go to its author as a notice.
     TVysledek Odeslano(qint64 id, const TStavOdeslani& stav);

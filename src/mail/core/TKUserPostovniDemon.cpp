@@ -106,14 +106,24 @@ void TKUserPostovniDemon::SetProxy(const QString& adresa, const QString& uzivate
     FProxyHeslo = heslo;
 }
 
-void TKUserPostovniDemon::Uvod()
+bool TKUserPostovniDemon::ZacniStart(int obdobi)
 {
     TKSQLConnection* session = Connection();
+    if (session)
+        session->NastavUdalosti(false);
+    if (!session || !session->Connected()) {
+        ZacniChybovyBlok();
+        Zapis(QStringLiteral("Nepodařilo se připojení k databázi %1 s datovou větví %2")
+                  .arg(session ? session->ServerName() : QString(), session ? session->Application() : QString()));
+        UkonciChybovyBlok();
+        return false;
+    }
     Zapis(QString(90, u'='), false);
     Zapis(QStringLiteral("%1 %2 připojen.").arg(FProgram, TKGlobInfo::VerzeKlienta()));
     Zapis(QStringLiteral("Databáze %1, datová větev %2, uživatel %3")
               .arg(session->ServerName(), session->Application(), session->UserName()));
     Zapis(QString(90, u'='), false);
+    return TKUserLumra::StartujVsechno(obdobi);
 }
 
 bool TKUserPostovniDemon::SmiPracovat(const QString& odlozeno)

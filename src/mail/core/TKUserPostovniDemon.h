@@ -56,8 +56,10 @@ protected:
     static constexpr int ChybaZtrataServeru = 156;
     static bool JeZtrataServeru(const std::exception& e);
 
-    // The banner of the start: the program, its version and the login.
-    void Uvod();
+    // The beginning of both engines' start: the session must be connected
+    // (else an error block and false), the banner with the program, its
+    // version and the login, and the user object's own start.
+    bool ZacniStart(int obdobi);
     // Klient_smi_pracovat with the text of the postponed step; when the
     // server forbids work and AUTO_STOP_MAILERS is on, OnAutoExit.
     bool SmiPracovat(const QString& odlozeno);
