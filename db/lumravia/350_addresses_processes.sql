@@ -377,8 +377,8 @@ END $$;
 
 -- A notice about an object to a user: a relation of the notice type (171)
 -- between the object and the recipient with its extension. Whoever may
--- read the object may send one; the recipient must be a user. Gives the
--- notice relation.
+-- read the object may send one, and the send program about the mails it
+-- could not send; the recipient must be a user. Gives the notice relation.
 CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
     TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
     PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
@@ -389,7 +389,8 @@ DECLARE
     typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
     udalost integer;
 BEGIN
-    IF NOT Pravo_Objct_Uziv(IdObjektu, 'R') THEN
+    IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
+            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
     END IF;
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN

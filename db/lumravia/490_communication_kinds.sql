@@ -59,6 +59,9 @@ CREATE TABLE TVAOZX (
 );
 CREATE INDEX IDX_EMAIL_VAOZX ON TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX);
 CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
+-- The addressee has the mail: the send program marks each addressee the
+-- SMTP server took, so that a mail sent in parts goes to the others only.
+ALTER TABLE TVAOZX ADD COLUMN ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
 
 -- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
 -- line each, in their order.
@@ -462,28 +465,38 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
       AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL
 $$;
 
--- Hands a draft written here, whose message the client has built into
--- DATA_EMAIL, to the sending queue: the only writer of the queue state a
+-- Hands a draft the caller may write and send, whose message the client
+-- has built into DATA_EMAIL, to the sending queue (no addressee sent yet): the only writer of the queue state a
 -- mail leaves the drafts with (50, to be sent). The draft's sender relation
 -- (role 173) becomes the sent mail's mailbox relation (role 4) and takes
 -- its sending window along (TVAPRZ to TVAOZA).
 CREATE PROCEDURE Email_Send_Finish(IdEmail bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
+    e record;
     smi boolean;
     odeslat boolean;
     odpovedet boolean;
     znovu boolean;
     seznam bigint;
 BEGIN
+    SELECT DRAFT_EMAIL, SOURCE_EMAIL, DATA_EMAIL INTO e FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    IF NOT FOUND OR NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF NOT e.DRAFT_EMAIL OR e.SOURCE_EMAIL <> 'K' THEN
+        PERFORM Odmitni(format('Zásilka %s není rozpracovaná, nelze ji odeslat.', IdEmail));
+    END IF;
     CALL Povol_Email_Akce(IdEmail, smi, odeslat, odpovedet, znovu, seznam);
     IF NOT odeslat THEN
         PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
     END IF;
-    IF (SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = IdEmail) IS NULL THEN
+    IF coalesce(e.DATA_EMAIL, '') = '' THEN
         PERFORM Odmitni(format('Zásilka %s nemá sestavenou zprávu, nelze ji odeslat.', IdEmail));
     END IF;
     UPDATE TEMAIL SET STAV_EMAIL = 50, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    -- No addressee of a mail queued again counts as sent.
+    UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
     INSERT INTO TVAOZA (ID_VAOZA, DAT_POC_ODES_VAOZA, DAT_KONCE_ODES_VAOZA)
         SELECT p.ID_VAPRZ, p.DAT_POC_ODES_VAPRZ, p.DAT_KONCE_ODES_VAPRZ
         FROM TVAPRZ p JOIN TVAZBY v ON v.ID_VAZBY = p.ID_VAPRZ

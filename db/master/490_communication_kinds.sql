@@ -68,6 +68,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOZX', 'DRUH_KOPIE_VAOZX', 'Druh kopie'),
     ('TVAOZX', 'ID_ELADR_VAOZX', 'Elektronická adresa'),
     ('TVAOZX', 'PORADI_VAOZX', 'Pořadí'),
+    ('TVAOZX', 'ODESLANO_VAOZX', 'Odesláno'),
     ('THOVOR', 'ID_HOVOR', 'Telefonát'),
     ('THOVOR', 'TYP_HOVOR', 'Typ hovoru'),
     ('THOVOR', 'PLANOVANY_HOVOR', 'Plánovaný'),

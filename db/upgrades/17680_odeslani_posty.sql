@@ -11,20 +11,30 @@
 CREATE OR REPLACE PROCEDURE Email_Send_Finish(IdEmail bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
+    e record;
     smi boolean;
     odeslat boolean;
     odpovedet boolean;
     znovu boolean;
     seznam bigint;
 BEGIN
+    SELECT DRAFT_EMAIL, SOURCE_EMAIL, DATA_EMAIL INTO e FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    IF NOT FOUND OR NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF NOT e.DRAFT_EMAIL OR e.SOURCE_EMAIL <> 'K' THEN
+        PERFORM Odmitni(format('Zásilka %s není rozpracovaná, nelze ji odeslat.', IdEmail));
+    END IF;
     CALL Povol_Email_Akce(IdEmail, smi, odeslat, odpovedet, znovu, seznam);
     IF NOT odeslat THEN
         PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
     END IF;
-    IF (SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = IdEmail) IS NULL THEN
+    IF coalesce(e.DATA_EMAIL, '') = '' THEN
         PERFORM Odmitni(format('Zásilka %s nemá sestavenou zprávu, nelze ji odeslat.', IdEmail));
     END IF;
     UPDATE TEMAIL SET STAV_EMAIL = 50, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    -- No addressee of a mail queued again counts as sent.
+    UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
     INSERT INTO TVAOZA (ID_VAOZA, DAT_POC_ODES_VAOZA, DAT_KONCE_ODES_VAOZA)
         SELECT p.ID_VAPRZ, p.DAT_POC_ODES_VAPRZ, p.DAT_KONCE_ODES_VAPRZ
         FROM TVAPRZ p JOIN TVAZBY v ON v.ID_VAZBY = p.ID_VAPRZ
