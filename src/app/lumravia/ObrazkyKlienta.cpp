@@ -548,6 +548,28 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
     return soubory;
 }
 
+// The bakery's recapitulation (with its categories) and its finance page
+// on the pairable documents; closed afterwards.
+QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id =
+        session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pekárny se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Pekárna nemá prohlížeč kontaktu."));
+    QStringList soubory;
+    for (const auto& [zalozka, soubor] : {std::pair{prohlizec->Rekapitulace(), "prohlizec-rekapitulace.png"},
+                                          std::pair{prohlizec->Finance(), "prohlizec-finance.png"}}) {
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
+}
+
 // The card "Souvisí" of the demo organisation that has contact persons;
 // closed afterwards.
 QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1231,6 +1253,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
+    soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
