@@ -9,6 +9,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/Exception.h"
@@ -17,6 +18,7 @@
 #include "platform/data/TParams.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
+#include "platform/data/DataSetModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,6 +51,12 @@ TFrameKontaktProvizeDL::TFrameKontaktProvizeDL(QWidget* owner)
     FQue->SetCommandText(KProvizeKontaktu::SqlDodacichListu(KProvizeKontaktu::fpVsechny));
     FQue->AfterOpen = [this](TDataSet*) { PoOtevreni(); };
     FDs->SetDataSet(FQue.get());
+    FQue->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = KProvizeKontaktu::NadpisTisku(FKontakt->Nazev());
+    };
+    FQue->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = KProvizeKontaktu::PopisFiltruTisku(TDbZakl::Current().GlobInfo().SeznamObdobi(), FIdiDucobOd, FIdiDucobDo, FComboFiltr->currentText());
+    };
 
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +80,9 @@ TFrameKontaktProvizeDL::TFrameKontaktProvizeDL(QWidget* owner)
     FMrizka = new TKDBGrid(this);
     FMrizka->setObjectName(QStringLiteral("KDBGrKontaktProvize"));
     FMrizka->SetDataSource(FDs.get());
+    FMrizka->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        ObnovObarveni(index, volby);
+    };
     FMrizka->setContextMenuPolicy(Qt::ActionsContextMenu);
     FMrizka->addAction(FActOtevritDL);
     FMrizka->addAction(FActZuctDoklad);
@@ -88,10 +99,28 @@ TFrameKontaktProvizeDL::TFrameKontaktProvizeDL(QWidget* owner)
 
 TFrameKontaktProvizeDL::~TFrameKontaktProvizeDL()
 {
+    FMrizka->OnCustomDrawCell = nullptr;
     FMrizka->SetDataSource(nullptr);
     FQue->AfterOpen = nullptr;
+    FQue->OnGetTiskSestNadpis = nullptr;
+    FQue->OnGetTiskSestFiltPopis = nullptr;
     FQue->Close();
     FDs->SetDataSet(nullptr);
+}
+
+void TFrameKontaktProvizeDL::ObnovObarveni(const QModelIndex& index, QStyleOptionViewItem& volby) const
+{
+    const TField* pole = FMrizka->Model() ? FMrizka->Model()->FieldOfColumn(index.column()) : nullptr;
+    if (!pole || pole->DataType() == TFieldType::ftBoolean)
+        return;
+    const auto hodnota = [&](const char* jmeno) {
+        const int sloupec = FMrizka->ColumnByFieldName(QLatin1String(jmeno));
+        return sloupec < 0 ? QVariant() : index.sibling(index.row(), sloupec).data(Qt::EditRole);
+    };
+    const bool cervene = KProvizeKontaktu::RozdilDodacihoListu(
+        hodnota("VYPORADAN_DOLIS").toBool(), hodnota("CAST_PROVIZ_NMX_DOKOW").toDouble(),
+        hodnota("CAST_PROVIZ_REAL_NM_DOKOW").toDouble(), hodnota("CAST_PROVIZ_PRODE_NM_DOKOW").toDouble());
+    volby.palette.setColor(QPalette::Text, cervene ? QColor(Qt::red) : volby.palette.color(QPalette::WindowText));
 }
 
 void TFrameKontaktProvizeDL::SetKontakt(const TKDatObjekt* kontakt)
@@ -263,20 +292,12 @@ void TFrameKontaktProvizeDL::Zuctuj()
         return;
     const QString idAktera = VyberAktera(!osoba || druhDialog.CheckValue() == Qt::Checked);
     const QString nazevAktera = SessionProvizi().DejNazevObjektu(idAktera);
-    const QString kodTridy = druh == QLatin1String("I")   ? QStringLiteral("OBDOIN")
-                             : druh == QLatin1String("V") ? QStringLiteral("OBDODDPR")
-                                                          : QStringLiteral("OBDODDNA");
+    const KProvizeKontaktu::TVolbaDokladu volba = KProvizeKontaktu::VolbaZuctovacihoDokladu(druh, idAktera, nazevAktera);
     TKFilter filtr;
-    QString vyraz = QStringLiteral("VYSTAVEN_DOKLA = False and ID_ACTOR_OBJCT = ") + idAktera;
-    QString popis = QStringLiteral("Nevystavené doklady aktéra ") + nazevAktera;
-    if (druh == QLatin1String("I")) {
-        vyraz += QStringLiteral(" and SPECIALIZACE_DOKLI = \"P\" ");
-        popis += QStringLiteral(" a specializace je \"Zúčt.prov.\"");
-    }
-    filtr.SetVyraz(vyraz);
-    filtr.SetPopis(popis);
+    filtr.SetVyraz(volba.Vyraz);
+    filtr.SetPopis(volba.Popis);
     TKDatObjekt doklad;
-    if (!TGlobAkce::Current().VyberObjekt(kodTridy, window(), doklad, QStringLiteral("Určení zúčtovacího dokladu provize"),
+    if (!TGlobAkce::Current().VyberObjekt(volba.KodTridy, window(), doklad, QStringLiteral("Určení zúčtovacího dokladu provize"),
                                           0, &filtr))
         return;
     KProvizeKontaktu::ZuctujDoDokladu(SessionProvizi(), FKontakt->Id(), listy, doklad.Id());

@@ -6,6 +6,8 @@
 
 class QAction;
 class QComboBox;
+class QModelIndex;
+class QStyleOptionViewItem;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
@@ -44,6 +46,7 @@ private:
     void ComboFiltrChange();
     void Otevri();
     void PoOtevreni();
+    void ObnovObarveni(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void Zuctuj();
     std::vector<KProvizeKontaktu::TDodaciList> RozsahZuctovani(bool& pokracovat);
     QString VyberAktera(bool kontaktJeAkterem);

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
@@ -34,6 +35,12 @@ TFrameKontaktProvizeFakt::TFrameKontaktProvizeFakt(QWidget* owner)
     FQue->SetName(QStringLiteral("QueProvize"));
     FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
     FDs->SetDataSet(FQue.get());
+    FQue->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = KProvizeKontaktu::NadpisTisku(FKontakt->Nazev());
+    };
+    FQue->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = KProvizeKontaktu::PopisFiltruTisku(TDbZakl::Current().GlobInfo().SeznamObdobi(), FIdiDucobOd, FIdiDucobDo, QString());
+    };
 
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +72,9 @@ TFrameKontaktProvizeFakt::TFrameKontaktProvizeFakt(QWidget* owner)
     FMrizka = new TKDBGrid(this);
     FMrizka->setObjectName(QStringLiteral("KDBGrKontaktProvize"));
     FMrizka->SetDataSource(FDs.get());
+    FMrizka->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        ObnovObarveni(index, volby);
+    };
     // This list settles nothing: the item is there, always disabled.
     auto* zuctovani = new QAction(QStringLiteral("Zúčtování provize"), FMrizka);
     zuctovani->setObjectName(QStringLiteral("ActZuctDoklad"));
@@ -76,9 +86,25 @@ TFrameKontaktProvizeFakt::TFrameKontaktProvizeFakt(QWidget* owner)
 
 TFrameKontaktProvizeFakt::~TFrameKontaktProvizeFakt()
 {
+    FMrizka->OnCustomDrawCell = nullptr;
     FMrizka->SetDataSource(nullptr);
+    FQue->OnGetTiskSestNadpis = nullptr;
+    FQue->OnGetTiskSestFiltPopis = nullptr;
     FQue->Close();
     FDs->SetDataSet(nullptr);
+}
+
+// Only where both roles are listed do the amount and the expected
+// commission stand side by side.
+void TFrameKontaktProvizeFakt::ObnovObarveni(const QModelIndex& index, QStyleOptionViewItem& volby) const
+{
+    const int castka = FMrizka->ColumnByFieldName(QStringLiteral("CAST_PROVIZ_NM_DOKOW"));
+    const int ocekavana = FMrizka->ColumnByFieldName(QStringLiteral("CAST_PROVIZ_NMX_DOKOW"));
+    if (castka < 0 || ocekavana < 0)
+        return;
+    if (KProvizeKontaktu::RozdilRadkuFaktury(index.sibling(index.row(), castka).data(Qt::EditRole).toDouble(),
+                                             index.sibling(index.row(), ocekavana).data(Qt::EditRole).toDouble()))
+        volby.palette.setColor(QPalette::Text, QColor(Qt::red));
 }
 
 QChar TFrameKontaktProvizeFakt::Role() const

@@ -4,6 +4,8 @@
 #include <memory>
 
 class QCheckBox;
+class QModelIndex;
+class QStyleOptionViewItem;
 class QRadioButton;
 class TDataSource;
 class TKDBGrid;
@@ -41,6 +43,7 @@ public:
 
 private:
     void Otevri();
+    void ObnovObarveni(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
     std::unique_ptr<TKDatObjekt> FKontakt;
     std::unique_ptr<TKWQuery> FQue;

@@ -7,9 +7,11 @@
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TField.h"
@@ -161,6 +163,43 @@ TEST_F(FramKontaktProvizeTest, TheStatementsAreExactAndRunOnTheServer)
         EXPECT_EQ(KProvizeKontaktu::NazevRadku(Currency::FromInteger(prodejce), Currency::FromInteger(realizator),
                                                QStringLiteral("DL7")),
                   QString::fromUtf8(nazev));
+    // A settled note stands out when its invoices expect more than a
+    // hundredth apart from what its rows say; an invoice row at any gap.
+    const std::tuple<bool, double, double, double, bool> dodaci[] = {
+        {true, 100.0, 60.0, 40.0, false}, {true, 100.0, 60.0, 40.01, false}, {true, 100.0, 60.0, 40.02, true},
+        {true, 0.0, 0.0, 10.0, true},     {false, 100.0, 0.0, 0.0, false}};
+    for (const auto& [vyporadan, ocekavana, realizator, prodejce, cervene] : dodaci)
+        EXPECT_EQ(KProvizeKontaktu::RozdilDodacihoListu(vyporadan, ocekavana, realizator, prodejce), cervene)
+            << vyporadan << ' ' << ocekavana << ' ' << realizator << ' ' << prodejce;
+    EXPECT_FALSE(KProvizeKontaktu::RozdilRadkuFaktury(12.5, 12.5));
+    EXPECT_TRUE(KProvizeKontaktu::RozdilRadkuFaktury(12.5, 12.51));
+    // The printed list names its periods and, by delivery note, its state.
+    const TKSeznamObdobi* obdobi = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    ASSERT_NE(obdobi, nullptr);
+    const QString od = obdobi->DejDilciObdobiIdi(odIdi) ? obdobi->DejDilciObdobiIdi(odIdi)->Nazev : QString();
+    const QString po = obdobi->DejDilciObdobiIdi(doIdi) ? obdobi->DejDilciObdobiIdi(doIdi)->Nazev : QString();
+    EXPECT_FALSE(od.isEmpty());
+    EXPECT_EQ(KProvizeKontaktu::PopisFiltruTisku(obdobi, odIdi, doIdi, QStringLiteral("Zúčtováno")),
+              QStringLiteral("Dílčí účetní období od %1 do %2\r\nStav provize \"Zúčtováno\"").arg(od, po));
+    EXPECT_EQ(KProvizeKontaktu::PopisFiltruTisku(obdobi, odIdi, doIdi),
+              QStringLiteral("Dílčí účetní období od %1 do %2").arg(od, po));
+    EXPECT_EQ(KProvizeKontaktu::NadpisTisku(QStringLiteral("Provizní Petr")),
+              QStringLiteral("Výpis provizí kontaktu Provizní Petr"));
+
+    // The settlement document the user picks: by kind, the actor's unissued ones.
+    const std::tuple<const char*, const char*, const char*, const char*> volby[] = {
+        {"I", "OBDOIN", "VYSTAVEN_DOKLA = False and ID_ACTOR_OBJCT = 42 and SPECIALIZACE_DOKLI = \"P\" ",
+         "Nevystavené doklady aktéra Provizní Petr a specializace je \"Zúčt.prov.\""},
+        {"V", "OBDODDPR", "VYSTAVEN_DOKLA = False and ID_ACTOR_OBJCT = 42", "Nevystavené doklady aktéra Provizní Petr"},
+        {"P", "OBDODDNA", "VYSTAVEN_DOKLA = False and ID_ACTOR_OBJCT = 42", "Nevystavené doklady aktéra Provizní Petr"}};
+    for (const auto& [druh, trida, vyraz, popis] : volby) {
+        const KProvizeKontaktu::TVolbaDokladu volba = KProvizeKontaktu::VolbaZuctovacihoDokladu(
+            QLatin1String(druh), QStringLiteral("42"), QStringLiteral("Provizní Petr"));
+        EXPECT_EQ(volba.KodTridy, QLatin1String(trida)) << druh;
+        EXPECT_EQ(volba.Vyraz, QString::fromUtf8(vyraz)) << druh;
+        EXPECT_EQ(volba.Popis, QString::fromUtf8(popis)) << druh;
+    }
+
     // One reading of the method, whatever the case.
     using M = KProvizeKontaktu::TMetodaProvizi;
     const std::pair<const char*, M> metody[] = {{"D", M::DodaciListy}, {"dl", M::DodaciListy}, {"F", M::Faktury},

@@ -4,7 +4,10 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TField.h"
+
+#include <cmath>
 
 namespace KProvizeKontaktu {
 
@@ -115,6 +118,48 @@ QString SqlFaktur(const QString& idOsoby, QChar role, bool operativniMena, bool 
         .arg(sloupce.join(QStringLiteral(", ")), volani("Dej_Provizi_Uzivatele_Sazbu", "SAZ_PROVIZ_REAL_DOKOW",
                                                          "SAZ_PROVIZ_PRODE_DOKOW"),
              castkaVolani);
+}
+
+bool RozdilDodacihoListu(bool vyporadan, double ocekavana, double realizator, double prodejce)
+{
+    return vyporadan && std::abs(ocekavana - (realizator + prodejce)) > 0.01 + 1e-9;
+}
+
+bool RozdilRadkuFaktury(double castka, double ocekavana)
+{
+    return Currency::FromDouble(castka) != Currency::FromDouble(ocekavana);
+}
+
+TVolbaDokladu VolbaZuctovacihoDokladu(const QString& druh, const QString& idAktera, const QString& nazevAktera)
+{
+    const bool interni = druh == QLatin1String("I");
+    TVolbaDokladu volba{interni                         ? QStringLiteral("OBDOIN")
+                        : druh == QLatin1String("V") ? QStringLiteral("OBDODDPR")
+                                                     : QStringLiteral("OBDODDNA"),
+                        QStringLiteral("VYSTAVEN_DOKLA = False and ID_ACTOR_OBJCT = ") +
+                            QString::number(IdNaCislo(idAktera)),
+                        QStringLiteral("Nevystavené doklady aktéra ") + nazevAktera};
+    if (interni) {
+        volba.Vyraz += QStringLiteral(" and SPECIALIZACE_DOKLI = \"P\" ");
+        volba.Popis += QStringLiteral(" a specializace je \"Zúčt.prov.\"");
+    }
+    return volba;
+}
+
+QString NadpisTisku(const QString& nazevKontaktu)
+{
+    return QStringLiteral("Výpis provizí kontaktu ") + nazevKontaktu;
+}
+
+QString PopisFiltruTisku(const TKSeznamObdobi* obdobi, int idiOd, int idiDo, const QString& stav)
+{
+    const auto nazev = [obdobi](int idi) {
+        return TKDilciUcObdobi::GetNazev(obdobi ? obdobi->DejDilciObdobiIdi(idi) : nullptr);
+    };
+    QString popis = QStringLiteral("Dílčí účetní období od ") + nazev(idiOd) + QStringLiteral(" do ") + nazev(idiDo);
+    if (!stav.isEmpty())
+        popis += QStringLiteral("\r\nStav provize \"") + stav + u'"';
+    return popis;
 }
 
 QString NazevRadku(Currency prodejce, Currency realizator, const QString& cisloDolis)

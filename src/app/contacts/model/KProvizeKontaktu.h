@@ -7,6 +7,7 @@
 #include <vector>
 
 class TKSQLConnection;
+class TKSeznamObdobi;
 
 // The sales commissions of one person (the realiser or the seller of
 // order rows) over a range of part periods, and their settlement into a
@@ -33,6 +34,28 @@ QString SqlDodacichListu(int filtr);
 // currency and of revenue and profit. The person is written into the
 // statement as its decimal ID.
 QString SqlFaktur(const QString& idOsoby, QChar role, bool operativniMena, bool vynosyAZisk);
+
+// A settled delivery note is drawn red when the expected commission of its
+// invoices and the amounts of its rows differ by more than a hundredth.
+bool RozdilDodacihoListu(bool vyporadan, double ocekavana, double realizator, double prodejce);
+// An invoice row (both roles shown) is drawn red when the amount and the
+// expected commission differ at all.
+bool RozdilRadkuFaktury(double castka, double ocekavana);
+
+// The settlement document the user picks by the kind chosen ("I" an
+// internal document, "V" an issued invoice, "P" a received one): its class
+// and the filter of the actor's unissued documents, with its description.
+struct TVolbaDokladu {
+    QString KodTridy;
+    QString Vyraz;
+    QString Popis;
+};
+TVolbaDokladu VolbaZuctovacihoDokladu(const QString& druh, const QString& idAktera, const QString& nazevAktera);
+
+// The printed list's title and filter description: the period range by
+// the names of its part periods, the state filter's text when given.
+QString NadpisTisku(const QString& nazevKontaktu);
+QString PopisFiltruTisku(const TKSeznamObdobi* obdobi, int idiOd, int idiDo, const QString& stav = QString());
 
 // A delivery note to settle.
 struct TDodaciList {
