@@ -26,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,7 +89,17 @@ TFrameKontaktRekapitulace::TFrameKontaktRekapitulace(QWidget* parent)
     : QFrame(parent), FKontakt(std::make_unique<TKDatObjekt>())
 {
     setObjectName(QStringLiteral("FrameKontaktRekapitulace"));
-    auto* rozvrh = new QVBoxLayout(this);
+    // The host gives what room is left beside its list: the figures scroll
+    // rather than squeeze.
+    auto* posuv = new QScrollArea(this);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    auto* obsah = new QWidget(posuv);
+    posuv->setWidget(obsah);
+    auto* vnejsi = new QVBoxLayout(this);
+    vnejsi->setContentsMargins(0, 0, 0, 0);
+    vnejsi->addWidget(posuv);
+    auto* rozvrh = new QVBoxLayout(obsah);
     rozvrh->addWidget(VytvorSouhrn());
     auto* obchod = new QGroupBox(this);
     auto* udaje = new QFormLayout(obchod);
@@ -129,6 +141,8 @@ TFrameKontaktRekapitulace::TFrameKontaktRekapitulace(QWidget* parent)
         pridej(r);
     rozvrh->addWidget(nyni);
     rozvrh->addStretch();
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setMinimumWidth(obsah->minimumSizeHint().width() + posuv->verticalScrollBar()->sizeHint().width());
 }
 
 TFrameKontaktRekapitulace::~TFrameKontaktRekapitulace() = default;

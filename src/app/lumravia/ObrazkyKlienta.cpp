@@ -548,16 +548,19 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
     return soubory;
 }
 
-// The bakery's recapitulation (with its categories) and its finance page
-// on the pairable documents; closed afterwards.
+// The recapitulation (with its categories) and the finance page on the
+// pairable documents of the demo customer with the most open receivables;
+// closed afterwards.
 QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
-    const QString id =
-        session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'))"));
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
+        "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
+        "ID_ACTOR_DOKLA LIMIT 1))"));
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
-        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pekárny se neotevřel.")));
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč zákazníka se neotevřel.")));
     if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Pekárna nemá prohlížeč kontaktu."));
+        throw ExceptLumravia(QStringLiteral("Zákazník nemá prohlížeč kontaktu."));
     QStringList soubory;
     for (const auto& [zalozka, soubor] : {std::pair{prohlizec->Rekapitulace(), "prohlizec-rekapitulace.png"},
                                           std::pair{prohlizec->Finance(), "prohlizec-finance.png"}}) {
