@@ -298,6 +298,46 @@ TEST_F(FramKontaktProvizeTest, SettlingThreeNotesWritesTheirRowsAndMarksExactlyT
               QStringLiteral("true,true,true,false"));
 }
 
+TEST_F(FramKontaktProvizeTest, TheSettlementAsksScopeKindAndActorAndStopsWhereTheUserDoes)
+{
+    Provize(0, "0", "100");
+    Provize(1, "50", "0");
+    TFrameKontaktProvizeDL frame;
+    frame.SetIdiDucobOd(odIdi);
+    frame.SetIdiDucobDo(doIdi);
+    frame.SetKontakt(&kontakt);
+    frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    ASSERT_EQ(Cisla(frame.QueProvize()).size(), 2);
+
+    // "Nic nedělat" of the scope ends at once.
+    runner->PridejOdpoved({mrOk, 2});
+    frame.ActZuctDokladExecute();
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Určení rozsahu zúčtování provize")});
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // Every note, an internal document, the person not to be the actor: he
+    // works nowhere, so he stays the actor after the message; the document
+    // choice cancelled writes nothing and the list stays.
+    runner->PridejOdpoved({mrOk, 1});
+    runner->PridejOdpoved({mrOk, 0, std::nullopt, Qt::Unchecked});
+    runner->PridejOdpoved({mrCancel});
+    VymazZpravy();
+    frame.ActZuctDoklad()->trigger();
+    ASSERT_GE(runner->Spustena().size(), 3);
+    EXPECT_EQ(runner->Spustena()[1], QStringLiteral("Určení rozsahu zúčtování provize"));
+    EXPECT_EQ(runner->Spustena()[2], QStringLiteral("Určení druhu zúčtovacího dokladu"));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral(
+        "Provizní Petr není propojen(a) s žádnou organizací, ve které by pracoval(a).\r\nMusí zůstat aktérem")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOW WHERE (ID_ODMENA_REAL_DOKOW IS NOT NULL OR ID_ODMENA_PROD_DOKOW IS "
+                      "NOT NULL) AND ID_DOKOW = ANY($1::bigint[])",
+                      {QStringLiteral("{%1,%2}").arg(listy[0].Radek, listy[1].Radek)}),
+              QStringLiteral("0"));
+    EXPECT_EQ(Cisla(frame.QueProvize()).size(), 2);
+    EXPECT_TRUE(frame.ActZuctDoklad()->isEnabled());
+}
+
 TEST_F(FramKontaktProvizeTest, AFailedRowLeavesNoMarkAndNoHalfDocument)
 {
     Provize(0, "0", "100");
