@@ -48,15 +48,9 @@ TFrameKontaktFinance::TFrameKontaktFinance(QWidget* owner)
     FDucobOd->setObjectName(QStringLiteral("ComboDucobOd"));
     FDucobDo = new TKComboDilciObdobi(this);
     FDucobDo->setObjectName(QStringLiteral("ComboDucobDo"));
-    FDucobOd->SetDfltObdobi(cdo_Prvni);
-    FDucobDo->SetDfltObdobi(cdo_Posledni);
-    FDucobOd->SetDruheCombo(FDucobDo);
-    FDucobDo->SetDruheCombo(FDucobOd);
-    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo}) {
-        c->SetRozsahObdobi(r_DveObdobi);
-        c->Loaded();
+    SpojDvojiciObdobi(FDucobOd, FDucobDo, r_DveObdobi);
+    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
         connect(c, qOverload<int>(&QComboBox::activated), this, [this] { Obnov(); });
-    }
     obdobi->addWidget(new QLabel(QStringLiteral("Dílčí účetní období od"), this), 0, 0);
     obdobi->addWidget(FDucobOd, 0, 1);
     obdobi->addWidget(new QLabel(QStringLiteral("do"), this), 0, 2);

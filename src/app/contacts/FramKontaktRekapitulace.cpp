@@ -155,15 +155,9 @@ QWidget* TFrameKontaktRekapitulace::VytvorSouhrn()
     FDucobOd->setObjectName(QStringLiteral("ComboDucobOd"));
     FDucobDo = new TKComboDilciObdobi(souhrn);
     FDucobDo->setObjectName(QStringLiteral("ComboDucobDo"));
-    FDucobOd->SetDfltObdobi(cdo_Prvni);
-    FDucobDo->SetDfltObdobi(cdo_Posledni);
-    FDucobOd->SetDruheCombo(FDucobDo);
-    FDucobDo->SetDruheCombo(FDucobOd);
-    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo}) {
-        c->SetRozsahObdobi(r_DveObdobi);
-        c->Loaded();
+    SpojDvojiciObdobi(FDucobOd, FDucobDo, r_DveObdobi);
+    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
         connect(c, qOverload<int>(&QComboBox::activated), this, [this] { RefreshData(); });
-    }
     mrizka->addWidget(new QLabel(QStringLiteral("Od"), souhrn), 0, 0);
     mrizka->addWidget(FDucobOd, 0, 1);
     mrizka->addWidget(new QLabel(QStringLiteral("do"), souhrn), 0, 2);
