@@ -244,6 +244,7 @@ void TFmViewKontakt::VytvorZalozky()
                 if (IFrameSouvisi* souvisi = FrameSouvisi())
                     souvisi->SetNalehavost(QString(nalehavost));
             };
+            kategorie->Rekapitulace()->OnZobrazPolozkyObjednavek = [this] { UkazPolozkyObjednavek(); };
             return kategorie;
         },
         [this](const TKDatObjekt& kontakt) {
@@ -313,6 +314,20 @@ void TFmViewKontakt::VytvorZalozkyAgend()
         zalozka->SetUdalosti([z, nastav = agendy.Nastav](const TKDatObjekt& kontakt) { nastav(z->Ramec(), kontakt); },
                              [z, obnov = agendy.Obnov] { obnov(z->Ramec()); });
         FZalozkyAgend.push_back(std::move(zalozka));
+    }
+}
+
+void TFmViewKontakt::UkazPolozkyObjednavek()
+{
+    const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
+    for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i) {
+        if (!agendy[i].UkazPolozkyObjednavek)
+            continue;
+        // Showing the tab makes its frame and gives it the contact.
+        PgCtrViewObjct()->setCurrentWidget(FZalozkyAgend[i]->Stranka());
+        if (QWidget* ramec = FZalozkyAgend[i]->Ramec())
+            agendy[i].UkazPolozkyObjednavek(ramec);
+        return;
     }
 }
 

@@ -86,6 +86,9 @@ public:
     TKZalozkaKontaktu* PlatebniKalendar() const { return FPlatebniKalendar.get(); }
     // The tabs the agendas above registered (ZalozkyAgend), in that order.
     const std::vector<std::unique_ptr<TKZalozkaKontaktu>>& ZalozkyAgend() const { return FZalozkyAgend; }
+    // The recapitulation's order items: the first agenda tab that shows
+    // them ("Produkty"), opened on them; nothing without such a tab.
+    void UkazPolozkyObjednavek();
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
