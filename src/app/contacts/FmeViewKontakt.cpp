@@ -232,17 +232,22 @@ void TFmViewKontakt::VytvorZalozky()
     PgCtrViewObjct()->insertTab(1, FTabShDalsi, QStringLiteral("Další ..."));
 
     // The contact's categories with its recapitulation; a figure of the
-    // recapitulation shows its objects on the related-objects tab.
+    // recapitulation shows its objects of the class on the related-objects
+    // tab.
     FRekapitulace = std::make_unique<TKZalozkaKontaktu>(
         PgCtrViewObjct(), QStringLiteral("TabShRekapitulace"), QStringLiteral("Rekapitulace"),
         [this](QWidget* stranka) -> QWidget* {
             auto* kategorie = new TFmManyViewKategKont(stranka);
             kategorie->SetTypVazby(TKTypVazby::RoleKategorie);
             kategorie->SetTypVazbyMenitelny(false);
-            kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString&, QChar nalehavost) {
+            // The viewer has no contracts tab: contracts too are shown
+            // among the linked objects, narrowed to their class. The
+            // figure's key (current or urgent) is no urgency of the card's
+            // list (high, normal, low), which stays as the user left it.
+            kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString& kodTridy, QChar) {
                 PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
                 if (IFrameSouvisi* souvisi = FrameSouvisi())
-                    souvisi->SetNalehavost(QString(nalehavost));
+                    souvisi->VyberTridu(kodTridy);
             };
             kategorie->Rekapitulace()->OnZobrazPolozkyObjednavek = [this] { UkazPolozkyObjednavek(); };
             return kategorie;
