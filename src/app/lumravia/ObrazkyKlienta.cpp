@@ -556,6 +556,31 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
     return soubory;
 }
 
+// The recapitulation (with its categories) and the finance page on the
+// pairable documents of the demo customer with the most open receivables;
+// closed afterwards.
+QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
+        "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
+        "ID_ACTOR_DOKLA LIMIT 1))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč zákazníka se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Zákazník nemá prohlížeč kontaktu."));
+    QStringList soubory;
+    for (const auto& [zalozka, soubor] : {std::pair{prohlizec->Rekapitulace(), "prohlizec-rekapitulace.png"},
+                                          std::pair{prohlizec->Finance(), "prohlizec-finance.png"}}) {
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
+}
+
 // The card "Souvisí" of the demo organisation that has contact persons;
 // closed afterwards.
 QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1363,6 +1388,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
+    soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
