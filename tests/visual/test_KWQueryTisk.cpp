@@ -322,7 +322,7 @@ TEST_F(KWQueryTiskTest, APrintAdministratorsSqlWritesNothingOnThePrintersLogin)
                           .arg(unik));
     UlozObjektSestavy(*spravce, "T_DCISTY", KategorieDotazu, tisteny);
     UlozObjektSestavy(*spravce, "T_DUDAL", KategorieDotazu,
-                      tisteny + QStringLiteral(" AND CAST(invoke_event('T119UNIK', %1) AS varchar(10)) = ''").arg(tajne));
+                      tisteny + QStringLiteral(" AND CAST(_lumra_sys.invoke_event('T119UNIK', %1) AS varchar(10)) = ''").arg(tajne));
     UlozObjektSestavy(*spravce, "T_PUTOK", KategoriePohledu,
                       QStringLiteral("`T_PUTOK` CURSORVIEW 0 0 677 100\nBEGIN\n LTEXT 1,0,0 300 14 0 0\n  VALUE _ NAZEV _\n"
                                      " LTEXT 2,300,0 300 14 0 0\n  VALUE _ CREATE_OBJCT('OBSLPS', (SELECT TEXT_OBJCT FROM "
