@@ -1,6 +1,7 @@
 #include "app/stock/RegistrujSklad.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
 #include "app/viewers/summary/FramRP.h"
@@ -9,6 +10,7 @@ void RegistrujSklad()
 {
     RegistrujFrameRP<TFrameRP_OBPR>();
     TFmViewSkladPV::Registruj();
+    TFmViewCenikNak::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());

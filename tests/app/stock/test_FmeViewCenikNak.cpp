@@ -1,0 +1,402 @@
+// Purchase price lists over the demonstration branch: the server's rules
+// of items and prices, the list's products frame (a product once, new
+// prices from the start of their day, deletes, the actions' states, the
+// amounts in the home currency) and the insert dialog (prices proposed in
+// the list's currency, the supplier's data stored with the item, all or
+// nothing), also under a client and server of other date formats.
+#include "app/products/FramProduktCiziUdaje.h"
+#include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KCenikNak.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEdit.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdlib>
+
+TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
+{
+    const std::pair<std::optional<Currency>, QVariant> ceny[] = {
+        {Currency::FromString(QStringLiteral("12,5")), QStringLiteral("12.5000")},
+        {Currency::FromRaw(-1), QStringLiteral("-0.0001")},
+        {Currency::FromInteger(0), QStringLiteral("0.0000")},
+        {Currency::FromRaw(123456789), QStringLiteral("12345.6789")},
+        {std::nullopt, QVariant()},
+    };
+    for (const auto& [cena, text] : ceny) {
+        const TKSQLArg arg = KCenikNak::CenaArg(QStringLiteral("Cena"), cena);
+        EXPECT_EQ(arg.Value.isNull(), text.isNull());
+        if (!text.isNull())
+            EXPECT_EQ(arg.Value.toString(), text.toString());
+    }
+    EXPECT_EQ(KCenikNak::PrvniPoddotaz(QStringLiteral("42")),
+              QStringLiteral("SELECT ID_PRODU_CNNOB as ID_FIRST_OBJCT from TCNNOB where ID_CNNAK_CNNOB = 42"));
+    EXPECT_EQ(KCenikNak::SloupecAktualniCeny(QStringLiteral("42")),
+              QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, 42 ) as CENA_CISTA_NAK_CNNOC"));
+    EXPECT_THROW(KCenikNak::PrvniPoddotaz(QStringLiteral("42 or 1=1")), std::exception);
+    EXPECT_EQ(KCenikNak::ZacatekDne(QDateTime(QDate(2026, 3, 5), QTime(15, 30, 12))),
+              QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+}
+
+namespace {
+
+// A supplier with a list of its own in a currency (EUR at 25 until
+// yesterday, 20 from today), the toner planned at 100 CZK and sold by the
+// basic list for whatever the demo firm says.
+class CenikNakTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujSklad();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Beta')");
+        toner = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+        papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+        Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
+                          "DELETE FROM TKURZY WHERE MENA_KURZY = 'EUR';"
+                          "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY) VALUES "
+                          "('EUR', date '2020-01-01', 25), ('EUR', Curr_Lumra_Date(), 20)")
+               .arg(toner));
+    }
+    // A list of the supplier valid from the date ("today" for today).
+    QString NovyCenik(const char* nazev, const char* mena, const char* od)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMCN', $1, NULL, "
+                                   "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))",
+                                   {QString::fromUtf8(nazev)});
+        const QString zacatek = QLatin1String(od) == QLatin1String("today") ? QStringLiteral("Curr_Lumra_Date()")
+                                                                             : QStringLiteral("timestamp '%1'").arg(QLatin1String(od));
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1, MENA_SMLOU = %2, DAT_START_SMLOU = %3 "
+                          "WHERE ID_SMLOU = %4")
+               .arg(dodavatel, *mena ? QStringLiteral("'%1'").arg(QLatin1String(mena)) : QStringLiteral("NULL"),
+                    zacatek, id));
+        return id;
+    }
+    // Prices of the product in the list: the item's prices by start ("od
+    // net"), one line each.
+    QString Ceny(const QString& cenik, const QString& produkt)
+    {
+        return Hodnota("SELECT coalesce(string_agg(to_char(DT_START_CNNOC, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                       "trim_scale(CENA_CISTA_NAK_CNNOC), ';' ORDER BY DT_START_CNNOC), '') FROM TCNNOC "
+                       "JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1 AND ID_PRODU_CNNOB = $2",
+                       {cenik, produkt});
+    }
+    QString Polozek(const QString& cenik)
+    {
+        return Hodnota("SELECT count(*) FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    }
+    void Vloz(const QString& cenik, const QString& produkt, const char* od, const char* cena)
+    {
+        Pg(QStringLiteral("INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (%1, %2) ON CONFLICT DO NOTHING;"
+                          "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) SELECT ID_CNNOB, %3, %4 "
+                          "FROM TCNNOB WHERE ID_CNNAK_CNNOB = %1 AND ID_PRODU_CNNOB = %2")
+               .arg(cenik, produkt, QLatin1String(od), QLatin1String(cena)));
+    }
+    TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        return objekt;
+    }
+    bool Povoleno(TFrameCenikNakupProdukty& ramec, const char* akce) { return ramec.Akce(akce)->isEnabled(); }
+    // As the user types it.
+    static void Napis(TKEdit* edit, const char* text)
+    {
+        edit->setText(QString::fromUtf8(text));
+        edit->setModified(true);
+    }
+
+    QString dodavatel;
+    QString toner;
+    QString papir;
+};
+
+} // namespace
+
+TEST_F(CenikNakTest, TheServerKeepsAProductOnceAndItsPricesGoWithIt)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    // The supplier is the list's relation 165 too, and follows the partner.
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
+                      {cenik}),
+              dodavatel);
+    TKSQLConnection& session = Session();
+    const TCenaNakupu cena{Currency::FromInteger(90), std::nullopt, Currency::FromInteger(150),
+                           QDateTime(QDate(2026, 2, 1), QTime(10, 0))};
+    KCenikNak::VlozDoCeniku(session, cenik, toner, cena);
+    // A second insert of the product is refused and leaves nothing of it.
+    EXPECT_THROW(KCenikNak::VlozDoCeniku(session, cenik, toner, cena), std::exception);
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-02-01 10:00 90"));
+    // The gross price left out is the net one; the user is the server's.
+    EXPECT_EQ(Hodnota("SELECT trim_scale(CENA_HRUBA_NAK_CNNOC) || '/' || (ID_USER_CNNOC IS NOT NULL) FROM TCNNOC "
+                      "JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1",
+                      {cenik}),
+              QStringLiteral("90/true"));
+    Vloz(cenik, toner, "timestamp '2026-05-01'", "95");
+    // A price ends where the next starts; the omitted arguments mean the
+    // net price now, "DPC" the recommended one.
+    EXPECT_EQ(Hodnota("SELECT string_agg(coalesce(Platnost_nakceny_produ_do(ID_CNNOB_CNNOC, DT_START_CNNOC)::text, '-'), "
+                      "';' ORDER BY DT_START_CNNOC) FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC "
+                      "WHERE ID_CNNAK_CNNOB = $1",
+                      {cenik}),
+              QStringLiteral("2026-05-01 00:00:00;-"));
+    EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_dej_nak_cenik_cenu($1, $2)) || '/' || "
+                      "trim_scale(Cen_dej_nak_cenik_cenu($1, $2, 'DPC', NULL, timestamp '2026-03-01')) || '/' || "
+                      "trim_scale(Cen_dej_nak_cenik_cenu($1, $2, 'NAK', NULL, timestamp '2026-01-15'))",
+                      {toner, cenik}),
+              QStringLiteral("95/150/0"));
+    EXPECT_EQ(Hodnota("SELECT Cen_dej_nak_cenik($1, $2)", {toner, dodavatel}), cenik);
+    // Deleting the item takes its prices along.
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    const TKDotaz smaz = KCenikNak::PrikazSmazProdukt(cenik, toner);
+    session.ProvedSQL(smaz.Sql, smaz.Args);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC WHERE ID_CNNOB_CNNOC = $1", {polozka}), QStringLiteral("0"));
+    // Another partner moves the relation.
+    const QString jiny = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Gama')");
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(jiny, cenik));
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
+                      {cenik}),
+              jiny);
+}
+
+TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "90");
+    TFrameCenikNakupProdukty ramec;
+    ramec.resize(900, 600);
+    const TKDatObjekt objekt = Objekt(cenik);
+
+    // Without a list nothing can be done; with one the user may write.
+    const struct {
+        const char* Akce;
+        bool BezCeniku, SCenikem, PriNoveCene;
+    } stavy[] = {
+        {"ActProduktVlozitDoCeniku", false, true, false}, {"ActProduktVyraditZceniku", false, true, false},
+        {"ActProduktZobrazit", false, true, false},       {"ActProdNovaCenaIns", false, true, false},
+        {"ActProdNovaCenaStorno", false, false, true},    {"ActProdNovaCenaUlozit", false, false, true},
+        {"ActProdSmazatCenu", false, false, false},
+    };
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.BezCeniku) << s.Akce;
+    ramec.SetCenik(&objekt);
+    ASSERT_TRUE(ramec.QueProdukty()->Active());
+    ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
+    EXPECT_EQ(ramec.QueProdukty()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 90.0);
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.SCenikem) << s.Akce;
+    // The home currency: no converted amounts.
+    EXPECT_FALSE(ramec.PnlCastky()->isVisibleTo(&ramec));
+    EXPECT_EQ(ramec.LblPlatnostDo()->text(), QStringLiteral("Neomezeno"));
+
+    // The product once: a second insert is refused with a warning.
+    const TKDatObjekt produkt = Objekt(toner);
+    VymazZpravy();
+    ramec.VlozProduktDoCeniku(nullptr, produkt, 1);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("již v tomto ceníku je - nelze jej vkládat podruhé")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+
+    // A new price typed with a time of day starts at the beginning of it.
+    ramec.ActProdNovaCenaInsExecute();
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.PriNoveCene) << s.Akce;
+    Napis(ramec.EdCenaCista(), "92,5");
+    ramec.DtPickPlatnostOd()->setDateTime(QDateTime(QDate(2026, 3, 5), QTime(15, 30)));
+    ramec.ActProdNovaCenaUlozitExecute();
+    EXPECT_FALSE(ramec.VkladaCenu()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-01-01 00:00 90;2026-03-05 00:00 92.5"));
+
+    // Two prices: one may go from the history, and the item stays.
+    ramec.KPgControlProdukty()->setCurrentWidget(ramec.TabShProduktyHist());
+    ASSERT_TRUE(ramec.QueProduktHistCen()->Active());
+    EXPECT_TRUE(Povoleno(ramec, "ActProdSmazatCenu"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActProdSmazatCenuExecute();
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-01-01 00:00 90"));
+    EXPECT_FALSE(Povoleno(ramec, "ActProdSmazatCenu"));
+    // The last price deleted otherwise takes the item along.
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    EXPECT_TRUE(KCenikNak::SmazCenu(Session(), polozka, QDateTime(QDate(2026, 1, 1), QTime(0, 0))));
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("0"));
+
+    // "Smazat produkt" asks and takes the item with all its prices.
+    Vloz(cenik, papir, "timestamp '2026-01-01'", "80");
+    Vloz(cenik, papir, "timestamp '2026-02-01'", "81");
+    ramec.Obnov();
+    ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
+    dialog->Odpovedi.push_back(mrNo);
+    ramec.ActProduktVyraditZcenikuExecute();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActProduktVyraditZcenikuExecute();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC c WHERE NOT EXISTS (SELECT 1 FROM TCNNOB WHERE ID_CNNOB = c.ID_CNNOB_CNNOC)"),
+              QStringLiteral("0"));
+}
+
+TEST_F(CenikNakTest, AListInAnotherCurrencyShowsItsPricesInTheHomeOne)
+{
+    const QString cenik = NovyCenik("Ceník Beta v eurech", "EUR", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "4");
+    TFrameCenikNakupProdukty ramec;
+    const TKDatObjekt objekt = Objekt(cenik);
+    ramec.SetCenik(&objekt);
+    EXPECT_EQ(ramec.Mena(), QStringLiteral("EUR"));
+    EXPECT_EQ(ramec.KPgControlProdukty()->tabText(1), QStringLiteral("Historie cen [EUR]"));
+    EXPECT_TRUE(ramec.PnlCastky()->isVisibleTo(&ramec));
+    // Converted at the moment of display: today's rate.
+    EXPECT_TRUE(ramec.LblCastka(0)->text().startsWith(QStringLiteral("80,00 "))) << ramec.LblCastka(0)->text().toStdString();
+    EXPECT_TRUE(ramec.LblCastka(0)->text().endsWith(QStringLiteral("CZK")));
+    // An organisation supplies it: its data of the product have a tab.
+    EXPECT_TRUE(ramec.KPgControlProdukty()->isTabVisible(2));
+}
+
+TEST_F(CenikNakTest, TheInsertDialogProposesPricesInTheListsCurrencyAtTheRightMoment)
+{
+    const QString prodejni = Hodnota("SELECT trim_scale(Cen_Dej_Prod_Cenik_Cenu($1, NULL))", {toner});
+    const struct {
+        const char* Mena;
+        const char* Od;
+        bool ZUlozeniProduktu;
+        double Kurs; // the home currency's amount divided by it
+    } pripady[] = {
+        {"", "2024-06-01", false, 1},
+        {"EUR", "2024-06-01", false, 25},
+        {"EUR", "today", false, 20},
+        // Handed over by the product's save: now, whatever the validity says.
+        {"EUR", "2024-06-01", true, 20},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Mena) + " " + p.Od);
+        const TKDatObjekt cenik = Objekt(NovyCenik("Ceník Beta", p.Mena, p.Od));
+        TKDatObjekt produkt = Objekt(toner);
+        if (p.ZUlozeniProduktu)
+            produkt.SetCele2(1);
+        TFormVlozProduktDoCenNakup dlg;
+        dlg.SetCenik(&cenik);
+        dlg.SetProdukt(&produkt);
+        EXPECT_EQ(dlg.Mena(), *p.Mena ? QLatin1String(p.Mena) : QStringLiteral("CZK"));
+        EXPECT_NEAR(dlg.EdCenaCista()->UserValue().toDouble(), 100 / p.Kurs, 0.00005);
+        EXPECT_NEAR(dlg.EdCenaDoporuc()->UserValue().toDouble(), prodejni.toDouble() / p.Kurs, 0.00005);
+        EXPECT_TRUE(dlg.BitBtnOK()->isEnabled());
+        // A validity set afterwards changes no proposed price.
+        dlg.SetPlatnostOd(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        EXPECT_NEAR(dlg.EdCenaCista()->UserValue().toDouble(), 100 / p.Kurs, 0.00005);
+    }
+}
+
+TEST_F(CenikNakTest, TheItemItsPriceAndTheSuppliersDataAreStoredTogether)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    const TKDatObjekt cenik = Objekt(id);
+    const TKDatObjekt produkt = Objekt(toner);
+    TFormVlozProduktDoCenNakup dlg;
+    dlg.SetCenik(&cenik);
+    dlg.SetProdukt(&produkt);
+    dlg.SetPlatnostOd(QDateTime(QDate(2026, 4, 2), QTime(8, 15)));
+    dlg.FormShow();
+    TKWQuery* udaje = dlg.FrameProduktCiziUdaje()->QueProci();
+    ASSERT_TRUE(udaje->State() == TDataSetState::dsInsert) << Zpravy().join(u'\n').toStdString();
+    // A bar code with a wrong check digit fails the supplier's data: nothing
+    // of the item stays, and the dialog stays open.
+    udaje->FieldByName(QStringLiteral("IDENT_PROCI"))->SetAsString(QStringLiteral("BETA-7"));
+    udaje->FieldByName(QStringLiteral("BAR_CODE_PROCI"))->SetAsString(QStringLiteral("8594000000001"));
+    EXPECT_FALSE(dlg.BitBtnOKClick());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("kontrolní číslici"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(id), QStringLiteral("0"));
+    // Mended, OK again stores one item, its price and the data.
+    udaje->FieldByName(QStringLiteral("BAR_CODE_PROCI"))->SetAsString(QString());
+    EXPECT_TRUE(dlg.BitBtnOKClick()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(id), QStringLiteral("1"));
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-04-02 08:15 100"));
+    EXPECT_EQ(Hodnota("SELECT IDENT_PROCI FROM TPROCI WHERE ID_PRODU_PROCI = $1 AND ID_SUBJC_PROCI = $2", {toner, dodavatel}),
+              QStringLiteral("BETA-7"));
+}
+
+TEST_F(CenikNakTest, TheFrameInsertsThroughTheDialogAndProposesTheLastValidity)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakupProdukty ramec;
+    ramec.SetCenik(&cenik);
+    QDateTime navrzene;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* dlg = qobject_cast<TFormVlozProduktDoCenNakup*>(&okno)) {
+            navrzene = dlg->GetPlatnostOd();
+            dlg->SetPlatnostOd(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        }
+    };
+    runner->Odpovez(mrOk);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(toner), 1);
+    EXPECT_EQ(navrzene, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(ramec.PosledniPlatnostOd(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    runner->Odpovez(mrOk);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(papir), 1);
+    // The second insert starts where the first one ended.
+    EXPECT_EQ(navrzene, QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(Polozek(id), QStringLiteral("2"));
+    EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), papir);
+}
+
+TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(id, toner, "timestamp '2026-01-01'", "90");
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewCenikNak*>(Prohlizec(id));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->windowTitle().contains(QStringLiteral("Ceník Beta")), true);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
+    EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
+    EXPECT_EQ(prohlizec->FrameProdukty()->QueProdukty()->GetIdObjektu(), toner);
+    prohlizec->close();
+}
+
+// The dates go bound: a client of another locale and a server writing
+// dates month first store and find the same.
+TEST_F(CenikNakTest, DatesHoldUnderAnotherLocaleAndServerDateStyle)
+{
+    Pg(QStringLiteral("ALTER DATABASE \"%1\" SET DateStyle = 'ISO, MDY'").arg(Db->DatabaseName()));
+    const char* puvodni = std::getenv("LC_TIME");
+    const std::string zaloha = puvodni ? puvodni : "";
+    setenv("LC_TIME", "en_US.UTF-8", 1);
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    KCenikNak::VlozDoCeniku(Session(), id, toner,
+                            {Currency::FromInteger(90), std::nullopt, std::nullopt, QDateTime(QDate(2026, 2, 3), QTime(4, 5))});
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90"));
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {id});
+    const TKDotaz zacatek = KCenikNak::DotazZacatekPlatne(polozka, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(Session().DejSQLDateTime(zacatek.Sql, 0, zacatek.Args) > 0, true);
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakupProdukty ramec;
+    ramec.SetCenik(&cenik);
+    ramec.ActProdNovaCenaInsExecute();
+    Napis(ramec.EdCenaCista(), "91");
+    ramec.DtPickPlatnostOd()->setDateTime(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
+    ramec.ActProdNovaCenaUlozitExecute();
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90;2026-03-12 00:00 91"));
+    EXPECT_TRUE(KCenikNak::SmazCenu(Session(), polozka, QDateTime(QDate(2026, 2, 3), QTime(4, 5))) == false);
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-03-12 00:00 91"));
+    if (puvodni)
+        setenv("LC_TIME", zaloha.c_str(), 1);
+    else
+        unsetenv("LC_TIME");
+    Pg(QStringLiteral("ALTER DATABASE \"%1\" RESET DateStyle").arg(Db->DatabaseName()));
+}
