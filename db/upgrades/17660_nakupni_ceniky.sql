@@ -54,8 +54,9 @@ BEGIN
 END $$;
 
 -- The lists kept so far become objects of the class with their contract
--- rows, the supplier their partner and relation 165, and their prices
--- (one row of TCNNAC a kind) the rows of the new model.
+-- rows and the supplier their partner (the lists' frames read it there
+-- while the list has no relation 165), and their prices (one row of
+-- TCNNAC a kind) the rows of the new model.
 DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()
@@ -68,11 +69,6 @@ BEGIN
     EXECUTE $u$UPDATE TSMLOU s SET ID_SML_PARTNER_SMLOU = k.ID_DODAV_CNNAK, SML_POZICE_SMLOU = coalesce(s.SML_POZICE_SMLOU, 'D'),
                    DAT_END_SMLOU = coalesce(s.DAT_END_SMLOU, timestamp '2032-12-31')
                FROM TCNNAK k WHERE k.ID_CNNAK = s.ID_SMLOU AND s.ID_SML_PARTNER_SMLOU IS NULL$u$;
-    EXECUTE $v$INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY)
-               SELECT DEJ_CIS_ID(), 165, k.ID_DODAV_CNNAK, k.ID_CNNAK, a.TRIDA_OBJCT, 'OBDMSMCN'
-               FROM TCNNAK k JOIN TOBJCT a ON a.ID_OBJCT = k.ID_DODAV_CNNAK
-               WHERE NOT EXISTS (SELECT 1 FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 165 AND v.ID_A_VAZBY = k.ID_DODAV_CNNAK
-                                 AND v.ID_B_VAZBY = k.ID_CNNAK)$v$;
     ALTER TABLE TCNNAK DROP COLUMN ID_DODAV_CNNAK;
 END $$;
 
@@ -186,13 +182,8 @@ BEGIN
         DO UPDATE SET CENA_CISTA_NAK_CNNOC = EXCLUDED.CENA_CISTA_NAK_CNNOC;
 END $$;
 
--- The model follows the tables.
+-- The model follows the tables; the references of the dropped table go.
 DELETE FROM TSMREI WHERE ID_ENT_SMREI = Dej_Id_Entity('TCNNAC');
-DELETE FROM TOBJCT WHERE ID_OBJCT IN (
-    SELECT ID_SMFLD FROM TSMFLD WHERE ID_SMENT_SMFLD = Dej_Id_Entity('TCNNAC')
-    UNION ALL SELECT Dej_Id_Entity('TCNNAC')
-    UNION ALL SELECT f.ID_SMFLD FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
-              WHERE f.ID_SMENT_SMFLD = Dej_Id_Entity('TCNNAK') AND k.NAZEV_TECH_SMKOM = 'ID_DODAV_CNNAK');
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TCNNOB', 'Produkty v nákupních cenících'),
     ('TCNNOC', 'Nákupní ceny')) AS x(tabulka, nazev);

@@ -34,8 +34,9 @@ const QString AktualniPodminka = QStringLiteral(
 
 TKDotaz DotazDodavatel(const QString& idCeniku)
 {
-    return {QStringLiteral("SET :Result = (SELECT ID_A_VAZBY from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
-                           "ID_B_VAZBY = :<IdCeniku and ID_ROLES_VAZBY = TypVaz_SmluvPartner)"),
+    return {QStringLiteral("SET :Result = coalesce((SELECT ID_A_VAZBY from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
+                           "ID_B_VAZBY = :<IdCeniku and ID_ROLES_VAZBY = TypVaz_SmluvPartner), "
+                           "(SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = :<IdCeniku))"),
             {Cenik(idCeniku)}};
 }
 
@@ -80,6 +81,11 @@ TKDotaz DotazTrida(const QString& idObjektu)
 {
     return {QStringLiteral("SET :Result = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdObjektu)"),
             {SQLArgId(QStringLiteral("IdObjektu"), idObjektu)}};
+}
+
+TKDotaz DotazPrvniSPolozkami()
+{
+    return {QStringLiteral("SET :Result = (SELECT min(ID_CNNAK_CNNOB) FROM TCNNOB)")};
 }
 
 TKDotaz DotazZacatekPlatne(const QString& idPolozky, const QDateTime& okamzik)

@@ -29,7 +29,8 @@ extern const QString KodTridy;
 // The unlimited end of a list's validity (31 December 2032).
 constexpr double Neomezeno = 48579.0;
 
-// The list's supplier, from its relation 165 (0 when none).
+// The list's supplier: its relation 165, else (a list an upgrade brought)
+// its contract partner; 0 when none.
 TKDotaz DotazDodavatel(const QString& idCeniku);
 TKDotaz DotazMena(const QString& idCeniku);
 TKDotaz DotazPlatnostOd(const QString& idCeniku);
@@ -38,6 +39,8 @@ TKDotaz DotazIdPolozky(const QString& idCeniku, const QString& idProduktu);
 TKDotaz DotazZbyvaCena(const QString& idPolozky);
 TKDotaz DotazPocetCen(const QString& idPolozky);
 TKDotaz DotazTrida(const QString& idObjektu);
+// The first list that holds a product (0 when none does).
+TKDotaz DotazPrvniSPolozkami();
 // The start of the item's price valid at the moment (null when none is).
 TKDotaz DotazZacatekPlatne(const QString& idPolozky, const QDateTime& okamzik);
 TKDotaz DotazPlanovanaNakupni(const QString& idProduktu);
