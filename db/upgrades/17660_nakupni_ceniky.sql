@@ -182,8 +182,13 @@ BEGIN
         DO UPDATE SET CENA_CISTA_NAK_CNNOC = EXCLUDED.CENA_CISTA_NAK_CNNOC;
 END $$;
 
--- The model follows the tables; the references of the dropped table go.
+-- The model follows the tables: the dropped table and column leave it.
 DELETE FROM TSMREI WHERE ID_ENT_SMREI = Dej_Id_Entity('TCNNAC');
+DELETE FROM TOBJCT WHERE ID_OBJCT IN (
+    SELECT ID_SMFLD FROM TSMFLD WHERE ID_SMENT_SMFLD = Dej_Id_Entity('TCNNAC')
+    UNION ALL SELECT Dej_Id_Entity('TCNNAC')
+    UNION ALL SELECT f.ID_SMFLD FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
+              WHERE f.ID_SMENT_SMFLD = Dej_Id_Entity('TCNNAK') AND k.NAZEV_TECH_SMKOM = 'ID_DODAV_CNNAK');
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TCNNOB', 'Produkty v nákupních cenících'),
     ('TCNNOC', 'Nákupní ceny')) AS x(tabulka, nazev);

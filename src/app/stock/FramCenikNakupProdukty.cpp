@@ -74,7 +74,7 @@ TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
       FMena(DomaciMenaCeniku())
 {
     setObjectName(QStringLiteral("FrameCenikNakupProdukty"));
-    TKSQLConnection* session = &TDbZakl::Current().WDbLumravia();
+    TKSQLConnection* session = DejKSQLConnection();
     FQueProdukty->setObjectName(QStringLiteral("QueProdukty"));
     FQueProdukty->SetConnection(session);
     FQueProdukty->SetKodTridy(QStringLiteral("OBPD"));
@@ -323,10 +323,17 @@ void TFrameCenikNakupProdukty::NactiProdukty()
     FIdHist.clear();
     FIdDodav.clear();
     if (!FCenik->Id().isEmpty()) {
-        QString sloupce = QStringLiteral("ID_OBJCT, NAZEV_OBJCT, KOD_PRODU, MER_JED_PRODU");
-        if (FQueProdukty->Trida && !FQueProdukty->Trida->SeznamFielduSelect().trimmed().startsWith(u'*'))
-            sloupce = FQueProdukty->Trida->SeznamFielduSelect() + QStringLiteral(", KOD_PRODU, MER_JED_PRODU");
-        FQueProdukty->SetSeznamFieldu(sloupce + QStringLiteral(", ") + KCenikNak::SloupecAktualniCeny(FCenik->Id()));
+        // The code, the current price and the unit next to the name, then
+        // the class's own columns.
+        const QString vlastni = QStringLiteral("KOD_PRODU, ") + KCenikNak::SloupecAktualniCeny(FCenik->Id()) +
+                                QStringLiteral(", MER_JED_PRODU");
+        QString tridy = FQueProdukty->Trida ? FQueProdukty->Trida->SeznamFielduSelect().trimmed() : QString();
+        if (tridy.isEmpty() || tridy.startsWith(u'*'))
+            tridy = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
+        const QString nazev = QStringLiteral("NAZEV_OBJCT,");
+        FQueProdukty->SetSeznamFieldu(tridy.startsWith(nazev)
+                                          ? nazev + u' ' + vlastni + u',' + tridy.mid(nazev.size())
+                                          : tridy + QStringLiteral(", ") + vlastni);
         FQueProdukty->NastavPrvniPoddotaz(KCenikNak::PrvniPoddotaz(FCenik->Id()));
         FQueProdukty->Open();
         if (!aktualni.isEmpty())

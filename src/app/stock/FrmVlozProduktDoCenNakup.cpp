@@ -220,13 +220,12 @@ void TFormVlozProduktDoCenNakup::showEvent(QShowEvent* event)
 
 void TFormVlozProduktDoCenNakup::FormShow()
 {
-    TDbZakl& zakl = TDbZakl::Current();
     if (FCenik->Id().isEmpty()) {
-        zakl.ZpravaInfo(QStringLiteral("TFormVlozProduktDoCenNakup.FormShow - není určen nákupní ceník!"));
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("TFormVlozProduktDoCenNakup.FormShow - není určen nákupní ceník!"));
         return;
     }
     if (FProdukt->Id().isEmpty()) {
-        zakl.ZpravaInfo(QStringLiteral("TFormVlozProduktDoCenNakup.FormShow - není určen produkt!"));
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("TFormVlozProduktDoCenNakup.FormShow - není určen produkt!"));
         return;
     }
     try {
@@ -234,7 +233,7 @@ void TFormVlozProduktDoCenNakup::FormShow()
         const qint64 id = DejKSQLConnection()->DejSQLInt64(dodavatel.Sql, 0, dodavatel.Args);
         if (id <= 0) {
             FIdDodavatele.clear();
-            zakl.ZpravaVarovani(QStringLiteral("! Neregulerní situace !\r\nCeník nemá určeného dodavatele."),
+            TDbZakl::Current().ZpravaVarovani(QStringLiteral("! Neregulerní situace !\r\nCeník nemá určeného dodavatele."),
                                 FCenik->Id(), FCenik->Nazev());
             return;
         }

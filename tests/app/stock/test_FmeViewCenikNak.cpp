@@ -7,6 +7,8 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/FramProduktCenikyNakup.h"
+#include "app/viewers/generic/FmeViewObjct.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
@@ -64,7 +66,10 @@ protected:
         dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Beta')");
         toner = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
         papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
-        Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
+        // The lists of the cases before are left empty.
+        Pg(QStringLiteral("DELETE FROM TCNNOB WHERE ID_CNNAK_CNNOB IN (SELECT ID_OBJCT FROM TOBJCT "
+                          "WHERE NAZEV_OBJCT LIKE 'Ceník Beta%');"
+                          "UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
                           "DELETE FROM TKURZY WHERE MENA_KURZY = 'EUR';"
                           "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY) VALUES "
                           "('EUR', date '2020-01-01', 25), ('EUR', Curr_Lumra_Date(), 20)")
@@ -367,6 +372,104 @@ TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
     prohlizec->close();
 }
 
+// A product's lists: the history opens on the price valid now, a price is
+// added and deleted, the product goes into another list of its primary
+// supplier (not twice) and leaves one, each action by the right on the list.
+TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
+{
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = %1 WHERE ID_PRODU = %2").arg(dodavatel, toner));
+    const QString hlavni = NovyCenik("Ceník Beta A", "", "2026-01-01");
+    const QString jiny = NovyCenik("Ceník Beta B", "", "2026-01-01");
+    Vloz(hlavni, toner, "timestamp '2026-01-01'", "90");
+    Vloz(hlavni, toner, "Curr_Lumra_Date() - 1", "95");
+    Vloz(hlavni, toner, "timestamp '2032-06-01'", "99");
+    TKDatObjekt produkt = Objekt(toner);
+
+    TFrameProduktCenikyNakup ramec;
+    // Without the right to see purchase data: nothing to show or do.
+    ramec.SetUkazInfoNakup(false);
+    ramec.SetProdukt(&produkt);
+    EXPECT_FALSE(ramec.QueCeniky()->Active());
+    for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
+        EXPECT_FALSE(ramec.Akce(akce)->isEnabled()) << akce;
+
+    ramec.SetUkazInfoNakup(true);
+    ramec.SetProdukt(&produkt);
+    ASSERT_TRUE(ramec.QueCeniky()->Active());
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Ceník Beta A"));
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 95.0);
+    EXPECT_TRUE(ramec.JePrimarni());
+    EXPECT_EQ(ramec.LblHistorie()->text(), QStringLiteral("Historie cen v \"Ceník Beta A\""));
+    // The history stands on the price valid now, not on the first or last.
+    ASSERT_TRUE(ramec.QueHistorie()->Active());
+    EXPECT_EQ(ramec.QueHistorie()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 95.0);
+    EXPECT_EQ(ramec.EdCenaCista()->UserValue().toDouble(), 95.0);
+    for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
+        EXPECT_TRUE(ramec.Akce(akce)->isEnabled()) << akce;
+
+    // A new price from today, then a price deleted: the item keeps the rest.
+    ramec.ActNovaCenaExecute();
+    EXPECT_TRUE(ramec.Akce("ActSaveCena")->isEnabled());
+    EXPECT_FALSE(ramec.Akce("ActNovaCena")->isEnabled());
+    Napis(ramec.EdCenaCista(), "97");
+    ramec.ActSaveCenaExecute();
+    EXPECT_FALSE(ramec.VkladaCenu()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_dej_nak_cenik_cenu($1, $2))", {toner, hlavni}), QStringLiteral("97"));
+    EXPECT_EQ(Hodnota("SELECT DT_START_CNNOC = Curr_Lumra_Date() FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC "
+                      "WHERE ID_CNNAK_CNNOB = $1 AND CENA_CISTA_NAK_CNNOC = 97", {hlavni}),
+              QStringLiteral("t"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActDelCenaExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1",
+                      {hlavni}),
+              QStringLiteral("3"));
+
+    // A list that holds it already is refused and chosen.
+    VymazZpravy();
+    EXPECT_FALSE(ramec.VlozDoCeniku(Objekt(hlavni)));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Do ceníku \"Ceník Beta A\" nelze produkt vložit, již tam je!")))
+        << Zpravy().join(u'\n').toStdString();
+    // Another list of the primary supplier gets it through the dialog.
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(ramec.VlozDoCeniku(Objekt(jiny))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(jiny), QStringLiteral("1"));
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), jiny);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActDelDodavatelExecute();
+    EXPECT_EQ(Polozek(jiny), QStringLiteral("0"));
+
+    // A plain user who may change the list but not delete it.
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = 'RW' "
+                      "WHERE ID_OBJCT = %1").arg(hlavni));
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFrameProduktCenikyNakup obchodnik;
+    TKDatObjekt produktObchodnika = Objekt(toner);
+    obchodnik.SetProdukt(&produktObchodnika);
+    ASSERT_TRUE(obchodnik.QueCeniky()->Active());
+    ASSERT_FALSE(obchodnik.QueCeniky()->IsEmpty());
+    EXPECT_TRUE(obchodnik.Akce("ActNovaCena")->isEnabled());
+    EXPECT_FALSE(obchodnik.Akce("ActDelDodavatel")->isEnabled());
+}
+
+TEST_F(CenikNakTest, TheGenericViewerOfAProductHostsItsPurchaseLists)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "90");
+    GlobAkce().OtevriProhlizecId(toner, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewObjct*>(Prohlizec(toner));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QWidget* zalozka = prohlizec->ZalozkaTridy(QStringLiteral("TabShCenikyNakup"));
+    ASSERT_NE(zalozka, nullptr);
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(zalozka)));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka);
+    auto* ramec = qobject_cast<TFrameProduktCenikyNakup*>(prohlizec->RamecTridy(QStringLiteral("TabShCenikyNakup")));
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_EQ(ramec->Produkt().Id(), toner);
+    EXPECT_EQ(ramec->QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), cenik);
+    prohlizec->close();
+}
+
 // The dates go bound: a client of another locale and a server writing
 // dates month first store and find the same.
 TEST_F(CenikNakTest, DatesHoldUnderAnotherLocaleAndServerDateStyle)
@@ -382,8 +485,6 @@ TEST_F(CenikNakTest, DatesHoldUnderAnotherLocaleAndServerDateStyle)
                             {Currency::FromInteger(90), std::nullopt, std::nullopt, QDateTime(QDate(2026, 2, 3), QTime(4, 5))});
     EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90"));
     const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {id});
-    const TKDotaz zacatek = KCenikNak::DotazZacatekPlatne(polozka, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
-    EXPECT_EQ(Session().DejSQLDateTime(zacatek.Sql, 0, zacatek.Args) > 0, true);
     const TKDatObjekt cenik = Objekt(id);
     TFrameCenikNakupProdukty ramec;
     ramec.SetCenik(&cenik);
@@ -392,6 +493,12 @@ TEST_F(CenikNakTest, DatesHoldUnderAnotherLocaleAndServerDateStyle)
     ramec.DtPickPlatnostOd()->setDateTime(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
     ramec.ActProdNovaCenaUlozitExecute();
     EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90;2026-03-12 00:00 91"));
+    // The product's lists stand on the price valid now.
+    TFrameProduktCenikyNakup ceniky;
+    TKDatObjekt produkt = Objekt(toner);
+    ceniky.SetProdukt(&produkt);
+    ASSERT_TRUE(ceniky.QueHistorie()->Active());
+    EXPECT_EQ(ceniky.QueHistorie()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 91.0);
     EXPECT_TRUE(KCenikNak::SmazCenu(Session(), polozka, QDateTime(QDate(2026, 2, 3), QTime(4, 5))) == false);
     EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-03-12 00:00 91"));
     if (puvodni)

@@ -77,6 +77,13 @@ TKDotaz DotazPocetCen(const QString& idPolozky)
             {Polozka(idPolozky)}};
 }
 
+TKDotaz DotazZacatekPlatne(const QString& idPolozky)
+{
+    return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNNOC) FROM TCNNOC WHERE ID_CNNOB_CNNOC = :<IdCnnob "
+                           "AND DT_START_CNNOC <= CURR_LUMRA_TIMESTAMP)"),
+            {Polozka(idPolozky)}};
+}
+
 TKDotaz DotazTrida(const QString& idObjektu)
 {
     return {QStringLiteral("SET :Result = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdObjektu)"),
@@ -86,13 +93,6 @@ TKDotaz DotazTrida(const QString& idObjektu)
 TKDotaz DotazPrvniSPolozkami()
 {
     return {QStringLiteral("SET :Result = (SELECT min(ID_CNNAK_CNNOB) FROM TCNNOB)")};
-}
-
-TKDotaz DotazZacatekPlatne(const QString& idPolozky, const QDateTime& okamzik)
-{
-    return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNNOC) FROM TCNNOC WHERE ID_CNNOB_CNNOC = :<IdCnnob "
-                           "AND DT_START_CNNOC <= :<Okamzik)"),
-            {Polozka(idPolozky), SQLArgTimestamp(QStringLiteral("Okamzik"), okamzik)}};
 }
 
 TKDotaz DotazPlanovanaNakupni(const QString& idProduktu)
@@ -178,8 +178,7 @@ const QString SqlHistorieProduktu = QStringLiteral(
     "select DT_START_CNNOC, Platnost_nakceny_produ_do(ID_CNNOB_CNNOC, DT_START_CNNOC) as DT_END_CNNOC,\r\n"
     "  CENA_CISTA_NAK_CNNOC, CENA_HRUBA_NAK_CNNOC, CENA_DOP_PROD_CNNOC, ID_CNNOB_CNNOC\r\n"
     "from TCNNOC\r\n"
-    "where ID_CNNOB_CNNOC = :IdCnnob\r\n"
-    "order by DT_START_CNNOC");
+    "where ID_CNNOB_CNNOC = :IdCnnob");
 
 QString PrvniPoddotaz(const QString& idCeniku)
 {

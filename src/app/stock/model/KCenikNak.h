@@ -38,11 +38,11 @@ TKDotaz DotazJeVCeniku(const QString& idCeniku, const QString& idProduktu);
 TKDotaz DotazIdPolozky(const QString& idCeniku, const QString& idProduktu);
 TKDotaz DotazZbyvaCena(const QString& idPolozky);
 TKDotaz DotazPocetCen(const QString& idPolozky);
+// The start of the item's price valid now (null when none is).
+TKDotaz DotazZacatekPlatne(const QString& idPolozky);
 TKDotaz DotazTrida(const QString& idObjektu);
 // The first list that holds a product (0 when none does).
 TKDotaz DotazPrvniSPolozkami();
-// The start of the item's price valid at the moment (null when none is).
-TKDotaz DotazZacatekPlatne(const QString& idPolozky, const QDateTime& okamzik);
 TKDotaz DotazPlanovanaNakupni(const QString& idProduktu);
 TKDotaz DotazProdejniCena(const QString& idProduktu);
 TKDotaz DotazPrimDodavatel(const QString& idProduktu);
