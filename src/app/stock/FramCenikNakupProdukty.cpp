@@ -24,6 +24,9 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeNode.h"
+#include "nonvisual/model/TKFilter.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -102,7 +105,14 @@ TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
     VytvorAkce();
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
-    auto* delic = new QSplitter(Qt::Vertical, this);
+    auto* vodorovny = new QSplitter(Qt::Horizontal, this);
+    vodorovny->setObjectName(QStringLiteral("SplitterStrom"));
+    FStrom = new TKDBTreeFolders(vodorovny);
+    FStrom->setObjectName(QStringLiteral("KDBTreeFoldersProdukty"));
+    vodorovny->addWidget(FStrom);
+    auto* delic = new QSplitter(Qt::Vertical, vodorovny);
+    vodorovny->addWidget(delic);
+    vodorovny->setStretchFactor(1, 1);
     auto* horni = new QWidget(delic);
     auto* horniRozvrh = new QVBoxLayout(horni);
     horniRozvrh->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +139,7 @@ TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
     VytvorStranky();
     delic->addWidget(FStranky);
     delic->setStretchFactor(0, 1);
-    rozvrh->addWidget(delic);
+    rozvrh->addWidget(vodorovny);
     NastavAkce();
 }
 
@@ -306,6 +316,19 @@ void TFrameCenikNakupProdukty::SetCenik(const TKDatObjekt* cenik)
         for (QLabel* mena : FLblMeny)
             mena->setText(FMena);
         FStranky->setTabVisible(2, tridaDodavatele == QLatin1String("OBSUOR"));
+        if (!FStrom->Active() && !FCenik->Id().isEmpty()) {
+            // The product categories with their all-products node; the
+            // first node chosen reads the products.
+            FStrom->SetDataBase(DejKSQLConnection());
+            TKFolderTypes druhy;
+            for (int druh : {1, 2, 22})
+                druhy.set(druh);
+            FStrom->SetDruhyUzlu(druhy);
+            FStrom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy |
+                               tsoPovolPrijimat | tsoPovolPresun);
+            FStrom->SetActive(true);
+            connect(FStrom, &QTreeWidget::currentItemChanged, this, [this] { KDBTreeFoldersProduktyChange(); });
+        }
         NactiProdukty();
     });
 }
@@ -335,11 +358,27 @@ void TFrameCenikNakupProdukty::NactiProdukty()
                                           ? nazev + u' ' + vlastni + u',' + tridy.mid(nazev.size())
                                           : tridy + QStringLiteral(", ") + vlastni);
         FQueProdukty->NastavPrvniPoddotaz(KCenikNak::PrvniPoddotaz(FCenik->Id()));
+        // A folder: its products that the list holds; the all-products node
+        // (or none): the list's products.
+        const auto* uzel = dynamic_cast<const TKTreeNode*>(FStrom->currentItem());
+        const QString slozka = uzel ? uzel->IdObjektu() : QString();
+        FQueProdukty->SetMasterIdObjct(slozka);
+        TKFilter filtr;
+        if (!slozka.isEmpty()) {
+            filtr.SetVyraz(KCenikNak::PodminkaPolozek(FCenik->Id()));
+            filtr.SetPopis(QStringLiteral("Položky z ceníku ") + FCenik->Nazev());
+        }
+        FQueProdukty->SetFilterKontext(slozka.isEmpty() ? nullptr : &filtr);
         FQueProdukty->Open();
         if (!aktualni.isEmpty())
             FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), aktualni.toLongLong(), {});
     }
     ObnovStranky();
+}
+
+void TFrameCenikNakupProdukty::KDBTreeFoldersProduktyChange()
+{
+    Proved("KDBTreeFoldersProduktyChange", [this] { NactiProdukty(); });
 }
 
 QString TFrameCenikNakupProdukty::IdProduktu() const
@@ -690,6 +729,12 @@ void TFrameCenikNakupProdukty::NactiFormProperty(TKIniFile* ini)
 {
     if (!ini)
         return;
+    const QString cesta = ini->ReadString(SekceProduktuCeniku, QStringLiteral("FOLDER_PATH"), QString());
+    if (!cesta.isEmpty() && FStrom->Active())
+        FStrom->SelectNodePath(cesta);
+    const int sirka = ini->ReadInteger(SekceProduktuCeniku, QStringLiteral("PnlLevyWidth"), 185);
+    if (auto* vodorovny = qobject_cast<QSplitter*>(FStrom->parentWidget()))
+        vodorovny->setSizes({sirka, qMax(width() - sirka, 200)});
     const int vyska = ini->ReadInteger(SekceProduktuCeniku, QStringLiteral("PnlDolniHeight"), 220);
     if (auto* delic = qobject_cast<QSplitter*>(FStranky->parentWidget()))
         delic->setSizes({qMax(height() - vyska, 100), vyska});
@@ -697,6 +742,10 @@ void TFrameCenikNakupProdukty::NactiFormProperty(TKIniFile* ini)
 
 void TFrameCenikNakupProdukty::UlozFormProperty(TKIniFile* ini)
 {
-    if (ini)
-        ini->WriteInteger(SekceProduktuCeniku, QStringLiteral("PnlDolniHeight"), FStranky->height());
+    if (!ini)
+        return;
+    ini->WriteInteger(SekceProduktuCeniku, QStringLiteral("PnlDolniHeight"), FStranky->height());
+    ini->WriteInteger(SekceProduktuCeniku, QStringLiteral("PnlLevyWidth"), FStrom->width());
+    if (FStrom->Active())
+        ini->WriteString(SekceProduktuCeniku, QStringLiteral("FOLDER_PATH"), FStrom->GetNodePath());
 }

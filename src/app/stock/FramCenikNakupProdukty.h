@@ -14,6 +14,7 @@ class QTabWidget;
 class TDataSource;
 class TFrameProduktCiziUdaje;
 class TKDBGrid;
+class TKDBTreeFolders;
 class TKDatObjekt;
 class TKEdit;
 class TKIniFile;
@@ -46,6 +47,9 @@ public:
     // the insert dialog, unless it is there already.
     void VlozProduktDoCeniku(TKWQueryProdukt* query, const TKDatObjekt& produkt, double mnozstvi);
 
+    // The products of the selected folder (of the product categories) that
+    // the list holds, or all of them at the tree's all-products node.
+    void KDBTreeFoldersProduktyChange();
     void ActProduktVlozitDoCenikuExecute();
     void ActProduktVyraditZcenikuExecute();
     void ActProduktZobrazitExecute();
@@ -61,6 +65,7 @@ public:
     bool VkladaCenu() const { return FVkladaCenu; }
     QDateTime PosledniPlatnostOd() const { return FPosledniOd; }
     TKWQuerySezDO* QueProdukty() const { return FQueProdukty.get(); }
+    TKDBTreeFolders* KDBTreeFoldersProdukty() const { return FStrom; }
     TKWQuery* QueProduktAktCena() const { return FQueAktCena.get(); }
     TKWQuery* QueProduktHistCen() const { return FQueHistorie.get(); }
     QTabWidget* KPgControlProdukty() const { return FStranky; }
@@ -106,6 +111,7 @@ private:
     QString FIdAkt;
     QString FIdHist;
     QString FIdDodav;
+    TKDBTreeFolders* FStrom = nullptr;
     TKDBGrid* FGridProdukty = nullptr;
     TKDBGrid* FGridHistorie = nullptr;
     QTabWidget* FStranky = nullptr;

@@ -19,6 +19,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEdit.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -46,7 +47,10 @@ TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
               QStringLiteral("SELECT ID_PRODU_CNNOB as ID_FIRST_OBJCT from TCNNOB where ID_CNNAK_CNNOB = 42"));
     EXPECT_EQ(KCenikNak::SloupecAktualniCeny(QStringLiteral("42")),
               QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, 42 ) as CENA_CISTA_NAK_CNNOC"));
+    EXPECT_EQ(KCenikNak::PodminkaPolozek(QStringLiteral("42")),
+              QStringLiteral("Exists (SELECT * from TCNNOB where ID_CNNAK_CNNOB=42 and ID_PRODU_CNNOB = ID_OBJCT)"));
     EXPECT_THROW(KCenikNak::PrvniPoddotaz(QStringLiteral("42 or 1=1")), std::exception);
+    EXPECT_THROW(KCenikNak::PodminkaPolozek(QString()), std::exception);
     EXPECT_EQ(KCenikNak::ZacatekDne(QDateTime(QDate(2026, 3, 5), QTime(15, 30, 12))),
               QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
 }
@@ -198,8 +202,11 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     for (const auto& s : stavy)
         EXPECT_EQ(Povoleno(ramec, s.Akce), s.BezCeniku) << s.Akce;
     ramec.SetCenik(&objekt);
+    // The categories' tree starts on its all-products node: the list's products.
+    EXPECT_TRUE(ramec.KDBTreeFoldersProdukty()->Active());
     ASSERT_TRUE(ramec.QueProdukty()->Active());
     ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
+    EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);
     EXPECT_EQ(ramec.QueProdukty()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 90.0);
     for (const auto& s : stavy)
         EXPECT_EQ(Povoleno(ramec, s.Akce), s.SCenikem) << s.Akce;

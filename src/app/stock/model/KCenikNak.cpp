@@ -191,6 +191,12 @@ QString SloupecAktualniCeny(const QString& idCeniku)
     return QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, %1 ) as CENA_CISTA_NAK_CNNOC").arg(IdNaCislo(idCeniku));
 }
 
+QString PodminkaPolozek(const QString& idCeniku)
+{
+    return QStringLiteral("Exists (SELECT * from TCNNOB where ID_CNNAK_CNNOB=%1 and ID_PRODU_CNNOB = ID_OBJCT)")
+        .arg(IdNaCislo(idCeniku));
+}
+
 QDateTime ZacatekDne(const QDateTime& okamzik)
 {
     return okamzik.date().startOfDay();

@@ -69,6 +69,8 @@ extern const QString SqlHistorieProduktu;
 // its current net price as a column of the list.
 QString PrvniPoddotaz(const QString& idCeniku);
 QString SloupecAktualniCeny(const QString& idCeniku);
+// The condition of the product list within a folder: the list holds it.
+QString PodminkaPolozek(const QString& idCeniku);
 
 // A price starts at the beginning of its day.
 QDateTime ZacatekDne(const QDateTime& okamzik);
