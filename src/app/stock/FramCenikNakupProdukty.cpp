@@ -346,18 +346,7 @@ void TFrameCenikNakupProdukty::NactiProdukty()
     FIdHist.clear();
     FIdDodav.clear();
     if (!FCenik->Id().isEmpty()) {
-        // The code, the current price and the unit next to the name, then
-        // the class's own columns.
-        const QString vlastni = QStringLiteral("KOD_PRODU, ") + KCenikNak::SloupecAktualniCeny(FCenik->Id()) +
-                                QStringLiteral(", MER_JED_PRODU");
-        QString tridy = FQueProdukty->Trida ? FQueProdukty->Trida->SeznamFielduSelect().trimmed() : QString();
-        if (tridy.isEmpty() || tridy.startsWith(u'*'))
-            tridy = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
-        const QString nazev = QStringLiteral("NAZEV_OBJCT,");
-        FQueProdukty->SetSeznamFieldu(tridy.startsWith(nazev)
-                                          ? nazev + u' ' + vlastni + u',' + tridy.mid(nazev.size())
-                                          : tridy + QStringLiteral(", ") + vlastni);
-        FQueProdukty->NastavPrvniPoddotaz(KCenikNak::PrvniPoddotaz(FCenik->Id()));
+        KCenikNak::NastavSeznamProduktu(*FQueProdukty, FCenik->Id());
         // A folder: its products that the list holds; the all-products node
         // (or none): the list's products.
         const auto* uzel = dynamic_cast<const TKTreeNode*>(FStrom->currentItem());

@@ -1,6 +1,8 @@
 #include "app/stock/model/KCenikNak.h"
 
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 
 namespace KCenikNak {
 
@@ -189,6 +191,18 @@ QString PrvniPoddotaz(const QString& idCeniku)
 QString SloupecAktualniCeny(const QString& idCeniku)
 {
     return QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, %1 ) as CENA_CISTA_NAK_CNNOC").arg(IdNaCislo(idCeniku));
+}
+
+void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku)
+{
+    const QString vlastni = QStringLiteral("KOD_PRODU, ") + SloupecAktualniCeny(idCeniku) + QStringLiteral(", MER_JED_PRODU");
+    QString tridy = seznam.Trida ? seznam.Trida->SeznamFielduSelect().trimmed() : QString();
+    if (tridy.isEmpty() || tridy.startsWith(u'*'))
+        tridy = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
+    const QString nazev = QStringLiteral("NAZEV_OBJCT,");
+    seznam.SetSeznamFieldu(tridy.startsWith(nazev) ? nazev + u' ' + vlastni + u',' + tridy.mid(nazev.size())
+                                                   : tridy + QStringLiteral(", ") + vlastni);
+    seznam.NastavPrvniPoddotaz(PrvniPoddotaz(idCeniku));
 }
 
 QString PodminkaPolozek(const QString& idCeniku)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class TKSQLConnection;
+class TKWQuerySezDO;
 
 // One price of a product in a purchase price list: the net and gross list
 // purchase price and the supplier's recommended selling price, from a
@@ -69,6 +70,10 @@ extern const QString SqlHistorieProduktu;
 // its current net price as a column of the list.
 QString PrvniPoddotaz(const QString& idCeniku);
 QString SloupecAktualniCeny(const QString& idCeniku);
+// Sets the products list (of class "OBPD") to the list's products: the
+// code, the current net price and the unit next to the name, then the
+// class's own columns.
+void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku);
 // The condition of the product list within a folder: the list holds it.
 QString PodminkaPolozek(const QString& idCeniku);
 
