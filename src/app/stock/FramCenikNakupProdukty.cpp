@@ -316,9 +316,10 @@ void TFrameCenikNakupProdukty::SetCenik(const TKDatObjekt* cenik)
         for (QLabel* mena : FLblMeny)
             mena->setText(FMena);
         FStranky->setTabVisible(2, tridaDodavatele == QLatin1String("OBSUOR"));
-        if (!FStrom->Active() && !FCenik->Id().isEmpty()) {
+        if (!FStrom->Session() && !FCenik->Id().isEmpty()) {
             // The product categories with their all-products node; the
             // first node chosen reads the products.
+            FStrom->SetActive(false);
             FStrom->SetDataBase(DejKSQLConnection());
             TKFolderTypes druhy;
             for (int druh : {1, 2, 22})
@@ -719,7 +720,7 @@ void TFrameCenikNakupProdukty::NactiFormProperty(TKIniFile* ini)
     if (!ini)
         return;
     const QString cesta = ini->ReadString(SekceProduktuCeniku, QStringLiteral("FOLDER_PATH"), QString());
-    if (!cesta.isEmpty() && FStrom->Active())
+    if (!cesta.isEmpty() && FStrom->Session())
         FStrom->SelectNodePath(cesta);
     const int sirka = ini->ReadInteger(SekceProduktuCeniku, QStringLiteral("PnlLevyWidth"), 185);
     if (auto* vodorovny = qobject_cast<QSplitter*>(FStrom->parentWidget()))
@@ -735,6 +736,6 @@ void TFrameCenikNakupProdukty::UlozFormProperty(TKIniFile* ini)
         return;
     ini->WriteInteger(SekceProduktuCeniku, QStringLiteral("PnlDolniHeight"), FStranky->height());
     ini->WriteInteger(SekceProduktuCeniku, QStringLiteral("PnlLevyWidth"), FStrom->width());
-    if (FStrom->Active())
+    if (FStrom->Session())
         ini->WriteString(SekceProduktuCeniku, QStringLiteral("FOLDER_PATH"), FStrom->GetNodePath());
 }

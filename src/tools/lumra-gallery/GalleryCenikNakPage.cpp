@@ -49,15 +49,15 @@ void DialogVlozeni(TGalerie& g)
     TKDatObjekt cenik;
     cenik.Stabilizuj(id, QString(), false);
     const QString produkt = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_PRODU)) from TPRODU where not exists (SELECT * from "
-                       "TCNNOB where ID_PRODU_CNNOB = ID_PRODU and ID_CNNAK_CNNOB = :<IdCeniku))"),
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_PRODU)) from TPRODU where CENA_PREDP_NAK_PRODU > 0 and not "
+                       "exists (SELECT * from TCNNOB where ID_PRODU_CNNOB = ID_PRODU and ID_CNNAK_CNNOB = :<IdCeniku))"),
         QString(), {SQLArgId(QStringLiteral("IdCeniku"), id)});
     TKDatObjekt objekt;
     objekt.Stabilizuj(produkt, QString(), false);
     TFormVlozProduktDoCenNakup dialog;
     dialog.SetCenik(&cenik);
     dialog.SetProdukt(&objekt);
-    dialog.resize(760, 360);
+    dialog.resize(820, 430);
     TKModalRunner::Current().Spust(dialog);
 }
 

@@ -204,6 +204,7 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     ramec.SetCenik(&objekt);
     // The categories' tree starts on its all-products node: the list's products.
     EXPECT_TRUE(ramec.KDBTreeFoldersProdukty()->Active());
+    EXPECT_GT(ramec.KDBTreeFoldersProdukty()->topLevelItemCount(), 0) << Zpravy().join(u'\n').toStdString();
     ASSERT_TRUE(ramec.QueProdukty()->Active());
     ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
     EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);
