@@ -41,9 +41,9 @@ void SetupSize(const char* aplikace, int products)
                  "FROM TOBJCT WHERE ID_OBJCT > " + first).c_str());
     Exec(admin, ("INSERT INTO TCNNOB (ID_CNNOB, ID_CNNAK_CNNOB, ID_PRODU_CNNOB) SELECT ID_OBJCT, " + cenik +
                  ", ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > " + first).c_str());
-    Exec(admin, ("INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) "
-                 "SELECT ID_CNNOB, d, (ID_CNNOB % 1000) + c FROM TCNNOB, "
-                 "(VALUES (timestamp '2020-01-01', 10), (timestamp '2024-01-01', 12)) AS x(d, c)").c_str());
+    Exec(admin, "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) "
+                "SELECT ID_CNNOB, d, (ID_CNNOB % 1000) + c FROM TCNNOB, "
+                "(VALUES (timestamp '2020-01-01', 10), (timestamp '2024-01-01', 12)) AS x(d, c)");
     Exec(admin, "SET session_replication_role = origin");
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TCNNOB", "TCNNOC"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
