@@ -166,8 +166,11 @@ void TFmViewCenikNak::PredvyplnNovyObjekt()
     const bool kontakt = vzor->KodTridy().startsWith(QLatin1String("OBSU"));
     const QString dodavatel = kontakt ? vzor->Id() : vzor->DejIdActor();
     TField* partner = QueObjekt()->FindField(QStringLiteral("ID_SML_PARTNER_SMLOU"));
-    if (partner && partner->IsNull() && !dodavatel.isEmpty())
+    if (partner && partner->IsNull() && !dodavatel.isEmpty()) {
         partner->SetAsString(dodavatel);
+        // The supplier's relation comes with the partner: no other link is offered.
+        SetPredvyplnitVazbu(false);
+    }
     TField* nazev = QueObjekt()->FindField(QStringLiteral("NAZEV_OBJCT"));
     if (nazev && nazev->AsString().isEmpty())
         nazev->SetAsString(QStringLiteral("Nákupní ceník - ") + vzor->Nazev());

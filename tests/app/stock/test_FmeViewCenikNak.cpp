@@ -8,13 +8,15 @@
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/FramProduktCenikyNakup.h"
-#include "app/viewers/generic/FmeViewObjct.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
@@ -475,6 +477,40 @@ TEST_F(CenikNakTest, TheGenericViewerOfAProductHostsItsPurchaseLists)
     ASSERT_NE(ramec, nullptr);
     EXPECT_EQ(ramec->Produkt().Id(), toner);
     EXPECT_EQ(ramec->QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), cenik);
+    prohlizec->close();
+}
+
+namespace {
+
+class NovyCenikNakTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujSklad();
+    }
+};
+
+} // namespace
+
+// A list made from a supplier: his, named after him, supplying until the
+// unlimited date, saved with his relation and no other link asked about.
+TEST_F(NovyCenikNakTest, AListMadeFromASupplierIsHis)
+{
+    const QString dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Delta')");
+    const TKDatObjekt master = Objekt(dodavatel);
+    QPointer<TFmView> prohlizec =
+        OtevriNovy(KCenikNak::KodTridy, kzp_Novy, [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    ASSERT_NE(qobject_cast<TFmViewCenikNak*>(prohlizec.data()), nullptr);
+    TKWQueryTrida* radek = prohlizec->QueObjekt();
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Nákupní ceník - Papírna Delta"));
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString(), dodavatel);
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("SML_POZICE_SMLOU"))->AsString(), QStringLiteral("D"));
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("DAT_END_SMLOU"))->AsDateTime().date(), QDate(2032, 12, 31));
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Nákupní ceník - Papírna Delta"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Vazby(id), QStringList{QStringLiteral("165 ") + dodavatel + u' ' + id});
     prohlizec->close();
 }
 
