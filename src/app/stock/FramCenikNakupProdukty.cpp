@@ -5,6 +5,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -45,36 +46,15 @@ namespace {
 const QString SekceProduktuCeniku = QStringLiteral("TFrameCenikNakupProdukty");
 const char* const PoleCen[3] = {"CENA_CISTA_NAK_CNNOC", "CENA_HRUBA_NAK_CNNOC", "CENA_DOP_PROD_CNNOC"};
 
-QString DomaciMenaCeniku()
-{
-    TKBaseGlobInfo* glob = DejGlobInfo();
-    return glob ? glob->OwnCurrency() : QString();
-}
-
-TKEdit* CenaAktualni(QWidget* rodic, const char* jmeno)
-{
-    auto* edit = new TKEdit(rodic);
-    edit->setObjectName(QLatin1String(jmeno));
-    edit->SetUserDataType(k_uFixed);
-    edit->SetReadOnly(true);
-    return edit;
-}
-
-std::optional<Currency> CenaEditu(TKEdit* edit)
-{
-    const QVariant hodnota = edit->UserValue();
-    if (!hodnota.isValid() || hodnota.isNull())
-        return std::nullopt;
-    return Currency::FromDouble(hodnota.toDouble());
-}
-
 } // namespace
+
+using namespace KCenyNakupuOvladace;
 
 TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
     : QWidget(owner), FCenik(std::make_unique<TKDatObjekt>()), FQueProdukty(std::make_unique<TKWQuerySezDO>()),
       FDsProdukty(std::make_unique<TDataSource>()), FQueAktCena(std::make_unique<TKWQuery>()),
       FQueHistorie(std::make_unique<TKWQuery>()), FDsHistorie(std::make_unique<TDataSource>()),
-      FMena(DomaciMenaCeniku())
+      FMena(DomaciMena())
 {
     setObjectName(QStringLiteral("FrameCenikNakupProdukty"));
     TKSQLConnection* session = DejKSQLConnection();
@@ -155,13 +135,7 @@ TFrameCenikNakupProdukty::~TFrameCenikNakupProdukty()
 
 void TFrameCenikNakupProdukty::VytvorAkce()
 {
-    struct TAkce {
-        const char* Jmeno;
-        const char* Titulek;
-        const char* Napoveda;
-        void (TFrameCenikNakupProdukty::*Provedeni)();
-    };
-    const TAkce akce[] = {
+    const TAkceRamce<TFrameCenikNakupProdukty> akce[] = {
         {"ActProduktVlozitDoCeniku", "Vložit produkt", "Vložit do ceníku nový produkt",
          &TFrameCenikNakupProdukty::ActProduktVlozitDoCenikuExecute},
         {"ActProduktVyraditZceniku", "Smazat produkt", "Odstranit produkt z ceníku",
@@ -176,20 +150,14 @@ void TFrameCenikNakupProdukty::VytvorAkce()
         {"ActProdSmazatCenu", "Smazat cenu v historii", "Smazat cenu v historii",
          &TFrameCenikNakupProdukty::ActProdSmazatCenuExecute},
     };
-    for (const TAkce& a : akce) {
-        auto* polozka = new QAction(QString::fromUtf8(a.Titulek), this);
-        polozka->setObjectName(QLatin1String(a.Jmeno));
-        polozka->setToolTip(QString::fromUtf8(a.Napoveda));
-        connect(polozka, &QAction::triggered, this, [this, p = a.Provedeni] { (this->*p)(); });
-        addAction(polozka);
-    }
+    KCenyNakupuOvladace::VytvorAkce(this, akce);
     Akce("ActProdNovaCenaStorno")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     Akce("ActProdNovaCenaStorno")->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
 QAction* TFrameCenikNakupProdukty::Akce(const char* jmeno) const
 {
-    return findChild<QAction*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly);
+    return AkceRamce(this, jmeno);
 }
 
 void TFrameCenikNakupProdukty::VytvorStranky()
@@ -200,9 +168,9 @@ void TFrameCenikNakupProdukty::VytvorStranky()
     FTabAkt->setObjectName(QStringLiteral("TabShProduktyAkt"));
     auto* akt = new QHBoxLayout(FTabAkt);
     auto* mrizka = new QGridLayout;
-    FEdDoporuc = CenaAktualni(FTabAkt, "EdCenaDoporuc");
-    FEdHruba = CenaAktualni(FTabAkt, "EdCenaHruba");
-    FEdCista = CenaAktualni(FTabAkt, "EdCenaCista");
+    FEdDoporuc = NovaCena(FTabAkt, "EdCenaDoporuc", true);
+    FEdHruba = NovaCena(FTabAkt, "EdCenaHruba", true);
+    FEdCista = NovaCena(FTabAkt, "EdCenaCista", true);
     const std::pair<const char*, TKEdit*> ceny[] = {{"Čistá (ceníková) nákupní cena", FEdCista},
                                                     {"Hrubá (ceníková) nákupní cena", FEdHruba},
                                                     {"Dodavatelem doporučená cena", FEdDoporuc}};
@@ -304,7 +272,7 @@ void TFrameCenikNakupProdukty::SetCenik(const TKDatObjekt* cenik)
             const TKDotaz mena = KCenikNak::DotazMena(cenik->Id());
             FMena = session.DejSQLStr(mena.Sql, QString(), mena.Args).trimmed();
             if (FMena.isEmpty())
-                FMena = DomaciMenaCeniku();
+                FMena = DomaciMena();
             FStranky->setTabText(1, QStringLiteral("Historie cen [%1]").arg(FMena));
             FMuzePsat = FCenik->MaPravo(1);
         } else {
@@ -444,7 +412,7 @@ void TFrameCenikNakupProdukty::UkazCenu()
 // The three prices in the home currency at the moment of display.
 void TFrameCenikNakupProdukty::UkazCastkyDomaci()
 {
-    const QString domaci = DomaciMenaCeniku();
+    const QString domaci = DomaciMena();
     const bool cizi = !FMena.isEmpty() && FMena != domaci;
     FPnlCastky->setVisible(cizi);
     if (!cizi)
@@ -453,10 +421,9 @@ void TFrameCenikNakupProdukty::UkazCastkyDomaci()
     const TDateTime ted = DejUzivatele() ? DejUzivatele()->CurrLumraTimeStamp() : Now();
     TKEdit* edity[3] = {FEdCista, FEdHruba, FEdDoporuc};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<Currency> cena = edity[i]->text().trimmed().isEmpty() ? std::nullopt : CenaEditu(edity[i]);
+        const std::optional<Currency> cena = CenaZEditu(edity[i]);
         FLblCastky[i]->setText(
-            cena ? TextCastky(session.DejCastkuVMene(FMena, domaci, *cena, ted, QLatin1Char('D'), QString()).ToDouble(), 2, true) +
-                       u' ' + domaci
+            cena ? TextDomaciCastky(session.DejCastkuVMene(FMena, domaci, *cena, ted, QLatin1Char('D'), QString()))
                  : QString());
     }
 }
@@ -577,10 +544,10 @@ bool TFrameCenikNakupProdukty::ZapisNovouCenu()
             TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
             return false;
         }
-        const std::optional<Currency> cista = CenaEditu(FEdCista);
+        const std::optional<Currency> cista = CenaZEditu(FEdCista);
         if (!cista)
             return false;
-        const TCenaNakupu cena{*cista, std::nullopt, CenaEditu(FEdDoporuc), KCenikNak::ZacatekDne(FDtOd->dateTime())};
+        const TCenaNakupu cena{*cista, std::nullopt, CenaZEditu(FEdDoporuc), KCenikNak::ZacatekDne(FDtOd->dateTime())};
         const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(FCenik->Id(), IdProduktu(), cena);
         DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
     } catch (EAbort&) {

@@ -4,6 +4,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/viewers/dialogs/FrmDialogObjekt.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -35,25 +36,6 @@ namespace {
 
 const QString SekceCenikuProduktu = QStringLiteral("TFrameProduktCenikyNakup");
 
-TKEdit* CenaHistorie(QWidget* rodic, const char* jmeno)
-{
-    auto* edit = new TKEdit(rodic);
-    edit->setObjectName(QLatin1String(jmeno));
-    edit->SetUserDataType(k_uFixed);
-    edit->SetReadOnly(true);
-    return edit;
-}
-
-std::optional<Currency> CenaHistorieZEditu(TKEdit* edit)
-{
-    if (edit->text().trimmed().isEmpty())
-        return std::nullopt;
-    const QVariant hodnota = edit->UserValue();
-    if (!hodnota.isValid() || hodnota.isNull())
-        return std::nullopt;
-    return Currency::FromDouble(hodnota.toDouble());
-}
-
 TDateTime Ted()
 {
     TKBaseUser* uzivatel = DejUzivatele();
@@ -61,6 +43,8 @@ TDateTime Ted()
 }
 
 } // namespace
+
+using namespace KCenyNakupuOvladace;
 
 TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     : QWidget(owner), FProdukt(std::make_unique<TKDatObjekt>()), FQueCeniky(std::make_unique<TKWQuery>()),
@@ -127,9 +111,9 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     pravyRozvrh->addWidget(FGridHistorie, 1);
     auto* detail = new QGroupBox(QStringLiteral("Detailní popis"), pravy);
     auto* formular = new QFormLayout(detail);
-    FEdDoporuc = CenaHistorie(detail, "EdCenaDoporuc");
-    FEdHruba = CenaHistorie(detail, "EdCenaHruba");
-    FEdCista = CenaHistorie(detail, "EdCenaCista");
+    FEdDoporuc = NovaCena(detail, "EdCenaDoporuc", true);
+    FEdHruba = NovaCena(detail, "EdCenaHruba", true);
+    FEdCista = NovaCena(detail, "EdCenaCista", true);
     FDtOd = new QDateTimeEdit(detail);
     FDtOd->setObjectName(QStringLiteral("DtPickOd"));
     FDtOd->setDisplayFormat(QStringLiteral("d.M.yyyy H:mm"));
@@ -165,13 +149,7 @@ TFrameProduktCenikyNakup::~TFrameProduktCenikyNakup()
 
 void TFrameProduktCenikyNakup::VytvorAkce()
 {
-    struct TAkce {
-        const char* Jmeno;
-        const char* Titulek;
-        const char* Napoveda;
-        void (TFrameProduktCenikyNakup::*Provedeni)();
-    };
-    const TAkce akce[] = {
+    const TAkceRamce<TFrameProduktCenikyNakup> akce[] = {
         {"ActNovyDodavatel", "Nový ceník", "Zařadit produkt do nového ceníku",
          &TFrameProduktCenikyNakup::ActNovyDodavatelExecute},
         {"ActNovaCena", "Nová cena produktu", "Vytvořit novou cenu produktu v ceníku",
@@ -185,13 +163,7 @@ void TFrameProduktCenikyNakup::VytvorAkce()
          &TFrameProduktCenikyNakup::ActViewNakCenikExecute},
         {"ActViewDodavatel", "Dodavatel", "Otevřít prohlížeč dodavatele", &TFrameProduktCenikyNakup::ActViewDodavatelExecute},
     };
-    for (const TAkce& a : akce) {
-        auto* polozka = new QAction(QString::fromUtf8(a.Titulek), this);
-        polozka->setObjectName(QLatin1String(a.Jmeno));
-        polozka->setToolTip(QString::fromUtf8(a.Napoveda));
-        connect(polozka, &QAction::triggered, this, [this, p = a.Provedeni] { (this->*p)(); });
-        addAction(polozka);
-    }
+    KCenyNakupuOvladace::VytvorAkce(this, akce);
     Akce("ActSaveCena")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Akce("ActStornoCena")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     for (const char* jmeno : {"ActSaveCena", "ActStornoCena"})
@@ -200,7 +172,7 @@ void TFrameProduktCenikyNakup::VytvorAkce()
 
 QAction* TFrameProduktCenikyNakup::Akce(const char* jmeno) const
 {
-    return findChild<QAction*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly);
+    return AkceRamce(this, jmeno);
 }
 
 void TFrameProduktCenikyNakup::Proved(const char* rutina, const std::function<void()>& akce)
@@ -328,8 +300,7 @@ void TFrameProduktCenikyNakup::UkazCenu()
                            : konec->IsNull() ? QStringLiteral("Neomezeno")
                                              : konec->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm")));
     // The list's currency, and the three prices in the home one now.
-    TKBaseGlobInfo* glob = DejGlobInfo();
-    const QString domaci = glob ? glob->OwnCurrency() : QString();
+    const QString domaci = DomaciMena();
     QString mena = FQueCeniky->Active() && !FQueCeniky->IsEmpty()
                        ? FQueCeniky->FieldByName(QStringLiteral("MENA_SMLOU"))->AsString().trimmed()
                        : QString();
@@ -343,10 +314,8 @@ void TFrameProduktCenikyNakup::UkazCenu()
     TKSQLConnection& session = *DejKSQLConnection();
     QStringList castky;
     for (const auto& [jmeno, edit] : ceny) {
-        const std::optional<Currency> cena = CenaHistorieZEditu(edit);
-        castky << (cena ? TextCastky(session.DejCastkuVMene(mena, domaci, *cena, Ted(), QLatin1Char('D'), QString())
-                                         .ToDouble(),
-                                     2, true) + u' ' + domaci
+        const std::optional<Currency> cena = CenaZEditu(edit);
+        castky << (cena ? TextDomaciCastky(session.DejCastkuVMene(mena, domaci, *cena, Ted(), QLatin1Char('D'), QString()))
                         : QString());
     }
     FLblCastky->setText(castky.join(QStringLiteral(" / ")));
@@ -427,10 +396,10 @@ bool TFrameProduktCenikyNakup::Zapis()
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
         return false;
     }
-    const std::optional<Currency> cista = CenaHistorieZEditu(FEdCista);
+    const std::optional<Currency> cista = CenaZEditu(FEdCista);
     if (!cista)
         return false;
-    const TCenaNakupu cena{*cista, std::nullopt, CenaHistorieZEditu(FEdDoporuc), FDtOd->dateTime()};
+    const TCenaNakupu cena{*cista, std::nullopt, CenaZEditu(FEdDoporuc), FDtOd->dateTime()};
     const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(IdCeniku(), FProdukt->Id(), cena);
     DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
     FVkladaCenu = false;

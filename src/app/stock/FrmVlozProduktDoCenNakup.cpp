@@ -2,6 +2,7 @@
 
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -20,32 +21,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-namespace {
-
-TKEdit* NovaCena(QWidget* rodic, const char* jmeno, const QString& napoveda)
-{
-    auto* edit = new TKEdit(rodic);
-    edit->setObjectName(QLatin1String(jmeno));
-    edit->SetUserDataType(k_uFixed);
-    edit->setToolTip(napoveda);
-    return edit;
-}
-
-std::optional<Currency> CenaZEditu(TKEdit* edit)
-{
-    const QVariant hodnota = edit->UserValue();
-    if (!hodnota.isValid() || hodnota.isNull())
-        return std::nullopt;
-    return Currency::FromDouble(hodnota.toDouble());
-}
-
-QString DomaciMena()
-{
-    TKBaseGlobInfo* glob = DejGlobInfo();
-    return glob ? glob->OwnCurrency() : QString();
-}
-
-} // namespace
+using namespace KCenyNakupuOvladace;
 
 TFormVlozProduktDoCenNakup::TFormVlozProduktDoCenNakup(QWidget* owner)
     : TKForm(owner), FCenik(std::make_unique<TKDatObjekt>()), FProdukt(std::make_unique<TKDatObjekt>()),
@@ -67,11 +43,13 @@ TFormVlozProduktDoCenNakup::TFormVlozProduktDoCenNakup(QWidget* owner)
 
     auto* stred = new QHBoxLayout;
     auto* ceny = new QFormLayout;
-    FEdCenaDoporuc = NovaCena(this, "EdCenaDoporuc", QStringLiteral("Dodavatelem doporučená cena"));
-    FEdCenaHruba = NovaCena(this, "EdCenaHruba", QStringLiteral("Hrubá (ceníková) nákupní cena"));
-    FEdCenaHruba->SetReadOnly(true);
+    FEdCenaDoporuc = NovaCena(this, "EdCenaDoporuc", false);
+    FEdCenaDoporuc->setToolTip(QStringLiteral("Dodavatelem doporučená cena"));
+    FEdCenaHruba = NovaCena(this, "EdCenaHruba", true);
+    FEdCenaHruba->setToolTip(QStringLiteral("Hrubá (ceníková) nákupní cena"));
     FEdCenaHruba->setFocusPolicy(Qt::NoFocus);
-    FEdCenaCista = NovaCena(this, "EdCenaCista", QStringLiteral("Čistá ceníková nákupní cena"));
+    FEdCenaCista = NovaCena(this, "EdCenaCista", false);
+    FEdCenaCista->setToolTip(QStringLiteral("Čistá ceníková nákupní cena"));
     FDtPickPlatnostOd = new QDateTimeEdit(QDate::currentDate().startOfDay(), this);
     FDtPickPlatnostOd->setObjectName(QStringLiteral("DtPickPlatnostOd"));
     FDtPickPlatnostOd->setCalendarPopup(true);
