@@ -539,17 +539,8 @@ bool TFrameCenikNakupProdukty::ZapisNovouCenu()
     if (!FVkladaCenu)
         return true;
     try {
-        if (FEdCista->text().trimmed().isEmpty()) {
-            FEdCista->setFocus();
-            TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
+        if (!ZapisCenu(FCenik->Id(), IdProduktu(), FEdCista, FEdDoporuc, KCenikNak::ZacatekDne(FDtOd->dateTime())))
             return false;
-        }
-        const std::optional<Currency> cista = CenaZEditu(FEdCista);
-        if (!cista)
-            return false;
-        const TCenaNakupu cena{*cista, std::nullopt, CenaZEditu(FEdDoporuc), KCenikNak::ZacatekDne(FDtOd->dateTime())};
-        const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(FCenik->Id(), IdProduktu(), cena);
-        DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
     } catch (EAbort&) {
         return false;
     } catch (std::exception& e) {
@@ -557,7 +548,6 @@ bool TFrameCenikNakupProdukty::ZapisNovouCenu()
         return false;
     }
     FVkladaCenu = false;
-    const QString produkt = IdProduktu();
     FIdAkt.clear();
     FIdHist.clear();
     // The list's current-price column follows.

@@ -391,17 +391,8 @@ bool TFrameProduktCenikyNakup::Zapis()
 {
     if (!FVkladaCenu)
         return true;
-    if (FEdCista->text().trimmed().isEmpty()) {
-        FEdCista->setFocus();
-        TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
+    if (!ZapisCenu(IdCeniku(), FProdukt->Id(), FEdCista, FEdDoporuc, FDtOd->dateTime()))
         return false;
-    }
-    const std::optional<Currency> cista = CenaZEditu(FEdCista);
-    if (!cista)
-        return false;
-    const TCenaNakupu cena{*cista, std::nullopt, CenaZEditu(FEdDoporuc), FDtOd->dateTime()};
-    const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(IdCeniku(), FProdukt->Id(), cena);
-    DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
     FVkladaCenu = false;
     Obnov();
     return true;

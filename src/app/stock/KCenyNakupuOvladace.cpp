@@ -1,5 +1,7 @@
 #include "app/stock/KCenyNakupuOvladace.h"
 
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/controls/KEdit.h"
@@ -29,6 +31,22 @@ QString DomaciMena()
 {
     TKBaseGlobInfo* glob = DejGlobInfo();
     return glob ? glob->OwnCurrency() : QString();
+}
+
+bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista, TKEdit* doporucena,
+               const QDateTime& od)
+{
+    if (cista->text().trimmed().isEmpty()) {
+        cista->setFocus();
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
+        return false;
+    }
+    const std::optional<Currency> netto = CenaZEditu(cista);
+    if (!netto)
+        return false;
+    const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(idCeniku, idProduktu, {*netto, std::nullopt, CenaZEditu(doporucena), od});
+    DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
+    return true;
 }
 
 QString TextDomaciCastky(Currency castka)

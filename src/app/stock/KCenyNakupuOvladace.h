@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -20,6 +21,11 @@ TKEdit* NovaCena(QWidget* rodic, const char* jmeno, bool jenCteni);
 // the caller silently (the edit tells the user).
 std::optional<Currency> CenaZEditu(TKEdit* edit);
 QString DomaciMena();
+// Writes the typed price of the product in the list from the moment: false
+// (the net price focused, the user told) while the net price is empty or no
+// number.
+bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista, TKEdit* doporucena,
+               const QDateTime& od);
 // A price in the home currency as the lists show it ("1 234,50 CZK").
 QString TextDomaciCastky(Currency castka);
 
