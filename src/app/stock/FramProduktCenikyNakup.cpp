@@ -15,6 +15,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -82,10 +83,17 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     FGridCeniky = new TKDBGrid(levy);
     FGridCeniky->setObjectName(QStringLiteral("KDBGridCeniky"));
     FGridCeniky->SetDataSource(FDsCeniky.get());
-    // The primary supplier's list stands out.
+    // The primary supplier's lists stand out.
     FGridCeniky->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
-        if (index.row() == FGridCeniky->currentIndex().row() && JePrimarni())
-            volby.font.setBold(true);
+        if (FIdPrimDodavatel.isEmpty())
+            return;
+        const TDataSetModel* model = FGridCeniky->Model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (TField* f = model->FieldOfColumn(c); f && f->FieldName() == QLatin1String("ID_SML_PARTNER_SMLOU")) {
+                if (model->data(index.siblingAtColumn(c), Qt::EditRole).toString() == FIdPrimDodavatel)
+                    volby.font.setBold(true);
+                return;
+            }
     };
     levyRozvrh->addWidget(FGridCeniky, 1);
     FStranky = new QTabWidget(levy);
