@@ -5,6 +5,7 @@
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FramRP_OBPR.h"
+#include "app/stock/FramUpresTxt.h"
 #include "app/viewers/generic/KZalozkyTrid.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -12,6 +13,7 @@
 void RegistrujSklad()
 {
     RegistrujFrameRP<TFrameRP_OBPR>();
+    TRegistryShellu::Current().VytvorRamecTextu = &TFrameUpresTxt::VytvorNaStrance;
     TFmViewSkladPV::Registruj();
     TFmViewCenikNak::Registruj();
     // A product's purchase price lists, for whom may see purchase data.
