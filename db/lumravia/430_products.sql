@@ -81,26 +81,40 @@ CREATE TABLE TCNPOC (
     CONSTRAINT IDX_CNPOB_START_CNPOC PRIMARY KEY (ID_CNPOB_CNPOC, DT_START_CNPOC)
 );
 
--- A purchase price list (an object) of one supplier.
+-- A purchase price list (an object, also a contract: TDOKUM and TSMLOU) of
+-- one supplier, the contract's partner (kept as its relation 165 too), with
+-- the code, file and validity of the supplier's external list.
 CREATE TABLE TCNNAK (
     ID_CNNAK bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
-    ID_DODAV_CNNAK bigint NOT NULL,
     INFORMATIVNI_CNNAK boolean NOT NULL DEFAULT false,
+    KOD_CICEN_CNNAK varchar(20),
+    PATH_CICEN_CNNAK varchar(1000),
+    DT_PLAT_CICEN_CNNAK timestamp,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
-CREATE INDEX IDX_DODAV_CNNAK ON TCNNAK (ID_DODAV_CNNAK);
 
--- The dated purchase prices of a product in a purchase price list, by
--- price kind (three letters).
-CREATE TABLE TCNNAC (
-    ID_CNNAK_CNNAC bigint NOT NULL REFERENCES TCNNAK ON DELETE CASCADE,
-    ID_PRODU_CNNAC bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
-    DRUH_CENY_CNNAC varchar(3) NOT NULL DEFAULT 'NAK',
-    DT_START_CNNAC timestamp NOT NULL,
-    CENA_CNNAC numeric(18, 4) NOT NULL DEFAULT 0,
+-- A product in a purchase price list, once.
+CREATE TABLE TCNNOB (
+    ID_CNNOB bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_CNNAK_CNNOB bigint NOT NULL REFERENCES TCNNAK ON DELETE CASCADE,
+    ID_PRODU_CNNOB bigint NOT NULL REFERENCES TPRODU ON DELETE CASCADE,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    CONSTRAINT IDX_CNNAK_PRODU_DRUH_START_CNNAC
-        PRIMARY KEY (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DRUH_CENY_CNNAC, DT_START_CNNAC)
+    CONSTRAINT IDX_CNNAK_PRODU_CNNOB UNIQUE (ID_CNNAK_CNNOB, ID_PRODU_CNNOB)
+);
+CREATE INDEX IDX_PRODU_CNNOB ON TCNNOB (ID_PRODU_CNNOB);
+
+-- The dated purchase prices of an item (net and gross list price, the
+-- supplier's recommended selling price); a price holds until the next one
+-- starts. They go with their item.
+CREATE TABLE TCNNOC (
+    ID_CNNOB_CNNOC bigint NOT NULL REFERENCES TCNNOB ON DELETE CASCADE,
+    DT_START_CNNOC timestamp NOT NULL,
+    CENA_CISTA_NAK_CNNOC numeric(18, 4) NOT NULL,
+    CENA_HRUBA_NAK_CNNOC numeric(18, 4),
+    CENA_DOP_PROD_CNNOC numeric(18, 4),
+    ID_USER_CNNOC bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_CNNOB_START_CNNOC PRIMARY KEY (ID_CNNOB_CNNOC, DT_START_CNNOC)
 );
 
 -- A stock card: the relation (type 178) of a product to a warehouse, with
@@ -127,7 +141,7 @@ CREATE TABLE TDOKOW (
 SELECT Chran_Spravcovskou_Tabulku('tmerje', 'Je_Admin_Uziv()');
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tpromj', 'id_produ_promj'), ('tcnpro', 'id_cnpro'), ('tcnpob', 'id_cnpro_cnpob'),
-    ('tcnnak', 'id_cnnak'), ('tcnnac', 'id_cnnak_cnnac')) AS x(t, c);
+    ('tcnnak', 'id_cnnak'), ('tcnnob', 'id_cnnak_cnnob')) AS x(t, c);
 -- A product's own accounts follow the product; the general ones are kept
 -- by administrators.
 ALTER TABLE TUDOUC ENABLE ROW LEVEL SECURITY;
@@ -139,6 +153,13 @@ CREATE POLICY spravuj ON TUDOUC FOR ALL USING (Je_Admin_Uziv()) WITH CHECK (Je_A
 ALTER TABLE TCNPOC ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cenik ON TCNPOC FOR ALL USING (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC))
     WITH CHECK (EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = ID_CNPOB_CNPOC));
+-- The prices of a purchase price list: seen with the list, written by who
+-- may change it.
+ALTER TABLE TCNNOC ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TCNNOC FOR SELECT USING (EXISTS (SELECT 1 FROM TCNNOB WHERE ID_CNNOB = ID_CNNOB_CNNOC));
+CREATE POLICY pis ON TCNNOC FOR ALL
+    USING (EXISTS (SELECT 1 FROM TCNNOB WHERE ID_CNNOB = ID_CNNOB_CNNOC AND Pravo_Objct_Uziv(ID_CNNAK_CNNOB, 'W')))
+    WITH CHECK (EXISTS (SELECT 1 FROM TCNNOB WHERE ID_CNNOB = ID_CNNOB_CNNOC AND Pravo_Objct_Uziv(ID_CNNAK_CNNOB, 'W')));
 SELECT Chran_Vazebni_Tabulku('tvaskl', 'id_vaskl');
 
 -- Type prescriptions: the methods by which a price condition computes the
@@ -252,25 +273,75 @@ BEGIN
     RETURN cenikCena;
 END $$;
 
--- The purchase price list of a supplier that holds the product (the most
--- recent price first); null when none does.
+-- The purchase price list of a supplier that holds the product (binding
+-- lists before informative ones, the most recent price first); null when
+-- none does.
 CREATE FUNCTION Cen_dej_nak_cenik(IdProduktu bigint, IdDodavatele bigint) RETURNS bigint
 LANGUAGE sql STABLE AS $$
-    SELECT k.ID_CNNAK FROM TCNNAK k JOIN TCNNAC c ON c.ID_CNNAK_CNNAC = k.ID_CNNAK
-    WHERE k.ID_DODAV_CNNAK = IdDodavatele AND c.ID_PRODU_CNNAC = IdProduktu
-    ORDER BY k.INFORMATIVNI_CNNAK, c.DT_START_CNNAC DESC, k.ID_CNNAK LIMIT 1
+    SELECT k.ID_CNNAK FROM TCNNAK k JOIN TSMLOU s ON s.ID_SMLOU = k.ID_CNNAK
+    JOIN TCNNOB o ON o.ID_CNNAK_CNNOB = k.ID_CNNAK JOIN TCNNOC c ON c.ID_CNNOB_CNNOC = o.ID_CNNOB
+    WHERE s.ID_SML_PARTNER_SMLOU = IdDodavatele AND o.ID_PRODU_CNNOB = IdProduktu
+    ORDER BY k.INFORMATIVNI_CNNAK, c.DT_START_CNNOC DESC, k.ID_CNNAK LIMIT 1
 $$;
 
--- The purchase price of a kind valid at a date in a purchase price list,
--- 0 when there is none. The rate choice matters only for lists in another
--- currency, which are not kept yet.
-CREATE FUNCTION Cen_dej_nak_cenik_cenu(IdProduktu bigint, IdCeniku bigint, DruhCeny text, ZpVolbyKursu text,
-    DatumPlatnosti timestamp) RETURNS numeric
+-- The end of a purchase price: the start of the item's next price, null
+-- for the last one (open-ended).
+CREATE FUNCTION Platnost_nakceny_produ_do(IdCnnob bigint, DtStart timestamp) RETURNS timestamp
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT CENA_CNNAC FROM TCNNAC WHERE ID_CNNAK_CNNAC = IdCeniku AND ID_PRODU_CNNAC = IdProduktu
-                         AND DRUH_CENY_CNNAC = upper(DruhCeny) AND DT_START_CNNAC <= DatumPlatnosti
-                     ORDER BY DT_START_CNNAC DESC LIMIT 1), 0)
+    SELECT min(DT_START_CNNOC) FROM TCNNOC WHERE ID_CNNOB_CNNOC = IdCnnob AND DT_START_CNNOC > DtStart
 $$;
+
+-- The purchase price of a product in a purchase price list valid at a
+-- moment (now when left out), 0 when there is none: the net list price
+-- (NAK, the default), the gross one (HRU) or the supplier's recommended
+-- selling price (DPC). Prices stay in the list's currency: the rate choice is not
+-- used.
+CREATE FUNCTION Cen_dej_nak_cenik_cenu(IdProduktu bigint, IdCeniku bigint, DruhCeny text DEFAULT 'NAK',
+    ZpVolbyKursu text DEFAULT NULL, DatumPlatnosti timestamp DEFAULT NULL) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT CASE upper(coalesce(DruhCeny, 'NAK'))
+                                WHEN 'DPC' THEN c.CENA_DOP_PROD_CNNOC
+                                WHEN 'HRU' THEN c.CENA_HRUBA_NAK_CNNOC
+                                ELSE c.CENA_CISTA_NAK_CNNOC END
+                     FROM TCNNOB o JOIN TCNNOC c ON c.ID_CNNOB_CNNOC = o.ID_CNNOB
+                     WHERE o.ID_CNNAK_CNNOB = IdCeniku AND o.ID_PRODU_CNNOB = IdProduktu
+                       AND c.DT_START_CNNOC <= coalesce(DatumPlatnosti, Curr_Lumra_TimeStamp())
+                     ORDER BY c.DT_START_CNNOC DESC LIMIT 1), 0)
+$$;
+
+-- Who entered a purchase price, and the gross price as the net one when
+-- none is given.
+CREATE FUNCTION Trg_Cnnoc_Vloz() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.ID_USER_CNNOC := Dej_Id_Uziv();
+    NEW.CENA_HRUBA_NAK_CNNOC := coalesce(NEW.CENA_HRUBA_NAK_CNNOC, NEW.CENA_CISTA_NAK_CNNOC);
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_CNNOC_VLOZ BEFORE INSERT ON TCNNOC FOR EACH ROW EXECUTE FUNCTION Trg_Cnnoc_Vloz();
+
+-- The supplier of a purchase price list is its contract partner and also
+-- its relation 165 (the lists' frames and dialogs look for it there): the
+-- relation follows the partner.
+CREATE FUNCTION Trg_Smlou_Dodavatel_Ceniku() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    -- Who may change the list's row may change its supplier.
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = NEW.ID_SMLOU AND starts_with(TRIDA_OBJCT, 'OBDMSMCN')) THEN
+        RETURN NEW;
+    END IF;
+    DELETE FROM TVAZBY WHERE ID_B_VAZBY = NEW.ID_SMLOU AND ID_ROLES_VAZBY = 165
+        AND ID_A_VAZBY IS DISTINCT FROM NEW.ID_SML_PARTNER_SMLOU;
+    INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
+                        ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY)
+    SELECT DEJ_CIS_ID(), 165, a.ID_OBJCT, NEW.ID_SMLOU, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv()
+    FROM TOBJCT a, TOBJCT b
+    WHERE a.ID_OBJCT = NEW.ID_SML_PARTNER_SMLOU AND b.ID_OBJCT = NEW.ID_SMLOU AND NOT EXISTS (SELECT 1 FROM TVAZBY
+        WHERE ID_B_VAZBY = NEW.ID_SMLOU AND ID_ROLES_VAZBY = 165 AND ID_A_VAZBY = NEW.ID_SML_PARTNER_SMLOU);
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_SMLOU_DODAVATEL_CENIKU AFTER INSERT OR UPDATE OF ID_SML_PARTNER_SMLOU ON TSMLOU
+    FOR EACH ROW EXECUTE FUNCTION Trg_Smlou_Dodavatel_Ceniku();
 
 -- The unit stock price of a stock card: the unit price kept, else the
 -- value of the stock divided by its quantity, else 0.

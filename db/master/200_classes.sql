@@ -31,7 +31,7 @@ BEGIN
         ('OBDMSMBZ', 'OBDMSM', 'Objednávka od zákazníka', 'Objednávky od zákazníků', '1', NULL, 32),
         ('OBDMSMBD', 'OBDMSM', 'Objednávka dodavateli', 'Objednávky dodavatelům', '1', NULL, 33),
         ('OBDMSMBV', 'OBDMSM', 'Výrobní zakázka', 'Výrobní zakázky', '1', NULL, 34),
-        ('OBDMSMCN', 'OBDMSM', 'Cenová nabídka', 'Cenové nabídky', '1', NULL, 35),
+        ('OBDMSMCN', 'OBDMSM', 'Nákupní ceník', 'Nákupní ceníky', '0', 'TCNNAK', 35),
         ('OBDMSMOD', 'OBDMSM', 'Odvolávka', 'Odvolávky', '1', NULL, 36),
         ('OBDMSMPL', 'OBDMSM', 'Platební příkaz', 'Platební příkazy', '0', NULL, 37),
         ('OBDO', 'OB', 'Doklad', 'Doklady', '0', 'TDOKLA', 40),

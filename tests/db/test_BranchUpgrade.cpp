@@ -373,14 +373,15 @@ TEST_F(BranchUpgrade, TheStepsBringWhatAnOlderBranchLacks)
 
 // The demo firm's work by table: the rows and the sum of each numeric
 // column the first call found (a step may make a column a number). The
-// firm's objects (the system model's aside, which the steps change),
-// documents, their rows, partners, payments and relations.
+// firm's objects and relations (the system model's aside, which the steps
+// change), documents, their rows, partners and payments.
 QString PraceFirmy(cdp_t cdp, QMap<QString, QString>& sloupceTabulek)
 {
     const std::pair<const char*, const char*> tabulky[] = {{"tobjct", "TRIDA_OBJCT NOT LIKE 'OBSM%'"},
         {"tdokla", "true"}, {"tdokob", "true"}, {"tdokov", "true"}, {"tdokpu", "true"}, {"tsubjc", "true"},
         {"torgan", "true"}, {"tosoby", "true"}, {"tpardo", "true"}, {"tpedob", "true"}, {"tbanob", "true"},
-        {"tvazby", "true"}, {"tprodu", "true"}, {"tuziva", "true"}, {"tslozk", "true"}};
+        {"tvazby", "TRIDA_A_VAZBY NOT LIKE 'OBSM%' AND TRIDA_B_VAZBY NOT LIKE 'OBSM%'"}, {"tprodu", "true"},
+        {"tuziva", "true"}, {"tslozk", "true"}};
     QStringList souhrn;
     for (const auto& [tabulka, podminka] : tabulky) {
         const QString jmeno = QString::fromLatin1(tabulka);

@@ -460,13 +460,17 @@ TEST_F(StockLedger, TheHolderIsEndedByAnAdministratorAndPricesFollowTheStock)
 
     ASSERT_EQ(Vystav(Doklad('P', "2026-03-02", {{"4", "500"}})), QString());
     const QString cenik = CreateObject("OBDMSMCN", "Ceník dodavatele");
-    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNAK (ID_CNNAK, ID_DODAV_CNNAK) VALUES ($1, $1)", {cenik}));
-    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNAC (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DT_START_CNNAC, CENA_CNNAC) "
-                                  "VALUES ($1, $2, '2026-01-01', 90)", {cenik, Produkt}));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES ($1, $2)",
+                           {cenik, Produkt}));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC, "
+                                  "CENA_DOP_PROD_CNNOC) SELECT ID_CNNOB, '2026-01-01', 90, 150 FROM TCNNOB "
+                                  "WHERE ID_CNNAK_CNNOB = $1", {cenik}));
     EXPECT_TRUE(Proved(Admin, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).isEmpty());
-    EXPECT_EQ(test::SqlValue(Admin, "SELECT trim_scale(CENA_CNNAC) FROM TCNNAC WHERE ID_CNNAK_CNNAC = $1 "
-                                    "ORDER BY DT_START_CNNAC DESC LIMIT 1", {cenik}),
-              QStringLiteral("125"));
+    // The net price follows the stock; the supplier's recommended price stays.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT trim_scale(CENA_CISTA_NAK_CNNOC) || '/' || trim_scale(CENA_DOP_PROD_CNNOC) "
+                                    "FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1 "
+                                    "ORDER BY DT_START_CNNOC DESC LIMIT 1", {cenik}),
+              QStringLiteral("125/150"));
     EXPECT_TRUE(Proved(user, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
 }
 

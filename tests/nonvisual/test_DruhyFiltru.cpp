@@ -668,8 +668,8 @@ TEST(TDruhFiltruProdukty, StockOrdersSaleabilityAndReorder)
              QStringLiteral("primárním dodavatelem je \"44\"") + A + QStringLiteral("výrobcem je \"45\""), Nazev},
             {"any supplier of a purchase price list", vse,
              {{QStringLiteral("DODAVATEL"), QStringLiteral("44")}, {QStringLiteral("PRIM_DOD"), false}},
-             QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = 44 or Exists(SELECT USER * from TCNNAC, TCNNAK where "
-                            "ID_PRODU_CNNAC=ID_OBJCT and ID_CNNAK=ID_CNNAK_CNNAC and ID_DODAV_CNNAK=44))"),
+             QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = 44 or Exists(SELECT USER * from TCNNOB, TSMLOU where "
+                            "ID_PRODU_CNNOB=ID_OBJCT and ID_SMLOU=ID_CNNAK_CNNOB and ID_SML_PARTNER_SMLOU=44))"),
              QStringLiteral("dodavatelem je \"44\""), Nazev},
             {"not in supplier orders, above the maximum", sklad,
              {{QStringLiteral("EXIST_DODAV_OBJ"), stav(0)}, {QStringLiteral("MIMO_LIMITY_IDX"), 3}},

@@ -273,10 +273,14 @@ TEST_F(TKWQueryProduktTest, PurchasePriceComesFromTheSuppliersPriceList)
     const QString id = NovyProdukt(QStringLiteral("Nakupovaný"));
     const QString dodavatel = globInfo->IdNoNameOrgan;
     const QString cenik = Hodnota("SELECT nextval('seq_id_objct')");
-    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Nákupní');"
-                      "INSERT INTO TCNNAK (ID_CNNAK, ID_DODAV_CNNAK) VALUES (%1, %2);"
-                      "INSERT INTO TCNNAC (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DRUH_CENY_CNNAC, DT_START_CNNAC, CENA_CNNAC) "
-                      "VALUES (%1, %3, 'NAK', '2026-01-01', 42.5), (%1, %3, 'NAK', '2026-06-01', 45)")
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSMCN', 'Nákupní');"
+                      "INSERT INTO TDOKUM (ID_DOKUM) VALUES (%1);"
+                      "INSERT INTO TSMLOU (ID_SMLOU, ID_SML_PARTNER_SMLOU) VALUES (%1, %2);"
+                      "INSERT INTO TCNNAK (ID_CNNAK) VALUES (%1);"
+                      "INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (%1, %3);"
+                      "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) "
+                      "SELECT ID_CNNOB, d, c FROM TCNNOB, (VALUES (timestamp '2026-01-01', 42.5), "
+                      "(timestamp '2026-06-01', 45)) AS x(d, c) WHERE ID_CNNAK_CNNOB = %1")
            .arg(cenik, dodavatel, id));
     auto query = Dotaz(id);
     Currency cena;

@@ -69,6 +69,9 @@
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
+#include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/model/KCenikNak.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
@@ -1168,6 +1171,25 @@ QString UlozObrazekInventury(TKSQLConnection& session, TGlobAkce& globAkce, TKGl
     return soubor;
 }
 
+// The demo supplier's purchase price list on its products with their
+// current prices; the viewer is closed afterwards.
+QString UlozObrazekNakupnihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const TKDotaz prvni = KCenikNak::DotazPrvniSPolozkami();
+    const qint64 id = session.DejSQLInt64(prvni.Sql, 0, prvni.Args);
+    if (id <= 0)
+        throw ExceptLumravia(QStringLiteral("Demo nemá nákupní ceník s produkty."));
+    auto* prohlizec = dynamic_cast<TFmViewCenikNak*>(
+        OtevrenyProhlizec(globAkce, QString::number(id), QStringLiteral("Prohlížeč nákupního ceníku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Nákupní ceník nemá prohlížeč nákupního ceníku."));
+    prohlizec->resize(1100, 700);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("nakupni-cenik.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The rows of the demo firm's customer order as a tree, its installation
 // opened with the rows under it.
 QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slozka)
@@ -1430,6 +1452,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekRadkuPlaka(session, slozka);
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);

@@ -25,9 +25,12 @@
 
 namespace {
 
+// The session's settings: the frame also serves windows without the main
+// data module (the gallery's dialogs).
 bool JeTiskStitku()
 {
-    return !TDbZakl::Current().GlobInfo().BarCodePrintExpPath.trimmed().isEmpty();
+    const auto* glob = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    return glob && !glob->BarCodePrintExpPath.trimmed().isEmpty();
 }
 
 } // namespace
@@ -38,7 +41,7 @@ TFrameProduktCiziUdaje::TFrameProduktCiziUdaje(QWidget* owner)
 {
     setObjectName(QStringLiteral("FrameProduktCiziUdaje"));
     FQueProci->SetName(QStringLiteral("QueProci"));
-    FQueProci->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQueProci->SetConnection(DejKSQLConnection());
     FQueProci->SetCommandText(KCiziUdajeProduktu::SqlRadku);
     FQueProci->OnNewRecord = [this](TDataSet*) {
         FQueProci->FieldByName(QStringLiteral("ID_SUBJC_PROCI"))->SetAsString(FSubjekt->Id());

@@ -284,9 +284,9 @@ QString TDruhFiltruProdukty::Vyraz(const TKFilterParams& params, const QString& 
         if (DejAktivniParam(params, PrimDod))
             // Beside the primary supplier, every supplier whose purchase
             // price list holds the product.
-            vyraz.Pridej(QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = %1 or Exists(SELECT USER * from TCNNAC, TCNNAK "
-                                        "where ID_PRODU_CNNAC=ID_OBJCT and ID_CNNAK=ID_CNNAK_CNNAC and "
-                                        "ID_DODAV_CNNAK=%1))")
+            vyraz.Pridej(QStringLiteral("(ID_PRIM_DODAVATEL_PRODU = %1 or Exists(SELECT USER * from TCNNOB, TSMLOU "
+                                        "where ID_PRODU_CNNOB=ID_OBJCT and ID_SMLOU=ID_CNNAK_CNNOB and "
+                                        "ID_SML_PARTNER_SMLOU=%1))")
                              .arg(id));
         else
             vyraz.Pridej(QStringLiteral("ID_PRIM_DODAVATEL_PRODU = %1").arg(id));

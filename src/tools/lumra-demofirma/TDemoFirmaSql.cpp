@@ -138,12 +138,14 @@ constexpr const char* TeloProduktu = R"(        id := CREATE_OBJCT(CASE WHEN r.s
         WHERE c.cena IS NOT NULL;
         nakupni := (SELECT d.objekt FROM pg_temp.demo_id d WHERE d.druh = 'N' AND d.cislo = r.dodavatel);
         IF nakupni IS NULL THEN
-            nakupni := CREATE_OBJCT('OBDMSM', 'Nákupní ceník ' || Dej_Nazev_Objct(dodavatel), ucetni, vsichni);
-            INSERT INTO TCNNAK (ID_CNNAK, ID_DODAV_CNNAK) VALUES (nakupni, dodavatel);
+            nakupni := CREATE_OBJCT('OBDMSMCN', 'Nákupní ceník - ' || Dej_Nazev_Objct(dodavatel), ucetni, vsichni);
+            UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = dodavatel, SML_POZICE_SMLOU = 'D', DAT_START_SMLOU = rok,
+                DAT_END_SMLOU = timestamp '2032-12-31' WHERE ID_SMLOU = nakupni;
             INSERT INTO pg_temp.demo_id VALUES ('N', r.dodavatel, nakupni);
         END IF;
-        INSERT INTO TCNNAC (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DRUH_CENY_CNNAC, DT_START_CNNAC, CENA_CNNAC)
-            VALUES (nakupni, id, 'NAK', rok, r.nakup);
+        INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (nakupni, id) RETURNING ID_CNNOB INTO radek;
+        INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC, CENA_DOP_PROD_CNNOC)
+            VALUES (radek, rok, r.nakup, coalesce(r.cena_od_cervence, r.cena));
         IF NOT r.sluzba THEN
             vazba := NULL;
             CALL Create_Vazba(id, sklad, 178, vazba);

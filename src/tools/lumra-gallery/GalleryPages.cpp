@@ -23,6 +23,7 @@
 #include "GalleryInstalacePage.h"
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryObsahDokovPage.h"
+#include "GalleryCenikNakPage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryStrankyDokladuPage.h"
 #include "GalleryUcetnictviPage.h"
@@ -283,6 +284,8 @@ std::vector<TStrankaGalerie> Vytvor()
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());
     stranky.push_back(StrankaObsahuDokov());
+    // A purchase price list's products and the insert of one.
+    stranky.push_back(StrankaCenikuNak());
     // The accounting's pre-contations and correspondences.
     stranky.push_back(StrankaUcetnictvi());
     // An issued invoice's content, pairing, recapitulation and journal.

@@ -51,11 +51,12 @@ protected:
     void Dodavatel(const char* cena)
     {
         const QString dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel')");
-        const QString nakupni = Hodnota("SELECT CREATE_OBJCT('OBDMSM', 'Nákupní ceník')");
+        const QString nakupni = Hodnota("SELECT CREATE_OBJCT('OBDMSMCN', 'Nákupní ceník')");
         Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = %1 WHERE ID_PRODU = %2;"
-                          "INSERT INTO TCNNAK (ID_CNNAK, ID_DODAV_CNNAK) VALUES (%3, %1);"
-                          "INSERT INTO TCNNAC (ID_CNNAK_CNNAC, ID_PRODU_CNNAC, DT_START_CNNAC, CENA_CNNAC) "
-                          "VALUES (%3, %2, '2026-01-01', %4)")
+                          "UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %3;"
+                          "INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (%3, %2);"
+                          "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) "
+                          "SELECT ID_CNNOB, '2026-01-01', %4 FROM TCNNOB WHERE ID_CNNAK_CNNOB = %3")
                .arg(dodavatel, produkt.GetId(), nakupni, QLatin1String(cena)));
     }
     QColor Barva() const { return frame->LblAktualProdCena()->palette().color(QPalette::WindowText); }

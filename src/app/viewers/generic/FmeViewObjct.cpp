@@ -1,11 +1,14 @@
 #include "app/viewers/generic/FmeViewObjct.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/generic/KZalozkyTrid.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/lists/KKartyTridy.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBTextOdkazem.h"
@@ -44,6 +47,7 @@ TFmViewObjct::TFmViewObjct(QWidget* owner) : TFmView(owner, QStringLiteral("OB")
     query->SetKodTridy(QStringLiteral("OB"));
     SetQueObjekt(query);
     VytvorDetail();
+    VytvorZalozkyTrid();
     VytvorPropojene();
     FKartyTridy = new TKartyTridy(PgCtrViewObjct());
     FKartyTridy->OnZobrazSeznam = [this](const QString& kodTridy, QChar nalehavost) {
@@ -67,7 +71,80 @@ void TFmViewObjct::VytvorPropojene()
     FManyView = new TFmManyViewObjct(FTabShPropojene);
     rozvrh->addWidget(FManyView);
     PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
-    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ObnovPropojene(); });
+    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        ObnovPropojene();
+        ObnovZalozkyTrid();
+    });
+}
+
+void TFmViewObjct::VytvorZalozkyTrid()
+{
+    for (const TKZalozkaTridy& registrovana : ZalozkyTrid()) {
+        auto* stranka = new QWidget(PgCtrViewObjct());
+        stranka->setObjectName(registrovana.Jmeno);
+        (new QVBoxLayout(stranka))->setContentsMargins(0, 0, 0, 0);
+        PgCtrViewObjct()->addTab(stranka, registrovana.Titulek);
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(stranka), false);
+        FZalozkyTrid.push_back({stranka, nullptr});
+    }
+}
+
+void TFmViewObjct::ObnovZalozkyTrid()
+{
+    const std::vector<TKZalozkaTridy>& registrovane = ZalozkyTrid();
+    const TKDatObjekt* objekt = GetAktObj();
+    const QString kod = objekt ? objekt->KodTridy() : QString();
+    const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+    for (std::size_t i = 0; i < FZalozkyTrid.size() && i < registrovane.size(); ++i) {
+        TZalozkaTridy& zalozka = FZalozkyTrid[i];
+        const bool patri = !kod.isEmpty() && kod.startsWith(registrovane[i].KodTridy);
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(zalozka.Stranka), patri);
+        if (!patri || PgCtrViewObjct()->currentWidget() != zalozka.Stranka)
+            continue;
+        try {
+            if (!zalozka.Ramec) {
+                zalozka.Ramec = registrovane[i].Vytvor(zalozka.Stranka, GetFormProperty());
+                zalozka.Stranka->layout()->addWidget(zalozka.Ramec);
+            }
+            registrovane[i].Nastav(zalozka.Ramec, novy ? nullptr : objekt);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
+        }
+    }
+}
+
+QWidget* TFmViewObjct::ZalozkaTridy(const QString& jmeno) const
+{
+    for (const TZalozkaTridy& zalozka : FZalozkyTrid)
+        if (zalozka.Stranka->objectName() == jmeno)
+            return zalozka.Stranka;
+    return nullptr;
+}
+
+QWidget* TFmViewObjct::RamecTridy(const QString& jmeno) const
+{
+    for (const TZalozkaTridy& zalozka : FZalozkyTrid)
+        if (zalozka.Stranka->objectName() == jmeno)
+            return zalozka.Ramec;
+    return nullptr;
+}
+
+bool TFmViewObjct::ZkontrolujUlozeni()
+{
+    const std::vector<TKZalozkaTridy>& registrovane = ZalozkyTrid();
+    for (std::size_t i = 0; i < FZalozkyTrid.size() && i < registrovane.size(); ++i)
+        if (FZalozkyTrid[i].Ramec && registrovane[i].LzeOpustit && !registrovane[i].LzeOpustit(FZalozkyTrid[i].Ramec))
+            return false;
+    return TFmView::ZkontrolujUlozeni();
+}
+
+void TFmViewObjct::UlozFormProperty()
+{
+    const std::vector<TKZalozkaTridy>& registrovane = ZalozkyTrid();
+    for (std::size_t i = 0; i < FZalozkyTrid.size() && i < registrovane.size(); ++i)
+        if (FZalozkyTrid[i].Ramec && registrovane[i].Uloz)
+            registrovane[i].Uloz(FZalozkyTrid[i].Ramec, GetFormProperty());
+    TFmView::UlozFormProperty();
 }
 
 void TFmViewObjct::ObnovPropojene()
@@ -90,6 +167,10 @@ void TFmViewObjct::ZobrazPropojene(const QString& kodTridy, QChar nalehavost)
 
 void TFmViewObjct::DoClose(TCloseAction& action)
 {
+    const std::vector<TKZalozkaTridy>& registrovane = ZalozkyTrid();
+    for (std::size_t i = 0; i < FZalozkyTrid.size() && i < registrovane.size(); ++i)
+        if (FZalozkyTrid[i].Ramec)
+            registrovane[i].Nastav(FZalozkyTrid[i].Ramec, nullptr);
     FManyView->SetMasterObjekt(nullptr);
     FKartyTridy->Zavri();
     TFmView::DoClose(action);
@@ -99,6 +180,7 @@ void TFmViewObjct::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     ObnovPropojene();
+    ObnovZalozkyTrid();
     FKartyTridy->ZobrazObjekt(GetAktObj());
 }
 

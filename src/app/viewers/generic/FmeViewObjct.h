@@ -2,6 +2,8 @@
 
 #include "app/viewers/base/FmeView.h"
 
+#include <vector>
+
 class TFmManyViewObjct;
 class TKartyTridy;
 
@@ -10,7 +12,8 @@ class TKartyTridy;
 // viewer of its own opens in it. Its detail tab shows the object's names,
 // class, period, id, author and owner, its stage, its dates and its text;
 // the tab "Propojené objekty" lists every object linked with it; some
-// classes get a tab of their own (TKartyTridy).
+// classes get a tab of their own (TKartyTridy), or one an agenda registered
+// for them (KZalozkyTrid.h).
 class TFmViewObjct : public TFmView {
     Q_OBJECT
 public:
@@ -26,6 +29,12 @@ public:
 
     // The linked objects follow the shown one while their tab is shown.
     void NactiDataPoZmeneObjektu() override;
+    bool ZkontrolujUlozeni() override;
+    void UlozFormProperty() override;
+    // The page of the registered tab of that name; null when none.
+    QWidget* ZalozkaTridy(const QString& jmeno) const;
+    // The frame on it once shown, else null.
+    QWidget* RamecTridy(const QString& jmeno) const;
 
 protected:
     // The list of the linked objects closes with the window: the session
@@ -41,6 +50,15 @@ private:
     // The linked objects of the class with the urgency key, on their tab.
     void ZobrazPropojene(const QString& kodTridy, QChar nalehavost);
 
+    // The registered tabs for the class of the shown object.
+    void VytvorZalozkyTrid();
+    void ObnovZalozkyTrid();
+
+    struct TZalozkaTridy {
+        QWidget* Stranka = nullptr;
+        QWidget* Ramec = nullptr;
+    };
+    std::vector<TZalozkaTridy> FZalozkyTrid;
     QWidget* FTabShPropojene = nullptr;
     TFmManyViewObjct* FManyView = nullptr;
     TKartyTridy* FKartyTridy = nullptr;

@@ -1,0 +1,186 @@
+#include "app/stock/FmeViewCenikNak.h"
+
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/model/KCenikNak.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "platform/DateUtils.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KDBDateTimePicker.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFmViewCenikNak::TFmViewCenikNak(QWidget* owner) : TFmView(owner, KCenikNak::KodTridy, false)
+{
+    setObjectName(QStringLiteral("FmViewCenikNak"));
+    auto* query = new TKWQueryTrida(nullptr);
+    query->setParent(this);
+    query->setObjectName(QStringLiteral("QueCenNakup"));
+    query->SetConnection(&TDbZakl::Current().WDbLumravia());
+    try {
+        // An unknown class is reported, the viewer is made all the same.
+        if (TKDatoveTridy* tridy = DejDatoveTridy())
+            tridy->DejTriduPodleKodu(KCenikNak::KodTridy);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
+    }
+    query->SetKodTridy(KCenikNak::KodTridy);
+    SetQueObjekt(query);
+    VytvorDetail();
+    FTabShProdukty = new QWidget(PgCtrViewObjct());
+    FTabShProdukty->setObjectName(QStringLiteral("TabShProdukty"));
+    (new QVBoxLayout(FTabShProdukty))->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->insertTab(1, FTabShProdukty, QStringLiteral("Produkty"));
+    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShProdukty)
+            TabShProduktyRefreshObsahu();
+    });
+    resize(size().expandedTo(QSize(900, 620)));
+}
+
+TFmViewCenikNak::~TFmViewCenikNak()
+{
+    disconnect(FZmenaZalozky);
+}
+
+void TFmViewCenikNak::Registruj()
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewCenikNak(vlastnik); };
+    RegistrujProhlizec(KCenikNak::KodTridy, QStringLiteral("TFmViewCenikNak"),
+                       QStringLiteral("Prohlížeč ceníku nákupního"), trida, false, 0);
+}
+
+void TFmViewCenikNak::VytvorDetail()
+{
+    QWidget* detail = TabShDetail();
+    TDataSource* zdroj = DsObjekt();
+    const auto pole = [&](auto* prvek, const char* jmeno) {
+        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
+        prvek->SetDataSource(zdroj);
+        prvek->SetDataField(QLatin1String(jmeno));
+        return prvek;
+    };
+    auto* hlavicka = new QGroupBox(QStringLiteral("Nákupní ceník"), detail);
+    auto* formular = new QFormLayout(hlavicka);
+    FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
+    formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
+    formular->addRow(QStringLiteral("Číslo ceníku"), pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
+    formular->addRow(QStringLiteral("Měna"), pole(new TKDBEdit(hlavicka), "MENA_SMLOU"));
+    auto* platnost = new QHBoxLayout;
+    platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));
+    platnost->addWidget(pole(new TKDBDateTimePicker(hlavicka), "DAT_START_SMLOU"));
+    platnost->addWidget(new QLabel(QStringLiteral("Do"), hlavicka));
+    platnost->addWidget(pole(new TKDBDateTimePicker(hlavicka), "DAT_END_SMLOU"));
+    platnost->addStretch();
+    formular->addRow(QStringLiteral("Platnost ceníku"), platnost);
+    auto* informativni = pole(new TKDBCheckBox(hlavicka), "INFORMATIVNI_CNNAK");
+    informativni->setText(QStringLiteral("Ceník má pouze informativní charakter"));
+    formular->addRow(QString(), informativni);
+    FDodavatel = new TKBoxAdresa(detail);
+    FDodavatel->setObjectName(QStringLiteral("KBoxAdresaDodavatel"));
+    FDodavatel->setTitle(QStringLiteral("Dodavatel"));
+    FDodavatel->SetKodTridy(QStringLiteral("OBSU"));
+    FDodavatel->SetDruhAdresy(k_daHlavni);
+    FDodavatel->SetRezim(k_raKomplet);
+    FDodavatel->SetZobrazIco(true);
+    FDodavatel->SetDataSource(zdroj);
+    FDodavatel->SetDataFieldSubjc(QStringLiteral("ID_SML_PARTNER_SMLOU"));
+    auto* rozvrh = new QVBoxLayout;
+    rozvrh->addWidget(hlavicka);
+    rozvrh->addWidget(FDodavatel);
+    rozvrh->addStretch(1);
+    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout()))
+        mrizka->addLayout(rozvrh, mrizka->rowCount(), 0, 1, -1);
+    else
+        (new QVBoxLayout(detail))->addLayout(rozvrh);
+    SetPrvniEdit(FEdNazev);
+}
+
+void TFmViewCenikNak::NactiDataPoZmeneObjektu()
+{
+    TFmView::NactiDataPoZmeneObjektu();
+    if (PgCtrViewObjct()->currentWidget() == FTabShProdukty)
+        TabShProduktyRefreshObsahu();
+}
+
+void TFmViewCenikNak::TabShProduktyRefreshObsahu()
+{
+    try {
+        const bool novy = !FProdukty;
+        if (novy) {
+            FProdukty = new TFrameCenikNakupProdukty(FTabShProdukty);
+            FTabShProdukty->layout()->addWidget(FProdukty);
+        }
+        // A new list has no products until it is saved.
+        const bool vklada = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+        const TKDatObjekt* cenik = vklada ? nullptr : GetAktObj();
+        const QString id = cenik ? cenik->Id() : QString();
+        if (FProdukty->Cenik().Id() != id)
+            FProdukty->SetCenik(cenik);
+        else
+            FProdukty->Obnov();
+        if (novy)
+            FProdukty->NactiFormProperty(GetFormProperty());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShProduktyRefreshObsahu"));
+    }
+}
+
+bool TFmViewCenikNak::ZkontrolujUlozeni()
+{
+    if (FProdukty && !FProdukty->LzeZmenitAktObj())
+        return false;
+    return TFmView::ZkontrolujUlozeni();
+}
+
+void TFmViewCenikNak::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    if (TField* pozice = dataSet->FindField(QStringLiteral("SML_POZICE_SMLOU")))
+        pozice->SetAsString(QStringLiteral("D"));
+    if (TField* konec = dataSet->FindField(QStringLiteral("DAT_END_SMLOU")))
+        konec->SetAsDateTime(ToQDateTime(KCenikNak::Neomezeno));
+}
+
+// A list made from a supplier is that supplier's, named after him.
+void TFmViewCenikNak::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt* vzor = GetMasterObj();
+    if (!vzor || vzor->Id().isEmpty())
+        return;
+    const bool kontakt = vzor->KodTridy().startsWith(QLatin1String("OBSU"));
+    const QString dodavatel = kontakt ? vzor->Id() : vzor->DejIdActor();
+    TField* partner = QueObjekt()->FindField(QStringLiteral("ID_SML_PARTNER_SMLOU"));
+    if (partner && partner->IsNull() && !dodavatel.isEmpty()) {
+        partner->SetAsString(dodavatel);
+        // The supplier's relation comes with the partner: no other link is offered.
+        SetPredvyplnitVazbu(false);
+    }
+    TField* nazev = QueObjekt()->FindField(QStringLiteral("NAZEV_OBJCT"));
+    if (nazev && nazev->AsString().isEmpty())
+        nazev->SetAsString(QStringLiteral("Nákupní ceník - ") + vzor->Nazev());
+}
+
+void TFmViewCenikNak::DoClose(TCloseAction& action)
+{
+    if (FProdukty) {
+        FProdukty->UlozFormProperty(GetFormProperty());
+        FProdukty->SetCenik(nullptr);
+    }
+    TFmView::DoClose(action);
+}

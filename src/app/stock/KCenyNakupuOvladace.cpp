@@ -1,0 +1,62 @@
+#include "app/stock/KCenyNakupuOvladace.h"
+
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/model/KCenikNak.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "visual/controls/KEdit.h"
+
+namespace KCenyNakupuOvladace {
+
+TKEdit* NovaCena(QWidget* rodic, const char* jmeno, bool jenCteni)
+{
+    auto* edit = new TKEdit(rodic);
+    edit->setObjectName(QLatin1String(jmeno));
+    edit->SetUserDataType(k_uFixed);
+    edit->SetReadOnly(jenCteni);
+    return edit;
+}
+
+std::optional<Currency> CenaZEditu(TKEdit* edit)
+{
+    if (edit->text().trimmed().isEmpty())
+        return std::nullopt;
+    const QVariant hodnota = edit->UserValue();
+    if (!hodnota.isValid() || hodnota.isNull())
+        return std::nullopt;
+    return Currency::FromDouble(hodnota.toDouble());
+}
+
+QString DomaciMena()
+{
+    TKBaseGlobInfo* glob = DejGlobInfo();
+    return glob ? glob->OwnCurrency() : QString();
+}
+
+bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista, TKEdit* doporucena,
+               const QDateTime& od)
+{
+    if (cista->text().trimmed().isEmpty()) {
+        cista->setFocus();
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("'Čistá ceníková nákupní cena' nesmí být prázdná!"));
+        return false;
+    }
+    const std::optional<Currency> netto = CenaZEditu(cista);
+    if (!netto)
+        return false;
+    const TKDotaz prikaz = KCenikNak::PrikazVlozCenu(idCeniku, idProduktu, {*netto, std::nullopt, CenaZEditu(doporucena), od});
+    DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
+    return true;
+}
+
+QString TextDomaciCastky(Currency castka)
+{
+    return TextCastky(castka.ToDouble(), 2, true) + u' ' + DomaciMena();
+}
+
+QAction* AkceRamce(const QWidget* ramec, const char* jmeno)
+{
+    return ramec->findChild<QAction*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace KCenyNakupuOvladace

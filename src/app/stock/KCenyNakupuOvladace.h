@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class TKEdit;
+
+// What the purchase price lists' frames and dialog share on the screen:
+// the price edits, the typed price, the home currency and the frames'
+// actions.
+namespace KCenyNakupuOvladace {
+
+// A fixed-point price edit, read-only until a price is entered.
+TKEdit* NovaCena(QWidget* rodic, const char* jmeno, bool jenCteni);
+// The typed price; none for an empty edit. A text that is no number stops
+// the caller silently (the edit tells the user).
+std::optional<Currency> CenaZEditu(TKEdit* edit);
+QString DomaciMena();
+// Writes the typed price of the product in the list from the moment: false
+// (the net price focused, the user told) while the net price is empty or no
+// number.
+bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista, TKEdit* doporucena,
+               const QDateTime& od);
+// A price in the home currency as the lists show it ("1 234,50 CZK").
+QString TextDomaciCastky(Currency castka);
+
+// One action of a frame: its name, caption, hint and handler.
+template <class TRamec>
+struct TAkceRamce {
+    const char* Jmeno;
+    const char* Titulek;
+    const char* Napoveda;
+    void (TRamec::*Provedeni)();
+};
+
+// Makes the frame's actions, found again by their names (AkceRamce).
+template <class TRamec, std::size_t N>
+void VytvorAkce(TRamec* ramec, const TAkceRamce<TRamec> (&akce)[N])
+{
+    for (const TAkceRamce<TRamec>& a : akce) {
+        auto* polozka = new QAction(QString::fromUtf8(a.Titulek), ramec);
+        polozka->setObjectName(QLatin1String(a.Jmeno));
+        polozka->setToolTip(QString::fromUtf8(a.Napoveda));
+        QObject::connect(polozka, &QAction::triggered, ramec, [ramec, p = a.Provedeni] { (ramec->*p)(); });
+        ramec->addAction(polozka);
+    }
+}
+
+QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
+
+} // namespace KCenyNakupuOvladace

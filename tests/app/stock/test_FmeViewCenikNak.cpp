@@ -1,0 +1,553 @@
+// Purchase price lists over the demonstration branch: the server's rules
+// of items and prices, the list's products frame (a product once, new
+// prices from the start of their day, deletes, the actions' states, the
+// amounts in the home currency) and the insert dialog (prices proposed in
+// the list's currency, the supplier's data stored with the item, all or
+// nothing), also under a client and server of other date formats.
+#include "app/products/FramProduktCiziUdaje.h"
+#include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/FramProduktCenikyNakup.h"
+#include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KCenikNak.h"
+#include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEdit.h"
+#include "visual/trees/TKDBTreeFolders.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdlib>
+
+TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
+{
+    const std::pair<std::optional<Currency>, QVariant> ceny[] = {
+        {Currency::FromString(QStringLiteral("12,5")), QStringLiteral("12.5000")},
+        {Currency::FromRaw(-1), QStringLiteral("-0.0001")},
+        {Currency::FromInteger(0), QStringLiteral("0.0000")},
+        {Currency::FromRaw(123456789), QStringLiteral("12345.6789")},
+        {std::nullopt, QVariant()},
+    };
+    for (const auto& [cena, text] : ceny) {
+        const TKSQLArg arg = KCenikNak::CenaArg(QStringLiteral("Cena"), cena);
+        EXPECT_EQ(arg.Value.isNull(), text.isNull());
+        if (!text.isNull())
+            EXPECT_EQ(arg.Value.toString(), text.toString());
+    }
+    EXPECT_EQ(KCenikNak::PrvniPoddotaz(QStringLiteral("42")),
+              QStringLiteral("SELECT ID_PRODU_CNNOB as ID_FIRST_OBJCT from TCNNOB where ID_CNNAK_CNNOB = 42"));
+    EXPECT_EQ(KCenikNak::SloupecAktualniCeny(QStringLiteral("42")),
+              QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, 42 ) as CENA_CISTA_NAK_CNNOC"));
+    EXPECT_EQ(KCenikNak::PodminkaPolozek(QStringLiteral("42")),
+              QStringLiteral("Exists (SELECT * from TCNNOB where ID_CNNAK_CNNOB=42 and ID_PRODU_CNNOB = ID_OBJCT)"));
+    EXPECT_THROW(KCenikNak::PrvniPoddotaz(QStringLiteral("42 or 1=1")), std::exception);
+    EXPECT_THROW(KCenikNak::PodminkaPolozek(QString()), std::exception);
+    EXPECT_EQ(KCenikNak::ZacatekDne(QDateTime(QDate(2026, 3, 5), QTime(15, 30, 12))),
+              QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+}
+
+namespace {
+
+// A supplier with a list of its own in a currency (EUR at 25 until
+// yesterday, 20 from today), the toner planned at 100 CZK and sold by the
+// basic list for whatever the demo firm says.
+class CenikNakTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujSklad();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Beta')");
+        toner = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+        papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+        // The lists of the cases before are left empty.
+        Pg(QStringLiteral("DELETE FROM TCNNOB WHERE ID_CNNAK_CNNOB IN (SELECT ID_OBJCT FROM TOBJCT "
+                          "WHERE NAZEV_OBJCT LIKE 'Ceník Beta%');"
+                          "UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
+                          "DELETE FROM TKURZY WHERE MENA_KURZY = 'EUR';"
+                          "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY) VALUES "
+                          "('EUR', date '2020-01-01', 25), ('EUR', Curr_Lumra_Date(), 20)")
+               .arg(toner));
+    }
+    // A list of the supplier valid from the date ("today" for today).
+    QString NovyCenik(const char* nazev, const char* mena, const char* od)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMCN', $1, NULL, "
+                                   "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))",
+                                   {QString::fromUtf8(nazev)});
+        const QString zacatek = QLatin1String(od) == QLatin1String("today") ? QStringLiteral("Curr_Lumra_Date()")
+                                                                             : QStringLiteral("timestamp '%1'").arg(QLatin1String(od));
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1, MENA_SMLOU = %2, DAT_START_SMLOU = %3 "
+                          "WHERE ID_SMLOU = %4")
+               .arg(dodavatel, *mena ? QStringLiteral("'%1'").arg(QLatin1String(mena)) : QStringLiteral("NULL"),
+                    zacatek, id));
+        return id;
+    }
+    // Prices of the product in the list: the item's prices by start ("od
+    // net"), one line each.
+    QString Ceny(const QString& cenik, const QString& produkt)
+    {
+        return Hodnota("SELECT coalesce(string_agg(to_char(DT_START_CNNOC, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                       "trim_scale(CENA_CISTA_NAK_CNNOC), ';' ORDER BY DT_START_CNNOC), '') FROM TCNNOC "
+                       "JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1 AND ID_PRODU_CNNOB = $2",
+                       {cenik, produkt});
+    }
+    QString Polozek(const QString& cenik)
+    {
+        return Hodnota("SELECT count(*) FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    }
+    void Vloz(const QString& cenik, const QString& produkt, const char* od, const char* cena)
+    {
+        Pg(QStringLiteral("INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (%1, %2) ON CONFLICT DO NOTHING;"
+                          "INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC) SELECT ID_CNNOB, %3, %4 "
+                          "FROM TCNNOB WHERE ID_CNNAK_CNNOB = %1 AND ID_PRODU_CNNOB = %2")
+               .arg(cenik, produkt, QLatin1String(od), QLatin1String(cena)));
+    }
+    TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        return objekt;
+    }
+    bool Povoleno(TFrameCenikNakupProdukty& ramec, const char* akce) { return ramec.Akce(akce)->isEnabled(); }
+    // As the user types it.
+    static void Napis(TKEdit* edit, const char* text)
+    {
+        edit->setText(QString::fromUtf8(text));
+        edit->setModified(true);
+    }
+
+    QString dodavatel;
+    QString toner;
+    QString papir;
+};
+
+} // namespace
+
+TEST_F(CenikNakTest, TheServerKeepsAProductOnceAndItsPricesGoWithIt)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    // The supplier is the list's relation 165 too, and follows the partner.
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
+                      {cenik}),
+              dodavatel);
+    TKSQLConnection& session = Session();
+    const TCenaNakupu cena{Currency::FromInteger(90), std::nullopt, Currency::FromInteger(150),
+                           QDateTime(QDate(2026, 2, 1), QTime(10, 0))};
+    KCenikNak::VlozDoCeniku(session, cenik, toner, cena);
+    // A second insert of the product is refused and leaves nothing of it.
+    EXPECT_THROW(KCenikNak::VlozDoCeniku(session, cenik, toner, cena), std::exception);
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-02-01 10:00 90"));
+    // The gross price left out is the net one; the user is the server's.
+    EXPECT_EQ(Hodnota("SELECT trim_scale(CENA_HRUBA_NAK_CNNOC) || '/' || (ID_USER_CNNOC IS NOT NULL) FROM TCNNOC "
+                      "JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1",
+                      {cenik}),
+              QStringLiteral("90/true"));
+    Vloz(cenik, toner, "timestamp '2026-05-01'", "95");
+    // A price ends where the next starts; the omitted arguments mean the
+    // net price now, "DPC" the recommended one.
+    EXPECT_EQ(Hodnota("SELECT string_agg(coalesce(Platnost_nakceny_produ_do(ID_CNNOB_CNNOC, DT_START_CNNOC)::text, '-'), "
+                      "';' ORDER BY DT_START_CNNOC) FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC "
+                      "WHERE ID_CNNAK_CNNOB = $1",
+                      {cenik}),
+              QStringLiteral("2026-05-01 00:00:00;-"));
+    EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_dej_nak_cenik_cenu($1, $2)) || '/' || "
+                      "trim_scale(Cen_dej_nak_cenik_cenu($1, $2, 'DPC', NULL, timestamp '2026-03-01')) || '/' || "
+                      "trim_scale(Cen_dej_nak_cenik_cenu($1, $2, 'NAK', NULL, timestamp '2026-01-15'))",
+                      {toner, cenik}),
+              QStringLiteral("95/150/0"));
+    EXPECT_EQ(Hodnota("SELECT Cen_dej_nak_cenik($1, $2)", {toner, dodavatel}), cenik);
+    // Deleting the item takes its prices along.
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    const TKDotaz smaz = KCenikNak::PrikazSmazProdukt(cenik, toner);
+    session.ProvedSQL(smaz.Sql, smaz.Args);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC WHERE ID_CNNOB_CNNOC = $1", {polozka}), QStringLiteral("0"));
+    // Another partner moves the relation.
+    const QString jiny = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Gama')");
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(jiny, cenik));
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
+                      {cenik}),
+              jiny);
+}
+
+TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "90");
+    TFrameCenikNakupProdukty ramec;
+    ramec.resize(900, 600);
+    const TKDatObjekt objekt = Objekt(cenik);
+
+    // Without a list nothing can be done; with one the user may write.
+    const struct {
+        const char* Akce;
+        bool BezCeniku, SCenikem, PriNoveCene;
+    } stavy[] = {
+        {"ActProduktVlozitDoCeniku", false, true, false}, {"ActProduktVyraditZceniku", false, true, false},
+        {"ActProduktZobrazit", false, true, false},       {"ActProdNovaCenaIns", false, true, false},
+        {"ActProdNovaCenaStorno", false, false, true},    {"ActProdNovaCenaUlozit", false, false, true},
+        {"ActProdSmazatCenu", false, false, false},
+    };
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.BezCeniku) << s.Akce;
+    ramec.SetCenik(&objekt);
+    // The categories' tree starts on its all-products node: the list's products.
+    EXPECT_TRUE(ramec.KDBTreeFoldersProdukty()->Active());
+    EXPECT_GT(ramec.KDBTreeFoldersProdukty()->topLevelItemCount(), 0) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(ramec.QueProdukty()->Active());
+    ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
+    EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);
+    EXPECT_EQ(ramec.QueProdukty()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 90.0);
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.SCenikem) << s.Akce;
+    // The home currency: no converted amounts.
+    EXPECT_FALSE(ramec.PnlCastky()->isVisibleTo(&ramec));
+    EXPECT_EQ(ramec.LblPlatnostDo()->text(), QStringLiteral("Neomezeno"));
+
+    // The product once: a second insert is refused with a warning.
+    const TKDatObjekt produkt = Objekt(toner);
+    VymazZpravy();
+    ramec.VlozProduktDoCeniku(nullptr, produkt, 1);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("již v tomto ceníku je - nelze jej vkládat podruhé")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+
+    // A new price typed with a time of day starts at the beginning of it.
+    ramec.ActProdNovaCenaInsExecute();
+    for (const auto& s : stavy)
+        EXPECT_EQ(Povoleno(ramec, s.Akce), s.PriNoveCene) << s.Akce;
+    Napis(ramec.EdCenaCista(), "92,5");
+    ramec.DtPickPlatnostOd()->setDateTime(QDateTime(QDate(2026, 3, 5), QTime(15, 30)));
+    ramec.ActProdNovaCenaUlozitExecute();
+    EXPECT_FALSE(ramec.VkladaCenu()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-01-01 00:00 90;2026-03-05 00:00 92.5"));
+
+    // Two prices: one may go from the history, and the item stays.
+    ramec.KPgControlProdukty()->setCurrentWidget(ramec.TabShProduktyHist());
+    ASSERT_TRUE(ramec.QueProduktHistCen()->Active());
+    EXPECT_TRUE(Povoleno(ramec, "ActProdSmazatCenu"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActProdSmazatCenuExecute();
+    EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-01-01 00:00 90"));
+    EXPECT_FALSE(Povoleno(ramec, "ActProdSmazatCenu"));
+    // The last price deleted otherwise takes the item along.
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {cenik});
+    EXPECT_TRUE(KCenikNak::SmazCenu(Session(), polozka, QDateTime(QDate(2026, 1, 1), QTime(0, 0))));
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("0"));
+
+    // "Smazat produkt" asks and takes the item with all its prices.
+    Vloz(cenik, papir, "timestamp '2026-01-01'", "80");
+    Vloz(cenik, papir, "timestamp '2026-02-01'", "81");
+    ramec.Obnov();
+    ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
+    dialog->Odpovedi.push_back(mrNo);
+    ramec.ActProduktVyraditZcenikuExecute();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActProduktVyraditZcenikuExecute();
+    EXPECT_EQ(Polozek(cenik), QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC c WHERE NOT EXISTS (SELECT 1 FROM TCNNOB WHERE ID_CNNOB = c.ID_CNNOB_CNNOC)"),
+              QStringLiteral("0"));
+}
+
+TEST_F(CenikNakTest, AListInAnotherCurrencyShowsItsPricesInTheHomeOne)
+{
+    const QString cenik = NovyCenik("Ceník Beta v eurech", "EUR", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "4");
+    TFrameCenikNakupProdukty ramec;
+    const TKDatObjekt objekt = Objekt(cenik);
+    ramec.SetCenik(&objekt);
+    EXPECT_EQ(ramec.Mena(), QStringLiteral("EUR"));
+    EXPECT_EQ(ramec.KPgControlProdukty()->tabText(1), QStringLiteral("Historie cen [EUR]"));
+    EXPECT_TRUE(ramec.PnlCastky()->isVisibleTo(&ramec));
+    // Converted at the moment of display: today's rate.
+    EXPECT_TRUE(ramec.LblCastka(0)->text().startsWith(QStringLiteral("80,00 "))) << ramec.LblCastka(0)->text().toStdString();
+    EXPECT_TRUE(ramec.LblCastka(0)->text().endsWith(QStringLiteral("CZK")));
+    // An organisation supplies it: its data of the product have a tab.
+    EXPECT_TRUE(ramec.KPgControlProdukty()->isTabVisible(2));
+}
+
+TEST_F(CenikNakTest, TheInsertDialogProposesPricesInTheListsCurrencyAtTheRightMoment)
+{
+    const QString prodejni = Hodnota("SELECT trim_scale(Cen_Dej_Prod_Cenik_Cenu($1, NULL))", {toner});
+    const struct {
+        const char* Mena;
+        const char* Od;
+        bool ZUlozeniProduktu;
+        double Kurs; // the home currency's amount divided by it
+    } pripady[] = {
+        {"", "2024-06-01", false, 1},
+        {"EUR", "2024-06-01", false, 25},
+        {"EUR", "today", false, 20},
+        // Handed over by the product's save: now, whatever the validity says.
+        {"EUR", "2024-06-01", true, 20},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Mena) + " " + p.Od);
+        const TKDatObjekt cenik = Objekt(NovyCenik("Ceník Beta", p.Mena, p.Od));
+        TKDatObjekt produkt = Objekt(toner);
+        if (p.ZUlozeniProduktu)
+            produkt.SetCele2(1);
+        TFormVlozProduktDoCenNakup dlg;
+        dlg.SetCenik(&cenik);
+        dlg.SetProdukt(&produkt);
+        EXPECT_EQ(dlg.Mena(), *p.Mena ? QLatin1String(p.Mena) : QStringLiteral("CZK"));
+        EXPECT_NEAR(dlg.EdCenaCista()->UserValue().toDouble(), 100 / p.Kurs, 0.00005);
+        EXPECT_NEAR(dlg.EdCenaDoporuc()->UserValue().toDouble(), prodejni.toDouble() / p.Kurs, 0.00005);
+        EXPECT_TRUE(dlg.BitBtnOK()->isEnabled());
+        // A validity set afterwards changes no proposed price.
+        dlg.SetPlatnostOd(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        EXPECT_NEAR(dlg.EdCenaCista()->UserValue().toDouble(), 100 / p.Kurs, 0.00005);
+    }
+}
+
+TEST_F(CenikNakTest, TheItemItsPriceAndTheSuppliersDataAreStoredTogether)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    const TKDatObjekt cenik = Objekt(id);
+    const TKDatObjekt produkt = Objekt(toner);
+    TFormVlozProduktDoCenNakup dlg;
+    dlg.SetCenik(&cenik);
+    dlg.SetProdukt(&produkt);
+    dlg.SetPlatnostOd(QDateTime(QDate(2026, 4, 2), QTime(8, 15)));
+    dlg.FormShow();
+    TKWQuery* udaje = dlg.FrameProduktCiziUdaje()->QueProci();
+    ASSERT_TRUE(udaje->State() == TDataSetState::dsInsert) << Zpravy().join(u'\n').toStdString();
+    // A bar code with a wrong check digit fails the supplier's data: nothing
+    // of the item stays, and the dialog stays open.
+    udaje->FieldByName(QStringLiteral("IDENT_PROCI"))->SetAsString(QStringLiteral("BETA-7"));
+    udaje->FieldByName(QStringLiteral("BAR_CODE_PROCI"))->SetAsString(QStringLiteral("8594000000001"));
+    EXPECT_FALSE(dlg.BitBtnOKClick());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("kontrolní číslici"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(id), QStringLiteral("0"));
+    // Mended, OK again stores one item, its price and the data.
+    udaje->FieldByName(QStringLiteral("BAR_CODE_PROCI"))->SetAsString(QString());
+    EXPECT_TRUE(dlg.BitBtnOKClick()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(id), QStringLiteral("1"));
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-04-02 08:15 100"));
+    EXPECT_EQ(Hodnota("SELECT IDENT_PROCI FROM TPROCI WHERE ID_PRODU_PROCI = $1 AND ID_SUBJC_PROCI = $2", {toner, dodavatel}),
+              QStringLiteral("BETA-7"));
+}
+
+TEST_F(CenikNakTest, TheFrameInsertsThroughTheDialogAndProposesTheLastValidity)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakupProdukty ramec;
+    ramec.SetCenik(&cenik);
+    QDateTime navrzene;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* dlg = qobject_cast<TFormVlozProduktDoCenNakup*>(&okno)) {
+            navrzene = dlg->GetPlatnostOd();
+            dlg->SetPlatnostOd(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        }
+    };
+    runner->Odpovez(mrOk);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(toner), 1);
+    EXPECT_EQ(navrzene, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(ramec.PosledniPlatnostOd(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    runner->Odpovez(mrOk);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(papir), 1);
+    // The second insert starts where the first one ended.
+    EXPECT_EQ(navrzene, QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(Polozek(id), QStringLiteral("2"));
+    EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), papir);
+}
+
+TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(id, toner, "timestamp '2026-01-01'", "90");
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewCenikNak*>(Prohlizec(id));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->windowTitle().contains(QStringLiteral("Ceník Beta")), true);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
+    EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
+    EXPECT_EQ(prohlizec->FrameProdukty()->QueProdukty()->GetIdObjektu(), toner);
+    prohlizec->close();
+}
+
+// A product's lists: the history opens on the price valid now, a price is
+// added and deleted, the product goes into another list of its primary
+// supplier (not twice) and leaves one, each action by the right on the list.
+TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
+{
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = %1 WHERE ID_PRODU = %2").arg(dodavatel, toner));
+    const QString hlavni = NovyCenik("Ceník Beta A", "", "2026-01-01");
+    const QString jiny = NovyCenik("Ceník Beta B", "", "2026-01-01");
+    Vloz(hlavni, toner, "timestamp '2026-01-01'", "90");
+    Vloz(hlavni, toner, "Curr_Lumra_Date() - 1", "95");
+    Vloz(hlavni, toner, "timestamp '2032-06-01'", "99");
+    TKDatObjekt produkt = Objekt(toner);
+
+    TFrameProduktCenikyNakup ramec;
+    // Without the right to see purchase data: nothing to show or do.
+    ramec.SetUkazInfoNakup(false);
+    ramec.SetProdukt(&produkt);
+    EXPECT_FALSE(ramec.QueCeniky()->Active());
+    for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
+        EXPECT_FALSE(ramec.Akce(akce)->isEnabled()) << akce;
+
+    ramec.SetUkazInfoNakup(true);
+    ramec.SetProdukt(&produkt);
+    ASSERT_TRUE(ramec.QueCeniky()->Active());
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Ceník Beta A"));
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 95.0);
+    EXPECT_TRUE(ramec.JePrimarni());
+    EXPECT_EQ(ramec.LblHistorie()->text(), QStringLiteral("Historie cen v \"Ceník Beta A\""));
+    // The history stands on the price valid now, not on the first or last.
+    ASSERT_TRUE(ramec.QueHistorie()->Active());
+    EXPECT_EQ(ramec.QueHistorie()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 95.0);
+    EXPECT_EQ(ramec.EdCenaCista()->UserValue().toDouble(), 95.0);
+    for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
+        EXPECT_TRUE(ramec.Akce(akce)->isEnabled()) << akce;
+
+    // A new price from today, then a price deleted: the item keeps the rest.
+    ramec.ActNovaCenaExecute();
+    EXPECT_TRUE(ramec.Akce("ActSaveCena")->isEnabled());
+    EXPECT_FALSE(ramec.Akce("ActNovaCena")->isEnabled());
+    Napis(ramec.EdCenaCista(), "97");
+    ramec.ActSaveCenaExecute();
+    EXPECT_FALSE(ramec.VkladaCenu()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_dej_nak_cenik_cenu($1, $2))", {toner, hlavni}), QStringLiteral("97"));
+    EXPECT_EQ(Hodnota("SELECT DT_START_CNNOC = Curr_Lumra_Date() FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC "
+                      "WHERE ID_CNNAK_CNNOB = $1 AND CENA_CISTA_NAK_CNNOC = 97", {hlavni}),
+              QStringLiteral("t"));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActDelCenaExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1",
+                      {hlavni}),
+              QStringLiteral("3"));
+
+    // A list that holds it already is refused and chosen.
+    VymazZpravy();
+    EXPECT_FALSE(ramec.VlozDoCeniku(Objekt(hlavni)));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Do ceníku \"Ceník Beta A\" nelze produkt vložit, již tam je!")))
+        << Zpravy().join(u'\n').toStdString();
+    // Another list of the primary supplier gets it through the dialog.
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(ramec.VlozDoCeniku(Objekt(jiny))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Polozek(jiny), QStringLiteral("1"));
+    EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), jiny);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActDelDodavatelExecute();
+    EXPECT_EQ(Polozek(jiny), QStringLiteral("0"));
+
+    // A plain user who may change the list but not delete it.
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = 'RW' "
+                      "WHERE ID_OBJCT = %1").arg(hlavni));
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFrameProduktCenikyNakup obchodnik;
+    TKDatObjekt produktObchodnika = Objekt(toner);
+    obchodnik.SetProdukt(&produktObchodnika);
+    ASSERT_TRUE(obchodnik.QueCeniky()->Active());
+    ASSERT_FALSE(obchodnik.QueCeniky()->IsEmpty());
+    EXPECT_TRUE(obchodnik.Akce("ActNovaCena")->isEnabled());
+    EXPECT_FALSE(obchodnik.Akce("ActDelDodavatel")->isEnabled());
+}
+
+TEST_F(CenikNakTest, TheGenericViewerOfAProductHostsItsPurchaseLists)
+{
+    const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "90");
+    GlobAkce().OtevriProhlizecId(toner, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewObjct*>(Prohlizec(toner));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QWidget* zalozka = prohlizec->ZalozkaTridy(QStringLiteral("TabShCenikyNakup"));
+    ASSERT_NE(zalozka, nullptr);
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(zalozka)));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka);
+    auto* ramec = qobject_cast<TFrameProduktCenikyNakup*>(prohlizec->RamecTridy(QStringLiteral("TabShCenikyNakup")));
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_EQ(ramec->Produkt().Id(), toner);
+    EXPECT_EQ(ramec->QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), cenik);
+    prohlizec->close();
+}
+
+namespace {
+
+class NovyCenikNakTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujSklad();
+    }
+};
+
+} // namespace
+
+// A list made from a supplier: his, named after him, supplying until the
+// unlimited date, saved with his relation and no other link asked about.
+TEST_F(NovyCenikNakTest, AListMadeFromASupplierIsHis)
+{
+    const QString dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Papírna Delta')");
+    const TKDatObjekt master = Objekt(dodavatel);
+    QPointer<TFmView> prohlizec =
+        OtevriNovy(KCenikNak::KodTridy, kzp_Novy, [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    ASSERT_NE(qobject_cast<TFmViewCenikNak*>(prohlizec.data()), nullptr);
+    TKWQueryTrida* radek = prohlizec->QueObjekt();
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Nákupní ceník - Papírna Delta"));
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString(), dodavatel);
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("SML_POZICE_SMLOU"))->AsString(), QStringLiteral("D"));
+    EXPECT_EQ(radek->FieldByName(QStringLiteral("DAT_END_SMLOU"))->AsDateTime().date(), QDate(2032, 12, 31));
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Nákupní ceník - Papírna Delta"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Vazby(id), QStringList{QStringLiteral("165 ") + dodavatel + u' ' + id});
+    prohlizec->close();
+}
+
+// The dates go bound: a client of another locale and a server writing
+// dates month first store and find the same.
+TEST_F(CenikNakTest, DatesHoldUnderAnotherLocaleAndServerDateStyle)
+{
+    Pg(QStringLiteral("ALTER DATABASE \"%1\" SET DateStyle = 'ISO, MDY'").arg(Db->DatabaseName()));
+    const char* puvodni = std::getenv("LC_TIME");
+    const std::string zaloha = puvodni ? puvodni : "";
+    setenv("LC_TIME", "en_US.UTF-8", 1);
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    KCenikNak::VlozDoCeniku(Session(), id, toner,
+                            {Currency::FromInteger(90), std::nullopt, std::nullopt, QDateTime(QDate(2026, 2, 3), QTime(4, 5))});
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90"));
+    const QString polozka = Hodnota("SELECT ID_CNNOB FROM TCNNOB WHERE ID_CNNAK_CNNOB = $1", {id});
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakupProdukty ramec;
+    ramec.SetCenik(&cenik);
+    ramec.ActProdNovaCenaInsExecute();
+    Napis(ramec.EdCenaCista(), "91");
+    ramec.DtPickPlatnostOd()->setDateTime(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
+    ramec.ActProdNovaCenaUlozitExecute();
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-03 04:05 90;2026-03-12 00:00 91"));
+    // The product's lists stand on the price valid now.
+    TFrameProduktCenikyNakup ceniky;
+    TKDatObjekt produkt = Objekt(toner);
+    ceniky.SetProdukt(&produkt);
+    ASSERT_TRUE(ceniky.QueHistorie()->Active());
+    EXPECT_EQ(ceniky.QueHistorie()->FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsFloat(), 91.0);
+    EXPECT_TRUE(KCenikNak::SmazCenu(Session(), polozka, QDateTime(QDate(2026, 2, 3), QTime(4, 5))) == false);
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-03-12 00:00 91"));
+    if (puvodni)
+        setenv("LC_TIME", zaloha.c_str(), 1);
+    else
+        unsetenv("LC_TIME");
+    Pg(QStringLiteral("ALTER DATABASE \"%1\" RESET DateStyle").arg(Db->DatabaseName()));
+}
