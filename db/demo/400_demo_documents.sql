@@ -47,14 +47,18 @@ BEGIN
     UPDATE TSLDKL SET EXP_PROC_NAME_SLDKL = 'Export_BP_ABO', EXP_FILENAME_MASK_SLDKL = 'PP_%U_%D.kpc'
     WHERE ID_SLDKL = ucet;
     -- The money of the account: the koruna's money product and its stock
-    -- card, whose balance the account's viewer shows.
-    platidlo := CREATE_OBJCT('OBPDSKPE', 'Česká koruna');
+    -- card, whose balance the account's viewer shows. Nobody creates money
+    -- products in the lists: they are made as financial products and
+    -- become money.
+    platidlo := CREATE_OBJCT('OBPDSKFI', 'Česká koruna');
+    UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = platidlo;
     INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, 'CZK', 'Kč');
     vazba := NULL;
     CALL Create_Vazba(platidlo, ucet, 178, vazba);
     INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) VALUES (firma, '0800', '1234567899')
         ON CONFLICT DO NOTHING;
-    platidlo := CREATE_OBJCT('OBPDSKPE', 'Euro');
+    platidlo := CREATE_OBJCT('OBPDSKFI', 'Euro');
+    UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = platidlo;
     INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, 'EUR', '€');
     -- The books hang under their classes, where the trees list them.
     UPDATE TOBJCT o SET OTEC_OBJCT = t.ID_SMTRI FROM TSMTRI t

@@ -1,6 +1,6 @@
 -- Own bank accounts (OBSLDKBU): the export procedures of payment orders,
 -- the making of a new account with its bank row, link and stock card, its
--- balances, the export file name by mask and the end of its operation.
+-- balances, and the export file name by mask.
 
 -- The export procedures of payment orders (kind "BP") and the default mask
 -- of the file each writes; the procedures themselves are the orders' own.
@@ -174,19 +174,4 @@ BEGIN
         PERFORM Odmitni(format('Maska "%s" nedává platné jméno souboru.', coalesce(ExpMask, '')));
     END IF;
     RETURN jmeno;
-END $$;
-
--- Ends the operation of a book (a bank account, a cash desk) on a day, or
--- renews it (null); for the administrators of accounting only.
-CREATE OR REPLACE PROCEDURE Ukonci_Platnost_Zasobniku(IdZasob bigint, DatZanik date)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    IF NOT Je_Admin_Uctu() THEN
-        PERFORM Odmitni('Ukončit nebo obnovit provoz účtu smí jen správce účetnictví.');
-    END IF;
-    UPDATE TOBJCT SET DAT_ZANIK_OBJCT = DatZanik
-    WHERE ID_OBJCT = IdZasob AND starts_with(TRIDA_OBJCT, 'OBSLDK');
-    IF NOT FOUND THEN
-        PERFORM Odmitni(format('Kniha dokladů %s neexistuje.', IdZasob));
-    END IF;
 END $$;

@@ -1,6 +1,6 @@
 -- Vlastní bankovní účty: exportní procedury příkazů TEPDKL, založení účtu
 -- s řádkem TBANUC, vazbou na vlastní organizaci a skladovou kartou, změna
--- IBAN, zůstatky, jméno exportního souboru podle masky a ukončení provozu.
+-- IBAN, zůstatky a jméno exportního souboru podle masky.
 
 -- The export procedures of payment orders (kind "BP") and the default mask
 -- of the file each writes; the procedures themselves are the orders' own.
@@ -174,21 +174,6 @@ BEGIN
         PERFORM Odmitni(format('Maska "%s" nedává platné jméno souboru.', coalesce(ExpMask, '')));
     END IF;
     RETURN jmeno;
-END $$;
-
--- Ends the operation of a book (a bank account, a cash desk) on a day, or
--- renews it (null); for the administrators of accounting only.
-CREATE OR REPLACE PROCEDURE Ukonci_Platnost_Zasobniku(IdZasob bigint, DatZanik date)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    IF NOT Je_Admin_Uctu() THEN
-        PERFORM Odmitni('Ukončit nebo obnovit provoz účtu smí jen správce účetnictví.');
-    END IF;
-    UPDATE TOBJCT SET DAT_ZANIK_OBJCT = DatZanik
-    WHERE ID_OBJCT = IdZasob AND starts_with(TRIDA_OBJCT, 'OBSLDK');
-    IF NOT FOUND THEN
-        PERFORM Odmitni(format('Kniha dokladů %s neexistuje.', IdZasob));
-    END IF;
 END $$;
 
 SELECT Model_Entita('TEPDKL', 'Procedury exportu platebních příkazů');

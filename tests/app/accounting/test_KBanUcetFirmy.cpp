@@ -76,12 +76,13 @@ TEST_F(BanUcetFirmyTest, ANewAccountGetsItsBankRowItsLinkAndItsStockCard)
 TEST_F(BanUcetFirmyTest, AFailureOfAnyStepLeavesNoObjectNoAccountAndNoLink)
 {
     // The stock card, the last step, fails for this account only.
-    Pg(QStringLiteral("CREATE FUNCTION test_selhani_karty() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
-                      "IF EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = NEW.ID_B_VAZBY AND NAZEV_OBJCT = '%1') THEN "
-                      "RAISE EXCEPTION 'karta selhala'; END IF; RETURN NEW; END $f$; "
-                      "CREATE TRIGGER test_selhani_karty BEFORE INSERT ON TVAZBY FOR EACH ROW "
-                      "EXECUTE FUNCTION test_selhani_karty()")
-           .arg(jmeno + QStringLiteral("_karta")));
+    const QByteArray funkce = QStringLiteral(
+        "CREATE FUNCTION test_selhani_karty() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+        "IF EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = NEW.ID_B_VAZBY AND NAZEV_OBJCT = '%1') THEN "
+        "RAISE EXCEPTION 'karta selhala'; END IF; RETURN NEW; END $f$").arg(jmeno + QStringLiteral("_karta")).toUtf8();
+    Hodnota(funkce.constData());
+    Pg(QStringLiteral("CREATE TRIGGER test_selhani_karty BEFORE INSERT ON TVAZBY FOR EACH ROW "
+                      "EXECUTE FUNCTION test_selhani_karty()"));
     const struct {
         const char* pripona;
         const char* mena;

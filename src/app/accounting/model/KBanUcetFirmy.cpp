@@ -41,6 +41,11 @@ QString TKBanUcetFirmy::SqlExportProcedur()
                           "ORDER BY NAZEV_EPDKL");
 }
 
+QString TKBanUcetFirmy::DomaciMena(TKSQLConnection& session)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = Vlastni_Mena()")).trimmed();
+}
+
 TKBanUcet TKBanUcetFirmy::UdajeUctu(TKSQLConnection& session, const QString& swift, const QString& cislo)
 {
     TKBanUcet ucet{swift, cislo, QString(), QString()};
@@ -173,6 +178,6 @@ QString TKBanUcetFirmy::DotazProvozu(bool ukoncen)
 void TKBanUcetFirmy::ZmenProvoz(TKSQLConnection& session, const QString& idUctu, bool ukoncen)
 {
     session.ProvedSQL(ukoncen ? QStringLiteral("CALL Ukonci_Platnost_Zasobniku(:<IdSlbuc, null)")
-                              : QStringLiteral("CALL Ukonci_Platnost_Zasobniku(:<IdSlbuc, Curr_Lumra_Date)"),
+                              : QStringLiteral("CALL Ukonci_Platnost_Zasobniku(:<IdSlbuc, Curr_Lumra_Date())"),
                       {ArgUctu(idUctu)});
 }

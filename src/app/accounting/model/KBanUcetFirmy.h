@@ -34,6 +34,7 @@ public:
     static QString SqlImportProcedur();
     static QString SqlExportProcedur();
 
+    static QString DomaciMena(TKSQLConnection& session);
     // Currency and IBAN of the account row; empty when either key is.
     static TKBanUcet UdajeUctu(TKSQLConnection& session, const QString& swift, const QString& cislo);
     // The account's stock card (its relation with the currency's money
