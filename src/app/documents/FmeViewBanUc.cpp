@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KLabely.h"
@@ -22,6 +23,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -418,8 +420,6 @@ void TFmViewBanUc::DoPostDependent(TDataSet* dataSet)
     }
 }
 
-// The account's key is set once, while it is made; the IBAN changes while
-// the account is edited.
 void TFmViewBanUc::RefrEnabEdit()
 {
     TFmViewKnihaDokladu::RefrEnabEdit();

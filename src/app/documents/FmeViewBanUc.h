@@ -26,6 +26,9 @@ public:
     static void Registruj();
 
     void NactiDataPoZmeneObjektu() override;
+    // The account's key is set only while it is made, the IBAN while it is
+    // edited.
+    void RefrEnabEdit() override;
     // Currency, IBAN and the balance captions from the account row.
     void RefreshBanky();
     // The last statement's day and the three balances.
@@ -58,7 +61,6 @@ protected:
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void DoPostDependent(TDataSet* dataSet) override;
-    void RefrEnabEdit() override;
     void DoClose(TCloseAction& action) override;
 
 private:

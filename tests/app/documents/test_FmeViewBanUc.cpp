@@ -1,0 +1,155 @@
+// The bank account viewer on the demonstration firm's account: its bank
+// row, balances and statements tab, the key fixed once the account is
+// saved, the IBAN changed alone, the export file name preview with and
+// without the distinguishing text, and the end and renewal of operation.
+#include "app/accounting/FmeManyChildPlatPrikaz.h"
+#include "app/documents/FmeManyChildBanVyp.h"
+#include "app/documents/FmeViewBanUc.h"
+#include "app/documents/RegistrujDoklady.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KLabely.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/forms/KModalRunner.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class FmeViewBanUcTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        RegistrujDoklady();
+        ucet = IdObjektu(QStringLiteral("OBSLDKBU"), QStringLiteral("Běžný účet"));
+    }
+    TFmViewBanUc& Otevri()
+    {
+        GlobAkce().OtevriProhlizecId(ucet, nullptr, false);
+        auto* prohlizec = dynamic_cast<TFmViewBanUc*>(Prohlizec(ucet));
+        EXPECT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(test::WaitUntil([&] { return prohlizec && prohlizec->Inicializovan(); }));
+        return *prohlizec;
+    }
+    void NastavMasku(const QString& maska)
+    {
+        Pg(QStringLiteral("UPDATE TSLDKL SET EXP_FILENAME_MASK_SLDKL = %1 WHERE ID_SLDKL = %2")
+               .arg(maska.isNull() ? QStringLiteral("NULL") : u'\'' + maska + u'\'', ucet));
+    }
+
+    QString ucet;
+};
+
+TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
+{
+    TFmViewBanUc& prohlizec = Otevri();
+    EXPECT_EQ(prohlizec.LbMena()->text(), "CZK");
+    EXPECT_FALSE(prohlizec.KEditMena()->isVisible() && prohlizec.isVisible());
+    EXPECT_FALSE(prohlizec.IdKarty().isEmpty());
+    // The key of a saved account is not for changing, the IBAN not while browsing.
+    EXPECT_TRUE(prohlizec.DBCislo()->isReadOnly());
+    EXPECT_TRUE(prohlizec.DBSwift()->isReadOnly());
+    EXPECT_TRUE(prohlizec.KEditIban()->isReadOnly());
+
+    const TKStavBanUctu& stav = prohlizec.Stav();
+    EXPECT_EQ(prohlizec.LbZustMena()->text(), TKStavBanUctu::Text(stav.ZustatekMena));
+    EXPECT_EQ(prohlizec.LbZustUcto()->text(), TKStavBanUctu::Text(stav.ZustatekUcto));
+    const QString barva = stav.Souhlasi() ? QStringLiteral("purple") : QStringLiteral("red");
+    EXPECT_TRUE(prohlizec.LbZustNm()->styleSheet().contains(barva)) << prohlizec.LbZustNm()->styleSheet().toStdString();
+    EXPECT_TRUE(prohlizec.LbZustUcto()->styleSheet().contains(barva));
+
+    QTabWidget* stranky = prohlizec.PgCtrViewObjct();
+    EXPECT_EQ(stranky->tabText(stranky->indexOf(prohlizec.TabShDoklady())), "Bankovní výpisy");
+    stranky->setCurrentWidget(prohlizec.TabShDoklady());
+    EXPECT_NE(dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild()), nullptr);
+    stranky->setCurrentWidget(prohlizec.TabShPrikazy());
+    EXPECT_NE(prohlizec.FmPrikazy(), nullptr);
+    prohlizec.close();
+}
+
+TEST_F(FmeViewBanUcTest, ChangingTheIbanAloneUpdatesTheAccountRow)
+{
+    const QString predtim = Hodnota("SELECT MENA_BANUC || '/' || coalesce(IBAN_BANUC, '') FROM TBANUC "
+                                    "WHERE CISLO_BANUC = '1234567899'");
+    TFmViewBanUc& prohlizec = Otevri();
+    prohlizec.QueObjekt()->Edit();
+    EXPECT_FALSE(prohlizec.KEditIban()->isReadOnly());
+    prohlizec.KEditIban()->setText(QStringLiteral("CZ6508000000001234567899"));
+    prohlizec.QueObjekt()->Post();
+    EXPECT_EQ(Hodnota("SELECT MENA_BANUC || '/' || IBAN_BANUC FROM TBANUC WHERE CISLO_BANUC = '1234567899'"),
+              "CZK/CZ6508000000001234567899")
+        << predtim.toStdString() << Zpravy().join(u'\n').toStdString();
+    prohlizec.close();
+}
+
+TEST_F(FmeViewBanUcTest, TheShowButtonPreviewsTheExportFileName)
+{
+    const QString den = Session().DejSQLStr(QStringLiteral("SET :Result = to_char(Curr_Lumra_Date, \"YYYYMMDD\")"));
+    NastavMasku(QString());
+    TFmViewBanUc& prohlizec = Otevri();
+    prohlizec.BtnMaskaUkazat()->click();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Maska jména exportního souboru není zadána.")});
+    prohlizec.close();
+    ZavriProhlizece();
+
+    const struct {
+        const char* maska;
+        std::optional<QString> text; // the text dialog's answer; none: cancelled
+        QString zprava;
+    } pripady[] = {
+        {"PP_%U_%D.kpc", std::nullopt,
+         TKBanUcetFirmy::TextUkazky(QStringLiteral("PP_%U_%D.kpc"), QStringLiteral("PP_1234567899_") + den
+                                                                        + QStringLiteral(".kpc"))},
+        {"PP_%X.xml", QStringLiteral("mzdy"),
+         TKBanUcetFirmy::TextUkazky(QStringLiteral("PP_%X.xml"), QStringLiteral("PP_mzdy.xml"))},
+        {"PP_%X.xml", std::nullopt, QString()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.maska);
+        NastavMasku(QString::fromUtf8(p.maska));
+        TFmViewBanUc& okno = Otevri();
+        VymazZpravy();
+        if (TKBanUcetFirmy::MaskaChceText(QString::fromUtf8(p.maska))) {
+            TKModalniOdpoved odpoved;
+            odpoved.Vysledek = p.text ? mrOk : mrCancel;
+            odpoved.Text = p.text;
+            runner->PridejOdpoved(odpoved);
+        }
+        okno.BtnMaskaUkazat()->click();
+        EXPECT_EQ(Zpravy(), p.zprava.isEmpty() ? QStringList() : QStringList{p.zprava});
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        okno.close();
+        ZavriProhlizece();
+    }
+}
+
+TEST_F(FmeViewBanUcTest, TheOperationIsEndedAndRenewedFromTheActivity)
+{
+    TKActCinnostUkonciProvozBU cinnost;
+    TKDatObjekt objekt;
+    objekt.Stabilizuj(ucet);
+    cinnost.SetAktObjekt(&objekt);
+    EXPECT_EQ(cinnost.Caption(), "Ukončení provozu bankovního účtu");
+    EXPECT_TRUE(cinnost.GetEnabledPrava());
+    dialog->Odpovedi.push_back(mrYes);
+    ASSERT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NOT NULL FROM TOBJCT WHERE ID_OBJCT = $1", {ucet}), "t");
+
+    TKDatObjekt ukonceny;
+    ukonceny.Stabilizuj(ucet);
+    cinnost.SetAktObjekt(&ukonceny);
+    EXPECT_EQ(cinnost.Caption(), "Obnovení provozu bankovního účtu");
+    dialog->Odpovedi.push_back(mrYes);
+    ASSERT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {ucet}), "t");
+}
+
+} // namespace
