@@ -6,6 +6,7 @@
 #include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeViewBanUc.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -16,6 +17,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -150,6 +152,75 @@ TEST_F(FmeViewBanUcTest, TheOperationIsEndedAndRenewedFromTheActivity)
     dialog->Odpovedi.push_back(mrYes);
     ASSERT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {ucet}), "t");
+}
+
+} // namespace
+
+namespace {
+
+class NovyBanUcTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujDoklady();
+        cislo = QString::number(qHash(test::UniqueName("novyucet")) % 900000000 + 100000000);
+    }
+    // A new account's viewer with its number, bank and currency typed in.
+    TFmViewBanUc* Novy(const QString& mena)
+    {
+        auto* prohlizec = dynamic_cast<TFmViewBanUc*>(OtevriNovy(QStringLiteral("OBSLDKBU")));
+        if (!prohlizec || !Vklada(prohlizec))
+            return nullptr;
+        EXPECT_TRUE(prohlizec->KEditMena()->isVisibleTo(prohlizec));
+        EXPECT_FALSE(prohlizec->DBCislo()->isReadOnly());
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("CISLO_BANUC_SLBUC"))->SetAsString(cislo);
+        prohlizec->QueObjekt()->FieldByName(QStringLiteral("SWIFT_BANUC_SLBUC"))->SetAsString(QStringLiteral("0800"));
+        prohlizec->KEditMena()->setText(mena);
+        prohlizec->KEditIban()->setText(QStringLiteral("CZ01"));
+        return prohlizec;
+    }
+    QString Pocet(const char* sql) const { return Hodnota(sql, {cislo}); }
+
+    QString cislo;
+};
+
+// Saving makes the object, the account row, the own organisation's link and
+// the stock card together; a currency without its money product or none
+// at all saves nothing.
+TEST_F(NovyBanUcTest, ANewAccountIsSavedWithAllItsRowsOrNotAtAll)
+{
+    QPointer<TFmViewBanUc> prohlizec = Novy(QStringLiteral("CZK"));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Účet ") + cislo);
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pocet("SELECT MENA_BANUC || '/' || IBAN_BANUC FROM TBANUC WHERE CISLO_BANUC = $1"), "CZK/CZ01");
+    EXPECT_EQ(Pocet("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1"), "1");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 178 AND "
+                      "TRIDA_A_VAZBY = 'OBPDSKPE'",
+                      {id.toLongLong()}),
+              "1");
+    EXPECT_EQ(prohlizec->IdKarty().isEmpty(), false);
+    delete prohlizec;
+
+    const struct {
+        const char* mena;
+        const char* zprava;
+    } chybne[] = {{"", "Musíte nejprve vyplnit údaj \"Měna\"."}, {"XYZ", "nemá v databázi platidlo"}};
+    for (const auto& p : chybne) {
+        SCOPED_TRACE(p.mena);
+        cislo = QString::number(cislo.toLongLong() + 1);
+        QPointer<TFmViewBanUc> novy = Novy(QString::fromUtf8(p.mena));
+        ASSERT_TRUE(novy) << Zpravy().join(u'\n').toStdString();
+        VymazZpravy();
+        EXPECT_TRUE(UlozPodNazvem(*novy, QStringLiteral("Účet ") + cislo).isEmpty());
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = $1", {QStringLiteral("Účet ") + cislo}), "0");
+        EXPECT_EQ(Pocet("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1"), "0");
+        EXPECT_EQ(Pocet("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1"), "0");
+        novy->QueObjekt()->Cancel();
+        delete novy;
+    }
 }
 
 } // namespace
