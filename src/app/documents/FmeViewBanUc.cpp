@@ -4,6 +4,8 @@
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/contacts/FrmDialogText.h"
 #include "app/documents/FmeManyChildBanVyp.h"
+#include "app/shell/catalogue/FramKurzMeny.h"
+#include "app/shell/catalogue/FrmKurzovniListek.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -485,6 +487,54 @@ bool TKActCinnostUkonciProvozBU::ExecuteCinnost()
             return false;
         TKBanUcetFirmy::ZmenProvoz(zakl.WDbLumravia(), id, ukoncen);
         zakl.ZpravaInfo(QStringLiteral("OK - provedeno"), id, AktObjekt()->Nazev());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}
+
+TKActCinnKurzListekCentral::TKActCinnKurzListekCentral(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBSLDK"));
+    SetKodCinnosti(QStringLiteral("KURZ_LIST_NB"));
+    SetCaption(QStringLiteral("Kurzovní lístek centrální banky"));
+    SetHint(Caption());
+    SetImageIndex(36);
+    SetMenuProCinnost(mpcCinnosti);
+    SetAkceptovatPrava(false);
+    SetStateForEnabled(TDataSetState::dsBrowse);
+}
+
+TKActCinnKurzListekCentral::~TKActCinnKurzListekCentral()
+{
+    if (FForm)
+        FForm->Frame()->Odpojit();
+}
+
+TKActCinnost* TKActCinnKurzListekCentral::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnKurzListekCentral(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnKurzListekCentral::JeProTridu(const QString& kodTridy, bool) const
+{
+    return kodTridy == KodBanUctu || kodTridy == QLatin1String("OBSLDKPO");
+}
+
+bool TKActCinnKurzListekCentral::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    try {
+        if (!FForm) {
+            FForm = std::make_unique<TFormKurzovniListek>();
+            FForm->setObjectName(QStringLiteral("CfgCentralBankKurz"));
+            FForm->Frame()->Pripojit(zakl.WDbLumravia());
+        }
+        FForm->Frame()->SetBanka(zakl.GlobInfo().IdCentralBank, true);
+        TKModalRunner::Current().Spust(*FForm);
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));

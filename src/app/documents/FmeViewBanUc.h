@@ -4,6 +4,8 @@
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "visual/actions/TKActCinnost.h"
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,7 @@ class QPushButton;
 class TFmManyChildPlatPrikaz;
 class TFramePlatebniKalendar;
 class TKDBEdit;
+class TFormKurzovniListek;
 class TKLabel;
 
 // "Prohlížeč bankovního účtu": an own bank account of the firm with its
@@ -107,4 +110,21 @@ public:
     void SetAktObjekt(const TKDatObjekt* objekt) override;
     bool GetEnabledPrava() override;
     bool ExecuteCinnost() override;
+};
+
+// "Kurzovní lístek centrální banky": the central bank's exchange rates
+// from a bank account or a cash desk; its window is kept for the run.
+class TKActCinnKurzListekCentral : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnKurzListekCentral(TComponent* owner = nullptr);
+    ~TKActCinnKurzListekCentral() override;
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+
+    TFormKurzovniListek* Form() const { return FForm.get(); }
+
+private:
+    std::unique_ptr<TFormKurzovniListek> FForm;
 };

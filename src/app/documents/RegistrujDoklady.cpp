@@ -89,6 +89,7 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());
+    RegistrujCinnostAgendy(new TKActCinnKurzListekCentral());
     // The batch transfer of rows, from the document and into it.
     using TDruhZapisu = TKActCinnostZapisDavka::TDruh;
     for (TDruhZapisu druh : {TDruhZapisu::PlneniDo, TDruhZapisu::PlneniZ, TDruhZapisu::RozdelZDodavky,

@@ -6,6 +6,8 @@
 #include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeViewBanUc.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/shell/catalogue/FramKurzMeny.h"
+#include "app/shell/catalogue/FrmKurzovniListek.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -152,6 +155,30 @@ TEST_F(FmeViewBanUcTest, TheOperationIsEndedAndRenewedFromTheActivity)
     dialog->Odpovedi.push_back(mrYes);
     ASSERT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT DAT_ZANIK_OBJCT IS NULL FROM TOBJCT WHERE ID_OBJCT = $1", {ucet}), "t");
+}
+
+// The demo firm's central bank keeps its rates without a bank: the list
+// of an account shows them, and its window is the same on the next run.
+TEST_F(FmeViewBanUcTest, TheCentralBanksRateListShowsTheDemoRates)
+{
+    TKActCinnKurzListekCentral cinnost;
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBSLDKBU"), false));
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBSLDKPO"), false));
+    EXPECT_FALSE(cinnost.JeProTridu(QStringLiteral("OBSLDKSK"), false));
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    TFormKurzovniListek* okno = cinnost.Form();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(okno->Frame()->Centralni());
+    QStringList meny;
+    for (int r = 0; r < okno->Frame()->Mrizka()->rowCount(); ++r)
+        if (const QTableWidgetItem* bunka = okno->Frame()->Mrizka()->item(r, 0))
+            meny << bunka->text();
+    EXPECT_TRUE(meny.contains(QStringLiteral("EUR"))) << meny.join(u',').toStdString();
+    EXPECT_TRUE(meny.contains(QStringLiteral("USD")));
+    runner->Odpovez(mrOk);
+    ASSERT_TRUE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(cinnost.Form(), okno);
 }
 
 } // namespace
