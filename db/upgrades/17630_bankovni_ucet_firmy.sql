@@ -1,6 +1,16 @@
 -- Vlastní bankovní účty: exportní procedury příkazů TEPDKL, založení účtu
 -- s řádkem TBANUC, vazbou na vlastní organizaci a skladovou kartou, změna
--- IBAN, zůstatky a jméno exportního souboru podle masky.
+-- IBAN, zůstatky a jméno exportního souboru podle masky; banky jako
+-- organizace s maskou čísla, procedurami a kurzovním lístkem (TBANKY),
+-- Zaloz_Banku a Uloz_Banku.
+
+-- A bank made in the code list is an organisation (its id); the mask of its
+-- account numbers, its statement import and order export procedures and
+-- where its exchange-rate list is read from and kept.
+ALTER TABLE TBANKY ADD COLUMN IF NOT EXISTS ID_BANKY bigint UNIQUE REFERENCES TORGAN ON DELETE CASCADE,
+    ADD COLUMN IF NOT EXISTS MASKA_CISLA_BANKY varchar(40), ADD COLUMN IF NOT EXISTS IMP_PROC_NAME_BANKY varchar(63),
+    ADD COLUMN IF NOT EXISTS EXP_PROC_NAME_BANKY varchar(63), ADD COLUMN IF NOT EXISTS KURZ_URL_BANKY varchar(255),
+    ADD COLUMN IF NOT EXISTS KURZ_PATH_BANKY varchar(255);
 
 -- The export procedures of payment orders (kind "BP") and the default mask
 -- of the file each writes; the procedures themselves are the orders' own.
@@ -181,4 +191,54 @@ SELECT Model_Entita('TEPDKL', 'Procedury exportu platebních příkazů');
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TEPDKL', 'PROC_NAME_EPDKL', 'Procedura'), ('TEPDKL', 'NAZEV_EPDKL', 'Název'), ('TEPDKL', 'DRUH_EPDKL', 'Druh'),
     ('TEPDKL', 'EXP_FILENAME_MASK_EPDKL', 'Maska jména souboru')
+) AS x(t, c, l);
+
+-- A bank of the code list with its organisation: the organisation made and
+-- marked as a bank and the bank's row, together; the new bank's id (its
+-- organisation's). For whoever may change the banks.
+CREATE OR REPLACE FUNCTION Zaloz_Banku(Nazev text, Swift text, Zeme text, SmerKod text, Maska text) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id bigint;
+BEGIN
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
+        PERFORM Odmitni('Číselník bank smí měnit jen vrcholový administrátor.');
+    END IF;
+    IF coalesce(btrim(Nazev), '') = '' OR coalesce(btrim(Swift), '') = '' OR coalesce(btrim(Zeme), '') = '' THEN
+        PERFORM Odmitni('Banka musí mít vyplněný název, swift kód a zemi.');
+    END IF;
+    id := CREATE_OBJCT('OBSUOR', btrim(Nazev));
+    UPDATE TORGAN SET BANKA_ORGAN = true WHERE ID_ORGAN = id;
+    INSERT INTO TBANKY (ID_BANKY, SWIFT_BANKY, ZEME_BANKY, SMER_KOD_BANKY, MASKA_CISLA_BANKY, NAZEV_BANKY)
+    VALUES (id, upper(btrim(Swift)), upper(btrim(Zeme)), nullif(upper(btrim(SmerKod)), ''),
+            nullif(upper(btrim(Maska)), ''), btrim(Nazev));
+    RETURN id;
+END $$;
+
+-- A bank's values but its SWIFT code, which stays as it was made; the name
+-- of its organisation too when it has one.
+CREATE OR REPLACE PROCEDURE Uloz_Banku(Swift text, Nazev text, Zeme text, SmerKod text, Maska text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    organizace bigint;
+BEGIN
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
+        PERFORM Odmitni('Číselník bank smí měnit jen vrcholový administrátor.');
+    END IF;
+    IF coalesce(btrim(Nazev), '') = '' OR coalesce(btrim(Zeme), '') = '' THEN
+        PERFORM Odmitni('Banka musí mít vyplněný název, swift kód a zemi.');
+    END IF;
+    UPDATE TBANKY SET NAZEV_BANKY = btrim(Nazev), ZEME_BANKY = upper(btrim(Zeme)),
+        SMER_KOD_BANKY = nullif(upper(btrim(SmerKod)), ''), MASKA_CISLA_BANKY = nullif(upper(btrim(Maska)), '')
+    WHERE SWIFT_BANKY = Swift RETURNING ID_BANKY INTO organizace;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Banka "%s" neexistuje.', Swift));
+    END IF;
+    UPDATE TOBJCT SET NAZEV_OBJCT = btrim(Nazev) WHERE ID_OBJCT = organizace;
+END $$;
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TBANKY', 'ID_BANKY', 'Organizace banky'), ('TBANKY', 'MASKA_CISLA_BANKY', 'Maska čísla'),
+    ('TBANKY', 'IMP_PROC_NAME_BANKY', 'Procedura importu'), ('TBANKY', 'EXP_PROC_NAME_BANKY', 'Procedura exportu'),
+    ('TBANKY', 'KURZ_URL_BANKY', 'Adresa kurzovního lístku'), ('TBANKY', 'KURZ_PATH_BANKY', 'Složka kurzovního lístku')
 ) AS x(t, c, l);

@@ -1,6 +1,7 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/FramVelCisBanky.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -41,4 +42,5 @@ void RegistrujUcetnictvi()
     TOknaSluzeb::Current().DetailUctu = &OtevriDetailUctu;
     // The accounts' code list is edited in the chart of accounts.
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TBANKY"), &EditujBanky);
 }
