@@ -128,6 +128,14 @@ CREATE TABLE TSUBUC (
 );
 CREATE INDEX IDX_CISLO_SUBUC ON TSUBUC (CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC);
 
+-- The currencies: the code (as documents and accounts write it) and the
+-- name; each has its money product (TPRPEN) made through its viewer.
+CREATE TABLE IF NOT EXISTS TPMENY (
+    IDS_PMENY varchar(3) PRIMARY KEY CHECK (IDS_PMENY = upper(IDS_PMENY)),
+    NAZEV_PMENY varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- Languages: the system's three-letter code and the ISO 639-2 one.
 CREATE TABLE TLANGS (
     LANG_LANGS varchar(3) PRIMARY KEY,
@@ -182,6 +190,7 @@ DROP POLICY smaz ON TOBPRV;
 CREATE POLICY smaz ON TOBPRV FOR DELETE USING (Je_Top_Admin() OR EXISTS (
     SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES ('tlangs'), ('tbanky')) AS x(t);
+SELECT Chran_Spravcovskou_Tabulku('tpmeny', 'Je_Top_Admin() OR Je_Vyvojar()');
 -- A known account is a fact anybody who records a payment may add.
 ALTER TABLE TBANUC ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TBANUC FOR SELECT USING (true);

@@ -2,7 +2,7 @@
 -- s řádkem TBANUC, vazbou na vlastní organizaci a skladovou kartou, změna
 -- IBAN, zůstatky a jméno exportního souboru podle masky; banky jako
 -- organizace s maskou čísla, procedurami a kurzovním lístkem (TBANKY),
--- Zaloz_Banku a Uloz_Banku.
+-- Zaloz_Banku a Uloz_Banku; číselník měn TPMENY.
 
 -- A bank made in the code list is an organisation (its id); the mask of its
 -- account numbers, its statement import and order export procedures and
@@ -242,3 +242,23 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TBANKY', 'IMP_PROC_NAME_BANKY', 'Procedura importu'), ('TBANKY', 'EXP_PROC_NAME_BANKY', 'Procedura exportu'),
     ('TBANKY', 'KURZ_URL_BANKY', 'Adresa kurzovního lístku'), ('TBANKY', 'KURZ_PATH_BANKY', 'Složka kurzovního lístku')
 ) AS x(t, c, l);
+
+-- The currencies: the code (as documents and accounts write it) and the
+-- name; each has its money product (TPRPEN) made through its viewer.
+CREATE TABLE IF NOT EXISTS TPMENY (
+    IDS_PMENY varchar(3) PRIMARY KEY CHECK (IDS_PMENY = upper(IDS_PMENY)),
+    NAZEV_PMENY varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tpmeny' AND schemaname = current_schema()) THEN
+        PERFORM Chran_Spravcovskou_Tabulku('tpmeny', 'Je_Top_Admin() OR Je_Vyvojar()');
+    END IF;
+END $$;
+INSERT INTO TPMENY (IDS_PMENY, NAZEV_PMENY) VALUES
+    ('CZK', 'Česká koruna'), ('EUR', 'Euro'), ('USD', 'Americký dolar'), ('GBP', 'Britská libra'),
+    ('CHF', 'Švýcarský frank'), ('PLN', 'Polský zlotý')
+    ON CONFLICT (IDS_PMENY) DO NOTHING;
+SELECT Model_Entita('TPMENY', 'Měny');
+SELECT Model_Pole(t, c, l) FROM (VALUES ('TPMENY', 'IDS_PMENY', 'Označení'), ('TPMENY', 'NAZEV_PMENY', 'Název')) AS x(t, c, l);

@@ -50,7 +50,6 @@ TFrameVelCisBanky::TFrameVelCisBanky(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrameVelCisBanky"));
     FQue->SetName(QStringLiteral("QueBanky"));
-    FQue->SetConnection(DejKSQLConnection());
     FQue->SetReadOnly(true);
     FQue->SetCommandText(TKBanky::SqlSeznamu());
     FQue->AfterScroll = [this](TDataSet*) {
@@ -118,6 +117,8 @@ QAction* TFrameVelCisBanky::Akce(const QString& jmeno) const
 
 void TFrameVelCisBanky::Pripojit(bool)
 {
+    // The session of the login that attaches the frame.
+    FQue->SetConnection(DejKSQLConnection());
     try {
         ObnovSeznam(KodPozice.trimmed());
     } catch (std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/FramVelCisBanky.h"
+#include "app/accounting/FramVelCisPenMeny.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -43,4 +44,5 @@ void RegistrujUcetnictvi()
     // The accounts' code list is edited in the chart of accounts.
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TBANKY"), &EditujBanky);
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TPMENY"), &EditujMeny);
 }

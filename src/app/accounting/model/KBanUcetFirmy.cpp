@@ -101,13 +101,6 @@ int TKBanUcetFirmy::PocetPlatidel(TKSQLConnection& session, const QString& mena)
                              0, {SQLArgText(QStringLiteral("Mena"), mena.trimmed().toUpper())});
 }
 
-QString TKBanUcetFirmy::IdPlatidla(TKSQLConnection& session, const QString& mena)
-{
-    const qint64 id = session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Platidla_Meny(:<Mena)"), 0,
-                                          {SQLArgText(QStringLiteral("Mena"), mena)});
-    return id > 0 ? QString::number(id) : QString();
-}
-
 QString TKBanUcetFirmy::Zaloz(TKSQLConnection& session, const QString& idUctu, const QString& mena,
                               const QString& iban)
 {

@@ -44,8 +44,6 @@ public:
                               const QString& ucetZasob);
     // How many money products the currency has (1 is a usable currency).
     static int PocetPlatidel(TKSQLConnection& session, const QString& mena);
-    // The currency's money product; empty for none.
-    static QString IdPlatidla(TKSQLConnection& session, const QString& mena);
 
     // Completes the account whose object row the session's open
     // transaction has just written; the id of its new stock card.
