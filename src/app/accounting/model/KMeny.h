@@ -10,6 +10,8 @@ class TKSQLConnection;
 class TKMeny {
 public:
     static QString SqlSeznamu();
+    // The money products the user may read, by name (key ID_OBJCT).
+    static QString SqlPlatidel();
     // The currency's money product; empty for none.
     static QString IdPlatidla(TKSQLConnection& session, const QString& mena);
 };
