@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +88,7 @@ TFormCfgAccount::TFormCfgAccount(QWidget* owner)
     FTabSouvztaznosti = NovaStranka(FStranky, "TabShSouvztaznosti", QStringLiteral("Souvztažnosti a účely dodávky"));
     connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovStranku(FStranky->currentWidget()); });
     connect(FStrankyDph, &QTabWidget::currentChanged, this, [this] { ObnovStranku(FStrankyDph->currentWidget()); });
-    resize(900, 640);
+    resize(1060, 720);
 }
 
 TFormCfgAccount::~TFormCfgAccount()
@@ -155,7 +156,7 @@ QWidget* TFormCfgAccount::VytvorUcetnictvi()
         auto* c = new QCheckBox(popis, kam->parentWidget());
         c->setObjectName(QStringLiteral("KChBox") + QLatin1String(promenna));
         connect(c, &QCheckBox::toggled, this, zmena);
-        kam->addRow(QString(), c);
+        kam->addRow(c);
         Pridej(sekce, promenna, [c] { return Logicka(c->isChecked()); },
                [c](const QString& h) { c->setChecked(h == QLatin1String("TRUE")); });
         return c;
@@ -288,6 +289,7 @@ QWidget* TFormCfgAccount::VytvorUcetnictvi()
     levy->addLayout(tlacitka);
     levy->addStretch();
     sloupce->addWidget(VytvorMeny(stranka), 2);
+    sloupce->setStretch(0, 3);
     return stranka;
 }
 
@@ -300,12 +302,13 @@ QWidget* TFormCfgAccount::VytvorMeny(QWidget* rodic)
                                 panel);
     komentar->setWordWrap(true);
     rozvrh->addWidget(komentar);
-    auto* lista = new QHBoxLayout;
+    auto* lista = new QGridLayout;
     const auto tlacitko = [&](const char* jmeno, const QString& text, auto obsluha) {
         auto* b = new QPushButton(text, panel);
         b->setObjectName(QLatin1String(jmeno));
         connect(b, &QPushButton::clicked, this, obsluha);
-        lista->addWidget(b);
+        const int poradi = lista->count();
+        lista->addWidget(b, poradi / 2, poradi % 2);
         return b;
     };
     FBtnNovaMena = tlacitko("BtnNovaMena", QStringLiteral("Vložit novou měnu"), [this] { OtevriMenu(kzp_Novy); });

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,7 @@ TFmViewBanUc::TFmViewBanUc(QWidget* owner)
     PgCtrViewObjct()->setTabText(PgCtrViewObjct()->indexOf(TabShDoklady()), QStringLiteral("Bankovní výpisy"));
     VytvorDetail();
     VytvorZalozky();
+    resize(920, 760);
 }
 
 void TFmViewBanUc::Registruj()
@@ -165,17 +167,30 @@ void TFmViewBanUc::VytvorDetail()
     radekMasky->addWidget(FBtnUkazat);
     formExport->addRow(QStringLiteral("Maska jm. s."), maska);
 
-    auto* vpravo = new QWidget(detail);
-    auto* sloupec = new QVBoxLayout(vpravo);
-    sloupec->setContentsMargins(0, 0, 0, 0);
-    sloupec->addWidget(VytvorStav(vpravo));
+    // The account's part scrolls below the object's common boxes, so that
+    // a small window keeps every field reachable.
+    auto* posuv = new QScrollArea(detail);
+    posuv->setObjectName(QStringLiteral("ScrollBanUcet"));
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    auto* ucetni = new QWidget(posuv);
+    auto* sloupce = new QHBoxLayout(ucetni);
+    sloupce->setContentsMargins(0, 0, 0, 0);
+    ucet->setParent(ucetni);
+    sloupce->addWidget(ucet, 1);
+    auto* sloupec = new QVBoxLayout;
+    sloupec->addWidget(VytvorStav(ucetni));
+    import->setParent(ucetni);
+    export_->setParent(ucetni);
     sloupec->addWidget(import);
     sloupec->addWidget(export_);
     sloupec->addStretch();
+    sloupce->addLayout(sloupec, 1);
+    posuv->setWidget(ucetni);
     auto* rozvrh = static_cast<QGridLayout*>(detail->layout());
     const int radek = rozvrh->rowCount();
-    rozvrh->addWidget(ucet, radek, 0);
-    rozvrh->addWidget(vpravo, radek, 1);
+    rozvrh->addWidget(posuv, radek, 0, 1, rozvrh->columnCount());
+    rozvrh->setRowStretch(radek, 1);
 }
 
 QGroupBox* TFmViewBanUc::VytvorStav(QWidget* rodic)
