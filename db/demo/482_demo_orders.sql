@@ -56,6 +56,10 @@ BEGIN
     SELECT objednavka, sestava, servis, r.nazev, r.poradi, r.mnoz, 650.00, 'hod', 'CZK', 'N', 'SL'
     FROM (VALUES ('Doprava technika', 7, 1), ('Instalace tiskárny', 8, 2), ('Zaškolení obsluhy', 9, 1))
         AS r(nazev, poradi, mnoz);
+    -- The standard texts printed with the order.
+    INSERT INTO TOBMSG (ID_OBJCT_OBMSG, SUBSYS_EXCPT_OBMSG, EXCODE_EXCPT_OBMSG, PORADI_OBMSG) VALUES
+        (objednavka, 'TXT', 'DEKUJEME', 1), (objednavka, 'TXD', 'DOPRAVA_ZDARMA', 2),
+        (objednavka, 'TXD', 'VLASTNICTVI', 3);
 
     -- The toner of the customer order is bought from the wholesaler for it.
     nakup := CREATE_OBJCT('OBDMSMBD', 'Objednávka toneru pro pekárnu', NULL, vsichni, NULL, smlouva);

@@ -43,6 +43,10 @@ INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES
     -- RSPOBJ_DOKOV), of supplier and of customer orders.
     ('OBPD', 'DFLT_RSP_OBJ_DODAV', 'NP'),
     ('OBPD', 'DFLT_RSP_OBJ_ZAKAZ', 'NP'),
+    -- A customer order without a seller is refused when set; a new one
+    -- takes its customer's salesman as seller when set.
+    ('OBDO', 'PRODEJ_NUTNY_PRODEJCE', 'FALSE'),
+    ('OBDMSMBZ', 'INIT_PROD_DLE_OBCH_ACTOR', 'FALSE'),
     ('OBMZ', 'NRM_MZ_OBD_OTEVRENE', '0');
 
 -- Data types of preferences: 1 yes/no, 2 text, 3 whole number.

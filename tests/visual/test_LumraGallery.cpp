@@ -145,6 +145,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("kontroly-vystaveni-overeni-dic.png"),
                                   QStringLiteral("kontroly-vystaveni-predkontace.png"),
                                   QStringLiteral("kontroly-vystaveni-limit.png"),
+                                  QStringLiteral("cinnosti-dokladu.png"), QStringLiteral("cinnosti-dokladu-modifikace.png"),
+                                  QStringLiteral("cinnosti-dokladu-zanedbatelny.png"),
                                   QStringLiteral("kontakty.png"), QStringLiteral("kontakty-eladresy.png"),
                                   QStringLiteral("kontakty-vyskyt.png"), QStringLiteral("kontakty-slouceni.png"),
                                   QStringLiteral("kontakty-ico.png"), QStringLiteral("posta.png"),

@@ -1,12 +1,16 @@
 #include "app/documents/CinnostiDokladu.h"
 
+#include "app/documents/FrmDialogModifCastky.h"
 #include "app/documents/FrmDialogZdanZalohu.h"
+#include "app/documents/FrmZuctZanedbatelny.h"
 #include "app/documents/model/KCinnostiDokladu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/KFaktury.h"
@@ -221,4 +225,179 @@ bool TKActCinnostCopyPredkontace::ExecuteCinnost()
         ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
         return false;
     }
+}
+
+// ---- A negligible balance --------------------------------------------------------------
+
+TKActCinnostZuctZanedbatelny::TKActCinnostZuctZanedbatelny(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("ZUST_ZANEDBATELNY"), QStringLiteral("Zúčtování zanedbatelného zůstatku"),
+                        -1)
+{
+    setObjectName(QStringLiteral("KActCinnostZuctZanedbatelny"));
+    SetKodTridy(QStringLiteral("OBDODD"));
+    SetCheckEditObsah(true);
+    SetAkceptovatPrava(false);
+}
+
+TKActCinnost* TKActCinnostZuctZanedbatelny::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostZuctZanedbatelny(owner);
+}
+
+void TKActCinnostZuctZanedbatelny::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    TKActCinnostObjct::ZmenaStavuObjektu(dataSet);
+    auto* doklad = dynamic_cast<TKWQueryTridaDokla*>(dataSet);
+    SetPovoleno(!doklad || doklad->JeZbytekZanedbatelny());
+}
+
+bool TKActCinnostZuctZanedbatelny::ExecuteCinnost()
+{
+    try {
+        TFormZuctZanedbatelny dialog(QApplication::activeWindow());
+        dialog.Loaded();
+        dialog.SetDoklad(AktObjekt()->Id());
+        return TKModalRunner::Current().Spust(dialog) == mrOk;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+// ---- All row amounts --------------------------------------------------------------------
+
+TKActCinnostModifCastky::TKActCinnostModifCastky(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("MODIF_CASTKY"), QStringLiteral("Modifikovat částky všech řádků dokladu"),
+                        -1)
+{
+    setObjectName(QStringLiteral("KActCinnostModifCastky"));
+    SetKodTridy(QStringLiteral("OB"));
+    SetCheckEditObsah(true);
+    SetAkceptovatPrava(false);
+    SetHint(QStringLiteral("Modifikovat částky všech řádků dokladu koeficientem nebo absolutní částkou"));
+}
+
+TKActCinnost* TKActCinnostModifCastky::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostModifCastky(owner);
+}
+
+bool TKActCinnostModifCastky::JeProTridu(const QString& kodTridy, bool presne) const
+{
+    if (!TKActCinnostObjct::JeProTridu(kodTridy, presne))
+        return false;
+    const auto zacina = [&](const char* predpona) { return kodTridy.startsWith(QLatin1String(predpona)); };
+    if (zacina("OBDMSMBD") || zacina("OBDMSMBV") || zacina("OBDMSMBZ"))
+        return true;
+    return zacina("OBDO") && !zacina("OBDOZL") && !zacina("OBDOPE");
+}
+
+bool TKActCinnostModifCastky::GetEnabledPrava()
+{
+    const QString id = AktObjekt() ? AktObjekt()->Id() : QString();
+    if (id.isEmpty())
+        return false;
+    try {
+        return KCinnostiDokladu::LzeMenitRadky(Session(), id);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TKActCinnostModifCastky::ExecuteCinnost()
+{
+    TKDatObjekt* objekt = AktObjekt();
+    const QString id = objekt->Id();
+    TDbZakl& zakl = TDbZakl::Current();
+    try {
+        if (objekt->KodTridy().startsWith(QLatin1String("OBDO")) && !KCinnostiDokladu::LzeMenitRadky(Session(), id)) {
+            zakl.ZpravaVarovani(QStringLiteral("Doklad je vystaven, nelze modifikovat"), id, objekt->Nazev());
+            return false;
+        }
+        TFormDialogModifCastky dialog(QApplication::activeWindow());
+        dialog.SetDoklad(objekt);
+        if (TKModalRunner::Current().Spust(dialog) != mrOk || dialog.DejZpusob().isEmpty())
+            return false;
+        KCinnostiDokladu::ModifikujCastky(Session(), id, dialog.DejKoeficient(), dialog.DejZpusob());
+        zakl.ZpravaInfo(QStringLiteral("OK - přepočet proveden"), id, objekt->Nazev());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+// ---- Intrastat items of a delivery note -------------------------------------------------
+
+TKActCinnostIntrastatReset::TKActCinnostIntrastatReset(TComponent* owner)
+    : TKActCinnostObjct(owner, QString(), QStringLiteral("Vytvořit (resetovat) položky pro výkaz Intrastat"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostIntrastatReset"));
+    SetKodTridy(QStringLiteral("OBDODL"));
+    SetCheckEditObsah(true);
+    SetAkceptovatPrava(false);
+}
+
+TKActCinnost* TKActCinnostIntrastatReset::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostIntrastatReset(owner);
+}
+
+void TKActCinnostIntrastatReset::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    TKActCinnostObjct::ZmenaStavuObjektu(dataSet);
+    FDoklad = dynamic_cast<TKWQueryTridaDokla*>(dataSet);
+}
+
+bool TKActCinnostIntrastatReset::ExecuteCinnost()
+{
+    const QString id = AktObjekt()->Id();
+    TDbZakl& zakl = TDbZakl::Current();
+    try {
+        if (!FDoklad) {
+            zakl.ZpravaVarovani(QStringLiteral("Není odkaz na datový zdroj - nelze pokračovat"), id,
+                                AktObjekt()->Nazev());
+            return false;
+        }
+        switch (FDoklad->DejStavIntrastatu()) {
+        case 0:
+            return ZaradDoObdobi(id);
+        case 1:
+            zakl.ZpravaVarovani(QStringLiteral("Období, do kterého DL spadá, je uzavřeno.\r\nNelze provést reset položek"),
+                                id, AktObjekt()->Nazev());
+            return false;
+        default:
+            return ResetujPolozky(id);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+bool TKActCinnostIntrastatReset::ZaradDoObdobi(const QString& id)
+{
+    TKFilter filtr;
+    filtr.SetVyraz(QStringLiteral("IST_SLDOK and not IST_UZAVREN_SLDOK"));
+    filtr.SetPopis(QStringLiteral("Neuzavřená období pro výkaz Intrastat"));
+    TKDatObjekt obdobi;
+    // The Intrastat months are document books marked for it.
+    if (!TGlobAkce::Current().VyberObjekt(QStringLiteral("OBSLDK"), QApplication::activeWindow(), obdobi,
+                                          QStringLiteral("Zvolte období"), 0, &filtr)
+        || obdobi.Id().isEmpty())
+        return false;
+    KCinnostiDokladu::ZaradDoObdobiIntrastat(Session(), id, obdobi.Id());
+    TDbZakl::Current().ZpravaInfo(QStringLiteral("OK - zařazení do období provedeno."), id, AktObjekt()->Nazev());
+    return true;
+}
+
+bool TKActCinnostIntrastatReset::ResetujPolozky(const QString& id)
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    if (zakl.DotazAnoNe(QStringLiteral("Opravdu se mají resetovat řádky pro výkaz Intrastat?"), id, AktObjekt()->Nazev())
+        != mrYes)
+        return false;
+    KCinnostiDokladu::ResetujIntrastat(Session(), id);
+    zakl.ZpravaInfo(QStringLiteral("Řádky pro výkaz Intrastat zresetovány"), id, AktObjekt()->Nazev());
+    return true;
 }

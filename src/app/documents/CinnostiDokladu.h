@@ -57,3 +57,55 @@ public:
 protected:
     QString DejHint() const override;
 };
+
+// Writes a negligible remaining balance of an invoice off in
+// "Zúčtování zanedbatelného zůstatku". Over a document query only while its
+// balance is below a tenth of the initial amount; over any other list the
+// dialog decides.
+class TKActCinnostZuctZanedbatelny : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZuctZanedbatelny(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+    bool ExecuteCinnost() override;
+};
+
+// Modifies the amounts of all rows of a document not yet issued, or of a
+// customer, supplier or production order, as the user chooses in
+// "Modifikovat částky všech řádků dokladu". Not for advance invoices nor
+// cash and bank documents.
+class TKActCinnostModifCastky : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostModifCastky(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    // The write right to the document and no issue yet.
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+
+protected:
+    QString FormatHintu() const override { return QStringLiteral("Modifikace %1 \"%2\" - všechny řádky obsahu"); }
+};
+
+// The Intrastat records of a delivery note in two runs: a note outside
+// every Intrastat period is first put into an open one the user chooses,
+// a note of an open period then gets its items' records anew.
+class TKActCinnostIntrastatReset : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostIntrastatReset(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+    bool ExecuteCinnost() override;
+
+private:
+    bool ZaradDoObdobi(const QString& id);
+    bool ResetujPolozky(const QString& id);
+
+    QPointer<TKWQueryTridaDokla> FDoklad;
+};

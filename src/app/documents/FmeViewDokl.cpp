@@ -600,8 +600,7 @@ void TFmViewDokl::VytvorStranky()
         {FTabShParovDilci, &TFmViewDokl::VytvorObsahStrankyParovani, &TFmViewDokl::NactiObsahStrankyParovani},
         {FTabShPlatKal, &TFmViewDokl::VytvorObsahStrankyKalendar, &TFmViewDokl::NactiObsahStrankyKalendar},
         {FTabShDenik, &TFmViewDokl::VytvorObsahStrankyDenik, &TFmViewDokl::NactiObsahStrankyDenik},
-        {FTabShDoplnTexty, [](TFmViewDokl&, QWidget* page) { return ZatimPopis(page, QStringLiteral("Interní poznámky")); },
-         nullptr},
+        {FTabShDoplnTexty, &TFmViewDokl::VytvorObsahStrankyTexty, &TFmViewDokl::NactiObsahStrankyTexty},
     };
     for (const TStranka& stranka : obsahy)
         FStranky.push_back(std::make_unique<TStranka>(stranka));
@@ -653,6 +652,23 @@ void TFmViewDokl::NactiStranku(QWidget* page)
     stranka->Obnovit = false;
     if (stranka->Nacti)
         stranka->Nacti(*this, stranka->Frame, novy);
+}
+
+// The texts assigned to the document, when the stock agenda offers its frame.
+QWidget* TFmViewDokl::VytvorObsahStrankyTexty(TFmViewDokl&, QWidget* page)
+{
+    const auto& vytvor = TRegistryShellu::Current().VytvorRamecTextu;
+    if (!vytvor)
+        return ZatimPopis(page, QStringLiteral("Interní poznámky"));
+    return vytvor(page, QStringLiteral("TXT;TXD;TXP"))->Widget();
+}
+
+void TFmViewDokl::NactiObsahStrankyTexty(TFmViewDokl& viewer, QWidget* frame, bool)
+{
+    if (auto* ramec = dynamic_cast<IRamecPrirazenychTextu*>(frame)) {
+        const bool novy = viewer.QueObjekt() && viewer.QueObjekt()->State() == TDataSetState::dsInsert;
+        ramec->NastavObjekt(novy ? nullptr : viewer.GetAktObj());
+    }
 }
 
 QWidget* TFmViewDokl::VytvorObsahStrankyObsah(TFmViewDokl& viewer, QWidget* page)

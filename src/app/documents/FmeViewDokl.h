@@ -171,6 +171,8 @@ public:
     static void NactiObsahStrankyKalendar(TFmViewDokl& viewer, QWidget* frame, bool novy);
     static QWidget* VytvorObsahStrankyDenik(TFmViewDokl& viewer, QWidget* page);
     static void NactiObsahStrankyDenik(TFmViewDokl& viewer, QWidget* frame, bool novy);
+    static QWidget* VytvorObsahStrankyTexty(TFmViewDokl& viewer, QWidget* page);
+    static void NactiObsahStrankyTexty(TFmViewDokl& viewer, QWidget* frame, bool novy);
 
 protected:
     // A kind's own page, built on its first showing and loaded as the

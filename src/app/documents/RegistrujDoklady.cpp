@@ -83,7 +83,10 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostZauctovat());
     RegistrujCinnostAgendy(new TKActCinnostCopyPredkontace());
     RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
+    RegistrujCinnostAgendy(new TKActCinnostZuctZanedbatelny());
+    RegistrujCinnostAgendy(new TKActCinnostModifCastky());
     RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
+    RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());

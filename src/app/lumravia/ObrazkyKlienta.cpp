@@ -63,6 +63,7 @@
 #include "app/shell/tools/NastrojePrvku.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FmeFolderViewProduVyrob.h"
+#include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewSkladPV.h"
@@ -1127,6 +1128,28 @@ QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slo
     return soubor;
 }
 
+// The viewer of the demo firm's customer order on its rows and on its
+// assigned texts.
+QStringList UlozObrazkyProhlizeceObjednavky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = PrvniDokladSeStromem(session, QStringLiteral("OBDMSMBZ"));
+    auto* prohlizec = dynamic_cast<TFmViewObjZakaz*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč objednávky od zákazníka se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Objednávka nemá prohlížeč objednávky od zákazníka."));
+    prohlizec->resize(1200, 720);
+    QStringList soubory;
+    prohlizec->PgCtrlObjekt()->setCurrentWidget(prohlizec->TabShDetail());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-objednavky.png"));
+    prohlizec->PgCtrlObjekt()->setCurrentWidget(prohlizec->TabShObsah());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-objednavky-obsah.png"));
+    prohlizec->PgCtrlObjekt()->setCurrentWidget(prohlizec->TabShDoplnTexty());
+    prohlizec->PgCtrlTexty()->setCurrentIndex(1);
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-objednavky-texty.png"));
+    prohlizec->close();
+    return soubory;
+}
+
 // The products of the demo firm's open customer orders, as the folder tree's
 // node "Produkty v objednávkách od zákazníků" shows them, on its first product.
 QString UlozObrazekObjednanychProduktu(const QString& slozka)
@@ -1302,6 +1325,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
+    soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     return soubory;

@@ -45,6 +45,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -919,6 +920,9 @@ void TFrameObsahDokov::ZpracujRadek(quint8 rezim)
     try {
         TFormRadekDokladuDokov::TOtevreni otevreni;
         otevreni.Limit = LimitDoplneni();
+        // A product prepared by the viewer goes into the next new row only.
+        if (rezim == 4)
+            otevreni.IdProduVstup = std::exchange(FPripravenyProdukt, QString());
         FEditorOtevren = true;
         ulozeno = TFormRadekDokladuDokov::Otevri(window(), FMaster, FQueObsDokov.get(), rezim,
                                                  rezim == 4 ? QString() : Radek("ID_DOKOV"), otevreni);

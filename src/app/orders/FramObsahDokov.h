@@ -118,6 +118,8 @@ public:
     QMenu* PopMnRadky() const { return FPopMnRadky; }
     QAction* KActQueViewRadek() const { return FActView; }
     QAction* KActQueInsertRadek() const { return FActInsert; }
+    // The product the next inserted row starts with (a viewer made from a product).
+    void SetPripravenyProdukt(const QString& idProduktu) { FPripravenyProdukt = idProduktu; }
     QAction* KActQueEditRadek() const { return FActEdit; }
     QAction* KActQueDeleteRadek() const { return FActDelete; }
     QAction* KActQueDeleteVsechnyRadky() const { return FActDeleteVse; }
@@ -185,6 +187,7 @@ private:
     QString FObnovenyRadek;
     QHash<QString, QString> FNazvyDruhu;
     QHash<QString, QString> FTridyProduktu;
+    QString FPripravenyProdukt;
 
     QSplitter* FDelic;
     QSplitter* FSeznamy;

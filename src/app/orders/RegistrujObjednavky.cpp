@@ -2,6 +2,9 @@
 
 #include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FmeFolderViewProduVyrob.h"
+#include "app/orders/FmeViewObjDodav.h"
+#include "app/orders/FmeViewObjVyrob.h"
+#include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
 #include "app/orders/FramRP_OBDMSMPL.h"
@@ -18,6 +21,9 @@ void RegistrujObjednavky()
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
     RegistrujCinnostiObjednavek();
+    TFmViewObjZakaz::Registruj();
+    TFmViewObjDodav::Registruj();
+    TFmViewObjVyrob::Registruj();
     TFmFolderViewProdukty::Registruj();
     TFmFolderViewProduVyrob::Registruj();
 }

@@ -3,11 +3,13 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
+#include "app/stock/FramUpresTxt.h"
 #include "app/viewers/summary/FramRP.h"
 
 void RegistrujSklad()
 {
     RegistrujFrameRP<TFrameRP_OBPR>();
+    TRegistryShellu::Current().VytvorRamecTextu = &TFrameUpresTxt::VytvorNaStrance;
     TFmViewSkladPV::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());

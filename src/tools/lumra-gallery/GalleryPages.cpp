@@ -41,6 +41,7 @@
 #include "GalleryTextyPage.h"
 #include "GalleryVyvojarPage.h"
 #include "GalleryVystaveniPage.h"
+#include "GalleryCinnostiDokladuPage.h"
 #include "TGalerie.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
@@ -290,6 +291,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaDph());
     // What the issue of a document asks before it switches.
     stranky.push_back(StrankaKontrolVystaveni());
+    // The dialogs of the further activities of a document.
+    stranky.push_back(StrankaCinnostiDokladu());
     // The contacts' address windows.
     stranky.push_back(StrankaKontaktu());
     // The mail settings and the POP3 mailbox view.

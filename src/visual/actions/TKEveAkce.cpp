@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "visual/forms/TKActionBus.h"
@@ -95,6 +96,17 @@ QString TridaObjektuAviza(const TSQLQuovaEventAction& akce, const QString& param
     return session->DejTriduObjektu(idObjektu);
 }
 
+// The counts of the user whose session heard the event: a program with
+// several sessions (a test, the mail programs) must not count one user's
+// notices to another.
+TKDatoveTridy* DatoveTridyAkce(const TSQLQuovaEventAction& akce)
+{
+    const auto* session = dynamic_cast<TKSQLConnection*>(akce.Connection());
+    if (auto* user = session ? dynamic_cast<TKUserLumra*>(session->UserLumra()) : nullptr)
+        return user->DatoveTridy();
+    return DejDatoveTridy();
+}
+
 } // namespace
 
 bool TKEveActChangeAvizo::Execute()
@@ -112,7 +124,7 @@ bool TKEveActChangeAvizo::Execute()
             return false;
         const auto* form = qobject_cast<const TKForm*>(QApplication::activeWindow());
         const bool zobrazuje = form && form->ZobrazujeAviza(kodTridy);
-        TKDatoveTridy* tridy = DejDatoveTridy();
+        TKDatoveTridy* tridy = DatoveTridyAkce(*this);
         if (tridy)
             tridy->ZmenPocetAviz(kodTridy, druh == QLatin1String("I") ? 0 : 1);
         SetNovaAviza(!(zobrazuje || (!NovaAviza() && druh == QLatin1String("D"))));

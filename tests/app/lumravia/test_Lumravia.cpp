@@ -103,7 +103,8 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "faktura-1.png", "faktura-4.png",
                              "faktura-platebni-kalendar.png", "platebni-kalendar.png",
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
-                             "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "objednane-produkty.png",
+                             "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "prohlizec-objednavky.png",
+                             "prohlizec-objednavky-obsah.png", "prohlizec-objednavky-texty.png", "objednane-produkty.png",
                              "rekapitulace-dodaciho-listu.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));

@@ -1,6 +1,7 @@
 #include "app/documents/model/KCinnostiDokladu.h"
 
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 
 namespace KCinnostiDokladu {
 
@@ -20,6 +21,34 @@ void ResetNazvuRadku(TKSQLConnection& session, const QString& idDokla)
 {
     session.ProvedSQL(QStringLiteral("CALL Reset_Nazvu_Radku_Dokladu(:<IdDokla)"),
                       {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
+bool LzeMenitRadky(TKSQLConnection& session, const QString& idDokla)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = (SELECT NOT coalesce(VYSTAVEN_DOKLA, false) AND "
+                                             "Pravo_Objct_Uziv(ID_OBJCT, 'W') from TOBJCT LEFT JOIN TDOKLA ON "
+                                             "ID_DOKLA = ID_OBJCT where ID_OBJCT = :<IdDokla)"),
+                              false, {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
+void ModifikujCastky(TKSQLConnection& session, const QString& idDokla, double hodnota, const QString& zpusob)
+{
+    session.ProvedSQL(QStringLiteral("CALL Modifikuj_Castky_Dokladu(:<IdDokla, :<Hodnota, :<TypKoef)"),
+                      {SQLArgId(QStringLiteral("IdDokla"), idDokla), TKSQLArg{QStringLiteral("Hodnota"), hodnota, KT_FLOAT},
+                       SQLArgText(QStringLiteral("TypKoef"), zpusob)});
+}
+
+void ZaradDoObdobiIntrastat(TKSQLConnection& session, const QString& idDolis, const QString& idObdobi)
+{
+    session.ProvedSQL(QStringLiteral("CALL Create_Vazba(:<IdDolis, :<IdObdobi, :<TypVazby)"),
+                      {SQLArgId(QStringLiteral("IdDolis"), idDolis), SQLArgId(QStringLiteral("IdObdobi"), idObdobi),
+                       SQLArgInt(QStringLiteral("TypVazby"), TypVaz_SlozDoklad)});
+}
+
+void ResetujIntrastat(TKSQLConnection& session, const QString& idDolis)
+{
+    session.ProvedSQL(QStringLiteral("CALL Nacti_Data_Intrastat_Dolis(:<IdDolis)"),
+                      {SQLArgId(QStringLiteral("IdDolis"), idDolis)});
 }
 
 } // namespace KCinnostiDokladu

@@ -14,5 +14,14 @@ bool MaRegistraciDph(TKSQLConnection& session, const QString& idOrganizace);
 int KopirujPredkontace(TKSQLConnection& session, const QString& idPredlohy, const QString& idDokla);
 // Renames the document's rows made from products after their products.
 void ResetNazvuRadku(TKSQLConnection& session, const QString& idDokla);
+// Whether the user may change the document or order and it is not issued.
+bool LzeMenitRadky(TKSQLConnection& session, const QString& idDokla);
+// All row amounts by the way ("A" an added amount, "K" a coefficient, "C"
+// a new total) and the value.
+void ModifikujCastky(TKSQLConnection& session, const QString& idDokla, double hodnota, const QString& zpusob);
+// Puts the delivery note into the Intrastat period (a folder of documents).
+void ZaradDoObdobiIntrastat(TKSQLConnection& session, const QString& idDolis, const QString& idObdobi);
+// The Intrastat records of the delivery note's items, from their defaults.
+void ResetujIntrastat(TKSQLConnection& session, const QString& idDolis);
 
 } // namespace KCinnostiDokladu

@@ -76,6 +76,16 @@ public:
     virtual void ZobrazAlarmy(bool modalne) = 0;
 };
 
+// The frame of the catalogue texts assigned to an object (and its free
+// text), which the stock agenda gives to the viewers of other agendas.
+class IRamecPrirazenychTextu {
+public:
+    virtual ~IRamecPrirazenychTextu() = default;
+    virtual QWidget* Widget() = 0;
+    // Null for no object (a new one not saved yet).
+    virtual void NastavObjekt(const TKDatObjekt* objekt) = 0;
+};
+
 // The five registries through which the agenda folders plug into the shell
 // before login: modules, windows, viewers, folder views and object
 // activities. Kept in the process context; the descriptors live as long as
@@ -138,6 +148,10 @@ public:
     // The alarm window over the session, made once after the login (set
     // by the calendar agenda's registration; without it alarms are not shown).
     std::function<std::unique_ptr<IOknoAlarmu>(TKSQLConnection& session)> VytvorOknoAlarmu;
+    // The assigned-texts frame on a viewer's page, owned by the page, for
+    // the text groups separated by ";" (set by the stock agenda's
+    // registration; without it a viewer shows no assigned texts).
+    std::function<IRamecPrirazenychTextu*(QWidget* stranka, const QString& skupiny)> VytvorRamecTextu;
 };
 
 void RegistrujModul(const QString& kod, const TKTridaOkna& tridaOkna);

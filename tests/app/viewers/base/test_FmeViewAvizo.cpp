@@ -397,6 +397,11 @@ TEST_F(AvizoDvouRelaciTest, TheAnswerShowsInTheAuthorsListWithoutARefresh)
         QString(), {SQLArgId(QStringLiteral("Komu"), QString::number(idAdresata)),
                     SQLArgId(QStringLiteral("Objekt"), firma)});
     ASSERT_FALSE(avizo.isEmpty());
+    // The addressee's session counts the new notice as its own; the
+    // author's count, in the same program, stays.
+    const TKDatovaTrida* korenAdresata = TDbZakl::Current().UserLumra().DatoveTridy()->DejKorenovouTridu();
+    EXPECT_TRUE(test::WaitUntil([&] { return korenAdresata->PocetAviz() == 1; }));
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Celkem avíz: 0"));
 
     TFmView* prohlizec = Otevri(firma, avizo);
     ASSERT_TRUE(prohlizec && prohlizec->RezimAviza()) << Zpravy().join(u'\n').toStdString();
