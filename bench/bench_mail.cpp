@@ -6,8 +6,15 @@
 // from its parts, and one libpq statement writes the same columns of the
 // row. The two sides run in turn, which goes first alternating. Goal:
 // within 2x of the twin, 40 iterations. BENCH_MAIL_BEZ_ULOZENI leaves the
-// store out of the analysing side. Master branch.
+// store out of the analysing side.
+// SendToQueue: a new mail with 200 addressees written through the mail
+// query (the row and its addressees posted), its message built and stored,
+// and handed to the queue (Email_Send_Finish), as an ordinary user. Twin:
+// the same user by libpq: the object, its mail row with the message text
+// of the same size, the 200 addressee rows in one statement and the queue
+// call. Goal: within 2x, 20 iterations. Master branch.
 #include "BenchSession.h"
+#include "app/mail/model/KOdeslaniZasilky.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 
@@ -19,7 +26,9 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_mail";
+const char* const odesilatel = "bench_posta";
 constexpr int Priloh = 10;
+constexpr int Adresatu = 200;
 std::string mailId;
 
 QByteArray Zprava()
@@ -54,6 +63,7 @@ void Setup()
     mailId = Value(admin, "SELECT CREATE_OBJCT('OBKOEM', 'Přijatá zásilka')");
     Exec(admin, ("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false WHERE ID_EMAIL = " + mailId).c_str());
     PQfinish(admin);
+    CreateBranchUser(application, odesilatel);
 }
 
 // What the twin makes of a part: its decoded text.
@@ -122,6 +132,71 @@ void AnalyzeAndStore(benchmark::State& state)
 BENCHMARK(AnalyzeAndStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
+
+void SendToQueue(benchmark::State& state)
+{
+    TSezeni sezeni(application, odesilatel);
+    TKSQLConnection& session = *sezeni.Session;
+    auto query = std::make_unique<TKWQueryMail>();
+    query->SetConnection(&session);
+    query->SetKodTridy(QStringLiteral("OBKOEM"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    QByteArray obraz;
+    const auto odeslat = [&] {
+        query->Insert();
+        query->FldNazevObjct->SetAsString(QStringLiteral("Nabídka na příští čtvrtletí"));
+        query->SetAdrOdes(QStringLiteral("obchod@firma.example"));
+        query->FieldByName(QStringLiteral("TEXT_FORM_OBJCT"))->SetAsString(QStringLiteral("T"));
+        query->FieldByName(QStringLiteral("TEXT_OBJCT"))
+            ->SetAsString(QStringLiteral("Dobrý den, posíláme nabídku na příští čtvrtletí.\r\n").repeated(20));
+        // The addresses as the addressee dialog hands them over, cleaned already.
+        for (int i = 0; i < Adresatu; ++i) {
+            TAdresatZasilky adresat;
+            adresat.Adresa = QStringLiteral("adresat%1@odberatel.example").arg(i);
+            adresat.TypEladr = QStringLiteral("E");
+            query->Adresati().AddAdresa(adresat);
+        }
+        query->PostWithoutAsking();
+        TKMimeMess zprava(&session);
+        if (const int kod = query->NaplnMsgSynapse(zprava, true, false); kod != 0)
+            std::fprintf(stderr, "build: %d\n", kod);
+        const QString id = query->GetIdObjektu();
+        ZaradDoFronty(session, id);
+        if (obraz.isEmpty())
+            obraz = query->FieldByName(QStringLiteral("DATA_EMAIL"))->AsString().toUtf8();
+    };
+    // The first send warms the session up and gives the twin its message text.
+    odeslat();
+    PGconn* conn = BranchConnect(application, odesilatel);
+    Alternate(
+        state, odeslat,
+        [&] {
+            const std::string id = Value(conn, "SELECT CREATE_OBJCT('OBKOEM', 'Nabídka na příští čtvrtletí')");
+            const QByteArray text =
+                QStringLiteral("Dobrý den, posíláme nabídku na příští čtvrtletí.\r\n").repeated(20).toUtf8();
+            const char* mail[] = {id.c_str(), text.constData(), obraz.constData()};
+            PGresult* r = PQexecParams(conn,
+                "WITH o AS (UPDATE TOBJCT SET TEXT_OBJCT = $2, TEXT_FORM_OBJCT = 'T' WHERE ID_OBJCT = $1::bigint) "
+                "UPDATE TEMAIL SET ADR_ODES_EMAIL = 'obchod@firma.example', DATA_EMAIL = $3 "
+                "WHERE ID_EMAIL = $1::bigint",
+                3, nullptr, mail, nullptr, nullptr, 0);
+            PQclear(r);
+            const char* adresati[] = {id.c_str()};
+            r = PQexecParams(conn,
+                ("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, PORADI_VAOZX) "
+                 "SELECT $1::bigint, 'adresat' || i || '@odberatel.example', 'E', 0, i FROM generate_series(0, "
+                 + std::to_string(Adresatu - 1) + ") i").c_str(),
+                1, nullptr, adresati, nullptr, nullptr, 0);
+            PQclear(r);
+            r = PQexecParams(conn, "CALL Email_Send_Finish($1::bigint)", 1, nullptr, adresati, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                std::fprintf(stderr, "twin: %s", PQerrorMessage(conn));
+            PQclear(r);
+        });
+    PQfinish(conn);
+}
+BENCHMARK(SendToQueue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

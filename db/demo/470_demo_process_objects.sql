@@ -1,7 +1,30 @@
 -- Objects of the demonstration firm that run through a process: a
 -- customer's request about a product, a work item for a customer and a
 -- modification of a product, each started in a scenario of its class with
--- the date by which the whole process should end.
+-- the date by which the whole process should end. Each scenario runs from
+-- its first stage through a second one into the common end stage; a
+-- request may not be closed straight from its assessment (the scenario's
+-- test refuses with a standard text).
+INSERT INTO TEXCPT (SUBSYS_EXCPT, EXCODE_EXCPT, RESP_EXCPT) VALUES ('APS', '1', 1) ON CONFLICT DO NOTHING;
+INSERT INTO TMSGTX (SUBSYS_EXCPT_MSGTX, EXCODE_EXCPT_MSGTX, LANG_LANGS_MSGTX, TEXT_MSGTX)
+    VALUES ('APS', '1', 'CSY', 'Reklamaci nelze uzavřít dříve, než bude vyřízena.') ON CONFLICT DO NOTHING;
+
+CREATE FUNCTION Test_Prechodu_Reklamace(IdObjct bigint, IdNewStage bigint) RETURNS boolean
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF IdNewStage = (SELECT HODNOTA_GLINF::bigint FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA'
+                     AND PROMENNA_GLINF = 'PROCMGMT_ENDSTAGE')
+            AND (SELECT g.NAME_STAGE FROM TOBJCT o JOIN TSTAGE g ON g.ID_STAGE = o.ID_STAGE_OBJCT
+                 WHERE o.ID_OBJCT = IdObjct) = 'Posouzení reklamace' THEN
+        CALL _lumra_sys.raise_exception('APS', 1, 'Reklamaci nelze uzavřít dříve, než bude vyřízena.');
+    END IF;
+    RETURN true;
+END $$;
+
+INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, TEXT_STAGE) VALUES (DEJ_CIS_ID(), 'Ukončeno', 'Konec procesu');
+INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF)
+    SELECT 'LUMRAVIA', 'PROCMGMT_ENDSTAGE', ID_STAGE::text FROM TSTAGE WHERE NAME_STAGE = 'Ukončeno'
+    ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF;
 
 DO $$
 DECLARE
@@ -16,6 +39,8 @@ DECLARE
     idScenare bigint;
     etapa bigint;
     idEtapy bigint;
+    druha bigint;
+    konec bigint := (SELECT ID_STAGE FROM TSTAGE WHERE NAME_STAGE = 'Ukončeno');
 BEGIN
     FOR r IN SELECT * FROM (VALUES
             (1, 'OBDMPO', 'Vyřízení požadavku', 'Reklamace toneru', 'PO-2026/0007',
@@ -25,8 +50,20 @@ BEGIN
             (3, 'OBPCUP', 'Schválení úpravy', 'Papír A4 v balení po 250 listech', 'UP-2026/0003',
              'Pekárna chce papír v menším balení; ověřit nákupní cenu u dodavatele.'))
             AS x(n, trida, scenar, nazev, cislo, popis) LOOP
-        INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, FIRST_STG_DURAT_SEC_SCENA)
-            VALUES (DEJ_CIS_ID(), r.trida, r.scenar, 30 * 86400, 5 * 86400) RETURNING ID_SCENA INTO idScenare;
+        INSERT INTO TSCENA (ID_SCENA, CLASS_SCENA, NAZEV_SCENA, DURAT_SEC_SCENA, FIRST_STG_DURAT_SEC_SCENA, POPIS_SCENA,
+                            APPROVE_SQLPROC_SCENA)
+            VALUES (DEJ_CIS_ID(), r.trida, r.scenar, 30 * 86400, 5 * 86400, r.popis,
+                    CASE r.n WHEN 1 THEN 'Test_Prechodu_Reklamace' END)
+            RETURNING ID_SCENA INTO idScenare;
+        INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, DURAT_SEC_STAGE)
+            VALUES (DEJ_CIS_ID(), (ARRAY['Posouzení reklamace', 'Příprava montáže', 'Ověření ceny'])[r.n], 5 * 86400)
+            RETURNING ID_STAGE INTO idEtapy;
+        INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, DURAT_SEC_STAGE)
+            VALUES (DEJ_CIS_ID(), (ARRAY['Vyřízení reklamace', 'Montáž', 'Schválení ceny'])[r.n], 10 * 86400)
+            RETURNING ID_STAGE INTO druha;
+        INSERT INTO TSTGRL (ID_SCENA_STGRL, PREVSTAGE_STGRL, NEXTSTAGE_STGRL, DFLT_STGRL) VALUES
+            (idScenare, NULL, idEtapy, true), (idScenare, idEtapy, druha, true), (idScenare, idEtapy, konec, false),
+            (idScenare, druha, konec, true);
         objekt := CREATE_OBJCT(r.trida, r.nazev, spravce, vsichni);
         UPDATE TOBJCT SET CISLO_OBJCT = r.cislo, PRAVA_GRP_OBJCT = 'RWD', PRIORITA_ZODPOVED_OBJCT = '4',
             ID_AUTOR_OBJCT = spravce, TEXT_OBJCT = r.popis,
@@ -50,10 +87,7 @@ BEGIN
         CALL CREATE_PROC_SERVO(objekt, spravce, idScenare, TIMESTAMP '2026-12-02 08:00', TIMESTAMP '2026-12-07 16:00',
                                TIMESTAMP '2027-01-15 16:00' + r.n * interval '7 days', etapa);
         -- The first stage of each process, the request's with a comment.
-        INSERT INTO TSTAGE (ID_STAGE, NAME_STAGE, DURAT_SEC_STAGE)
-            VALUES (DEJ_CIS_ID(), (ARRAY['Posouzení reklamace', 'Příprava montáže', 'Ověření ceny'])[r.n], 5 * 86400)
-            RETURNING ID_STAGE INTO idEtapy;
-        UPDATE TVAZBY SET ID_STAGE_VAZBY = idEtapy, DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = etapa;
+        UPDATE TVAZBY SET DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = etapa;
         IF r.n = 1 THEN
             UPDATE TVAODP SET TXT_REF_VAODP = E'{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs18\\b 15.12.2026 10:20 Demo Spr\\u225?vce\\b0\\par Z\\u225?kazn\\u237?k poslal fotografie v\\u253?tisk\\u367?; \\u353?mouhy jsou na v\\u353?ech stran\\u225?ch.\\par}' WHERE ID_VAODP = etapa;
         END IF;

@@ -11,6 +11,10 @@ CREATE TABLE TSLOZK (
     -- "S": the folder classifies (a shared root and what hangs in it).
     ZARAZENI_SLOZK char(1),
     ID_ACTOR_SLOZK bigint,
+    -- The viewer shows the folder's accounting image.
+    SHOW_UCET_OBR_SLOZK boolean NOT NULL DEFAULT false,
+    -- The folder's rights are to pass to what is put into it.
+    PRAVA_PRO_OBSAH_SLOZK boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -128,3 +132,25 @@ LANGUAGE sql STABLE AS $$
                                    ELSE '2' END || ':' || id, '/' ORDER BY uroven DESC), '')
     FROM cesta
 $$;
+
+-- Gives the objects in a folder (its content relation type) the folder's
+-- owner group and the group's and others' rights. Runs with the caller's
+-- rights and touches only the objects whose rights the caller may change:
+-- those he owns, all of them for a top administrator.
+CREATE PROCEDURE Set_Prava_Obj_ve_slozce(IdSlozky bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vzor record;
+BEGIN
+    SELECT ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT INTO vzor
+        FROM TOBJCT WHERE ID_OBJCT = IdSlozky AND starts_with(TRIDA_OBJCT, 'OBSL');
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Složka %s neexistuje.', IdSlozky));
+    END IF;
+    UPDATE TOBJCT o SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT,
+                        PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT
+    FROM TVAZBY v
+    WHERE v.ID_B_VAZBY = IdSlozky AND v.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(vzor.TRIDA_OBJCT)
+        AND o.ID_OBJCT = v.ID_A_VAZBY AND NOT o.DELETED_OBJCT
+        AND (o.ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
+END $$;

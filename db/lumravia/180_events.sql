@@ -154,3 +154,21 @@ BEGIN
     RETURN NEW;
 END $$;
 CREATE TRIGGER TRG_UZIVA_PRED BEFORE UPDATE ON TUZIVA FOR EACH ROW EXECUTE FUNCTION Trg_Uziva_Pred();
+
+-- An object's change told to the open windows by a client ("KOD:ID", the
+-- class code optional). Only object events of an object the caller may
+-- read, and the text is the server's own form of it, since every login
+-- hears every event.
+CREATE PROCEDURE Invoke_event(Nazev text, Parametr text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id text := split_part(coalesce(Parametr, ''), ':', 2);
+BEGIN
+    IF upper(coalesce(Nazev, '')) NOT IN ('@UK_INS_OBJCT', '@UK_UPD_OBJCT', '@UK_DEL_OBJCT') THEN
+        RAISE EXCEPTION 'Událost "%" nelze vyvolat z klienta.', Nazev USING ERRCODE = '22023';
+    END IF;
+    IF id !~ '^[0-9]{1,18}$' OR NOT coalesce(Pravo_Objct_Uziv(id::bigint, 'R'), false) THEN
+        RAISE EXCEPTION 'Událost "%" nemá platný objekt (%).', Nazev, Parametr USING ERRCODE = '22023';
+    END IF;
+    PERFORM _lumra_sys.invoke_event(upper(Nazev), Text_Udalosti_Objct(id::bigint));
+END $$;

@@ -70,10 +70,26 @@ CREATE TABLE TSCENA (
     FIRST_STG_DURAT_SEC_SCENA integer,
     -- The scenario's methodology document (class OBDMPL).
     ID_DESCRIPTION_SCENA bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    -- The scenario's description (rich text) and the function that tests
+    -- a transition (IdObjct, IdNewStage → boolean; none: any is allowed).
+    POPIS_SCENA text,
+    APPROVE_SQLPROC_SCENA varchar(31),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_ID_SCENA PRIMARY KEY (ID_SCENA)
 );
 CREATE INDEX IDX_CLASS_SCENA ON TSCENA (CLASS_SCENA);
+
+-- The transitions of a scenario: from a stage (none: the first stage) into
+-- the next; the default ones are offered first. A started process copies
+-- them into its own list (TRLTMP).
+CREATE TABLE TSTGRL (
+    ID_SCENA_STGRL bigint NOT NULL REFERENCES TSCENA ON DELETE CASCADE,
+    PREVSTAGE_STGRL bigint REFERENCES TSTAGE ON DELETE CASCADE,
+    NEXTSTAGE_STGRL bigint NOT NULL REFERENCES TSTAGE ON DELETE CASCADE,
+    DFLT_STGRL boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE UNIQUE INDEX IDX_STGRL ON TSTGRL (ID_SCENA_STGRL, coalesce(PREVSTAGE_STGRL, 0), NEXTSTAGE_STGRL);
 
 -- A process (SCLASS_SERVO "PRO") or another service record of an object.
 CREATE TABLE TSERVO (
@@ -89,6 +105,18 @@ CREATE INDEX IDX_OWNERID_SCLASS_SERVO ON TSERVO (OWNERID_SERVO, SCLASS_SERVO);
 
 CREATE FUNCTION Dej_Nazev_Etapy(IdStage bigint) RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT NAME_STAGE FROM TSTAGE WHERE ID_STAGE = IdStage $$;
+
+-- A duration in seconds as a text: the days ("5 d") before the time of
+-- day, the seconds only when asked; NULL stays NULL.
+CREATE FUNCTION Sekundy_Cas(Sekundy integer, SeSekundami boolean DEFAULT true) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Sekundy IS NULL THEN NULL ELSE
+        CASE WHEN Sekundy < 0 THEN '-' ELSE '' END
+        || CASE WHEN abs(Sekundy) >= 86400 THEN (abs(Sekundy) / 86400)::text || ' d ' ELSE '' END
+        || lpad((abs(Sekundy) % 86400 / 3600)::text, 2, '0') || ':' || lpad((abs(Sekundy) % 3600 / 60)::text, 2, '0')
+        || CASE WHEN coalesce(SeSekundami, true) THEN ':' || lpad((abs(Sekundy) % 60)::text, 2, '0') ELSE '' END
+    END
+$$;
 
 -- Templates of a class (the class code a prefix) that a user may read,
 -- whose name begins with the filter (none: all). The result names its

@@ -10,7 +10,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 $$;
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON TGLINF, TPREDE, TPREUS, TEXCPT, TMSGTX, TUCOBD, TDUCOB, TDPHOB, TDPHDR,
-    TCRADY, TSABLO, TSTAGE, TSTGCL, TSCENA, TELADR TO everybody;
+    TCRADY, TSABLO, TSTAGE, TSTGCL, TSCENA, TSTGRL, TELADR TO everybody;
 -- Processes are started and moved by the server's routines only.
 GRANT SELECT ON TSERVO TO everybody;
 
@@ -22,6 +22,7 @@ BEGIN
             ('tglinf', 'Je_Top_Admin() OR Je_Vyvojar()'), ('tprede', 'Je_Top_Admin() OR Je_Vyvojar()'),
             ('texcpt', 'Je_Top_Admin() OR Je_Vyvojar()'), ('tmsgtx', 'Je_Top_Admin() OR Je_Vyvojar()'),
             ('tstage', 'Je_Top_Admin()'), ('tstgcl', 'Je_Top_Admin()'), ('tscena', 'Je_Top_Admin()'),
+            ('tstgrl', 'Je_Top_Admin()'),
             ('tucobd', 'Je_Admin_Uctu()'), ('tducob', 'Je_Admin_Uctu()'), ('tdphob', 'Je_Admin_Uctu()'),
             ('tdphdr', 'Je_Admin_Uctu()'), ('tdphhl', 'Je_Admin_Uctu()'), ('tcrady', 'Je_Admin_Uctu()')) AS x(tabulka, podminka) LOOP
         EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t.tabulka);

@@ -180,15 +180,18 @@ $$;
 SELECT Chran_Vazebni_Tabulku('tvaopx', 'id_vazby_vaopx');
 
 -- Starts the workflow process of an object by a scenario: the process
--- record with its scenario and the first stage in the hands of the solver
--- (the referent, else the caller). Whoever may write the object may start
--- its process, once. Gives the stage relation.
+-- record with its scenario, its own copy of the scenario's transitions
+-- (the starter the default solver of each) and the first stage (the
+-- transition from no stage) in the hands of the solver (the referent,
+-- else the caller). Whoever may write the object may start its process,
+-- once. Gives the stage relation.
 CREATE PROCEDURE CREATE_PROC_SERVO(IdObjct bigint, IdReferent bigint, IdScena bigint, StartFirstStg timestamp,
     LimitEndFirstStg timestamp, LimitEndProc timestamp, INOUT IdVazbyStgObjct bigint DEFAULT NULL)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     resitel bigint := coalesce(nullif(IdReferent, 0), Dej_Id_Uziv());
     proces bigint;
+    prvni bigint;
 BEGIN
     IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
         PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
@@ -199,14 +202,24 @@ BEGIN
     IF EXISTS (SELECT 1 FROM TSERVO WHERE OWNERID_SERVO = IdObjct AND SCLASS_SERVO = 'PRO' AND ACTIVE_SERVO) THEN
         PERFORM Odmitni(format('Objekt %s už má proces.', IdObjct));
     END IF;
+    prvni := (SELECT NEXTSTAGE_STGRL FROM TSTGRL WHERE ID_SCENA_STGRL = IdScena AND PREVSTAGE_STGRL IS NULL
+              ORDER BY DFLT_STGRL DESC, NEXTSTAGE_STGRL LIMIT 1);
     proces := DEJ_CIS_ID();
     INSERT INTO TSERVO (ID_SERVO, OWNERID_SERVO, SCLASS_SERVO) VALUES (proces, IdObjct, 'PRO');
     INSERT INTO TSRPRO (ID_SRPRO, ID_SCENA_SRPRO, DT_LIMIT_END_SRPRO) VALUES (proces, IdScena, LimitEndProc);
-    CALL Create_Vazba(resitel, IdObjct, 136, IdVazbyStgObjct, DtActualStart => StartFirstStg,
-                      DtLimitEnd => LimitEndFirstStg);
-    UPDATE TVAZBY SET ACTUAL_VAZBY = true, COUNT_STAGE_VAZBY = 1 WHERE ID_VAZBY = IdVazbyStgObjct;
+    INSERT INTO TRLTMP (ID_RLTMP, SERVOID_RLTMP, PREVSTAGEID_RLTMP, NEXTSTAGEID_RLTMP, SOLVER_RLTMP,
+                        DEF_DURAT_SEC_RLTMP)
+    SELECT DEJ_CIS_ID(), proces, r.PREVSTAGE_STGRL, r.NEXTSTAGE_STGRL, resitel, g.DURAT_SEC_STAGE
+    FROM TSTGRL r JOIN TSTAGE g ON g.ID_STAGE = r.NEXTSTAGE_STGRL
+    WHERE r.ID_SCENA_STGRL = IdScena AND r.PREVSTAGE_STGRL IS NOT NULL;
+    CALL Create_Vazba(resitel, IdObjct, 136, IdVazbyStgObjct, DtActualStart => StartFirstStg, DtLimitEnd => LimitEndFirstStg);
+    UPDATE TVAZBY SET ACTUAL_VAZBY = true, COUNT_STAGE_VAZBY = 1, ID_STAGE_VAZBY = prvni
+        WHERE ID_VAZBY = IdVazbyStgObjct;
     INSERT INTO TVAODP (ID_VAODP) VALUES (IdVazbyStgObjct);
-    UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel,
+    UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = IdVazbyStgObjct, ID_REFET_OBJCT = resitel, ID_STAGE_OBJCT = prvni,
+                      ID_NEXTSTAGE_OBJCT = (SELECT NEXTSTAGE_STGRL FROM TSTGRL WHERE ID_SCENA_STGRL = IdScena
+                                            AND PREVSTAGE_STGRL = prvni AND DFLT_STGRL
+                                            ORDER BY NEXTSTAGE_STGRL LIMIT 1),
                       DTL_END_STG_OBJCT = LimitEndFirstStg, DTL_END_PROC_OBJCT = LimitEndProc
         WHERE ID_OBJCT = IdObjct;
 END $$;
@@ -236,6 +249,113 @@ BEGIN
     UPDATE TOBJCT SET ID_REFET_OBJCT = new_solver WHERE ID_OBJCT = o.ID_OBJCT;
 END $$;
 
+-- The scenario and the stage in which an object's running process stands;
+-- NULLs for an object that is no process or that the user may not read.
+CREATE PROCEDURE GET_CURRENT_STAGE(OBJID bigint, INOUT IdScena bigint DEFAULT NULL, INOUT IDSTAGE bigint DEFAULT NULL,
+    INOUT NazevScena text DEFAULT NULL, INOUT NameStage text DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IdScena := NULL; IDSTAGE := NULL; NazevScena := NULL; NameStage := NULL;
+    IF NOT coalesce(Pravo_Objct_Uziv(OBJID, 'R'), false) THEN
+        RETURN;
+    END IF;
+    SELECT c.ID_SCENA, c.NAZEV_SCENA INTO IdScena, NazevScena
+    FROM TSERVO s JOIN TSRPRO p ON p.ID_SRPRO = s.ID_SERVO JOIN TSCENA c ON c.ID_SCENA = p.ID_SCENA_SRPRO
+    WHERE s.OWNERID_SERVO = OBJID AND s.SCLASS_SERVO = 'PRO' AND s.ACTIVE_SERVO;
+    SELECT g.ID_STAGE, g.NAME_STAGE INTO IDSTAGE, NameStage
+    FROM TOBJCT o JOIN TVAZBY v ON v.ID_VAZBY = o.ID_VAZBY_STG_OBJCT JOIN TSTAGE g ON g.ID_STAGE = v.ID_STAGE_VAZBY
+    WHERE o.ID_OBJCT = OBJID;
+END $$;
+
+-- Whether a stage change of an object's process passes the scenario's test
+-- function. The function's name is taken only when it is a plain name of
+-- an existing function; it may refuse by raising, which goes to the caller.
+CREATE FUNCTION Test_Prechodu_Procesu(IdObjct bigint, IdNewStage bigint) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    funkce text;
+    vysledek boolean;
+BEGIN
+    SELECT lower(c.APPROVE_SQLPROC_SCENA) INTO funkce
+    FROM TSERVO s JOIN TSRPRO p ON p.ID_SRPRO = s.ID_SERVO JOIN TSCENA c ON c.ID_SCENA = p.ID_SCENA_SRPRO
+    WHERE s.OWNERID_SERVO = IdObjct AND s.SCLASS_SERVO = 'PRO' AND s.ACTIVE_SERVO;
+    IF coalesce(funkce, '') = '' THEN
+        RETURN true;
+    END IF;
+    IF funkce !~ '^[a-z_][a-z0-9_]*$' OR NOT EXISTS (SELECT 1 FROM pg_proc WHERE proname = funkce
+                                                      AND pronamespace = current_schema()::regnamespace) THEN
+        PERFORM Odmitni(format('Testovací funkce scénáře "%s" neexistuje.', funkce));
+    END IF;
+    EXECUTE format('SELECT %I($1, $2)', funkce) INTO vysledek USING IdObjct, IdNewStage;
+    RETURN coalesce(vysledek, false);
+END $$;
+
+-- Moves an object's process from its current stage into the next one by
+-- one of the process's transitions: the current stage relation ends, a new
+-- one starts for the solver with its documentation row, and the object
+-- names the new stage and referent. The referent of the current stage or
+-- the object's owner may do it, and the scenario's test must pass (its
+-- refusal goes to the caller). The end stage (PROCMGMT_ENDSTAGE) ends the
+-- process. A notice text goes to the new solver. False when the process
+-- may not pass into that stage.
+CREATE FUNCTION GO_TO_STAGE_EXT(IdObjct bigint, IdNextStage bigint, IdSolver bigint, DtActualStart timestamp,
+    DtLimitEnd timestamp, FeedBack integer DEFAULT 0, TextVazby text DEFAULT NULL) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    o record;
+    proces bigint;
+    konec bigint := (SELECT nullif(HODNOTA_GLINF, '')::bigint FROM TGLINF
+                     WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'PROCMGMT_ENDSTAGE');
+    resitel bigint;
+    nova bigint;
+BEGIN
+    SELECT t.ID_OBJCT, t.ID_VAZBY_STG_OBJCT, t.ID_STAGE_OBJCT, t.ID_REFET_OBJCT, t.ID_OWNUSR_OBJCT INTO o
+        FROM TOBJCT t WHERE t.ID_OBJCT = IdObjct;
+    proces := (SELECT ID_SERVO FROM TSERVO WHERE OWNERID_SERVO = IdObjct AND SCLASS_SERVO = 'PRO' AND ACTIVE_SERVO);
+    IF o.ID_OBJCT IS NULL OR proces IS NULL OR NOT Pravo_Objct_Uziv(IdObjct, 'R')
+            OR Dej_Id_Uziv() NOT IN (coalesce(o.ID_REFET_OBJCT, 0), coalesce(o.ID_OWNUSR_OBJCT, 0)) THEN
+        RETURN false;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TRLTMP WHERE SERVOID_RLTMP = proces AND PREVSTAGEID_RLTMP = o.ID_STAGE_OBJCT
+                   AND NEXTSTAGEID_RLTMP = IdNextStage) THEN
+        RETURN false;
+    END IF;
+    IF NOT Test_Prechodu_Procesu(IdObjct, IdNextStage) THEN
+        RETURN false;
+    END IF;
+    UPDATE TVAZBY SET ACTUAL_VAZBY = false, DT_ACTUAL_END_VAZBY = localtimestamp(0) WHERE ID_VAZBY = o.ID_VAZBY_STG_OBJCT;
+    IF IdNextStage = konec THEN
+        UPDATE TSERVO SET ACTIVE_SERVO = false WHERE ID_SERVO = proces;
+        UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = NULL, ID_REFET_OBJCT = NULL, ID_STAGE_OBJCT = NULL,
+                          ID_NEXTSTAGE_OBJCT = NULL WHERE ID_OBJCT = IdObjct;
+        RETURN true;
+    END IF;
+    resitel := coalesce(nullif(IdSolver, 0), (SELECT SOLVER_RLTMP FROM TRLTMP WHERE SERVOID_RLTMP = proces
+                        AND PREVSTAGEID_RLTMP = o.ID_STAGE_OBJCT AND NEXTSTAGEID_RLTMP = IdNextStage LIMIT 1),
+                        Dej_Id_Uziv());
+    IF NOT EXISTS (SELECT 1 FROM TUZIVA WHERE ID_UZIVA = resitel) THEN
+        PERFORM Odmitni(format('Uživatel %s neexistuje.', resitel));
+    END IF;
+    CALL Create_Vazba(resitel, IdObjct, 136, nova, DtActualStart => coalesce(DtActualStart, localtimestamp(0)),
+                      DtLimitEnd => DtLimitEnd);
+    UPDATE TVAZBY SET ACTUAL_VAZBY = true, ID_STAGE_VAZBY = IdNextStage,
+        COUNT_STAGE_VAZBY = coalesce((SELECT max(COUNT_STAGE_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 136
+                                      AND ID_B_VAZBY = IdObjct AND ID_VAZBY <> nova), 0) + 1
+        WHERE ID_VAZBY = nova;
+    INSERT INTO TVAODP (ID_VAODP, ID_LAST_VAODP) VALUES (nova, o.ID_VAZBY_STG_OBJCT);
+    UPDATE TOBJCT SET ID_VAZBY_STG_OBJCT = nova, ID_REFET_OBJCT = resitel, ID_STAGE_OBJCT = IdNextStage,
+                      DTL_END_STG_OBJCT = DtLimitEnd,
+                      ID_NEXTSTAGE_OBJCT = (SELECT r.NEXTSTAGE_STGRL FROM TSRPRO p JOIN TSTGRL r
+                                            ON r.ID_SCENA_STGRL = p.ID_SCENA_SRPRO
+                                            WHERE p.ID_SRPRO = proces AND r.PREVSTAGE_STGRL = IdNextStage
+                                            AND r.DFLT_STGRL ORDER BY r.NEXTSTAGE_STGRL LIMIT 1)
+        WHERE ID_OBJCT = IdObjct;
+    IF coalesce(TextVazby, '') <> '' AND resitel <> Dej_Id_Uziv() THEN
+        PERFORM Create_Avizo(resitel, IdObjct, nova, TextVazby => TextVazby, FeedBack => FeedBack);
+    END IF;
+    RETURN true;
+END $$;
+
 -- Where an object stands in the workflow: a process runs (IsProc), the
 -- object ran through one before (LastTimeProc), or a scenario of its class
 -- would let a process start (CanBeProc). An object the user may not read
@@ -257,8 +377,8 @@ END $$;
 
 -- A notice about an object to a user: a relation of the notice type (171)
 -- between the object and the recipient with its extension. Whoever may
--- read the object may send one; the recipient must be a user. Gives the
--- notice relation.
+-- read the object may send one, and the send program about the mails it
+-- could not send; the recipient must be a user. Gives the notice relation.
 CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
     TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
     PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
@@ -269,7 +389,8 @@ DECLARE
     typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
     udalost integer;
 BEGIN
-    IF NOT Pravo_Objct_Uziv(IdObjektu, 'R') THEN
+    IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
+            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
     END IF;
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN

@@ -59,6 +59,9 @@ CREATE TABLE TVAOZX (
 );
 CREATE INDEX IDX_EMAIL_VAOZX ON TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX);
 CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
+-- The addressee has the mail: the send program marks each addressee the
+-- SMTP server took, so that a mail sent in parts goes to the others only.
+ALTER TABLE TVAOZX ADD COLUMN ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
 
 -- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
 -- line each, in their order.
@@ -229,15 +232,16 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
         FROM TOBJCT o WHERE o.ID_OBJCT = IdDrzitele), false)
 $$;
 
--- Takes the mail out of the holder's mailbox: the relation stops being
--- valid now and stays as a record.
+-- Takes the mail out of the holder's mailbox (or out of the user's
+-- undeliverable mails, role 15): the relation stops being valid now and
+-- stays as a record.
 CREATE PROCEDURE Ukonci_Drzeni_Emailu(IdVazby bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     v record;
     drzitel bigint;
 BEGIN
-    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5);
+    SELECT * INTO v FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY IN (4, 5, 15);
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Vazba %s nedrží zásilku ve schránce.', IdVazby));
     END IF;
@@ -459,4 +463,63 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT count(*)::integer FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT
     WHERE o.ID_SABLO_OBJCT = IdEmail AND o.ID_OBJCT <> IdEmail AND NOT o.SABLONA_OBJCT
       AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL
+$$;
+
+-- Hands a draft the caller may write and send, whose message the client
+-- has built into DATA_EMAIL, to the sending queue (no addressee sent yet): the only writer of the queue state a
+-- mail leaves the drafts with (50, to be sent). The draft's sender relation
+-- (role 173) becomes the sent mail's mailbox relation (role 4) and takes
+-- its sending window along (TVAPRZ to TVAOZA).
+CREATE PROCEDURE Email_Send_Finish(IdEmail bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    e record;
+    smi boolean;
+    odeslat boolean;
+    odpovedet boolean;
+    znovu boolean;
+    seznam bigint;
+BEGIN
+    SELECT DRAFT_EMAIL, SOURCE_EMAIL, DATA_EMAIL INTO e FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    IF NOT FOUND OR NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF NOT e.DRAFT_EMAIL OR e.SOURCE_EMAIL <> 'K' THEN
+        PERFORM Odmitni(format('Zásilka %s není rozpracovaná, nelze ji odeslat.', IdEmail));
+    END IF;
+    CALL Povol_Email_Akce(IdEmail, smi, odeslat, odpovedet, znovu, seznam);
+    IF NOT odeslat THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF coalesce(e.DATA_EMAIL, '') = '' THEN
+        PERFORM Odmitni(format('Zásilka %s nemá sestavenou zprávu, nelze ji odeslat.', IdEmail));
+    END IF;
+    UPDATE TEMAIL SET STAV_EMAIL = 50, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    -- No addressee of a mail queued again counts as sent.
+    UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
+    INSERT INTO TVAOZA (ID_VAOZA, DAT_POC_ODES_VAOZA, DAT_KONCE_ODES_VAOZA)
+        SELECT p.ID_VAPRZ, p.DAT_POC_ODES_VAPRZ, p.DAT_KONCE_ODES_VAPRZ
+        FROM TVAPRZ p JOIN TVAZBY v ON v.ID_VAZBY = p.ID_VAPRZ
+        WHERE v.ID_ROLES_VAZBY = 173 AND v.ID_A_VAZBY = IdEmail
+        ON CONFLICT (ID_VAOZA) DO NOTHING;
+    DELETE FROM TVAPRZ p USING TVAZBY v
+        WHERE v.ID_VAZBY = p.ID_VAPRZ AND v.ID_ROLES_VAZBY = 173 AND v.ID_A_VAZBY = IdEmail;
+    UPDATE TVAZBY SET ID_ROLES_VAZBY = 4 WHERE ID_ROLES_VAZBY = 173 AND ID_A_VAZBY = IdEmail;
+    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(IdEmail));
+END $$;
+
+-- The subject of a reply: "Re: " before the subject unless it already
+-- begins with a reply mark ("Re:", "RE:", "Odp:"), which is kept once.
+CREATE FUNCTION Generuj_Re_Prefix(Predmet text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN btrim(coalesce(Predmet, '')) ~* '^(re|odp)\s*:' THEN btrim(Predmet)
+                ELSE 'Re: ' || btrim(coalesce(Predmet, '')) END
+$$;
+
+-- The addressees of a mail in one line, in their order, "; " between them
+-- (blind copies too: the list is its author's overview).
+CREATE FUNCTION Dej_Adresaty_AsString(IdEmail bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(string_agg(ADRESA_VAOZX, '; ' ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX, ID_VAOZX), '')
+        FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail
 $$;

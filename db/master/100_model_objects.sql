@@ -211,6 +211,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSLOZK', 'UCTOVAT_SLOZK', 'Účtovat'), ('TSLOZK', 'ORD_TYP_CONT_SLOZK', 'Řazení obsahu'),
     ('TSLOZK', 'PORADI_SLOUPCU_SLOZK', 'Pořadí sloupců'), ('TSLOZK', 'ORD_TYP_NODE_SLOZK', 'Řazení podsložek'),
     ('TSLOZK', 'ZARAZENI_SLOZK', 'Zařazení'), ('TSLOZK', 'ID_ACTOR_SLOZK', 'Aktér'),
+    ('TSLOZK', 'SHOW_UCET_OBR_SLOZK', 'Zobrazit účetní obraz'),
+    ('TSLOZK', 'PRAVA_PRO_OBSAH_SLOZK', 'Předávat práva obsahu'),
     ('TSLPRO', 'ID_SLPRO', 'ID databoxu'), ('TSLPRO', 'SPECIALIZACE_SLPRO', 'Specializace'),
     ('TSLPRO', 'VASE_CISLO_SLPRO', 'Č.spisu aktéra'), ('TSLPRO', 'VICE_DLUZNIKU_SLPRO', 'Více dlužníků'),
     ('TSLPRO', 'VICE_VERITELU_SLPRO', 'Více věřitelů'),

@@ -2,3 +2,8 @@ SELECT Model_Pole('TVAAVI', 'PRIORITA_VAAVI', 'Priorita');
 -- The relation's state and far object are computed by the object list, not stored.
 DELETE FROM TOBJCT WHERE ID_OBJCT IN (SELECT f.ID_SMFLD FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD
     WHERE f.ID_SMENT_SMFLD = Dej_Id_Entity('TVAZBY') AND k.NAZEV_TECH_SMKOM IN ('STAT_AKT_VAZBY', 'ID_OBJCT_VAZBY'));
+
+-- The folder's activity that passes its rights on to its content.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN,
+    LZE_MENIT_V_SABLO_TRCIN)
+VALUES ('OBSL', 'PRAVA_SLOZKY_NA_OBJEKTY', 'Předání práv objektům ve složce', false, 0, false);

@@ -68,6 +68,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOZX', 'DRUH_KOPIE_VAOZX', 'Druh kopie'),
     ('TVAOZX', 'ID_ELADR_VAOZX', 'Elektronická adresa'),
     ('TVAOZX', 'PORADI_VAOZX', 'Pořadí'),
+    ('TVAOZX', 'ODESLANO_VAOZX', 'Odesláno'),
     ('THOVOR', 'ID_HOVOR', 'Telefonát'),
     ('THOVOR', 'TYP_HOVOR', 'Typ hovoru'),
     ('THOVOR', 'PLANOVANY_HOVOR', 'Plánovaný'),
@@ -144,6 +145,12 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
     (173, 'ODES', 'Odesílatel zásilky', 'Zásilka', 'Odesílatel', 'OBKOEM', 'OBSU', true, false, NULL);
+
+-- A received mail no recipient could be found for, among the undeliverable
+-- mails of the user on side B until it is handed on.
+INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
+    SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (15, 'NEDO', 'Nedoručitelná zásilka', 'Zásilka', 'Uživatel', 'OBKOEM', 'OBSUOSUZ', true, false, NULL);
 
 -- The kinds of phone call; "XX" not yet said, which the call viewer asks
 -- about before a call is saved.

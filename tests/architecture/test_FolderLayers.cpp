@@ -51,7 +51,8 @@ const TVrstvy Aplikace{QStringLiteral("app"),
                         QStringLiteral("lumravia")}};
 
 // The mail programs: the engines without widgets, the programs over them.
-const TVrstvy Posta{QStringLiteral("mail"), {QStringLiteral("core"), QStringLiteral("receive"), QStringLiteral("systemd")}};
+const TVrstvy Posta{QStringLiteral("mail"),
+    {QStringLiteral("core"), QStringLiteral("receive"), QStringLiteral("send"), QStringLiteral("systemd")}};
 
 // Every include that runs upward or into an unplaced folder, and every
 // folder without a place, as "file: what".

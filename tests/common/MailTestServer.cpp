@@ -194,7 +194,8 @@ void NaplnMaildir(const QString& slozka, const QList<QByteArray>& zpravy)
     SpustProgramMailu(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), slozka});
 }
 
-QByteArray HlavniKonfiguracePostfixu(const QString& d, int lmtp, int auth)
+// d: the folder of its queue and log; certifikaty: of the run's certificate.
+QByteArray HlavniKonfiguracePostfixu(const QString& d, int lmtp, int auth, const QString& certifikaty = QString())
 {
     const QString p = d + QStringLiteral("/postfix");
     return QStringLiteral(
@@ -241,7 +242,7 @@ QByteArray HlavniKonfiguracePostfixu(const QString& d, int lmtp, int auth)
         "minimal_backoff_time = 1s\n"
         "maximal_backoff_time = 2s\n")
         .arg(p)
-        .arg(d)
+        .arg(certifikaty.isEmpty() ? d : certifikaty)
         .arg(lmtp)
         .arg(auth)
         .toUtf8();
@@ -311,6 +312,25 @@ void VyrobFrontuPostfixu(const QString& fronta)
     }
 }
 
+// The queue as "postfix start" makes it, and its master started at once:
+// the postfix command waits seconds for a system log this machine lacks.
+void SpustPostfix(const QString& folder)
+{
+    VyrobFrontuPostfixu(folder + QStringLiteral("/postfix/queue"));
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("MAIL_CONFIG"), folder + QStringLiteral("/postfix/conf"));
+    QProcess master;
+    master.setProcessEnvironment(prostredi);
+    master.setProcessChannelMode(QProcess::MergedChannels);
+    master.start(QStringLiteral("/usr/lib/postfix/sbin/master"),
+        {QStringLiteral("-c"), folder + QStringLiteral("/postfix/conf"), QStringLiteral("-w")});
+    const int kod = master.waitForFinished(60000) && master.exitStatus() == QProcess::NormalExit ? master.exitCode() : -1;
+    const QString vystup = QString::fromLocal8Bit(master.readAll());
+    if (kod != 0)
+        throw std::runtime_error("Postfix did not start: " + vystup.toStdString()
+            + PosledniRadky(folder + QStringLiteral("/postfix/maillog")).toStdString());
+}
+
 } // namespace
 
 const TMailTestServer& TMailTestServer::Instance()
@@ -330,6 +350,8 @@ const TMailTestServer& TMailTestServer::Instance()
         s.FSmtps = ini.value(QStringLiteral("smtps")).toInt();
         s.FSmtpPlain = ini.value(QStringLiteral("smtpplain")).toInt();
         s.FHeslo = ini.value(QStringLiteral("heslo")).toString();
+        s.FLmtp = ini.value(QStringLiteral("lmtp")).toInt();
+        s.FAuth = ini.value(QStringLiteral("auth")).toInt();
         return s;
     }();
     return server;
@@ -355,21 +377,7 @@ void TMailTestServer::Start(const QString& folder)
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/main.cf"), HlavniKonfiguracePostfixu(folder, port[2], port[3]));
     ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/master.cf"), ProcesyPostfixu(port[4], port[5], port[6]));
     SpustDovecot(folder + QStringLiteral("/dovecot/dovecot.conf"), folder + QStringLiteral("/dovecot/dovecot.log"));
-    // The queue as "postfix start" makes it, and its master started at once:
-    // the postfix command waits seconds for a system log this machine lacks.
-    VyrobFrontuPostfixu(folder + QStringLiteral("/postfix/queue"));
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    prostredi.insert(QStringLiteral("MAIL_CONFIG"), folder + QStringLiteral("/postfix/conf"));
-    QProcess master;
-    master.setProcessEnvironment(prostredi);
-    master.setProcessChannelMode(QProcess::MergedChannels);
-    master.start(QStringLiteral("/usr/lib/postfix/sbin/master"),
-        {QStringLiteral("-c"), folder + QStringLiteral("/postfix/conf"), QStringLiteral("-w")});
-    const int kod = master.waitForFinished(60000) && master.exitStatus() == QProcess::NormalExit ? master.exitCode() : -1;
-    const QString vystup = QString::fromLocal8Bit(master.readAll());
-    if (kod != 0)
-        throw std::runtime_error("Postfix did not start: " + vystup.toStdString()
-            + PosledniRadky(folder + QStringLiteral("/postfix/maillog")).toStdString());
+    SpustPostfix(folder);
     QSettings ini(folder + QLatin1Char('/') + QLatin1String(StavSouboru), QSettings::IniFormat);
     ini.setValue(QStringLiteral("pop3"), port[0]);
     ini.setValue(QStringLiteral("pop3s"), port[1]);
@@ -377,6 +385,8 @@ void TMailTestServer::Start(const QString& folder)
     ini.setValue(QStringLiteral("smtps"), port[5]);
     ini.setValue(QStringLiteral("smtpplain"), port[6]);
     ini.setValue(QStringLiteral("heslo"), heslo);
+    ini.setValue(QStringLiteral("lmtp"), port[2]);
+    ini.setValue(QStringLiteral("auth"), port[3]);
     ini.sync();
 }
 
@@ -457,6 +467,56 @@ void TDovecotTestu::Zastav()
 void TDovecotTestu::NaplnSchranku(const TMailTestServer::TSchranka& schranka, const QList<QByteArray>& zpravy) const
 {
     NaplnMaildir(FFolder + QStringLiteral("/mail/") + schranka.Adresa, zpravy);
+}
+
+TPostfixTestu::TPostfixTestu(const QString& folder, const TNastaveni& nastaveni)
+    : FFolder(folder)
+{
+    const TMailTestServer& run = TMailTestServer::Instance();
+    for (const char* slozka : {"/postfix/conf", "/postfix/queue", "/postfix/data"})
+        QDir().mkpath(folder + QLatin1String(slozka));
+    Vlastnik(folder + QStringLiteral("/postfix/data"), "postfix");
+    const std::vector<int> port = VolnePortyMailu(3);
+    FSmtp = port[0];
+    FPlain = port[2];
+    QByteArray hlavni = HlavniKonfiguracePostfixu(folder, run.LmtpPort(), run.AuthPort(), run.Folder());
+    hlavni.replace("syslog_name = lumra-mail-test\n", "syslog_name = lumra-mail-test-" + QByteArray::number(FSmtp) + '\n');
+    if (nastaveni.LimitAdresatu > 0)
+        hlavni += "smtpd_recipient_limit = " + QByteArray::number(nastaveni.LimitAdresatu) + '\n';
+    QByteArray pravidla;
+    for (const QString& pravidlo : nastaveni.PravidlaAdresatu)
+        pravidla += (pravidla.isEmpty() ? "" : ", ") + ("{ " + pravidlo.toUtf8() + " }");
+    hlavni.replace("smtpd_recipient_restrictions = permit_sasl_authenticated, reject\n",
+        "smtpd_recipient_restrictions = "
+            + (pravidla.isEmpty() ? QByteArray() : "check_recipient_access inline:{ " + pravidla + " }, ")
+            + (nastaveni.BezPrihlaseni ? "permit_mynetworks" : "permit_sasl_authenticated") + ", reject\n");
+    if (nastaveni.Zahodit)
+        hlavni += "virtual_transport = discard:\n";
+    if (nastaveni.CekaniNaData > 0)
+        hlavni += "smtpd_data_restrictions = sleep " + QByteArray::number(nastaveni.CekaniNaData) + '\n';
+    ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/main.cf"), hlavni);
+    ZapisSouborMailu(folder + QStringLiteral("/postfix/conf/master.cf"), ProcesyPostfixu(port[0], port[1], port[2]));
+    Spust();
+}
+
+TPostfixTestu::~TPostfixTestu()
+{
+    Zastav();
+}
+
+void TPostfixTestu::Spust()
+{
+    SpustPostfix(FFolder);
+}
+
+void TPostfixTestu::Zastav()
+{
+    ZastavMaster(FFolder + QStringLiteral("/postfix/queue/pid/master.pid"));
+}
+
+bool TPostfixTestu::PrijimaZpravu() const
+{
+    return !QDir(FFolder + QStringLiteral("/postfix/queue/incoming")).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
 }
 
 } // namespace test

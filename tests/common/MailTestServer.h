@@ -31,6 +31,8 @@ public:
     int SmtpPort() const { return FSmtp; }        // STARTTLS, login only inside TLS
     int SmtpTlsPort() const { return FSmtps; }    // TLS from the start
     int SmtpPlainPort() const { return FSmtpPlain; } // no TLS at all
+    int LmtpPort() const { return FLmtp; }        // Dovecot's delivery, for a Postfix of a test
+    int AuthPort() const { return FAuth; }        // Dovecot's login service for Postfix's SASL
     QString CaCertFile() const { return FFolder + QStringLiteral("/ca.crt"); }
     QString Folder() const { return FFolder; }
 
@@ -53,6 +55,8 @@ private:
     int FSmtp = 0;
     int FSmtps = 0;
     int FSmtpPlain = 0;
+    int FLmtp = 0;
+    int FAuth = 0;
     QString FHeslo;
 };
 
@@ -82,6 +86,40 @@ public:
 private:
     QString FFolder;
     int FPop3 = 0;
+};
+
+// A Postfix of one test's own beside the run's servers, delivering to the
+// run's Dovecot (so its mail is read back over the run's POP3), with the
+// settings a case asks for; the test stops it and starts it again.
+class TPostfixTestu {
+public:
+    struct TNastaveni {
+        int LimitAdresatu = 0;     // smtpd_recipient_limit; 0 Postfix's own
+        bool BezPrihlaseni = false; // mail from 127.0.0.1 taken without SASL
+        int CekaniNaData = 0;      // seconds the reply to DATA waits
+        bool Zahodit = false;      // every mail taken is thrown away (discard), not delivered
+        // Replies to RCPT of given addresses: "address = action" ("REJECT",
+        // "452 4.5.3 text", "421 4.7.0 text"), before the login's permit.
+        QStringList PravidlaAdresatu;
+    };
+    // Made in folder (which must exist) and started.
+    TPostfixTestu(const QString& folder, const TNastaveni& nastaveni);
+    ~TPostfixTestu();
+    TPostfixTestu(const TPostfixTestu&) = delete;
+    TPostfixTestu& operator=(const TPostfixTestu&) = delete;
+
+    void Spust();
+    // Returns once its master has ended (its processes with it).
+    void Zastav();
+    int SmtpPort() const { return FSmtp; }       // STARTTLS, login only inside TLS
+    int SmtpPlainPort() const { return FPlain; } // no TLS at all
+    // A message is being received: its queue file is there, not yet queued.
+    bool PrijimaZpravu() const;
+
+private:
+    QString FFolder;
+    int FSmtp = 0;
+    int FPlain = 0;
 };
 
 } // namespace test

@@ -7,7 +7,7 @@
 #include "common/MailTestServer.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/support/BranchSessionFixture.h"
+#include "mail/support/PostovniProgramFixture.h"
 #include "platform/SecretFile.h"
 #include "platform/TRegistry.h"
 
@@ -53,42 +53,14 @@ QByteArray ZpravaZDat(const char* jmeno)
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
 
-class MailReceiverTest : public BranchSessionFixture {
+class MailReceiverTest : public PostovniProgramFixture {
 protected:
     void SetUp() override
     {
-        BranchSessionFixture::SetUp();
-        Mailer = NovyPostovniUzivatel(*branch, &MailerId);
+        PostovniProgramFixture::SetUp();
         Schranka = test::TMailTestServer::Instance().NovaSchranka(QStringLiteral("prijem"));
         NastavSchranku(QString::number(test::TMailTestServer::Instance().Pop3Port()), Schranka.Heslo);
         Nastav(QStringLiteral("POP3_INTERVAL_SECS"), QStringLiteral("300"));
-        Log.OnOkno = [this](const QString& radek, bool chyba) {
-            // Without the time stamp, so that tests compare the text.
-            static const QRegularExpression cas(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )"));
-            QString text = radek;
-            text.remove(cas);
-            Radky << text;
-            if (chyba)
-                Chyby << text;
-        };
-    }
-
-    // The mail user of a branch: it reads the mail settings with their passwords.
-    QString NovyPostovniUzivatel(test::TLumraBranch& vetev, qint64* id)
-    {
-        const QString login = vetev.CreateUser(QStringLiteral("mailer"), Password, QString(), id);
-        EXPECT_FALSE(test::Sql(vetev.Admin(), "UPDATE TUZIVA SET MAIL_ADMIN_UZIVA = true WHERE ID_UZIVA = $1", {*id}));
-        return login;
-    }
-
-    void Nastav(const QString& nazev, const QString& hodnota, const QString& dlouha = QString(),
-        const QString& sekce = QStringLiteral("OBKOEM"))
-    {
-        ASSERT_FALSE(test::Sql(branch->Admin(), "DELETE FROM TGLINF WHERE SEKCE_GLINF = $1 AND PROMENNA_GLINF = $2",
-            {sekce, nazev}));
-        ASSERT_FALSE(test::Sql(branch->Admin(),
-            "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF, BLOB_GLINF) VALUES ($1, $2, $3, $4)",
-            {sekce, nazev, hodnota, dlouha.isEmpty() ? QVariant() : QVariant(dlouha)}));
     }
 
     void NastavSchranku(const QString& port, const QString& heslo, const QString& dalsi = QString())
@@ -97,17 +69,6 @@ protected:
         Nastav(QStringLiteral("POP3_IP_PORT"), port);
         Nastav(QStringLiteral("POP3_BASKET_NAME"), Schranka.Adresa);
         Nastav(QStringLiteral("POP3_BASKET_PASSW"), heslo);
-    }
-
-    TKNastaveniDemonu Nastaveni(const QString& aplikace = QString(), const QString& login = QString()) const
-    {
-        TKNastaveniDemonu n;
-        n.Server = db.ServerName();
-        n.Aplikace = aplikace.isEmpty() ? branch->Application() : aplikace;
-        n.Login = login.isEmpty() ? Mailer : login;
-        n.Heslo = Password;
-        n.DuveryhodneCa = {test::TMailTestServer::Instance().CaCertFile()};
-        return n;
     }
 
     // A started receiver with the recording storing.
@@ -121,34 +82,9 @@ protected:
         return prijimac;
     }
 
-    // The log lines from the one that contains the text on.
-    QStringList Od(const QString& text) const
-    {
-        for (qsizetype i = Radky.size() - 1; i >= 0; --i)
-            if (Radky[i].contains(text))
-                return Radky.mid(i);
-        return {};
-    }
-    bool Zapsano(const QString& text) const { return !Od(text).isEmpty(); }
+    QString SlozkaDovecotu() { return PristupnaSlozka(QStringLiteral("dovecot")); }
 
-    // A folder for a Dovecot of the test's own, which its mail processes
-    // (the user nobody) reach.
-    QString SlozkaDovecotu()
-    {
-        EXPECT_TRUE(QFile::setPermissions(Slozka.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-            | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-        const QString slozka = Slozka.filePath(QStringLiteral("dovecot"));
-        EXPECT_TRUE(QDir().mkpath(slozka));
-        return slozka;
-    }
-
-    QString Mailer;
-    qint64 MailerId = 0;
     test::TMailTestServer::TSchranka Schranka;
-    QTemporaryDir Slozka;
-    TKLogPosty Log{Slozka.path()};
-    QStringList Radky;
-    QStringList Chyby;
     TZaznamUlozeni Ulozeni;
     // The engine keeps its own storing (the mail objects of the branch).
     bool VlastniUlozeni = false;
@@ -174,10 +110,10 @@ TEST_F(MailReceiverTest, APassStoresTheMailsAndDeletesThemFromTheServer)
     EXPECT_EQ(Ulozeni.Predmety.size(), 2);
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
     // The log file is the branch's receive log.
-    QFile soubor(Log.SouborPrijmu());
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborPrijmu().toStdString();
+    QFile soubor(Log.SouborLogu());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << Log.SouborLogu().toStdString();
     EXPECT_TRUE(soubor.readAll().contains("Počet zásilek ve schránce : 2"));
-    EXPECT_TRUE(Log.SouborPrijmu().contains(QStringLiteral("_rcv_")));
+    EXPECT_TRUE(Log.SouborLogu().contains(QStringLiteral("_rcv_")));
 }
 
 // Mails the storing did not take stay on the server for the next pass;
@@ -989,90 +925,9 @@ TEST_F(MailStoringTest, AKilledServerBringsNothingTwice)
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
 }
 
-// The service manager's end of the notification: a datagram socket that
-// NOTIFY_SOCKET names, and the lines that came.
-class TSpravceSluzeb {
-public:
-    explicit TSpravceSluzeb(const QString& cesta)
-        : FCesta(cesta)
-    {
-        FSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_un adresa{};
-        adresa.sun_family = AF_UNIX;
-        const QByteArray jmeno = QFile::encodeName(cesta);
-        std::memcpy(adresa.sun_path, jmeno.constData(), size_t(jmeno.size()));
-        EXPECT_EQ(bind(FSocket, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
-    }
-    ~TSpravceSluzeb()
-    {
-        close(FSocket);
-        unlink(QFile::encodeName(FCesta).constData());
-    }
-    // Waits until a line of a notification is the text.
-    bool Cekej(const QString& radek)
-    {
-        return test::WaitUntil(
-            [&] {
-                char zprava[4096];
-                for (ssize_t n; (n = recv(FSocket, zprava, sizeof zprava, 0)) > 0;)
-                    Radky << QString::fromUtf8(zprava, n).split(u'\n', Qt::SkipEmptyParts);
-                return Radky.contains(radek);
-            },
-            60000);
-    }
-    QStringList Radky;
-
-private:
-    QString FCesta;
-    int FSocket = -1;
-};
-
-class ReceiveServiceTest : public MailReceiverTest {
+class ReceiveServiceTest : public SluzbaPostyFixture<MailReceiverTest> {
 protected:
-    // The receive program as the service manager starts it.
-    void Spust(const QStringList& parametry = {})
-    {
-        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-        prostredi.insert(QStringLiteral("NOTIFY_SOCKET"), SocketSpravce);
-        prostredi.insert(QStringLiteral("LOGS_DIRECTORY"), Slozka.filePath(QStringLiteral("journal")));
-        Program.setProcessEnvironment(prostredi);
-        Program.start(QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM), QStringList{QStringLiteral("--service")} + parametry);
-        ASSERT_TRUE(Program.waitForStarted());
-    }
-    void Signal(int cislo) { ASSERT_EQ(kill(pid_t(Program.processId()), cislo), 0); }
-    int Konec()
-    {
-        EXPECT_TRUE(test::WaitUntil([this] { return Program.state() == QProcess::NotRunning; }, 60000));
-        Vystup += QString::fromUtf8(Program.readAllStandardError());
-        return Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1;
-    }
-    bool VeVystupu(const QString& text)
-    {
-        return test::WaitUntil([&] {
-            Vystup += QString::fromUtf8(Program.readAllStandardError());
-            return Vystup.contains(text);
-        }, 60000);
-    }
-    // The settings of the mail programs in this test's settings store.
-    void NastavUloziste()
-    {
-        const QString soubor = Slozka.filePath(QStringLiteral("lumramailer.pw"));
-        WriteSecretFile(soubor, Password.toUtf8());
-        TRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        ASSERT_TRUE(reg.OpenKey(TKNastaveniDemonu::Klic, true));
-        reg.WriteString(QStringLiteral("ServerName"), db.ServerName());
-        reg.WriteString(QStringLiteral("Application"), branch->Application());
-        reg.WriteString(QStringLiteral("UserName"), Mailer);
-        reg.WriteString(QStringLiteral("Password"), QStringLiteral("DEFAULT"));
-        reg.WriteString(QStringLiteral("DefaultPasswordFile"), soubor);
-        reg.WriteString(QStringLiteral("TrustedCaFiles"), test::TMailTestServer::Instance().CaCertFile());
-    }
-
-    QString SocketSpravce = Slozka.filePath(QStringLiteral("notify"));
-    TSpravceSluzeb Spravce{SocketSpravce};
-    QProcess Program;
-    QString Vystup;
+    ReceiveServiceTest() { CestaProgramu = QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM); }
 };
 
 // Started, paused, continued and stopped through signals; ready once the
@@ -1153,31 +1008,46 @@ TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
     }
 }
 
-// The unit as systemd reads it.
-TEST(ReceiveServiceUnit, TheUnitIsOneSystemdAccepts)
+// The units as systemd reads them.
+TEST(MailServiceUnits, TheUnitsAreOnesSystemdAccepts)
 {
-    QFile soubor(QStringLiteral(LUMRA_MAIL_RECEIVE_UNIT));
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(soubor.readAll());
-    for (const char* radek : {"Type=notify", "Restart=on-failure", "User=lumramail", "LogsDirectory=lumravia",
-             "ExecStart=/usr/bin/lumra-mail-receive --service"})
-        EXPECT_TRUE(text.split(u'\n').contains(QLatin1String(radek))) << radek;
+    const struct {
+        const char* Soubor;
+        const char* Program;
+        const char* Jmeno;
+    } jednotky[] = {
+        {LUMRA_MAIL_RECEIVE_UNIT, LUMRA_MAIL_RECEIVE_PROGRAM, "lumra-mail-receive"},
+        {LUMRA_MAIL_SEND_UNIT, LUMRA_MAIL_SEND_PROGRAM, "lumra-mail-send"},
+    };
     const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    for (const auto& jednotka : jednotky) {
+        SCOPED_TRACE(jednotka.Jmeno);
+        QFile soubor(QString::fromUtf8(jednotka.Soubor));
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(soubor.readAll());
+        const QString nazev = QString::fromLatin1(jednotka.Jmeno);
+        for (const QString& radek : {QStringLiteral("Type=notify"), QStringLiteral("Restart=on-failure"),
+                 QStringLiteral("User=lumramail"), QStringLiteral("LogsDirectory=lumravia"),
+                 QStringLiteral("RestartPreventExitStatus=2 4"), QStringLiteral("ExecStart=/usr/bin/%1 --service").arg(nazev)})
+            EXPECT_TRUE(text.split(u'\n').contains(radek)) << radek.toStdString();
+        if (analyze.isEmpty())
+            continue;
+        QTemporaryDir slozka;
+        text.replace(QStringLiteral("/usr/bin/") + nazev, QString::fromUtf8(jednotka.Program));
+        QFile kopie(slozka.filePath(nazev + QStringLiteral(".service")));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        kopie.write(text.toUtf8());
+        kopie.close();
+        QProcess overeni;
+        overeni.setProcessChannelMode(QProcess::MergedChannels);
+        overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
+        ASSERT_TRUE(overeni.waitForFinished(60000));
+        // It warns of what it ignores without failing.
+        EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
+        EXPECT_EQ(overeni.exitCode(), 0);
+    }
     if (analyze.isEmpty())
         GTEST_SKIP() << "systemd-analyze is not installed";
-    QTemporaryDir slozka;
-    text.replace(QStringLiteral("/usr/bin/lumra-mail-receive"), QStringLiteral(LUMRA_MAIL_RECEIVE_PROGRAM));
-    QFile kopie(slozka.filePath(QStringLiteral("lumra-mail-receive.service")));
-    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
-    kopie.write(text.toUtf8());
-    kopie.close();
-    QProcess overeni;
-    overeni.setProcessChannelMode(QProcess::MergedChannels);
-    overeni.start(analyze, {QStringLiteral("verify"), kopie.fileName()});
-    ASSERT_TRUE(overeni.waitForFinished(60000));
-    // It warns of what it ignores without failing.
-    EXPECT_EQ(QString::fromUtf8(overeni.readAll()).trimmed().toStdString(), "");
-    EXPECT_EQ(overeni.exitCode(), 0);
 }
 
 } // namespace

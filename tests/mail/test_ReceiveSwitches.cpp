@@ -103,18 +103,18 @@ TEST(ReceiveLog, FileNamesTargetsAndErrorPriority)
     log.OnOkno = [&okno](const QString& radek, bool chyba) {
         okno << (chyba ? QStringLiteral("! ") : QString()) + radek;
     };
-    log.ZapisPrijem(QStringLiteral("před připojením"), false, cl_Soubor);
+    log.ZapisRadek(QStringLiteral("před připojením"), false, cl_Soubor);
     log.NastavSoubory(QStringLiteral("../srv/x"), QStringLiteral("FIRMA A"), QDate(2026, 12, 30));
-    EXPECT_EQ(log.SouborPrijmu(), slozka.path() + QStringLiteral("/log/___srv_x_FIRMA_A_rcv_261230.log"));
-    log.ZapisPrijem(QStringLiteral("do souboru i okna"), false, cl_SouborAOkno);
-    log.ZapisPrijem(QStringLiteral("jen do souboru"), false, cl_Soubor);
-    log.ZapisPrijem(QStringLiteral("jen do okna"), false, cl_Okno);
-    log.ZapisPrijem(QStringLiteral("*** ERROR -----"), false, cl_SouborAOkno);
-    log.ZapisPrijem(QStringLiteral("popis chyby"), false, cl_SouborAOkno);
-    log.ZapisPrijem(QStringLiteral("---------------"), false, cl_SouborAOkno);
-    log.ZapisPrijem(QStringLiteral("po bloku"), true, cl_SouborAOkno);
+    EXPECT_EQ(log.SouborLogu(), slozka.path() + QStringLiteral("/log/___srv_x_FIRMA_A_rcv_261230.log"));
+    log.ZapisRadek(QStringLiteral("do souboru i okna"), false, cl_SouborAOkno);
+    log.ZapisRadek(QStringLiteral("jen do souboru"), false, cl_Soubor);
+    log.ZapisRadek(QStringLiteral("jen do okna"), false, cl_Okno);
+    log.ZapisRadek(QStringLiteral("*** ERROR -----"), false, cl_SouborAOkno);
+    log.ZapisRadek(QStringLiteral("popis chyby"), false, cl_SouborAOkno);
+    log.ZapisRadek(QStringLiteral("---------------"), false, cl_SouborAOkno);
+    log.ZapisRadek(QStringLiteral("po bloku"), true, cl_SouborAOkno);
 
-    QFile soubor(log.SouborPrijmu());
+    QFile soubor(log.SouborLogu());
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     const QStringList radky = QString::fromUtf8(soubor.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 6);

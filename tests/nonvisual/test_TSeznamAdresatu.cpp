@@ -206,12 +206,18 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
                   i);
     odeslano.clear();
     seznam->UlozSeznam();
-    ASSERT_EQ(odeslano.size(), 21);
+    // The rows go in one statement, not a round trip each.
+    ASSERT_EQ(odeslano.size(), 2);
     EXPECT_EQ(odeslano.first(), QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"));
+    QStringList radky;
+    for (int i = 0; i < 20; ++i)
+        radky << QStringLiteral("(:<IdEmail, :<Adresa%1, :<IdOsoby%1, :<IdOrgan%1, :<TypAdr%1, :<DruhKopie%1, "
+                                ":<IdEladr%1, :<Poradi%1)")
+                     .arg(i);
     EXPECT_EQ(odeslano.last(), QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, "
                                               "ID_ORGAN_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, "
-                                              "PORADI_VAOZX) values (:<IdEmail, :<Adresa, :<IdOsoby, :<IdOrgan, "
-                                              ":<TypAdr, :<DruhKopie, :<IdEladr, :<Poradi)"));
+                                              "PORADI_VAOZX) values ")
+                                   + radky.join(QStringLiteral(", ")));
     EXPECT_FALSE(seznam->Modified());
     const QString ulozeno = Radky(mail);
     EXPECT_TRUE(ulozeno.startsWith(QStringLiteral("jana@adresat.example|E|0|0|94203|-|94002;"
@@ -239,6 +245,27 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
     nacteny.UlozSeznam();
     EXPECT_EQ(odeslano, QStringList{QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail")});
     EXPECT_EQ(Radky(mail), QString());
+}
+
+// A mass mail goes a hundred rows per statement; the rows across the
+// boundary keep their order.
+TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInBatchesInItsOrder)
+{
+    const QString mail = NovyMail();
+    seznam->SetZasilka(mail);
+    for (int i = 0; i < 201; ++i)
+        ASSERT_EQ(seznam->AddAdresa(Adresat(QStringLiteral("hromadny%1@adresat.example").arg(i).toUtf8().constData(),
+                                            "E")),
+                  i);
+    odeslano.clear();
+    seznam->UlozSeznam();
+    EXPECT_EQ(odeslano.size(), 4);
+    TSeznamAdresatu nacteny(session.get());
+    nacteny.SetZasilka(mail);
+    nacteny.NactiSeznam();
+    ASSERT_EQ(nacteny.Count(), 201);
+    for (const int i : {0, 99, 100, 101, 199, 200})
+        EXPECT_EQ(nacteny.Item(i).Adresa, QStringLiteral("hromadny%1@adresat.example").arg(i)) << i;
 }
 
 TEST_F(AdresatiZasilkyTest, AFailedSaveOrLoadLosesNothing)

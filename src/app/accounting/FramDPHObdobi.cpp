@@ -1,5 +1,6 @@
 #include "app/accounting/FramDPHObdobi.h"
 
+#include "app/accounting/FrmDPHVykaz.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/tools/FrmWebBrowser.h"
@@ -46,6 +47,7 @@ const TAkceObdobiDph AkceObdobi[] = {
     {"ActObdobiUzavrit", "Uzavřít období"},
     {"ActObdobiOtevrit", "Otevřít období"},
     {"ActHistorie", "Historie uzavírání/otevírání"},
+    {"ActVykazDph", "Přiznání k DPH a další sestavy"},
 };
 
 // The day a date edit shows as "Neurčeno".
@@ -159,6 +161,7 @@ void TFrameDPHObdobi::VytvorAkce()
     spoj("ActHistorie", [this] {
         TGlobAkce::Current().OtevriProhlizecId(QStringLiteral("455"), this, true);
     });
+    spoj("ActVykazDph", [this] { OtevriVykazDph(window()); });
 }
 
 void TFrameDPHObdobi::VytvorPanel()

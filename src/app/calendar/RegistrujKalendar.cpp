@@ -1,15 +1,19 @@
 #include "app/calendar/RegistrujKalendar.h"
 
+#include "app/calendar/CinnostiSlozky.h"
 #include "app/calendar/FmeFolderViewContAnalyze.h"
 #include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
+#include "app/calendar/FrmSpravceProcesu.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/KOknaObjektu.h"
 
 void RegistrujKalendar()
 {
@@ -20,6 +24,9 @@ void RegistrujKalendar()
     TFmFolderViewJournal::Registruj();
     TFmFolderViewDnes::Registruj();
     TFmFolderViewContAnalyze::Registruj();
+    TFmViewSlozka::Registruj();
+    RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
+    TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();

@@ -2,6 +2,7 @@
 
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
+#include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/accounting/FramBanUcty.h"
 #include "app/accounting/FramPlatebniKalendar.h"
@@ -231,18 +232,24 @@ void TFmViewKontakt::VytvorZalozky()
     PgCtrViewObjct()->insertTab(1, FTabShDalsi, QStringLiteral("Další ..."));
 
     // The contact's categories with its recapitulation; a figure of the
-    // recapitulation shows its objects on the related-objects tab.
+    // recapitulation shows its objects of the class on the related-objects
+    // tab.
     FRekapitulace = std::make_unique<TKZalozkaKontaktu>(
         PgCtrViewObjct(), QStringLiteral("TabShRekapitulace"), QStringLiteral("Rekapitulace"),
         [this](QWidget* stranka) -> QWidget* {
             auto* kategorie = new TFmManyViewKategKont(stranka);
             kategorie->SetTypVazby(TKTypVazby::RoleKategorie);
             kategorie->SetTypVazbyMenitelny(false);
-            kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString&, QChar nalehavost) {
+            // The viewer has no contracts tab: contracts too are shown
+            // among the linked objects, narrowed to their class. The
+            // figure's key (current or urgent) is no urgency of the card's
+            // list (high, normal, low), which stays as the user left it.
+            kategorie->Rekapitulace()->OnZobrazSeznam = [this](const QString& kodTridy, QChar) {
                 PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
                 if (IFrameSouvisi* souvisi = FrameSouvisi())
-                    souvisi->SetNalehavost(QString(nalehavost));
+                    souvisi->VyberTridu(kodTridy);
             };
+            kategorie->Rekapitulace()->OnZobrazPolozkyObjednavek = [this] { UkazPolozkyObjednavek(); };
             return kategorie;
         },
         [this](const TKDatObjekt& kontakt) {
@@ -253,6 +260,15 @@ void TFmViewKontakt::VytvorZalozky()
             kategorie->SetMasterObjekt(&kontakt);
         },
         [this] { static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec())->RefreshSeznam(); });
+    FFinance = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShFinance"), QStringLiteral("Finance"),
+        [this](QWidget* stranka) -> QWidget* {
+            auto* finance = new TFrameKontaktFinance(stranka);
+            finance->NactiIni(GetFormProperty());
+            return finance;
+        },
+        [this](const TKDatObjekt& kontakt) { static_cast<TFrameKontaktFinance*>(FFinance->Ramec())->SetKontakt(&kontakt); },
+        [this] { static_cast<TFrameKontaktFinance*>(FFinance->Ramec())->Obnov(); });
     FAdministrace = std::make_unique<TKZalozkaKontaktu>(
         PgCtrViewObjct(), QStringLiteral("TabShAdministrace"), QStringLiteral("Administrace"),
         [this](QWidget* stranka) -> QWidget* { return new TFramePravaUziv(stranka, DsObjekt()); },
@@ -306,8 +322,24 @@ void TFmViewKontakt::VytvorZalozkyAgend()
     }
 }
 
+void TFmViewKontakt::UkazPolozkyObjednavek()
+{
+    const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
+    for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i) {
+        if (!agendy[i].UkazPolozkyObjednavek)
+            continue;
+        // Showing the tab makes its frame and gives it the contact.
+        PgCtrViewObjct()->setCurrentWidget(FZalozkyAgend[i]->Stranka());
+        if (QWidget* ramec = FZalozkyAgend[i]->Ramec())
+            agendy[i].UkazPolozkyObjednavek(ramec);
+        return;
+    }
+}
+
 void TFmViewKontakt::UlozFormProperty()
 {
+    if (auto* finance = static_cast<TFrameKontaktFinance*>(FFinance->Ramec()))
+        finance->UlozIni(GetFormProperty());
     const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
     for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i)
         if (QWidget* ramec = FZalozkyAgend[i]->Ramec(); ramec && agendy[i].Uloz)
@@ -398,6 +430,7 @@ void TFmViewKontakt::NastavViditelnostZalozek()
     const bool zastupny = id.isEmpty() || id == glob.IdNoNameOrgan || id == glob.IdNoNameOsoba;
     QTabWidget* zalozky = PgCtrViewObjct();
     zalozky->setTabVisible(zalozky->indexOf(TabShSouvisi()), !zastupny);
+    zalozky->setTabVisible(zalozky->indexOf(FFinance->Stranka()), !zastupny);
     const bool uzivatel = FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0;
     zalozky->setTabVisible(zalozky->indexOf(FTabShAdministrace),
                            uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
@@ -410,7 +443,7 @@ void TFmViewKontakt::ObnovZalozky()
         return;
     try {
         for (TKZalozkaKontaktu* zalozka :
-             {FRekapitulace.get(), FAdministrace.get(), FBanUcty.get(), FPlatebniKalendar.get(), FWeb.get(),
+             {FRekapitulace.get(), FFinance.get(), FAdministrace.get(), FBanUcty.get(), FPlatebniKalendar.get(), FWeb.get(),
               FObrazek.get(), FEshop.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
@@ -428,6 +461,7 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     if (!FQueKontakt->Active())
         return;
     FRekapitulace->OznacKObnove();
+    FFinance->OznacKObnove();
     FAdministrace->OznacKObnove();
     FBanUcty->OznacKObnove();
     FPlatebniKalendar->OznacKObnove();

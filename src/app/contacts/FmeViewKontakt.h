@@ -78,6 +78,7 @@ public:
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     // The lazily made tabs: the recapitulation and a user's rights.
     TKZalozkaKontaktu* Rekapitulace() const { return FRekapitulace.get(); }
+    TKZalozkaKontaktu* Finance() const { return FFinance.get(); }
     TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
     // The contact's bank accounts (TFrameBanUcty once shown).
     TKZalozkaKontaktu* BanUcty() const { return FBanUcty.get(); }
@@ -85,6 +86,9 @@ public:
     TKZalozkaKontaktu* PlatebniKalendar() const { return FPlatebniKalendar.get(); }
     // The tabs the agendas above registered (ZalozkyAgend), in that order.
     const std::vector<std::unique_ptr<TKZalozkaKontaktu>>& ZalozkyAgend() const { return FZalozkyAgend; }
+    // The recapitulation's order items: the first agenda tab that shows
+    // them ("Produkty"), opened on them; nothing without such a tab.
+    void UkazPolozkyObjednavek();
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -289,6 +293,7 @@ private:
     QWidget* FTabShDalsi = nullptr;
     QWidget* FTabShAdministrace = nullptr;
     std::unique_ptr<TKZalozkaKontaktu> FRekapitulace;
+    std::unique_ptr<TKZalozkaKontaktu> FFinance;
     std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
     std::unique_ptr<TKZalozkaKontaktu> FBanUcty;
     std::unique_ptr<TKZalozkaKontaktu> FPlatebniKalendar;

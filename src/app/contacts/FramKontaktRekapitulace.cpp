@@ -1,5 +1,7 @@
 #include "app/contacts/FramKontaktRekapitulace.h"
 
+#include "app/contacts/model/KRekapitulaceKontaktu.h"
+
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -10,8 +12,12 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KLabely.h"
 
 #include <QEvent>
@@ -20,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +59,12 @@ TKSQLConnection& Session()
     return TDbZakl::Current().WDbLumravia();
 }
 
+// Money with thousands separators and exactly two decimals.
+QString Castka(double castka)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), castka);
+}
+
 TKSQLArgs IdKontaktu(const QString& id)
 {
     return {SQLArgId(QStringLiteral("Id"), id)};
@@ -75,7 +89,18 @@ TFrameKontaktRekapitulace::TFrameKontaktRekapitulace(QWidget* parent)
     : QFrame(parent), FKontakt(std::make_unique<TKDatObjekt>())
 {
     setObjectName(QStringLiteral("FrameKontaktRekapitulace"));
-    auto* rozvrh = new QVBoxLayout(this);
+    // The host gives what room is left beside its list: the figures scroll
+    // rather than squeeze.
+    auto* posuv = new QScrollArea(this);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    auto* obsah = new QWidget(posuv);
+    posuv->setWidget(obsah);
+    auto* vnejsi = new QVBoxLayout(this);
+    vnejsi->setContentsMargins(0, 0, 0, 0);
+    vnejsi->addWidget(posuv);
+    auto* rozvrh = new QVBoxLayout(obsah);
+    rozvrh->addWidget(VytvorSouhrn());
     auto* obchod = new QGroupBox(this);
     auto* udaje = new QFormLayout(obchod);
     FKlasifikace = new QLabel(obchod);
@@ -116,9 +141,46 @@ TFrameKontaktRekapitulace::TFrameKontaktRekapitulace(QWidget* parent)
         pridej(r);
     rozvrh->addWidget(nyni);
     rozvrh->addStretch();
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setMinimumWidth(obsah->minimumSizeHint().width() + posuv->verticalScrollBar()->sizeHint().width());
 }
 
 TFrameKontaktRekapitulace::~TFrameKontaktRekapitulace() = default;
+
+QWidget* TFrameKontaktRekapitulace::VytvorSouhrn()
+{
+    auto* souhrn = new QGroupBox(QStringLiteral("Souhrn za období"), this);
+    auto* mrizka = new QGridLayout(souhrn);
+    FDucobOd = new TKComboDilciObdobi(souhrn);
+    FDucobOd->setObjectName(QStringLiteral("ComboDucobOd"));
+    FDucobDo = new TKComboDilciObdobi(souhrn);
+    FDucobDo->setObjectName(QStringLiteral("ComboDucobDo"));
+    SpojDvojiciObdobi(FDucobOd, FDucobDo, r_DveObdobi);
+    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
+        connect(c, qOverload<int>(&QComboBox::activated), this, [this] { RefreshData(); });
+    mrizka->addWidget(new QLabel(QStringLiteral("Od"), souhrn), 0, 0);
+    mrizka->addWidget(FDucobOd, 0, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("do"), souhrn), 0, 2);
+    mrizka->addWidget(FDucobDo, 0, 3);
+    const std::tuple<const char*, const char*, const char*> udaje[] = {
+        {"EdtProdej", "Prodej ", "Celková částka všech vystavených prodejních dokladů ve zvoleném období"},
+        {"EdtZisk", "Zisk", "Rozdíl nákupu a prodeje ve zvoleném období"},
+        {"EdtNakupy", "Nákup ", "Celková částka všech vystavených nákupních dokladů ve zvoleném období"}};
+    int radek = 1;
+    for (const auto& [jmeno, popisek, napoveda] : udaje) {
+        QLineEdit* edit = NovyEdit(QLatin1String(jmeno));
+        edit->setToolTip(QString::fromUtf8(napoveda));
+        mrizka->addWidget(new QLabel(QString::fromUtf8(popisek), souhrn), radek, 0);
+        mrizka->addWidget(edit, radek, 1, 1, 3);
+        ++radek;
+    }
+    // Profit and purchases are not computed: they show a mask.
+    for (const char* jmeno : {"EdtZisk", "EdtNakupy"}) {
+        Edit(QLatin1String(jmeno))->setText(QStringLiteral("****"));
+        Edit(QLatin1String(jmeno))->setEnabled(false);
+    }
+    return souhrn;
+}
 
 QLineEdit* TFrameKontaktRekapitulace::NovyEdit(const QString& jmeno)
 {
@@ -137,50 +199,25 @@ QLineEdit* TFrameKontaktRekapitulace::Edit(const QString& jmeno) const
     return it == FEdity.end() ? nullptr : it->second;
 }
 
-// ---- Statements -------------------------------------------------------------------------
-
-QString TFrameKontaktRekapitulace::SqlPoctuVazeb(const QString& kodTridy, bool nalehave)
-{
-    const QString stav = nalehave ? QStringLiteral("DT_ACTUAL_START_VAZBY<>null and DT_ACTUAL_END_VAZBY=null and "
-                                                   "DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP")
-                                  : QStringLiteral("DT_ACTUAL_START_VAZBY<>null and (DT_ACTUAL_END_VAZBY=null or "
-                                                   "DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)");
-    return QStringLiteral("SET :Result = (SELECT USER Count(*) from TVAZBY index IDX_IDA_TRB_ROLE_VAZBY, TOBJCT "
-                          "where TRIDA_B_VAZBY .= %1 and ID_A_VAZBY = :<Id and (%2) and ID_OBJCT = ID_B_VAZBY and "
-                          "sablona_objct = false and deleted_objct = false)")
-        .arg(QuotedSQLStr(kodTridy), stav);
-}
-
-QString TFrameKontaktRekapitulace::SqlPolozekObjednavek()
-{
-    return QStringLiteral("SET :Result = (SELECT USER Count(*) from TSMLOU, TSMLBZ, TDOKOV index "
-                          "IDX_ID_OBJED_STAV_UCEL_DOKOV, TOBJCT, TPRODU where ID_SML_PARTNER_SMLOU = :<Id and "
-                          "not UKONCENA_SMLOU and ID_SMLBZ = ID_SMLOU and ID_OBJED_DOKOV = ID_SMLOU and "
-                          "STAV_OBJED_DOKOV >= :<StavOd and STAV_OBJED_DOKOV <= :<StavDo and "
-                          "ID_OBJCT = ID_PRODU_DOKOV and ID_PRODU = ID_PRODU_DOKOV)");
-}
-
-QString TFrameKontaktRekapitulace::SqlPohledavekAZavazku()
-{
-    return QStringLiteral("SELECT Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"V\") AS PohlNormal, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"P\") AS PohlPoSplat, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"V\") AS ZavazNormal, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"P\") AS ZavazPoSplat");
-}
-
-std::pair<QString, QString> TFrameKontaktRekapitulace::StavyPolozek(const QString& nastaveni)
-{
-    if (nastaveni.size() < 2)
-        return {QStringLiteral("O"), QStringLiteral("P")};
-    return {nastaveni.mid(0, 1), nastaveni.mid(1, 1)};
-}
-
 // ---- Figures ----------------------------------------------------------------------------
 
 void TFrameKontaktRekapitulace::SetKontakt(const TKDatObjekt& kontakt)
 {
     FKontakt->Assign(&kontakt);
+    NastavObdobiPredMesicem();
     RefreshData();
+}
+
+// Both ends on the part period of the day a month before the working date.
+void TFrameKontaktRekapitulace::NastavObdobiPredMesicem()
+{
+    TKUserLumra* uzivatel = &TDbZakl::Current().UserLumra();
+    const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    if (!seznam)
+        return;
+    const int idi = seznam->DejIdiKDatu(IncMonth(uzivatel->CurrLumraDate(), -1));
+    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
+        c->SetObdobi(idi);
 }
 
 void TFrameKontaktRekapitulace::RefreshData()
@@ -198,15 +235,22 @@ void TFrameKontaktRekapitulace::NactiProdej(const QString& id)
 {
     FKlasifikace->clear();
     FPocetPolozek->clear();
+    QLineEdit* prodej = Edit(QStringLiteral("EdtProdej"));
+    prodej->setEnabled(FInfoProdej);
     if (!FInfoProdej) {
+        prodej->setText(Nedostupne);
         // Nothing of an earlier contact stays.
         FObchodnik->SetIdObjektu(QString());
         Zvyrazni(FPocetPolozek, false);
         return;
     }
-    const QString klasifikace = Session().DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT KLASIF_ZAKAZ_SUBJC from TSUBJC where ID_SUBJC = :<Id)"), QString(),
-        IdKontaktu(id));
+    const TKDilciUcObdobi* od = FDucobOd->GetObdobi();
+    const TKDilciUcObdobi* po = FDucobDo->GetObdobi();
+    prodej->setText(Castka(Session().DejSQLFloat(KRekapitulaceKontaktu::SqlProdeje(), 0,
+                                                 {SQLArgId(QStringLiteral("Id"), id),
+                                                  SQLArgInt(QStringLiteral("IdiOd"), od ? od->Idi : 0),
+                                                  SQLArgInt(QStringLiteral("IdiDo"), po ? po->Idi : 0)})));
+    const QString klasifikace = Session().DejSQLStr(KRekapitulaceKontaktu::SqlKlasifikace(), QString(), IdKontaktu(id));
     const TKDatovySlovnik* slovnik = DejDatovySlovnik(&Session());
     const TKStdCiselnik* ciselnik = slovnik && slovnik->SeznamCiselniku()
                                         ? slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("KLASIF_ZAKAZ"))
@@ -217,16 +261,14 @@ void TFrameKontaktRekapitulace::NactiProdej(const QString& id)
         pismo.setBold(klasifikace != QLatin1String("X"));
         FKlasifikace->setFont(pismo);
     }
-    FObchodnik->SetIdObjektu(Session().DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_OBCHODNIK_SUBJC) from TSUBJC where ID_SUBJC = :<Id)"),
-        QString(), IdKontaktu(id)));
+    FObchodnik->SetIdObjektu(Session().DejSQLStr(KRekapitulaceKontaktu::SqlObchodnika(), QString(), IdKontaktu(id)));
     NactiPolozkyObjednavek(id);
 }
 
 void TFrameKontaktRekapitulace::NactiPolozkyObjednavek(const QString& id)
 {
-    const auto [od, po] = StavyPolozek(TDbZakl::Current().GlobInfo().DfltRspObjZakaz);
-    const int pocet = Session().DejSQLInt(SqlPolozekObjednavek(), 0,
+    const auto [od, po] = KRekapitulaceKontaktu::StavyPolozek(TDbZakl::Current().GlobInfo().DfltRspObjZakaz);
+    const int pocet = Session().DejSQLInt(KRekapitulaceKontaktu::SqlPolozekObjednavek(), 0,
                                           {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("StavOd"), od),
                                            SQLArgText(QStringLiteral("StavDo"), po)});
     FPocetPolozek->setText(QString::number(pocet));
@@ -248,7 +290,7 @@ void TFrameKontaktRekapitulace::NactiPocty(const QString& id, bool nalehave)
 {
     for (const char* kod : TridyPoctu) {
         const QString kodTridy = QLatin1String(kod);
-        const int pocet = Session().DejSQLInt(SqlPoctuVazeb(kodTridy, nalehave), 0, IdKontaktu(id));
+        const int pocet = Session().DejSQLInt(KRekapitulaceKontaktu::SqlPoctuVazeb(kodTridy, nalehave), 0, IdKontaktu(id));
         for (const TRadekNyni& r : RadkyPoctu) {
             if (kodTridy != QLatin1String(r.KodTridy))
                 continue;
@@ -279,13 +321,13 @@ void TFrameKontaktRekapitulace::NactiSaldo(const QString& id)
     if (!pohledavky && !zavazky)
         return;
     try {
-        TKCteni cteni(&Session(), SqlPohledavekAZavazku(), IdKontaktu(id));
+        TKCteni cteni(&Session(), KRekapitulaceKontaktu::SqlPohledavekAZavazku(), IdKontaktu(id));
         const auto ukaz = [&](const char* normal, const char* poSplatnosti, int sloupec) {
             QLineEdit* aktualni = Edit(QLatin1String(normal));
             QLineEdit* poSplat = Edit(QLatin1String(poSplatnosti));
             const double poSplatCastka = cteni.Data().Fields()[sloupec + 1]->AsFloat();
-            aktualni->setText(FormatFloat(QStringLiteral("#,##0.00"), cteni.Data().Fields()[sloupec]->AsFloat()));
-            poSplat->setText(FormatFloat(QStringLiteral("#,##0.00"), poSplatCastka));
+            aktualni->setText(Castka(cteni.Data().Fields()[sloupec]->AsFloat()));
+            poSplat->setText(Castka(poSplatCastka));
             aktualni->setEnabled(true);
             poSplat->setEnabled(true);
             Zvyrazni(poSplat, poSplatCastka > 0);

@@ -9,10 +9,12 @@
 
 class QLabel;
 class QLineEdit;
+class TKComboDilciObdobi;
 class TKDatObjekt;
 class TKLabelOdkazNaObjekt;
 
-// The read-only recapitulation of one contact: its order classification,
+// The read-only recapitulation of one contact: its sales over a range of
+// part periods, its order classification,
 // sales representative and current order items; how many of its linked
 // communications, processes, accounting documents, documents and
 // contracts are current and how many urgent; its receivables and payables,
@@ -33,20 +35,15 @@ public:
     void SetInfoNakup(bool info) override { FInfoNakup = info; }
     void SetInfoEkonom(bool info) override { FInfoEkonom = info; }
 
-    // The statements, the contact as the host variable Id.
-    static QString SqlPoctuVazeb(const QString& kodTridy, bool nalehave);
-    static QString SqlPolozekObjednavek();
-    static QString SqlPohledavekAZavazku();
-    // The lowest and the highest state of a current order row by the
-    // global setting: its first two characters, else "O" to "P".
-    static std::pair<QString, QString> StavyPolozek(const QString& nastaveni);
-
-    // The figure edits by name (EdtKomunAkt ... EdtZavNaleh).
+    // The figure edits by name (EdtProdej, EdtZisk, EdtNakupy, EdtKomunAkt
+    // ... EdtZavNaleh).
     QLineEdit* Edit(const QString& jmeno) const;
     QLabel* KLblKlasifZakazValue() const { return FKlasifikace; }
     TKLabelOdkazNaObjekt* KLblOdkObjObchodnik() const { return FObchodnik; }
     QLabel* KLblPocPolObjZak() const { return FPocetPolozek; }
     QLabel* LblPocPolObjZak() const { return FPopisekPolozek; }
+    TKComboDilciObdobi* ComboDucobOd() const { return FDucobOd; }
+    TKComboDilciObdobi* ComboDucobDo() const { return FDucobDo; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +55,8 @@ private:
     };
 
     QLineEdit* NovyEdit(const QString& jmeno);
+    QWidget* VytvorSouhrn();
+    void NastavObdobiPredMesicem();
     void NactiProdej(const QString& id);
     void NactiPolozkyObjednavek(const QString& id);
     void NactiPocty(const QString& id, bool nalehave);
@@ -67,6 +66,8 @@ private:
     bool FInfoProdej = false;
     bool FInfoNakup = false;
     bool FInfoEkonom = false;
+    TKComboDilciObdobi* FDucobOd = nullptr;
+    TKComboDilciObdobi* FDucobDo = nullptr;
     QLabel* FKlasifikace = nullptr;
     TKLabelOdkazNaObjekt* FObchodnik = nullptr;
     QLabel* FPopisekPolozek = nullptr;

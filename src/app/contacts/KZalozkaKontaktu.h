@@ -59,6 +59,9 @@ struct TKZalozkaAgendy {
     std::function<void(QWidget* ramec, const TKDatObjekt& kontakt)> Nastav;
     std::function<void(QWidget* ramec)> Obnov;
     std::function<void(QWidget* ramec, TKIniFile* nastaveni)> Uloz;
+    // Shows the contact's current customer order items (the recapitulation
+    // asks for them); null when the tab has none.
+    std::function<void(QWidget* ramec)> UkazPolozkyObjednavek;
 };
 
 // The tabs registered in the current context, in the order of registration.

@@ -234,9 +234,10 @@ TKActCinnostZuctZanedbatelny::TKActCinnostZuctZanedbatelny(TComponent* owner)
                         -1)
 {
     setObjectName(QStringLiteral("KActCinnostZuctZanedbatelny"));
+    // Before anything that recounts the enabled state: no activity right is asked.
+    SetAkceptovatPrava(false);
     SetKodTridy(QStringLiteral("OBDODD"));
     SetCheckEditObsah(true);
-    SetAkceptovatPrava(false);
 }
 
 TKActCinnost* TKActCinnostZuctZanedbatelny::NovaInstance(TComponent* owner) const
@@ -271,9 +272,10 @@ TKActCinnostModifCastky::TKActCinnostModifCastky(TComponent* owner)
                         -1)
 {
     setObjectName(QStringLiteral("KActCinnostModifCastky"));
+    // Before anything that recounts the enabled state: no activity right is asked.
+    SetAkceptovatPrava(false);
     SetKodTridy(QStringLiteral("OB"));
     SetCheckEditObsah(true);
-    SetAkceptovatPrava(false);
     SetHint(QStringLiteral("Modifikovat částky všech řádků dokladu koeficientem nebo absolutní částkou"));
 }
 
@@ -333,9 +335,10 @@ TKActCinnostIntrastatReset::TKActCinnostIntrastatReset(TComponent* owner)
     : TKActCinnostObjct(owner, QString(), QStringLiteral("Vytvořit (resetovat) položky pro výkaz Intrastat"), -1)
 {
     setObjectName(QStringLiteral("KActCinnostIntrastatReset"));
+    // Before anything that recounts the enabled state: no activity right is asked.
+    SetAkceptovatPrava(false);
     SetKodTridy(QStringLiteral("OBDODL"));
     SetCheckEditObsah(true);
-    SetAkceptovatPrava(false);
 }
 
 TKActCinnost* TKActCinnostIntrastatReset::NovaInstance(TComponent* owner) const

@@ -343,8 +343,7 @@ void TFormZuctZanedbatelny::PridejRadek(const QString& idCile)
     TKWQueryTridaDokla doklad;
     doklad.SetConnection(&session);
     doklad.SetKodTridy(TridaCile);
-    doklad.SetCommandText(
-        QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID"));
+    doklad.SetCommandText(KZuctZanedbatelny::SqlHlavickyCile());
     doklad.SetIdObjektu(idCile);
     doklad.Open();
     TDataSource zdroj;

@@ -5,6 +5,7 @@
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
+#include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
@@ -12,6 +13,8 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
+#include "app/calendar/FmeViewSlozka.h"
+#include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/calendar/FmeFolderViewKalendar.h"
@@ -28,6 +31,8 @@
 #include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/KCinnostiZasilky.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"
@@ -80,6 +85,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -99,6 +105,7 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/DateUtils.h"
 #include "platform/widgets/WidgetUserInteraction.h"
+#include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KEdit.h"
@@ -551,6 +558,31 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
     return soubory;
 }
 
+// The recapitulation (with its categories) and the finance page on the
+// pairable documents of the demo customer with the most open receivables;
+// closed afterwards.
+QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
+        "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
+        "ID_ACTOR_DOKLA LIMIT 1))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč zákazníka se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Zákazník nemá prohlížeč kontaktu."));
+    QStringList soubory;
+    for (const auto& [zalozka, soubor] : {std::pair{prohlizec->Rekapitulace(), "prohlizec-rekapitulace.png"},
+                                          std::pair{prohlizec->Finance(), "prohlizec-finance.png"}}) {
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
+}
+
 // The card "Souvisí" of the demo organisation that has contact persons;
 // closed afterwards.
 QString UlozObrazekSouvisejicich(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -684,6 +716,36 @@ QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const 
     return soubor;
 }
 
+// The process manager over the toner complaint, on its current stage.
+QString UlozObrazekSpravceProcesu(TKSQLConnection& session, const QString& slozka)
+{
+    TKDatObjekt reklamace;
+    if (!reklamace.Stabilizuj(IdReklamaceToneru(session), QString(), false))
+        throw ExceptLumravia(QStringLiteral("Reklamace toneru se nenašla."));
+    TFormSpravceProcesu okno(nullptr);
+    okno.Loaded();
+    okno.SetObjekt(&reklamace);
+    if (!okno.InicializaceSpravce())
+        throw ExceptLumravia(QStringLiteral("Správce procesu reklamace toneru se nezinicializoval."));
+    return UlozObrazek(okno, slozka, QStringLiteral("spravce-procesu.png"));
+}
+
+// The folder viewer over the firm's customers category, on its content.
+QString UlozObrazekSlozky(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLSS\" AND "
+        "NAZEV_OBJCT = \"Odběratelé\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč složky Odběratelé se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Složku Odběratelé neotevřel prohlížeč složky."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-slozky.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's marketing action with the contacts it addresses.
 QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
@@ -696,6 +758,35 @@ QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkc
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Zalozka(2));
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-marketingova-akce.png"));
     prohlizec->close();
+    return soubor;
+}
+
+// The answer to the sender being written, as the reply asks for it from
+// the viewer that shows the mail as plain text; it is not saved.
+QString UlozObrazekOdpovedi(TGlobAkce& globAkce, const QString& idPuvodni, const QString& slozka)
+{
+    TKZadostOprohlizec zadost;
+    NaplnZadostNovehoMailu(zadost, QStringLiteral("ODPOVED_MAIL"), idPuvodni);
+    TParams* parametry = zadost.DejParams();
+    parametry->CreateParam(TFieldType::ftString, QStringLiteral("DruhPrijemce"), TParamType::ptInput)
+        ->SetAsString(QStringLiteral("1"));
+    parametry->CreateParam(TFieldType::ftString, QStringLiteral("FormatOdpovedi"), TParamType::ptInput)
+        ->SetAsString(QStringLiteral("T"));
+    globAkce.OtevriProhlizec(zadost, nullptr);
+    TFmViewMail* odpoved = nullptr;
+    QDeadlineTimer limit(10000);
+    while (!limit.hasExpired() && !odpoved) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
+            if (auto* mail = dynamic_cast<TFmViewMail*>(polozka->Okno());
+                mail && mail->QueMail()->State() == TDataSetState::dsInsert)
+                odpoved = mail;
+    }
+    if (!odpoved)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč odpovědi na zásilku se neotevřel."));
+    const QString soubor = UlozObrazek(*odpoved, slozka, QStringLiteral("prohlizec-zasilky-odpoved.png"));
+    odpoved->QueMail()->Cancel();
+    odpoved->close();
     return soubor;
 }
 
@@ -732,6 +823,7 @@ QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& sess
     QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky.png"))};
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShMoznosti());
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-zasilky-moznosti.png"));
+    soubory << UlozObrazekOdpovedi(globAkce, id, slozka);
     prohlizec->close();
     QCoreApplication::processEvents();
     return soubory;
@@ -1241,6 +1333,46 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
     return soubor;
 }
 
+// The VAT return of the demo firm's last VAT period with invoices, closed:
+// issued invoices count (the demo posts none), every period up to it is
+// closed and the return generated; the working date is the next period's
+// first day, so the window opens on it without asking, and is given back.
+QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, const QString& slozka)
+{
+    const int obdobi = session.DejSQLInt(QStringLiteral(
+        "SET :Result = (SELECT max(d.IDI_DPHOB_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA "
+        "WHERE o.TRIDA_OBJCT IN ('OBDODDPR', 'OBDODDNA') AND d.IDI_DPHOB_DOKLA > 0)"));
+    const TKDphObdobi* udaje = globInfo.SeznamObdobi() ? globInfo.SeznamObdobi()->DejDphObdobiIdi(obdobi) : nullptr;
+    if (!udaje)
+        throw ExceptLumravia(QStringLiteral("Demo firma nemá faktury v období DPH."));
+    session.ZapisPromennou(QStringLiteral("UCTO"), QStringLiteral("DOKL_VYK_DPH"), QStringLiteral("V"));
+    TKCteni otevrena(&session, QStringLiteral("SELECT IDI_DPHOB FROM TDPHOB WHERE NOT UZAVRENO_DPHOB AND "
+                                              "IDI_DPHOB <= :<Obdobi ORDER BY IDI_DPHOB"),
+                     {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    QList<int> uzavrit;
+    for (TSQLQuovaDataSet& data = otevrena.Data(); !data.Eof(); data.Next())
+        uzavrit << data.Fields()[0]->AsInteger();
+    for (int idi : uzavrit)
+        session.ProvedSQL(TGlobAkce::SqlUzavritObdobiDph(), {SQLArgInt(QStringLiteral("Obdobi"), idi)});
+    globInfo.NactiUzavreneDphObdobi();
+    session.DejSQLBool(QStringLiteral("SET :Result = UKV_DELEJ_VYKAZ_DPH(CAST(:<Obdobi AS integer), :<Dic)"), false,
+                       {SQLArgInt(QStringLiteral("Obdobi"), obdobi),
+                        SQLArgText(QStringLiteral("Dic"), globInfo.DicOrganizace.trimmed())});
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"),
+                      {SQLArgDate(QStringLiteral("Datum"), ToQDate(udaje->DtEnd).addDays(1))});
+    QString soubor;
+    {
+        TFormDPHVykaz okno;
+        if (!okno.MuzeZobrazit())
+            throw ExceptLumravia(QStringLiteral("Okno výkazu DPH se neotevřelo."));
+        okno.resize(1200, 640);
+        soubor = UlozObrazek(okno, slozka, QStringLiteral("vykaz-dph.png"));
+        okno.hide();
+    }
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = null"));
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -1255,8 +1387,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // note's, a cash document's and a bank statement's row windows, the product
 // offer, the split of an amount into periods, the demo bank account's
 // detail and the chart of accounts, the demo warehouse's stock
-// cards and its viewer on the stock-taking sheet, an order's rows and a
-// delivery note's recapitulation.
+// cards and its viewer on the stock-taking sheet, an order's rows, a
+// delivery note's recapitulation and the last closed VAT return.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1278,9 +1410,12 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekPostovnichAdres(dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
+    soubory << UlozObrazekSpravceProcesu(session, slozka);
+    soubory << UlozObrazekSlozky(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
+    soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
@@ -1328,5 +1463,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
+    // Last: it closes the demo's VAT periods.
+    soubory << UlozObrazekVykazuDph(session, dbZakl.GlobInfo(), slozka);
     return soubory;
 }

@@ -1,6 +1,7 @@
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FrmDialogAttachMail.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/FrmDialogFWMail.h"
@@ -21,6 +22,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/Exception.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
@@ -49,6 +51,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -782,6 +785,8 @@ void TFmViewMail::VytvorAkce()
         soubor->addAction(FActSaveTelo);
     if (objekt) {
         objekt->addSeparator();
+        VytvorCinnostiZasilky(*objekt);
+        objekt->addSeparator();
         objekt->addAction(FActPrilohy);
         objekt->addAction(FActHlavicka);
         objekt->addAction(FActPopisStruktury);
@@ -983,11 +988,47 @@ void TFmViewMail::ObnovDatum()
 
 // ---- what may change
 
+void TFmViewMail::VytvorCinnostiZasilky(QMenu& menu)
+{
+    // The object toolbar was made from the menu before: the mail's own
+    // activities go on it too.
+    auto* lista = findChild<QToolBar*>(QStringLiteral("TBXToolbarObjekt"));
+    for (TKActCinnostZasilky* cinnost : std::initializer_list<TKActCinnostZasilky*>{
+             new TKActCinnostSendMail(), new TKActCinnostReMail(), new TKActCinnostFwMail(),
+             new TKActCinnostPostoupitMail()}) {
+        cinnost->SetProhlizec(this);
+        auto* polozka = new TKPolozkaCinnosti(&menu);
+        polozka->SetAkce(cinnost, true);
+        polozka->setObjectName(QStringLiteral("Cinnost_") + cinnost->KodCinnosti());
+        menu.addAction(polozka);
+        if (lista)
+            lista->addAction(polozka);
+        FCinnostiZasilky.push_back(cinnost);
+    }
+}
+
+void TFmViewMail::ObnovCinnostiZasilky()
+{
+    for (TKActCinnostZasilky* cinnost : FCinnostiZasilky) {
+        cinnost->SetAktObjekt(GetAktObj());
+        cinnost->ZmenaStavuObjektu(FQueMail);
+    }
+}
+
+TKActCinnostZasilky* TFmViewMail::CinnostZasilky(const QString& kod) const
+{
+    for (TKActCinnostZasilky* cinnost : FCinnostiZasilky)
+        if (cinnost->KodCinnosti() == kod)
+            return cinnost;
+    return nullptr;
+}
+
 void TFmViewMail::RefrEnabEdit()
 {
     TFmView::RefrEnabEdit();
     if (!FQueMail)
         return;
+    ObnovCinnostiZasilky();
     ObnovOdesilatele();
     ObnovTlacitkaAdresatu();
     const TPravidlaZasilky p = Pravidla();

@@ -2,10 +2,12 @@
 
 #include "app/mail/KPravidlaZasilky.h"
 #include "app/viewers/base/FmeView.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 
 #include <QChar>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -15,9 +17,11 @@ class QGridLayout;
 class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class TFormDialogAttachMail;
+class TKActCinnostZasilky;
 class TKCheckBox;
 class TKDBComboCiselnik;
 class TKDBEdit;
@@ -80,6 +84,21 @@ public:
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
+
+    // A new mail from its request (FmeViewMailNovy.cpp): a reply, a
+    // forward, the addresses handed over, then the first focus.
+    void PredvyplnNovyObjekt() override;
+    void InitNovyObjekt() override;
+    // A new mail is focused as NastavFokusNovehoMailu says.
+    void FokusNaPrvniEdit() override;
+    // The addresses of a folder's, group's or list's contacts, as the user
+    // chooses to address them; contacts without one are reported.
+    void ZiskejAdresyOdMastera(const TKDatObjekt& master, bool souvisejici);
+    void PripravOdpoved();
+    void PripravPreposlani();
+    void NastavFokusNovehoMailu();
+    // One address or a ";" list of the kind of copy.
+    void PridejAdresySeznamem(const QString& adresy, TDruhKopieZasilky druh);
 
     // Body formats (FmeViewMailTelo.cpp).
     // "T", "R", "H", or "P" for received HTML shown as its plain text.
@@ -148,6 +167,8 @@ public:
     QAction* ItemZobrazitVaozx() const { return FItemZobrazitVaozx; }
     QAction* ItemPotvrditVolby() const { return FItemPotvrditVolby; }
     QActionGroup* MenuZnakoveSady() const { return FZnakoveSady; }
+    // The viewer's own sending, reply, forward and hand-on activities.
+    TKActCinnostZasilky* CinnostZasilky(const QString& kod) const;
     // The relation whose validity the options page edits; empty when none.
     QString IdVazbyPlatnosti() const { return FIdVazbyPlatnosti; }
 
@@ -188,6 +209,19 @@ private:
 
     // A named parameter of the open request, empty when absent.
     QString ParametrZadosti(const char* jmeno) const;
+    bool ParametrZadostiBool(const char* jmeno) const;
+    // The master's own addressee: a contact itself, else its actor.
+    void PridejAdresataMastera(const TKDatObjekt& master);
+    // The master as an attachment exported by a definition of its class.
+    void PripojMastera(const TKDatObjekt& master, bool vsechnyExporty);
+    // The mail to the support desk: its address, its template's text and subject.
+    void PouzijSablonuPodpory();
+    // One addressee at the support domain.
+    bool JeJenPodpore() const;
+    // Asked when the only addressee is the support address.
+    void NabidniSablonuPodpory();
+    // The default addresses of the contacts open in other viewers.
+    void PridejAdresatyProhlizecu();
     // The support template and a forward to inside addressees only.
     void KontrolaPredUlozenim();
 
@@ -211,6 +245,8 @@ private:
     void VytvorPrehledAdresatu();
     void VytvorProstyText();
     void VytvorAkce();
+    void VytvorCinnostiZasilky(QMenu& menu);
+    void ObnovCinnostiZasilky();
     void NaplnOdesilatele();
     void NaplnVychoziCharsety();
 
@@ -307,6 +343,8 @@ private:
     QAction* FItemPotvrditVolby = nullptr;
     QAction* FItemZobrazitVaozx = nullptr;
     QActionGroup* FZnakoveSady = nullptr;
+    // Owned by their menu items.
+    std::vector<TKActCinnostZasilky*> FCinnostiZasilky;
 
     int FPredchoziOdesilatel = -1;
     bool FZmenaKodovani = false;

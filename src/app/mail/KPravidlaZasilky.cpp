@@ -56,3 +56,19 @@ int IndexOdesilatele(const QStringList& hodnoty, int novy, int predchozi)
         return dalsi;
     return predchozi >= 0 && predchozi < hodnoty.size() ? predchozi : -1;
 }
+
+QString HlavickaCitace(const QString& odesilatel, const QString& okamzik)
+{
+    return QStringLiteral(">>> Původní mail od %1 dne %2 <<<").arg(odesilatel, okamzik);
+}
+
+QString CitovanyText(const QString& hlavicka, const QString& puvodni)
+{
+    return QStringLiteral("\r\n") + hlavicka + QStringLiteral("\r\n\r\n") + puvodni;
+}
+
+QString CitovaneHtml(const QString& hlavicka, const QString& puvodni)
+{
+    return QStringLiteral("<br><div style=\"font-weight:bold;\">") + hlavicka.toHtmlEscaped()
+           + QStringLiteral("</div><br>") + puvodni;
+}

@@ -55,3 +55,12 @@ struct TKodovaStrankaMailu {
     const char* Popis;
 };
 extern const TKodovaStrankaMailu KodoveStrankyMailu[9];
+
+// The line above the quoted earlier mail of a reply.
+QString HlavickaCitace(const QString& odesilatel, const QString& okamzik);
+// A plain-text reply's body: an empty line for the answer, the quote
+// header, an empty line and the earlier text.
+QString CitovanyText(const QString& hlavicka, const QString& puvodni);
+// An HTML reply's body: the quote header in bold (escaped) before the
+// earlier HTML.
+QString CitovaneHtml(const QString& hlavicka, const QString& puvodni);

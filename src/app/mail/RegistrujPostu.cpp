@@ -3,7 +3,9 @@
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
+#include "app/mail/FrmSmazatPredchoziZasilky.h"
 #include "app/mail/KCinnostiMailu.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -16,6 +18,11 @@ void RegistrujPostu()
     RegistrujCinnostAgendy(new TKActCinnostPrilohyMailu());
     RegistrujCinnostAgendy(new TKActCinnostOdeslaniMailu());
     RegistrujCinnostAgendy(new TKActCinnostAdresatiMailu());
+    RegistrujCinnostAgendy(new TKActCinnostSendMail());
+    RegistrujCinnostAgendy(new TKActCinnostReMail());
+    RegistrujCinnostAgendy(new TKActCinnostFwMail());
+    RegistrujCinnostAgendy(new TKActCinnostPostoupitMail());
+    RegistrujCinnostAgendy(new TKActCinnostOdstranitPredchoziZasilky());
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();

@@ -36,19 +36,20 @@ QString TKLogPosty::BezpecneJmeno(const QString& jmeno)
     return vysledek;
 }
 
-TKLogPosty::TKLogPosty(const QString& slozka)
+TKLogPosty::TKLogPosty(const QString& slozka, const QString& druh)
     : FSlozka(slozka)
+    , FDruh(druh)
 {
 }
 
 void TKLogPosty::NastavSoubory(const QString& server, const QString& aplikace, const QDate& den)
 {
     QDir().mkpath(FSlozka);
-    FSouborPrijmu = FSlozka + QLatin1Char('/') + BezpecneJmeno(server) + QLatin1Char('_') + BezpecneJmeno(aplikace)
-                    + QStringLiteral("_rcv_") + den.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".log");
+    FSouborLogu = FSlozka + QLatin1Char('/') + BezpecneJmeno(server) + QLatin1Char('_') + BezpecneJmeno(aplikace)
+                    + u'_' + FDruh + u'_' + den.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".log");
 }
 
-void TKLogPosty::ZapisPrijem(const QString& text, bool cas, quint8 cil)
+void TKLogPosty::ZapisRadek(const QString& text, bool cas, quint8 cil)
 {
     const QString radek =
         cas ? QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + u' ' + text : text;
@@ -57,27 +58,27 @@ void TKLogPosty::ZapisPrijem(const QString& text, bool cas, quint8 cil)
     const bool chyba = FVChybovemBloku;
     if (text == KonecBloku)
         FVChybovemBloku = false;
-    if (cil != cl_Okno && !FSouborPrijmu.isEmpty())
+    if (cil != cl_Okno && !FSouborLogu.isEmpty())
         DoSouboru(radek);
     DoOkna(radek, chyba);
 }
 
 void TKLogPosty::ZapisChybu(const QStringList& radky)
 {
-    ZapisPrijem(ZacatekBloku, true, cl_SouborAOkno);
+    ZapisRadek(ZacatekBloku, true, cl_SouborAOkno);
     for (const QString& radek : radky)
-        ZapisPrijem(radek, false, cl_SouborAOkno);
-    ZapisPrijem(KonecBloku, false, cl_SouborAOkno);
+        ZapisRadek(radek, false, cl_SouborAOkno);
+    ZapisRadek(KonecBloku, false, cl_SouborAOkno);
 }
 
 void TKLogPosty::DoSouboru(const QString& radek)
 {
-    QFile soubor(FSouborPrijmu);
+    QFile soubor(FSouborLogu);
     if (soubor.open(QIODevice::WriteOnly | QIODevice::Append) && soubor.write((radek + u'\n').toUtf8()) >= 0)
         return;
     // The receiving goes on; the journal tells once why the file stays short.
     if (!FChybaZapisuHlasena)
-        DoOkna(QStringLiteral("Do logu %1 nelze zapisovat: %2").arg(FSouborPrijmu, soubor.errorString()), true);
+        DoOkna(QStringLiteral("Do logu %1 nelze zapisovat: %2").arg(FSouborLogu, soubor.errorString()), true);
     FChybaZapisuHlasena = true;
 }
 

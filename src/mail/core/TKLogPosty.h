@@ -8,9 +8,9 @@
 // Where a log line goes.
 enum TKCilLogu : quint8 { cl_SouborAOkno = 0, cl_Soubor = 1, cl_Okno = 2 };
 
-// The log of the mail programs without a window: the receive log file,
+// The log of the mail programs without a window: the program's log file,
 // named after the server and the data branch on the day the driver
-// connected ("<server>_<branch>_rcv_<yymmdd>.log"), and the standard error
+// connected ("<server>_<branch>_rcv_<yymmdd>.log", "_snd_" for the sender), and the standard error
 // in place of the log window. Every line reaches the standard error, file
 // lines too, so that the journal of a service shows the same log; the
 // lines of an error block carry the error priority there.
@@ -23,15 +23,16 @@ public:
     // The character of a name that may stand in a file name; others become "_".
     static QString BezpecneJmeno(const QString& jmeno);
 
-    explicit TKLogPosty(const QString& slozka);
+    // druh: the program's part of the file name ("rcv", "snd").
+    explicit TKLogPosty(const QString& slozka, const QString& druh = QStringLiteral("rcv"));
 
-    // Names the receive log; makes the folder when missing.
+    // Names the program's log; makes the folder when missing.
     void NastavSoubory(const QString& server, const QString& aplikace, const QDate& den = QDate::currentDate());
-    QString SouborPrijmu() const { return FSouborPrijmu; }
+    QString SouborLogu() const { return FSouborLogu; }
 
     // One line: with cas the local date and time, a blank and the text.
     // Before the file is named every line goes to the standard error only.
-    void ZapisPrijem(const QString& text, bool cas, quint8 cil);
+    void ZapisRadek(const QString& text, bool cas, quint8 cil);
 
     // An error block of the lines (file and window).
     void ZapisChybu(const QStringList& radky);
@@ -46,7 +47,8 @@ private:
     void DoOkna(const QString& radek, bool chyba);
 
     QString FSlozka;
-    QString FSouborPrijmu;
+    QString FDruh;
+    QString FSouborLogu;
     bool FPriority = false;
     bool FVChybovemBloku = false;
     bool FChybaZapisuHlasena = false;

@@ -15,15 +15,9 @@
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include <QRegularExpression>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 
 namespace {
 
-const QString SekcePosty = QStringLiteral("OBKOEM");
-// The server lost the connection (the session is then marked down).
-constexpr int ChybaZtrataServeru = 156;
 constexpr int VychoziNasobekIsds = 60;
 
 // A further mailbox's line split as the class library splits delimited
@@ -85,114 +79,22 @@ QString BezHesla(const QString& radek)
     return radek.left(oddelovac + 1) + QStringLiteral("***");
 }
 
-QString TextVaznosti(kve_Vaznost vaznost)
-{
-    static const char* const texty[] = {"Zadna", "Nizka", "Stredni", "Velka", "Kriticka"};
-    return vaznost <= kve_Kriticka ? QString::fromLatin1(texty[vaznost]) : QString::number(int(vaznost));
-}
-
-QString JmenoTridy(const std::exception& e)
-{
-    int stav = 0;
-    char* jmeno = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav);
-    const QString vysledek = QString::fromLatin1(stav == 0 && jmeno ? jmeno : typeid(e).name());
-    std::free(jmeno);
-    return vysledek;
-}
-
-QString TextChyby(const std::exception& e)
-{
-    return DejTextVyjimky(e).trimmed();
-}
-
 } // namespace
 
 TKUserMailReceiver::TKUserMailReceiver(TComponent* owner)
-    : TKUserLumra(owner)
+    : TKUserPostovniDemon(QStringLiteral("Přijímač"), owner)
 {
-    // The messages the user object would show as dialogs become log lines.
-    SetBezobsluzny(true);
 }
 
 TKUserMailReceiver::~TKUserMailReceiver() = default;
-
-void TKUserMailReceiver::ZapisDoLogu(const QString& text, bool, int)
-{
-    Zapis(text, true, 0);
-}
-
-void TKUserMailReceiver::Zapis(const QString& text, bool cas, quint8 cil)
-{
-    if (OnLogWrite)
-        OnLogWrite(text, cas, cil);
-}
-
-void TKUserMailReceiver::ZacniChybovyBlok()
-{
-    Zapis(QStringLiteral("*** ERROR -----"), true, 0);
-}
-
-void TKUserMailReceiver::UkonciChybovyBlok()
-{
-    Zapis(QStringLiteral("---------------"), false, 0);
-}
-
-void TKUserMailReceiver::VypisVyjimku(const std::exception& e)
-{
-    const auto radek = [this](const QString& text) { Zapis(text, false, 0); };
-    radek(QString());
-    radek(QStringLiteral("Výpis informací o výjimce %1:").arg(JmenoTridy(e)));
-    radek(QString(42, u'-'));
-    if (const auto* lumra = dynamic_cast<const ExceptLumravia*>(&e)) {
-        radek(QStringLiteral("Message    : ") + lumra->Message());
-        radek(QStringLiteral("ExcptMsgStd: ") + lumra->MsgStd());
-        radek(QStringLiteral("Subsystem  : ") + lumra->SubSys());
-        radek(QStringLiteral("ExceptCode : ") + lumra->ExCode());
-        radek(QStringLiteral("Rutina     : ") + lumra->Routine());
-        radek(QStringLiteral("Hodnota    : ") + lumra->RoutineName());
-        radek(QStringLiteral("Vaznost    : ") + TextVaznosti(lumra->Vaznost()));
-    } else if (auto* sql = dynamic_cast<ELumraSQLException*>(const_cast<std::exception*>(&e))) {
-        for (const QString& text : DejVypisChyby(*sql).split(QStringLiteral("\r\n")))
-            radek(text);
-    } else {
-        radek(QStringLiteral("Message    : ") + TextChyby(e));
-    }
-}
-
-void TKUserMailReceiver::BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni)
-{
-    ZacniChybovyBlok();
-    Zapis(uvod);
-    Zapis(odsazeni + TextChyby(e));
-    UkonciChybovyBlok();
-    VypisVyjimku(e);
-}
-
-void TKUserMailReceiver::SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo)
-{
-    FProxyAdresa = adresa;
-    FProxyUzivatel = uzivatel;
-    FProxyHeslo = heslo;
-}
 
 // ---- start and end
 
 bool TKUserMailReceiver::StartujVsechno(int obdobi)
 {
-    TKSQLConnection* session = Connection();
-    if (session)
-        session->NastavUdalosti(false);
-    if (!session || !session->Connected()) {
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Nepodařilo se připojení k databázi %1 s datovou větví %2")
-                  .arg(session ? session->ServerName() : QString(), session ? session->Application() : QString()));
-        UkonciChybovyBlok();
-        return false;
-    }
     bool vysledek = false;
     try {
-        Uvod();
-        vysledek = TKUserLumra::StartujVsechno(obdobi);
+        vysledek = ZacniStart(obdobi);
         if (!vysledek)
             return false;
         if (!FUlozeni) {
@@ -233,16 +135,6 @@ bool TKUserMailReceiver::StartujVsechno(int obdobi)
         BlokVyjimky(QStringLiteral("Ve funkci přijímače StartujVsechno došlo k chybě:"), e, QStringLiteral("     "));
     }
     return vysledek;
-}
-
-void TKUserMailReceiver::Uvod()
-{
-    TKSQLConnection* session = Connection();
-    Zapis(QString(90, u'='), false);
-    Zapis(QStringLiteral("Přijímač %1 připojen.").arg(TKGlobInfo::VerzeKlienta()));
-    Zapis(QStringLiteral("Databáze %1, datová větev %2, uživatel %3")
-              .arg(session->ServerName(), session->Application(), session->UserName()));
-    Zapis(QString(90, u'='), false);
 }
 
 bool TKUserMailReceiver::TestPop3()
@@ -329,22 +221,8 @@ void TKUserMailReceiver::VyberZasilek()
         ~TKonec() { Priznak = false; }
     } konec{FProbihaVyber};
 
-    if (!KlientSmiPracovat(QStringLiteral("Výběr POP3-schránek odložen"))) {
-        // A question the lost server did not answer is no nightly clean-up:
-        // the driver ends the receiver as after a lost server.
-        if (Connection()->IsServerDown())
-            return;
-        TKGlobInfo* gi = GetGlobInfo();
-        if (gi && gi->AutoStopMailers) {
-            if (OnAutoExit) {
-                Zapis(QStringLiteral("Automaticky se ukončuje - probíhá noční úklid"));
-                OnAutoExit();
-            } else {
-                Zapis(QStringLiteral("Nelze automaticky ukončit, není definovaná obsluha FOnAutoExit"), false);
-            }
-        }
+    if (!SmiPracovat(QStringLiteral("Výběr POP3-schránek odložen")))
         return;
-    }
     for (const TKPop3Schranka& schranka : std::as_const(FSchranky)) {
         NastavKlienta(schranka);
         const int pocet = PocetZasilekVeSchrance();
@@ -472,8 +350,7 @@ void TKUserMailReceiver::ZpracujPOP3()
         Zapis(QString(), false);
     } catch (const std::exception& e) {
         // The lost server ends the pass without a report: the driver ends the receiver.
-        const auto* sql = dynamic_cast<const ESQLQuovaException*>(&e);
-        if (sql && sql->ErrorNum() == ChybaZtrataServeru)
+        if (JeZtrataServeru(e))
             return;
         BlokVyjimky(QStringLiteral("Výjimka při zpracování schránky %1 v TKUserMailReceiver.ZpracujPOP3:")
                         .arg(FAktualni.Host),
@@ -583,41 +460,5 @@ void TKUserMailReceiver::Odhlas()
     try {
         FPop3->Logout();
     } catch (const std::exception&) {
-    }
-}
-
-// ---- the server's session state
-
-bool TKUserMailReceiver::StejnyUzivatel()
-{
-    return QString::number(Connection()->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra"), 0)) == IdUzivatele();
-}
-
-bool TKUserMailReceiver::JeServerStabilni()
-{
-    try {
-        if (StejnyUzivatel())
-            return true;
-        Zapis(QString(), false);
-        ZacniChybovyBlok();
-        Zapis(QStringLiteral("Došlo k destabilizaci serveru. Přijímač bude volat After_Login_Lumra."));
-        Connection()->ProvedSQL(QStringLiteral("Call After_Login_Lumra"));
-        Zapis(QStringLiteral("Volání After_Login_Lumra provedeno. Následuje test úspěchu."));
-        const bool obnoveno = StejnyUzivatel();
-        if (obnoveno) {
-            GetGlobInfo()->NastavIdOffset();
-            Zapis(QStringLiteral("Volání bylo úspěšné."));
-        } else {
-            Zapis(QStringLiteral("Volání bylo neúspěšné, přijímač bude ukončen."));
-        }
-        UkonciChybovyBlok();
-        if (!obnoveno && OnAutoExit) {
-            FKonecPoChybe = true;
-            OnAutoExit();
-        }
-        return obnoveno;
-    } catch (const std::exception& e) {
-        BlokVyjimky(QStringLiteral("Ve funkci JeServerStabilni došlo k chybě:"), e);
-        return false;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "mail/core/KPrepinacePrijmu.h"
+#include "mail/core/TKUserPostovniDemon.h"
 #include "nonvisual/mail/KPop3Schranky.h"
-#include "nonvisual/model/TKUserLumra.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,15 +35,13 @@ public:
     virtual bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka, const TKPop3Schranka& schranka) = 0;
 };
 
-using TOnLogWrite = std::function<void(const QString& text, bool cas, quint8 cil)>;
-
 // The receiving engine: logged in as the mail user, it reads at each pass
 // every configured POP3 mailbox and hands each message to the storing, and
 // runs the further steps of a pass (faxes, import files, every n-th pass
 // the data box, the released spams) through their hooks. Every step is a
 // Czech log line through OnLogWrite; a step's failure is an error block and
 // the pass goes on.
-class TKUserMailReceiver : public TKUserLumra {
+class TKUserMailReceiver : public TKUserPostovniDemon {
     Q_OBJECT
 public:
     explicit TKUserMailReceiver(TComponent* owner = nullptr);
@@ -57,30 +54,9 @@ public:
     // The messages in the current mailbox; -1 when it cannot be read.
     int PocetZasilekVeSchrance();
     void ZpracujPOP3();
-    // Whether the server still knows the session's user; renews the
-    // session state once when it does not.
-    bool JeServerStabilni();
-
-    // The line of the log (the user object's lines come here too).
-    void ZapisDoLogu(const QString& text, bool chyba, int rezerva) override;
-    void Zapis(const QString& text, bool cas = true, quint8 cil = 0);
-    void ZacniChybovyBlok();
-    void UkonciChybovyBlok();
-    // The exception report after an error block.
-    void VypisVyjimku(const std::exception& e);
 
     void SetMazatZeServeru(bool value) { FMazatZeServeru = value; }
-    void SetPouzeISDS(bool value) { FPouzeIsds = value; }
     void SetPrijimatFaxy(bool value) { FPrijimatFaxy = value; }
-    void SetRezimISDS(TKRezimIsds value) { FRezimIsds = value; }
-    void SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo);
-    // The login goes over TLS or STLS only unless plain text is allowed.
-    void SetPovolitNesifrovane(bool value) { FPovolitNesifrovane = value; }
-    // Authorities (PEM files) trusted besides the system's.
-    void SetDuveryhodneCa(const QStringList& soubory) { FDuveryhodneCa = soubory; }
-
-    // The error block of an exception and its report.
-    void BlokVyjimky(const QString& uvod, const std::exception& e, const QString& odsazeni = QString());
 
     // Seconds between passes, as the setting says (the driver keeps a floor).
     int IntervalPOP3() const { return FIntervalPop3; }
@@ -88,18 +64,12 @@ public:
     const QVector<TKPop3Schranka>& SchrankyPOP3() const { return FSchranky; }
     // POP3_ADDR_NORCV: addresses whose mail the storing refuses.
     const QStringList& NeprijimaneAdresy() const { return FNeprijimat; }
-    // Set when OnAutoExit was called because the session was not renewed.
-    bool KonecPoChybe() const { return FKonecPoChybe; }
 
     void SetUlozeni(IKUlozeniZasilky* ulozeni) { FUlozeni = ulozeni; }
     IKUlozeniZasilky* Ulozeni() const { return FUlozeni; }
     // The files and released spams of a pass; made by the start.
     TKImportZasilek* Importy() const { return FImporty.get(); }
 
-    TOnLogWrite OnLogWrite;
-    // The server forbids work and the installation ends the mail programs,
-    // or the session's state cannot be renewed.
-    std::function<void()> OnAutoExit;
     // The further steps of a pass, each when set.
     std::function<void()> OnZpracujFaxy;
     std::function<void()> OnImportSouboru;
@@ -107,7 +77,6 @@ public:
     std::function<void()> OnZpracujSpamy;
 
 private:
-    void Uvod();
     void NactiSchranky();
     void NactiDalsiSchranky(const QString& radky);
     // The login to the first mailbox; a failure is an error block.
@@ -124,7 +93,6 @@ private:
     void ChybaPrihlaseni(const QString& uvod);
     // Runs a step of a pass; its failure is logged and the pass goes on.
     void Krok(const QString& nazev, const std::function<void()>& krok);
-    bool StejnyUzivatel();
     // Logs out; a connection that broke is just closed.
     void Odhlas();
 
@@ -132,21 +100,13 @@ private:
     TKPop3Schranka FAktualni;
     QVector<TKPop3Schranka> FSchranky;
     QStringList FNeprijimat;
-    QStringList FDuveryhodneCa;
     IKUlozeniZasilky* FUlozeni = nullptr;
     // The engine's own storing, unless another one is set.
     std::unique_ptr<IKUlozeniZasilky> FVlastniUlozeni;
     std::unique_ptr<TKImportZasilek> FImporty;
-    QString FProxyAdresa;
-    QString FProxyUzivatel;
-    QString FProxyHeslo;
     bool FMazatZeServeru = true;
-    bool FPouzeIsds = false;
     bool FPrijimatFaxy = false;
-    bool FPovolitNesifrovane = false;
     bool FProbihaVyber = false;
-    bool FKonecPoChybe = false;
-    TKRezimIsds FRezimIsds = ri_Produkce;
     int FIntervalPop3 = 0;
     int FNasobekIsds = 60;
     int FPocitadloIsds = 0;

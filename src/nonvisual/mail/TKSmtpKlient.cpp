@@ -1,6 +1,9 @@
 #include "nonvisual/mail/TKSmtpKlient.h"
 
 #include <QHostInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 TKSmtpKlient::TKSmtpKlient(const TKMailServer& server)
     : TKMailKlient(server)
@@ -17,8 +20,11 @@ int TKSmtpKlient::Odpoved()
         if (!FText.isEmpty())
             FText += '\n';
         FText += radek.mid(4);
-        if (radek.size() == 3 || radek.at(3) != '-')
-            return radek.left(3).toInt();
+        if (radek.size() == 3 || radek.at(3) != '-') {
+            FRadek = radek;
+            FKod = radek.left(3).toInt();
+            return FKod;
+        }
     }
 }
 
@@ -57,6 +63,12 @@ bool TKSmtpKlient::Login()
             Ocekavej(220, QStringLiteral("šifrování spojení (STARTTLS)"));
             ZapniTls();
             Ehlo();
+        } else if (!Server().Login.isEmpty() && Server().JenSifrovane) {
+            SetChyba(QStringLiteral("SMTP server %1 nenabízí šifrované spojení (STARTTLS): jméno a heslo se "
+                                    "nešifrovaně neposílají.")
+                         .arg(NazevServeru()));
+            Zavri();
+            return false;
         } else if (!Server().Login.isEmpty()) {
             SetVarovani(QStringLiteral("SMTP server %1 nenabízí šifrované spojení: jméno a heslo byla odeslána "
                                        "nešifrovaně.")
@@ -106,21 +118,32 @@ void TKSmtpKlient::Logout()
     Zavri();
 }
 
-void TKSmtpKlient::Odesli(const QString& odesilatel, const QStringList& prijemci, const QByteArray& zprava)
+bool TKSmtpKlient::Prikaz(const QByteArray& radek, std::initializer_list<int> kody)
 {
-    PosliRadek("MAIL FROM:<" + odesilatel.toUtf8() + '>');
-    Ocekavej(250, QStringLiteral("odesílatele %1").arg(odesilatel));
-    for (const QString& prijemce : prijemci) {
-        PosliRadek("RCPT TO:<" + prijemce.toUtf8() + '>');
-        const int kod = Odpoved();
-        if (kod != 250 && kod != 251)
-            Selhani(QStringLiteral("Server %1 odmítl příjemce %2: %3 %4")
-                        .arg(NazevServeru(), prijemce)
-                        .arg(kod)
-                        .arg(QString::fromUtf8(FText)));
-    }
-    PosliRadek("DATA");
-    Ocekavej(354, QStringLiteral("zprávu (DATA)"));
+    PosliRadek(radek);
+    const int kod = Odpoved();
+    return std::find(kody.begin(), kody.end(), kod) != kody.end();
+}
+
+bool TKSmtpKlient::Reset()
+{
+    return Prikaz("RSET", {250});
+}
+
+bool TKSmtpKlient::MailFrom(const QString& adresa)
+{
+    return Prikaz("MAIL FROM:<" + adresa.toUtf8() + '>', {250});
+}
+
+bool TKSmtpKlient::MailTo(const QString& adresa)
+{
+    return Prikaz("RCPT TO:<" + adresa.toUtf8() + '>', {250, 251});
+}
+
+bool TKSmtpKlient::MailData(const QByteArray& zprava)
+{
+    if (!Prikaz("DATA", {354}))
+        return false;
     // Lines as CRLF, a leading "." doubled, and the final "." line.
     QByteArray data;
     data.reserve(zprava.size() + zprava.size() / 50 + 8);
@@ -140,5 +163,33 @@ void TKSmtpKlient::Odesli(const QString& odesilatel, const QStringList& prijemci
     }
     data += ".\r\n";
     PosliData(data);
-    Ocekavej(250, QStringLiteral("zprávu"));
+    return Odpoved() == 250;
+}
+
+QString TKSmtpKlient::RozsirenyStav() const
+{
+    // "4.5.3" after the code: class, subject and detail.
+    static const QRegularExpression stav(QStringLiteral(R"(^\d\d\d[ -]([245])\.(\d{1,3})\.(\d{1,3})\b)"));
+    const QRegularExpressionMatch m = stav.match(QString::fromUtf8(FRadek));
+    if (!m.hasMatch())
+        return {};
+    static const char* const tridy[] = {"", "", "Úspěch", "", "Přechodná chyba", "Trvalá chyba"};
+    static const char* const predmety[] = {"ostatní", "adresa", "schránka", "poštovní systém", "síť a směrování",
+        "doručovací protokol", "obsah zprávy", "bezpečnost a pravidla"};
+    const int predmet = m.captured(2).toInt();
+    return QStringLiteral("%1 (%2): %3")
+        .arg(QString::fromUtf8(tridy[m.captured(1).toInt()]),
+            m.captured(1) + u'.' + m.captured(2) + u'.' + m.captured(3),
+            predmet < 8 ? QString::fromUtf8(predmety[predmet]) : QStringLiteral("neznámý druh"));
+}
+
+void TKSmtpKlient::Odesli(const QString& odesilatel, const QStringList& prijemci, const QByteArray& zprava)
+{
+    if (!MailFrom(odesilatel))
+        Selhani(QStringLiteral("Server %1 odmítl odesílatele %2: %3").arg(NazevServeru(), odesilatel, PosledniOdpoved()));
+    for (const QString& prijemce : prijemci)
+        if (!MailTo(prijemce))
+            Selhani(QStringLiteral("Server %1 odmítl příjemce %2: %3").arg(NazevServeru(), prijemce, PosledniOdpoved()));
+    if (!MailData(zprava))
+        Selhani(QStringLiteral("Server %1 odmítl zprávu: %2").arg(NazevServeru(), PosledniOdpoved()));
 }

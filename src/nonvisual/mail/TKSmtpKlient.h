@@ -18,12 +18,31 @@ public:
     // recipients; raises when the server refuses any of them.
     void Odesli(const QString& odesilatel, const QStringList& prijemci, const QByteArray& zprava);
 
+    // The steps of one message, each false when the server refuses it (its
+    // reply in PosledniOdpoved) and raising when the connection fails:
+    // RSET, MAIL FROM, one RCPT TO, and DATA with the message, which is
+    // the server's once the reply to its end came.
+    bool Reset();
+    bool MailFrom(const QString& adresa);
+    bool MailTo(const QString& adresa);
+    bool MailData(const QByteArray& zprava);
+
+    // The server's last reply: its code, its last line ("452 4.5.3 Error:
+    // too many recipients") and the meaning of its enhanced status code
+    // (RFC 3463), empty without one.
+    int PosledniKod() const { return FKod; }
+    QString PosledniOdpoved() const { return QString::fromUtf8(FRadek); }
+    QString RozsirenyStav() const;
+
 private:
     // The answer's code; the lines' texts go to FText.
     int Odpoved();
+    bool Prikaz(const QByteArray& radek, std::initializer_list<int> kody);
     void Ehlo();
     void Ocekavej(int kod, const QString& popis);
 
     QList<QByteArray> FSchopnosti;
     QByteArray FText;
+    QByteArray FRadek;
+    int FKod = 0;
 };

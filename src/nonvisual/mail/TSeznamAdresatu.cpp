@@ -246,18 +246,34 @@ void TSeznamAdresatu::UlozSeznam()
     try {
         const TKSQLArg idZasilky = SQLArgId(QStringLiteral("IdEmail"), FIdZasilky);
         session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
-        for (const TAdresatZasilky& a : FAdresati)
-            session->ProvedSQL(
-                QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, "
-                               "TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX) values (:<IdEmail, "
-                               ":<Adresa, :<IdOsoby, :<IdOrgan, :<TypAdr, :<DruhKopie, :<IdEladr, :<Poradi)"),
-                {idZasilky, SQLArgText(QStringLiteral("Adresa"), a.Adresa),
-                 SQLArgIdNebNull(QStringLiteral("IdOsoby"), a.IdOsoby),
-                 SQLArgIdNebNull(QStringLiteral("IdOrgan"), a.IdOrganizace),
-                 SQLArgTextNebNull(QStringLiteral("TypAdr"), a.TypEladr),
-                 SQLArgInt(QStringLiteral("DruhKopie"), a.DruhKopie),
-                 SQLArgIdNebNull(QStringLiteral("IdEladr"), a.IdElAdr > 0 ? QString::number(a.IdElAdr) : QString()),
-                 SQLArgInt(QStringLiteral("Poradi"), a.Poradi)});
+        // A mass mail's hundreds of addressees go a batch of rows per
+        // statement, not a round trip each.
+        constexpr std::size_t Davka = 100;
+        const std::size_t pocet = FAdresati.size();
+        for (std::size_t od = 0; od < pocet; od += Davka) {
+            QStringList radky;
+            TKSQLArgs args{idZasilky};
+            for (std::size_t i = od; i < std::min(pocet, od + Davka); ++i) {
+                const TAdresatZasilky& a = FAdresati[i];
+                const QString n = QString::number(i);
+                radky << QStringLiteral("(:<IdEmail, :<Adresa%1, :<IdOsoby%1, :<IdOrgan%1, :<TypAdr%1, :<DruhKopie%1, "
+                                        ":<IdEladr%1, :<Poradi%1)")
+                             .arg(n);
+                args.push_back(SQLArgText(QStringLiteral("Adresa") + n, a.Adresa));
+                args.push_back(SQLArgIdNebNull(QStringLiteral("IdOsoby") + n, a.IdOsoby));
+                args.push_back(SQLArgIdNebNull(QStringLiteral("IdOrgan") + n, a.IdOrganizace));
+                args.push_back(SQLArgTextNebNull(QStringLiteral("TypAdr") + n, a.TypEladr));
+                args.push_back(SQLArgInt(QStringLiteral("DruhKopie") + n, a.DruhKopie));
+                args.push_back(SQLArgIdNebNull(QStringLiteral("IdEladr") + n,
+                                               a.IdElAdr > 0 ? QString::number(a.IdElAdr) : QString()));
+                args.push_back(SQLArgInt(QStringLiteral("Poradi") + n, a.Poradi));
+            }
+            session->ProvedSQL(QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, "
+                                              "ID_ORGAN_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, "
+                                              "PORADI_VAOZX) values ")
+                                   + radky.join(QStringLiteral(", ")),
+                               args);
+        }
         if (vlastniTransakce)
             session->Commit();
     } catch (std::exception& e) {

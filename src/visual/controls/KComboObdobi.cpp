@@ -268,3 +268,15 @@ void TKComboDilciObdobi::keyPressEvent(QKeyEvent* event)
         PrehrajZvukUdalosti(ZvukSystemNotification);
     }
 }
+
+void SpojDvojiciObdobi(TKComboDilciObdobi* od, TKComboDilciObdobi* po, k_RozsahObdobi rozsah)
+{
+    od->SetDfltObdobi(cdo_Prvni);
+    po->SetDfltObdobi(cdo_Posledni);
+    od->SetDruheCombo(po);
+    po->SetDruheCombo(od);
+    for (TKComboDilciObdobi* c : {od, po}) {
+        c->SetRozsahObdobi(rozsah);
+        c->Loaded();
+    }
+}

@@ -135,3 +135,7 @@ private:
     int FRok = 0;
     bool FNaplneno = false;
 };
+
+// Makes the two combos a from/to pair over the range: the first period
+// and the last by default, each moving the other along, filled.
+void SpojDvojiciObdobi(TKComboDilciObdobi* od, TKComboDilciObdobi* po, k_RozsahObdobi rozsah);

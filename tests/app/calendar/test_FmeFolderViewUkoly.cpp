@@ -545,13 +545,18 @@ TEST_F(FmeFolderViewUkolyTest, ProcessStagesOnTheirOwnSheet)
                                                                   "DT_ACTUAL_START_VAZBY <= :ParDatumProvozni) and\r\n"
                                                                   "  Dej_Vysledek_OR(DT_ACTUAL_END_VAZBY   = NULL, "
                                                                   "DT_ACTUAL_END_VAZBY >= :ParDatumSplneni)"));
-    EXPECT_EQ(Nazvy(*view->QueEtapy()), QStringList{QStringLiteral("Zakázka ve fázi 2")});
+    // The demo firm's three processes stand in their first stage, in the
+    // administrator's hands.
+    const QStringList demo{QStringLiteral("Reklamace toneru"), QStringLiteral("Montáž regálů ve skladu"),
+                           QStringLiteral("Papír A4 v balení po 250 listech")};
+    EXPECT_EQ(Nazvy(*view->QueEtapy()), demo + QStringList{QStringLiteral("Zakázka ve fázi 2")});
     view->KChBoxVcetneRozprac()->setChecked(true);
-    EXPECT_EQ(Nazvy(*view->QueEtapy()), (QStringList{QStringLiteral("Zakázka ve fázi 1"), QStringLiteral("Zakázka ve fázi 2")}));
+    EXPECT_EQ(Nazvy(*view->QueEtapy()),
+              (demo + QStringList{QStringLiteral("Zakázka ve fázi 1"), QStringLiteral("Zakázka ve fázi 2")}));
 
     Vyber(view->KCoCisPrioritaOd(), QStringLiteral("2"));
     EXPECT_TRUE(view->QueEtapy()->CommandText().endsWith(QStringLiteral(" and\r\n  PRIORITA_ZODPOVED_OBJCT >= :ParPrioritaOd")));
-    EXPECT_EQ(Nazvy(*view->QueEtapy()), QStringList{QStringLiteral("Zakázka ve fázi 2")});
+    EXPECT_EQ(Nazvy(*view->QueEtapy()), demo + QStringList{QStringLiteral("Zakázka ve fázi 2")});
     EXPECT_EQ(view->QueUkoly()->CommandText(), textUkolu) << "the hidden sheet waits";
 
     view->KPgCtrUkoly()->setCurrentWidget(view->KTabShUkoly172());

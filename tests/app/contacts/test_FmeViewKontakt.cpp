@@ -9,11 +9,14 @@
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/links/FramSouvisi.h"
+#include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/data/TField.h"
@@ -427,6 +430,20 @@ TEST_F(FmeViewKontaktTest, AnEmptySurnameGetsACapitalAndTheTabsAreMadeWhenFirstS
     EXPECT_EQ(prohlizec->Rekapitulace()->Ramec(), nullptr);
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Rekapitulace()->Stranka());
     EXPECT_NE(prohlizec->Rekapitulace()->Ramec(), nullptr) << Zpravy().join(u'\n').toStdString();
+    // A figure's double click shows its class among the linked objects; the
+    // figure's current or urgent key ("1", "0") is no urgency of that list
+    // (1 high, 2 normal, 3 low), which stays.
+    auto* kategorie = dynamic_cast<TFmManyViewKategKont*>(prohlizec->Rekapitulace()->Ramec());
+    ASSERT_TRUE(kategorie);
+    for (const auto& [kodTridy, klic] : {std::pair{"OBKO", u'1'}, std::pair{"OBDMSM", u'0'}}) {
+        kategorie->Rekapitulace()->OnZobrazSeznam(QLatin1String(kodTridy), klic);
+        EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShSouvisi());
+        auto* souvisi = dynamic_cast<TFrameSouvisi*>(prohlizec->FrameSouvisi());
+        ASSERT_TRUE(souvisi);
+        EXPECT_EQ(souvisi->DejNalehavost(), QStringLiteral("2")) << kodTridy;
+        ASSERT_TRUE(souvisi->VybranaTrida());
+        EXPECT_EQ(souvisi->VybranaTrida()->KodTridy(), QLatin1String(kodTridy));
+    }
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
     prohlizec->KActQueEditObjektExecute();
     prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));

@@ -4,8 +4,12 @@
 // user see, the classification and sales representative, the order items of
 // a demo customer, and the lists the figures ask for.
 #include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/FormatUtils.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KLabely.h"
 
 #include <QLabel>
@@ -65,23 +69,23 @@ protected:
 
 TEST_F(FramKontaktRekapitulaceTest, TheStatementsCountFromTheContactAsSideA)
 {
-    EXPECT_EQ(TFrameKontaktRekapitulace::SqlPoctuVazeb(QStringLiteral("OBKO"), false),
+    EXPECT_EQ(KRekapitulaceKontaktu::SqlPoctuVazeb(QStringLiteral("OBKO"), false),
               QStringLiteral("SET :Result = (SELECT USER Count(*) from TVAZBY index IDX_IDA_TRB_ROLE_VAZBY, TOBJCT "
                              "where TRIDA_B_VAZBY .= \"OBKO\" and ID_A_VAZBY = :<Id and (DT_ACTUAL_START_VAZBY<>null "
                              "and (DT_ACTUAL_END_VAZBY=null or DT_ACTUAL_END_VAZBY > CURRENT_TIMESTAMP)) and "
                              "ID_OBJCT = ID_B_VAZBY and sablona_objct = false and deleted_objct = false)"));
-    EXPECT_EQ(TFrameKontaktRekapitulace::SqlPoctuVazeb(QStringLiteral("OBDMSM"), true),
+    EXPECT_EQ(KRekapitulaceKontaktu::SqlPoctuVazeb(QStringLiteral("OBDMSM"), true),
               QStringLiteral("SET :Result = (SELECT USER Count(*) from TVAZBY index IDX_IDA_TRB_ROLE_VAZBY, TOBJCT "
                              "where TRIDA_B_VAZBY .= \"OBDMSM\" and ID_A_VAZBY = :<Id and (DT_ACTUAL_START_VAZBY<>null "
                              "and DT_ACTUAL_END_VAZBY=null and DT_LIMIT_END_VAZBY < CURRENT_TIMESTAMP) and "
                              "ID_OBJCT = ID_B_VAZBY and sablona_objct = false and deleted_objct = false)"));
-    EXPECT_EQ(TFrameKontaktRekapitulace::SqlPolozekObjednavek(),
+    EXPECT_EQ(KRekapitulaceKontaktu::SqlPolozekObjednavek(),
               QStringLiteral("SET :Result = (SELECT USER Count(*) from TSMLOU, TSMLBZ, TDOKOV index "
                              "IDX_ID_OBJED_STAV_UCEL_DOKOV, TOBJCT, TPRODU where ID_SML_PARTNER_SMLOU = :<Id and "
                              "not UKONCENA_SMLOU and ID_SMLBZ = ID_SMLOU and ID_OBJED_DOKOV = ID_SMLOU and "
                              "STAV_OBJED_DOKOV >= :<StavOd and STAV_OBJED_DOKOV <= :<StavDo and "
                              "ID_OBJCT = ID_PRODU_DOKOV and ID_PRODU = ID_PRODU_DOKOV)"));
-    EXPECT_EQ(TFrameKontaktRekapitulace::SqlPohledavekAZavazku(),
+    EXPECT_EQ(KRekapitulaceKontaktu::SqlPohledavekAZavazku(),
               QStringLiteral("SELECT Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"V\") AS PohlNormal, "
                              "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"P\") AS PohlPoSplat, "
                              "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"V\") AS ZavazNormal, "
@@ -93,7 +97,7 @@ TEST_F(FramKontaktRekapitulaceTest, TheStatementsCountFromTheContactAsSideA)
         {"NP", {QStringLiteral("N"), QStringLiteral("P")}},
         {"ABC", {QStringLiteral("A"), QStringLiteral("B")}}};
     for (const auto& [nastaveni, rozsah] : rozsahy)
-        EXPECT_EQ(TFrameKontaktRekapitulace::StavyPolozek(QLatin1String(nastaveni)), rozsah) << nastaveni;
+        EXPECT_EQ(KRekapitulaceKontaktu::StavyPolozek(QLatin1String(nastaveni)), rozsah) << nastaveni;
 }
 
 TEST_F(FramKontaktRekapitulaceTest, CurrentAndUrgentLinksAreCountedByTheirDates)
@@ -155,6 +159,12 @@ TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown
             EXPECT_EQ(frame->Edit(edit)->isEnabled(), vidi) << edit.toStdString();
         }
         // The sales block needs the sales information.
+        EXPECT_EQ(Text(QStringLiteral("EdtProdej")) == QStringLiteral("<nedostupné>"), !p.Prodej);
+        EXPECT_EQ(frame->Edit(QStringLiteral("EdtProdej"))->isEnabled(), p.Prodej);
+        for (const char* maska : {"EdtZisk", "EdtNakupy"}) {
+            EXPECT_EQ(Text(QLatin1String(maska)), QStringLiteral("****"));
+            EXPECT_FALSE(frame->Edit(QLatin1String(maska))->isEnabled());
+        }
         EXPECT_EQ(frame->KLblKlasifZakazValue()->text(), p.Prodej ? QStringLiteral("Klíčový zákazník") : QString());
         EXPECT_EQ(frame->KLblPocPolObjZak()->text(), p.Prodej ? QStringLiteral("0") : QString());
         EXPECT_EQ(frame->KLblOdkObjObchodnik()->IdObjektu(), p.Prodej ? obchodnik : QString());
@@ -166,6 +176,56 @@ TEST_F(FramKontaktRekapitulaceTest, TheFlagsSayWhichMoneyAndSalesFiguresAreShown
     Pg(QStringLiteral("UPDATE TSUBJC SET KLASIF_ZAKAZ_SUBJC = 'X' WHERE ID_SUBJC = %1").arg(kontakt));
     frame->RefreshData();
     EXPECT_FALSE(frame->KLblKlasifZakazValue()->font().bold());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+TEST_F(FramKontaktRekapitulaceTest, SalesAreTheRevenueTurnoverOfTheContactsDocumentsInTheRange)
+{
+    EXPECT_TRUE(KRekapitulaceKontaktu::SqlProdeje().startsWith(
+        QStringLiteral("SET :Result = (SELECT USER Sum(CASTKA_DAL_UDENI-CASTKA_MD_UDENI) FROM (SELECT UCET, "
+                       "IDI_UCOBD_UDENI, Sum(CASTKA_MD_UDENI) AS CASTKA_MD_UDENI, Sum(CASTKA_DAL_UDENI) AS "
+                       "CASTKA_DAL_UDENI from (SELECT UCET_MD_UDENI AS UCET, IDI_UCOBD_DUCOB AS IDI_UCOBD_UDENI, "
+                       "CAST(Sum(CASTKA_UDENI) as Numeric(14,2)) AS CASTKA_MD_UDENI, CAST(0 as Numeric(14,2)) AS "
+                       "CASTKA_DAL_UDENI from TOBJCT, TUDENI, TDUCOB where CISLO_OBJCT_UDENI = CISLO_OBJCT and "
+                       "ID_ACTOR_OBJCT = :<Id and TRIDA_OBJCT .= \"OBDO\" and IDI_DUCOB_UDENI between :<IdiOd and "
+                       ":<IdiDo and IDI_DUCOB = IDI_DUCOB_UDENI group by UCET_MD_UDENI, IDI_UCOBD_DUCOB UNION ALL ")));
+    EXPECT_TRUE(KRekapitulaceKontaktu::SqlProdeje().endsWith(
+        QStringLiteral("), TUROZS index IDX_IDI_UCOBD_UCET_UROZS where UCET_UROZS = SubString (UCET from 1 for 3) and "
+                       "IDI_UCOBD_UROZS = IDI_UCOBD_UDENI and TYP_RV_UROZS = \"V\" and VYNOSY_UROZS and "
+                       "DRUH_UROZS.=\"TR\")")));
+
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Rekapitulace prodeje s.r.o."));
+    frame->SetInfoProdej(true);
+    Ukaz(kontakt);
+    // Both ends start on the period a month before the working date.
+    ASSERT_NE(frame->ComboDucobOd()->GetObdobi(), nullptr);
+    const int obdobi = frame->ComboDucobOd()->GetObdobi()->Idi;
+    EXPECT_EQ(frame->ComboDucobDo()->GetObdobi()->Idi, obdobi);
+    EXPECT_EQ(Text(QStringLiteral("EdtProdej")), FormatFloat(QStringLiteral("#,##0.00"), 0));
+
+    // An invoice of the contact: 1,000 of sales and a 150 return on the
+    // sales account, 300 on a revenue account that is no sales account,
+    // 400 in another period; another contact's document does not count.
+    const QString ucobd = Hodnota("SELECT IDI_UCOBD_DUCOB FROM TDUCOB WHERE IDI_DUCOB = $1", {obdobi});
+    const QString jine = Hodnota("SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_DUCOB <> $1", {obdobi});
+    const QString doklad = NovyObjekt(QStringLiteral("OBDOIN"), QStringLiteral("Rekapitulovaný doklad"));
+    const QString cizi = NovyObjekt(QStringLiteral("OBDOIN"), QStringLiteral("Cizí doklad"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = 'REKAP-' || ID_OBJCT, ID_ACTOR_OBJCT = CASE ID_OBJCT WHEN %1 "
+                      "THEN %3 END WHERE ID_OBJCT IN (%1, %2);"
+                      "INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS, DRUH_UROZS) VALUES "
+                      "('602', %4, 'Tržby z prodeje služeb', 'V', 'TR'), ('648', %4, 'Ostatní výnosy', 'V', null) "
+                      "ON CONFLICT (IDI_UCOBD_UROZS, UCET_UROZS) DO UPDATE SET TYP_RV_UROZS = 'V', "
+                      "DRUH_UROZS = EXCLUDED.DRUH_UROZS;"
+                      "INSERT INTO TUDENI (CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI, "
+                      "UCET_DAL_UDENI, IDI_DUCOB_UDENI) VALUES "
+                      "('REKAP-%1', 1000, current_date, '311-000', '602-000', %5), "
+                      "('REKAP-%1', 150, current_date, '602-000', '311-000', %5), "
+                      "('REKAP-%1', 300, current_date, '311-000', '648-000', %5), "
+                      "('REKAP-%1', 400, current_date, '311-000', '602-000', %6), "
+                      "('REKAP-%2', 700, current_date, '311-000', '602-000', %5)")
+           .arg(doklad, cizi, kontakt, ucobd, QString::number(obdobi), jine));
+    frame->RefreshData();
+    EXPECT_EQ(Text(QStringLiteral("EdtProdej")), FormatFloat(QStringLiteral("#,##0.00"), 850));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 

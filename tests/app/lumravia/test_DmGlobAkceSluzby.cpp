@@ -1,7 +1,7 @@
 // The global actions' services over the demonstration branch: a search
 // folder is made only from a list, and an unfiltered list asks first; the
-// notices of a class in the workgroup agenda; the VAT return over a
-// stand-in of the accounting's routine and return table.
+// notices of a class in the workgroup agenda; the VAT return over the
+// accounting's routine and a report view of the test's own.
 #include "app/contacts/FrmModulKontakty.h"
 #include "app/lumravia/support/VsechnyAgendy.h"
 #include "app/shell/catalogue/FrmDialogDphUzav.h"
@@ -27,20 +27,14 @@ namespace {
 
 class DmGlobAkceSluzbyTest : public ProhlizeceTest {
 protected:
-    // The accounting's VAT return is not part of the branch yet: a report
-    // view and the routine that makes a return (refusing an identification
-    // longer than a return keeps), of this test's own.
+    // A report view of the return, of this test's own; the return
+    // definition points to it only in the case that prints.
     static void SetUpTestSuite()
     {
         ProhlizeceTest::SetUpTestSuite();
         Pg(QStringLiteral(
             "INSERT INTO TDEFPR (ID_DEFPR, NAZEV_DEFPR, QVNM_POHLED_DEFPR) VALUES ('DPH_TEST', 'Výkaz DPH', "
-            "'Vykaz_DPH_test');"
-            "CREATE PROCEDURE UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) LANGUAGE sql SECURITY DEFINER "
-            "SET search_path FROM CURRENT AS $$ WITH o AS (UPDATE TDPHOB SET IDI_DPHHL_DPHOB = DPHOBD "
-            "WHERE IDI_DPHOB = DPHOBD) INSERT INTO TDPHHL (IDI_DPHHL, NAZEV_DPHHL, ID_DEFPR_DPH_TISK_DPHHL) "
-            "VALUES (DPHOBD, CASE WHEN length(VatNo) <= 20 THEN VatNo ELSE (1 / (length(VatNo) * 0))::text END, 'DPH_TEST') $$;"
-            "GRANT EXECUTE ON PROCEDURE UKV_DELEJ_VYKAZ_DPH(integer, text) TO everybody;"));
+            "'Vykaz_DPH_test');"));
         Pg(QStringLiteral("SELECT _lumra_sys.create_front_object(current_schema()::text, 'Vykaz_DPH_test', 3, "
                           "$v$`Vykaz_DPH_test` CURSORVIEW 0 0 677 1000\n"
                           "FONT 10 238 34 \"Arial\"\nBEGIN\n LTEXT 1,0,0 600 14 0 0\n"
@@ -50,6 +44,13 @@ protected:
     static int OtevreneObdobi()
     {
         return Hodnota("SELECT min(IDI_DPHOB) FROM TDPHOB WHERE NOT UZAVRENO_DPHOB").toInt();
+    }
+    // Whether the routine made the return of the period for the number: 1
+    // when its lines are there.
+    static QString PocetRadkuVykazu(int obdobi, const QString& dic)
+    {
+        return Hodnota("SELECT (count(*) > 0)::int FROM TDPHVY WHERE IDI_DPHOB_DPHVY = $1 AND VATNO_DPHVY = $2",
+                       {obdobi, dic});
     }
     static bool Uzavreno(int obdobi)
     {
@@ -192,7 +193,8 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnIsGeneratedPrintedAndThePeriodClosedOnY
 {
     const int obdobi = OtevreneObdobi();
     ASSERT_GT(obdobi, 0);
-    const QString dic = QStringLiteral("CZ1\"; SET x = 1;");
+    Pg(QStringLiteral("UPDATE TDPHHL SET ID_DEFPR_DPH_TISK_DPHHL = 'DPH_TEST'"));
+    const QString dic = QStringLiteral("CZ1\"; SET x=1");
     TPresentation& tisk = TPresentation::Current();
     int voleb = 0;
     tisk.OnPrintOptions = [&](TPrintSettings&, QObject*) { return ++voleb > 0; };
@@ -212,7 +214,7 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnIsGeneratedPrintedAndThePeriodClosedOnY
     runner->Odpovez(mrYes);
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, true, true, true, dic);
     runner->OnZobrazeno = nullptr;
-    EXPECT_EQ(Hodnota("SELECT NAZEV_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), dic);
+    EXPECT_EQ(PocetRadkuVykazu(obdobi, dic), QStringLiteral("1"));
     EXPECT_EQ(voleb, 1);
     EXPECT_EQ(vNahledu, (QStringList{QString::number(obdobi), dic}));
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není ukončeno minulé zobrazení výkazu, zřejmě je otevřeno "
@@ -232,6 +234,7 @@ TEST_F(DmGlobAkceSluzbyTest, TheVatReturnIsGeneratedPrintedAndThePeriodClosedOnY
 TEST_F(DmGlobAkceSluzbyTest, WithoutAViewNothingPrintsAndAFailureEndsThePrint)
 {
     const int obdobi = OtevreneObdobi();
+    Pg(QStringLiteral("UPDATE TDPHHL SET ID_DEFPR_DPH_TISK_DPHHL = NULL"));
     bool nahled = false;
     TPresentation::Current().OnPreview = [&](TPrintPreviewJob&) { return nahled = true; };
     bool vytisteno = true;
@@ -251,7 +254,7 @@ TEST_F(DmGlobAkceSluzbyTest, WithoutAViewNothingPrintsAndAFailureEndsThePrint)
     GlobAkce().GenPrintVykazDph(nullptr, 0, true, true, true, QStringLiteral("CZ12345678"));
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, true, true, true, QString());
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), QStringLiteral("0"));
+    EXPECT_EQ(PocetRadkuVykazu(obdobi, QStringLiteral("CZ12345678")), QStringLiteral("0"));
 
     // Too long an identification for the return: the routine fails.
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, true, true, true, QString(30, u'9'));
@@ -261,7 +264,7 @@ TEST_F(DmGlobAkceSluzbyTest, WithoutAViewNothingPrintsAndAFailureEndsThePrint)
     VymazZpravy();
     GlobAkce().GenPrintVykazDph(nullptr, obdobi, false, false, true, QStringLiteral("CZ12345678"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT NAZEV_DPHHL FROM TDPHHL WHERE IDI_DPHHL = $1", {obdobi}), QStringLiteral("CZ12345678"));
+    EXPECT_EQ(PocetRadkuVykazu(obdobi, QStringLiteral("CZ12345678")), QStringLiteral("1"));
     EXPECT_EQ(runner->Spustena().size(), dialogu);
 }
 

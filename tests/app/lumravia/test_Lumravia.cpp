@@ -85,7 +85,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
     for (const char* nazev : {"hlavni-okno.png", "prihlaseni-vetve.png", "napoveda.png", "prohlizec.png",
                              "prohlizec-novy-objekt.png", "prohlizec-propojene.png", "prohlizec-avizo.png", "prohlizec-osoba.png",
                              "postovni-adresy.png", "elektronicke-adresy.png",
-                             "prohlizec-proces.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
+                             "prohlizec-proces.png", "spravce-procesu.png", "prohlizec-slozky.png", "modul-sablona.png", "modul-lumra.png", "modul-mzdy.png",
                              "modul-dokumenty.png", "historie.png", "preklad-udaje.png",
                              "obrazek-produktu.png", "schranka.png", "vazba.png", "o-aplikaci.png",
                              "kdo-je-prihlasen.png", "profilovani.png", "prohlizec-souvisi.png",
@@ -97,7 +97,9 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "nabidka-produktu.png", "rozdeleni-castky.png", "detail-uctu.png", "uctovy-rozvrh.png",
                              "radek-bankovniho-vypisu.png",
                              "prohlizec-bankovni-ucty.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",
+                             "prohlizec-rekapitulace.png", "prohlizec-finance.png",
                              "prohlizec-marketingova-akce.png", "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",
+                             "prohlizec-zasilky-odpoved.png",
                              "prohlizec-dopis.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png",
                              "sklad-karty.png", "sklad-inventura.png",
                              "faktura-1.png", "faktura-4.png",
@@ -105,7 +107,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
                              "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "prohlizec-objednavky.png",
                              "prohlizec-objednavky-obsah.png", "prohlizec-objednavky-texty.png", "objednane-produkty.png",
-                             "rekapitulace-dodaciho-listu.png"}) {
+                             "rekapitulace-dodaciho-listu.png", "vykaz-dph.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

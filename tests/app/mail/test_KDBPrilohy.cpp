@@ -522,7 +522,10 @@ TEST_F(KDBPrilohyTest, TheMailsActivitiesAreRegisteredForMails)
         if (cinnost && cinnost->KodTridy() == QLatin1String("OBKOEM"))
             kody << cinnost->KodCinnosti() + u'=' + cinnost->Caption();
     EXPECT_EQ(kody, (QStringList{QStringLiteral("PRILOHY_MAILU=Přílohy"), QStringLiteral("MOZNOSTI_ODESLANI=Možnosti odeslání"),
-                                 QStringLiteral("ADRESATI_Z_PROHLIZECU=Adresáti z otevřených kontaktů")}));
+                                 QStringLiteral("ADRESATI_Z_PROHLIZECU=Adresáti z otevřených kontaktů"),
+                                 QStringLiteral("SEND_MAIL=Odeslat"), QStringLiteral("ODPOVED_MAIL=Odpovědět"),
+                                 QStringLiteral("SEND_FW_MAIL=Přeposlat"), QStringLiteral("POSTOUPIT_MAIL=Postoupit"),
+                                 QStringLiteral("ODSTRANIT_PREDCHOZI_ZASILKY=Odstranit předchozí zásilky")}));
 }
 
 // A draft's object attachment with the extension PDF is printed by its

@@ -9,6 +9,8 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/products/RegistrujProdukty.h"
@@ -379,4 +381,18 @@ TEST_F(FramKontaktProduktyTest, TheContactViewerShowsTheProductsOnItsPage)
     produkty->PgCtrProdukty()->setCurrentWidget(produkty->KTabShProdukty());
     ASSERT_TRUE(produkty->FrameCeny());
     EXPECT_EQ(produkty->FrameCeny()->Kontakt().Id(), pekarna);
+
+    // The recapitulation's order items come back to the customer orders
+    // over the current states.
+    stranky->setCurrentWidget(prohlizec->Rekapitulace()->Stranka());
+    auto* kategorie = dynamic_cast<TFmManyViewKategKont*>(prohlizec->Rekapitulace()->Ramec());
+    ASSERT_TRUE(kategorie);
+    ASSERT_TRUE(kategorie->Rekapitulace()->OnZobrazPolozkyObjednavek);
+    produkty->KCoCisRozsahPolObjZakaz()->SetHodnota(QStringLiteral("NV"));
+    produkty->NastavParamsZakaz();
+    ASSERT_EQ(Stavy(produkty->QueObjedZakaz()), QStringLiteral("NNNNNOPV"));
+    kategorie->Rekapitulace()->OnZobrazPolozkyObjednavek();
+    EXPECT_EQ(stranky->currentWidget(), zalozka->Stranka());
+    EXPECT_EQ(produkty->PgCtrProdukty()->currentWidget(), produkty->KTabShObjedZakaz());
+    EXPECT_EQ(Stavy(produkty->QueObjedZakaz()), QStringLiteral("NNNNNOP"));
 }

@@ -49,4 +49,9 @@ std::vector<TKKodNazev> Sablony(TKSQLConnection& session, QChar poradi)
     return NactiKodyANazvy(session, TKDotaz(SqlSablon(poradi)));
 }
 
+QString SqlHlavickyCile()
+{
+    return QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID");
+}
+
 } // namespace KZuctZanedbatelny

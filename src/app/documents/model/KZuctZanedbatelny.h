@@ -29,5 +29,7 @@ TZdroj NactiZdroj(TKSQLConnection& session, const QString& idDokladu);
 // read, ordered by the preference letter ("A" by name, else their order).
 QString SqlSablon(QChar poradi);
 std::vector<TKKodNazev> Sablony(TKSQLConnection& session, QChar poradi);
+// The target internal document's header, for its row query (PAR_ID).
+QString SqlHlavickyCile();
 
 } // namespace KZuctZanedbatelny

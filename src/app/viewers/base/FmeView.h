@@ -245,6 +245,9 @@ public:
     virtual bool LzeZalozitObjekt(QString& duvod);
     // Pre-fills a new row from the master object.
     virtual void PredvyplnNovyObjekt();
+    // Fills a new row from the request after the master's pre-fill, with
+    // or without a master.
+    virtual void InitNovyObjekt() {}
     virtual void FokusNaPrvniEdit();
     // A new object from a file; the base cannot.
     virtual bool ImportujNovyObjekt(QObject* sender);

@@ -163,6 +163,7 @@ void TFmView::InsertExecute(QObject*)
     FAktObj->SetKodTridy(FQueObjekt->FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString());
     if (!FMasterObj->Id().isEmpty())
         PredvyplnNovyObjekt();
+    InitNovyObjekt();
     NactiDataPoZmeneObjektu();
     RefrEnabEdit();
     FokusNaPrvniEdit();

@@ -10,6 +10,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/mail/KPostoupeniZasilky.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -279,42 +280,14 @@ bool TKActCinnostAvizovatObjct::JePredaniEmailu()
 bool TKActCinnostAvizovatObjct::PredejEmail()
 {
     TFormDialogPostoupit& dialog = DialogPostoupit();
-    dialog.SetObjekt(AktObjekt());
-    if (!dialog.Spust())
+    if (!dialog.SpustProZasilku(AktObjekt()))
         return false;
-    TKSQLConnection& session = Session();
-    const TSeznamAdresatu& adresati = dialog.Adresati();
-    QString seznam;
     try {
-        const QString poznamka = dialog.DejPoznamku();
-        for (int i = 0; i < adresati.Count(); ++i) {
-            const TAdresatZasilky& adresat = adresati.Item(i);
-            const QString idSubjektu = adresat.IdOsoby.isEmpty() ? adresat.IdOrganizace : adresat.IdOsoby;
-            TKSQLQuovaStoredProc* proc = session.StProcPomocny();
-            proc->SetProcName(QStringLiteral("Email_propojit_prijemce"));
-            proc->ParamByName(QStringLiteral("IdEmail"))->SetValue(AktObjekt()->GetIdObjektu());
-            proc->ParamByName(QStringLiteral("AviText"))->SetAsString(poznamka);
-            proc->ParamByName(QStringLiteral("PostupujeSe"))->SetAsBoolean(true);
-            proc->ParamByName(QStringLiteral("IdSubjektu"))->SetValue(idSubjektu);
-            // What the user ticked in the dialog travels with the hand-over.
-            proc->ParamByName(QStringLiteral("FeedBack"))->SetAsInteger(dialog.DejFeedBack());
-            if (dialog.DejSmazat())
-                proc->ParamByName(QStringLiteral("IdVazbySmazat"))->SetValue(dialog.IdVazbyNedorucitelne());
-            else
-                proc->ParamByName(QStringLiteral("IdVazbySmazat"))->Clear();
-            proc->Execute();
-            const qint64 schranka = proc->ResultParam() ? proc->ResultParam()->AsLargeInt() : 0;
-            if (schranka > 0)
-                session.ProvedSQL(QStringLiteral("UPDATE TVAPZA SET OPEN_CONFIRM_VAPZA = True where ID_VAPZA = :<Id"),
-                                  {SQLArgInt(QStringLiteral("Id"), schranka)});
-            seznam += QLatin1Char('\n') + session.DejNazevObjektu(idSubjektu) + QStringLiteral(" <") + adresat.Adresa
-                      + QLatin1Char('>');
-        }
+        TFormDialogPostoupit::OznamVysledek(PostupZasilku(Session(), dialog.DejPostoupeni(), dialog.Adresati()),
+                                            *AktObjekt());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, Rutina);
     }
-    if (!seznam.isEmpty())
-        TDbZakl::Current().ZpravaInfo(QStringLiteral("Zásilka byla doručena (postoupena) těmto kontaktům:\n") + seznam);
     return false;
 }
 

@@ -123,6 +123,44 @@ QString TFormDialogPostoupit::DejPoznamku() const
     return QString::fromUtf8(FPoznamka->SaveToStream());
 }
 
+bool TFormDialogPostoupit::SpustProZasilku(const TKDatObjekt* mail)
+{
+    QString nedorucitelna;
+    try {
+        if (mail)
+            nedorucitelna = ::IdVazbyNedorucitelne(TDbZakl::Current().WDbLumravia(), mail->GetIdObjektu(),
+                                                   TDbZakl::Current().UserLumra().IdUzivatele());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ExecuteCinnost"));
+    }
+    SetIdVazbyNedorucitelne(nedorucitelna);
+    SetObjekt(mail);
+    return Spust();
+}
+
+TPostoupeniZasilky TFormDialogPostoupit::DejPostoupeni() const
+{
+    TPostoupeniZasilky postoupeni;
+    postoupeni.IdEmail = FObjekt->GetIdObjektu();
+    postoupeni.AviText = DejPoznamku();
+    // What the user ticked travels with the hand-on.
+    postoupeni.FeedBack = DejFeedBack();
+    if (!FIdVazbyNedorucitelne.isEmpty() && DejSmazat())
+        postoupeni.IdVazbySmazat = FIdVazbyNedorucitelne;
+    return postoupeni;
+}
+
+void TFormDialogPostoupit::OznamVysledek(const TVysledekPostoupeni& vysledek, const TKDatObjekt& mail)
+{
+    const QString zprava = vysledek.Zprava();
+    if (zprava.isEmpty())
+        return;
+    if (vysledek.Uspech())
+        TDbZakl::Current().ZpravaInfo(zprava);
+    else
+        TDbZakl::Current().ZpravaVarovani(zprava, mail.GetIdObjektu(), mail.Nazev());
+}
+
 int TFormDialogPostoupit::DejFeedBack() const
 {
     return FChciOdezvu->isChecked() ? 6 : 0;

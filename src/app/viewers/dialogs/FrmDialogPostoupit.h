@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/mail/KPostoupeniZasilky.h"
 #include "visual/forms/TKForm.h"
 
 #include <QString>
@@ -35,6 +36,16 @@ public:
 
     // Prepares and shows the dialog modally; true after OK.
     bool Spust();
+    // The dialog for the mail: its object and the relation keeping it
+    // among the user's undeliverable mails (a failure to find it is
+    // reported and the hand-on goes on without it); true after OK.
+    bool SpustProZasilku(const TKDatObjekt* mail);
+    // What the hand-on takes from the answers: the mail, the note, the
+    // feedback and the undeliverable relation when it is to end.
+    TPostoupeniZasilky DejPostoupeni() const;
+    // Who got the mail, and after a refusal who did not: an information,
+    // or a warning about the mail.
+    static void OznamVysledek(const TVysledekPostoupeni& vysledek, const TKDatObjekt& mail);
     // The note as RTF; an empty one names who handed the mail over.
     QString DejPoznamku() const;
     // 6 (tell of acceptance and of rejection) when the response is wanted, else 0.

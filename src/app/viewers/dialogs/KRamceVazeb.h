@@ -84,6 +84,8 @@ public:
     virtual void SetNalehavost(const QString& kod) = 0;
     virtual QString DejNalehavost() const = 0;
     virtual void SetTypVazby(int typ) = 0;
+    // The list narrowed to the objects of the class (a code prefix).
+    virtual void VyberTridu(const QString& kodTridy) = 0;
 };
 
 // The basket window that links the objects in the user's basket with a master.

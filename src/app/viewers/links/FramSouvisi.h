@@ -47,7 +47,7 @@ public:
     QAction* TBXVisibilityTreeView() const { return FActStrom; }
 
     // Selects the class's node in the tree (the list follows).
-    void VyberTridu(const QString& kodTridy);
+    void VyberTridu(const QString& kodTridy) override;
     // The viewers open in the "Objekty" menu that may be linked: of the
     // chosen class, not the master, with a type chosen not joined by it yet.
     void NaplnSubMnObjekty();

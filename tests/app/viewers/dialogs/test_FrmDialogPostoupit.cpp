@@ -126,7 +126,7 @@ TEST_F(FrmDialogPostoupitTest, TheHandOverPutsTheMailIntoTheMailboxAndPassesWhat
                       {mail.toLongLong(), komu.toLongLong()}),
               QStringLiteral("6"));
     const QString jmeno = Session().DejNazevObjektu(komu);
-    EXPECT_EQ(dialog->Texty(), QStringList{QStringLiteral("Zásilka byla doručena (postoupena) těmto kontaktům:\n\n%1 <%1>")
+    EXPECT_EQ(dialog->Texty(), QStringList{QStringLiteral("Zásilka byla doručena (postoupena) těmto kontaktům:\r\n\r\n%1 <%1>")
                                                .arg(jmeno)});
 }
 

@@ -197,6 +197,7 @@ public:
     void SetNalehavost(const QString&) override {}
     QString DejNalehavost() const override { return QStringLiteral("2"); }
     void SetTypVazby(int) override {}
+    void VyberTridu(const QString&) override {}
     QFrame Frame;
     QStringList& Volani;
 };

@@ -1,4 +1,4 @@
-#include "mail/receive/KSystemd.h"
+#include "mail/core/KSystemd.h"
 
 #include <QtGlobal>
 #include <cstring>

@@ -1,0 +1,158 @@
+-- The VAT return: the generation fields and export definitions of a return
+-- header, the figures of a return kept per VAT period, VAT number and VAT
+-- kind (two returns made at the same time never share them), the checks of
+-- a period's documents and the generation.
+
+ALTER TABLE TDPHHL ADD COLUMN DT_GENER_DPHHL timestamp,
+    ADD COLUMN IDI_DPHOB_GENER_DPHHL integer,
+    ADD COLUMN ID_DEFPR_DPH_XML_DPHHL varchar(34),
+    ADD COLUMN ID_DEFPR_EVD_XML_DPHHL varchar(34);
+
+-- The rows of a VAT pre-contation, for the return and its lists.
+CREATE INDEX IDX_ID_DOKPU_D_DOKOB ON TDOKOB (ID_DOKPU_D_DOKOB);
+
+-- RUCNE: typed by the user for a kind he fills in himself (EDITABLE_DPHDR);
+-- a new generation keeps such a row.
+CREATE TABLE TDPHVY (
+    IDI_DPHOB_DPHVY integer NOT NULL REFERENCES TDPHOB,
+    VATNO_DPHVY varchar(14) NOT NULL,
+    IDI_DPHDR_DPHVY integer NOT NULL REFERENCES TDPHDR,
+    ZAKL_DPHVY numeric(18, 2) NOT NULL DEFAULT 0,
+    DPH_DPHVY numeric(18, 2) NOT NULL DEFAULT 0,
+    RUCNE_DPHVY boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_DPHVY PRIMARY KEY (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY)
+);
+SELECT Chran_Spravcovskou_Tabulku('tdphvy', 'Je_Admin_Uctu()');
+
+-- Whether a document counts in the VAT return by the setting
+-- UCTO/DOKL_VYK_DPH: "V" the issued ones, "Z" (default) the posted ones.
+CREATE FUNCTION Dokl_Ve_Vykazu_Dph(Vystaven boolean, Zauctovan boolean) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT CASE GLINF_GetString('UCTO', 'DOKL_VYK_DPH', 'Z') WHEN 'V' THEN Vystaven WHEN 'Z' THEN Zauctovan
+                ELSE false END
+$$;
+
+-- The sign of a row's amounts in the return: -1 when its VAT pre-contation
+-- books the kind's VAT account on the other side than the kind does (a
+-- reduction of the line), else +1.
+CREATE FUNCTION Znamenko_Dph(StranaDruhu text, UcetMdDruhu text, UcetDalDruhu text, UcetMd text, UcetDal text)
+RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN (StranaDruhu = 'D' AND UcetMd IS NOT NULL AND UcetMd = UcetDalDruhu)
+                  OR (StranaDruhu = 'M' AND UcetDal IS NOT NULL AND UcetDal = UcetMdDruhu) THEN -1 ELSE 1 END
+$$;
+
+CREATE FUNCTION Dej_Znamenko_DPH(IdDokob bigint) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR, h.UCET_DAL_DPHDR,
+                                         p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)
+                     FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB
+                     JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+                     WHERE b.ID_DOKOB = IdDokob), 1)
+$$;
+
+-- The state of a VAT number: that of the register, else the own country.
+CREATE FUNCTION Dej_Stat_Vatno(VatNo text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT STAT_VATNO FROM TVATNO WHERE VATNO_VATNO = VatNo),
+                    GLINF_GetString('LUMRAVIA', 'OWN_COUNTRY', 'CZ'))
+$$;
+
+-- Documents of the period whose rows carry a VAT kind of the number's state
+-- that is not valid in the period: Vyhovuje false and one line per
+-- document and kind in Kec.
+CREATE PROCEDURE Check_Dphdr_v_Dokla(DphObd integer, VatNo text, OUT Vyhovuje boolean, OUT Kec text)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    SELECT string_agg(DISTINCT concat_ws(' ', o.CISLO_OBJCT, o.NAZEV_OBJCT) || ': ' || h.NAZEV_DPHDR, E'\r\n')
+    INTO Kec
+    FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+    JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
+    JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+    WHERE d.IDI_DPHOB_DOKLA = DphObd AND h.STAT_DPHDR = Dej_Stat_Vatno(VatNo)
+        AND EXISTS (SELECT 1 FROM TDOKOB b WHERE b.ID_DOKPU_D_DOKOB = p.ID_DOKPU)
+        AND NOT (h.IDI_DPHOB_OD_DPHDR <= DphObd AND coalesce(h.IDI_DPHOB_DO_DPHDR, DphObd) >= DphObd);
+    Vyhovuje := Kec IS NULL;
+    Kec := coalesce(Kec, '');
+END $$;
+
+-- False when a document of the period with VAT rows does not count in the
+-- return yet (not issued or not posted, by DOKL_VYK_DPH).
+CREATE FUNCTION Check_Stav_Zauct_Dokla(DphObd integer, VatNo text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT NOT EXISTS (
+        SELECT 1 FROM TDOKLA d JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
+        JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+        WHERE d.IDI_DPHOB_DOKLA = DphObd AND h.STAT_DPHDR = Dej_Stat_Vatno(VatNo)
+            AND NOT Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+            AND EXISTS (SELECT 1 FROM TDOKOB b WHERE b.ID_DOKPU_D_DOKOB = p.ID_DOKPU))
+$$;
+
+-- A VAT period may be closed when it exists, is open and every earlier one
+-- is closed.
+CREATE FUNCTION Check_DPHOB_Lze_uzavrit(DphObd integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM TDPHOB WHERE IDI_DPHOB = DphObd AND NOT UZAVRENO_DPHOB)
+       AND NOT EXISTS (SELECT 1 FROM TDPHOB WHERE NOT UZAVRENO_DPHOB AND IDI_DPHOB < DphObd)
+$$;
+
+-- Makes the return of a period for one of the own VAT numbers: one row per
+-- kind of the number's state valid in the period, the sums of the rows of
+-- the counted documents times their sign; a kind's row typed by the user
+-- stays. Two generations of one period wait for each other (the period's
+-- row locked).
+CREATE FUNCTION UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    stat text := Dej_Stat_Vatno(VatNo);
+BEGIN
+    IF coalesce(VatNo, '') = '' OR length(VatNo) > 14 THEN
+        RAISE EXCEPTION 'Výkaz DPH potřebuje DIČ organizace (nejvýše 14 znaků).';
+    END IF;
+    -- The period's row is the lock: the kernel's record locks own the
+    -- advisory keys, and the branch grants no advisory locks.
+    PERFORM 1 FROM TDPHOB WHERE IDI_DPHOB = DPHOBD FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Období DPH % neexistuje.', DPHOBD;
+    END IF;
+    DELETE FROM TDPHVY WHERE IDI_DPHOB_DPHVY = DPHOBD AND VATNO_DPHVY = VatNo AND NOT RUCNE_DPHVY;
+    INSERT INTO TDPHVY (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY, ZAKL_DPHVY, DPH_DPHVY)
+    SELECT DPHOBD, VatNo, k.IDI_DPHDR, coalesce(s.zakl, 0), coalesce(s.dph, 0)
+    FROM TDPHDR k
+    LEFT JOIN (
+        SELECT p.IDI_DPHDR_DOKPU AS druh,
+               round(sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR,
+                                                             h.UCET_DAL_DPHDR, p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)), 2) AS zakl,
+               round(sum(b.CASTKA_D_NM_DOKOB * Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR,
+                                                             h.UCET_DAL_DPHDR, p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)), 2) AS dph
+        FROM TDOKLA d
+        JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
+        JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+        JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
+        WHERE d.IDI_DPHOB_DOKLA = DPHOBD AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+        GROUP BY p.IDI_DPHDR_DOKPU) s ON s.druh = k.IDI_DPHDR
+    WHERE k.STAT_DPHDR = stat AND k.IDI_DPHOB_OD_DPHDR <= DPHOBD
+        AND (k.IDI_DPHOB_DO_DPHDR >= DPHOBD OR k.IDI_DPHOB_DO_DPHDR IS NULL)
+    ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY) DO NOTHING;
+    UPDATE TDPHHL SET DT_GENER_DPHHL = localtimestamp(0), IDI_DPHOB_GENER_DPHHL = DPHOBD
+    FROM TDPHOB WHERE IDI_DPHOB = DPHOBD AND IDI_DPHHL = IDI_DPHHL_DPHOB;
+    RETURN true;
+END $$;
+
+-- The user's own figures of a kind he fills in himself, for a period still
+-- open.
+CREATE PROCEDURE Zapis_Vykaz_Dph_Rucne(DphObd integer, VatNo text, IdDruh integer, Zaklad numeric, Dph numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT coalesce((SELECT EDITABLE_DPHDR FROM TDPHDR WHERE IDI_DPHDR = IdDruh), false) THEN
+        RAISE EXCEPTION 'Částky tohoto druhu DPH nelze měnit ručně.' USING ERRCODE = '42501';
+    END IF;
+    IF coalesce((SELECT UZAVRENO_DPHOB FROM TDPHOB WHERE IDI_DPHOB = DphObd), true) THEN
+        RAISE EXCEPTION 'Období DPH je uzavřené nebo neexistuje, výkaz nelze měnit.' USING ERRCODE = '42501';
+    END IF;
+    INSERT INTO TDPHVY (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY, ZAKL_DPHVY, DPH_DPHVY, RUCNE_DPHVY)
+    VALUES (DphObd, VatNo, IdDruh, round(Zaklad, 2), round(Dph, 2), true)
+    ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY)
+    DO UPDATE SET ZAKL_DPHVY = EXCLUDED.ZAKL_DPHVY, DPH_DPHVY = EXCLUDED.DPH_DPHVY, RUCNE_DPHVY = true;
+END $$;

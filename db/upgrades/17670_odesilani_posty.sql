@@ -1,0 +1,186 @@
+-- Odesílání pošty: fronta odesílaných zásilek pro odesílač
+-- (Email_Send_Finish, Email_Fronta_Odesilani, Email_K_Odeslani,
+-- Email_Vyrad_Obtezovane, Email_Oznac_Odeslane,
+-- Email_Odeslano, Email_Avizo_Autorovi, Email_Return_To_Koncept), adresáti
+-- označení jako odeslaní (TVAOZX.ODESLANO_VAOZX) a avíza odesílače.
+
+-- The addressee has the mail: the send program marks each addressee the
+-- SMTP server took, so that a mail sent in parts goes to the others only.
+ALTER TABLE TVAOZX ADD COLUMN IF NOT EXISTS ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
+SELECT Model_Pole('TVAOZX', 'ODESLANO_VAOZX', 'Odesláno');
+
+-- A notice about an object to a user: a relation of the notice type (171)
+-- between the object and the recipient with its extension. Whoever may
+-- read the object may send one, and the send program about the mails it
+-- could not send; the recipient must be a user. Gives the notice relation.
+CREATE OR REPLACE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
+    TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
+    PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
+    Priorita integer DEFAULT NULL) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    avizo bigint;
+    typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
+    udalost integer;
+BEGIN
+    IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
+            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN
+        PERFORM Odmitni(format('Adresát avíza %s není uživatel.', IdSubjektu));
+    END IF;
+    avizo := DEJ_CIS_ID();
+    INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
+                        ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, NALEH_VAZBY, POZNAMKA_VAZBY)
+        SELECT avizo, 171, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv(),
+               Priorita, TextVazby
+        FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = IdObjektu AND b.ID_OBJCT = IdSubjektu;
+    INSERT INTO TVAAVI (ID_VAAVI, ID_VAZBY_VAAVI, TYP_AVIZA_VAAVI, PROC_VLAST_VAAVI, OTEVRENO_VAAVI, FEED_BACK_VAAVI,
+                        ZPRACOVANO_VAAVI, POZAD_HODN_VAAVI)
+        VALUES (avizo, nullif(IdVazby, 0), typ, ProcVlastName, false, FeedBack, false, PozadHodn);
+    -- The object's history: a response (ODE) answers the notice of IdVazby.
+    udalost := OBJCT_LOG_EVENT(IdObjektu, 'A', CASE WHEN typ = 'ODE' THEN 'AVR' ELSE 'AVS' END, typ, TextVazby, 1,
+                               NULL, IdSubjektu::text);
+    INSERT INTO TOBJEA (ID_OBJES_OBJEA, ID_VAZBY_VLASTNI_OBJEA, ID_VAZBY_PROTI_OBJEA, TS_OBJEA)
+        VALUES (udalost, avizo, nullif(IdVazby, 0), coalesce(TsAviGrp, localtimestamp(3)));
+    RETURN avizo;
+END $$;
+
+-- Only the mail program (and a mail administrator) works the queue.
+CREATE OR REPLACE FUNCTION Over_Odesilani_Posty() RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT (Je_Admin_Posty() OR Je_Postovni_Program()) THEN
+        PERFORM Odmitni('Frontu odesílané pošty zpracovává jen poštovní program.');
+    END IF;
+END $$;
+
+-- Queues a draft the caller may write whose message is built (DATA_EMAIL):
+-- state 50, no longer a draft, no addressee sent yet.
+CREATE OR REPLACE PROCEDURE Email_Send_Finish(IdEmail bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    e record;
+BEGIN
+    SELECT DRAFT_EMAIL, SOURCE_EMAIL, DATA_EMAIL INTO e FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    IF NOT FOUND OR NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Zásilku %s nemůžete odeslat.', IdEmail));
+    END IF;
+    IF NOT e.DRAFT_EMAIL OR e.SOURCE_EMAIL <> 'K' THEN
+        PERFORM Odmitni(format('Zásilka %s není rozpracovaná, nelze ji odeslat.', IdEmail));
+    END IF;
+    IF coalesce(e.DATA_EMAIL, '') = '' THEN
+        PERFORM Odmitni(format('Zásilka %s nemá sestavenou zprávu, nelze ji odeslat.', IdEmail));
+    END IF;
+    UPDATE TEMAIL SET STAV_EMAIL = 50, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
+END $$;
+
+-- The queued mails and data-box messages, oldest first: a JSON array of
+-- [ID_EMAIL, FLAGS_EMAIL] pairs.
+CREATE OR REPLACE FUNCTION Email_Fronta_Odesilani() RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    RETURN (SELECT coalesce(json_agg(json_build_array(e.ID_EMAIL, e.FLAGS_EMAIL) ORDER BY e.ID_EMAIL)::text, '[]')
+            FROM TEMAIL e WHERE e.STAV_EMAIL = 50);
+END $$;
+
+-- A queued mail as the send program hands it over, a JSON object: the
+-- message ("zprava"), its Message-ID ("rfcid"), whether it has the
+-- sender's address row ("maodesilatele"), the envelope sender
+-- ("odesilatel": the address of that row, else the mailbox of the sender
+-- text), whether it spares those who want no bulk mail ("nospam"), its
+-- mail addressees not sent yet in the order of the mail ("adresati": the
+-- addressee's row "id", the address cleaned "adresa", "mistni" for a local
+-- one; those who want no bulk mail left out when the mail spares them) and
+-- the number of its fax addressees not sent yet ("faxu"). Null for a mail
+-- that is not queued.
+CREATE OR REPLACE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    RETURN (SELECT json_build_object('zprava', e.DATA_EMAIL, 'rfcid', e.RFC_ID_MSG_EMAIL,
+                       'maodesilatele', e.ID_ELADR_ODES_EMAIL IS NOT NULL,
+                       'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
+                                                      WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
+                                              Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
+                       'nospam', e.RESP_NO_SPAM_EMAIL,
+                       'adresati', (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
+                                               'adresa', Dej_Eladr_Cistou('E', x.ADRESA_VAOZX),
+                                               'mistni', coalesce(a.LOCAL_ELADR, false))
+                                           ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX), '[]'::json)
+                                    FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
+                                    WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL AND NOT x.ODESLANO_VAOZX
+                                      AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = 'E'
+                                      AND NOT (e.RESP_NO_SPAM_EMAIL AND coalesce(a.NO_SPAM_ELADR, false))),
+                       'faxu', (SELECT count(*) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL
+                                  AND NOT x.ODESLANO_VAOZX AND x.TYP_ADR_VAOZX = 'F'))::text
+            FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50);
+END $$;
+
+-- A queued mail that spares those who want no bulk mail loses such
+-- addressees; gives their addresses, a line each.
+CREATE OR REPLACE FUNCTION Email_Vyrad_Obtezovane(IdEmail bigint) RETURNS text
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    adresy text;
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    WITH vyrazeni AS (
+        DELETE FROM TVAOZX x USING TELADR a, TEMAIL e
+        WHERE x.ID_EMAIL_VAOZX = IdEmail AND a.ID_ELADR = x.ID_ELADR_VAOZX AND a.NO_SPAM_ELADR
+          AND e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50 AND e.RESP_NO_SPAM_EMAIL
+        RETURNING x.ADRESA_VAOZX)
+    SELECT string_agg(ADRESA_VAOZX, E'\n') INTO adresy FROM vyrazeni;
+    RETURN adresy;
+END $$;
+
+-- The addressees the SMTP server took (their IDs separated by ",").
+CREATE OR REPLACE PROCEDURE Email_Oznac_Odeslane(IdEmail bigint, Adresati text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    UPDATE TVAOZX SET ODESLANO_VAOZX = true
+        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(coalesce(Adresati, ''), ',')::bigint[]) AND NOT ODESLANO_VAOZX;
+END $$;
+
+-- A queued mail was handed over: the addressees of its last part (their
+-- IDs separated by ",") marked sent, state 0 and the time. False when it
+-- was not queued (any more).
+CREATE OR REPLACE FUNCTION Email_Odeslano(IdEmail bigint, Adresati text DEFAULT NULL) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    CALL Email_Oznac_Odeslane(IdEmail, Adresati);
+    UPDATE TEMAIL SET STAV_EMAIL = 0, DAT_ODESL_EMAIL = localtimestamp(0) WHERE ID_EMAIL = IdEmail AND STAV_EMAIL = 50;
+    RETURN FOUND;
+END $$;
+
+-- A notice about a mail to its author (when the author is a user), with
+-- the text.
+CREATE OR REPLACE PROCEDURE Email_Avizo_Autorovi(IdEmail bigint, Text text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    autor bigint;
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    SELECT o.ID_AUTOR_OBJCT INTO autor FROM TOBJCT o WHERE o.ID_OBJCT = IdEmail;
+    IF EXISTS (SELECT 1 FROM TOBJCT u WHERE u.ID_OBJCT = autor AND starts_with(u.TRIDA_OBJCT, 'OBSUOSUZ')) THEN
+        PERFORM Create_Avizo(autor, IdEmail, TypAviza => 'INF', TextVazby => Text);
+    END IF;
+END $$;
+
+-- A mail that could not be sent goes back among its author's drafts (state
+-- 100, its addressees unsent), and the author gets a notice with the reason.
+CREATE OR REPLACE PROCEDURE Email_Return_To_Koncept(IdEmail bigint, KomentAviza text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    UPDATE TEMAIL SET STAV_EMAIL = 100, DRAFT_EMAIL = true WHERE ID_EMAIL = IdEmail AND STAV_EMAIL IN (50, 80, 120);
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Zásilka %s není ve frontě k odeslání.', IdEmail));
+    END IF;
+    UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
+    CALL Email_Avizo_Autorovi(IdEmail, KomentAviza);
+END $$;

@@ -1,0 +1,74 @@
+#include "app/calendar/CinnostiSlozky.h"
+
+#include "app/calendar/model/DotazySlozky.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
+
+namespace {
+
+const QString JednorazoveKod = QStringLiteral("J");
+const QString TrvaleKod = QStringLiteral("V");
+
+} // namespace
+
+TKActCinnostPravaSlozkyNaObjekty::TKActCinnostPravaSlozkyNaObjekty(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("PRAVA_SLOZKY_NA_OBJEKTY"), QStringLiteral("Předání práv objektům ve složce"),
+                        -1)
+{
+    setObjectName(QStringLiteral("KActCinnostPravaSlozkyNaObjekty"));
+    SetKodTridy(QStringLiteral("OBSL"));
+}
+
+TKActCinnost* TKActCinnostPravaSlozkyNaObjekty::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostPravaSlozkyNaObjekty(owner);
+}
+
+bool TKActCinnostPravaSlozkyNaObjekty::ExecuteCinnost()
+{
+    const TKDatObjekt* slozka = AktObjekt();
+    TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    const auto chyba = [&](const QString& text) {
+        uzivatel.MsgError(text, slozka->Id(), 0, kve_Mala, QString());
+        return false;
+    };
+    try {
+        const qint64 id = slozka->Id().toLongLong();
+        if (!LzePredatPravaTridy(slozka->KodTridy())) {
+            const QString trida = slozka->DatovaTrida() ? slozka->DatovaTrida()->Nazev() : slozka->KodTridy();
+            return chyba(QStringLiteral("Pro složku druhu \"%1\" nelze akci provést").arg(trida));
+        }
+        if (JeVyhledavaciSlozka(Session(), id))
+            return chyba(QStringLiteral("Pro vyhledávací složku nelze akci provést"));
+        if (!PredavaPravaObsahu(Session(), id)) {
+            TKRadioButtonDialog volba;
+            volba.SetTitle(QStringLiteral("Předávání práv"));
+            volba.SetInfoText(QStringLiteral("Předávání práv objektům v obsahu složky\r\n") + slozka->Nazev());
+            volba.SetItems({QStringLiteral("Předat práva objektům v obsahu pouze jednorázově|") + JednorazoveKod,
+                            QStringLiteral("Předat práva nejen nyní, ale zajistit i jejich budoucí automatické "
+                                           "předávání|")
+                                + TrvaleKod});
+            volba.SetSelectedItem(JednorazoveKod);
+            if (!volba.Execute())
+                return false;
+            if (volba.SelectedItem() == TrvaleKod) {
+                NastavPredavaniPravObsahu(Session(), id);
+                uzivatel.MsgInfo(QStringLiteral("OK - přenos práv byl proveden a v budoucnu bude prováděn "
+                                                "automaticky."),
+                                 slozka->Id(), mbOK, 0, kve_Mala, QString());
+                return true;
+            }
+        }
+        PredejPravaObsahu(Session(), id);
+        uzivatel.MsgInfo(QStringLiteral("OK - přenos práv byl proveden"), slozka->Id(), mbOK, 0, kve_Mala, QString());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}

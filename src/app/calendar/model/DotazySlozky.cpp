@@ -1,0 +1,263 @@
+#include "app/calendar/model/DotazySlozky.h"
+
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+qint64 DejObrazekSlozky(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_B_VAZBY) FROM TVAZBY WHERE ID_A_VAZBY = "
+                                              ":<Slozka AND ID_ROLES_VAZBY = :<Typ)"),
+                               0,
+                               {SQLArgInt(QStringLiteral("Slozka"), idSlozky),
+                                SQLArgInt(QStringLiteral("Typ"), TypVazbyObrazekSlozky)});
+}
+
+void UlozObrazekSlozky(TKSQLConnection& session, qint64 idSlozky, qint64 puvodni, qint64 novy)
+{
+    if (puvodni == novy)
+        return;
+    const TKSQLArg slozka = SQLArgInt(QStringLiteral("Slozka"), idSlozky);
+    const TKSQLArg typ = SQLArgInt(QStringLiteral("Typ"), TypVazbyObrazekSlozky);
+    if (puvodni != 0 && novy != 0) {
+        session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET ID_B_VAZBY = :<Novy WHERE ID_A_VAZBY = :<Slozka AND "
+                                         "ID_ROLES_VAZBY = :<Typ"),
+                          {SQLArgInt(QStringLiteral("Novy"), novy), slozka, typ});
+    } else if (puvodni != 0) {
+        const qint64 vazba = session.DejSQLInt64(
+            QStringLiteral("SET :Result = (SELECT min(ID_VAZBY) FROM TVAZBY WHERE ID_A_VAZBY = :<Slozka AND "
+                           "ID_ROLES_VAZBY = :<Typ)"),
+            0, {slozka, typ});
+        if (vazba > 0)
+            session.ProvedSQL(QStringLiteral("CALL Delete_Vazba(:<Vazba)"), {SQLArgInt(QStringLiteral("Vazba"), vazba)});
+    } else {
+        session.ProvedSQL(QStringLiteral("CALL Create_Vazba(:<Slozka, :<Dokument, :<Typ)"),
+                          {slozka, SQLArgInt(QStringLiteral("Dokument"), novy), typ});
+    }
+}
+
+QByteArray DejObsahDokumentu(TKSQLConnection& session, qint64 idDokumentu)
+{
+    TKWQuery dotaz;
+    dotaz.SetConnection(&session);
+    dotaz.SetReadOnly(true);
+    dotaz.SetCommandText(QStringLiteral("SELECT OBSAH_DOKUM FROM TDOKUM WHERE ID_DOKUM = :ID_DOKUM"));
+    dotaz.ParamByName(QStringLiteral("ID_DOKUM"))->SetAsLargeInt(idDokumentu);
+    dotaz.Open();
+    return dotaz.IsEmpty() ? QByteArray() : dotaz.FieldByName(QStringLiteral("OBSAH_DOKUM"))->AsBytes();
+}
+
+bool JeDodavkaNeboIntrastat(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLDOK FROM TSLDOK WHERE ID_SLDOK = "
+                                             ":<Id AND (DODAVKA_SLDOK OR IST_SLDOK))"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool JeDodavka(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLDOK FROM TSLDOK WHERE ID_SLDOK = "
+                                             ":<Id AND DODAVKA_SLDOK)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT DODAV_EXP_DEF_SLDOK FROM TSLDOK WHERE ID_SLDOK = :<Id)"), QString(),
+        {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice)
+{
+    const QString nazev = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT NAZEV_DEFPR FROM TDEFPR WHERE ID_DEFPR = :<Id)"), QString(),
+        {SQLArgText(QStringLiteral("Id"), idDefinice)});
+    return nazev.isEmpty() ? QStringLiteral("??????") : nazev;
+}
+
+bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "
+                                             ":<Id AND SHOW_UCET_OBR_SLOZK)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET SHOW_UCET_OBR_SLOZK = :<Zobrazit WHERE ID_SLOZK = :<Id"),
+                      {SQLArgBool(QStringLiteral("Zobrazit"), zobrazit), SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLVYH FROM TSLVYH WHERE ID_SLVYH = :<Id)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "
+                                             ":<Id AND PRAVA_PRO_OBSAH_SLOZK)"),
+                              false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("UPDATE TSLOZK SET PRAVA_PRO_OBSAH_SLOZK = True WHERE ID_SLOZK = :<Id"),
+                      {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool LzePredatPravaTridy(const QString& kodTridy)
+{
+    return kodTridy.size() == 6 && kodTridy.startsWith(QLatin1String("OBSL")) && kodTridy != QLatin1String("OBSLPS");
+}
+
+bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)
+{
+    return zdrojDodavky || sRodicem || vyvojar;
+}
+
+void PridejDuvod(QString& duvod, const QString& text)
+{
+    if (!duvod.isEmpty())
+        duvod += QStringLiteral("\r\n");
+    duvod += text;
+}
+
+namespace {
+
+const QString KodCesty = QStringLiteral("EXP_PATH");
+const QString KodMasky = QStringLiteral("EXP_MASKA");
+
+QString TextSablony(TKSQLConnection& session, qint64 idSablony, const QString& kod)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = "
+                                            ":<Sablona AND KOD_CLOBY = :<Kod)"),
+                             QString(),
+                             {SQLArgInt(QStringLiteral("Sablona"), idSablony), SQLArgText(QStringLiteral("Kod"), kod)});
+}
+
+void UlozTextSablony(TKSQLConnection& session, qint64 idSablony, const QString& kod, const QString& text)
+{
+    const TKSQLArgs argumenty = {SQLArgInt(QStringLiteral("Sablona"), idSablony),
+                                 SQLArgText(QStringLiteral("Kod"), kod), SQLArgText(QStringLiteral("MujText"), text)};
+    if (session.ProvedSQL(QStringLiteral("UPDATE TCLOBY SET TXT_CLOBY = :<MujText WHERE ID_OBJCT_CLOBY = :<Sablona "
+                                         "AND KOD_CLOBY = :<Kod"),
+                          argumenty)
+        == 0)
+        session.ProvedSQL(QStringLiteral("INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES "
+                                         "(:<Sablona, :<Kod, :<MujText)"),
+                          argumenty);
+}
+
+bool MaKrokZpet(const QString& cesta)
+{
+    return QDir::fromNativeSeparators(cesta).split(u'/').contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+TCilExportu DejCilExportu(TKSQLConnection& session, qint64 idSablony)
+{
+    return {TextSablony(session, idSablony, KodCesty), TextSablony(session, idSablony, KodMasky)};
+}
+
+void UlozCilExportu(TKSQLConnection& session, qint64 idSablony, const TCilExportu& cil)
+{
+    UlozTextSablony(session, idSablony, KodCesty, cil.Cesta);
+    UlozTextSablony(session, idSablony, KodMasky, cil.Maska);
+}
+
+std::vector<std::pair<QString, QString>> DefiniceExportuDodavky(TKSQLConnection& session)
+{
+    TKWQuery dotaz;
+    dotaz.SetConnection(&session);
+    dotaz.SetReadOnly(true);
+    dotaz.SetCommandText(QStringLiteral(
+        "SELECT ID_DEFPR, NAZEV_DEFPR FROM TDEFPR WHERE KOD_TRIDY_DEFPR = 'OBSLDO' AND ENABLED_DEFPR AND TYP_DEFPR = 4 "
+        "AND PROC_NAME_DEFPR <> null AND (coalesce(QVNM_DOTAZ_DEFPR, '') = '' OR coalesce(QVNM_POHLED_DEFPR, '') = '') "
+        "ORDER BY PORADI_DEFPR, NAZEV_DEFPR"));
+    dotaz.Open();
+    std::vector<std::pair<QString, QString>> definice;
+    for (; !dotaz.Eof(); dotaz.Next())
+        definice.emplace_back(dotaz.FieldByName(QStringLiteral("ID_DEFPR"))->AsString(),
+                              dotaz.FieldByName(QStringLiteral("NAZEV_DEFPR"))->AsString());
+    return definice;
+}
+
+QString RozvinMaskuSouboru(const QString& maska, const QString& id, const QString& cislo, const QDateTime& cas)
+{
+    const auto dve = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const QDate den = cas.date();
+    const QTime cast = cas.time();
+    QString jmeno;
+    for (qsizetype i = 0; i < maska.size(); ++i) {
+        if (maska[i] != u'%' || i + 1 == maska.size()) {
+            jmeno += maska[i];
+            continue;
+        }
+        const QChar znak = maska[++i];
+        switch (znak.unicode()) {
+        case 'r': jmeno += QString::number(den.year()); break;
+        case 'm': jmeno += QString::number(den.month()); break;
+        case 'M': jmeno += dve(den.month()); break;
+        case 'd': jmeno += QString::number(den.day()); break;
+        case 'D': jmeno += dve(den.day()); break;
+        case 'h': jmeno += QString::number(cast.hour()); break;
+        case 'H': jmeno += dve(cast.hour()); break;
+        case 'n': jmeno += QString::number(cast.minute()); break;
+        case 'N': jmeno += dve(cast.minute()); break;
+        case 's': jmeno += QString::number(cast.second()); break;
+        case 'S': jmeno += dve(cast.second()); break;
+        case 'W': jmeno += QString::number(den.dayOfWeek()); break;
+        case 'I': jmeno += id; break;
+        case 'C': jmeno += cislo.isEmpty() ? id : QString(cislo).replace(u'/', u'_'); break;
+        default: jmeno += u'%'; jmeno += znak;
+        }
+    }
+    return jmeno;
+}
+
+QString SouborExportu(const QString& cesta, const QString& jmeno)
+{
+    if (MaKrokZpet(cesta))
+        throw ExceptLumravia(QStringLiteral("Cesta pro export \"%1\" nesmí obsahovat \"..\".").arg(cesta));
+    const QFileInfo slozka(cesta);
+    if (!slozka.isDir())
+        throw ExceptLumravia(QStringLiteral("Cesta pro export \"%1\" neexistuje nebo to není složka.").arg(cesta));
+    if (!slozka.isWritable())
+        throw ExceptLumravia(QStringLiteral("Do složky \"%1\" nelze zapisovat.").arg(cesta));
+    if (jmeno.isEmpty() || jmeno.contains(u'/') || jmeno.contains(u'\\') || jmeno == QLatin1String(".")
+        || jmeno == QLatin1String(".."))
+        throw ExceptLumravia(QStringLiteral("Jméno souboru \"%1\" není platné.").arg(jmeno));
+    return QDir(cesta).filePath(jmeno);
+}
+
+void UlozExportDoSouboru(TKWQueryTrida& slozka, const QString& idDefinice, const QString& soubor)
+{
+    QByteArray data;
+    QBuffer proud(&data);
+    proud.open(QIODevice::ReadWrite);
+    slozka.ExportToStream(idDefinice, &proud);
+    if (data.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Exportní procedura nevrací žádná data."));
+    QFile vystup(soubor);
+    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate) || vystup.write(data) != data.size())
+        throw ExceptLumravia(QStringLiteral("Soubor \"%1\" nelze zapsat.").arg(soubor));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The values of the mail programs' key in the settings store.
+struct TKNastaveniDemonu {
+    static const QString Klic; // "\Software\Zornetsoft\LumraMailDaemons" of the local machine
+
+    QString Server;
+    QString Aplikace;
+    QString Login;
+    QString Heslo;
+    bool Fax = false;
+    QString ProxyAdresa;
+    QString ProxyUzivatel;
+    QString ProxyHeslo;
+    // "1": the POP3 login may go without TLS when a server offers none.
+    bool PovolitNesifrovane = false;
+    // Authorities trusted besides the system's: PEM files separated by ";".
+    QStringList DuveryhodneCa;
+    // The secret file of the mail user's password that "DEFAULT" stands for.
+    QString SouborVychozihoHesla;
+
+    static TKNastaveniDemonu Nacti();
+};
+
+// The password that "DEFAULT" stands for, from its secret file; raises
+// when the installation has not written one.
+QString VychoziHesloDemonu(const QString& soubor);
+
+// The statement that takes the lock the one mail program of its name holds
+// on a data branch while it runs (freed when its session ends): true for
+// the first, false while another one holds it.
+QString SqlZamkuDemonu(const QString& program, const QString& aplikace);

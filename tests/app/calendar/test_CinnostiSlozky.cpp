@@ -1,0 +1,109 @@
+// The folder activity that passes the folder's rights on to its content,
+// over the demonstration branch: the folder kinds it refuses, the one-off
+// passing (only the objects the user owns change), the lasting choice kept
+// with the folder, and a folder that already passes them.
+#include "app/calendar/CinnostiSlozky.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/model/TKDatObjekt.h"
+
+namespace {
+
+class CinnostiSlozkyTest : public ProhlizeceTest {
+protected:
+    static QString Prava(const QString& id)
+    {
+        return Hodnota("SELECT coalesce(ID_OWNGRP_OBJCT::text, '-') || ' ' || PRAVA_GRP_OBJCT || ' ' || "
+                       "PRAVA_OTH_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                       {id.toLongLong()});
+    }
+    // A document folder with a document in it owned by the user and
+    // another owned by nobody; the folder's own group and rights.
+    struct TSlozka {
+        QString Id;
+        QString Vlastni;
+        QString Cizi;
+    };
+    TSlozka NovaSlozka(const QString& kodTridy, const QString& nazev)
+    {
+        TSlozka s{NovyObjekt(kodTridy, nazev), NovyObjekt(QStringLiteral("OBDMBE"), nazev + QStringLiteral(" - můj")),
+                  NovyObjekt(QStringLiteral("OBDMBE"), nazev + QStringLiteral(" - cizí"))};
+        const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_GRP_OBJCT = 'RWD', PRAVA_OTH_OBJCT = 'R' "
+                          "WHERE ID_OBJCT = %2;"
+                          "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, ID_OWNGRP_OBJCT = NULL, PRAVA_GRP_OBJCT = 'R', "
+                          "PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %3;"
+                          "UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_GRP_OBJCT = 'R', "
+                          "PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %4")
+               .arg(uzivatel, s.Id, s.Vlastni, s.Cizi));
+        const int typ = Hodnota("SELECT Dej_typ_vazby_obsahu($1)", {kodTridy}).toInt();
+        EXPECT_GT(typ, 0) << "the class has a content relation";
+        Vazba(typ, s.Vlastni, s.Id);
+        Vazba(typ, s.Cizi, s.Id);
+        return s;
+    }
+    bool Spust(const QString& id)
+    {
+        TKDatObjekt slozka;
+        EXPECT_TRUE(slozka.Stabilizuj(id));
+        TKActCinnostPravaSlozkyNaObjekty cinnost;
+        cinnost.SetAktObjekt(&slozka);
+        return cinnost.ExecuteCinnost();
+    }
+};
+
+TEST_F(CinnostiSlozkyTest, WrongFolderKindsAreRefused)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString diskuse = NovyObjekt(QStringLiteral("OBSLSKDI"), QStringLiteral("Diskusní složka"));
+    const QString vyhledavaci = NovyObjekt(QStringLiteral("OBSLSK"), QStringLiteral("Hledání"));
+    Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH) VALUES (%1)").arg(vyhledavaci));
+    const std::pair<QString, QString> pripady[] = {
+        {diskuse, QStringLiteral("Pro složku druhu \"%1\" nelze akci provést")
+                      .arg(Hodnota("SELECT o.NAZEV_OBJCT FROM TSMTRI t JOIN TOBJCT o ON o.ID_OBJCT = t.ID_SMTRI "
+                               "WHERE t.KOD_TRIDY_SMTRI = 'OBSLSKDI'"))},
+        {vyhledavaci, QStringLiteral("Pro vyhledávací složku nelze akci provést")}};
+    for (const auto& [id, zprava] : pripady) {
+        SCOPED_TRACE(zprava.toStdString());
+        VymazZpravy();
+        EXPECT_FALSE(Spust(id));
+        EXPECT_EQ(Zpravy(), QStringList{zprava});
+    }
+}
+
+TEST_F(CinnostiSlozkyTest, RightsPassOnceOrFromNowOn)
+{
+    // A plain user: a top administrator would change every object's rights.
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    // Once: the user's own document takes the folder's rights, another's not.
+    const TSlozka jednou = NovaSlozka(QStringLiteral("OBSLDS"), QStringLiteral("Předat jednou"));
+    const QString cizi = Prava(jednou.Cizi);
+    runner->PridejOdpoved({mrOk, 0});
+    EXPECT_TRUE(Spust(jednou.Id)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Zpravy().last(), QStringLiteral("OK - přenos práv byl proveden"));
+    EXPECT_EQ(Prava(jednou.Vlastni), Prava(jednou.Id));
+    EXPECT_EQ(Prava(jednou.Cizi), cizi);
+
+    // From now on: the folder keeps the choice, nothing passes now.
+    const TSlozka trvale = NovaSlozka(QStringLiteral("OBSLDS"), QStringLiteral("Předávat trvale"));
+    const QString puvodni = Prava(trvale.Vlastni);
+    runner->PridejOdpoved({mrOk, 1});
+    EXPECT_TRUE(Spust(trvale.Id));
+    EXPECT_EQ(Zpravy().last(), QStringLiteral("OK - přenos práv byl proveden a v budoucnu bude prováděn automaticky."));
+    EXPECT_EQ(Hodnota("SELECT PRAVA_PRO_OBSAH_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {trvale.Id.toLongLong()}), "t");
+    EXPECT_EQ(Prava(trvale.Vlastni), puvodni);
+
+    // A folder that passes them already passes them at once, unasked.
+    const int spusteno = runner->Spustena().size();
+    EXPECT_TRUE(Spust(trvale.Id));
+    EXPECT_EQ(runner->Spustena().size(), spusteno);
+    EXPECT_EQ(Prava(trvale.Vlastni), Prava(trvale.Id));
+
+    // Cancelling the choice changes nothing.
+    const TSlozka zruseno = NovaSlozka(QStringLiteral("OBSLDS"), QStringLiteral("Nepředat"));
+    const QString zrusenePrava = Prava(zruseno.Vlastni);
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(Spust(zruseno.Id));
+    EXPECT_EQ(Prava(zruseno.Vlastni), zrusenePrava);
+}
+
+} // namespace

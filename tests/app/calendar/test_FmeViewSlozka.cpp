@@ -1,0 +1,256 @@
+// The folder viewer over the demonstration branch: it opens for folders,
+// lists a folder's content on its tab, shows the folder's picture document,
+// makes, changes and removes the picture relation, and refuses a new
+// folder without a parent folder to whoever is no developer.
+#include "app/accounting/FramUDenikObj.h"
+#include "app/calendar/FmeViewSlozka.h"
+#include "app/calendar/RegistrujKalendar.h"
+#include "app/calendar/model/DotazySlozky.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KEditObjekt.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+class FmeViewSlozkaTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujKalendar();
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        ProhlizeceTest::TearDown();
+    }
+    // A picture document of the demo firm: a small bitmap.
+    static QString NovyObrazek(const QString& nazev)
+    {
+        QImage obrazek(8, 6, QImage::Format_RGB32);
+        obrazek.fill(Qt::red);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        obrazek.save(&buffer, "BMP");
+        const QString id = NovyObjekt(QStringLiteral("OBDMBE"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1;"
+                          "UPDATE TDOKUM SET FILE_EXT_DOKUM = 'BMP', OBSAH_DOKUM = decode('%2', 'hex') WHERE ID_DOKUM = %1")
+               .arg(id, QString::fromLatin1(data.toHex())));
+        return id;
+    }
+    static QString NovaSlozka(const QString& nazev)
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBSLSK"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(id));
+        return id;
+    }
+    static QString Obrazky(const QString& slozka)
+    {
+        return Hodnota("SELECT coalesce(string_agg(ID_B_VAZBY::text, ','), '') FROM TVAZBY WHERE ID_A_VAZBY = $1 "
+                       "AND ID_ROLES_VAZBY = 238",
+                       {slozka.toLongLong()});
+    }
+};
+
+TEST_F(FmeViewSlozkaTest, FolderOpensWithItsContentAndPicture)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka s obrázkem"));
+    const QString obrazek = NovyObrazek(QStringLiteral("Logo složky"));
+    const QString clen = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Dokument ve složce"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(clen));
+    Vazba(4, slozka, clen);
+    UlozObrazekSlozky(Session(), slozka.toLongLong(), 0, obrazek.toLongLong());
+
+    GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->FrameObsah(), nullptr) << "a tab never shown makes no list";
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    ASSERT_NE(prohlizec->FrameObsah(), nullptr);
+    EXPECT_EQ(prohlizec->FrameObsah()->MasterObjekt()->Id(), slozka);
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObrazek());
+    EXPECT_EQ(prohlizec->EdObrazek()->IdObjektu(), obrazek);
+    EXPECT_EQ(prohlizec->PuvodniObrazek(), obrazek.toLongLong());
+    EXPECT_FALSE(prohlizec->Obrazek()->pixmap().isNull());
+
+    // Clearing the document and saving the folder removes the relation.
+    prohlizec->QueObjekt()->Edit();
+    prohlizec->RefrEnabEdit();
+    EXPECT_FALSE(prohlizec->EdObrazek()->isReadOnly());
+    prohlizec->EdObrazek()->SetIdObjektu(QString());
+    prohlizec->QueObjekt()->Post();
+    EXPECT_EQ(Obrazky(slozka), QString());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The accounting image shows when the folder asks for it; the toggle keeps
+// the choice with the folder for the next opening.
+TEST_F(FmeViewSlozkaTest, AccountingImageTabFollowsTheFoldersChoice)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka s účetním obrazem"));
+    const auto otevri = [&] {
+        GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+        return dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    };
+    TFmViewSlozka* prohlizec = otevri();
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto viditelna = [&] {
+        return prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShUcObraz()));
+    };
+    EXPECT_FALSE(viditelna());
+    prohlizec->KXItemZobrUcObraz()->trigger();
+    EXPECT_TRUE(viditelna());
+    EXPECT_EQ(Hodnota("SELECT SHOW_UCET_OBR_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()}), "t");
+    ZavriProhlizece();
+
+    prohlizec = otevri();
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_TRUE(viditelna());
+    EXPECT_TRUE(prohlizec->KXItemZobrUcObraz()->isChecked());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShUcObraz());
+    ASSERT_NE(prohlizec->FrameUcObraz(), nullptr);
+    EXPECT_TRUE(prohlizec->FrameUcObraz()->QueMaster()->IsEmpty());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The picture relation through its three changes and the no-change.
+TEST_F(FmeViewSlozkaTest, PictureRelationIsCreatedChangedAndRemoved)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString slozka = NovaSlozka(QStringLiteral("Složka obrázků"));
+    const QString prvni = NovyObrazek(QStringLiteral("První obrázek"));
+    const QString druhy = NovyObrazek(QStringLiteral("Druhý obrázek"));
+    struct TKrok {
+        QString Z;
+        QString Na;
+        QString Ocekavano;
+    };
+    const TKrok kroky[] = {{QString(), prvni, prvni}, {prvni, prvni, prvni}, {prvni, druhy, druhy},
+                           {druhy, QString(), QString()}};
+    for (const TKrok& k : kroky) {
+        SCOPED_TRACE((k.Z + u'>' + k.Na).toStdString());
+        UlozObrazekSlozky(Session(), slozka.toLongLong(), k.Z.toLongLong(), k.Na.toLongLong());
+        EXPECT_EQ(Obrazky(slozka), k.Ocekavano);
+        EXPECT_EQ(DejObrazekSlozky(Session(), slozka.toLongLong()), k.Ocekavano.toLongLong());
+    }
+}
+
+// A delivery exports by its definition into its template's folder: the
+// file is named by the mask inside that folder (a separator joins them),
+// what the export gave is in it; a path that leaves its folder, one that
+// does not exist, and a mask with a folder in it are refused and nothing
+// is written; a missing mask is asked for and kept with the template.
+TEST_F(FmeViewSlozkaTest, DeliveryExportsIntoTheTemplatesFolder)
+{
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    ASSERT_TRUE(QDir(koren.path()).mkdir(QStringLiteral("vystup")));
+    const QString vystup = koren.path() + QStringLiteral("/vystup");
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString dodavka = NovaSlozka(QStringLiteral("Dodávka 2027/01"));
+    const QString sablona = NovaSlozka(QStringLiteral("Šablona dodávek"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD', ID_SABLO_OBJCT = %2, CISLO_OBJCT = 'D/7' "
+                      "WHERE ID_OBJCT = %1;"
+                      "INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR) "
+                      "VALUES ('EXP_DODAVKY', 'OBSLDO', 'Export pro přepravce', 'GET_DATA_PROEX', 4);"
+                      "INSERT INTO TSLDOK (ID_SLDOK, DODAVKA_SLDOK, DODAV_EXP_DEF_SLDOK) VALUES (%1, true, 'EXP_DODAVKY')")
+           .arg(dodavka, sablona));
+    const auto cil = [&](const QString& cesta, const QString& maska) {
+        Pg(QStringLiteral("DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY = %1;"
+                          "INSERT INTO TCLOBY (ID_OBJCT_CLOBY, KOD_CLOBY, TXT_CLOBY) VALUES (%1, 'EXP_PATH', '%2'), "
+                          "(%1, 'EXP_MASKA', '%3')")
+               .arg(sablona, cesta, maska));
+    };
+    GlobAkce().OtevriProhlizecId(dodavka, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(dodavka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShDodavka());
+    EXPECT_EQ(prohlizec->KLoCoMetodaExpDodav()->currentText(), QStringLiteral("Export pro přepravce"));
+    EXPECT_TRUE(prohlizec->BtnExportovat()->isEnabled());
+
+    struct TPripad {
+        QString Cesta;
+        QString Maska;
+        const char* Chyba; // the start of the message, or null: exported
+    };
+    const TPripad pripady[] = {
+        {vystup, QStringLiteral("dodavka-%C.xml"), nullptr},
+        {vystup + QStringLiteral("/../vystup"), QStringLiteral("x.xml"), "Cesta pro export"},
+        {koren.path() + QStringLiteral("/chybi"), QStringLiteral("x.xml"), "Cesta pro export"},
+        {vystup, QStringLiteral("../x.xml"), "Jméno souboru"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE((p.Cesta + u' ' + p.Maska).toStdString());
+        cil(p.Cesta, p.Maska);
+        VymazZpravy();
+        dialog->Odpovedi = {mrYes};
+        prohlizec->Exportovat(false);
+        const QStringList zpravy = Zpravy();
+        if (p.Chyba) {
+            ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'\n').toStdString();
+            EXPECT_TRUE(zpravy.front().contains(QString::fromUtf8(p.Chyba))) << zpravy.front().toStdString();
+            continue;
+        }
+        const QString soubor = QDir(vystup).filePath(QStringLiteral("dodavka-D_7.xml"));
+        EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Export bude uložen do souboru\r\n") + soubor,
+                                       QStringLiteral("Uloženo do souboru\r\n") + soubor}));
+        QFile zapsany(soubor);
+        ASSERT_TRUE(zapsany.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(zapsany.readAll());
+        EXPECT_TRUE(obsah.contains(QStringLiteral("Dodávka 2027/01"))) << obsah.toStdString();
+        zapsany.remove();
+    }
+    EXPECT_EQ(QDir(koren.path()).entryList(QDir::Files), QStringList()) << "nothing beside the export folder";
+    EXPECT_EQ(QDir(vystup).entryList(QDir::Files), QStringList()) << "nothing written on a refusal";
+
+    // Without a mask both are asked for and kept with the template.
+    cil(vystup, QString());
+    VymazZpravy();
+    interaction->AnswerInput(true, vystup);
+    interaction->AnswerInput(true, QStringLiteral("d-%I.xml"));
+    dialog->Odpovedi = {mrYes};
+    prohlizec->Exportovat(false);
+    EXPECT_TRUE(QFile::exists(QDir(vystup).filePath(QStringLiteral("d-") + dodavka + QStringLiteral(".xml"))))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXP_MASKA'",
+                      {sablona.toLongLong()}),
+              QStringLiteral("d-%I.xml"));
+}
+
+// Without a parent folder of a modal viewer only a developer makes one.
+TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
+{
+    const QString slozka = NovaSlozka(QStringLiteral("Složka pro zakládání"));
+    for (const bool vyvojar : {false, true}) {
+        SCOPED_TRACE(vyvojar);
+        Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = %1 WHERE lower(WBLOGNM_UZIVA) = 'demoobchodnik'")
+               .arg(vyvojar ? QStringLiteral("true") : QStringLiteral("false")));
+        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+        GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+        auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        QString duvod;
+        EXPECT_EQ(prohlizec->LzeZalozitObjekt(duvod), vyvojar);
+        EXPECT_EQ(duvod, vyvojar ? QString() : QStringLiteral("Složka nemá nadřazenou složku"));
+        ZavriProhlizece();
+    }
+    Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE lower(WBLOGNM_UZIVA) = 'demoobchodnik'"));
+}
+
+} // namespace
