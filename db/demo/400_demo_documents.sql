@@ -44,6 +44,22 @@ BEGIN
     UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '221000' WHERE ID_SLDKL = ucet;
     UPDATE TSLBUC SET SWIFT_BANUC_SLBUC = '0800', CISLO_BANUC_SLBUC = '1234567899', CRADA_BANVY_SLBUC = 'BV'
     WHERE ID_SLBUC = ucet;
+    UPDATE TSLDKL SET EXP_PROC_NAME_SLDKL = 'Export_BP_ABO', EXP_FILENAME_MASK_SLDKL = 'PP_%U_%D.kpc'
+    WHERE ID_SLDKL = ucet;
+    -- The money of the account: the koruna's money product and its stock
+    -- card, whose balance the account's viewer shows. Nobody creates money
+    -- products in the lists: they are made as financial products and
+    -- become money.
+    platidlo := CREATE_OBJCT('OBPDSKFI', 'Česká koruna');
+    UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = platidlo;
+    INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, 'CZK', 'Kč');
+    vazba := NULL;
+    CALL Create_Vazba(platidlo, ucet, 178, vazba);
+    INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) VALUES (firma, '0800', '1234567899')
+        ON CONFLICT DO NOTHING;
+    platidlo := CREATE_OBJCT('OBPDSKFI', 'Euro');
+    UPDATE TOBJCT SET TRIDA_OBJCT = 'OBPDSKPE' WHERE ID_OBJCT = platidlo;
+    INSERT INTO TPRPEN (ID_PRPEN, MENA_PRPEN, SYMBOL_PRPEN) VALUES (platidlo, 'EUR', '€');
     -- The books hang under their classes, where the trees list them.
     UPDATE TOBJCT o SET OTEC_OBJCT = t.ID_SMTRI FROM TSMTRI t
     WHERE t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT AND o.ID_OBJCT IN (sklad, pokladna, ucet);

@@ -101,6 +101,13 @@ CREATE TABLE TBANKY (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     CONSTRAINT IDX_SWIFT PRIMARY KEY (SWIFT_BANKY)
 );
+-- A bank made in the code list is an organisation (its id); the mask of its
+-- account numbers, its statement import and order export procedures and
+-- where its exchange-rate list is read from and kept.
+ALTER TABLE TBANKY ADD COLUMN ID_BANKY bigint UNIQUE REFERENCES TORGAN ON DELETE CASCADE,
+    ADD COLUMN MASKA_CISLA_BANKY varchar(40), ADD COLUMN IMP_PROC_NAME_BANKY varchar(63),
+    ADD COLUMN EXP_PROC_NAME_BANKY varchar(63), ADD COLUMN KURZ_URL_BANKY varchar(255),
+    ADD COLUMN KURZ_PATH_BANKY varchar(255);
 CREATE INDEX IDX_ZEME_BANKY ON TBANKY (ZEME_BANKY, NAZEV_BANKY);
 
 -- Known bank accounts (number and bank code) and the accounts of contacts.
@@ -120,6 +127,14 @@ CREATE TABLE TSUBUC (
     FOREIGN KEY (SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) REFERENCES TBANUC
 );
 CREATE INDEX IDX_CISLO_SUBUC ON TSUBUC (CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC);
+
+-- The currencies: the code (as documents and accounts write it) and the
+-- name; each has its money product (TPRPEN) made through its viewer.
+CREATE TABLE IF NOT EXISTS TPMENY (
+    IDS_PMENY varchar(3) PRIMARY KEY CHECK (IDS_PMENY = upper(IDS_PMENY)),
+    NAZEV_PMENY varchar(60) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
 
 -- Languages: the system's three-letter code and the ISO 639-2 one.
 CREATE TABLE TLANGS (
@@ -175,6 +190,7 @@ DROP POLICY smaz ON TOBPRV;
 CREATE POLICY smaz ON TOBPRV FOR DELETE USING (Je_Top_Admin() OR EXISTS (
     SELECT 1 FROM TOBJCT WHERE ID_OBJCT = ID_OBJCT_OBPRV AND ID_OWNUSR_OBJCT = Dej_Id_Uziv()));
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES ('tlangs'), ('tbanky')) AS x(t);
+SELECT Chran_Spravcovskou_Tabulku('tpmeny', 'Je_Top_Admin() OR Je_Vyvojar()');
 -- A known account is a fact anybody who records a payment may add.
 ALTER TABLE TBANUC ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cti ON TBANUC FOR SELECT USING (true);
@@ -194,3 +210,47 @@ LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN count(*) = 1 THEN min(ID_SUBJC_SUBUC) ELSE 0 END
     FROM TSUBUC WHERE CISLO_BANUC_SUBUC = trim(Cislo) AND SWIFT_BANUC_SUBUC = trim(Swift)
 $$;
+
+-- A bank of the code list with its organisation: the organisation made and
+-- marked as a bank and the bank's row, together; the new bank's id (its
+-- organisation's). For whoever may change the banks.
+CREATE OR REPLACE FUNCTION Zaloz_Banku(Nazev text, Swift text, Zeme text, SmerKod text, Maska text) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    id bigint;
+BEGIN
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
+        PERFORM Odmitni('Číselník bank smí měnit jen vrcholový administrátor.');
+    END IF;
+    IF coalesce(btrim(Nazev), '') = '' OR coalesce(btrim(Swift), '') = '' OR coalesce(btrim(Zeme), '') = '' THEN
+        PERFORM Odmitni('Banka musí mít vyplněný název, swift kód a zemi.');
+    END IF;
+    id := CREATE_OBJCT('OBSUOR', btrim(Nazev));
+    UPDATE TORGAN SET BANKA_ORGAN = true WHERE ID_ORGAN = id;
+    INSERT INTO TBANKY (ID_BANKY, SWIFT_BANKY, ZEME_BANKY, SMER_KOD_BANKY, MASKA_CISLA_BANKY, NAZEV_BANKY)
+    VALUES (id, upper(btrim(Swift)), upper(btrim(Zeme)), nullif(upper(btrim(SmerKod)), ''),
+            nullif(upper(btrim(Maska)), ''), btrim(Nazev));
+    RETURN id;
+END $$;
+
+-- A bank's values but its SWIFT code, which stays as it was made; the name
+-- of its organisation too when it has one.
+CREATE OR REPLACE PROCEDURE Uloz_Banku(Swift text, Nazev text, Zeme text, SmerKod text, Maska text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    organizace bigint;
+BEGIN
+    IF NOT (Je_Top_Admin() OR Je_Vyvojar()) THEN
+        PERFORM Odmitni('Číselník bank smí měnit jen vrcholový administrátor.');
+    END IF;
+    IF coalesce(btrim(Nazev), '') = '' OR coalesce(btrim(Zeme), '') = '' THEN
+        PERFORM Odmitni('Banka musí mít vyplněný název, swift kód a zemi.');
+    END IF;
+    UPDATE TBANKY SET NAZEV_BANKY = btrim(Nazev), ZEME_BANKY = upper(btrim(Zeme)),
+        SMER_KOD_BANKY = nullif(upper(btrim(SmerKod)), ''), MASKA_CISLA_BANKY = nullif(upper(btrim(Maska)), '')
+    WHERE SWIFT_BANKY = Swift RETURNING ID_BANKY INTO organizace;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Banka "%s" neexistuje.', Swift));
+    END IF;
+    UPDATE TOBJCT SET NAZEV_OBJCT = btrim(Nazev) WHERE ID_OBJCT = organizace;
+END $$;

@@ -4,7 +4,7 @@
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TOBPRV', 'Práva k objektům'), ('TPREDM', 'Předměty'), ('TPARDO', 'Platební údaje dokladů'),
     ('TPROCI', 'Identifikátory produktů'), ('TBANUC', 'Bankovní účty'), ('TSUBUC', 'Bankovní účty kontaktů'),
-    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů'), ('TBANKY', 'Banky'),
+    ('TLANGS', 'Jazyky'), ('TVAAVI', 'Avíza vazeb'), ('TOBLTX', 'Překlady údajů objektů'), ('TBANKY', 'Banky'), ('TPMENY', 'Měny'),
     ('TOBLOG', 'Loga objektů')
 ) AS x(t, n);
 
@@ -20,7 +20,11 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSUBUC', 'ID_SUBJC_SUBUC', 'Kontakt'), ('TSUBUC', 'SWIFT_BANUC_SUBUC', 'Kód banky'),
     ('TSUBUC', 'CISLO_BANUC_SUBUC', 'Číslo účtu'),
     ('TBANKY', 'SWIFT_BANKY', 'SWIFT'), ('TBANKY', 'SMER_KOD_BANKY', 'Kód banky'), ('TBANKY', 'ZEME_BANKY', 'Země'),
-    ('TBANKY', 'NAZEV_BANKY', 'Název banky'),
+    ('TBANKY', 'NAZEV_BANKY', 'Název banky'), ('TBANKY', 'ID_BANKY', 'Organizace banky'),
+    ('TBANKY', 'MASKA_CISLA_BANKY', 'Maska čísla'), ('TBANKY', 'IMP_PROC_NAME_BANKY', 'Procedura importu'),
+    ('TBANKY', 'EXP_PROC_NAME_BANKY', 'Procedura exportu'), ('TBANKY', 'KURZ_URL_BANKY', 'Adresa kurzovního lístku'),
+    ('TBANKY', 'KURZ_PATH_BANKY', 'Složka kurzovního lístku'),
+    ('TPMENY', 'IDS_PMENY', 'Označení'), ('TPMENY', 'NAZEV_PMENY', 'Název'),
     ('TLANGS', 'LANG_LANGS', 'Jazyk'), ('TLANGS', 'ALPHA3_LANA3_LANGS', 'Kód ISO 639-2'),
     ('TLANGS', 'NAZEV_LANGS', 'Název jazyka'),
     ('TOBLTX', 'ID_OBJCT_OBLTX', 'Objekt'), ('TOBLTX', 'NAZEV_TECH_SMKOM_OBLTX', 'Údaj'),
@@ -98,3 +102,8 @@ UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
 FROM (VALUES ('TYP_UMISTENI_PREDM', 'UMIST_PREDM'), ('FORMA_EVID_MAJET', 'FRM_EVID_MAJ'),
              ('ODPIS_SKUP_MAJET', 'ODPIS_SKUP')) AS x(pole, ciselnik)
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
+
+INSERT INTO TPMENY (IDS_PMENY, NAZEV_PMENY) VALUES
+    ('CZK', 'Česká koruna'), ('EUR', 'Euro'), ('USD', 'Americký dolar'), ('GBP', 'Britská libra'),
+    ('CHF', 'Švýcarský frank'), ('PLN', 'Polský zlotý')
+    ON CONFLICT (IDS_PMENY) DO NOTHING;

@@ -1,7 +1,10 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/FramVelCisBanky.h"
+#include "app/accounting/FramVelCisPenMeny.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -39,6 +42,9 @@ void RegistrujUcetnictvi()
     // themselves; the generic viewer offers the object's accounting image.
     TRegistryShellu::Current().ZobrazUcetniObraz = &ZobrazUcetniObrazObjektu;
     TOknaSluzeb::Current().DetailUctu = &OtevriDetailUctu;
+    TRegistryShellu::Current().KonfiguraceUcetnictvi = &OtevriKonfiguraciUcetnictvi;
     // The accounts' code list is edited in the chart of accounts.
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TBANKY"), &EditujBanky);
+    TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TPMENY"), &EditujMeny);
 }

@@ -10,6 +10,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/catalogue/FramKurzMeny.h"
+#include "app/shell/catalogue/FrmKurzovniListek.h"
 #include "app/shell/tools/KDBImageDlg.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TDataSource.h"
@@ -85,23 +86,6 @@ void RegistrujCinnostKontaktu()
     cinnost->QObject::setParent(&drzitel->Rodic);
     RegistrujCinnost(cinnost);
 }
-
-// The rate list's window: it closes only when no rate is left unsaved.
-class TFormKurzovniListek : public TKForm {
-public:
-    TFormKurzovniListek() : TKForm(nullptr) {}
-    TFrameKurzMeny* Frame = nullptr;
-
-    void done(int result) override
-    {
-        if (Frame && Frame->MaNeulozeneZmeny()) {
-            TDbZakl::Current().ZpravaVarovani(
-                QStringLiteral("Kurzovní lístek má neuložené změny: uložte je, nebo změněné řádky vraťte."));
-            return;
-        }
-        TKForm::done(result);
-    }
-};
 
 } // namespace
 
@@ -609,16 +593,10 @@ bool TKActCinnostZobrazKurzListek::ExecuteCinnost()
     try {
         if (!FForm) {
             auto form = std::make_unique<TFormKurzovniListek>();
-            form->setObjectName(QStringLiteral("FormKurzovniListek"));
-            auto* rozvrh = new QVBoxLayout(form.get());
-            FFrame = new TFrameKurzMeny(form.get());
-            rozvrh->addWidget(FFrame);
-            form->Frame = FFrame;
+            FFrame = form->Frame();
             FFrame->Pripojit(Spojeni());
-            form->resize(FFrame->sizeHint().expandedTo(QSize(520, 420)));
             FForm = std::move(form);
         }
-        FForm->setWindowTitle(QStringLiteral("Kurzovní lístek"));
         FFrame->SetBanka(banka->Id(), false);
         TKModalRunner::Current().Spust(*FForm);
         return true;

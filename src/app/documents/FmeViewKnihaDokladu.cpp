@@ -1,6 +1,5 @@
 #include "app/documents/FmeViewKnihaDokladu.h"
 
-#include "app/documents/FmeManyChildBanVyp.h"
 #include "app/documents/FmeManyChildDoklPokl.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -26,7 +25,6 @@ TFmViewKnihaDokladu::TFmViewKnihaDokladu(QWidget* owner, TVytvorSeznam vytvorSez
 void TFmViewKnihaDokladu::Registruj()
 {
     const std::pair<const char*, TVytvorSeznam> knihy[] = {
-        {"OBSLDKBU", [](QWidget* rodic) -> TFmManyChild* { return new TFmManyChildBanVyp(rodic); }},
         {"OBSLDKPO", [](QWidget* rodic) -> TFmManyChild* { return new TFmManyChildDoklPokl(rodic); }},
     };
     for (const auto& [kod, vytvor] : knihy) {

@@ -6,8 +6,8 @@
 
 class TFmManyChild;
 
-// The viewer of a book of accounting documents (a bank account, a cash
-// desk; the warehouse viewer builds on it): the generic viewer with the tab
+// The viewer of a book of accounting documents (a cash desk; the bank
+// account's and the warehouse's viewers build on it): the generic viewer with the tab
 // "Doklady" listing the documents kept under the book, made when the tab
 // is first shown.
 class TFmViewKnihaDokladu : public TFmViewObjct {
@@ -17,7 +17,7 @@ public:
 
     TFmViewKnihaDokladu(QWidget* owner, TVytvorSeznam vytvorSeznam);
 
-    // Registers the viewer for the bank accounts and cash desks.
+    // Registers the viewer for the cash desks.
     static void Registruj();
 
     QWidget* TabShDoklady() const { return FTabShDoklady; }

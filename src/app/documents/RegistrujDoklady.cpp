@@ -8,6 +8,7 @@
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
 #include "app/documents/FmeViewDoklZLVyd.h"
+#include "app/documents/FmeViewBanUc.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
@@ -68,6 +69,7 @@ void RegistrujDoklady()
     RegistrujFrameRP<TFrameRP_OBSLDKSK>();
     RegistrujFramFiltru(TDruhFiltruDoklady::Druh(), [](QWidget* parent) { return new TFrameFiltPanelDoklady(parent); });
     TFmViewKnihaDokladu::Registruj();
+    TFmViewBanUc::Registruj();
     TFmViewDoklObecny::Registruj();
     TFmViewDoklFakVyd::Registruj();
     TFmViewDoklFakPrij::Registruj();
@@ -89,6 +91,8 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
+    RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());
+    RegistrujCinnostAgendy(new TKActCinnKurzListekCentral());
     // The batch transfer of rows, from the document and into it.
     using TDruhZapisu = TKActCinnostZapisDavka::TDruh;
     for (TDruhZapisu druh : {TDruhZapisu::PlneniDo, TDruhZapisu::PlneniZ, TDruhZapisu::RozdelZDodavky,

@@ -4,6 +4,7 @@
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
@@ -35,6 +36,7 @@
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"
+#include "app/documents/FmeViewBanUc.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -654,6 +656,31 @@ QString UlozObrazekDokladuPokladny(TKSQLConnection& session, TGlobAkce& globAkce
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoklady());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("pokladna-doklady.png"));
     prohlizec->close();
+    return soubor;
+}
+
+// The demo firm's bank account on its statements tab.
+QString UlozObrazekBankovnihoUctu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'))"));
+    auto* prohlizec = dynamic_cast<TFmViewBanUc*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč bankovního účtu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Bankovní účet nemá svůj prohlížeč."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoklady());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("bankovni-ucet.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+QString UlozObrazekKonfiguraceUcetnictvi(const QString& slozka)
+{
+    TFormCfgAccount okno;
+    okno.Loaded();
+    okno.Inicializuj();
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("konfigurace-ucetnictvi.png"));
+    okno.hide();
     return soubor;
 }
 
@@ -1416,6 +1443,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
     soubory << UlozObrazekAnkety(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
+    soubory << UlozObrazekBankovnihoUctu(session, globAkce, slozka);
+    soubory << UlozObrazekKonfiguraceUcetnictvi(slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);
     soubory << UlozObrazkyFaktury(session, globAkce, slozka);

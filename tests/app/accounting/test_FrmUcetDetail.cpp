@@ -19,10 +19,12 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -130,11 +130,12 @@ TEST_F(SeznamyKaretTest, AWarehousesSearchOffersOnlyProductsWithoutACardThere)
     EXPECT_TRUE(zadost.Filter()->Popis().startsWith(QStringLiteral("Pouze produkty, které nemají skladovou kartu na skladě "
                                                                    "Hlavní sklad a současně nejsou druhu ")));
     // The condition, run by the server over the branch's products, leaves
-    // exactly those without a card in the warehouse.
+    // exactly those without a card in the warehouse that are not money.
     const QString nabizene = QString::number(Session().DejSQLInt64(
         QStringLiteral("set :Result = (select count(*) from TOBJCT where TRIDA_OBJCT .= \"OBPD\" and ")
         + zadost.Filter()->Vyraz() + QStringLiteral(")")));
-    EXPECT_EQ(nabizene, Hodnota("SELECT count(*) FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBPD%' AND NOT EXISTS "
+    EXPECT_EQ(nabizene, Hodnota("SELECT count(*) FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBPD%' AND o.TRIDA_OBJCT <> 'OBPDSKPE' "
+                                "AND NOT EXISTS "
                                 "(SELECT 1 FROM TVAZBY v WHERE v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_B_VAZBY = $1 "
                                 "AND v.ID_ROLES_VAZBY = 178)", {sklad.toLongLong()}));
     EXPECT_NE(nabizene, QStringLiteral("0"));

@@ -223,6 +223,12 @@ void TGlobAkce::VytvorKatalog()
                                       if (const auto& otevri = TRegistryShellu::Current().KonfiguraceMailu)
                                           otevri(AktivniOkno(), false);
                                   }));
+    a->addAction(NovaAkceCinnosti("ActCfgAccount", QStringLiteral("Konfigurace účetnictví"), QStringLiteral("CFG_ACCOUNT"),
+                                  [this] {
+                                      if (const auto& otevri = TRegistryShellu::Current().KonfiguraceUcetnictvi)
+                                          otevri(AktivniOkno());
+                                  }));
+    a->actions().constLast()->setToolTip(QStringLiteral("Konfigurace účetnictví a věcí souvisejících"));
     NovaAkce(a, "ActCfgTiskManazer", QStringLiteral("Konfigurace tiskových sestav"), 61, {}, [this] {
         TFormTiskManazer okno(AktivniOkno());
         okno.SetKodTridy(QString());

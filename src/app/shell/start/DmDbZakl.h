@@ -136,6 +136,9 @@ public:
     // "Konfigurace mail-systému", modal, or its daily review of the refused
     // mails (set by the mail agenda's registration).
     std::function<void(QWidget* vlastnik, bool kontrolaSpamu)> KonfiguraceMailu;
+    // "Konfigurace účetnictví", modal (set by the accounting agenda's
+    // registration).
+    std::function<void(QWidget* vlastnik)> KonfiguraceUcetnictvi;
     // The related-objects card on a module window's page "Souvisí" for the
     // page's object dataset (set by the viewers folder's registration).
     std::function<void(QWidget* zalozka, TDataSet* objekt)> ZobrazSouvisejici;
