@@ -27,12 +27,6 @@ TKSQLConnection& SessionBank()
     return *DejKSQLConnection();
 }
 
-QString Hodnota(TKWQuery& q, const char* pole)
-{
-    TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QLatin1String(pole)) : nullptr;
-    return f ? f->AsString().trimmed() : QString();
-}
-
 QLineEdit* VelkymiPismeny(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -63,22 +57,17 @@ TFrameVelCisBanky::TFrameVelCisBanky(QWidget* parent)
     rozvrh->setContentsMargins(0, 0, 0, 0);
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
-    const auto akce = [this, lista](const char* jmeno, const QString& text, QKeySequence klavesa, auto obsluha) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        a->setShortcut(klavesa);
-        addAction(a);
-        lista->addAction(a);
-        connect(a, &QAction::triggered, this, obsluha);
-        return a;
-    };
-    akce("ActNovaBanka", QStringLiteral("Nová banka"), QKeySequence(Qt::Key_Insert), [this] { NovaBanka(); });
-    akce("ActEditaceBanky", QStringLiteral("Editace banky"), QKeySequence(Qt::Key_F2), [this] { EditaceBanky(); });
-    akce("ActPrerusitEditaci", QStringLiteral("Přerušit editaci"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-         [this] { PrerusitEditaci(); });
-    akce("ActUlozitBanku", QStringLiteral("Uložit banku"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { UlozitBanku(); });
-    akce("ActSmazatBanku", QStringLiteral("Smazat banku"), QKeySequence(), [this] { SmazatBanku(); });
-    akce("ActProhlizecBanky", QStringLiteral("Prohlížeč banky"), QKeySequence(), [this] { ProhlizecBanky(); });
+    PridejAkci(lista, "ActNovaBanka", QStringLiteral("Nová banka"), QKeySequence(Qt::Key_Insert),
+               [this] { NovaBanka(); });
+    PridejAkci(lista, "ActEditaceBanky", QStringLiteral("Editace banky"), QKeySequence(Qt::Key_F2),
+               [this] { EditaceBanky(); });
+    PridejAkci(lista, "ActPrerusitEditaci", QStringLiteral("Přerušit editaci"),
+               QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { PrerusitEditaci(); });
+    PridejAkci(lista, "ActUlozitBanku", QStringLiteral("Uložit banku"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               [this] { UlozitBanku(); });
+    PridejAkci(lista, "ActSmazatBanku", QStringLiteral("Smazat banku"), QKeySequence(), [this] { SmazatBanku(); });
+    PridejAkci(lista, "ActProhlizecBanky", QStringLiteral("Prohlížeč banky"), QKeySequence(),
+               [this] { ProhlizecBanky(); });
 
     auto* telo = new QHBoxLayout;
     rozvrh->addLayout(telo, 1);
@@ -191,7 +180,7 @@ bool TFrameVelCisBanky::UlozitBanku()
 
 void TFrameVelCisBanky::SmazatBanku()
 {
-    const QString id = Hodnota(*FQue, "ID_BANKY");
+    const QString id = TextPole(*FQue, "ID_BANKY");
     if (FRezim != TRezim::Prohlizeni || id.isEmpty())
         return;
     try {
@@ -211,20 +200,20 @@ void TFrameVelCisBanky::SmazatBanku()
 
 void TFrameVelCisBanky::ProhlizecBanky()
 {
-    const QString id = Hodnota(*FQue, "ID_BANKY");
+    const QString id = TextPole(*FQue, "ID_BANKY");
     if (FRezim != TRezim::Prohlizeni || id.isEmpty())
         return;
     TGlobAkce::Current().OtevriProhlizecId(id, window(), true);
-    ObnovSeznam(Hodnota(*FQue, "SWIFT_BANKY"));
+    ObnovSeznam(TextPole(*FQue, "SWIFT_BANKY"));
 }
 
 void TFrameVelCisBanky::NactiRadek()
 {
-    FNazev->setText(Hodnota(*FQue, "NAZEV_OBJCT"));
-    FSwift->setText(Hodnota(*FQue, "SWIFT_BANKY"));
-    FSmerKod->setText(Hodnota(*FQue, "SMER_KOD_BANKY"));
-    FMaska->setText(Hodnota(*FQue, "MASKA_CISLA_BANKY"));
-    FZeme->setText(Hodnota(*FQue, "ZEME_BANKY"));
+    FNazev->setText(TextPole(*FQue, "NAZEV_OBJCT"));
+    FSwift->setText(TextPole(*FQue, "SWIFT_BANKY"));
+    FSmerKod->setText(TextPole(*FQue, "SMER_KOD_BANKY"));
+    FMaska->setText(TextPole(*FQue, "MASKA_CISLA_BANKY"));
+    FZeme->setText(TextPole(*FQue, "ZEME_BANKY"));
 }
 
 void TFrameVelCisBanky::NastavRezim(TRezim rezim)
@@ -243,7 +232,7 @@ void TFrameVelCisBanky::ObnovAkce()
 {
     const bool prohlizi = FRezim == TRezim::Prohlizeni;
     const bool prazdny = !FQue->Active() || FQue->IsEmpty();
-    const bool organizace = !Hodnota(*FQue, "ID_BANKY").isEmpty();
+    const bool organizace = !TextPole(*FQue, "ID_BANKY").isEmpty();
     Akce(QStringLiteral("ActNovaBanka"))->setEnabled(prohlizi);
     Akce(QStringLiteral("ActEditaceBanky"))->setEnabled(prohlizi && !prazdny);
     Akce(QStringLiteral("ActPrerusitEditaci"))->setEnabled(!prohlizi);
@@ -265,7 +254,7 @@ void TFrameVelCisBanky::ObnovSeznam(const QString& swift)
 
 TKBanka TFrameVelCisBanky::Hodnoty() const
 {
-    return {Hodnota(*FQue, "ID_BANKY"), FNazev->text().trimmed(), FSwift->text().trimmed(),
+    return {TextPole(*FQue, "ID_BANKY"), FNazev->text().trimmed(), FSwift->text().trimmed(),
             FSmerKod->text().trimmed(), FMaska->text().trimmed(), FZeme->text().trimmed()};
 }
 

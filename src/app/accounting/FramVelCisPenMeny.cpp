@@ -32,12 +32,6 @@ TKSQLConnection& SessionMen()
     return *DejKSQLConnection();
 }
 
-QString HodnotaMeny(TKWQuery& q, const char* pole)
-{
-    TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QLatin1String(pole)) : nullptr;
-    return f ? f->AsString().trimmed() : QString();
-}
-
 } // namespace
 
 TFrameVelCisPenMeny::TFrameVelCisPenMeny(QWidget* parent)
@@ -49,8 +43,8 @@ TFrameVelCisPenMeny::TFrameVelCisPenMeny(QWidget* parent)
     FQue->SetReadOnly(true);
     FQue->SetCommandText(TKMeny::SqlSeznamu());
     FQue->AfterScroll = [this](TDataSet*) {
-        FNazev->setText(HodnotaMeny(*FQue, "NAZEV_PMENY"));
-        FOznaceni->setText(HodnotaMeny(*FQue, "IDS_PMENY"));
+        FNazev->setText(TextPole(*FQue, "NAZEV_PMENY"));
+        FOznaceni->setText(TextPole(*FQue, "IDS_PMENY"));
         ObnovAkce();
     };
     FDs->SetDataSet(FQue.get());
@@ -59,17 +53,12 @@ TFrameVelCisPenMeny::TFrameVelCisPenMeny(QWidget* parent)
     rozvrh->setContentsMargins(0, 0, 0, 0);
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
-    const auto akce = [this, lista](const char* jmeno, const QString& text, QKeySequence klavesa, auto obsluha) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        a->setShortcut(klavesa);
-        addAction(a);
-        lista->addAction(a);
-        connect(a, &QAction::triggered, this, obsluha);
-    };
-    akce("ActNovaMena", QStringLiteral("Nová měna"), QKeySequence(Qt::Key_Insert), [this] { NovaMena(); });
-    akce("ActEditaceMeny", QStringLiteral("Editace měny"), QKeySequence(Qt::Key_F2), [this] { EditaceMeny(); });
-    akce("ActProhlizecMeny", QStringLiteral("Prohlížeč měny"), QKeySequence(), [this] { ProhlizecMeny(); });
+    PridejAkci(lista, "ActNovaMena", QStringLiteral("Nová měna"), QKeySequence(Qt::Key_Insert),
+               [this] { NovaMena(); });
+    PridejAkci(lista, "ActEditaceMeny", QStringLiteral("Editace měny"), QKeySequence(Qt::Key_F2),
+               [this] { EditaceMeny(); });
+    PridejAkci(lista, "ActProhlizecMeny", QStringLiteral("Prohlížeč měny"), QKeySequence(),
+               [this] { ProhlizecMeny(); });
 
     auto* telo = new QHBoxLayout;
     rozvrh->addLayout(telo, 1);
@@ -129,7 +118,7 @@ void TFrameVelCisPenMeny::Odpojit()
 QString TFrameVelCisPenMeny::DejIdMeny() const
 {
     try {
-        return TKMeny::IdPlatidla(SessionMen(), HodnotaMeny(*FQue, "IDS_PMENY"));
+        return TKMeny::IdPlatidla(SessionMen(), TextPole(*FQue, "IDS_PMENY"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("DejIdMeny"));
         return {};
@@ -170,7 +159,7 @@ void TFrameVelCisPenMeny::Otevri(quint8 rezim)
     if (OnOtevri)
         OnOtevri(*FZadost);
     TGlobAkce::Current().OtevriProhlizec(*FZadost, window());
-    const QString mena = HodnotaMeny(*FQue, "IDS_PMENY");
+    const QString mena = TextPole(*FQue, "IDS_PMENY");
     FQue->Close();
     FQue->Open();
     FQue->Locate(QStringLiteral("IDS_PMENY"), mena, {});

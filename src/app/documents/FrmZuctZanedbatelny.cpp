@@ -262,8 +262,9 @@ void TFormZuctZanedbatelny::NactiFormProperty()
     TKIniFile* ini = GetFormProperty();
     QString sablona;
     if (ini) {
+        // A fixed account keeps the source's.
         for (TKEdit* e : {FEdText, FEdUcetMd, FEdUcetDal, FEdStredMd, FEdStredDal})
-            if (!e->ReadOnly() && (e->isVisibleTo(this) || e == FEdText || e == FEdUcetMd || e == FEdUcetDal))
+            if (!e->ReadOnly())
                 e->setText(ini->ReadString(e->objectName(), KlicTextu, e->text()));
         FChkOtevrit->setChecked(ini->ReadString(FChkOtevrit->objectName(), KlicZatrzeni, QStringLiteral("F"))
                                 == QLatin1String("T"));

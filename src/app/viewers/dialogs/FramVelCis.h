@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QString>
+
+#include <functional>
+
+class QToolBar;
+class TDataSet;
 
 // The base of the large code lists' edit frames: the code-list window sets
 // the class code, an integer parameter (for the chart of accounts its
@@ -25,6 +31,13 @@ public:
 
     // The code of the row to stand on after attaching.
     QString KodPozice;
+
+protected:
+    // An action of the frame on its toolbar, with its key.
+    QAction* PridejAkci(QToolBar* lista, const char* jmeno, const QString& text, const QKeySequence& klavesa,
+                        const std::function<void()>& obsluha);
+    // The current row's text of the column, trimmed; empty without a row.
+    static QString TextPole(const TDataSet& data, const char* pole);
 
 private:
     QString FKodTridy;
