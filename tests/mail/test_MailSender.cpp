@@ -335,7 +335,9 @@ TEST_F(MailSenderTest, TheLoginGoesInClearOnlyWhenAllowed)
 TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
 {
     test::TPostfixTestu::TNastaveni nastaveni;
-    nastaveni.CekaniNaData = 2;
+    // Long enough that stopping Postfix on a loaded machine always lands
+    // before the answer to DATA: a later stop would find the mail taken.
+    nastaveni.CekaniNaData = 8;
     SpustPostfix(nastaveni);
     const TSchrankaOdeslani prijemce = Nova("vypadek");
     const qint64 prvni = Zarad(QStringLiteral("První"), {{prijemce.Adresa}});
