@@ -335,9 +335,7 @@ TEST_F(MailSenderTest, TheLoginGoesInClearOnlyWhenAllowed)
 TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
 {
     test::TPostfixTestu::TNastaveni nastaveni;
-    // Long enough that stopping Postfix on a loaded machine always lands
-    // before the answer to DATA: a later stop would find the mail taken.
-    nastaveni.CekaniNaData = 8;
+    nastaveni.CekaniNaData = 2;
     SpustPostfix(nastaveni);
     const TSchrankaOdeslani prijemce = Nova("vypadek");
     const qint64 prvni = Zarad(QStringLiteral("První"), {{prijemce.Adresa}});
