@@ -29,6 +29,7 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
@@ -271,9 +272,10 @@ void TFrameNabidkaProduktu::VytvorOvladace()
     FStrom->setObjectName(QStringLiteral("KDBTrViKategProd"));
     FStrom->SetModulName(QStringLiteral("F-N-B"));
     FStrom->installEventFilter(klavesy);
-    FStrom->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FStrom, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& kde) { NabidkaStromu()->popup(FStrom->viewport()->mapToGlobal(kde)); });
+    new TKNabidkaKategorii(FStrom, [this](const QString& idSlozky) {
+        if (TGlobAkce* globAkce = TGlobAkce::Find())
+            globAkce->OtevriProhlizecId(idSlozky, this, true);
+    });
     navigace->addTab(FStrom, QStringLiteral("Složky produktů"));
     FLevy = navigace;
     auto* pravy = new QWidget(delic);
@@ -692,49 +694,6 @@ void TFrameNabidkaProduktu::NovyProdukt()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActProdNovyExecute"));
     }
-}
-
-QMenu* TFrameNabidkaProduktu::NabidkaStromu()
-{
-    if (!FNabidkaStromu) {
-        FNabidkaStromu = new QMenu(this);
-        FNabidkaStromu->setObjectName(QStringLiteral("PopupStrom"));
-        const auto polozka = [this](QMenu* menu, const char* jmeno, const QString& text, std::function<void()> akce) {
-            QAction* a = menu->addAction(text);
-            a->setObjectName(QLatin1String(jmeno));
-            connect(a, &QAction::triggered, this, [this, akce] {
-                try {
-                    akce();
-                } catch (std::exception& e) {
-                    ZpracujVyjimku(e, nullptr, QStringLiteral("PopupStrom"));
-                }
-            });
-            return a;
-        };
-        polozka(FNabidkaStromu, "MnItemInfoSlozka", QStringLiteral("Informace o složce (kategorii )"), [this] {
-            const TKTreeFolderNode* uzel = VybranyUzel();
-            if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && uzel && !uzel->IdObjektu().isEmpty())
-                globAkce->OtevriProhlizecId(uzel->IdObjektu(), this, true);
-        });
-        QMenu* poradi = FNabidkaStromu->addMenu(QStringLiteral("Přepis pořadí položek"));
-        poradi->menuAction()->setObjectName(QStringLiteral("MnItemPoradi"));
-        polozka(poradi, "MnItemPoradiStrom", QStringLiteral("Celý strom"), [this] { FStrom->RefreshPoradi(0); });
-        polozka(poradi, "MnItemPoradiPodvetve", QStringLiteral("Větev včetně podvětví"),
-                [this] { FStrom->RefreshPoradi(1); });
-        polozka(poradi, "MnItemPoradiVetev", QStringLiteral("Větev"), [this] { FStrom->RefreshPoradi(2); });
-        polozka(FNabidkaStromu, "MnItemNovaSlozka", QStringLiteral("Nová složka"), [this] { FStrom->CreateSlozka(); });
-        FNabidkaStromu->addSeparator();
-        polozka(FNabidkaStromu, "MnItemRozbalit", QStringLiteral("Rozbalení všech větví"), [this] { FStrom->expandAll(); });
-        polozka(FNabidkaStromu, "MnItemSbalit", QStringLiteral("Sbalení všech větví"), [this] { FStrom->collapseAll(); });
-        // The folder's items only on the nodes of real folders.
-        connect(FNabidkaStromu, &QMenu::aboutToShow, this, [this] {
-            const TKTreeFolderNode* uzel = VybranyUzel();
-            const bool slozka = uzel && uzel->Druh() >= 3 && uzel->Druh() <= 5;
-            for (const char* jmeno : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
-                FNabidkaStromu->findChild<QAction*>(QLatin1String(jmeno))->setEnabled(slozka);
-        });
-    }
-    return FNabidkaStromu;
 }
 
 void TFrameNabidkaProduktu::UkazFiltry(quint8 sekce)

@@ -7,7 +7,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
@@ -70,7 +69,6 @@ public:
     // is), Shift+F7 adds the column to the order.
     void Setridit(bool pridat);
     // The folder tree's pop-up menu, made on first use.
-    QMenu* NabidkaStromu();
     // The tab "Filtry" with the list's filter panel (made on first use, in
     // place of the pattern) on the section (0 general, 1 saved, 2 standard).
     void UkazFiltry(quint8 sekce);
@@ -124,7 +122,6 @@ private:
     QPushButton* FZpet = nullptr;
     QPushButton* FVlozit = nullptr;
     QWidget* FLevy = nullptr;
-    QMenu* FNabidkaStromu = nullptr;
     TKPanelFiltry* FPanelFiltry = nullptr;
     QAction* FPopisekVzorku = nullptr;
     QAction* FAkceVzorku = nullptr;

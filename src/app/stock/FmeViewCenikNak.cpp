@@ -13,7 +13,9 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KDBDateTimePicker.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBRichEdit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -78,6 +80,7 @@ void TFmViewCenikNak::VytvorDetail()
     auto* formular = new QFormLayout(hlavicka);
     FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
+    formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
     formular->addRow(QStringLiteral("Číslo ceníku"), pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
     formular->addRow(QStringLiteral("Měna"), pole(new TKDBEdit(hlavicka), "MENA_SMLOU"));
     auto* platnost = new QHBoxLayout;
@@ -90,6 +93,12 @@ void TFmViewCenikNak::VytvorDetail()
     auto* informativni = pole(new TKDBCheckBox(hlavicka), "INFORMATIVNI_CNNAK");
     informativni->setText(QStringLiteral("Ceník má pouze informativní charakter"));
     formular->addRow(QString(), informativni);
+    auto* autor = pole(new TKDBTextOdkazem(hlavicka), "ID_AUTOR_OBJCT");
+    autor->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
+    autor->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
+    autor->SetSloupecId(QStringLiteral("ID_OBJCT"));
+    autor->Loaded();
+    formular->addRow(QStringLiteral("Autor"), autor);
     FDodavatel = new TKBoxAdresa(detail);
     FDodavatel->setObjectName(QStringLiteral("KBoxAdresaDodavatel"));
     FDodavatel->setTitle(QStringLiteral("Dodavatel"));
@@ -99,13 +108,17 @@ void TFmViewCenikNak::VytvorDetail()
     FDodavatel->SetZobrazIco(true);
     FDodavatel->SetDataSource(zdroj);
     FDodavatel->SetDataFieldSubjc(QStringLiteral("ID_SML_PARTNER_SMLOU"));
+    // The list's own text fills the rest of the page.
+    auto* text = pole(new TKDBRichEdit(detail), "TEXT_OBJCT");
     auto* rozvrh = new QVBoxLayout;
     rozvrh->addWidget(hlavicka);
     rozvrh->addWidget(FDodavatel);
-    rozvrh->addStretch(1);
-    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout()))
-        mrizka->addLayout(rozvrh, mrizka->rowCount(), 0, 1, -1);
-    else
+    rozvrh->addWidget(text, 1);
+    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
+        const int radek = mrizka->rowCount();
+        mrizka->addLayout(rozvrh, radek, 0, 1, -1);
+        mrizka->setRowStretch(radek, 1);
+    } else
         (new QVBoxLayout(detail))->addLayout(rozvrh);
     SetPrvniEdit(FEdNazev);
 }

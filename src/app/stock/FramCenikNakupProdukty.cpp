@@ -14,6 +14,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
@@ -25,9 +26,9 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
-#include "nonvisual/model/TKFilter.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -89,6 +90,10 @@ TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
     vodorovny->setObjectName(QStringLiteral("SplitterStrom"));
     FStrom = new TKDBTreeFolders(vodorovny);
     FStrom->setObjectName(QStringLiteral("KDBTreeFoldersProdukty"));
+    FNabidkaStromu = new TKNabidkaKategorii(FStrom, [this](const QString& idSlozky) {
+        TGlobAkce::Current().OtevriProhlizecId(idSlozky, window(), false);
+    });
+    FNabidkaStromu->setObjectName(QStringLiteral("PopMnTreeProdukty"));
     vodorovny->addWidget(FStrom);
     auto* delic = new QSplitter(Qt::Vertical, vodorovny);
     vodorovny->addWidget(delic);
@@ -106,6 +111,8 @@ TFrameCenikNakupProdukty::TFrameCenikNakupProdukty(QWidget* owner)
     FGridProdukty->setObjectName(QStringLiteral("KDBGridProdukty"));
     FGridProdukty->SetDataSource(FDsProdukty.get());
     FGridProdukty->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    FGridProdukty->SetPovolVysilat(true);
+    FGridProdukty->SetPovolPrijimat(true);
     auto* mazani = new QAction(FGridProdukty);
     mazani->setShortcut(QKeySequence(Qt::Key_Delete));
     mazani->setShortcutContext(Qt::WidgetShortcut);

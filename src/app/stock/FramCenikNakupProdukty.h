@@ -18,6 +18,7 @@ class TKDBTreeFolders;
 class TKDatObjekt;
 class TKEdit;
 class TKIniFile;
+class TKNabidkaKategorii;
 class TKWQuery;
 class TKWQueryProdukt;
 class TKWQuerySezDO;
@@ -66,6 +67,7 @@ public:
     QDateTime PosledniPlatnostOd() const { return FPosledniOd; }
     TKWQuerySezDO* QueProdukty() const { return FQueProdukty.get(); }
     TKDBTreeFolders* KDBTreeFoldersProdukty() const { return FStrom; }
+    TKNabidkaKategorii* PopMnTreeProdukty() const { return FNabidkaStromu; }
     TKWQuery* QueProduktAktCena() const { return FQueAktCena.get(); }
     TKWQuery* QueProduktHistCen() const { return FQueHistorie.get(); }
     QTabWidget* KPgControlProdukty() const { return FStranky; }
@@ -112,6 +114,7 @@ private:
     QString FIdHist;
     QString FIdDodav;
     TKDBTreeFolders* FStrom = nullptr;
+    TKNabidkaKategorii* FNabidkaStromu = nullptr;
     TKDBGrid* FGridProdukty = nullptr;
     TKDBGrid* FGridHistorie = nullptr;
     QTabWidget* FStranky = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -27,10 +28,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +72,13 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     FQueHistorie->SetReadOnly(true);
     FQueHistorie->AfterScroll = [this](TDataSet*) { UkazCenu(); };
     FDsHistorie->SetDataSet(FQueHistorie.get());
+    FQueCeniky->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = KCenikNak::NadpisCenikuProduktu(FProdukt->Nazev());
+    };
+    FQueHistorie->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        const bool dodavatel = !IdDodavatele().isEmpty();
+        text = KCenikNak::NadpisHistorieProduktu(FProdukt->Nazev(), dodavatel ? FLblDodavatel->text() : QString());
+    };
     VytvorAkce();
 
     auto* rozvrh = new QVBoxLayout(this);
@@ -77,12 +87,25 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     auto* levy = new QGroupBox(QStringLiteral("Ceníky obsahující produkt"), delic);
     auto* levyRozvrh = new QVBoxLayout(levy);
     auto* nastroje = new QToolBar(levy);
-    for (const char* jmeno : {"ActNovyDodavatel", "ActDelDodavatel", "ActViewNakCenik", "ActViewDodavatel"})
+    for (const char* jmeno : {"ActNovyDodavatel", "ActDelDodavatel"})
         nastroje->addAction(Akce(jmeno));
+    auto* zobrazit = new QToolButton(nastroje);
+    zobrazit->setObjectName(QStringLiteral("TlbZobrazit"));
+    zobrazit->setText(QStringLiteral("Zobrazit"));
+    zobrazit->setPopupMode(QToolButton::InstantPopup);
+    auto* nabidka = new QMenu(zobrazit);
+    for (const char* jmeno : {"ActViewNakCenik", "ActViewDodavatel"})
+        nabidka->addAction(Akce(jmeno));
+    zobrazit->setMenu(nabidka);
+    nastroje->addWidget(zobrazit);
     levyRozvrh->addWidget(nastroje);
     FGridCeniky = new TKDBGrid(levy);
     FGridCeniky->setObjectName(QStringLiteral("KDBGridCeniky"));
     FGridCeniky->SetDataSource(FDsCeniky.get());
+    FGridCeniky->SetActionEnter(KlavesaAkce(FGridCeniky, Akce("ActViewNakCenik")));
+    FGridCeniky->SetActionDblClick(FGridCeniky->ActionEnter());
+    FGridCeniky->SetActionIns(KlavesaAkce(FGridCeniky, Akce("ActNovyDodavatel")));
+    FGridCeniky->SetActionDel(KlavesaAkce(FGridCeniky, Akce("ActDelDodavatel")));
     // The primary supplier's lists stand out.
     FGridCeniky->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
         if (FIdPrimDodavatel.isEmpty())
@@ -97,6 +120,7 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     };
     levyRozvrh->addWidget(FGridCeniky, 1);
     FStranky = new QTabWidget(levy);
+    FStranky->addTab(VytvorDetailCeniku(), QStringLiteral("Detail ceníku"));
     FTabCiziUdaje = new QWidget(FStranky);
     FTabCiziUdaje->setObjectName(QStringLiteral("TabShCiziUdaje"));
     new QVBoxLayout(FTabCiziUdaje);
@@ -110,12 +134,16 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
     FLblHistorie->setObjectName(QStringLiteral("LblHistorie"));
     pravyRozvrh->addWidget(FLblHistorie);
     auto* histNastroje = new QToolBar(pravy);
-    for (const char* jmeno : {"ActNovaCena", "ActSaveCena", "ActDelCena"})
+    // The first item cancels a price being entered instead of starting one.
+    for (const char* jmeno : {"ActNovaCena", "ActStornoCena", "ActSaveCena", "ActDelCena"})
         histNastroje->addAction(Akce(jmeno));
     pravyRozvrh->addWidget(histNastroje);
     FGridHistorie = new TKDBGrid(pravy);
     FGridHistorie->setObjectName(QStringLiteral("KDBGridHistorie"));
     FGridHistorie->SetDataSource(FDsHistorie.get());
+    FGridHistorie->SetActionIns(KlavesaAkce(FGridHistorie, Akce("ActNovaCena")));
+    FGridHistorie->SetActionDel(KlavesaAkce(FGridHistorie, Akce("ActDelCena")));
+    FGridHistorie->SetActionEsc(KlavesaAkce(FGridHistorie, Akce("ActStornoCena")));
     pravyRozvrh->addWidget(FGridHistorie, 1);
     auto* detail = new QGroupBox(QStringLiteral("Detailní popis"), pravy);
     auto* formular = new QFormLayout(detail);
@@ -151,6 +179,8 @@ TFrameProduktCenikyNakup::~TFrameProduktCenikyNakup()
 {
     FQueCeniky->AfterScroll = nullptr;
     FQueHistorie->AfterScroll = nullptr;
+    FQueCeniky->OnGetTiskSestNadpis = nullptr;
+    FQueHistorie->OnGetTiskSestNadpis = nullptr;
     FQueHistorie->Close();
     FQueCeniky->Close();
 }
@@ -238,10 +268,40 @@ QString TFrameProduktCenikyNakup::IdCeniku() const
                                                           : QString();
 }
 
+QString TFrameProduktCenikyNakup::IdDodavatele() const
+{
+    return FQueCeniky->Active() && !FQueCeniky->IsEmpty()
+               ? FQueCeniky->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString()
+               : QString();
+}
+
+// The chosen list's name, supplier, start and currency.
+QWidget* TFrameProduktCenikyNakup::VytvorDetailCeniku()
+{
+    auto* detail = new QWidget(FStranky);
+    detail->setObjectName(QStringLiteral("TabShDetailCeniku"));
+    auto* formular = new QFormLayout(detail);
+    const auto pole = [&](auto* prvek, const char* jmeno) {
+        prvek->setObjectName(QLatin1String("DBText") + QLatin1String(jmeno));
+        prvek->SetDataSource(FDsCeniky.get());
+        prvek->SetDataField(QLatin1String(jmeno));
+        return prvek;
+    };
+    formular->addRow(QStringLiteral("Název"), pole(new TKDBText(detail), "NAZEV_OBJCT"));
+    FLblDodavatel = pole(new TKDBTextOdkazem(detail), "ID_SML_PARTNER_SMLOU");
+    FLblDodavatel->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
+    FLblDodavatel->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
+    FLblDodavatel->SetSloupecId(QStringLiteral("ID_OBJCT"));
+    FLblDodavatel->Loaded();
+    formular->addRow(QStringLiteral("Dodavatel"), FLblDodavatel);
+    formular->addRow(QStringLiteral("Ceník platí od"), pole(new TKDBText(detail), "DAT_START_SMLOU"));
+    formular->addRow(QStringLiteral("Měna ceníku"), pole(new TKDBText(detail), "MENA_SMLOU"));
+    return detail;
+}
+
 bool TFrameProduktCenikyNakup::JePrimarni() const
 {
-    return !FIdPrimDodavatel.isEmpty() && FQueCeniky->Active() && !FQueCeniky->IsEmpty() &&
-           FQueCeniky->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString() == FIdPrimDodavatel;
+    return !FIdPrimDodavatel.isEmpty() && IdDodavatele() == FIdPrimDodavatel;
 }
 
 // The item of the chosen list, the user's rights on it, and its history
@@ -345,6 +405,8 @@ void TFrameProduktCenikyNakup::NastavAkce()
     Akce("ActDelCena")->setEnabled(pocet > 1);
     Akce("ActSaveCena")->setEnabled(FVkladaCenu);
     Akce("ActStornoCena")->setEnabled(FVkladaCenu);
+    Akce("ActNovaCena")->setVisible(b);
+    Akce("ActStornoCena")->setVisible(FVkladaCenu);
     Akce("ActViewDodavatel")->setEnabled(b && ceniky);
     Akce("ActViewNakCenik")->setEnabled(FPravaR && b && ceniky);
     for (TKEdit* edit : {FEdCista, FEdDoporuc})
@@ -354,9 +416,7 @@ void TFrameProduktCenikyNakup::NastavAkce()
 
 void TFrameProduktCenikyNakup::ObnovCiziUdaje()
 {
-    const QString dodavatel = FQueCeniky->Active() && !FQueCeniky->IsEmpty()
-                                  ? FQueCeniky->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString()
-                                  : QString();
+    const QString dodavatel = IdDodavatele();
     if (!FCiziUdaje) {
         FCiziUdaje = new TFrameProduktCiziUdaje(FTabCiziUdaje);
         FCiziUdaje->SetZobrazitNazev(false);
@@ -523,9 +583,7 @@ void TFrameProduktCenikyNakup::ActViewNakCenikExecute()
 void TFrameProduktCenikyNakup::ActViewDodavatelExecute()
 {
     Proved("ActViewDodavatelExecute", [this] {
-        const QString dodavatel = FQueCeniky->Active() && !FQueCeniky->IsEmpty()
-                                      ? FQueCeniky->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString()
-                                      : QString();
+        const QString dodavatel = IdDodavatele();
         if (!dodavatel.isEmpty())
             TGlobAkce::Current().OtevriProhlizecId(dodavatel, nullptr, false);
     });

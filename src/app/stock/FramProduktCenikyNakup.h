@@ -12,6 +12,7 @@ class QTabWidget;
 class TDataSource;
 class TFrameProduktCiziUdaje;
 class TKDBGrid;
+class TKDBTextOdkazem;
 class TKDatObjekt;
 class TKEdit;
 class TKIniFile;
@@ -58,15 +59,19 @@ public:
     TKWQuery* QueHistorie() const { return FQueHistorie.get(); }
     QAction* Akce(const char* jmeno) const;
     QLabel* LblHistorie() const { return FLblHistorie; }
+    TKDBGrid* KDBGridHistorie() const { return FGridHistorie; }
     TKEdit* EdCenaCista() const { return FEdCista; }
     QDateTimeEdit* DtPickOd() const { return FDtOd; }
     QWidget* PnlCastky() const { return FPnlCastky; }
     bool VkladaCenu() const { return FVkladaCenu; }
     // Whether the list's row is the product's primary supplier's (drawn bold).
     bool JePrimarni() const;
+    // The chosen list's supplier; empty without a list or a supplier.
+    QString IdDodavatele() const;
 
 private:
     void VytvorAkce();
+    QWidget* VytvorDetailCeniku();
     void Proved(const char* rutina, const std::function<void()>& akce);
     void QueCenikyAfterScroll();
     void UkazCenu();
@@ -102,6 +107,7 @@ private:
     QWidget* FPnlCastky = nullptr;
     QLabel* FLblCastky = nullptr;
     QTabWidget* FStranky = nullptr;
+    TKDBTextOdkazem* FLblDodavatel = nullptr;
     QWidget* FTabCiziUdaje = nullptr;
     TFrameProduktCiziUdaje* FCiziUdaje = nullptr;
 };

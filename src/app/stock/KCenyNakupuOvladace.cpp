@@ -4,7 +4,9 @@
 #include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TBasicAction.h"
 #include "visual/controls/KEdit.h"
+#include "visual/grid/TKDBGrid.h"
 
 namespace KCenyNakupuOvladace {
 
@@ -57,6 +59,17 @@ QString TextDomaciCastky(Currency castka)
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno)
 {
     return ramec->findChild<QAction*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly);
+}
+
+TBasicAction* KlavesaAkce(TKDBGrid* grid, QAction* akce)
+{
+    auto* most = new TBasicAction;
+    most->setParent(grid);
+    most->OnExecute = [akce](TObject*) {
+        if (akce->isEnabled())
+            akce->trigger();
+    };
+    return most;
 }
 
 } // namespace KCenyNakupuOvladace

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class TBasicAction;
+class TKDBGrid;
 class TKEdit;
 
 // What the purchase price lists' frames and dialog share on the screen:
@@ -52,5 +54,8 @@ void VytvorAkce(TRamec* ramec, const TAkceRamce<TRamec> (&akce)[N])
 }
 
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
+// A grid key's bridge to the frame's action: it runs only an enabled one,
+// and lives as long as the grid.
+TBasicAction* KlavesaAkce(TKDBGrid* grid, QAction* akce);
 
 } // namespace KCenyNakupuOvladace

@@ -21,10 +21,14 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEdit.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +59,13 @@ TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
     EXPECT_THROW(KCenikNak::PodminkaPolozek(QString()), std::exception);
     EXPECT_EQ(KCenikNak::ZacatekDne(QDateTime(QDate(2026, 3, 5), QTime(15, 30, 12))),
               QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+    // A list without a supplier still titles the product's history.
+    const std::pair<QString, QString> nadpisy[] = {
+        {QStringLiteral("Papírna"), QStringLiteral("Historie cen produktu \"Toner\"\r\nu dodavatele \"Papírna\"")},
+        {QStringLiteral(" "), QStringLiteral("Historie cen produktu \"Toner\"\r\nu dodavatele \"Produkt nemá dodavatele\"")},
+    };
+    for (const auto& [dodavatel, nadpis] : nadpisy)
+        EXPECT_EQ(KCenikNak::NadpisHistorieProduktu(QStringLiteral("Toner"), dodavatel), nadpis);
 }
 
 namespace {
@@ -207,6 +218,11 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     // The categories' tree starts on its all-products node: the list's products.
     EXPECT_TRUE(ramec.KDBTreeFoldersProdukty()->Active());
     EXPECT_GT(ramec.KDBTreeFoldersProdukty()->topLevelItemCount(), 0) << Zpravy().join(u'\n').toStdString();
+    // No folder of its own there: the popup offers only expanding and collapsing.
+    Q_EMIT ramec.PopMnTreeProdukty()->aboutToShow();
+    for (const char* polozka : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
+        EXPECT_FALSE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QLatin1String(polozka))->isEnabled()) << polozka;
+    EXPECT_TRUE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QStringLiteral("MnItemRozbalit"))->isEnabled());
     ASSERT_TRUE(ramec.QueProdukty()->Active());
     ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
     EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);
@@ -375,6 +391,13 @@ TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
     auto* prohlizec = qobject_cast<TFmViewCenikNak*>(Prohlizec(id));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(prohlizec->windowTitle().contains(QStringLiteral("Ceník Beta")), true);
+    // The author by name, the list's own text beside the header.
+    auto* autor = prohlizec->findChild<QLabel*>(QStringLiteral("DBID_AUTOR_OBJCT"));
+    ASSERT_NE(autor, nullptr);
+    EXPECT_EQ(autor->text(), Hodnota("SELECT coalesce((SELECT a.NAZEV_OBJCT FROM TOBJCT a JOIN TOBJCT c "
+                                     "ON a.ID_OBJCT = c.ID_AUTOR_OBJCT WHERE c.ID_OBJCT = $1), 'Neurčeno')",
+                                     {id}));
+    EXPECT_NE(prohlizec->findChild<QWidget*>(QStringLiteral("DBTEXT_OBJCT")), nullptr);
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
     ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
     EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
@@ -417,6 +440,20 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
     for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
         EXPECT_TRUE(ramec.Akce(akce)->isEnabled()) << akce;
 
+    // The print titles name the product and the list's supplier.
+    EXPECT_EQ(ramec.QueCeniky()->TiskSestNadpis(), QStringLiteral("Dodavatelé produktu ") + produkt.Nazev());
+    EXPECT_EQ(ramec.QueHistorie()->TiskSestNadpis(),
+              QStringLiteral("Historie cen produktu \"%1\"\r\nu dodavatele \"Papírna Beta\"").arg(produkt.Nazev()));
+
+    // Escape in the history drops a price being entered; the toolbar's first
+    // item follows.
+    ramec.ActNovaCenaExecute();
+    EXPECT_TRUE(ramec.Akce("ActStornoCena")->isVisible());
+    EXPECT_FALSE(ramec.Akce("ActNovaCena")->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(ramec.KDBGridHistorie(), &escape);
+    EXPECT_FALSE(ramec.VkladaCenu());
+    EXPECT_TRUE(ramec.Akce("ActNovaCena")->isVisible());
     // A new price from today, then a price deleted: the item keeps the rest.
     ramec.ActNovaCenaExecute();
     EXPECT_TRUE(ramec.Akce("ActSaveCena")->isEnabled());

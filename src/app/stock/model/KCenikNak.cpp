@@ -247,6 +247,17 @@ void VlozDoCeniku(TKSQLConnection& session, const QString& idCeniku, const QStri
     }
 }
 
+QString NadpisCenikuProduktu(const QString& nazevProduktu)
+{
+    return QStringLiteral("Dodavatelé produktu ") + nazevProduktu;
+}
+
+QString NadpisHistorieProduktu(const QString& nazevProduktu, const QString& dodavatel)
+{
+    const QString kdo = dodavatel.trimmed().isEmpty() ? QStringLiteral("Produkt nemá dodavatele") : dodavatel;
+    return QStringLiteral("Historie cen produktu \"%1\"\r\nu dodavatele \"%2\"").arg(nazevProduktu, kdo);
+}
+
 bool SmazCenu(TKSQLConnection& session, const QString& idPolozky, const QDateTime& od)
 {
     const TKDotaz smaz = PrikazSmazCenu(idPolozky, od);

@@ -77,6 +77,11 @@ void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku);
 // The condition of the product list within a folder: the list holds it.
 QString PodminkaPolozek(const QString& idCeniku);
 
+// Print titles of a product's lists and of its history in one of them;
+// an empty supplier text is told as the product having none.
+QString NadpisCenikuProduktu(const QString& nazevProduktu);
+QString NadpisHistorieProduktu(const QString& nazevProduktu, const QString& dodavatel);
+
 // A price starts at the beginning of its day.
 QDateTime ZacatekDne(const QDateTime& okamzik);
 // An amount for a numeric column, bound as its decimal text (an absent one
