@@ -113,8 +113,12 @@ TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
         const TDataSetModel* model = FGridCeniky->Model();
         for (int c = 0; c < model->columnCount(); ++c)
             if (TField* f = model->FieldOfColumn(c); f && f->FieldName() == QLatin1String("ID_SML_PARTNER_SMLOU")) {
-                if (model->data(index.siblingAtColumn(c), Qt::EditRole).toString() == FIdPrimDodavatel)
-                    volby.font.setBold(true);
+                if (model->data(index.siblingAtColumn(c), Qt::EditRole).toString() != FIdPrimDodavatel)
+                    return;
+                volby.font.setBold(true);
+                const bool vybrana = volby.state.testFlag(QStyle::State_Selected) && FGridCeniky->hasFocus();
+                volby.palette.setColor(vybrana ? QPalette::HighlightedText : QPalette::Text,
+                                       vybrana ? QColor(Qt::yellow) : QColor(Qt::blue));
                 return;
             }
     };

@@ -16,6 +16,7 @@
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
@@ -336,7 +337,8 @@ TEST_F(FramNabidkaProduktuTest, TheTreeMenuOffersTheFoldersItemsOnlyOnAFolder)
 {
     TFrameNabidkaProduktu& f = Nabidka();
     TKDBTreeFolders* strom = f.KDBTrViKategProd();
-    QMenu* menu = f.NabidkaStromu();
+    QMenu* menu = strom->findChild<TKNabidkaKategorii*>();
+    ASSERT_NE(menu, nullptr);
     const auto nabizi = [menu](bool slozka, const std::string& kde) {
         Q_EMIT menu->aboutToShow();
         for (const char* polozka : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
