@@ -59,6 +59,20 @@ TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
     EXPECT_THROW(KCenikNak::PodminkaPolozek(QString()), std::exception);
     EXPECT_EQ(KCenikNak::ZacatekDne(QDateTime(QDate(2026, 3, 5), QTime(15, 30, 12))),
               QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+    // The price comes right after the name, wherever the class puts the name.
+    const QString cena = QStringLiteral("KOD_PRODU, Cen_dej_nak_cenik_cenu ( ID_OBJCT, 42 ) as CENA_CISTA_NAK_CNNOC, MER_JED_PRODU");
+    const std::pair<QString, QString> sloupce[] = {
+        {QStringLiteral("\r\n  TYP_OBJCT, NAZEV_OBJCT, DAT_MODIF_OBJCT"),
+         QStringLiteral("TYP_OBJCT, NAZEV_OBJCT, %1, DAT_MODIF_OBJCT").arg(cena)},
+        {QStringLiteral("CAST( (NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for 16)) as Char(80) COLLATE CSISTRING ) "
+                        "as NAZEV_OBJCT, ID_OBJCT"),
+         QStringLiteral("CAST( (NAZEV_OBJCT + SubString(NAZEV_EXT_OBJCT from 1 for 16)) as Char(80) COLLATE CSISTRING ) "
+                        "as NAZEV_OBJCT, %1, ID_OBJCT").arg(cena)},
+        {QStringLiteral(" * "), QStringLiteral("NAZEV_OBJCT, %1, ID_OBJCT").arg(cena)},
+        {QStringLiteral("ID_OBJCT, TRIDA_OBJCT"), QStringLiteral("ID_OBJCT, TRIDA_OBJCT, %1").arg(cena)},
+    };
+    for (const auto& [tridy, ocekavane] : sloupce)
+        EXPECT_EQ(KCenikNak::SloupceProduktu(tridy, QStringLiteral("42")), ocekavane) << tridy.toStdString();
     // A list without a supplier still titles the product's history.
     const std::pair<QString, QString> nadpisy[] = {
         {QStringLiteral("Papírna"), QStringLiteral("Historie cen produktu \"Toner\"\r\nu dodavatele \"Papírna\"")},

@@ -4,6 +4,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 
+#include <QRegularExpression>
+
 namespace KCenikNak {
 
 const QString KodTridy = QStringLiteral("OBDMSMCN");
@@ -193,15 +195,23 @@ QString SloupecAktualniCeny(const QString& idCeniku)
     return QStringLiteral("Cen_dej_nak_cenik_cenu ( ID_OBJCT, %1 ) as CENA_CISTA_NAK_CNNOC").arg(IdNaCislo(idCeniku));
 }
 
-void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku)
+QString SloupceProduktu(const QString& sloupceTridy, const QString& idCeniku)
 {
     const QString vlastni = QStringLiteral("KOD_PRODU, ") + SloupecAktualniCeny(idCeniku) + QStringLiteral(", MER_JED_PRODU");
-    QString tridy = seznam.Trida ? seznam.Trida->SeznamFielduSelect().trimmed() : QString();
+    QString tridy = sloupceTridy.trimmed();
     if (tridy.isEmpty() || tridy.startsWith(u'*'))
         tridy = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
-    const QString nazev = QStringLiteral("NAZEV_OBJCT,");
-    seznam.SetSeznamFieldu(tridy.startsWith(nazev) ? nazev + u' ' + vlastni + u',' + tridy.mid(nazev.size())
-                                                   : tridy + QStringLiteral(", ") + vlastni);
+    // The name's item ends at its comma (also "... as NAZEV_OBJCT,").
+    static const QRegularExpression nazev(QStringLiteral("\\bNAZEV_OBJCT\\s*,"));
+    const QRegularExpressionMatch shoda = nazev.match(tridy);
+    if (!shoda.hasMatch())
+        return tridy + QStringLiteral(", ") + vlastni;
+    return tridy.left(shoda.capturedEnd()) + u' ' + vlastni + u',' + tridy.mid(shoda.capturedEnd());
+}
+
+void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku)
+{
+    seznam.SetSeznamFieldu(SloupceProduktu(seznam.Trida ? seznam.Trida->SeznamFielduSelect() : QString(), idCeniku));
     seznam.NastavPrvniPoddotaz(PrvniPoddotaz(idCeniku));
 }
 

@@ -70,9 +70,12 @@ extern const QString SqlHistorieProduktu;
 // its current net price as a column of the list.
 QString PrvniPoddotaz(const QString& idCeniku);
 QString SloupecAktualniCeny(const QString& idCeniku);
-// Sets the products list (of class "OBPD") to the list's products: the
-// code, the current net price and the unit next to the name, then the
-// class's own columns.
+// The columns of the products list: the class's columns (all of TOBJCT's
+// standard ones for "*" or none) with the code, the current net price and
+// the unit right after the name, so that the price is on the first screen.
+QString SloupceProduktu(const QString& sloupceTridy, const QString& idCeniku);
+// Sets the products list (of class "OBPD") to the list's products in those
+// columns.
 void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku);
 // The condition of the product list within a folder: the list holds it.
 QString PodminkaPolozek(const QString& idCeniku);
