@@ -16,6 +16,7 @@
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
+#include "visual/style/KBarvy.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -40,6 +41,8 @@ TFmViewCenikNak::TFmViewCenikNak(QWidget* owner) : TFmView(owner, KCenikNak::Kod
         ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
     }
     query->SetKodTridy(KCenikNak::KodTridy);
+    // An expired list's name shows in the colour the query gives it.
+    query->OnColorNazevChange = [this](TKWQueryTrida* q) { QueObjektColorNazevChange(q); };
     SetQueObjekt(query);
     VytvorDetail();
     FTabShProdukty = new QWidget(PgCtrViewObjct());
@@ -121,6 +124,15 @@ void TFmViewCenikNak::VytvorDetail()
     } else
         (new QVBoxLayout(detail))->addLayout(rozvrh);
     SetPrvniEdit(FEdNazev);
+}
+
+void TFmViewCenikNak::QueObjektColorNazevChange(TKWQueryTrida* query)
+{
+    if (!FEdNazev)
+        return;
+    QPalette paleta = FEdNazev->palette();
+    paleta.setColor(QPalette::Text, BarvaZCisla(quint32(query->BarvaNazvu)));
+    FEdNazev->setPalette(paleta);
 }
 
 void TFmViewCenikNak::NactiDataPoZmeneObjektu()

@@ -5,6 +5,7 @@
 class TFrameCenikNakupProdukty;
 class TKBoxAdresa;
 class TKDBEdit;
+class TKWQueryTrida;
 
 // "Prohlížeč ceníku nákupního": a supplier's purchase price list (its
 // name, number, currency, validity, supplier and whether it is only
@@ -27,6 +28,7 @@ public:
     TFrameCenikNakupProdukty* FrameProdukty() const { return FProdukty; }
     TKDBEdit* EdNazev() const { return FEdNazev; }
     void TabShProduktyRefreshObsahu();
+    void QueObjektColorNazevChange(TKWQueryTrida* query);
 
 protected:
     void DoClose(TCloseAction& action) override;

@@ -21,6 +21,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -412,6 +413,8 @@ TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
                                      "ON a.ID_OBJCT = c.ID_AUTOR_OBJCT WHERE c.ID_OBJCT = $1), 'Neurčeno')",
                                      {id}));
     EXPECT_NE(prohlizec->findChild<QWidget*>(QStringLiteral("DBTEXT_OBJCT")), nullptr);
+    // A list still valid: its name in the valid colour (blue), not the expired red.
+    EXPECT_EQ(prohlizec->EdNazev()->palette().color(QPalette::Text), QColor(Qt::blue));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
     ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
     EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
