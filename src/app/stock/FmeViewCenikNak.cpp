@@ -2,6 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -97,10 +98,7 @@ void TFmViewCenikNak::VytvorDetail()
     informativni->setText(QStringLiteral("Ceník má pouze informativní charakter"));
     formular->addRow(QString(), informativni);
     auto* autor = pole(new TKDBTextOdkazem(hlavicka), "ID_AUTOR_OBJCT");
-    autor->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
-    autor->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
-    autor->SetSloupecId(QStringLiteral("ID_OBJCT"));
-    autor->Loaded();
+    KCenyNakupuOvladace::UkazNazevObjektu(autor);
     formular->addRow(QStringLiteral("Autor"), autor);
     FDodavatel = new TKBoxAdresa(detail);
     FDodavatel->setObjectName(QStringLiteral("KBoxAdresaDodavatel"));

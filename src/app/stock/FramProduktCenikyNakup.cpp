@@ -293,10 +293,7 @@ QWidget* TFrameProduktCenikyNakup::VytvorDetailCeniku()
     };
     formular->addRow(QStringLiteral("Název"), pole(new TKDBText(detail), "NAZEV_OBJCT"));
     FLblDodavatel = pole(new TKDBTextOdkazem(detail), "ID_SML_PARTNER_SMLOU");
-    FLblDodavatel->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
-    FLblDodavatel->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
-    FLblDodavatel->SetSloupecId(QStringLiteral("ID_OBJCT"));
-    FLblDodavatel->Loaded();
+    UkazNazevObjektu(FLblDodavatel);
     formular->addRow(QStringLiteral("Dodavatel"), FLblDodavatel);
     formular->addRow(QStringLiteral("Ceník platí od"), pole(new TKDBText(detail), "DAT_START_SMLOU"));
     formular->addRow(QStringLiteral("Měna ceníku"), pole(new TKDBText(detail), "MENA_SMLOU"));

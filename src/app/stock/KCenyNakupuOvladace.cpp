@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TBasicAction.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -59,6 +60,14 @@ QString TextDomaciCastky(Currency castka)
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno)
 {
     return ramec->findChild<QAction*>(QLatin1String(jmeno), Qt::FindDirectChildrenOnly);
+}
+
+void UkazNazevObjektu(TKDBTextOdkazem* odkaz)
+{
+    odkaz->SetTabulkaNazvu(QStringLiteral("TOBJCT"));
+    odkaz->SetSloupecText(QStringLiteral("NAZEV_OBJCT"));
+    odkaz->SetSloupecId(QStringLiteral("ID_OBJCT"));
+    odkaz->Loaded();
 }
 
 TBasicAction* KlavesaAkce(TKDBGrid* grid, QAction* akce)

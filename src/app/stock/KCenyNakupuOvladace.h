@@ -10,6 +10,7 @@
 
 class TBasicAction;
 class TKDBGrid;
+class TKDBTextOdkazem;
 class TKEdit;
 
 // What the purchase price lists' frames and dialog share on the screen:
@@ -54,6 +55,8 @@ void VytvorAkce(TRamec* ramec, const TAkceRamce<TRamec> (&akce)[N])
 }
 
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
+// The link label shows the name of the object whose id its field holds.
+void UkazNazevObjektu(TKDBTextOdkazem* odkaz);
 // A grid key's bridge to the frame's action: it runs only an enabled one,
 // and lives as long as the grid.
 TBasicAction* KlavesaAkce(TKDBGrid* grid, QAction* akce);
