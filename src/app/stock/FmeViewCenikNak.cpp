@@ -19,12 +19,14 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/style/KBarvy.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFmViewCenikNak::TFmViewCenikNak(QWidget* owner) : TFmView(owner, KCenikNak::KodTridy, false)
@@ -85,7 +87,20 @@ void TFmViewCenikNak::VytvorDetail()
     FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
     formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    formular->addRow(QStringLiteral("Číslo ceníku"), pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
+    // The number with the button of its number series.
+    auto* cislo = new QHBoxLayout;
+    cislo->addWidget(pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"), 1);
+    if (QAction* rada = Akce().ActCiselnaRada) {
+        auto* tlacitko = new QToolButton(hlavicka);
+        tlacitko->setObjectName(QStringLiteral("BtnCiselnaRada"));
+        tlacitko->setText(QStringLiteral("…"));
+        tlacitko->setToolTip(rada->text());
+        connect(tlacitko, &QToolButton::clicked, rada, &QAction::trigger);
+        connect(rada, &QAction::changed, tlacitko, [tlacitko, rada] { tlacitko->setEnabled(rada->isEnabled()); });
+        tlacitko->setEnabled(rada->isEnabled());
+        cislo->addWidget(tlacitko);
+    }
+    formular->addRow(QStringLiteral("Číslo ceníku"), cislo);
     formular->addRow(QStringLiteral("Měna"), pole(new TKDBEdit(hlavicka), "MENA_SMLOU"));
     auto* platnost = new QHBoxLayout;
     platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));
