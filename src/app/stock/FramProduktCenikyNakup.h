@@ -59,6 +59,7 @@ public:
     TKWQuery* QueHistorie() const { return FQueHistorie.get(); }
     QAction* Akce(const char* jmeno) const;
     QLabel* LblHistorie() const { return FLblHistorie; }
+    TKDBGrid* KDBGridCeniky() const { return FGridCeniky; }
     TKDBGrid* KDBGridHistorie() const { return FGridHistorie; }
     TKEdit* EdCenaCista() const { return FEdCista; }
     QDateTimeEdit* DtPickOd() const { return FDtOd; }

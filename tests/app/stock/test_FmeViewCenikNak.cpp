@@ -498,9 +498,12 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
     EXPECT_TRUE(ramec.VlozDoCeniku(Objekt(jiny))) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Polozek(jiny), QStringLiteral("1"));
     EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), jiny);
+    // Delete in the lists takes the product out of the chosen one.
     dialog->Odpovedi.push_back(mrYes);
-    ramec.ActDelDodavatelExecute();
+    QKeyEvent smazat(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(ramec.KDBGridCeniky(), &smazat);
     EXPECT_EQ(Polozek(jiny), QStringLiteral("0"));
+    EXPECT_EQ(Polozek(hlavni), QStringLiteral("1"));
 
     // A plain user who may change the list but not delete it.
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = 'RW' "
