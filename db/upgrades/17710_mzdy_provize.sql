@@ -136,12 +136,41 @@ SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TPRPOM', 'Pracovní poměry'), ('TOSMES', 'Zaměstnanci v měsíci'), ('TPPMES', 'Pracovní poměry v měsíci'),
     ('TSLMES', 'Složky mzdy'), ('TMZDOK', 'Mzdové doklady období')) AS x(tabulka, nazev);
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRPOM', 'ID_PRPOM', 'Pracovní poměr'), ('TPRPOM', 'ID_ZAMES_PRPOM', 'Zaměstnanec'),
+    ('TOSMES', 'ID_OSMES', 'Zaměstnanec v měsíci'), ('TOSMES', 'ID_ZAMES_OSMES', 'Zaměstnanec'),
+    ('TPPMES', 'ID_PPMES', 'Pracovní poměr v měsíci'), ('TPPMES', 'ID_OSMES_PPMES', 'Zaměstnanec v měsíci'),
+    ('TPPMES', 'ID_PRPOM_PPMES', 'Pracovní poměr'), ('TSLMES', 'ID_SLMES', 'Složka mzdy'),
+    ('TSLMES', 'ID_OSMES_SLMES', 'Zaměstnanec v měsíci'), ('TSLMES', 'ID_PPMES_SLMES', 'Pracovní poměr v měsíci'),
+    ('TSLMES', 'HODINY_SLMES', 'Hodiny'), ('TSLMES', 'DNY_PRAC_SLMES', 'Pracovní dny'),
+    ('TSLMES', 'DNY_KAL_SLMES', 'Kalendářní dny'), ('TSLMES', 'ID_ZDROJE_SLMES', 'Zdroj'),
+    ('TMZDOK', 'NRM_MZOBD_MZDOK', 'Mzdové období'),
     ('TPRPOM', 'KOD_PRPOM', 'Kód (poř.č.)'), ('TPRPOM', 'DT_START_PRPOM', 'Začátek prac. pom.'),
     ('TPRPOM', 'DT_END_PRPOM', 'Konec prac. pom.'), ('TOSMES', 'NRM_MZOBD_OSMES', 'Mzdové období'),
     ('TOSMES', 'STAV_ZPRAC_OSMES', 'Stav zpracování'), ('TSLMES', 'KOD_CISDM_SLMES', 'Druh složky'),
     ('TSLMES', 'CASTKA_SLMES', 'Částka'), ('TSLMES', 'SAZBA_SLMES', 'Sazba'), ('TSLMES', 'MNOZSTVI_SLMES', 'Množství'),
     ('TSLMES', 'TYP_ZDROJE_SLMES', 'Typ zdroje'), ('TMZDOK', 'DRUH_MZDOK', 'Druh dokladu'),
     ('TMZDOK', 'ID_DOKLA_MZDOK', 'Doklad')) AS x(tabulka, sloupec, nazev);
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
+  AND s.relname IN ('tprpom', 'tosmes', 'tppmes', 'tslmes', 'tmzdok')
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;
 -- The mark is the procedure's: a statement of a user that changes it on its
 -- own is refused (the procedure runs as the branch's owner; a superuser's
 -- maintenance is his own).
