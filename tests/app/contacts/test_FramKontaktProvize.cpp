@@ -44,6 +44,10 @@ protected:
         Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = true, PROVIZE_ZUCTOVANA_DOLIS = false "
                           "WHERE ID_DOLIS IN (%1)")
                .arg(IdListu()));
+        // The notes' rows start without the demo salesman's commissions.
+        Pg(QStringLiteral("UPDATE TDOKOW SET ID_PRODEJCE_DOKOW = NULL, CAST_PROVIZ_PRODE_NM_DOKOW = 0 WHERE ID_DOKOW IN "
+                          "(SELECT ID_DOKOV FROM TDOKOV WHERE ID_DOLIS_DOKOV IN (%1))")
+               .arg(IdListu()));
         odIdi = Hodnota("SELECT min(DUCOB_OBJCT) FROM TOBJCT WHERE ID_OBJCT = ANY($1::bigint[])",
                         {QStringLiteral("{") + IdListu() + u'}'})
                     .toInt();
@@ -443,7 +447,9 @@ TEST_F(FramKontaktProvizeTest, ThePayrollRoadSettlesIntoTheOpenMonthOrRefuses)
            .arg(otevrene));
     EXPECT_TRUE(zuctuj(Qt::Checked).contains(QStringLiteral("Je více PP, nelze to provést.")))
         << Zpravy().join(u'\n').toStdString();
-    // One relation, but the month has no settlement document yet.
+    // One relation, but the month has no settlement document (the demo's
+    // put aside).
+    Pg(QStringLiteral("DELETE FROM TMZDOK WHERE NRM_MZOBD_MZDOK = %1").arg(otevrene));
     Pg(QStringLiteral("DELETE FROM TPPMES WHERE ID_PRPOM_PPMES = (SELECT ID_PRPOM FROM TPRPOM WHERE ID_ZAMES_PRPOM = %1 "
                       "AND KOD_PRPOM = '2')")
            .arg(osoba));
