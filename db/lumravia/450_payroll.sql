@@ -124,7 +124,7 @@ CREATE TABLE IF NOT EXISTS TPRPOM (
 CREATE TABLE IF NOT EXISTS TOSMES (
     ID_OSMES bigint NOT NULL DEFAULT nextval('seq_id_mzdy_ruzne'),
     ID_ZAMES_OSMES bigint NOT NULL REFERENCES TZAMES ON DELETE CASCADE,
-    NRM_MZOBD_OSMES integer NOT NULL REFERENCES TMZOBD,
+    NRM_MZOBD_OSMES integer NOT NULL REFERENCES TMZOBD ON DELETE CASCADE,
     -- 0 in order, 3 and 6 computed with warnings or errors, 8 computed
     -- unchecked, 9 not computed.
     STAV_ZPRAC_OSMES smallint NOT NULL DEFAULT 9,
