@@ -104,9 +104,7 @@ END $$;
 -- The payroll data of the months, as far as other agendas write into it:
 -- an employee's employment relations (TPRPOM), his record of a month
 -- (TOSMES), the month of each relation (TPPMES) and the month's payroll
--- items (TSLMES), keyed from one sequence. They are as readable as the
--- employee and written by who may change him; the items only while their
--- month is the open payroll period.
+-- items (TSLMES), keyed from one sequence.
 CREATE SEQUENCE IF NOT EXISTS SEQ_ID_MZDY_RUZNE;
 
 CREATE TABLE IF NOT EXISTS TPRPOM (
@@ -178,40 +176,36 @@ CREATE TABLE IF NOT EXISTS TMZDOK (
     CONSTRAINT IDX_MZOBD_DRUH_MZDOK PRIMARY KEY (NRM_MZOBD_MZDOK, DRUH_MZDOK)
 );
 
--- Who may change the employee's payroll data of the month.
-CREATE OR REPLACE FUNCTION Mz_Smi_Menit_OsMes(IdOsmes bigint, JenOtevrene boolean) RETURNS boolean
+-- A payroll item goes into the open period only, by a payroll accountant
+-- (an accounting administrator).
+CREATE OR REPLACE FUNCTION Mz_Smi_Psat_Polozku(IdOsmes bigint) RETURNS boolean
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
-    SELECT coalesce((SELECT Pravo_Objct_Uziv(ID_ZAMES_OSMES, 'W')
-                            AND (NOT JenOtevrene
-                                 OR NRM_MZOBD_OSMES = GLINF_GetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', 0))
-                     FROM TOSMES WHERE ID_OSMES = IdOsmes), false)
+    SELECT Je_Admin_Uctu()
+           AND coalesce((SELECT NRM_MZOBD_OSMES = GLINF_GetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', 0)
+                         FROM TOSMES WHERE ID_OSMES = IdOsmes), false)
 $$;
 
+-- The relations and months are seen by who sees the employee (they hold
+-- no amounts), the items by payroll accountants; both written by payroll
+-- accountants only.
 DO $$
+DECLARE
+    t record;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid = 'tprpom'::regclass) THEN
-        PERFORM Chran_Objektovou_Tabulku('tprpom', 'id_zames_prpom');
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid = 'tosmes'::regclass) THEN
-        PERFORM Chran_Objektovou_Tabulku('tosmes', 'id_zames_osmes');
-    END IF;
+    FOR t IN SELECT * FROM (VALUES
+            ('tprpom', 'EXISTS (SELECT 1 FROM TZAMES WHERE ID_ZAMES = ID_ZAMES_PRPOM)', 'Je_Admin_Uctu()'),
+            ('tosmes', 'EXISTS (SELECT 1 FROM TZAMES WHERE ID_ZAMES = ID_ZAMES_OSMES)', 'Je_Admin_Uctu()'),
+            ('tppmes', 'EXISTS (SELECT 1 FROM TOSMES WHERE ID_OSMES = ID_OSMES_PPMES)', 'Je_Admin_Uctu()'),
+            ('tslmes', 'Je_Admin_Uctu()', 'Mz_Smi_Psat_Polozku(ID_OSMES_SLMES)')) AS x(tabulka, cteni, psani) LOOP
+        EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS cti ON %I', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS vloz ON %I', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS zmen ON %I', t.tabulka);
+        EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (%s)', t.tabulka, t.cteni);
+        EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (%s)', t.tabulka, t.psani);
+        EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (%s) WITH CHECK (%s)', t.tabulka, t.psani, t.psani);
+    END LOOP;
 END $$;
-ALTER TABLE TPPMES ENABLE ROW LEVEL SECURITY;
-DROP POLICY IF EXISTS cti ON TPPMES;
-DROP POLICY IF EXISTS vloz ON TPPMES;
-DROP POLICY IF EXISTS zmen ON TPPMES;
-CREATE POLICY cti ON TPPMES FOR SELECT USING (EXISTS (SELECT 1 FROM TOSMES WHERE ID_OSMES = ID_OSMES_PPMES));
-CREATE POLICY vloz ON TPPMES FOR INSERT WITH CHECK (Mz_Smi_Menit_OsMes(ID_OSMES_PPMES, false));
-CREATE POLICY zmen ON TPPMES FOR UPDATE USING (Mz_Smi_Menit_OsMes(ID_OSMES_PPMES, false))
-    WITH CHECK (Mz_Smi_Menit_OsMes(ID_OSMES_PPMES, false));
-ALTER TABLE TSLMES ENABLE ROW LEVEL SECURITY;
-DROP POLICY IF EXISTS cti ON TSLMES;
-DROP POLICY IF EXISTS vloz ON TSLMES;
-DROP POLICY IF EXISTS zmen ON TSLMES;
-CREATE POLICY cti ON TSLMES FOR SELECT USING (EXISTS (SELECT 1 FROM TOSMES WHERE ID_OSMES = ID_OSMES_SLMES));
-CREATE POLICY vloz ON TSLMES FOR INSERT WITH CHECK (Mz_Smi_Menit_OsMes(ID_OSMES_SLMES, true));
-CREATE POLICY zmen ON TSLMES FOR UPDATE USING (Mz_Smi_Menit_OsMes(ID_OSMES_SLMES, true))
-    WITH CHECK (Mz_Smi_Menit_OsMes(ID_OSMES_SLMES, true));
 SELECT Chran_Spravcovskou_Tabulku('tmzdok', 'Je_Admin_Uctu()')
 WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid = 'tmzdok'::regclass);
 

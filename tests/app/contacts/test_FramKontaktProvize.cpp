@@ -517,10 +517,19 @@ TEST_F(FramKontaktProvizeTest, ThePayrollRoadSettlesIntoTheOpenMonthOrRefuses)
                  std::exception);
     const QString uzavreny = Hodnota("SELECT ID_OSMES FROM TOSMES WHERE ID_ZAMES_OSMES = $1 AND NRM_MZOBD_OSMES = $2",
                                      {osoba.toLongLong(), uzavrene});
-    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("INSERT into TSLMES ( ID_OSMES_SLMES, KOD_CISDM_SLMES ) VALUES ( "
-                                                    ":<IdOsmes, \"PRP-SL\" )"),
-                                     {SQLArgId(QStringLiteral("IdOsmes"), uzavreny)}),
-                 std::exception);
+    const auto vlozPolozku = [this](const QString& idOsmes) {
+        Session().ProvedSQL(QStringLiteral("INSERT into TSLMES ( ID_OSMES_SLMES, KOD_CISDM_SLMES ) VALUES ( :<IdOsmes, "
+                                           "\"PRP-SL\" )"),
+                            {SQLArgId(QStringLiteral("IdOsmes"), idOsmes)});
+    };
+    EXPECT_THROW(vlozPolozku(uzavreny), std::exception);
+    // Payroll is the payroll accountants': a salesman neither reads the
+    // items nor writes one, not even into the open month.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_EQ(Session().DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT count(*) FROM TSLMES))")),
+              QStringLiteral("0"));
+    EXPECT_THROW(vlozPolozku(pomer.IdOsmes), std::exception);
 }
 
 TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThePeriods)
