@@ -90,6 +90,14 @@ protected:
             cisla << que.FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString();
         return cisla;
     }
+    // The person's commissions to settle over the fixture's periods.
+    void ZobrazKZuctovani(TFrameKontaktProvizeDL& frame) const
+    {
+        frame.SetIdiDucobOd(odIdi);
+        frame.SetIdiDucobDo(doIdi);
+        frame.SetKontakt(&kontakt);
+        frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    }
     std::vector<KProvizeKontaktu::TDodaciList> Rozsah(std::initializer_list<int> indexy) const
     {
         std::vector<KProvizeKontaktu::TDodaciList> rozsah;
@@ -310,10 +318,7 @@ TEST_F(FramKontaktProvizeTest, TheSettlementAsksScopeKindAndActorAndStopsWhereTh
     Provize(0, "0", "100");
     Provize(1, "50", "0");
     TFrameKontaktProvizeDL frame;
-    frame.SetIdiDucobOd(odIdi);
-    frame.SetIdiDucobDo(doIdi);
-    frame.SetKontakt(&kontakt);
-    frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    ZobrazKZuctovani(frame);
     ASSERT_EQ(Cisla(frame.QueProvize()).size(), 2);
 
     // "Nic nedělat" of the scope ends at once.
@@ -398,10 +403,7 @@ TEST_F(FramKontaktProvizeTest, ThePayrollRoadSettlesIntoTheOpenMonthOrRefuses)
     Provize(0, "0", "100.5");
     Provize(1, "50.25", "0");
     TFrameKontaktProvizeDL frame;
-    frame.SetIdiDucobOd(odIdi);
-    frame.SetIdiDucobDo(doIdi);
-    frame.SetKontakt(&kontakt);
-    frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    ZobrazKZuctovani(frame);
     ASSERT_EQ(Cisla(frame.QueProvize()).size(), 2);
     // Every note, the kind by its index (3 is "Mzdy" for an employee, else
     // "Nic nedělat"), the person the actor or not.
