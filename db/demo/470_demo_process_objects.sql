@@ -86,7 +86,9 @@ BEGIN
         etapa := NULL;
         CALL CREATE_PROC_SERVO(objekt, spravce, idScenare, TIMESTAMP '2026-12-02 08:00', TIMESTAMP '2026-12-07 16:00',
                                TIMESTAMP '2027-01-15 16:00' + r.n * interval '7 days', etapa);
-        -- The first stage of each process, the request's with a comment.
+        -- The process and its first stage began together, the request's
+        -- stage with a comment.
+        UPDATE TSERVO SET CREATED_SERVO = TIMESTAMP '2026-12-02 08:00' WHERE OWNERID_SERVO = objekt AND SCLASS_SERVO = 'PRO';
         UPDATE TVAZBY SET DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = etapa;
         IF r.n = 1 THEN
             UPDATE TVAODP SET TXT_REF_VAODP = E'{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs18\\b 15.12.2026 10:20 Demo Spr\\u225?vce\\b0\\par Z\\u225?kazn\\u237?k poslal fotografie v\\u253?tisk\\u367?; \\u353?mouhy jsou na v\\u353?ech stran\\u225?ch.\\par}' WHERE ID_VAODP = etapa;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -517,6 +518,17 @@ void TPostfixTestu::Zastav()
 bool TPostfixTestu::PrijimaZpravu() const
 {
     return !QDir(FFolder + QStringLiteral("/postfix/queue/incoming")).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+}
+
+bool TPostfixTestu::FrontaPrazdna() const
+{
+    for (const char* fronta : {"incoming", "active", "deferred", "hold", "maildrop"}) {
+        QDirIterator soubory(FFolder + QStringLiteral("/postfix/queue/") + QLatin1String(fronta), QDir::Files,
+            QDirIterator::Subdirectories);
+        if (soubory.hasNext())
+            return false;
+    }
+    return true;
 }
 
 } // namespace test

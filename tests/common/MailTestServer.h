@@ -115,6 +115,8 @@ public:
     int SmtpPlainPort() const { return FPlain; } // no TLS at all
     // A message is being received: its queue file is there, not yet queued.
     bool PrijimaZpravu() const;
+    // Every mail it took is delivered: nothing left in its queue.
+    bool FrontaPrazdna() const;
 
 private:
     QString FFolder;

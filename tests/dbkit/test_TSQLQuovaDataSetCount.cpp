@@ -8,6 +8,8 @@
 #include "platform/data/TDataSource.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -109,8 +111,14 @@ TEST_F(SQLQuovaDataSetCount, ALongCountComesInStepsUntilAJumpTakesTheRest)
     std::vector<int> steps;
     QObject::connect(&Model, &QAbstractItemModel::rowsInserted,
                      [&](const QModelIndex&, int first, int last) { steps.push_back(last - first + 1); });
+    // The loop ends at the first step: a wait that runs the loop for some
+    // milliseconds could take every step before it looks.
+    QEventLoop prvniKrok;
+    QObject::connect(&Model, &QAbstractItemModel::rowsInserted, &prvniKrok, &QEventLoop::quit);
+    QTimer::singleShot(10000, &prvniKrok, &QEventLoop::quit);
     Model.CountRows();
-    ASSERT_TRUE(test::WaitUntil([&] { return !steps.empty(); }));
+    prvniKrok.exec();
+    ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front(), TDataSetModel::CountedRowsPerStep);
     ASSERT_FALSE(Model.AllRowsKnown());
     EXPECT_TRUE(Model.Counting()) << "the rest of the rows are still on their way";

@@ -126,14 +126,17 @@ protected:
         pop3.Logout();
         return predmety;
     }
-    // Mail takes a moment from Postfix's queue into the mailbox.
-    static bool Doruceno(const TSchrankaOdeslani& schranka, const QStringList& predmety)
+    // Mail takes a moment from Postfix's queue into the mailbox, and
+    // Postfix delivers the mails of one pass in parallel: in any order.
+    static bool Doruceno(const TSchrankaOdeslani& schranka, QStringList predmety)
     {
         QStringList prislo;
         const bool ok = test::WaitUntil([&] {
             prislo = Predmety(schranka);
             return prislo.size() >= predmety.size();
         });
+        prislo.sort();
+        predmety.sort();
         EXPECT_EQ(prislo, predmety);
         return ok && prislo == predmety;
     }
@@ -363,8 +366,13 @@ TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
     odesilac->DoContinue();
     EXPECT_TRUE(Zapsano(QStringLiteral("*** Connect Error")));
     Postfix->Spust();
-    // Stopped between the first mail and the second this time.
-    odesilac->Odesilac()->OnZpracujDatovouZpravu = [this](qint64) { Postfix->Zastav(); };
+    // Stopped between the first mail and the second this time, once
+    // Postfix has delivered the first: stopped amid its own delivery to the
+    // mailbox, Postfix would deliver it again itself.
+    odesilac->Odesilac()->OnZpracujDatovouZpravu = [this](qint64) {
+        EXPECT_TRUE(test::WaitUntil([this] { return Postfix->FrontaPrazdna(); }));
+        Postfix->Zastav();
+    };
     odesilac->DoContinue();
     EXPECT_EQ(Stav(prvni), 0) << Radky.join(u'\n').toStdString();
     EXPECT_EQ(Stav(druhy), 50);

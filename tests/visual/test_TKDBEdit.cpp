@@ -68,6 +68,14 @@ TEST_F(TKDBEditTest, EditsTheFieldOnlyWhileTheDatasetEdits)
     const TKVazbaDat vazba = edit->DejDataset();
     EXPECT_EQ(vazba.Druh, 1);
     EXPECT_EQ(vazba.Field, data.FieldByName(QStringLiteral("NAZEV_TEST")));
+
+    // A text longer than the box shows its beginning, not its end.
+    const QString dlouhy = QStringLiteral("Akumulátorová vrtačka s příklepem a kufrem");
+    data.Edit();
+    data.FieldByName(QStringLiteral("NAZEV_TEST"))->SetAsString(dlouhy.left(40));
+    data.Post();
+    EXPECT_EQ(edit->text(), dlouhy.left(40));
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
 TEST_F(TKDBEditTest, AccountNumberGetsItsDashAfterTwoDigits)

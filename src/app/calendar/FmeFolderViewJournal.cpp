@@ -78,10 +78,7 @@ TFmFolderViewJournal::TFmFolderViewJournal(QWidget* owner)
 
 TFmFolderViewJournal::~TFmFolderViewJournal()
 {
-    if (FUdalost) {
-        FUdalost->SetActive(false);
-        FUdalost->SetConnection(nullptr);
-    }
+    UvolniPoZanikuVlastnika(std::move(FUdalost));
     delete FNavigator;
 }
 

@@ -168,8 +168,7 @@ TFormSpravceProcesu::TFormSpravceProcesu(QWidget* owner) : TKForm(owner, k_mpsHi
 
 TFormSpravceProcesu::~TFormSpravceProcesu()
 {
-    FUdalost->SetActive(false);
-    FUdalost->SetConnection(nullptr);
+    UvolniPoZanikuVlastnika(std::move(FUdalost));
     ZavriData();
     FVlastnosti->SetDataSource(nullptr);
 }

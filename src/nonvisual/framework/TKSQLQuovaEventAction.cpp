@@ -6,11 +6,25 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSessionContext.h"
 
+#include <QTimer>
+
 void TKSQLQuovaEventAction::SetActive(bool value)
 {
     auto* session = dynamic_cast<TKSQLConnection*>(Connection());
     if (!value || !session || session->UdalostiPovoleny())
         TSQLQuovaEventAction::SetActive(value);
+}
+
+void UvolniPoZanikuVlastnika(std::unique_ptr<TKSQLQuovaEventAction> akce)
+{
+    if (!akce)
+        return;
+    akce->OnExecute = nullptr;
+    // Held by its connection meanwhile, which frees it if it goes first.
+    TKSQLQuovaEventAction* uvolnovana = akce.release();
+    if (uvolnovana->Connection())
+        uvolnovana->setParent(uvolnovana->Connection());
+    QTimer::singleShot(0, uvolnovana, [uvolnovana] { delete uvolnovana; });
 }
 
 // The server's text names only the object; what the user may know besides

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TObject;
 
 // A server-event action of the session: it does not activate while the
@@ -22,6 +24,12 @@ public:
 private:
     bool FDispatchToForms = false;
 };
+
+// For a widget being destroyed: its action stops handing events on at once
+// and is detached and freed when the main loop next runs. Detaching waits
+// for the event thread with the loop running, and that loop must not reach
+// the widget's parent while it is half torn down.
+void UvolniPoZanikuVlastnika(std::unique_ptr<TKSQLQuovaEventAction> akce);
 
 // An object event (parameter: class code ":" object ID): each arrival is
 // handed to the components linked to the action through TEveActLink.

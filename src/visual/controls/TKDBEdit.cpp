@@ -78,6 +78,9 @@ void TKDBEdit::NactiPole()
     FUpraveno = false;
     const TField* pole = Field();
     setText(!pole ? QString() : hasFocus() ? pole->Text() : pole->DisplayText());
+    // A text longer than the box shows its beginning until the user goes in.
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void TKDBEdit::ZapisPole()

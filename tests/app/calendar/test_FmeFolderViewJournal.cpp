@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -162,6 +163,17 @@ TEST_F(FmeFolderViewJournalTest, AnOpeningArrivesByTheEventAndRunsUntilNow)
     EXPECT_EQ(view.TimeAxis()->StartDate(), WeekStart(DateOf(Session().DejCasServeru()) - 1));
     EXPECT_TRUE(view.Akce("ActJournalTyden")->isChecked());
     EXPECT_FALSE(view.Akce("ActJournalDen")->isChecked());
+
+    // Closed with its window, the view runs nothing of the main loop while
+    // the window is torn down; its event leaves the session after that.
+    const size_t akciPredZavrenim = TDbZakl::Current().WDbLumravia().EventActions().size();
+    bool smyckaBezela = false;
+    QTimer::singleShot(0, [&] { smyckaBezela = true; });
+    okno.reset();
+    EXPECT_FALSE(smyckaBezela);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return TDbZakl::Current().WDbLumravia().EventActions().size() == akciPredZavrenim - 1;
+    }));
 }
 
 // A plain user asking for the administrator's journal gets a title with
