@@ -100,3 +100,126 @@ BEGIN
     CALL GLINF_SetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', NrmMzdObdobi);
     PERFORM _lumra_sys.set_session_variable('nrmmzobdotevrene', NrmMzdObdobi::text);
 END $$;
+
+-- The payroll data of the months, as far as other agendas write into it:
+-- an employee's employment relations (TPRPOM), his record of a month
+-- (TOSMES), the month of each relation (TPPMES) and the month's payroll
+-- items (TSLMES), keyed from one sequence.
+CREATE SEQUENCE IF NOT EXISTS SEQ_ID_MZDY_RUZNE;
+
+CREATE TABLE IF NOT EXISTS TPRPOM (
+    ID_PRPOM bigint NOT NULL DEFAULT nextval('seq_id_mzdy_ruzne'),
+    ID_ZAMES_PRPOM bigint NOT NULL REFERENCES TZAMES ON DELETE CASCADE,
+    -- The relation's order number among the employee's.
+    KOD_PRPOM varchar(10) NOT NULL,
+    DT_START_PRPOM date,
+    DT_END_PRPOM date,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_PRPOM PRIMARY KEY (ID_PRPOM),
+    CONSTRAINT IDX_ZAMES_KOD_PRPOM UNIQUE (ID_ZAMES_PRPOM, KOD_PRPOM)
+);
+
+CREATE TABLE IF NOT EXISTS TOSMES (
+    ID_OSMES bigint NOT NULL DEFAULT nextval('seq_id_mzdy_ruzne'),
+    ID_ZAMES_OSMES bigint NOT NULL REFERENCES TZAMES ON DELETE CASCADE,
+    NRM_MZOBD_OSMES integer NOT NULL REFERENCES TMZOBD ON DELETE CASCADE,
+    -- 0 in order, 3 and 6 computed with warnings or errors, 8 computed
+    -- unchecked, 9 not computed.
+    STAV_ZPRAC_OSMES smallint NOT NULL DEFAULT 9,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_OSMES PRIMARY KEY (ID_OSMES),
+    CONSTRAINT IDX_ZAMES_MZOBD UNIQUE (ID_ZAMES_OSMES, NRM_MZOBD_OSMES)
+);
+
+CREATE TABLE IF NOT EXISTS TPPMES (
+    ID_PPMES bigint NOT NULL DEFAULT nextval('seq_id_mzdy_ruzne'),
+    ID_OSMES_PPMES bigint NOT NULL REFERENCES TOSMES ON DELETE CASCADE,
+    ID_PRPOM_PPMES bigint NOT NULL REFERENCES TPRPOM ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_PPMES PRIMARY KEY (ID_PPMES),
+    CONSTRAINT IDX_ID_OSMES_PPMES UNIQUE (ID_OSMES_PPMES, ID_PRPOM_PPMES),
+    CONSTRAINT IDX_PPMES_OSMES UNIQUE (ID_PPMES, ID_OSMES_PPMES)
+);
+
+-- A payroll item of a relation's month, or of the employee's month alone
+-- (no relation); the source an item entered by hand ("R"), a delivery
+-- note's commission ("D"), an absence ("N") or a repeating component ("O").
+CREATE TABLE IF NOT EXISTS TSLMES (
+    ID_SLMES bigint NOT NULL DEFAULT nextval('seq_id_mzdy_ruzne'),
+    ID_OSMES_SLMES bigint NOT NULL REFERENCES TOSMES ON DELETE CASCADE,
+    ID_PPMES_SLMES bigint,
+    KOD_CISDM_SLMES varchar(6) NOT NULL,
+    CASTKA_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    SAZBA_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    HODINY_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    MNOZSTVI_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    DNY_PRAC_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    DNY_KAL_SLMES numeric(18, 4) NOT NULL DEFAULT 0,
+    TYP_ZDROJE_SLMES char(1) NOT NULL DEFAULT 'R' CHECK (TYP_ZDROJE_SLMES IN ('R', 'D', 'N', 'O')),
+    ID_ZDROJE_SLMES bigint,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_SLMES PRIMARY KEY (ID_SLMES),
+    -- The relation's month belongs to the same employee's month.
+    CONSTRAINT FK_PPMES_SLMES FOREIGN KEY (ID_PPMES_SLMES, ID_OSMES_SLMES) REFERENCES TPPMES (ID_PPMES, ID_OSMES_PPMES)
+        ON DELETE CASCADE
+);
+CREATE INDEX IF NOT EXISTS IDX_OSMES_PPMES_CISDM_SLMES ON TSLMES (ID_OSMES_SLMES, ID_PPMES_SLMES, KOD_CISDM_SLMES);
+CREATE INDEX IF NOT EXISTS IDX_ZDROJE_SLMES ON TSLMES (ID_ZDROJE_SLMES);
+
+-- The documents the payroll of a period is accounted in, by kind ("FUZ"
+-- the employees' settlement document).
+CREATE TABLE IF NOT EXISTS TMZDOK (
+    NRM_MZOBD_MZDOK integer NOT NULL REFERENCES TMZOBD ON DELETE CASCADE,
+    DRUH_MZDOK varchar(6) NOT NULL,
+    ID_DOKLA_MZDOK bigint NOT NULL REFERENCES TDOKLA ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_MZOBD_DRUH_MZDOK PRIMARY KEY (NRM_MZOBD_MZDOK, DRUH_MZDOK)
+);
+
+-- A payroll item goes into the open period only, by a payroll accountant
+-- (an accounting administrator).
+CREATE OR REPLACE FUNCTION Mz_Smi_Psat_Polozku(IdOsmes bigint) RETURNS boolean
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT Je_Admin_Uctu()
+           AND coalesce((SELECT NRM_MZOBD_OSMES = GLINF_GetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', 0)
+                         FROM TOSMES WHERE ID_OSMES = IdOsmes), false)
+$$;
+
+-- The relations and months are seen by who sees the employee (they hold
+-- no amounts), the items by payroll accountants; both written by payroll
+-- accountants only.
+DO $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT * FROM (VALUES
+            ('tprpom', 'EXISTS (SELECT 1 FROM TZAMES WHERE ID_ZAMES = ID_ZAMES_PRPOM)', 'Je_Admin_Uctu()'),
+            ('tosmes', 'EXISTS (SELECT 1 FROM TZAMES WHERE ID_ZAMES = ID_ZAMES_OSMES)', 'Je_Admin_Uctu()'),
+            ('tppmes', 'EXISTS (SELECT 1 FROM TOSMES WHERE ID_OSMES = ID_OSMES_PPMES)', 'Je_Admin_Uctu()'),
+            ('tslmes', 'Je_Admin_Uctu()', 'Mz_Smi_Psat_Polozku(ID_OSMES_SLMES)')) AS x(tabulka, cteni, psani) LOOP
+        EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS cti ON %I', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS vloz ON %I', t.tabulka);
+        EXECUTE format('DROP POLICY IF EXISTS zmen ON %I', t.tabulka);
+        EXECUTE format('CREATE POLICY cti ON %I FOR SELECT USING (%s)', t.tabulka, t.cteni);
+        EXECUTE format('CREATE POLICY vloz ON %I FOR INSERT WITH CHECK (%s)', t.tabulka, t.psani);
+        EXECUTE format('CREATE POLICY zmen ON %I FOR UPDATE USING (%s) WITH CHECK (%s)', t.tabulka, t.psani, t.psani);
+    END LOOP;
+END $$;
+SELECT Chran_Spravcovskou_Tabulku('tmzdok', 'Je_Admin_Uctu()')
+WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid = 'tmzdok'::regclass);
+
+-- The payroll document of a kind of the period, NULL when it has none.
+-- Such documents come from the payroll's accounting run: asked to make one
+-- (Vytvorit) where there is none, the routine refuses.
+CREATE OR REPLACE FUNCTION Mz_Dej_Id_Dokladu(NrmMzObd integer, Druh text, Vytvorit boolean) RETURNS bigint
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    doklad bigint := (SELECT ID_DOKLA_MZDOK FROM TMZDOK WHERE NRM_MZOBD_MZDOK = NrmMzObd AND DRUH_MZDOK = upper(Druh));
+BEGIN
+    IF doklad IS NULL AND Vytvorit THEN
+        PERFORM Odmitni(format('Mzdový doklad "%s" období %s vzniká zaúčtováním mezd, zde jej nelze vytvořit.',
+                               upper(Druh), Mz_Dej_Nrm_MzObd_as_String(NrmMzObd)));
+    END IF;
+    RETURN doklad;
+END $$;

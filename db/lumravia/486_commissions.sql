@@ -84,3 +84,20 @@ BEGIN
         UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = Hodnota WHERE ID_DOLIS = IdDolis;
     END IF;
 END $$;
+
+-- The mark is the procedure's: a statement of a user that changes it on its
+-- own is refused (the procedure runs as the branch's owner; a superuser's
+-- maintenance is his own).
+CREATE OR REPLACE FUNCTION Hlidej_Provizi_Zuctovanou_Dolis() RETURNS trigger
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NEW.PROVIZE_ZUCTOVANA_DOLIS IS DISTINCT FROM OLD.PROVIZE_ZUCTOVANA_DOLIS
+       AND NOT Bezi_Za_Vlastnika_Vetve(TG_RELID)
+       AND NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = current_user) THEN
+        PERFORM Odmitni('Zúčtování provize dodacího listu se označuje jen zúčtováním provize.');
+    END IF;
+    RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS TRG_PROVIZE_ZUCTOVANA_DOLIS ON TDOLIS;
+CREATE TRIGGER TRG_PROVIZE_ZUCTOVANA_DOLIS BEFORE UPDATE OF PROVIZE_ZUCTOVANA_DOLIS ON TDOLIS
+    FOR EACH ROW EXECUTE FUNCTION Hlidej_Provizi_Zuctovanou_Dolis();

@@ -279,8 +279,12 @@ void TFrameKontaktProvizeDL::Zuctuj()
     const bool osoba = FKontakt->KodTridy().startsWith(QLatin1String("OBSUOS"));
     TKRadioButtonDialog druhDialog;
     druhDialog.SetTitle(QStringLiteral("Určení druhu zúčtovacího dokladu"));
-    druhDialog.SetItems({QStringLiteral("Interní doklad|I"), QStringLiteral("Faktura vydaná|V"),
-                         QStringLiteral("Faktura přijatá|P"), QStringLiteral("Nic nedělat - vrátit se zpět|N")});
+    QStringList druhy{QStringLiteral("Interní doklad|I"), QStringLiteral("Faktura vydaná|V"),
+                      QStringLiteral("Faktura přijatá|P")};
+    if (osoba && KProvizeKontaktu::JeZamestnanec(SessionProvizi(), FKontakt->Id()))
+        druhy << QStringLiteral("Mzdy|M");
+    druhy << QStringLiteral("Nic nedělat - vrátit se zpět|N");
+    druhDialog.SetItems(druhy);
     druhDialog.SetSelectedItem(QStringLiteral("I"));
     if (osoba) {
         druhDialog.SetCheckCaption(QStringLiteral("Aktérem dokladu bude \"") + FKontakt->Nazev() + u'"');
@@ -290,7 +294,12 @@ void TFrameKontaktProvizeDL::Zuctuj()
     const QString druh = Volba(druhDialog);
     if (druh.isEmpty() || druh == QLatin1String("N"))
         return;
-    const QString idAktera = VyberAktera(!osoba || druhDialog.CheckValue() == Qt::Checked);
+    const bool kontaktJeAkterem = !osoba || druhDialog.CheckValue() == Qt::Checked;
+    if (druh == QLatin1String("M")) {
+        ZuctujDoMezd(kontaktJeAkterem, listy);
+        return;
+    }
+    const QString idAktera = VyberAktera(kontaktJeAkterem);
     const QString nazevAktera = SessionProvizi().DejNazevObjektu(idAktera);
     const KProvizeKontaktu::TVolbaDokladu volba = KProvizeKontaktu::VolbaZuctovacihoDokladu(druh, idAktera, nazevAktera);
     TKFilter filtr;
@@ -301,4 +310,33 @@ void TFrameKontaktProvizeDL::Zuctuj()
                                           0, &filtr))
         return;
     KProvizeKontaktu::ZuctujDoDokladu(SessionProvizi(), FKontakt->Id(), listy, doklad.Id());
+}
+
+void TFrameKontaktProvizeDL::ZuctujDoMezd(bool kontaktJeAkterem, const std::vector<KProvizeKontaktu::TDodaciList>& listy)
+{
+    const auto hlas = [this](const QString& text) {
+        TDbZakl::Current().UserLumra().HlasHlaseni(false, text, FKontakt->Id(), QString(), kve_Stredni, 0);
+    };
+    // The payroll item belongs to the person himself.
+    if (!kontaktJeAkterem) {
+        hlas(QStringLiteral("Pro zúčtování přes MZDY nelze vybrat jiného aktéra"));
+        return;
+    }
+    const std::vector<KProvizeKontaktu::TPracovniPomer> pomery =
+        KProvizeKontaktu::PracovniPomery(SessionProvizi(), FKontakt->Id());
+    if (pomery.empty()) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není žádná výčetka v otevřeném měsíci pro tohoto "
+                                                         "zaměstnance.\r\nZúčtování provize nelze provést."));
+        return;
+    }
+    if (pomery.size() > 1) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Je více PP, nelze to provést."));
+        return;
+    }
+    const QString idDokladu = SessionProvizi().DejSQLStr(KProvizeKontaktu::SqlIdMzdovehoDokladu());
+    if (idDokladu.isEmpty()) {
+        hlas(QStringLiteral("Nelze zjistit ID mzdového zúčtovacího dokladu."));
+        return;
+    }
+    KProvizeKontaktu::ZuctujDoMezd(SessionProvizi(), FKontakt->Id(), listy, pomery.front(), idDokladu);
 }

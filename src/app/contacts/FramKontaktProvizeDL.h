@@ -18,8 +18,9 @@ struct TDodaciList;
 
 // The sales commissions of one person by delivery note over a range of
 // part periods, in a chosen state, and their settlement into a settlement
-// document: the notes in scope get a row each and their rows are marked
-// settled, all in one transaction.
+// document or into the payroll of the open period: the notes in scope get
+// a row (a payroll item) each and their rows are marked settled, all in
+// one transaction.
 class TFrameKontaktProvizeDL : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     void Zuctuj();
     std::vector<KProvizeKontaktu::TDodaciList> RozsahZuctovani(bool& pokracovat);
     QString VyberAktera(bool kontaktJeAkterem);
+    void ZuctujDoMezd(bool kontaktJeAkterem, const std::vector<KProvizeKontaktu::TDodaciList>& listy);
 
     std::unique_ptr<TKDatObjekt> FKontakt;
     std::unique_ptr<TKWQuery> FQue;

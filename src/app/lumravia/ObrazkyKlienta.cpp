@@ -24,9 +24,12 @@
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FramKontaktFinance.h"
+#include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
+#include "app/contacts/model/KProvizeKontaktu.h"
 #include "app/products/FramKontaktProdukty.h"
 #include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
@@ -112,6 +115,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/TKForm.h"
@@ -119,6 +123,7 @@
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -137,6 +142,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -584,6 +590,32 @@ QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& glob
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
     return soubory;
+}
+
+// The finance page's commissions of the demo salesman (by delivery note),
+// those to settle; closed afterwards.
+QString UlozObrazekProviziKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = \"demoobchodnik\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč obchodníka se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Obchodník nemá prohlížeč kontaktu."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Finance()->Stranka());
+    QCoreApplication::processEvents();
+    auto* finance = dynamic_cast<TFrameKontaktFinance*>(prohlizec->Finance()->Ramec());
+    if (!finance)
+        throw ExceptLumravia(QStringLiteral("Obchodník nemá stránku financí."));
+    finance->PgCtrFinance()->setCurrentWidget(finance->TabProvize());
+    QCoreApplication::processEvents();
+    if (TFrameKontaktProvizeDL* provize = finance->ProvizeDL())
+        provize->ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    QCoreApplication::processEvents();
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-provize.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubor;
 }
 
 // The card "Souvisí" of the demo organisation that has contact persons;
@@ -1438,6 +1470,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
+    soubory << UlozObrazekProviziKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);

@@ -251,7 +251,8 @@ constexpr const char* TeloRadku = R"(        id := (SELECT d.objekt FROM pg_temp
 )";
 
 // The VAT kinds of the rows (a VAT pre-contation per kind and document),
-// the totals of the invoices, their orders and delivery notes.
+// the totals of the invoices, their orders and delivery notes, and the
+// salesman's commissions of the delivery notes.
 constexpr const char* Souhrny = R"(
 INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU)
 SELECT DISTINCT b.ID_DOKLA_DOKOB, 'D', k.druh, Dej_Nazev_Dphdr(k.druh)
@@ -278,6 +279,17 @@ UPDATE TDOLIS SET CASTKA_VCET_DPH_DOLIS = s.celkem
 FROM pg_temp.demo_souhrn s JOIN pg_temp.demo_id l ON l.druh = 'L' AND l.cislo = s.cislo WHERE ID_DOLIS = l.objekt;
 UPDATE TSMLOU SET CENA_SMLOU = s.zaklad
 FROM pg_temp.demo_souhrn s JOIN pg_temp.demo_id o ON o.druh = 'O' AND o.cislo = s.cislo WHERE ID_SMLOU = o.objekt;
+-- The salesman's commission: three per cent of what the delivered rows
+-- invoice, kept by delivery note and determined once the note is paid.
+INSERT INTO TDOKOW (ID_DOKOW, ID_PRODEJCE_DOKOW, SAZ_PROVIZ_PRODE_DOKOW, CAST_PROVIZ_PRODE_NM_DOKOW)
+SELECT v.ID_DOKOV, (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demoobchodnik'), 3,
+       round(b.CASTKA_Z_NM_DOKOB * 3 / 100, 2)
+FROM TDOKOV v JOIN pg_temp.demo_id l ON l.druh = 'L' AND l.objekt = v.ID_DOLIS_DOKOV
+JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV
+ON CONFLICT (ID_DOKOW) DO UPDATE SET ID_PRODEJCE_DOKOW = excluded.ID_PRODEJCE_DOKOW,
+    SAZ_PROVIZ_PRODE_DOKOW = excluded.SAZ_PROVIZ_PRODE_DOKOW, CAST_PROVIZ_PRODE_NM_DOKOW = excluded.CAST_PROVIZ_PRODE_NM_DOKOW;
+UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = UHRAZEN_DOLIS WHERE ID_DOLIS IN (SELECT objekt FROM pg_temp.demo_id WHERE druh = 'L');
+CALL GLINF_SetString('OBSU', 'METODA_PROVIZI', 'D');
 )";
 
 // Payments: organisations pay by transfer (a bank statement of the month

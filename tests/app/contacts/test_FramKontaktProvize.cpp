@@ -1,8 +1,9 @@
 // The commissions of a contact over the demonstration branch: the list
 // statements (exact texts, run on the server), the delivery-note list in
 // each state over a small fixture of seeded delivery notes, the settlement
-// of chosen notes into a document with its all-or-nothing failure, and the
-// finance frame's tabs by the commission method.
+// of chosen notes into a document or into the payroll with its
+// all-or-nothing failure, and the finance frame's tabs by the commission
+// method.
 #include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
@@ -10,6 +11,8 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -40,6 +43,10 @@ protected:
         ASSERT_EQ(listy.size(), 5u) << seznam.toStdString();
         Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = true, PROVIZE_ZUCTOVANA_DOLIS = false "
                           "WHERE ID_DOLIS IN (%1)")
+               .arg(IdListu()));
+        // The notes' rows start without the demo salesman's commissions.
+        Pg(QStringLiteral("UPDATE TDOKOW SET ID_PRODEJCE_DOKOW = NULL, CAST_PROVIZ_PRODE_NM_DOKOW = 0 WHERE ID_DOKOW IN "
+                          "(SELECT ID_DOKOV FROM TDOKOV WHERE ID_DOLIS_DOKOV IN (%1))")
                .arg(IdListu()));
         odIdi = Hodnota("SELECT min(DUCOB_OBJCT) FROM TOBJCT WHERE ID_OBJCT = ANY($1::bigint[])",
                         {QStringLiteral("{") + IdListu() + u'}'})
@@ -82,6 +89,14 @@ protected:
         for (que.First(); !que.Eof(); que.Next())
             cisla << que.FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString();
         return cisla;
+    }
+    // The person's commissions to settle over the fixture's periods.
+    void ZobrazKZuctovani(TFrameKontaktProvizeDL& frame) const
+    {
+        frame.SetIdiDucobOd(odIdi);
+        frame.SetIdiDucobDo(doIdi);
+        frame.SetKontakt(&kontakt);
+        frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
     }
     std::vector<KProvizeKontaktu::TDodaciList> Rozsah(std::initializer_list<int> indexy) const
     {
@@ -303,10 +318,7 @@ TEST_F(FramKontaktProvizeTest, TheSettlementAsksScopeKindAndActorAndStopsWhereTh
     Provize(0, "0", "100");
     Provize(1, "50", "0");
     TFrameKontaktProvizeDL frame;
-    frame.SetIdiDucobOd(odIdi);
-    frame.SetIdiDucobDo(doIdi);
-    frame.SetKontakt(&kontakt);
-    frame.ComboFiltr()->setCurrentIndex(KProvizeKontaktu::fpKZuctovani);
+    ZobrazKZuctovani(frame);
     ASSERT_EQ(Cisla(frame.QueProvize()).size(), 2);
 
     // "Nic nedělat" of the scope ends at once.
@@ -372,6 +384,154 @@ TEST_F(FramKontaktProvizeTest, AFailedRowLeavesNoMarkAndNoHalfDocument)
               QStringLiteral("0"));
     // The session goes on: the same settlement succeeds afterwards.
     EXPECT_EQ(KProvizeKontaktu::ZuctujDoDokladu(Session(), osoba, Rozsah({0, 1, 2}), doklad), 3);
+}
+
+TEST_F(FramKontaktProvizeTest, ThePayrollRoadSettlesIntoTheOpenMonthOrRefuses)
+{
+    // Whole currency units, halves to even.
+    const std::tuple<double, double, double> sazby[] = {
+        {100.5, 0, 100}, {101.5, 0, 102}, {0.4999, 0, 0}, {40.25, 10.25, 50}};
+    for (const auto& [prodejce, realizator, sazba] : sazby)
+        EXPECT_EQ(KProvizeKontaktu::SazbaPolozkyMezd(Currency::FromDouble(prodejce), Currency::FromDouble(realizator)),
+                  Currency::FromDouble(sazba))
+            << prodejce << '+' << realizator;
+    EXPECT_EQ(KProvizeKontaktu::SqlPolozkyMezd(),
+              QStringLiteral("INSERT into TSLMES ( ID_PPMES_SLMES, ID_OSMES_SLMES, KOD_CISDM_SLMES, SAZBA_SLMES, "
+                             "MNOZSTVI_SLMES, ID_ZDROJE_SLMES, TYP_ZDROJE_SLMES ) VALUES ( :<IdPpmes, :<IdOsmes, "
+                             "\"PRP-SL\", CAST(:<Sazba as Numeric(18,4)) / 10000, 1, :<IdDolis, \"D\" )"));
+
+    Provize(0, "0", "100.5");
+    Provize(1, "50.25", "0");
+    TFrameKontaktProvizeDL frame;
+    ZobrazKZuctovani(frame);
+    ASSERT_EQ(Cisla(frame.QueProvize()).size(), 2);
+    // Every note, the kind by its index (3 is "Mzdy" for an employee, else
+    // "Nic nedělat"), the person the actor or not.
+    const auto zuctuj = [&](Qt::CheckState akterem) {
+        VymazZpravy();
+        runner->PridejOdpoved({mrOk, 1});
+        runner->PridejOdpoved({mrOk, 3, std::nullopt, akterem});
+        frame.ActZuctDokladExecute();
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        return Zpravy().join(u'\n');
+    };
+    const auto polozky = [] { return Hodnota("SELECT count(*) FROM TSLMES"); };
+    const auto oznacene = [&] {
+        return Hodnota("SELECT count(*) FROM TDOKOW WHERE (ID_ODMENA_REAL_DOKOW IS NOT NULL OR ID_ODMENA_PROD_DOKOW IS "
+                       "NOT NULL) AND ID_DOKOW = ANY($1::bigint[])",
+                       {QStringLiteral("{%1,%2}").arg(listy[0].Radek, listy[1].Radek)});
+    };
+
+    // Not an employee: no payroll on offer, index 3 does nothing.
+    EXPECT_EQ(zuctuj(Qt::Checked).toStdString(), "");
+    EXPECT_EQ(oznacene(), QStringLiteral("0"));
+
+    Pg(QStringLiteral("INSERT INTO TZAMES (ID_ZAMES, OSOBNI_CISLO_ZAMES) VALUES (%1, 'P1');"
+                      "INSERT INTO TPRPOM (ID_ZAMES_PRPOM, KOD_PRPOM) VALUES (%1, '1'), (%1, '2')")
+           .arg(osoba));
+    const int otevrene = Hodnota("SELECT GLINF_GetInteger('OBMZ', 'NRM_MZ_OBD_OTEVRENE', 0)").toInt();
+    ASSERT_GT(otevrene, 0);
+    // Another actor than the employee himself is refused first.
+    EXPECT_TRUE(zuctuj(Qt::Unchecked).contains(QStringLiteral("Pro zúčtování přes MZDY nelze vybrat jiného aktéra")))
+        << Zpravy().join(u'\n').toStdString();
+    // No record in the open month; in a closed one it does not count.
+    const int uzavrene = Hodnota("SELECT max(NRM_MZOBD) FROM TMZOBD WHERE NRM_MZOBD < $1", {otevrene}).toInt();
+    ASSERT_GT(uzavrene, 0);
+    Pg(QStringLiteral("INSERT INTO TOSMES (ID_ZAMES_OSMES, NRM_MZOBD_OSMES) VALUES (%1, %2)").arg(osoba).arg(uzavrene));
+    EXPECT_TRUE(zuctuj(Qt::Checked).contains(QStringLiteral(
+        "Není žádná výčetka v otevřeném měsíci pro tohoto zaměstnance.\r\nZúčtování provize nelze provést.")))
+        << Zpravy().join(u'\n').toStdString();
+    // Two relations in the open month.
+    Pg(QStringLiteral("INSERT INTO TOSMES (ID_ZAMES_OSMES, NRM_MZOBD_OSMES) VALUES (%1, %2);"
+                      "INSERT INTO TPPMES (ID_OSMES_PPMES, ID_PRPOM_PPMES) SELECT ID_OSMES, ID_PRPOM FROM TOSMES, TPRPOM "
+                      "WHERE ID_ZAMES_OSMES = %1 AND NRM_MZOBD_OSMES = %2 AND ID_ZAMES_PRPOM = %1")
+           .arg(osoba)
+           .arg(otevrene));
+    EXPECT_TRUE(zuctuj(Qt::Checked).contains(QStringLiteral("Je více PP, nelze to provést.")))
+        << Zpravy().join(u'\n').toStdString();
+    // One relation, but the month has no settlement document (the demo's
+    // put aside).
+    Pg(QStringLiteral("DELETE FROM TMZDOK WHERE NRM_MZOBD_MZDOK = %1").arg(otevrene));
+    Pg(QStringLiteral("DELETE FROM TPPMES WHERE ID_PRPOM_PPMES = (SELECT ID_PRPOM FROM TPRPOM WHERE ID_ZAMES_PRPOM = %1 "
+                      "AND KOD_PRPOM = '2')")
+           .arg(osoba));
+    EXPECT_TRUE(zuctuj(Qt::Checked).contains(QStringLiteral("Nelze zjistit ID mzdového zúčtovacího dokladu.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(polozky(), QStringLiteral("0"));
+    EXPECT_EQ(oznacene(), QStringLiteral("0"));
+
+    const QString doklad = NovyObjekt(QStringLiteral("OBDOIN"), QStringLiteral("Mzdy zaměstnanců"));
+    Pg(QStringLiteral("INSERT INTO TMZDOK (NRM_MZOBD_MZDOK, DRUH_MZDOK, ID_DOKLA_MZDOK) VALUES (%1, 'FUZ', %2)")
+           .arg(otevrene)
+           .arg(doklad));
+    // A failing item of the second note leaves no item and no mark.
+    const KProvizeKontaktu::TPracovniPomer pomer{
+        Hodnota("SELECT ID_PPMES FROM TPPMES JOIN TOSMES ON ID_OSMES = ID_OSMES_PPMES WHERE ID_ZAMES_OSMES = $1",
+                {osoba.toLongLong()}),
+        Hodnota("SELECT ID_OSMES FROM TOSMES WHERE ID_ZAMES_OSMES = $1 AND NRM_MZOBD_OSMES = $2",
+                {osoba.toLongLong(), otevrene}),
+        QStringLiteral("1")};
+    ASSERT_EQ(KProvizeKontaktu::PracovniPomery(Session(), osoba).size(), 1u);
+    EXPECT_EQ(KProvizeKontaktu::PracovniPomery(Session(), osoba).front().IdPpmes, pomer.IdPpmes);
+    Hodnota(QStringLiteral("CREATE FUNCTION Test_Odmitni_Polozku() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "IF NEW.ID_ZDROJE_SLMES = %1 THEN RAISE EXCEPTION 'Položka odmítnuta'; END IF; "
+                           "RETURN NEW; END $$")
+                .arg(listy[1].Id)
+                .toUtf8()
+                .constData());
+    Pg(QStringLiteral("CREATE TRIGGER TRG_TEST_ODMITNI BEFORE INSERT ON TSLMES FOR EACH ROW EXECUTE FUNCTION "
+                      "Test_Odmitni_Polozku()"));
+    QString chyba;
+    try {
+        KProvizeKontaktu::ZuctujDoMezd(Session(), osoba, Rozsah({0, 1}), pomer, doklad);
+    } catch (std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    Pg(QStringLiteral("DROP TRIGGER TRG_TEST_ODMITNI ON TSLMES; DROP FUNCTION Test_Odmitni_Polozku()"));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("dodacího listu ") + Cislo(1))) << chyba.toStdString();
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Položka odmítnuta"))) << chyba.toStdString();
+    EXPECT_EQ(polozky(), QStringLiteral("0"));
+    EXPECT_EQ(oznacene(), QStringLiteral("0"));
+
+    // Settled: an item a note at the rounded rate, the rows marked with the
+    // payroll document, the notes closed; the list to settle is empty.
+    EXPECT_EQ(zuctuj(Qt::Checked).toStdString(), "");
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_ZDROJE_SLMES || ':' || ID_PPMES_SLMES || ':' || ID_OSMES_SLMES || ':' || "
+                      "KOD_CISDM_SLMES || ':' || SAZBA_SLMES::numeric(18,2) || 'x' || MNOZSTVI_SLMES::numeric(18,0) || "
+                      "TYP_ZDROJE_SLMES, ',' ORDER BY ID_ZDROJE_SLMES) FROM TSLMES"),
+              // The notes go by their ids.
+              QStringLiteral("%1:%3:%4:PRP-SL:100.00x1D,%2:%3:%4:PRP-SL:50.00x1D")
+                  .arg(listy[0].Id, listy[1].Id,
+                       pomer.IdPpmes, pomer.IdOsmes));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOW WHERE coalesce(ID_ODMENA_REAL_DOKOW, ID_ODMENA_PROD_DOKOW) = $1",
+                      {doklad.toLongLong()}),
+              QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT string_agg(PROVIZE_ZUCTOVANA_DOLIS::text, ',') FROM TDOLIS WHERE ID_DOLIS IN ($1, $2)",
+                      {listy[0].Id.toLongLong(), listy[1].Id.toLongLong()}),
+              QStringLiteral("true,true"));
+    EXPECT_TRUE(Cisla(frame.QueProvize()).isEmpty());
+
+    // The server keeps the rest: the mark is the settlement's alone, and no
+    // item goes into a closed month.
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = False WHERE ID_DOLIS = "
+                                                    ":<IdDolis"),
+                                     {SQLArgId(QStringLiteral("IdDolis"), listy[0].Id)}),
+                 std::exception);
+    const QString uzavreny = Hodnota("SELECT ID_OSMES FROM TOSMES WHERE ID_ZAMES_OSMES = $1 AND NRM_MZOBD_OSMES = $2",
+                                     {osoba.toLongLong(), uzavrene});
+    const auto vlozPolozku = [this](const QString& idOsmes) {
+        Session().ProvedSQL(QStringLiteral("INSERT into TSLMES ( ID_OSMES_SLMES, KOD_CISDM_SLMES ) VALUES ( :<IdOsmes, "
+                                           "\"PRP-SL\" )"),
+                            {SQLArgId(QStringLiteral("IdOsmes"), idOsmes)});
+    };
+    EXPECT_THROW(vlozPolozku(uzavreny), std::exception);
+    // Payroll is the payroll accountants': a salesman neither reads the
+    // items nor writes one, not even into the open month.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_EQ(Session().DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT count(*) FROM TSLMES))")),
+              QStringLiteral("0"));
+    EXPECT_THROW(vlozPolozku(pomer.IdOsmes), std::exception);
 }
 
 TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThePeriods)

@@ -8,6 +8,7 @@
 #include "platform/data/TField.h"
 
 #include <cmath>
+#include <functional>
 
 namespace KProvizeKontaktu {
 
@@ -205,9 +206,57 @@ QString SqlOrganizaciOsoby()
                           "Current_Timestamp ORDER BY (CASE ID_B_VAZBY WHEN IdUserOrgan THEN 1 ELSE 0 END)");
 }
 
+QString SqlJeZamestnanec()
+{
+    return QStringLiteral("SET :Result = Exists(SELECT * from TZAMES where ID_ZAMES = :<Id)");
+}
+
+bool JeZamestnanec(TKSQLConnection& session, const QString& idOsoby)
+{
+    return session.DejSQLBool(SqlJeZamestnanec(), false, {SQLArgId(QStringLiteral("Id"), idOsoby)});
+}
+
+QString SqlPracovniPomery()
+{
+    return QStringLiteral("SELECT USER ID_PPMES, ID_OSMES, KOD_PRPOM from   TOSMES index IDX_ZAMES_MZOBD,   TPPMES index "
+                          "IDX_ID_OSMES_PPMES,   TPRPOM index IDX_ID_PRPOM where   ID_ZAMES_OSMES = :<Id and "
+                          "NRM_MZOBD_OSMES = NrmMzObdOtevrene and   ID_OSMES_PPMES = ID_OSMES and   ID_PRPOM = "
+                          "ID_PRPOM_PPMES");
+}
+
+std::vector<TPracovniPomer> PracovniPomery(TKSQLConnection& session, const QString& idOsoby)
+{
+    std::vector<TPracovniPomer> pomery;
+    TKCteni cteni(&session, SqlPracovniPomery(), {SQLArgId(QStringLiteral("Id"), idOsoby)});
+    for (TDataSet& d = cteni.Data(); !d.Eof(); d.Next())
+        pomery.push_back({d.Fields()[0]->AsString(), d.Fields()[1]->AsString(), d.Fields()[2]->AsString()});
+    return pomery;
+}
+
+QString SqlIdMzdovehoDokladu()
+{
+    return QStringLiteral("SET :Result = BigInt2Str ( Mz_Dej_Id_Dokladu(NrmMzObdOtevrene, \"FUZ\", False) );");
+}
+
+QString SqlPolozkyMezd()
+{
+    return QStringLiteral("INSERT into TSLMES ( ID_PPMES_SLMES, ID_OSMES_SLMES, KOD_CISDM_SLMES, SAZBA_SLMES, "
+                          "MNOZSTVI_SLMES, ID_ZDROJE_SLMES, TYP_ZDROJE_SLMES ) VALUES ( :<IdPpmes, :<IdOsmes, "
+                          "\"PRP-SL\", CAST(:<Sazba as Numeric(18,4)) / 10000, 1, :<IdDolis, \"D\" )");
+}
+
+Currency SazbaPolozkyMezd(Currency prodejce, Currency realizator)
+{
+    return (prodejce + realizator).RoundTo(0, TRoundingMode::HalfEven);
+}
+
 namespace {
 
-void ZuctujDolis(TKSQLConnection& session, const QString& idOsoby, const TDodaciList& list, const QString& idDokladu)
+// Writes what pays the note's unsettled commissions of the person.
+using TZapisZuctovani = std::function<void(const TDodaciList& list, Currency prodejce, Currency realizator)>;
+
+void ZuctujDolis(TKSQLConnection& session, const QString& idOsoby, const TDodaciList& list, const QString& idOdmena,
+                 const TZapisZuctovani& zapis)
 {
     const TKSQLArgs dolis{SQLArgId(QStringLiteral("IdDolis"), list.Id), SQLArgId(QStringLiteral("IdOsoby"), idOsoby)};
     Currency prodejce;
@@ -217,14 +266,9 @@ void ZuctujDolis(TKSQLConnection& session, const QString& idOsoby, const TDodaci
         prodejce = castky.Data().Fields()[0]->AsCurrency();
         realizator = castky.Data().Fields()[1]->AsCurrency();
     }
-    // The amount goes as whole ten-thousandths: exact whatever the locale.
-    session.ProvedSQL(QStringLiteral("Call Zapis_Radek_Provize(:<IdDokladu, :<Nazev, CAST(:<Castka as Numeric(18,4)) / "
-                                     "10000)"),
-                      {SQLArgId(QStringLiteral("IdDokladu"), idDokladu),
-                       SQLArgText(QStringLiteral("Nazev"), NazevRadku(prodejce, realizator, list.Cislo)),
-                       SQLArgInt(QStringLiteral("Castka"), (prodejce + realizator).Raw())});
+    zapis(list, prodejce, realizator);
     TKSQLArgs oznaceni = dolis;
-    oznaceni.push_back(SQLArgId(QStringLiteral("IdOdmena"), idDokladu));
+    oznaceni.push_back(SQLArgId(QStringLiteral("IdOdmena"), idOdmena));
     if (prodejce != Currency())
         session.ProvedSQL(SqlOznaceni(true), oznaceni);
     if (realizator != Currency())
@@ -234,17 +278,17 @@ void ZuctujDolis(TKSQLConnection& session, const QString& idOsoby, const TDodaci
                           {SQLArgId(QStringLiteral("IdDolis"), list.Id)});
 }
 
-} // namespace
-
-int ZuctujDoDokladu(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
-                    const QString& idDokladu)
+// All notes or none: a failure rolls back every row and mark and names the
+// note it stopped at.
+int Zuctuj(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
+           const QString& idOdmena, const TZapisZuctovani& zapis)
 {
     session.StartTransaction();
     const TDodaciList* zpracovavany = nullptr;
     try {
         for (const TDodaciList& list : listy) {
             zpracovavany = &list;
-            ZuctujDolis(session, idOsoby, list, idDokladu);
+            ZuctujDolis(session, idOsoby, list, idOdmena, zapis);
         }
         session.Commit();
     } catch (std::exception& e) {
@@ -253,6 +297,33 @@ int ZuctujDoDokladu(TKSQLConnection& session, const QString& idOsoby, const std:
                                  .arg(zpracovavany ? zpracovavany->Cislo : QString(), QString::fromUtf8(e.what())));
     }
     return int(listy.size());
+}
+
+} // namespace
+
+int ZuctujDoDokladu(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
+                    const QString& idDokladu)
+{
+    return Zuctuj(session, idOsoby, listy, idDokladu, [&](const TDodaciList& list, Currency prodejce, Currency realizator) {
+        // The amount goes as whole ten-thousandths: exact whatever the locale.
+        session.ProvedSQL(QStringLiteral("Call Zapis_Radek_Provize(:<IdDokladu, :<Nazev, CAST(:<Castka as "
+                                         "Numeric(18,4)) / 10000)"),
+                          {SQLArgId(QStringLiteral("IdDokladu"), idDokladu),
+                           SQLArgText(QStringLiteral("Nazev"), NazevRadku(prodejce, realizator, list.Cislo)),
+                           SQLArgInt(QStringLiteral("Castka"), (prodejce + realizator).Raw())});
+    });
+}
+
+int ZuctujDoMezd(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
+                 const TPracovniPomer& pomer, const QString& idDokladu)
+{
+    return Zuctuj(session, idOsoby, listy, idDokladu, [&](const TDodaciList& list, Currency prodejce, Currency realizator) {
+        session.ProvedSQL(SqlPolozkyMezd(), {SQLArgId(QStringLiteral("IdPpmes"), pomer.IdPpmes),
+                                             SQLArgId(QStringLiteral("IdOsmes"), pomer.IdOsmes),
+                                             SQLArgInt(QStringLiteral("Sazba"),
+                                                       SazbaPolozkyMezd(prodejce, realizator).Raw()),
+                                             SQLArgId(QStringLiteral("IdDolis"), list.Id)});
+    });
 }
 
 } // namespace KProvizeKontaktu

@@ -86,4 +86,30 @@ QString SqlOrganizaciOsoby();
 int ZuctujDoDokladu(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
                     const QString& idDokladu);
 
+// The payroll road, open to an employee (host variable Id) only.
+QString SqlJeZamestnanec();
+bool JeZamestnanec(TKSQLConnection& session, const QString& idOsoby);
+// The employee's employment relations in the open payroll period (host
+// variable Id): the relation's month, the employee's month, the relation.
+QString SqlPracovniPomery();
+struct TPracovniPomer {
+    QString IdPpmes;
+    QString IdOsmes;
+    QString Kod;
+};
+std::vector<TPracovniPomer> PracovniPomery(TKSQLConnection& session, const QString& idOsoby);
+// The employees' payroll settlement document of the open period; empty
+// when the period has none.
+QString SqlIdMzdovehoDokladu();
+// A commission as a payroll item of the relation's month (host variables
+// IdPpmes, IdOsmes, Sazba in ten-thousandths, IdDolis).
+QString SqlPolozkyMezd();
+// The item's rate: the note's commission in whole currency units, halves
+// to even.
+Currency SazbaPolozkyMezd(Currency prodejce, Currency realizator);
+// As ZuctujDoDokladu, but a payroll item of the relation's month a note,
+// the rows marked with the payroll document.
+int ZuctujDoMezd(TKSQLConnection& session, const QString& idOsoby, const std::vector<TDodaciList>& listy,
+                 const TPracovniPomer& pomer, const QString& idDokladu);
+
 } // namespace KProvizeKontaktu
