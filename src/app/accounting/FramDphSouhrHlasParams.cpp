@@ -5,10 +5,8 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -80,11 +78,7 @@ QComboBox* TFrameDphSouhrHlasParams::Volba(const char* sloupec) const
 void TFrameDphSouhrHlasParams::Pripojit(const QString& dic)
 {
     FDic = dic;
-    TKSQLQuovaStoredProc& proc = *SessionParametru().StProcPomocny();
-    proc.SetProcName(QStringLiteral("SHVIES_Table_Init"));
-    proc.ParamByName(QStringLiteral("VatNo"))->SetAsString(dic);
-    proc.ParamByName(QStringLiteral("Prepsat"))->SetAsBoolean(false);
-    proc.Execute();
+    KSouhrnneHlaseni::PripravParametry(SessionParametru(), dic);
     Obnov();
 }
 

@@ -1,5 +1,6 @@
 #include "app/accounting/FrmDPHVykaz.h"
 
+#include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/model/KVykazDph.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -631,6 +632,8 @@ void TFormDPHVykaz::ExportPriznaniXml()
         TDbZakl::Current().ZpravaVarovani(KVykazDph::ChybaBezDefinice());
         return;
     }
+    // The taxpayer's sentence comes from the parameters of the VAT headers.
+    KSouhrnneHlaseni::PripravParametry(session, Dic());
     session.ProvedSQL(TGlobAkce::SqlPromenneTiskuDph(),
                       {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi), SQLArgText(QStringLiteral("Dic"), Dic())});
     TGlobAkce::Current().ExportujDleDaD(definice.trimmed(), nullptr, QString(), false, QString(),

@@ -36,6 +36,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -82,6 +83,25 @@ const TRadekDph RadkyDph[] = {
 };
 
 const QString DicCz = QStringLiteral("CZ25596641");
+
+// The written file against its golden file (the firm's number there as
+// DIC) and against the published structure's XSD.
+void OverXml(const QString& soubor, const QString& jmeno, const QString& dic)
+{
+    QFile vystup(soubor);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(vystup.readAll());
+    text.replace(QStringLiteral("dic=\"%1\"").arg(dic.mid(2)), QStringLiteral("dic=\"DIC\""));
+    QFile zlaty(QStringLiteral(LUMRA_ACCOUNTING_DATA "/") + jmeno + QStringLiteral(".xml"));
+    ASSERT_TRUE(zlaty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text, QString::fromUtf8(zlaty.readAll()));
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                              QStringLiteral(LUMRA_ACCOUNTING_DATA "/") + jmeno + QStringLiteral(".xsd"),
+                                              soubor});
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
 
 class FrmDPHVykazTest : public ProhlizeceTest {
 protected:
@@ -435,6 +455,31 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     VymazZpravy();
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
     EXPECT_EQ(Zpravy(), QStringList{KVykazDph::ChybaBezDefinice()});
+
+    // With the shipped definition: the return in the published structure,
+    // the lines in whole crowns, the totals; the taxpayer from the VAT
+    // headers' parameters.
+    Pg(QStringLiteral("UPDATE TDPHHL SET ID_DEFPR_DPH_XML_DPHHL = 'DPH_DPHDP3'"));
+    Session().ProvedSQL(QStringLiteral("CALL SHVIES_Table_Init(:<Dic, false)"), {SQLArgText(QStringLiteral("Dic"), okno.Dic())});
+    Hodnota("UPDATE TXSHVP SET C_UFO_XSHVP = '451', C_PRACUFO_XSHVP = NULL, ZKROBCHJM_XSHVP = 'Plátce s.r.o.', "
+            "ULICE_XSHVP = NULL, NAZ_OBCE_XSHVP = 'Brno', PSC_XSHVP = '60200', STAT_XSHVP = NULL WHERE VATNO_XSHVP = $1",
+            {okno.Dic()});
+    QTemporaryDir slozka;
+    QString navrh;
+    const QString soubor = slozka.filePath(QStringLiteral("priznani.xml"));
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* ulozit = qobject_cast<QFileDialog*>(&d)) {
+            navrh = QFileInfo(ulozit->selectedFiles().value(0)).fileName();
+            ulozit->selectFile(soubor);
+        }
+    };
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(navrh, QStringLiteral("DPH_priznani_2027-1.xml"));
+    ASSERT_TRUE(QFile::exists(soubor)) << Zpravy().join(u'\n').toStdString();
+    OverXml(soubor, QStringLiteral("dphdp3"), okno.Dic());
 }
 
 // The last return is the current period's: the window opens on it without
@@ -675,19 +720,7 @@ TEST_F(SouhrnneHlaseniTest, TheWindowGeneratesCorrectsAndExportsTheSummary)
     runner->OnZobrazeno = nullptr;
     ASSERT_TRUE(QFile::exists(soubor)) << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(navrh.endsWith(QStringLiteral("DPH_SHVIES.xml"))) << navrh.toStdString();
-    QFile vystup(soubor);
-    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(vystup.readAll());
-    // The demo firm's number stands in the golden file as a placeholder.
-    text.replace(QStringLiteral("dic=\"%1\"").arg(dic.mid(2)), QStringLiteral("dic=\"DIC\""));
-    QFile zlaty(QStringLiteral(LUMRA_ACCOUNTING_DATA "/dphshv.xml"));
-    ASSERT_TRUE(zlaty.open(QIODevice::ReadOnly));
-    EXPECT_EQ(text, QString::fromUtf8(zlaty.readAll()));
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                              QStringLiteral(LUMRA_ACCOUNTING_DATA "/dphshv.xsd"), soubor});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    OverXml(soubor, QStringLiteral("dphshv"), dic);
 
     // A parameter changed and the window closed: written.
     okno->Stranky()->setCurrentIndex(0);

@@ -1,6 +1,9 @@
 #include "app/accounting/model/KSouhrnneHlaseni.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TParams.h"
 
 #include <QStringList>
 
@@ -43,6 +46,15 @@ QString DicVlastniZeme(const TKGlobInfo& info)
 {
     const QString dic = info.DejDicVlastniZeme();
     return dic.isEmpty() ? info.DicOrganizace.trimmed() : dic;
+}
+
+void PripravParametry(TKSQLConnection& session, const QString& dic)
+{
+    TKSQLQuovaStoredProc& proc = *session.StProcPomocny();
+    proc.SetProcName(QStringLiteral("SHVIES_Table_Init"));
+    proc.ParamByName(QStringLiteral("VatNo"))->SetAsString(dic);
+    proc.ParamByName(QStringLiteral("Prepsat"))->SetAsBoolean(false);
+    proc.Execute();
 }
 
 QString SqlRadky()

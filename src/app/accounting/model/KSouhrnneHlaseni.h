@@ -5,6 +5,7 @@
 #include <vector>
 
 class TKGlobInfo;
+class TKSQLConnection;
 
 // The statements and texts of the EU sales summary: the work tables of one
 // own VAT number (parameters TXSHVP, header TXSHVD, rows TXSHVR), filled on
@@ -23,6 +24,10 @@ const std::vector<TParametr>& Parametry();
 // The organisation's VAT number in the own country: the registered one,
 // else the one of its contact record.
 QString DicVlastniZeme(const TKGlobInfo& info);
+
+// Makes the parameters and the header of the number when missing
+// (SHVIES_Table_Init), with the session's shared procedure.
+void PripravParametry(TKSQLConnection& session, const QString& dic);
 
 // The rows of the number in their order; parameter VatNo.
 QString SqlRadky();
