@@ -2,8 +2,9 @@
 -- (the supply code of the kind of goods delivered to another member state,
 -- the data-to-XML definition DPH_SHVIES over the views of
 -- 489_vat_sales_summary.sql) and the VAT return (DPH_DPHDP3 over the views
--- of 489_vat_return.sql, the export definition of the return's header),
--- both in the published structure.
+-- of 489_vat_return.sql) and the evidence of reverse-charge supplies
+-- (DPH_DPHEVD), the latter two named in the return's header, all in the
+-- published structure.
 
 UPDATE TDPHDR SET K_PLN_EU_DPHDR = '0' WHERE IDI_DPHDR = 4 AND K_PLN_EU_DPHDR IS NULL;
 
@@ -36,3 +37,16 @@ INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC
 VALUES ('DPH_DPHDP3', 'OBDO', 'Přiznání k DPH - XML', 'D', 'DPH_DPHDP3')
     ON CONFLICT (ID_DEFPR) DO NOTHING;
 UPDATE TDPHHL SET ID_DEFPR_DPH_XML_DPHHL = 'DPH_DPHDP3' WHERE IDI_DPHHL = 1 AND ID_DEFPR_DPH_XML_DPHHL IS NULL;
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_DPHEVD', 4, $d$<DaD koren="Pisemnost" nazevSW="Lumravia">
+  <Prvek nazev="DPHEVD" verzePis="01.02">
+    <Prvek nazev="VetaD" zdroj="DPHEVD_IV_VETAD"/>
+    <Prvek nazev="VetaP" zdroj="SHVIES_IV_VETAP"/>
+    <Prvek nazev="VetaE" zdroj="DPHEVD_IV_VETAE" radky="ano"/>
+  </Prvek>
+</DaD>$d$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
+VALUES ('DPH_DPHEVD', 'OBDO', 'Evidence pro účely DPH podle §92a - XML', 'D', 'DPH_DPHEVD')
+    ON CONFLICT (ID_DEFPR) DO NOTHING;
+UPDATE TDPHHL SET ID_DEFPR_EVD_XML_DPHHL = 'DPH_DPHEVD' WHERE IDI_DPHHL = 1 AND ID_DEFPR_EVD_XML_DPHHL IS NULL;

@@ -227,6 +227,80 @@ SELECT C_RAD_XSHVR AS c_rad, K_STAT_XSHVR AS k_stat, C_VAT_XSHVR AS c_vat, K_PLN
 FROM TXSHVR WHERE VATNO_XSHVR = _lumra_sys.session_variable('prnstring1')
 ORDER BY C_RAD_XSHVR;
 
+
+SELECT Model_Entita(t, n) FROM (VALUES ('TXSHVP', 'Parametry souhrnného hlášení'),
+    ('TXSHVD', 'Hlavička souhrnného hlášení'), ('TXSHVR', 'Řádky souhrnného hlášení')) AS x(t, n);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TDPHDR', 'K_PLN_EU_DPHDR', 'Kód plnění souhrnného hlášení'),
+    ('TXSHVP', 'VATNO_XSHVP', 'DIČ'),
+    ('TXSHVP', 'SHVIES_FORMA_XSHVP', 'Druh hlášení'),
+    ('TXSHVP', 'TYP_DS_XSHVP', 'Typ plátce'),
+    ('TXSHVP', 'C_UFO_XSHVP', 'Finanční úřad'),
+    ('TXSHVP', 'C_PRACUFO_XSHVP', 'Územní pracoviště'),
+    ('TXSHVP', 'ZKROBCHJM_XSHVP', 'Název právnické osoby'),
+    ('TXSHVP', 'TITUL_XSHVP', 'Titul'),
+    ('TXSHVP', 'JMENO_XSHVP', 'Jméno'),
+    ('TXSHVP', 'PRIJMENI_XSHVP', 'Příjmení'),
+    ('TXSHVP', 'ULICE_XSHVP', 'Ulice'),
+    ('TXSHVP', 'C_POP_XSHVP', 'Číslo popisné'),
+    ('TXSHVP', 'C_ORIENT_XSHVP', 'Číslo orientační'),
+    ('TXSHVP', 'NAZ_OBCE_XSHVP', 'Obec'),
+    ('TXSHVP', 'PSC_XSHVP', 'PSČ'),
+    ('TXSHVP', 'STAT_XSHVP', 'Stát'),
+    ('TXSHVP', 'OPR_JMENO_XSHVP', 'Oprávněná osoba - jméno'),
+    ('TXSHVP', 'OPR_PRIJMENI_XSHVP', 'Oprávněná osoba - příjmení'),
+    ('TXSHVP', 'OPR_POSTAVENI_XSHVP', 'Oprávněná osoba - vztah k plátci'),
+    ('TXSHVP', 'SEST_JMENO_XSHVP', 'Sestavil - jméno'),
+    ('TXSHVP', 'SEST_PRIJMENI_XSHVP', 'Sestavil - příjmení'),
+    ('TXSHVP', 'SEST_TELEF_XSHVP', 'Sestavil - telefon'),
+    ('TXSHVP', 'ZAST_TYP_XSHVP', 'Zástupce'),
+    ('TXSHVP', 'ZAST_KOD_XSHVP', 'Zástupce - kód'),
+    ('TXSHVP', 'ZAST_NAZEV_XSHVP', 'Zástupce - název'),
+    ('TXSHVP', 'ZAST_JMENO_XSHVP', 'Zástupce - jméno'),
+    ('TXSHVP', 'ZAST_PRIJMENI_XSHVP', 'Zástupce - příjmení'),
+    ('TXSHVP', 'ZAST_IC_XSHVP', 'Zástupce - IČ'),
+    ('TXSHVD', 'VATNO_XSHVD', 'DIČ'),
+    ('TXSHVD', 'TS_GENER_XSHVD', 'Okamžik generování'),
+    ('TXSHVD', 'DATUM_OD_XSHVD', 'Datum od'),
+    ('TXSHVD', 'DATUM_DO_XSHVD', 'Datum do'),
+    ('TXSHVD', 'POC_RADKU_XSHVD', 'Počet řádků'),
+    ('TXSHVD', 'MESIC_XSHVD', 'Měsíc'),
+    ('TXSHVD', 'CTVRT_XSHVD', 'Čtvrtletí'),
+    ('TXSHVD', 'ROK_XSHVD', 'Rok'),
+    ('TXSHVD', 'POC_PLN_CELK_XSHVD', 'Počet plnění'),
+    ('TXSHVD', 'SUMA_PLN_XSHVD', 'Částka plnění'),
+    ('TXSHVD', 'TYP_VYPISU_XSHVD', 'Typ výpisu evidence'),
+    ('TXSHVR', 'VATNO_XSHVR', 'DIČ'),
+    ('TXSHVR', 'C_RAD_XSHVR', 'Řádek'),
+    ('TXSHVR', 'K_STORNO_XSHVR', 'Storno'),
+    ('TXSHVR', 'K_STAT_XSHVR', 'Stát'),
+    ('TXSHVR', 'C_VAT_XSHVR', 'DIČ odběratele'),
+    ('TXSHVR', 'K_PLN_EU_XSHVR', 'Kód plnění'),
+    ('TXSHVR', 'PLN_POCET_XSHVR', 'Počet plnění'),
+    ('TXSHVR', 'PLN_HODNOTA_XSHVR', 'Hodnota plnění')) AS x(tabulka, sloupec, nazev);
+
+-- The references of the summary's rows, as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;
+
 UPDATE TDPHDR SET K_PLN_EU_DPHDR = '0' WHERE IDI_DPHDR = 4 AND K_PLN_EU_DPHDR IS NULL;
 
 INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)

@@ -273,6 +273,8 @@ void TFormDPHVykaz::VytvorOvladani()
     tisk->addSeparator();
     tisk->addAction(NovaAkce("ActExportPriznaniXML", QStringLiteral("Export přiznání do formátu XML"), {},
                              &TFormDPHVykaz::ExportPriznaniXml));
+    tisk->addAction(NovaAkce("ActExportRevers", QStringLiteral("Export evidence podle &92a"), {},
+                             &TFormDPHVykaz::ExportRevers));
     auto* tlacitko = new QToolButton(lista);
     tlacitko->setObjectName(QStringLiteral("BtnTisk"));
     tlacitko->setText(tisk->title());
@@ -616,28 +618,54 @@ void TFormDPHVykaz::TiskniVykaz()
     OznamVygenerovano();
 }
 
-void TFormDPHVykaz::ExportPriznaniXml()
+QString TFormDPHVykaz::PripravExport(const QString& sqlDefinice)
 {
     const TKDphObdobi* obdobi = DphObdobi();
     if (!obdobi)
-        return;
+        return QString();
     if (!obdobi->Uzavreno) {
         TDbZakl::Current().ZpravaVarovani(KVykazDph::ChybaOtevreneObdobi());
-        return;
+        return QString();
     }
     TKSQLConnection& session = SessionVykazu();
     const QString definice =
-        session.DejSQLStr(KVykazDph::SqlIdDefiniceXml(), {}, {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi)});
-    if (definice.trimmed().isEmpty()) {
+        session.DejSQLStr(sqlDefinice, {}, {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi)}).trimmed();
+    if (definice.isEmpty()) {
         TDbZakl::Current().ZpravaVarovani(KVykazDph::ChybaBezDefinice());
-        return;
+        return QString();
     }
     // The taxpayer's sentence comes from the parameters of the VAT headers.
     KSouhrnneHlaseni::PripravParametry(session, Dic());
     session.ProvedSQL(TGlobAkce::SqlPromenneTiskuDph(),
                       {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi), SQLArgText(QStringLiteral("Dic"), Dic())});
-    TGlobAkce::Current().ExportujDleDaD(definice.trimmed(), nullptr, QString(), false, QString(),
-                                        KVykazDph::SouborPriznani(*obdobi));
+    return definice;
+}
+
+void TFormDPHVykaz::ExportPriznaniXml()
+{
+    const QString definice = PripravExport(KVykazDph::SqlIdDefiniceXml());
+    if (!definice.isEmpty())
+        TGlobAkce::Current().ExportujDleDaD(definice, nullptr, QString(), false, QString(),
+                                            KVykazDph::SouborPriznani(*DphObdobi()));
+}
+
+// The evidence of one side, chosen first; the side is kept with the VAT
+// number's summary header, which the evidence's views read.
+void TFormDPHVykaz::ExportRevers()
+{
+    const QString definice = PripravExport(KVykazDph::SqlIdDefiniceEvidence());
+    if (definice.isEmpty())
+        return;
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Volba typu výkazu"));
+    dialog.SetItems(KVykazDph::PolozkyTypuVypisu());
+    dialog.SetSelectedItem(QStringLiteral("O"));
+    if (!dialog.Execute())
+        return;
+    SessionVykazu().ProvedSQL(KVykazDph::SqlTypVypisu(), {SQLArgText(QStringLiteral("Typ"), dialog.SelectedItem()),
+                                                          SQLArgText(QStringLiteral("Dic"), Dic())});
+    TGlobAkce::Current().ExportujDleDaD(definice, nullptr, QString(), false, QString(),
+                                        KVykazDph::SouborEvidence(*DphObdobi()));
 }
 
 void TFormDPHVykaz::TiskSestavy(const QString& idSestavy, bool sDic)

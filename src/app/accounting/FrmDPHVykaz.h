@@ -67,6 +67,10 @@ private:
     void UpravCastky();
     void TiskniVykaz();
     void ExportPriznaniXml();
+    void ExportRevers();
+    // The definition of a closed period's export named in its header, the
+    // print variables set; empty (told) when it cannot be exported.
+    QString PripravExport(const QString& sqlDefinice);
     void TiskPrehledDokladu();
     void TiskRozpisDleDruhu();
     void TiskVypocetKoef();

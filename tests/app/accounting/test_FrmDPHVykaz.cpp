@@ -73,6 +73,7 @@ const TDokladDph DokladyDph[] = {
     {"OBDODDPR", 202701, true, false}, // 3 issued, not posted
     {"OBDODDPR", 202702, true, true},  // 4 another period
     {"OBDODDPR", 202701, true, true},  // 5 an exempt supply
+    {"OBDODDNA", 202701, true, true},  // 6 received in the reverse charge
 };
 
 const TRadekDph RadkyDph[] = {
@@ -80,6 +81,7 @@ const TRadekDph RadkyDph[] = {
     {0, 2, "200.00", "24.00", nullptr, "343-012"},   {1, 1, "100.00", "21.00", "343-021", nullptr},
     {2, 7, "400.00", "84.00", "343-121", nullptr},   {3, 1, "300.00", "63.00", nullptr, "343-021"},
     {4, 1, "700.00", "147.00", nullptr, "343-021"},  {5, 4, "1000.00", "0.00", nullptr, nullptr},
+    {6, 12, "2000.40", "420.08", "343-121", nullptr},
 };
 
 const QString DicCz = QStringLiteral("CZ25596641");
@@ -480,6 +482,30 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_EQ(navrh, QStringLiteral("DPH_priznani_2027-1.xml"));
     ASSERT_TRUE(QFile::exists(soubor)) << Zpravy().join(u'\n').toStdString();
     OverXml(soubor, QStringLiteral("dphdp3"), okno.Dic());
+
+    // The evidence of the customer's side: the document received in the
+    // reverse charge with its partner, day and base.
+    Hodnota("UPDATE TDOKLA SET VATNO_ACTOR_DOKLA = 'CZ 12345678', DAT_PLNENI_DOKLA = '2027-01-15' "
+            "WHERE ID_DOKLA = $1::bigint",
+            {Doklady()[6]});
+    const QString evidence = slozka.filePath(QStringLiteral("evidence.xml"));
+    QStringList typy;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* radio = qobject_cast<TRadioButtonForm*>(&d))
+            typy << radio->windowTitle();
+        if (auto* ulozit = qobject_cast<QFileDialog*>(&d)) {
+            navrh = QFileInfo(ulozit->selectedFiles().value(0)).fileName();
+            ulozit->selectFile(evidence);
+        }
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    okno.Akce(QStringLiteral("ActExportRevers"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(typy, QStringList{QStringLiteral("Volba typu výkazu")});
+    EXPECT_EQ(navrh, QStringLiteral("DPH_EVD_2027-1.xml"));
+    ASSERT_TRUE(QFile::exists(evidence)) << Zpravy().join(u'\n').toStdString();
+    OverXml(evidence, QStringLiteral("dphevd"), okno.Dic());
 }
 
 // The last return is the current period's: the window opens on it without
