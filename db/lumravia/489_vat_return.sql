@@ -106,6 +106,8 @@ CREATE FUNCTION UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     stat text := Dej_Stat_Vatno(VatNo);
+    -- The setting read once, not for every row.
+    podle text := GLINF_GetString('UCTO', 'DOKL_VYK_DPH', 'Z');
 BEGIN
     IF coalesce(VatNo, '') = '' OR length(VatNo) > 14 THEN
         RAISE EXCEPTION 'Výkaz DPH potřebuje DIČ organizace (nejvýše 14 znaků).';
@@ -130,7 +132,8 @@ BEGIN
         JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
         JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
         JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
-        WHERE d.IDI_DPHOB_DOKLA = DPHOBD AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+        WHERE d.IDI_DPHOB_DOKLA = DPHOBD
+            AND CASE podle WHEN 'V' THEN d.VYSTAVEN_DOKLA WHEN 'Z' THEN d.ZAUCTOVAN_DOKLA ELSE false END
         GROUP BY p.IDI_DPHDR_DOKPU) s ON s.druh = k.IDI_DPHDR
     WHERE k.STAT_DPHDR = stat AND k.IDI_DPHOB_OD_DPHDR <= DPHOBD
         AND (k.IDI_DPHOB_DO_DPHDR >= DPHOBD OR k.IDI_DPHOB_DO_DPHDR IS NULL)
