@@ -22,9 +22,11 @@
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/dialogs/TScitaciDialog.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/report/TiskMrizky.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -234,6 +236,37 @@ void TFormDPHVykaz::Chranene(const char* rutina, void (TFormDPHVykaz::*krok)())
     }
 }
 
+// The column sums of a grid's current column: all rows, the marked ones
+// (hidden: the grids mark none), from the current row on, up to it.
+QMenu* TFormDPHVykaz::MenuSouctu(const char* pripona, const QString& titulek, TKDBGrid* TFormDPHVykaz::*mrizka)
+{
+    auto* menu = new QMenu(titulek, this);
+    const struct {
+        const char* Jmeno;
+        const char* Text;
+        int Rozsah;
+    } soucty[] = {{"ActZaznSectiVsechno", "Součet všech záznamů", 0},
+                  {"ActZaznSectiOznacene", "Pouze označené záznamy", 1},
+                  {"ActZaznSectiOdKursoru", "Od aktuálního záznamu do konce", 2},
+                  {"ActZaznSectiKeKursoru", "Od začátku k aktuálnímu záznamu", 3}};
+    for (const auto& s : soucty) {
+        auto* akce = new QAction(QString::fromUtf8(s.Text), this);
+        akce->setObjectName(QLatin1String(s.Jmeno) + QLatin1String(pripona));
+        akce->setToolTip(akce->text());
+        akce->setVisible(s.Rozsah != 1);
+        connect(akce, &QAction::triggered, this, [this, mrizka, rozsah = s.Rozsah] {
+            TField* pole = (this->*mrizka)->SelectedField();
+            if (!pole) {
+                TDbZakl::Current().ZpravaInfo(QStringLiteral("Není zvolen žádný sloupec - činnost nelze provést"));
+                return;
+            }
+            ZobrazSoucetSloupce(pole, rozsah);
+        });
+        menu->addAction(akce);
+    }
+    return menu;
+}
+
 void TFormDPHVykaz::VytvorOvladani()
 {
     auto* rozvrh = new QVBoxLayout(this);
@@ -275,12 +308,40 @@ void TFormDPHVykaz::VytvorOvladani()
                              &TFormDPHVykaz::ExportPriznaniXml));
     tisk->addAction(NovaAkce("ActExportRevers", QStringLiteral("Export evidence podle &92a"), {},
                              &TFormDPHVykaz::ExportRevers));
-    auto* tlacitko = new QToolButton(lista);
-    tlacitko->setObjectName(QStringLiteral("BtnTisk"));
-    tlacitko->setText(tisk->title());
-    tlacitko->setMenu(tisk);
-    tlacitko->setPopupMode(QToolButton::InstantPopup);
-    lista->addWidget(tlacitko);
+    tisk->addSeparator();
+    const QString opis = QStringLiteral("Tisk tabulky jako opis obrazovky, stejně uspořádané řádky a sloupce");
+    const struct {
+        const char* Jmeno;
+        const char* Text;
+        TKDBGrid* TFormDPHVykaz::*Mrizka;
+    } opisy[] = {{"ActTiskOpisemDruhy", "Tisk tabulky druhů - opis obrazovky", &TFormDPHVykaz::FGridVykaz},
+                 {"ActTiskOpisemPredkontace", "Tisk tabulky předkontací - opis obrazovky", &TFormDPHVykaz::FGridPredkon},
+                 {"ActTiskOpisemRadky", "Tisk tabulky řádků - opis obrazovky", &TFormDPHVykaz::FGridRadky}};
+    for (const auto& o : opisy) {
+        auto* akce = new QAction(QString::fromUtf8(o.Text), this);
+        akce->setObjectName(QLatin1String(o.Jmeno));
+        akce->setStatusTip(opis);
+        akce->setToolTip(opis);
+        connect(akce, &QAction::triggered, this, [this, mrizka = o.Mrizka, jmeno = o.Jmeno] {
+            try {
+                TiskMrizky(*(this->*mrizka));
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QLatin1String(jmeno));
+            }
+        });
+        tisk->addAction(akce);
+    }
+    const auto menuTlacitko = [lista](const char* jmeno, QMenu* menu) {
+        auto* tlacitko = new QToolButton(lista);
+        tlacitko->setObjectName(QLatin1String(jmeno));
+        tlacitko->setText(menu->title());
+        tlacitko->setMenu(menu);
+        tlacitko->setPopupMode(QToolButton::InstantPopup);
+        lista->addWidget(tlacitko);
+    };
+    menuTlacitko("BtnTisk", tisk);
+    menuTlacitko("BtnSouctyPredkon", MenuSouctu("Predkon", QStringLiteral("Součty předkontací"), &TFormDPHVykaz::FGridPredkon));
+    menuTlacitko("BtnSouctyRadky", MenuSouctu("Radky", QStringLiteral("Součty řádků"), &TFormDPHVykaz::FGridRadky));
     lista->addAction(NovaAkce("ActUpravCastky", QStringLiteral("Upravit částky"),
                               QStringLiteral("Zadat základ a DPH druhu, který se vyplňuje ručně"),
                               &TFormDPHVykaz::UpravCastky));

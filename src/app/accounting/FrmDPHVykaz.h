@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class TDataSource;
 class TKComboDphObdobi;
 class TKDBGrid;
@@ -52,6 +53,7 @@ protected:
 
 private:
     void VytvorOvladani();
+    QMenu* MenuSouctu(const char* pripona, const QString& titulek, TKDBGrid* TFormDPHVykaz::*mrizka);
     QAction* NovaAkce(const char* jmeno, const QString& text, const QString& napoveda, void (TFormDPHVykaz::*obsluha)());
     void ComboObdobiClick();
     void OtevriVykaz();

@@ -28,6 +28,10 @@
 #include "report/Presentation.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/dialogs/TScitaciDialog.h"
+#include "visual/grid/TKDBGrid.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/controls/KLabely.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -40,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -406,6 +411,25 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     ASSERT_TRUE(druhy.Locate(QStringLiteral("IDI_DPHDR"), 1, {}));
     EXPECT_DOUBLE_EQ(druhy.FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat(), 1400);
     EXPECT_EQ(okno.QuePredkon()->RecordCount(), 3);
+    // The sum of the pre-contations' current column, the base, over all rows.
+    auto* mrizka = okno.findChild<TKDBGrid*>(QStringLiteral("DbGridPredkon"));
+    ASSERT_NE(mrizka, nullptr);
+    for (int c = 0; c < mrizka->Model()->columnCount(); ++c)
+        if (mrizka->Model()->FieldOfColumn(c)->FieldName() == u"CASTKA_Z_NM_DOKOB")
+            mrizka->setCurrentIndex(mrizka->Model()->index(0, c));
+    QString pocet, soucet;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* scitacka = qobject_cast<TFormScitacka*>(&d)) {
+            pocet = scitacka->LbPocet()->text();
+            soucet = scitacka->LbSoucet()->text().remove(QRegularExpression(QStringLiteral("[^0-9,.-]")));
+        }
+    };
+    runner->Odpovez(mrOk);
+    okno.Akce(QStringLiteral("ActZaznSectiVsechnoPredkon"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(pocet, QStringLiteral("3"));
+    EXPECT_TRUE(soucet.startsWith(QStringLiteral("1400"))) << soucet.toStdString();
+    EXPECT_FALSE(okno.Akce(QStringLiteral("ActZaznSectiOznacenePredkon"))->isVisible());
     EXPECT_EQ(okno.UcetMd()->count(), 2); // "všechny účty" and the credit note's 343-021
     okno.UcetMd()->setCurrentIndex(1);
     okno.UcetMd()->activated(1);
