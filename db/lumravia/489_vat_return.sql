@@ -106,6 +106,8 @@ CREATE FUNCTION UKV_DELEJ_VYKAZ_DPH(DPHOBD integer, VatNo text) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     stat text := Dej_Stat_Vatno(VatNo);
+    -- The setting read once, not for every row.
+    podle text := GLINF_GetString('UCTO', 'DOKL_VYK_DPH', 'Z');
 BEGIN
     IF coalesce(VatNo, '') = '' OR length(VatNo) > 14 THEN
         RAISE EXCEPTION 'Výkaz DPH potřebuje DIČ organizace (nejvýše 14 znaků).';
@@ -130,7 +132,8 @@ BEGIN
         JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
         JOIN TDPHDR h ON h.IDI_DPHDR = p.IDI_DPHDR_DOKPU
         JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
-        WHERE d.IDI_DPHOB_DOKLA = DPHOBD AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+        WHERE d.IDI_DPHOB_DOKLA = DPHOBD
+            AND CASE podle WHEN 'V' THEN d.VYSTAVEN_DOKLA WHEN 'Z' THEN d.ZAUCTOVAN_DOKLA ELSE false END
         GROUP BY p.IDI_DPHDR_DOKPU) s ON s.druh = k.IDI_DPHDR
     WHERE k.STAT_DPHDR = stat AND k.IDI_DPHOB_OD_DPHDR <= DPHOBD
         AND (k.IDI_DPHOB_DO_DPHDR >= DPHOBD OR k.IDI_DPHOB_DO_DPHDR IS NULL)
@@ -156,3 +159,74 @@ BEGIN
     ON CONFLICT (IDI_DPHOB_DPHVY, VATNO_DPHVY, IDI_DPHDR_DPHVY)
     DO UPDATE SET ZAKL_DPHVY = EXCLUDED.ZAKL_DPHVY, DPH_DPHVY = EXCLUDED.DPH_DPHVY, RUCNE_DPHVY = true;
 END $$;
+
+-- The XML return: a line's base or VAT of the return of the print
+-- variables' period (PrnDphObdobi) and VAT number (PrnString1) in whole
+-- crowns, null when zero (the attribute is left out).
+CREATE FUNCTION Dph_Xml_Radek(Radky text[], Dan boolean) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT nullif(round(sum(CASE WHEN Dan THEN v.DPH_DPHVY ELSE v.ZAKL_DPHVY END)), 0)
+    FROM TDPHVY v JOIN TDPHDR k ON k.IDI_DPHDR = v.IDI_DPHDR_DPHVY
+    WHERE v.IDI_DPHOB_DPHVY = _lumra_sys.session_variable('prndphobdobi')::integer
+        AND v.VATNO_DPHVY = _lumra_sys.session_variable('prnstring1') AND k.C_RADKU_DPHDR = ANY (Radky)
+$$;
+
+-- What the XML return reads, under the attribute names of the published
+-- structure (the declarant is the summary's, SHVIES_IV_VETAP). The "_IV_"
+-- of the names tells the client's kernel that the rows depend on the
+-- session's print variables.
+CREATE VIEW DPHDP3_IV_VETAD WITH (security_invoker = true) AS
+SELECT 'DPH'::text AS k_uladis, 'DP3'::text AS dokument, extract(year FROM DT_START_DPHOB)::integer AS rok,
+       CASE WHEN date_trunc('month', DT_START_DPHOB) = date_trunc('month', DT_END_DPHOB)
+            THEN extract(month FROM DT_START_DPHOB)::integer END AS mesic,
+       CASE WHEN date_trunc('month', DT_START_DPHOB) <> date_trunc('month', DT_END_DPHOB)
+            THEN extract(quarter FROM DT_END_DPHOB)::integer END AS ctvrt,
+       to_char(Curr_Lumra_Date(), 'DD.MM.YYYY') AS d_poddp, 'B'::text AS dapdph_forma
+FROM TDPHOB WHERE IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer;
+
+CREATE VIEW DPHDP3_IV_VETA1 WITH (security_invoker = true) AS
+SELECT Dph_Xml_Radek('{1}', false) AS obrat23, Dph_Xml_Radek('{1}', true) AS dan23,
+       Dph_Xml_Radek('{2}', false) AS obrat5, Dph_Xml_Radek('{2}', true) AS dan5,
+       Dph_Xml_Radek('{3}', false) AS p_zb23, Dph_Xml_Radek('{3}', true) AS dan_pzb23,
+       Dph_Xml_Radek('{4}', false) AS p_zb5, Dph_Xml_Radek('{4}', true) AS dan_pzb5,
+       Dph_Xml_Radek('{5}', false) AS p_sl23_e, Dph_Xml_Radek('{5}', true) AS dan_psl23_e,
+       Dph_Xml_Radek('{6}', false) AS p_sl5_e, Dph_Xml_Radek('{6}', true) AS dan_psl5_e,
+       Dph_Xml_Radek('{7}', false) AS dov_zb23, Dph_Xml_Radek('{7}', true) AS dan_dzb23,
+       Dph_Xml_Radek('{8}', false) AS dov_zb5, Dph_Xml_Radek('{8}', true) AS dan_dzb5,
+       Dph_Xml_Radek('{9}', false) AS p_dop_nrg, Dph_Xml_Radek('{9}', true) AS dan_pdop_nrg,
+       Dph_Xml_Radek('{10}', false) AS rez_pren23, Dph_Xml_Radek('{10}', true) AS dan_rpren23,
+       Dph_Xml_Radek('{11}', false) AS rez_pren5, Dph_Xml_Radek('{11}', true) AS dan_rpren5,
+       Dph_Xml_Radek('{12}', false) AS p_sl23_z, Dph_Xml_Radek('{12}', true) AS dan_psl23_z,
+       Dph_Xml_Radek('{13}', false) AS p_sl5_z, Dph_Xml_Radek('{13}', true) AS dan_psl5_z;
+
+CREATE VIEW DPHDP3_IV_VETA2 WITH (security_invoker = true) AS
+SELECT Dph_Xml_Radek('{20}', false) AS dod_zb, Dph_Xml_Radek('{21}', false) AS pln_sluzby,
+       Dph_Xml_Radek('{22}', false) AS pln_vyvoz, Dph_Xml_Radek('{23}', false) AS dod_dop_nrg,
+       Dph_Xml_Radek('{24}', false) AS pln_zaslani, Dph_Xml_Radek('{25}', false) AS pln_rez_pren,
+       Dph_Xml_Radek('{26}', false) AS pln_ost;
+
+CREATE VIEW DPHDP3_IV_VETA3 WITH (security_invoker = true) AS
+SELECT Dph_Xml_Radek('{30}', false) AS tri_pozb, Dph_Xml_Radek('{31}', false) AS tri_dozb,
+       Dph_Xml_Radek('{32}', false) AS dov_osv, Dph_Xml_Radek('{33}', true) AS opr_verit,
+       Dph_Xml_Radek('{34}', true) AS opr_dluz;
+
+CREATE VIEW DPHDP3_IV_VETA4 WITH (security_invoker = true) AS
+SELECT Dph_Xml_Radek('{40}', false) AS pln23, Dph_Xml_Radek('{40}', true) AS odp_tuz23_nar,
+       Dph_Xml_Radek('{41}', false) AS pln5, Dph_Xml_Radek('{41}', true) AS odp_tuz5_nar,
+       Dph_Xml_Radek('{42}', false) AS dov_cu, Dph_Xml_Radek('{42}', true) AS odp_cu_nar,
+       Dph_Xml_Radek('{43}', false) AS nar_zdp23, Dph_Xml_Radek('{43}', true) AS od_zdp23,
+       Dph_Xml_Radek('{44}', false) AS nar_zdp5, Dph_Xml_Radek('{44}', true) AS od_zdp5,
+       Dph_Xml_Radek('{45}', true) AS odp_rez_nar, Dph_Xml_Radek('{47}', false) AS nar_maj,
+       Dph_Xml_Radek('{47}', true) AS od_maj;
+
+CREATE VIEW DPHDP3_IV_VETA5 WITH (security_invoker = true) AS
+SELECT Dph_Xml_Radek('{50}', false) AS plnosv_kf, Dph_Xml_Radek('{51}', false) AS pln_nkf,
+       Dph_Xml_Radek('{52}', true) AS odp_uprav_kf, Dph_Xml_Radek('{53}', true) AS vypor_odp;
+
+-- The totals: the output tax of lines 1 to 13, the deduction of lines 40
+-- to 47, and what remains to pay or to be refunded.
+CREATE VIEW DPHDP3_IV_VETA6 WITH (security_invoker = true) AS
+SELECT nullif(dan, 0) AS dan_zocelk, nullif(odp, 0) AS odp_zocelk, nullif(greatest(dan - odp, 0), 0) AS dano_da,
+       nullif(greatest(odp - dan, 0), 0) AS dano_no
+FROM (SELECT coalesce(Dph_Xml_Radek('{1,2,3,4,5,6,7,8,9,10,11,12,13}', true), 0) AS dan,
+             coalesce(Dph_Xml_Radek('{40,41,42,43,44,45,46,47}', true), 0) AS odp) s;

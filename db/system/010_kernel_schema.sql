@@ -265,8 +265,9 @@ GRANT SELECT ON _lumra_sys.objects TO PUBLIC;
 -- also be added and rewritten by a role that may create in the
 -- application's schema: the branch's own routines, running as the branch's
 -- owner, that check the branch's right to configure reports for whoever
--- calls them. Everything else changes through the catalogue's routines,
--- which own the table.
+-- calls them. Such a role may also add the application's data-to-XML
+-- definitions (4), as the branch's upgrade steps ship them. Everything
+-- else changes through the catalogue's routines, which own the table.
 ALTER TABLE _lumra_sys.objects ENABLE ROW LEVEL SECURITY;
 DROP POLICY IF EXISTS everybody_reads ON _lumra_sys.objects;
 CREATE POLICY everybody_reads ON _lumra_sys.objects FOR SELECT USING (true);
@@ -278,7 +279,7 @@ CREATE POLICY schema_owner_rewrites_queries ON _lumra_sys.objects FOR UPDATE
 GRANT UPDATE (definition, modified) ON _lumra_sys.objects TO PUBLIC;
 DROP POLICY IF EXISTS schema_owner_adds_report_texts ON _lumra_sys.objects;
 CREATE POLICY schema_owner_adds_report_texts ON _lumra_sys.objects FOR INSERT
-    WITH CHECK (category IN (3, 27) AND has_schema_privilege(
+    WITH CHECK (category IN (3, 4, 27) AND has_schema_privilege(
         (SELECT a.schema_name FROM _lumra_sys.applications a WHERE a.uuid = apl_uuid), 'CREATE'));
 GRANT INSERT (category, obj_name, apl_uuid, definition) ON _lumra_sys.objects TO PUBLIC;
 GRANT USAGE ON SEQUENCE _lumra_sys.objects_objnum_seq TO PUBLIC;

@@ -1,6 +1,7 @@
 #include "app/accounting/FramDPHObdobi.h"
 
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/tools/FrmWebBrowser.h"
@@ -48,6 +49,7 @@ const TAkceObdobiDph AkceObdobi[] = {
     {"ActObdobiOtevrit", "Otevřít období"},
     {"ActHistorie", "Historie uzavírání/otevírání"},
     {"ActVykazDph", "Přiznání k DPH a další sestavy"},
+    {"ActSouhrnneHlaseni", "Souhrnné hlášení DPH"},
 };
 
 // The day a date edit shows as "Neurčeno".
@@ -162,6 +164,7 @@ void TFrameDPHObdobi::VytvorAkce()
         TGlobAkce::Current().OtevriProhlizecId(QStringLiteral("455"), this, true);
     });
     spoj("ActVykazDph", [this] { OtevriVykazDph(window()); });
+    spoj("ActSouhrnneHlaseni", [this] { OtevriSouhrnneHlaseni(window()); });
 }
 
 void TFrameDPHObdobi::VytvorPanel()

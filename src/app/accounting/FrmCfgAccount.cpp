@@ -1,6 +1,8 @@
 #include "app/accounting/FrmCfgAccount.h"
 
 #include "app/accounting/FramDPHObdobi.h"
+#include "app/accounting/FramDphSouhrHlasParams.h"
+#include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/FramSouvztaznosti.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/model/KCfgAccount.h"
@@ -83,6 +85,7 @@ TFormCfgAccount::TFormCfgAccount(QWidget* owner)
     FStrankyDph = new QTabWidget(FTabDph);
     FTabDph->layout()->addWidget(FStrankyDph);
     FTabDphObdobi = NovaStranka(FStrankyDph, "TabShDphObdobi", QStringLiteral("Období DPH, cesta pro ověřování DIČ"));
+    FTabDphParametry = NovaStranka(FStrankyDph, "TabShDphParametry", QStringLiteral("Parametry pro záhlaví výkazů DPH"));
     FStranky->setTabVisible(FStranky->indexOf(FTabDph), GlobInfoUcta().PlatceDph());
     FTabRozvrh = NovaStranka(FStranky, "TabShUcRozvrh", QStringLiteral("Účtový rozvrh"));
     FTabSouvztaznosti = NovaStranka(FStranky, "TabShSouvztaznosti", QStringLiteral("Souvztažnosti a účely dodávky"));
@@ -424,6 +427,10 @@ void TFormCfgAccount::ObnovStranku(QWidget* stranka)
             FDphObdobi = new TFrameDPHObdobi(FTabDphObdobi);
             FTabDphObdobi->layout()->addWidget(FDphObdobi);
             FDphObdobi->Pripojit();
+        } else if (stranka == FTabDphParametry && !FDphParametry) {
+            FDphParametry = new TFrameDphSouhrHlasParams(FTabDphParametry);
+            FTabDphParametry->layout()->addWidget(FDphParametry);
+            FDphParametry->Pripojit(KSouhrnneHlaseni::DicVlastniZeme(GlobInfoUcta()));
         } else if (stranka == FTabRozvrh && !FUcRozvrh) {
             FUcRozvrh = new TFrameVelCisUcRozvrh(FTabRozvrh);
             FTabRozvrh->layout()->addWidget(FUcRozvrh);
@@ -465,6 +472,7 @@ bool TFormCfgAccount::CloseQuery()
         return dotaz();
     };
     return smi("TFrameDPHObdobi", FDphObdobi, [this] { return FDphObdobi->LzeOpustit(); })
+        && smi("TFrameDphSouhrHlasParams", FDphParametry, [this] { return FDphParametry->DataUlozena(); })
         && smi("TFrameVelCisUcRozvrh", FUcRozvrh, [this] { return FUcRozvrh->CanChangeAktObj(); })
         && smi("TFrameSouvztaznosti", FSouvztaznosti, [this] { return FSouvztaznosti->DataUlozena(); })
         && TKForm::CloseQuery();

@@ -14,6 +14,7 @@ class QRadioButton;
 class QTabWidget;
 class TDataSource;
 class TFrameDPHObdobi;
+class TFrameDphSouhrHlasParams;
 class TFrameSouvztaznosti;
 class TFrameVelCisUcRozvrh;
 class TKComboObjekt;
@@ -56,6 +57,7 @@ public:
     QRadioButton* RbKurzNasledujici() const { return FKurzNasledujici; }
     TKWQuery* QueMeny() const { return FQueMeny.get(); }
     TFrameDPHObdobi* FrameDPHObdobi() const { return FDphObdobi; }
+    TFrameDphSouhrHlasParams* FrameDphSouhrHlasParams() const { return FDphParametry; }
     TFrameVelCisUcRozvrh* FrameUcRozvrh() const { return FUcRozvrh; }
     TFrameSouvztaznosti* FrameSouvztaznosti() const { return FSouvztaznosti; }
     // Changed settings are saved, dropped or kept as the user answers;
@@ -87,6 +89,7 @@ private:
     QWidget* FTabDph = nullptr;
     QTabWidget* FStrankyDph = nullptr;
     QWidget* FTabDphObdobi = nullptr;
+    QWidget* FTabDphParametry = nullptr;
     QWidget* FTabRozvrh = nullptr;
     QWidget* FTabSouvztaznosti = nullptr;
     QComboBox* FDruhPrijemce = nullptr;
@@ -103,6 +106,7 @@ private:
     QPushButton* FBtnSmazMena = nullptr;
     QPushButton* FBtnProhlizecMeny = nullptr;
     TFrameDPHObdobi* FDphObdobi = nullptr;
+    TFrameDphSouhrHlasParams* FDphParametry = nullptr;
     TFrameVelCisUcRozvrh* FUcRozvrh = nullptr;
     TFrameSouvztaznosti* FSouvztaznosti = nullptr;
 };

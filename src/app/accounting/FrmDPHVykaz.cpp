@@ -1,5 +1,6 @@
 #include "app/accounting/FrmDPHVykaz.h"
 
+#include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/model/KVykazDph.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -21,9 +22,11 @@
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/dialogs/TScitaciDialog.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/grid/KViditelneSloupce.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/report/TiskMrizky.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -233,6 +236,37 @@ void TFormDPHVykaz::Chranene(const char* rutina, void (TFormDPHVykaz::*krok)())
     }
 }
 
+// The column sums of a grid's current column: all rows, the marked ones
+// (hidden: the grids mark none), from the current row on, up to it.
+QMenu* TFormDPHVykaz::MenuSouctu(const char* pripona, const QString& titulek, TKDBGrid* TFormDPHVykaz::*mrizka)
+{
+    auto* menu = new QMenu(titulek, this);
+    const struct {
+        const char* Jmeno;
+        const char* Text;
+        int Rozsah;
+    } soucty[] = {{"ActZaznSectiVsechno", "Součet všech záznamů", 0},
+                  {"ActZaznSectiOznacene", "Pouze označené záznamy", 1},
+                  {"ActZaznSectiOdKursoru", "Od aktuálního záznamu do konce", 2},
+                  {"ActZaznSectiKeKursoru", "Od začátku k aktuálnímu záznamu", 3}};
+    for (const auto& s : soucty) {
+        auto* akce = new QAction(QString::fromUtf8(s.Text), this);
+        akce->setObjectName(QLatin1String(s.Jmeno) + QLatin1String(pripona));
+        akce->setToolTip(akce->text());
+        akce->setVisible(s.Rozsah != 1);
+        connect(akce, &QAction::triggered, this, [this, mrizka, rozsah = s.Rozsah] {
+            TField* pole = (this->*mrizka)->SelectedField();
+            if (!pole) {
+                TDbZakl::Current().ZpravaInfo(QStringLiteral("Není zvolen žádný sloupec - činnost nelze provést"));
+                return;
+            }
+            ZobrazSoucetSloupce(pole, rozsah);
+        });
+        menu->addAction(akce);
+    }
+    return menu;
+}
+
 void TFormDPHVykaz::VytvorOvladani()
 {
     auto* rozvrh = new QVBoxLayout(this);
@@ -272,12 +306,42 @@ void TFormDPHVykaz::VytvorOvladani()
     tisk->addSeparator();
     tisk->addAction(NovaAkce("ActExportPriznaniXML", QStringLiteral("Export přiznání do formátu XML"), {},
                              &TFormDPHVykaz::ExportPriznaniXml));
-    auto* tlacitko = new QToolButton(lista);
-    tlacitko->setObjectName(QStringLiteral("BtnTisk"));
-    tlacitko->setText(tisk->title());
-    tlacitko->setMenu(tisk);
-    tlacitko->setPopupMode(QToolButton::InstantPopup);
-    lista->addWidget(tlacitko);
+    tisk->addAction(NovaAkce("ActExportRevers", QStringLiteral("Export evidence podle &92a"), {},
+                             &TFormDPHVykaz::ExportRevers));
+    tisk->addSeparator();
+    const QString opis = QStringLiteral("Tisk tabulky jako opis obrazovky, stejně uspořádané řádky a sloupce");
+    const struct {
+        const char* Jmeno;
+        const char* Text;
+        TKDBGrid* TFormDPHVykaz::*Mrizka;
+    } opisy[] = {{"ActTiskOpisemDruhy", "Tisk tabulky druhů - opis obrazovky", &TFormDPHVykaz::FGridVykaz},
+                 {"ActTiskOpisemPredkontace", "Tisk tabulky předkontací - opis obrazovky", &TFormDPHVykaz::FGridPredkon},
+                 {"ActTiskOpisemRadky", "Tisk tabulky řádků - opis obrazovky", &TFormDPHVykaz::FGridRadky}};
+    for (const auto& o : opisy) {
+        auto* akce = new QAction(QString::fromUtf8(o.Text), this);
+        akce->setObjectName(QLatin1String(o.Jmeno));
+        akce->setStatusTip(opis);
+        akce->setToolTip(opis);
+        connect(akce, &QAction::triggered, this, [this, mrizka = o.Mrizka, jmeno = o.Jmeno] {
+            try {
+                TiskMrizky(*(this->*mrizka));
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QLatin1String(jmeno));
+            }
+        });
+        tisk->addAction(akce);
+    }
+    const auto menuTlacitko = [lista](const char* jmeno, QMenu* menu) {
+        auto* tlacitko = new QToolButton(lista);
+        tlacitko->setObjectName(QLatin1String(jmeno));
+        tlacitko->setText(menu->title());
+        tlacitko->setMenu(menu);
+        tlacitko->setPopupMode(QToolButton::InstantPopup);
+        lista->addWidget(tlacitko);
+    };
+    menuTlacitko("BtnTisk", tisk);
+    menuTlacitko("BtnSouctyPredkon", MenuSouctu("Predkon", QStringLiteral("Součty předkontací"), &TFormDPHVykaz::FGridPredkon));
+    menuTlacitko("BtnSouctyRadky", MenuSouctu("Radky", QStringLiteral("Součty řádků"), &TFormDPHVykaz::FGridRadky));
     lista->addAction(NovaAkce("ActUpravCastky", QStringLiteral("Upravit částky"),
                               QStringLiteral("Zadat základ a DPH druhu, který se vyplňuje ručně"),
                               &TFormDPHVykaz::UpravCastky));
@@ -615,26 +679,54 @@ void TFormDPHVykaz::TiskniVykaz()
     OznamVygenerovano();
 }
 
-void TFormDPHVykaz::ExportPriznaniXml()
+QString TFormDPHVykaz::PripravExport(const QString& sqlDefinice)
 {
     const TKDphObdobi* obdobi = DphObdobi();
     if (!obdobi)
-        return;
+        return QString();
     if (!obdobi->Uzavreno) {
         TDbZakl::Current().ZpravaVarovani(KVykazDph::ChybaOtevreneObdobi());
-        return;
+        return QString();
     }
     TKSQLConnection& session = SessionVykazu();
     const QString definice =
-        session.DejSQLStr(KVykazDph::SqlIdDefiniceXml(), {}, {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi)});
-    if (definice.trimmed().isEmpty()) {
+        session.DejSQLStr(sqlDefinice, {}, {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi)}).trimmed();
+    if (definice.isEmpty()) {
         TDbZakl::Current().ZpravaVarovani(KVykazDph::ChybaBezDefinice());
-        return;
+        return QString();
     }
+    // The taxpayer's sentence comes from the parameters of the VAT headers.
+    KSouhrnneHlaseni::PripravParametry(session, Dic());
     session.ProvedSQL(TGlobAkce::SqlPromenneTiskuDph(),
                       {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi), SQLArgText(QStringLiteral("Dic"), Dic())});
-    TGlobAkce::Current().ExportujDleDaD(definice.trimmed(), nullptr, QString(), false, QString(),
-                                        KVykazDph::SouborPriznani(*obdobi));
+    return definice;
+}
+
+void TFormDPHVykaz::ExportPriznaniXml()
+{
+    const QString definice = PripravExport(KVykazDph::SqlIdDefiniceXml());
+    if (!definice.isEmpty())
+        TGlobAkce::Current().ExportujDleDaD(definice, nullptr, QString(), false, QString(),
+                                            KVykazDph::SouborPriznani(*DphObdobi()));
+}
+
+// The evidence of one side, chosen first; the side is kept with the VAT
+// number's summary header, which the evidence's views read.
+void TFormDPHVykaz::ExportRevers()
+{
+    const QString definice = PripravExport(KVykazDph::SqlIdDefiniceEvidence());
+    if (definice.isEmpty())
+        return;
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Volba typu výkazu"));
+    dialog.SetItems(KVykazDph::PolozkyTypuVypisu());
+    dialog.SetSelectedItem(QStringLiteral("O"));
+    if (!dialog.Execute())
+        return;
+    SessionVykazu().ProvedSQL(KVykazDph::SqlTypVypisu(), {SQLArgText(QStringLiteral("Typ"), dialog.SelectedItem()),
+                                                          SQLArgText(QStringLiteral("Dic"), Dic())});
+    TGlobAkce::Current().ExportujDleDaD(definice, nullptr, QString(), false, QString(),
+                                        KVykazDph::SouborEvidence(*DphObdobi()));
 }
 
 void TFormDPHVykaz::TiskSestavy(const QString& idSestavy, bool sDic)

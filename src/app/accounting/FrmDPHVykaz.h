@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class TDataSource;
 class TKComboDphObdobi;
 class TKDBGrid;
@@ -52,6 +53,7 @@ protected:
 
 private:
     void VytvorOvladani();
+    QMenu* MenuSouctu(const char* pripona, const QString& titulek, TKDBGrid* TFormDPHVykaz::*mrizka);
     QAction* NovaAkce(const char* jmeno, const QString& text, const QString& napoveda, void (TFormDPHVykaz::*obsluha)());
     void ComboObdobiClick();
     void OtevriVykaz();
@@ -67,6 +69,10 @@ private:
     void UpravCastky();
     void TiskniVykaz();
     void ExportPriznaniXml();
+    void ExportRevers();
+    // The definition of a closed period's export named in its header, the
+    // print variables set; empty (told) when it cannot be exported.
+    QString PripravExport(const QString& sqlDefinice);
     void TiskPrehledDokladu();
     void TiskRozpisDleDruhu();
     void TiskVypocetKoef();

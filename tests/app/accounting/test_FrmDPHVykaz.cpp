@@ -4,9 +4,15 @@
 // document, another period), figures kept per period and VAT number, the
 // two checks of the documents, the window's choice of the period when it
 // opens, its grids, the print that closes the period and the XML export
-// refused for an open period and without a definition.
+// refused for an open period and without a definition; the EU sales
+// summary of a fixture of supplies to other member states, its window and
+// its XML checked against the published structure.
+#include "app/accounting/FramDphSouhrHlasParams.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDphSouhrHlaseni.h"
+#include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/model/KVykazDph.h"
+#include "app/shell/catalogue/KXmlExportDaD.h"
 #include "app/shell/catalogue/FrmDialogDphUzav.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -20,13 +26,28 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/Presentation.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/dialogs/TScitaciDialog.h"
+#include "visual/grid/TKDBGrid.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/controls/KLabely.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <map>
 
 namespace {
@@ -57,6 +78,7 @@ const TDokladDph DokladyDph[] = {
     {"OBDODDPR", 202701, true, false}, // 3 issued, not posted
     {"OBDODDPR", 202702, true, true},  // 4 another period
     {"OBDODDPR", 202701, true, true},  // 5 an exempt supply
+    {"OBDODDNA", 202701, true, true},  // 6 received in the reverse charge
 };
 
 const TRadekDph RadkyDph[] = {
@@ -64,9 +86,29 @@ const TRadekDph RadkyDph[] = {
     {0, 2, "200.00", "24.00", nullptr, "343-012"},   {1, 1, "100.00", "21.00", "343-021", nullptr},
     {2, 7, "400.00", "84.00", "343-121", nullptr},   {3, 1, "300.00", "63.00", nullptr, "343-021"},
     {4, 1, "700.00", "147.00", nullptr, "343-021"},  {5, 4, "1000.00", "0.00", nullptr, nullptr},
+    {6, 12, "2000.40", "420.08", "343-121", nullptr},
 };
 
 const QString DicCz = QStringLiteral("CZ25596641");
+
+// The written file against its golden file (the firm's number there as
+// DIC) and against the published structure's XSD.
+void OverXml(const QString& soubor, const QString& jmeno, const QString& dic)
+{
+    QFile vystup(soubor);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(vystup.readAll());
+    text.replace(QStringLiteral("dic=\"%1\"").arg(dic.mid(2)), QStringLiteral("dic=\"DIC\""));
+    QFile zlaty(QStringLiteral(LUMRA_ACCOUNTING_DATA "/") + jmeno + QStringLiteral(".xml"));
+    ASSERT_TRUE(zlaty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text, QString::fromUtf8(zlaty.readAll()));
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                              QStringLiteral(LUMRA_ACCOUNTING_DATA "/") + jmeno + QStringLiteral(".xsd"),
+                                              soubor});
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
 
 class FrmDPHVykazTest : public ProhlizeceTest {
 protected:
@@ -369,6 +411,25 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     ASSERT_TRUE(druhy.Locate(QStringLiteral("IDI_DPHDR"), 1, {}));
     EXPECT_DOUBLE_EQ(druhy.FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat(), 1400);
     EXPECT_EQ(okno.QuePredkon()->RecordCount(), 3);
+    // The sum of the pre-contations' current column, the base, over all rows.
+    auto* mrizka = okno.findChild<TKDBGrid*>(QStringLiteral("DbGridPredkon"));
+    ASSERT_NE(mrizka, nullptr);
+    for (int c = 0; c < mrizka->Model()->columnCount(); ++c)
+        if (mrizka->Model()->FieldOfColumn(c)->FieldName() == u"CASTKA_Z_NM_DOKOB")
+            mrizka->setCurrentIndex(mrizka->Model()->index(0, c));
+    QString pocet, soucet;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* scitacka = qobject_cast<TFormScitacka*>(&d)) {
+            pocet = scitacka->LbPocet()->text();
+            soucet = scitacka->LbSoucet()->text().remove(QRegularExpression(QStringLiteral("[^0-9,.-]")));
+        }
+    };
+    runner->Odpovez(mrOk);
+    okno.Akce(QStringLiteral("ActZaznSectiVsechnoPredkon"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(pocet, QStringLiteral("3"));
+    EXPECT_TRUE(soucet.startsWith(QStringLiteral("1400"))) << soucet.toStdString();
+    EXPECT_FALSE(okno.Akce(QStringLiteral("ActZaznSectiOznacenePredkon"))->isVisible());
     EXPECT_EQ(okno.UcetMd()->count(), 2); // "všechny účty" and the credit note's 343-021
     okno.UcetMd()->setCurrentIndex(1);
     okno.UcetMd()->activated(1);
@@ -420,6 +481,55 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     VymazZpravy();
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
     EXPECT_EQ(Zpravy(), QStringList{KVykazDph::ChybaBezDefinice()});
+
+    // With the shipped definition: the return in the published structure,
+    // the lines in whole crowns, the totals; the taxpayer from the VAT
+    // headers' parameters.
+    Pg(QStringLiteral("UPDATE TDPHHL SET ID_DEFPR_DPH_XML_DPHHL = 'DPH_DPHDP3'"));
+    Session().ProvedSQL(QStringLiteral("CALL SHVIES_Table_Init(:<Dic, false)"), {SQLArgText(QStringLiteral("Dic"), okno.Dic())});
+    Hodnota("UPDATE TXSHVP SET C_UFO_XSHVP = '451', C_PRACUFO_XSHVP = NULL, ZKROBCHJM_XSHVP = 'Plátce s.r.o.', "
+            "ULICE_XSHVP = NULL, NAZ_OBCE_XSHVP = 'Brno', PSC_XSHVP = '60200', STAT_XSHVP = NULL WHERE VATNO_XSHVP = $1",
+            {okno.Dic()});
+    QTemporaryDir slozka;
+    QString navrh;
+    const QString soubor = slozka.filePath(QStringLiteral("priznani.xml"));
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* ulozit = qobject_cast<QFileDialog*>(&d)) {
+            navrh = QFileInfo(ulozit->selectedFiles().value(0)).fileName();
+            ulozit->selectFile(soubor);
+        }
+    };
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(navrh, QStringLiteral("DPH_priznani_2027-1.xml"));
+    ASSERT_TRUE(QFile::exists(soubor)) << Zpravy().join(u'\n').toStdString();
+    OverXml(soubor, QStringLiteral("dphdp3"), okno.Dic());
+
+    // The evidence of the customer's side: the document received in the
+    // reverse charge with its partner, day and base.
+    Hodnota("UPDATE TDOKLA SET VATNO_ACTOR_DOKLA = 'CZ 12345678', DAT_PLNENI_DOKLA = '2027-01-15' "
+            "WHERE ID_DOKLA = $1::bigint",
+            {Doklady()[6]});
+    const QString evidence = slozka.filePath(QStringLiteral("evidence.xml"));
+    QStringList typy;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* radio = qobject_cast<TRadioButtonForm*>(&d))
+            typy << radio->windowTitle();
+        if (auto* ulozit = qobject_cast<QFileDialog*>(&d)) {
+            navrh = QFileInfo(ulozit->selectedFiles().value(0)).fileName();
+            ulozit->selectFile(evidence);
+        }
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    okno.Akce(QStringLiteral("ActExportRevers"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(typy, QStringList{QStringLiteral("Volba typu výkazu")});
+    EXPECT_EQ(navrh, QStringLiteral("DPH_EVD_2027-1.xml"));
+    ASSERT_TRUE(QFile::exists(evidence)) << Zpravy().join(u'\n').toStdString();
+    OverXml(evidence, QStringLiteral("dphevd"), okno.Dic());
 }
 
 // The last return is the current period's: the window opens on it without
@@ -440,6 +550,268 @@ TEST_F(FrmDPHVykazTest, TheCurrentReturnOpensWithoutAsking)
     TFormDPHVykaz okno;
     EXPECT_FALSE(okno.MuzeZobrazit());
     EXPECT_EQ(runner->Spustena().size(), dialogu + 1);
+}
+
+// The supplies of the summary's fixture: the partner's VAT number as
+// typed, the own number (empty: none), the day of supply, posted, and the
+// rows' kind and base.
+struct TDodavkaEu {
+    const char* Partner;
+    const char* VlastniDic;
+    QDate Plneni;
+    bool Zauctovan;
+    int Druh;
+    const char* Zaklady[2];
+};
+
+const TDodavkaEu DodavkyEu[] = {
+    {"de 123 456 789", "", QDate(2025, 3, 5), true, 4, {"1000.40", "500.20"}},
+    {"DE123456789", "", QDate(2025, 3, 20), true, 4, {"250.00", nullptr}},
+    {"SK2020202020", "", QDate(2025, 3, 10), true, 4, {"800.49", nullptr}},
+    {"SK2020202020", "", QDate(2025, 3, 11), false, 4, {"99.00", nullptr}},     // not posted
+    {"DE123456789", "", QDate(2025, 4, 1), true, 4, {"77.00", nullptr}},       // April
+    {"DE123456789", "", QDate(2025, 3, 15), true, 1, {"66.00", nullptr}},      // a domestic kind
+    {"DE123456789", "ATU99999999", QDate(2025, 3, 15), true, 4, {"55.00", nullptr}}, // another registration
+};
+
+// The summary's fixture documents (once per suite).
+void DodavkyDoVetve(const std::function<QString(const char*)>& novyDoklad,
+                    const std::function<void(const QString&, const QVariantList&)>& proved)
+{
+    static bool hotovo = false;
+    if (hotovo)
+        return;
+    hotovo = true;
+    for (const TDodavkaEu& d : DodavkyEu) {
+        const QString id = novyDoklad("OBDODDPR");
+        proved(QStringLiteral("UPDATE TDOKLA SET VATNO_ACTOR_DOKLA = $2, VATNO_OWN_DOKLA = NULLIF($3, ''), "
+                              "DAT_PLNENI_DOKLA = $4::date, VYSTAVEN_DOKLA = true, ZAUCTOVAN_DOKLA = $5::boolean "
+                              "WHERE ID_DOKLA = $1::bigint"),
+               {id, QLatin1String(d.Partner), QLatin1String(d.VlastniDic), d.Plneni.toString(Qt::ISODate),
+                d.Zauctovan});
+        for (const char* zaklad : d.Zaklady)
+            if (zaklad)
+                proved(QStringLiteral("WITH pu AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU) "
+                                      "VALUES ($1::bigint, 'D', $2::integer) RETURNING ID_DOKPU) "
+                                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKPU_D_DOKOB, CASTKA_Z_NM_DOKOB) "
+                                      "SELECT $1::bigint, ID_DOKPU, $3::numeric FROM pu"),
+                       {id, d.Druh, QLatin1String(zaklad)});
+    }
+}
+
+class SouhrnneHlaseniTest : public FrmDPHVykazTest {
+protected:
+    void SetUp() override
+    {
+        FrmDPHVykazTest::SetUp();
+        Pg(QStringLiteral("DELETE FROM TXSHVD; DELETE FROM TXSHVP"));
+        DodavkyDoVetve([](const char* trida) { return NovyObjekt(QLatin1String(trida), test::UniqueName("eu")); },
+                       [](const QString& sql, const QVariantList& p) { Hodnota(sql.toUtf8().constData(), p); });
+    }
+    void Napln(const QString& dic, const QDate& od, const QDate& ddo)
+    {
+        Session().ProvedSQL(QStringLiteral("CALL SHVIES_Tables_Napln(:<Dic, :<Od, :<Do)"),
+                            {SQLArgText(QStringLiteral("Dic"), dic), SQLArgDate(QStringLiteral("Od"), od),
+                             SQLArgDate(QStringLiteral("Do"), ddo)});
+    }
+    static QString Radky(const QString& dic)
+    {
+        return Hodnota("SELECT string_agg(concat_ws('/', C_RAD_XSHVR, K_STAT_XSHVR, C_VAT_XSHVR, K_PLN_EU_XSHVR, "
+                       "PLN_POCET_XSHVR, PLN_HODNOTA_XSHVR), ' ' ORDER BY C_RAD_XSHVR) FROM TXSHVR WHERE VATNO_XSHVR = $1",
+                       {dic});
+    }
+    static QString Hlavicka(const QString& dic)
+    {
+        return Hodnota("SELECT concat_ws('/', POC_RADKU_XSHVD, coalesce(MESIC_XSHVD::text, '-'), "
+                       "coalesce(CTVRT_XSHVD::text, '-'), ROK_XSHVD, POC_PLN_CELK_XSHVD, SUMA_PLN_XSHVD) "
+                       "FROM TXSHVD WHERE VATNO_XSHVD = $1",
+                       {dic});
+    }
+};
+
+// The supplies to other states counted per partner and supply code in
+// whole crowns, for a month and for a quarter; the header follows a
+// corrected value; undetermined or reversed days and a bad number refused.
+TEST_F(SouhrnneHlaseniTest, TheSummaryCountsTheSuppliesToOtherStatesPerPartner)
+{
+    const QString ocekavane = QStringLiteral("1/DE/123456789/0/2/1751 2/SK/2020202020/0/1/800");
+    Napln(DicCz, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    EXPECT_EQ(Radky(DicCz), ocekavane);
+    EXPECT_EQ(Hlavicka(DicCz), QStringLiteral("2/3/-/2025/3/2551"));
+    Napln(DicCz, QDate(2025, 1, 1), QDate(2025, 3, 31));
+    EXPECT_EQ(Radky(DicCz), ocekavane);
+    EXPECT_EQ(Hlavicka(DicCz), QStringLiteral("2/-/1/2025/3/2551"));
+    // The other registration has only its own document.
+    Napln(QStringLiteral("ATU99999999"), QDate(2025, 3, 1), QDate(2025, 3, 31));
+    EXPECT_EQ(Radky(QStringLiteral("ATU99999999")), QStringLiteral("1/DE/123456789/0/1/55"));
+    EXPECT_EQ(Radky(DicCz), ocekavane);
+
+    Session().ProvedSQL(KSouhrnneHlaseni::SqlZapisHodnotu(),
+                        {SQLArgText(QStringLiteral("VatNo"), DicCz), SQLArgInt(QStringLiteral("Rad"), 2),
+                         SQLArgInt(QStringLiteral("Hodnota"), 1000)});
+    EXPECT_EQ(Hlavicka(DicCz), QStringLiteral("2/-/1/2025/3/2751"));
+
+    const struct {
+        QDate Od;
+        QDate Do;
+        const char* Dic;
+    } chybne[] = {{QDate(), QDate(2025, 3, 31), "CZ25596641"},
+                  {QDate(2025, 3, 1), QDate(), "CZ25596641"},
+                  {QDate(2025, 3, 31), QDate(2025, 3, 1), "CZ25596641"},
+                  {QDate(2025, 3, 1), QDate(2025, 3, 31), ""}};
+    for (const auto& c : chybne) {
+        SCOPED_TRACE(c.Od.toString(Qt::ISODate).toStdString() + c.Dic);
+        EXPECT_ANY_THROW(Napln(QLatin1String(c.Dic), c.Od, c.Do));
+        EXPECT_EQ(Hlavicka(DicCz), QStringLiteral("2/-/1/2025/3/2751"));
+    }
+}
+
+TEST(SouhrnneHlaseniPrikazy, TheReportByYearAndTheBoundStatements)
+{
+    EXPECT_EQ(KSouhrnneHlaseni::SestavaZdrojovychDat(QDate(2009, 12, 31)), QStringLiteral("X_OBDO_DPHDR_67"));
+    EXPECT_EQ(KSouhrnneHlaseni::SestavaZdrojovychDat(QDate(2010, 1, 1)), QStringLiteral("S_UKV_Souhrn_Hlas_2010"));
+    EXPECT_EQ(KSouhrnneHlaseni::SqlZapisHodnotu(),
+              QStringLiteral("UPDATE TXSHVR SET PLN_HODNOTA_XSHVR = round(CAST(:<Hodnota AS numeric)) "
+                             "WHERE VATNO_XSHVR = :<VatNo AND C_RAD_XSHVR = CAST(:<Rad AS integer)"));
+    EXPECT_EQ(KSouhrnneHlaseni::SqlPromennaDic(), QStringLiteral("SET PrnString1   = :<Dic"));
+    const QString ulozeni = KSouhrnneHlaseni::SqlUlozParametry();
+    EXPECT_TRUE(ulozeni.startsWith(QStringLiteral("UPDATE TXSHVP SET SHVIES_FORMA_XSHVP = :<SHVIES_FORMA_XSHVP, "
+                                                  "TYP_DS_XSHVP = :<TYP_DS_XSHVP, C_UFO_XSHVP = NULLIF(:<C_UFO_XSHVP, '')")))
+        << ulozeni.toStdString();
+    EXPECT_TRUE(ulozeni.contains(QStringLiteral("ZAST_TYP_XSHVP = NULLIF(:<ZAST_TYP_XSHVP, '')")));
+    EXPECT_TRUE(ulozeni.endsWith(QStringLiteral(" WHERE VATNO_XSHVP = :<VatNo")));
+}
+
+// The window over the last closed period: the parameters' frame made once
+// and its edits written on closing; generating refused without both days,
+// then the rows, one value corrected with the header's totals re-read, and
+// the XML export: the published structure, as the golden file.
+TEST_F(SouhrnneHlaseniTest, TheWindowGeneratesCorrectsAndExportsTheSummary)
+{
+    Pg(QStringLiteral("UPDATE TDPHOB SET UZAVRENO_DPHOB = IDI_DPHOB < 202701"));
+    TDbZakl::Current().GlobInfo().NactiUzavreneDphObdobi();
+    PracovniDen(QDate(2027, 1, 25));
+    auto okno = std::make_unique<TFormDphSouhrHlaseni>();
+    okno->show();
+    const QString dic = okno->Dic();
+    ASSERT_FALSE(dic.isEmpty());
+    EXPECT_EQ(ToQDate(okno->Pocatek()->Date()), QDate(2026, 12, 1));
+    EXPECT_EQ(ToQDate(okno->Konec()->Date()), QDate(2026, 12, 31));
+    ASSERT_NE(okno->Parametry(), nullptr);
+    TFrameDphSouhrHlasParams* ramec = okno->Parametry();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TXSHVP WHERE VATNO_XSHVP = $1", {dic}), QStringLiteral("1"));
+    okno->Stranky()->setCurrentIndex(1);
+    okno->Stranky()->setCurrentIndex(0);
+    EXPECT_EQ(okno->findChildren<TFrameDphSouhrHlasParams*>().size(), 1);
+    EXPECT_EQ(okno->Parametry(), ramec);
+
+    const std::pair<const char*, const char*> parametry[] = {
+        {"C_UFO_XSHVP", "451"},         {"C_PRACUFO_XSHVP", "2001"},       {"ZKROBCHJM_XSHVP", "Velkoobchod & syn s.r.o."},
+        {"ULICE_XSHVP", "Dlouhá"},      {"C_POP_XSHVP", "12"},             {"NAZ_OBCE_XSHVP", "Praha"},
+        {"PSC_XSHVP", "11000"},         {"STAT_XSHVP", "Česká republika"}, {"OPR_JMENO_XSHVP", "Jana"},
+        {"OPR_PRIJMENI_XSHVP", "Malá"}, {"SEST_TELEF_XSHVP", ""},          {"ZAST_NAZEV_XSHVP", ""},
+    };
+    for (const auto& [sloupec, hodnota] : parametry) {
+        ASSERT_NE(ramec->Edit(sloupec), nullptr) << sloupec;
+        ramec->Edit(sloupec)->setText(QString::fromUtf8(hodnota));
+    }
+    ramec->Volba("ZAST_TYP_XSHVP")->setCurrentIndex(0);
+
+    // Neither day: refused before the server is asked.
+    okno->Pocatek()->SetDate(0);
+    VymazZpravy();
+    okno->Tlacitko(QStringLiteral("BtnGenData"))->click();
+    EXPECT_EQ(Zpravy(), QStringList{KSouhrnneHlaseni::ChybaNeurcenaData()});
+    EXPECT_EQ(Hodnota("SELECT coalesce(TS_GENER_XSHVD::text, '-') FROM TXSHVD WHERE VATNO_XSHVD = $1", {dic}),
+              QStringLiteral("-"));
+
+    okno->Pocatek()->SetDate(FromQDate(QDate(2025, 3, 1)));
+    okno->Konec()->SetDate(FromQDate(QDate(2025, 3, 31)));
+    VymazZpravy();
+    okno->Tlacitko(QStringLiteral("BtnGenData"))->click();
+    EXPECT_EQ(Zpravy(), QStringList{KSouhrnneHlaseni::ZpravaHotovo()});
+    // Generating wrote the pending parameters first.
+    EXPECT_EQ(Hodnota("SELECT C_UFO_XSHVP || '/' || coalesce(ZAST_TYP_XSHVP, '-') FROM TXSHVP WHERE VATNO_XSHVP = $1",
+                      {dic}),
+              QStringLiteral("451/-"));
+
+    okno->Stranky()->setCurrentIndex(1);
+    TKWQuery& radky = *okno->QueHlaseniRadky();
+    ASSERT_TRUE(radky.Active());
+    EXPECT_EQ(radky.RecordCount(), 2);
+    EXPECT_TRUE(okno->Souhrn()->text().contains(QStringLiteral("Částka plnění 2551"))) << okno->Souhrn()->text().toStdString();
+    ASSERT_TRUE(radky.Locate(QStringLiteral("C_RAD_XSHVR"), 2, {}));
+    EXPECT_FALSE(okno->EdtHodnota()->isEnabled());
+    okno->Akce(QStringLiteral("ActEdit"))->trigger();
+    ASSERT_TRUE(okno->EdtHodnota()->isEnabled());
+    okno->EdtHodnota()->setValue(1000);
+    okno->Akce(QStringLiteral("ActCancel"))->trigger();
+    EXPECT_EQ(okno->EdtHodnota()->value(), 800);
+    okno->Akce(QStringLiteral("ActEdit"))->trigger();
+    okno->EdtHodnota()->setValue(1000);
+    okno->Akce(QStringLiteral("ActPost"))->trigger();
+    EXPECT_EQ(Hodnota("SELECT PLN_HODNOTA_XSHVR FROM TXSHVR WHERE VATNO_XSHVR = $1 AND C_RAD_XSHVR = 2", {dic}),
+              QStringLiteral("1000"));
+    EXPECT_TRUE(okno->Souhrn()->text().contains(QStringLiteral("Částka plnění 2751"))) << okno->Souhrn()->text().toStdString();
+    EXPECT_EQ(radky.FieldByName(QStringLiteral("C_RAD_XSHVR"))->AsInteger(), 2);
+
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("DPH_SHVIES.xml"));
+    QString navrh;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* ulozit = qobject_cast<QFileDialog*>(&d)) {
+            navrh = ulozit->selectedFiles().value(0);
+            ulozit->selectFile(soubor);
+        }
+    };
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    okno->Tlacitko(QStringLiteral("BtnExportXml"))->click();
+    runner->OnZobrazeno = nullptr;
+    ASSERT_TRUE(QFile::exists(soubor)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(navrh.endsWith(QStringLiteral("DPH_SHVIES.xml"))) << navrh.toStdString();
+    OverXml(soubor, QStringLiteral("dphshv"), dic);
+
+    // A parameter changed and the window closed: written.
+    okno->Stranky()->setCurrentIndex(0);
+    ramec->Edit("SEST_TELEF_XSHVP")->setText(QStringLiteral("+420 123"));
+    EXPECT_TRUE(okno->close());
+    EXPECT_EQ(Hodnota("SELECT SEST_TELEF_XSHVP FROM TXSHVP WHERE VATNO_XSHVP = $1", {dic}), QStringLiteral("+420 123"));
+}
+
+} // namespace
+
+namespace {
+
+// A structured DaD: the root's and the elements' fixed attributes, a
+// source's first row as attributes (empty and null ones left out), one
+// element per row, and an element whose source has no row left out.
+TEST_F(SouhrnneHlaseniTest, AStructuredDaDNestsItsFixedElements)
+{
+    const TDadDefinice dad = RozlozDaD(QStringLiteral("Test"), QStringLiteral(
+        "<DaD koren=\"Koren\" verze=\"1\"><Prvek nazev=\"Hlava\" pevny=\"A\"><Prvek nazev=\"Veta\" zdroj=\"JEDNA\"/>"
+        "<Prvek nazev=\"Radek\" zdroj=\"DVA\" radky=\"ano\"/><Prvek nazev=\"Nic\" zdroj=\"ZADNY\"/></Prvek></DaD>"));
+    ASSERT_EQ(dad.Prvky.size(), 1u);
+    ASSERT_EQ(dad.Prvky[0].Prvky.size(), 3u);
+    const std::map<QString, QString> zdroje = {
+        {QStringLiteral("JEDNA"), QStringLiteral("SELECT 7 AS CISLO, CAST(NULL AS varchar(5)) AS PRAZDNE, '' AS MEZERA, 'a&b' AS TEXT")},
+        {QStringLiteral("DVA"), QStringLiteral("SELECT 1 AS C_RAD UNION ALL SELECT 2")},
+        {QStringLiteral("ZADNY"), QStringLiteral("SELECT 1 AS X FROM TDPHHL WHERE 1 = 0")}};
+    QBuffer vystup;
+    vystup.open(QIODevice::WriteOnly);
+    ZapisXmlDaD(dad, [&](const QString& zdroj) -> std::unique_ptr<TDataSet> {
+        auto q = std::make_unique<TKWQuery>();
+        q->SetConnection(&Session());
+        q->SetCommandText(zdroje.at(zdroj));
+        q->Open();
+        return q;
+    }, vystup);
+    EXPECT_EQ(QString::fromUtf8(vystup.data()),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Koren verze=\"1\">\n    <Hlava pevny=\"A\">\n"
+                             "        <Veta cislo=\"7\" text=\"a&amp;b\"/>\n        <Radek c_rad=\"1\"/>\n"
+                             "        <Radek c_rad=\"2\"/>\n    </Hlava>\n</Koren>\n"));
+    EXPECT_ANY_THROW(RozlozDaD(QStringLiteral("Test"), QStringLiteral("<DaD koren=\"K\"><Jiny/></DaD>")));
+    EXPECT_ANY_THROW(RozlozDaD(QStringLiteral("Test"), QStringLiteral("<DaD koren=\"K\"><Prvek nazev=\"1x\"/></DaD>")));
 }
 
 } // namespace

@@ -122,6 +122,23 @@ QString SqlIdDefiniceXml()
                           "(IDI_DPHHL_DPHOB = IDI_DPHHL and IDI_DPHOB = :<Obdobi))");
 }
 
+QString SqlIdDefiniceEvidence()
+{
+    return QStringLiteral("SET :Result = (SELECT ID_DEFPR_EVD_XML_DPHHL from TDPHHL, TDPHOB where "
+                          "(IDI_DPHHL_DPHOB = IDI_DPHHL and IDI_DPHOB = :<Obdobi))");
+}
+
+QString SqlTypVypisu()
+{
+    return QStringLiteral("UPDATE TXSHVD SET TYP_VYPISU_XSHVD = :<Typ WHERE VATNO_XSHVD = :<Dic");
+}
+
+QStringList PolozkyTypuVypisu()
+{
+    return {QStringLiteral("Výkaz položek, ve kterých jsme na straně odběratele|O"),
+            QStringLiteral("Výkaz položek, ve kterých jsme na straně dodavatele|D")};
+}
+
 TVolbaObdobi VolbaObdobi(const TKDphObdobi* generovane, const TKDphObdobi* aktualni, const TKDphObdobi* predchozi,
                          int pocet, const QString& posledniUzavrene)
 {
@@ -195,6 +212,11 @@ QString ChybaKoeficientu()
 QString SouborPriznani(const TKDphObdobi& obdobi)
 {
     return QStringLiteral("DPH_priznani_") + obdobi.DejOznaceni() + QStringLiteral(".xml");
+}
+
+QString SouborEvidence(const TKDphObdobi& obdobi)
+{
+    return QStringLiteral("DPH_EVD_") + obdobi.DejOznaceni() + QStringLiteral(".xml");
 }
 
 QString SestavaKoeficientu(const TKDphObdobi& obdobi)

@@ -37,6 +37,12 @@ QString SqlZapisRucne();
 // parameters Od, Do (dates).
 QString SqlPocetObdobi();
 QString SqlIdDefiniceXml();
+// The export definition of the reverse-charge evidence; parameter Obdobi.
+QString SqlIdDefiniceEvidence();
+// The side of the evidence for the number's export; parameters Typ, Dic.
+QString SqlTypVypisu();
+// The radio items of the evidence's side, "caption|letter".
+QStringList PolozkyTypuVypisu();
 
 // What opening the window asks: nothing (Vybrane is the period) or the
 // radio dialog with its texts; the items are "caption|id".
@@ -64,6 +70,8 @@ QString ChybaBezDefinice();
 QString ChybaKoeficientu();
 // "DPH_priznani_" + the period's code + ".xml".
 QString SouborPriznani(const TKDphObdobi& obdobi);
+// "DPH_EVD_" + the period's code + ".xml".
+QString SouborEvidence(const TKDphObdobi& obdobi);
 // The coefficient's report by the period's start year.
 QString SestavaKoeficientu(const TKDphObdobi& obdobi);
 bool JePosledniVRoce(const TKDphObdobi& obdobi);

@@ -408,7 +408,9 @@ private:
     // user's login; raises when the name is no identifier.
     std::unique_ptr<TDataSet> OtevriDataDaD(const QString& idDefinice, const QString& zdroj, const QString& podminka);
     // The DaD's document into the file, read back; false (told) when it does not read back.
-    bool ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD, TDataSet& data, const QString& soubor);
+    // The rows of data for a flat DaD; a structured one opens its sources.
+    bool ZapisSouborDaD(const TDadDefinice& dad, const QString& idDefinice, const QString& nazevDaD, TDataSet* data,
+        const QString& soubor);
 
     TDbZakl& FDbZakl;
     std::unique_ptr<TKIniFile> FNastaveni;

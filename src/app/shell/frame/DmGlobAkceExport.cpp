@@ -156,22 +156,29 @@ std::unique_ptr<TDataSet> TGlobAkce::OtevriDataDaD(const QString& idDefinice, co
     return dotaz;
 }
 
-bool TGlobAkce::ZapisSouborDaD(const TDadDefinice& dad, const QString& nazevDaD, TDataSet& data, const QString& soubor)
+bool TGlobAkce::ZapisSouborDaD(const TDadDefinice& dad, const QString& idDefinice, const QString& nazevDaD,
+    TDataSet* data, const QString& soubor)
 {
     QSaveFile vystup(soubor);
     if (!vystup.open(QIODevice::WriteOnly))
         throw Exception(FileWriteError(soubor, vystup));
-    const TBookmark pozice = data.Bookmark();
-    data.DisableControls();
-    try {
-        ZapisXmlDaD(dad, data, vystup);
-    } catch (...) {
-        data.GotoBookmark(pozice);
-        data.EnableControls();
-        throw;
+    if (dad.JeStrukturovana()) {
+        ZapisXmlDaD(
+            dad, [this, &idDefinice](const QString& zdroj) { return OtevriDataDaD(idDefinice, zdroj, QString()); },
+            vystup);
+    } else {
+        const TBookmark pozice = data->Bookmark();
+        data->DisableControls();
+        try {
+            ZapisXmlDaD(dad, *data, vystup);
+        } catch (...) {
+            data->GotoBookmark(pozice);
+            data->EnableControls();
+            throw;
+        }
+        data->GotoBookmark(pozice);
+        data->EnableControls();
     }
-    data.GotoBookmark(pozice);
-    data.EnableControls();
     if (vystup.commit() && OverXmlDaD(dad, soubor))
         return true;
     Interakce().MessageDlg(QStringLiteral("Export skončil chybou.\r\nResult=False,  DadName=") + VUvozovkach(u'*' + nazevDaD)
@@ -201,7 +208,7 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
     if (!ProvedPrikazPredExportem(idDefinice, idObjektu, QStringLiteral("XmlExportExec")))
         return false;
     std::unique_ptr<TDataSet> vlastni;
-    if (!data) {
+    if (!data && !dad.JeStrukturovana()) {
         const QString dotaz = definice.NazevDotazu().trimmed();
         try {
             vlastni = OtevriDataDaD(idDefinice, dotaz.isEmpty() ? dad.Zdroj : dotaz, podminka);
@@ -211,7 +218,7 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
         }
         data = vlastni.get();
     }
-    if (jenSDaty && data->IsEmpty()) {
+    if (jenSDaty && data && data->IsEmpty()) {
         Interakce().MessageDlg(QStringLiteral("Nejsou žádná data, která by se mohla exportovat"),
             TMsgDlgType::mtInformation, mbOK);
         return false;
@@ -221,7 +228,7 @@ bool TGlobAkce::ExportujDleDaD(const QString& idDefinice, TDataSet* data, const 
     if (cil.isEmpty())
         return false;
     try {
-        if (!ZapisSouborDaD(dad, nazevDaD, *data, cil))
+        if (!ZapisSouborDaD(dad, idDefinice, nazevDaD, data, cil))
             return false;
         ExecApplAfterExport(idDefinice, cil);
         if (blob) {
