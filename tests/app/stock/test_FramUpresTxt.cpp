@@ -2,15 +2,20 @@
 // the demonstration branch: assigning, removing and renumbering, moves
 // within a group only, the client language, the free text, and the
 // server's refusal of who may not change the object.
+#include "app/documents/FmeViewDokl.h"
+#include "app/documents/RegistrujDoklady.h"
 #include "app/stock/FramUpresTxt.h"
+#include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUpresTxt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -211,6 +216,53 @@ TEST_F(FramUpresTxtTest, OnlyWhoMayChangeTheObjectAssignsTexts)
     EXPECT_ANY_THROW(TKUpresTxt::Prirad(Session(), id, text));
     EXPECT_NO_THROW(TKUpresTxt::Vyrad(Session(), id, {QStringLiteral("TXT"), QStringLiteral("DEKUJEME")}, {}));
     EXPECT_EQ(NaServeru(), QStringLiteral("TXT DEKUJEME 1")) << "the server kept the owner's texts";
+}
+
+TEST_F(FramUpresTxtTest, TheDocumentViewersTextsPageKeepsTheFreeTextWithTheDocumentsEdit)
+{
+    RegistrujDoklady();
+    RegistrujSklad();
+    const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura s volným textem"));
+    // The pairing part the invoice's viewer saves with it.
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, FORMA_UHR_PARDO) VALUES (%1, '149', 'UC') "
+                      "ON CONFLICT (ID_PARDO) DO NOTHING")
+           .arg(faktura));
+    GlobAkce().OtevriProhlizecId(faktura, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewDokl*>(Prohlizec(faktura));
+    ASSERT_TRUE(prohlizec && test::WaitUntil([&] { return prohlizec->Inicializovan(); }))
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoplnTexty());
+    auto* texty = prohlizec->TabShDoplnTexty()->findChild<TFrameUpresTxt*>();
+    ASSERT_TRUE(texty);
+    EXPECT_TRUE(texty->UkazVolnyText());
+    TKRichEdit* volny = texty->RiEdVolnyText();
+    EXPECT_TRUE(volny->isReadOnly()) << "the free text waits for the document's edit";
+
+    const auto ulozeny = [&] {
+        return Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTD'",
+                       {faktura.toLongLong()});
+    };
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_FALSE(volny->isReadOnly()) << Zpravy().join(u'\n').toStdString();
+    volny->setPlainText(QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(volny->isReadOnly());
+    EXPECT_TRUE(volny->toPlainText().isEmpty()) << "a cancelled edit keeps no free text";
+    EXPECT_EQ(ulozeny(), QStringLiteral("0"));
+
+    prohlizec->KActQueEditObjektExecute();
+    volny->setPlainText(QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(volny->isReadOnly());
+    EXPECT_EQ(ulozeny(), QStringLiteral("1"));
+    TFrameUpresTxt znovu;
+    znovu.SetSezSkup(QStringLiteral("TXT"));
+    znovu.Otevri();
+    znovu.SetUkazVolnyText(true);
+    znovu.SetAktObj(prohlizec->GetAktObj());
+    EXPECT_EQ(znovu.RiEdVolnyText()->toPlainText(), QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    ZavriProhlizece();
 }
 
 } // namespace
