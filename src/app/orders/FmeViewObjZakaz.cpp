@@ -2,6 +2,7 @@
 
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramUpresTxt.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
@@ -20,6 +21,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -55,6 +57,12 @@ constexpr int RoleZalohovychListu = 234;
 TKGlobInfo* GlobInfoObjZakaz()
 {
     return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+}
+
+// The program's services of objects (absent where no program runs them).
+TSluzbyObjektu* SluzbyObjednavky()
+{
+    return TAppContext::Current().Find<TSluzbyObjektu>();
 }
 
 TKUserLumra* UzivatelObjZakaz()
@@ -500,6 +508,11 @@ void TFmViewObjZakaz::VytvorZalozky()
     FTabTexty->layout()->addWidget(FPgCtrlTexty);
     QWidget* poznamky = ZalozkaObjednavky(FPgCtrlTexty, "TabShPoznamky", QStringLiteral("Poznámky"));
     FRiEdText = PoleObjednavky<TKDBRichEdit>(poznamky, DsObjekt(), "RiEdText", "TEXT_OBJCT");
+    // On the notes' own page, so shown only with it.
+    auto* pridat = new QPushButton(QStringLiteral("Přidat text"), poznamky);
+    pridat->setObjectName(QStringLiteral("BtnAddText"));
+    connect(pridat, &QPushButton::clicked, this, [this] { BtnAddTextClick(); });
+    poznamky->layout()->addWidget(pridat);
     poznamky->layout()->addWidget(FRiEdText);
     ZalozkaObjednavky(FPgCtrlTexty, "TabShUpresTexty", QStringLiteral("Upřesňující texty"));
     connect(FPgCtrlTexty, &QTabWidget::currentChanged, this, [this] { TabShDoplnTextyRefreshObsahu(); });
@@ -977,11 +990,18 @@ void TFmViewObjZakaz::QueObjektAfterPost(TDataSet* dataSet)
 {
     const bool vlozeno = std::exchange(FVkladano, false);
     const bool zmenaAktera = !vlozeno && FZmenaAktera;
+    // The base reloads the viewer, which takes the saved end as the last one.
+    const TDateTime posledniKonec = FPosledniKonec;
     TFmView::QueObjektAfterPost(dataSet);
     if (FTexty)
         FTexty->UlozText();
-    const QString konec = Hodnota("DAT_END_SMLOU");
-    FPosledniKonec = konec.isEmpty() ? 0 : Datum(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")));
+    const TDateTime konec = Datum(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")));
+    // The rows' promised dates may follow a changed end (an order without
+    // an end before has none to follow).
+    if (TSluzbyObjektu* sluzby = SluzbyObjednavky(); sluzby && posledniKonec != 0 && konec != 0 &&
+                                                     FQuery->DejPocetRadku() > 0)
+        sluzby->ZmenaKoncovehoDataObjednavky(Hodnota("ID_OBJCT"), ToQDateTime(konec), ToQDateTime(posledniKonec));
+    FPosledniKonec = konec;
     if (vlozeno) {
         NactiSouhrnPolozek();
         if (FDruh == TDruhObjednavky::Zakaznik)
@@ -1434,6 +1454,13 @@ void TFmViewObjZakaz::ActNewZalListExecute()
     }
     FObnovitZalohy = true;
     KTabShZalohyPlatbyRefreshObsahu();
+}
+
+void TFmViewObjZakaz::BtnAddTextClick()
+{
+    TField* text = FQuery->Active() ? FQuery->FindField(QStringLiteral("TEXT_OBJCT")) : nullptr;
+    if (TSluzbyObjektu* sluzby = SluzbyObjednavky(); sluzby && text)
+        sluzby->PridejTextSDatem(*FRiEdText, *text);
 }
 
 void TFmViewObjZakaz::BtnPoznamkaClick()

@@ -64,6 +64,8 @@ public:
     // revenue, 'P' the profit in per cent, 'C' the profit.
     void ResetMarze(QChar typHodnoty, const QString& text);
     void BtnPoznamkaClick();
+    // A dated block signed by the user appended to the notes.
+    void BtnAddTextClick();
     // The contract text: the order's own (editable with the order) or, while
     // it has none and is no template, its template's (read-only).
     void TabShTextSmlouvyRefreshObsahu();

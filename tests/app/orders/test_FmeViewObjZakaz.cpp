@@ -7,6 +7,7 @@
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/orders/model/KProhlizecObjednavky.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/links/FramSouvisi.h"
@@ -668,6 +669,38 @@ TEST_F(FmeViewObjZakazTest, TheAdvancesOfAnOrderAreListedAndANewOneIsMadeForIt)
     ASSERT_TRUE(objednavka);
     EXPECT_EQ(objednavka->AsString(), id);
     nova->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewObjZakazTest, AChangedEndOfAnOrderWithRowsIsOfferedToItsRows)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const QString id = Objednavka(QStringLiteral("OBDMSMBD"), {{"Mouka", 10, "Z", false, "N"}, {"Cukr", 20, "Z", false, "N"}});
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_END_SMLOU = '2027-01-10 23:59' WHERE ID_SMLOU = %1; "
+                      "UPDATE TDOKOV SET TS_DODAT_DO_DOKOV = CASE NAZEV_DOKOV WHEN 'Mouka' THEN "
+                      "timestamp '2027-01-10 23:59' ELSE timestamp '2027-01-05 12:00' END WHERE ID_OBJED_DOKOV = %1")
+           .arg(id));
+    TFmViewObjZakaz* prohlizec = Otevri(id, kzp_Editovat);
+    ASSERT_TRUE(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+    prohlizec->QueObjednavka()->FieldByName(QStringLiteral("DAT_END_SMLOU"))->SetAsDateTime(
+        QDateTime(QDate(2027, 1, 20), QTime(23, 59)));
+    // Only the rows that kept the old end follow it.
+    Zvol({1});
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(volby.size(), 1) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(volby.at(0).startsWith(QStringLiteral("Změna koncového data objednávky:"))) << volby.at(0).toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV || ' ' || to_char(TS_DODAT_DO_DOKOV, 'DD.MM.'), ',' ORDER BY "
+                      "NAZEV_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("Cukr 05.01.,Mouka 20.01."));
+    EXPECT_EQ(prohlizec->PosledniKonec(), FromQDateTime(QDateTime(QDate(2027, 1, 20), QTime(23, 59))));
+
+    // Saved again with the same end, nothing is asked.
+    prohlizec->KActQueEditObjektExecute();
+    volby.clear();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_TRUE(volby.isEmpty()) << volby.join(u'|').toStdString();
 }
 
 } // namespace
