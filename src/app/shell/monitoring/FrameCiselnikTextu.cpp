@@ -2,6 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "platform/UserInteraction.h"
 #include "visual/forms/TKForm.h"
 
 #include <QHBoxLayout>
