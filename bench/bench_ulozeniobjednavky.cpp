@@ -113,8 +113,11 @@ void AcceptedOrderSaved(benchmark::State& state)
         TFmViewObjZakaz* v = nullptr;
         // The last save is checked and its viewer freed before the next is prepared.
         const auto zavri = [&] {
-            if (v && v->QueObjekt()->State() != TDataSetState::dsBrowse)
-                state.SkipWithError("the viewer did not save the order");
+            if (v && (v->QueObjekt()->State() != TDataSetState::dsBrowse ||
+                      Value(conn, ("SELECT count(*) FROM TDOKOV JOIN TSMLOU ON ID_SMLOU = ID_OBJED_DOKOV WHERE "
+                                   "ID_SMLOU = " + orderId + " AND START_SMLOU IS NOT NULL AND UCEL_DODAVKY_DOKOV = 'PZ'")
+                                      .c_str()) != std::to_string(Radku)))
+                state.SkipWithError("the viewer did not save the order and its rows' purpose");
             delete v;
             v = nullptr;
         };
