@@ -521,6 +521,15 @@ TFmViewDokl::TFmViewDokl(QWidget* owner, const QString& kodTridy, TKWQueryTridaD
     FQueDoklad = query;
     query->setParent(this);
     SetQueObjekt(query);
+    // The free text of the texts page follows the document's edit.
+    query->AfterEdit = [this](TDataSet*) {
+        if (IRamecPrirazenychTextu* ramec = RamecTextu())
+            ramec->ZacniEditaciTextu();
+    };
+    query->AfterCancel = [this](TDataSet*) {
+        if (IRamecPrirazenychTextu* ramec = RamecTextu())
+            ramec->ZrusEditaciTextu();
+    };
     VytvorStranky();
     VytvorMenuDokladu();
 }
@@ -562,7 +571,11 @@ void TFmViewDokl::VytvorMenuDokladu()
     }
 }
 
-TFmViewDokl::~TFmViewDokl() = default;
+TFmViewDokl::~TFmViewDokl()
+{
+    FQueDoklad->AfterEdit = nullptr;
+    FQueDoklad->AfterCancel = nullptr;
+}
 
 void TFmViewDokl::VytvorStranky()
 {
@@ -666,9 +679,25 @@ QWidget* TFmViewDokl::VytvorObsahStrankyTexty(TFmViewDokl&, QWidget* page)
 void TFmViewDokl::NactiObsahStrankyTexty(TFmViewDokl& viewer, QWidget* frame, bool)
 {
     if (auto* ramec = dynamic_cast<IRamecPrirazenychTextu*>(frame)) {
-        const bool novy = viewer.QueObjekt() && viewer.QueObjekt()->State() == TDataSetState::dsInsert;
-        ramec->NastavObjekt(novy ? nullptr : viewer.GetAktObj());
+        const TDataSetState stav = viewer.QueObjekt() ? viewer.QueObjekt()->State() : TDataSetState::dsInactive;
+        ramec->NastavObjekt(stav == TDataSetState::dsInsert ? nullptr : viewer.GetAktObj());
+        // Shown first in the middle of an edit.
+        if (stav == TDataSetState::dsEdit)
+            ramec->ZacniEditaciTextu();
     }
+}
+
+IRamecPrirazenychTextu* TFmViewDokl::RamecTextu() const
+{
+    return dynamic_cast<IRamecPrirazenychTextu*>(FramePage(FTabShDoplnTexty));
+}
+
+void TFmViewDokl::QueObjektAfterPost(TDataSet* dataSet)
+{
+    // Before the base reloads the pages, which reads the stored text again.
+    if (IRamecPrirazenychTextu* ramec = RamecTextu())
+        ramec->UlozText();
+    TFmView::QueObjektAfterPost(dataSet);
 }
 
 QWidget* TFmViewDokl::VytvorObsahStrankyObsah(TFmViewDokl& viewer, QWidget* page)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class IRamecPrirazenychTextu;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -133,6 +134,9 @@ public:
     TKWQuery* QueMenaOper() const { return FQueMenaOper.get(); }
     // The frame of a page; null before the page was first shown.
     QWidget* FramePage(QWidget* page) const;
+    // The texts page's frame, null until it was first shown (or without
+    // the stock agenda).
+    IRamecPrirazenychTextu* RamecTextu() const;
     QLabel* LblStav() const { return FLblStav; }
     void SetLblStav(QLabel* label);
 
@@ -187,6 +191,8 @@ protected:
     // Another session's change of the document (an issue, a posting) is
     // read again before the pages and the state label follow it.
     void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) override;
+    // The free text of the texts page is stored with the document.
+    void QueObjektAfterPost(TDataSet* dataSet) override;
 
 private:
     struct TStranka;

@@ -2,8 +2,11 @@
 
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramUpresTxt.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -15,8 +18,12 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "platform/AppContext.h"
 #include "platform/FormatUtils.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
@@ -27,12 +34,15 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,10 +51,18 @@ namespace {
 
 const QString KodObjZakaznika = QStringLiteral("OBDMSMBZ");
 const QString SkupinyTextuObjednavky = QStringLiteral("TXT;TXD;TXP");
+// The relation of an object with its advance invoices.
+constexpr int RoleZalohovychListu = 234;
 
 TKGlobInfo* GlobInfoObjZakaz()
 {
     return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+}
+
+// The program's services of objects (absent where no program runs them).
+TSluzbyObjektu* SluzbyObjednavky()
+{
+    return TAppContext::Current().Find<TSluzbyObjektu>();
 }
 
 TKUserLumra* UzivatelObjZakaz()
@@ -169,10 +187,14 @@ TFmViewObjZakaz::TFmViewObjZakaz(QWidget* owner, const QString& kodTridy, TDruhO
     FQuery->AfterCancel = [this](TDataSet*) {
         if (FTexty)
             FTexty->ZrusEditaciTextu();
+        if (std::exchange(FZmenaRezimuObsahu, false))
+            TabShTextSmlouvyRefreshObsahu();
     };
     SetQueObjekt(FQuery);
     VytvorDetail();
     VytvorZalozky();
+    if (FTabZalohy)
+        VytvorAkceZaloh();
     resize(size().expandedTo(QSize(980, 640)));
 }
 
@@ -401,8 +423,15 @@ void TFmViewObjZakaz::VytvorDalsi(QWidget* rodic)
                                 "Zúčtováno (odečty z faktur ...)"};
         for (int i = 0; i < 4; ++i) {
             FLbZalohy[i] = HodnotaObjednavky(FTabZalohy, "LbZalohy");
-            zalohy->addWidget(new QLabel(QString::fromUtf8(popisy[i]), FTabZalohy), i, 0);
+            auto* popis = new QLabel(QString::fromUtf8(popisy[i]), FTabZalohy);
+            zalohy->addWidget(popis, i, 0);
             zalohy->addWidget(FLbZalohy[i], i, 1);
+            if (i > 0)
+                continue;
+            // The amount's caption offers what can be done with the advances.
+            popis->setObjectName(QStringLiteral("LblZalVystav"));
+            popis->setText(QStringLiteral("<a href=\"zalohy\">") + popis->text() + QStringLiteral("</a>"));
+            connect(popis, &QLabel::linkActivated, this, [this] { LblZalVystavClick(); });
         }
         static_cast<QVBoxLayout*>(FTabZalohy->layout())->addStretch(1);
     }
@@ -479,23 +508,16 @@ void TFmViewObjZakaz::VytvorZalozky()
     FTabTexty->layout()->addWidget(FPgCtrlTexty);
     QWidget* poznamky = ZalozkaObjednavky(FPgCtrlTexty, "TabShPoznamky", QStringLiteral("Poznámky"));
     FRiEdText = PoleObjednavky<TKDBRichEdit>(poznamky, DsObjekt(), "RiEdText", "TEXT_OBJCT");
+    // On the notes' own page, so shown only with it.
+    auto* pridat = new QPushButton(QStringLiteral("Přidat text"), poznamky);
+    pridat->setObjectName(QStringLiteral("BtnAddText"));
+    connect(pridat, &QPushButton::clicked, this, [this] { BtnAddTextClick(); });
+    poznamky->layout()->addWidget(pridat);
     poznamky->layout()->addWidget(FRiEdText);
     ZalozkaObjednavky(FPgCtrlTexty, "TabShUpresTexty", QStringLiteral("Upřesňující texty"));
     connect(FPgCtrlTexty, &QTabWidget::currentChanged, this, [this] { TabShDoplnTextyRefreshObsahu(); });
-    if (FDruh == TDruhObjednavky::Zakaznik) {
-        FTabTextSmlouvy = ZalozkaObjednavky(stranky, "TabShTextSmlouvy", QStringLiteral("Text smlouvy"));
-        auto* info = new QLabel(QStringLiteral("Obsah smlouvy může být uložen přímo v objektu (na této kartě) a tedy ho "
-                                               "lze editovat, jinak se smlouva odkazuje na text šablony, ze které "
-                                               "vznikla a text v tom případě editovat nelze."),
-                                FTabTextSmlouvy);
-        info->setWordWrap(true);
-        auto* vlastni = PoleObjednavky<TKDBCheckBox>(FTabTextSmlouvy, DsObjekt(), "KDBChBoxVlastniText", "VLASTNI_OBSAH_SMLOU");
-        vlastni->setText(QStringLiteral("Smlouva má vlastní editovatelný obsah nezávislý na použité šabloně"));
-        FTabTextSmlouvy->layout()->addWidget(info);
-        FTabTextSmlouvy->layout()->addWidget(vlastni);
-        FTabTextSmlouvy->layout()->addWidget(
-            PoleObjednavky<TKDBRichEdit>(FTabTextSmlouvy, DsObjekt(), "KDBRichEditObsah", "OBSAH_DOKUM"));
-    }
+    if (FDruh == TDruhObjednavky::Zakaznik)
+        VytvorTextSmlouvy(stranky);
     FZmenaZalozky = connect(stranky, &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
 }
 
@@ -555,6 +577,7 @@ void TFmViewObjZakaz::NactiDataPoZmeneObjektu()
     if (FTabKalkulace && !id.isEmpty())
         FPgCtrlDalsi->setTabVisible(FPgCtrlDalsi->indexOf(FTabKalkulace), FQuery->InfoZisky);
     FObnovitZalohy = FObnovitKalkulaci = true;
+    FZmenaRezimuObsahu = false;
     NactiSouhrnPolozek();
     NactiUdajeStrany();
     ObnovZalozku();
@@ -967,11 +990,18 @@ void TFmViewObjZakaz::QueObjektAfterPost(TDataSet* dataSet)
 {
     const bool vlozeno = std::exchange(FVkladano, false);
     const bool zmenaAktera = !vlozeno && FZmenaAktera;
+    // The base reloads the viewer, which takes the saved end as the last one.
+    const TDateTime posledniKonec = FPosledniKonec;
     TFmView::QueObjektAfterPost(dataSet);
     if (FTexty)
         FTexty->UlozText();
-    const QString konec = Hodnota("DAT_END_SMLOU");
-    FPosledniKonec = konec.isEmpty() ? 0 : Datum(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")));
+    const TDateTime konec = Datum(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")));
+    // The rows' promised dates may follow a changed end (an order without
+    // an end before has none to follow).
+    if (TSluzbyObjektu* sluzby = SluzbyObjednavky(); sluzby && posledniKonec != 0 && konec != 0 &&
+                                                     FQuery->DejPocetRadku() > 0)
+        sluzby->ZmenaKoncovehoDataObjednavky(Hodnota("ID_OBJCT"), ToQDateTime(konec), ToQDateTime(posledniKonec));
+    FPosledniKonec = konec;
     if (vlozeno) {
         NactiSouhrnPolozek();
         if (FDruh == TDruhObjednavky::Zakaznik)
@@ -1086,6 +1116,8 @@ void TFmViewObjZakaz::ObnovZalozku()
         TabShRekapRefreshObsahu();
     else if (stranka == FTabTexty)
         TabShDoplnTextyRefreshObsahu();
+    else if (stranka && stranka == FTabTextSmlouvy)
+        TabShTextSmlouvyRefreshObsahu();
     else if (stranka == TabShDetail()) {
         if (FPgCtrlDalsi->currentWidget() == FTabZalohy)
             KTabShZalohyPlatbyRefreshObsahu();
@@ -1242,6 +1274,193 @@ void TFmViewObjZakaz::ResetMarze(QChar typHodnoty, const QString& text)
     }
     FObnovitKalkulaci = true;
     KTabShKalkulaceRefreshObsahu();
+}
+
+// ---- Contract text --------------------------------------------------------------------
+
+void TFmViewObjZakaz::VytvorTextSmlouvy(QTabWidget* stranky)
+{
+    FTabTextSmlouvy = ZalozkaObjednavky(stranky, "TabShTextSmlouvy", QStringLiteral("Text smlouvy"));
+    auto* info = new QLabel(QStringLiteral("Obsah smlouvy může být uložen přímo v objektu (na této kartě) a tedy ho "
+                                           "lze editovat, jinak se smlouva odkazuje na text šablony, ze které "
+                                           "vznikla a text v tom případě editovat nelze."),
+                            FTabTextSmlouvy);
+    info->setWordWrap(true);
+    auto* vlastni = PoleObjednavky<TKDBCheckBox>(FTabTextSmlouvy, DsObjekt(), "KDBChBoxVlastniText", "VLASTNI_OBSAH_SMLOU");
+    vlastni->setText(QStringLiteral("Smlouva má vlastní editovatelný obsah nezávislý na použité šabloně"));
+    connect(vlastni, &QCheckBox::clicked, this, [this](bool zaskrtnuto) { KDBChBoxVlastniTextClick(zaskrtnuto); });
+    FChBoxVlastni = vlastni;
+    FRichObsah = PoleObjednavky<TKDBRichEdit>(FTabTextSmlouvy, DsObjekt(), "KDBRichEditObsah", "OBSAH_DOKUM");
+    FTabTextSmlouvy->layout()->addWidget(info);
+    FTabTextSmlouvy->layout()->addWidget(vlastni);
+    FTabTextSmlouvy->layout()->addWidget(FRichObsah);
+    FQueTextSablo = std::make_unique<TKWQuery>();
+    FQueTextSablo->setObjectName(QStringLiteral("QueTextSablo"));
+    FQueTextSablo->SetConnection(&SpojeniObjednavky());
+    FQueTextSablo->SetCommandText(SqlTextuSablony);
+    FDsTextSablo = std::make_unique<TDataSource>();
+    FDsTextSablo->SetDataSet(FQueTextSablo.get());
+}
+
+bool TFmViewObjZakaz::JeSablona() const
+{
+    const TField* f = FQuery->Active() ? FQuery->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
+    return f && !f->IsNull() && f->AsBoolean();
+}
+
+void TFmViewObjZakaz::TabShTextSmlouvyRefreshObsahu()
+{
+    if (!FRichObsah)
+        return;
+    const TField* f = FQuery->Active() ? FQuery->FindField(QStringLiteral("VLASTNI_OBSAH_SMLOU")) : nullptr;
+    NastavZdrojObsahu(f && !f->IsNull() && f->AsBoolean());
+}
+
+void TFmViewObjZakaz::NastavZdrojObsahu(bool vlastni)
+{
+    if (!FRichObsah)
+        return;
+    // Unbound first: a link moved between two open datasets would keep the
+    // field of the first.
+    FRichObsah->SetDataSource(nullptr);
+    try {
+        if (vlastni || JeSablona()) {
+            FQueTextSablo->Close();
+            FRichObsah->SetDataSource(DsObjekt());
+            FRichObsah->SetReadOnly(false);
+            return;
+        }
+        OtevriTextSablony();
+        FRichObsah->SetDataSource(FDsTextSablo.get());
+        FRichObsah->SetReadOnly(true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NastavZdrojObsahu"));
+    }
+}
+
+void TFmViewObjZakaz::OtevriTextSablony()
+{
+    const QString sablona = Hodnota("ID_SABLO_OBJCT");
+    TParam* parametr = FQueTextSablo->ParamByName(QStringLiteral("ParIdSablo"));
+    if (FQueTextSablo->Active() && parametr->AsString() == sablona)
+        return;
+    FQueTextSablo->Close();
+    if (sablona.isEmpty())
+        parametr->Clear();
+    else
+        parametr->SetValue(sablona.toLongLong());
+    FQueTextSablo->Open();
+}
+
+void TFmViewObjZakaz::KDBChBoxVlastniTextClick(bool zaskrtnuto)
+{
+    if (!Edituje() || JeSablona())
+        return;
+    TField* obsah = FQuery->FindField(QStringLiteral("OBSAH_DOKUM"));
+    if (!obsah)
+        return;
+    try {
+        if (zaskrtnuto) {
+            // The own text starts as the template's.
+            OtevriTextSablony();
+            const TField* sablona = FQueTextSablo->IsEmpty() ? nullptr : FQueTextSablo->FindField(QStringLiteral("OBSAH_DOKUM"));
+            if (sablona && !sablona->IsNull())
+                obsah->SetValue(sablona->Value());
+            else
+                obsah->Clear();
+        } else {
+            obsah->Clear();
+        }
+        FZmenaRezimuObsahu = true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBChBoxVlastniTextClick"));
+    }
+    NastavZdrojObsahu(zaskrtnuto);
+}
+
+// ---- Advances -----------------------------------------------------------------------------
+
+QString TFmViewObjZakaz::TridaZaloh() const
+{
+    return FDruh == TDruhObjednavky::Zakaznik ? QStringLiteral("OBDOZLVY") : QStringLiteral("OBDOZLPR");
+}
+
+void TFmViewObjZakaz::VytvorAkceZaloh()
+{
+    FActUkazZalListy = new QAction(QStringLiteral("Seznam souvisejících zálohových listů"), this);
+    FActUkazZalListy->setObjectName(QStringLiteral("ActUkazZalListy"));
+    FActUkazZalListy->setToolTip(FDruh == TDruhObjednavky::Zakaznik
+                                     ? QStringLiteral("Zobrazit seznam souvisejících zálohových listů")
+                                     : QStringLiteral("Zobrazit seznam zálohových listů, souvisejících s touto objednávkou"));
+    connect(FActUkazZalListy, &QAction::triggered, this, [this] { ActUkazZalListyExecute(); });
+    FActNewZalList = new QAction(QStringLiteral("Nový zálohový list"), this);
+    FActNewZalList->setObjectName(QStringLiteral("ActNewZalList"));
+    FActNewZalList->setToolTip(QStringLiteral("Vytvořit nový zálohový list související s touto objednávkou"));
+    connect(FActNewZalList, &QAction::triggered, this, [this] { ActNewZalListExecute(); });
+    FPopZalohy = new QMenu(FTabZalohy);
+    FPopZalohy->setObjectName(QStringLiteral("KXPopMnZalohy"));
+    FPopZalohy->addAction(FActUkazZalListy);
+    FPopZalohy->addAction(FActNewZalList);
+    FTabZalohy->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FTabZalohy, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& misto) { FPopZalohy->popup(FTabZalohy->mapToGlobal(misto)); });
+}
+
+void TFmViewObjZakaz::LblZalVystavClick()
+{
+    FPopZalohy->popup(QCursor::pos());
+}
+
+void TFmViewObjZakaz::ActUkazZalListyExecute()
+{
+    if (!TabShSouvisi())
+        return;
+    PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
+    IFrameSouvisi* souvisi = FrameSouvisi();
+    if (!souvisi)
+        return;
+    souvisi->VyberTridu(TridaZaloh());
+    // Every link that is valid, whatever its urgency.
+    souvisi->SetNalehavost(QStringLiteral("2"));
+    souvisi->SetTypVazby(RoleZalohovychListu);
+    souvisi->RefreshSeznam();
+}
+
+void TFmViewObjZakaz::ActNewZalListExecute()
+{
+    if (IdObjektu().isEmpty())
+        return;
+    if (FDruh != TDruhObjednavky::Zakaznik) {
+        NovySouvisejici(TridaZaloh(), RoleZalohovychListu);
+        return;
+    }
+    // The customer's advance comes from a template and is waited for, so
+    // that the page shows it.
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(TridaZaloh());
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_ZeSablony);
+    zadost.SetMasterObjekt(GetAktObj());
+    TKVazba vazba;
+    vazba.SetIdTypu(RoleZalohovychListu);
+    vazba.SetStabilni(true);
+    zadost.SetVazba(&vazba);
+    try {
+        if (IViewObjct* prohlizec = CreateProhlizec(this, zadost))
+            prohlizec->ShowProhlizec(true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNewZalListExecute"));
+    }
+    FObnovitZalohy = true;
+    KTabShZalohyPlatbyRefreshObsahu();
+}
+
+void TFmViewObjZakaz::BtnAddTextClick()
+{
+    TField* text = FQuery->Active() ? FQuery->FindField(QStringLiteral("TEXT_OBJCT")) : nullptr;
+    if (TSluzbyObjektu* sluzby = SluzbyObjednavky(); sluzby && text)
+        sluzby->PridejTextSDatem(*FRiEdText, *text);
 }
 
 void TFmViewObjZakaz::BtnPoznamkaClick()

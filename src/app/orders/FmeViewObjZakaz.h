@@ -5,17 +5,21 @@
 
 #include <QString>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
+class TDataSource;
 class TFrameObjDlRekapitulace;
 class TFrameObsahDokov;
 class TFrameUpresTxt;
 class TKDBRichEdit;
 class TKEditObjekt;
 class TKRadioButtonDialog;
+class TKWQuery;
 class TKWQueryTridaDodavka;
 
 // "Prohlížeč objednávky od zákazníka" (OBDMSMBZ, also an offer before it
@@ -60,6 +64,18 @@ public:
     // revenue, 'P' the profit in per cent, 'C' the profit.
     void ResetMarze(QChar typHodnoty, const QString& text);
     void BtnPoznamkaClick();
+    // A dated block signed by the user appended to the notes.
+    void BtnAddTextClick();
+    // The contract text: the order's own (editable with the order) or, while
+    // it has none and is no template, its template's (read-only).
+    void TabShTextSmlouvyRefreshObsahu();
+    void NastavZdrojObsahu(bool vlastni);
+    void KDBChBoxVlastniTextClick(bool zaskrtnuto);
+    // The advance invoices of the order: listed on the related-objects page,
+    // a new one made for the order (the customer order waits for it).
+    void ActUkazZalListyExecute();
+    void ActNewZalListExecute();
+    void LblZalVystavClick();
 
     // The dialogs the viewer keeps (null before their first use).
     TKRadioButtonDialog* DialogPostupu() const { return FDialogPostupu.get(); }
@@ -91,6 +107,12 @@ public:
     QLineEdit* EdZiskKalk() const { return FEdZisk; }
     QLabel* LbKalk(int i) const { return FLbKalk[i]; }
     QWidget* BtnPoznamka() const { return FBtnPoznamka; }
+    TKDBRichEdit* RichEditObsah() const { return FRichObsah; }
+    QCheckBox* ChBoxVlastniText() const { return FChBoxVlastni; }
+    TKWQuery* QueTextSablo() const { return FQueTextSablo.get(); }
+    QAction* ActUkazZalListy() const { return FActUkazZalListy; }
+    QAction* ActNewZalList() const { return FActNewZalList; }
+    QMenu* PopMnZalohy() const { return FPopZalohy; }
     QString TitulekPrijemce() const;
     TDateTime PosledniKonec() const { return FPosledniKonec; }
 
@@ -115,6 +137,11 @@ private:
     void ObnovZalozku();
     void ObnovTitulekPrijemce();
     void NastavVychoziUcel();
+    void VytvorTextSmlouvy(QTabWidget* stranky);
+    void VytvorAkceZaloh();
+    void OtevriTextSablony();
+    bool JeSablona() const;
+    QString TridaZaloh() const;
 
     bool Zmeneno(const char* pole) const;
     QString Hodnota(const char* pole) const;
@@ -185,5 +212,15 @@ private:
     QLabel* FLbKalk[5] = {};
     QWidget* FBtnPoznamka = nullptr;
     TKDBRichEdit* FRiEdText = nullptr;
+    TKDBRichEdit* FRichObsah = nullptr;
+    QCheckBox* FChBoxVlastni = nullptr;
+    std::unique_ptr<TKWQuery> FQueTextSablo;
+    std::unique_ptr<TDataSource> FDsTextSablo;
+    // Set by the own-content box in an edit, so that a cancel shows the
+    // source the record returns to.
+    bool FZmenaRezimuObsahu = false;
+    QAction* FActUkazZalListy = nullptr;
+    QAction* FActNewZalList = nullptr;
+    QMenu* FPopZalohy = nullptr;
     QMetaObject::Connection FZmenaZalozky;
 };

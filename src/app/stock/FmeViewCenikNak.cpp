@@ -6,6 +6,7 @@
 #include "app/stock/model/KCenikNak.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"

@@ -165,6 +165,7 @@ IRamecPrirazenychTextu* TFrameUpresTxt::VytvorNaStrance(QWidget* stranka, const 
         rozvrh->addWidget(ramec);
     ramec->SetSezSkup(skupiny);
     ramec->Otevri();
+    ramec->SetUkazVolnyText(true);
     ramec->SetPrirazPovol(true);
     return ramec;
 }

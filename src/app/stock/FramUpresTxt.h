@@ -29,7 +29,7 @@ public:
     ~TFrameUpresTxt() override;
 
     // The frame a viewer of another agenda asks the shell for: opened for
-    // the groups, assignment allowed.
+    // the groups, assignment allowed, the free text shown.
     static IRamecPrirazenychTextu* VytvorNaStrance(QWidget* stranka, const QString& skupiny);
     QWidget* Widget() override { return this; }
     void NastavObjekt(const TKDatObjekt* objekt) override { SetAktObj(objekt); }
@@ -49,9 +49,9 @@ public:
     std::function<void(bool)> OnNahraditPolozky;
 
     void Otevri();
-    void ZacniEditaciTextu();
-    void ZrusEditaciTextu();
-    void UlozText();
+    void ZacniEditaciTextu() override;
+    void ZrusEditaciTextu() override;
+    void UlozText() override;
     void NactiFormProperty(TKIniFile* ini);
     void UlozFormProperty(TKIniFile* ini);
 

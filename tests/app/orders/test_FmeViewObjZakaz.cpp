@@ -2,13 +2,19 @@
 // window, and the customer, supplier and production order viewers over the
 // demonstration branch (new orders, the save's checks and what a refused
 // save leaves on the server, the summary, the calculation, the follow-ups).
+#include "app/documents/RegistrujDoklady.h"
 #include "app/orders/FmeViewObjVyrob.h"
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/orders/model/KProhlizecObjednavky.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
@@ -16,11 +22,15 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPanely.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
 #include <deque>
@@ -557,6 +567,140 @@ TEST_F(FmeViewObjZakazTest, SupplierAndProductionOrdersHaveTheirOwnDefaultsAndNo
         << volby.at(0).toStdString();
     EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV, ',') FROM TDOKOV WHERE ID_OBJED_DOKOV = $1", {id.toLongLong()}),
               QStringLiteral("Dort"));
+}
+
+TEST_F(FmeViewObjZakazTest, TheContractTextIsTheTemplatesUntilTheOrderTakesItsOwn)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString sablona = Objednavka(QStringLiteral("OBDMSMBZ"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                      "UPDATE TDOKUM SET OBSAH_DOKUM = convert_to('Kupní smlouva podle šablony', 'UTF8') "
+                      "WHERE ID_DOKUM = %1")
+           .arg(sablona));
+    const QString id = Objednavka(QStringLiteral("OBDMSMBZ"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(sablona, id));
+    TFmViewObjZakaz* prohlizec = Otevri(id);
+    ASSERT_TRUE(prohlizec && test::WaitUntil([&] { return prohlizec->Inicializovan(); }))
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrlObjekt()->setCurrentWidget(prohlizec->TabShTextSmlouvy());
+    TKDBRichEdit* text = prohlizec->RichEditObsah();
+    const QString textSablony = QStringLiteral("Kupní smlouva podle šablony");
+    EXPECT_EQ(text->toPlainText(), textSablony);
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(text->isReadOnly()) << "the template's text is not the order's to change";
+
+    // Ticked, the order's own text starts as the template's; a cancel
+    // returns to the template.
+    prohlizec->ChBoxVlastniText()->click();
+    EXPECT_FALSE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), textSablony);
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), textSablony);
+    EXPECT_TRUE(prohlizec->QueTextSablo()->Active());
+
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->ChBoxVlastniText()->click();
+    text->setPlainText(QStringLiteral("Smlouva o dodavce dortu"));
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Objednávka s vlastní smlouvou")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT VLASTNI_OBSAH_SMLOU::text || ' ' || (position('Smlouva o dodavce dortu' IN "
+                      "convert_from(OBSAH_DOKUM, 'UTF8')) > 0)::text FROM TSMLOU JOIN TDOKUM ON ID_DOKUM = ID_SMLOU "
+                      "WHERE ID_SMLOU = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("true true"));
+    EXPECT_FALSE(prohlizec->QueTextSablo()->Active()) << "an own text needs no template";
+
+    // Unticked, the own text goes and the template's shows again.
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->ChBoxVlastniText()->click();
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), textSablony);
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Objednávka se smlouvou šablony")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT VLASTNI_OBSAH_SMLOU::text || ' ' || (coalesce(length(OBSAH_DOKUM), 0) = 0)::text FROM TSMLOU "
+                      "JOIN TDOKUM ON ID_DOKUM = ID_SMLOU WHERE ID_SMLOU = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("false true"));
+}
+
+TEST_F(FmeViewObjZakazTest, TheAdvancesOfAnOrderAreListedAndANewOneIsMadeForIt)
+{
+    RegistrujDoklady();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = Objednavka(QStringLiteral("OBDMSMBD"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1").arg(id));
+    const QString zaloha = NovyObjekt(QStringLiteral("OBDOZLPR"), QStringLiteral("Záloha na mouku"));
+    Vazba(234, id, zaloha);
+    // Another kind of link to the order stays out of the list.
+    NovyObjekt(QStringLiteral("OBDOZLPR"), QStringLiteral("Záloha jinak spojená"));
+    Vazba(165, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Mlýn s.r.o.")), id);
+    TFmViewObjZakaz* prohlizec = Otevri(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->PopMnZalohy());
+    EXPECT_EQ(prohlizec->PopMnZalohy()->actions(),
+              (QList<QAction*>{prohlizec->ActUkazZalListy(), prohlizec->ActNewZalList()}));
+
+    prohlizec->ActUkazZalListy()->trigger();
+    EXPECT_EQ(prohlizec->PgCtrlObjekt()->currentWidget(), prohlizec->TabShSouvisi());
+    auto* souvisi = prohlizec->FrameSouvisi() ? dynamic_cast<TFrameSouvisi*>(prohlizec->FrameSouvisi()->Ramec()) : nullptr;
+    ASSERT_TRUE(souvisi);
+    QStringList nazvy;
+    TKWQuerySezDO* seznam = souvisi->GetQueSeznamDO();
+    ASSERT_TRUE(test::WaitUntil([&] { return seznam->Active(); }));
+    for (seznam->First(); !seznam->Eof(); seznam->Next())
+        nazvy << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    EXPECT_EQ(nazvy, QStringList{QStringLiteral("Záloha na mouku")});
+
+    // The supplier's new advance opens beside the order, made for it.
+    prohlizec->ActNewZalList()->trigger();
+    TFmView* nova = nullptr;
+    test::WaitUntil([&] {
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TFmView*>(okno); v && v != prohlizec && v->QueObjekt() &&
+                                                          v->QueObjekt()->State() == TDataSetState::dsInsert)
+                nova = v;
+        return nova != nullptr;
+    });
+    ASSERT_TRUE(nova && test::WaitUntil([&] { return nova->Inicializovan(); })) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(nova->QueObjekt()->GetKodTridy().startsWith(QLatin1String("OBDOZLPR")));
+    const TField* objednavka = nova->QueObjekt()->FindField(QStringLiteral("ID_SMLOU_ZALIS"));
+    ASSERT_TRUE(objednavka);
+    EXPECT_EQ(objednavka->AsString(), id);
+    nova->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewObjZakazTest, AChangedEndOfAnOrderWithRowsIsOfferedToItsRows)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const QString id = Objednavka(QStringLiteral("OBDMSMBD"), {{"Mouka", 10, "Z", false, "N"}, {"Cukr", 20, "Z", false, "N"}});
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_END_SMLOU = '2027-01-10 23:59' WHERE ID_SMLOU = %1; "
+                      "UPDATE TDOKOV SET TS_DODAT_DO_DOKOV = CASE NAZEV_DOKOV WHEN 'Mouka' THEN "
+                      "timestamp '2027-01-10 23:59' ELSE timestamp '2027-01-05 12:00' END WHERE ID_OBJED_DOKOV = %1")
+           .arg(id));
+    TFmViewObjZakaz* prohlizec = Otevri(id, kzp_Editovat);
+    ASSERT_TRUE(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+    prohlizec->QueObjednavka()->FieldByName(QStringLiteral("DAT_END_SMLOU"))->SetAsDateTime(
+        QDateTime(QDate(2027, 1, 20), QTime(23, 59)));
+    // Only the rows that kept the old end follow it.
+    Zvol({1});
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(volby.size(), 1) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(volby.at(0).startsWith(QStringLiteral("Změna koncového data objednávky:"))) << volby.at(0).toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV || ' ' || to_char(TS_DODAT_DO_DOKOV, 'DD.MM.'), ',' ORDER BY "
+                      "NAZEV_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("Cukr 05.01.,Mouka 20.01."));
+    EXPECT_EQ(prohlizec->PosledniKonec(), FromQDateTime(QDateTime(QDate(2027, 1, 20), QTime(23, 59))));
+
+    // Saved again with the same end, nothing is asked.
+    prohlizec->KActQueEditObjektExecute();
+    volby.clear();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_TRUE(volby.isEmpty()) << volby.join(u'|').toStdString();
 }
 
 } // namespace

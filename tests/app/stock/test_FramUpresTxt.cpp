@@ -2,15 +2,24 @@
 // the demonstration branch: assigning, removing and renumbering, moves
 // within a group only, the client language, the free text, and the
 // server's refusal of who may not change the object.
+#include "app/documents/FmeViewDokl.h"
+#include "app/documents/RegistrujDoklady.h"
+#include "app/shell/monitoring/FrameCiselnikTextu.h"
+#include "app/shell/monitoring/KCiselnikTextu.h"
 #include "app/stock/FramUpresTxt.h"
+#include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUpresTxt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/TKRichEdit.h"
+#include "visual/forms/TKForm.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -211,6 +220,145 @@ TEST_F(FramUpresTxtTest, OnlyWhoMayChangeTheObjectAssignsTexts)
     EXPECT_ANY_THROW(TKUpresTxt::Prirad(Session(), id, text));
     EXPECT_NO_THROW(TKUpresTxt::Vyrad(Session(), id, {QStringLiteral("TXT"), QStringLiteral("DEKUJEME")}, {}));
     EXPECT_EQ(NaServeru(), QStringLiteral("TXT DEKUJEME 1")) << "the server kept the owner's texts";
+}
+
+TEST_F(FramUpresTxtTest, TheDocumentViewersTextsPageKeepsTheFreeTextWithTheDocumentsEdit)
+{
+    RegistrujDoklady();
+    RegistrujSklad();
+    const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura s volným textem"));
+    // The pairing part the invoice's viewer saves with it.
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, FORMA_UHR_PARDO) VALUES (%1, '149', 'UC') "
+                      "ON CONFLICT (ID_PARDO) DO NOTHING")
+           .arg(faktura));
+    GlobAkce().OtevriProhlizecId(faktura, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewDokl*>(Prohlizec(faktura));
+    ASSERT_TRUE(prohlizec && test::WaitUntil([&] { return prohlizec->Inicializovan(); }))
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoplnTexty());
+    auto* texty = prohlizec->TabShDoplnTexty()->findChild<TFrameUpresTxt*>();
+    ASSERT_TRUE(texty);
+    EXPECT_TRUE(texty->UkazVolnyText());
+    TKRichEdit* volny = texty->RiEdVolnyText();
+    EXPECT_TRUE(volny->isReadOnly()) << "the free text waits for the document's edit";
+
+    const auto ulozeny = [&] {
+        return Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTD'",
+                       {faktura.toLongLong()});
+    };
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_FALSE(volny->isReadOnly()) << Zpravy().join(u'\n').toStdString();
+    volny->setPlainText(QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(volny->isReadOnly());
+    EXPECT_TRUE(volny->toPlainText().isEmpty()) << "a cancelled edit keeps no free text";
+    EXPECT_EQ(ulozeny(), QStringLiteral("0"));
+
+    prohlizec->KActQueEditObjektExecute();
+    volny->setPlainText(QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(volny->isReadOnly());
+    EXPECT_EQ(ulozeny(), QStringLiteral("1"));
+    TFrameUpresTxt znovu;
+    znovu.SetSezSkup(QStringLiteral("TXT"));
+    znovu.Otevri();
+    znovu.SetUkazVolnyText(true);
+    znovu.SetAktObj(prohlizec->GetAktObj());
+    EXPECT_EQ(znovu.RiEdVolnyText()->toPlainText(), QStringLiteral("Zboží zůstává do úplného zaplacení majetkem prodávajícího."));
+    ZavriProhlizece();
+}
+
+TEST(KCiselnikTextu, ATextIsStoredOnlyWithItsWholeKeyInAKeptGroupAndOnce)
+{
+    const std::vector<TKTextZpravy> ostatni = {{QStringLiteral("TXT"), QStringLiteral("DEKUJEME"), QStringLiteral("CSY"), {}}};
+    struct Pripad {
+        TKTextZpravy Text;
+        QString Chyba;
+    };
+    const Pripad pripady[] = {
+        {{QStringLiteral("TXD"), QStringLiteral("NOVY"), QStringLiteral("CSY"), QStringLiteral("Nový")}, {}},
+        {{QStringLiteral("TXT"), QStringLiteral(" "), QStringLiteral("CSY"), {}},
+         QStringLiteral("Text musí mít vyplněnu skupinu, kód i jazyk.")},
+        {{QStringLiteral("ERR"), QStringLiteral("NOVY"), QStringLiteral("CSY"), {}},
+         QStringLiteral("Skupina textu musí být jedna z: TXT, TXD, TXP.")},
+        {{QStringLiteral("txt"), QStringLiteral("DEKUJEME"), QStringLiteral("csy"), {}},
+         QStringLiteral("Text txt/DEKUJEME/csy už v číselníku je.")},
+        // Another language of the same entry is a text of its own.
+        {{QStringLiteral("TXT"), QStringLiteral("DEKUJEME"), QStringLiteral("ENU"), {}}, {}},
+    };
+    const QStringList skupiny = {QStringLiteral("TXT"), QStringLiteral("TXD"), QStringLiteral("TXP")};
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(ChybaTextu(p.Text, skupiny, ostatni), p.Chyba) << p.Text.Subsystem.toStdString();
+    EXPECT_EQ(ChybaTextu({QStringLiteral("ERR"), QStringLiteral("X"), QStringLiteral("CSY"), {}}, {}, ostatni), QString())
+        << "no kept groups: any group";
+}
+
+TEST_F(FramUpresTxtTest, TheCatalogueEditedFromTheFrameAsksBeforeItClosesWithEditsWaiting)
+{
+    const auto naServeru = [](const char* kod) {
+        return Hodnota("SELECT coalesce(string_agg(LANG_LANGS_MSGTX || ':' || TEXT_MSGTX, ','), '') FROM TMSGTX "
+                       "WHERE SUBSYS_EXCPT_MSGTX = 'TXT' AND EXCODE_EXCPT_MSGTX = $1",
+                       {QString::fromLatin1(kod)});
+    };
+    Pg(QStringLiteral("INSERT INTO TEXCPT (SUBSYS_EXCPT, EXCODE_EXCPT) VALUES ('TXT', 'ODEBRAT'), ('TXT', 'ZMENIT'); "
+                      "INSERT INTO TMSGTX (SUBSYS_EXCPT_MSGTX, EXCODE_EXCPT_MSGTX, TEXT_MSGTX) "
+                      "VALUES ('TXT', 'ODEBRAT', 'Zastaralý text'), ('TXT', 'ZMENIT', 'Děkujeme.')"));
+    // In the window of "Úprava číselníku": a new text, a changed one and a
+    // removed one, left unsaved; the close asks and Yes stores them.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        auto* c = okno.findChild<TFrameCiselnikTextu*>();
+        ASSERT_TRUE(c && c->LzeMenit() && c->BtnNovy()->isVisibleTo(c));
+        QTableWidget* g = c->Seznam();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (g->item(r, 1)->text() == QLatin1String("ZMENIT"))
+                g->item(r, 3)->setText(QStringLiteral("Děkujeme za objednávku a těšíme se na další."));
+            if (g->item(r, 1)->text() == QLatin1String("ODEBRAT"))
+                g->setCurrentCell(r, 0);
+        }
+        c->OdeberText();
+        c->NovyText();
+        const int r = g->rowCount() - 1;
+        g->item(r, 1)->setText(QStringLiteral("DODANI"));
+        g->item(r, 3)->setText(QStringLiteral("Dodání do pěti pracovních dnů."));
+        EXPECT_TRUE(c->BtnUlozit()->isEnabled());
+    };
+    runner->Odpovez(mrOk);
+    dialog->OdpovedetVarovanim = true;
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    ramec->BtnNovyTxtClick();
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("neuložené změny"))) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(naServeru("DODANI"), QStringLiteral("CSY:Dodání do pěti pracovních dnů."));
+    EXPECT_EQ(naServeru("ZMENIT"), QStringLiteral("CSY:Děkujeme za objednávku a těšíme se na další."));
+    EXPECT_EQ(naServeru("ODEBRAT"), QString());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TEXCPT WHERE SUBSYS_EXCPT = 'TXT' AND EXCODE_EXCPT = 'ODEBRAT'"),
+              QStringLiteral("0"))
+        << "the entry went with its last text";
+    bool nabizi = false;
+    for (const TKUpresText& t : ramec->Katalog())
+        nabizi = nabizi || t.Kod == QLatin1String("DODANI");
+    EXPECT_TRUE(nabizi) << "the frame offers the new text once the catalogue closed";
+
+    // Without the right the catalogue only shows, and the server keeps it so.
+    const QString heslo = QStringLiteral("Texty-Katalog-Ctenar-1");
+    Prihlas(Demo->CreateUser(QStringLiteral("katalog_ctenar"), heslo), heslo);
+    TKForm okno;
+    auto* c = new TFrameCiselnikTextu(&okno);
+    c->NastavFiltr({QStringLiteral("TXT")});
+    c->Pripojit();
+    EXPECT_FALSE(c->LzeMenit());
+    EXPECT_FALSE(c->BtnNovy()->isVisibleTo(c));
+    EXPECT_TRUE(c->MuzeZavrit());
+    TKZmenyTextu zmena;
+    zmena.Zmenene.push_back({QStringLiteral("TXT"), QStringLiteral("DODANI"), QStringLiteral("CSY"), QStringLiteral("Cizí")});
+    EXPECT_ANY_THROW(UlozZmenyTextu(Session(), zmena));
+    TKZmenyTextu novy;
+    novy.Nove.push_back({QStringLiteral("TXT"), QStringLiteral("CIZI"), QStringLiteral("CSY"), QStringLiteral("Cizí")});
+    EXPECT_ANY_THROW(UlozZmenyTextu(Session(), novy));
+    EXPECT_EQ(naServeru("DODANI"), QStringLiteral("CSY:Dodání do pěti pracovních dnů."));
+    EXPECT_EQ(naServeru("CIZI"), QString());
+    c->Odpojit();
 }
 
 } // namespace

@@ -200,6 +200,8 @@ void ResetujMarzi(TKSQLConnection& session, const QString& idObjednavky, Currenc
     proc->Execute();
 }
 
+const QString SqlTextuSablony = QStringLiteral("select OBSAH_DOKUM from TDOKUM where ID_DOKUM=:>ParIdSablo");
+
 TKDotaz DotazZaloh(const QString& idObjednavky)
 {
     return {QStringLiteral("SELECT coalesce(SUM(Dej_Cast_ZL_Parov(ID_ZALPR, 'P')), 0) AS Pozad, "

@@ -112,6 +112,8 @@ TVolbaDialogu VolbaResetuMarze(const QString& ulozenaMetoda);
 void ResetujMarzi(TKSQLConnection& session, const QString& idObjednavky, Currency hodnota, QChar typHodnoty,
                   const QString& metoda);
 
+// The contract text of the order's template (parameter ParIdSablo).
+extern const QString SqlTextuSablony;
 // The advances of an order: asked, paid, left to settle.
 TKDotaz DotazZaloh(const QString& idObjednavky);
 

@@ -84,6 +84,12 @@ public:
     virtual QWidget* Widget() = 0;
     // Null for no object (a new one not saved yet).
     virtual void NastavObjekt(const TKDatObjekt* objekt) = 0;
+    // The free text follows the host's edit: it becomes writable when the
+    // host starts one, is read again on a cancel and stored after the
+    // host's save.
+    virtual void ZacniEditaciTextu() = 0;
+    virtual void ZrusEditaciTextu() = 0;
+    virtual void UlozText() = 0;
 };
 
 // The five registries through which the agenda folders plug into the shell
