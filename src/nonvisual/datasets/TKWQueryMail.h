@@ -57,6 +57,7 @@ public:
     void PripojFieldy(bool init) override;
     void NastavReadOnlyFieldu(quint8 stav) override;
     void RefrAktObj() override;
+    void Post() override;
 
     QString DejAdrOdes();
     void SetAdrOdes(const QString& adresa);
@@ -159,6 +160,16 @@ private:
     TSeznamAdresatu FAdresati;
     TKSeznamPopisek FPopisky;
     bool FSestavuje = false;
+    // A post refreshes the row twice (its state change and its resync):
+    // the mail's own properties are read once, after the post.
+    bool FNacteniOdlozeno = false;
+    bool FNacteniCeka = false;
+    // The post wrote the addressees as they are held: its reload keeps them.
+    bool FAdresatiUlozeni = false;
+    // The sending window as the server holds it (none: 0), so that a post
+    // writes it only when it changed.
+    TDateTime FUlozenyZacatek = 0;
+    TDateTime FUlozenyKonec = 0;
     std::optional<TKCertifikat> FCertifikatPodpisu;
     QString FHesloPodpisu;
     QStringList FDuveryhodnePodpisu;
