@@ -18,6 +18,8 @@
 #include "platform/data/TParams.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <utility>
 #include <vector>
 
@@ -115,7 +117,7 @@ void TKWQueryMail::PripojFieldy(bool init)
 void TKWQueryMail::RefrAktObj()
 {
     TKWQueryKomunikace::RefrAktObj();
-    if (ComponentState().testFlag(csDestroying))
+    if (ComponentState().testFlag(csDestroying) || FVlastnostiPlati)
         return;
     if (FNacteniOdlozeno)
         FNacteniCeka = true;
@@ -127,12 +129,10 @@ void TKWQueryMail::Post()
 {
     FNacteniOdlozeno = true;
     FNacteniCeka = false;
-    FAdresatiUlozeni = false;
     try {
         TKWQueryKomunikace::Post();
     } catch (...) {
         FNacteniOdlozeno = false;
-        FAdresatiUlozeni = false;
         // A post that fails once the row is saved still shows the saved
         // mail's properties; the post's own error is the one reported.
         if (std::exchange(FNacteniCeka, false))
@@ -143,9 +143,23 @@ void TKWQueryMail::Post()
         throw;
     }
     FNacteniOdlozeno = false;
-    if (std::exchange(FNacteniCeka, false))
+    if (std::exchange(FNacteniCeka, false)) {
+        FDrzetAdresaty = true;
+        const auto konec = qScopeGuard([this] { FDrzetAdresaty = false; });
         NaplnPrivateProperty();
-    FAdresatiUlozeni = false;
+    }
+}
+
+void TKWQueryMail::EditBezNacteni()
+{
+    const QScopedValueRollback plati(FVlastnostiPlati, true);
+    Edit();
+}
+
+void TKWQueryMail::PostBezNacteni()
+{
+    const QScopedValueRollback plati(FVlastnostiPlati, true);
+    Post();
 }
 
 void TKWQueryMail::DoAfterClose()
@@ -418,7 +432,8 @@ void TKWQueryMail::NastavIdEladrOdes()
 void TKWQueryMail::NaplnPrivateProperty()
 {
     const QString id = IdText();
-    const bool drzetAdresaty = FAdresatiUlozeni && FAdresati.IdZasilky() == id;
+    const bool drzetAdresaty =
+        FDrzetAdresaty && FAdresati.IdZasilky() == id && !FAdresati.Modified() && !FAdresati.NacteniSelhalo();
     if (!drzetAdresaty)
         FAdresati.Clear();
     ZacatekOdesilani = KonecOdesilani = FUlozenyZacatek = FUlozenyKonec = 0;
@@ -661,10 +676,8 @@ void TKWQueryMail::DoPostDependent()
         throw;
     }
     FAdresati.SetSession(session);
-    if (FAdresati.Modified()) {
+    if (FAdresati.Modified())
         FAdresati.UlozSeznam();
-        FAdresatiUlozeni = true;
-    }
 }
 
 void TKWQueryMail::NastavReadOnlyFieldu(quint8 stav)

@@ -511,7 +511,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
 
         DisableControls();
         const auto zapnout = qScopeGuard([this] { EnableControls(); });
-        Edit();
+        EditBezNacteni();
         // The system's own fields, read-only to the user.
         std::vector<std::pair<TField*, bool>> zamky;
         for (const char* jmeno : {"STRUKT_EMAIL", "DATA_EMAIL", "RFC_ID_MSG_EMAIL", "FLAGS_EMAIL"})
@@ -553,7 +553,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
                 SetFlags(flags);
             }
             pole("DATA_EMAIL")->SetAsString(QString::fromUtf8(zprava.Text()));
-            Post();
+            PostBezNacteni();
             for (const TPrilohaPodpory& p : prilohyPodpory)
                 session->ProvedSQL(QStringLiteral("DELETE FROM TWCLOB WHERE LUMRASID_WCLOB = :<Sid AND KOD_WCLOB = :<Kod"),
                     {SQLArgInt(QStringLiteral("Sid"), p.Sid), SQLArgText(QStringLiteral("Kod"), p.Kod)});
