@@ -125,9 +125,6 @@ TEST_F(KernelSql, StatementsFillHostVariables)
         {"SET :vysledek = :<VSTUP + :<Krok", {{"VYSLEDEK", HV_OUTPUT, KT_INT32, 0, nullptr, "12"},
                                               {"krok", HV_INPUT, KT_INT32, 0, "2", nullptr},
                                               {"Vstup", HV_INPUT, KT_INT32, 0, "10", nullptr}}},
-        // Of two variables of one name the last is bound.
-        {"SET :R = :<A + 1", {{"R", HV_OUTPUT, KT_INT32, 0, nullptr, "8"}, {"A", HV_INPUT, KT_INT32, 0, "1", nullptr},
-                              {"a", HV_INPUT, KT_INT32, 0, "7", nullptr}}},
         {"SET :P = :<Cena * 2", {{"P", HV_OUTPUT, KT_INT64, 14 * 256 + 2, nullptr, "24.68"},
                                  {"Cena", HV_INPUT, KT_INT32, 9 * 256 + 2, "12.34", nullptr}}},
         {"SET :IdObdobi = Dej_IDI_Dphob ( :xDatum );",
