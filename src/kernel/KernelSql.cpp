@@ -8,6 +8,7 @@
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -34,22 +35,15 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
     binding.Translation = &t;
     binding.Vars = vars;
     binding.Slots.assign(size_t(t.hostVariables.size()), -1);
-    // Each name converted once: a statement of many variables compares every
-    // one with every one, names of another length without folding their
-    // case. The last of equal names wins.
-    std::vector<QString> names;
-    names.reserve(size_t(std::max(count, 0)));
+    // The names by their folded case, looked up once each: a mass insert
+    // binds hundreds of variables, which compared every one with every one
+    // cost more than the statement. The last of equal names wins.
+    QHash<QString, int> slots;
+    slots.reserve(std::max(count, 0));
     for (int k = 0; k < count; ++k)
-        names.push_back(HostName(vars[k]));
+        slots.insert(HostName(vars[k]).toCaseFolded(), k);
     for (int i = 0; i < t.hostVariables.size(); ++i) {
-        const QString& name = t.hostVariables[i].name;
-        for (int k = count - 1; k >= 0; --k) {
-            const QString& host = names[size_t(k)];
-            if (host.size() == name.size() && host.compare(name, Qt::CaseInsensitive) == 0) {
-                binding.Slots[size_t(i)] = k;
-                break;
-            }
-        }
+        binding.Slots[size_t(i)] = slots.value(t.hostVariables[i].name.toCaseFolded(), -1);
         const int slot = binding.Slots[size_t(i)];
         if (slot < 0)
             return Fail(cdp, KSE_BAD_ARGUMENT,

@@ -170,6 +170,27 @@ TEST_F(TKWQueryMailTest, DraftGetsItsSenderRelationAndSendingWindow)
               QStringLiteral("173|") + prihlaseni->IdUzivatele() + QStringLiteral("|2026-04-06 08:00|2026-04-07 17:30"));
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1::bigint"), {id}),
               QStringLiteral("1"));
+    // The query that posted holds what it wrote; a later change of the
+    // window alone is written, a post that leaves it keeps it.
+    EXPECT_EQ(query->Adresati().Count(), 1);
+    EXPECT_EQ(query->ZacatekOdesilani, od);
+    const TDateTime pozdeji = FromQDateTime(QDateTime(QDate(2026, 4, 8), QTime(12, 0)));
+    const QString okno = QStringLiteral("SELECT concat_ws('|', to_char(DAT_POC_ODES_VAPRZ, 'YYYY-MM-DD HH24:MI'), "
+                                        "to_char(DAT_KONCE_ODES_VAPRZ, 'YYYY-MM-DD HH24:MI')) FROM TVAPRZ "
+                                        "WHERE ID_VAPRZ = $1::bigint");
+    query->Edit();
+    query->KonecOdesilani = pozdeji;
+    query->PostWithoutAsking();
+    EXPECT_EQ(Hodnota(okno, {query->IdVazbyOdesilatele}), QStringLiteral("2026-04-06 08:00|2026-04-08 12:00"));
+    query->Edit();
+    query->FldNazevObjct->SetAsString(QStringLiteral("Nabídka na duben"));
+    query->PostWithoutAsking();
+    EXPECT_EQ(Hodnota(okno, {query->IdVazbyOdesilatele}), QStringLiteral("2026-04-06 08:00|2026-04-08 12:00"));
+    EXPECT_EQ(query->KonecOdesilani, pozdeji);
+    EXPECT_EQ(query->Adresati().Count(), 1);
+    query->Edit();
+    query->KonecOdesilani = doKdy;
+    query->PostWithoutAsking();
 
     auto znovu = Otevri<TKWQueryMail>(Mail, id);
     EXPECT_EQ(znovu->IdVazbyOdesilatele, query->IdVazbyOdesilatele);

@@ -18,6 +18,8 @@
 #include "platform/data/TParams.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <utility>
 #include <vector>
 
@@ -115,8 +117,49 @@ void TKWQueryMail::PripojFieldy(bool init)
 void TKWQueryMail::RefrAktObj()
 {
     TKWQueryKomunikace::RefrAktObj();
-    if (!ComponentState().testFlag(csDestroying))
+    if (ComponentState().testFlag(csDestroying) || FVlastnostiPlati)
+        return;
+    if (FNacteniOdlozeno)
+        FNacteniCeka = true;
+    else
         NaplnPrivateProperty();
+}
+
+void TKWQueryMail::Post()
+{
+    FNacteniOdlozeno = true;
+    FNacteniCeka = false;
+    try {
+        TKWQueryKomunikace::Post();
+    } catch (...) {
+        FNacteniOdlozeno = false;
+        // A post that fails once the row is saved still shows the saved
+        // mail's properties; the post's own error is the one reported.
+        if (std::exchange(FNacteniCeka, false))
+            try {
+                NaplnPrivateProperty();
+            } catch (...) {
+            }
+        throw;
+    }
+    FNacteniOdlozeno = false;
+    if (std::exchange(FNacteniCeka, false)) {
+        FDrzetAdresaty = true;
+        const auto konec = qScopeGuard([this] { FDrzetAdresaty = false; });
+        NaplnPrivateProperty();
+    }
+}
+
+void TKWQueryMail::EditBezNacteni()
+{
+    const QScopedValueRollback plati(FVlastnostiPlati, true);
+    Edit();
+}
+
+void TKWQueryMail::PostBezNacteni()
+{
+    const QScopedValueRollback plati(FVlastnostiPlati, true);
+    Post();
 }
 
 void TKWQueryMail::DoAfterClose()
@@ -388,21 +431,25 @@ void TKWQueryMail::NastavIdEladrOdes()
 
 void TKWQueryMail::NaplnPrivateProperty()
 {
-    FAdresati.Clear();
-    ZacatekOdesilani = KonecOdesilani = 0;
+    const QString id = IdText();
+    const bool drzetAdresaty =
+        FDrzetAdresaty && FAdresati.IdZasilky() == id && !FAdresati.Modified() && !FAdresati.NacteniSelhalo();
+    if (!drzetAdresaty)
+        FAdresati.Clear();
+    ZacatekOdesilani = KonecOdesilani = FUlozenyZacatek = FUlozenyKonec = 0;
     IdVazbyOdesilatele.clear();
     IdVazbyOdeslani.clear();
     SmiOdeslat = State() == TDataSetState::dsInsert;
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
     IdDistrList = 0;
-    const QString id = IdText();
     if (!Active() || id.isEmpty() || id == QLatin1String("0") || State() == TDataSetState::dsInsert)
         return;
     try {
         TKSQLConnection* session = KConnection(this);
         FAdresati.SetSession(session);
         FAdresati.SetZasilka(id);
-        FAdresati.NactiSeznam();
+        if (!drzetAdresaty)
+            FAdresati.NactiSeznam();
         if (DejZdroj() == u'K') {
             const int role = JeKoncept() ? TypVazbyOdesilatele : TypVazbySchranky;
             const qint64 vazba = session->DejSQLInt64(
@@ -416,6 +463,8 @@ void TKWQueryMail::NaplnPrivateProperty()
                                                           {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
                 KonecOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_KONCE")), QString(),
                                                         {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
+                FUlozenyZacatek = ZacatekOdesilani;
+                FUlozenyKonec = KonecOdesilani;
             };
             if (!IdVazbyOdesilatele.isEmpty())
                 okno(QStringLiteral("SET :Result = (SELECT to_char(%1_ODES_VAPRZ, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM "
@@ -615,7 +664,9 @@ void TKWQueryMail::DoPostDependent()
         }
         if (vklada)
             FAdresati.SetZasilka(IdText());
-        if (!IdVazbyOdesilatele.isEmpty())
+        // No stored window means no bound, as a window of nulls does.
+        const bool oknoZmeneno = ZacatekOdesilani != FUlozenyZacatek || KonecOdesilani != FUlozenyKonec;
+        if (!IdVazbyOdesilatele.isEmpty() && oknoZmeneno)
             session->ProvedSQL(QStringLiteral("CALL Uloz_Okno_Odeslani(:<IdVazby, :<Zacatek, :<Konec)"),
                                {SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele),
                                 SQLArgOknaOdeslani(QStringLiteral("Zacatek"), ZacatekOdesilani),

@@ -57,6 +57,7 @@ public:
     void PripojFieldy(bool init) override;
     void NastavReadOnlyFieldu(quint8 stav) override;
     void RefrAktObj() override;
+    void Post() override;
 
     QString DejAdrOdes();
     void SetAdrOdes(const QString& adresa);
@@ -155,10 +156,26 @@ private:
     QString IdText();
     QString Odesilatel();
     void KopirujPrilohySablony();
+    // The system's own fields (the built message, its labels and flags)
+    // change nothing the mail's properties are read from: their edit and
+    // post read the row again, the properties not.
+    void EditBezNacteni();
+    void PostBezNacteni();
 
     TSeznamAdresatu FAdresati;
     TKSeznamPopisek FPopisky;
     bool FSestavuje = false;
+    // A post refreshes the row twice (its state change and its resync):
+    // the mail's own properties are read once, after the post. Its
+    // addressees, loaded or just written and unchanged since, are kept.
+    bool FNacteniOdlozeno = false;
+    bool FNacteniCeka = false;
+    bool FDrzetAdresaty = false;
+    bool FVlastnostiPlati = false;
+    // The sending window as the server holds it (none: 0), so that a post
+    // writes it only when it changed.
+    TDateTime FUlozenyZacatek = 0;
+    TDateTime FUlozenyKonec = 0;
     std::optional<TKCertifikat> FCertifikatPodpisu;
     QString FHesloPodpisu;
     QStringList FDuveryhodnePodpisu;

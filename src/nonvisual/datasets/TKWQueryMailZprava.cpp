@@ -93,6 +93,21 @@ QByteArray Utf8Z(const QString& text)
     return text.toUtf8();
 }
 
+// The addresses go into a list of their own and join the message's header at
+// once: each one added to the message's list encodes the whole header anew,
+// which is quadratic in a mass mail's hundreds of addressees.
+void PridejAdresaty(GMimeMessage* mail, GMimeAddressType typ, const QStringList& adresy)
+{
+    if (adresy.isEmpty())
+        return;
+    TGDrz<InternetAddressList> seznam(internet_address_list_new());
+    for (const QString& adresa : adresy) {
+        TGDrz<InternetAddress> schranka(internet_address_mailbox_new(nullptr, Utf8Z(adresa).constData()));
+        internet_address_list_add(seznam.get(), schranka.get());
+    }
+    internet_address_list_append(g_mime_message_get_addresses(mail, typ), seznam.get());
+}
+
 // Up to the first zero character, as the text fields were read by the
 // original's string routines.
 QString DoNuly(const QString& text)
@@ -313,10 +328,8 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
         QStringList kopie;
         FAdresati.DejAdresy(komu, k_dkOrig, QStringLiteral("E"));
         FAdresati.DejAdresy(kopie, k_dkCopy, QStringLiteral("E"));
-        for (const QString& adresa : komu)
-            g_mime_message_add_mailbox(mail.get(), GMIME_ADDRESS_TYPE_TO, nullptr, Utf8Z(adresa).constData());
-        for (const QString& adresa : kopie)
-            g_mime_message_add_mailbox(mail.get(), GMIME_ADDRESS_TYPE_CC, nullptr, Utf8Z(adresa).constData());
+        PridejAdresaty(mail.get(), GMIME_ADDRESS_TYPE_TO, komu);
+        PridejAdresaty(mail.get(), GMIME_ADDRESS_TYPE_CC, kopie);
         switch (DejTypEmailu()) {
         case 1:
             g_mime_object_append_header(hlavicky, "Auto-Submitted", "auto-replied", nullptr);
@@ -498,7 +511,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
 
         DisableControls();
         const auto zapnout = qScopeGuard([this] { EnableControls(); });
-        Edit();
+        EditBezNacteni();
         // The system's own fields, read-only to the user.
         std::vector<std::pair<TField*, bool>> zamky;
         for (const char* jmeno : {"STRUKT_EMAIL", "DATA_EMAIL", "RFC_ID_MSG_EMAIL", "FLAGS_EMAIL"})
@@ -540,7 +553,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
                 SetFlags(flags);
             }
             pole("DATA_EMAIL")->SetAsString(QString::fromUtf8(zprava.Text()));
-            Post();
+            PostBezNacteni();
             for (const TPrilohaPodpory& p : prilohyPodpory)
                 session->ProvedSQL(QStringLiteral("DELETE FROM TWCLOB WHERE LUMRASID_WCLOB = :<Sid AND KOD_WCLOB = :<Kod"),
                     {SQLArgInt(QStringLiteral("Sid"), p.Sid), SQLArgText(QStringLiteral("Kod"), p.Kod)});

@@ -63,6 +63,8 @@ public:
     void SetZasilka(const QString& idZasilky);
     QString IdZasilky() const { return FIdZasilky; }
     bool Modified() const { return FModified; }
+    // The last load failed: the list is not the consignment's.
+    bool NacteniSelhalo() const { return FNacteniSelhalo; }
     bool RespNoSpam() const { return FRespNoSpam; }
     // Respecting the wish removes the addressees who want no bulk mail.
     void SetRespNoSpam(bool value);
