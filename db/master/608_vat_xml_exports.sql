@@ -4,7 +4,8 @@
 -- 489_vat_sales_summary.sql) and the VAT return (DPH_DPHDP3 over the views
 -- of 489_vat_return.sql) and the evidence of reverse-charge supplies
 -- (DPH_DPHEVD), the latter two named in the return's header, all in the
--- published structure.
+-- published structure. Their export definitions are of the special kind
+-- (5): the VAT windows run them, no print or export menu offers them.
 
 UPDATE TDPHDR SET K_PLN_EU_DPHDR = '0' WHERE IDI_DPHDR = 4 AND K_PLN_EU_DPHDR IS NULL;
 
@@ -16,8 +17,8 @@ SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_SHVIES', 4, $
   </Prvek>
 </DaD>$d$, true);
 
-INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
-VALUES ('DPH_SHVIES', 'OBDO', 'Souhrnné hlášení DPH - XML', 'D', 'DPH_SHVIES')
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR)
+VALUES ('DPH_SHVIES', 'OBDO', 'Souhrnné hlášení DPH - XML', 'D', 'DPH_SHVIES', 5)
     ON CONFLICT (ID_DEFPR) DO NOTHING;
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_DPHDP3', 4, $d$<DaD koren="Pisemnost" nazevSW="Lumravia">
@@ -33,8 +34,8 @@ SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_DPHDP3', 4, $
   </Prvek>
 </DaD>$d$, true);
 
-INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
-VALUES ('DPH_DPHDP3', 'OBDO', 'Přiznání k DPH - XML', 'D', 'DPH_DPHDP3')
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR)
+VALUES ('DPH_DPHDP3', 'OBDO', 'Přiznání k DPH - XML', 'D', 'DPH_DPHDP3', 5)
     ON CONFLICT (ID_DEFPR) DO NOTHING;
 UPDATE TDPHHL SET ID_DEFPR_DPH_XML_DPHHL = 'DPH_DPHDP3' WHERE IDI_DPHHL = 1 AND ID_DEFPR_DPH_XML_DPHHL IS NULL;
 
@@ -46,7 +47,7 @@ SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_DPHEVD', 4, $
   </Prvek>
 </DaD>$d$, true);
 
-INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
-VALUES ('DPH_DPHEVD', 'OBDO', 'Evidence pro účely DPH podle §92a - XML', 'D', 'DPH_DPHEVD')
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR)
+VALUES ('DPH_DPHEVD', 'OBDO', 'Evidence pro účely DPH podle §92a - XML', 'D', 'DPH_DPHEVD', 5)
     ON CONFLICT (ID_DEFPR) DO NOTHING;
 UPDATE TDPHHL SET ID_DEFPR_EVD_XML_DPHHL = 'DPH_DPHEVD' WHERE IDI_DPHHL = 1 AND ID_DEFPR_EVD_XML_DPHHL IS NULL;

@@ -314,6 +314,6 @@ SELECT 4, 'DPH_SHVIES', a.uuid, $d$<DaD koren="Pisemnost" nazevSW="Lumravia">
 FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
     SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 4 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('DPH_SHVIES'));
 
-INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
-VALUES ('DPH_SHVIES', 'OBDO', 'Souhrnné hlášení DPH - XML', 'D', 'DPH_SHVIES')
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR)
+VALUES ('DPH_SHVIES', 'OBDO', 'Souhrnné hlášení DPH - XML', 'D', 'DPH_SHVIES', 5)
     ON CONFLICT (ID_DEFPR) DO NOTHING;

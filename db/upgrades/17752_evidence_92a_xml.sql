@@ -49,7 +49,7 @@ SELECT 4, 'DPH_DPHEVD', a.uuid, $d$<DaD koren="Pisemnost" nazevSW="Lumravia">
 FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
     SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 4 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('DPH_DPHEVD'));
 
-INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR)
-VALUES ('DPH_DPHEVD', 'OBDO', 'Evidence pro účely DPH podle §92a - XML', 'D', 'DPH_DPHEVD')
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, EXP_TYPE_DEFPR, PROC_NAME_DEFPR, TYP_DEFPR)
+VALUES ('DPH_DPHEVD', 'OBDO', 'Evidence pro účely DPH podle §92a - XML', 'D', 'DPH_DPHEVD', 5)
     ON CONFLICT (ID_DEFPR) DO NOTHING;
 UPDATE TDPHHL SET ID_DEFPR_EVD_XML_DPHHL = 'DPH_DPHEVD' WHERE IDI_DPHHL = 1 AND ID_DEFPR_EVD_XML_DPHHL IS NULL;

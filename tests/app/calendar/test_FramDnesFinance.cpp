@@ -150,15 +150,18 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     vzor.SetCislo(0);
     EXPECT_EQ(ramec.Hodnota(2)->text(), vzor.text());
 
-    QString jineTrzby, cistaMarze;
+    // 602 is the demo's account of sales of services, 501 a cost of no kind.
+    QString trzbySluzby, jineTrzby, cistaMarze;
     ramec.OnMarze = [&](TFormMarze& okno) {
+        trzbySluzby = okno.Hodnota(QStringLiteral("Tržby za služby"));
         jineTrzby = okno.Hodnota(QStringLiteral("Jiné tržby"));
         cistaMarze = okno.Hodnota(QStringLiteral("Čistá marže"));
     };
     ramec.OtevriMarze();
     vzor.SetCislo(castka);
-    EXPECT_EQ(jineTrzby, vzor.text());
+    EXPECT_EQ(trzbySluzby, vzor.text());
     vzor.SetCislo(0);
+    EXPECT_EQ(jineTrzby, vzor.text());
     EXPECT_EQ(cistaMarze, vzor.text());
 
     // Not issued: gone with "Vystaveno" checked, back with it unchecked.

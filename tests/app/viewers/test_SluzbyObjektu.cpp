@@ -306,15 +306,20 @@ TEST_F(SluzbyObjektuTest, ThePayrollRecountTellsTheModuleWindowsWithoutADataset)
                              "NrmMzObdOtevrene DO\r\n    CALL Mz_Init_SlMes_Upd(r.ID_OSMES, True, \"K\");\r\n"
                              "  END FOR;\r\nEND"));
     Priprav();
-    // The payroll tables as the payroll agenda keeps them, enough to count and recount.
-    Pg(QStringLiteral("CREATE TABLE IF NOT EXISTS TOSMES (ID_OSMES bigint PRIMARY KEY, NRM_MZOBD_OSMES integer, "
-                      "PREPOCTENO_OSMES boolean DEFAULT false)"));
+    // The payroll computation is not built: its routine stands in and marks
+    // a month's record computed in order (0) when it is checked ("K").
     Pg(QStringLiteral("CREATE OR REPLACE PROCEDURE Mz_Init_SlMes_Upd(IdOsmes bigint, Kontrola boolean, Rezim text) "
-                      "LANGUAGE sql AS $$ UPDATE TOSMES SET PREPOCTENO_OSMES = Kontrola AND Rezim = 'K' WHERE "
-                      "ID_OSMES = IdOsmes $$"));
-    Pg(QStringLiteral("GRANT ALL ON TOSMES TO everybody"));
+                      "LANGUAGE sql SECURITY DEFINER AS $$ UPDATE TOSMES SET STAV_ZPRAC_OSMES = 0 WHERE "
+                      "ID_OSMES = IdOsmes AND Kontrola AND Rezim = 'K' $$"));
     const int obdobi = Session().DejSQLInt(QStringLiteral("SET :Result = NrmMzObdOtevrene"));
-    Pg(QStringLiteral("INSERT INTO TOSMES (ID_OSMES, NRM_MZOBD_OSMES) VALUES (1, %1), (2, %1), (3, %2)")
+    // Three employees' records: two of the open month, one of the next.
+    Pg(QStringLiteral("DELETE FROM TOSMES"));
+    Pg(QStringLiteral("INSERT INTO TMZOBD (NRM_MZOBD) VALUES (%1), (%2) ON CONFLICT DO NOTHING").arg(obdobi).arg(obdobi + 1));
+    Pg(QStringLiteral("INSERT INTO TZAMES (ID_ZAMES) SELECT ID_OSOBY FROM TOSOBY WHERE ID_OSOBY NOT IN "
+                      "(SELECT ID_ZAMES FROM TZAMES) ORDER BY ID_OSOBY LIMIT 3"));
+    Pg(QStringLiteral("INSERT INTO TOSMES (ID_OSMES, ID_ZAMES_OSMES, NRM_MZOBD_OSMES) SELECT n, ID_ZAMES, "
+                      "CASE WHEN n < 3 THEN %1 ELSE %2 END FROM (SELECT row_number() OVER (ORDER BY ID_ZAMES) AS n, "
+                      "ID_ZAMES FROM TZAMES) z WHERE n <= 3")
            .arg(obdobi)
            .arg(obdobi + 1));
 
@@ -322,7 +327,7 @@ TEST_F(SluzbyObjektuTest, ThePayrollRecountTellsTheModuleWindowsWithoutADataset)
     sluzby->PrepocetVsechVycetek(nullptr);
     ASSERT_FALSE(Zpravy().isEmpty());
     EXPECT_TRUE(Zpravy().constFirst().contains(QStringLiteral("všech výčetek (2)"))) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOSMES WHERE PREPOCTENO_OSMES"), QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOSMES WHERE STAV_ZPRAC_OSMES = 0"), QStringLiteral("0"));
 
     // Yes: the open period's summaries, and every template module window is told.
     TKVolbyModuluLumra volby;
@@ -346,10 +351,10 @@ TEST_F(SluzbyObjektuTest, ThePayrollRecountTellsTheModuleWindowsWithoutADataset)
     sluzby->PrepocetVsechVycetek(nullptr);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Zpravy().constLast(), QStringLiteral("Přepočet proveden."));
-    EXPECT_EQ(Hodnota("SELECT string_agg(ID_OSMES::text, ',' ORDER BY ID_OSMES) FROM TOSMES WHERE PREPOCTENO_OSMES"),
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_OSMES::text, ',' ORDER BY ID_OSMES) FROM TOSMES WHERE STAV_ZPRAC_OSMES = 0"),
               QStringLiteral("1,2"));
     EXPECT_EQ(zprav, 1);
-    Pg(QStringLiteral("DROP PROCEDURE Mz_Init_SlMes_Upd; DROP TABLE TOSMES"));
+    Pg(QStringLiteral("DROP PROCEDURE Mz_Init_SlMes_Upd"));
 }
 
 TEST_F(SluzbyObjektuTest, ClosingTheViewersOfAnObjectTellsOnceAndClosesBoth)
