@@ -31,14 +31,19 @@ TFrameKontaktParDokl::TFrameKontaktParDokl(QWidget* owner)
     FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQue->SetCommandText(TKParovatelneDoklady::SqlZakladni());
     FQue->AfterOpen = [this](TDataSet*) {
+        // The balances are computed columns: amounts with the thousands apart.
+        for (const char* castka : {"CASTKA_K_DATU_PARDO", "CASTKA_A_NM_PARDO", "CASTKA_P_NM_PARDO"})
+            if (TField* f = FQue->FindField(QLatin1String(castka)))
+                f->SetDisplayFormat(QStringLiteral(",0.00"));
         const QChar druh = Druh();
+        const bool z = druh == u'Z';
+        if (TField* f = FQue->FindField(QStringLiteral("CASTKA_K_DATU_PARDO")))
+            f->SetDisplayLabel(z ? QStringLiteral("Závazek k datu")
+                                 : druh == u'P' ? QStringLiteral("Pohledávka k datu") : QStringLiteral("Zůstatek k datu"));
         if (druh != u'Z' && druh != u'P')
             return;
-        const bool z = druh == u'Z';
         if (TField* f = FQue->FindField(QStringLiteral("CASTKA_A_NM_PARDO")))
             f->SetDisplayLabel(z ? QStringLiteral("Aktuální závazek") : QStringLiteral("Aktuální pohledávka"));
-        if (TField* f = FQue->FindField(QStringLiteral("CASTKA_K_DATU_PARDO")))
-            f->SetDisplayLabel(z ? QStringLiteral("Závazek k datu") : QStringLiteral("Pohledávka k datu"));
     };
     FDs->SetDataSet(FQue.get());
     auto* hlavni = new QVBoxLayout(this);

@@ -52,6 +52,11 @@ TEST_F(FramKontaktParDoklTest, PayablesShowPositiveAndTheWindowOfPairingCounts)
     TFrameKontaktParDokl ramec;
     ramec.SetAktObj(&kontakt);
     EXPECT_EQ(ramec.QueDoklady().RecordCount(), 2) << Zpravy().join(u'|').toStdString();
+    // Both kinds: a balance, its amount with the thousands apart.
+    const TField* zustatek = ramec.QueDoklady().FieldByName(QStringLiteral("CASTKA_K_DATU_PARDO"));
+    EXPECT_EQ(zustatek->DisplayLabel(), QStringLiteral("Zůstatek k datu"));
+    ASSERT_TRUE(ramec.QueDoklady().Locate(QStringLiteral("ID_DOKLA"), zavazek, {}));
+    EXPECT_EQ(zustatek->DisplayText(), QStringLiteral("-1 000,00"));
     ramec.SetDruh(u'Z');
     ASSERT_EQ(ramec.QueDoklady().RecordCount(), 1);
     EXPECT_EQ(ramec.QueDoklady().FieldByName(QStringLiteral("ID_DOKLA"))->AsString(), zavazek);
