@@ -2,6 +2,7 @@
 
 #include "app/accounting/model/KParovatelneDoklady.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -31,10 +32,7 @@ TFrameKontaktParDokl::TFrameKontaktParDokl(QWidget* owner)
     FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQue->SetCommandText(TKParovatelneDoklady::SqlZakladni());
     FQue->AfterOpen = [this](TDataSet*) {
-        // The balances are computed columns: amounts with the thousands apart.
-        for (const char* castka : {"CASTKA_K_DATU_PARDO", "CASTKA_A_NM_PARDO", "CASTKA_P_NM_PARDO"})
-            if (TField* f = FQue->FindField(QLatin1String(castka)))
-                f->SetDisplayFormat(QStringLiteral(",0.00"));
+        ZobrazJakoCastky(*FQue, {"CASTKA_K_DATU_PARDO", "CASTKA_A_NM_PARDO", "CASTKA_P_NM_PARDO"});
         const QChar druh = Druh();
         const bool z = druh == u'Z';
         if (TField* f = FQue->FindField(QStringLiteral("CASTKA_K_DATU_PARDO")))

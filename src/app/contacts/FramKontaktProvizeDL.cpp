@@ -3,6 +3,7 @@
 #include "app/contacts/model/KProvizeKontaktu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -171,6 +172,8 @@ void TFrameKontaktProvizeDL::Otevri()
 
 void TFrameKontaktProvizeDL::PoOtevreni()
 {
+    if (FQue->Active())
+        ZobrazJakoCastky(*FQue, {"CAST_PROVIZ_REAL_NM_DOKOW", "CAST_PROVIZ_PRODE_NM_DOKOW", "CAST_PROVIZ_NMX_DOKOW"});
     const bool radky = FQue->Active() && !FQue->IsEmpty();
     FActOtevritDL->setEnabled(radky);
     FActZuctDoklad->setEnabled(radky && FComboFiltr->currentIndex() == KProvizeKontaktu::fpKZuctovani);

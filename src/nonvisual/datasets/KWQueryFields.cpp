@@ -638,3 +638,10 @@ Currency CastkaPole(const TField* pole)
 {
     return pole && !pole->IsNull() ? pole->AsCurrency() : Currency();
 }
+
+void ZobrazJakoCastky(TDataSet& data, std::initializer_list<const char*> pole)
+{
+    for (const char* jmeno : pole)
+        if (TField* field = data.FindField(QLatin1String(jmeno)))
+            field->SetDisplayFormat(QStringLiteral(",0.00"));
+}

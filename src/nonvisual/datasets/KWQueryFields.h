@@ -7,6 +7,7 @@
 #include "platform/data/TStringFields.h"
 
 #include <functional>
+#include <initializer_list>
 
 class TKGlobInfo;
 class TWbField;
@@ -27,6 +28,10 @@ public:
 // field and for a null value.
 QString TextPole(const TField* pole);
 Currency CastkaPole(const TField* pole);
+
+// Computed amount columns of an open list (no dictionary type gives them
+// one) shown as amounts: the thousands apart and two decimals.
+void ZobrazJakoCastky(TDataSet& data, std::initializer_list<const char*> pole);
 
 // The dictionary entry of a field of the family; null for other fields and
 // unlinked ones.

@@ -265,6 +265,7 @@ TEST_F(FramKontaktProvizeTest, EachStateFilterListsItsDeliveryNotes)
         if (que.FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString() == Cislo(3)) {
             EXPECT_EQ(que.FieldByName(QStringLiteral("CAST_PROVIZ_REAL_NM_DOKOW"))->AsFloat(), 0.0);
             EXPECT_EQ(que.FieldByName(QStringLiteral("CAST_PROVIZ_PRODE_NM_DOKOW"))->AsFloat(), 40.0);
+            EXPECT_EQ(que.FieldByName(QStringLiteral("CAST_PROVIZ_PRODE_NM_DOKOW"))->DisplayText(), QStringLiteral("40,00"));
         }
 
     // Another person has nothing: an empty list and nothing to do.
