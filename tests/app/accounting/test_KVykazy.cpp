@@ -3,13 +3,25 @@
 // them, the row display variants, and on the server the generation over
 // ledger rows of the test (whole firm, centre, division) against sums the
 // test computes, the faults of a definition, the check, the assignment of
-// accounts, the renewal from the master and the ledger against the chart.
+// accounts, the renewal from the master and the ledger against the chart;
+// the books module refused during a backup and without accounting access,
+// its ledger tree, account filter and scope, and a statement generated in it.
+#include "app/accounting/FramObraty.h"
+#include "app/accounting/FrmKnihyVykazy.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KVykazy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "kernel/KernelTestSql.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KComboObdobi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -285,6 +297,88 @@ TEST_F(VykazyServerTest, ThePrintVariablesAndTheLedgerCheckReachTheServer)
     EXPECT_EQ(KVykazy::PorovnejKnihuSRozvrhem(Session(), 2026),
               QStringLiteral("Hlavní kniha obsahuje účty, které nejsou v účtovém rozvrhu období 2026: 398-001"));
     Pg(QStringLiteral("DELETE FROM THLKNI WHERE UCET_HLKNI = '398-001'"));
+}
+
+TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesTheChosenRange)
+{
+    RegistrujUcetnictvi();
+    cdp_t zaloha = Db->LoginSuperuser();
+    ASSERT_FALSE(test::Sql(zaloha, "SET application_name = 'pg_dump'"));
+    VymazZpravy();
+    const auto otevrenych = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<TFormKnihyVykazy*>(w) != nullptr;
+        return n;
+    };
+    OtevriModul(QStringLiteral("UKV"), false);
+    EXPECT_EQ(otevrenych(), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nelze otevřít modul, probíhá zálohování serveru")});
+    ASSERT_FALSE(test::Sql(zaloha, "SET application_name = 'lumravia'"));
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    VymazZpravy();
+    OtevriModul(QStringLiteral("UKV"), false);
+    EXPECT_EQ(otevrenych(), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral(
+                            "Nemáte právo vstupu do modulu Knihy a výkazy.\r\nToto právo má uživatel v roli Účetní - "
+                            "doklad junior, Účetní - doklad senior, Účetní - senior, nebo administrátor účetnictví.")});
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+
+    TFormKnihyVykazy okno;
+    okno.Loaded();
+    okno.KComboUcObdobi()->SetObdobi(2026);
+    okno.OtevriData();
+    // The class 3 node: its synthetic accounts, narrowed by the type combos.
+    QTreeWidgetItem* trida = nullptr;
+    for (QTreeWidgetItemIterator it(okno.DbTreeViewUcto()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("3"))
+            trida = *it;
+    ASSERT_NE(trida, nullptr);
+    okno.DbTreeViewUcto()->setCurrentItem(trida);
+    EXPECT_TRUE(okno.QueUctySynt().Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("395"), {}));
+    EXPECT_EQ(okno.QueUctyAnal().RecordCount(), 3);
+    EXPECT_EQ(okno.FrameObraty()->Ucet(), QStringLiteral("3"));
+    okno.ComboTypA()->setCurrentIndex(2);
+    Q_EMIT okno.ComboTypA()->activated(2);
+    EXPECT_TRUE(okno.ComboTypB()->isVisibleTo(&okno));
+    EXPECT_EQ(okno.FiltrUctu(), QStringLiteral("TYP_RV_UROZS=\"V\""));
+    EXPECT_EQ(okno.QueUctySynt().RecordCount(), 0);
+    okno.ComboTypA()->setCurrentIndex(1);
+    Q_EMIT okno.ComboTypA()->activated(1);
+    EXPECT_TRUE(okno.QueUctySynt().Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("395"), {}));
+
+    // A cost centre reaches the turnovers, the whole firm takes it away.
+    okno.ComboUsekStred()->setCurrentIndex(2);
+    Q_EMIT okno.ComboUsekStred()->activated(2);
+    const int dilna = okno.ComboUS()->findData(QStringLiteral("S91"));
+    ASSERT_GE(dilna, 0);
+    okno.ComboUS()->setCurrentIndex(dilna);
+    Q_EMIT okno.ComboUS()->activated(dilna);
+    EXPECT_EQ(okno.FrameObraty()->Stredisko(), QStringLiteral("S91"));
+    okno.ComboUsekStred()->setCurrentIndex(0);
+    Q_EMIT okno.ComboUsekStred()->activated(0);
+    EXPECT_EQ(okno.FrameObraty()->Stredisko(), QString());
+    EXPECT_FALSE(okno.ComboUS()->isVisibleTo(&okno));
+
+    // The statements: the footer warns of another range until generated.
+    okno.PgCtr()->setCurrentIndex(1);
+    ASSERT_TRUE(okno.RezimVykazu());
+    ASSERT_TRUE(okno.QueVykazy().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
+    Pg(QStringLiteral("UPDATE TUVYHL SET IDI_DUCOB_OD_UVYHL = 202602 WHERE ID_UVYHL = 9501"));
+    okno.QueVykazy().Refresh();
+    ASSERT_TRUE(okno.QueVykazy().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
+    Q_EMIT okno.ComboDilciObdobiStart()->activated(0);
+    EXPECT_TRUE(okno.VykazNesouhlasi());
+    EXPECT_EQ(okno.QueVykazyObsah().RecordCount(), 4);
+    runner->Odpovez(mrOk);
+    VymazZpravy();
+    okno.ActGenVykazExecute();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Výkaz byl vygenerován")});
+    EXPECT_FALSE(okno.VykazNesouhlasi());
+    EXPECT_EQ(Hodnota("SELECT concat_ws(' ', IDI_DUCOB_OD_UVYHL, IDI_DUCOB_DO_UVYHL) FROM TUVYHL WHERE ID_UVYHL = 9501"),
+              QStringLiteral("202601 202612"));
 }
 
 } // namespace

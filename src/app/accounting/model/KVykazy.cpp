@@ -74,6 +74,24 @@ QString SqlRadku(const QString& typ, bool odZacatku)
                             "ORDER BY RADEK_UVYOB");
 }
 
+QString SqlUctuRadku()
+{
+    return QStringLiteral("SELECT UCET_UROZA, NAZEV_UROZA, KOREKCE_UROZA, DZPR_UROZA, IDI_UCOBD_UROZA, "
+                          "ID_UVYOB_PLUS_UDVYA, ID_UVYOB_MINUS_UDVYA FROM TUROZA, TUDVYA WHERE UCET_UROZA = UCET_UROZA_UDVYA "
+                          "and IDI_UCOBD_UROZA = IDI_UCOBD_UDVYA and (ID_UVYOB_PLUS_UDVYA = :ID_UVYOB or "
+                          "ID_UVYOB_MINUS_UDVYA = :ID_UVYOB) and NAZEV_UROZA .= coalesce(:PAR_NAZEV, \"\") "
+                          "ORDER BY UCET_UROZA");
+}
+
+QString SqlRozsahu(TRozsah rozsah)
+{
+    switch (rozsah) {
+    case rzUsek: return QStringLiteral("SELECT IDS_USEKY, NAZEV_USEKY FROM TUSEKY ORDER BY NAZEV_USEKY");
+    case rzStredisko: return QStringLiteral("SELECT IDS_STRED, NAZEV_STRED FROM TSTRED ORDER BY NAZEV_STRED");
+    default: return {};
+    }
+}
+
 bool JeOdZacatku(TKSQLConnection& session, int idDucob)
 {
     if (idDucob <= 0)

@@ -27,6 +27,12 @@ QString SqlSeznamu();
 // variant of the statement type (first letter, "X" when empty) and of a
 // range that starts (or not) with the period's first part period.
 QString SqlRadku(const QString& typ, bool odZacatku);
+// The accounts assigned to the row :ID_UVYOB with the plus or the minus
+// side, whose name begins with :PAR_NAZEV.
+QString SqlUctuRadku();
+// The divisions or the cost centres (id, name) of a scope; empty for the
+// whole organisation.
+QString SqlRozsahu(TRozsah rozsah);
 // Whether the part period is the first of its accounting period.
 bool JeOdZacatku(TKSQLConnection& session, int idDucob);
 

@@ -1,0 +1,558 @@
+#include "app/accounting/FrmKnihyVykazy.h"
+
+#include "app/accounting/FramObraty.h"
+#include "app/accounting/FrmPodezreleUcty.h"
+#include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "dbkit/TSQLQuovaConnection.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class F>
+void ChraneneKnihy(const char* rutina, F&& f)
+{
+    try {
+        f();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
+    }
+}
+
+TKGlobInfo* GlobInfoKnih()
+{
+    return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+}
+
+QDateTime DatumGenerovani(TKWQuery& vykazy)
+{
+    TField* pole = vykazy.FindField(QStringLiteral("DT_GENER_UVYHL"));
+    return pole && !pole->IsNull() ? pole->AsDateTime() : QDateTime();
+}
+
+} // namespace
+
+TFormKnihyVykazy::TFormKnihyVykazy(QWidget* owner) : TFormModul(owner, QStringLiteral("UKV"), QStringLiteral("OBDO"))
+{
+    setObjectName(QStringLiteral("FormKnihyVykazy"));
+    setWindowTitle(QStringLiteral("Knihy a výkazy"));
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazy, &FQueVykazyObsah}) {
+        q->SetConnection(DejKSQLConnection());
+        q->SetReadOnly(true);
+    }
+    FQueUctySynt.SetName(QStringLiteral("QueUctySynt"));
+    FQueUctyAnal.SetName(QStringLiteral("QueUctyAnal"));
+    FQueVykazy.SetName(QStringLiteral("QueVykazy"));
+    FQueVykazyObsah.SetName(QStringLiteral("QueVykazyObsah"));
+    FQueVykazy.SetCommandText(KVykazy::SqlSeznamu());
+    FDsUctySynt.SetDataSet(&FQueUctySynt);
+    FDsVykazy.SetDataSet(&FQueVykazy);
+    FDsVykazyObsah.SetDataSet(&FQueVykazyObsah);
+    DsObsah()->SetDataSet(&FQueUctyAnal);
+    DBGridModulu()->SetDataSource(&FDsUctySynt);
+    FQueUctySynt.AfterScroll = [this](TDataSet*) {
+        if (!FQueUctySynt.ControlsDisabled())
+            ChraneneKnihy("QueUctySyntAfterScroll", [this] { SyncObsah(); });
+    };
+    FQueVykazyObsah.AfterScroll = [this](TDataSet*) {
+        if (!FQueVykazyObsah.ControlsDisabled())
+            ChraneneKnihy("QueVykazyObsahAfterScroll", [this] { SyncObsah(); });
+    };
+    FQueVykazy.AfterScroll = [this](TDataSet*) {
+        if (!FQueVykazy.ControlsDisabled())
+            ChraneneKnihy("QueVykazyAfterScroll", [this] {
+                OznacShoduVykazu();
+                NastavDotazObsahuVykazu();
+            });
+    };
+    FQueUctyAnal.AfterScroll = [this](TDataSet*) {
+        if (!FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty() && AktivniGrid() == DBGridObsah())
+            ObnovObraty(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString());
+    };
+    PostavLevyPanel();
+    PostavZalozky();
+    PostavAkce();
+}
+
+TFormKnihyVykazy::~TFormKnihyVykazy()
+{
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazy, &FQueVykazyObsah})
+        q->AfterScroll = nullptr;
+}
+
+bool TFormKnihyVykazy::MuzeOtevrit()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (session && session->Connected() && session->GetServerInfo(TSQLQuovaConnection::InfoZalohy) != 0) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Nelze otevřít modul, probíhá zálohování serveru"));
+        return false;
+    }
+    if (TDbZakl::Current().UserLumra().PristupKUcetnictvi())
+        return true;
+    TDbZakl::Current().ZpravaInfo(
+        QStringLiteral("Nemáte právo %1.\r\nToto právo má %2.")
+            .arg(QStringLiteral("vstupu do modulu Knihy a výkazy"),
+                 QStringLiteral("uživatel v roli Účetní - doklad junior, Účetní - doklad senior, Účetní - senior, "
+                                "nebo administrátor účetnictví")));
+    return false;
+}
+
+// ---- Construction -------------------------------------------------------------------
+
+void TFormKnihyVykazy::PostavLevyPanel()
+{
+    QWidget* levy = PanelLevy();
+    auto* obdobi = new QWidget(levy);
+    obdobi->setObjectName(QStringLiteral("PanelObdobi"));
+    auto* formular = new QFormLayout(obdobi);
+    formular->setContentsMargins(2, 2, 2, 2);
+    FComboObdobi = new TKComboUcObdobi(obdobi);
+    FComboObdobi->setObjectName(QStringLiteral("KComboUcObdobi"));
+    FComboObdobi->NaplnData();
+    FComboOd = new TKComboDilciObdobi(obdobi);
+    FComboOd->setObjectName(QStringLiteral("ComboDilciObdobiStart"));
+    FComboDo = new TKComboDilciObdobi(obdobi);
+    FComboDo->setObjectName(QStringLiteral("ComboDilciObdobiEnd"));
+    FComboDo->SetDfltObdobi(cdo_Posledni);
+    FComboOd->SetDruheCombo(FComboDo);
+    FComboDo->SetDruheCombo(FComboOd);
+    FComboUsekStred = new QComboBox(obdobi);
+    FComboUsekStred->setObjectName(QStringLiteral("ComboUsekStred"));
+    FComboUsekStred->addItems({QStringLiteral("Celá organizace"), QStringLiteral("Úsek"), QStringLiteral("Středisko")});
+    FComboUsekStred->setToolTip(QStringLiteral("Nastavit, zda se bude pracovat s celou organizací nebo budou data "
+                                               "omezena na zvolený úsek, či středisko."));
+    const TKGlobInfo* glob = GlobInfoKnih();
+    FComboUsekStred->setEnabled(glob && glob->Strediskova);
+    FComboUS = new QComboBox(obdobi);
+    FComboUS->setObjectName(QStringLiteral("ComboUS"));
+    FComboUS->setVisible(false);
+    formular->addRow(FComboObdobi);
+    formular->addRow(QStringLiteral("od"), FComboOd);
+    formular->addRow(QStringLiteral("do"), FComboDo);
+    formular->addRow(FComboUsekStred);
+    formular->addRow(FComboUS);
+    levy->layout()->addWidget(obdobi);
+
+    FPgCtr = new QTabWidget(levy);
+    FPgCtr->setObjectName(QStringLiteral("PgCtr"));
+    auto* kniha = new QWidget(FPgCtr);
+    kniha->setObjectName(QStringLiteral("TabSheetHK"));
+    auto* sloupecKnihy = new QVBoxLayout(kniha);
+    sloupecKnihy->setContentsMargins(0, 0, 0, 0);
+    FStrom = new QTreeWidget(kniha);
+    FStrom->setObjectName(QStringLiteral("DbTreeViewUcto"));
+    FStrom->setHeaderHidden(true);
+    sloupecKnihy->addWidget(FStrom, 1);
+    FPnlFiltrik = new QWidget(kniha);
+    FPnlFiltrik->setObjectName(QStringLiteral("PnlFiltrik"));
+    auto* filtr = new QVBoxLayout(FPnlFiltrik);
+    filtr->setContentsMargins(0, 0, 0, 0);
+    FComboTypA = new QComboBox(FPnlFiltrik);
+    FComboTypA->setObjectName(QStringLiteral("ComboTypA"));
+    FComboTypA->addItems({QStringLiteral("<všechny>"), QStringLiteral("Rozvahový"), QStringLiteral("Výsledkový")});
+    FComboTypB = new QComboBox(FPnlFiltrik);
+    FComboTypB->setObjectName(QStringLiteral("ComboTypB"));
+    FComboTypB->addItems({QStringLiteral("<vše>"), QStringLiteral("Náklady"), QStringLiteral("Výnosy")});
+    FComboTypB->setVisible(false);
+    filtr->addWidget(FComboTypA);
+    filtr->addWidget(FComboTypB);
+    sloupecKnihy->addWidget(FPnlFiltrik);
+    FPgCtr->addTab(kniha, QStringLiteral("Hlavní kniha"));
+
+    auto* vykazy = new QWidget(FPgCtr);
+    vykazy->setObjectName(QStringLiteral("TabShVykazy"));
+    auto* sloupecVykazu = new QVBoxLayout(vykazy);
+    sloupecVykazu->setContentsMargins(0, 0, 0, 0);
+    sloupecVykazu->addWidget(new QLabel(QStringLiteral("Ostatní výkazy"), vykazy));
+    auto* lista = new QToolBar(vykazy);
+    lista->setObjectName(QStringLiteral("TBVykazy"));
+    FActGenVykaz = lista->addAction(QStringLiteral("Generuj výkaz"), this,
+                                    [this] { ChraneneKnihy("ActGenVykazExecute", [this] { ActGenVykazExecute(); }); });
+    FActGenVykaz->setObjectName(QStringLiteral("ActGenVykaz"));
+    sloupecVykazu->addWidget(lista);
+    FGridVykazy = new TKDBGrid(vykazy);
+    FGridVykazy->setObjectName(QStringLiteral("KDBGridVykazy"));
+    FGridVykazy->SetDataSource(&FDsVykazy);
+    sloupecVykazu->addWidget(FGridVykazy, 1);
+    FPanelVykazDolni = new QWidget(vykazy);
+    FPanelVykazDolni->setObjectName(QStringLiteral("PanelVykazDolni"));
+    FPanelVykazDolni->setAutoFillBackground(true);
+    auto* paticka = new QFormLayout(FPanelVykazDolni);
+    FLblGenerovano = new QLabel(FPanelVykazDolni);
+    FLblRozsah = new QLabel(FPanelVykazDolni);
+    FLblObdobi = new QLabel(FPanelVykazDolni);
+    paticka->addRow(QStringLiteral("Generováno"), FLblGenerovano);
+    paticka->addRow(QStringLiteral("Rozsah"), FLblRozsah);
+    paticka->addRow(QStringLiteral("Za dílčí období"), FLblObdobi);
+    sloupecVykazu->addWidget(FPanelVykazDolni);
+    FPgCtr->addTab(vykazy, QStringLiteral("Výkazy"));
+    levy->layout()->addWidget(FPgCtr);
+
+    connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
+    for (TKComboDilciObdobi* c : {FComboOd, FComboDo})
+        connect(c, qOverload<int>(&QComboBox::activated), this,
+                [this] { ChraneneKnihy("ComboDilciObdobiChange", [this] { ZmenaRozsahu(); }); });
+    connect(FComboUsekStred, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboUsekStredChange", [this] { ComboUsekStredChange(); }); });
+    connect(FComboUS, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboUSChange", [this] { ZmenaRozsahu(); }); });
+    connect(FPgCtr, &QTabWidget::currentChanged, this,
+            [this] { ChraneneKnihy("PgCtrChange", [this] { PgCtrChange(); }); });
+    connect(FStrom, &QTreeWidget::currentItemChanged, this,
+            [this] { ChraneneKnihy("DbTreeViewUctoChange", [this] { DbTreeViewUctoChange(); }); });
+    connect(FComboTypA, qOverload<int>(&QComboBox::activated), this, [this](int typ) {
+        FComboTypB->setVisible(typ == 2);
+        ChraneneKnihy("ComboTypAChange", [this] { NactiSynteticke(); });
+    });
+    connect(FComboTypB, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboFiltrikChange", [this] { NactiSynteticke(); }); });
+}
+
+void TFormKnihyVykazy::PostavZalozky()
+{
+    TabShSouvisi()->SetTabVisibKontext(false);
+    TabShPoznamky()->SetTabVisibKontext(false);
+    FTabShObraty = new TKTabSheet(PageCtr(), QStringLiteral("Obraty"));
+    FTabShObraty->setObjectName(QStringLiteral("TabShObraty"));
+    FObraty = new TFrameObraty(FTabShObraty);
+    FObraty->SetTitulekZalozky(false);
+    (new QVBoxLayout(FTabShObraty))->addWidget(FObraty);
+    PageCtr()->setCurrentWidget(FTabShObraty);
+}
+
+void TFormKnihyVykazy::PostavAkce()
+{
+    QMenu* nastroje = nullptr;
+    for (QAction* a : KXMenuModul()->actions())
+        if (a->menu() && a->text() == QLatin1String("&Nástroje"))
+            nastroje = a->menu();
+    if (!nastroje)
+        return;
+    QAction* kontrola = nastroje->addAction(QStringLiteral("Kontrola účtů"), this, [this] {
+        ChraneneKnihy("KXItemKontrolaUctuClick",
+                      [this] { KontrolaPodezrelychUctu(QString(), IdiUcObd(), FComboDo->currentIndex(), this); });
+    });
+    kontrola->setObjectName(QStringLiteral("KXItemKontrolaUctu"));
+    QAction* konzistence = nastroje->addAction(QStringLiteral("Kontrola konzistence hlavní knihy"), this, [this] {
+        ChraneneKnihy("KXItemKontrolaKonzistHlKniClick", [this] { ActKontrolaKonzistenceExecute(); });
+    });
+    konzistence->setObjectName(QStringLiteral("KXItemKontrolaKonzistHlKni"));
+}
+
+// ---- Data ---------------------------------------------------------------------------
+
+void TFormKnihyVykazy::OtevriData()
+{
+    if (FZobrazeno)
+        return;
+    const TKGlobInfo* glob = GlobInfoKnih();
+    if (glob && glob->UcetniObdobi)
+        FComboObdobi->SetObdobi(glob->UcetniObdobi->Idi);
+    ChraneneKnihy("OtevriData", [this] { KComboUcObdobiClick(); });
+    FZobrazeno = true;
+}
+
+void TFormKnihyVykazy::ZavriData()
+{
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazyObsah, &FQueVykazy})
+        q->Close();
+    FObraty->Zavri();
+    FZobrazeno = false;
+}
+
+int TFormKnihyVykazy::IdiUcObd() const
+{
+    const TKUcetniObdobi* obdobi = FComboObdobi->GetObdobi();
+    return obdobi ? obdobi->Idi : 0;
+}
+
+int TFormKnihyVykazy::DucobOd() const
+{
+    const TKDilciUcObdobi* d = FComboOd->GetObdobi();
+    return d ? d->Idi : 0;
+}
+
+int TFormKnihyVykazy::DucobDo() const
+{
+    const TKDilciUcObdobi* d = FComboDo->GetObdobi();
+    return d ? d->Idi : 0;
+}
+
+KVykazy::TRozsah TFormKnihyVykazy::Rozsah() const
+{
+    return static_cast<KVykazy::TRozsah>(std::max(0, FComboUsekStred->currentIndex()));
+}
+
+QString TFormKnihyVykazy::HodnotaRozsahu() const
+{
+    return Rozsah() == KVykazy::rzCelaOrganizace ? QString() : FComboUS->currentData().toString();
+}
+
+QString TFormKnihyVykazy::KlicUzlu() const
+{
+    const QTreeWidgetItem* uzel = FStrom->currentItem();
+    const QString kod = uzel ? uzel->data(0, Qt::UserRole).toString().trimmed() : QString();
+    return kod == QLatin1String("X") ? QString() : kod;
+}
+
+QString TFormKnihyVykazy::FiltrUctu() const
+{
+    if (!FPnlFiltrik->isVisibleTo(FPnlFiltrik->parentWidget()))
+        return {};
+    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(), QString());
+}
+
+// A new period keeps the chosen node and accounts where they exist.
+void TFormKnihyVykazy::KComboUcObdobiClick()
+{
+    const QString klic = KlicUzlu();
+    const QString synt = FQueUctySynt.Active() && !FQueUctySynt.IsEmpty()
+                             ? FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString()
+                             : QString();
+    const QString anal = FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty()
+                             ? FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString()
+                             : QString();
+    FComboOd->SetRok(IdiUcObd());
+    FComboDo->SetRok(IdiUcObd());
+    FComboUsekStred->setCurrentIndex(0);
+    ComboUsekStredChange();
+    {
+        const QSignalBlocker ticho(FStrom);
+        FStrom->clear();
+        TKWQuery q;
+        q.SetConnection(DejKSQLConnection());
+        q.SetCommandText(KUcetniRozvrh::SqlStromu());
+        q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(IdiUcObd());
+        q.Open();
+        QHash<QString, QTreeWidgetItem*> uzly;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString kod = q.Fields()[0]->AsString().trimmed();
+            QTreeWidgetItem* otec = kod == QLatin1String("X") ? nullptr : uzly.value(q.Fields()[1]->AsString().trimmed());
+            auto* uzel = otec ? new QTreeWidgetItem(otec) : new QTreeWidgetItem(FStrom);
+            uzel->setText(0, q.Fields()[2]->AsString());
+            uzel->setData(0, Qt::UserRole, kod);
+            uzly.insert(kod, uzel);
+        }
+        FStrom->expandToDepth(0);
+        QTreeWidgetItem* zvoleny = uzly.value(klic.isEmpty() ? QStringLiteral("X") : klic);
+        if (!zvoleny && FStrom->topLevelItemCount() > 0)
+            zvoleny = FStrom->topLevelItem(0);
+        FStrom->setCurrentItem(zvoleny);
+    }
+    if (FRezimVykazu)
+        OtevriVykazy();
+    else
+        DbTreeViewUctoChange();
+    if (!synt.isEmpty() && FQueUctySynt.Active()
+        && FQueUctySynt.Locate(QStringLiteral("UCET_UROZS"), synt, {}) && !anal.isEmpty())
+        FQueUctyAnal.Locate(QStringLiteral("UCET_UROZA"), anal, {});
+}
+
+void TFormKnihyVykazy::ComboUsekStredChange()
+{
+    const QString sql = KVykazy::SqlRozsahu(Rozsah());
+    FComboUS->clear();
+    FComboUS->setVisible(!sql.isEmpty());
+    if (!sql.isEmpty()) {
+        TKWQuery q;
+        q.SetConnection(DejKSQLConnection());
+        q.SetCommandText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            FComboUS->addItem(q.Fields()[1]->AsString(), q.Fields()[0]->AsString());
+        FComboUS->setCurrentIndex(FComboUS->count() > 0 ? 0 : -1);
+    }
+    ZmenaRozsahu();
+}
+
+// Another range or scope: the statement list again, its footer and the
+// turnovers.
+void TFormKnihyVykazy::ZmenaRozsahu()
+{
+    if (FRezimVykazu && FQueVykazy.Active())
+        OtevriVykazy();
+    OznacShoduVykazu();
+    if (!FRezimVykazu && FQueUctySynt.Active())
+        ObnovObraty(FObraty->Ucet());
+}
+
+void TFormKnihyVykazy::PgCtrChange()
+{
+    FRezimVykazu = FPgCtr->currentIndex() == 1;
+    FActGenVykaz->setVisible(FRezimVykazu);
+    if (FRezimVykazu) {
+        FQueUctySynt.Close();
+        DBGridModulu()->SetDataSource(&FDsVykazyObsah);
+        OtevriVykazy();
+        FGridVykazy->setFocus();
+    } else {
+        FQueVykazy.Close();
+        FQueVykazyObsah.Close();
+        DBGridModulu()->SetDataSource(&FDsUctySynt);
+        DbTreeViewUctoChange();
+        FStrom->setFocus();
+    }
+}
+
+void TFormKnihyVykazy::DbTreeViewUctoChange()
+{
+    if (FRezimVykazu)
+        return;
+    FPnlFiltrik->setVisible(!KlicUzlu().isEmpty());
+    NactiSynteticke();
+    const QString klic = KlicUzlu();
+    setWindowTitle(QStringLiteral("Knihy a výkazy, skupina účtů ") + klic);
+    ObnovObraty(klic);
+}
+
+void TFormKnihyVykazy::NactiSynteticke()
+{
+    KUcetniRozvrh::TPodminkaSynt filtr;
+    filtr.Podminka.Text = FiltrUctu();
+    const KUcetniDenik::TDotaz dotaz = KUcetniRozvrh::DotazSyntetickych(IdiUcObd(), KlicUzlu(), filtr.Podminka);
+    FQueUctySynt.Close();
+    KUcetniDenik::Pripoj(FQueUctySynt, dotaz, {});
+    FQueUctySynt.Open();
+    SyncObsah();
+}
+
+// The content table: the analytic accounts of the synthetic account, or
+// the accounts assigned to the statement row.
+void TFormKnihyVykazy::SyncObsah()
+{
+    FQueUctyAnal.Close();
+    if (FRezimVykazu) {
+        if (!FQueVykazyObsah.Active() || FQueVykazyObsah.IsEmpty())
+            return;
+        FQueUctyAnal.SetCommandText(KVykazy::SqlUctuRadku());
+        FQueUctyAnal.ParamByName(QStringLiteral("ID_UVYOB"))
+            ->SetAsLargeInt(FQueVykazyObsah.FieldByName(QStringLiteral("ID_UVYOB"))->AsLargeInt());
+        FQueUctyAnal.ParamByName(QStringLiteral("PAR_NAZEV"))->SetAsString(QStringLiteral(""));
+    } else {
+        if (!FQueUctySynt.Active() || FQueUctySynt.IsEmpty())
+            return;
+        FQueUctyAnal.SetCommandText(KUcetniRozvrh::SqlAnalytickych());
+        FQueUctyAnal.ParamByName(QStringLiteral("PAR_IDIUCOBD_UROZA"))->SetAsInteger(IdiUcObd());
+        FQueUctyAnal.ParamByName(QStringLiteral("UCET_UROZS"))
+            ->SetAsString(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString());
+    }
+    FQueUctyAnal.Open();
+}
+
+void TFormKnihyVykazy::ObnovObraty(const QString& ucet)
+{
+    FObraty->SetUcet(ucet);
+    FObraty->SetObdobiOd(DucobOd());
+    FObraty->SetObdobiDo(DucobDo());
+    FObraty->SetUsek(Rozsah() == KVykazy::rzUsek ? HodnotaRozsahu() : QString());
+    FObraty->SetStredisko(Rozsah() == KVykazy::rzStredisko ? HodnotaRozsahu() : QString());
+    PageCtr()->setTabText(PageCtr()->indexOf(FTabShObraty), ucet.isEmpty() ? QStringLiteral("Obraty")
+                                         : QStringLiteral("Obraty pro ") + (ucet.size() == 1 ? QStringLiteral("třídu ")
+                                                                            : ucet.size() <= 3 ? QStringLiteral("skupinu ")
+                                                                                                : QStringLiteral("účet "))
+                                               + ucet);
+    FObraty->NactiObraty();
+}
+
+// ---- Statements ---------------------------------------------------------------------
+
+void TFormKnihyVykazy::OtevriVykazy()
+{
+    const QVariant id = FQueVykazy.Active() && !FQueVykazy.IsEmpty()
+                            ? FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsVariant()
+                            : QVariant();
+    FQueVykazy.Close();
+    FQueVykazy.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(IdiUcObd());
+    FQueVykazy.Open();
+    if (id.isValid())
+        FQueVykazy.Locate(QStringLiteral("ID_UVYHL"), id, {});
+    OznacShoduVykazu();
+    NastavDotazObsahuVykazu();
+}
+
+void TFormKnihyVykazy::NastavDotazObsahuVykazu()
+{
+    FQueVykazyObsah.Close();
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty()) {
+        SyncObsah();
+        return;
+    }
+    const int od = FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_OD_UVYHL"))->AsInteger();
+    FQueVykazyObsah.SetCommandText(
+        KVykazy::SqlRadku(FQueVykazy.FieldByName(QStringLiteral("TYP_UVYHL"))->AsString(),
+                          KVykazy::JeOdZacatku(*DejKSQLConnection(), od)));
+    FQueVykazyObsah.ParamByName(QStringLiteral("PAR_ID_UVYHL"))
+        ->SetAsLargeInt(FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt());
+    FQueVykazyObsah.ParamByName(QStringLiteral("PAR_NAZEV"))->SetAsString(QStringLiteral(""));
+    FQueVykazyObsah.Open();
+    SyncObsah();
+}
+
+// The footer is plain when the statement's figures are of the chosen range
+// and scope, and warns otherwise.
+void TFormKnihyVykazy::OznacShoduVykazu()
+{
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty() || DucobOd() == 0) {
+        FNesouhlasi = false;
+    } else {
+        const auto text = [this](const char* pole) { return FQueVykazy.FieldByName(QLatin1String(pole))->AsString(); };
+        const QString rozsah = !text("IDS_USEKY_UVYHL").isEmpty() ? text("IDS_USEKY_UVYHL") : text("IDS_STRED_UVYHL");
+        const bool obdobi = FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_OD_UVYHL"))->AsInteger() == DucobOd()
+                            && FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_DO_UVYHL"))->AsInteger() == DucobDo();
+        FNesouhlasi = !obdobi || rozsah != HodnotaRozsahu();
+        FLblGenerovano->setText(KVykazy::TextGenerovani(DatumGenerovani(FQueVykazy)));
+        FLblRozsah->setText(text("ROZSAH"));
+        FLblObdobi->setText(QStringLiteral("od ") + text("NAZEV_DUCOB_OD_UVYHL") + QStringLiteral(" do ")
+                            + text("NAZEV_DUCOB_DO_UVYHL"));
+    }
+    QPalette paleta = FPanelVykazDolni->palette();
+    paleta.setColor(QPalette::Window, FNesouhlasi ? QColor(Qt::magenta) : palette().color(QPalette::Button));
+    FPanelVykazDolni->setPalette(paleta);
+}
+
+void TFormKnihyVykazy::ActGenVykazExecute()
+{
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty())
+        return;
+    const qint64 id = FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt();
+    if (!KontrolaPodezrelychUctu(QString::number(id), IdiUcObd(), FComboDo->currentIndex(), this))
+        return;
+    KVykazy::TVysledek vysledek;
+    {
+        TWaitCursor kurzor;
+        vysledek = KVykazy::Generuj(*DejKSQLConnection(), {id, DucobOd(), DucobDo(), Rozsah(), HodnotaRozsahu()});
+        OtevriVykazy();
+    }
+    if (vysledek.Ok)
+        TDbZakl::Current().ZpravaInfo(KVykazy::TextVysledku(vysledek));
+    else
+        TDbZakl::Current().ZpravaVarovani(KVykazy::TextVysledku(vysledek));
+}
+
+void TFormKnihyVykazy::ActKontrolaKonzistenceExecute()
+{
+    const QString chyba = KVykazy::PorovnejKnihuSRozvrhem(*DejKSQLConnection(), IdiUcObd());
+    if (!chyba.isEmpty())
+        TDbZakl::Current().ZpravaInfo(chyba);
+}
