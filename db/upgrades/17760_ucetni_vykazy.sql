@@ -1,10 +1,10 @@
--- Účetní výkazy: dílčí období posledního generování jako integer, čísla, vlny, znaménko, výrazy a částky řádků výkazů
--- (TUVYOB), přístup do účetnictví na serveru (Ma_Pristup_K_Ucetnictvi),
+-- Účetní výkazy: dílčí období posledního generování jako integer, čísla,
+-- vlny, znaménko, výrazy a částky řádků výkazů (TUVYOB), přístup do účetnictví na serveru (Ma_Pristup_K_Ucetnictvi),
 -- generování výkazu (UKV_DELEJ_VYKAZ s výrazy UKV_Cleny_Vyrazu,
 -- UKV_Secti_Vyrazy a kontrolou UKV_Over_Kontrolu), zařazení účtů do řádků
 -- (Zarad_ucet_udvya), obnova definice z matrice (UKV_Obnov_Definici_Vykazu),
--- porovnání hlavní knihy s rozvrhem (UKV_Porovnej_HLKNI_UROZA) a vzorové
--- řádky matričních výkazů.
+-- porovnání hlavní knihy s rozvrhem (UKV_Porovnej_HLKNI_UROZA), vzorové
+-- řádky matričních výkazů a modul Knihy a výkazy ve stromu modulů.
 
 -- Part periods are numbered by year and month (202601): no smallint.
 ALTER TABLE TUVYHL ALTER COLUMN IDI_DUCOB_OD_UVYHL TYPE integer, ALTER COLUMN IDI_DUCOB_DO_UVYHL TYPE integer;
@@ -375,3 +375,6 @@ FROM TUVYHL h JOIN (VALUES
     ('UC_VZZ_DRUH', '04', 4, '*', 'Výsledek hospodaření', '01', false, '01+02', '03')
 ) AS r(sestava, radek, poradi, skup, nazev, vlna, otocit, plus, minus) ON r.sestava = h.SESTAVA_UVYHL
 WHERE h.IDI_UCOBD_UVYHL = 2026 AND NOT EXISTS (SELECT 1 FROM TUVYOB o WHERE o.ID_UVYHL_UVYOB = h.ID_UVYHL);
+
+-- The books and statements module among the agendas.
+SELECT Model_Modul('UKV', 'Knihy a výkazy', 'AGENDY', false, 25);

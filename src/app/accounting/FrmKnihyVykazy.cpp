@@ -1,6 +1,8 @@
 #include "app/accounting/FrmKnihyVykazy.h"
 
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -183,6 +185,18 @@ void TFormKnihyVykazy::PostavLevyPanel()
     vykazy->setObjectName(QStringLiteral("TabShVykazy"));
     auto* sloupecVykazu = new QVBoxLayout(vykazy);
     sloupecVykazu->setContentsMargins(0, 0, 0, 0);
+    // The VAT outputs only for a VAT payer.
+    const TKGlobInfo* platce = GlobInfoKnih();
+    if (platce && platce->PlatceDph()) {
+        sloupecVykazu->addWidget(new QLabel(QStringLiteral("DPH"), vykazy));
+        auto* dph = new QToolBar(vykazy);
+        dph->setObjectName(QStringLiteral("TBDph"));
+        dph->addAction(QStringLiteral("Přiznání k DPH a další sestavy"), this, [this] { OtevriVykazDph(this); })
+            ->setObjectName(QStringLiteral("ActVykazDPH"));
+        dph->addAction(QStringLiteral("Souhrnné hlášení DPH"), this, [this] { OtevriSouhrnneHlaseni(this); })
+            ->setObjectName(QStringLiteral("KXItmSouhrHlaseni"));
+        sloupecVykazu->addWidget(dph);
+    }
     sloupecVykazu->addWidget(new QLabel(QStringLiteral("Ostatní výkazy"), vykazy));
     auto* lista = new QToolBar(vykazy);
     lista->setObjectName(QStringLiteral("TBVykazy"));
