@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -221,6 +222,8 @@ void TFormKnihyVykazy::PostavLevyPanel()
     sloupecVykazu->addWidget(FPanelVykazDolni);
     FPgCtr->addTab(vykazy, QStringLiteral("Výkazy"));
     levy->layout()->addWidget(FPgCtr);
+    if (auto* svisly = findChild<QSplitter*>(QStringLiteral("SplitterSvisly")))
+        svisly->setSizes({260, 800});
 
     connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
@@ -499,6 +502,9 @@ void TFormKnihyVykazy::OtevriVykazy()
     FQueVykazy.Close();
     FQueVykazy.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(IdiUcObd());
     FQueVykazy.Open();
+    // The list shows the names; the footer tells the rest.
+    for (const QString& sloupec : FGridVykazy->VsechnySloupce())
+        FGridVykazy->SetColumnVisible(sloupec, sloupec == QLatin1String("NAZEV_UVYHL"));
     if (id.isValid())
         FQueVykazy.Locate(QStringLiteral("ID_UVYHL"), id, {});
     OznacShoduVykazu();

@@ -1394,8 +1394,8 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // closed and the return generated; the working date is the next period's
 // first day, so the window opens on it without asking, and is given back.
 // The books and statements module of the demo firm: the ledger on the
-// class of money, then the statements list with the first statement's
-// rows.
+// class of money, then the statements list on the abbreviated balance
+// sheet's rows.
 QStringList UlozObrazkyKnihVykazu(const QString& slozka)
 {
     QStringList soubory;
@@ -1408,6 +1408,7 @@ QStringList UlozObrazkyKnihVykazu(const QString& slozka)
             okno->DbTreeViewUcto()->setCurrentItem(*it);
     soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy.png"));
     okno->PgCtr()->setCurrentIndex(1);
+    okno->QueVykazy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});
     soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy-vykazy.png"));
     okno->close();
     QCoreApplication::processEvents();
