@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
@@ -204,6 +205,10 @@ void TFormKnihyVykazy::PostavLevyPanel()
     FActGenVykaz = lista->addAction(QStringLiteral("Generuj výkaz"), this,
                                     [this] { ChraneneKnihy("ActGenVykazExecute", [this] { ActGenVykazExecute(); }); });
     FActGenVykaz->setObjectName(QStringLiteral("ActGenVykaz"));
+    FActTiskVykazu = lista->addAction(QStringLiteral("Tisk výkazu"), this, [this] {
+        ChraneneKnihy("ActTiskVykazuExecute", [this] { ActTiskVykazuExecute(); });
+    });
+    FActTiskVykazu->setObjectName(QStringLiteral("ActTiskVykazu"));
     sloupecVykazu->addWidget(lista);
     FGridVykazy = new TKDBGrid(vykazy);
     FGridVykazy->setObjectName(QStringLiteral("KDBGridVykazy"));
@@ -418,6 +423,7 @@ void TFormKnihyVykazy::PgCtrChange()
 {
     FRezimVykazu = FPgCtr->currentIndex() == 1;
     FActGenVykaz->setVisible(FRezimVykazu);
+    FActTiskVykazu->setVisible(FRezimVykazu);
     if (FRezimVykazu) {
         FQueUctySynt.Close();
         DBGridModulu()->SetDataSource(&FDsVykazyObsah);
@@ -568,6 +574,46 @@ void TFormKnihyVykazy::ActGenVykazExecute()
         TDbZakl::Current().ZpravaInfo(KVykazy::TextVysledku(vysledek));
     else
         TDbZakl::Current().ZpravaVarovani(KVykazy::TextVysledku(vysledek));
+}
+
+// Asks to generate a statement first when it never was or more than an
+// hour ago, and whether to print in whole thousands; the print variables
+// go in one bound statement.
+void TFormKnihyVykazy::ActTiskVykazuExecute()
+{
+    TDbZakl& db = TDbZakl::Current();
+    if (FTiskVykazu) {
+        db.UserLumra().MsgError(
+            QStringLiteral("Probíhá tisk výkazu (nebo je zobrazen náhled), nelze spouštět vícenásobně."), {}, 0, kve_0,
+            {});
+        return;
+    }
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty())
+        return;
+    FTiskVykazu = true;
+    const std::unique_ptr<bool, void (*)(bool*)> konec(&FTiskVykazu, [](bool* b) { *b = false; });
+    const QDateTime posledni = DatumGenerovani(FQueVykazy);
+    if (KVykazy::ZeptatSeNaGenerovani(posledni, QDateTime::currentDateTime())) {
+        const int odpoved = db.DotazAnoNeStorno(KVykazy::DotazGenerovani(
+            FQueVykazy.FieldByName(QStringLiteral("NAZEV_UVYHL"))->AsString(), posledni));
+        if (odpoved == mrCancel)
+            return;
+        if (odpoved == mrYes)
+            ActGenVykazExecute();
+    }
+    const QString sestava = FQueVykazy.FieldByName(QStringLiteral("SESTAVA_UVYHL"))->AsString().trimmed();
+    if (sestava.isEmpty()) {
+        db.ZpravaInfo(QStringLiteral("K tomuto výkazu není připojena žádná sestava!"));
+        return;
+    }
+    const bool tisice = db.DotazAnoNe(QStringLiteral("Má se výkaz vytisknout v celých tisících?")) == mrYes;
+    const TKDotaz promenne = KVykazy::PromenneTisku(FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt(),
+                                                    IdiUcObd(), DucobOd(), DucobDo(), tisice);
+    DejKSQLConnection()->ProvedSQL(promenne.Sql, promenne.Args);
+    TKWQueryTisk tisk;
+    tisk.SetConnection(DejKSQLConnection());
+    tisk.NactiPopisTiskSest(QString(), sestava, QString());
+    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
 }
 
 void TFormKnihyVykazy::ActKontrolaKonzistenceExecute()

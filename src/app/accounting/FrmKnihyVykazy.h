@@ -56,6 +56,7 @@ public:
     void OtevriData() override;
     void ZavriData() override;
     void ActGenVykazExecute();
+    void ActTiskVykazuExecute();
     void ActKontrolaKonzistenceExecute();
 
 private:
@@ -84,6 +85,7 @@ private:
     bool FRezimVykazu = false;
     bool FZobrazeno = false;
     bool FNesouhlasi = false;
+    bool FTiskVykazu = false;
     TKWQuery FQueUctySynt;
     TKWQuery FQueUctyAnal;
     TKWQuery FQueVykazy;
@@ -108,6 +110,7 @@ private:
     QLabel* FLblRozsah = nullptr;
     QLabel* FLblObdobi = nullptr;
     QAction* FActGenVykaz = nullptr;
+    QAction* FActTiskVykazu = nullptr;
     TKTabSheet* FTabShObraty = nullptr;
     TFrameObraty* FObraty = nullptr;
 };

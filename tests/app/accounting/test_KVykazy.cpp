@@ -5,7 +5,8 @@
 // test computes, the faults of a definition, the check, the assignment of
 // accounts, the renewal from the master and the ledger against the chart;
 // the books module refused during a backup and without accounting access,
-// its ledger tree, account filter and scope, and a statement generated in it.
+// its ledger tree, account filter and scope, a statement generated in it
+// and the questions before its print.
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
@@ -18,6 +19,7 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboObdobi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
@@ -379,6 +381,34 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_FALSE(okno.VykazNesouhlasi());
     EXPECT_EQ(Hodnota("SELECT concat_ws(' ', IDI_DUCOB_OD_UVYHL, IDI_DUCOB_DO_UVYHL) FROM TUVYHL WHERE ID_UVYHL = 9501"),
               QStringLiteral("202601 202612"));
+
+    // The print asks to generate first past the hour only; a statement
+    // without a report stops; the thousands' answer reaches the server.
+    QAction* tisk = okno.findChild<QAction*>(QStringLiteral("ActTiskVykazu"));
+    ASSERT_NE(tisk, nullptr);
+    dialog->OdpovedetVarovanim = true;
+    const auto tiskni = [&](int minut, const char* sestava, std::initializer_list<qint16> odpovedi) {
+        Hodnota("UPDATE TUVYHL SET DT_GENER_UVYHL = localtimestamp - make_interval(mins => $1::int), "
+                "SESTAVA_UVYHL = nullif($2, '') WHERE ID_UVYHL = 9501",
+                {minut, QString::fromLatin1(sestava)});
+        okno.QueVykazy().Refresh();
+        EXPECT_TRUE(okno.QueVykazy().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
+        dialog->Odpovedi = odpovedi;
+        VymazZpravy();
+        tisk->trigger();
+        return Zpravy();
+    };
+    const QString bezSestavy = QStringLiteral("K tomuto výkazu není připojena žádná sestava!");
+    EXPECT_EQ(tiskni(59, "", {}), QStringList{bezSestavy});
+    const QStringList pozde = tiskni(61, "", {mrCancel});
+    ASSERT_EQ(pozde.size(), 1);
+    EXPECT_TRUE(pozde.first().startsWith(QStringLiteral("Tisk výkazu Zkušební rozvaha\r\nNaposledy generováno: ")));
+    EXPECT_EQ(tiskni(61, "", {mrNo}).mid(1), QStringList{bezSestavy});
+    const QStringList tisice = tiskni(5, "UC_ROZVAHA", {mrNo});
+    ASSERT_FALSE(tisice.isEmpty());
+    EXPECT_EQ(tisice.first(), QStringLiteral("Má se výkaz vytisknout v celých tisících?"));
+    EXPECT_FALSE(Session().DejSQLBool(QStringLiteral("SET :Result = PrnAnoNe"), true));
+    dialog->OdpovedetVarovanim = false;
 }
 
 } // namespace
