@@ -1,6 +1,7 @@
 #include "app/accounting/FrmKnihyVykazy.h"
 
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/FrmPodezreleUcty.h"
@@ -361,25 +362,12 @@ void TFormKnihyVykazy::KComboUcObdobiClick()
     ComboUsekStredChange();
     {
         const QSignalBlocker ticho(FStrom);
-        FStrom->clear();
-        TKWQuery q;
-        q.SetConnection(DejKSQLConnection());
-        q.SetCommandText(KUcetniRozvrh::SqlStromu());
-        q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(IdiUcObd());
-        q.Open();
-        QHash<QString, QTreeWidgetItem*> uzly;
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString kod = q.Fields()[0]->AsString().trimmed();
-            QTreeWidgetItem* otec = kod == QLatin1String("X") ? nullptr : uzly.value(q.Fields()[1]->AsString().trimmed());
-            auto* uzel = otec ? new QTreeWidgetItem(otec) : new QTreeWidgetItem(FStrom);
-            uzel->setText(0, q.Fields()[2]->AsString());
-            uzel->setData(0, Qt::UserRole, kod);
-            uzly.insert(kod, uzel);
-        }
-        FStrom->expandToDepth(0);
-        QTreeWidgetItem* zvoleny = uzly.value(klic.isEmpty() ? QStringLiteral("X") : klic);
-        if (!zvoleny && FStrom->topLevelItemCount() > 0)
-            zvoleny = FStrom->topLevelItem(0);
+        NaplnStromUctu(*FStrom, IdiUcObd());
+        const QString hledany = klic.isEmpty() ? QStringLiteral("X") : klic;
+        QTreeWidgetItem* zvoleny = FStrom->topLevelItemCount() > 0 ? FStrom->topLevelItem(0) : nullptr;
+        for (QTreeWidgetItemIterator it(FStrom); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == hledany)
+                zvoleny = *it;
         FStrom->setCurrentItem(zvoleny);
     }
     if (FRezimVykazu)
