@@ -1,6 +1,7 @@
 #include "app/accounting/FrmKnihyVykazy.h"
 
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmDphSouhrHlaseni.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
@@ -76,8 +78,13 @@ TFormKnihyVykazy::TFormKnihyVykazy(QWidget* owner) : TFormModul(owner, QStringLi
     DsObsah()->SetDataSet(&FQueUctyAnal);
     DBGridModulu()->SetDataSource(&FDsUctySynt);
     FQueUctySynt.AfterScroll = [this](TDataSet*) {
-        if (!FQueUctySynt.ControlsDisabled())
-            ChraneneKnihy("QueUctySyntAfterScroll", [this] { SyncObsah(); });
+        if (FQueUctySynt.ControlsDisabled())
+            return;
+        ChraneneKnihy("QueUctySyntAfterScroll", [this] {
+            if (!FRezimVykazu && FAktivniPanel == 2 && !FQueUctySynt.IsEmpty())
+                ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
+            SyncObsah();
+        });
     };
     FQueVykazyObsah.AfterScroll = [this](TDataSet*) {
         if (!FQueVykazyObsah.ControlsDisabled())
@@ -91,12 +98,34 @@ TFormKnihyVykazy::TFormKnihyVykazy(QWidget* owner) : TFormModul(owner, QStringLi
             });
     };
     FQueUctyAnal.AfterScroll = [this](TDataSet*) {
-        if (!FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty() && AktivniGrid() == DBGridObsah())
-            ObnovObraty(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString());
+        if (!FRezimVykazu && FAktivniPanel == 3 && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
+            ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
     };
     PostavLevyPanel();
     PostavZalozky();
     PostavAkce();
+    for (QWidget* seznam : {static_cast<QWidget*>(FStrom), static_cast<QWidget*>(FGridVykazy),
+                            static_cast<QWidget*>(DBGridModulu()), static_cast<QWidget*>(DBGridObsah())})
+        seznam->installEventFilter(this);
+}
+
+bool TFormKnihyVykazy::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::FocusIn) {
+        const int panel = objekt == DBGridModulu() ? 2 : objekt == DBGridObsah() ? 3 : 1;
+        if (panel != FAktivniPanel) {
+            FAktivniPanel = panel;
+            ChraneneKnihy("NastavAktivniPanel", [this] {
+                if (FAktivniPanel == 1 && !FRezimVykazu)
+                    ObnovZalozky(KlicUzlu());
+                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty())
+                    ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
+                else if (FAktivniPanel == 3 && !FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
+                    ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
+            });
+        }
+    }
+    return TFormModul::eventFilter(objekt, udalost);
 }
 
 TFormKnihyVykazy::~TFormKnihyVykazy()
@@ -256,12 +285,19 @@ void TFormKnihyVykazy::PostavZalozky()
 {
     TabShSouvisi()->SetTabVisibKontext(false);
     TabShPoznamky()->SetTabVisibKontext(false);
+    FTabShDenik = new TKTabSheet(PageCtr(), QStringLiteral("Deník"));
+    FTabShDenik->setObjectName(QStringLiteral("TabShDenikVK"));
+    FDenik = new TFrameUcetniDenik(FTabShDenik);
+    FDenik->SetTitulekZalozky(false);
+    (new QVBoxLayout(FTabShDenik))->addWidget(FDenik);
     FTabShObraty = new TKTabSheet(PageCtr(), QStringLiteral("Obraty"));
     FTabShObraty->setObjectName(QStringLiteral("TabShObraty"));
     FObraty = new TFrameObraty(FTabShObraty);
     FObraty->SetTitulekZalozky(false);
     (new QVBoxLayout(FTabShObraty))->addWidget(FObraty);
     PageCtr()->setCurrentWidget(FTabShObraty);
+    connect(PageCtr(), &QTabWidget::currentChanged, this,
+            [this] { ChraneneKnihy("PageCtrChange", [this] { NactiAktivniZalozku(); }); });
 }
 
 void TFormKnihyVykazy::PostavAkce()
@@ -301,6 +337,7 @@ void TFormKnihyVykazy::ZavriData()
     for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazyObsah, &FQueVykazy})
         q->Close();
     FObraty->Zavri();
+    FDenik->Zavri();
     FZobrazeno = false;
 }
 
@@ -404,7 +441,7 @@ void TFormKnihyVykazy::ZmenaRozsahu()
         OtevriVykazy();
     OznacShoduVykazu();
     if (!FRezimVykazu && FQueUctySynt.Active())
-        ObnovObraty(FObraty->Ucet());
+        ObnovZalozky(FObraty->Ucet(), FObraty->Ucet() != KlicUzlu());
 }
 
 void TFormKnihyVykazy::PgCtrChange()
@@ -430,11 +467,12 @@ void TFormKnihyVykazy::DbTreeViewUctoChange()
 {
     if (FRezimVykazu)
         return;
+    FAktivniPanel = 1;
     FPnlFiltrik->setVisible(!KlicUzlu().isEmpty());
     NactiSynteticke();
     const QString klic = KlicUzlu();
     setWindowTitle(QStringLiteral("Knihy a výkazy, skupina účtů ") + klic);
-    ObnovObraty(klic);
+    ObnovZalozky(klic);
 }
 
 void TFormKnihyVykazy::NactiSynteticke()
@@ -471,19 +509,35 @@ void TFormKnihyVykazy::SyncObsah()
     FQueUctyAnal.Open();
 }
 
-void TFormKnihyVykazy::ObnovObraty(const QString& ucet)
+void TFormKnihyVykazy::ObnovZalozky(const QString& ucet, bool jeUcet)
 {
+    const QString usek = Rozsah() == KVykazy::rzUsek ? HodnotaRozsahu() : QString();
+    const QString stredisko = Rozsah() == KVykazy::rzStredisko ? HodnotaRozsahu() : QString();
     FObraty->SetUcet(ucet);
     FObraty->SetObdobiOd(DucobOd());
     FObraty->SetObdobiDo(DucobDo());
-    FObraty->SetUsek(Rozsah() == KVykazy::rzUsek ? HodnotaRozsahu() : QString());
-    FObraty->SetStredisko(Rozsah() == KVykazy::rzStredisko ? HodnotaRozsahu() : QString());
-    PageCtr()->setTabText(PageCtr()->indexOf(FTabShObraty), ucet.isEmpty() ? QStringLiteral("Obraty")
-                                         : QStringLiteral("Obraty pro ") + (ucet.size() == 1 ? QStringLiteral("třídu ")
-                                                                            : ucet.size() <= 3 ? QStringLiteral("skupinu ")
-                                                                                                : QStringLiteral("účet "))
-                                               + ucet);
-    FObraty->NactiObraty();
+    FObraty->SetUsek(usek);
+    FObraty->SetStredisko(stredisko);
+    FDenik->SetUcet(ucet);
+    FDenik->SetObdobiOd(DucobOd());
+    FDenik->SetObdobiDo(DucobDo());
+    FDenik->SetUsek(usek);
+    FDenik->SetStredisko(stredisko);
+    const QString co = ucet.isEmpty() ? QString()
+                       : jeUcet         ? QStringLiteral(" pro účet ") + ucet
+                       : ucet.size() == 1 ? QStringLiteral(" pro třídu ") + ucet
+                                          : QStringLiteral(" pro skupinu ") + ucet;
+    PageCtr()->setTabText(PageCtr()->indexOf(FTabShObraty), QStringLiteral("Obraty") + co);
+    PageCtr()->setTabText(PageCtr()->indexOf(FTabShDenik), QStringLiteral("Deník") + co);
+    NactiAktivniZalozku();
+}
+
+void TFormKnihyVykazy::NactiAktivniZalozku()
+{
+    if (PageCtr()->currentWidget() == FTabShObraty)
+        FObraty->NactiObraty();
+    else if (PageCtr()->currentWidget() == FTabShDenik)
+        FDenik->NactiDenik();
 }
 
 // ---- Statements ---------------------------------------------------------------------

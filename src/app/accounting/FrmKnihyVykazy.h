@@ -11,6 +11,7 @@ class QLabel;
 class QTabWidget;
 class QTreeWidget;
 class TFrameObraty;
+class TFrameUcetniDenik;
 class TKComboDilciObdobi;
 class TKComboUcObdobi;
 class TKTabSheet;
@@ -44,6 +45,7 @@ public:
     QComboBox* ComboTypB() const { return FComboTypB; }
     QWidget* PanelVykazDolni() const { return FPanelVykazDolni; }
     TFrameObraty* FrameObraty() const { return FObraty; }
+    TFrameUcetniDenik* FrameDenik() const { return FDenik; }
     TKWQuery& QueUctySynt() { return FQueUctySynt; }
     TKWQuery& QueUctyAnal() { return FQueUctyAnal; }
     TKWQuery& QueVykazy() { return FQueVykazy; }
@@ -53,11 +55,18 @@ public:
     // Whether the footer tells that the figures are of another range.
     bool VykazNesouhlasi() const { return FNesouhlasi; }
 
+    // The list that last had the focus: 1 the tree or the statement list,
+    // 2 the module table, 3 the content table.
+    int AktivniPanel() const { return FAktivniPanel; }
+
     void OtevriData() override;
     void ZavriData() override;
     void ActGenVykazExecute();
     void ActTiskVykazuExecute();
     void ActKontrolaKonzistenceExecute();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void PostavLevyPanel();
@@ -79,13 +88,17 @@ private:
     void OtevriVykazy();
     void NastavDotazObsahuVykazu();
     void OznacShoduVykazu();
-    void ObnovObraty(const QString& ucet);
+    // The journal and turnovers of the node or account in the range and
+    // scope; the tab shown reads them.
+    void ObnovZalozky(const QString& ucet, bool jeUcet = false);
+    void NactiAktivniZalozku();
     QString KlicUzlu() const;
 
     bool FRezimVykazu = false;
     bool FZobrazeno = false;
     bool FNesouhlasi = false;
     bool FTiskVykazu = false;
+    int FAktivniPanel = 0;
     TKWQuery FQueUctySynt;
     TKWQuery FQueUctyAnal;
     TKWQuery FQueVykazy;
@@ -113,4 +126,6 @@ private:
     QAction* FActTiskVykazu = nullptr;
     TKTabSheet* FTabShObraty = nullptr;
     TFrameObraty* FObraty = nullptr;
+    TKTabSheet* FTabShDenik = nullptr;
+    TFrameUcetniDenik* FDenik = nullptr;
 };

@@ -8,6 +8,7 @@
 // its ledger tree, account filter and scope, a statement generated in it
 // and the questions before its print.
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KVykazy.h"
@@ -18,6 +19,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KPageControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,6 +344,8 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_TRUE(okno.QueUctySynt().Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("395"), {}));
     EXPECT_EQ(okno.QueUctyAnal().RecordCount(), 3);
     EXPECT_EQ(okno.FrameObraty()->Ucet(), QStringLiteral("3"));
+    EXPECT_EQ(okno.FrameDenik()->Ucet(), QStringLiteral("3"));
+    EXPECT_EQ(okno.PageCtr()->tabText(okno.PageCtr()->currentIndex()), QStringLiteral("Obraty pro třídu 3"));
     okno.ComboTypA()->setCurrentIndex(2);
     Q_EMIT okno.ComboTypA()->activated(2);
     EXPECT_TRUE(okno.ComboTypB()->isVisibleTo(&okno));
@@ -359,6 +363,7 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     okno.ComboUS()->setCurrentIndex(dilna);
     Q_EMIT okno.ComboUS()->activated(dilna);
     EXPECT_EQ(okno.FrameObraty()->Stredisko(), QStringLiteral("S91"));
+    EXPECT_EQ(okno.FrameDenik()->Stredisko(), QStringLiteral("S91"));
     okno.ComboUsekStred()->setCurrentIndex(0);
     Q_EMIT okno.ComboUsekStred()->activated(0);
     EXPECT_EQ(okno.FrameObraty()->Stredisko(), QString());
