@@ -7,6 +7,7 @@
 #include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -304,10 +305,17 @@ void TFormKnihyVykazy::PostavAkce()
 {
     QMenu* nastroje = nullptr;
     for (QAction* a : KXMenuModul()->actions())
-        if (a->menu() && a->text() == QLatin1String("&Nástroje"))
+        if (a->menu() && a->text() == QStringLiteral("&Nástroje"))
             nastroje = a->menu();
     if (!nastroje)
         return;
+    // The whole ledger's recalculation is the accounting administrator's.
+    const TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    QAction* prepocet = nastroje->addAction(QStringLiteral("Přepočet všech účtů"), this, [this] {
+        ChraneneKnihy("ActPrepocetUctuExecute", [this] { TSluzbyObjektu::Current().PrepocetUctu(IdiUcObd(), QString()); });
+    });
+    prepocet->setObjectName(QStringLiteral("ActPrepocetUctu"));
+    prepocet->setVisible(uzivatel.GetAccountAdmin() || uzivatel.GetTopAdmin());
     QAction* kontrola = nastroje->addAction(QStringLiteral("Kontrola účtů"), this, [this] {
         ChraneneKnihy("KXItemKontrolaUctuClick",
                       [this] { KontrolaPodezrelychUctu(QString(), IdiUcObd(), FComboDo->currentIndex(), this); });

@@ -414,6 +414,22 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_EQ(tisice.first(), QStringLiteral("Má se výkaz vytisknout v celých tisících?"));
     EXPECT_FALSE(Session().DejSQLBool(QStringLiteral("SET :Result = PrnAnoNe"), true));
     dialog->OdpovedetVarovanim = false;
+
+    // The tools: the recalculation for the administrator, the ledger's
+    // consistency told only when it fails.
+    QAction* prepocet = okno.findChild<QAction*>(QStringLiteral("ActPrepocetUctu"));
+    QAction* konzistence = okno.findChild<QAction*>(QStringLiteral("KXItemKontrolaKonzistHlKni"));
+    ASSERT_NE(prepocet, nullptr);
+    ASSERT_NE(konzistence, nullptr);
+    EXPECT_TRUE(prepocet->isVisible());
+    VymazZpravy();
+    konzistence->trigger();
+    EXPECT_EQ(Zpravy(), QStringList());
+    Pg(QStringLiteral("INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI) VALUES ('398-002', '', 202601)"));
+    konzistence->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral(
+                            "Hlavní kniha obsahuje účty, které nejsou v účtovém rozvrhu období 2026: 398-002")});
+    Pg(QStringLiteral("DELETE FROM THLKNI WHERE UCET_HLKNI = '398-002'"));
 }
 
 } // namespace
