@@ -13,8 +13,9 @@ CREATE TABLE TUVYHL (
     RADEK_HV_UVYHL varchar(10),
     CTR_COMMAND_UVYHL text,
     DT_GENER_UVYHL timestamp,
-    IDI_DUCOB_OD_UVYHL smallint,
-    IDI_DUCOB_DO_UVYHL smallint,
+    -- Part periods are numbered by year and month (202601).
+    IDI_DUCOB_OD_UVYHL integer,
+    IDI_DUCOB_DO_UVYHL integer,
     IDS_USEKY_UVYHL varchar(10),
     IDS_STRED_UVYHL varchar(10),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
@@ -31,6 +32,19 @@ CREATE TABLE TUVYOB (
     SKUP_UVYOB varchar(10),
     NAZEV_UVYOB varchar(200) NOT NULL,
     PORADI_UVYOB integer NOT NULL DEFAULT 0,
+    RADEK_UVYOB varchar(10),
+    -- "00" the first wave (the rows take the balances of their accounts),
+    -- any later wave sums rows of the earlier waves by its expressions.
+    VLNA_UVYOB varchar(2) NOT NULL DEFAULT '00',
+    OTOCIT_UVYOB boolean NOT NULL DEFAULT false,
+    -- The summation expressions: row numbers and account masks in brackets
+    -- joined by + and -, evaluated by the server, never run as SQL.
+    SQL_PLUS_UVYOB text,
+    SQL_MINUS_UVYOB text,
+    POC_BR_UVYOB numeric(18, 2) NOT NULL DEFAULT 0,
+    POC_KOR_UVYOB numeric(18, 2) NOT NULL DEFAULT 0,
+    KON_BR_UVYOB numeric(18, 2) NOT NULL DEFAULT 0,
+    KON_KOR_UVYOB numeric(18, 2) NOT NULL DEFAULT 0,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_ID_UVYHL_UVYOB ON TUVYOB (ID_UVYHL_UVYOB, PORADI_UVYOB);

@@ -27,6 +27,7 @@ BEGIN
         ('AGENDY', 'Agendy', NULL, true, 20),
         ('PRJ', 'Projekty', 'AGENDY', false, 10),
         ('DKL', 'Doklady', 'AGENDY', false, 20),
+        ('UKV', 'Knihy a výkazy', 'AGENDY', false, 25),
         ('PRO', 'Produkty a ceníky', 'AGENDY', false, 30),
         ('MAJ', 'Sklady a majetek', 'AGENDY', false, 40),
         ('MZD', 'Mzdy', 'AGENDY', false, 50),

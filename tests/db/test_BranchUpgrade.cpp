@@ -130,7 +130,9 @@ FROM radky ORDER BY 1, 2)";
 // The rows of every table of the branch, as JSON: an object's ID as its
 // class, name and technical name (IDs are drawn in install order, which a
 // step cannot keep), without the record numbers, row IDs of a sequence and
-// times of the install. The logs of the branch's own history are left out.
+// times of the install. The logs of the branch's own history are left out,
+// and so is a statement row's statement: a row ID of a sequence too (the
+// rows are still compared by their number, name and expressions).
 constexpr const char* SqlFunkceRadku = R"(CREATE FUNCTION pg_temp.radky_vetve(vynechane text[]) RETURNS TABLE (tabulka text, radek text)
 LANGUAGE plpgsql AS $f$
 DECLARE
@@ -164,7 +166,7 @@ BEGIN
 END $f$;)";
 constexpr const char* SqlRadku =
     "SELECT tabulka, radek FROM pg_temp.radky_vetve(ARRAY['tobjde', 'tobjes', 'tobjvl', 'tobjea', 'tupgrd', "
-    "'tupgro', 'tupgra.exec_source_upgra']) ORDER BY 1, 2";
+    "'tupgro', 'tupgra.exec_source_upgra', 'tuvyob.id_uvyhl_uvyob']) ORDER BY 1, 2";
 
 using TObraz = QMultiMap<QString, QString>;
 

@@ -279,25 +279,30 @@ void TFrameVelCisUcRozvrh::Odpojit()
     FQueSynt->Close();
 }
 
-void TFrameVelCisUcRozvrh::VytvorStrom()
+void NaplnStromUctu(QTreeWidget& strom, int idiUcObd)
 {
-    const QSignalBlocker ticho(FStrom);
-    FStrom->clear();
+    strom.clear();
     TKWQuery q;
     q.SetConnection(DejKSQLConnection());
     q.SetCommandText(KUcetniRozvrh::SqlStromu());
-    q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(Parametr());
+    q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(idiUcObd);
     q.Open();
     QHash<QString, QTreeWidgetItem*> uzly;
     for (q.First(); !q.Eof(); q.Next()) {
         const QString kod = q.Fields()[0]->AsString().trimmed();
         QTreeWidgetItem* otec = kod == QLatin1String("X") ? nullptr : uzly.value(q.Fields()[1]->AsString().trimmed());
-        auto* uzel = otec ? new QTreeWidgetItem(otec) : new QTreeWidgetItem(FStrom);
+        auto* uzel = otec ? new QTreeWidgetItem(otec) : new QTreeWidgetItem(&strom);
         uzel->setText(0, q.Fields()[2]->AsString());
         uzel->setData(0, Qt::UserRole, kod);
         uzly.insert(kod, uzel);
     }
-    FStrom->expandToDepth(0);
+    strom.expandToDepth(0);
+}
+
+void TFrameVelCisUcRozvrh::VytvorStrom()
+{
+    const QSignalBlocker ticho(FStrom);
+    NaplnStromUctu(*FStrom, Parametr());
     if (FStrom->topLevelItemCount() > 0)
         FStrom->setCurrentItem(FStrom->topLevelItem(0));
 }

@@ -96,3 +96,7 @@ private:
 // The chart of accounts of the logged-in period in the code-list window,
 // standing on the account.
 void EditujUcetniRozvrh(QWidget* vlastnik, const QString& ucet);
+// Fills the tree with the period's classes and groups (the root "X"
+// first), each item's key (the prefix) in its user data; the first level
+// open, nothing selected.
+void NaplnStromUctu(QTreeWidget& strom, int idiUcObd);

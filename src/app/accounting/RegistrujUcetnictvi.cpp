@@ -5,6 +5,7 @@
 #include "app/accounting/FramVelCisPenMeny.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
+#include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -47,4 +48,6 @@ void RegistrujUcetnictvi()
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TBANKY"), &EditujBanky);
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TPMENY"), &EditujMeny);
+    RegistrujModul(QStringLiteral("UKV"), {[](QWidget* vlastnik) -> TKForm* { return new TFormKnihyVykazy(vlastnik); },
+                                           &TFormKnihyVykazy::MuzeOtevrit, {}});
 }

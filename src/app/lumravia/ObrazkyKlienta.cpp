@@ -6,6 +6,7 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
@@ -137,6 +138,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <memory>
@@ -1391,6 +1393,29 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // issued invoices count (the demo posts none), every period up to it is
 // closed and the return generated; the working date is the next period's
 // first day, so the window opens on it without asking, and is given back.
+// The books and statements module of the demo firm: the ledger on the
+// class of money, then the statements list on the abbreviated balance
+// sheet's rows.
+QStringList UlozObrazkyKnihVykazu(const QString& slozka)
+{
+    QStringList soubory;
+    QPointer<TFormKnihyVykazy> okno = new TFormKnihyVykazy(nullptr);
+    okno->Loaded();
+    okno->resize(1100, 640);
+    okno->show();
+    for (QTreeWidgetItemIterator it(okno->DbTreeViewUcto()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("2"))
+            okno->DbTreeViewUcto()->setCurrentItem(*it);
+    soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy.png"));
+    okno->PgCtr()->setCurrentIndex(1);
+    okno->QueVykazy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});
+    soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy-vykazy.png"));
+    okno->close();
+    QCoreApplication::processEvents();
+    delete okno.data();
+    return soubory;
+}
+
 QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, const QString& slozka)
 {
     const int obdobi = session.DejSQLInt(QStringLiteral(
@@ -1442,7 +1467,8 @@ QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, con
 // offer, the split of an amount into periods, the demo bank account's
 // detail and the chart of accounts, the demo warehouse's stock
 // cards and its viewer on the stock-taking sheet, an order's rows, a
-// delivery note's recapitulation and the last closed VAT return.
+// delivery note's recapitulation, the books and statements module on its
+// ledger and its statements, and the last closed VAT return.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1519,6 +1545,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
+    soubory << UlozObrazkyKnihVykazu(slozka);
     // Last: it closes the demo's VAT periods.
     soubory << UlozObrazekVykazuDph(session, dbZakl.GlobInfo(), slozka);
     return soubory;

@@ -1,0 +1,674 @@
+#include "app/accounting/FrmKnihyVykazy.h"
+
+#include "app/accounting/FramObraty.h"
+#include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDphSouhrHlaseni.h"
+#include "app/accounting/FrmPodezreleUcty.h"
+#include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "dbkit/TSQLQuovaConnection.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
+#include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/grid/TKDBGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class F>
+void ChraneneKnihy(const char* rutina, F&& f)
+{
+    try {
+        f();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
+    }
+}
+
+TKGlobInfo* GlobInfoKnih()
+{
+    return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+}
+
+QDateTime DatumGenerovani(TKWQuery& vykazy)
+{
+    TField* pole = vykazy.FindField(QStringLiteral("DT_GENER_UVYHL"));
+    return pole && !pole->IsNull() ? pole->AsDateTime() : QDateTime();
+}
+
+} // namespace
+
+TFormKnihyVykazy::TFormKnihyVykazy(QWidget* owner) : TFormModul(owner, QStringLiteral("UKV"), QStringLiteral("OBDO"))
+{
+    setObjectName(QStringLiteral("FormKnihyVykazy"));
+    setWindowTitle(QStringLiteral("Knihy a výkazy"));
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazy, &FQueVykazyObsah}) {
+        q->SetConnection(DejKSQLConnection());
+        q->SetReadOnly(true);
+    }
+    FQueUctySynt.SetName(QStringLiteral("QueUctySynt"));
+    FQueUctyAnal.SetName(QStringLiteral("QueUctyAnal"));
+    FQueVykazy.SetName(QStringLiteral("QueVykazy"));
+    FQueVykazyObsah.SetName(QStringLiteral("QueVykazyObsah"));
+    FQueVykazy.SetCommandText(KVykazy::SqlSeznamu());
+    FDsUctySynt.SetDataSet(&FQueUctySynt);
+    FDsVykazy.SetDataSet(&FQueVykazy);
+    FDsVykazyObsah.SetDataSet(&FQueVykazyObsah);
+    DsObsah()->SetDataSet(&FQueUctyAnal);
+    DBGridModulu()->SetDataSource(&FDsUctySynt);
+    FQueUctySynt.AfterScroll = [this](TDataSet*) {
+        if (FQueUctySynt.ControlsDisabled())
+            return;
+        ChraneneKnihy("QueUctySyntAfterScroll", [this] {
+            if (!FRezimVykazu && FAktivniPanel == 2 && !FQueUctySynt.IsEmpty())
+                ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
+            SyncObsah();
+        });
+    };
+    FQueVykazyObsah.AfterScroll = [this](TDataSet*) {
+        if (!FQueVykazyObsah.ControlsDisabled())
+            ChraneneKnihy("QueVykazyObsahAfterScroll", [this] { SyncObsah(); });
+    };
+    FQueVykazy.AfterScroll = [this](TDataSet*) {
+        if (!FQueVykazy.ControlsDisabled())
+            ChraneneKnihy("QueVykazyAfterScroll", [this] {
+                OznacShoduVykazu();
+                NastavDotazObsahuVykazu();
+            });
+    };
+    FQueUctyAnal.AfterScroll = [this](TDataSet*) {
+        if (!FRezimVykazu && FAktivniPanel == 3 && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
+            ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
+    };
+    PostavLevyPanel();
+    PostavZalozky();
+    PostavAkce();
+    for (QWidget* seznam : {static_cast<QWidget*>(FStrom), static_cast<QWidget*>(FGridVykazy),
+                            static_cast<QWidget*>(DBGridModulu()), static_cast<QWidget*>(DBGridObsah())})
+        seznam->installEventFilter(this);
+}
+
+bool TFormKnihyVykazy::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::FocusIn) {
+        const int panel = objekt == DBGridModulu() ? 2 : objekt == DBGridObsah() ? 3 : 1;
+        if (panel != FAktivniPanel) {
+            FAktivniPanel = panel;
+            ChraneneKnihy("NastavAktivniPanel", [this] {
+                if (FAktivniPanel == 1 && !FRezimVykazu)
+                    ObnovZalozky(KlicUzlu());
+                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty())
+                    ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
+                else if (FAktivniPanel == 3 && !FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
+                    ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
+            });
+        }
+    }
+    return TFormModul::eventFilter(objekt, udalost);
+}
+
+TFormKnihyVykazy::~TFormKnihyVykazy()
+{
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazy, &FQueVykazyObsah})
+        q->AfterScroll = nullptr;
+}
+
+bool TFormKnihyVykazy::MuzeOtevrit()
+{
+    TKSQLConnection* session = DejKSQLConnection();
+    if (session && session->Connected() && session->GetServerInfo(TSQLQuovaConnection::InfoZalohy) != 0) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Nelze otevřít modul, probíhá zálohování serveru"));
+        return false;
+    }
+    if (TDbZakl::Current().UserLumra().PristupKUcetnictvi())
+        return true;
+    TDbZakl::Current().ZpravaInfo(
+        QStringLiteral("Nemáte právo %1.\r\nToto právo má %2.")
+            .arg(QStringLiteral("vstupu do modulu Knihy a výkazy"),
+                 QStringLiteral("uživatel v roli Účetní - doklad junior, Účetní - doklad senior, Účetní - senior, "
+                                "nebo administrátor účetnictví")));
+    return false;
+}
+
+// ---- Construction -------------------------------------------------------------------
+
+void TFormKnihyVykazy::PostavLevyPanel()
+{
+    QWidget* levy = PanelLevy();
+    auto* obdobi = new QWidget(levy);
+    obdobi->setObjectName(QStringLiteral("PanelObdobi"));
+    auto* formular = new QFormLayout(obdobi);
+    formular->setContentsMargins(2, 2, 2, 2);
+    FComboObdobi = new TKComboUcObdobi(obdobi);
+    FComboObdobi->setObjectName(QStringLiteral("KComboUcObdobi"));
+    FComboObdobi->NaplnData();
+    FComboOd = new TKComboDilciObdobi(obdobi);
+    FComboOd->setObjectName(QStringLiteral("ComboDilciObdobiStart"));
+    FComboDo = new TKComboDilciObdobi(obdobi);
+    FComboDo->setObjectName(QStringLiteral("ComboDilciObdobiEnd"));
+    FComboDo->SetDfltObdobi(cdo_Posledni);
+    FComboOd->SetDruheCombo(FComboDo);
+    FComboDo->SetDruheCombo(FComboOd);
+    FComboUsekStred = new QComboBox(obdobi);
+    FComboUsekStred->setObjectName(QStringLiteral("ComboUsekStred"));
+    FComboUsekStred->addItems({QStringLiteral("Celá organizace"), QStringLiteral("Úsek"), QStringLiteral("Středisko")});
+    FComboUsekStred->setToolTip(QStringLiteral("Nastavit, zda se bude pracovat s celou organizací nebo budou data "
+                                               "omezena na zvolený úsek, či středisko."));
+    const TKGlobInfo* glob = GlobInfoKnih();
+    FComboUsekStred->setEnabled(glob && glob->Strediskova);
+    FComboUS = new QComboBox(obdobi);
+    FComboUS->setObjectName(QStringLiteral("ComboUS"));
+    FComboUS->setVisible(false);
+    formular->addRow(FComboObdobi);
+    formular->addRow(QStringLiteral("od"), FComboOd);
+    formular->addRow(QStringLiteral("do"), FComboDo);
+    formular->addRow(FComboUsekStred);
+    formular->addRow(FComboUS);
+    levy->layout()->addWidget(obdobi);
+
+    FPgCtr = new QTabWidget(levy);
+    FPgCtr->setObjectName(QStringLiteral("PgCtr"));
+    auto* kniha = new QWidget(FPgCtr);
+    kniha->setObjectName(QStringLiteral("TabSheetHK"));
+    auto* sloupecKnihy = new QVBoxLayout(kniha);
+    sloupecKnihy->setContentsMargins(0, 0, 0, 0);
+    FStrom = new QTreeWidget(kniha);
+    FStrom->setObjectName(QStringLiteral("DbTreeViewUcto"));
+    FStrom->setHeaderHidden(true);
+    sloupecKnihy->addWidget(FStrom, 1);
+    FPnlFiltrik = new QWidget(kniha);
+    FPnlFiltrik->setObjectName(QStringLiteral("PnlFiltrik"));
+    auto* filtr = new QVBoxLayout(FPnlFiltrik);
+    filtr->setContentsMargins(0, 0, 0, 0);
+    FComboTypA = new QComboBox(FPnlFiltrik);
+    FComboTypA->setObjectName(QStringLiteral("ComboTypA"));
+    FComboTypA->addItems({QStringLiteral("<všechny>"), QStringLiteral("Rozvahový"), QStringLiteral("Výsledkový")});
+    FComboTypB = new QComboBox(FPnlFiltrik);
+    FComboTypB->setObjectName(QStringLiteral("ComboTypB"));
+    FComboTypB->addItems({QStringLiteral("<vše>"), QStringLiteral("Náklady"), QStringLiteral("Výnosy")});
+    FComboTypB->setVisible(false);
+    filtr->addWidget(FComboTypA);
+    filtr->addWidget(FComboTypB);
+    sloupecKnihy->addWidget(FPnlFiltrik);
+    FPgCtr->addTab(kniha, QStringLiteral("Hlavní kniha"));
+
+    auto* vykazy = new QWidget(FPgCtr);
+    vykazy->setObjectName(QStringLiteral("TabShVykazy"));
+    auto* sloupecVykazu = new QVBoxLayout(vykazy);
+    sloupecVykazu->setContentsMargins(0, 0, 0, 0);
+    // The VAT outputs only for a VAT payer.
+    const TKGlobInfo* platce = GlobInfoKnih();
+    if (platce && platce->PlatceDph()) {
+        sloupecVykazu->addWidget(new QLabel(QStringLiteral("DPH"), vykazy));
+        auto* dph = new QToolBar(vykazy);
+        dph->setObjectName(QStringLiteral("TBDph"));
+        dph->addAction(QStringLiteral("Přiznání k DPH a další sestavy"), this, [this] { OtevriVykazDph(this); })
+            ->setObjectName(QStringLiteral("ActVykazDPH"));
+        dph->addAction(QStringLiteral("Souhrnné hlášení DPH"), this, [this] { OtevriSouhrnneHlaseni(this); })
+            ->setObjectName(QStringLiteral("KXItmSouhrHlaseni"));
+        sloupecVykazu->addWidget(dph);
+    }
+    sloupecVykazu->addWidget(new QLabel(QStringLiteral("Ostatní výkazy"), vykazy));
+    auto* lista = new QToolBar(vykazy);
+    lista->setObjectName(QStringLiteral("TBVykazy"));
+    FActGenVykaz = lista->addAction(QStringLiteral("Generuj výkaz"), this,
+                                    [this] { ChraneneKnihy("ActGenVykazExecute", [this] { ActGenVykazExecute(); }); });
+    FActGenVykaz->setObjectName(QStringLiteral("ActGenVykaz"));
+    FActTiskVykazu = lista->addAction(QStringLiteral("Tisk výkazu"), this, [this] {
+        ChraneneKnihy("ActTiskVykazuExecute", [this] { ActTiskVykazuExecute(); });
+    });
+    FActTiskVykazu->setObjectName(QStringLiteral("ActTiskVykazu"));
+    sloupecVykazu->addWidget(lista);
+    FGridVykazy = new TKDBGrid(vykazy);
+    FGridVykazy->setObjectName(QStringLiteral("KDBGridVykazy"));
+    FGridVykazy->SetDataSource(&FDsVykazy);
+    sloupecVykazu->addWidget(FGridVykazy, 1);
+    FPanelVykazDolni = new QWidget(vykazy);
+    FPanelVykazDolni->setObjectName(QStringLiteral("PanelVykazDolni"));
+    FPanelVykazDolni->setAutoFillBackground(true);
+    auto* paticka = new QFormLayout(FPanelVykazDolni);
+    FLblGenerovano = new QLabel(FPanelVykazDolni);
+    FLblRozsah = new QLabel(FPanelVykazDolni);
+    FLblObdobi = new QLabel(FPanelVykazDolni);
+    paticka->addRow(QStringLiteral("Generováno"), FLblGenerovano);
+    paticka->addRow(QStringLiteral("Rozsah"), FLblRozsah);
+    paticka->addRow(QStringLiteral("Za dílčí období"), FLblObdobi);
+    sloupecVykazu->addWidget(FPanelVykazDolni);
+    FPgCtr->addTab(vykazy, QStringLiteral("Výkazy"));
+    levy->layout()->addWidget(FPgCtr);
+    if (auto* svisly = findChild<QSplitter*>(QStringLiteral("SplitterSvisly")))
+        svisly->setSizes({260, 800});
+
+    connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
+    for (TKComboDilciObdobi* c : {FComboOd, FComboDo})
+        connect(c, qOverload<int>(&QComboBox::activated), this,
+                [this] { ChraneneKnihy("ComboDilciObdobiChange", [this] { ZmenaRozsahu(); }); });
+    connect(FComboUsekStred, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboUsekStredChange", [this] { ComboUsekStredChange(); }); });
+    connect(FComboUS, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboUSChange", [this] { ZmenaRozsahu(); }); });
+    connect(FPgCtr, &QTabWidget::currentChanged, this,
+            [this] { ChraneneKnihy("PgCtrChange", [this] { PgCtrChange(); }); });
+    connect(FStrom, &QTreeWidget::currentItemChanged, this,
+            [this] { ChraneneKnihy("DbTreeViewUctoChange", [this] { DbTreeViewUctoChange(); }); });
+    connect(FComboTypA, qOverload<int>(&QComboBox::activated), this, [this](int typ) {
+        FComboTypB->setVisible(typ == 2);
+        ChraneneKnihy("ComboTypAChange", [this] { NactiSynteticke(); });
+    });
+    connect(FComboTypB, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboFiltrikChange", [this] { NactiSynteticke(); }); });
+}
+
+void TFormKnihyVykazy::PostavZalozky()
+{
+    TabShSouvisi()->SetTabVisibKontext(false);
+    TabShPoznamky()->SetTabVisibKontext(false);
+    FTabShDenik = new TKTabSheet(PageCtr(), QStringLiteral("Deník"));
+    FTabShDenik->setObjectName(QStringLiteral("TabShDenikVK"));
+    FDenik = new TFrameUcetniDenik(FTabShDenik);
+    FDenik->SetTitulekZalozky(false);
+    (new QVBoxLayout(FTabShDenik))->addWidget(FDenik);
+    FTabShObraty = new TKTabSheet(PageCtr(), QStringLiteral("Obraty"));
+    FTabShObraty->setObjectName(QStringLiteral("TabShObraty"));
+    FObraty = new TFrameObraty(FTabShObraty);
+    FObraty->SetTitulekZalozky(false);
+    (new QVBoxLayout(FTabShObraty))->addWidget(FObraty);
+    PageCtr()->setCurrentWidget(FTabShObraty);
+    connect(PageCtr(), &QTabWidget::currentChanged, this,
+            [this] { ChraneneKnihy("PageCtrChange", [this] { NactiAktivniZalozku(); }); });
+}
+
+void TFormKnihyVykazy::PostavAkce()
+{
+    QMenu* nastroje = nullptr;
+    for (QAction* a : KXMenuModul()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&Nástroje"))
+            nastroje = a->menu();
+    if (!nastroje)
+        return;
+    // The whole ledger's recalculation is the accounting administrator's.
+    const TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    QAction* prepocet = nastroje->addAction(QStringLiteral("Přepočet všech účtů"), this, [this] {
+        ChraneneKnihy("ActPrepocetUctuExecute", [this] { TSluzbyObjektu::Current().PrepocetUctu(IdiUcObd(), QString()); });
+    });
+    prepocet->setObjectName(QStringLiteral("ActPrepocetUctu"));
+    prepocet->setVisible(uzivatel.GetAccountAdmin() || uzivatel.GetTopAdmin());
+    QAction* kontrola = nastroje->addAction(QStringLiteral("Kontrola účtů"), this, [this] {
+        ChraneneKnihy("KXItemKontrolaUctuClick",
+                      [this] { KontrolaPodezrelychUctu(QString(), IdiUcObd(), FComboDo->currentIndex(), this); });
+    });
+    kontrola->setObjectName(QStringLiteral("KXItemKontrolaUctu"));
+    QAction* konzistence = nastroje->addAction(QStringLiteral("Kontrola konzistence hlavní knihy"), this, [this] {
+        ChraneneKnihy("KXItemKontrolaKonzistHlKniClick", [this] { ActKontrolaKonzistenceExecute(); });
+    });
+    konzistence->setObjectName(QStringLiteral("KXItemKontrolaKonzistHlKni"));
+}
+
+// ---- Data ---------------------------------------------------------------------------
+
+void TFormKnihyVykazy::OtevriData()
+{
+    if (FZobrazeno)
+        return;
+    const TKGlobInfo* glob = GlobInfoKnih();
+    if (glob && glob->UcetniObdobi)
+        FComboObdobi->SetObdobi(glob->UcetniObdobi->Idi);
+    ChraneneKnihy("OtevriData", [this] { KComboUcObdobiClick(); });
+    FZobrazeno = true;
+}
+
+void TFormKnihyVykazy::ZavriData()
+{
+    for (TKWQuery* q : {&FQueUctySynt, &FQueUctyAnal, &FQueVykazyObsah, &FQueVykazy})
+        q->Close();
+    FObraty->Zavri();
+    FDenik->Zavri();
+    FZobrazeno = false;
+}
+
+int TFormKnihyVykazy::IdiUcObd() const
+{
+    const TKUcetniObdobi* obdobi = FComboObdobi->GetObdobi();
+    return obdobi ? obdobi->Idi : 0;
+}
+
+int TFormKnihyVykazy::DucobOd() const
+{
+    const TKDilciUcObdobi* d = FComboOd->GetObdobi();
+    return d ? d->Idi : 0;
+}
+
+int TFormKnihyVykazy::DucobDo() const
+{
+    const TKDilciUcObdobi* d = FComboDo->GetObdobi();
+    return d ? d->Idi : 0;
+}
+
+KVykazy::TRozsah TFormKnihyVykazy::Rozsah() const
+{
+    return static_cast<KVykazy::TRozsah>(std::max(0, FComboUsekStred->currentIndex()));
+}
+
+QString TFormKnihyVykazy::HodnotaRozsahu() const
+{
+    return Rozsah() == KVykazy::rzCelaOrganizace ? QString() : FComboUS->currentData().toString();
+}
+
+QString TFormKnihyVykazy::KlicUzlu() const
+{
+    const QTreeWidgetItem* uzel = FStrom->currentItem();
+    const QString kod = uzel ? uzel->data(0, Qt::UserRole).toString().trimmed() : QString();
+    return kod == QLatin1String("X") ? QString() : kod;
+}
+
+QString TFormKnihyVykazy::FiltrUctu() const
+{
+    if (!FPnlFiltrik->isVisibleTo(FPnlFiltrik->parentWidget()))
+        return {};
+    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(), QString());
+}
+
+// A new period keeps the chosen node and accounts where they exist.
+void TFormKnihyVykazy::KComboUcObdobiClick()
+{
+    const QString klic = KlicUzlu();
+    const QString synt = FQueUctySynt.Active() && !FQueUctySynt.IsEmpty()
+                             ? FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString()
+                             : QString();
+    const QString anal = FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty()
+                             ? FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString()
+                             : QString();
+    FComboOd->SetRok(IdiUcObd());
+    FComboDo->SetRok(IdiUcObd());
+    FComboUsekStred->setCurrentIndex(0);
+    ComboUsekStredChange();
+    {
+        const QSignalBlocker ticho(FStrom);
+        NaplnStromUctu(*FStrom, IdiUcObd());
+        const QString hledany = klic.isEmpty() ? QStringLiteral("X") : klic;
+        QTreeWidgetItem* zvoleny = FStrom->topLevelItemCount() > 0 ? FStrom->topLevelItem(0) : nullptr;
+        for (QTreeWidgetItemIterator it(FStrom); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == hledany)
+                zvoleny = *it;
+        FStrom->setCurrentItem(zvoleny);
+    }
+    if (FRezimVykazu)
+        OtevriVykazy();
+    else
+        DbTreeViewUctoChange();
+    if (!synt.isEmpty() && FQueUctySynt.Active()
+        && FQueUctySynt.Locate(QStringLiteral("UCET_UROZS"), synt, {}) && !anal.isEmpty())
+        FQueUctyAnal.Locate(QStringLiteral("UCET_UROZA"), anal, {});
+}
+
+void TFormKnihyVykazy::ComboUsekStredChange()
+{
+    const QString sql = KVykazy::SqlRozsahu(Rozsah());
+    FComboUS->clear();
+    FComboUS->setVisible(!sql.isEmpty());
+    if (!sql.isEmpty()) {
+        TKWQuery q;
+        q.SetConnection(DejKSQLConnection());
+        q.SetCommandText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            FComboUS->addItem(q.Fields()[1]->AsString(), q.Fields()[0]->AsString());
+        FComboUS->setCurrentIndex(FComboUS->count() > 0 ? 0 : -1);
+    }
+    ZmenaRozsahu();
+}
+
+// Another range or scope: the statement list again, its footer and the
+// turnovers.
+void TFormKnihyVykazy::ZmenaRozsahu()
+{
+    if (FRezimVykazu && FQueVykazy.Active())
+        OtevriVykazy();
+    OznacShoduVykazu();
+    if (!FRezimVykazu && FQueUctySynt.Active())
+        ObnovZalozky(FObraty->Ucet(), FObraty->Ucet() != KlicUzlu());
+}
+
+void TFormKnihyVykazy::PgCtrChange()
+{
+    FRezimVykazu = FPgCtr->currentIndex() == 1;
+    FActGenVykaz->setVisible(FRezimVykazu);
+    FActTiskVykazu->setVisible(FRezimVykazu);
+    if (FRezimVykazu) {
+        FQueUctySynt.Close();
+        DBGridModulu()->SetDataSource(&FDsVykazyObsah);
+        OtevriVykazy();
+        FGridVykazy->setFocus();
+    } else {
+        FQueVykazy.Close();
+        FQueVykazyObsah.Close();
+        DBGridModulu()->SetDataSource(&FDsUctySynt);
+        DbTreeViewUctoChange();
+        FStrom->setFocus();
+    }
+}
+
+void TFormKnihyVykazy::DbTreeViewUctoChange()
+{
+    if (FRezimVykazu)
+        return;
+    FAktivniPanel = 1;
+    FPnlFiltrik->setVisible(!KlicUzlu().isEmpty());
+    NactiSynteticke();
+    const QString klic = KlicUzlu();
+    setWindowTitle(QStringLiteral("Knihy a výkazy, skupina účtů ") + klic);
+    ObnovZalozky(klic);
+}
+
+void TFormKnihyVykazy::NactiSynteticke()
+{
+    KUcetniRozvrh::TPodminkaSynt filtr;
+    filtr.Podminka.Text = FiltrUctu();
+    const KUcetniDenik::TDotaz dotaz = KUcetniRozvrh::DotazSyntetickych(IdiUcObd(), KlicUzlu(), filtr.Podminka);
+    FQueUctySynt.Close();
+    KUcetniDenik::Pripoj(FQueUctySynt, dotaz, {});
+    FQueUctySynt.Open();
+    SyncObsah();
+}
+
+// The content table: the analytic accounts of the synthetic account, or
+// the accounts assigned to the statement row.
+void TFormKnihyVykazy::SyncObsah()
+{
+    FQueUctyAnal.Close();
+    if (FRezimVykazu) {
+        if (!FQueVykazyObsah.Active() || FQueVykazyObsah.IsEmpty())
+            return;
+        FQueUctyAnal.SetCommandText(KVykazy::SqlUctuRadku());
+        FQueUctyAnal.ParamByName(QStringLiteral("ID_UVYOB"))
+            ->SetAsLargeInt(FQueVykazyObsah.FieldByName(QStringLiteral("ID_UVYOB"))->AsLargeInt());
+        FQueUctyAnal.ParamByName(QStringLiteral("PAR_NAZEV"))->SetAsString(QStringLiteral(""));
+    } else {
+        if (!FQueUctySynt.Active() || FQueUctySynt.IsEmpty())
+            return;
+        FQueUctyAnal.SetCommandText(KUcetniRozvrh::SqlAnalytickych());
+        FQueUctyAnal.ParamByName(QStringLiteral("PAR_IDIUCOBD_UROZA"))->SetAsInteger(IdiUcObd());
+        FQueUctyAnal.ParamByName(QStringLiteral("UCET_UROZS"))
+            ->SetAsString(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString());
+    }
+    FQueUctyAnal.Open();
+}
+
+void TFormKnihyVykazy::ObnovZalozky(const QString& ucet, bool jeUcet)
+{
+    const QString usek = Rozsah() == KVykazy::rzUsek ? HodnotaRozsahu() : QString();
+    const QString stredisko = Rozsah() == KVykazy::rzStredisko ? HodnotaRozsahu() : QString();
+    FObraty->SetUcet(ucet);
+    FObraty->SetObdobiOd(DucobOd());
+    FObraty->SetObdobiDo(DucobDo());
+    FObraty->SetUsek(usek);
+    FObraty->SetStredisko(stredisko);
+    FDenik->SetUcet(ucet);
+    FDenik->SetObdobiOd(DucobOd());
+    FDenik->SetObdobiDo(DucobDo());
+    FDenik->SetUsek(usek);
+    FDenik->SetStredisko(stredisko);
+    const QString co = ucet.isEmpty() ? QString()
+                       : jeUcet         ? QStringLiteral(" pro účet ") + ucet
+                       : ucet.size() == 1 ? QStringLiteral(" pro třídu ") + ucet
+                                          : QStringLiteral(" pro skupinu ") + ucet;
+    PageCtr()->setTabText(PageCtr()->indexOf(FTabShObraty), QStringLiteral("Obraty") + co);
+    PageCtr()->setTabText(PageCtr()->indexOf(FTabShDenik), QStringLiteral("Deník") + co);
+    NactiAktivniZalozku();
+}
+
+void TFormKnihyVykazy::NactiAktivniZalozku()
+{
+    if (PageCtr()->currentWidget() == FTabShObraty)
+        FObraty->NactiObraty();
+    else if (PageCtr()->currentWidget() == FTabShDenik)
+        FDenik->NactiDenik();
+}
+
+// ---- Statements ---------------------------------------------------------------------
+
+void TFormKnihyVykazy::OtevriVykazy()
+{
+    const QVariant id = FQueVykazy.Active() && !FQueVykazy.IsEmpty()
+                            ? FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsVariant()
+                            : QVariant();
+    FQueVykazy.Close();
+    FQueVykazy.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(IdiUcObd());
+    FQueVykazy.Open();
+    // The list shows the names; the footer tells the rest.
+    for (const QString& sloupec : FGridVykazy->VsechnySloupce())
+        FGridVykazy->SetColumnVisible(sloupec, sloupec == QLatin1String("NAZEV_UVYHL"));
+    if (id.isValid())
+        FQueVykazy.Locate(QStringLiteral("ID_UVYHL"), id, {});
+    OznacShoduVykazu();
+    NastavDotazObsahuVykazu();
+}
+
+void TFormKnihyVykazy::NastavDotazObsahuVykazu()
+{
+    FQueVykazyObsah.Close();
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty()) {
+        SyncObsah();
+        return;
+    }
+    const int od = FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_OD_UVYHL"))->AsInteger();
+    FQueVykazyObsah.SetCommandText(
+        KVykazy::SqlRadku(FQueVykazy.FieldByName(QStringLiteral("TYP_UVYHL"))->AsString(),
+                          KVykazy::JeOdZacatku(*DejKSQLConnection(), od)));
+    FQueVykazyObsah.ParamByName(QStringLiteral("PAR_ID_UVYHL"))
+        ->SetAsLargeInt(FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt());
+    FQueVykazyObsah.ParamByName(QStringLiteral("PAR_NAZEV"))->SetAsString(QStringLiteral(""));
+    FQueVykazyObsah.Open();
+    SyncObsah();
+}
+
+// The footer is plain when the statement's figures are of the chosen range
+// and scope, and warns otherwise.
+void TFormKnihyVykazy::OznacShoduVykazu()
+{
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty() || DucobOd() == 0) {
+        FNesouhlasi = false;
+    } else {
+        const auto text = [this](const char* pole) { return FQueVykazy.FieldByName(QLatin1String(pole))->AsString(); };
+        const QString rozsah = !text("IDS_USEKY_UVYHL").isEmpty() ? text("IDS_USEKY_UVYHL") : text("IDS_STRED_UVYHL");
+        const bool obdobi = FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_OD_UVYHL"))->AsInteger() == DucobOd()
+                            && FQueVykazy.FieldByName(QStringLiteral("IDI_DUCOB_DO_UVYHL"))->AsInteger() == DucobDo();
+        FNesouhlasi = !obdobi || rozsah != HodnotaRozsahu();
+        FLblGenerovano->setText(KVykazy::TextGenerovani(DatumGenerovani(FQueVykazy)));
+        FLblRozsah->setText(text("ROZSAH"));
+        FLblObdobi->setText(QStringLiteral("od ") + text("NAZEV_DUCOB_OD_UVYHL") + QStringLiteral(" do ")
+                            + text("NAZEV_DUCOB_DO_UVYHL"));
+    }
+    QPalette paleta = FPanelVykazDolni->palette();
+    paleta.setColor(QPalette::Window, FNesouhlasi ? QColor(Qt::magenta) : palette().color(QPalette::Button));
+    FPanelVykazDolni->setPalette(paleta);
+}
+
+void TFormKnihyVykazy::ActGenVykazExecute()
+{
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty())
+        return;
+    const qint64 id = FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt();
+    if (!KontrolaPodezrelychUctu(QString::number(id), IdiUcObd(), FComboDo->currentIndex(), this))
+        return;
+    KVykazy::TVysledek vysledek;
+    {
+        TWaitCursor kurzor;
+        vysledek = KVykazy::Generuj(*DejKSQLConnection(), {id, DucobOd(), DucobDo(), Rozsah(), HodnotaRozsahu()});
+        OtevriVykazy();
+    }
+    if (vysledek.Ok)
+        TDbZakl::Current().ZpravaInfo(KVykazy::TextVysledku(vysledek));
+    else
+        TDbZakl::Current().ZpravaVarovani(KVykazy::TextVysledku(vysledek));
+}
+
+// Asks to generate a statement first when it never was or more than an
+// hour ago, and whether to print in whole thousands; the print variables
+// go in one bound statement.
+void TFormKnihyVykazy::ActTiskVykazuExecute()
+{
+    TDbZakl& db = TDbZakl::Current();
+    if (FTiskVykazu) {
+        db.UserLumra().MsgError(
+            QStringLiteral("Probíhá tisk výkazu (nebo je zobrazen náhled), nelze spouštět vícenásobně."), {}, 0, kve_0,
+            {});
+        return;
+    }
+    if (!FQueVykazy.Active() || FQueVykazy.IsEmpty())
+        return;
+    FTiskVykazu = true;
+    const std::unique_ptr<bool, void (*)(bool*)> konec(&FTiskVykazu, [](bool* b) { *b = false; });
+    const QDateTime posledni = DatumGenerovani(FQueVykazy);
+    if (KVykazy::ZeptatSeNaGenerovani(posledni, QDateTime::currentDateTime())) {
+        const int odpoved = db.DotazAnoNeStorno(KVykazy::DotazGenerovani(
+            FQueVykazy.FieldByName(QStringLiteral("NAZEV_UVYHL"))->AsString(), posledni));
+        if (odpoved == mrCancel)
+            return;
+        if (odpoved == mrYes)
+            ActGenVykazExecute();
+    }
+    const QString sestava = FQueVykazy.FieldByName(QStringLiteral("SESTAVA_UVYHL"))->AsString().trimmed();
+    if (sestava.isEmpty()) {
+        db.ZpravaInfo(QStringLiteral("K tomuto výkazu není připojena žádná sestava!"));
+        return;
+    }
+    const bool tisice = db.DotazAnoNe(QStringLiteral("Má se výkaz vytisknout v celých tisících?")) == mrYes;
+    const TKDotaz promenne = KVykazy::PromenneTisku(FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt(),
+                                                    IdiUcObd(), DucobOd(), DucobDo(), tisice);
+    DejKSQLConnection()->ProvedSQL(promenne.Sql, promenne.Args);
+    TKWQueryTisk tisk;
+    tisk.SetConnection(DejKSQLConnection());
+    tisk.NactiPopisTiskSest(QString(), sestava, QString());
+    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
+}
+
+void TFormKnihyVykazy::ActKontrolaKonzistenceExecute()
+{
+    const QString chyba = KVykazy::PorovnejKnihuSRozvrhem(*DejKSQLConnection(), IdiUcObd());
+    if (!chyba.isEmpty())
+        TDbZakl::Current().ZpravaInfo(chyba);
+}
