@@ -195,10 +195,7 @@ void TFmViewDLVyd::RefrRekapitulace()
     Currency trzby;
     if (!id.isEmpty() && !sklad.isEmpty()) {
         try {
-            const TKDatovaTrida* trida = GetAktObj() ? GetAktObj()->DatovaTrida() : nullptr;
-            const QString akter = trida && !trida->PoleActor().isEmpty()
-                                      ? Hodnota(trida->PoleActor().toLatin1().constData())
-                                      : QString();
+            const QString akter = Hodnota(PoleAktera().toLatin1().constData());
             const TField* vznik = QueDodList()->FindField(QStringLiteral("DAT_VZNIK_OBJCT"));
             const QDate den = vznik && !vznik->IsNull() ? vznik->AsDateTime().date() : QDate::currentDate();
             const TKDotaz dotaz = DotazRekapitulaceDL(id, sklad, akter, den);

@@ -383,6 +383,13 @@ QString TFmViewDodList::SubjektNeboJehoOtec(const QString& idSubjektu) const
     return SpojeniDL().DejSQLStr(otec.Sql, QString(), otec.Args);
 }
 
+QString TFmViewDodList::PoleAktera()
+{
+    const TKDatovaTrida* trida = GetAktObj() ? GetAktObj()->DatovaTrida() : nullptr;
+    // The notes' classes name none of their own: the documents' one.
+    return trida && !trida->PoleActor().isEmpty() ? trida->PoleActor() : QStringLiteral("ID_ACTOR_OBJCT");
+}
+
 void TFmViewDodList::RefrStavVystaveni()
 {
     const bool vystaven = FQuery->Active() && !FQuery->IsEmpty() && FQuery->GetVystaven();
@@ -437,11 +444,21 @@ void TFmViewDodList::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();
     const TKDatObjekt* master = GetMasterObj();
-    const TKDatovaTrida* trida = GetAktObj() ? GetAktObj()->DatovaTrida() : nullptr;
-    TField* akter = trida && !trida->PoleActor().isEmpty() ? FQuery->FindField(trida->PoleActor()) : nullptr;
+    TField* akter = FQuery->FindField(PoleAktera());
     try {
-        if (akter && !akter->IsNull())
+        // The counterparty is the second party and, until told otherwise,
+        // the one who sells or buys; without a class's own actor field the
+        // documents' one gets the master's actor.
+        if (akter && akter->IsNull() && master && PoleAktera() == QLatin1String("ID_ACTOR_OBJCT")) {
+            const QString idAktera = master->DejIdActor();
+            if (!idAktera.isEmpty())
+                akter->SetAsString(idAktera);
+        }
+        if (akter && !akter->IsNull()) {
             FQuery->FieldByName(QStringLiteral("ID_PROTISTRANA_DOLIS"))->SetAsString(akter->AsString());
+            if (Hodnota("ID_FAKTURACE_DOLIS").isEmpty())
+                FQuery->FieldByName(QStringLiteral("ID_FAKTURACE_DOLIS"))->SetAsString(akter->AsString());
+        }
         if (FDruh == TDruhDodacihoListu::Vydany && akter && !akter->IsNull() && Hodnota("ID_PRODEJCE_DOLIS").isEmpty() &&
             GlobInfoDL() &&
             GlobInfoDL()->DejPromennouBool(QStringLiteral("OBDODLVY"), QStringLiteral("INIT_PROD_DLE_OBCH_ACTOR"), false)) {
@@ -528,9 +545,7 @@ void TFmViewDodList::QueObjektBeforePost(TDataSet* dataSet)
 
 void TFmViewDodList::DoplnCisloProtistrany()
 {
-    const TKDatovaTrida* trida = GetAktObj() ? GetAktObj()->DatovaTrida() : nullptr;
-    const QString akter = trida && !trida->PoleActor().isEmpty() ? Hodnota(trida->PoleActor().toLatin1().constData())
-                                                                   : QString();
+    const QString akter = Hodnota(PoleAktera().toLatin1().constData());
     TKGlobInfo* glob = GlobInfoDL();
     const TVlastniSubjekty vlastni{glob ? glob->IdUserOrgan : QString(), glob ? glob->IdNoNameOrgan : QString(),
                                    glob ? glob->IdNoNameOsoba : QString()};

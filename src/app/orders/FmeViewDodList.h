@@ -87,6 +87,8 @@ protected:
     bool Edituje() const;
     QString IdObjektu() const;
     QString MenaDokladu() const;
+    // The class's field of the counterparty.
+    QString PoleAktera();
     // "Další údaje", where a kind adds its rows.
     QGroupBox* GrBoxDalsi() const { return FGrBoxDalsi; }
     QFormLayout* FormDalsi() const { return FFormDalsi; }

@@ -315,4 +315,62 @@ TEST_F(FmeViewDodListTest, AFailedSaveOfAReceivedNoteLeavesItsRowsPurposeAsItWas
     Hodnota("DROP TRIGGER TRG_TEST_ODMITNI_DL ON TDOKLA");
 }
 
+TEST_F(FmeViewDodListTest, NewNotesTakeTheirOrdersWarehouseCommissionsAndRecipient)
+{
+    const QString sklad = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad objednávek"));
+    const QString dodavatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Mlýn s.r.o."));
+    const QString prijemce = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pobočka odběratele s.r.o."));
+    const QString realizator = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Realizátor Petr"));
+    const QString nakupci = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Nákupčí Eva"));
+    const auto objednavka = [&](const char* kod) {
+        const QString id = NovyObjekt(QLatin1String(kod), QStringLiteral("Objednávka dodacího listu"));
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_SKLAD_SMLOU = %1, ID_SML_PARTNER_SMLOU = %2, ID_PRIJEMCE_SMLOU = %3, "
+                          "ID_REALIZATOR_SMLOU = %4, ID_PRODEJCE_SMLOU = %5, PROC_REAL_PROV_SMLOU = 3, "
+                          "PROC_PROD_PROV_SMLOU = 5 WHERE ID_SMLOU = %6; "
+                          "UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %6")
+               .arg(sklad, dodavatel, prijemce, realizator, nakupci, id));
+        return Objekt(id);
+    };
+    const auto pole = [](TFmView* v, const char* jmeno) {
+        const TField* f = v->QueObjekt()->FindField(QLatin1String(jmeno));
+        return f && !f->IsNull() ? f->AsString().trimmed() : QStringLiteral("-");
+    };
+
+    // A received note from a supplier order takes all of it but the
+    // recipient, asks for the supplier's number and then the next step.
+    const TKDatObjekt objDodav = objednavka("OBDMSMBD");
+    QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBDODLPR"), kzp_Novy,
+                                        [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&objDodav); });
+    ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(QStringList({pole(novy, "ID_SKLAD_DOLIS"), pole(novy, "ID_REALIZATOR_DOLIS"), pole(novy, "ID_PRODEJCE_DOLIS"),
+                           pole(novy, "PROC_REAL_PROV_DOLIS").left(1), pole(novy, "PROC_PROD_PROV_DOLIS").left(1)}),
+              QStringList({sklad, realizator, nakupci, QStringLiteral("3"), QStringLiteral("5")}));
+    interaction->AnswerInput(true, QStringLiteral(" DL-55 "));
+    ZvolDL({-1});
+    const QString idPrij = UlozPodNazvem(*novy, QStringLiteral("Příjem mouky"));
+    ASSERT_FALSE(idPrij.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT VASE_CISLO_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {idPrij.toLongLong()}),
+              QStringLiteral("DL-55"));
+    EXPECT_EQ(volby, QStringList{QStringLiteral("Volba postupu:Nevstupovat do zadávání obsahu;Obsah - nový řádek "
+                                                "volbou produktu")});
+    auto* prijaty = qobject_cast<TFmViewDLPrij*>(novy.data());
+    ASSERT_TRUE(prijaty && prijaty->DialogPostupu());
+    EXPECT_EQ(prijaty->DialogPostupu()->SelectedItem(), QStringLiteral("1"));
+    ZavriProhlizece();
+
+    // An issued note from a customer order goes to the order's recipient
+    // while its buyer stays; a supplier order gives it only the warehouse.
+    const TKDatObjekt objZakaz = objednavka("OBDMSMBZ");
+    novy = OtevriNovy(QStringLiteral("OBDODLVY"), kzp_Novy, [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&objZakaz); });
+    ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(QStringList({pole(novy, "ID_SKLAD_DOLIS"), pole(novy, "ID_PROTISTRANA_DOLIS"), pole(novy, "ID_FAKTURACE_DOLIS"),
+                           pole(novy, "ID_REALIZATOR_DOLIS")}),
+              QStringList({sklad, prijemce, dodavatel, realizator}));
+    ZavriProhlizece();
+    novy = OtevriNovy(QStringLiteral("OBDODLVY"), kzp_Novy, [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&objDodav); });
+    ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(QStringList({pole(novy, "ID_SKLAD_DOLIS"), pole(novy, "ID_REALIZATOR_DOLIS")}),
+              QStringList({sklad, QStringLiteral("-")}));
+}
+
 } // namespace
