@@ -70,3 +70,12 @@ BEGIN
                WHERE ID_DOLIS_DOKOV = IdDolis GROUP BY ID_PRODU_DOKOV) n ON n.produkt = k.produkt
     WHERE k.mnoz - coalesce(n.mnoz, 0) > 0;
 END $$;
+
+-- Systémový model údajů, které přidávají prohlížeče dodacích listů.
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TDLVYD', 'TS_DODANI_DLVYD', 'Okamžik dodání'),
+    ('TDLVYD', 'EXPED_READY_DLVYD', 'Připraveno k expedici'),
+    ('TDLVYD', 'EXPED_POVOLENA_DLVYD', 'Expedice povolena'),
+    ('TDLVYD', 'ID_PLATCE_DOPRAVY_DLVYD', 'Plátce dopravy'),
+    ('TDLVYD', 'DOPRAVNI_POKYNY_DLVYD', 'Dopravní instrukce'),
+    ('TDLVYD', 'PVR_PRN_DLVYD', 'Volných řádků')) AS x(tabulka, sloupec, nazev);

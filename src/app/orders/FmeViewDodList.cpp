@@ -363,7 +363,8 @@ QString TFmViewDodList::MenaDokladu() const
     const QString mena = Hodnota("MENA_DOKLA");
     if (!mena.isEmpty())
         return mena;
-    return SpojeniDL().DejSQLStr(QStringLiteral("SET :Result = Vlastni_Mena()"));
+    const TKDotaz dotaz = DotazVlastniMeny();
+    return SpojeniDL().DejSQLStr(dotaz.Sql, QString(), dotaz.Args);
 }
 
 int TFmViewDodList::PocetRadku() const

@@ -236,6 +236,11 @@ TEST_F(FmeViewDodListTest, CompletingFromTheWarehouseFillsOnceAndOnlyAnUnissuedN
     EXPECT_EQ(rekap.Data().Fields()[1]->AsCurrency(), Currency(120));
     EXPECT_EQ(rekap.Data().Fields()[2]->AsInteger(), 3);
     const TKDotaz polozky = DotazSkladovychPolozekDL(dl, QString());
+    EXPECT_EQ(polozky.Sql, QStringLiteral("SELECT USER \r\n       SUM(Dej_skl_cenu( null, ID_PRODU_DOKOV, :<Sklad) * "
+                                          "MNOZ_DL_DOKOV) as CENA_SKLAD, COUNT(*) as POCET \r\n from  TDOKOV index "
+                                          "IDX_ID_DOLIS_STAV_UCEL_DOKOV, TOBJCT \r\nwhere ID_DOLIS_DOKOV = :<Id and "
+                                          "ID_PRODU_DOKOV <> null and ID_OBJCT = ID_PRODU_DOKOV and TRIDA_OBJCT .= "
+                                          "\"OBPDSK\""));
     TKCteni bezSkladu(*Session().QuePomocny(), polozky.Sql, polozky.Args);
     EXPECT_EQ(bezSkladu.Data().FieldByName(QStringLiteral("CENA_SKLAD"))->AsCurrency(), Currency(120));
     EXPECT_EQ(Hodnota("SELECT Dej_Skl_Cenu(NULL, $1, $2)::int || ' ' || Dej_Skl_Cenu(NULL, $1, NULL)::int || ' ' || "

@@ -159,7 +159,7 @@ TKDotaz DotazZemeSubjektu(const QString& idSubjektu)
     return {QStringLiteral("SET :Result = (SELECT STAT_1_SUBJC from TSUBJC where ID_SUBJC = :<Id)"), {IdDL(idSubjektu)}};
 }
 
-TKDotaz DotazVystaveniDL(const QString& idDolis)
+TKDotaz DotazVlastniMeny()
 {
-    return {QStringLiteral("SET :RESULT = (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = :<Id)"), {IdDL(idDolis)}};
+    return {QStringLiteral("SET :Result = Vlastni_Mena()")};
 }

@@ -78,6 +78,7 @@ TKDotaz DotazRekapitulaceDL(const QString& idDolis, const QString& idSkladu, con
                             const QDate& datVznik);
 // "Vytvořit obsah dle komplet.stavu skladu".
 TKDotaz PrikazPlneniZeSkladu(const QString& idDolis);
-// The country of a subject, and whether a note is issued.
+// The country of a subject.
 TKDotaz DotazZemeSubjektu(const QString& idSubjektu);
-TKDotaz DotazVystaveniDL(const QString& idDolis);
+// The home currency, shown while a note has none.
+TKDotaz DotazVlastniMeny();
