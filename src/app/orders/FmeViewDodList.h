@@ -49,7 +49,7 @@ public:
     void ActPrintObalkaStranaExecute();
 
     QLabel* LbStav() const { return FLbStav; }
-    QWidget* BtnPoznamka() const { return FBtnPoznamka; }
+    QPushButton* BtnPoznamka() const { return FBtnPoznamka; }
     QLineEdit* EdtPocet() const { return FEdtPocet; }
     QLineEdit* EdtCelkNakl() const { return FEdtCelkNakl; }
     QLabel* LbHmotNetto() const { return FLbHmotNetto; }

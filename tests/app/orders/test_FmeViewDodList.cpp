@@ -7,11 +7,14 @@
 #include "app/orders/model/KDodaciList.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "common/PdfWords.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
+#include "report/Presentation.h"
+#include "visual/report/FrmDialogPoziceAdresy.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QAction>
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <array>
 #include <deque>
 #include <memory>
@@ -376,6 +381,34 @@ TEST_F(FmeViewDodListTest, NewNotesTakeTheirOrdersWarehouseCommissionsAndRecipie
     ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(QStringList({pole(novy, "ID_SKLAD_DOLIS"), pole(novy, "ID_REALIZATOR_DOLIS")}),
               QStringList({sklad, QStringLiteral("-")}));
+}
+
+TEST_F(FmeViewDodListTest, TheSecondItemOfThePrintMenuPrintsTheSendersEnvelope)
+{
+    QTemporaryDir slozka;
+    TPrintSettings& tisk = TPresentation::Current().Settings();
+    tisk.PrinterFile = slozka.filePath(QStringLiteral("obalka.pdf"));
+    const QString dl = DodList("OBDODLPR", QString());
+    const QString odesilatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Odesílatelská"));
+    const QString dodavatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Prodávající"));
+    Pg(QStringLiteral("UPDATE TDOLIS SET ID_PROTISTRANA_DOLIS = %1, ID_FAKTURACE_DOLIS = %2 WHERE ID_DOLIS = %3; "
+                      "UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %3")
+           .arg(odesilatel, dodavatel, dl));
+    TFmViewDLPrij* prohlizec = OtevriDL<TFmViewDLPrij>(dl);
+    ASSERT_TRUE(prohlizec && prohlizec->ActPrintObalkaStrana()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->Akce().ActPrintObalkaAkter->text(), QStringLiteral("Tisk adresy dodavatele na obálku"));
+    EXPECT_EQ(prohlizec->ActPrintObalkaStrana()->text(), QStringLiteral("Tisk adresy odesílatele dodávky na obálku"));
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (auto* dialog = qobject_cast<TFormDialogPoziceAdresy*>(&okno))
+            QTest::mouseClick(dialog->BitBtnOK(), Qt::LeftButton);
+    };
+    runner->Odpovez(mrOk);
+    Set_printer(0, 9999999, 1, 9999, 0, 0, 999); // to the PDF printer, not the preview
+    prohlizec->ActPrintObalkaStrana()->trigger();
+    const std::vector<test::TPdfWord> slova = test::PdfWords(tisk.PrinterFile);
+    EXPECT_EQ(test::PdfWord(slova, QStringLiteral("Odesílatelská")).Page, 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_NE(test::PdfWord(slova, QStringLiteral("Prodávající")).Page, 1);
+    tisk = TPrintSettings();
 }
 
 } // namespace
