@@ -93,12 +93,13 @@ void TFmViewDLVyd::VytvorDalsi(QFormLayout* dalsi, QWidget* rodic)
     auto* ruzne = PoleDLVyd<TKDBCheckBox>(rodic, zdroj, "KxDBChBoxRuznePostAdr", "RUZNE_POST_ADR_DOLIS");
     ruzne->setText(QStringLiteral("Povolit různé poštovní adresy"));
     dalsi->addRow(QString(), ruzne);
-    auto* tisk = new QGroupBox(QStringLiteral("Forma tisku položek"), rodic);
+    auto* tisk = new QGroupBox(QStringLiteral("Forma tisku položek"), TabShDetail());
     tisk->setObjectName(QStringLiteral("GrBoxTisk"));
     auto* formTisk = new QFormLayout(tisk);
     formTisk->addRow(QString(), CiselnikDLVyd(tisk, zdroj, "KDBCoCisTypTiskuPolozek", "TYP_TISK_POLOZ_DLVYD", "TTP_OBDODLVY"));
     formTisk->addRow(QStringLiteral("Volných řádků"), PoleDLVyd<TKDBEdit>(tisk, zdroj, "KDBEdPocRadkuTisk", "PVR_PRN_DLVYD"));
-    dalsi->addRow(tisk);
+    // Above the right column's closing stretch.
+    SloupecVpravo()->insertWidget(SloupecVpravo()->count() - 1, tisk);
 }
 
 void TFmViewDLVyd::VytvorDopravu()

@@ -287,6 +287,7 @@ void TFmViewDodList::VytvorDetail()
     vpravo->addWidget(castky);
     vpravo->addWidget(FGrBoxRekap);
     vpravo->addStretch(1);
+    FVpravo = vpravo;
     rozvrh->addLayout(vlevo, 0, 0);
     rozvrh->addLayout(vpravo, 0, 1);
     rozvrh->setColumnStretch(0, 3);

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class TDataSource;
 class TFrameDokovUcty;
 class TFrameObsahDokov;
@@ -93,6 +94,8 @@ protected:
     QGroupBox* GrBoxDalsi() const { return FGrBoxDalsi; }
     QFormLayout* FormDalsi() const { return FFormDalsi; }
     QGroupBox* GrBoxRekapitulace() const { return FGrBoxRekap; }
+    // The right column of the detail page, under the stock items.
+    QVBoxLayout* SloupecVpravo() const { return FVpravo; }
     QFormLayout* FormRekapitulace() const { return FFormRekap; }
     QWidget* TabShTextyInt() const { return FTabTextyInt; }
     TKDBRichEdit* RichIntPoz() const { return FRichIntPoz; }
@@ -130,6 +133,7 @@ private:
     QGroupBox* FGrBoxDalsi = nullptr;
     QFormLayout* FFormDalsi = nullptr;
     QGroupBox* FGrBoxRekap = nullptr;
+    QVBoxLayout* FVpravo = nullptr;
     QFormLayout* FFormRekap = nullptr;
     TKDBEditObjekt* FBoxStrana = nullptr;
     TKDBEditObjekt* FBoxFakturace = nullptr;
