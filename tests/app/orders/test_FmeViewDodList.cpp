@@ -56,26 +56,25 @@ TEST(KDodaciList, ANewNoteTakesFromItsMasterByTheMastersClass)
     struct Pripad {
         D Druh;
         const char* Master;
-        bool Otec, Sklad, Provize, Prijemce, BezPropojeni;
+        bool Otec, Sklad, Provize, Prijemce;
     };
     const Pripad pripady[] = {
-        {D::Prijaty, "OBDMSMBD", false, true, true, false, true},
-        {D::Prijaty, "OBDMSMBV", false, true, true, false, true},
-        {D::Prijaty, "OBDMSMBZ", false, true, false, false, true},
-        {D::Prijaty, "OBDOSKPR", true, false, false, false, false},
-        {D::Prijaty, "OBDOSKVY", false, false, false, false, false},
-        {D::Vydany, "OBDMSMBZ", false, true, true, true, true},
-        {D::Vydany, "OBDMSMBD", false, true, false, false, true},
-        {D::Vydany, "OBDOSKVY", true, false, false, false, false},
-        {D::Vydany, "OBSUOR", false, false, false, false, false},
-        {D::Vydany, "OBDMSMBE", false, false, false, false, false},
-        {D::Vydany, "", false, false, false, false, false},
+        {D::Prijaty, "OBDMSMBD", false, true, true, false},
+        {D::Prijaty, "OBDMSMBV", false, true, true, false},
+        {D::Prijaty, "OBDMSMBZ", false, true, false, false},
+        {D::Prijaty, "OBDOSKPR", true, false, false, false},
+        {D::Prijaty, "OBDOSKVY", false, false, false, false},
+        {D::Vydany, "OBDMSMBZ", false, true, true, true},
+        {D::Vydany, "OBDMSMBD", false, true, false, false},
+        {D::Vydany, "OBDOSKVY", true, false, false, false},
+        {D::Vydany, "OBSUOR", false, false, false, false},
+        {D::Vydany, "OBDMSMBE", false, false, false, false},
+        {D::Vydany, "", false, false, false, false},
     };
     for (const Pripad& p : pripady) {
         const TPredvyplneniDL plan = PredvyplneniDodacihoListu(p.Druh, QLatin1String(p.Master));
-        EXPECT_EQ((std::array{plan.SkladZOtce, plan.SkladZObjednavky, plan.ProvizeZObjednavky, plan.PrijemceZObjednavky,
-                              plan.BezPropojeni}),
-                  (std::array{p.Otec, p.Sklad, p.Provize, p.Prijemce, p.BezPropojeni}))
+        EXPECT_EQ((std::array{plan.SkladZOtce, plan.SkladZObjednavky, plan.ProvizeZObjednavky, plan.PrijemceZObjednavky}),
+                  (std::array{p.Otec, p.Sklad, p.Provize, p.Prijemce}))
             << int(p.Druh) << " " << p.Master;
     }
 }
@@ -100,7 +99,7 @@ TEST(KDodaciList, TheMarginWithItsSignInTheCzechFormat)
     EXPECT_EQ(CastkaDodacihoListu(Currency::FromDouble(234.5), QStringLiteral("CZK")), QStringLiteral("234,50 CZK"));
 }
 
-TEST(KDodaciList, TheTransportPayerAndWhichNotesTheActivitiesTake)
+TEST(KDodaciList, TheTransportPayerAndWhenANoteIsCompletedFromStock)
 {
     using P = TPlatceDopravy;
     const std::tuple<const char*, P> platci[] = {{"", P::NaseFirma}, {"10", P::NaseFirma}, {"20", P::Odberatel},
@@ -108,12 +107,6 @@ TEST(KDodaciList, TheTransportPayerAndWhichNotesTheActivitiesTake)
     for (const auto& [platce, vysledek] : platci)
         EXPECT_EQ(PlatceDopravy(QLatin1String(platce), QStringLiteral("10"), QStringLiteral("20")), vysledek) << platce;
     EXPECT_EQ(PlatceDopravy(QString(), QStringLiteral("10"), QString()), P::NaseFirma);
-
-    const std::pair<const char*, bool> tridy[] = {{"OBDODLPR", true},   {"OBDODLPRXX", true}, {"OBDMSMBD", true},
-                                                  {"OBDODLVY", false},  {"OBDODL", false},    {"OBDMSMBZ", false},
-                                                  {"OBDOSKPR", false},  {"", false}};
-    for (const auto& [trida, prijme] : tridy)
-        EXPECT_EQ(JeProDoceneni(QLatin1String(trida)), prijme) << trida;
 
     EXPECT_TRUE(LzePlnitZeSkladu(false, true));
     EXPECT_FALSE(LzePlnitZeSkladu(true, true));

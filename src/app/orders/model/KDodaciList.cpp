@@ -50,7 +50,6 @@ TPredvyplneniDL PredvyplneniDodacihoListu(TDruhDodacihoListu druh, const QString
         objednavka != QLatin1String("OBDMSMBV"))
         return p;
     p.SkladZObjednavky = true;
-    p.BezPropojeni = true;
     // Who bought or sold the goods follows the order they were for: the
     // supplier and production orders into a received note, the customer's
     // order into an issued one.
@@ -107,12 +106,6 @@ TPlatceDopravy PlatceDopravy(const QString& idPlatce, const QString& idUserOrgan
     if (idPlatce.isEmpty() || idPlatce == idUserOrgan)
         return TPlatceDopravy::NaseFirma;
     return idPlatce == idOdberatele ? TPlatceDopravy::Odberatel : TPlatceDopravy::Jiny;
-}
-
-bool JeProDoceneni(const QString& kodTridy)
-{
-    const QString zacatek = kodTridy.left(8);
-    return zacatek == QLatin1String("OBDODLPR") || zacatek == QLatin1String("OBDMSMBD");
 }
 
 bool LzePlnitZeSkladu(bool vystaven, bool pravoZapisu)

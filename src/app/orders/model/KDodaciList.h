@@ -36,8 +36,6 @@ struct TPredvyplneniDL {
     bool ProvizeZObjednavky = false;
     // The order's recipient as the note's recipient (the buyer stays).
     bool PrijemceZObjednavky = false;
-    // The offer to link the note to its master on its first save is off.
-    bool BezPropojeni = false;
 };
 TPredvyplneniDL PredvyplneniDodacihoListu(TDruhDodacihoListu druh, const QString& kodMastera);
 
@@ -60,9 +58,6 @@ QString CastkaDodacihoListu(Currency castka, const QString& mena);
 enum class TPlatceDopravy { NaseFirma, Odberatel, Jiny };
 TPlatceDopravy PlatceDopravy(const QString& idPlatce, const QString& idUserOrgan, const QString& idOdberatele);
 
-// The revaluation and split of a delivery: for received notes and supplier
-// orders (by the first eight characters of the class code).
-bool JeProDoceneni(const QString& kodTridy);
 // Completing an issued note from its warehouse: an unissued note the user
 // may write.
 bool LzePlnitZeSkladu(bool vystaven, bool pravoZapisu);
