@@ -72,6 +72,7 @@
 #include "app/shell/tools/NastrojePrvku.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FmeFolderViewProduVyrob.h"
+#include "app/orders/FmeViewDodList.h"
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
@@ -1298,6 +1299,28 @@ QStringList UlozObrazkyProhlizeceObjednavky(TGlobAkce& globAkce, TKSQLConnection
     return soubory;
 }
 
+// The viewers of the demo firm's first received and issued delivery notes
+// on their header.
+QStringList UlozObrazkyDodacichListu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    QStringList soubory;
+    for (const auto& [kod, soubor] : {std::pair{"OBDODLPR", "prohlizec-dodaciho-listu-prijateho.png"},
+                                      std::pair{"OBDODLVY", "prohlizec-dodaciho-listu-vydaneho.png"}}) {
+        const QString id = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from "
+                                                            "TOBJCT where TRIDA_OBJCT = :<Kod)"),
+                                             QString(), {SQLArgText(QStringLiteral("Kod"), QLatin1String(kod))});
+        auto* prohlizec = dynamic_cast<TFmViewDodList*>(
+            OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč dodacího listu se neotevřel.")));
+        if (!prohlizec)
+            throw ExceptLumravia(QStringLiteral("Dodací list nemá prohlížeč dodacího listu."));
+        prohlizec->resize(1100, 700);
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+        prohlizec->close();
+    }
+    return soubory;
+}
+
 // The products of the demo firm's open customer orders, as the folder tree's
 // node "Produkty v objednávkách od zákazníků" shows them, on its first product.
 QString UlozObrazekObjednanychProduktu(const QString& slozka)
@@ -1544,6 +1567,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
+    soubory << UlozObrazkyDodacichListu(globAkce, session, slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     soubory << UlozObrazkyKnihVykazu(slozka);
     // Last: it closes the demo's VAT periods.

@@ -2,6 +2,8 @@
 
 #include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FmeFolderViewProduVyrob.h"
+#include "app/orders/FmeViewDLPrij.h"
+#include "app/orders/FmeViewDLVyd.h"
 #include "app/orders/FmeViewObjDodav.h"
 #include "app/orders/FmeViewObjVyrob.h"
 #include "app/orders/FmeViewObjZakaz.h"
@@ -24,6 +26,8 @@ void RegistrujObjednavky()
     TFmViewObjZakaz::Registruj();
     TFmViewObjDodav::Registruj();
     TFmViewObjVyrob::Registruj();
+    TFmViewDLPrij::Registruj();
+    TFmViewDLVyd::Registruj();
     TFmFolderViewProdukty::Registruj();
     TFmFolderViewProduVyrob::Registruj();
 }

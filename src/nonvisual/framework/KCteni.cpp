@@ -31,9 +31,14 @@ void NastavParametry(TSQLQuovaDataSet& data, const TKSQLArgs& args)
     data.Params()->Clear();
     for (const TKSQLArg& arg : args) {
         TParam* param = data.Params()->CreateParam(TFieldType::ftUnknown, arg.Name, TParamType::ptInput);
-        if (arg.Value.isNull())
+        if (arg.Value.isNull()) {
+            // A null value keeps its kind: an untyped null is refused by the driver.
+            param->SetDataType(arg.KernelType == KT_INT64     ? TFieldType::ftLargeint
+                               : arg.KernelType == KT_BOOLEAN ? TFieldType::ftBoolean
+                               : arg.KernelType == KT_DATE    ? TFieldType::ftDate
+                                                              : TFieldType::ftString);
             param->Clear();
-        else if (arg.KernelType == KT_INT64)
+        } else if (arg.KernelType == KT_INT64)
             param->SetAsLargeInt(arg.Value.toLongLong());
         else if (arg.KernelType == KT_BOOLEAN)
             param->SetAsBoolean(arg.Value.toBool());

@@ -213,7 +213,7 @@ constexpr const char* TeloDokladu = R"(        datum := rok + r.den;
                 ID_OBJED_DOKLA = objednavka, MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = true
             WHERE ID_DOKLA = dodaci;
             UPDATE TDOLIS SET ID_SKLAD_DOLIS = sklad, ID_PROTISTRANA_DOLIS = partner, ID_VLASTNISTRANA_DOLIS = firma,
-                ID_FAKTURACE_DOLIS = id, UHRAZEN_DOLIS = r.uhrazeno
+                ID_FAKTURACE_DOLIS = partner, UHRAZEN_DOLIS = r.uhrazeno
             WHERE ID_DOLIS = dodaci;
             INSERT INTO pg_temp.demo_id VALUES ('L', r.cislo, dodaci);
         END IF;

@@ -107,6 +107,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
                              "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "prohlizec-objednavky.png",
                              "prohlizec-objednavky-obsah.png", "prohlizec-objednavky-texty.png", "objednane-produkty.png",
+                             "prohlizec-dodaciho-listu-prijateho.png", "prohlizec-dodaciho-listu-vydaneho.png",
                              "rekapitulace-dodaciho-listu.png", "knihy-vykazy.png", "knihy-vykazy-vykazy.png", "vykaz-dph.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));

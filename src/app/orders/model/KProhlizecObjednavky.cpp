@@ -210,17 +210,31 @@ TKDotaz DotazZaloh(const QString& idObjednavky)
             {Id(idObjednavky)}};
 }
 
-TKDotaz DotazRadkuJinehoUcelu(const QString& idObjednavky, const QString& ucel)
+namespace {
+
+// "ID_OBJED" or "ID_DOLIS": the row's column and its index share it.
+QString SloupecHlavicky(THlavickaRadku hlavicka)
 {
-    return {QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV "
-                           "where ID_OBJED_DOKOV = :<Id and coalesce(UCEL_DODAVKY_DOKOV, '') <> :<Ucel)"),
+    return hlavicka == THlavickaRadku::DodaciList ? QStringLiteral("ID_DOLIS") : QStringLiteral("ID_OBJED");
+}
+
+} // namespace
+
+TKDotaz DotazRadkuJinehoUcelu(const QString& idObjednavky, const QString& ucel, THlavickaRadku hlavicka)
+{
+    const QString sloupec = SloupecHlavicky(hlavicka);
+    return {QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index IDX_%1_STAV_UCEL_DOKOV "
+                           "where %1_DOKOV = :<Id and coalesce(UCEL_DODAVKY_DOKOV, '') <> :<Ucel)")
+                .arg(sloupec),
             {Id(idObjednavky), SQLArgText(QStringLiteral("Ucel"), ucel)}};
 }
 
-TKDotaz PrikazZmenyUcelu(const QString& idObjednavky, QChar volba, const QString& novy, const QString& stary)
+TKDotaz PrikazZmenyUcelu(const QString& idObjednavky, QChar volba, const QString& novy, const QString& stary,
+                         THlavickaRadku hlavicka)
 {
     TKSQLArgs args{Id(idObjednavky), SQLArgText(QStringLiteral("Novy"), novy)};
-    QString sql = QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = :<Novy where ID_OBJED_DOKOV = :<Id and ");
+    QString sql = QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = :<Novy where %1_DOKOV = :<Id and ")
+                      .arg(SloupecHlavicky(hlavicka));
     if (volba == QLatin1Char('P')) {
         sql += QStringLiteral("UCEL_DODAVKY_DOKOV = :<Stary");
         args.push_back(SQLArgText(QStringLiteral("Stary"), stary));

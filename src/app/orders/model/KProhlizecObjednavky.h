@@ -117,11 +117,17 @@ extern const QString SqlTextuSablony;
 // The advances of an order: asked, paid, left to settle.
 TKDotaz DotazZaloh(const QString& idObjednavky);
 
+// The head a row belongs to: an order (ID_OBJED_DOKOV) or a delivery note
+// (ID_DOLIS_DOKOV).
+enum class THlavickaRadku { Objednavka, DodaciList };
+
 // Statements of the save.
-TKDotaz DotazRadkuJinehoUcelu(const QString& idObjednavky, const QString& ucel);
+TKDotaz DotazRadkuJinehoUcelu(const QString& idObjednavky, const QString& ucel,
+                              THlavickaRadku hlavicka = THlavickaRadku::Objednavka);
 // The rows of the order with the new purpose: 'V' all that differ, 'P'
 // those of the old purpose.
-TKDotaz PrikazZmenyUcelu(const QString& idObjednavky, QChar volba, const QString& novy, const QString& stary);
+TKDotaz PrikazZmenyUcelu(const QString& idObjednavky, QChar volba, const QString& novy, const QString& stary,
+                         THlavickaRadku hlavicka = THlavickaRadku::Objednavka);
 TKDotaz DotazObchodnika(const QString& idSubjektu);
 TKDotaz PrikazObchodnika(const QString& idSubjektu, const QString& idObchodnika);
 // Whether the user may change the subject (the salesman is written only then).
