@@ -1,5 +1,6 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
+#include "app/accounting/FmeFolderViewSaldo.h"
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/FramVelCisBanky.h"
 #include "app/accounting/FramVelCisPenMeny.h"
@@ -47,4 +48,5 @@ void RegistrujUcetnictvi()
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TUROZA"), &EditujUcetniRozvrh);
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TBANKY"), &EditujBanky);
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TPMENY"), &EditujMeny);
+    TFmFolderViewSaldo::Registruj();
 }
