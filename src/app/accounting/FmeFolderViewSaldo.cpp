@@ -218,26 +218,14 @@ void TFmFolderViewSaldo::ZmenaZahlavi()
     FStranky->OznacKObnove(true);
 }
 
-void TFmFolderViewSaldo::Otevri(TKWQuery& dotaz, const QString& sql, bool sHranici)
+void TFmFolderViewSaldo::Otevri(TKWQuery& dotaz, const QString& sql)
 {
     const TKZadaniSalda z = Zadani();
     try {
         TPresypaciHodiny hodiny;
         dotaz.Close();
         dotaz.SetCommandText(sql);
-        dotaz.ParamByName(QStringLiteral("DateTimeDo"))->SetAsDateTime(TKSaldoKeDni::KonecDne(DateHranice()));
-        if (sHranici)
-            dotaz.ParamByName(QStringLiteral("DateHranice"))->SetAsDateTime(QDateTime(DateHranice(), QTime()));
-        if (TParam* p = dotaz.Params()->FindParam(QStringLiteral("Zautovane")))
-            p->SetAsBoolean(z.PouzeZauctovane);
-        if (!z.Ucet.isEmpty())
-            dotaz.ParamByName(QStringLiteral("Ucet"))->SetAsString(z.Ucet);
-        if (!z.Mena.isEmpty())
-            dotaz.ParamByName(QStringLiteral("Mena"))->SetAsString(z.Mena);
-        if (!z.IdActor.isEmpty())
-            dotaz.ParamByName(QStringLiteral("IdActor"))->SetAsLargeInt(z.IdActor.toLongLong());
-        if (TParam* p = dotaz.Params()->FindParam(QStringLiteral("DruhUctu")))
-            p->SetAsString(z.DruhUctu);
+        TKSaldoKeDni::NastavParametry(dotaz, z, DateHranice());
         dotaz.Open();
     } catch (EAbort&) {
     } catch (std::exception& e) {
@@ -249,8 +237,7 @@ void TFmFolderViewSaldo::NactiDoklady(TKTabSheet* stranka)
 {
     if (FQueDoklady->Active() && !stranka->VynutitObnovu())
         return;
-    const TKZadaniSalda z = Zadani();
-    Otevri(*FQueDoklady, TKSaldoKeDni::SqlDokladu(z), TKSaldoKeDni::SOknemParovani(z));
+    Otevri(*FQueDoklady, TKSaldoKeDni::SqlDokladu(Zadani()));
 }
 
 void TFmFolderViewSaldo::NactiKalendar(TKTabSheet* stranka)
@@ -259,7 +246,7 @@ void TFmFolderViewSaldo::NactiKalendar(TKTabSheet* stranka)
         return;
     try {
         const TKVyrazyKalendare v = TKPlatebniKalendar::Vyrazy(*TDbZakl::Current().GlobInfo().DatovySlovnik());
-        Otevri(*FQueKalendar, TKSaldoKeDni::SqlKalendare(Zadani(), v), true);
+        Otevri(*FQueKalendar, TKSaldoKeDni::SqlKalendare(Zadani(), v));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiKalendar"));
     }

@@ -64,7 +64,7 @@ private:
     void ZmenaZahlavi();
     void NactiDoklady(TKTabSheet* stranka);
     void NactiKalendar(TKTabSheet* stranka);
-    void Otevri(TKWQuery& dotaz, const QString& sql, bool sHranici);
+    void Otevri(TKWQuery& dotaz, const QString& sql);
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKVazba> FAktVazba;

@@ -1,6 +1,8 @@
 #include "app/accounting/model/KSaldoKeDni.h"
 
 #include "app/accounting/model/KPlatebniKalendar.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/data/TParams.h"
 
 #include <QStringList>
 
@@ -73,4 +75,20 @@ QString TKSaldoKeDni::SqlKalendare(const TKZadaniSalda& z, const TKVyrazyKalenda
 QDateTime TKSaldoKeDni::KonecDne(const QDate& den)
 {
     return QDateTime(den, QTime(23, 59, 59));
+}
+
+void TKSaldoKeDni::NastavParametry(TSQLQuovaDataSet& dotaz, const TKZadaniSalda& z, const QDate& hranice)
+{
+    TParams& p = *dotaz.Params();
+    const auto nastav = [&p](const char* jmeno, const auto& hodnota) {
+        if (TParam* param = p.FindParam(QLatin1String(jmeno)))
+            hodnota(*param);
+    };
+    nastav("DateTimeDo", [&](TParam& x) { x.SetAsDateTime(KonecDne(hranice)); });
+    nastav("DateHranice", [&](TParam& x) { x.SetAsDateTime(QDateTime(hranice, QTime())); });
+    nastav("Zautovane", [&](TParam& x) { x.SetAsBoolean(z.PouzeZauctovane); });
+    nastav("Ucet", [&](TParam& x) { x.SetAsString(z.Ucet); });
+    nastav("Mena", [&](TParam& x) { x.SetAsString(z.Mena); });
+    nastav("IdActor", [&](TParam& x) { x.SetAsLargeInt(z.IdActor.toLongLong()); });
+    nastav("DruhUctu", [&](TParam& x) { x.SetAsString(z.DruhUctu); });
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+class TSQLQuovaDataSet;
 struct TKVyrazyKalendare;
 
 // The header of the open balances at the end of a part period, as the
@@ -33,4 +34,7 @@ public:
     static QString SqlKalendare(const TKZadaniSalda& z, const TKVyrazyKalendare& v);
     // The period's last second.
     static QDateTime KonecDne(const QDate& den);
+    // The header's values into whichever of its parameters the statement
+    // has, the period ending on the day.
+    static void NastavParametry(TSQLQuovaDataSet& dotaz, const TKZadaniSalda& z, const QDate& hranice);
 };
