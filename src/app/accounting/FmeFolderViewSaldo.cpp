@@ -1,6 +1,7 @@
 #include "app/accounting/FmeFolderViewSaldo.h"
 
 #include "app/accounting/model/KPlatebniKalendar.h"
+#include "app/shell/modules/KPresypaciHodiny.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -22,7 +23,6 @@
 #include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,13 +35,6 @@ TKSQLConnection& SpojeniSalda()
 {
     return TDbZakl::Current().WDbLumravia();
 }
-
-// The hourglass while a list opens.
-class TPresypaciHodiny {
-public:
-    TPresypaciHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPresypaciHodiny() { QApplication::restoreOverrideCursor(); }
-};
 
 QLineEdit* Editace(QWidget* rodic, const char* jmeno)
 {
@@ -123,7 +116,7 @@ void TFmFolderViewSaldo::Postav()
     FActor->SetPovinny(false);
     {
         TKFilter bezJednotek;
-        bezJednotek.SetVyraz(QStringLiteral("TRIDA_OBJCT <> \"OBSUOJ\""));
+        bezJednotek.SetVyraz(TKSaldoKeDni::FiltrAktera());
         bezJednotek.SetPopis(QStringLiteral("Kromě organizačních jednotek"));
         FActor->SetFilterKontext(&bezJednotek);
     }
@@ -222,7 +215,7 @@ void TFmFolderViewSaldo::Otevri(TKWQuery& dotaz, const QString& sql)
 {
     const TKZadaniSalda z = Zadani();
     try {
-        TPresypaciHodiny hodiny;
+        TKPresypaciHodiny hodiny;
         dotaz.Close();
         dotaz.SetCommandText(sql);
         TKSaldoKeDni::NastavParametry(dotaz, z, DateHranice());

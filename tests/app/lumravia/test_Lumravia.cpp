@@ -107,7 +107,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
                              "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "prohlizec-objednavky.png",
                              "prohlizec-objednavky-obsah.png", "prohlizec-objednavky-texty.png", "objednane-produkty.png",
-                             "rekapitulace-dodaciho-listu.png", "vykaz-dph.png"}) {
+                             "rekapitulace-dodaciho-listu.png", "vykaz-dph.png", "saldo-ke-dni.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();

@@ -13,6 +13,11 @@ const QString UcetParovani = QStringLiteral("(CASE STRANA_PAROV_DOKLA WHEN \"M\"
 
 } // namespace
 
+QString TKSaldoKeDni::FiltrAktera()
+{
+    return QStringLiteral("TRIDA_OBJCT <> \"OBSUOJ\"");
+}
+
 bool TKSaldoKeDni::SOknemParovani(const TKZadaniSalda& z)
 {
     // Posted operations only, while the period is open: the pairing window

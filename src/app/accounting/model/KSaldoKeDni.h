@@ -28,6 +28,8 @@ struct TKZadaniSalda {
 class TKSaldoKeDni {
 public:
     static constexpr const char* KodFolderu = "SYS_SALDO";
+    // The actor's search: every subject but organisational units.
+    static QString FiltrAktera();
     static QString SqlDokladu(const TKZadaniSalda& z);
     // Whether the documents' statement asks the pairing window (DateHranice).
     static bool SOknemParovani(const TKZadaniSalda& z);
