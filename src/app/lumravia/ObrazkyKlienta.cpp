@@ -1037,7 +1037,9 @@ QString UlozObrazekSalda(const QString& slozka)
     if (!saldo)
         throw ExceptLumravia(QStringLiteral("Složka párovatelných dokladů k datu se nenašla."));
     strom->setCurrentItem(saldo);
-    QCoreApplication::processEvents();
+    // The module follows its tree after its sync timer.
+    for (QDeadlineTimer limit(10000); !okno->findChild<TFmFolderViewSaldo*>() && !limit.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!okno->findChild<TFmFolderViewSaldo*>())
         throw ExceptLumravia(QStringLiteral("Párovatelné doklady k datu se nezobrazily."));
     okno->resize(1100, 700);
