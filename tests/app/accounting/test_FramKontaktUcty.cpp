@@ -6,11 +6,15 @@
 #include "app/accounting/model/KUctyKontaktu.h"
 #include "app/accounting/support/PlatebniKalendarFixture.h"
 
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "platform/AppContext.h"
+#include "platform/data/TBasicAction.h"
 #include "platform/data/TField.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QSplitter>
 
@@ -136,6 +140,17 @@ TEST_F(FramKontaktUctyTest, TotalsEntriesAndMarginsOfTheRange)
     EXPECT_EQ(ramec.TextMarze(QStringLiteral("Marže - zboží %")), QStringLiteral("40,00"));
     EXPECT_EQ(ramec.TextMarze(QStringLiteral("Marže - výrobky %")), QStringLiteral("0,00"));
     EXPECT_EQ(ramec.TextMarze(QStringLiteral("Čistá marže")), QStringLiteral("650,00"));
+
+    // A double click on an account opens its detail over the range.
+    QString detail;
+    TOknaSluzeb::Current().DetailUctu = [&](QWidget*, const QString& ucet, int obdobi, int od, int po) {
+        detail = QStringLiteral("%1 %2 %3-%4").arg(ucet).arg(obdobi).arg(od).arg(po);
+    };
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    ramec.GridUcty()->ActionDblClick()->Execute();
+    TAppContext::Current().Remove<TSluzbyObjektu>();
+    TOknaSluzeb::Current() = {};
+    EXPECT_EQ(detail, QStringLiteral("604-001 2026 202601-202602"));
 
     // A longer range reopens with the later entry.
     ramec.SetDucobDo(202603);
