@@ -195,18 +195,20 @@ void TFrameKontaktUcty::SetAktObj(const TKDatObjekt* objekt)
 
 void TFrameKontaktUcty::SetDucobOd(int idi)
 {
-    if (idi == FDucobOd)
-        return;
-    FDucobOd = idi;
-    if (FQueUcty->Active())
-        OtevriUcty();
+    SetRozsah(idi, FDucobDo);
 }
 
 void TFrameKontaktUcty::SetDucobDo(int idi)
 {
-    if (idi == FDucobDo)
+    SetRozsah(FDucobOd, idi);
+}
+
+void TFrameKontaktUcty::SetRozsah(int od, int po)
+{
+    if (od == FDucobOd && po == FDucobDo)
         return;
-    FDucobDo = idi;
+    FDucobOd = od;
+    FDucobDo = po;
     if (FQueUcty->Active())
         OtevriUcty();
 }

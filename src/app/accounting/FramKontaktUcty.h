@@ -31,6 +31,8 @@ public:
     // Part period numbers; a change reopens open totals.
     void SetDucobOd(int idi);
     void SetDucobDo(int idi);
+    // Both at once, reopened once.
+    void SetRozsah(int od, int po);
     int DucobOd() const { return FDucobOd; }
     int DucobDo() const { return FDucobDo; }
     void Obnov();

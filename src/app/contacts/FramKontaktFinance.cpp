@@ -158,11 +158,11 @@ void TFrameKontaktFinance::NaplnUcty()
         FUcty = NaStranku<TFrameKontaktUcty>(FTabUcty);
         FUcty->NactiFormProperty(FIni);
     }
-    FUcty->SetDucobOd(IdiOd());
-    FUcty->SetDucobDo(IdiDo());
+    const bool jinyRozsah = FUcty->DucobOd() != IdiOd() || FUcty->DucobDo() != IdiDo();
+    FUcty->SetRozsah(IdiOd(), IdiDo());
     if (FUcty->GetAktObj()->Id() != FKontakt->Id())
         FUcty->SetAktObj(FKontakt.get());
-    else
+    else if (!jinyRozsah)
         FUcty->Obnov();
 }
 
