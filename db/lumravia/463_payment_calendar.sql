@@ -258,6 +258,17 @@ LANGUAGE sql STABLE AS $$
                       AND (NOT JenZauctovane OR d.ZAUCTOVAN_DOKLA)), 0)
 $$;
 
+-- The kind of a synthetic account (its first three characters) in an
+-- accounting period, given itself or through one of its part periods
+-- (the period itself wins); null for an account the period lacks.
+CREATE OR REPLACE FUNCTION Dej_Druh_Urozs(Ucet text, IdiDucob integer DEFAULT NULL, IdiUcobd integer DEFAULT NULL)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT DRUH_UROZS FROM TUROZS
+    WHERE UCET_UROZS = left(Ucet, 3)
+      AND IDI_UCOBD_UROZS = coalesce(IdiUcobd, (SELECT IDI_UCOBD_DUCOB FROM TDUCOB WHERE IDI_DUCOB = IdiDucob))
+$$;
+
 -- The template of the contact's next payment reminder: its own, else the
 -- branch's default reminder template; null without one.
 CREATE OR REPLACE FUNCTION Dej_Id_Sabl_Plat_Upom_Kontaktu(IdSubjc bigint) RETURNS bigint

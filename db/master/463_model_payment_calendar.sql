@@ -56,7 +56,8 @@ WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNO
 -- What the calendar's rows are bound to, and the kinds of an order.
 WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('REZIM_PLAKA', 'Řádky platebního kalendáře vázané na', 'A'),
-    ('UHR_IN_PLAPR', 'Druh platebního příkazu', 'U')),
+    ('UHR_IN_PLAPR', 'Druh platebního příkazu', 'U'),
+    ('DRUH_UCTU', 'Druh účtu', 'XXX')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky
                WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = ciselniky.kod))
 INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
@@ -64,5 +65,9 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('REZIM_PLAKA', 'A', 'Všechny řádky', 1), ('REZIM_PLAKA', 'D', 'Párovatelný doklad', 2),
     ('REZIM_PLAKA', 'K', 'Kontakt', 3), ('REZIM_PLAKA', 'Z', 'Zásobník', 4),
     ('REZIM_PLAKA', 'U', 'Uhrazující doklad', 5), ('REZIM_PLAKA', 'P', 'Platební příkaz', 6),
-    ('UHR_IN_PLAPR', 'U', 'Příkaz k úhradě', 1), ('UHR_IN_PLAPR', 'I', 'Příkaz k inkasu', 2)
+    ('UHR_IN_PLAPR', 'U', 'Příkaz k úhradě', 1), ('UHR_IN_PLAPR', 'I', 'Příkaz k inkasu', 2),
+    ('DRUH_UCTU', 'POH', 'Pohledávky', 1), ('DRUH_UCTU', 'ZAV', 'Závazky', 2),
+    ('DRUH_UCTU', 'TRV', 'Tržby - výrobky', 3), ('DRUH_UCTU', 'TRZ', 'Tržby - zboží', 4),
+    ('DRUH_UCTU', 'TRS', 'Tržby za služby', 5), ('DRUH_UCTU', 'NAV', 'Náklady - výrobky', 6),
+    ('DRUH_UCTU', 'NAZ', 'Náklady - zboží', 7)
 ON CONFLICT DO NOTHING;

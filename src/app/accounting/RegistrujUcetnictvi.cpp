@@ -1,5 +1,6 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 
+#include "app/accounting/FmeFolderViewSaldo.h"
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/FramVelCisBanky.h"
 #include "app/accounting/FramVelCisPenMeny.h"
@@ -50,4 +51,5 @@ void RegistrujUcetnictvi()
     TFormCiselnikProHodnotu::RegistrujEditaci(QStringLiteral("TPMENY"), &EditujMeny);
     RegistrujModul(QStringLiteral("UKV"), {[](QWidget* vlastnik) -> TKForm* { return new TFormKnihyVykazy(vlastnik); },
                                            &TFormKnihyVykazy::MuzeOtevrit, {}});
+    TFmFolderViewSaldo::Registruj();
 }

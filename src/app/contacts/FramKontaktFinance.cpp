@@ -1,6 +1,7 @@
 #include "app/contacts/FramKontaktFinance.h"
 
 #include "app/accounting/FramKontaktParDokl.h"
+#include "app/accounting/FramKontaktUcty.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
@@ -64,13 +65,16 @@ TFrameKontaktFinance::TFrameKontaktFinance(QWidget* owner)
     FStranky->SetUserLumra(&TDbZakl::Current().UserLumra());
     FTabParDokl = new TKTabSheet(FStranky, QStringLiteral("Párovatelné doklady"));
     FTabParDokl->setObjectName(QStringLiteral("TabShParDokl"));
+    FTabUcty = new TKTabSheet(FStranky, QStringLiteral("Účty"));
+    FTabUcty->setObjectName(QStringLiteral("TabShUcty"));
     FTabProvize = new TKTabSheet(FStranky, QStringLiteral("Provize"));
     FTabProvize->setObjectName(QStringLiteral("TabShProvize"));
     FTabProvize->SetSadaPravInfo(k_puiEkonom | k_puiProdej);
     FTabProvize->SetTabVisibKontext(MetodaFirmy() != KProvizeKontaktu::TMetodaProvizi::Zadna);
-    for (TKTabSheet* stranka : {FTabParDokl, FTabProvize})
+    for (TKTabSheet* stranka : {FTabParDokl, FTabUcty, FTabProvize})
         new QVBoxLayout(stranka);
     FTabParDokl->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnParDokl(); };
+    FTabUcty->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnUcty(); };
     FTabProvize->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnProvize(); };
     FStranky->SetVychoziTabSheet(FTabParDokl);
     FStranky->OnChange = [this](TKPageControl*) { PoZmeneZalozky(); };
@@ -124,6 +128,8 @@ void TFrameKontaktFinance::UlozIni(TKIniFile* ini) const
         return;
     ini->WriteInteger(SekceFinance, QStringLiteral("IdiDucobOd"), IdiOd());
     ini->WriteInteger(SekceFinance, QStringLiteral("IdiDucobDo"), IdiDo());
+    if (FUcty)
+        FUcty->UlozFormProperty(ini);
     if (FProvizeFakt)
         FProvizeFakt->UlozIni(ini);
 }
@@ -144,6 +150,20 @@ void TFrameKontaktFinance::NaplnParDokl()
         FParDokl->SetAktObj(FKontakt.get());
     else
         FParDokl->Obnov();
+}
+
+void TFrameKontaktFinance::NaplnUcty()
+{
+    if (!FUcty) {
+        FUcty = NaStranku<TFrameKontaktUcty>(FTabUcty);
+        FUcty->NactiFormProperty(FIni);
+    }
+    const bool jinyRozsah = FUcty->DucobOd() != IdiOd() || FUcty->DucobDo() != IdiDo();
+    FUcty->SetRozsah(IdiOd(), IdiDo());
+    if (FUcty->GetAktObj()->Id() != FKontakt->Id())
+        FUcty->SetAktObj(FKontakt.get());
+    else if (!jinyRozsah)
+        FUcty->Obnov();
 }
 
 void TFrameKontaktFinance::NaplnProvize()

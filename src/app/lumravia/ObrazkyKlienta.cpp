@@ -1,5 +1,6 @@
 #include "app/lumravia/ObrazkyKlienta.h"
 
+#include "app/accounting/FmeFolderViewSaldo.h"
 #include "app/accounting/FramNabidkaProduktu.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
@@ -123,6 +124,7 @@
 #include "visual/forms/TKForm.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKTreeFolders.h"
 #include "visual/trees/TKTreeNode.h"
 #include <QAction>
 #include <QComboBox>
@@ -141,6 +143,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTextStream>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -1023,6 +1026,30 @@ QString UlozObrazekAgendy(const QString& kod, const QString& slozka, const QStri
     return UlozObrazek(*okno, slozka, soubor);
 }
 
+// The documents module on its folder of the open balances at the end of
+// the current part period.
+QString UlozObrazekSalda(const QString& slozka)
+{
+    TKPopiskaModulu* popiska = OtevriModul(QStringLiteral("DKL"), false) ? DejPopiskuModulu(QStringLiteral("DKL")) : nullptr;
+    TKForm* okno = popiska ? popiska->Okno() : nullptr;
+    auto* strom = okno ? okno->findChild<TKTreeFolders*>() : nullptr;
+    QTreeWidgetItem* saldo = nullptr;
+    for (QTreeWidgetItemIterator it(strom); strom && *it && !saldo; ++it)
+        if (const auto* uzel = dynamic_cast<const TKTreeNode*>(*it); uzel && uzel->Druh() == 33)
+            saldo = *it;
+    if (!saldo)
+        throw ExceptLumravia(QStringLiteral("Složka párovatelných dokladů k datu se nenašla."));
+    strom->setCurrentItem(saldo);
+    // The module follows its tree after its sync timer.
+    for (QDeadlineTimer limit(10000); !okno->findChild<TFmFolderViewSaldo*>() && !limit.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!okno->findChild<TFmFolderViewSaldo*>())
+        throw ExceptLumravia(QStringLiteral("Párovatelné doklady k datu se nezobrazily."));
+    okno->resize(1100, 700);
+    QCoreApplication::processEvents();
+    return UlozObrazek(*okno, slozka, QStringLiteral("saldo-ke-dni.png"));
+}
+
 // The calendar module on the week of the user's first demo entry, and the
 // link window of that entry.
 QStringList UlozObrazkyKalendare(TKSQLConnection& session, const QString& slozka)
@@ -1538,6 +1565,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazkyKalendare(session, slozka);
+    soubory << UlozObrazekSalda(slozka);
     soubory << UlozObrazekDeniku(slozka);
     soubory << UlozObrazekDnes(slozka);
     soubory << UlozObrazekAlarmu(session, globAkce, slozka);

@@ -73,9 +73,9 @@ TKVyrazyKalendare TKPlatebniKalendar::Vyrazy(const TKDatovySlovnik& slovnik)
             VyrazSlovniku(slovnik, "CASTKA_ABS_PLAKA"), VyrazSlovniku(slovnik, "CISLO_DOKOB_PLAKA")};
 }
 
-QString TKPlatebniKalendar::SqlLeveho(int levyRezim, const TKVyrazyKalendare& v)
+QString TKPlatebniKalendar::SloupceRadku(const TKVyrazyKalendare& v)
 {
-    QString sql = QStringLiteral("SELECT USER (") + v.Pv + QStringLiteral(") as PV_PLAKA,\r\n(") + v.IdActor
+    return QStringLiteral("SELECT USER (") + v.Pv + QStringLiteral(") as PV_PLAKA,\r\n(") + v.IdActor
         + QStringLiteral(") as ID_ACTOR_PLAKA,\r\n(") + v.CastkaAbs + QStringLiteral(") as CASTKA_ABS_PLAKA,\r\n")
         + QStringLiteral(
               "(SELECT MENA_DOKLA from TDOKLA where ID_DOKLA = ID_PARDO_PLAKA) as MENA_DOKLA,\r\n"
@@ -95,6 +95,11 @@ QString TKPlatebniKalendar::SqlLeveho(int levyRezim, const TKVyrazyKalendare& v)
               "ID_PLAPR_PLAKA, ID_POVOLIL_PLAKA, PLAPR_VYSTAVEN_PLAKA, FORMA_UHR_PLAKA, SWIFT_BANUC_PLAKA, "
               "CISLO_BANUC_PLAKA, SPES_PLAKA, ID_ZASOB_PLAKA, STRANA_PLAKA, ID_PLAKA, ID_DOKOB_PLAKA, "
               "CASTKA_OPER_PLAKA, CREATE_ID_AUTOR_PLAKA, CREATE_TS_PLAKA\r\nfrom ");
+}
+
+QString TKPlatebniKalendar::SqlLeveho(int levyRezim, const TKVyrazyKalendare& v)
+{
+    QString sql = SloupceRadku(v);
     switch (levyRezim) {
     case 1:
         sql += QStringLiteral("TPLAKA where ID_PARDO_PLAKA = :<IdParDoklad");

@@ -95,6 +95,8 @@ public:
     // The dictionary's expressions; a field missing from the dictionary
     // raises.
     static TKVyrazyKalendare Vyrazy(const TKDatovySlovnik& slovnik);
+    // The rows' select list with the dictionary's columns, up to "from ".
+    static QString SloupceRadku(const TKVyrazyKalendare& v);
     static QString SqlLeveho(int levyRezim, const TKVyrazyKalendare& v);
     static QString SqlPrikazu(const TKVyrazyKalendare& v);
 
