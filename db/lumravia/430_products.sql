@@ -138,7 +138,17 @@ CREATE TABLE TDOKOW (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- Physical quantities and their standard units ("HM" weight).
+CREATE TABLE TFYZVE (
+    KOD_FYZVE varchar(4) PRIMARY KEY,
+    NAZEV_FYZVE varchar(40) NOT NULL DEFAULT '',
+    STD_JEDN_FYZVE varchar(10) NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+INSERT INTO TFYZVE (KOD_FYZVE, NAZEV_FYZVE, STD_JEDN_FYZVE) VALUES ('HM', 'Hmotnost', 'kg');
+
 SELECT Chran_Spravcovskou_Tabulku('tmerje', 'Je_Admin_Uziv()');
+SELECT Chran_Spravcovskou_Tabulku('tfyzve', 'Je_Admin_Uziv()');
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tpromj', 'id_produ_promj'), ('tcnpro', 'id_cnpro'), ('tcnpob', 'id_cnpro_cnpob'),
     ('tcnnak', 'id_cnnak'), ('tcnnob', 'id_cnnak_cnnob')) AS x(t, c);
@@ -509,3 +519,28 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN TPRODU p ON p.ID_PRODU = a.id
     LEFT JOIN TOBJCT o ON o.ID_OBJCT = a.id
 $$;
+
+-- A free EAN-13 code of the firm's range: the nine digits of the setting
+-- OBPD/EAN_PREFIX, the lowest three-digit item number whose code no product
+-- and no alternative unit holds, and the check digit.
+CREATE FUNCTION Create_EAN_kod() RETURNS bigint
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    prefix text := GLINF_GetString('OBPD', 'EAN_PREFIX');
+    kod text;
+BEGIN
+    IF prefix IS NULL OR prefix !~ '^[0-9]{9}$' THEN
+        RAISE EXCEPTION 'V globální konfiguraci v sekci "OBPD" není proměnná EAN_PREFIX devítimístné číslo.';
+    END IF;
+    SELECT z || (10 - (SELECT sum(substr(z, i, 1)::integer * CASE WHEN i % 2 = 0 THEN 3 ELSE 1 END)
+                       FROM generate_series(1, 12) i) % 10) % 10
+      INTO kod
+      FROM (SELECT prefix || lpad(n::text, 3, '0') AS z FROM generate_series(0, 999) n) c
+     WHERE NOT EXISTS (SELECT 1 FROM TPRODU WHERE left(KOD_EAN13_PRODU, 12) = c.z)
+       AND NOT EXISTS (SELECT 1 FROM TPROMJ WHERE left(BARCODE_PROMJ, 12) = c.z AND length(BARCODE_PROMJ) = 13)
+     ORDER BY z LIMIT 1;
+    IF kod IS NULL THEN
+        RAISE EXCEPTION 'Všechny EAN kódy s předponou % jsou již použity.', prefix;
+    END IF;
+    RETURN kod::bigint;
+END $$;

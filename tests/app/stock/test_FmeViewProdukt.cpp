@@ -1,0 +1,240 @@
+// The product viewer over the demonstration branch: the layout of each kind,
+// the code checks of a save (a used code refused for a new product and for
+// a changed one, the product left as stored), a generated EAN code, and the
+// primary supplier's purchase price lists offered after a save.
+#include "app/stock/FmeViewProdukt.h"
+#include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KUlozeniProduktu.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class ProduktViewTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujSklad();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        toner = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+        sluzba = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'SRV-HOD'");
+    }
+    TFmViewProdukt* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return qobject_cast<TFmViewProdukt*>(Prohlizec(id));
+    }
+    static TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        return objekt;
+    }
+    static void Uloz(TFmView& prohlizec) { prohlizec.Akce().ActSaveObjekt->trigger(); }
+    static bool Edituje(const TFmView& prohlizec) { return prohlizec.QueObjekt()->State() == TDataSetState::dsEdit; }
+    static void Nastav(TFmView& prohlizec, const char* pole, const QString& hodnota)
+    {
+        prohlizec.QueObjekt()->FieldByName(QLatin1String(pole))->SetAsString(hodnota);
+    }
+
+    QString toner;
+    QString sluzba;
+};
+
+QString SEanKontrolou(const QString& dvanact)
+{
+    return dvanact + TKWQueryProdukt::KontrolniCisliceEAN13(dvanact);
+}
+
+} // namespace
+
+// A code another product holds is refused whether the product is new or its
+// code changed; its own code and a free one pass.
+TEST_F(ProduktViewTest, ACodeOfAnotherProductIsRefusedForNewAndChangedProducts)
+{
+    const TKDotaz dotaz = KUlozeniProduktu::DotazJinyProduktSKodem(QStringLiteral("X"), toner);
+    EXPECT_EQ(dotaz.Sql, QStringLiteral("SET :Result = coalesce((SELECT ID_PRODU from TPRODU where KOD_PRODU = :<Kod "
+                                        "and ID_PRODU <> coalesce(:<IdProdu, 0) LIMIT 1), 0);"));
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const QString odmitnuti = QStringLiteral("Produkt s kódem PAP-A4 již v databázi existuje.\r\nJeho název je: "
+                                             "\"Kancelářský papír A4, 500 listů\"");
+    const struct {
+        const char* kod;
+        QString produkt;
+        QString chyba;
+    } pripady[] = {
+        {"PAP-A4", QString(), odmitnuti}, // a new product
+        {"PAP-A4", toner, odmitnuti},     // a changed code
+        {"PAP-A4", papir, QString()},     // its own code
+        {"ZCELA-NOVY", QString(), QString()},
+        {"pap-a4", QString(), QString()}, // codes differ by case
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(KUlozeniProduktu::KontrolaKodu(Session(), QLatin1String(p.kod), p.produkt), p.chyba) << p.kod;
+}
+
+// The generated code lies in the firm's range with a right check digit and
+// skips the codes of products and of alternative units; no nine-digit
+// prefix, no code.
+TEST_F(ProduktViewTest, AGeneratedEanIsFreeAndValid)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', 'EAN_PREFIX', "
+                      "'059123456') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = "
+                      "EXCLUDED.HODNOTA_GLINF;"
+                      "UPDATE TPRODU SET KOD_EAN13_PRODU = '%1' WHERE ID_PRODU = %2;"
+                      "UPDATE TPROMJ SET BARCODE_PROMJ = '%3' WHERE ID_PRODU_PROMJ = %2 AND IDS_PROMJ = 'KRT'")
+           .arg(SEanKontrolou(QStringLiteral("059123456000")), toner, SEanKontrolou(QStringLiteral("059123456001"))));
+    // The leading zero of the prefix stays.
+    EXPECT_EQ(KUlozeniProduktu::NovyEan(Session()), SEanKontrolou(QStringLiteral("059123456002")));
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '05912345' WHERE SEKCE_GLINF = 'OBPD' AND "
+                      "PROMENNA_GLINF = 'EAN_PREFIX'"));
+    EXPECT_THROW(KUlozeniProduktu::NovyEan(Session()), std::exception);
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'EAN_PREFIX';"
+                      "UPDATE TPRODU SET KOD_EAN13_PRODU = NULL WHERE ID_PRODU = %1;"
+                      "UPDATE TPROMJ SET BARCODE_PROMJ = NULL WHERE ID_PRODU_PROMJ = %1")
+           .arg(toner));
+}
+
+// Each kind its boxes and sheets: a stockable product its stock box and
+// cards, a service neither (its items only with warranty "I"), a
+// manufactured product the production price caption and the tangible box.
+// The abstract kind may not be created.
+TEST_F(ProduktViewTest, TheLayoutFollowsTheKind)
+{
+    const QString vyrobek = Hodnota("SELECT CREATE_OBJCT('OBPDSKHMVY', 'Stojan na tonery')");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE ID_PRODU = %1").arg(sluzba));
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(prohlizec->GrBoxSkladProd()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_EQ(prohlizec->LblHmotnost()->text(), QStringLiteral("Hmotnost [kg/ks]"));
+    EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná nákupní cena"));
+    // The demo's goods have no customer set (not for sale by the letter), and
+    // their basic list's price shows all the same.
+    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("N"));
+    EXPECT_FALSE(prohlizec->EdExclOdberatel()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(),
+              Currency::FromDouble(Hodnota("SELECT Cen_Dej_Prod_Cenik_Cenu($1, null)", {toner.toLongLong()}).toDouble()));
+    QString duvod;
+    EXPECT_FALSE(prohlizec->LzeZalozitObjekt(duvod));
+    EXPECT_TRUE(duvod.endsWith(QStringLiteral("Nelze zakládat druh produkt nebo skladovatelný produkt"))) << duvod.toStdString();
+
+    // A pinned viewer follows the list to another product.
+    prohlizec->SetPrispendlen(true);
+    const TKDatObjekt neskladovy = Objekt(sluzba);
+    prohlizec->SetAktObj(&neskladovy);
+    EXPECT_EQ(prohlizec->QueProdukt()->GetKodTridy(), QStringLiteral("OBPDNS"));
+    EXPECT_FALSE(prohlizec->GrBoxSkladProd()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShPredmety()));
+    duvod.clear();
+    EXPECT_TRUE(prohlizec->LzeZalozitObjekt(duvod)) << duvod.toStdString();
+
+    const TKDatObjekt vyrobekObj = Objekt(vyrobek);
+    prohlizec->SetAktObj(&vyrobekObj);
+    EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná výrobní cena"));
+    ASSERT_NE(prohlizec->GrBoxDruhu(), nullptr);
+    EXPECT_EQ(prohlizec->GrBoxDruhu()->objectName(), QStringLiteral("GrBoxHmotProd"));
+    EXPECT_TRUE(prohlizec->GrBoxDruhu()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(), Currency());
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
+}
+
+// A used code and a code left empty (the question declined) keep the viewer
+// editing and the stored product as it was; a free code saves. The EAN
+// button works only while editing and only for a product without a code.
+TEST_F(ProduktViewTest, ASaveChecksTheCodeAndTheEanIsGeneratedWhileEditing)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', 'EAN_PREFIX', "
+                      "'859777000') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = "
+                      "EXCLUDED.HODNOTA_GLINF"));
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->KDBEdKodEANClickButton();
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Generovat EAN-kód nelze, když není prohlížeč ve stavu editace"));
+    VymazZpravy();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+
+    Nastav(*prohlizec, "KOD_PRODU", QStringLiteral("PAP-A4"));
+    Uloz(*prohlizec);
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Produkt s kódem PAP-A4 již v databázi existuje.")))
+        << Zpravy().join(u'\n').toStdString();
+    VymazZpravy();
+    Nastav(*prohlizec, "KOD_PRODU", QString());
+    Uloz(*prohlizec); // the question answered No
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Produkt nemá vyplněný kód, TO NENÍ ROZUMNÉ.")));
+    EXPECT_EQ(Hodnota("SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = $1", {toner.toLongLong()}),
+              QStringLiteral("TON-01"));
+
+    dialog->Odpovedi.push_back(mrYes);
+    prohlizec->KDBEdKodEANClickButton();
+    const QString ean = prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_EAN13_PRODU"))->AsString();
+    EXPECT_EQ(ean, SEanKontrolou(QStringLiteral("859777000000")));
+    VymazZpravy();
+    prohlizec->KDBEdKodEANClickButton();
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Generovat EAN-kód nelze, neboť již u tohoto produktu existuje"));
+
+    Nastav(*prohlizec, "KOD_PRODU", QStringLiteral("TON-02"));
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT KOD_PRODU || ' ' || KOD_EAN13_PRODU FROM TPRODU WHERE ID_PRODU = $1", {toner.toLongLong()}),
+              QStringLiteral("TON-02 ") + ean);
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET KOD_PRODU = 'TON-01', KOD_EAN13_PRODU = NULL WHERE ID_PRODU = %1;"
+                      "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'EAN_PREFIX'")
+           .arg(toner));
+}
+
+// A new primary supplier without a purchase price list is offered one; a
+// supplier with lists gets the product offered into each that lacks it; an
+// unchanged supplier nothing.
+TEST_F(ProduktViewTest, ANewPrimarySupplierIsOfferedHisPurchaseLists)
+{
+    const QString bezCeniku = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel Bez Ceníku')");
+    const QString sCenikem = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel S Ceníkem')");
+    const QString cenik = Hodnota("SELECT CREATE_OBJCT('OBDMSMCN', 'Ceník Dodavatele', NULL, "
+                                  "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(sCenikem, cenik));
+    TFmViewProdukt* prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto ulozSDodavatelem = [&](const QString& dodavatel) {
+        VymazZpravy();
+        prohlizec->Akce().KActQueEditObjekt->trigger();
+        Nastav(*prohlizec, "ID_PRIM_DODAVATEL_PRODU", dodavatel);
+        Uloz(*prohlizec);
+        EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    };
+    ulozSDodavatelem(bezCeniku);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("U primárního dodavatele \"Dodavatel Bez Ceníku\" neexistuje nákupní ceník.")))
+        << Zpravy().join(u'\n').toStdString();
+    runner->Odpovez(mrCancel);
+    ulozSDodavatelem(sCenikem);
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    ulozSDodavatelem(sCenikem);
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(Zpravy().filter(QStringLiteral("nákupní ceník")).size(), 0);
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
+}
