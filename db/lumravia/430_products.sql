@@ -8,7 +8,11 @@ ALTER TABLE TPRODU
     ADD COLUMN KOD_EAN13_PRODU varchar(13),
     ADD COLUMN TYP_ZARUKY_PRODU char(1),
     ADD COLUMN CENA_PREDP_NAK_PRODU numeric(18, 4) NOT NULL DEFAULT 0,
-    ADD COLUMN ID_VYROBCE_PRODU bigint;
+    ADD COLUMN ID_VYROBCE_PRODU bigint,
+    ADD COLUMN ZEME_PUVODU_PRODU varchar(3),
+    ADD COLUMN MES_ZAR_DOD_PRODU integer,
+    ADD COLUMN MES_ZAR_ZAK_PRODU integer,
+    ADD COLUMN POVINNY_PREDM_PRODU boolean NOT NULL DEFAULT false;
 -- A product without its own decimals takes the global numbers.
 ALTER TABLE TPRODU ALTER COLUMN DEC_CENA_PRODU DROP NOT NULL, ALTER COLUMN DEC_MNOZ_PRODU DROP NOT NULL;
 CREATE INDEX IDX_KOD_EAN13_PRODU ON TPRODU (KOD_EAN13_PRODU);
@@ -138,17 +142,7 @@ CREATE TABLE TDOKOW (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
--- Physical quantities and their standard units ("HM" weight).
-CREATE TABLE TFYZVE (
-    KOD_FYZVE varchar(4) PRIMARY KEY,
-    NAZEV_FYZVE varchar(40) NOT NULL DEFAULT '',
-    STD_JEDN_FYZVE varchar(10) NOT NULL,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
-);
-INSERT INTO TFYZVE (KOD_FYZVE, NAZEV_FYZVE, STD_JEDN_FYZVE) VALUES ('HM', 'Hmotnost', 'kg');
-
 SELECT Chran_Spravcovskou_Tabulku('tmerje', 'Je_Admin_Uziv()');
-SELECT Chran_Spravcovskou_Tabulku('tfyzve', 'Je_Admin_Uziv()');
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tpromj', 'id_produ_promj'), ('tcnpro', 'id_cnpro'), ('tcnpob', 'id_cnpro_cnpob'),
     ('tcnnak', 'id_cnnak'), ('tcnnob', 'id_cnnak_cnnob')) AS x(t, c);

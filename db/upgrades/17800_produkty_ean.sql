@@ -1,19 +1,15 @@
--- Produkty: fyzikální veličiny (standardní jednotka hmotnosti) a generování
--- volného kódu EAN-13 v rozsahu předpony firmy.
--- Physical quantities and their standard units ("HM" weight).
-CREATE TABLE IF NOT EXISTS TFYZVE (
-    KOD_FYZVE varchar(4) PRIMARY KEY,
-    NAZEV_FYZVE varchar(40) NOT NULL DEFAULT '',
-    STD_JEDN_FYZVE varchar(10) NOT NULL,
-    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
-);
-INSERT INTO TFYZVE (KOD_FYZVE, NAZEV_FYZVE, STD_JEDN_FYZVE) VALUES ('HM', 'Hmotnost', 'kg') ON CONFLICT DO NOTHING;
-DO $krok$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid = 'tfyzve'::regclass) THEN
-        PERFORM Chran_Spravcovskou_Tabulku('tfyzve', 'Je_Admin_Uziv()');
-    END IF;
-END $krok$;
+-- Produkty: země původu, měsíce záruk a povinná evidence předmětů produktu,
+-- generování volného kódu EAN-13 v rozsahu předpony firmy, názvy prodejnosti.
+ALTER TABLE TPRODU
+    ADD COLUMN IF NOT EXISTS ZEME_PUVODU_PRODU varchar(3),
+    ADD COLUMN IF NOT EXISTS MES_ZAR_DOD_PRODU integer,
+    ADD COLUMN IF NOT EXISTS MES_ZAR_ZAK_PRODU integer,
+    ADD COLUMN IF NOT EXISTS POVINNY_PREDM_PRODU boolean NOT NULL DEFAULT false;
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRODU', 'ZEME_PUVODU_PRODU', 'Země původu'),
+    ('TPRODU', 'MES_ZAR_DOD_PRODU', 'Měsíců záruky dodavatele'),
+    ('TPRODU', 'MES_ZAR_ZAK_PRODU', 'Měsíců záruky zákazníkovi'),
+    ('TPRODU', 'POVINNY_PREDM_PRODU', 'Povinná evidence předmětů')) AS x(tabulka, sloupec, nazev);
 
 -- A free EAN-13 code of the firm's range: the nine digits of the setting
 -- OBPD/EAN_PREFIX, the lowest three-digit item number whose code no product

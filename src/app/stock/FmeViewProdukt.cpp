@@ -240,14 +240,6 @@ void TFmViewProdukt::VytvorDetail()
 
     FGrBoxSkladProd = new QGroupBox(QStringLiteral("Produkt skladovatelný"), detail);
     FGrBoxSkladProd->setObjectName(QStringLiteral("GrBoxSkladProd"));
-    auto* fSklad = new QFormLayout(FGrBoxSkladProd);
-    fSklad->addRow(QStringLiteral("Minimum"), edit(FGrBoxSkladProd, "MINIMUM_PRSKA"));
-    fSklad->addRow(QStringLiteral("Optimum"), edit(FGrBoxSkladProd, "OPTIMUM_PRSKA"));
-    fSklad->addRow(QStringLiteral("Maximum"), edit(FGrBoxSkladProd, "MAXIMUM_PRSKA"));
-    fSklad->addRow(QStringLiteral("Umístění"), edit(FGrBoxSkladProd, "UMISTENI_PRSKA"));
-    FLblHmotnost = new QLabel(QStringLiteral("Hmotnost"), FGrBoxSkladProd);
-    FLblHmotnost->setObjectName(QStringLiteral("LblHmotnost"));
-    fSklad->addRow(FLblHmotnost, edit(FGrBoxSkladProd, "HMOTNOST_PRSKA"));
     FGrBoxSkladProd->hide();
     FGrBoxNesklProd = PrazdnyBox(detail, "GrBoxNesklProd");
     FGrBoxNesklProd->setTitle(QStringLiteral("Produkt neskladovatelný"));
@@ -369,7 +361,6 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
                                         !(glob && dodavatel && !dodavatel->IsNull() &&
                                           dodavatel->AsString() == glob->IdUserOrgan));
         NactiZakladniCenu();
-        NastavPopisekHmotnosti();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
@@ -387,14 +378,6 @@ void TFmViewProdukt::NactiZakladniCenu()
     const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id);
     const Currency cena = Spojeni().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
     FCenaProdejni->SetUserValue(QVariant::fromValue(cena));
-}
-
-void TFmViewProdukt::NastavPopisekHmotnosti()
-{
-    TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
-    const TKDotaz dotaz = KUlozeniProduktu::DotazJednotkaHmotnosti();
-    FLblHmotnost->setText(KUlozeniProduktu::PopisekHmotnosti(Spojeni().DejSQLStr(dotaz.Sql, QString(), dotaz.Args),
-                                                             jednotka ? jednotka->AsString() : QString()));
 }
 
 void TFmViewProdukt::RefrEnabEdit()

@@ -51,7 +51,6 @@ public:
     QLabel* LblKDatu() const { return FLblKDatu; }
     TKEdit* EdUcet() const { return FEdUcet; }
     QLabel* LblDfltUcet() const { return FLblDfltUcet; }
-    QLabel* LblHmotnost() const { return FLblHmotnost; }
     QLabel* LblPredpNakCena() const { return FLblPredpNakCena; }
     QToolButton* BtnKodEan() const { return FBtnKodEan; }
     bool TabViditelna(const QWidget* zalozka) const;
@@ -75,7 +74,6 @@ private:
     void NastavDruh(const QString& kodTridy);
     void RefrProdejnost(bool vynutit);
     void NactiZakladniCenu();
-    void NastavPopisekHmotnosti();
     void ObnovZalozky();
     void ObnovCenikyNakup();
     void ObnovSkladKarty();
@@ -100,7 +98,6 @@ private:
     QLabel* FLblPredpNakCena = nullptr;
     TKEdit* FEdUcet = nullptr;
     QLabel* FLblDfltUcet = nullptr;
-    QLabel* FLblHmotnost = nullptr;
     QToolButton* FBtnKodEan = nullptr;
     QWidget* FTabShDodavatele = nullptr;
     QWidget* FTabShSkladKarty = nullptr;

@@ -122,7 +122,6 @@ TEST_F(ProduktViewTest, TheLayoutFollowsTheKind)
     EXPECT_TRUE(prohlizec->GrBoxSkladProd()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
     EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
-    EXPECT_EQ(prohlizec->LblHmotnost()->text(), QStringLiteral("Hmotnost [kg/ks]"));
     EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná nákupní cena"));
     // The demo's goods have no customer set (not for sale by the letter), and
     // their basic list's price shows all the same.

@@ -105,16 +105,4 @@ TKDotaz DotazZakladniCena(const QString& idProduktu)
     return {QStringLiteral("SET :Result = Cen_Dej_Prod_Cenik_Cenu(:<IdProdu, null)"), {Produkt(idProduktu)}};
 }
 
-TKDotaz DotazJednotkaHmotnosti()
-{
-    return {QStringLiteral("select STD_JEDN_FYZVE into :Result from TFYZVE where KOD_FYZVE = :<Kod"),
-            {SQLArgText(QStringLiteral("Kod"), QStringLiteral("HM"))}};
-}
-
-QString PopisekHmotnosti(const QString& jednotkaHmotnosti, const QString& merJednotka)
-{
-    return QStringLiteral("Hmotnost [") + jednotkaHmotnosti + u'/' +
-           (merJednotka.isEmpty() ? QStringLiteral("m.j.") : merJednotka) + u']';
-}
-
 } // namespace KUlozeniProduktu

@@ -37,9 +37,4 @@ bool JeVlastniKontakt(const QString& idDodavatele);
 TKDotaz DotazTypZaruky(const QString& idProduktu);
 TKDotaz DotazZakladniCena(const QString& idProduktu);
 
-// The standard unit of weight, "Hmotnost [kg/ks]" for the label beside
-// the product's weight.
-TKDotaz DotazJednotkaHmotnosti();
-QString PopisekHmotnosti(const QString& jednotkaHmotnosti, const QString& merJednotka);
-
 } // namespace KUlozeniProduktu
