@@ -4,6 +4,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
+#include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/model/KCenikNak.h"
@@ -272,6 +273,15 @@ void TFmViewProdukt::VytvorZalozky()
     FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
+    FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
+    FPageControlDalsi = new QTabWidget(FTabShDalsi);
+    FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
+    FTabShDalsi->layout()->addWidget(FPageControlDalsi);
+    FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
+    connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan())
+            ObnovZalozky();
+    });
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -455,7 +465,9 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
 {
     if (!TFmView::ZkontrolujUlozeni())
         return false;
-    return !FCenikyNakup || FCenikyNakup->LzeZmenitAktObj();
+    if (FCenikyNakup && !FCenikyNakup->LzeZmenitAktObj())
+        return false;
+    return !FAlterJednotky || FAlterJednotky->UlozZmeny();
 }
 
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
@@ -520,6 +532,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdCenikyNakup.clear();
     FIdSkladKarty.clear();
     FIdPredmety.clear();
+    FIdAlterJednotky.clear();
 }
 
 // A new primary supplier, or a new product's, is offered a price list of
@@ -575,6 +588,22 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovSkladKarty();
     else if (zalozka == FTabShPredmety)
         ObnovPredmety();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
+        ObnovAlterJednotky();
+}
+
+void TFmViewProdukt::ObnovAlterJednotky()
+{
+    if (!FAlterJednotky) {
+        FAlterJednotky = new TFrameAlterJednotky(FTabShDalsiAltMJ);
+        FTabShDalsiAltMJ->layout()->addWidget(FAlterJednotky);
+        FAlterJednotky->Otevri();
+    }
+    const QString id = IdProduktu();
+    if (id != FIdAlterJednotky) {
+        FIdAlterJednotky = id;
+        FAlterJednotky->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    }
 }
 
 void TFmViewProdukt::ObnovCenikyNakup()
@@ -637,5 +666,7 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
         FCenikyNakup->UlozFormProperty(GetFormProperty());
         FCenikyNakup->SetProdukt(nullptr);
     }
+    if (FAlterJednotky)
+        FAlterJednotky->Zavri();
     TFmView::DoClose(action);
 }

@@ -4,10 +4,12 @@
 
 class QGroupBox;
 class QLabel;
+class QTabWidget;
 class QPushButton;
 class QToolButton;
 class TFmManyViewPredmet;
 class TFmManyViewZasobObr;
+class TFrameAlterJednotky;
 class TFrameProduktCenikyNakup;
 class TKComboCiselnik;
 class TKDBEdit;
@@ -19,7 +21,8 @@ class TKWQueryProdukt;
 // tangible, intangible, financial and manufactured): its row with the
 // kind's group boxes, the saleability and the sales account, the basic
 // selling price and its date, the EAN code; the sheets of its purchase
-// price lists, stock cards and items, each made on its first showing.
+// price lists, stock cards, items and (among the further ones) its
+// alternative units, each made on its first showing.
 // Before a save it checks the code; after one it offers the product into
 // the purchase price lists of its primary supplier.
 class TFmViewProdukt : public TFmView {
@@ -45,6 +48,10 @@ public:
     QWidget* TabShSkladKarty() const { return FTabShSkladKarty; }
     QWidget* TabShPredmety() const { return FTabShPredmety; }
     TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
+    QWidget* TabShDalsi() const { return FTabShDalsi; }
+    QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
+    QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
+    TFrameAlterJednotky* FrameAlterJednotky() const { return FAlterJednotky; }
     TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
     TKDBEditObjekt* EdExclOdberatel() const { return FExclOdberatel; }
     TKEdit* EdCenaProdejni() const { return FCenaProdejni; }
@@ -78,6 +85,7 @@ private:
     void ObnovCenikyNakup();
     void ObnovSkladKarty();
     void ObnovPredmety();
+    void ObnovAlterJednotky();
     // After the save: the primary supplier's purchase price lists.
     void NabidniNakupniCeniky(const QString& idProduktu);
     bool PoleZmeneno(const char* jmeno) const;
@@ -105,6 +113,11 @@ private:
     TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
     TFmManyViewZasobObr* FSkladKarty = nullptr;
     TFmManyViewPredmet* FPredmety = nullptr;
+    QWidget* FTabShDalsi = nullptr;
+    QTabWidget* FPageControlDalsi = nullptr;
+    QWidget* FTabShDalsiAltMJ = nullptr;
+    TFrameAlterJednotky* FAlterJednotky = nullptr;
+    QString FIdAlterJednotky;
     QString FIdCenikyNakup;
     QString FIdSkladKarty;
     QString FIdPredmety;

@@ -1,11 +1,14 @@
 // The product viewer over the demonstration branch: the layout of each kind,
 // the code checks of a save (a used code refused for a new product and for
-// a changed one, the product left as stored), a generated EAN code, and the
-// primary supplier's purchase price lists offered after a save.
+// a changed one, the product left as stored), a generated EAN code, the
+// primary supplier's purchase price lists offered after a save, and the
+// alternative units frame.
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FramAlterJednotky.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -14,6 +17,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -236,4 +240,60 @@ TEST_F(ProduktViewTest, ANewPrimarySupplierIsOfferedHisPurchaseLists)
     EXPECT_EQ(Zpravy().filter(QStringLiteral("nákupní ceník")).size(), 0);
     prohlizec->close();
     Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
+}
+
+// The alternative units on the viewer's further sheet: a bar code of a GTIN
+// length with a wrong check digit is refused and the row stays edited, a
+// right one is stored; a delete asks first. A currency's rows are its
+// denominations, without bar codes.
+TEST_F(ProduktViewTest, AlternativeUnitsKeepTheirBarCodesAndACurrencyItsDenominations)
+{
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShDalsiAltMJ());
+    TFrameAlterJednotky* ramec = prohlizec->FrameAlterJednotky();
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_TRUE(ramec->UlozZmeny());
+    EXPECT_EQ(ramec->LblDruh()->text(), QStringLiteral("Alternativní měrná jednotka"));
+    EXPECT_EQ(ramec->LblZakladni()->text(), QStringLiteral("ks"));
+    EXPECT_EQ(ramec->LblKoeficient()->text(), QStringLiteral("ks/ks")); // the smallest coefficient first
+    EXPECT_TRUE(ramec->EdCarovyKod()->isVisibleTo(ramec));
+
+    ramec->Akce("ActAlterInsert")->trigger();
+    TKWQuery& radek = ramec->QueAlter();
+    radek.FieldByName(QStringLiteral("IDS_PROMJ"))->SetAsString(QStringLiteral("PAL"));
+    radek.FieldByName(QStringLiteral("NAZEV_PROMJ"))->SetAsString(QStringLiteral("Paleta"));
+    radek.FieldByName(QStringLiteral("KOEF_PROMJ"))->SetAsFloat(120);
+    const QString spravny = SEanKontrolou(QStringLiteral("859000000012"));
+    const QString spatny = spravny.left(12) + QChar(u'0' + (spravny.at(12).digitValue() + 1) % 10);
+    radek.FieldByName(QStringLiteral("BARCODE_PROMJ"))->SetAsString(spatny);
+    ramec->Akce("ActAlterSave")->trigger();
+    EXPECT_EQ(radek.State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nemá správnou kontrolní číslici"))) << Zpravy().join(u'\n').toStdString();
+    radek.FieldByName(QStringLiteral("BARCODE_PROMJ"))->SetAsString(spravny);
+    ramec->Akce("ActAlterSave")->trigger();
+    EXPECT_EQ(radek.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    const char* pal = "SELECT coalesce(string_agg(KOEF_PROMJ || ' ' || BARCODE_PROMJ, ','), '') FROM TPROMJ "
+                      "WHERE ID_PRODU_PROMJ = $1 AND IDS_PROMJ = 'PAL'";
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QStringLiteral("120 ") + spravny);
+    // The delete declined keeps the row, confirmed removes it.
+    ramec->Akce("ActAlterDelete")->trigger();
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QStringLiteral("120 ") + spravny);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec->Akce("ActAlterDelete")->trigger();
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QString());
+    prohlizec->close();
+
+    const QString koruna = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPDSKPE' AND NAZEV_OBJCT = 'Česká koruna'");
+    TFrameAlterJednotky platidla;
+    platidla.Otevri();
+    const TKDatObjekt mena = Objekt(koruna);
+    platidla.SetProdukt(&mena);
+    EXPECT_EQ(platidla.LblDruh()->text(), QStringLiteral("Platidla"));
+    EXPECT_FALSE(platidla.EdCarovyKod()->isVisibleTo(&platidla));
+    EXPECT_EQ(platidla.LblZakladni()->text(), QStringLiteral("CZK"));
+    EXPECT_EQ(platidla.QueAlter().FieldByName(QStringLiteral("NAZEV_PROMJ"))->DisplayLabel(), QStringLiteral("Název platidla"));
+    EXPECT_EQ(platidla.TitulekTisku(), QStringLiteral("Seznam platidel měny Česká koruna"));
+    platidla.Zavri();
 }
