@@ -5,6 +5,7 @@
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramUdoUcet.h"
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/model/KCenikNak.h"
@@ -215,8 +216,11 @@ void TFmViewProdukt::VytvorDetail()
     FEdUcet->SetButtonVisible(true);
     FEdUcet->OnClickButton = [this](QWidget*) {
         QString ucet = FEdUcet->text().trimmed();
-        if (!FEdUcet->ReadOnly() && DejCiselnikProHodnotu(QStringLiteral("TUROZA"), ucet, this))
-            FEdUcet->setText(ucet);
+        try {
+            if (!FEdUcet->ReadOnly() && DejCiselnikProHodnotu(QStringLiteral("TUROZA"), ucet, this))
+                FEdUcet->setText(ucet);
+        } catch (EAbort&) {
+        }
     };
     connect(FEdUcet, &QLineEdit::editingFinished, this, [this] { EdUcetExit(); });
     FLblDfltUcet = new QLabel(klas);
@@ -278,6 +282,11 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
     FTabShDalsi->layout()->addWidget(FPageControlDalsi);
     FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
+    // The accounts are for whom the accounting tabs are shown.
+    FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
+    FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
+                                     uzivatel && uzivatel->UcetniZalozkyViditelne());
     connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -395,7 +404,14 @@ void TFmViewProdukt::RefrEnabEdit()
     TFmView::RefrEnabEdit();
     if (!FEdUcet)
         return;
-    FEdUcet->SetReadOnly(!VeEditaci(FQue));
+    const bool edituje = VeEditaci(FQue);
+    FEdUcet->SetReadOnly(!edituje);
+    // The accounts frame is writable while the product is edited and shows
+    // what is stored once the edit ends.
+    if (FUdoUcet && edituje)
+        FUdoUcet->Odemkni();
+    else if (FUdoUcet)
+        FUdoUcet->ZamkniAObnov();
     RefrProdejnost(false);
 }
 
@@ -456,8 +472,16 @@ bool TFmViewProdukt::EdUcetExit()
     auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
     if (!uzivatel || uzivatel->ValidaceUctu(ucet, QStringLiteral("Zadejte platný účet.")))
         return true;
-    QString vybrany = ucet;
-    FEdUcet->setText(DejCiselnikProHodnotu(QStringLiteral("TUROZA"), vybrany, this) ? vybrany : QString());
+    // Nothing chosen, or the list left: the account is emptied.
+    QString vybrany;
+    try {
+        vybrany = ucet;
+        if (!DejCiselnikProHodnotu(QStringLiteral("TUROZA"), vybrany, this))
+            vybrany.clear();
+    } catch (EAbort&) {
+        vybrany.clear();
+    }
+    FEdUcet->setText(vybrany);
     return false;
 }
 
@@ -467,7 +491,9 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
         return false;
     if (FCenikyNakup && !FCenikyNakup->LzeZmenitAktObj())
         return false;
-    return !FAlterJednotky || FAlterJednotky->UlozZmeny();
+    if (FAlterJednotky && !FAlterJednotky->UlozZmeny())
+        return false;
+    return !FUdoUcet || FUdoUcet->UlozZmeny();
 }
 
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
@@ -533,6 +559,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdSkladKarty.clear();
     FIdPredmety.clear();
     FIdAlterJednotky.clear();
+    FIdUdoUcet.clear();
 }
 
 // A new primary supplier, or a new product's, is offered a price list of
@@ -590,6 +617,23 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovPredmety();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
         ObnovAlterJednotky();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShUdoUcet)
+        ObnovUdoUcet();
+}
+
+void TFmViewProdukt::ObnovUdoUcet()
+{
+    if (!FUdoUcet) {
+        FUdoUcet = new TFrameUdoUcet(FTabShUdoUcet);
+        FTabShUdoUcet->layout()->addWidget(FUdoUcet);
+        if (VeEditaci(FQue))
+            FUdoUcet->Odemkni();
+    }
+    const QString id = IdProduktu();
+    if (id != FIdUdoUcet) {
+        FIdUdoUcet = id;
+        FUdoUcet->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    }
 }
 
 void TFmViewProdukt::ObnovAlterJednotky()

@@ -10,6 +10,7 @@ class QToolButton;
 class TFmManyViewPredmet;
 class TFmManyViewZasobObr;
 class TFrameAlterJednotky;
+class TFrameUdoUcet;
 class TFrameProduktCenikyNakup;
 class TKComboCiselnik;
 class TKDBEdit;
@@ -22,7 +23,8 @@ class TKWQueryProdukt;
 // kind's group boxes, the saleability and the sales account, the basic
 // selling price and its date, the EAN code; the sheets of its purchase
 // price lists, stock cards, items and (among the further ones) its
-// alternative units, each made on its first showing.
+// alternative units and individual accounts, each made on its first
+// showing.
 // Before a save it checks the code; after one it offers the product into
 // the purchase price lists of its primary supplier.
 class TFmViewProdukt : public TFmView {
@@ -52,6 +54,8 @@ public:
     QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
     QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
     TFrameAlterJednotky* FrameAlterJednotky() const { return FAlterJednotky; }
+    QWidget* TabShUdoUcet() const { return FTabShUdoUcet; }
+    TFrameUdoUcet* FrameUdoUcet() const { return FUdoUcet; }
     TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
     TKDBEditObjekt* EdExclOdberatel() const { return FExclOdberatel; }
     TKEdit* EdCenaProdejni() const { return FCenaProdejni; }
@@ -86,6 +90,7 @@ private:
     void ObnovSkladKarty();
     void ObnovPredmety();
     void ObnovAlterJednotky();
+    void ObnovUdoUcet();
     // After the save: the primary supplier's purchase price lists.
     void NabidniNakupniCeniky(const QString& idProduktu);
     bool PoleZmeneno(const char* jmeno) const;
@@ -118,6 +123,9 @@ private:
     QWidget* FTabShDalsiAltMJ = nullptr;
     TFrameAlterJednotky* FAlterJednotky = nullptr;
     QString FIdAlterJednotky;
+    QWidget* FTabShUdoUcet = nullptr;
+    TFrameUdoUcet* FUdoUcet = nullptr;
+    QString FIdUdoUcet;
     QString FIdCenikyNakup;
     QString FIdSkladKarty;
     QString FIdPredmety;

@@ -2,9 +2,10 @@
 // the code checks of a save (a used code refused for a new product and for
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
-// alternative units frame.
+// alternative units and individual accounts frames.
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -296,4 +298,67 @@ TEST_F(ProduktViewTest, AlternativeUnitsKeepTheirBarCodesAndACurrencyItsDenomina
     EXPECT_EQ(platidla.QueAlter().FieldByName(QStringLiteral("NAZEV_PROMJ"))->DisplayLabel(), QStringLiteral("Název platidla"));
     EXPECT_EQ(platidla.TitulekTisku(), QStringLiteral("Seznam platidel měny Česká koruna"));
     platidla.Zavri();
+}
+
+// The individual accounts: a non-stockable product lists no warehouse
+// documents, delivery notes never show; an account of the period is written
+// at once, an unknown one opens the account list (nothing written when it
+// is left), an emptied edit removes the account.
+TEST_F(ProduktViewTest, IndividualAccountsAreWrittenAtOnceAndCheckedAgainstThePeriod)
+{
+    TFmViewProdukt* prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->KPageControlDalsi()->isTabVisible(prohlizec->KPageControlDalsi()->indexOf(prohlizec->TabShUdoUcet())));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShUdoUcet());
+    TFrameUdoUcet* ramec = prohlizec->FrameUdoUcet();
+    ASSERT_NE(ramec, nullptr);
+    const auto tridy = [&] {
+        QStringList seznam;
+        TKWQuery& q = ramec->QueUDO();
+        for (q.First(); !q.Eof(); q.Next())
+            seznam << q.FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString();
+        q.First();
+        return seznam;
+    };
+    const QStringList sluzby = tridy();
+    ASSERT_FALSE(sluzby.isEmpty());
+    EXPECT_TRUE(sluzby.filter(QRegularExpression(QStringLiteral("^OBDO(SK|DL)"))).isEmpty()) << sluzby.join(u' ').toStdString();
+    const QString skladove = Hodnota("SELECT count(*) FROM TUDOTR JOIN TUDORE ON UCEL_DODAV_UDORE = UCEL_DODAV_UDOTR "
+                                     "WHERE NUTNY_UDOTR AND ENABLED_UDORE AND TRIDA_UDOTR NOT LIKE 'OBDODL%'");
+    TFrameUdoUcet zbozi;
+    const TKDatObjekt tonerObj = Objekt(toner);
+    zbozi.SetProdukt(&tonerObj);
+    EXPECT_EQ(QString::number(zbozi.QueUDO().RecordCount()), skladove);
+
+    const QString ucel = ramec->QueUDO().FieldByName(QStringLiteral("UCEL_DODAV_UDOTR"))->AsString();
+    const QString trida = ramec->QueUDO().FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString();
+    const auto ulozeny = [&] {
+        return Hodnota("SELECT coalesce(string_agg(UCET_UDOUC, ','), '') FROM TUDOUC WHERE ID_PRODU_UDOUC = $1 "
+                       "AND UCEL_DODAV_UDOUC = $2 AND KOD_TRIDY_UDOUC = $3",
+                       {sluzba.toLongLong(), ucel, trida});
+    };
+    const QString platny = Session().DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(UCET_UROZA) FROM TUROZA WHERE IDI_UCOBD_UROZA = IdAkUcObd)"));
+    ASSERT_FALSE(platny.isEmpty());
+    const auto napis = [&](const QString& text) {
+        ramec->EdUcet()->setText(text);
+        Q_EMIT ramec->EdUcet()->textEdited(text);
+        return ramec->EdUcetExit();
+    };
+    // Not editing the product: the edit is read-only and gets the stored account back.
+    EXPECT_TRUE(napis(platny));
+    EXPECT_EQ(ulozeny(), QString());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    EXPECT_TRUE(napis(platny));
+    EXPECT_EQ(ulozeny(), platny);
+    EXPECT_EQ(ramec->QueUDO().FieldByName(QStringLiteral("UCET_UDOUC"))->AsString(), platny);
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(napis(QStringLiteral("999ZZZ")));
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(ulozeny(), platny);
+    EXPECT_TRUE(napis(QString()));
+    EXPECT_EQ(ulozeny(), QString());
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
 }
