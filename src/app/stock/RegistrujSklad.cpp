@@ -1,6 +1,7 @@
 #include "app/stock/RegistrujSklad.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
@@ -19,4 +20,5 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
+    RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
 }

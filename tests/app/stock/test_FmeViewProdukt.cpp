@@ -2,12 +2,14 @@
 // the code checks of a save (a used code refused for a new product and for
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
-// alternative units and individual accounts frames.
+// alternative units and individual accounts frames, the change of kind.
+#include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -361,4 +363,57 @@ TEST_F(ProduktViewTest, IndividualAccountsAreWrittenAtOnceAndCheckedAgainstThePe
     EXPECT_EQ(ulozeny(), QString());
     prohlizec->Akce().ActCancelObjekt->trigger();
     prohlizec->close();
+}
+
+// The change of kind: not for a currency; the same kind and a kind that
+// cannot be created change nothing and say so; a confirmed change leaves the
+// product of the new kind; a product open in a viewer is only offered
+// there; the server refuses a currency as the new kind.
+TEST_F(ProduktViewTest, TheKindChangeChecksTheChosenKind)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    TKActCinnostZmenaDruhu cinnost;
+    EXPECT_FALSE(cinnost.JeProTridu(QStringLiteral("OBPDSKPE"), true));
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBPDSKHMVY"), true));
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Montáž regálu')");
+    const auto trida = [&] { return Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}); };
+    const struct {
+        const char* novy;
+        bool ano;
+        const char* zprava;
+        const char* trida;
+    } pripady[] = {
+        {"OBPDNS", false, "Zvolený druh je stejný jako dosavadní druh produktu Montáž regálu, nebude se nic převádět",
+         "OBPDNS"},
+        {"OBPDSK", false, "Nelze vytvářet objekty druhu Skladový produkt", "OBPDNS"},
+        {"OBPDSKHM", false, "Převést produkt Montáž regálu\r\n z druhu  Služba\r\n na druh  Hmotný skladový produkt?",
+         "OBPDNS"},
+        {"OBPDSKHM", true, "Druh produktu Montáž regálu byl změněn!", "OBPDSKHM"},
+    };
+    for (const auto& p : pripady) {
+        VymazZpravy();
+        TKDatObjekt produkt = Objekt(id);
+        cinnost.SetAktObjekt(&produkt);
+        cinnost.VyberDruh = [&p](const TKDatObjekt&) { return QLatin1String(p.novy); };
+        if (p.ano)
+            dialog->Odpovedi.push_back(mrYes);
+        EXPECT_EQ(cinnost.ExecuteCinnost(), p.ano) << p.novy << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Zpravy().contains(QString::fromUtf8(p.zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(trida(), QLatin1String(p.trida));
+    }
+    TFmViewProdukt* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    VymazZpravy();
+    TKDatObjekt otevreny = Objekt(id);
+    cinnost.SetAktObjekt(&otevreny);
+    cinnost.VyberDruh = [](const TKDatObjekt&) { return QStringLiteral("OBPDNS"); };
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    EXPECT_TRUE(Zpravy().value(0).startsWith(QStringLiteral("Tento objekt již je editován v jiném prohlížeči")));
+    EXPECT_EQ(trida(), QStringLiteral("OBPDSKHM"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
+    const TKDotaz naPlatidlo = KUlozeniProduktu::DotazZmenaDruhu(id, QStringLiteral("OBPDSKPE"));
+    EXPECT_THROW(Session().DejSQLBool(naPlatidlo.Sql, false, naPlatidlo.Args), std::exception);
+    context.Context().Remove<TSluzbyObjektu>();
 }

@@ -67,6 +67,18 @@ QString NovyEan(TKSQLConnection& session)
     return QString::number(session.DejSQLInt64(DotazNovyEan().Sql)).rightJustified(13, u'0');
 }
 
+bool JeZakladatelnyDruh(const QString& kodTridy)
+{
+    return kodTridy.startsWith(QLatin1String("OBPD")) && kodTridy != QLatin1String("OBPD") &&
+           kodTridy != QLatin1String("OBPDSK") && kodTridy != QLatin1String("OBPDSKPE");
+}
+
+TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy)
+{
+    return {QStringLiteral("SET :Result = Zmena_tridy_objektu(:<IdProdu, :<KodTridy)"),
+            {Produkt(idProduktu), SQLArgText(QStringLiteral("KodTridy"), kodTridy)}};
+}
+
 TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele)
 {
     return {QStringLiteral("SET :RESULT = (SELECT Count(*) ") + CenikyDodavatele + u')', {Dodavatel(idDodavatele)}};

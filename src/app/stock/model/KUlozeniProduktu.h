@@ -25,6 +25,12 @@ QString KontrolaKodu(TKSQLConnection& session, const QString& kod, const QString
 TKDotaz DotazNovyEan();
 QString NovyEan(TKSQLConnection& session);
 
+// Whether products of the kind may be made: not the abstract product and
+// stockable product, not a currency.
+bool JeZakladatelnyDruh(const QString& kodTridy);
+// Changes the product's class; false when its relations would not fit.
+TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy);
+
 // The purchase price lists of a supplier (their count, their ids).
 TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele);
 TKDotaz DotazNakupniCeniky(const QString& idDodavatele);
