@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -239,6 +240,16 @@ void TFmViewProdukt::VytvorDetail()
     connect(FBtnKodEan, &QToolButton::clicked, this, [this] { KDBEdKodEANClickButton(); });
     ean->addWidget(FBtnKodEan);
     fKlas->addRow(QStringLiteral("Kód EAN"), ean);
+    // The label kind, and the link that prints the product's label of it.
+    auto* stitek = new QHBoxLayout;
+    stitek->addWidget(ciselnik(klas, "LBL_TYP_PRODU", "PROD_LBL_TYP"), 1);
+    FLblTiskStitku = new QPushButton(QStringLiteral("Tisk"), klas);
+    FLblTiskStitku->setObjectName(QStringLiteral("KLblTiskStitku"));
+    FLblTiskStitku->setFlat(true);
+    FLblTiskStitku->setVisible(GlobInfoProduktu() && !GlobInfoProduktu()->BarCodePrintExpPath.isEmpty());
+    connect(FLblTiskStitku, &QPushButton::clicked, this, [this] { KLblTiskStitkuClick(); });
+    stitek->addWidget(FLblTiskStitku);
+    fKlas->addRow(QStringLiteral("Druh štítku"), stitek);
     auto* povinny = pole(new TKDBCheckBox(klas), "POVINNY_PREDM_PRODU");
     povinny->setText(QStringLiteral("Pov.předm."));
     fKlas->addRow(QString(), povinny);
@@ -462,6 +473,14 @@ void TFmViewProdukt::KDBEdKodEANClickButton()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KDBEdKodEANClickButton"));
     }
+}
+
+void TFmViewProdukt::KLblTiskStitkuClick()
+{
+    const TKDatObjekt* produkt = GetAktObj();
+    TField* druh = FQue->Active() ? FQue->FindField(QStringLiteral("LBL_TYP_PRODU")) : nullptr;
+    if (produkt && !produkt->Id().isEmpty())
+        TGlobAkce::Current().TiskStitkuProduktu(*produkt, QString(), 1, druh ? druh->AsString() : QString());
 }
 
 bool TFmViewProdukt::EdUcetExit()

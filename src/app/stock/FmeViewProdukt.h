@@ -68,6 +68,9 @@ public:
 
     void KCoCisProdejnostClick();
     void KDBEdKodEANClickButton();
+    // The product's label of its label kind, through the global label print.
+    void KLblTiskStitkuClick();
+    QPushButton* LblTiskStitku() const { return FLblTiskStitku; }
     // The sales account must be one of the period's accounts; a wrong one is
     // refused and emptied.
     bool EdUcetExit();
@@ -112,6 +115,7 @@ private:
     TKEdit* FEdUcet = nullptr;
     QLabel* FLblDfltUcet = nullptr;
     QToolButton* FBtnKodEan = nullptr;
+    QPushButton* FLblTiskStitku = nullptr;
     QWidget* FTabShDodavatele = nullptr;
     QWidget* FTabShSkladKarty = nullptr;
     QWidget* FTabShPredmety = nullptr;

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -137,6 +138,12 @@ TEST_F(ProduktViewTest, TheLayoutFollowsTheKind)
     EXPECT_FALSE(prohlizec->EdExclOdberatel()->isVisibleTo(prohlizec));
     EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(),
               Currency::FromDouble(Hodnota("SELECT Cen_Dej_Prod_Cenik_Cenu($1, null)", {toner.toLongLong()}).toDouble()));
+    // Without the label export settings the link is hidden, and the label
+    // print it calls says what is missing.
+    EXPECT_FALSE(prohlizec->LblTiskStitku()->isVisibleTo(prohlizec));
+    prohlizec->KLblTiskStitkuClick();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není definovaná proměnná \"LBL_EXP_PATH\"")))
+        << Zpravy().join(u'\n').toStdString();
     QString duvod;
     EXPECT_FALSE(prohlizec->LzeZalozitObjekt(duvod));
     EXPECT_TRUE(duvod.endsWith(QStringLiteral("Nelze zakládat druh produkt nebo skladovatelný produkt"))) << duvod.toStdString();
