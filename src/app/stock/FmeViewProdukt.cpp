@@ -6,6 +6,12 @@
 #include "app/stock/FmeManyViewZasobObr.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramUdoUcet.h"
+#include "app/products/FramProduktCiziUdaje.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TParams.h"
+#include "visual/grid/TKDBGrid.h"
+#include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/model/KCenikNak.h"
@@ -298,6 +304,7 @@ void TFmViewProdukt::VytvorZalozky()
     auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
     FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
                                      uzivatel && uzivatel->UcetniZalozkyViditelne());
+    VytvorCiziUdaje();
     connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -638,6 +645,98 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovAlterJednotky();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShUdoUcet)
         ObnovUdoUcet();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShCiziUdaje)
+        ObnovCiziUdaje();
+}
+
+// The contacts' own data: their list beside the frame of the current one.
+void TFmViewProdukt::VytvorCiziUdaje()
+{
+    FTabShCiziUdaje = ZalozkaProduktu(FPageControlDalsi, "TabShCiziUdaje", QStringLiteral("Cizí údaje"));
+    FQueCiziUdaje = std::make_unique<TKWQuery>();
+    FQueCiziUdaje->SetName(QStringLiteral("QueCiziUdaje"));
+    FQueCiziUdaje->SetConnection(&Spojeni());
+    FQueCiziUdaje->SetCommandText(KUlozeniProduktu::SqlCiziUdaje);
+    FQueCiziUdaje->AfterOpen = [this](TDataSet*) {
+        const std::pair<const char*, const char*> popisy[] = {{"NAZEV_OBJCT", "Kontakt"},
+                                                              {"IDENT_PROCI", "Kód"},
+                                                              {"MER_JED_PROCI", "M.j."},
+                                                              {"MIN_ODBER_PROCI", "Min.odběr"}};
+        for (const auto& [pole, popis] : popisy)
+            if (TField* f = FQueCiziUdaje->FindField(QLatin1String(pole)))
+                f->SetDisplayLabel(QString::fromUtf8(popis));
+        if (TField* f = FQueCiziUdaje->FindField(QStringLiteral("ID_SUBJC_PROCI")))
+            f->SetVisible(false);
+    };
+    FQueCiziUdaje->AfterScroll = [this](TDataSet*) {
+        if (!FCiziUdaje || FQueCiziUdaje->ControlsDisabled())
+            return;
+        TField* kontakt = FQueCiziUdaje->IsEmpty() ? nullptr : FQueCiziUdaje->FindField(QStringLiteral("ID_SUBJC_PROCI"));
+        FCiziUdaje->SetIdSubjektu(kontakt ? kontakt->AsString() : QString());
+        FCiziUdaje->Obnov();
+    };
+    FDsCiziUdaje = std::make_unique<TDataSource>();
+    FDsCiziUdaje->SetDataSet(FQueCiziUdaje.get());
+    auto* rozvrh = new QHBoxLayout;
+    auto* levy = new QVBoxLayout;
+    auto* lista = new QToolBar(FTabShCiziUdaje);
+    QAction* novy = lista->addAction(QStringLiteral("Cizí údaje pro nový kontakt"));
+    novy->setObjectName(QStringLiteral("KXItemVyberKontakt"));
+    novy->setToolTip(QStringLiteral("Výběr kontaktu"));
+    connect(novy, &QAction::triggered, this, [this] { VyberKontaktCiziUdaje(); });
+    levy->addWidget(lista);
+    FMrizkaCiziUdaje = new TKDBGrid(FTabShCiziUdaje);
+    FMrizkaCiziUdaje->setObjectName(QStringLiteral("DbGrCiziUdaje"));
+    FMrizkaCiziUdaje->SetDataSource(FDsCiziUdaje.get());
+    FMrizkaCiziUdaje->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    levy->addWidget(FMrizkaCiziUdaje, 1);
+    rozvrh->addLayout(levy, 1);
+    FCiziUdaje = new TFrameProduktCiziUdaje(FTabShCiziUdaje);
+    FCiziUdaje->OnPost = [this](QObject*, bool bylInsert, const QString& idSubj, const QString&) {
+        FQueCiziUdaje->Refresh();
+        if (bylInsert)
+            FQueCiziUdaje->Locate(QStringLiteral("ID_SUBJC_PROCI"), idSubj.toLongLong(), {});
+    };
+    FCiziUdaje->OnDelete = [this](QObject*) { FQueCiziUdaje->Refresh(); };
+    rozvrh->addWidget(FCiziUdaje, 1);
+    static_cast<QVBoxLayout*>(FTabShCiziUdaje->layout())->addLayout(rozvrh);
+}
+
+void TFmViewProdukt::ObnovCiziUdaje()
+{
+    const QString id = IdProduktu();
+    FCiziUdaje->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    FCiziUdaje->SetPravoZmen(!id.isEmpty() && GetAktObj() && GetAktObj()->MaPravo(1));
+    FQueCiziUdaje->Close();
+    FQueCiziUdaje->ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(id.toLongLong());
+    FQueCiziUdaje->Open();
+}
+
+void TFmViewProdukt::VyberKontaktCiziUdaje()
+{
+    TKDatObjekt kontakt;
+    if (TGlobAkce::Current().VyberObjekt(QStringLiteral("OBSUOR"), this, kontakt, QStringLiteral("Výběr kontaktu"), 0,
+                                         nullptr) &&
+        !kontakt.Id().isEmpty())
+        ZalozCiziUdaje(kontakt);
+}
+
+void TFmViewProdukt::ZalozCiziUdaje(const TKDatObjekt& kontakt)
+{
+    try {
+        const TKDotaz ma = KUlozeniProduktu::DotazMaCiziUdaje(IdProduktu(), kontakt.Id());
+        if (Spojeni().DejSQLBool(ma.Sql, false, ma.Args)) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Pro kontakt ") + kontakt.Nazev() +
+                                          QStringLiteral(" již údaje existují"));
+            FQueCiziUdaje->Locate(QStringLiteral("ID_SUBJC_PROCI"), kontakt.Id().toLongLong(), {});
+            return;
+        }
+        FCiziUdaje->SetIdSubjektu(kontakt.Id());
+        FCiziUdaje->Obnov();
+        FCiziUdaje->Edituj();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZalozCiziUdaje"));
+    }
 }
 
 void TFmViewProdukt::ObnovUdoUcet()

@@ -2,6 +2,8 @@
 
 #include "app/viewers/base/FmeView.h"
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -11,6 +13,10 @@ class TFmManyViewPredmet;
 class TFmManyViewZasobObr;
 class TFrameAlterJednotky;
 class TFrameUdoUcet;
+class TFrameProduktCiziUdaje;
+class TKDBGrid;
+class TKWQuery;
+class TDataSource;
 class TFrameProduktCenikyNakup;
 class TKComboCiselnik;
 class TKDBEdit;
@@ -23,8 +29,8 @@ class TKWQueryProdukt;
 // kind's group boxes, the saleability and the sales account, the basic
 // selling price and its date, the EAN code; the sheets of its purchase
 // price lists, stock cards, items and (among the further ones) its
-// alternative units and individual accounts, each made on its first
-// showing.
+// alternative units, individual accounts and the contacts' own data of
+// the product, each made on its first showing.
 // Before a save it checks the code; after one it offers the product into
 // the purchase price lists of its primary supplier.
 class TFmViewProdukt : public TFmView {
@@ -56,6 +62,11 @@ public:
     TFrameAlterJednotky* FrameAlterJednotky() const { return FAlterJednotky; }
     QWidget* TabShUdoUcet() const { return FTabShUdoUcet; }
     TFrameUdoUcet* FrameUdoUcet() const { return FUdoUcet; }
+    QWidget* TabShCiziUdaje() const { return FTabShCiziUdaje; }
+    TFrameProduktCiziUdaje* FrameCiziUdaje() const { return FCiziUdaje; }
+    TKWQuery* QueCiziUdaje() const { return FQueCiziUdaje.get(); }
+    // Starts the contact's own data of the product, or finds them when it has them.
+    void ZalozCiziUdaje(const TKDatObjekt& kontakt);
     TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
     TKDBEditObjekt* EdExclOdberatel() const { return FExclOdberatel; }
     TKEdit* EdCenaProdejni() const { return FCenaProdejni; }
@@ -94,6 +105,9 @@ private:
     void ObnovPredmety();
     void ObnovAlterJednotky();
     void ObnovUdoUcet();
+    void VytvorCiziUdaje();
+    void ObnovCiziUdaje();
+    void VyberKontaktCiziUdaje();
     // After the save: the primary supplier's purchase price lists.
     void NabidniNakupniCeniky(const QString& idProduktu);
     bool PoleZmeneno(const char* jmeno) const;
@@ -130,6 +144,11 @@ private:
     QWidget* FTabShUdoUcet = nullptr;
     TFrameUdoUcet* FUdoUcet = nullptr;
     QString FIdUdoUcet;
+    QWidget* FTabShCiziUdaje = nullptr;
+    TFrameProduktCiziUdaje* FCiziUdaje = nullptr;
+    TKDBGrid* FMrizkaCiziUdaje = nullptr;
+    std::unique_ptr<TKWQuery> FQueCiziUdaje;
+    std::unique_ptr<TDataSource> FDsCiziUdaje;
     QString FIdCenikyNakup;
     QString FIdSkladKarty;
     QString FIdPredmety;

@@ -2,7 +2,9 @@
 // the code checks of a save (a used code refused for a new product and for
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
-// alternative units and individual accounts frames, the change of kind.
+// alternative units, individual accounts and contacts' data sheets, the
+// change of kind.
+#include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
@@ -423,4 +425,32 @@ TEST_F(ProduktViewTest, TheKindChangeChecksTheChosenKind)
     const TKDotaz naPlatidlo = KUlozeniProduktu::DotazZmenaDruhu(id, QStringLiteral("OBPDSKPE"));
     EXPECT_THROW(Session().DejSQLBool(naPlatidlo.Sql, false, naPlatidlo.Args), std::exception);
     context.Context().Remove<TSluzbyObjektu>();
+}
+
+// The contacts' own data on the further sheet: a contact without them starts
+// a new row that the list then shows; a contact with them is only found.
+TEST_F(ProduktViewTest, AContactsOwnDataAreStartedOnceAndListed)
+{
+    const QString kontakt = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Velkoobchod Omega')");
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShCiziUdaje());
+    const int pred = prohlizec->QueCiziUdaje()->RecordCount();
+    const TKDatObjekt omega = Objekt(kontakt);
+    prohlizec->ZalozCiziUdaje(omega);
+    TKWQuery* radek = prohlizec->FrameCiziUdaje()->QueProci();
+    ASSERT_EQ(radek->State(), TDataSetState::dsInsert) << Zpravy().join(u'\n').toStdString();
+    radek->FieldByName(QStringLiteral("IDENT_PROCI"))->SetAsString(QStringLiteral("OM-TON"));
+    prohlizec->FrameCiziUdaje()->Uloz();
+    EXPECT_EQ(Hodnota("SELECT IDENT_PROCI FROM TPROCI WHERE ID_PRODU_PROCI = $1 AND ID_SUBJC_PROCI = $2",
+                      {toner.toLongLong(), kontakt.toLongLong()}),
+              QStringLiteral("OM-TON"));
+    EXPECT_EQ(prohlizec->QueCiziUdaje()->RecordCount(), pred + 1);
+    EXPECT_EQ(prohlizec->QueCiziUdaje()->FieldByName(QStringLiteral("ID_SUBJC_PROCI"))->AsString(), kontakt);
+    VymazZpravy();
+    prohlizec->ZalozCiziUdaje(omega);
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Pro kontakt Velkoobchod Omega již údaje existují"));
+    EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+    prohlizec->close();
 }

@@ -106,6 +106,18 @@ bool JeVlastniKontakt(const QString& idDodavatele)
                     idDodavatele == glob->IdNoNameOsoba);
 }
 
+const QString SqlCiziUdaje = QStringLiteral(
+    "SELECT p.ID_SUBJC_PROCI, o.NAZEV_OBJCT, p.IDENT_PROCI, p.MER_JED_PROCI, p.MIN_ODBER_PROCI\r\n"
+    "from TPROCI p LEFT JOIN TOBJCT o ON o.ID_OBJCT = p.ID_SUBJC_PROCI\r\n"
+    "where p.ID_PRODU_PROCI = :IdProdu and p.ID_SUBJC_PROCI IS NOT NULL\r\norder by o.NAZEV_OBJCT");
+
+TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
+{
+    return {QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM TPROCI WHERE ID_PRODU_PROCI = :<IdProdu AND "
+                           "ID_SUBJC_PROCI = :<IdSubjc)"),
+            {Produkt(idProduktu), SQLArgId(QStringLiteral("IdSubjc"), idKontaktu)}};
+}
+
 TKDotaz DotazTypZaruky(const QString& idProduktu)
 {
     return {QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),

@@ -39,6 +39,11 @@ QStringList NakupniCeniky(TKSQLConnection& session, const QString& idDodavatele)
 // the anonymous organisation and person), which get no price list.
 bool JeVlastniKontakt(const QString& idDodavatele);
 
+// The contacts' own data of the product, with the contact's name (parameter
+// IdProdu); whether a contact has them already.
+extern const QString SqlCiziUdaje;
+TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu);
+
 // The product's warranty type as stored, and its basic selling price today.
 TKDotaz DotazTypZaruky(const QString& idProduktu);
 TKDotaz DotazZakladniCena(const QString& idProduktu);
