@@ -153,5 +153,6 @@ INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
 -- The products' activities, so that their rights can be granted.
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES
-    ('OBPD', 'ZMENA_DRUHU_PD', 'Změna druhu produktu', false, 0)) AS x(t, k, n, p, o)
+    ('OBPD', 'ZMENA_DRUHU_PD', 'Změna druhu produktu', false, 0),
+    ('OBPD', 'SLOUCIT_PRODUKTY', 'Sloučit produkty', false, 1)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

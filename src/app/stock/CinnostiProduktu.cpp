@@ -1,5 +1,6 @@
 #include "app/stock/CinnostiProduktu.h"
 
+#include "app/contacts/FrmSloucitObjekty.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -112,4 +113,49 @@ bool TKActCinnostZmenaDruhu::ExecuteCinnost()
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
     }
     return false;
+}
+
+TKActCinnostSloucitProd::TKActCinnostSloucitProd(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBPD"));
+    SetKodCinnosti(QStringLiteral("SLOUCIT_PRODUKTY"));
+    SetCaption(QStringLiteral("Sloučit produkty"));
+    SetAkceptovatPrava(true);
+    SetDisplayModeToolBar(nbdmTextOnly);
+    SetStateForEnabled(TDataSetState::dsBrowse);
+}
+
+TKActCinnost* TKActCinnostSloucitProd::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostSloucitProd(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+QString TKActCinnostSloucitProd::TextDotazu(const QString& zruseny, const QString& cilovy)
+{
+    return QStringLiteral("Opravdu zrušit produkt\r\n \"") + zruseny +
+           QStringLiteral("\"\r\na jeho data převést do produktu\r\n \"") + cilovy + QStringLiteral("\" ?");
+}
+
+bool TKActCinnostSloucitProd::ExecuteCinnost()
+{
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        TFormSloucitObjekty dialog(QApplication::activeWindow(), session);
+        dialog.SetAktObj(AktObjekt());
+        if (TKModalRunner::Current().Spust(dialog) != mrOk || !dialog.DejCil())
+            return true;
+        const TKDatObjekt& zruseny = dialog.Likvidovany();
+        const TKDatObjekt& cilovy = *dialog.DejCil();
+        if (TDbZakl::Current().DotazAnoNe(TextDotazu(zruseny.Nazev(), cilovy.Nazev())) != mrYes)
+            return true;
+        const TKDotaz slouceni = KUlozeniProduktu::PrikazSlouceni(zruseny.Id(), cilovy.Id());
+        session.ProvedSQL(slouceni.Sql, slouceni.Args);
+        TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
+            zruseny.Id(), QStringLiteral("Kvůli sloučení produktů se zavírá prohlížeč zrušeného produktu"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return true;
 }

@@ -17,3 +17,14 @@ public:
 private:
     QString VyberDruhVDialogu(const TKDatObjekt& produkt) const;
 };
+
+// Merges two products: the merge dialog chooses the product that stays, the
+// removed one's data pass to it on the server in one transaction.
+class TKActCinnostSloucitProd : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostSloucitProd(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+    static QString TextDotazu(const QString& zruseny, const QString& cilovy);
+};

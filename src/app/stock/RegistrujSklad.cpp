@@ -21,4 +21,5 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
+    RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
 }

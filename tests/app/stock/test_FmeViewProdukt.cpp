@@ -3,7 +3,8 @@
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
-// change of kind.
+// change of kind and the merge.
+#include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
@@ -453,4 +454,63 @@ TEST_F(ProduktViewTest, AContactsOwnDataAreStartedOnceAndListed)
     EXPECT_EQ(Zpravy().value(0), QStringLiteral("Pro kontakt Velkoobchod Omega již údaje existují"));
     EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
     prohlizec->close();
+}
+
+// The merge: through the dialog and the confirmation the removed product's
+// rows pass to the target and the removed one goes; the server refuses a
+// product merged with itself or with a contact, and a merge whose rows the
+// target holds already (a unit of the same code) changes nothing.
+TEST_F(ProduktViewTest, AMergeMovesTheRemovedProductsDataOrNothing)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const QString zruseny = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis starý')");
+    const QString cil = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis nový')");
+    const QString kontakt = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Servisní partner')");
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI) VALUES (%1, %2, 'S-1')")
+           .arg(zruseny, kontakt));
+    EXPECT_EQ(TKActCinnostSloucitProd::TextDotazu(QStringLiteral("A"), QStringLiteral("B")),
+              QStringLiteral("Opravdu zrušit produkt\r\n \"A\"\r\na jeho data převést do produktu\r\n \"B\" ?"));
+    TKActCinnostSloucitProd cinnost;
+    TKDatObjekt produkt = Objekt(zruseny);
+    cinnost.SetAktObjekt(&produkt);
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* slouceni = qobject_cast<TFormSloucitObjekty*>(&okno)) {
+            slouceni->EdObjCil()->SetIdObjektu(cil);
+            slouceni->CasovacVyprsel();
+        }
+    };
+    runner->Odpovez(mrOk);
+    dialog->Odpovedi.push_back(mrYes);
+    EXPECT_TRUE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {zruseny.toLongLong()}), QStringLiteral("0"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_PRODU_PROCI::text, ',') FROM TPROCI WHERE ID_SUBJC_PROCI = $1",
+                      {kontakt.toLongLong()}),
+              cil);
+
+    const QString druhy = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis druhý')");
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, NAZEV_PROMJ, KOEF_PROMJ) VALUES "
+                      "(%1, 'BAL', 'Balení', 10), (%2, 'BAL', 'Balení', 12)")
+           .arg(druhy, cil));
+    const struct {
+        QString zdroj;
+        QString cil;
+        const char* chyba;
+    } odmitnuti[] = {
+        {druhy, druhy, "Produkt nelze sloučit sám se sebou."},
+        {druhy, kontakt, "Sloučit lze jen dva produkty."},
+        {druhy, cil, "produkty nebyly sloučeny"}, // both have the unit
+    };
+    for (const auto& o : odmitnuti) {
+        const TKDotaz prikaz = KUlozeniProduktu::PrikazSlouceni(o.zdroj, o.cil);
+        try {
+            Session().ProvedSQL(prikaz.Sql, prikaz.Args);
+            ADD_FAILURE() << o.chyba;
+        } catch (std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(o.chyba))) << e.what();
+        }
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROMJ WHERE ID_PRODU_PROMJ = $1", {druhy.toLongLong()}), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}), QStringLiteral("1"));
+    context.Context().Remove<TSluzbyObjektu>();
 }

@@ -79,6 +79,12 @@ TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy)
             {Produkt(idProduktu), SQLArgText(QStringLiteral("KodTridy"), kodTridy)}};
 }
 
+TKDotaz PrikazSlouceni(const QString& idZruseneho, const QString& idCile)
+{
+    return {QStringLiteral("Call Prod_sloucit(:<IdZdroj, :<IdCil)"),
+            {SQLArgId(QStringLiteral("IdZdroj"), idZruseneho), SQLArgId(QStringLiteral("IdCil"), idCile)}};
+}
+
 TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele)
 {
     return {QStringLiteral("SET :RESULT = (SELECT Count(*) ") + CenikyDodavatele + u')', {Dodavatel(idDodavatele)}};

@@ -31,6 +31,9 @@ bool JeZakladatelnyDruh(const QString& kodTridy);
 // Changes the product's class; false when its relations would not fit.
 TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy);
 
+// Merges the removed product into the target.
+TKDotaz PrikazSlouceni(const QString& idZruseneho, const QString& idCile);
+
 // The purchase price lists of a supplier (their count, their ids).
 TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele);
 TKDotaz DotazNakupniCeniky(const QString& idDodavatele);
