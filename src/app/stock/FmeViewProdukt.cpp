@@ -389,7 +389,8 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     try {
-        FLblDfltUcet->setText(u'(' + FQue->DejOperativniUcet() + u')');
+        const QString dflt = FQue->DejOperativniUcet();
+        FLblDfltUcet->setText(dflt.isEmpty() ? QString() : u'(' + dflt + u')');
         FEdUcet->setText(FQue->Ucet());
         RefrProdejnost(true);
         TKGlobInfo* glob = GlobInfoProduktu();
