@@ -96,10 +96,12 @@ BEGIN
 END $$;
 
 -- Changes a person into an organisation or an organisation into a person
--- or an organisational unit (IdTmp its mother organisation). False, with
--- nothing changed, when a relation of the contact could not have it of the
--- new class, or when rows of the contact's present kind are still named by
--- other rows.
+-- or an organisational unit (IdTmp its mother organisation), or a product
+-- into another kind of product that can be created (not the abstract
+-- product and stockable product, a currency neither way).
+-- False, with nothing changed, when a relation of the object could not have
+-- it of the new class, or when rows of the object's present kind are still
+-- named by other rows. The tables both kinds share stay.
 CREATE FUNCTION Zmena_tridy_objektu(IdObjct bigint, KodTridyNovy text, IdTmp bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -108,13 +110,18 @@ DECLARE
 BEGIN
     SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct AND Pravo_Objct_Uziv(IdObjct, 'R');
     IF trida IS NULL THEN
-        PERFORM Odmitni(format('Kontakt %s neexistuje.', IdObjct));
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjct));
     END IF;
     IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit kontakt %s.', IdObjct));
+        PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));
     END IF;
-    IF NOT ((trida = 'OBSUOS' AND KodTridyNovy = 'OBSUOR')
-            OR (trida = 'OBSUOR' AND KodTridyNovy IN ('OBSUOS', 'OBSUOJ'))) THEN
+    IF starts_with(trida, 'OBPD') THEN
+        IF NOT starts_with(KodTridyNovy, 'OBPD') OR 'OBPDSKPE' IN (trida, KodTridyNovy) OR KodTridyNovy IN ('OBPD', 'OBPDSK')
+           OR NOT EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridyNovy AND CAN_CREATE_SMTRI) THEN
+            PERFORM Odmitni(format('Produkt třídy "%s" nelze převést na třídu "%s".', trida, KodTridyNovy));
+        END IF;
+    ELSIF NOT ((trida = 'OBSUOS' AND KodTridyNovy = 'OBSUOR')
+               OR (trida = 'OBSUOR' AND KodTridyNovy IN ('OBSUOS', 'OBSUOJ'))) THEN
         PERFORM Odmitni(format('Kontakt třídy "%s" nelze převést na třídu "%s".', trida, KodTridyNovy));
     END IF;
     IF KodTridyNovy = 'OBSUOJ' AND NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdTmp
@@ -127,7 +134,8 @@ BEGIN
         RETURN false;
     END IF;
     BEGIN
-        FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(trida) d WHERE d.Tabulka <> 'tsubjc'
+        FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(trida) d
+                       WHERE d.Tabulka NOT IN (SELECT n.Tabulka FROM Dej_Tabulky_Tridy(KodTridyNovy) n)
                        ORDER BY d.Uroven DESC LOOP
             EXECUTE format('DELETE FROM %I WHERE %I = $1', tabulka, 'id_' || substr(tabulka, 2, 5)) USING IdObjct;
         END LOOP;
@@ -137,7 +145,8 @@ BEGIN
     UPDATE TOBJCT SET TRIDA_OBJCT = KodTridyNovy,
                       OTEC_OBJCT = CASE WHEN KodTridyNovy = 'OBSUOJ' THEN IdTmp ELSE OTEC_OBJCT END
         WHERE ID_OBJCT = IdObjct;
-    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridyNovy) d WHERE d.Tabulka <> 'tsubjc'
+    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridyNovy) d
+                   WHERE d.Tabulka NOT IN (SELECT o.Tabulka FROM Dej_Tabulky_Tridy(trida) o)
                    ORDER BY d.Uroven LOOP
         EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING IdObjct;
     END LOOP;

@@ -8,7 +8,11 @@ ALTER TABLE TPRODU
     ADD COLUMN KOD_EAN13_PRODU varchar(13),
     ADD COLUMN TYP_ZARUKY_PRODU char(1),
     ADD COLUMN CENA_PREDP_NAK_PRODU numeric(18, 4) NOT NULL DEFAULT 0,
-    ADD COLUMN ID_VYROBCE_PRODU bigint;
+    ADD COLUMN ID_VYROBCE_PRODU bigint,
+    ADD COLUMN ZEME_PUVODU_PRODU varchar(3),
+    ADD COLUMN MES_ZAR_DOD_PRODU integer,
+    ADD COLUMN MES_ZAR_ZAK_PRODU integer,
+    ADD COLUMN POVINNY_PREDM_PRODU boolean NOT NULL DEFAULT false;
 -- A product without its own decimals takes the global numbers.
 ALTER TABLE TPRODU ALTER COLUMN DEC_CENA_PRODU DROP NOT NULL, ALTER COLUMN DEC_MNOZ_PRODU DROP NOT NULL;
 CREATE INDEX IDX_KOD_EAN13_PRODU ON TPRODU (KOD_EAN13_PRODU);
@@ -509,3 +513,103 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN TPRODU p ON p.ID_PRODU = a.id
     LEFT JOIN TOBJCT o ON o.ID_OBJCT = a.id
 $$;
+
+-- A free EAN-13 code of the firm's range: the nine digits of the setting
+-- OBPD/EAN_PREFIX, the lowest three-digit item number whose code no product
+-- and no alternative unit holds, and the check digit.
+CREATE FUNCTION Create_EAN_kod() RETURNS bigint
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    prefix text := GLINF_GetString('OBPD', 'EAN_PREFIX');
+    kod text;
+BEGIN
+    IF prefix IS NULL OR prefix !~ '^[0-9]{9}$' THEN
+        RAISE EXCEPTION 'V globální konfiguraci v sekci "OBPD" není proměnná EAN_PREFIX devítimístné číslo.';
+    END IF;
+    SELECT z || (10 - (SELECT sum(substr(z, i, 1)::integer * CASE WHEN i % 2 = 0 THEN 3 ELSE 1 END)
+                       FROM generate_series(1, 12) i) % 10) % 10
+      INTO kod
+      FROM (SELECT prefix || lpad(n::text, 3, '0') AS z FROM generate_series(0, 999) n) c
+     WHERE NOT EXISTS (SELECT 1 FROM TPRODU WHERE left(KOD_EAN13_PRODU, 12) = c.z)
+       AND NOT EXISTS (SELECT 1 FROM TPROMJ WHERE left(BARCODE_PROMJ, 12) = c.z AND length(BARCODE_PROMJ) = 13)
+     ORDER BY z LIMIT 1;
+    IF kod IS NULL THEN
+        RAISE EXCEPTION 'Všechny EAN kódy s předponou % jsou již použity.', prefix;
+    END IF;
+    RETURN kod::bigint;
+END $$;
+
+-- The columns that name a product: the single-column foreign keys that
+-- point at a product's levels (TOBJCT, TPRODU), except the levels' own keys,
+-- the relations (moved by their own rules) and the server's own word index
+-- and logs, which go with the removed product.
+CREATE FUNCTION Dej_Odkazy_Na_Produkt() RETURNS TABLE (Tabulka text, Sloupec text)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT c.conrelid::regclass::text, a.attname::text
+    FROM pg_catalog.pg_constraint c
+    JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]
+    WHERE c.contype = 'f' AND cardinality(c.conkey) = 1
+      AND c.connamespace = (SELECT oid FROM pg_catalog.pg_namespace WHERE nspname = current_schema())
+      AND lower(c.confrelid::regclass::text) IN ('tobjct', 'tprodu')
+      AND lower(c.conrelid::regclass::text) NOT IN ('tvazby', 'twords', 'tobjes', 'tobjvl', 'tobjea')
+      AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_constraint p
+                      WHERE p.conrelid = c.conrelid AND p.contype = 'p' AND p.conkey = c.conkey)
+$$;
+
+-- Merges the product IdZdroj into IdCil in one transaction: its relations
+-- and every row that names it pass to IdCil, then IdZdroj is deleted. A
+-- relation between the two, or one IdCil already has with the same partner
+-- and type, goes with IdZdroj; a relation that cannot lead to IdCil's class,
+-- or a row that IdCil holds already (the same price list, unit, warehouse),
+-- refuses the whole merge, so that nothing is lost.
+CREATE PROCEDURE Prod_sloucit(IdZdroj bigint, IdCil bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    trida_zdroj text;
+    trida_cil text;
+    v record;
+    odkaz record;
+BEGIN
+    SELECT TRIDA_OBJCT INTO trida_zdroj FROM TOBJCT WHERE ID_OBJCT = IdZdroj AND Pravo_Objct_Uziv(IdZdroj, 'R');
+    SELECT TRIDA_OBJCT INTO trida_cil FROM TOBJCT WHERE ID_OBJCT = IdCil AND Pravo_Objct_Uziv(IdCil, 'R');
+    IF trida_zdroj IS NULL OR trida_cil IS NULL THEN
+        PERFORM Odmitni(format('Produkt %s neexistuje.', CASE WHEN trida_zdroj IS NULL THEN IdZdroj ELSE IdCil END));
+    END IF;
+    IF NOT (starts_with(trida_zdroj, 'OBPD') AND starts_with(trida_cil, 'OBPD')) THEN
+        PERFORM Odmitni('Sloučit lze jen dva produkty.');
+    END IF;
+    IF IdZdroj = IdCil THEN
+        PERFORM Odmitni('Produkt nelze sloučit sám se sebou.');
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdZdroj, 'D') OR NOT Pravo_Objct_Uziv(IdCil, 'W') THEN
+        PERFORM Odmitni('Nemáte právo sloučit tyto produkty: rušený produkt musíte smět smazat a cílový měnit.');
+    END IF;
+    DELETE FROM TVAZBY WHERE (ID_A_VAZBY = IdZdroj AND ID_B_VAZBY = IdCil) OR (ID_A_VAZBY = IdCil AND ID_B_VAZBY = IdZdroj);
+    FOR v IN SELECT z.*, r.TRIDA_A_ROLES, r.TRIDA_B_ROLES FROM TVAZBY z JOIN TROLES r ON r.ID_ROLES = z.ID_ROLES_VAZBY
+             WHERE z.ID_A_VAZBY = IdZdroj OR z.ID_B_VAZBY = IdZdroj LOOP
+        IF NOT starts_with(trida_cil, CASE WHEN v.ID_A_VAZBY = IdZdroj THEN v.TRIDA_A_ROLES ELSE v.TRIDA_B_ROLES END) THEN
+            PERFORM Odmitni(format('Propojení typu %s nemůže vést k produktu třídy "%s"; produkty nebyly sloučeny.',
+                                   v.ID_ROLES_VAZBY, trida_cil));
+        END IF;
+        IF EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = v.ID_ROLES_VAZBY
+                   AND ((v.ID_A_VAZBY = IdZdroj AND ID_A_VAZBY = IdCil AND ID_B_VAZBY = v.ID_B_VAZBY)
+                        OR (v.ID_B_VAZBY = IdZdroj AND ID_B_VAZBY = IdCil AND ID_A_VAZBY = v.ID_A_VAZBY))) THEN
+            DELETE FROM TVAZBY WHERE ID_VAZBY = v.ID_VAZBY;
+        ELSIF v.ID_A_VAZBY = IdZdroj THEN
+            UPDATE TVAZBY SET ID_A_VAZBY = IdCil, TRIDA_A_VAZBY = trida_cil WHERE ID_VAZBY = v.ID_VAZBY;
+        ELSE
+            UPDATE TVAZBY SET ID_B_VAZBY = IdCil, TRIDA_B_VAZBY = trida_cil WHERE ID_VAZBY = v.ID_VAZBY;
+        END IF;
+    END LOOP;
+    BEGIN
+        FOR odkaz IN SELECT * FROM Dej_Odkazy_Na_Produkt() LOOP
+            EXECUTE format('UPDATE %s SET %I = $1 WHERE %I = $2', odkaz.Tabulka, odkaz.Sloupec, odkaz.Sloupec)
+                USING IdCil, IdZdroj;
+        END LOOP;
+    EXCEPTION WHEN foreign_key_violation OR unique_violation THEN
+        PERFORM Odmitni(format('Údaje produktu %s nelze převést na produkt %s (%s); produkty nebyly sloučeny.',
+                               IdZdroj, IdCil, SQLERRM));
+    END;
+    UPDATE TOBJCT SET OTEC_OBJCT = IdCil WHERE OTEC_OBJCT = IdZdroj;
+    DELETE FROM TOBJCT WHERE ID_OBJCT = IdZdroj;
+END $$;

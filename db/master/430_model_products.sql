@@ -19,6 +19,10 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRODU', 'TYP_ZARUKY_PRODU', 'Typ záruky'),
     ('TPRODU', 'CENA_PREDP_NAK_PRODU', 'Předpokládaná nákupní cena'),
     ('TPRODU', 'ID_VYROBCE_PRODU', 'Výrobce'),
+    ('TPRODU', 'ZEME_PUVODU_PRODU', 'Země původu'),
+    ('TPRODU', 'MES_ZAR_DOD_PRODU', 'Měsíců záruky dodavatele'),
+    ('TPRODU', 'MES_ZAR_ZAK_PRODU', 'Měsíců záruky zákazníkovi'),
+    ('TPRODU', 'POVINNY_PREDM_PRODU', 'Povinná evidence předmětů'),
     ('TMERJE', 'IDS_MERJE', 'Měrná jednotka'),
     ('TMERJE', 'NAZEV_MERJE', 'Název jednotky'),
     ('TPROMJ', 'ID_PRODU_PROMJ', 'Produkt'),
@@ -109,8 +113,8 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('TYP_ZARUK', 'Z', 'Zákonná záruka', 1),
     ('TYP_ZARUK', 'S', 'Smluvní záruka', 2),
     ('TYP_ZARUK', 'B', 'Bez záruky', 3),
-    ('PRODEJNOST', 'N', 'prodejný všem odběratelům', 1),
-    ('PRODEJNOST', 'B', 'blokovaný pro prodej', 2),
+    ('PRODEJNOST', 'N', 'neprodejný', 1),
+    ('PRODEJNOST', 'B', 'prodejný všem odběratelům', 2),
     ('PRODEJNOST', 'E', 'prodejný exkluzivnímu odběrateli', 3),
     ('RSPOBJ_DOKOV', 'NN', 'Nové', 1),
     ('RSPOBJ_DOKOV', 'NO', 'Nové a potvrzené', 2),
@@ -145,3 +149,10 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPEOBR', 'OBRAT_PEOBR', 'Obrat')) AS x(tabulka, sloupec, nazev);
 INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
     (1, 'Sleva z ceníkové ceny v %'), (2, 'Přirážka k nákupní ceně v %'), (3, 'Pevná cena');
+
+-- The products' activities, so that their rights can be granted.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBPD', 'ZMENA_DRUHU_PD', 'Změna druhu produktu', false, 0),
+    ('OBPD', 'SLOUCIT_PRODUKTY', 'Sloučit produkty', false, 1)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

@@ -80,7 +80,9 @@
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
+#include "app/stock/model/KUlozeniProduktu.h"
 #include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
 #include "app/viewers/base/FmeView.h"
@@ -1279,6 +1281,24 @@ QString UlozObrazekNakupnihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce
     return soubor;
 }
 
+// The demo firm's toner in the product viewer on its detail; the viewer is
+// closed afterwards.
+QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const TKDotaz produkt = KUlozeniProduktu::DotazProduktSKodem(QStringLiteral("TON-01"));
+    const QString id = session.DejSQLStr(produkt.Sql, QString(), produkt.Args);
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá produkt TON-01."));
+    auto* prohlizec =
+        dynamic_cast<TFmViewProdukt*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč produktu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
+    prohlizec->resize(1100, 720);
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The rows of the demo firm's customer order as a tree, its installation
 // opened with the rows under it.
 QString UlozObrazekObsahuObjednavky(TKSQLConnection& session, const QString& slozka)
@@ -1592,6 +1612,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
+    soubory << UlozObrazekProduktu(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);

@@ -6,12 +6,12 @@
 // nothing), also under a client and server of other date formats.
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
-#include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -519,18 +519,16 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
     EXPECT_FALSE(obchodnik.Akce("ActDelDodavatel")->isEnabled());
 }
 
-TEST_F(CenikNakTest, TheGenericViewerOfAProductHostsItsPurchaseLists)
+TEST_F(CenikNakTest, TheProductViewerHostsItsPurchaseLists)
 {
     const QString cenik = NovyCenik("Ceník Beta", "", "2026-01-01");
     Vloz(cenik, toner, "timestamp '2026-01-01'", "90");
     GlobAkce().OtevriProhlizecId(toner, nullptr, false);
-    auto* prohlizec = qobject_cast<TFmViewObjct*>(Prohlizec(toner));
+    auto* prohlizec = qobject_cast<TFmViewProdukt*>(Prohlizec(toner));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
-    QWidget* zalozka = prohlizec->ZalozkaTridy(QStringLiteral("TabShCenikyNakup"));
-    ASSERT_NE(zalozka, nullptr);
-    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(zalozka)));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka);
-    auto* ramec = qobject_cast<TFrameProduktCenikyNakup*>(prohlizec->RamecTridy(QStringLiteral("TabShCenikyNakup")));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShDodavatele()));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDodavatele());
+    TFrameProduktCenikyNakup* ramec = prohlizec->FrameCenikyNakup();
     ASSERT_NE(ramec, nullptr);
     EXPECT_EQ(ramec->Produkt().Id(), toner);
     EXPECT_EQ(ramec->QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), cenik);

@@ -1,0 +1,161 @@
+#include "app/stock/CinnostiProduktu.h"
+
+#include "app/contacts/FrmSloucitObjekty.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/model/KUlozeniProduktu.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
+
+#include <QApplication>
+
+namespace {
+
+const QString Platidlo = QStringLiteral("OBPDSKPE");
+
+QString NazevTridy(const QString& kod)
+{
+    const TKDatovaTrida* trida = DejDatoveTridy() ? DejDatoveTridy()->DejTriduPodleKodu(kod, false) : nullptr;
+    return trida ? trida->Nazev() : kod;
+}
+
+} // namespace
+
+TKActCinnostZmenaDruhu::TKActCinnostZmenaDruhu(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBPD"));
+    SetKodCinnosti(QStringLiteral("ZMENA_DRUHU_PD"));
+    SetCaption(QStringLiteral("Změna druhu produktu"));
+}
+
+TKActCinnost* TKActCinnostZmenaDruhu::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostZmenaDruhu(owner);
+    kopie->PrevezmiNastaveni(*this);
+    kopie->VyberDruh = VyberDruh;
+    return kopie;
+}
+
+bool TKActCinnostZmenaDruhu::JeProTridu(const QString& kodTridy, bool) const
+{
+    return kodTridy.startsWith(QLatin1String("OBPD")) && kodTridy != Platidlo;
+}
+
+QString TKActCinnostZmenaDruhu::VyberDruhVDialogu(const TKDatObjekt& produkt) const
+{
+    TFormDialogVyberTridu volba(QApplication::activeWindow());
+    volba.setWindowTitle(QStringLiteral("Vyberte nový druh produktu"));
+    volba.SetTridaRoot(QStringLiteral("OBPD"));
+    volba.TreeTridy()->DeleteKodTridy(Platidlo);
+    volba.TreeTridy()->expandAll();
+    volba.TreeTridy()->SelectKodTridy(produkt.KodTridy());
+    if (TKModalRunner::Current().Spust(volba) != mrOk)
+        return QString();
+    const TKDatovaTrida* zvolena = volba.GetVybranaTrida();
+    return zvolena ? zvolena->KodTridy() : QString();
+}
+
+bool TKActCinnostZmenaDruhu::ExecuteCinnost()
+{
+    TKDatObjekt* produkt = AktObjekt();
+    if (!produkt || produkt->Id().isEmpty())
+        return false;
+    TDbZakl& db = TDbZakl::Current();
+    try {
+        QWidget* okno = nullptr;
+        if (TGlobAkce::Current().NajdiOtevrenyProhlizec(produkt->Id(), okno)) {
+            if (db.DotazAnoNe(QStringLiteral("Tento objekt již je editován v jiném prohlížeči vaší aplikace.\r\n"
+                                             "Chcete přepnout do tohoto prohlížeče?")) == mrYes) {
+                okno->raise();
+                okno->activateWindow();
+            }
+            return false;
+        }
+        const QString novy = VyberDruh ? VyberDruh(*produkt) : VyberDruhVDialogu(*produkt);
+        if (novy.isEmpty())
+            return false;
+        if (novy == produkt->KodTridy()) {
+            db.ZpravaInfo(QStringLiteral("Zvolený druh je stejný jako dosavadní druh produktu %1, nebude se nic převádět")
+                              .arg(produkt->Nazev()));
+            return false;
+        }
+        const TKDatovaTrida* trida = DejDatoveTridy() ? DejDatoveTridy()->DejTriduPodleKodu(novy, false) : nullptr;
+        if (!trida || !trida->GetCanCreate() || !KUlozeniProduktu::JeZakladatelnyDruh(novy)) {
+            db.ZpravaVarovani(QStringLiteral("Nelze vytvářet objekty druhu %1").arg(NazevTridy(novy)));
+            return false;
+        }
+        if (db.DotazAnoNe(QStringLiteral("Převést produkt %1\r\n z druhu  %2\r\n na druh  %3?")
+                              .arg(produkt->Nazev(), NazevTridy(produkt->KodTridy()), trida->Nazev())) != mrYes)
+            return false;
+        TKSQLConnection& session = db.WDbLumravia();
+        const TKDotaz zmena = KUlozeniProduktu::DotazZmenaDruhu(produkt->Id(), novy);
+        if (!session.DejSQLBool(zmena.Sql, false, zmena.Args)) {
+            db.ZpravaInfo(QStringLiteral("Druh objektu NEBYL změněn.\r\nPravděpodobně existují propojení, která by po "
+                                         "změně\r\ndruhu nebyla v souladu s deklaracemi propojení."));
+            return false;
+        }
+        const QString id = produkt->Id();
+        produkt->SetStabilni(false);
+        produkt->Stabilizuj(id);
+        db.ZpravaInfo(QStringLiteral("Druh produktu %1 byl změněn!").arg(produkt->Nazev()));
+        TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
+            id, QStringLiteral("Kvůli změně druhu objektu se zavírá jeho prohlížeč"));
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
+TKActCinnostSloucitProd::TKActCinnostSloucitProd(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBPD"));
+    SetKodCinnosti(QStringLiteral("SLOUCIT_PRODUKTY"));
+    SetCaption(QStringLiteral("Sloučit produkty"));
+    SetAkceptovatPrava(true);
+    SetDisplayModeToolBar(nbdmTextOnly);
+    SetStateForEnabled(TDataSetState::dsBrowse);
+}
+
+TKActCinnost* TKActCinnostSloucitProd::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostSloucitProd(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+QString TKActCinnostSloucitProd::TextDotazu(const QString& zruseny, const QString& cilovy)
+{
+    return QStringLiteral("Opravdu zrušit produkt\r\n \"") + zruseny +
+           QStringLiteral("\"\r\na jeho data převést do produktu\r\n \"") + cilovy + QStringLiteral("\" ?");
+}
+
+bool TKActCinnostSloucitProd::ExecuteCinnost()
+{
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        TFormSloucitObjekty dialog(QApplication::activeWindow(), session);
+        dialog.SetAktObj(AktObjekt());
+        if (TKModalRunner::Current().Spust(dialog) != mrOk || !dialog.DejCil())
+            return true;
+        const TKDatObjekt& zruseny = dialog.Likvidovany();
+        const TKDatObjekt& cilovy = *dialog.DejCil();
+        if (TDbZakl::Current().DotazAnoNe(TextDotazu(zruseny.Nazev(), cilovy.Nazev())) != mrYes)
+            return true;
+        const TKDotaz slouceni = KUlozeniProduktu::PrikazSlouceni(zruseny.Id(), cilovy.Id());
+        session.ProvedSQL(slouceni.Sql, slouceni.Args);
+        TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
+            zruseny.Id(), QStringLiteral("Kvůli sloučení produktů se zavírá prohlížeč zrušeného produktu"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return true;
+}

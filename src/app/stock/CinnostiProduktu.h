@@ -1,0 +1,30 @@
+#pragma once
+
+#include "visual/actions/TKActCinnost.h"
+
+// The change of a product's kind (its class) to another kind that can be
+// created; not for a currency.
+class TKActCinnostZmenaDruhu : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZmenaDruhu(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+    // The kind chosen in the class dialog; a test's choice without the dialog.
+    std::function<QString(const TKDatObjekt& produkt)> VyberDruh;
+
+private:
+    QString VyberDruhVDialogu(const TKDatObjekt& produkt) const;
+};
+
+// Merges two products: the merge dialog chooses the product that stays, the
+// removed one's data pass to it on the server in one transaction.
+class TKActCinnostSloucitProd : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostSloucitProd(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+    static QString TextDotazu(const QString& zruseny, const QString& cilovy);
+};

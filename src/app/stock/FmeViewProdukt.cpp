@@ -1,0 +1,835 @@
+#include "app/stock/FmeViewProdukt.h"
+
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FmeManyViewPredmet.h"
+#include "app/stock/FmeManyViewZasobObr.h"
+#include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramUdoUcet.h"
+#include "app/products/FramProduktCiziUdaje.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TParams.h"
+#include "visual/grid/TKDBGrid.h"
+#include <QToolBar>
+#include "app/stock/FramProduktCenikyNakup.h"
+#include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KUlozeniProduktu.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "platform/Exception.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TDruhProduktu {
+    const char* Kod;
+    const char* Popis;
+};
+
+// The kinds that can be created, and the abstract stockable class: rows
+// stored under it (the demo firm's goods) open here too, though no new one
+// can be made of it.
+constexpr TDruhProduktu DruhyProduktu[] = {
+    {"OBPDSK", "Prohlížeč skladovatelného produktu"},
+    {"OBPDNS", "Prohlížeč produktu neskladovatelného"}, {"OBPDSKHM", "Prohlížeč hmotného skl. produktu"},
+    {"OBPDSKNH", "Prohlížeč nehmotného skl. produktu"}, {"OBPDSKFI", "Prohlížeč finančního skl. produktu"},
+    {"OBPDSKHMVY", "Prohlížeč výrobku"},
+};
+
+const QString Neskladovatelny = QStringLiteral("OBPDNS");
+const QString Vyrobek = QStringLiteral("OBPDSKHMVY");
+
+TKGlobInfo* GlobInfoProduktu()
+{
+    return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+}
+
+TKSQLConnection& Spojeni()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+QWidget* ZalozkaProduktu(QTabWidget* stranky, const char* jmeno, const QString& titulek)
+{
+    auto* zalozka = new QWidget(stranky);
+    zalozka->setObjectName(QLatin1String(jmeno));
+    (new QVBoxLayout(zalozka))->setContentsMargins(0, 0, 0, 0);
+    stranky->addTab(zalozka, titulek);
+    return zalozka;
+}
+
+QGroupBox* PrazdnyBox(QWidget* rodic, const char* jmeno)
+{
+    auto* box = new QGroupBox(rodic);
+    box->setObjectName(QLatin1String(jmeno));
+    box->hide();
+    return box;
+}
+
+bool VeEditaci(const TDataSet* query)
+{
+    return query->State() == TDataSetState::dsEdit || query->State() == TDataSetState::dsInsert;
+}
+
+} // namespace
+
+TFmViewProdukt::TFmViewProdukt(QWidget* owner) : TFmView(owner, TKWQueryProdukt::KodObsluhovaneTridy(), true)
+{
+    setObjectName(QStringLiteral("FmViewProdukt"));
+    FQue = new TKWQueryProdukt(nullptr);
+    FQue->setParent(this);
+    FQue->setObjectName(QStringLiteral("QueProdukt"));
+    FQue->SetConnection(&Spojeni());
+    FQue->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
+    SetQueObjekt(FQue);
+    VytvorDetail();
+    VytvorZalozky();
+    resize(size().expandedTo(QSize(960, 680)));
+}
+
+TFmViewProdukt::~TFmViewProdukt()
+{
+    disconnect(FZmenaZalozky);
+}
+
+void TFmViewProdukt::Registruj()
+{
+    for (const TDruhProduktu& druh : DruhyProduktu) {
+        TKTridaOkna trida;
+        trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewProdukt(vlastnik); };
+        RegistrujProhlizec(QLatin1String(druh.Kod), QStringLiteral("TFmViewProdukt"), QString::fromUtf8(druh.Popis),
+                           trida, false, 0);
+    }
+}
+
+void TFmViewProdukt::VytvorDetail()
+{
+    QWidget* detail = TabShDetail();
+    TDataSource* zdroj = DsObjekt();
+    const auto pole = [&](auto* prvek, const char* jmeno) {
+        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
+        prvek->SetDataSource(zdroj);
+        prvek->SetDataField(QLatin1String(jmeno));
+        return prvek;
+    };
+    const auto edit = [&](QWidget* rodic, const char* jmeno) { return pole(new TKDBEdit(rodic), jmeno); };
+    const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* kod) {
+        auto* combo = pole(new TKDBComboCiselnik(rodic), jmeno);
+        combo->SetJmenoCiselniku(QLatin1String(kod));
+        combo->Loaded();
+        return combo;
+    };
+    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
+        auto* prvek = pole(new TKDBEditObjekt(rodic), jmeno);
+        prvek->SetKodTridy(QLatin1String(trida));
+        prvek->SetButtonVisible(true);
+        return prvek;
+    };
+
+    auto* zakl = new QGroupBox(detail);
+    zakl->setObjectName(QStringLiteral("GrBoxZaklProdukt"));
+    auto* fZakl = new QFormLayout(zakl);
+    TKDBEdit* nazev = edit(zakl, "NAZEV_OBJCT");
+    fZakl->addRow(QStringLiteral("Název"), nazev);
+    fZakl->addRow(QString(), edit(zakl, "NAZEV_EXT_OBJCT"));
+    fZakl->addRow(QStringLiteral("Číslo"), edit(zakl, "CISLO_OBJCT"));
+    fZakl->addRow(QStringLiteral("Měrná jedn."), edit(zakl, "MER_JED_PRODU"));
+    TKDBEditObjekt* dodavatel = objekt(zakl, "ID_PRIM_DODAVATEL_PRODU", "OBSU");
+    dodavatel->SetAutoInit(true);
+    fZakl->addRow(QStringLiteral("Prim.dod."), dodavatel);
+    fZakl->addRow(QStringLiteral("Výrobce"), objekt(zakl, "ID_VYROBCE_PRODU", "OBSUOR"));
+    fZakl->addRow(QStringLiteral("Kód"), edit(zakl, "KOD_PRODU"));
+    fZakl->addRow(QStringLiteral("Kód cel.sazeb."), edit(zakl, "KOD_CS_PRODU"));
+    auto* dostupny = pole(new TKDBCheckBox(zakl), "ENABLED_PRODU");
+    dostupny->setText(QStringLiteral("Běžně dostup."));
+    fZakl->addRow(QString(), dostupny);
+    FProdejnost = new TKComboCiselnik(zakl);
+    FProdejnost->setObjectName(QStringLiteral("KCoCisProdejnost"));
+    FProdejnost->SetJmenoCiselniku(QStringLiteral("PRODEJNOST"));
+    FProdejnost->Loaded();
+    connect(FProdejnost, QOverload<int>::of(&QComboBox::activated), this, [this] { KCoCisProdejnostClick(); });
+    fZakl->addRow(QStringLiteral("Prodejnost"), FProdejnost);
+    FExclOdberatel = objekt(zakl, "ID_EXCL_ODBERATEL_PRODU", "OBSU");
+    FLblExclOdberatel = new QLabel(QStringLiteral("Excl.odběratel"), zakl);
+    fZakl->addRow(FLblExclOdberatel, FExclOdberatel);
+    TKDBEdit* puvod = edit(zakl, "ZEME_PUVODU_PRODU");
+    puvod->setToolTip(QStringLiteral("Země původu (pro účel intrastatu)"));
+    fZakl->addRow(QStringLiteral("Původ"), puvod);
+
+    auto* ceny = new QGroupBox(QStringLiteral("Cenové údaje"), detail);
+    ceny->setObjectName(QStringLiteral("GrBoxCenaProd"));
+    auto* fCeny = new QFormLayout(ceny);
+    FCenaProdejni = new TKEdit(ceny);
+    FCenaProdejni->setObjectName(QStringLiteral("EdCenaProdejni"));
+    FCenaProdejni->SetUserDataType(k_uCurrency);
+    FLblKDatu = new QLabel(ceny);
+    FLblKDatu->setObjectName(QStringLiteral("LblKDatu"));
+    auto* cena = new QHBoxLayout;
+    cena->addWidget(FCenaProdejni, 1);
+    cena->addWidget(FLblKDatu);
+    fCeny->addRow(QStringLiteral("Zákl. prodejní cena"), cena);
+    FLblPredpNakCena = new QLabel(QStringLiteral("Předpokládaná nákupní cena"), ceny);
+    fCeny->addRow(FLblPredpNakCena, edit(ceny, "CENA_PREDP_NAK_PRODU"));
+    auto* provize = new QHBoxLayout;
+    provize->addWidget(edit(ceny, "SAZ_PROVIZ_REAL_PRODU"));
+    provize->addWidget(edit(ceny, "SAZ_PROVIZ_PROD_PRODU"));
+    fCeny->addRow(QStringLiteral("Sazba provize realizátor / prodejce"), provize);
+
+    auto* zaruka = new QGroupBox(QStringLiteral("Záruční údaje"), detail);
+    zaruka->setObjectName(QStringLiteral("GrBoxZaruka"));
+    auto* fZaruka = new QFormLayout(zaruka);
+    fZaruka->addRow(QStringLiteral("Typ záruky"), ciselnik(zaruka, "TYP_ZARUKY_PRODU", "TYP_ZARUK"));
+    auto* mesice = new QHBoxLayout;
+    mesice->addWidget(edit(zaruka, "MES_ZAR_DOD_PRODU"));
+    mesice->addWidget(new QLabel(QStringLiteral("zákaz.:"), zaruka));
+    mesice->addWidget(edit(zaruka, "MES_ZAR_ZAK_PRODU"));
+    fZaruka->addRow(QStringLiteral("Poč.měs.záruky dodav."), mesice);
+
+    auto* klas = new QGroupBox(QStringLiteral("Klasifikace"), detail);
+    klas->setObjectName(QStringLiteral("KGrBoxKlas"));
+    auto* fKlas = new QFormLayout(klas);
+    fKlas->addRow(QStringLiteral("Způsob zdanění"), ciselnik(klas, "ZPUS_ZDAN_PRODU", "DPH_ZPUSZDAN"));
+    fKlas->addRow(QStringLiteral("Specifikace"), ciselnik(klas, "SPEC_PROD_PRODU", "DPH_SPECPROD"));
+    fKlas->addRow(QStringLiteral("Cenová skupina"), edit(klas, "KOD_PROSK_PRODU"));
+    FEdUcet = new TKEdit(klas);
+    FEdUcet->setObjectName(QStringLiteral("EdUcet"));
+    FEdUcet->SetButtonVisible(true);
+    FEdUcet->OnClickButton = [this](QWidget*) {
+        QString ucet = FEdUcet->text().trimmed();
+        try {
+            if (!FEdUcet->ReadOnly() && DejCiselnikProHodnotu(QStringLiteral("TUROZA"), ucet, this))
+                FEdUcet->setText(ucet);
+        } catch (EAbort&) {
+        }
+    };
+    connect(FEdUcet, &QLineEdit::editingFinished, this, [this] { EdUcetExit(); });
+    FLblDfltUcet = new QLabel(klas);
+    FLblDfltUcet->setObjectName(QStringLiteral("LblDfltUcet"));
+    auto* ucet = new QHBoxLayout;
+    ucet->addWidget(FEdUcet, 1);
+    ucet->addWidget(FLblDfltUcet);
+    fKlas->addRow(QStringLiteral("Účet tržeb"), ucet);
+    auto* ean = new QHBoxLayout;
+    ean->addWidget(edit(klas, "KOD_EAN13_PRODU"), 1);
+    FBtnKodEan = new QToolButton(klas);
+    FBtnKodEan->setObjectName(QStringLiteral("BtnKodEan"));
+    FBtnKodEan->setText(QStringLiteral("…"));
+    FBtnKodEan->setToolTip(QStringLiteral("Vygenerovat EAN-kód"));
+    FBtnKodEan->setVisible(GlobInfoProduktu() && GlobInfoProduktu()->EanPrefix9);
+    connect(FBtnKodEan, &QToolButton::clicked, this, [this] { KDBEdKodEANClickButton(); });
+    ean->addWidget(FBtnKodEan);
+    fKlas->addRow(QStringLiteral("Kód EAN"), ean);
+    // The label kind, and the link that prints the product's label of it.
+    auto* stitek = new QHBoxLayout;
+    stitek->addWidget(ciselnik(klas, "LBL_TYP_PRODU", "PROD_LBL_TYP"), 1);
+    FLblTiskStitku = new QPushButton(QStringLiteral("Tisk"), klas);
+    FLblTiskStitku->setObjectName(QStringLiteral("KLblTiskStitku"));
+    FLblTiskStitku->setFlat(true);
+    FLblTiskStitku->setVisible(GlobInfoProduktu() && !GlobInfoProduktu()->BarCodePrintExpPath.isEmpty());
+    connect(FLblTiskStitku, &QPushButton::clicked, this, [this] { KLblTiskStitkuClick(); });
+    stitek->addWidget(FLblTiskStitku);
+    fKlas->addRow(QStringLiteral("Druh štítku"), stitek);
+    auto* povinny = pole(new TKDBCheckBox(klas), "POVINNY_PREDM_PRODU");
+    povinny->setText(QStringLiteral("Pov.předm."));
+    fKlas->addRow(QString(), povinny);
+
+    FGrBoxSkladProd = new QGroupBox(QStringLiteral("Produkt skladovatelný"), detail);
+    FGrBoxSkladProd->setObjectName(QStringLiteral("GrBoxSkladProd"));
+    FGrBoxSkladProd->hide();
+    FGrBoxNesklProd = PrazdnyBox(detail, "GrBoxNesklProd");
+    FGrBoxNesklProd->setTitle(QStringLiteral("Produkt neskladovatelný"));
+    FGrBoxHmotProd = PrazdnyBox(detail, "GrBoxHmotProd");
+    FGrBoxNehmotProd = PrazdnyBox(detail, "GrBoxNehmotProd");
+    FGrBoxFinProd = PrazdnyBox(detail, "GrBoxFinProd");
+
+    auto* mrizka = qobject_cast<QGridLayout*>(detail->layout());
+    if (!mrizka)
+        mrizka = new QGridLayout(detail);
+    const int radek = mrizka->rowCount();
+    auto* levy = new QVBoxLayout;
+    levy->addWidget(zakl);
+    levy->addWidget(zaruka);
+    levy->addStretch();
+    auto* pravy = new QVBoxLayout;
+    for (QWidget* box : {static_cast<QWidget*>(ceny), static_cast<QWidget*>(klas), static_cast<QWidget*>(FGrBoxSkladProd),
+                         static_cast<QWidget*>(FGrBoxNesklProd), static_cast<QWidget*>(FGrBoxHmotProd),
+                         static_cast<QWidget*>(FGrBoxNehmotProd), static_cast<QWidget*>(FGrBoxFinProd)})
+        pravy->addWidget(box);
+    pravy->addStretch();
+    mrizka->addLayout(levy, radek, 0);
+    mrizka->addLayout(pravy, radek, 1);
+    mrizka->setRowStretch(radek, 1);
+    SetPrvniEdit(nazev);
+}
+
+void TFmViewProdukt::VytvorZalozky()
+{
+    FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
+    FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
+    FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
+    FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
+    FPageControlDalsi = new QTabWidget(FTabShDalsi);
+    FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
+    FTabShDalsi->layout()->addWidget(FPageControlDalsi);
+    FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
+    // The accounts are for whom the accounting tabs are shown.
+    FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
+    FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
+                                     uzivatel && uzivatel->UcetniZalozkyViditelne());
+    VytvorCiziUdaje();
+    connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan())
+            ObnovZalozky();
+    });
+    FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan())
+            ObnovZalozky();
+    });
+}
+
+bool TFmViewProdukt::TabViditelna(const QWidget* zalozka) const
+{
+    return PgCtrViewObjct()->isTabVisible(PgCtrViewObjct()->indexOf(const_cast<QWidget*>(zalozka)));
+}
+
+QString TFmViewProdukt::IdProduktu() const
+{
+    TField* id = FQue->Active() ? FQue->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
+    return id && !id->IsNull() ? id->AsString() : QString();
+}
+
+void TFmViewProdukt::SetAktObj(const TKDatObjekt* objekt)
+{
+    const QString kod = objekt ? objekt->KodTridy() : QString();
+    // Another kind's columns: the row is read again for the new class (when
+    // the viewer takes the object: a pinned one, or while it starts).
+    const bool nacte = !Inicializovan() || (JePrispendlen() && isVisible());
+    const bool jinyDruh = nacte && !kod.isEmpty() && kod != FQue->GetKodTridy();
+    if (jinyDruh) {
+        FQue->Close();
+        FQue->SetKodTridy(kod);
+    }
+    TFmView::SetAktObj(objekt);
+    if (jinyDruh)
+        NastavDruh(kod);
+}
+
+// The layout of a kind; a product of the same kind keeps it.
+void TFmViewProdukt::NastavDruh(const QString& kodTridy)
+{
+    const bool neskladovatelny = kodTridy == Neskladovatelny;
+    FGrBoxNesklProd->setVisible(neskladovatelny);
+    FGrBoxSkladProd->setVisible(!neskladovatelny);
+    QGroupBox* druh = nullptr;
+    if (kodTridy.startsWith(QLatin1String("OBPDSKHM")))
+        druh = FGrBoxHmotProd;
+    else if (kodTridy == QLatin1String("OBPDSKNH"))
+        druh = FGrBoxNehmotProd;
+    else if (kodTridy == QLatin1String("OBPDSKFI"))
+        druh = FGrBoxFinProd;
+    if (druh != FGrBoxDruhu && FGrBoxDruhu)
+        FGrBoxDruhu->hide();
+    FGrBoxDruhu = druh;
+    if (druh) {
+        const TKDatovaTrida* trida = DejDatoveTridy() ? DejDatoveTridy()->DejTriduPodleKodu(kodTridy, false) : nullptr;
+        druh->setTitle(trida ? trida->Nazev() : kodTridy);
+        druh->show();
+    }
+    const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
+    const TKDotaz zaruka = KUlozeniProduktu::DotazTypZaruky(id);
+    const QString typZaruky = id.isEmpty() ? QStringLiteral("X") : Spojeni().DejSQLStr(zaruka.Sql, QString(), zaruka.Args);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
+                                    !neskladovatelny || typZaruky == QLatin1String("I"));
+    FLblPredpNakCena->setText(kodTridy.startsWith(Vyrobek) ? QStringLiteral("Předpokládaná výrobní cena")
+                                                           : QStringLiteral("Předpokládaná nákupní cena"));
+}
+
+bool TFmViewProdukt::LzeZalozitObjekt(QString& duvod)
+{
+    const bool lze = TFmView::LzeZalozitObjekt(duvod);
+    const QString kod = FQue->GetKodTridy();
+    if (kod != QLatin1String("OBPD") && kod != QLatin1String("OBPDSK"))
+        return lze;
+    if (!duvod.isEmpty())
+        duvod += QStringLiteral("\r\n");
+    duvod += QStringLiteral("Nelze zakládat druh produkt nebo skladovatelný produkt");
+    return false;
+}
+
+void TFmViewProdukt::NactiDataPoZmeneObjektu()
+{
+    TFmView::NactiDataPoZmeneObjektu();
+    try {
+        const QString dflt = FQue->DejOperativniUcet();
+        FLblDfltUcet->setText(dflt.isEmpty() ? QString() : u'(' + dflt + u')');
+        FEdUcet->setText(FQue->Ucet());
+        RefrProdejnost(true);
+        TKGlobInfo* glob = GlobInfoProduktu();
+        TField* dodavatel = FQue->Active() ? FQue->FindField(QStringLiteral("ID_PRIM_DODAVATEL_PRODU")) : nullptr;
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavatele),
+                                        !(glob && dodavatel && !dodavatel->IsNull() &&
+                                          dodavatel->AsString() == glob->IdUserOrgan));
+        NactiZakladniCenu();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
+    }
+    ObnovZalozky();
+}
+
+// The basic selling price valid today; the list's price start is its hint.
+void TFmViewProdukt::NactiZakladniCenu()
+{
+    const QString id = IdProduktu();
+    FCenaProdejni->VymazHodnotu();
+    FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
+    if (id.isEmpty())
+        return;
+    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id);
+    const Currency cena = Spojeni().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
+    FCenaProdejni->SetUserValue(QVariant::fromValue(cena));
+}
+
+void TFmViewProdukt::RefrEnabEdit()
+{
+    TFmView::RefrEnabEdit();
+    if (!FEdUcet)
+        return;
+    const bool edituje = VeEditaci(FQue);
+    FEdUcet->SetReadOnly(!edituje);
+    // The accounts frame is writable while the product is edited and shows
+    // what is stored once the edit ends.
+    if (FUdoUcet && edituje)
+        FUdoUcet->Odemkni();
+    else if (FUdoUcet)
+        FUdoUcet->ZamkniAObnov();
+    RefrProdejnost(false);
+}
+
+void TFmViewProdukt::RefrProdejnost(bool vynutit)
+{
+    const bool edituje = VeEditaci(FQue);
+    FProdejnost->setEnabled(edituje);
+    const QChar prodejnost = FQue->DejProdejnost();
+    if (vynutit || !edituje)
+        FProdejnost->SetHodnota(QString(prodejnost));
+    bool exkluzivni = false;
+    if (edituje) {
+        exkluzivni = FProdejnost->Hodnota() == QLatin1String("E");
+        if (FProdejnost->Hodnota() == QLatin1String("N"))
+            FCenaProdejni->SetUserValue(QVariant::fromValue(Currency()));
+    } else {
+        exkluzivni = prodejnost == QLatin1Char('E');
+    }
+    FExclOdberatel->setVisible(exkluzivni);
+    FLblExclOdberatel->setVisible(exkluzivni);
+    FCenaProdejni->SetReadOnly(!edituje || !FQue->JeZmenaExclOdberatele());
+}
+
+void TFmViewProdukt::KCoCisProdejnostClick()
+{
+    const QString hodnota = FProdejnost->Hodnota();
+    if (VeEditaci(FQue) && !hodnota.isEmpty() && hodnota != QLatin1String("X"))
+        FQue->SetProdejnost(hodnota.at(0));
+    RefrProdejnost(false);
+}
+
+void TFmViewProdukt::KDBEdKodEANClickButton()
+{
+    TDbZakl& db = TDbZakl::Current();
+    if (!VeEditaci(FQue)) {
+        db.ZpravaInfo(QStringLiteral("Generovat EAN-kód nelze, když není prohlížeč ve stavu editace"));
+        return;
+    }
+    TField* ean = FQue->FieldByName(QStringLiteral("KOD_EAN13_PRODU"));
+    if (!ean->IsNull() && !ean->AsString().isEmpty()) {
+        db.ZpravaInfo(QStringLiteral("Generovat EAN-kód nelze, neboť již u tohoto produktu existuje"));
+        return;
+    }
+    if (db.DotazAnoNe(QStringLiteral("Chcete pro tento produkt vygenerovat EAN-kód ?")) != 6)
+        return;
+    try {
+        ean->SetAsString(KUlozeniProduktu::NovyEan(Spojeni()));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBEdKodEANClickButton"));
+    }
+}
+
+void TFmViewProdukt::KLblTiskStitkuClick()
+{
+    const TKDatObjekt* produkt = GetAktObj();
+    TField* druh = FQue->Active() ? FQue->FindField(QStringLiteral("LBL_TYP_PRODU")) : nullptr;
+    if (produkt && !produkt->Id().isEmpty())
+        TGlobAkce::Current().TiskStitkuProduktu(*produkt, QString(), 1, druh ? druh->AsString() : QString());
+}
+
+bool TFmViewProdukt::EdUcetExit()
+{
+    const QString ucet = FEdUcet->text().trimmed();
+    if (!VeEditaci(FQue) || ucet.isEmpty())
+        return true;
+    auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
+    if (!uzivatel || uzivatel->ValidaceUctu(ucet, QStringLiteral("Zadejte platný účet.")))
+        return true;
+    // Nothing chosen, or the list left: the account is emptied.
+    QString vybrany;
+    try {
+        vybrany = ucet;
+        if (!DejCiselnikProHodnotu(QStringLiteral("TUROZA"), vybrany, this))
+            vybrany.clear();
+    } catch (EAbort&) {
+        vybrany.clear();
+    }
+    FEdUcet->setText(vybrany);
+    return false;
+}
+
+bool TFmViewProdukt::ZkontrolujUlozeni()
+{
+    if (!TFmView::ZkontrolujUlozeni())
+        return false;
+    if (FCenikyNakup && !FCenikyNakup->LzeZmenitAktObj())
+        return false;
+    if (FAlterJednotky && !FAlterJednotky->UlozZmeny())
+        return false;
+    return !FUdoUcet || FUdoUcet->UlozZmeny();
+}
+
+void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    FCenaProdejni->VymazHodnotu();
+}
+
+bool TFmViewProdukt::PoleZmeneno(const char* jmeno) const
+{
+    TField* pole = FQue->FindField(QLatin1String(jmeno));
+    return pole && FQue->FieldZmenenPole(pole);
+}
+
+// A product without a code is asked about; a code another product holds is
+// refused, for a new product and for a changed code alike.
+void TFmViewProdukt::QueObjektBeforePost(TDataSet* dataSet)
+{
+    TDbZakl& db = TDbZakl::Current();
+    TField* kod = FQue->FieldByName(QStringLiteral("KOD_PRODU"));
+    FUkladaNovy = FQue->State() == TDataSetState::dsInsert;
+    if (kod->IsNull() || kod->AsString().trimmed().isEmpty()) {
+        if (db.DotazAnoNe(QStringLiteral("Produkt nemá vyplněný kód, TO NENÍ ROZUMNÉ.\r\nOpravdu jej chcete v tomto "
+                                         "stavu uložit?")) != 6)
+            Abort();
+    } else if (FUkladaNovy || PoleZmeneno("KOD_PRODU")) {
+        const QString chyba = KUlozeniProduktu::KontrolaKodu(Spojeni(), kod->AsString(), IdProduktu());
+        if (!chyba.isEmpty()) {
+            db.ZpravaVarovani(chyba);
+            Abort();
+        }
+    }
+    TField* dodavatel = FQue->FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
+    FPuvodniDodavatel = FUkladaNovy || PoleZmeneno("ID_PRIM_DODAVATEL_PRODU") ? QString() : dodavatel->AsString();
+    TFmView::QueObjektBeforePost(dataSet);
+    const QVariant cena = FCenaProdejni->text().trimmed().isEmpty() ? QVariant() : FCenaProdejni->UserValue();
+    FQue->CenaZaJednotku = cena.isValid() ? cena.value<Currency>() : Currency();
+}
+
+void TFmViewProdukt::QueObjektPostDependent(TDataSet* dataSet)
+{
+    TFmView::QueObjektPostDependent(dataSet);
+    if (const QString ucet = FEdUcet->text().trimmed(); ucet != FQue->Ucet())
+        FQue->SetUcet(ucet);
+}
+
+void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
+{
+    TFmView::QueObjektAfterPost(dataSet);
+    const QString id = IdProduktu();
+    TField* sablona = FQue->FindField(QStringLiteral("ID_SABLO_OBJCT"));
+    const bool jeSablona = sablona && sablona->AsString() == id;
+    if (!id.isEmpty() && !jeSablona) {
+        try {
+            NabidniNakupniCeniky(id);
+        } catch (std::exception& e) {
+            // The product is saved; a list that failed leaves it out of that list.
+            ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
+        }
+    }
+    RefrProdejnost(false);
+    FIdCenikyNakup.clear();
+    FIdSkladKarty.clear();
+    FIdPredmety.clear();
+    FIdAlterJednotky.clear();
+    FIdUdoUcet.clear();
+}
+
+// A new primary supplier, or a new product's, is offered a price list of
+// his own when he has none, and the product goes into each list of his that
+// lacks it through the insert dialog.
+void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
+{
+    TField* pole = FQue->FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
+    const QString dodavatel = pole->IsNull() ? QString() : pole->AsString();
+    if (dodavatel.isEmpty() || (!FUkladaNovy && dodavatel == FPuvodniDodavatel) ||
+        KUlozeniProduktu::JeVlastniKontakt(dodavatel))
+        return;
+    TKSQLConnection& session = Spojeni();
+    const TKDotaz pocet = KUlozeniProduktu::DotazPocetNakupnichCeniku(dodavatel);
+    if (session.DejSQLInt(pocet.Sql, 0, pocet.Args) == 0) {
+        TKDatObjekt dodavatelObj;
+        dodavatelObj.Stabilizuj(dodavatel);
+        if (TDbZakl::Current().DotazAnoNe(
+                QStringLiteral("U primárního dodavatele \"%1\" neexistuje nákupní ceník.\r\nPřejete si jej založit?")
+                    .arg(dodavatelObj.Nazev())) == 6) {
+            TKDatObjekt novy;
+            novy.SetKodTridy(KCenikNak::KodTridy);
+            TKZadostOprohlizec zadost;
+            zadost.SetObjekt(&novy);
+            zadost.SetRezim(kzp_Novy);
+            zadost.SetMasterObjekt(&dodavatelObj);
+            TGlobAkce::Current().OtevriProhlizec(zadost, nullptr);
+        }
+        return;
+    }
+    TKDatObjekt produkt;
+    produkt.Stabilizuj(idProduktu);
+    for (const QString& idCeniku : KUlozeniProduktu::NakupniCeniky(session, dodavatel)) {
+        const TKDotaz je = KCenikNak::DotazJeVCeniku(idCeniku, idProduktu);
+        if (!FUkladaNovy && session.DejSQLBool(je.Sql, false, je.Args))
+            continue;
+        TKDatObjekt cenik;
+        if (!cenik.Stabilizuj(idCeniku))
+            continue;
+        TFormVlozProduktDoCenNakup dialog(this);
+        dialog.SetCenik(&cenik);
+        dialog.SetProdukt(&produkt);
+        dialog.Execute();
+    }
+}
+
+void TFmViewProdukt::ObnovZalozky()
+{
+    QWidget* zalozka = PgCtrViewObjct()->currentWidget();
+    if (zalozka == FTabShDodavatele)
+        ObnovCenikyNakup();
+    else if (zalozka == FTabShSkladKarty)
+        ObnovSkladKarty();
+    else if (zalozka == FTabShPredmety)
+        ObnovPredmety();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
+        ObnovAlterJednotky();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShUdoUcet)
+        ObnovUdoUcet();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShCiziUdaje)
+        ObnovCiziUdaje();
+}
+
+// The contacts' own data: their list beside the frame of the current one.
+void TFmViewProdukt::VytvorCiziUdaje()
+{
+    FTabShCiziUdaje = ZalozkaProduktu(FPageControlDalsi, "TabShCiziUdaje", QStringLiteral("Cizí údaje"));
+    FQueCiziUdaje = std::make_unique<TKWQuery>();
+    FQueCiziUdaje->SetName(QStringLiteral("QueCiziUdaje"));
+    FQueCiziUdaje->SetConnection(&Spojeni());
+    FQueCiziUdaje->SetCommandText(KUlozeniProduktu::SqlCiziUdaje);
+    FQueCiziUdaje->AfterOpen = [this](TDataSet*) {
+        const std::pair<const char*, const char*> popisy[] = {{"NAZEV_OBJCT", "Kontakt"},
+                                                              {"IDENT_PROCI", "Kód"},
+                                                              {"MER_JED_PROCI", "M.j."},
+                                                              {"MIN_ODBER_PROCI", "Min.odběr"}};
+        for (const auto& [pole, popis] : popisy)
+            if (TField* f = FQueCiziUdaje->FindField(QLatin1String(pole)))
+                f->SetDisplayLabel(QString::fromUtf8(popis));
+        if (TField* f = FQueCiziUdaje->FindField(QStringLiteral("ID_SUBJC_PROCI")))
+            f->SetVisible(false);
+    };
+    FQueCiziUdaje->AfterScroll = [this](TDataSet*) {
+        if (!FCiziUdaje || FQueCiziUdaje->ControlsDisabled())
+            return;
+        TField* kontakt = FQueCiziUdaje->IsEmpty() ? nullptr : FQueCiziUdaje->FindField(QStringLiteral("ID_SUBJC_PROCI"));
+        FCiziUdaje->SetIdSubjektu(kontakt ? kontakt->AsString() : QString());
+        FCiziUdaje->Obnov();
+    };
+    FDsCiziUdaje = std::make_unique<TDataSource>();
+    FDsCiziUdaje->SetDataSet(FQueCiziUdaje.get());
+    auto* rozvrh = new QHBoxLayout;
+    auto* levy = new QVBoxLayout;
+    auto* lista = new QToolBar(FTabShCiziUdaje);
+    QAction* novy = lista->addAction(QStringLiteral("Cizí údaje pro nový kontakt"));
+    novy->setObjectName(QStringLiteral("KXItemVyberKontakt"));
+    novy->setToolTip(QStringLiteral("Výběr kontaktu"));
+    connect(novy, &QAction::triggered, this, [this] { VyberKontaktCiziUdaje(); });
+    levy->addWidget(lista);
+    FMrizkaCiziUdaje = new TKDBGrid(FTabShCiziUdaje);
+    FMrizkaCiziUdaje->setObjectName(QStringLiteral("DbGrCiziUdaje"));
+    FMrizkaCiziUdaje->SetDataSource(FDsCiziUdaje.get());
+    FMrizkaCiziUdaje->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    levy->addWidget(FMrizkaCiziUdaje, 1);
+    rozvrh->addLayout(levy, 1);
+    FCiziUdaje = new TFrameProduktCiziUdaje(FTabShCiziUdaje);
+    FCiziUdaje->OnPost = [this](QObject*, bool bylInsert, const QString& idSubj, const QString&) {
+        FQueCiziUdaje->Refresh();
+        if (bylInsert)
+            FQueCiziUdaje->Locate(QStringLiteral("ID_SUBJC_PROCI"), idSubj.toLongLong(), {});
+    };
+    FCiziUdaje->OnDelete = [this](QObject*) { FQueCiziUdaje->Refresh(); };
+    rozvrh->addWidget(FCiziUdaje, 1);
+    static_cast<QVBoxLayout*>(FTabShCiziUdaje->layout())->addLayout(rozvrh);
+}
+
+void TFmViewProdukt::ObnovCiziUdaje()
+{
+    const QString id = IdProduktu();
+    FCiziUdaje->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    FCiziUdaje->SetPravoZmen(!id.isEmpty() && GetAktObj() && GetAktObj()->MaPravo(1));
+    FQueCiziUdaje->Close();
+    FQueCiziUdaje->ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(id.toLongLong());
+    FQueCiziUdaje->Open();
+}
+
+void TFmViewProdukt::VyberKontaktCiziUdaje()
+{
+    TKDatObjekt kontakt;
+    if (TGlobAkce::Current().VyberObjekt(QStringLiteral("OBSUOR"), this, kontakt, QStringLiteral("Výběr kontaktu"), 0,
+                                         nullptr) &&
+        !kontakt.Id().isEmpty())
+        ZalozCiziUdaje(kontakt);
+}
+
+void TFmViewProdukt::ZalozCiziUdaje(const TKDatObjekt& kontakt)
+{
+    try {
+        const TKDotaz ma = KUlozeniProduktu::DotazMaCiziUdaje(IdProduktu(), kontakt.Id());
+        if (Spojeni().DejSQLBool(ma.Sql, false, ma.Args)) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Pro kontakt ") + kontakt.Nazev() +
+                                          QStringLiteral(" již údaje existují"));
+            FQueCiziUdaje->Locate(QStringLiteral("ID_SUBJC_PROCI"), kontakt.Id().toLongLong(), {});
+            return;
+        }
+        FCiziUdaje->SetIdSubjektu(kontakt.Id());
+        FCiziUdaje->Obnov();
+        FCiziUdaje->Edituj();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZalozCiziUdaje"));
+    }
+}
+
+void TFmViewProdukt::ObnovUdoUcet()
+{
+    if (!FUdoUcet) {
+        FUdoUcet = new TFrameUdoUcet(FTabShUdoUcet);
+        FTabShUdoUcet->layout()->addWidget(FUdoUcet);
+        if (VeEditaci(FQue))
+            FUdoUcet->Odemkni();
+    }
+    const QString id = IdProduktu();
+    if (id != FIdUdoUcet) {
+        FIdUdoUcet = id;
+        FUdoUcet->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    }
+}
+
+void TFmViewProdukt::ObnovAlterJednotky()
+{
+    if (!FAlterJednotky) {
+        FAlterJednotky = new TFrameAlterJednotky(FTabShDalsiAltMJ);
+        FTabShDalsiAltMJ->layout()->addWidget(FAlterJednotky);
+        FAlterJednotky->Otevri();
+    }
+    const QString id = IdProduktu();
+    if (id != FIdAlterJednotky) {
+        FIdAlterJednotky = id;
+        FAlterJednotky->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    }
+}
+
+void TFmViewProdukt::ObnovCenikyNakup()
+{
+    if (!FCenikyNakup) {
+        FCenikyNakup = new TFrameProduktCenikyNakup(FTabShDodavatele);
+        FTabShDodavatele->layout()->addWidget(FCenikyNakup);
+        FCenikyNakup->NactiFormProperty(GetFormProperty());
+    }
+    TKDatObjekt* produkt = GetAktObj();
+    const QString id = IdProduktu();
+    if (id != FIdCenikyNakup) {
+        FIdCenikyNakup = id;
+        FCenikyNakup->SetUkazInfoNakup(!id.isEmpty() && produkt && produkt->GetInfoNakup());
+        FCenikyNakup->SetProdukt(id.isEmpty() ? nullptr : produkt);
+    } else {
+        FCenikyNakup->Obnov();
+    }
+}
+
+void TFmViewProdukt::ObnovSkladKarty()
+{
+    if (!FSkladKarty) {
+        FSkladKarty = new TFmManyViewZasobObr(FTabShSkladKarty);
+        FTabShSkladKarty->layout()->addWidget(FSkladKarty);
+        FSkladKarty->SetTypVazby(178);
+        FSkladKarty->SetKodTridyAktual(QStringLiteral("OBSLDKSK"));
+        FSkladKarty->PoInicializaci();
+        FSkladKarty->NactiIni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    if (id != FIdSkladKarty) {
+        FIdSkladKarty = id;
+        FSkladKarty->SetMasterObjekt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FSkladKarty->RefreshSeznam();
+    }
+}
+
+void TFmViewProdukt::ObnovPredmety()
+{
+    if (!FPredmety) {
+        FPredmety = new TFmManyViewPredmet(FTabShPredmety);
+        FPredmety->setObjectName(QStringLiteral("FrameManyViewPredmet"));
+        FTabShPredmety->layout()->addWidget(FPredmety);
+        FPredmety->NactiIni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    if (id != FIdPredmety) {
+        FIdPredmety = id;
+        FPredmety->SetMasterObjekt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FPredmety->RefreshSeznam();
+    }
+}
+
+void TFmViewProdukt::DoClose(TCloseAction& action)
+{
+    if (FCenikyNakup) {
+        FCenikyNakup->UlozFormProperty(GetFormProperty());
+        FCenikyNakup->SetProdukt(nullptr);
+    }
+    if (FAlterJednotky)
+        FAlterJednotky->Zavri();
+    TFmView::DoClose(action);
+}

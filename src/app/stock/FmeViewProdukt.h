@@ -1,0 +1,159 @@
+#pragma once
+
+#include "app/viewers/base/FmeView.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QPushButton;
+class QToolButton;
+class TFmManyViewPredmet;
+class TFmManyViewZasobObr;
+class TFrameAlterJednotky;
+class TFrameUdoUcet;
+class TFrameProduktCiziUdaje;
+class TKDBGrid;
+class TKWQuery;
+class TDataSource;
+class TFrameProduktCenikyNakup;
+class TKComboCiselnik;
+class TKDBEdit;
+class TKDBEditObjekt;
+class TKEdit;
+class TKWQueryProdukt;
+
+// The viewer of a product of each kind that can be created (non-stockable,
+// tangible, intangible, financial and manufactured): its row with the
+// kind's group boxes, the saleability and the sales account, the basic
+// selling price and its date, the EAN code; the sheets of its purchase
+// price lists, stock cards, items and (among the further ones) its
+// alternative units, individual accounts and the contacts' own data of
+// the product, each made on its first showing.
+// Before a save it checks the code; after one it offers the product into
+// the purchase price lists of its primary supplier.
+class TFmViewProdukt : public TFmView {
+    Q_OBJECT
+public:
+    explicit TFmViewProdukt(QWidget* owner);
+    ~TFmViewProdukt() override;
+
+    static void Registruj();
+
+    void SetAktObj(const TKDatObjekt* objekt) override;
+    void NactiDataPoZmeneObjektu() override;
+    bool LzeZalozitObjekt(QString& duvod) override;
+    bool ZkontrolujUlozeni() override;
+    void RefrEnabEdit() override;
+
+    TKWQueryProdukt* QueProdukt() const { return FQue; }
+    QGroupBox* GrBoxSkladProd() const { return FGrBoxSkladProd; }
+    QGroupBox* GrBoxNesklProd() const { return FGrBoxNesklProd; }
+    // The kind's box (tangible, intangible, financial), null for the others.
+    QGroupBox* GrBoxDruhu() const { return FGrBoxDruhu; }
+    QWidget* TabShDodavatele() const { return FTabShDodavatele; }
+    QWidget* TabShSkladKarty() const { return FTabShSkladKarty; }
+    QWidget* TabShPredmety() const { return FTabShPredmety; }
+    TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
+    QWidget* TabShDalsi() const { return FTabShDalsi; }
+    QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
+    QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
+    TFrameAlterJednotky* FrameAlterJednotky() const { return FAlterJednotky; }
+    QWidget* TabShUdoUcet() const { return FTabShUdoUcet; }
+    TFrameUdoUcet* FrameUdoUcet() const { return FUdoUcet; }
+    QWidget* TabShCiziUdaje() const { return FTabShCiziUdaje; }
+    TFrameProduktCiziUdaje* FrameCiziUdaje() const { return FCiziUdaje; }
+    TKWQuery* QueCiziUdaje() const { return FQueCiziUdaje.get(); }
+    // Starts the contact's own data of the product, or finds them when it has them.
+    void ZalozCiziUdaje(const TKDatObjekt& kontakt);
+    TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
+    TKDBEditObjekt* EdExclOdberatel() const { return FExclOdberatel; }
+    TKEdit* EdCenaProdejni() const { return FCenaProdejni; }
+    QLabel* LblKDatu() const { return FLblKDatu; }
+    TKEdit* EdUcet() const { return FEdUcet; }
+    QLabel* LblDfltUcet() const { return FLblDfltUcet; }
+    QLabel* LblPredpNakCena() const { return FLblPredpNakCena; }
+    QToolButton* BtnKodEan() const { return FBtnKodEan; }
+    bool TabViditelna(const QWidget* zalozka) const;
+
+    void KCoCisProdejnostClick();
+    void KDBEdKodEANClickButton();
+    // The product's label of its label kind, through the global label print.
+    void KLblTiskStitkuClick();
+    QPushButton* LblTiskStitku() const { return FLblTiskStitku; }
+    // The sales account must be one of the period's accounts; a wrong one is
+    // refused and emptied.
+    bool EdUcetExit();
+
+protected:
+    void QueObjektNewRecord(TDataSet* dataSet) override;
+    void QueObjektBeforePost(TDataSet* dataSet) override;
+    void QueObjektPostDependent(TDataSet* dataSet) override;
+    void QueObjektAfterPost(TDataSet* dataSet) override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void VytvorDetail();
+    void VytvorZalozky();
+    void NastavDruh(const QString& kodTridy);
+    void RefrProdejnost(bool vynutit);
+    void NactiZakladniCenu();
+    void ObnovZalozky();
+    void ObnovCenikyNakup();
+    void ObnovSkladKarty();
+    void ObnovPredmety();
+    void ObnovAlterJednotky();
+    void ObnovUdoUcet();
+    void VytvorCiziUdaje();
+    void ObnovCiziUdaje();
+    void VyberKontaktCiziUdaje();
+    // After the save: the primary supplier's purchase price lists.
+    void NabidniNakupniCeniky(const QString& idProduktu);
+    bool PoleZmeneno(const char* jmeno) const;
+    QString IdProduktu() const;
+
+    TKWQueryProdukt* FQue = nullptr;
+    QGroupBox* FGrBoxSkladProd = nullptr;
+    QGroupBox* FGrBoxNesklProd = nullptr;
+    QGroupBox* FGrBoxHmotProd = nullptr;
+    QGroupBox* FGrBoxNehmotProd = nullptr;
+    QGroupBox* FGrBoxFinProd = nullptr;
+    QGroupBox* FGrBoxDruhu = nullptr;
+    TKComboCiselnik* FProdejnost = nullptr;
+    QLabel* FLblExclOdberatel = nullptr;
+    TKDBEditObjekt* FExclOdberatel = nullptr;
+    TKEdit* FCenaProdejni = nullptr;
+    QLabel* FLblKDatu = nullptr;
+    QLabel* FLblPredpNakCena = nullptr;
+    TKEdit* FEdUcet = nullptr;
+    QLabel* FLblDfltUcet = nullptr;
+    QToolButton* FBtnKodEan = nullptr;
+    QPushButton* FLblTiskStitku = nullptr;
+    QWidget* FTabShDodavatele = nullptr;
+    QWidget* FTabShSkladKarty = nullptr;
+    QWidget* FTabShPredmety = nullptr;
+    TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
+    TFmManyViewZasobObr* FSkladKarty = nullptr;
+    TFmManyViewPredmet* FPredmety = nullptr;
+    QWidget* FTabShDalsi = nullptr;
+    QTabWidget* FPageControlDalsi = nullptr;
+    QWidget* FTabShDalsiAltMJ = nullptr;
+    TFrameAlterJednotky* FAlterJednotky = nullptr;
+    QString FIdAlterJednotky;
+    QWidget* FTabShUdoUcet = nullptr;
+    TFrameUdoUcet* FUdoUcet = nullptr;
+    QString FIdUdoUcet;
+    QWidget* FTabShCiziUdaje = nullptr;
+    TFrameProduktCiziUdaje* FCiziUdaje = nullptr;
+    TKDBGrid* FMrizkaCiziUdaje = nullptr;
+    std::unique_ptr<TKWQuery> FQueCiziUdaje;
+    std::unique_ptr<TDataSource> FDsCiziUdaje;
+    QString FIdCenikyNakup;
+    QString FIdSkladKarty;
+    QString FIdPredmety;
+    // Whether the row being saved is new and what it was before the edit.
+    bool FUkladaNovy = false;
+    QString FPuvodniDodavatel;
+    QMetaObject::Connection FZmenaZalozky;
+};

@@ -1,0 +1,138 @@
+#include "app/stock/model/KUlozeniProduktu.h"
+
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TField.h"
+#include "nonvisual/model/TKGlobInfo.h"
+
+namespace KUlozeniProduktu {
+
+namespace {
+
+TKSQLArg Produkt(const QString& id)
+{
+    return SQLArgIdNebNull(QStringLiteral("IdProdu"), id);
+}
+
+TKSQLArg Dodavatel(const QString& id)
+{
+    return SQLArgId(QStringLiteral("IdDodav"), id);
+}
+
+// The supplier's purchase price lists are the lists its contract relation leads to.
+const QString CenikyDodavatele = QStringLiteral(
+    "from TVAZBY index IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :<IdDodav and "
+    "TRIDA_B_VAZBY = \"OBDMSMCN\" and ID_ROLES_VAZBY = TypVaz_SmluvPartner");
+
+} // namespace
+
+TKDotaz DotazJinyProduktSKodem(const QString& kod, const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = coalesce((SELECT ID_PRODU from TPRODU where KOD_PRODU = :<Kod and "
+                           "ID_PRODU <> coalesce(:<IdProdu, 0) LIMIT 1), 0);"),
+            {SQLArgText(QStringLiteral("Kod"), kod), Produkt(idProduktu)}};
+}
+
+TKDotaz DotazNazevProduktu(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<IdProdu)"),
+            {Produkt(idProduktu)}};
+}
+
+TKDotaz DotazProduktSKodem(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_PRODU) from TPRODU where KOD_PRODU = :<Kod))"),
+            {SQLArgText(QStringLiteral("Kod"), kod)}};
+}
+
+QString KontrolaKodu(TKSQLConnection& session, const QString& kod, const QString& idProduktu)
+{
+    const TKDotaz jiny = DotazJinyProduktSKodem(kod, idProduktu);
+    const qint64 id = session.DejSQLInt64(jiny.Sql, 0, jiny.Args);
+    if (id <= 0)
+        return QString();
+    const TKDotaz nazev = DotazNazevProduktu(QString::number(id));
+    return QStringLiteral("Produkt s kódem ") + kod + QStringLiteral(" již v databázi existuje.\r\nJeho název je: \"") +
+           session.DejSQLStr(nazev.Sql, QString(), nazev.Args) + u'"';
+}
+
+TKDotaz DotazNovyEan()
+{
+    return {QStringLiteral("SET :Result = Create_EAN_kod()")};
+}
+
+QString NovyEan(TKSQLConnection& session)
+{
+    // A code of a prefix that starts with zeros keeps them.
+    return QString::number(session.DejSQLInt64(DotazNovyEan().Sql)).rightJustified(13, u'0');
+}
+
+bool JeZakladatelnyDruh(const QString& kodTridy)
+{
+    return kodTridy.startsWith(QLatin1String("OBPD")) && kodTridy != QLatin1String("OBPD") &&
+           kodTridy != QLatin1String("OBPDSK") && kodTridy != QLatin1String("OBPDSKPE");
+}
+
+TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy)
+{
+    return {QStringLiteral("SET :Result = Zmena_tridy_objektu(:<IdProdu, :<KodTridy)"),
+            {Produkt(idProduktu), SQLArgText(QStringLiteral("KodTridy"), kodTridy)}};
+}
+
+TKDotaz PrikazSlouceni(const QString& idZruseneho, const QString& idCile)
+{
+    return {QStringLiteral("Call Prod_sloucit(:<IdZdroj, :<IdCil)"),
+            {SQLArgId(QStringLiteral("IdZdroj"), idZruseneho), SQLArgId(QStringLiteral("IdCil"), idCile)}};
+}
+
+TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele)
+{
+    return {QStringLiteral("SET :RESULT = (SELECT Count(*) ") + CenikyDodavatele + u')', {Dodavatel(idDodavatele)}};
+}
+
+TKDotaz DotazNakupniCeniky(const QString& idDodavatele)
+{
+    return {QStringLiteral("SELECT ID_B_VAZBY ") + CenikyDodavatele, {Dodavatel(idDodavatele)}};
+}
+
+QStringList NakupniCeniky(TKSQLConnection& session, const QString& idDodavatele)
+{
+    const TKDotaz dotaz = DotazNakupniCeniky(idDodavatele);
+    QStringList ceniky;
+    TKCteni cteni(&session, dotaz.Sql, dotaz.Args);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        ceniky << data.Fields()[0]->AsString();
+    return ceniky;
+}
+
+bool JeVlastniKontakt(const QString& idDodavatele)
+{
+    auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    return glob && (idDodavatele == glob->IdUserOrgan || idDodavatele == glob->IdNoNameOrgan ||
+                    idDodavatele == glob->IdNoNameOsoba);
+}
+
+const QString SqlCiziUdaje = QStringLiteral(
+    "SELECT p.ID_SUBJC_PROCI, o.NAZEV_OBJCT, p.IDENT_PROCI, p.MER_JED_PROCI, p.MIN_ODBER_PROCI\r\n"
+    "from TPROCI p LEFT JOIN TOBJCT o ON o.ID_OBJCT = p.ID_SUBJC_PROCI\r\n"
+    "where p.ID_PRODU_PROCI = :IdProdu and p.ID_SUBJC_PROCI IS NOT NULL\r\norder by o.NAZEV_OBJCT");
+
+TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
+{
+    return {QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM TPROCI WHERE ID_PRODU_PROCI = :<IdProdu AND "
+                           "ID_SUBJC_PROCI = :<IdSubjc)"),
+            {Produkt(idProduktu), SQLArgId(QStringLiteral("IdSubjc"), idKontaktu)}};
+}
+
+TKDotaz DotazTypZaruky(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
+            {Produkt(idProduktu)}};
+}
+
+TKDotaz DotazZakladniCena(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = Cen_Dej_Prod_Cenik_Cenu(:<IdProdu, null)"), {Produkt(idProduktu)}};
+}
+
+} // namespace KUlozeniProduktu

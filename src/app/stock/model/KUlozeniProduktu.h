@@ -1,0 +1,54 @@
+#pragma once
+
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include <QString>
+#include <QStringList>
+
+class TKSQLConnection;
+
+// The product viewer's statements without a window: the code checks before
+// a save, a new EAN code, and the price lists a saved product is offered
+// into.
+namespace KUlozeniProduktu {
+
+// Another product of the code (0 when none); the product itself does not
+// count, so that an unchanged code of an edited product passes.
+TKDotaz DotazJinyProduktSKodem(const QString& kod, const QString& idProduktu);
+TKDotaz DotazNazevProduktu(const QString& idProduktu);
+// The product of a code, as text (empty when none).
+TKDotaz DotazProduktSKodem(const QString& kod);
+// The refusal of a code another product holds, empty when the code is free.
+QString KontrolaKodu(TKSQLConnection& session, const QString& kod, const QString& idProduktu);
+
+// A free EAN-13 code of the firm's range, with its check digit.
+TKDotaz DotazNovyEan();
+QString NovyEan(TKSQLConnection& session);
+
+// Whether products of the kind may be made: not the abstract product and
+// stockable product, not a currency.
+bool JeZakladatelnyDruh(const QString& kodTridy);
+// Changes the product's class; false when its relations would not fit.
+TKDotaz DotazZmenaDruhu(const QString& idProduktu, const QString& kodTridy);
+
+// Merges the removed product into the target.
+TKDotaz PrikazSlouceni(const QString& idZruseneho, const QString& idCile);
+
+// The purchase price lists of a supplier (their count, their ids).
+TKDotaz DotazPocetNakupnichCeniku(const QString& idDodavatele);
+TKDotaz DotazNakupniCeniky(const QString& idDodavatele);
+QStringList NakupniCeniky(TKSQLConnection& session, const QString& idDodavatele);
+// Whether the supplier is one of the branch's own contacts (the own firm,
+// the anonymous organisation and person), which get no price list.
+bool JeVlastniKontakt(const QString& idDodavatele);
+
+// The contacts' own data of the product, with the contact's name (parameter
+// IdProdu); whether a contact has them already.
+extern const QString SqlCiziUdaje;
+TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu);
+
+// The product's warranty type as stored, and its basic selling price today.
+TKDotaz DotazTypZaruky(const QString& idProduktu);
+TKDotaz DotazZakladniCena(const QString& idProduktu);
+
+} // namespace KUlozeniProduktu

@@ -1,0 +1,516 @@
+// The product viewer over the demonstration branch: the layout of each kind,
+// the code checks of a save (a used code refused for a new product and for
+// a changed one, the product left as stored), a generated EAN code, the
+// primary supplier's purchase price lists offered after a save, and the
+// alternative units, individual accounts and contacts' data sheets, the
+// change of kind and the merge.
+#include "app/contacts/FrmSloucitObjekty.h"
+#include "app/products/FramProduktCiziUdaje.h"
+#include "app/stock/CinnostiProduktu.h"
+#include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramUdoUcet.h"
+#include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KUlozeniProduktu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class ProduktViewTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        RegistrujSklad();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        toner = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+        sluzba = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'SRV-HOD'");
+    }
+    TFmViewProdukt* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return qobject_cast<TFmViewProdukt*>(Prohlizec(id));
+    }
+    static TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        return objekt;
+    }
+    static void Uloz(TFmView& prohlizec) { prohlizec.Akce().ActSaveObjekt->trigger(); }
+    static bool Edituje(const TFmView& prohlizec) { return prohlizec.QueObjekt()->State() == TDataSetState::dsEdit; }
+    static void Nastav(TFmView& prohlizec, const char* pole, const QString& hodnota)
+    {
+        prohlizec.QueObjekt()->FieldByName(QLatin1String(pole))->SetAsString(hodnota);
+    }
+
+    QString toner;
+    QString sluzba;
+};
+
+QString SEanKontrolou(const QString& dvanact)
+{
+    return dvanact + TKWQueryProdukt::KontrolniCisliceEAN13(dvanact);
+}
+
+} // namespace
+
+// A code another product holds is refused whether the product is new or its
+// code changed; its own code and a free one pass.
+TEST_F(ProduktViewTest, ACodeOfAnotherProductIsRefusedForNewAndChangedProducts)
+{
+    const TKDotaz dotaz = KUlozeniProduktu::DotazJinyProduktSKodem(QStringLiteral("X"), toner);
+    EXPECT_EQ(dotaz.Sql, QStringLiteral("SET :Result = coalesce((SELECT ID_PRODU from TPRODU where KOD_PRODU = :<Kod "
+                                        "and ID_PRODU <> coalesce(:<IdProdu, 0) LIMIT 1), 0);"));
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const QString odmitnuti = QStringLiteral("Produkt s kódem PAP-A4 již v databázi existuje.\r\nJeho název je: "
+                                             "\"Kancelářský papír A4, 500 listů\"");
+    const struct {
+        const char* kod;
+        QString produkt;
+        QString chyba;
+    } pripady[] = {
+        {"PAP-A4", QString(), odmitnuti}, // a new product
+        {"PAP-A4", toner, odmitnuti},     // a changed code
+        {"PAP-A4", papir, QString()},     // its own code
+        {"ZCELA-NOVY", QString(), QString()},
+        {"pap-a4", QString(), QString()}, // codes differ by case
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(KUlozeniProduktu::KontrolaKodu(Session(), QLatin1String(p.kod), p.produkt), p.chyba) << p.kod;
+}
+
+// The generated code lies in the firm's range with a right check digit and
+// skips the codes of products and of alternative units; no nine-digit
+// prefix, no code.
+TEST_F(ProduktViewTest, AGeneratedEanIsFreeAndValid)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', 'EAN_PREFIX', "
+                      "'059123456') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = "
+                      "EXCLUDED.HODNOTA_GLINF;"
+                      "UPDATE TPRODU SET KOD_EAN13_PRODU = '%1' WHERE ID_PRODU = %2;"
+                      "UPDATE TPROMJ SET BARCODE_PROMJ = '%3' WHERE ID_PRODU_PROMJ = %2 AND IDS_PROMJ = 'KRT'")
+           .arg(SEanKontrolou(QStringLiteral("059123456000")), toner, SEanKontrolou(QStringLiteral("059123456001"))));
+    // The leading zero of the prefix stays.
+    EXPECT_EQ(KUlozeniProduktu::NovyEan(Session()), SEanKontrolou(QStringLiteral("059123456002")));
+    Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '05912345' WHERE SEKCE_GLINF = 'OBPD' AND "
+                      "PROMENNA_GLINF = 'EAN_PREFIX'"));
+    EXPECT_THROW(KUlozeniProduktu::NovyEan(Session()), std::exception);
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'EAN_PREFIX';"
+                      "UPDATE TPRODU SET KOD_EAN13_PRODU = NULL WHERE ID_PRODU = %1;"
+                      "UPDATE TPROMJ SET BARCODE_PROMJ = NULL WHERE ID_PRODU_PROMJ = %1")
+           .arg(toner));
+}
+
+// Each kind its boxes and sheets: a stockable product its stock box and
+// cards, a service neither (its items only with warranty "I"), a
+// manufactured product the production price caption and the tangible box.
+// The abstract kind may not be created.
+TEST_F(ProduktViewTest, TheLayoutFollowsTheKind)
+{
+    const QString vyrobek = Hodnota("SELECT CREATE_OBJCT('OBPDSKHMVY', 'Stojan na tonery')");
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE ID_PRODU = %1").arg(sluzba));
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(prohlizec->GrBoxSkladProd()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná nákupní cena"));
+    // The demo's goods have no customer set (not for sale by the letter), and
+    // their basic list's price shows all the same.
+    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("N"));
+    EXPECT_FALSE(prohlizec->EdExclOdberatel()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(),
+              Currency::FromDouble(Hodnota("SELECT Cen_Dej_Prod_Cenik_Cenu($1, null)", {toner.toLongLong()}).toDouble()));
+    // Without the label export settings the link is hidden, and the label
+    // print it calls says what is missing.
+    EXPECT_FALSE(prohlizec->LblTiskStitku()->isVisibleTo(prohlizec));
+    prohlizec->KLblTiskStitkuClick();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není definovaná proměnná \"LBL_EXP_PATH\"")))
+        << Zpravy().join(u'\n').toStdString();
+    QString duvod;
+    EXPECT_FALSE(prohlizec->LzeZalozitObjekt(duvod));
+    EXPECT_TRUE(duvod.endsWith(QStringLiteral("Nelze zakládat druh produkt nebo skladovatelný produkt"))) << duvod.toStdString();
+
+    // A pinned viewer follows the list to another product.
+    prohlizec->SetPrispendlen(true);
+    const TKDatObjekt neskladovy = Objekt(sluzba);
+    prohlizec->SetAktObj(&neskladovy);
+    EXPECT_EQ(prohlizec->QueProdukt()->GetKodTridy(), QStringLiteral("OBPDNS"));
+    EXPECT_FALSE(prohlizec->GrBoxSkladProd()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShPredmety()));
+    duvod.clear();
+    EXPECT_TRUE(prohlizec->LzeZalozitObjekt(duvod)) << duvod.toStdString();
+
+    const TKDatObjekt vyrobekObj = Objekt(vyrobek);
+    prohlizec->SetAktObj(&vyrobekObj);
+    EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná výrobní cena"));
+    ASSERT_NE(prohlizec->GrBoxDruhu(), nullptr);
+    EXPECT_EQ(prohlizec->GrBoxDruhu()->objectName(), QStringLiteral("GrBoxHmotProd"));
+    EXPECT_TRUE(prohlizec->GrBoxDruhu()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(), Currency());
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
+}
+
+// A used code and a code left empty (the question declined) keep the viewer
+// editing and the stored product as it was; a free code saves. The EAN
+// button works only while editing and only for a product without a code.
+TEST_F(ProduktViewTest, ASaveChecksTheCodeAndTheEanIsGeneratedWhileEditing)
+{
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', 'EAN_PREFIX', "
+                      "'859777000') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = "
+                      "EXCLUDED.HODNOTA_GLINF"));
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->KDBEdKodEANClickButton();
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Generovat EAN-kód nelze, když není prohlížeč ve stavu editace"));
+    VymazZpravy();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+
+    Nastav(*prohlizec, "KOD_PRODU", QStringLiteral("PAP-A4"));
+    Uloz(*prohlizec);
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Produkt s kódem PAP-A4 již v databázi existuje.")))
+        << Zpravy().join(u'\n').toStdString();
+    VymazZpravy();
+    Nastav(*prohlizec, "KOD_PRODU", QString());
+    Uloz(*prohlizec); // the question answered No
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Produkt nemá vyplněný kód, TO NENÍ ROZUMNÉ.")));
+    EXPECT_EQ(Hodnota("SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = $1", {toner.toLongLong()}),
+              QStringLiteral("TON-01"));
+
+    dialog->Odpovedi.push_back(mrYes);
+    prohlizec->KDBEdKodEANClickButton();
+    const QString ean = prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_EAN13_PRODU"))->AsString();
+    EXPECT_EQ(ean, SEanKontrolou(QStringLiteral("859777000000")));
+    VymazZpravy();
+    prohlizec->KDBEdKodEANClickButton();
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Generovat EAN-kód nelze, neboť již u tohoto produktu existuje"));
+
+    Nastav(*prohlizec, "KOD_PRODU", QStringLiteral("TON-02"));
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT KOD_PRODU || ' ' || KOD_EAN13_PRODU FROM TPRODU WHERE ID_PRODU = $1", {toner.toLongLong()}),
+              QStringLiteral("TON-02 ") + ean);
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET KOD_PRODU = 'TON-01', KOD_EAN13_PRODU = NULL WHERE ID_PRODU = %1;"
+                      "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'EAN_PREFIX'")
+           .arg(toner));
+}
+
+// A new primary supplier without a purchase price list is offered one; a
+// supplier with lists gets the product offered into each that lacks it; an
+// unchanged supplier nothing.
+TEST_F(ProduktViewTest, ANewPrimarySupplierIsOfferedHisPurchaseLists)
+{
+    const QString bezCeniku = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel Bez Ceníku')");
+    const QString sCenikem = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel S Ceníkem')");
+    const QString cenik = Hodnota("SELECT CREATE_OBJCT('OBDMSMCN', 'Ceník Dodavatele', NULL, "
+                                  "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(sCenikem, cenik));
+    TFmViewProdukt* prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto ulozSDodavatelem = [&](const QString& dodavatel) {
+        VymazZpravy();
+        prohlizec->Akce().KActQueEditObjekt->trigger();
+        Nastav(*prohlizec, "ID_PRIM_DODAVATEL_PRODU", dodavatel);
+        Uloz(*prohlizec);
+        EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    };
+    ulozSDodavatelem(bezCeniku);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("U primárního dodavatele \"Dodavatel Bez Ceníku\" neexistuje nákupní ceník.")))
+        << Zpravy().join(u'\n').toStdString();
+    runner->Odpovez(mrCancel);
+    ulozSDodavatelem(sCenikem);
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    ulozSDodavatelem(sCenikem);
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(Zpravy().filter(QStringLiteral("nákupní ceník")).size(), 0);
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
+}
+
+// The alternative units on the viewer's further sheet: a bar code of a GTIN
+// length with a wrong check digit is refused and the row stays edited, a
+// right one is stored; a delete asks first. A currency's rows are its
+// denominations, without bar codes.
+TEST_F(ProduktViewTest, AlternativeUnitsKeepTheirBarCodesAndACurrencyItsDenominations)
+{
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShDalsiAltMJ());
+    TFrameAlterJednotky* ramec = prohlizec->FrameAlterJednotky();
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_TRUE(ramec->UlozZmeny());
+    EXPECT_EQ(ramec->LblDruh()->text(), QStringLiteral("Alternativní měrná jednotka"));
+    EXPECT_EQ(ramec->LblZakladni()->text(), QStringLiteral("ks"));
+    EXPECT_EQ(ramec->LblKoeficient()->text(), QStringLiteral("ks/ks")); // the smallest coefficient first
+    EXPECT_TRUE(ramec->EdCarovyKod()->isVisibleTo(ramec));
+
+    ramec->Akce("ActAlterInsert")->trigger();
+    TKWQuery& radek = ramec->QueAlter();
+    radek.FieldByName(QStringLiteral("IDS_PROMJ"))->SetAsString(QStringLiteral("PAL"));
+    radek.FieldByName(QStringLiteral("NAZEV_PROMJ"))->SetAsString(QStringLiteral("Paleta"));
+    radek.FieldByName(QStringLiteral("KOEF_PROMJ"))->SetAsFloat(120);
+    const QString spravny = SEanKontrolou(QStringLiteral("859000000012"));
+    const QString spatny = spravny.left(12) + QChar(u'0' + (spravny.at(12).digitValue() + 1) % 10);
+    radek.FieldByName(QStringLiteral("BARCODE_PROMJ"))->SetAsString(spatny);
+    ramec->Akce("ActAlterSave")->trigger();
+    EXPECT_EQ(radek.State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nemá správnou kontrolní číslici"))) << Zpravy().join(u'\n').toStdString();
+    radek.FieldByName(QStringLiteral("BARCODE_PROMJ"))->SetAsString(spravny);
+    ramec->Akce("ActAlterSave")->trigger();
+    EXPECT_EQ(radek.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    const char* pal = "SELECT coalesce(string_agg(KOEF_PROMJ || ' ' || BARCODE_PROMJ, ','), '') FROM TPROMJ "
+                      "WHERE ID_PRODU_PROMJ = $1 AND IDS_PROMJ = 'PAL'";
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QStringLiteral("120 ") + spravny);
+    // The delete declined keeps the row, confirmed removes it.
+    ramec->Akce("ActAlterDelete")->trigger();
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QStringLiteral("120 ") + spravny);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec->Akce("ActAlterDelete")->trigger();
+    EXPECT_EQ(Hodnota(pal, {toner.toLongLong()}), QString());
+    prohlizec->close();
+
+    const QString koruna = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPDSKPE' AND NAZEV_OBJCT = 'Česká koruna'");
+    TFrameAlterJednotky platidla;
+    platidla.Otevri();
+    const TKDatObjekt mena = Objekt(koruna);
+    platidla.SetProdukt(&mena);
+    EXPECT_EQ(platidla.LblDruh()->text(), QStringLiteral("Platidla"));
+    EXPECT_FALSE(platidla.EdCarovyKod()->isVisibleTo(&platidla));
+    EXPECT_EQ(platidla.LblZakladni()->text(), QStringLiteral("CZK"));
+    EXPECT_EQ(platidla.QueAlter().FieldByName(QStringLiteral("NAZEV_PROMJ"))->DisplayLabel(), QStringLiteral("Název platidla"));
+    EXPECT_EQ(platidla.TitulekTisku(), QStringLiteral("Seznam platidel měny Česká koruna"));
+    platidla.Zavri();
+}
+
+// The individual accounts: a non-stockable product lists no warehouse
+// documents, delivery notes never show; an account of the period is written
+// at once, an unknown one opens the account list (nothing written when it
+// is left), an emptied edit removes the account.
+TEST_F(ProduktViewTest, IndividualAccountsAreWrittenAtOnceAndCheckedAgainstThePeriod)
+{
+    TFmViewProdukt* prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->KPageControlDalsi()->isTabVisible(prohlizec->KPageControlDalsi()->indexOf(prohlizec->TabShUdoUcet())));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShUdoUcet());
+    TFrameUdoUcet* ramec = prohlizec->FrameUdoUcet();
+    ASSERT_NE(ramec, nullptr);
+    const auto tridy = [&] {
+        QStringList seznam;
+        TKWQuery& q = ramec->QueUDO();
+        for (q.First(); !q.Eof(); q.Next())
+            seznam << q.FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString();
+        q.First();
+        return seznam;
+    };
+    const QStringList sluzby = tridy();
+    ASSERT_FALSE(sluzby.isEmpty());
+    EXPECT_TRUE(sluzby.filter(QRegularExpression(QStringLiteral("^OBDO(SK|DL)"))).isEmpty()) << sluzby.join(u' ').toStdString();
+    const QString skladove = Hodnota("SELECT count(*) FROM TUDOTR JOIN TUDORE ON UCEL_DODAV_UDORE = UCEL_DODAV_UDOTR "
+                                     "WHERE NUTNY_UDOTR AND ENABLED_UDORE AND TRIDA_UDOTR NOT LIKE 'OBDODL%'");
+    TFrameUdoUcet zbozi;
+    const TKDatObjekt tonerObj = Objekt(toner);
+    zbozi.SetProdukt(&tonerObj);
+    EXPECT_EQ(QString::number(zbozi.QueUDO().RecordCount()), skladove);
+
+    const QString ucel = ramec->QueUDO().FieldByName(QStringLiteral("UCEL_DODAV_UDOTR"))->AsString();
+    const QString trida = ramec->QueUDO().FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString();
+    const auto ulozeny = [&] {
+        return Hodnota("SELECT coalesce(string_agg(UCET_UDOUC, ','), '') FROM TUDOUC WHERE ID_PRODU_UDOUC = $1 "
+                       "AND UCEL_DODAV_UDOUC = $2 AND KOD_TRIDY_UDOUC = $3",
+                       {sluzba.toLongLong(), ucel, trida});
+    };
+    const QString platny = Session().DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(UCET_UROZA) FROM TUROZA WHERE IDI_UCOBD_UROZA = IdAkUcObd)"));
+    ASSERT_FALSE(platny.isEmpty());
+    const auto napis = [&](const QString& text) {
+        ramec->EdUcet()->setText(text);
+        Q_EMIT ramec->EdUcet()->textEdited(text);
+        return ramec->EdUcetExit();
+    };
+    // Not editing the product: the edit is read-only and gets the stored account back.
+    EXPECT_TRUE(napis(platny));
+    EXPECT_EQ(ulozeny(), QString());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    EXPECT_TRUE(napis(platny));
+    EXPECT_EQ(ulozeny(), platny);
+    EXPECT_EQ(ramec->QueUDO().FieldByName(QStringLiteral("UCET_UDOUC"))->AsString(), platny);
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(napis(QStringLiteral("999ZZZ")));
+    EXPECT_EQ(runner->Spustena().size(), 1);
+    EXPECT_EQ(ulozeny(), platny);
+    EXPECT_TRUE(napis(QString()));
+    EXPECT_EQ(ulozeny(), QString());
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
+}
+
+// The change of kind: not for a currency; the same kind and a kind that
+// cannot be created change nothing and say so; a confirmed change leaves the
+// product of the new kind; a product open in a viewer is only offered
+// there; the server refuses a currency as the new kind.
+TEST_F(ProduktViewTest, TheKindChangeChecksTheChosenKind)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    TKActCinnostZmenaDruhu cinnost;
+    EXPECT_FALSE(cinnost.JeProTridu(QStringLiteral("OBPDSKPE"), true));
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBPDSKHMVY"), true));
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Montáž regálu')");
+    const auto trida = [&] { return Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}); };
+    const struct {
+        const char* novy;
+        bool ano;
+        const char* zprava;
+        const char* trida;
+    } pripady[] = {
+        {"OBPDNS", false, "Zvolený druh je stejný jako dosavadní druh produktu Montáž regálu, nebude se nic převádět",
+         "OBPDNS"},
+        {"OBPDSK", false, "Nelze vytvářet objekty druhu Skladový produkt", "OBPDNS"},
+        {"OBPDSKHM", false, "Převést produkt Montáž regálu\r\n z druhu  Služba\r\n na druh  Hmotný skladový produkt?",
+         "OBPDNS"},
+        {"OBPDSKHM", true, "Druh produktu Montáž regálu byl změněn!", "OBPDSKHM"},
+    };
+    for (const auto& p : pripady) {
+        VymazZpravy();
+        TKDatObjekt produkt = Objekt(id);
+        cinnost.SetAktObjekt(&produkt);
+        cinnost.VyberDruh = [&p](const TKDatObjekt&) { return QLatin1String(p.novy); };
+        if (p.ano)
+            dialog->Odpovedi.push_back(mrYes);
+        EXPECT_EQ(cinnost.ExecuteCinnost(), p.ano) << p.novy << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Zpravy().contains(QString::fromUtf8(p.zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(trida(), QLatin1String(p.trida));
+    }
+    TFmViewProdukt* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    VymazZpravy();
+    TKDatObjekt otevreny = Objekt(id);
+    cinnost.SetAktObjekt(&otevreny);
+    cinnost.VyberDruh = [](const TKDatObjekt&) { return QStringLiteral("OBPDNS"); };
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    EXPECT_TRUE(Zpravy().value(0).startsWith(QStringLiteral("Tento objekt již je editován v jiném prohlížeči")));
+    EXPECT_EQ(trida(), QStringLiteral("OBPDSKHM"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    prohlizec->close();
+    const TKDotaz naPlatidlo = KUlozeniProduktu::DotazZmenaDruhu(id, QStringLiteral("OBPDSKPE"));
+    EXPECT_THROW(Session().DejSQLBool(naPlatidlo.Sql, false, naPlatidlo.Args), std::exception);
+    context.Context().Remove<TSluzbyObjektu>();
+}
+
+// The contacts' own data on the further sheet: a contact without them starts
+// a new row that the list then shows; a contact with them is only found.
+TEST_F(ProduktViewTest, AContactsOwnDataAreStartedOnceAndListed)
+{
+    const QString kontakt = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Velkoobchod Omega')");
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShCiziUdaje());
+    const int pred = prohlizec->QueCiziUdaje()->RecordCount();
+    const TKDatObjekt omega = Objekt(kontakt);
+    prohlizec->ZalozCiziUdaje(omega);
+    TKWQuery* radek = prohlizec->FrameCiziUdaje()->QueProci();
+    ASSERT_EQ(radek->State(), TDataSetState::dsInsert) << Zpravy().join(u'\n').toStdString();
+    radek->FieldByName(QStringLiteral("IDENT_PROCI"))->SetAsString(QStringLiteral("OM-TON"));
+    prohlizec->FrameCiziUdaje()->Uloz();
+    EXPECT_EQ(Hodnota("SELECT IDENT_PROCI FROM TPROCI WHERE ID_PRODU_PROCI = $1 AND ID_SUBJC_PROCI = $2",
+                      {toner.toLongLong(), kontakt.toLongLong()}),
+              QStringLiteral("OM-TON"));
+    EXPECT_EQ(prohlizec->QueCiziUdaje()->RecordCount(), pred + 1);
+    EXPECT_EQ(prohlizec->QueCiziUdaje()->FieldByName(QStringLiteral("ID_SUBJC_PROCI"))->AsString(), kontakt);
+    VymazZpravy();
+    prohlizec->ZalozCiziUdaje(omega);
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Pro kontakt Velkoobchod Omega již údaje existují"));
+    EXPECT_EQ(radek->State(), TDataSetState::dsBrowse);
+    prohlizec->close();
+}
+
+// The merge: through the dialog and the confirmation the removed product's
+// rows pass to the target and the removed one goes; the server refuses a
+// product merged with itself or with a contact, and a merge whose rows the
+// target holds already (a unit of the same code) changes nothing.
+TEST_F(ProduktViewTest, AMergeMovesTheRemovedProductsDataOrNothing)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const QString zruseny = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis starý')");
+    const QString cil = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis nový')");
+    const QString kontakt = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Servisní partner')");
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI) VALUES (%1, %2, 'S-1')")
+           .arg(zruseny, kontakt));
+    EXPECT_EQ(TKActCinnostSloucitProd::TextDotazu(QStringLiteral("A"), QStringLiteral("B")),
+              QStringLiteral("Opravdu zrušit produkt\r\n \"A\"\r\na jeho data převést do produktu\r\n \"B\" ?"));
+    TKActCinnostSloucitProd cinnost;
+    TKDatObjekt produkt = Objekt(zruseny);
+    cinnost.SetAktObjekt(&produkt);
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* slouceni = qobject_cast<TFormSloucitObjekty*>(&okno)) {
+            slouceni->EdObjCil()->SetIdObjektu(cil);
+            slouceni->CasovacVyprsel();
+        }
+    };
+    runner->Odpovez(mrOk);
+    dialog->Odpovedi.push_back(mrYes);
+    EXPECT_TRUE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {zruseny.toLongLong()}), QStringLiteral("0"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_PRODU_PROCI::text, ',') FROM TPROCI WHERE ID_SUBJC_PROCI = $1",
+                      {kontakt.toLongLong()}),
+              cil);
+
+    const QString druhy = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Servis druhý')");
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, NAZEV_PROMJ, KOEF_PROMJ) VALUES "
+                      "(%1, 'BAL', 'Balení', 10), (%2, 'BAL', 'Balení', 12)")
+           .arg(druhy, cil));
+    const struct {
+        QString zdroj;
+        QString cil;
+        const char* chyba;
+    } odmitnuti[] = {
+        {druhy, druhy, "Produkt nelze sloučit sám se sebou."},
+        {druhy, kontakt, "Sloučit lze jen dva produkty."},
+        {druhy, cil, "produkty nebyly sloučeny"}, // both have the unit
+    };
+    for (const auto& o : odmitnuti) {
+        const TKDotaz prikaz = KUlozeniProduktu::PrikazSlouceni(o.zdroj, o.cil);
+        try {
+            Session().ProvedSQL(prikaz.Sql, prikaz.Args);
+            ADD_FAILURE() << o.chyba;
+        } catch (std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(o.chyba))) << e.what();
+        }
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROMJ WHERE ID_PRODU_PROMJ = $1", {druhy.toLongLong()}), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}), QStringLiteral("1"));
+    context.Context().Remove<TSluzbyObjektu>();
+}
