@@ -40,7 +40,7 @@ LANGUAGE sql STABLE AS $$
            OR EXISTS (SELECT 1 FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 181 AND v.ID_A_VAZBY = IdUcastnika
                       AND v.ID_B_VAZBY = u.ID_UZIVA))
       AND u.ID_UZIVA IS DISTINCT FROM Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_USER_SYSTEM'))
-      AND upper(u.WBLOGNM_UZIVA) <> 'LUMRAMAILER'
+      AND upper(u.WBLOGNM_UZIVA) IS DISTINCT FROM 'LUMRAMAILER'
 $$;
 
 -- A new participant of the event: a copy of the event's own calendar

@@ -146,7 +146,8 @@ void TFmViewUdalost::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
-    if (id.isEmpty())
+    // A new row has its id already; its link is the one being made.
+    if (id.isEmpty() || FQueUdalost->State() == TDataSetState::dsInsert)
         return;
     try {
         NactiKalendarniVazbu();

@@ -144,18 +144,19 @@ void OdmitniUcast(TKSQLConnection& session, const QString& idUdalosti, const QSt
 qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika, int role)
 {
     const TKSQLArg objekt = SQLArgId(QStringLiteral("IdObjektu"), idObjektu);
-    const TKSQLArg typ = SQLArgInt(QStringLiteral("Role"), role);
-    qint64 id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_Id_Vazby_AB(IdUserLumra, :<IdObjektu, :<Role)"),
-                                    0, {objekt, typ});
+    const QString typ = QString::number(role);
+    qint64 id = session.DejSQLInt64(
+        QStringLiteral("SET :RESULT = Dej_Id_Vazby_AB(IdUserLumra, :<IdObjektu, %1)").arg(typ), 0, {objekt});
     if (id <= 0 && JePlatneId(idVlastnika))
-        id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_Id_Vazby_AB(:<IdVlastnika, :<IdObjektu, :<Role)"), 0,
-                                 {SQLArgId(QStringLiteral("IdVlastnika"), idVlastnika), objekt, typ});
+        id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_Id_Vazby_AB(:<IdVlastnika, :<IdObjektu, %1)").arg(typ),
+                                 0, {SQLArgId(QStringLiteral("IdVlastnika"), idVlastnika), objekt});
     if (id <= 0)
         id = session.DejSQLInt64(
             QStringLiteral("SET :Result = CASE WHEN (SELECT Count(*) = 1 from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
-                           "ID_B_VAZBY = :<IdObjektu and ID_ROLES_VAZBY = :<Role) THEN (SELECT ID_VAZBY from TVAZBY "
-                           "where ID_B_VAZBY = :<IdObjektu and ID_ROLES_VAZBY = :<Role) ELSE 0 END"),
-            0, {objekt, typ});
+                           "ID_B_VAZBY = :<IdObjektu and ID_ROLES_VAZBY = %1) THEN (SELECT ID_VAZBY from TVAZBY "
+                           "where ID_B_VAZBY = :<IdObjektu and ID_ROLES_VAZBY = %1) ELSE 0 END")
+                .arg(typ),
+            0, {objekt});
     return id;
 }
 
