@@ -211,7 +211,7 @@ void TFmViewUdalost::TabShUcastniciRefreshObsahu()
     const TDataSetState stav = FQueUdalost->State();
     const QString vlastnik = FQueUdalost->GetIdOwnUsr();
     if (!FUcastnici) {
-        FUcastnici = new TFrameEventUcastnici(FTabShUcastnici, SpojeniUdalosti());
+        FUcastnici = new TFrameEventUcastnici(FTabShUcastnici, SpojeniUdalosti(), TDbZakl::Current().UserLumra());
         FTabShUcastnici->layout()->addWidget(FUcastnici);
         FUcastnici->SetIdVlastnika(vlastnik);
         if (stav == TDataSetState::dsEdit)

@@ -49,14 +49,14 @@ bool JeKontaktSeSeznamem(const QString& kod)
 
 } // namespace
 
-TFrameEventUcastnici::TFrameEventUcastnici(QWidget* parent, TKSQLConnection& session)
-    : QFrame(parent), FSession(session), FUdalost(std::make_unique<TKDatObjekt>()),
-      FIdVlastnika(TDbZakl::Current().UserLumra().IdUzivatele())
+TFrameEventUcastnici::TFrameEventUcastnici(QWidget* parent, TKSQLConnection& session, TKUserLumra& uzivatel)
+    : QFrame(parent), FSession(session), FUzivatel(uzivatel), FUdalost(std::make_unique<TKDatObjekt>()),
+      FIdVlastnika(uzivatel.IdUzivatele())
 {
     setObjectName(QStringLiteral("FrameEventUcastnici"));
     Postav();
     NactiPreference();
-    FStromDruhu->SetUserLumra(&TDbZakl::Current().UserLumra());
+    FStromDruhu->SetUserLumra(&FUzivatel);
     FStromDruhu->SelectKodTridy(TridaUzivatele);
     FComboDruh->CloseUp();
     ComboDruhChangeNode();
@@ -168,7 +168,7 @@ void TFrameEventUcastnici::Postav()
 
 void TFrameEventUcastnici::NactiPreference()
 {
-    TKMemIniData* preference = TDbZakl::Current().UserLumra().Preference();
+    TKMemIniData* preference = FUzivatel.Preference();
     const auto cti = [preference](const char* klic) {
         return preference && preference->ReadBool(QStringLiteral("AVPR"), QLatin1String(klic), false);
     };
@@ -238,8 +238,7 @@ void TFrameEventUcastnici::NactiUcastniky()
 {
     FList->clear();
     if (FRezim == 3) {
-        TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
-        PridejUcastnikaId(uzivatel.IdUzivatele(), suVlastnik, false);
+        PridejUcastnikaId(FUzivatel.IdUzivatele(), suVlastnik, false);
         return;
     }
     if (FUdalost->Id().isEmpty())
@@ -250,9 +249,9 @@ void TFrameEventUcastnici::NactiUcastniky()
 
 void TFrameEventUcastnici::PridejUcastnika(const TUcastnik& ucastnik, bool pipnout)
 {
-    const TKGlobInfo& gi = TDbZakl::Current().GlobInfo();
-    if (ucastnik.Id.isEmpty() || ucastnik.Nazev.isEmpty() || ucastnik.Id == gi.IdUserSystem
-        || ucastnik.Id == QString::number(gi.IdUserLumraMailer))
+    const TKGlobInfo* gi = FUzivatel.GetGlobInfo();
+    if (ucastnik.Id.isEmpty() || ucastnik.Nazev.isEmpty()
+        || (gi && (ucastnik.Id == gi->IdUserSystem || ucastnik.Id == QString::number(gi->IdUserLumraMailer))))
         return;
     for (int i = 0; i < FList->topLevelItemCount(); ++i)
         if (DejIdUcastnika(i) == ucastnik.Id) {
@@ -281,8 +280,9 @@ void TFrameEventUcastnici::PridejUcastnikaId(const QString& id, int stav, bool p
 
 void TFrameEventUcastnici::PridejCleny(const QString& kodTridy, const QString& idSkupiny)
 {
-    const TKDotaz dotaz = DotazClenu(kodTridy, idSkupiny, TDbZakl::Current().GlobInfo().IdUserSystem,
-                                     FVcetneExternich->isChecked());
+    const TKGlobInfo* gi = FUzivatel.GetGlobInfo();
+    const TKDotaz dotaz =
+        DotazClenu(kodTridy, idSkupiny, gi ? gi->IdUserSystem : QString(), FVcetneExternich->isChecked());
     for (const TUcastnik& clen : NactiCleny(FSession, dotaz))
         PridejUcastnika(clen, false);
 }
@@ -399,11 +399,10 @@ void TFrameEventUcastnici::NastavFiltrKontaktu()
 
 void TFrameEventUcastnici::BtnAddClick()
 {
-    TDbZakl& db = TDbZakl::Current();
     try {
         if (FComboKontakt->isVisibleTo(this)) {
             const QString id = FComboKontakt->IDObjektu();
-            if (!db.UserLumra().HlasHlaseni(!id.isEmpty(), QStringLiteral("Není nic zvoleno, nelze přidávat"), QString(),
+            if (!FUzivatel.HlasHlaseni(!id.isEmpty(), QStringLiteral("Není nic zvoleno, nelze přidávat"), QString(),
                                             QString(), kve_0, 0))
                 return;
             const QString kod = FComboKontakt->KodTridy();
@@ -412,7 +411,7 @@ void TFrameEventUcastnici::BtnAddClick()
             else if (kod == TridaSeznamu || kod == TridaSkupiny)
                 PridejCleny(kod, id);
             else
-                db.UserLumra().HlasHlaseni(false, QStringLiteral("Neznámý druh objektu v ComboKontakt : \"%1\"").arg(kod),
+                FUzivatel.HlasHlaseni(false, QStringLiteral("Neznámý druh objektu v ComboKontakt : \"%1\"").arg(kod),
                                            QString(), QString(), kve_0, 0);
         } else if (FEdObjKontakt->JeUrcen()) {
             PridejUcastnikaId(FEdObjKontakt->IdObjektu(), suNeviKontakt, true);

@@ -17,6 +17,7 @@ class TKDatObjekt;
 class TKEditObjekt;
 class TKSQLConnection;
 class TKTreeVsechnyTridy;
+class TKUserLumra;
 
 // The participants of a calendar event: who takes part and how each has
 // answered. Users, groups (whole or member by member), the members of a
@@ -27,7 +28,7 @@ class TKTreeVsechnyTridy;
 class TFrameEventUcastnici : public QFrame {
     Q_OBJECT
 public:
-    TFrameEventUcastnici(QWidget* parent, TKSQLConnection& session);
+    TFrameEventUcastnici(QWidget* parent, TKSQLConnection& session, TKUserLumra& uzivatel);
     ~TFrameEventUcastnici() override;
 
     // The event shown (copied); none or one without an id empties the list.
@@ -101,6 +102,7 @@ private:
     bool Edituje() const { return FRezim == 2 || FRezim == 3; }
 
     TKSQLConnection& FSession;
+    TKUserLumra& FUzivatel;
     std::unique_ptr<TKDatObjekt> FUdalost;
     QString FIdVlastnika;
     quint8 FRezim = 1;

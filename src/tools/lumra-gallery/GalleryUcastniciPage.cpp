@@ -25,7 +25,7 @@ QWidget* VytvorUcastniky(TGalerie& g)
     }
     TKDatObjekt udalost;
     udalost.Stabilizuj(id, QString(), true);
-    auto* ramec = new TFrameEventUcastnici(stranka, g.Session());
+    auto* ramec = new TFrameEventUcastnici(stranka, g.Session(), g.Uzivatel());
     ramec->SetUdalost(&udalost);
     sloupec->addWidget(ramec);
     return stranka;

@@ -114,7 +114,7 @@ TEST_F(FmeViewUdalostTest, GroupMembersJoinWithoutTheSystemUserAndEachIsToldWith
     TDbZakl::Current().GlobInfo().IdUserSystem = system;
     const QString udalost = Udalost(QStringLiteral("Plánování jara"), spravce);
 
-    TFrameEventUcastnici ramec(nullptr, Session());
+    TFrameEventUcastnici ramec(nullptr, Session(), TDbZakl::Current().UserLumra());
     const TKDatObjekt objekt = Objekt(udalost);
     ramec.SetUdalost(&objekt);
     ramec.NastavRezimEditace();
@@ -171,7 +171,7 @@ TEST_F(FmeViewUdalostTest, RemovalsAreAskedWrittenOnSavingAndAFailedOneIsToldAsA
     const QString b = NovyUzivatel(QStringLiteral("Horák Tomáš"));
     const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Sál Slavia s.r.o."));
     const QString udalost = Udalost(QStringLiteral("Valná hromada"), spravce);
-    TFrameEventUcastnici ramec(nullptr, Session());
+    TFrameEventUcastnici ramec(nullptr, Session(), TDbZakl::Current().UserLumra());
     const TKDatObjekt objekt = Objekt(udalost);
     ramec.SetUdalost(&objekt);
     ramec.NastavRezimEditace();
