@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/controls/KEditObjekt.h"
@@ -262,7 +263,8 @@ void TFrameEventUcastnici::PridejUcastnika(const TUcastnik& ucastnik, bool pipno
     auto* radek = new QTreeWidgetItem(FList);
     radek->setText(SloupecUcastnik, ucastnik.Nazev);
     radek->setText(SloupecStav, TextStavu(ucastnik.Stav));
-    radek->setData(SloupecIkona, Qt::DecorationRole, ucastnik.Typ);
+    if (const TKTBImageList* ikony = ImageListGlobal(); ikony && ucastnik.Typ > 0)
+        radek->setIcon(SloupecIkona, ikony->Icon(ucastnik.Typ));
     radek->setData(0, RoleId, ucastnik.Id);
     radek->setData(0, RoleStav, ucastnik.Stav);
     radek->setData(0, RoleIdVazby, ucastnik.IdVazby);
