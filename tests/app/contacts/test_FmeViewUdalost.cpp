@@ -1,5 +1,6 @@
 // The participants of a calendar event over the demonstration branch: the
-// members of a group joined without the system user, each new participant
+// members of a group joined without the system user (the external ones only
+// when asked for), each new participant
 // told with the replies asked for, removals asked and written only on
 // saving (a failed one told as a removal), a new event saved through its
 // viewer, and the late decline that marks the relation and tells the
@@ -109,7 +110,9 @@ TEST_F(FmeViewUdalostTest, GroupMembersJoinWithoutTheSystemUserAndEachIsToldWith
     const QString b = NovyUzivatel(QStringLiteral("Bártová Eva"));
     const QString system = NovyUzivatel(QStringLiteral("Systém Lumravia"));
     const QString skupina = NovyObjekt(QStringLiteral("OBSUGR"), QStringLiteral("Porada týmu"));
-    for (const QString& clen : {a, b, system})
+    const QString externi = NovyUzivatel(QStringLiteral("Zedník Pavel"));
+    Pg(QStringLiteral("UPDATE TUZIVA SET INTERNI_UZIVA = false WHERE ID_UZIVA = %1").arg(externi));
+    for (const QString& clen : {a, b, system, externi})
         Vazba(140, clen, skupina);
     TDbZakl::Current().GlobInfo().IdUserSystem = system;
     const QString udalost = Udalost(QStringLiteral("Plánování jara"), spravce);
@@ -127,6 +130,12 @@ TEST_F(FmeViewUdalostTest, GroupMembersJoinWithoutTheSystemUserAndEachIsToldWith
     EXPECT_EQ(ramec.PocetUcastniku(), 3) << Ucastnici(ramec).join(u'\n').toStdString()
                                          << "\nthe two members, never the system user, each once";
     EXPECT_EQ(Radek(ramec, system), -1);
+    EXPECT_EQ(Radek(ramec, externi), -1) << "only the internal users unless the external are asked for";
+    ramec.ChBoxVcetneExternich()->setChecked(true);
+    Pridej(ramec, "OBSUGR", skupina);
+    EXPECT_EQ(ramec.PocetUcastniku(), 4) << Ucastnici(ramec).join(u'\n').toStdString();
+    ramec.VyradUcastnika(Radek(ramec, externi));
+    ramec.ChBoxVcetneExternich()->setChecked(false);
 
     // Each round adds one more and saves with the reply boxes as given:
     // the notice asks back exactly what was ticked.
