@@ -40,3 +40,13 @@ SELECT Model_Entita('TOBJEX', 'Dny deníku');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TOBJEX', 'ID_USER_OBJEX', 'Uživatel'),
     ('TOBJEX', 'DATE_OBJEX', 'Den')) AS x(tabulka, sloupec, nazev);
+
+-- Events and tasks have rows of their own below the process part.
+UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka FROM (VALUES ('OBPCCE', 'TCEVEN'), ('OBPCTS', 'TTASKS')) AS t(kod, tabulka)
+    WHERE KOD_TRIDY_SMTRI = t.kod;
+SELECT Model_Entita(t, n) FROM (VALUES ('TCEVEN', 'Události'), ('TTASKS', 'Úkoly')) AS x(t, n);
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TCEVEN', 'ID_CEVEN', 'Událost'),
+    ('TTASKS', 'ID_TASKS', 'Úkol'), ('TTASKS', 'ID_ACTOR_TASKS', 'Aktér'),
+    ('TTASKS', 'ID_SMLBZ_TASKS', 'Obj.od.zák.')
+) AS x(t, c, l);

@@ -553,6 +553,13 @@ void TFrameVazbaUkol::Uloz()
     NastavEditaci();
 }
 
+void TFrameVazbaUkol::UlozVazbu(const QString& idObjektu)
+{
+    if (FRezim == 3 && FAktVazba->IdB().isEmpty())
+        FAktVazba->SetIdB(idObjektu);
+    Uloz();
+}
+
 void TFrameVazbaUkol::Edituj()
 {
     if (FRezim != 1)

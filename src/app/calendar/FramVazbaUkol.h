@@ -50,6 +50,7 @@ public:
     void Edituj() override;
     void Zrus() override;
     void Uloz() override;
+    void UlozVazbu(const QString& idObjektu) override;
     void NactiVazbu() override;
     // The link's printed report is not built yet: the user is told so.
     void Tiskni() override;

@@ -7,6 +7,7 @@
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
+#include "app/contacts/FmeViewUdalost.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
@@ -31,6 +32,7 @@ void RegistrujKontakty()
     TFmViewAnketa::Registruj();
     TFmViewHovor::Registruj();
     TFmViewDotaznik::Registruj();
+    TFmViewUdalost::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

@@ -4,6 +4,7 @@
 #include "GalleryAdresatiPage.h"
 #include "GalleryBarsPage.h"
 #include "GalleryBoxVlastnostiPage.h"
+#include "GalleryUcastniciPage.h"
 #include "GalleryBoxyProhlizecePage.h"
 #include "GalleryCombosPage.h"
 #include "GalleryEditsPage.h"
@@ -280,6 +281,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaNastrojuProhlizecu());
     stranky.push_back(StrankaBoxuProhlizece());
     stranky.push_back(StrankaBoxuVlastnosti());
+    stranky.push_back(StrankaUcastnikuUdalosti());
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());

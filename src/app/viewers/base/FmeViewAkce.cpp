@@ -288,6 +288,7 @@ void TFmView::VytvorMenu()
         FAkce.AlignViewDeskTop->setChecked(!naMonitor);
     });
     QMenu* objekt = FMainMenu->addMenu(QStringLiteral("O&bjekt"));
+    objekt->setObjectName(QStringLiteral("MenuObjekt"));
     objekt->addAction(a.KActQueViewSouvisi);
     objekt->addMenu(FSubMnCinnosti);
     VytvorCinnostiObjektu(objekt);

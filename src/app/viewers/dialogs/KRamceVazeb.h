@@ -56,6 +56,9 @@ public:
     virtual void Zrus() = 0;
     // Saves the link; a failure is told by the frame and leaves it in its mode.
     virtual void Uloz() = 0;
+    // Saves the link of the object just posted: a new link takes the object
+    // as its side B.
+    virtual void UlozVazbu(const QString& idObjektu) = 0;
     // Reads the shown link again (after a save, in view mode).
     virtual void NactiVazbu() = 0;
     virtual void Tiskni() = 0;

@@ -57,6 +57,7 @@ public:
         if (UlozeniProjde && IdZobrazene.isEmpty())
             IdZobrazene = QStringLiteral("1");
     }
+    void UlozVazbu(const QString&) override { Uloz(); }
     void NactiVazbu() override { Volani << QStringLiteral("NactiVazbu"); }
     void Tiskni() override { Volani << QStringLiteral("Tiskni"); }
     bool Smaz() override
