@@ -1,6 +1,7 @@
 #include "app/orders/RegistrujObjednavky.h"
 
 #include "app/orders/CinnostiObjednavek.h"
+#include "app/orders/CinnostiPlatPrikazu.h"
 #include "app/orders/FmeFolderViewProduVyrob.h"
 #include "app/orders/FmeViewObjDodav.h"
 #include "app/orders/FmeViewObjVyrob.h"
@@ -21,6 +22,7 @@ void RegistrujObjednavky()
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
     RegistrujCinnostiObjednavek();
+    RegistrujCinnostiPlatPrikazu();
     TFmViewObjZakaz::Registruj();
     TFmViewObjDodav::Registruj();
     TFmViewObjVyrob::Registruj();
