@@ -170,7 +170,7 @@ BEGIN
     FOR skupina IN SELECT Splatnost AS den, sum(Castka) AS suma FROM Platby_Plapr(IdPlapr) GROUP BY 1 ORDER BY 1 LOOP
         obsah := obsah || '2 ' || Abo_Cislo_Uctu(ucet.cislo) || ' ' || lpad((skupina.suma * 100)::bigint::text, 14, '0')
             || ' ' || to_char(skupina.den, 'DDMMYY') || konec;
-        FOR p IN SELECT * FROM Platby_Plapr(IdPlapr) WHERE Splatnost = skupina.den LOOP
+        FOR p IN SELECT * FROM Platby_Plapr(IdPlapr) WHERE Splatnost = skupina.den ORDER BY Swift, Cislo, Mena, Vars LOOP
             IF p.Mena <> 'CZK' THEN
                 PERFORM Odmitni(format('Příkaz ABO platí jen v korunách, platba na účet %s je v měně %s.', p.Cislo, p.Mena));
             END IF;
@@ -257,7 +257,7 @@ BEGIN
             || '   <DbtrAcct><Id><IBAN>' || Iban_Uctu(ucet.swift, ucet.cislo) || '</IBAN></Id></DbtrAcct>' || nl
             || '   <DbtrAgt><FinInstnId><BIC>' || Xml_Text(ucet.swift) || '</BIC></FinInstnId></DbtrAgt>' || nl
             || '   <ChrgBr>SLEV</ChrgBr>' || nl;
-        FOR p IN SELECT * FROM Platby_Plapr(IdPlapr) WHERE Splatnost = skupina.den LOOP
+        FOR p IN SELECT * FROM Platby_Plapr(IdPlapr) WHERE Splatnost = skupina.den ORDER BY Swift, Cislo, Mena, Vars LOOP
             obsah := obsah || '   <CdtTrfTxInf>' || nl
                 || '    <PmtId><EndToEndId>' || coalesce(nullif(Xml_Text(p.Vars), ''), 'NOTPROVIDED') || '</EndToEndId></PmtId>' || nl
                 || '    <Amt><InstdAmt Ccy="' || Xml_Text(p.Mena) || '">' || to_char(p.Castka, 'FM999999999999990.00')

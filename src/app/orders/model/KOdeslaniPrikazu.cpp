@@ -149,7 +149,14 @@ QString FiltrDialogu(const QString& filtr)
     for (int i = 0; i + 1 < casti.size(); i += 2) {
         QString vzory = casti.at(i + 1).trimmed();
         vzory.replace(QLatin1Char(';'), QLatin1Char(' '));
-        polozky << casti.at(i).trimmed() + QStringLiteral(" (") + vzory.trimmed() + QLatin1Char(')');
+        vzory = vzory.simplified();
+        const QString popis = casti.at(i).trimmed();
+        if (vzory.isEmpty())
+            continue;
+        // A description that shows its patterns already is the entry.
+        polozky << (popis.endsWith(QStringLiteral("(") + vzory + QLatin1Char(')'))
+                        ? popis
+                        : popis + QStringLiteral(" (") + vzory + QLatin1Char(')'));
     }
     return polozky.join(QStringLiteral(";;"));
 }
