@@ -6,10 +6,12 @@
 #include "app/orders/FmeViewObjDodav.h"
 #include "app/orders/FmeViewObjVyrob.h"
 #include "app/orders/FmeViewObjZakaz.h"
+#include "app/orders/FmeViewPlatPrikaz.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
 #include "app/orders/FramRP_OBDMSMPL.h"
 #include "app/viewers/summary/FramRP.h"
+#include "nonvisual/queries/TKWQueryPlatPrikaz.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
 
 void RegistrujObjednavky()
@@ -18,6 +20,7 @@ void RegistrujObjednavky()
     // taken where a viewer names it.
     RegisterClassQueTridy(&TKWQuerySmlouva::Trida_);
     RegisterClassQueTridy(&TKWQueryTridaDodavka::Trida_);
+    RegisterClassQueTridy(&TKWQueryPlatPrikaz::Trida_);
     RegistrujFrameRP<TFrameRP_OBDMSM>();
     RegistrujFrameRP<TFrameRP_OBDMSMBD>();
     RegistrujFrameRP<TFrameRP_OBDMSMPL>();
@@ -26,6 +29,7 @@ void RegistrujObjednavky()
     TFmViewObjZakaz::Registruj();
     TFmViewObjDodav::Registruj();
     TFmViewObjVyrob::Registruj();
+    TFmViewPlatPrikaz::Registruj();
     TFmFolderViewProdukty::Registruj();
     TFmFolderViewProduVyrob::Registruj();
 }

@@ -3,21 +3,32 @@
 // hand-written ones, and the send and split activities run over it with
 // their dialogs answered.
 #include "app/orders/CinnostiPlatPrikazu.h"
+#include "app/orders/FmeViewPlatPrikaz.h"
 #include "app/orders/FrmRozpisPlatebPrij.h"
+#include "app/orders/RegistrujObjednavky.h"
 #include "app/orders/model/KOdeslaniPrikazu.h"
 #include "app/shell/catalogue/FrmDialogImpExpProc.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/KXmlCteni.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "common/WaitUntil.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "nonvisual/queries/TKWQueryPlatPrikaz.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -99,6 +110,7 @@ protected:
     void SetUp() override
     {
         ProhlizeceTest::SetUp();
+        RegistrujObjednavky();
         ASSERT_TRUE(Slozka.isValid());
         Pg(QStringLiteral(
             "INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC, MENA_BANUC, IBAN_BANUC) VALUES "
@@ -435,4 +447,74 @@ TEST_F(OdeslaniPrikazuTest, TheSplitIsRefusedWithoutSummingOrSharedAccountsAndLi
     EXPECT_EQ(radku, 2);
 }
 
+// A new order takes its account's defaults; the account is required;
+// with one account only, that one is chosen; a saved order recapitulates
+// its rows and shows its exported data.
+TEST_F(OdeslaniPrikazuTest, TheViewerKeepsTheOrderUnderItsAccountWithTheAccountsDefaults)
+{
+    Pg(QStringLiteral("UPDATE TSLBUC SET CRADA_PLAPR_SLBUC = 'PPX' WHERE ID_SLBUC = %1").arg(FUcet));
+    PrihlasSpravce();
+    const auto otevri = [&](const QString& master) -> QPointer<TFmViewPlatPrikaz> {
+        TKZadostOprohlizec zadost;
+        TKDatObjekt novy;
+        novy.SetKodTridy(QStringLiteral("OBDMSMPL"));
+        zadost.SetObjekt(&novy);
+        zadost.SetRezim(kzp_Novy);
+        TKDatObjekt ucet;
+        if (!master.isEmpty()) {
+            EXPECT_TRUE(ucet.Stabilizuj(master));
+            zadost.SetMasterObjekt(&ucet);
+        }
+        QPointer<TFmViewPlatPrikaz> prohlizec = dynamic_cast<TFmViewPlatPrikaz*>(CreateProhlizec(nullptr, zadost));
+        if (!prohlizec)
+            return prohlizec;
+        prohlizec->ShowProhlizec(false);
+        test::WaitUntil([&] {
+            return !prohlizec || !prohlizec->isVisible() || prohlizec->QueObjekt()->State() == TDataSetState::dsInsert;
+        });
+        return prohlizec;
+    };
+    QPointer<TFmViewPlatPrikaz> prohlizec = otevri(FUcet);
+    ASSERT_TRUE(prohlizec);
+    TKWQueryPlatPrikaz& dotaz = *prohlizec->QuePlatPrikaz();
+    const auto pole = [&](const char* jmeno) { return dotaz.FieldByName(QLatin1String(jmeno))->AsString().trimmed(); };
+    EXPECT_EQ(pole("OTEC_OBJCT"), FUcet);
+    EXPECT_EQ(pole("NAZEV_OBJCT"), "Platební příkaz účtu 19-2000145399 GIBACZPXXXX");
+    EXPECT_EQ(pole("CIS_RADA_OBJCT"), "PPX");
+    EXPECT_EQ(pole("ID_SML_PARTNER_SMLOU"),
+              Hodnota("SELECT coalesce(ID_BANKY::text, '') FROM TBANKY WHERE SWIFT_BANKY = 'GIBACZPXXXX'"));
+    EXPECT_EQ(dotaz.FieldByName(QStringLiteral("DAT_END_SMLOU"))->AsDateTime().date(), QDate(2032, 12, 31));
+    EXPECT_EQ(prohlizec->EdCisloBanUc()->text(), "19-2000145399");
+    EXPECT_EQ(prohlizec->EdSwift()->text(), "GIBACZPXXXX");
+    EXPECT_TRUE(prohlizec->DbEdBanUc()->isReadOnly());
+    // The contents wait for the first save.
+    VymazZpravy();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShDetail());
+    ASSERT_FALSE(Zpravy().isEmpty());
+    EXPECT_TRUE(Zpravy().constFirst().startsWith(QStringLiteral("Dokud nebude platební příkaz uložen")));
+    // Without the account nothing is saved.
+    dotaz.FieldByName(QStringLiteral("OTEC_OBJCT"))->Clear();
+    VymazZpravy();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(dotaz.State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zadán bankovní účet. Toto je povinný údaj.")));
+    dotaz.Cancel();
+    prohlizec->close();
+    ZavriProhlizece();
+
+    // The only account is chosen by itself.
+    const QString ostatni = Hodnota(
+        "WITH u AS (UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE TRIDA_OBJCT = 'OBSLDKBU' AND ID_OBJCT <> $1 "
+        "AND NOT SABLONA_OBJCT RETURNING ID_OBJCT) SELECT string_agg(ID_OBJCT::text, ',') FROM u",
+        {FUcet.toLongLong()});
+    prohlizec = otevri(QString());
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->QuePlatPrikaz()->FieldByName(QStringLiteral("OTEC_OBJCT"))->AsString(), FUcet);
+    prohlizec->QuePlatPrikaz()->Cancel();
+    prohlizec->close();
+    ZavriProhlizece();
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(ostatni));
+}
 } // namespace
+

@@ -4,12 +4,14 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
 
 namespace {
 
@@ -193,6 +195,38 @@ void ZapisSoubor(const QString& soubor, const QByteArray& obsah)
     if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
         throw ExceptLumravia(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor),
                                                                             f.errorString()));
+}
+
+const QString SqlRekapitulace = QStringLiteral(
+    "SELECT count(*) AS POCET, coalesce(sum(CASE WHEN STRANA_PLAKA = 'M' THEN CASTKA_OPER_PLAKA ELSE 0 END), 0) AS "
+    "PRIJMY, coalesce(sum(CASE WHEN STRANA_PLAKA = 'D' THEN CASTKA_OPER_PLAKA ELSE 0 END), 0) AS VYDAJE "
+    "FROM TPLAKA WHERE ID_PLAPR_PLAKA = :<Id");
+
+TCisloUctu CisloUctu(TKSQLConnection& session, const QString& idUctu)
+{
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT CISLO_BANUC_SLBUC, SWIFT_BANUC_SLBUC FROM TSLBUC WHERE ID_SLBUC = :<Id"),
+                  {IdPrikazu(idUctu)});
+    TSQLQuovaDataSet& data = cteni.Data();
+    return data.Eof() ? TCisloUctu{} : TCisloUctu{Text(data, "CISLO_BANUC_SLBUC"), Text(data, "SWIFT_BANUC_SLBUC")};
+}
+
+TRekapitulacePrikazu RekapitulacePrikazu(TKSQLConnection& session, const QString& idPrikazu)
+{
+    TKCteni cteni(&session, SqlRekapitulace, {IdPrikazu(idPrikazu)});
+    TSQLQuovaDataSet& data = cteni.Data();
+    const auto castka = [&](const char* pole, bool kladne) {
+        const double hodnota = data.FieldByName(QLatin1String(pole))->AsFloat();
+        return FormatFloat(QStringLiteral("#,##0.00"), kladne ? std::abs(hodnota) : hodnota);
+    };
+    return {data.FieldByName(QStringLiteral("POCET"))->AsInteger(), castka("PRIJMY", false), castka("VYDAJE", true)};
+}
+
+QString JedinyBankovniUcet(TKSQLConnection& session)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT CASE WHEN count(*) = 1 THEN min(ID_OBJCT) END "
+                                            "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU' AND NOT SABLONA_OBJCT "
+                                            "AND NOT DELETED_OBJCT)"));
 }
 
 std::vector<TUcetPrijemce> UctyPrijemcu(TKSQLConnection& session, const QString& idPrikazu)

@@ -67,6 +67,24 @@ QByteArray ObsahExportu(TKSQLConnection& session, const QString& idPrikazu);
 // the file.
 void ZapisSoubor(const QString& soubor, const QByteArray& obsah);
 
+// What the order's viewer shows of its account and rows.
+struct TCisloUctu {
+    QString Cislo;
+    QString Swift;
+};
+TCisloUctu CisloUctu(TKSQLConnection& session, const QString& idUctu);
+struct TRekapitulacePrikazu {
+    int Pocet = 0;
+    QString Prijmy;
+    // Outgoing payments as a positive amount.
+    QString Vydaje;
+};
+TRekapitulacePrikazu RekapitulacePrikazu(TKSQLConnection& session, const QString& idPrikazu);
+extern const QString SqlRekapitulace;
+// The only own bank account that is neither a template nor deleted;
+// empty when there is none or more.
+QString JedinyBankovniUcet(TKSQLConnection& session);
+
 // The split of a summed order: the recipients' accounts with more than
 // one payment, and one account's payments.
 struct TUcetPrijemce {
