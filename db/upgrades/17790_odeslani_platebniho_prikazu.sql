@@ -332,6 +332,31 @@ BEGIN
     FileName := zacatek.FileName;
 END $$;
 
+-- The printed order (its default report "X_PLAT_PRIK") and the split of
+-- one recipient's account ("X_PLAT_PRIK_ROZPIS", the account in
+-- PrnString255): the order PrnID with its account and the payments, by
+-- due date.
+CREATE OR REPLACE VIEW DK_PLAT_PRIK WITH (security_invoker = true) AS
+SELECT o.CISLO_OBJCT, o.NAZEV_OBJCT, s.CISLO_BANUC_SLBUC || '/' || coalesce(bs.SMER_KOD_BANKY, s.SWIFT_BANUC_SLBUC, '')
+           AS Z_UCTU,
+       CASE pr.UHR_IN_PLAPR WHEN 'I' THEN 'Příkaz k inkasu' ELSE 'Příkaz k úhradě' END AS DRUH,
+       r.ID_PLAKA, r.DAT_SPLAT_PLAKA AS SPLATNOST, coalesce(Dej_Nazev_Objct(d.ID_ACTOR_DOKLA), '') AS PRIJEMCE,
+       coalesce(r.CISLO_BANUC_PLAKA, '') || '/' || coalesce(b.SMER_KOD_BANKY, r.SWIFT_BANUC_PLAKA, '') AS UCET,
+       r.CISLO_BANUC_PLAKA, coalesce(r.VARS_PLAKA, '') AS VS, coalesce(r.SPES_PLAKA, '') AS SS,
+       CAST(abs(r.CASTKA_OPER_PLAKA) AS numeric(18, 2)) AS CASTKA, r.STRANA_PLAKA
+FROM TOBJCT o JOIN TPLAPR pr ON pr.ID_PLAPR = o.ID_OBJCT
+JOIN TPLAKA r ON r.ID_PLAPR_PLAKA = o.ID_OBJCT
+LEFT JOIN TSLBUC s ON s.ID_SLBUC = o.OTEC_OBJCT
+LEFT JOIN TBANKY bs ON bs.SWIFT_BANKY = s.SWIFT_BANUC_SLBUC
+LEFT JOIN TBANKY b ON b.SWIFT_BANKY = r.SWIFT_BANUC_PLAKA
+LEFT JOIN TDOKLA d ON d.ID_DOKLA = r.ID_PARDO_PLAKA
+WHERE o.ID_OBJCT = CAST(_lumra_sys.session_variable('prnid') AS bigint)
+ORDER BY r.DAT_SPLAT_PLAKA, r.ID_PLAKA;
+
+CREATE OR REPLACE VIEW DK_PLAT_PRIK_ROZPIS WITH (security_invoker = true) AS
+SELECT * FROM DK_PLAT_PRIK WHERE CISLO_BANUC_PLAKA = _lumra_sys.session_variable('prnstring255')
+ORDER BY SPLATNOST, ID_PLAKA;
+
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TPLAPR', 'FNM_PORCIS_DEN_PLAPR', 'Pořadí souboru dne'), ('TPLAPR', 'FNM_DEN_PLAPR', 'Den souboru'),
@@ -344,3 +369,141 @@ SELECT x.* FROM (VALUES
     ('OBDMSMPL', 'ODESLAN_PLAPR', 'Odeslání platebního příkazu', false, 1),
     ('OBDMSMPL', 'ROZ_PLAT_PRIJ', 'Rozpis plateb podle příjemce', false, 2)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+
+-- The printed payment order (the class's default report) and the split of
+-- one recipient's account, over the views DK_PLAT_PRIK and
+-- DK_PLAT_PRIK_ROZPIS of db/lumravia/488.
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'PK_PLAT_PRIK', a.uuid, $v$`PK_PLAT_PRIK` CURSORVIEW 0 0 677 1000
+FONT 9 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 677 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ CTEXT 2,0,44 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ DRUH _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Příkaz" 3,0,72 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 4,120,72 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ NAZEV_OBJCT _
+  FONT 9 238 34 "Arial" BOLD
+ LTEXT "Číslo" 5,0,90 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 6,120,90 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ CISLO_OBJCT _
+ LTEXT "Z účtu" 7,0,108 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 8,120,108 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ Z_UCTU _
+ LTEXT "Splatnost" 11,0,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Příjemce" 12,80,0 200 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Účet" 13,280,0 170 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "VS" 14,450,0 110 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Částka" 15,560,0 117 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 16,0,0 80 15 65536 0
+  VALUE _ SPLATNOST _
+ LTEXT 17,80,0 200 15 65536 0
+  VALUE _ PRIJEMCE _
+ LTEXT 18,280,0 170 15 65536 0
+  VALUE _ UCET _
+ LTEXT 19,450,0 110 15 65536 0
+  VALUE _ VS _
+ RTEXT 20,560,0 117 15 65538 0
+  PRECISION 102
+  VALUE _ CASTKA _
+ SUBVIEW 21,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('PK_PLAT_PRIK'));
+
+INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+SELECT 3, 'PK_PLAT_PRIK_ROZPIS', a.uuid, $v$`PK_PLAT_PRIK_ROZPIS` CURSORVIEW 0 0 677 1000
+FONT 9 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 677 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ CTEXT 2,0,44 677 24 513 0
+  PANE REPORTHEADER
+  VALUE _ "Rozpis plateb pro příjemce" _
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Příkaz" 3,0,72 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 4,120,72 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ NAZEV_OBJCT _
+  FONT 9 238 34 "Arial" BOLD
+ LTEXT "Číslo" 5,0,90 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 6,120,90 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ CISLO_OBJCT _
+ LTEXT "Z účtu" 7,0,108 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 8,120,108 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ Z_UCTU _
+ LTEXT "Účet příjemce" 9,0,126 120 16 0 0
+  PANE REPORTHEADER
+ LTEXT 10,120,126 557 16 65536 0
+  PANE REPORTHEADER
+  VALUE _ _lumra_sys.session_variable('prnstring255') _
+  FONT 9 238 34 "Arial" BOLD
+ LTEXT "Splatnost" 11,0,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Příjemce" 12,80,0 200 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Účet" 13,280,0 170 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "VS" 14,450,0 110 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Částka" 15,560,0 117 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 16,0,0 80 15 65536 0
+  VALUE _ SPLATNOST _
+ LTEXT 17,80,0 200 15 65536 0
+  VALUE _ PRIJEMCE _
+ LTEXT 18,280,0 170 15 65536 0
+  VALUE _ UCET _
+ LTEXT 19,450,0 110 15 65536 0
+  VALUE _ VS _
+ RTEXT 20,560,0 117 15 65538 0
+  PRECISION 102
+  VALUE _ CASTKA _
+ SUBVIEW 21,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$
+FROM _lumra_sys.applications a WHERE a.schema_name = current_schema() AND NOT EXISTS (
+    SELECT 1 FROM _lumra_sys.objects o WHERE o.category = 3 AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower('PK_PLAT_PRIK_ROZPIS'));
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('X_PLAT_PRIK', 'OBDMSMPL', 'Platební příkaz', 5, 'DK_PLAT_PRIK', 'PK_PLAT_PRIK', 1),
+       ('X_PLAT_PRIK_ROZPIS', 'OBDMSMPL', 'Rozpis plateb pro příjemce', 5, 'DK_PLAT_PRIK_ROZPIS', 'PK_PLAT_PRIK_ROZPIS', 1)
+    ON CONFLICT (ID_DEFPR) DO NOTHING;
+UPDATE TSMTRI SET STD_ID_DEFPR_SMTRI = 'X_PLAT_PRIK' WHERE KOD_TRIDY_SMTRI = 'OBDMSMPL' AND STD_ID_DEFPR_SMTRI IS NULL;

@@ -13,10 +13,12 @@
 #include "nonvisual/framework/KXmlCteni.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "common/PdfText.h"
 #include "common/WaitUntil.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "nonvisual/queries/TKWQueryPlatPrikaz.h"
 #include "platform/data/TField.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
@@ -515,6 +517,44 @@ TEST_F(OdeslaniPrikazuTest, TheViewerKeepsTheOrderUnderItsAccountWithTheAccounts
     prohlizec->close();
     ZavriProhlizece();
     Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(ostatni));
+}
+// The order's default report and the split of one account go through the
+// report engine; the PDF's text carries the payments of each.
+TEST_F(OdeslaniPrikazuTest, TheOrderAndOneAccountsSplitPrintToPdf)
+{
+    PrihlasSpravce();
+    struct Pripad {
+        QString Sestava;
+        QString Ucet;
+        QStringList Obsahuje;
+        QStringList Neobsahuje;
+    };
+    const Pripad pripady[] = {
+        {QStringLiteral("X_PLAT_PRIK"), QString(),
+         {"Příkaz k úhradě", "19-2000145399/0800", "Říha & syn", "2000145402/0800", "1 500,50", "Šťastný",
+          "123-7654321/0100", "9 999,99"},
+         {}},
+        {SestavaRozpisu, QStringLiteral("2000145402"),
+         {"Rozpis plateb pro příjemce", "2000145402", "2026001", "2026002", "250,00"},
+         {"Šťastný", "9 999,99"}},
+    };
+    for (const Pripad& p : pripady) {
+        TKWQueryTisk tisk;
+        tisk.SetConnection(&Session());
+        tisk.NactiPopisTiskSest(p.Sestava, QString(), QString());
+        tisk.SetPrnID(FPrikaz);
+        if (!p.Ucet.isEmpty())
+            tisk.SetPrn(QStringLiteral("PrnString255"), p.Ucet);
+        tisk.SetExportPDF(true);
+        tisk.PdfSoubor = Slozka.filePath(p.Sestava + QStringLiteral(".pdf"));
+        ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), nullptr, false), 1) << Zpravy().join(u'\n').toStdString();
+        const QString text = test::PdfText(tisk.PdfSoubor).simplified().replace(QChar(0xa0), u' ');
+        for (const QString& cast : p.Obsahuje)
+            EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
+        for (const QString& cast : p.Neobsahuje)
+            EXPECT_FALSE(text.contains(cast)) << cast.toStdString();
+    }
+    EXPECT_EQ(Hodnota("SELECT STD_ID_DEFPR_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBDMSMPL'"), "X_PLAT_PRIK");
 }
 } // namespace
 
