@@ -140,6 +140,14 @@ BEGIN
     RETURN lpad(predcisli, 6, '0') || '-' || lpad(zaklad, 10, '0');
 END $$;
 
+-- The four-digit code of a Czech bank by its SWIFT code; an account kept
+-- with the code in place of the SWIFT code gives the code itself.
+CREATE OR REPLACE FUNCTION Kod_Banky_Abo(Swift text) RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT coalesce((SELECT SMER_KOD_BANKY FROM TBANKY WHERE SWIFT_BANKY = Swift),
+                    CASE WHEN btrim(Swift) ~ '^[0-9]{4}$' THEN btrim(Swift) END)
+$$;
+
 -- The Czech banks' domestic order file (ABO): the header of the client,
 -- the accounting file (1501 payments, 1502 collections), a group per due
 -- date with its sum, the items (amounts in hellers, variable, constant and
@@ -157,8 +165,8 @@ DECLARE
     konec constant text := E'\r\n';
 BEGIN
     zacatek := Zacni_Export_Plapr(IdPlapr, UsrPart, 'Export_BP_ABO');
-    SELECT s.CISLO_BANUC_SLBUC AS cislo, b.SMER_KOD_BANKY AS banka, o.NAZEV_OBJCT AS nazev INTO ucet
-    FROM TSLBUC s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SLBUC LEFT JOIN TBANKY b ON b.SWIFT_BANKY = s.SWIFT_BANUC_SLBUC
+    SELECT s.CISLO_BANUC_SLBUC AS cislo, Kod_Banky_Abo(s.SWIFT_BANUC_SLBUC) AS banka, o.NAZEV_OBJCT AS nazev INTO ucet
+    FROM TSLBUC s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SLBUC
     WHERE s.ID_SLBUC = zacatek.IdSlbuc;
     IF NOT EXISTS (SELECT 1 FROM Platby_Plapr(IdPlapr)) THEN
         PERFORM Odmitni('Platební příkaz neobsahuje žádnou platbu k odeslání.');
@@ -174,7 +182,7 @@ BEGIN
             IF p.Mena <> 'CZK' THEN
                 PERFORM Odmitni(format('Příkaz ABO platí jen v korunách, platba na účet %s je v měně %s.', p.Cislo, p.Mena));
             END IF;
-            kod_banky := (SELECT SMER_KOD_BANKY FROM TBANKY WHERE SWIFT_BANKY = p.Swift);
+            kod_banky := Kod_Banky_Abo(p.Swift);
             IF coalesce(kod_banky, '') !~ '^[0-9]{4}$' THEN
                 PERFORM Odmitni(format('Banka "%s" účtu %s nemá čtyřmístný kód.', p.Swift, p.Cislo));
             END IF;

@@ -4,6 +4,7 @@
 #include "app/orders/CinnostiPlatPrikazu.h"
 #include "app/orders/model/KOdeslaniPrikazu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -13,6 +14,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
@@ -83,6 +85,19 @@ void TFmViewPlatPrikaz::Registruj()
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewPlatPrikaz(vlastnik); };
     RegistrujProhlizec(KodPrikazuProhlizece, QStringLiteral("TFmViewPlatPrikaz"), QStringLiteral("Prohlížeč platebního příkazu"),
                        trida, false, 0);
+}
+
+void TFmViewPlatPrikaz::Pripojit(TKBaseZadostOprohlizec& zadost)
+{
+    auto* zadostOkna = dynamic_cast<TKZadostOprohlizec*>(&zadost);
+    const TKDatObjekt* ucet = zadost.MasterObjekt();
+    if (zadostOkna && ucet && ucet->KodTridy() == KodUctuPrikazu && JePlatneId(ucet->Id())) {
+        const QString filtr = zadostOkna->FiltrProVolbuSablony();
+        const QString podminka = QStringLiteral("OTEC_OBJCT=") + ucet->Id();
+        if (!filtr.contains(podminka))
+            zadostOkna->SetFiltrProVolbuSablony(filtr.isEmpty() ? podminka : filtr + QStringLiteral(" and ") + podminka);
+    }
+    TFmView::Pripojit(zadost);
 }
 
 void TFmViewPlatPrikaz::VytvorDetail()

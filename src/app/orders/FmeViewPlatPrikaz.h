@@ -24,6 +24,9 @@ public:
 
     static void Registruj();
 
+    // An order made from an account chooses among that account's templates.
+    void Pripojit(TKBaseZadostOprohlizec& zadost) override;
+
     void NactiDataPoZmeneObjektu() override;
     void RefreshBanUctu();
     void RefreshRekapitulace();

@@ -489,6 +489,7 @@ TEST_F(OdeslaniPrikazuTest, TheViewerKeepsTheOrderUnderItsAccountWithTheAccounts
     EXPECT_EQ(prohlizec->EdCisloBanUc()->text(), "19-2000145399");
     EXPECT_EQ(prohlizec->EdSwift()->text(), "GIBACZPXXXX");
     EXPECT_TRUE(prohlizec->DbEdBanUc()->isReadOnly());
+    EXPECT_EQ(dotaz.FiltrProVolbuSablony, QStringLiteral("OTEC_OBJCT=") + FUcet);
     // The contents wait for the first save.
     VymazZpravy();
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
