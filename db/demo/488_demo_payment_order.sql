@@ -26,5 +26,5 @@ BEGIN
                         FORMA_UHR_PLAKA, SWIFT_BANUC_PLAKA, CISLO_BANUC_PLAKA, STRANA_PLAKA, ID_PLAPR_PLAKA) VALUES
         (nakup, date '2026-02-19', '2026003', -1815.00, 'CZK', 'BP', 'KOMBCZPPXXX', '43-1234560217', 'D', prikaz),
         (nakup, date '2026-02-19', '2026004', -605.00, 'CZK', 'BP', 'KOMBCZPPXXX', '43-1234560217', 'D', prikaz),
-        (prodej, date '2026-02-24', '2026001', 2420.00, 'CZK', 'BP', 'KOMBCZPPXXX', '43-1234560217', 'M', prikaz);
+        (prodej, date '2026-02-24', '2026001', 2420.00, 'CZK', 'BP', 'FIOBCZPPXXX', '2400112233', 'M', prikaz);
 END $$;
