@@ -288,18 +288,17 @@ END $$;
 -- PrnString255): the order PrnID with its account and the payments, by
 -- due date.
 CREATE OR REPLACE VIEW DK_PLAT_PRIK WITH (security_invoker = true) AS
-SELECT o.CISLO_OBJCT, o.NAZEV_OBJCT, s.CISLO_BANUC_SLBUC || '/' || coalesce(bs.SMER_KOD_BANKY, s.SWIFT_BANUC_SLBUC, '')
-           AS Z_UCTU,
+SELECT o.CISLO_OBJCT, o.NAZEV_OBJCT,
+       s.CISLO_BANUC_SLBUC || '/' || coalesce(Kod_Banky_Abo(s.SWIFT_BANUC_SLBUC), s.SWIFT_BANUC_SLBUC, '') AS Z_UCTU,
        CASE pr.UHR_IN_PLAPR WHEN 'I' THEN 'Příkaz k inkasu' ELSE 'Příkaz k úhradě' END AS DRUH,
        r.ID_PLAKA, r.DAT_SPLAT_PLAKA AS SPLATNOST, coalesce(Dej_Nazev_Objct(d.ID_ACTOR_DOKLA), '') AS PRIJEMCE,
-       coalesce(r.CISLO_BANUC_PLAKA, '') || '/' || coalesce(b.SMER_KOD_BANKY, r.SWIFT_BANUC_PLAKA, '') AS UCET,
+       coalesce(r.CISLO_BANUC_PLAKA, '') || '/' || coalesce(Kod_Banky_Abo(r.SWIFT_BANUC_PLAKA), r.SWIFT_BANUC_PLAKA, '')
+           AS UCET,
        r.CISLO_BANUC_PLAKA, coalesce(r.VARS_PLAKA, '') AS VS, coalesce(r.SPES_PLAKA, '') AS SS,
        CAST(abs(r.CASTKA_OPER_PLAKA) AS numeric(18, 2)) AS CASTKA, r.STRANA_PLAKA
 FROM TOBJCT o JOIN TPLAPR pr ON pr.ID_PLAPR = o.ID_OBJCT
 JOIN TPLAKA r ON r.ID_PLAPR_PLAKA = o.ID_OBJCT
 LEFT JOIN TSLBUC s ON s.ID_SLBUC = o.OTEC_OBJCT
-LEFT JOIN TBANKY bs ON bs.SWIFT_BANKY = s.SWIFT_BANUC_SLBUC
-LEFT JOIN TBANKY b ON b.SWIFT_BANKY = r.SWIFT_BANUC_PLAKA
 LEFT JOIN TDOKLA d ON d.ID_DOKLA = r.ID_PARDO_PLAKA
 WHERE o.ID_OBJCT = CAST(_lumra_sys.session_variable('prnid') AS bigint)
 ORDER BY r.DAT_SPLAT_PLAKA, r.ID_PLAKA;
