@@ -92,10 +92,7 @@ void TFmViewPlatPrikaz::Pripojit(TKBaseZadostOprohlizec& zadost)
     auto* zadostOkna = dynamic_cast<TKZadostOprohlizec*>(&zadost);
     const TKDatObjekt* ucet = zadost.MasterObjekt();
     if (zadostOkna && ucet && ucet->KodTridy() == KodUctuPrikazu && JePlatneId(ucet->Id())) {
-        const QString filtr = zadostOkna->FiltrProVolbuSablony();
-        const QString podminka = QStringLiteral("OTEC_OBJCT=") + ucet->Id();
-        if (!filtr.contains(podminka))
-            zadostOkna->SetFiltrProVolbuSablony(filtr.isEmpty() ? podminka : filtr + QStringLiteral(" and ") + podminka);
+        zadostOkna->SetFiltrProVolbuSablony(FiltrSablonUctu(zadostOkna->FiltrProVolbuSablony(), ucet->Id()));
     }
     TFmView::Pripojit(zadost);
 }

@@ -83,6 +83,10 @@ TEST(KOdeslaniPrikazu, AFileOutsideTheDefaultFolderIsAnotherFolder)
     EXPECT_EQ(SlozkaSouboru(QStringLiteral("/tmp/banka/PP_01.kpc")), "/tmp/banka/");
     EXPECT_EQ(UcetZKlice(QStringLiteral("42;123-45/0800")), "123-45/0800");
     EXPECT_EQ(PrijemceZKlice(QStringLiteral("42;123-45/0800")), "42");
+    EXPECT_EQ(FiltrSablonUctu(QString(), QStringLiteral("42")), "OTEC_OBJCT=42");
+    EXPECT_EQ(FiltrSablonUctu(QStringLiteral("SABLONA_OBJCT"), QStringLiteral("42")), "SABLONA_OBJCT and OTEC_OBJCT=42");
+    EXPECT_EQ(FiltrSablonUctu(QStringLiteral("OTEC_OBJCT=42"), QStringLiteral("42")), "OTEC_OBJCT=42");
+    EXPECT_THROW(FiltrSablonUctu(QString(), QStringLiteral("1 or 1=1")), std::exception);
 }
 
 // A failed write leaves the file as it was, and says which file.

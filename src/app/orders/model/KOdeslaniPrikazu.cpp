@@ -231,6 +231,15 @@ QString JedinyBankovniUcet(TKSQLConnection& session)
                                             "AND NOT DELETED_OBJCT)"));
 }
 
+QString FiltrSablonUctu(const QString& filtr, const QString& idUctu)
+{
+    // The id enters the condition as a number only.
+    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(IdNaCislo(idUctu));
+    if (filtr.contains(podminka))
+        return filtr;
+    return filtr.isEmpty() ? podminka : filtr + QStringLiteral(" and ") + podminka;
+}
+
 std::vector<TUcetPrijemce> UctyPrijemcu(TKSQLConnection& session, const QString& idPrikazu)
 {
     std::vector<TUcetPrijemce> ucty;

@@ -85,6 +85,10 @@ extern const QString SqlRekapitulace;
 // empty when there is none or more.
 QString JedinyBankovniUcet(TKSQLConnection& session);
 
+// The template-choice filter of a new order made from the account: the
+// caller's filter and the account's templates only.
+QString FiltrSablonUctu(const QString& filtr, const QString& idUctu);
+
 // The split of a summed order: the recipients' accounts with more than
 // one payment, and one account's payments.
 struct TUcetPrijemce {
