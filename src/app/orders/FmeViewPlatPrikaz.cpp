@@ -71,6 +71,10 @@ TFmViewPlatPrikaz::TFmViewPlatPrikaz(QWidget* owner) : TFmView(owner, KodPrikazu
     VytvorZalozky();
     if (Akce().ActObjExport)
         Akce().ActObjExport->setEnabled(true);
+    if (QAction* tisk = Akce().ActPrintStd) {
+        disconnect(tisk, &QAction::triggered, nullptr, nullptr);
+        connect(tisk, &QAction::triggered, this, [this] { ActPrintStdPlaprExecute(); });
+    }
     resize(size().expandedTo(QSize(860, 600)));
 }
 
@@ -326,6 +330,16 @@ void TFmViewPlatPrikaz::RefrEnabEdit()
     // An existing order stays under its account.
     if (FQuery->Active() && FQuery->State() == TDataSetState::dsEdit && GetAktObj() && !JeSablona())
         FBanUc->setReadOnly(true);
+}
+
+void TFmViewPlatPrikaz::ActPrintStdPlaprExecute()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    if (!objekt || objekt->Id().isEmpty())
+        return;
+    TKActCinnostOdeslat odeslat(nullptr);
+    odeslat.SetAktObjekt(objekt);
+    odeslat.ExecuteTisk(*odeslat.AktObjekt());
 }
 
 void TFmViewPlatPrikaz::ActObjExportExecute()

@@ -30,6 +30,9 @@ public:
     void NactiDataPoZmeneObjektu() override;
     void RefreshBanUctu();
     void RefreshRekapitulace();
+    // "Tisk standardní": the order printed by the sending activity, which
+    // then offers to mark it as sent.
+    void ActPrintStdPlaprExecute();
     // The contents tab: the calendar of the saved order.
     void TabShObsahRefreshObsahu();
 

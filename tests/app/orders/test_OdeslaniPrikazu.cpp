@@ -560,6 +560,16 @@ TEST_F(OdeslaniPrikazuTest, TheOrderAndOneAccountsSplitPrintToPdf)
             EXPECT_FALSE(text.contains(cast)) << cast.toStdString();
     }
     EXPECT_EQ(Hodnota("SELECT STD_ID_DEFPR_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBDMSMPL'"), "X_PLAT_PRIK");
+
+    // A print that does not go out (no preview in a test program) leaves
+    // the order not sent and asks nothing.
+    TKActCinnostOdeslat odeslat;
+    Nastav(odeslat);
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes};
+    EXPECT_FALSE(odeslat.ExecuteTisk(*objekt));
+    EXPECT_FALSE(Zpravy().join(u'|').contains(QStringLiteral("Chcete ho označit jako odeslaný?")));
+    EXPECT_FALSE(Odeslan());
 }
 } // namespace
 
