@@ -4,6 +4,7 @@
 #include "app/orders/CinnostiPlatPrikazu.h"
 #include "app/orders/model/KOdeslaniPrikazu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -43,6 +44,7 @@ QLineEdit* JenCteni(QWidget* rodic, const char* jmeno)
     auto* edit = new QLineEdit(rodic);
     edit->setObjectName(QLatin1String(jmeno));
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
 }
 
@@ -145,6 +147,17 @@ void TFmViewPlatPrikaz::VytvorDetail()
     souhrn->setText(QStringLiteral("Platby na stejný účet uvádět souhrně"));
     formular->addRow(QString(), souhrn);
     rozvrh->addWidget(zaklad);
+
+    // The bank comes from the account.
+    auto* banka = new TKBoxAdresa(detail);
+    banka->setObjectName(QStringLiteral("KBoxAdresaBanka"));
+    banka->setTitle(QStringLiteral("Banka"));
+    banka->SetKodTridy(QStringLiteral("OBSUOR"));
+    banka->SetDruhAdresy(k_daHlavni);
+    banka->SetRezim(k_raKomplet);
+    banka->SetDataSource(zdroj);
+    banka->SetDataFieldSubjc(QStringLiteral("ID_SML_PARTNER_SMLOU"));
+    rozvrh->addWidget(banka);
 
     auto* spodek = new QHBoxLayout;
     auto* rekapitulace = new QGroupBox(QStringLiteral("Rekapitulace"), detail);
