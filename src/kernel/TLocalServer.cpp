@@ -365,7 +365,10 @@ void TLocalServer::MakeCluster(const QString& cluster, bool ephemeral)
     if (!config.open(QIODevice::Append))
         throw Exception(QStringLiteral("Nelze zapsat konfiguraci serveru"));
     QByteArray settings = "\n# Lumravia: Unix socket only\nlisten_addresses = ''\nunix_socket_directories = '"
-        + QFile::encodeName(cluster) + "/run'\nport = " + QByteArray::number(port) + "\nmax_connections = 300\n";
+        + QFile::encodeName(cluster) + "/run'\nport = " + QByteArray::number(port) + "\nmax_connections = 300\n"
+        // The client's statements are short: compiling one that the planner
+        // thinks dear (hundreds of milliseconds) costs more than it saves.
+        + "jit = off\n";
     // A server whose data dies with it needs no durability and no log beyond
     // crash recovery.
     if (ephemeral)

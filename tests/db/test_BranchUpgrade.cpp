@@ -152,12 +152,13 @@ BEGIN
              WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' AND NOT c.relname = ANY (vynechane)
              GROUP BY c.relname LOOP
         RETURN QUERY EXECUTE format(
-            'SELECT %L::text, (SELECT jsonb_object_agg(e.key, CASE WHEN k.klic IS NOT NULL THEN to_jsonb(k.klic) '
+            'SELECT %L::text, (SELECT jsonb_object_agg(e.key, CASE '
+            '    WHEN e.key = ANY ($1) AND jsonb_typeof(e.value) = ''number'' THEN '
+            '    coalesce((SELECT to_jsonb(k.klic) FROM klice_objektu k WHERE k.id = (e.value #>> ''{}'')::bigint), e.value) '
             '    WHEN %L = ''tglinf'' AND e.key = ''hodnota_glinf'' AND to_jsonb(x) ->> ''promenna_glinf'' LIKE ''ID\_%%'' THEN '
             '    coalesce((SELECT to_jsonb(g.klic) FROM klice_objektu g WHERE g.id::text = e.value #>> ''{}''), e.value) '
             '    ELSE e.value END) '
-            '  FROM jsonb_each(to_jsonb(x) - $2) e LEFT JOIN klice_objektu k ON k.id = CASE WHEN e.key = ANY ($1) '
-            '   AND jsonb_typeof(e.value) = ''number'' THEN (e.value #>> ''{}'')::bigint END)::text '
+            '  FROM jsonb_each(to_jsonb(x) - $2) e)::text '
             'FROM %I x', t.relname, t.relname, t.relname) USING coalesce(t.idcka, '{}'), coalesce(t.bez, '{}');
     END LOOP;
 END $f$;)";
@@ -320,13 +321,25 @@ TEST_F(BranchUpgrade, TheComparisonNamesWhatDiffers)
         {"SELECT Model_Pole('TBANKY', 'NAZEV_BANKY', 'Jméno banky')", "Jméno banky", true},
     };
     for (const TPripad& p : pripady) {
+        if (p.Data)
+            continue;
         SCOPED_TRACE(p.Zmena);
         ASSERT_FALSE(test::Sql(admin, "BEGIN"));
         ASSERT_FALSE(test::Sql(admin, p.Zmena)) << admin->ServerMessage.toStdString();
-        const QString rozdil = p.Data ? Rozdil(CerstveRadky, Radky(admin)) : Rozdil(CerstvyKatalog, Katalog(admin));
+        const QString rozdil = Rozdil(CerstvyKatalog, Katalog(admin));
         EXPECT_TRUE(rozdil.contains(QString::fromUtf8(p.Rozdil))) << rozdil.toStdString();
         ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
     }
+    // Reading the rows takes seconds: the changes of rows are read together.
+    ASSERT_FALSE(test::Sql(admin, "BEGIN"));
+    for (const TPripad& p : pripady)
+        if (p.Data)
+            ASSERT_FALSE(test::Sql(admin, p.Zmena)) << p.Zmena << ": " << admin->ServerMessage.toStdString();
+    const QString rozdilRadku = Rozdil(CerstveRadky, Radky(admin));
+    for (const TPripad& p : pripady)
+        if (p.Data)
+            EXPECT_TRUE(rozdilRadku.contains(QString::fromUtf8(p.Rozdil))) << p.Zmena << ":\n" << rozdilRadku.toStdString();
+    ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
     EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin)), QString()) << "a copy of the fresh install is the same";
 }
 

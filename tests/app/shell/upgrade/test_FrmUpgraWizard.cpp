@@ -60,6 +60,11 @@ protected:
             test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'ZK_OPAKOVANI'").arg(vetev));
         }
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUPGRA WHERE ID_UPGRA >= 17235").arg(cil));
+        // Of the shipped steps only the newest runs here: every shipped
+        // step's run is the branch upgrade test's, and the others would
+        // make the wizard's road a long wait.
+        test::Pg(Admin, QStringLiteral("UPDATE _lumra_master.TUPGRA SET ENABLED_UPGRA = false "
+                                       "WHERE ID_UPGRA BETWEEN 17235 AND %1").arg(PozadovanaVerzeDat - 1));
         test::Pg(Admin, QStringLiteral("UPDATE %1.TGLINF SET HODNOTA_GLINF = '17230' WHERE PROMENNA_GLINF = "
                                        "'LAST_UPGRA'").arg(cil));
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TGLINF WHERE PROMENNA_GLINF = 'UPGRADE_STATE'").arg(cil));
@@ -390,8 +395,8 @@ TEST_F(AktualizaceVetveTest, TheWizardLeadsThroughEveryStepAndTheRetry)
         auto* opakovani = qobject_cast<TFrameUpgraSeq*>(pruvodce->Frame());
         ASSERT_TRUE(opakovani && opakovani->Opakovani());
         EXPECT_TRUE(opakovani->RbPotvrzovat()->isChecked());
-        // One click a step, confirmed: the test's and the shipped ones (the
-        // bound only guards against a wizard that never ends).
+        // One click a step, confirmed: the test's and the newest shipped
+        // one (the bound only guards against a wizard that never ends).
         for (int i = 0; i < 1000 && pruvodce->Krok() == 4; ++i)
             opakovani->BtnProvest()->click();
         kroky << QString::number(pruvodce->Krok());
