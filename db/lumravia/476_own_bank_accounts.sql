@@ -132,11 +132,13 @@ $$;
 
 -- The name of a payment order's export file by the mask: "%X" the
 -- distinguishing text the user typed (at most 10 characters), "%U" the
--- account's number, "%D" the working date (yyyymmdd), "%%" a percent sign.
+-- account's number, "%D" the working date (yyyymmdd), "%C" the day's number
+-- of the file (two digits at least), "%%" a percent sign.
 -- The result is a bare file name, so that it stays inside the account's
 -- export folder: neither the text nor the name may hold a path separator,
 -- "..", or a control character.
-CREATE OR REPLACE FUNCTION Generuj_Exp_FileName(IdSlBuc bigint, ExpMask text, UsrPart text) RETURNS text
+CREATE OR REPLACE FUNCTION Generuj_Exp_FileName(IdSlBuc bigint, ExpMask text, UsrPart text, Poradi integer DEFAULT 1)
+RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     cast_uziv text := coalesce(UsrPart, '');
@@ -163,6 +165,7 @@ BEGIN
                 WHEN 'X' THEN cast_uziv
                 WHEN 'U' THEN replace(cislo, '/', '-')
                 WHEN 'D' THEN to_char(Curr_Lumra_Date(), 'YYYYMMDD')
+                WHEN 'C' THEN lpad(coalesce(Poradi, 1)::text, 2, '0')
                 WHEN '%' THEN '%'
                 ELSE '%' || substr(ExpMask, i, 1) END;
         ELSE

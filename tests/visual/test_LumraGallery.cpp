@@ -141,6 +141,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("radky-dokladu-radek-pokladniho-dokladu.png"),
                                   QStringLiteral("obsah-objednavky.png"), QStringLiteral("obsah-objednavky-protiobjednavka.png"),
                                   QStringLiteral("obsah-objednavky-potvrzeni-terminu.png"),
+                                  QStringLiteral("obsah-objednavky-rozpis-plateb.png"),
+                                  QStringLiteral("obsah-objednavky-volba-procedury.png"),
                                   QStringLiteral("nakupni-cenik.png"), QStringLiteral("nakupni-cenik-vlozeni.png"),
                                   QStringLiteral("ucetnictvi.png"), QStringLiteral("stranky-dokladu.png"), QStringLiteral("dph.png"),
                                   QStringLiteral("kontroly-vystaveni.png"), QStringLiteral("kontroly-vystaveni-prazdny.png"),

@@ -42,6 +42,7 @@
 #include "app/documents/FrmDialogPenVyc.h"
 #include "app/documents/model/KPenVyc.h"
 #include "app/documents/FmeViewBanUc.h"
+#include "app/orders/FmeViewPlatPrikaz.h"
 #include "app/documents/FmeViewKnihaDokladu.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -712,6 +713,23 @@ QString UlozObrazekBankovnihoUctu(TKSQLConnection& session, TGlobAkce& globAkce,
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("bankovni-ucet.png"));
     prohlizec->close();
     return soubor;
+}
+
+// The demo payment order: its detail with the account and the
+// recapitulation, and its payments in the calendar.
+QStringList UlozObrazkyPlatebnihoPrikazu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMSMPL'))"));
+    auto* prohlizec = dynamic_cast<TFmViewPlatPrikaz*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč platebního příkazu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Platební příkaz nemá svůj prohlížeč."));
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("platebni-prikaz.png"))};
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("platebni-prikaz-obsah.png"));
+    prohlizec->close();
+    return soubory;
 }
 
 QString UlozObrazekKonfiguraceUcetnictvi(const QString& slozka)
@@ -1573,6 +1591,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAnkety(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoUctu(session, globAkce, slozka);
+    soubory << UlozObrazkyPlatebnihoPrikazu(session, globAkce, slozka);
     soubory << UlozObrazekKonfiguraceUcetnictvi(slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);

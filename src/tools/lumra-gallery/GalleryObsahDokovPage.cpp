@@ -4,7 +4,12 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogObjedTermin.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/FrmRozpisPlatebPrij.h"
+#include "app/accounting/model/KBanUcetFirmy.h"
 #include "app/orders/model/KObsahDokov.h"
+#include "app/orders/model/KOdeslaniPrikazu.h"
+#include "app/shell/catalogue/FrmDialogImpExpProc.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
@@ -87,6 +92,27 @@ void DialogPotvrzeniTerminu(TGalerie&)
     TKModalRunner::Current().Spust(form);
 }
 
+// The demo payment order's split: the supplier's account with its two
+// payments that the summed order joins.
+void DialogRozpisuPlateb(TGalerie& g)
+{
+    TKSQLConnection& session = g.Session();
+    TFormRozpisPlatebPrij form;
+    form.SetIDPlatPrik(session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMSMPL'))")));
+    TKModalRunner::Current().Spust(form);
+}
+
+// The choice of the bank's export procedure, the first one preselected.
+void DialogVolbyProcedury(TGalerie& g)
+{
+    TFormDialogImpExpProc form;
+    form.SetDruh(TFormDialogImpExpProc::Export);
+    form.SetProcedury(NactiKodyANazvy(g.Session(), {TKBanUcetFirmy::SqlExportProcedur()}));
+    form.SetVychoziProcedura(QStringLiteral("Export_BP_ABO"));
+    form.Execute();
+}
+
 } // namespace
 
 TStrankaGalerie StrankaObsahuDokov()
@@ -96,5 +122,7 @@ TStrankaGalerie StrankaObsahuDokov()
             [](TGalerie& g) { return new TStrankaObsahuDokov(g.Session()); },
             {{QStringLiteral("protiobjednavka"), QStringLiteral("Propojení s protiobjednávkou…"), DialogProtiobjednavky},
              {QStringLiteral("potvrzeni-terminu"), QStringLiteral("Potvrzení objednávky - termíny…"),
-              DialogPotvrzeniTerminu}}};
+              DialogPotvrzeniTerminu},
+             {QStringLiteral("rozpis-plateb"), QStringLiteral("Rozpis plateb pro příjemce…"), DialogRozpisuPlateb},
+             {QStringLiteral("volba-procedury"), QStringLiteral("Volba procedury exportu…"), DialogVolbyProcedury}}};
 }
