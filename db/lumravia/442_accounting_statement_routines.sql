@@ -46,35 +46,42 @@ CREATE OR REPLACE FUNCTION UKV_Secti_Vyrazy(IdVykaz bigint, Radek text, Vlna tex
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
     c record;
-    o record;
+    pocet bigint;
+    vlnaRadku text;
+    pb numeric;
+    pk numeric;
+    kb numeric;
+    kk numeric;
 BEGIN
     PocBr := 0; PocKor := 0; KonBr := 0; KonKor := 0;
     FOR c IN SELECT * FROM UKV_Cleny_Vyrazu(Plus)
              UNION ALL SELECT -v.ZNAMENKO, v.MASKA, v.HODNOTA FROM UKV_Cleny_Vyrazu(Minus) v LOOP
         IF c.MASKA THEN
-            SELECT coalesce(sum(z.poc) FILTER (WHERE NOT z.korekce), 0) AS pb,
-                   coalesce(sum(z.poc) FILTER (WHERE z.korekce), 0) AS pk,
-                   coalesce(sum(z.kon) FILTER (WHERE NOT z.korekce), 0) AS kb,
-                   coalesce(sum(z.kon) FILTER (WHERE z.korekce), 0) AS kk
-            INTO o FROM pg_temp.ukv_zustatky z WHERE left(z.ucet, length(c.HODNOTA)) = c.HODNOTA;
+            -- Dynamic: the balances' table is the generation's own.
+            EXECUTE 'SELECT coalesce(sum(z.poc) FILTER (WHERE NOT z.korekce), 0), '
+                    'coalesce(sum(z.poc) FILTER (WHERE z.korekce), 0), '
+                    'coalesce(sum(z.kon) FILTER (WHERE NOT z.korekce), 0), '
+                    'coalesce(sum(z.kon) FILTER (WHERE z.korekce), 0) '
+                    'FROM pg_temp.ukv_zustatky z WHERE left(z.ucet, length($1)) = $1'
+                INTO pb, pk, kb, kk USING c.HODNOTA;
         ELSE
-            SELECT count(*) AS n, max(VLNA_UVYOB) AS vlna, sum(POC_BR_UVYOB) AS pb, sum(POC_KOR_UVYOB) AS pk,
-                   sum(KON_BR_UVYOB) AS kb, sum(KON_KOR_UVYOB) AS kk
-            INTO o FROM TUVYOB WHERE ID_UVYHL_UVYOB = IdVykaz AND RADEK_UVYOB = c.HODNOTA;
-            IF o.n = 0 THEN
+            SELECT count(*), max(VLNA_UVYOB), sum(POC_BR_UVYOB), sum(POC_KOR_UVYOB), sum(KON_BR_UVYOB),
+                   sum(KON_KOR_UVYOB)
+            INTO pocet, vlnaRadku, pb, pk, kb, kk FROM TUVYOB WHERE ID_UVYHL_UVYOB = IdVykaz AND RADEK_UVYOB = c.HODNOTA;
+            IF pocet = 0 THEN
                 RAISE EXCEPTION 'Řádek % výkazu odkazuje na neznámý řádek "%".', Radek, c.HODNOTA USING ERRCODE = '22023';
-            ELSIF o.n > 1 THEN
+            ELSIF pocet > 1 THEN
                 RAISE EXCEPTION 'Řádek % výkazu odkazuje na řádek "%", který ve výkazu není jediný.', Radek, c.HODNOTA
                     USING ERRCODE = '22023';
-            ELSIF o.vlna >= Vlna THEN
+            ELSIF vlnaRadku >= Vlna THEN
                 RAISE EXCEPTION 'Řádek % výkazu (vlna %) odkazuje na řádek "%" stejné nebo pozdější vlny.', Radek, Vlna,
                     c.HODNOTA USING ERRCODE = '22023';
             END IF;
         END IF;
-        PocBr := PocBr + c.ZNAMENKO * o.pb;
-        PocKor := PocKor + c.ZNAMENKO * o.pk;
-        KonBr := KonBr + c.ZNAMENKO * o.kb;
-        KonKor := KonKor + c.ZNAMENKO * o.kk;
+        PocBr := PocBr + c.ZNAMENKO * pb;
+        PocKor := PocKor + c.ZNAMENKO * pk;
+        KonBr := KonBr + c.ZNAMENKO * kb;
+        KonKor := KonKor + c.ZNAMENKO * kk;
     END LOOP;
 END $$;
 
@@ -158,24 +165,27 @@ BEGIN
 
         UPDATE TUVYOB SET POC_BR_UVYOB = 0, POC_KOR_UVYOB = 0, KON_BR_UVYOB = 0, KON_KOR_UVYOB = 0
         WHERE ID_UVYHL_UVYOB = IDVYKAZ;
-        UPDATE TUVYOB o
-        SET POC_BR_UVYOB = y.pb * y.zn, POC_KOR_UVYOB = y.pk * y.zn, KON_BR_UVYOB = y.kb * y.zn,
-            KON_KOR_UVYOB = y.kk * y.zn
-        FROM (SELECT p.radek, CASE WHEN ro.OTOCIT_UVYOB THEN -1 ELSE 1 END AS zn,
-                     sum(p.pb) AS pb, sum(p.pk) AS pk, sum(p.kb) AS kb, sum(p.kk) AS kk
-              FROM (SELECT CASE WHEN z.poc >= 0 THEN d.ID_UVYOB_PLUS_UDVYA ELSE d.ID_UVYOB_MINUS_UDVYA END AS radek,
-                           CASE WHEN z.korekce THEN 0 ELSE z.poc END AS pb, CASE WHEN z.korekce THEN z.poc ELSE 0 END AS pk,
-                           0 AS kb, 0 AS kk
-                    FROM TUDVYA d JOIN pg_temp.ukv_zustatky z ON z.ucet = d.UCET_UROZA_UDVYA
-                    WHERE d.IDI_UCOBD_UDVYA = obd
-                    UNION ALL
-                    SELECT CASE WHEN z.kon >= 0 THEN d.ID_UVYOB_PLUS_UDVYA ELSE d.ID_UVYOB_MINUS_UDVYA END, 0, 0,
-                           CASE WHEN z.korekce THEN 0 ELSE z.kon END, CASE WHEN z.korekce THEN z.kon ELSE 0 END
-                    FROM TUDVYA d JOIN pg_temp.ukv_zustatky z ON z.ucet = d.UCET_UROZA_UDVYA
-                    WHERE d.IDI_UCOBD_UDVYA = obd) p
-              JOIN TUVYOB ro ON ro.ID_UVYOB = p.radek AND ro.ID_UVYHL_UVYOB = IDVYKAZ AND ro.VLNA_UVYOB = '00'
-              GROUP BY p.radek, ro.OTOCIT_UVYOB) y
-        WHERE o.ID_UVYOB = y.radek;
+        -- Dynamic: the balances' table is the generation's own, made above.
+        EXECUTE $q$
+            UPDATE TUVYOB o
+            SET POC_BR_UVYOB = y.pb * y.zn, POC_KOR_UVYOB = y.pk * y.zn, KON_BR_UVYOB = y.kb * y.zn,
+                KON_KOR_UVYOB = y.kk * y.zn
+            FROM (SELECT p.radek, CASE WHEN ro.OTOCIT_UVYOB THEN -1 ELSE 1 END AS zn,
+                         sum(p.pb) AS pb, sum(p.pk) AS pk, sum(p.kb) AS kb, sum(p.kk) AS kk
+                  FROM (SELECT CASE WHEN z.poc >= 0 THEN d.ID_UVYOB_PLUS_UDVYA ELSE d.ID_UVYOB_MINUS_UDVYA END AS radek,
+                               CASE WHEN z.korekce THEN 0 ELSE z.poc END AS pb, CASE WHEN z.korekce THEN z.poc ELSE 0 END AS pk,
+                               0 AS kb, 0 AS kk
+                        FROM TUDVYA d JOIN pg_temp.ukv_zustatky z ON z.ucet = d.UCET_UROZA_UDVYA
+                        WHERE d.IDI_UCOBD_UDVYA = $1
+                        UNION ALL
+                        SELECT CASE WHEN z.kon >= 0 THEN d.ID_UVYOB_PLUS_UDVYA ELSE d.ID_UVYOB_MINUS_UDVYA END, 0, 0,
+                               CASE WHEN z.korekce THEN 0 ELSE z.kon END, CASE WHEN z.korekce THEN z.kon ELSE 0 END
+                        FROM TUDVYA d JOIN pg_temp.ukv_zustatky z ON z.ucet = d.UCET_UROZA_UDVYA
+                        WHERE d.IDI_UCOBD_UDVYA = $1) p
+                  JOIN TUVYOB ro ON ro.ID_UVYOB = p.radek AND ro.ID_UVYHL_UVYOB = $2 AND ro.VLNA_UVYOB = '00'
+                  GROUP BY p.radek, ro.OTOCIT_UVYOB) y
+            WHERE o.ID_UVYOB = y.radek
+        $q$ USING obd, IDVYKAZ;
 
         FOR vlna IN SELECT DISTINCT VLNA_UVYOB FROM TUVYOB WHERE ID_UVYHL_UVYOB = IDVYKAZ AND VLNA_UVYOB <> '00'
                     ORDER BY 1 LOOP
@@ -259,7 +269,16 @@ END $$;
 CREATE OR REPLACE PROCEDURE UKV_Obnov_Definici_Vykazu(IdZdrojVykaz bigint, IdCilVykaz bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    vzor record;
+    typ TUVYHL.TYP_UVYHL%TYPE;
+    sestava TUVYHL.SESTAVA_UVYHL%TYPE;
+    radekHv TUVYHL.RADEK_HV_UVYHL%TYPE;
+    kontrola TUVYHL.CTR_COMMAND_UVYHL%TYPE;
+    nalezen integer;
+    -- The accounts' assignments and their rows' numbers, kept over the
+    -- renewal of the rows.
+    zarazeni bigint[];
+    plus text[];
+    minus text[];
 BEGIN
     IF NOT Je_Admin_Uctu() THEN
         RAISE EXCEPTION 'Definici výkazu obnovuje jen správce účetnictví.' USING ERRCODE = '42501';
@@ -268,25 +287,24 @@ BEGIN
         RAISE EXCEPTION 'Matriční výkazy nejsou k dispozici.' USING ERRCODE = '22023';
     END IF;
     EXECUTE 'SELECT TYP_UVYHL, SESTAVA_UVYHL, RADEK_HV_UVYHL, CTR_COMMAND_UVYHL FROM _lumra_master.tuvyhl '
-            'WHERE ID_UVYHL = $1' INTO vzor USING IdZdrojVykaz;
-    IF vzor IS NULL THEN
+            'WHERE ID_UVYHL = $1' INTO typ, sestava, radekHv, kontrola USING IdZdrojVykaz;
+    GET DIAGNOSTICS nalezen = ROW_COUNT;
+    IF nalezen = 0 THEN
         RAISE EXCEPTION 'Matriční výkaz % neexistuje.', IdZdrojVykaz USING ERRCODE = '22023';
     END IF;
     PERFORM 1 FROM TUVYHL WHERE ID_UVYHL = IdCilVykaz FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Výkaz % neexistuje.', IdCilVykaz USING ERRCODE = '22023';
     END IF;
-    DROP TABLE IF EXISTS pg_temp.ukv_zarazeni;
-    CREATE TEMP TABLE ukv_zarazeni AS
-    SELECT d.ID_UDVYA AS id, p.RADEK_UVYOB AS plus, m.RADEK_UVYOB AS minus
+    SELECT coalesce(array_agg(d.ID_UDVYA), '{}'), array_agg(p.RADEK_UVYOB), array_agg(m.RADEK_UVYOB)
+    INTO zarazeni, plus, minus
     FROM TUDVYA d
     LEFT JOIN TUVYOB p ON p.ID_UVYOB = d.ID_UVYOB_PLUS_UDVYA AND p.ID_UVYHL_UVYOB = IdCilVykaz
     LEFT JOIN TUVYOB m ON m.ID_UVYOB = d.ID_UVYOB_MINUS_UDVYA AND m.ID_UVYHL_UVYOB = IdCilVykaz
     WHERE p.ID_UVYOB IS NOT NULL OR m.ID_UVYOB IS NOT NULL;
     DELETE FROM TUVYOB WHERE ID_UVYHL_UVYOB = IdCilVykaz;
-    UPDATE TUVYHL SET TYP_UVYHL = vzor.TYP_UVYHL, SESTAVA_UVYHL = vzor.SESTAVA_UVYHL,
-                      RADEK_HV_UVYHL = vzor.RADEK_HV_UVYHL, CTR_COMMAND_UVYHL = vzor.CTR_COMMAND_UVYHL,
-                      DT_GENER_UVYHL = NULL
+    UPDATE TUVYHL SET TYP_UVYHL = typ, SESTAVA_UVYHL = sestava, RADEK_HV_UVYHL = radekHv,
+                      CTR_COMMAND_UVYHL = kontrola, DT_GENER_UVYHL = NULL
     WHERE ID_UVYHL = IdCilVykaz;
     EXECUTE 'INSERT INTO TUVYOB (ID_UVYHL_UVYOB, SKUP_UVYOB, NAZEV_UVYOB, PORADI_UVYOB, RADEK_UVYOB, VLNA_UVYOB, '
             'OTOCIT_UVYOB, SQL_PLUS_UVYOB, SQL_MINUS_UVYOB) '
@@ -298,10 +316,8 @@ BEGIN
                                WHERE o.ID_UVYHL_UVYOB = IdCilVykaz AND o.RADEK_UVYOB = z.plus),
         ID_UVYOB_MINUS_UDVYA = (SELECT min(o.ID_UVYOB) FROM TUVYOB o
                                 WHERE o.ID_UVYHL_UVYOB = IdCilVykaz AND o.RADEK_UVYOB = z.minus)
-    FROM pg_temp.ukv_zarazeni z WHERE d.ID_UDVYA = z.id;
-    DELETE FROM TUDVYA WHERE ID_UDVYA IN (SELECT id FROM pg_temp.ukv_zarazeni)
-                         AND ID_UVYOB_PLUS_UDVYA IS NULL AND ID_UVYOB_MINUS_UDVYA IS NULL;
-    DROP TABLE pg_temp.ukv_zarazeni;
+    FROM unnest(zarazeni, plus, minus) AS z(id, plus, minus) WHERE d.ID_UDVYA = z.id;
+    DELETE FROM TUDVYA WHERE ID_UDVYA = ANY (zarazeni) AND ID_UVYOB_PLUS_UDVYA IS NULL AND ID_UVYOB_MINUS_UDVYA IS NULL;
 END $$;
 
 -- The main ledger against the chart of an accounting period: the ledger's

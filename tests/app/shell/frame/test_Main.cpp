@@ -85,7 +85,7 @@ TEST_F(MainFormTest, ModuleTreeShowsGroupsModulesAndUnregisteredOnes)
     EXPECT_EQ(Strom(*form.TreeModuly()),
               (QStringList{QStringLiteral("Informační centrum [šedý]"), QStringLiteral("Agendy [skupina]"),
                            QStringLiteral("  Projekty [šedý]"), QStringLiteral("  Doklady [šedý]"),
-                           QStringLiteral("  Produkty a ceníky [šedý]"), QStringLiteral("  Sklady a majetek [šedý]"),
+                           QStringLiteral("  Knihy a výkazy [šedý]"), QStringLiteral("  Produkty a ceníky [šedý]"), QStringLiteral("  Sklady a majetek [šedý]"),
                            QStringLiteral("  Mzdy [šedý]"), QStringLiteral("  Dokumenty [šedý]"),
                            QStringLiteral("Lidé a čas [skupina]"), QStringLiteral("  Kontakty [modul]"),
                            QStringLiteral("  Kalendář [šedý]"), QStringLiteral("Správa [skupina]"),
