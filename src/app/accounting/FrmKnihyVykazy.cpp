@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -258,8 +257,9 @@ void TFormKnihyVykazy::PostavLevyPanel()
     sloupecVykazu->addWidget(FPanelVykazDolni);
     FPgCtr->addTab(vykazy, QStringLiteral("Výkazy"));
     levy->layout()->addWidget(FPgCtr);
-    if (auto* svisly = findChild<QSplitter*>(QStringLiteral("SplitterSvisly")))
-        svisly->setSizes({260, 800});
+    // The period, range and scope combos and the tabs' names need the room:
+    // the module's kept panel width (140 by default) would cut them.
+    levy->setMinimumWidth(250);
 
     connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
