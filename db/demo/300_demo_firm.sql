@@ -105,7 +105,9 @@ BEGIN
         END IF;
     END LOOP;
 
-    -- Products and services (prices without VAT; Z basic, S reduced rate).
+    -- Products and services (prices without VAT; Z basic, S reduced rate),
+    -- all for sale to every customer (the no-name organisation as the
+    -- product's "exclusive" one).
     FOR r IN SELECT * FROM (VALUES
             ('OBPDSK', 'PAP-A4', 'Kancelářský papír A4, 500 listů', 'bal', 129.00, 'Z', 40),
             ('OBPDSK', 'TON-01', 'Toner do laserové tiskárny', 'ks', 1490.00, 'Z', 12),
@@ -114,7 +116,8 @@ BEGIN
             AS x(trida, kod, nazev, jednotka, cena, sazba, skladem) LOOP
         id := CREATE_OBJCT(r.trida, r.nazev);
         UPDATE TPRODU SET KOD_PRODU = r.kod, MER_JED_PRODU = r.jednotka, CENA_PRODEJ_PRODU = r.cena,
-            ZPUS_ZDAN_PRODU = r.sazba, MNOZ_SKLADEM_PRODU = r.skladem, DEC_MNOZ_PRODU = 0
+            ZPUS_ZDAN_PRODU = r.sazba, MNOZ_SKLADEM_PRODU = r.skladem, DEC_MNOZ_PRODU = 0,
+            ID_EXCL_ODBERATEL_PRODU = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_ORGAN', ''))
         WHERE ID_PRODU = id;
     END LOOP;
     -- Alternative units: how many basic units one of them makes.

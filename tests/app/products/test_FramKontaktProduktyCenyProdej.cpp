@@ -98,8 +98,9 @@ BEGIN
         (vlastni, toner, timestamp '2026-06-01', 1350), (zakladni, toner, timestamp '2026-01-01', 1490),
         (zakladni, papir, timestamp '2026-01-01', 129)) AS x(l, p, d, c)
     WHERE ID_CNPRO_CNPOB = l AND ID_PRODU_CNPOB = p;
-    UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_ORGAN'))
-    WHERE ID_PRODU = papir;
+    -- Paper for sale to all, the book the bakery's exclusively, the toner
+    -- and the service not for sale.
+    UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = NULL WHERE ID_PRODU <> papir;
     UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = pekarna WHERE KOD_PRODU = 'KNI-UC';
 END $$)"));
     }

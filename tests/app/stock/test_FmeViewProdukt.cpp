@@ -135,9 +135,9 @@ TEST_F(ProduktViewTest, TheLayoutFollowsTheKind)
     EXPECT_FALSE(prohlizec->GrBoxNesklProd()->isVisibleTo(prohlizec));
     EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShSkladKarty()));
     EXPECT_EQ(prohlizec->LblPredpNakCena()->text(), QStringLiteral("Předpokládaná nákupní cena"));
-    // The demo's goods have no customer set (not for sale by the letter), and
-    // their basic list's price shows all the same.
-    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("N"));
+    // The demo's goods are for sale to every customer, and their basic
+    // list's price shows.
+    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("B"));
     EXPECT_FALSE(prohlizec->EdExclOdberatel()->isVisibleTo(prohlizec));
     EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(),
               Currency::FromDouble(Hodnota("SELECT Cen_Dej_Prod_Cenik_Cenu($1, null)", {toner.toLongLong()}).toDouble()));
