@@ -83,6 +83,15 @@ TEST_F(ProfileTest, StatementsAppearWithTheirCountsResetEmptiesTheCopyAverages)
     const QString znacka = test::UniqueName(QStringLiteral("profznacka"));
     Spust(znacka, 3);
     EXPECT_EQ(Zasahy(znacka), 3);
+    // Copied at once: the server's profile holds a bounded number of
+    // statements and drops the least used ones while the other databases'
+    // sessions add theirs.
+    EXPECT_GT(KopirujProfil(*session), 0);
+    EXPECT_EQ(Zasahy(znacka, QStringLiteral("TKPROF"), QStringLiteral("_KPROF")), 3);
+    EXPECT_EQ(session->DejSQLInt(QStringLiteral(
+                  "SET :Result = (SELECT count(*) FROM TKPROF WHERE BRUTTO_TIME_AVG_KPROF <> "
+                  "CASE WHEN HIT_COUNT_KPROF <> 0 THEN round(BRUTTO_TIME_KPROF / HIT_COUNT_KPROF, 3) ELSE 0 END)")),
+              0);
     // A routine the statements called counts its calls with its times.
     // The session hands its routine counts to the server when it goes idle.
     session->DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Uziv()"));
@@ -93,13 +102,6 @@ TEST_F(ProfileTest, StatementsAppearWithTheirCountsResetEmptiesTheCopyAverages)
                                                  "HIT_COUNT > 0 AND BRUTTO_TIME >= NETTO_TIME)"))
             > 0;
     }));
-
-    EXPECT_GT(KopirujProfil(*session), 0);
-    EXPECT_EQ(Zasahy(znacka, QStringLiteral("TKPROF"), QStringLiteral("_KPROF")), 3);
-    EXPECT_EQ(session->DejSQLInt(QStringLiteral(
-                  "SET :Result = (SELECT count(*) FROM TKPROF WHERE BRUTTO_TIME_AVG_KPROF <> "
-                  "CASE WHEN HIT_COUNT_KPROF <> 0 THEN round(BRUTTO_TIME_KPROF / HIT_COUNT_KPROF, 3) ELSE 0 END)")),
-              0);
 
     VyprazdniProfil(*session);
     EXPECT_EQ(Zasahy(znacka), 0);
