@@ -26,6 +26,7 @@ void RegistrujKalendar()
     TFmFolderViewContAnalyze::Registruj();
     TFmViewSlozka::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
+    RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);

@@ -123,6 +123,18 @@ void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
     session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky)
+{
+    return static_cast<int>(session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Pocet_Sdileni(:<Id)"), 0,
+                                                {SQLArgInt(QStringLiteral("Id"), idSlozky)}));
+}
+
+int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky)
+{
+    return static_cast<int>(session.DejSQLInt64(QStringLiteral("SET :Result = Zrus_Poskytnuta_Sdileni(:<Id)"), 0,
+                                                {SQLArgInt(QStringLiteral("Id"), idSlozky)}));
+}
+
 bool LzePredatPravaTridy(const QString& kodTridy)
 {
     return kodTridy.size() == 6 && kodTridy.startsWith(QLatin1String("OBSL")) && kodTridy != QLatin1String("OBSLPS");
