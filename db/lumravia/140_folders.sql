@@ -172,15 +172,11 @@ BEGIN
     RETURN (SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195);
 END $$;
 
-CREATE FUNCTION Zrus_Poskytnuta_Sdileni(IdSlozky bigint) RETURNS integer
+CREATE PROCEDURE Zrus_Poskytnuta_Sdileni(IdSlozky bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    pocet integer;
 BEGIN
     IF NOT Pravo_Objct_Uziv(IdSlozky, 'W') THEN
         PERFORM Odmitni('Sdílení složky smí zrušit jen její vlastník nebo kdo do ní smí zapisovat.');
     END IF;
     DELETE FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195;
-    GET DIAGNOSTICS pocet = ROW_COUNT;
-    RETURN pocet;
 END $$;

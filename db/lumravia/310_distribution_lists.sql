@@ -88,9 +88,9 @@ BEGIN
     RETURN seznam IS NOT NULL AND Pravo_Objct_Uziv(seznam, 'W');
 END $$;
 
--- Writes a member's data-box login. Heslo NULL keeps the stored password,
--- an empty one removes it. The membership row is made when missing.
-CREATE PROCEDURE Nastav_Prihlaseni_DS(IdVazby bigint, Login text, Heslo text, IdentCert text)
+-- Writes a member's data-box login, and the password when ZmenitHeslo
+-- (an empty one removes it). The membership row is made when missing.
+CREATE PROCEDURE Nastav_Prihlaseni_DS(IdVazby bigint, Login text, IdentCert text, ZmenitHeslo boolean, Heslo text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     IF NOT Smi_Menit_Clenstvi_DL(IdVazby) THEN
@@ -100,9 +100,11 @@ BEGIN
         VALUES (IdVazby, nullif(Login, ''), nullif(IdentCert, ''))
         ON CONFLICT (ID_VADLU) DO UPDATE SET ID_UZIV_DS_VADLU = EXCLUDED.ID_UZIV_DS_VADLU,
                                              IDENT_CERT_DS_VADLU = EXCLUDED.IDENT_CERT_DS_VADLU;
-    IF Heslo = '' THEN
+    IF NOT ZmenitHeslo THEN
+        RETURN;
+    ELSIF coalesce(Heslo, '') = '' THEN
         DELETE FROM TVADLH WHERE ID_VADLH = IdVazby;
-    ELSIF Heslo IS NOT NULL THEN
+    ELSE
         INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLH) VALUES (IdVazby, Heslo)
             ON CONFLICT (ID_VADLH) DO UPDATE SET PWD_UZIV_DS_VADLH = EXCLUDED.PWD_UZIV_DS_VADLH;
     END IF;

@@ -45,9 +45,9 @@ BEGIN
     RETURN seznam IS NOT NULL AND Pravo_Objct_Uziv(seznam, 'W');
 END $$;
 
--- Writes a member's data-box login. Heslo NULL keeps the stored password,
--- an empty one removes it. The membership row is made when missing.
-CREATE OR REPLACE PROCEDURE Nastav_Prihlaseni_DS(IdVazby bigint, Login text, Heslo text, IdentCert text)
+-- Writes a member's data-box login, and the password when ZmenitHeslo
+-- (an empty one removes it). The membership row is made when missing.
+CREATE OR REPLACE PROCEDURE Nastav_Prihlaseni_DS(IdVazby bigint, Login text, IdentCert text, ZmenitHeslo boolean, Heslo text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     IF NOT Smi_Menit_Clenstvi_DL(IdVazby) THEN
@@ -57,9 +57,11 @@ BEGIN
         VALUES (IdVazby, nullif(Login, ''), nullif(IdentCert, ''))
         ON CONFLICT (ID_VADLU) DO UPDATE SET ID_UZIV_DS_VADLU = EXCLUDED.ID_UZIV_DS_VADLU,
                                              IDENT_CERT_DS_VADLU = EXCLUDED.IDENT_CERT_DS_VADLU;
-    IF Heslo = '' THEN
+    IF NOT ZmenitHeslo THEN
+        RETURN;
+    ELSIF coalesce(Heslo, '') = '' THEN
         DELETE FROM TVADLH WHERE ID_VADLH = IdVazby;
-    ELSIF Heslo IS NOT NULL THEN
+    ELSE
         INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLH) VALUES (IdVazby, Heslo)
             ON CONFLICT (ID_VADLH) DO UPDATE SET PWD_UZIV_DS_VADLH = EXCLUDED.PWD_UZIV_DS_VADLH;
     END IF;
@@ -116,17 +118,13 @@ BEGIN
     RETURN (SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195);
 END $$;
 
-CREATE OR REPLACE FUNCTION Zrus_Poskytnuta_Sdileni(IdSlozky bigint) RETURNS integer
+CREATE OR REPLACE PROCEDURE Zrus_Poskytnuta_Sdileni(IdSlozky bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    pocet integer;
 BEGIN
     IF NOT Pravo_Objct_Uziv(IdSlozky, 'W') THEN
         PERFORM Odmitni('Sdílení složky smí zrušit jen její vlastník nebo kdo do ní smí zapisovat.');
     END IF;
     DELETE FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195;
-    GET DIAGNOSTICS pocet = ROW_COUNT;
-    RETURN pocet;
 END $$;
 
 SELECT Model_Entita('TVADLH', 'Hesla členů k datovým schránkám');

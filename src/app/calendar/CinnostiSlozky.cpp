@@ -77,13 +77,18 @@ TKActCinnostZrusitSdileni::TKActCinnostZrusitSdileni(TComponent* owner)
     : TKActCinnostObjct(owner, QStringLiteral("ZRUS_POSKYT_SDILENI"), QStringLiteral("Zrušit poskytnutá sdílení"), -1)
 {
     setObjectName(QStringLiteral("KActCinnostZrusitSdileni"));
-    setToolTip(QStringLiteral("Zrušit sdílení, která byla dříve poskytnuta jiným uživatelům"));
+    SetHint(DejHint());
     SetKodTridy(QStringLiteral("OBSL"));
 }
 
 TKActCinnost* TKActCinnostZrusitSdileni::NovaInstance(TComponent* owner) const
 {
     return new TKActCinnostZrusitSdileni(owner);
+}
+
+QString TKActCinnostZrusitSdileni::DejHint() const
+{
+    return QStringLiteral("Zrušit sdílení, která byla dříve poskytnuta jiným uživatelům");
 }
 
 // Folders of a class of their own: the shared ones are such.

@@ -27,4 +27,5 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool JeProTridu(const QString& kodTridy, bool presne) const override;
     bool ExecuteCinnost() override;
+    QString DejHint() const override;
 };

@@ -131,9 +131,9 @@ TEST_F(CinnostiSlozkyTest, SharingsGivenAreCancelledByTheFolderWriterOnly)
            .arg(cizi.Id));
     Sdilej(cizi.Id, 2);
     const QString vlastniPrava = Prava(cizi.Vlastni);
-    interaction->SetDefaultMessageAnswer(mrYes);
     runner->PridejOdpoved({mrOk, 0});
     EXPECT_FALSE(Spust(cizi.Id));
+    dialog->Odpovedi = {mrYes};
     EXPECT_FALSE(Spust<TKActCinnostZrusitSdileni>(cizi.Id));
     const QString zpravy = Zpravy().join(u'\n');
     EXPECT_TRUE(zpravy.contains(QStringLiteral("Práva složky smí předat jen její vlastník"))) << zpravy.toStdString();
@@ -146,6 +146,7 @@ TEST_F(CinnostiSlozkyTest, SharingsGivenAreCancelledByTheFolderWriterOnly)
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(uzivatel, vlastni));
     Sdilej(vlastni, 3);
     VymazZpravy();
+    dialog->Odpovedi = {mrYes};
     EXPECT_TRUE(Spust<TKActCinnostZrusitSdileni>(vlastni)) << Zpravy().join(u'\n').toStdString();
     QStringList texty = Zpravy();
     texty.sort();

@@ -131,8 +131,9 @@ int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky)
 
 int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky)
 {
-    return static_cast<int>(session.DejSQLInt64(QStringLiteral("SET :Result = Zrus_Poskytnuta_Sdileni(:<Id)"), 0,
-                                                {SQLArgInt(QStringLiteral("Id"), idSlozky)}));
+    const int pred = PocetPoskytnutychSdileni(session, idSlozky);
+    session.ProvedSQL(QStringLiteral("CALL Zrus_Poskytnuta_Sdileni(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+    return pred - PocetPoskytnutychSdileni(session, idSlozky);
 }
 
 bool LzePredatPravaTridy(const QString& kodTridy)

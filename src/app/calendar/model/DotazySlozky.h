@@ -46,7 +46,8 @@ void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky);
 void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
 // The sharings of the folder given to other users (relations of type 195
 // from their folders): counted and removed by the server, which refuses
-// the removal to whoever neither owns the folder nor writes it.
+// the removal to whoever neither owns the folder nor writes it. The
+// removal answers how many went.
 int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky);
 int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky);
 // The class codes the activity serves: a folder class of its own, not
