@@ -22,5 +22,6 @@ SELECT Model_Entita('TVADLH', 'Hesla členů k datovým schránkám');
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'DAT_SCHRANKA_DLIST', 'Datová schránka'),
     ('TVADLU', 'ID_UZIV_DS_VADLU', 'Přihlašovací jméno k datové schránce'),
-    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce')
+    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce'),
+    ('TSUBJC', 'ID_ROOT_SPISY_SUBJC', 'Kořen spisů')
 ) AS x(t, c, l);

@@ -2,7 +2,7 @@
 -- "P"), přihlášení členů k datové schránce (heslo zvlášť v TVADLH), předání
 -- práv složky jen jejím vlastníkem či zapisovatelem a zrušení poskytnutých
 -- sdílení (Dej_Pocet_Sdileni, Zrus_Poskytnuta_Sdileni, činnost
--- ZRUS_POSKYT_SDILENI).
+-- ZRUS_POSKYT_SDILENI), kořen spisů kontaktu (ID_ROOT_SPISY_SUBJC).
 
 -- A list that stands for a data box of the ISDS system (its box id is its
 -- address of type "D"); set once when the list is made. "P" lets only the
@@ -127,11 +127,14 @@ BEGIN
     DELETE FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195;
 END $$;
 
+ALTER TABLE TSUBJC ADD COLUMN IF NOT EXISTS ID_ROOT_SPISY_SUBJC bigint REFERENCES TOBJCT ON DELETE SET NULL;
+
 SELECT Model_Entita('TVADLH', 'Hesla členů k datovým schránkám');
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'DAT_SCHRANKA_DLIST', 'Datová schránka'),
     ('TVADLU', 'ID_UZIV_DS_VADLU', 'Přihlašovací jméno k datové schránce'),
-    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce')
+    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce'),
+    ('TSUBJC', 'ID_ROOT_SPISY_SUBJC', 'Kořen spisů')
 ) AS x(t, c, l);
 
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN,

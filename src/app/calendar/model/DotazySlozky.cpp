@@ -141,6 +141,26 @@ bool LzePredatPravaTridy(const QString& kodTridy)
     return kodTridy.size() == 6 && kodTridy.startsWith(QLatin1String("OBSL")) && kodTridy != QLatin1String("OBSLPS");
 }
 
+TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializace, const QString& idAktera)
+{
+    const QString bezRodice = QStringLiteral("Není určena nadřazená složka pro tento spis, nelze uložit data.\r\n");
+    const QChar druh = specializace.isEmpty() ? QChar(u' ') : specializace.at(0);
+    if (druh != u'P' && druh != u'S')
+        return {QString(), QStringLiteral("Složka nemá nadřazenou složku")};
+    if (idAktera.isEmpty())
+        return {QString(), bezRodice + QStringLiteral("Možná by se dala zjistit od aktéra spisu, ale ten bohužel není určen.")};
+    const QString koren = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_ROOT_SPISY_SUBJC) from TSUBJC where ID_SUBJC = :<Akter)"),
+        QString(), {SQLArgId(QStringLiteral("Akter"), idAktera)});
+    if (!koren.isEmpty())
+        return {koren, QString()};
+    const QString nazev = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Akter)"), QString(),
+        {SQLArgId(QStringLiteral("Akter"), idAktera)});
+    return {QString(), bezRodice + QStringLiteral("\r\nByl učiněn pokus zjistit jí aktéra spisu (") + nazev
+                           + QStringLiteral("),\r\nale ten bohužel namá kořen spisů určen.")};
+}
+
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)
 {
     return zdrojDodavky || sRodicem || vyvojar;

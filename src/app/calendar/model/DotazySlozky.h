@@ -54,6 +54,15 @@ int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky);
 // the accounting folders.
 bool LzePredatPravaTridy(const QString& kodTridy);
 
+// Where a new databox without a parent goes: a case file ("S") or a
+// receivable ("P") under its actor's root of case files. The parent's
+// id, else the refusal told to the user.
+struct TRodicSpisu {
+    QString IdOtce;
+    QString Odmitnuti;
+};
+TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializace, const QString& idAktera);
+
 // A folder may be made when its source is a delivery or Intrastat folder,
 // under a parent folder of a modal viewer, or by a developer.
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar);
