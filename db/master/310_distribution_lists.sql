@@ -23,5 +23,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'DAT_SCHRANKA_DLIST', 'Datová schránka'),
     ('TVADLU', 'ID_UZIV_DS_VADLU', 'Přihlašovací jméno k datové schránce'),
     ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce'),
-    ('TSUBJC', 'ID_ROOT_SPISY_SUBJC', 'Kořen spisů')
+    ('TSUBJC', 'ID_ROOT_SPISY_SUBJC', 'Kořen spisů'),
+    ('TVADLH', 'ID_VADLH', 'ID vazby'),
+    ('TVADLH', 'PWD_UZIV_DS_VADLH', 'Heslo k datové schránce')
 ) AS x(t, c, l);

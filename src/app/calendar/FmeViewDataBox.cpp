@@ -2,8 +2,8 @@
 
 #include "app/calendar/model/DotazySlozky.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -52,9 +52,7 @@ bool TFmViewDataBox::LzeZalozitObjekt(QString& duvod)
     const TKBaseZadostOprohlizec* zadost = Zadost();
     const TKDatObjekt* master = zadost ? zadost->MasterObjekt() : nullptr;
     if (master && master->KodTridy().startsWith(TridaDataBoxu) && !master->Id().isEmpty()) {
-        const QString specializace = TDbZakl::Current().WDbLumravia().DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT SPECIALIZACE_SLPRO FROM TSLPRO WHERE ID_SLPRO = :<Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), master->Id())});
+        const QString specializace = SpecializaceSlozky(TDbZakl::Current().WDbLumravia(), master->Id());
         if (specializace.startsWith(u'P') || specializace.startsWith(u'S'))
             return true;
     }
@@ -68,8 +66,7 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
     if (id.isEmpty())
         return;
     try {
-        const QString cesta = TDbZakl::Current().WDbLumravia().DejSQLStr(
-            QStringLiteral("SET :RESULT = Dej_celou_cestu(:<Id)"), QString(), {SQLArgId(QStringLiteral("Id"), id)});
+        const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
         FCesta->setText(cesta);
         FCesta->setToolTip(cesta);
     } catch (std::exception& e) {

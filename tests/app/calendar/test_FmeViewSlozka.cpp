@@ -292,7 +292,7 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     auto* prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(prohlizec->windowTitle().isEmpty(), false);
-    EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\\"));
+    EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\n"));
 }
 
 } // namespace

@@ -161,6 +161,12 @@ TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializa
                            + QStringLiteral("),\r\nale ten bohužel namá kořen spisů určen.")};
 }
 
+QString SpecializaceSlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT SPECIALIZACE_SLPRO FROM TSLPRO WHERE ID_SLPRO = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)
 {
     return zdrojDodavky || sRodicem || vyvojar;

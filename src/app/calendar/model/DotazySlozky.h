@@ -63,6 +63,9 @@ struct TRodicSpisu {
 };
 TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializace, const QString& idAktera);
 
+// The databox's specialisation (TSLPRO), empty without one.
+QString SpecializaceSlozky(TKSQLConnection& session, const QString& idSlozky);
+
 // A folder may be made when its source is a delivery or Intrastat folder,
 // under a parent folder of a modal viewer, or by a developer.
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar);
