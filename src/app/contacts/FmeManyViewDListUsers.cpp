@@ -218,7 +218,8 @@ void TFmManyViewDListUsers::NactiCleny(const QString& vybrat)
         auto* radek = new QTreeWidgetItem(FListCleny);
         radek->setText(0, c.Nazev);
         radek->setText(1, NazevPrava(c.Pravo));
-        radek->setText(2, c.SmiOdesilat ? QStringLiteral("Ano") : QString());
+        const bool smi = FInfo.OdesilatSmi == u'P' ? c.SmiOdesilat : FInfo.OdesilatSmi == u'V';
+        radek->setText(2, smi ? QStringLiteral("Ano") : QString());
         radek->setText(3, c.Delegat == -1 ? QStringLiteral("trvalý") : c.Delegat > 0 ? QStringLiteral("Ano") : QString());
         if (c.IdUzivatele == vybrat || !vybrany)
             vybrany = radek;
