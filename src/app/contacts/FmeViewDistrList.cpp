@@ -175,27 +175,22 @@ void TFmViewDistrList::ObnovZalozkuPosty()
         if (PgCtrViewObjct()->currentWidget() != FZalozky[i])
             continue;
         try {
-            if (!FSeznamy[i]) {
-                FSeznamy[i] = new TFmManyViewObjct(FZalozky[i]);
-                FSeznamy[i]->setObjectName(QLatin1String(SeznamyPosty[i].Jmeno));
-                FZalozky[i]->layout()->addWidget(FSeznamy[i]);
-                FSeznamy[i]->SetKodTridyAktual(QStringLiteral("OBKOEM"));
-                FSeznamy[i]->SetTypVazby(SeznamyPosty[i].TypVazby);
-                FSeznamy[i]->SetTypVazbyMenitelny(false);
-                FSeznamy[i]->SetPovolitNovePropojeni(false);
-                FSeznamy[i]->SetPovolitOdstraneniPropojeni(false);
-                FSeznamy[i]->SetPovolitNovy(i == 0);
-                FSeznamy[i]->KXToolBarComba()->hide();
-                FSeznamy[i]->resize(FZalozky[i]->contentsRect().size());
-                FSeznamy[i]->show();
-                FSeznamy[i]->layout()->activate();
-                FSeznamy[i]->NactiIni(GetFormProperty());
-            }
+            if (!FSeznamy[i])
+                FSeznamy[i] = TFmManyViewObjct::NaZalozce(
+                    FZalozky[i], QLatin1String(SeznamyPosty[i].Jmeno),
+                    [i](TFmManyViewObjct& seznam) {
+                        seznam.SetKodTridyAktual(QStringLiteral("OBKOEM"));
+                        seznam.SetTypVazby(SeznamyPosty[i].TypVazby);
+                        seznam.SetTypVazbyMenitelny(false);
+                        seznam.SetPovolitNovePropojeni(false);
+                        seznam.SetPovolitOdstraneniPropojeni(false);
+                        seznam.SetPovolitNovy(i == 0);
+                        seznam.KXToolBarComba()->hide();
+                    },
+                    GetFormProperty());
+            // A new list has no mail yet: the list waits for the save.
             const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
-            const TKDatObjekt* objekt = novy ? nullptr : GetAktObj();
-            const QString id = objekt ? objekt->Id() : QString();
-            if (FSeznamy[i]->MasterObjekt()->Id() != id)
-                FSeznamy[i]->SetMasterObjekt(objekt);
+            FSeznamy[i]->SetMasterPokudJiny(novy ? nullptr : GetAktObj());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
         }
