@@ -136,7 +136,8 @@ $$;
 -- Gives the objects in a folder (its content relation type) the folder's
 -- owner group and the group's and others' rights. Runs with the caller's
 -- rights and touches only the objects whose rights the caller may change:
--- those he owns, all of them for a top administrator.
+-- those he owns, all of them for a top administrator. Only the folder's
+-- owner or writer passes its rights.
 CREATE PROCEDURE Set_Prava_Obj_ve_slozce(IdSlozky bigint)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -147,10 +148,35 @@ BEGIN
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Složka %s neexistuje.', IdSlozky));
     END IF;
+    IF NOT Pravo_Objct_Uziv(IdSlozky, 'W') THEN
+        PERFORM Odmitni('Práva složky smí předat jen její vlastník nebo kdo do ní smí zapisovat.');
+    END IF;
     UPDATE TOBJCT o SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT,
                         PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT
     FROM TVAZBY v
     WHERE v.ID_B_VAZBY = IdSlozky AND v.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(vzor.TRIDA_OBJCT)
         AND o.ID_OBJCT = v.ID_A_VAZBY AND NOT o.DELETED_OBJCT
         AND (o.ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
+END $$;
+
+-- The sharings of a folder given to other users: relations of type 195
+-- from the folders in which they show it. The relations' other sides are
+-- the recipients' folders, which the giver need not read: the server counts
+-- and removes them for the folder's owner or writer.
+CREATE FUNCTION Dej_Pocet_Sdileni(IdSlozky bigint) RETURNS integer
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdSlozky, 'R') THEN
+        RETURN 0;
+    END IF;
+    RETURN (SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195);
+END $$;
+
+CREATE PROCEDURE Zrus_Poskytnuta_Sdileni(IdSlozky bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdSlozky, 'W') THEN
+        PERFORM Odmitni('Sdílení složky smí zrušit jen její vlastník nebo kdo do ní smí zapisovat.');
+    END IF;
+    DELETE FROM TVAZBY WHERE ID_B_VAZBY = IdSlozky AND ID_ROLES_VAZBY = 195;
 END $$;

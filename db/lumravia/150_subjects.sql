@@ -134,3 +134,7 @@ LANGUAGE sql STABLE AS $$
         AND (coalesce(Kraj, '') = '' OR KRAJ_1_SUBJC = Kraj)
         AND (coalesce(Okres, '') = '' OR OKRES_1_SUBJC = Okres))
 $$;
+
+-- The folder under which a contact's new case files and receivables go
+-- when they are made without a parent.
+ALTER TABLE TSUBJC ADD COLUMN ID_ROOT_SPISY_SUBJC bigint REFERENCES TOBJCT ON DELETE SET NULL;

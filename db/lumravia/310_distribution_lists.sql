@@ -47,3 +47,77 @@ CREATE PROCEDURE Zrus_Delegaty_Pripojeni()
 LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
     UPDATE TVADLU SET DELEGAT_VADLU = 0 WHERE DELEGAT_VADLU > 0 AND DELEGAT_VADLU = _lumra_sys.client_number()
 $$;
+
+-- A list that stands for a data box of the ISDS system (its box id is its
+-- address of type "D"); set once when the list is made. "P" lets only the
+-- members whose membership allows it send in the list's name.
+ALTER TABLE TDLIST ADD COLUMN DAT_SCHRANKA_DLIST boolean NOT NULL DEFAULT false;
+ALTER TABLE TDLIST DROP CONSTRAINT CHK_ODESILAT_SMI_DLIST;
+ALTER TABLE TDLIST ADD CONSTRAINT CHK_ODESILAT_SMI_DLIST CHECK (ODESILAT_SMI_DLIST IN ('V', 'P', 'N'));
+
+-- The data-box login of a member of a data-box list: the login name and
+-- the certificate ("name|Base64 of its SHA-1 hash") are read with the
+-- membership; the password lives apart, read only by the mail programs'
+-- login and the mail administrators, and is written by
+-- Nastav_Prihlaseni_DS alone.
+ALTER TABLE TVADLU ADD COLUMN ID_UZIV_DS_VADLU varchar(64);
+ALTER TABLE TVADLU ADD COLUMN IDENT_CERT_DS_VADLU varchar(255);
+CREATE TABLE TVADLH (
+    ID_VADLH bigint PRIMARY KEY REFERENCES TVADLU ON DELETE CASCADE,
+    PWD_UZIV_DS_VADLH text NOT NULL,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+-- The mail administrators' function is made with the mail settings, after
+-- this file: the check runs when the policy is asked.
+CREATE FUNCTION Cte_Hesla_DS() RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Je_Postovni_Program() OR Je_Admin_Posty();
+END $$;
+ALTER TABLE TVADLH ENABLE ROW LEVEL SECURITY;
+CREATE POLICY cti ON TVADLH FOR SELECT USING (Cte_Hesla_DS());
+
+-- The membership of a list of type 181 and whether the caller may change
+-- its settings: he writes the list.
+CREATE FUNCTION Smi_Menit_Clenstvi_DL(IdVazby bigint) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    seznam bigint;
+BEGIN
+    SELECT ID_A_VAZBY INTO seznam FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY = 181;
+    RETURN seznam IS NOT NULL AND Pravo_Objct_Uziv(seznam, 'W');
+END $$;
+
+-- Writes a member's data-box login, and the password when ZmenitHeslo
+-- (an empty one removes it). The membership row is made when missing.
+CREATE PROCEDURE Nastav_Prihlaseni_DS(IdVazby bigint, Login text, IdentCert text, ZmenitHeslo boolean, Heslo text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Smi_Menit_Clenstvi_DL(IdVazby) THEN
+        PERFORM Odmitni('Přihlášení k datové schránce tohoto člena seznamu nemáte právo měnit.');
+    END IF;
+    INSERT INTO TVADLU (ID_VADLU, ID_UZIV_DS_VADLU, IDENT_CERT_DS_VADLU)
+        VALUES (IdVazby, nullif(Login, ''), nullif(IdentCert, ''))
+        ON CONFLICT (ID_VADLU) DO UPDATE SET ID_UZIV_DS_VADLU = EXCLUDED.ID_UZIV_DS_VADLU,
+                                             IDENT_CERT_DS_VADLU = EXCLUDED.IDENT_CERT_DS_VADLU;
+    IF NOT ZmenitHeslo THEN
+        RETURN;
+    ELSIF coalesce(Heslo, '') = '' THEN
+        DELETE FROM TVADLH WHERE ID_VADLH = IdVazby;
+    ELSE
+        INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLH) VALUES (IdVazby, Heslo)
+            ON CONFLICT (ID_VADLH) DO UPDATE SET PWD_UZIV_DS_VADLH = EXCLUDED.PWD_UZIV_DS_VADLH;
+    END IF;
+END $$;
+
+-- Whether a password is stored for the membership (what the members frame
+-- shows instead of it), for whoever sees the membership.
+CREATE FUNCTION Ma_Heslo_DS(IdVazby bigint) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    a bigint;
+    b bigint;
+BEGIN
+    SELECT ID_A_VAZBY, ID_B_VAZBY INTO a, b FROM TVAZBY WHERE ID_VAZBY = IdVazby AND ID_ROLES_VAZBY = 181;
+    RETURN a IS NOT NULL AND Vidi_Vazbu(a, b) AND EXISTS (SELECT 1 FROM TVADLH WHERE ID_VADLH = IdVazby);
+END $$;

@@ -17,3 +17,13 @@ INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, NAZEV_PREDE,
     STD1_PREDE, STD2_PREDE, MINHODN_PREDE, MAXHODN_PREDE) VALUES
     ('IFC', 'UNIV', 'DELEGAT_PRI_STARTU', 'Nabízet delegáta distribučních seznamů při startu', 1, '1', '0', '1',
      NULL, NULL);
+
+SELECT Model_Entita('TVADLH', 'Hesla členů k datovým schránkám');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TDLIST', 'DAT_SCHRANKA_DLIST', 'Datová schránka'),
+    ('TVADLU', 'ID_UZIV_DS_VADLU', 'Přihlašovací jméno k datové schránce'),
+    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce'),
+    ('TSUBJC', 'ID_ROOT_SPISY_SUBJC', 'Kořen spisů'),
+    ('TVADLH', 'ID_VADLH', 'ID vazby'),
+    ('TVADLH', 'PWD_UZIV_DS_VADLH', 'Heslo k datové schránce')
+) AS x(t, c, l);

@@ -72,3 +72,51 @@ bool TKActCinnostPravaSlozkyNaObjekty::ExecuteCinnost()
         return false;
     }
 }
+
+TKActCinnostZrusitSdileni::TKActCinnostZrusitSdileni(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("ZRUS_POSKYT_SDILENI"), QStringLiteral("Zrušit poskytnutá sdílení"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostZrusitSdileni"));
+    SetHint(DejHint());
+    SetKodTridy(QStringLiteral("OBSL"));
+}
+
+TKActCinnost* TKActCinnostZrusitSdileni::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostZrusitSdileni(owner);
+}
+
+QString TKActCinnostZrusitSdileni::DejHint() const
+{
+    return QStringLiteral("Zrušit sdílení, která byla dříve poskytnuta jiným uživatelům");
+}
+
+// Folders of a class of their own: the shared ones are such.
+bool TKActCinnostZrusitSdileni::JeProTridu(const QString& kodTridy, bool /*presne*/) const
+{
+    return kodTridy.size() == 6;
+}
+
+bool TKActCinnostZrusitSdileni::ExecuteCinnost()
+{
+    const TKDatObjekt* slozka = AktObjekt();
+    TDbZakl& dbZakl = TDbZakl::Current();
+    try {
+        const qint64 id = slozka->Id().toLongLong();
+        const int pocet = PocetPoskytnutychSdileni(Session(), id);
+        if (pocet == 0) {
+            dbZakl.UserLumra().MsgInfo(QStringLiteral("Neexistují žádná poskytnutá sdílení, činnost nemá smysl"),
+                                       slozka->Id(), mbOK, 0, kve_Mala, QString());
+            return false;
+        }
+        if (dbZakl.DotazAnoNe(QStringLiteral("Opravdu zrušit poskytnutá sdílení v počtu %1 ?").arg(pocet)) != mrYes)
+            return false;
+        const int zruseno = ZrusPoskytnutaSdileni(Session(), id);
+        dbZakl.UserLumra().MsgInfo(QStringLiteral("Bylo odstraněno %1 sdílení.").arg(zruseno), slozka->Id(), mbOK, 0,
+                                   kve_Mala, QString());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}

@@ -14,3 +14,18 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool ExecuteCinnost() override;
 };
+
+// "Zrušit poskytnutá sdílení": removes the sharings of the folder that
+// other users took into their folders, after the user confirms their
+// count. The server counts and removes them, for the folder's owner or
+// writer only.
+class TKActCinnostZrusitSdileni : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZrusitSdileni(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+    QString DejHint() const override;
+};

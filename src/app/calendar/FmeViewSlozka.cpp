@@ -46,14 +46,16 @@ TKSQLConnection& SessionSlozky()
 
 } // namespace
 
-TFmViewSlozka::TFmViewSlozka(QWidget* owner) : TFmView(owner, TridaSlozky, false)
+TFmViewSlozka::TFmViewSlozka(QWidget* owner) : TFmViewSlozka(owner, TridaSlozky) {}
+
+TFmViewSlozka::TFmViewSlozka(QWidget* owner, const QString& kodTridy) : TFmView(owner, kodTridy, false)
 {
     setObjectName(QStringLiteral("FmViewSlozka"));
     auto* query = new TKWQueryTrida(nullptr);
     query->setParent(this);
     query->setObjectName(QStringLiteral("QueSlozka"));
     query->SetConnection(&SessionSlozky());
-    query->SetKodTridy(TridaSlozky);
+    query->SetKodTridy(kodTridy);
     SetQueObjekt(query);
     VytvorDetail();
     VytvorZalozky();

@@ -56,6 +56,10 @@ public:
     void QueObjektAfterPost(TDataSet* dataSet) override;
     void RefrEnabEdit() override;
 
+protected:
+    // A viewer of a folder class of its own (its query reads the class's tables).
+    TFmViewSlozka(QWidget* owner, const QString& kodTridy);
+
 private:
     void VytvorDetail();
     void VytvorZalozky();

@@ -1,6 +1,7 @@
 #include "app/calendar/RegistrujKalendar.h"
 
 #include "app/calendar/CinnostiSlozky.h"
+#include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeFolderViewContAnalyze.h"
 #include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeFolderViewJournal.h"
@@ -25,7 +26,9 @@ void RegistrujKalendar()
     TFmFolderViewDnes::Registruj();
     TFmFolderViewContAnalyze::Registruj();
     TFmViewSlozka::Registruj();
+    TFmViewDataBox::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
+    RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);

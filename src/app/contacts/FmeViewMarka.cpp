@@ -114,25 +114,18 @@ void TFmViewMarka::ObnovZalozku()
         try {
             if (!FSeznamy[i]) {
                 const TSeznamMarky& popis = SeznamyMarky[i];
-                FSeznamy[i] = new TFmManyViewObjct(FZalozky[i]);
-                FSeznamy[i]->setObjectName(QLatin1String(popis.Jmeno));
-                FZalozky[i]->layout()->addWidget(FSeznamy[i]);
-                FSeznamy[i]->SetKodTridyAktual(QLatin1String(popis.KodTridy));
-                if (popis.TypVazby)
-                    FSeznamy[i]->SetTypVazby(popis.TypVazby);
-                // The stored width of the quick view is taken from the
-                // list's own width: the list gets it before its settings.
-                FSeznamy[i]->resize(FZalozky[i]->contentsRect().size());
-                FSeznamy[i]->show();
-                FSeznamy[i]->layout()->activate();
-                FSeznamy[i]->NactiIni(GetFormProperty());
+                FSeznamy[i] = TFmManyViewObjct::NaZalozce(
+                    FZalozky[i], QLatin1String(popis.Jmeno),
+                    [&](TFmManyViewObjct& seznam) {
+                        seznam.SetKodTridyAktual(QLatin1String(popis.KodTridy));
+                        if (popis.TypVazby)
+                            seznam.SetTypVazby(popis.TypVazby);
+                    },
+                    GetFormProperty());
             }
             // A new action has no links yet: the list waits for the save.
             const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
-            const TKDatObjekt* objekt = novy ? nullptr : GetAktObj();
-            const QString id = objekt ? objekt->Id() : QString();
-            if (FSeznamy[i]->MasterObjekt()->Id() != id)
-                FSeznamy[i]->SetMasterObjekt(objekt);
+            FSeznamy[i]->SetMasterPokudJiny(novy ? nullptr : GetAktObj());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
         }

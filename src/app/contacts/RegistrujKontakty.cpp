@@ -3,6 +3,7 @@
 #include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/FmeViewDotaznik.h"
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
@@ -33,6 +34,7 @@ void RegistrujKontakty()
     TFmViewHovor::Registruj();
     TFmViewDotaznik::Registruj();
     TFmViewUdalost::Registruj();
+    TFmViewDistrList::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();

@@ -15,6 +15,7 @@
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
+#include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
@@ -28,6 +29,7 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
+#include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/KZalozkaKontaktu.h"
@@ -822,6 +824,37 @@ QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkc
     return soubor;
 }
 
+// The demo firm's distribution list with its members and delegate.
+QString UlozObrazekDistribucnihoSeznamu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSUDL\" AND "
+        "NAZEV_OBJCT = \"Obchodní pošta\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewDistrList*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč distribučního seznamu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Seznam Obchodní pošta neotevřel prohlížeč distribučního seznamu."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-distribucniho-seznamu.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// A databox of the demo firm with its path (one below a root when there is one).
+QString UlozObrazekDataboxu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str(coalesce((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = "
+                       "\"OBSLPS\" AND OTEC_OBJCT <> null), (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = "
+                       "\"OBSLPS\")))"));
+    auto* prohlizec = dynamic_cast<TFmViewDataBox*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč databoxu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Databox neotevřel prohlížeč databoxu."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-databoxu.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The answer to the sender being written, as the reply asks for it from
 // the viewer that shows the mail as plain text; it is not saved.
 QString UlozObrazekOdpovedi(TGlobAkce& globAkce, const QString& idPuvodni, const QString& slozka)
@@ -1586,6 +1619,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekProviziKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
+    soubory << UlozObrazekDistribucnihoSeznamu(session, globAkce, slozka);
+    soubory << UlozObrazekDataboxu(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
     soubory << UlozObrazekAnkety(session, globAkce, slozka);

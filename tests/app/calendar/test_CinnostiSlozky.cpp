@@ -1,7 +1,9 @@
 // The folder activity that passes the folder's rights on to its content,
 // over the demonstration branch: the folder kinds it refuses, the one-off
 // passing (only the objects the user owns change), the lasting choice kept
-// with the folder, and a folder that already passes them.
+// with the folder, and a folder that already passes them; cancelling the
+// sharings a folder gave, and both refused by the server to a user who
+// neither owns nor writes the folder.
 #include "app/calendar/CinnostiSlozky.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -41,13 +43,25 @@ protected:
         Vazba(typ, s.Cizi, s.Id);
         return s;
     }
+    template <class TCinnost = TKActCinnostPravaSlozkyNaObjekty>
     bool Spust(const QString& id)
     {
         TKDatObjekt slozka;
         EXPECT_TRUE(slozka.Stabilizuj(id));
-        TKActCinnostPravaSlozkyNaObjekty cinnost;
+        TCinnost cinnost;
         cinnost.SetAktObjekt(&slozka);
         return cinnost.ExecuteCinnost();
+    }
+    // Other users' folders that show this one (the sharing accepted).
+    void Sdilej(const QString& id, int kolikrat)
+    {
+        for (int i = 0; i < kolikrat; ++i)
+            Vazba(195, NovyObjekt(QStringLiteral("OBSLSK"), QStringLiteral("Přijaté sdílení %1").arg(i)), id);
+    }
+    static int PocetSdileni(const QString& id)
+    {
+        return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 195", {id.toLongLong()})
+            .toInt();
     }
 };
 
@@ -104,6 +118,44 @@ TEST_F(CinnostiSlozkyTest, RightsPassOnceOrFromNowOn)
     runner->Odpovez(mrCancel);
     EXPECT_FALSE(Spust(zruseno.Id));
     EXPECT_EQ(Prava(zruseno.Vlastni), zrusenePrava);
+}
+
+TEST_F(CinnostiSlozkyTest, SharingsGivenAreCancelledByTheFolderWriterOnly)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
+    // Read by everybody, written by nobody but its owner, who is not the user.
+    const TSlozka cizi = NovaSlozka(QStringLiteral("OBSLDS"), QStringLiteral("Cizí sdílená"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = NULL, ID_OWNGRP_OBJCT = NULL, PRAVA_GRP_OBJCT = 'R', "
+                      "PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1")
+           .arg(cizi.Id));
+    Sdilej(cizi.Id, 2);
+    const QString vlastniPrava = Prava(cizi.Vlastni);
+    runner->PridejOdpoved({mrOk, 0});
+    EXPECT_FALSE(Spust(cizi.Id));
+    dialog->Odpovedi = {mrYes};
+    EXPECT_FALSE(Spust<TKActCinnostZrusitSdileni>(cizi.Id));
+    const QString zpravy = Zpravy().join(u'\n');
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Práva složky smí předat jen její vlastník"))) << zpravy.toStdString();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Sdílení složky smí zrušit jen její vlastník"))) << zpravy.toStdString();
+    EXPECT_EQ(PocetSdileni(cizi.Id), 2);
+    EXPECT_EQ(Prava(cizi.Vlastni), vlastniPrava);
+
+    // The user's own folder: the count asked about, then reported removed.
+    const QString vlastni = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Moje sdílená"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(uzivatel, vlastni));
+    Sdilej(vlastni, 3);
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(Spust<TKActCinnostZrusitSdileni>(vlastni)) << Zpravy().join(u'\n').toStdString();
+    QStringList texty = Zpravy();
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{QStringLiteral("Bylo odstraněno 3 sdílení."),
+                                  QStringLiteral("Opravdu zrušit poskytnutá sdílení v počtu 3 ?")}));
+    EXPECT_EQ(PocetSdileni(vlastni), 0);
+    VymazZpravy();
+    EXPECT_FALSE(Spust<TKActCinnostZrusitSdileni>(vlastni));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Neexistují žádná poskytnutá sdílení, činnost nemá smysl")});
 }
 
 } // namespace

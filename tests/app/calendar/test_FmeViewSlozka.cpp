@@ -1,8 +1,11 @@
 // The folder viewer over the demonstration branch: it opens for folders,
 // lists a folder's content on its tab, shows the folder's picture document,
 // makes, changes and removes the picture relation, and refuses a new
-// folder without a parent folder to whoever is no developer.
+// folder without a parent folder to whoever is no developer; a databox
+// shows its path, and a new case file without a parent finds its actor's
+// root of case files or is refused with the reason.
 #include "app/accounting/FramUDenikObj.h"
+#include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
@@ -251,6 +254,45 @@ TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
         ZavriProhlizece();
     }
     Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE lower(WBLOGNM_UZIVA) = 'demoobchodnik'"));
+}
+
+TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByItsActor)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString koren = NovaSlozka(QStringLiteral("Spisy Jiskry"));
+    const QString sRootem = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jiskra s.r.o."));
+    const QString bezRootu = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez kořene a.s."));
+    Pg(QStringLiteral("UPDATE TSUBJC SET ID_ROOT_SPISY_SUBJC = %1 WHERE ID_SUBJC = %2").arg(koren, sRootem));
+    const QString bezRodice = QStringLiteral("Není určena nadřazená složka pro tento spis, nelze uložit data.\r\n");
+    const struct {
+        const char* Specializace;
+        QString Akter;
+        QString Otec;
+        QString Odmitnuti;
+    } pripady[] = {
+        {"S", sRootem, koren, QString()},
+        {"P", sRootem, koren, QString()},
+        {"", sRootem, QString(), QStringLiteral("Složka nemá nadřazenou složku")},
+        {"X", sRootem, QString(), QStringLiteral("Složka nemá nadřazenou složku")},
+        {"S", QString(), QString(),
+         bezRodice + QStringLiteral("Možná by se dala zjistit od aktéra spisu, ale ten bohužel není určen.")},
+        {"P", bezRootu, QString(),
+         bezRodice + QStringLiteral("\r\nByl učiněn pokus zjistit jí aktéra spisu (Bez kořene a.s.),\r\nale ten "
+                                    "bohužel namá kořen spisů určen.")},
+    };
+    for (const auto& p : pripady) {
+        const TRodicSpisu rodic = NajdiRodiceSpisu(Session(), QLatin1String(p.Specializace), p.Akter);
+        EXPECT_EQ(rodic.IdOtce, p.Otec) << p.Specializace << " " << p.Akter.toStdString();
+        EXPECT_EQ(rodic.Odmitnuti, p.Odmitnuti) << p.Specializace << " " << p.Akter.toStdString();
+    }
+
+    const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis 12/2026"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(koren, spis));
+    GlobAkce().OtevriProhlizecId(spis, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->windowTitle().isEmpty(), false);
+    EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\n"));
 }
 
 } // namespace

@@ -123,9 +123,48 @@ void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
     session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky)
+{
+    return static_cast<int>(session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Pocet_Sdileni(:<Id)"), 0,
+                                                {SQLArgInt(QStringLiteral("Id"), idSlozky)}));
+}
+
+int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky)
+{
+    const int pred = PocetPoskytnutychSdileni(session, idSlozky);
+    session.ProvedSQL(QStringLiteral("CALL Zrus_Poskytnuta_Sdileni(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+    return pred - PocetPoskytnutychSdileni(session, idSlozky);
+}
+
 bool LzePredatPravaTridy(const QString& kodTridy)
 {
     return kodTridy.size() == 6 && kodTridy.startsWith(QLatin1String("OBSL")) && kodTridy != QLatin1String("OBSLPS");
+}
+
+TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializace, const QString& idAktera)
+{
+    const QString bezRodice = QStringLiteral("Není určena nadřazená složka pro tento spis, nelze uložit data.\r\n");
+    const QChar druh = specializace.isEmpty() ? QChar(u' ') : specializace.at(0);
+    if (druh != u'P' && druh != u'S')
+        return {QString(), QStringLiteral("Složka nemá nadřazenou složku")};
+    if (idAktera.isEmpty())
+        return {QString(), bezRodice + QStringLiteral("Možná by se dala zjistit od aktéra spisu, ale ten bohužel není určen.")};
+    const QString koren = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_ROOT_SPISY_SUBJC) from TSUBJC where ID_SUBJC = :<Akter)"),
+        QString(), {SQLArgId(QStringLiteral("Akter"), idAktera)});
+    if (!koren.isEmpty())
+        return {koren, QString()};
+    const QString nazev = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Akter)"), QString(),
+        {SQLArgId(QStringLiteral("Akter"), idAktera)});
+    return {QString(), bezRodice + QStringLiteral("\r\nByl učiněn pokus zjistit jí aktéra spisu (") + nazev
+                           + QStringLiteral("),\r\nale ten bohužel namá kořen spisů určen.")};
+}
+
+QString SpecializaceSlozky(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT SPECIALIZACE_SLPRO FROM TSLPRO WHERE ID_SLPRO = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
 }
 
 bool SmiZalozitSlozku(bool zdrojDodavky, bool sRodicem, bool vyvojar)

@@ -44,9 +44,27 @@ bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky);
 bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
 void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky);
 void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
+// The sharings of the folder given to other users (relations of type 195
+// from their folders): counted and removed by the server, which refuses
+// the removal to whoever neither owns the folder nor writes it. The
+// removal answers how many went.
+int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky);
+int ZrusPoskytnutaSdileni(TKSQLConnection& session, qint64 idSlozky);
 // The class codes the activity serves: a folder class of its own, not
 // the accounting folders.
 bool LzePredatPravaTridy(const QString& kodTridy);
+
+// Where a new databox without a parent goes: a case file ("S") or a
+// receivable ("P") under its actor's root of case files. The parent's
+// id, else the refusal told to the user.
+struct TRodicSpisu {
+    QString IdOtce;
+    QString Odmitnuti;
+};
+TRodicSpisu NajdiRodiceSpisu(TKSQLConnection& session, const QString& specializace, const QString& idAktera);
+
+// The databox's specialisation (TSLPRO), empty without one.
+QString SpecializaceSlozky(TKSQLConnection& session, const QString& idSlozky);
 
 // A folder may be made when its source is a delivery or Intrastat folder,
 // under a parent folder of a modal viewer, or by a developer.

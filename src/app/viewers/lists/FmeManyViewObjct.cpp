@@ -84,6 +84,27 @@ TFmManyViewObjct::~TFmManyViewObjct()
         seznam->OnSQLQuovaEvent = nullptr;
 }
 
+TFmManyViewObjct* TFmManyViewObjct::NaZalozce(QWidget* zalozka, const QString& jmeno,
+                                              const std::function<void(TFmManyViewObjct&)>& nastav, TKIniFile* ini)
+{
+    auto* seznam = new TFmManyViewObjct(zalozka);
+    seznam->setObjectName(jmeno);
+    zalozka->layout()->addWidget(seznam);
+    nastav(*seznam);
+    seznam->resize(zalozka->contentsRect().size());
+    seznam->show();
+    seznam->layout()->activate();
+    seznam->NactiIni(ini);
+    return seznam;
+}
+
+void TFmManyViewObjct::SetMasterPokudJiny(const TKDatObjekt* objekt)
+{
+    const QString id = objekt ? objekt->Id() : QString();
+    if (MasterObjekt()->Id() != id)
+        SetMasterObjekt(objekt);
+}
+
 QAction* TFmManyViewObjct::ActNahled(quint8 rezim) const
 {
     const QList<QAction*> akce = FSkupinaNahledu->actions();

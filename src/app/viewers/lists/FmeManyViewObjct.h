@@ -3,6 +3,7 @@
 #include "app/viewers/lists/FmeManyView.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QActionGroup;
@@ -28,6 +29,16 @@ class TFmManyViewObjct : public TFmManyView {
 public:
     explicit TFmManyViewObjct(QWidget* owner);
     ~TFmManyViewObjct() override;
+
+    // A viewer's list made on its tab the first time the tab shows: set up
+    // by nastav, it fills the tab and then reads its stored layout (the
+    // quick view's width is taken from the list's own, so the list gets
+    // the tab's size first).
+    static TFmManyViewObjct* NaZalozce(QWidget* zalozka, const QString& jmeno,
+                                       const std::function<void(TFmManyViewObjct&)>& nastav, TKIniFile* ini);
+    // Lists the object's links unless it lists them already; null or a
+    // new object waiting for its save empties the list.
+    void SetMasterPokudJiny(const TKDatObjekt* objekt);
 
     quint8 RezimNahledu() const { return FRezimNahledu; }
     void SetRezimNahledu(quint8 rezim);
