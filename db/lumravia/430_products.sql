@@ -511,9 +511,9 @@ BEGIN
         TxtReport := concat_ws(E'\r\n',
             'Produkt: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProduktu), ''),
             'Ceník: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProdCeniku), ''),
-            'Základna: ' || Zakladna || ' ' || to_char(CenaZakl, 'FM999999999990.00##'),
+            'Základna: ' || Zakladna || ' ' || to_char(CenaZakl, 'FM999999999990.0099'),
             'Metoda: ' || Metoda || ' ' || Parametr::text,
-            'Vypočtená cena: ' || to_char(CenaVysl, 'FM999999999990.00##'),
+            'Vypočtená cena: ' || to_char(CenaVysl, 'FM999999999990.0099'),
             CASE WHEN NOT coalesce(Naostro, false) THEN 'Cena nebyla zapsána (zkušební výpočet).'
                  WHEN zapsano THEN 'Cena zapsána s platností od ' || to_char(okamzik, 'DD.MM.YYYY HH24:MI') || '.'
                  ELSE 'Cena se nezměnila a nebyla zapsána.' END);
@@ -523,25 +523,34 @@ END $$;
 -- The basic selling price list never loses a product's last price: neither
 -- the price itself nor the product's row of the list goes, unless the
 -- product or the list goes with it.
-CREATE FUNCTION Trg_Zakl_Cenik_Posledni_Cena() RETURNS trigger
+CREATE FUNCTION Zakl_Cenik_Odmitni_Smazani() RETURNS void
 LANGUAGE plpgsql AS $$
-DECLARE
-    zakladni bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'));
 BEGIN
-    IF TG_TABLE_NAME = 'tcnpob' THEN
-        IF OLD.ID_CNPRO_CNPOB = zakladni AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = OLD.ID_PRODU_CNPOB)
-           AND EXISTS (SELECT 1 FROM TCNPRO WHERE ID_CNPRO = OLD.ID_CNPRO_CNPOB) THEN
-            CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
-        END IF;
-    ELSIF EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = OLD.ID_CNPOB_CNPOC AND ID_CNPRO_CNPOB = zakladni)
-          AND NOT EXISTS (SELECT 1 FROM TCNPOC WHERE ID_CNPOB_CNPOC = OLD.ID_CNPOB_CNPOC
-                                                 AND DT_START_CNPOC <> OLD.DT_START_CNPOC) THEN
-        CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
+    CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
+END $$;
+CREATE FUNCTION Trg_Cnpob_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'))
+       AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = OLD.ID_PRODU_CNPOB)
+       AND EXISTS (SELECT 1 FROM TCNPRO WHERE ID_CNPRO = OLD.ID_CNPRO_CNPOB) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
     END IF;
     RETURN OLD;
 END $$;
-CREATE TRIGGER TRG_CNPOB_ZAKL_CENIK BEFORE DELETE ON TCNPOB FOR EACH ROW EXECUTE FUNCTION Trg_Zakl_Cenik_Posledni_Cena();
-CREATE TRIGGER TRG_CNPOC_ZAKL_CENIK BEFORE DELETE ON TCNPOC FOR EACH ROW EXECUTE FUNCTION Trg_Zakl_Cenik_Posledni_Cena();
+CREATE FUNCTION Trg_Cnpoc_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = OLD.ID_CNPOB_CNPOC
+                                      AND ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))
+       AND NOT EXISTS (SELECT 1 FROM TCNPOC WHERE ID_CNPOB_CNPOC = OLD.ID_CNPOB_CNPOC
+                                              AND DT_START_CNPOC <> OLD.DT_START_CNPOC) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
+    END IF;
+    RETURN OLD;
+END $$;
+CREATE TRIGGER TRG_CNPOB_ZAKL_CENIK BEFORE DELETE ON TCNPOB FOR EACH ROW EXECUTE FUNCTION Trg_Cnpob_Zakl_Cenik();
+CREATE TRIGGER TRG_CNPOC_ZAKL_CENIK BEFORE DELETE ON TCNPOC FOR EACH ROW EXECUTE FUNCTION Trg_Cnpoc_Zakl_Cenik();
 
 -- The stock card's relation type, for texts that cannot name the constant
 -- bare (the lists' filters).

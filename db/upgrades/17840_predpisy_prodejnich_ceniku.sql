@@ -120,9 +120,9 @@ BEGIN
         TxtReport := concat_ws(E'\r\n',
             'Produkt: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProduktu), ''),
             'Ceník: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProdCeniku), ''),
-            'Základna: ' || Zakladna || ' ' || to_char(CenaZakl, 'FM999999999990.00##'),
+            'Základna: ' || Zakladna || ' ' || to_char(CenaZakl, 'FM999999999990.0099'),
             'Metoda: ' || Metoda || ' ' || Parametr::text,
-            'Vypočtená cena: ' || to_char(CenaVysl, 'FM999999999990.00##'),
+            'Vypočtená cena: ' || to_char(CenaVysl, 'FM999999999990.0099'),
             CASE WHEN NOT coalesce(Naostro, false) THEN 'Cena nebyla zapsána (zkušební výpočet).'
                  WHEN zapsano THEN 'Cena zapsána s platností od ' || to_char(okamzik, 'DD.MM.YYYY HH24:MI') || '.'
                  ELSE 'Cena se nezměnila a nebyla zapsána.' END);
@@ -132,28 +132,69 @@ END $$;
 -- The basic selling price list never loses a product's last price: neither
 -- the price itself nor the product's row of the list goes, unless the
 -- product or the list goes with it.
-CREATE OR REPLACE FUNCTION Trg_Zakl_Cenik_Posledni_Cena() RETURNS trigger
+CREATE OR REPLACE FUNCTION Zakl_Cenik_Odmitni_Smazani() RETURNS void
 LANGUAGE plpgsql AS $$
-DECLARE
-    zakladni bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'));
 BEGIN
-    IF TG_TABLE_NAME = 'tcnpob' THEN
-        IF OLD.ID_CNPRO_CNPOB = zakladni AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = OLD.ID_PRODU_CNPOB)
-           AND EXISTS (SELECT 1 FROM TCNPRO WHERE ID_CNPRO = OLD.ID_CNPRO_CNPOB) THEN
-            CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
-        END IF;
-    ELSIF EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = OLD.ID_CNPOB_CNPOC AND ID_CNPRO_CNPOB = zakladni)
-          AND NOT EXISTS (SELECT 1 FROM TCNPOC WHERE ID_CNPOB_CNPOC = OLD.ID_CNPOB_CNPOC
-                                                 AND DT_START_CNPOC <> OLD.DT_START_CNPOC) THEN
-        CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
+    CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
+END $$;
+CREATE OR REPLACE FUNCTION Trg_Cnpob_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'))
+       AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = OLD.ID_PRODU_CNPOB)
+       AND EXISTS (SELECT 1 FROM TCNPRO WHERE ID_CNPRO = OLD.ID_CNPRO_CNPOB) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
+    END IF;
+    RETURN OLD;
+END $$;
+CREATE OR REPLACE FUNCTION Trg_Cnpoc_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = OLD.ID_CNPOB_CNPOC
+                                      AND ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))
+       AND NOT EXISTS (SELECT 1 FROM TCNPOC WHERE ID_CNPOB_CNPOC = OLD.ID_CNPOB_CNPOC
+                                              AND DT_START_CNPOC <> OLD.DT_START_CNPOC) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
     END IF;
     RETURN OLD;
 END $$;
 DROP TRIGGER IF EXISTS TRG_CNPOB_ZAKL_CENIK ON TCNPOB;
-CREATE TRIGGER TRG_CNPOB_ZAKL_CENIK BEFORE DELETE ON TCNPOB FOR EACH ROW EXECUTE FUNCTION Trg_Zakl_Cenik_Posledni_Cena();
+CREATE TRIGGER TRG_CNPOB_ZAKL_CENIK BEFORE DELETE ON TCNPOB FOR EACH ROW EXECUTE FUNCTION Trg_Cnpob_Zakl_Cenik();
 DROP TRIGGER IF EXISTS TRG_CNPOC_ZAKL_CENIK ON TCNPOC;
-CREATE TRIGGER TRG_CNPOC_ZAKL_CENIK BEFORE DELETE ON TCNPOC FOR EACH ROW EXECUTE FUNCTION Trg_Zakl_Cenik_Posledni_Cena();
+CREATE TRIGGER TRG_CNPOC_ZAKL_CENIK BEFORE DELETE ON TCNPOC FOR EACH ROW EXECUTE FUNCTION Trg_Cnpoc_Zakl_Cenik();
 
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES ('OBDMSMCP', 'PREPOCTI_CENY_CENOB', 'Přepočet cen ceníku', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+SELECT Model_Entita('TPPPCC', 'Předpisy přepočtu cen ceníku');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPPPCC', 'ID_CNPRO_PPPCC', 'Prodejní ceník'), ('TPPPCC', 'KOD_PROSK_PPPCC', 'Cenová skupina'),
+    ('TPPPCC', 'ZAKLADNA_PPPCC', 'Základna pro výpočet'), ('TPPPCC', 'METODA_PPPCC', 'Metoda přepočtu'),
+    ('TPPPCC', 'PARAM_PPPCC', 'Parametr přepočtu'),
+    ('TPPPCC', 'AUTOMAT_PPPCC', 'Automaticky přepočítat při změně základny')) AS x(tabulka, sloupec, nazev);
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
+    ('ZAKLADNA_PPPCC', 'ZAKLAD_PPPCC'), ('METODA_PPPCC', 'METODA_PPPCC')) AS x(sloupec, ciselnik)
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TPPPCC') AND k.NAZEV_TECH_SMKOM = x.sloupec;
+UPDATE TSMTRI SET NAZEV_2P_SMTRI = 'Prodejního ceníku' WHERE KOD_TRIDY_SMTRI = 'OBDMSMCP' AND NAZEV_2P_SMTRI IS NULL;
+-- The references of the new tables, as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname = 'tpppcc'
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

@@ -167,7 +167,10 @@ TEST_F(CenikProdTest, TheServerRecalculatesByTheGroupsRuleAndRefusesWhatItCannot
     // The insert with a validity, and without a price refused.
     Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 99, timestamp '2026-05-01 10:30')").arg(produkty[1], cenik));
     EXPECT_EQ(Ceny(produkty[1]), QStringLiteral("2026-05-01 10:30 99"));
-    EXPECT_THROW(Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, NULL)").arg(produkty[1], cenik)), std::exception);
+    EXPECT_THROW(session.ProvedSQL(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(:<IdProduktu, :<IdCeniku, NULL)"),
+                                   {SQLArgId(QStringLiteral("IdProduktu"), produkty[1]),
+                                    SQLArgId(QStringLiteral("IdCeniku"), cenik)}),
+                 ELumraSQLException);
 }
 
 TEST_F(CenikProdTest, TheBasicListKeepsAProductsLastPrice)
@@ -207,7 +210,7 @@ TEST_F(CenikProdTest, TheBasicListKeepsAProductsLastPrice)
 // of it) is told and skipped, each failure of a rule asks whether to go on.
 TEST_F(CenikProdTest, TheRecalculationAsksOnEachFailureAndSaysWhetherAllWent)
 {
-    Pg(QStringLiteral("ALTER DATABASE \"%1\" SET DateStyle = 'SQL, MDY'").arg(Db->DatabaseName()));
+    Pg(QStringLiteral("ALTER DATABASE \"%1\" SET DateStyle = 'ISO, MDY'").arg(Db->DatabaseName()));
     const char* puvodni = std::getenv("LC_TIME");
     const std::string zaloha = puvodni ? puvodni : "";
     setenv("LC_TIME", "en_US.UTF-8", 1);

@@ -1,5 +1,6 @@
 #include "app/stock/model/KCenikProd.h"
 
+#include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -103,6 +104,49 @@ TKDotaz DotazNazevSkupiny(const QString& idProduktu)
     return {QStringLiteral("SET :Result = (SELECT coalesce(NAZEV_PROSK, KOD_PROSK) from TPROSK, TPRODU where "
                            "ID_PRODU = :<IdProduktu and KOD_PROSK = KOD_PROSK_PRODU)"),
             {Produkt(idProduktu)}};
+}
+
+THlavickaCeniku NactiHlavicku(TKSQLConnection& session, const QString& idCeniku)
+{
+    THlavickaCeniku hlavicka;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT DAT_START_SMLOU, VICE_STRAN_SMLOU, ID_SML_PARTNER_SMLOU, MENA_SMLOU FROM TSMLOU "
+                                 "WHERE ID_SMLOU = :<IdCeniku"),
+                  {Cenik(idCeniku)});
+    TSQLQuovaDataSet& data = cteni.Data();
+    if (data.Eof())
+        return hlavicka;
+    if (!data.Fields()[0]->IsNull())
+        hlavicka.PlatnostOd = data.Fields()[0]->AsDateTime();
+    hlavicka.ViceStran = data.Fields()[1]->AsBoolean();
+    hlavicka.IdOdberatele = data.Fields()[2]->IsNull() ? QString() : data.Fields()[2]->AsString();
+    hlavicka.Mena = data.Fields()[3]->AsString().trimmed();
+    return hlavicka;
+}
+
+QString JedinyOdberatel(const THlavickaCeniku& hlavicka, const QString& idNoNameOrgan, const QString& idNoNameOsoba)
+{
+    if (hlavicka.ViceStran || hlavicka.IdOdberatele.isEmpty() || hlavicka.IdOdberatele == idNoNameOrgan ||
+        hlavicka.IdOdberatele == idNoNameOsoba)
+        return QString();
+    return hlavicka.IdOdberatele;
+}
+
+void VlozDoCeniku(TKSQLConnection& session, const QString& idCeniku, const QString& idProduktu,
+                  const std::optional<Currency>& cena, const QDateTime& od, const std::function<void()>& spolu)
+{
+    const TKSQLArgs args{Produkt(idProduktu), Cenik(idCeniku), KCenikNak::CenaArg(QStringLiteral("Cena"), cena),
+                         SQLArgTimestamp(QStringLiteral("Od"), od)};
+    session.StartTransaction();
+    try {
+        session.ProvedSQL(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(:<IdProduktu, :<IdCeniku, CAST(:<Cena AS numeric), :<Od)"), args);
+        if (spolu)
+            spolu();
+        session.Commit();
+    } catch (...) {
+        session.Rollback();
+        throw;
+    }
 }
 
 const QString SqlPredpisy = QStringLiteral(

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "platform/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +42,23 @@ QStringList ProduktyCeniku(TKSQLConnection& session, const QString& idCeniku);
 // time of it).
 TKDotaz DotazCenaKeDni(const QString& idCeniku, const QString& idProduktu, const QDate& den);
 TKDotaz DotazNazevSkupiny(const QString& idProduktu);
+// The list's header as a product's insert reads it.
+struct THlavickaCeniku {
+    QDateTime PlatnostOd;
+    bool ViceStran = false;
+    QString IdOdberatele;
+    QString Mena;
+};
+THlavickaCeniku NactiHlavicku(TKSQLConnection& session, const QString& idCeniku);
+// The single customer of a list: its partner unless it has more customers
+// or the partner is the anonymous organisation or person; empty else.
+QString JedinyOdberatel(const THlavickaCeniku& hlavicka, const QString& idNoNameOrgan, const QString& idNoNameOsoba);
+// Puts the product into the list with a price from the moment (the server's
+// procedure) and writes what the caller adds in the same transaction: all
+// of it or nothing is stored.
+void VlozDoCeniku(TKSQLConnection& session, const QString& idCeniku, const QString& idProduktu,
+                  const std::optional<Currency>& cena, const QDateTime& od, const std::function<void()>& spolu = {});
+
 // The rules of a list by the name of their price group (parameter IdCeniku).
 extern const QString SqlPredpisy;
 
