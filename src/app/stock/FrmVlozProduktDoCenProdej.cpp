@@ -5,6 +5,8 @@
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikProd.h"
+#include "app/viewers/dialogs/FrmDialogObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -255,4 +257,43 @@ void TFormVlozProduktDoCenProdej::keyPressEvent(QKeyEvent* event)
         return;
     }
     TKForm::keyPressEvent(event);
+}
+
+bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTime& posledniOd)
+{
+    try {
+        TKSQLConnection& session = *DejKSQLConnection();
+        auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+        const KCenikProd::TRezimProdeje rezim =
+            KCenikProd::RezimProdeje(session, produkt.Id(), glob ? glob->IdNoNameOrgan : QString());
+        TFormDialogObjekt volba(owner);
+        volba.SetCaption(QStringLiteral("Výběr ceníku prodejního"));
+        TKFilter filtr;
+        filtr.SetVyraz(KCenikProd::FiltrCeniku(rezim));
+        filtr.SetPopis(KCenikProd::PopisFiltruCeniku(rezim));
+        volba.SetFiltr(filtr);
+        volba.SetKodTridy(KCenikProd::KodTridy);
+        if (volba.Spust() != mrOk || !volba.DejVybranyObjekt() || volba.DejVybranyObjekt()->Id().isEmpty())
+            return false;
+        const TKDatObjekt cenik = *volba.DejVybranyObjekt();
+        const TKDotaz je = KCenikProd::DotazJeVCeniku(cenik.Id(), produkt.Id());
+        if (session.DejSQLBool(je.Sql, false, je.Args)) {
+            TDbZakl::Current().ZpravaVarovani(
+                QStringLiteral("Do ceníku \"%1\" nelze produkt vložit, již tam je!").arg(cenik.Nazev()), produkt.Id(),
+                produkt.Nazev());
+            return false;
+        }
+        TFormVlozProduktDoCenProdej vlozeni(owner);
+        vlozeni.SetCenik(&cenik);
+        vlozeni.SetProdukt(&produkt);
+        if (posledniOd.isValid())
+            vlozeni.SetPlatnostOd(posledniOd);
+        if (!vlozeni.Execute())
+            return false;
+        posledniOd = vlozeni.GetPlatnostOd();
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovyCenikExecute"));
+        return false;
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
+#include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikProd.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
@@ -25,9 +26,11 @@
 #include "platform/data/TField.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEdit.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cstdlib>
 
@@ -366,4 +369,63 @@ TEST_F(CenikProdTest, TheViewerKeepsItsHeaderRulesAndItsRules)
                       {cenik}),
               QStringLiteral("ABS 10.00"));
     prohlizec->close();
+}
+
+// The first price of a product: proposed by the rule of its group, stored
+// once from the validity however often OK comes; a store that fails lets
+// the user leave, told that the product is not in the list.
+TEST_F(CenikProdTest, TheInsertDialogProposesByTheRuleAndStoresOnce)
+{
+    const TKDatObjekt objekt = Objekt(cenik);
+    const TKDatObjekt produkt = Objekt(produkty[0]);
+    TFormVlozProduktDoCenProdej dialog;
+    dialog.SetCenik(&objekt);
+    dialog.SetProdukt(&produkt);
+    EXPECT_EQ(dialog.EdCena()->UserValue().toDouble(), 125.0);
+    EXPECT_EQ(dialog.Mena(), QStringLiteral("CZK"));
+    EXPECT_TRUE(dialog.IdOdberatele().isEmpty());
+    EXPECT_EQ(dialog.GetPlatnostOd(), QDate::currentDate().startOfDay());
+    dialog.SetPlatnostOd(QDateTime(QDate(2026, 7, 1), QTime(8, 15)));
+    dialog.EdCena()->SetUserValue(130.0);
+    EXPECT_TRUE(dialog.BitBtnOKClick()) << Zpravy().join(u'\n').toStdString();
+    dialog.SetPlatnostOd(QDateTime(QDate(2026, 7, 2), QTime(8, 15)));
+    EXPECT_TRUE(dialog.BitBtnOKClick());
+    EXPECT_EQ(Ceny(produkty[0]), QStringLiteral("2026-07-01 08:15 130"));
+
+    // "Nový ceník" offers the lists the product's sale mode allows.
+    const QString organ = TDbZakl::Current().GlobInfo().IdNoNameOrgan;
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna Delta"));
+    const struct {
+        QString Exkluzivni;
+        char Rezim;
+        QString Filtr, Popis;
+    } rezimy[] = {
+        {QString(), 'N', QStringLiteral("false"), QStringLiteral("! neprodejný !")},
+        {organ, 'B', QString(), QString()},
+        {odberatel, 'E', QStringLiteral("(SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = ID_OBJCT) = ") + odberatel,
+         QStringLiteral("Pouze ceníky exkluzivního odběratele")},
+    };
+    for (const auto& r : rezimy) {
+        Pg(QStringLiteral("UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %1 WHERE ID_PRODU = %2")
+               .arg(r.Exkluzivni.isEmpty() ? QStringLiteral("NULL") : r.Exkluzivni, produkty[1]));
+        const KCenikProd::TRezimProdeje rezim = KCenikProd::RezimProdeje(Session(), produkty[1], organ);
+        EXPECT_EQ(rezim.Rezim, QLatin1Char(r.Rezim));
+        EXPECT_EQ(KCenikProd::FiltrCeniku(rezim), r.Filtr) << r.Rezim;
+        EXPECT_EQ(KCenikProd::PopisFiltruCeniku(rezim), r.Popis) << r.Rezim;
+    }
+    EXPECT_EQ(KCenikProd::RezimProdeje(Session(), QString(), organ).Rezim, QLatin1Char('B'));
+
+    // Not a product: the proposal fails (0), the store too; Cancel tells it.
+    TFormVlozProduktDoCenProdej chybny;
+    chybny.SetCenik(&objekt);
+    chybny.SetProdukt(&objekt);
+    EXPECT_EQ(chybny.EdCena()->UserValue().toDouble(), 0.0);
+    EXPECT_TRUE(chybny.BitBtnCancel()->isEnabled());
+    VymazZpravy();
+    EXPECT_FALSE(chybny.BitBtnOKClick());
+    chybny.done(mrCancel);
+    const QString zpravy = Zpravy().join(u'\n');
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Porušena referenční integrita"))) << zpravy.toStdString();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Produkt nebyl do ceníku vložen."))) << zpravy.toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1", {cenik}), QStringLiteral("1"));
 }

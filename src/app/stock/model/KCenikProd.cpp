@@ -149,6 +149,46 @@ void VlozDoCeniku(TKSQLConnection& session, const QString& idCeniku, const QStri
     }
 }
 
+TRezimProdeje RezimProdeje(TKSQLConnection& session, const QString& idProduktu, const QString& idNoNameOrgan)
+{
+    if (idProduktu.isEmpty())
+        return {};
+    const QString odberatel = session.DejSQLStr(
+        QStringLiteral("SET :RESULT = BigInt2Str((SELECT ID_EXCL_ODBERATEL_PRODU from TPRODU WHERE ID_PRODU = :<IdProduktu))"),
+        QString(), {Produkt(idProduktu)});
+    if (odberatel.isEmpty())
+        return {QLatin1Char('N'), QString()};
+    if (odberatel == idNoNameOrgan)
+        return {};
+    return {QLatin1Char('E'), odberatel};
+}
+
+QString FiltrCeniku(const TRezimProdeje& rezim)
+{
+    if (rezim.Rezim == QLatin1Char('N'))
+        return QStringLiteral("false");
+    if (rezim.Rezim == QLatin1Char('E'))
+        return QStringLiteral("(SELECT ID_SML_PARTNER_SMLOU from TSMLOU where ID_SMLOU = ID_OBJCT) = ") +
+               QString::number(IdNaCislo(rezim.IdOdberatele));
+    return QString();
+}
+
+QString PopisFiltruCeniku(const TRezimProdeje& rezim)
+{
+    if (rezim.Rezim == QLatin1Char('N'))
+        return QStringLiteral("! neprodejný !");
+    if (rezim.Rezim == QLatin1Char('E'))
+        return QStringLiteral("Pouze ceníky exkluzivního odběratele");
+    return QString();
+}
+
+TKDotaz DotazJeVCeniku(const QString& idCeniku, const QString& idProduktu)
+{
+    return {QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM TCNPOB WHERE ID_CNPRO_CNPOB = :<IdCeniku AND "
+                           "ID_PRODU_CNPOB = :<IdProduktu)"),
+            {Cenik(idCeniku), Produkt(idProduktu)}};
+}
+
 const QString SqlPredpisy = QStringLiteral(
     "SELECT KOD_PROSK_PPPCC,\r\n"
     "  ( SELECT NAZEV_PROSK from TPROSK where KOD_PROSK = KOD_PROSK_PPPCC ) as NAZEV_PROSK,\r\n"

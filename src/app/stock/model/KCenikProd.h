@@ -59,6 +59,18 @@ QString JedinyOdberatel(const THlavickaCeniku& hlavicka, const QString& idNoName
 void VlozDoCeniku(TKSQLConnection& session, const QString& idCeniku, const QString& idProduktu,
                   const std::optional<Currency>& cena, const QDateTime& od, const std::function<void()>& spolu = {});
 
+// How a product may be sold: to anybody ('B', also without a product), to
+// its exclusive customer only ('E'), not at all ('N'); and which sale
+// price lists it may go into (a filter of the lists and its description).
+struct TRezimProdeje {
+    QChar Rezim = QLatin1Char('B');
+    QString IdOdberatele;
+};
+TRezimProdeje RezimProdeje(TKSQLConnection& session, const QString& idProduktu, const QString& idNoNameOrgan);
+QString FiltrCeniku(const TRezimProdeje& rezim);
+QString PopisFiltruCeniku(const TRezimProdeje& rezim);
+TKDotaz DotazJeVCeniku(const QString& idCeniku, const QString& idProduktu);
+
 // The rules of a list by the name of their price group (parameter IdCeniku).
 extern const QString SqlPredpisy;
 
