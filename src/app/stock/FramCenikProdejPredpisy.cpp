@@ -30,7 +30,7 @@ TFrameCenikProdejPredpisy::TFrameCenikProdejPredpisy(QWidget* owner)
 {
     setObjectName(QStringLiteral("FrameCenikProdejPredpisy"));
     FQue->SetName(QStringLiteral("QuePredpisy"));
-    FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQue->SetConnection(DejKSQLConnection());
     FQue->SetCommandText(KCenikProd::SqlPredpisy);
     FQue->OnNewRecord = [this](TDataSet*) {
         FQue->FieldByName(QStringLiteral("ID_CNPRO_PPPCC"))->SetAsString(FCenik->Id());
@@ -137,7 +137,7 @@ void TFrameCenikProdejPredpisy::SetCenik(const TKDatObjekt* cenik)
         FPravoZapisu = false;
         if (cenik && !cenik->Id().isEmpty()) {
             FCenik->Assign(cenik);
-            FPravoZapisu = TDbZakl::Current().WDbLumravia().PravoObjctUziv(FCenik->Id(), TKSQLConnection::PristupZapis, QString());
+            FPravoZapisu = DejKSQLConnection()->PravoObjctUziv(FCenik->Id(), TKSQLConnection::PristupZapis, QString());
             FQue->ParamByName(QStringLiteral("IdCeniku"))->SetAsLargeInt(FCenik->Id().toLongLong());
             FQue->Open();
         } else
