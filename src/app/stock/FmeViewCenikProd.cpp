@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,19 +133,9 @@ void TFmViewCenikProd::VytvorDetail()
     FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
     formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    auto* cislo = new QHBoxLayout;
-    cislo->addWidget(pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"), 1);
-    if (QAction* rada = Akce().ActCiselnaRada) {
-        auto* tlacitko = new QToolButton(hlavicka);
-        tlacitko->setObjectName(QStringLiteral("BtnCiselnaRada"));
-        tlacitko->setText(QStringLiteral("…"));
-        tlacitko->setToolTip(rada->text());
-        connect(tlacitko, &QToolButton::clicked, rada, &QAction::trigger);
-        connect(rada, &QAction::changed, tlacitko, [tlacitko, rada] { tlacitko->setEnabled(rada->isEnabled()); });
-        tlacitko->setEnabled(rada->isEnabled());
-        cislo->addWidget(tlacitko);
-    }
-    formular->addRow(QStringLiteral("Číslo ceníku"), cislo);
+    formular->addRow(QStringLiteral("Číslo ceníku"), KCenyNakupuOvladace::CisloSRadou(
+                                                        hlavicka, pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"),
+                                                        Akce().ActCiselnaRada));
     FEdMena = pole(new TKDBEdit(hlavicka), "MENA_SMLOU");
     formular->addRow(QStringLiteral("Měna"), FEdMena);
     auto* pozice = pole(new TKDBComboCiselnik(hlavicka), "SML_POZICE_SMLOU");
