@@ -3,6 +3,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
+#include "app/stock/FramUpresTxt.h"
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikProd.h"
@@ -80,6 +81,7 @@ TFmViewCenikProd::TFmViewCenikProd(QWidget* owner) : TFmView(owner, KCenikProd::
     VytvorDetail();
     FTabShOdberatele = NovaZalozka("TabShOdberatele", QStringLiteral("Odběratelé"));
     FTabShPredpisy = NovaZalozka("TabShPredpisy", QStringLiteral("Předpisy"));
+    FTabShTextyTisk = NovaZalozka("TabShTextyTisk", QStringLiteral("Texty pro tisk"));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         if (!Inicializovan())
             return;
@@ -87,6 +89,8 @@ TFmViewCenikProd::TFmViewCenikProd(QWidget* owner) : TFmView(owner, KCenikProd::
             TabShOdberateleRefreshObsahu();
         else if (PgCtrViewObjct()->currentWidget() == FTabShPredpisy)
             TabShPredpisyRefreshObsahu();
+        else if (PgCtrViewObjct()->currentWidget() == FTabShTextyTisk)
+            TabShTextyTiskRefreshObsahu();
     });
     auto* typove = new QAction(QStringLiteral("Typové předpisy pro stanovení ceny"), this);
     typove->setObjectName(QStringLiteral("ActTypovePredpisy"));
@@ -271,6 +275,8 @@ void TFmViewCenikProd::NactiDataPoZmeneObjektu()
         TabShOdberateleRefreshObsahu();
     else if (PgCtrViewObjct()->currentWidget() == FTabShPredpisy)
         TabShPredpisyRefreshObsahu();
+    else if (PgCtrViewObjct()->currentWidget() == FTabShTextyTisk)
+        TabShTextyTiskRefreshObsahu();
 }
 
 void TFmViewCenikProd::QueCenProdejViceStranChange()
@@ -386,6 +392,29 @@ void TFmViewCenikProd::TabShPredpisyRefreshObsahu()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TabShPredpisyRefreshObsahu"));
     }
+}
+
+// The texts a print of the list takes, with the list's free text.
+void TFmViewCenikProd::TabShTextyTiskRefreshObsahu()
+{
+    try {
+        if (!FTexty)
+            FTexty = TFrameUpresTxt::VytvorNaStrance(FTabShTextyTisk, QStringLiteral("TXT;TXD;TXP"));
+        const TDataSetState stav = FQuery->State();
+        FTexty->NastavObjekt(stav == TDataSetState::dsInsert ? nullptr : GetAktObj());
+        if (stav == TDataSetState::dsEdit)
+            FTexty->ZacniEditaciTextu();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShTextyTiskRefreshObsahu"));
+    }
+}
+
+void TFmViewCenikProd::QueObjektAfterPost(TDataSet* dataSet)
+{
+    // Before the base reloads the pages, which reads the stored text again.
+    if (FTexty)
+        FTexty->UlozText();
+    TFmView::QueObjektAfterPost(dataSet);
 }
 
 void TFmViewCenikProd::ActTypovePredpisyExecute()

@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+class IRamecPrirazenychTextu;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -33,10 +34,14 @@ public:
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void RefrEnabEdit() override;
+    void QueObjektAfterPost(TDataSet* dataSet) override;
 
     bool JeZakladni() const;
     QWidget* TabShOdberatele() const { return FTabShOdberatele; }
     QWidget* TabShPredpisy() const { return FTabShPredpisy; }
+    QWidget* TabShTextyTisk() const { return FTabShTextyTisk; }
+    // Null until "Texty pro tisk" first showed.
+    IRamecPrirazenychTextu* RamecTextu() const { return FTexty; }
     // Null until their tab first showed.
     TFrameCenikProdejPredpisy* FramePredpisy() const { return FPredpisy; }
     TFmManyViewOdberatel* Odberatele() const { return FOdberatele; }
@@ -50,6 +55,7 @@ public:
     TKDBCheckBox* ChbVsechnyProdukty() const { return FChbVsechny; }
     void TabShOdberateleRefreshObsahu();
     void TabShPredpisyRefreshObsahu();
+    void TabShTextyTiskRefreshObsahu();
     void QueCenProdejViceStranChange();
     void KDBComboCisMetodaChange(bool zmenaVolby);
     void ActTypovePredpisyExecute();
@@ -81,6 +87,8 @@ private:
     QLabel* FLblParametr = nullptr;
     QWidget* FTabShOdberatele = nullptr;
     QWidget* FTabShPredpisy = nullptr;
+    QWidget* FTabShTextyTisk = nullptr;
+    IRamecPrirazenychTextu* FTexty = nullptr;
     TFmManyViewOdberatel* FOdberatele = nullptr;
     TFrameCenikProdejPredpisy* FPredpisy = nullptr;
     QString FIdOdberatele;

@@ -7,6 +7,7 @@
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
+#include "app/stock/FramUpresTxt.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikProd.h"
@@ -368,6 +369,10 @@ TEST_F(CenikProdTest, TheViewerKeepsItsHeaderRulesAndItsRules)
                       "KOD_PROSK_PPPCC = 'BEZ'",
                       {cenik}),
               QStringLiteral("ABS 10.00"));
+    // The texts for print show the list's.
+    stranky->setCurrentWidget(prohlizec->TabShTextyTisk());
+    ASSERT_NE(prohlizec->RamecTextu(), nullptr);
+    EXPECT_EQ(static_cast<TFrameUpresTxt*>(prohlizec->RamecTextu())->AktObj()->Id(), cenik);
     prohlizec->close();
 }
 
