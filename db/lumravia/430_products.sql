@@ -356,20 +356,31 @@ LANGUAGE sql STABLE AS $$
                                  ELSE 0 END FROM TVASKL WHERE ID_VASKL = IdVaskl), 0)::double precision
 $$;
 
--- Puts a product into a selling price list with a price valid from now
--- (a price of the same moment is replaced).
-CREATE PROCEDURE Cen_Vloz_CnPro_Cenu(IdProduktu bigint, IdProdCeniku bigint, CenaOperBez numeric)
+-- Puts a product into a selling price list with a price valid from the
+-- given moment, now when none (a price of the same moment is replaced).
+CREATE PROCEDURE Cen_Vloz_CnPro_Cenu(IdProduktu bigint, IdProdCeniku bigint, CenaOperBez numeric,
+    DatumPlatnosti timestamp DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     radek bigint;
 BEGIN
+    IF CenaOperBez IS NULL THEN
+        CALL _lumra_sys.raise_exception('KSQ', 3010, 'Cena produktu musí být zadána.');
+    END IF;
     INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (IdProdCeniku, IdProduktu)
         ON CONFLICT (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) DO NOTHING;
     SELECT ID_CNPOB INTO radek FROM TCNPOB WHERE ID_CNPRO_CNPOB = IdProdCeniku AND ID_PRODU_CNPOB = IdProduktu;
     INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC, ID_USER_CNPOC)
-        VALUES (radek, localtimestamp, CenaOperBez, Dej_Id_Uziv())
+        VALUES (radek, coalesce(DatumPlatnosti, localtimestamp), CenaOperBez, Dej_Id_Uziv())
         ON CONFLICT (ID_CNPOB_CNPOC, DT_START_CNPOC) DO UPDATE SET CENA_OPER_BEZ_CNPOC = excluded.CENA_OPER_BEZ_CNPOC;
 END $$;
+
+-- The end of a selling price: the start of the next price of the same
+-- product in the list, null for the last one (open-ended).
+CREATE FUNCTION Platnost_prodceny_produ_do(IdCnpob bigint, DtStart timestamp) RETURNS timestamp
+LANGUAGE sql STABLE AS $$
+    SELECT min(DT_START_CNPOC) FROM TCNPOC WHERE ID_CNPOB_CNPOC = IdCnpob AND DT_START_CNPOC > DtStart
+$$;
 
 -- The rule by which a selling price list proposes its prices: the base
 -- (ZAKLAD_PPPCC: PNC the product's expected purchase price, CNC the
@@ -384,52 +395,6 @@ ALTER TABLE TCNPRO
     ADD COLUMN METODA_CNPRO varchar(3) NOT NULL DEFAULT 'PRO' CHECK (METODA_CNPRO IN ('ABS', 'PRO')),
     ADD COLUMN PARAMETR_CNPRO numeric(18, 4) NOT NULL DEFAULT 1,
     ADD COLUMN ID_ZAKL_CENIK_CNPRO bigint REFERENCES TOBJCT ON DELETE SET NULL;
-
--- Recomputes a product's price in a selling price list by the list's rule
--- and answers it (CenaVysl) with what it came from: the purchase list
--- used (IdNakCeniku), the base and its price, the method and its
--- parameter. With Naostro the price is written as the list's price from
--- now, unless the list already has one and ForceWrite is off. A product
--- whose base has no price gets none (CenaVysl null) and nothing written.
-CREATE PROCEDURE Cen_prepocti_CnPro_cenu(IdProduktu bigint, IdProdCeniku bigint, DatumPlatnosti timestamp,
-    Naostro boolean, ForceWrite boolean DEFAULT false, INOUT CenaVysl numeric DEFAULT NULL,
-    INOUT IdNakCeniku bigint DEFAULT NULL, INOUT Zakladna text DEFAULT NULL, INOUT CenaZakl numeric DEFAULT NULL,
-    INOUT Metoda text DEFAULT NULL, INOUT Parametr numeric DEFAULT NULL)
-LANGUAGE plpgsql AS $$
-DECLARE
-    okamzik timestamp := coalesce(DatumPlatnosti, localtimestamp);
-    zaklCenik bigint;
-BEGIN
-    SELECT ZAKLAD_CNPRO, METODA_CNPRO, PARAMETR_CNPRO, ID_ZAKL_CENIK_CNPRO
-        INTO Zakladna, Metoda, Parametr, zaklCenik FROM TCNPRO WHERE ID_CNPRO = IdProdCeniku;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Prodejní ceník % neexistuje.', IdProdCeniku USING ERRCODE = '22023';
-    END IF;
-    IdNakCeniku := NULL;
-    CASE Zakladna
-        WHEN 'CNC', 'HNC' THEN
-            IdNakCeniku := CASE WHEN Zakladna = 'HNC' THEN zaklCenik ELSE
-                Cen_dej_nak_cenik(IdProduktu, (SELECT ID_PRIM_DODAVATEL_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu))
-                END;
-            CenaZakl := nullif(Cen_dej_nak_cenik_cenu(IdProduktu, IdNakCeniku, 'NAK', NULL, okamzik), 0);
-        WHEN 'DPC' THEN
-            CenaZakl := Cen_Dej_Cenu_V_Ceniku(IdProduktu, zaklCenik, okamzik);
-        WHEN 'SKC' THEN
-            CenaZakl := nullif(Dej_Skl_Cenu(-1, IdProduktu), 0);
-        ELSE
-            CenaZakl := (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu);
-    END CASE;
-    CenaVysl := CASE WHEN CenaZakl IS NULL THEN NULL
-                     WHEN Metoda = 'ABS' THEN round(CenaZakl + Parametr, 4)
-                     ELSE round(CenaZakl * Parametr, 4) END;
-    IF NOT coalesce(Naostro, false) OR CenaVysl IS NULL THEN
-        RETURN;
-    END IF;
-    IF NOT coalesce(ForceWrite, false) AND Cen_Dej_Cenu_V_Ceniku(IdProduktu, IdProdCeniku, okamzik) IS NOT NULL THEN
-        RETURN;
-    END IF;
-    CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, CenaVysl);
-END $$;
 
 -- Delivery purposes are two letters ("PR" sales, "XX" undetermined), as the
 -- documents keep them; the item's column held only one.
@@ -459,6 +424,133 @@ CREATE INDEX IDX_KOD_PROSK_PRODU ON TPRODU (KOD_PROSK_PRODU);
 SELECT Chran_Spravcovskou_Tabulku('tprosk', 'Je_Admin_Uziv()');
 -- A group whose selling prices the product offer shows in red.
 ALTER TABLE TPROSK ADD COLUMN VAROVAT_PROSK boolean NOT NULL DEFAULT false;
+
+-- The rules by which a selling price list recalculates the prices of one
+-- price group of products (base, method and its parameter as the list's
+-- own rule in TCNPRO has them); the list's own rule holds for products
+-- without a group and in a list without group rules.
+CREATE TABLE TPPPCC (
+    ID_CNPRO_PPPCC bigint NOT NULL REFERENCES TCNPRO ON DELETE CASCADE,
+    KOD_PROSK_PPPCC varchar(4) NOT NULL REFERENCES TPROSK ON UPDATE CASCADE,
+    ZAKLADNA_PPPCC varchar(3) NOT NULL DEFAULT 'PNC' CHECK (ZAKLADNA_PPPCC IN ('PNC', 'CNC', 'HNC', 'DPC', 'SKC')),
+    METODA_PPPCC varchar(3) NOT NULL DEFAULT 'PRO' CHECK (METODA_PPPCC IN ('ABS', 'PRO')),
+    -- The text of a number, as the rules frame writes it.
+    PARAM_PPPCC varchar(30) NOT NULL DEFAULT '1' CHECK (PARAM_PPPCC ~ '^-?[0-9]+(\.[0-9]+)?$'),
+    AUTOMAT_PPPCC boolean NOT NULL DEFAULT false,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_ID_CNPRO_PPPCC PRIMARY KEY (ID_CNPRO_PPPCC, KOD_PROSK_PPPCC)
+);
+SELECT Chran_Objektovou_Tabulku('tpppcc', 'id_cnpro_pppcc');
+
+-- Recomputes a product's price in a selling price list by the rule of the
+-- product's price group (the list's own rule for a product without one)
+-- and answers it (CenaVysl) with what it came from: the purchase list
+-- used (IdNakCeniku), the base and its price, the method and its
+-- parameter; with DelatReport also as a text (TxtReport). With Naostro the
+-- price is written from DatumPlatnosti unless it equals the price then in
+-- force and ForceWrite is off. Errors KSQ 3001 (no purchase list), 3002
+-- (no rule for the product's group), 3003 (the base has no price).
+CREATE PROCEDURE Cen_prepocti_CnPro_cenu(IdProduktu bigint, IdProdCeniku bigint,
+    DatumPlatnosti timestamp, Naostro boolean, ForceWrite boolean DEFAULT false, INOUT CenaVysl numeric DEFAULT NULL,
+    INOUT IdNakCeniku bigint DEFAULT NULL, INOUT Zakladna text DEFAULT NULL, INOUT CenaZakl numeric DEFAULT NULL,
+    INOUT Metoda text DEFAULT NULL, INOUT Parametr numeric DEFAULT NULL, INOUT TxtReport text DEFAULT NULL,
+    DelatReport boolean DEFAULT false)
+LANGUAGE plpgsql AS $$
+DECLARE
+    okamzik timestamp := coalesce(DatumPlatnosti, localtimestamp);
+    zaklCenik bigint;
+    skupina text;
+    dosavadni numeric;
+    zapsano boolean := false;
+BEGIN
+    SELECT ZAKLAD_CNPRO, METODA_CNPRO, PARAMETR_CNPRO, ID_ZAKL_CENIK_CNPRO
+        INTO Zakladna, Metoda, Parametr, zaklCenik FROM TCNPRO WHERE ID_CNPRO = IdProdCeniku;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Prodejní ceník % neexistuje.', IdProdCeniku USING ERRCODE = '22023';
+    END IF;
+    SELECT KOD_PROSK_PRODU INTO skupina FROM TPRODU WHERE ID_PRODU = IdProduktu;
+    IF skupina IS NOT NULL AND EXISTS (SELECT 1 FROM TPPPCC WHERE ID_CNPRO_PPPCC = IdProdCeniku) THEN
+        SELECT ZAKLADNA_PPPCC, METODA_PPPCC, PARAM_PPPCC::numeric INTO Zakladna, Metoda, Parametr
+        FROM TPPPCC WHERE ID_CNPRO_PPPCC = IdProdCeniku AND KOD_PROSK_PPPCC = skupina;
+        IF NOT FOUND THEN
+            CALL _lumra_sys.raise_exception('KSQ', 3002,
+                format('V tomto ceníku není pro cenovou skupinu "%s" definovaný předpis.', skupina), skupina);
+        END IF;
+    END IF;
+    IdNakCeniku := NULL;
+    CASE Zakladna
+        WHEN 'CNC', 'HNC' THEN
+            IdNakCeniku := CASE WHEN Zakladna = 'HNC' THEN zaklCenik ELSE
+                Cen_dej_nak_cenik(IdProduktu, (SELECT ID_PRIM_DODAVATEL_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu))
+                END;
+            IF IdNakCeniku IS NULL THEN
+                CALL _lumra_sys.raise_exception('KSQ', 3001, 'K tomuto produktu neexistuje nákupní ceník.', NULL,
+                                                IdProduktu);
+            END IF;
+            CenaZakl := nullif(Cen_dej_nak_cenik_cenu(IdProduktu, IdNakCeniku, 'NAK', NULL, okamzik), 0);
+        WHEN 'DPC' THEN
+            CenaZakl := Cen_Dej_Cenu_V_Ceniku(IdProduktu, zaklCenik, okamzik);
+        WHEN 'SKC' THEN
+            CenaZakl := nullif(Dej_Skl_Cenu(-1, IdProduktu), 0);
+        ELSE
+            CenaZakl := (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProduktu);
+    END CASE;
+    IF CenaZakl IS NULL THEN
+        CenaVysl := NULL;
+        CALL _lumra_sys.raise_exception('KSQ', 3003, 'Použitý předpis nenalezl základnu pro přepočet.');
+    END IF;
+    CenaVysl := CASE WHEN Metoda = 'ABS' THEN round(CenaZakl + Parametr, 4) ELSE round(CenaZakl * Parametr, 4) END;
+    IF coalesce(Naostro, false) THEN
+        dosavadni := Cen_Dej_Cenu_V_Ceniku(IdProduktu, IdProdCeniku, okamzik);
+        IF coalesce(ForceWrite, false) OR dosavadni IS DISTINCT FROM CenaVysl THEN
+            CALL Cen_Vloz_CnPro_Cenu(IdProduktu, IdProdCeniku, CenaVysl, okamzik);
+            zapsano := true;
+        END IF;
+    END IF;
+    IF coalesce(DelatReport, false) THEN
+        TxtReport := concat_ws(E'\r\n',
+            'Produkt: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProduktu), ''),
+            'Ceník: ' || coalesce((SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProdCeniku), ''),
+            'Základna: ' || Zakladna || ' ' || to_char(CenaZakl, 'FM999999999990.0099'),
+            'Metoda: ' || Metoda || ' ' || Parametr::text,
+            'Vypočtená cena: ' || to_char(CenaVysl, 'FM999999999990.0099'),
+            CASE WHEN NOT coalesce(Naostro, false) THEN 'Cena nebyla zapsána (zkušební výpočet).'
+                 WHEN zapsano THEN 'Cena zapsána s platností od ' || to_char(okamzik, 'DD.MM.YYYY HH24:MI') || '.'
+                 ELSE 'Cena se nezměnila a nebyla zapsána.' END);
+    END IF;
+END $$;
+
+-- The basic selling price list never loses a product's last price: neither
+-- the price itself nor the product's row of the list goes, unless the
+-- product or the list goes with it.
+CREATE FUNCTION Zakl_Cenik_Odmitni_Smazani() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL _lumra_sys.raise_exception('KSQ', 3004, 'Nelze smazat poslední cenu ze základního prodejního ceníku');
+END $$;
+CREATE FUNCTION Trg_Cnpob_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'))
+       AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = OLD.ID_PRODU_CNPOB)
+       AND EXISTS (SELECT 1 FROM TCNPRO WHERE ID_CNPRO = OLD.ID_CNPRO_CNPOB) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
+    END IF;
+    RETURN OLD;
+END $$;
+CREATE FUNCTION Trg_Cnpoc_Zakl_Cenik() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM TCNPOB WHERE ID_CNPOB = OLD.ID_CNPOB_CNPOC
+                                      AND ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))
+       AND NOT EXISTS (SELECT 1 FROM TCNPOC WHERE ID_CNPOB_CNPOC = OLD.ID_CNPOB_CNPOC
+                                              AND DT_START_CNPOC <> OLD.DT_START_CNPOC) THEN
+        PERFORM Zakl_Cenik_Odmitni_Smazani();
+    END IF;
+    RETURN OLD;
+END $$;
+CREATE TRIGGER TRG_CNPOB_ZAKL_CENIK BEFORE DELETE ON TCNPOB FOR EACH ROW EXECUTE FUNCTION Trg_Cnpob_Zakl_Cenik();
+CREATE TRIGGER TRG_CNPOC_ZAKL_CENIK BEFORE DELETE ON TCNPOC FOR EACH ROW EXECUTE FUNCTION Trg_Cnpoc_Zakl_Cenik();
 
 -- The stock card's relation type, for texts that cannot name the constant
 -- bare (the lists' filters).

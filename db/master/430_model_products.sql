@@ -138,7 +138,8 @@ WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity(x.tabulka) AN
 -- prescriptions (a code list with its own editor) and the turnovers.
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TTPPSC', 'Typové cenové podmínky'), ('TPPSPC', 'Cenové podmínky vazeb'),
-    ('TPEOBR', 'Obraty v dílčích obdobích')) AS x(tabulka, nazev);
+    ('TPEOBR', 'Obraty v dílčích obdobích'),
+    ('TPPPCC', 'Předpisy přepočtu cen ceníku')) AS x(tabulka, nazev);
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TTPPSC', 'ID_TPPSC', 'Typový předpis'), ('TTPPSC', 'NAZEV_TPPSC', 'Název typového předpisu'),
     ('TPPSPC', 'ID_VAZBY_PPSPC', 'Vazba'), ('TPPSPC', 'PORADI_PPSPC', 'Pořadí'),
@@ -146,7 +147,14 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPPSPC', 'PARAM_MIN_PPSPC', 'Minimum'), ('TPPSPC', 'PARAM_MAX_PPSPC', 'Maximum'),
     ('TPPSPC', 'DT_START_PPSPC', 'Platnost od'), ('TPPSPC', 'DT_END_PPSPC', 'Platnost do'),
     ('TPEOBR', 'ID_PEOBR', 'ID'), ('TPEOBR', 'OD_PEOBR', 'Od'), ('TPEOBR', 'DO_PEOBR', 'Do'),
-    ('TPEOBR', 'OBRAT_PEOBR', 'Obrat')) AS x(tabulka, sloupec, nazev);
+    ('TPEOBR', 'OBRAT_PEOBR', 'Obrat'),
+    ('TPPPCC', 'ID_CNPRO_PPPCC', 'Prodejní ceník'), ('TPPPCC', 'KOD_PROSK_PPPCC', 'Cenová skupina'),
+    ('TPPPCC', 'ZAKLADNA_PPPCC', 'Základna pro výpočet'), ('TPPPCC', 'METODA_PPPCC', 'Metoda přepočtu'),
+    ('TPPPCC', 'PARAM_PPPCC', 'Parametr přepočtu'),
+    ('TPPPCC', 'AUTOMAT_PPPCC', 'Automaticky přepočítat při změně základny')) AS x(tabulka, sloupec, nazev);
+UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik FROM TSMKOM k, (VALUES
+    ('ZAKLADNA_PPPCC', 'ZAKLAD_PPPCC'), ('METODA_PPPCC', 'METODA_PPPCC')) AS x(sloupec, ciselnik)
+WHERE k.ID_SMKOM = f.ID_SMFLD AND f.ID_SMENT_SMFLD = Dej_Id_Entity('TPPPCC') AND k.NAZEV_TECH_SMKOM = x.sloupec;
 INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
     (1, 'Sleva z ceníkové ceny v %'), (2, 'Přirážka k nákupní ceně v %'), (3, 'Pevná cena');
 
@@ -154,5 +162,6 @@ INSERT INTO TTPPSC (ID_TPPSC, NAZEV_TPPSC) VALUES
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES
     ('OBPD', 'ZMENA_DRUHU_PD', 'Změna druhu produktu', false, 0),
-    ('OBPD', 'SLOUCIT_PRODUKTY', 'Sloučit produkty', false, 1)) AS x(t, k, n, p, o)
+    ('OBPD', 'SLOUCIT_PRODUKTY', 'Sloučit produkty', false, 1),
+    ('OBDMSMCP', 'PREPOCTI_CENY_CENOB', 'Přepočet cen ceníku', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

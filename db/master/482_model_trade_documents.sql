@@ -24,6 +24,8 @@ BEGIN
 END $$;
 
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TSMLBD' WHERE KOD_TRIDY_SMTRI = 'OBDMSMBD';
+-- The sale price list in the second case, for the hint of its recalculation.
+UPDATE TSMTRI SET NAZEV_2P_SMTRI = 'Prodejního ceníku' WHERE KOD_TRIDY_SMTRI = 'OBDMSMCP' AND NAZEV_2P_SMTRI IS NULL;
 -- A contract or an order is the partner's: the object's actor.
 UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI = 'OBDMSM' AND FIELD_ACTOR_SMTRI IS NULL;
 

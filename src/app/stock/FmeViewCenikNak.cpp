@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TFmViewCenikNak::TFmViewCenikNak(QWidget* owner) : TFmView(owner, KCenikNak::KodTridy, false)
@@ -89,19 +88,9 @@ void TFmViewCenikNak::VytvorDetail()
     formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
     formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
     // The number with the button of its number series.
-    auto* cislo = new QHBoxLayout;
-    cislo->addWidget(pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"), 1);
-    if (QAction* rada = Akce().ActCiselnaRada) {
-        auto* tlacitko = new QToolButton(hlavicka);
-        tlacitko->setObjectName(QStringLiteral("BtnCiselnaRada"));
-        tlacitko->setText(QStringLiteral("…"));
-        tlacitko->setToolTip(rada->text());
-        connect(tlacitko, &QToolButton::clicked, rada, &QAction::trigger);
-        connect(rada, &QAction::changed, tlacitko, [tlacitko, rada] { tlacitko->setEnabled(rada->isEnabled()); });
-        tlacitko->setEnabled(rada->isEnabled());
-        cislo->addWidget(tlacitko);
-    }
-    formular->addRow(QStringLiteral("Číslo ceníku"), cislo);
+    formular->addRow(QStringLiteral("Číslo ceníku"), KCenyNakupuOvladace::CisloSRadou(
+                                                        hlavicka, pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"),
+                                                        Akce().ActCiselnaRada));
     formular->addRow(QStringLiteral("Měna"), pole(new TKDBEdit(hlavicka), "MENA_SMLOU"));
     auto* platnost = new QHBoxLayout;
     platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));

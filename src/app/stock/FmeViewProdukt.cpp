@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
+#include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -194,6 +195,13 @@ void TFmViewProdukt::VytvorDetail()
     auto* cena = new QHBoxLayout;
     cena->addWidget(FCenaProdejni, 1);
     cena->addWidget(FLblKDatu);
+    // The product into another sale price list, with its first price there.
+    FBtnNovyCenik = new QToolButton(ceny);
+    FBtnNovyCenik->setObjectName(QStringLiteral("BtnNovyCenik"));
+    FBtnNovyCenik->setText(QStringLiteral("Nový ceník"));
+    FBtnNovyCenik->setToolTip(QStringLiteral("Zařadit produkt do nového ceníku"));
+    connect(FBtnNovyCenik, &QToolButton::clicked, this, [this] { ActNovyCenikExecute(); });
+    cena->addWidget(FBtnNovyCenik);
     fCeny->addRow(QStringLiteral("Zákl. prodejní cena"), cena);
     FLblPredpNakCena = new QLabel(QStringLiteral("Předpokládaná nákupní cena"), ceny);
     fCeny->addRow(FLblPredpNakCena, edit(ceny, "CENA_PREDP_NAK_PRODU"));
@@ -631,6 +639,15 @@ void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
         dialog.SetProdukt(&produkt);
         dialog.Execute();
     }
+}
+
+void TFmViewProdukt::ActNovyCenikExecute()
+{
+    const TKDatObjekt* produkt = GetAktObj();
+    if (!produkt || IdProduktu().isEmpty())
+        return;
+    if (ZaradDoProdejnihoCeniku(this, *produkt, FPosledniOdProdej))
+        NactiDataPoZmeneObjektu();
 }
 
 void TFmViewProdukt::ObnovZalozky()

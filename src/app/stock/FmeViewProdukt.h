@@ -2,6 +2,7 @@
 
 #include "app/viewers/base/FmeView.h"
 
+#include <QDateTime>
 #include <memory>
 
 class QGroupBox;
@@ -79,6 +80,9 @@ public:
 
     void KCoCisProdejnostClick();
     void KDBEdKodEANClickButton();
+    // "Nový ceník": the product into a sale price list its sale mode allows.
+    void ActNovyCenikExecute();
+    QToolButton* BtnNovyCenik() const { return FBtnNovyCenik; }
     // The product's label of its label kind, through the global label print.
     void KLblTiskStitkuClick();
     QPushButton* LblTiskStitku() const { return FLblTiskStitku; }
@@ -129,6 +133,9 @@ private:
     TKEdit* FEdUcet = nullptr;
     QLabel* FLblDfltUcet = nullptr;
     QToolButton* FBtnKodEan = nullptr;
+    QToolButton* FBtnNovyCenik = nullptr;
+    // The validity of the last price put into a sale list from here.
+    QDateTime FPosledniOdProdej;
     QPushButton* FLblTiskStitku = nullptr;
     QWidget* FTabShDodavatele = nullptr;
     QWidget* FTabShSkladKarty = nullptr;

@@ -9,6 +9,9 @@
 #include "visual/controls/KEdit.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include <QHBoxLayout>
+#include <QToolButton>
+
 namespace KCenyNakupuOvladace {
 
 TKEdit* NovaCena(QWidget* rodic, const char* jmeno, bool jenCteni)
@@ -79,6 +82,23 @@ TBasicAction* KlavesaAkce(TKDBGrid* grid, QAction* akce)
             akce->trigger();
     };
     return most;
+}
+
+QLayout* CisloSRadou(QWidget* rodic, QWidget* cislo, QAction* rada)
+{
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(cislo, 1);
+    if (!rada)
+        return radek;
+    auto* tlacitko = new QToolButton(rodic);
+    tlacitko->setObjectName(QStringLiteral("BtnCiselnaRada"));
+    tlacitko->setText(QStringLiteral("…"));
+    tlacitko->setToolTip(rada->text());
+    QObject::connect(tlacitko, &QToolButton::clicked, rada, &QAction::trigger);
+    QObject::connect(rada, &QAction::changed, tlacitko, [tlacitko, rada] { tlacitko->setEnabled(rada->isEnabled()); });
+    tlacitko->setEnabled(rada->isEnabled());
+    radek->addWidget(tlacitko);
+    return radek;
 }
 
 } // namespace KCenyNakupuOvladace

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+class QLayout;
 class TBasicAction;
 class TKDBGrid;
 class TKDBTextOdkazem;
@@ -29,6 +30,9 @@ QString DomaciMena();
 // number.
 bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista, TKEdit* doporucena,
                const QDateTime& od);
+// A price list's number edit with the button of its number series beside
+// it (none without the action), for the viewers' headers.
+QLayout* CisloSRadou(QWidget* rodic, QWidget* cislo, QAction* rada);
 // A price in the home currency as the lists show it ("1 234,50 CZK").
 QString TextDomaciCastky(Currency castka);
 

@@ -3,6 +3,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
@@ -15,6 +16,7 @@ void RegistrujSklad()
     TRegistryShellu::Current().VytvorRamecTextu = &TFrameUpresTxt::VytvorNaStrance;
     TFmViewSkladPV::Registruj();
     TFmViewCenikNak::Registruj();
+    TFmViewCenikProd::Registruj();
     TFmViewProdukt::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
@@ -22,4 +24,5 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
     RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
+    RegistrujCinnostAgendy(new TKActCinnostPrepocetCen());
 }

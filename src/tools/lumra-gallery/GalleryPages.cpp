@@ -25,6 +25,7 @@
 #include "GalleryProhlizeceNastrojePage.h"
 #include "GalleryObsahDokovPage.h"
 #include "GalleryCenikNakPage.h"
+#include "GalleryCenikProdPage.h"
 #include "GalleryRadkyDokladuPage.h"
 #include "GalleryStrankyDokladuPage.h"
 #include "GalleryUcetnictviPage.h"
@@ -288,6 +289,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaObsahuDokov());
     // A purchase price list's products and the insert of one.
     stranky.push_back(StrankaCenikuNak());
+    // A sale price list's rules and the first price of a product in it.
+    stranky.push_back(StrankaCenikuProd());
     // The accounting's pre-contations and correspondences.
     stranky.push_back(StrankaUcetnictvi());
     // An issued invoice's content, pairing, recapitulation and journal.
