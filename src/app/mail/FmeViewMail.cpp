@@ -2,6 +2,7 @@
 
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/FrmDialogFWMail.h"
@@ -995,7 +996,8 @@ void TFmViewMail::VytvorCinnostiZasilky(QMenu& menu)
     auto* lista = findChild<QToolBar*>(QStringLiteral("TBXToolbarObjekt"));
     for (TKActCinnostZasilky* cinnost : std::initializer_list<TKActCinnostZasilky*>{
              new TKActCinnostSendMail(), new TKActCinnostReMail(), new TKActCinnostFwMail(),
-             new TKActCinnostPostoupitMail()}) {
+             new TKActCinnostPostoupitMail(), new TKActCinnostUpresniOdes(), new TKActCinnostReturnToKoncept(),
+             new TKActCinnostSetLimitSend(), new TKActCinnZaznamUpominkyMail()}) {
         cinnost->SetProhlizec(this);
         auto* polozka = new TKPolozkaCinnosti(&menu);
         polozka->SetAkce(cinnost, true);
