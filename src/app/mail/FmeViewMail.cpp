@@ -724,8 +724,6 @@ void TFmViewMail::VytvorAkce()
                               &TFmViewMail::KXItemZmenaKodovaniClick);
     FActMailOdeslany = new QAction(QStringLiteral("Prohlásit zásilku za odeslanou"), this);
     FActMailOdeslany->setToolTip(QStringLiteral("Prohlásit tuto zásilku za odeslanou"));
-    // The command itself comes with the mail commands; the rule that shows
-    // it is the viewer's.
     FActMailOdeslany->setEnabled(false);
 
     QMenu* soubor = nullptr;
@@ -792,6 +790,7 @@ void TFmViewMail::VytvorAkce()
         objekt->addAction(FActHlavicka);
         objekt->addAction(FActPopisStruktury);
     }
+    VytvorAkceOdesilatele(objekt);
     if (nastroje) {
         nastroje->addSeparator();
         nastroje->addAction(FItemZmenaKodovani);
@@ -898,7 +897,9 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     FCoDfltCharset->setCurrentIndex(klic);
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
+    NastavBarvuOdKomu();
     RefrEnabEdit();
+    PotvrzeniProPrijemce();
 }
 
 void TFmViewMail::ObnovVolby()
@@ -1044,6 +1045,7 @@ void TFmViewMail::RefrEnabEdit()
     FZnakoveSady->setEnabled(p.ZmenaKodovani || Zdroj() == u'K');
     FActResetCodeX->setShortcut(p.ResetKodovani ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence());
     FActMailOdeslany->setVisible(p.ProhlasitOdeslanou);
+    FActMailOdeslany->setEnabled(p.ProhlasitOdeslanou);
     FDtKonecPlat->setReadOnly(!p.Editace);
     FBtnNow->setEnabled(p.Editace);
     FRichEditBody->SetReadOnly(!p.Detail);

@@ -40,7 +40,11 @@ bool JeVlastniDomena(const QString& adresa, const QString& domena)
     const QString vlastni = domena.trimmed();
     if (vlastni.isEmpty())
         return false;
-    return adresa.trimmed().endsWith(u'@' + vlastni, Qt::CaseInsensitive);
+    // "Name <box@domain>" is judged by the box between the brackets.
+    QString schranka = adresa.trimmed();
+    if (const qsizetype zacatek = schranka.lastIndexOf(u'<'); zacatek >= 0)
+        schranka = schranka.mid(zacatek + 1).section(u'>', 0, 0).trimmed();
+    return schranka.endsWith(u'@' + vlastni, Qt::CaseInsensitive);
 }
 
 QString SqlDrziteluAdresy()
@@ -171,4 +175,11 @@ std::vector<TKandidatOdesilatele> KandidatiOdesilatele(TKSQLConnection& session,
         return std::tie(a.Kontakt, a.VeSpojeni) < std::tie(b.Kontakt, b.VeSpojeni);
     });
     return kandidati;
+}
+
+bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
+                                             "where ID_ROLES_VAZBY = 15 and ID_A_VAZBY = :<Id)"),
+                              false, {SQLArgId(QStringLiteral("Id"), idMailu)});
 }

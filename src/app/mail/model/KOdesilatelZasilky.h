@@ -70,3 +70,7 @@ struct TKandidatOdesilatele {
 };
 QString SqlKandidatuOdesilatele();
 std::vector<TKandidatOdesilatele> KandidatiOdesilatele(TKSQLConnection& session, const QString& adresa);
+
+// The mail went to the catch-all recipient of unassignable mail (a
+// relation of role 15 leads from it).
+bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu);
