@@ -51,6 +51,35 @@ BEGIN
     END LOOP;
 END $$;
 
+-- The single row of the no-name person with a sender's address goes to
+-- the contact IdSubjc or to the person's connection IdVazby (the other
+-- one null) that the user assigned the address to; its note is the
+-- cleaned address's. Whoever may change that contact or connection may
+-- take the row, which nobody else may write.
+CREATE OR REPLACE PROCEDURE Prevezmi_ElAdr_NoName(IdEladr bigint, IdSubjc bigint, IdVazby bigint, Poznamka text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    strana_a bigint;
+    strana_b bigint;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TELADR WHERE ID_ELADR = IdEladr
+                   AND ID_SUBJC_ELADR = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))) THEN
+        PERFORM Odmitni(format('Elektronická adresa %s nepatří neznámé osobě.', IdEladr));
+    END IF;
+    IF IdVazby IS NOT NULL THEN
+        SELECT ID_A_VAZBY, ID_B_VAZBY INTO strana_a, strana_b FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+        IF strana_a IS NULL OR NOT Smi_Menit_Vazbu(strana_a, strana_b) THEN
+            PERFORM Odmitni(format('Nemáte právo měnit spojení %s.', IdVazby));
+        END IF;
+    ELSIF IdSubjc IS NULL OR NOT Pravo_Objct_Uziv(IdSubjc, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit kontakt %s.', IdSubjc));
+    END IF;
+    UPDATE TELADR SET ID_SUBJC_ELADR = CASE WHEN IdVazby IS NULL THEN IdSubjc END, ID_VAZBY_ELADR = IdVazby,
+                      POZNAMKA_ELADR = Poznamka
+        WHERE ID_ELADR = IdEladr;
+    CALL Uprav_Poradi_Eladr(CASE WHEN IdVazby IS NULL THEN IdSubjc END, IdVazby, 'EMTF');
+END $$;
+
 -- The received mails from the address of IdEladr that no contact was
 -- linked to get the same sender. Answers how many.
 CREATE OR REPLACE FUNCTION Upresni_odesilatele_dalsich(IdEladr bigint) RETURNS integer

@@ -86,7 +86,7 @@ void TFmViewMail::VytvorAkceOdesilatele(QMenu* objekt)
 QString TFmViewMail::CistaAdresaOdesilatele() const
 {
     QString poznamka;
-    return SessionProhlizece().DejEladrCistou(u'E', Pole("ADR_ODES_EMAIL"), poznamka);
+    return SessionProhlizece().DejEladrCistou(u'E', SchrankaZTextu(Pole("ADR_ODES_EMAIL")), poznamka);
 }
 
 void TFmViewMail::NastavBarvuOdKomu()

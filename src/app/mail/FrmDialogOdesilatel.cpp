@@ -203,7 +203,7 @@ QString TFormDialogOdesilatel::CistaAdresa() const
     if (FAdresa.isEmpty())
         return QString();
     QString poznamka;
-    return FSession.DejEladrCistou(u'E', FAdresa, poznamka);
+    return FSession.DejEladrCistou(u'E', SchrankaZTextu(FAdresa), poznamka);
 }
 
 void TFormDialogOdesilatel::NastavVolbuEditem(bool edit)

@@ -86,7 +86,7 @@ void TFormDialogOdesilatelVyber::SetZasilka(const QString& idMailu)
             FLbZasilka->setText(FSession.DejNazevObjektu(idMailu));
             FUlozena = NactiOdesilateleZasilky(FSession, idMailu).Adresa;
             QString poznamka;
-            cista = FSession.DejEladrCistou(u'E', FUlozena, poznamka);
+            cista = FSession.DejEladrCistou(u'E', SchrankaZTextu(FUlozena), poznamka);
             FHledana = cista;
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("SetZasilka"));

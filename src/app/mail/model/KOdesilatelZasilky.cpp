@@ -27,6 +27,14 @@ TOdesilatelZasilky NactiOdesilateleZasilky(TKSQLConnection& session, const QStri
     return odesilatel;
 }
 
+QString SchrankaZTextu(const QString& text)
+{
+    const qsizetype zacatek = text.lastIndexOf(u'<');
+    if (zacatek < 0)
+        return text.trimmed();
+    return text.mid(zacatek + 1).section(u'>', 0, 0).trimmed();
+}
+
 QString DomenaAdresy(const QString& adresa)
 {
     const qsizetype zavinac = adresa.indexOf(u'@');
@@ -40,16 +48,12 @@ bool JeVlastniDomena(const QString& adresa, const QString& domena)
     const QString vlastni = domena.trimmed();
     if (vlastni.isEmpty())
         return false;
-    // "Name <box@domain>" is judged by the box between the brackets.
-    QString schranka = adresa.trimmed();
-    if (const qsizetype zacatek = schranka.lastIndexOf(u'<'); zacatek >= 0)
-        schranka = schranka.mid(zacatek + 1).section(u'>', 0, 0).trimmed();
-    return schranka.endsWith(u'@' + vlastni, Qt::CaseInsensitive);
+    return SchrankaZTextu(adresa).endsWith(u'@' + vlastni, Qt::CaseInsensitive);
 }
 
 QString SqlDrziteluAdresy()
 {
-    return QStringLiteral("SELECT count(*), min(ID_ELADR), min(ADR_ELADR) from TELADR index "
+    return QStringLiteral("SELECT count(*) AS POCET, min(ID_ELADR) AS ID_ELADR from TELADR index "
                           "IDX_ADR_TYP_SUBJC_VAZBA_ELADR where TYP_ELADR = :<Typ and ADR_ELADR = "
                           "Dej_Eladr_Cistou(:<Typ, :<Adresa) and (ID_SUBJC_ELADR = null or ID_SUBJC_ELADR <> "
                           "IdNoNameOsoba)");
@@ -59,9 +63,10 @@ TDrzitelAdresy NajdiDrziteleAdresy(TKSQLConnection& session, const QString& adre
 {
     TDrzitelAdresy drzitel;
     QString poznamka;
-    drzitel.Cista = session.DejEladrCistou(typ, adresa, poznamka);
+    const QString schranka = SchrankaZTextu(adresa);
+    drzitel.Cista = session.DejEladrCistou(typ, schranka, poznamka);
     TKCteni cteni(&session, SqlDrziteluAdresy(),
-                  {SQLArgText(QStringLiteral("Typ"), QString(typ)), SQLArgText(QStringLiteral("Adresa"), adresa)});
+                  {SQLArgText(QStringLiteral("Typ"), QString(typ)), SQLArgText(QStringLiteral("Adresa"), schranka)});
     TSQLQuovaDataSet& data = cteni.Data();
     const qint64 pocet = data.Eof() ? 0 : data.Fields()[0]->AsLargeInt();
     if (pocet == 1) {
@@ -109,7 +114,7 @@ QStringList OdesilateleZasilky(TKSQLConnection& session, const QString& idMailu)
 qint64 PriradAdresuKontaktu(TKSQLConnection& session, const QString& adresa, QChar typ, const QString& idKontaktu,
                             const QString& idVazby)
 {
-    const QString zadana = adresa.trimmed().isEmpty() ? QStringLiteral("nezname cislo") : adresa;
+    const QString zadana = adresa.trimmed().isEmpty() ? QStringLiteral("nezname cislo") : SchrankaZTextu(adresa);
     QString poznamka;
     const QString cista = session.DejEladrCistou(typ, zadana, poznamka);
     const TKSQLArgs adresaArgs{SQLArgText(QStringLiteral("Adresa"), cista)};
@@ -122,14 +127,10 @@ qint64 PriradAdresuKontaktu(TKSQLConnection& session, const QString& adresa, QCh
             QStringLiteral("SET :Result = (SELECT ID_ELADR from TELADR index IDX_ADR_TYP_SUBJC_VAZBA_ELADR where "
                            "ADR_ELADR = :<Adresa and TYP_ELADR = \"E\" and ID_SUBJC_ELADR = IdNoNameOsoba)"),
             0, adresaArgs);
-        session.ProvedSQL(QStringLiteral("UPDATE TELADR SET ID_SUBJC_ELADR = :<IdSubjc, ID_VAZBY_ELADR = :<IdVazby, "
-                                         "POZNAMKA_ELADR = :<Poznamka where ID_ELADR = :<IdEladr"),
-                          {SQLArgIdNebNull(QStringLiteral("IdSubjc"), idVazby.isEmpty() ? idKontaktu : QString()),
-                           SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazby),
-                           SQLArgText(QStringLiteral("Poznamka"), poznamka), SQLArgInt(QStringLiteral("IdEladr"), id)});
-        session.ProvedSQL(QStringLiteral("CALL Uprav_Poradi_Eladr(:<IdSubjc, :<IdVazby, \"EMTF\")"),
-                          {SQLArgIdNebNull(QStringLiteral("IdSubjc"), idVazby.isEmpty() ? idKontaktu : QString()),
-                           SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazby)});
+        session.ProvedSQL(QStringLiteral("CALL Prevezmi_ElAdr_NoName(:<IdEladr, :<IdSubjc, :<IdVazby, :<Poznamka)"),
+                          {SQLArgInt(QStringLiteral("IdEladr"), id),
+                           SQLArgIdNebNull(QStringLiteral("IdSubjc"), idVazby.isEmpty() ? idKontaktu : QString()),
+                           SQLArgIdNebNull(QStringLiteral("IdVazby"), idVazby), SQLArgText(QStringLiteral("Poznamka"), poznamka)});
         return id;
     }
     TAdresatZasilky nova;

@@ -21,6 +21,9 @@ struct TOdesilatelZasilky {
 };
 TOdesilatelZasilky NactiOdesilateleZasilky(TKSQLConnection& session, const QString& idMailu);
 
+// The mailbox of a sender text: what stands between "<" and ">" of
+// "Name <box@domain>", else the whole text, trimmed.
+QString SchrankaZTextu(const QString& text);
 // The part of an address from its "@" to the end; empty without one or
 // when "@" is the last character.
 QString DomenaAdresy(const QString& adresa);
