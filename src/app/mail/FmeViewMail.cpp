@@ -2,6 +2,7 @@
 
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
@@ -278,6 +279,9 @@ void TFmViewMail::VytvorHlavicku()
     FBtnAdresati = tlacitko("BtnAdresati", QStringLiteral("Komu ..."));
     FBtnAdrCopy = tlacitko("BtnAdrCopy", QStringLiteral("V kopii ..."));
     FBtnSlepa = tlacitko("BtnSlepa", QStringLiteral("Slepá ..."));
+    const std::pair<QPushButton*, int> druhy[] = {{FBtnAdresati, 0}, {FBtnAdrCopy, 1}, {FBtnSlepa, 2}};
+    for (const auto& [tlacitkoDruhu, druh] : druhy)
+        connect(tlacitkoDruhu, &QPushButton::clicked, this, [this, druh = druh] { BtnAdresatiClick(druh); });
     FLbKomu = PopisekMailu(QStringLiteral("Komu:"), FPanelHlavicka, "KLbKomu");
     FLbCopy = PopisekMailu(QStringLiteral("V kopii:"), FPanelHlavicka, "KLbCopy");
     FLbSlepa = PopisekMailu(QStringLiteral("Slepá kopie:"), FPanelHlavicka, "KLbSlepa");

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class TFormDialogAdresati;
 class TFormDialogAttachMail;
 class TKActCinnostZasilky;
 class TKCheckBox;
@@ -188,6 +189,10 @@ public:
     // unassigned recipient marked in the header with the spam commands
     // offered for it, and the commands on the mail's sender and its image.
     void PotvrzeniProPrijemce();
+    // "Komu ...", "V kopii ...", "Slepá ...": the addressee dialog over the
+    // mail's addressees, its list of that kind the default.
+    void BtnAdresatiClick(int druh);
+    TFormDialogAdresati* DialogAdresati() const { return FDialogAdresati.get(); }
     void NastavBarvuOdKomu();
     void ActUpresniOdesilateleExecute();
     void ActSpamAdresaExecute();
@@ -371,6 +376,7 @@ private:
     QAction* FActUpresniOdesilatele = nullptr;
     QAction* FActDeleteDataEmail = nullptr;
     QMenu* FSubMnSpam = nullptr;
+    std::unique_ptr<TFormDialogAdresati> FDialogAdresati;
     QAction* FItemOpenEml = nullptr;
     QAction* FItemZmenaKodovani = nullptr;
     QAction* FItemPotvrditVolby = nullptr;

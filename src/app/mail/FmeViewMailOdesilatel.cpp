@@ -3,6 +3,7 @@
 // the sender specification and the removal of the mail's internet image.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
@@ -264,8 +265,7 @@ void TFmViewMail::ActDeleteDataEmailExecute()
     if (db.DotazAnoNe(otazka, id, nazev) != mrYes)
         return;
     try {
-        SessionProhlizece().ProvedSQL(QStringLiteral("Call Delete_data_email(:<Id)"),
-                                      {SQLArgId(QStringLiteral("Id"), id)});
+        OdstranDataZasilky(SessionProhlizece(), id);
         FQueMail->Refresh();
         db.ZpravaInfo(QStringLiteral("OK, provedeno"), id, nazev);
     } catch (std::exception& e) {
@@ -284,11 +284,19 @@ void TFmViewMail::ActMailOdeslanyExecute()
                           id, nazev)
             != mrYes)
             return;
-        SessionProhlizece().ProvedSQL(QStringLiteral("Call Email_prohlas_odeslany(:<Id)"),
-                                      {SQLArgId(QStringLiteral("Id"), id)});
+        ProhlasZaOdeslanou(SessionProhlizece(), id);
         db.ZpravaInfo(QStringLiteral("Zásilka byla nastavena jako odeslaná"), id, nazev);
         FQueMail->Refresh();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActMailOdeslanyExecute"));
     }
+}
+
+void TFmViewMail::BtnAdresatiClick(int druh)
+{
+    if (!FDialogAdresati)
+        FDialogAdresati = std::make_unique<TFormDialogAdresati>(this, SessionProhlizece());
+    FDialogAdresati->SetVychoziSeznam(druh);
+    FDialogAdresati->SetTypyAdres(QStringLiteral("E"));
+    FDialogAdresati->Execute(FQueMail->Adresati());
 }

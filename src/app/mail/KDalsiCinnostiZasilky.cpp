@@ -3,10 +3,10 @@
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/FrmDialogOdesilatelVyber.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/mail/model/KStavZasilky.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -168,9 +168,7 @@ void TKActCinnostReturnToKoncept::ZmenaStavuObjektu(TDataSet* dataSet)
     bool povolit = false;
     try {
         if (!id.isEmpty()) {
-            const int stav = SessionCinnosti().DejSQLInt(
-                QStringLiteral("set :Result=(select STAV_EMAIL from TEMAIL where ID_EMAIL=:<Id)"), 0,
-                {SQLArgId(QStringLiteral("Id"), id)});
+            const int stav = StavZasilky(SessionCinnosti(), id);
             povolit = stav > 0 && stav < 100;
         }
     } catch (std::exception& e) {
@@ -185,8 +183,7 @@ bool TKActCinnostReturnToKoncept::ExecuteCinnost()
     if (id.isEmpty())
         return false;
     try {
-        SessionCinnosti().ProvedSQL(QStringLiteral("call Email_return_to_koncept(:<Id,\"\")"),
-                                    {SQLArgId(QStringLiteral("Id"), id)});
+        VratDoKonceptu(SessionCinnosti(), id);
         SetPovoleno(false);
         TDbZakl::Current().ZpravaInfo(
             QStringLiteral("Zásilka \"%1\" byla vrácena do rozpracovaného stavu").arg(NazevCinnosti(*this)), id,
@@ -224,10 +221,7 @@ void TKActCinnostSetLimitSend::ZmenaStavuObjektu(TDataSet* dataSet)
         return;
     }
     const QString id = IdCinnosti(*this);
-    SetPovoleno(!id.isEmpty()
-                && SessionCinnosti().DejSQLBool(QStringLiteral("SET :Result = (SELECT DRAFT_EMAIL FROM TEMAIL WHERE "
-                                                               "ID_EMAIL = :<Id)"),
-                                                false, {SQLArgId(QStringLiteral("Id"), id)}));
+    SetPovoleno(!id.isEmpty() && JeZasilkaKoncept(SessionCinnosti(), id));
 }
 
 bool TKActCinnostSetLimitSend::ExecuteCinnost()

@@ -5,14 +5,17 @@
 #include "app/mail/KDalsiCinnostiZasilky.h"
 
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/mail/model/KSeznamAdres.h"
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -399,6 +402,50 @@ TEST_F(DalsiCinnostiZasilkyTest, AQueuedMailReturnsToTheDraftsAndADraftsLimitIsR
     Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false, STAV_EMAIL = 0 WHERE ID_EMAIL = %1").arg(id));
     limit.ZmenaStavuObjektu(nullptr);
     EXPECT_FALSE(limit.Povoleno()) << "a sent mail keeps its limit";
+}
+
+// Address-list lines go into the list of their kind: only lines with "@",
+// trimmed, each address once; the kind's e-mail addresses go out in code
+// page 1250 with CR LF. A cancelled dialog leaves the mail's list alone.
+TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindAndTheCancelKeepsTheMailsList)
+{
+    TFormDialogAdresati dialogAdresati(nullptr, Session());
+    const struct {
+        QString Radek;
+        QString Pridana;
+    } pripady[] = {
+        {QStringLiteral("jana@firma.example"), QStringLiteral("jana@firma.example")},
+        {QStringLiteral("slovo bez zavináče"), QString()},
+        {QStringLiteral("   petr@firma.example  "), QStringLiteral("petr@firma.example")},
+        {QString(), QString()},
+        {QStringLiteral("žofie.dvořáková@firma.example"), QStringLiteral("žofie.dvořáková@firma.example")},
+        {QStringLiteral("jana@firma.example"), QString()},
+    };
+    QStringList radky;
+    QStringList ocekavane;
+    for (const auto& p : pripady) {
+        radky << p.Radek;
+        if (!p.Pridana.isEmpty())
+            ocekavane << p.Pridana;
+    }
+    EXPECT_EQ(dialogAdresati.VlozAdresyDo(1, DekodujSeznamAdres(ZakodujSeznamAdres(radky))), 3);
+    EXPECT_EQ(dialogAdresati.AdresyZ(1), ocekavane);
+    EXPECT_TRUE(dialogAdresati.AdresyZ(0).isEmpty());
+    EXPECT_EQ(dialogAdresati.ListBox(1)->count(), 3);
+    EXPECT_EQ(ZakodujSeznamAdres(dialogAdresati.AdresyZ(1)),
+              UnicodeToCp1250(QStringLiteral("jana@firma.example\r\npetr@firma.example\r\nžofie.dvořáková@firma.example\r\n")));
+
+    TSeznamAdresatu mailu(&Session());
+    mailu.AddAdresa(QStringLiteral("puvodni@firma.example"), QStringLiteral("E"), 0, k_dkOrig, QString(), QString());
+    for (const int odpoved : {mrCancel, mrOk}) {
+        runner->OnZobrazeno = [&](QDialog&) {
+            dialogAdresati.VlozAdresyDo(2, {QStringLiteral("slepa@firma.example")});
+        };
+        runner->PridejOdpoved({odpoved});
+        EXPECT_EQ(dialogAdresati.Execute(mailu), odpoved == mrOk);
+        EXPECT_EQ(mailu.Count(), odpoved == mrOk ? 2 : 1) << odpoved;
+    }
+    EXPECT_EQ(DejAdresyDruhu(mailu, k_dkSlepa), QStringList{QStringLiteral("slepa@firma.example")});
 }
 
 } // namespace

@@ -61,3 +61,13 @@ bool SmazJakoSpam(TKSQLConnection& session, const QString& idMailu)
                           id);
     return !zustal;
 }
+
+void OdstranDataZasilky(TKSQLConnection& session, const QString& idMailu)
+{
+    session.ProvedSQL(QStringLiteral("Call Delete_data_email(:<Id)"), {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+void ProhlasZaOdeslanou(TKSQLConnection& session, const QString& idMailu)
+{
+    session.ProvedSQL(QStringLiteral("Call Email_prohlas_odeslany(:<Id)"), {SQLArgId(QStringLiteral("Id"), idMailu)});
+}

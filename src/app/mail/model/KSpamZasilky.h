@@ -25,3 +25,8 @@ bool JePodminkaPrijata(int vysledek);
 // True when the mail is gone.
 bool SmazJakoSpam(TKSQLConnection& session, const QString& idMailu);
 bool MaPrefixSpamu(const QString& nazev);
+
+// Drops the mail's internet image (Delete_data_email).
+void OdstranDataZasilky(TKSQLConnection& session, const QString& idMailu);
+// Declares a queued mail sent (the top administrator's Email_prohlas_odeslany).
+void ProhlasZaOdeslanou(TKSQLConnection& session, const QString& idMailu);
