@@ -220,6 +220,9 @@ bool TFormDialogAdresati::Execute(TSeznamAdresatu& seznam)
     FEdKontakt->clear();
     FEdKontakt->setFocus();
     FSlozky->SetActive(true);
+    // Without a folder chosen before, the first folder's contacts are offered.
+    if (!FSlozky->currentItem() && FSlozky->topLevelItem(0))
+        FSlozky->setCurrentItem(FSlozky->topLevelItem(0));
     FStrom->SetActive(true);
     NaplnListy();
     const bool ok = TKModalRunner::Current().Spust(*this) == mrOk;
