@@ -1,3 +1,10 @@
+-- The system model of the read receipts of db/lumravia/496.
+SELECT Model_Entita('TEMPOT', 'Vyřízená potvrzení o přečtení');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TEMPOT', 'ID_EMAIL_EMPOT', 'Zásilka'), ('TEMPOT', 'ID_UZIVA_EMPOT', 'Uživatel'),
+    ('TEMPOT', 'TS_EMPOT', 'Vyřízeno')
+) AS x(t, c, l);
+
 -- Raising a draft's size limit for sending is granted per activity.
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES

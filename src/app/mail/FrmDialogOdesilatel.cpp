@@ -1,7 +1,6 @@
 #include "app/mail/FrmDialogOdesilatel.h"
 
 #include "app/mail/model/KOdesilatelZasilky.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -214,10 +213,7 @@ void TFormDialogOdesilatel::NastavVolbuEditem(bool edit)
 
 QString TFormDialogOdesilatel::DejFiltrKontaktu() const
 {
-    const QString id = FEdKontakt->IdObjektu();
-    const QString kontakt = JeRealneId(id) ? QStringLiteral("(ID_OBJCT=%1)").arg(id.toLongLong())
-                                           : QStringLiteral("(false)");
-    return kontakt + QStringLiteral(" and (ID_OBJCT <> IdNoNameOsoba and ID_OBJCT <> IdNoNameOrgan)");
+    return FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu());
 }
 
 void TFormDialogOdesilatel::ZobrazKontakt()
@@ -301,7 +297,7 @@ void TFormDialogOdesilatel::DoresDalsiZasilky()
     try {
         if (FPrirazena.Adresa.isEmpty() || PocetNeurcenychZasilek(FSession, FPrirazena.Adresa) == 0)
             return;
-        TDbZakl::Current().ZpravaInfo(QStringLiteral("Existují další přijaté zprávy, které mají odesílatele <%1>\r\na "
+        InformujUzivatele(FSession, QStringLiteral("Existují další přijaté zprávy, které mají odesílatele <%1>\r\na "
                                                      "nejsou s žádným kontaktem propojeny.\r\n\r\nBudou zpracované "
                                                      "stejným způsobem.")
                                           .arg(FPrirazena.Adresa));
@@ -321,16 +317,14 @@ bool TFormDialogOdesilatel::Execute()
     ZobrazKontakt();
     FStrom->SetActive(true);
     FPrirazena = TAdresatZasilky();
-    const TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
-    FKomentar->setVisible(!pref || pref->ReadBool(QStringLiteral("UNIV"), QStringLiteral("USER_ASSISTANCE"), true));
+    FKomentar->setVisible(JeAsistenceUzivatele());
     ObnovRekapitulaci();
     bool vysledek = false;
     if (TKModalRunner::Current().Spust(*this) == mrOk) {
         QString idKontaktu;
         QString idVazby;
         if (!DejVolbu(idKontaktu, idVazby))
-            TDbZakl::Current().ZpravaVarovani(QStringLiteral("Nelze přiřadit adresu žádnému kontaktu.\r\nKontakt nebyl "
-                                                             "vybrán."));
+            UpozorniUzivatele(FSession, QStringLiteral("Nelze přiřadit adresu žádnému kontaktu.\r\nKontakt nebyl vybrán."));
         else
             vysledek = Prirad(idKontaktu, idVazby);
         // The other mails of the address follow only a real assignment.

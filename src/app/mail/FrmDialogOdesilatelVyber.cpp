@@ -1,7 +1,8 @@
 #include "app/mail/FrmDialogOdesilatelVyber.h"
 
+#include "app/mail/model/KOdesilatelZasilky.h"
+
 #include "app/shell/frame/DmGlobAkce.h"
-#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -62,7 +63,7 @@ TFormDialogOdesilatelVyber::TFormDialogOdesilatelVyber(QWidget* owner, TKSQLConn
     connect(FZobrazit, &QPushButton::clicked, this, [this] {
         const int radek = FSeznam->indexOfTopLevelItem(FSeznam->currentItem());
         if (radek < 0) {
-            TDbZakl::Current().ZpravaVarovani(QStringLiteral("V tabulce není vybraný kontakt."));
+            UpozorniUzivatele(FSession, QStringLiteral("V tabulce není vybraný kontakt."));
             return;
         }
         const TKandidatOdesilatele& k = FKandidati.at(radek);
@@ -133,8 +134,7 @@ bool TFormDialogOdesilatelVyber::Execute()
         FSeznam->addTopLevelItem(new QTreeWidgetItem({k.Kontakt, k.VeSpojeni}));
     if (QTreeWidgetItem* prvni = FSeznam->topLevelItem(0))
         FSeznam->setCurrentItem(prvni);
-    const TKMemIniData* pref = TDbZakl::Current().UserLumra().Preference();
-    FKomentar->setVisible(!pref || pref->ReadBool(QStringLiteral("UNIV"), QStringLiteral("USER_ASSISTANCE"), true));
+    FKomentar->setVisible(JeAsistenceUzivatele());
     ObnovAkce();
     const bool ok = TKModalRunner::Current().Spust(*this) == mrOk;
     const int radek = FSeznam->indexOfTopLevelItem(FSeznam->currentItem());

@@ -6,6 +6,9 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
+#include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
 
 #include <algorithm>
 #include <tuple>
@@ -183,4 +186,30 @@ bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu)
     return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
                                              "where ID_ROLES_VAZBY = 15 and ID_A_VAZBY = :<Id)"),
                               false, {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+bool JeAsistenceUzivatele()
+{
+    const TKUserLumra* uzivatel = DejUzivateleLumry();
+    return !uzivatel || !uzivatel->Preference()
+           || uzivatel->Preference()->ReadBool(QStringLiteral("UNIV"), QStringLiteral("USER_ASSISTANCE"), true);
+}
+
+void UpozorniUzivatele(TKSQLConnection& session, const QString& text)
+{
+    if (TKBaseUser* uzivatel = session.UserLumra())
+        uzivatel->MsgWarning(text, QString(), 0, kve_0, QString());
+}
+
+void InformujUzivatele(TKSQLConnection& session, const QString& text)
+{
+    if (TKBaseUser* uzivatel = session.UserLumra())
+        uzivatel->MsgInfo(text, QString(), 0, 0, kve_0, QString());
+}
+
+QString FiltrKontaktuOdesilatele(const QString& idKontaktu)
+{
+    const bool zvolen = !idKontaktu.isEmpty() && idKontaktu != QLatin1String("0");
+    const QString kontakt = zvolen ? QStringLiteral("(ID_OBJCT=%1)").arg(idKontaktu.toLongLong()) : QStringLiteral("(false)");
+    return kontakt + QStringLiteral(" and (ID_OBJCT <> IdNoNameOsoba and ID_OBJCT <> IdNoNameOrgan)");
 }

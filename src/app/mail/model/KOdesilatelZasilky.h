@@ -77,3 +77,13 @@ std::vector<TKandidatOdesilatele> KandidatiOdesilatele(TKSQLConnection& session,
 // The mail went to the catch-all recipient of unassignable mail (a
 // relation of role 15 leads from it).
 bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu);
+
+// The sender dialogs' messages to the session's user, and whether the user
+// wants the explanatory texts (USER_ASSISTANCE); they need no main window.
+bool JeAsistenceUzivatele();
+void UpozorniUzivatele(TKSQLConnection& session, const QString& text);
+void InformujUzivatele(TKSQLConnection& session, const QString& text);
+
+// The contacts tree's top level of the assignment dialog: the picked
+// contact alone (none without one), never the no-name person or firm.
+QString FiltrKontaktuOdesilatele(const QString& idKontaktu);
