@@ -312,6 +312,8 @@ void TFmViewMail::VytvorHlavicku()
     FLblDatOdesPrijValue = PopisekMailu(QString(), FPanelHlavicka, "LLblDatOdesPrijValue");
     FLblExistUkoly = PopisekMailu(QStringLiteral("Existují úkoly"), FPanelHlavicka, "KLblExistUkoly");
     FLblFigurujeVkalend = PopisekMailu(QStringLiteral("Figuruje v kalendáři"), FPanelHlavicka, "KLblFigurujeVkalend");
+    FLblExpirace = PopisekMailu(QStringLiteral("<???>"), FPanelHlavicka, "KLblExpirace");
+    connect(FLblExpirace, &QLabel::linkActivated, this, [this] { KLblExpiraceClick(); });
     FEditCisObj = new TKDBEdit(FPanelHlavicka);
     FEditCisObj->setObjectName(QStringLiteral("DBEdtShowCisObj"));
     FEditCisObj->SetDataSource(DsObjekt());
@@ -319,7 +321,7 @@ void TFmViewMail::VytvorHlavicku()
     FEditCisObj->SetReadOnly(true);
     FEditCisObj->setMaximumWidth(110);
     for (QWidget* prvek : std::initializer_list<QWidget*>{FLblDatOdesPrij, FLblDatOdesPrijValue, FLblExistUkoly,
-                                                          FLblFigurujeVkalend})
+                                                          FLblFigurujeVkalend, FLblExpirace})
         radek4->addWidget(prvek);
     radek4->addStretch(1);
     radek4->addWidget(FEditCisObj);
@@ -902,6 +904,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
     NastavBarvuOdKomu();
+    ObnovExpiraci();
     RefrEnabEdit();
     PotvrzeniProPrijemce();
 }

@@ -205,6 +205,11 @@ public:
     QAction* ActSpamDomena() const { return FActSpamDomena; }
     QAction* ActUpresniOdesilatele() const { return FActUpresniOdesilatele; }
     QAction* ActDeleteDataEmail() const { return FActDeleteDataEmail; }
+    // The retention label: how long the nightly clean-up leaves the mail
+    // and who keeps it; a click on "Fixováno" lists the objects fixing it.
+    void ObnovExpiraci();
+    void KLblExpiraceClick();
+    QLabel* LblExpirace() const { return FLblExpirace; }
     QMenu* SubMnSpam() const { return FSubMnSpam; }
 
     // "<<  Právě teď".
@@ -324,6 +329,7 @@ private:
     QLabel* FLblDatOdesPrijValue = nullptr;
     QLabel* FLblExistUkoly = nullptr;
     QLabel* FLblFigurujeVkalend = nullptr;
+    QLabel* FLblExpirace = nullptr;
     TKDBEdit* FEditCisObj = nullptr;
 
     QPushButton* FPnlPovolHtml = nullptr;

@@ -9,6 +9,7 @@
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KPotvrzeniPrecteni.h"
 #include "app/mail/model/KSpamZasilky.h"
+#include "app/mail/model/KUchovaniZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -299,4 +300,43 @@ void TFmViewMail::BtnAdresatiClick(int druh)
     FDialogAdresati->SetVychoziSeznam(druh);
     FDialogAdresati->SetTypyAdres(QStringLiteral("E"));
     FDialogAdresati->Execute(FQueMail->Adresati());
+}
+
+void TFmViewMail::ObnovExpiraci()
+{
+    FLblExpirace->setText(QStringLiteral("<???>"));
+    FLblExpirace->setToolTip(QString());
+    const QString id = Pole("ID_OBJCT");
+    if (id.isEmpty() || !FQueMail->Active())
+        return;
+    try {
+        const TUchovaniZasilky uchovani = NactiUchovani(SessionProhlizece(), id);
+        const QString text = TextUchovani(uchovani, QDateTime::currentDateTime());
+        if (uchovani.Fixovano) {
+            FLblExpirace->setText(QStringLiteral("<a href=\"fixovano\">%1</a>").arg(text));
+            FLblExpirace->setToolTip(QStringLiteral("Kliknutím zjistíte seznam objektů,\r\nkteré brání automatickému "
+                                                    "smazání při nočním úklidu"));
+        } else {
+            FLblExpirace->setText(text.toHtmlEscaped());
+            if (!uchovani.Drzitel.isEmpty())
+                FLblExpirace->setToolTip(uchovani.Drzitel + QStringLiteral(" - zajišťuje nejdelší expiraci."));
+        }
+    } catch (std::exception&) {
+        // The label is a hint only: it keeps what it showed so far.
+    }
+}
+
+void TFmViewMail::KLblExpiraceClick()
+{
+    try {
+        const QStringList objekty = ObjektyUchovani(SessionProhlizece(), Pole("ID_OBJCT"));
+        if (objekty.isEmpty())
+            return;
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Přehled objektů, které svým propojením brání automatickému "
+                                                     "odstranění\r\ntéto zásilky při nočním úklidu\r\n")
+                                          + QStringLiteral("\r\n") + objekty.join(QStringLiteral("\r\n")),
+                                      Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KLblExpiraceClick"));
+    }
 }

@@ -11,6 +11,7 @@
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
 #include "app/mail/model/KSpamZasilky.h"
+#include "app/mail/model/KUchovaniZasilky.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
@@ -104,6 +105,15 @@ TEST(VlastniDomenaTest, TheOwnDomainIsJudgedByTheMailboxAndNeverWithoutADomain)
     EXPECT_EQ(DomenaAdresy(QStringLiteral("a@b.example")), QStringLiteral("@b.example"));
     EXPECT_EQ(DomenaAdresy(QStringLiteral("a@")), QString());
     EXPECT_EQ(DomenaAdresy(QStringLiteral("nikdo")), QString());
+    const struct {
+        int Pocet;
+        char Jednotka;
+        const char* Text;
+    } slova[] = {{0, 'D', "0 dny"},  {1, 'D', "1 den"},     {3, 'D', "3 dny"},   {5, 'D', "5 dní"},
+                 {1, 'T', "1 týden"}, {4, 'T', "4 týdny"},   {1, 'M', "1 měsíc"}, {11, 'M', "11 měsíců"},
+                 {0, 'R', "0 roků"}, {2, 'R', "2 roky"},     {7, 'R', "7 let"},   {3, 'X', "3 "}};
+    for (const auto& s : slova)
+        EXPECT_EQ(PocetJednotekSlovy(s.Pocet, QLatin1Char(s.Jednotka)), QString::fromUtf8(s.Text)) << s.Text;
     EXPECT_TRUE(MaPrefixSpamu(QStringLiteral("spam: nabídka")));
     EXPECT_FALSE(MaPrefixSpamu(QStringLiteral("SPAMOVÁ nabídka")));
 }
@@ -225,6 +235,23 @@ TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoSpecificationButAFirmWithout
     EXPECT_FALSE(upresnit.ExecuteCinnost());
     EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Přiřazení el.adresy ke kontaktu")});
     glob.DomenaOrganizace = puvodni;
+
+    // The mail is kept by its received relation for 40, 10 or 3 days, or
+    // after it only by the Inbox notice.
+    const QString vazba = Hodnota("SELECT ID_VAZBY::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 5 AND ID_A_VAZBY = $1",
+                                  {id.toLongLong()});
+    const QDateTime ted = QDateTime::currentDateTime();
+    for (const auto& [dny, trvani] : {std::pair{40, "1 měsíc"}, std::pair{10, "1 týden"}, std::pair{3, "3 dny"}}) {
+        Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '%1 days' WHERE ID_VAZBY = %2")
+               .arg(dny)
+               .arg(vazba));
+        const QString text = TextUchovani(NactiUchovani(Session(), id), ted);
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" (") + QString::fromUtf8(trvani) + u')')) << text.toStdString();
+    }
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1").arg(vazba));
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1")
+           .arg(Vazba(171, id, Uzivatel())));
+    EXPECT_TRUE(TextUchovani(NactiUchovani(Session(), id), ted).endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
 }
 
 // Marking the sender's domain as spam writes the rule and deletes the
