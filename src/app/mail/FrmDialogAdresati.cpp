@@ -61,6 +61,11 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     levy->addWidget(FEdKontakt);
     FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
     FSlozky->SetDataBase(&FSession);
+    // The folders that list contacts.
+    TKFolderTypes druhy;
+    for (TKFolderType druh : {2, 13, 14, 20})
+        druhy.set(druh);
+    FSlozky->SetDruhyUzlu(druhy);
     FSlozky->setMaximumHeight(140);
     levy->addWidget(FSlozky);
     auto* typy = new QHBoxLayout;

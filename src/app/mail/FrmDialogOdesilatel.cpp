@@ -12,6 +12,7 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +76,8 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
     FRBKontakt->setChecked(true);
     hlavni->addWidget(FRBKontakt);
 
-    auto* typy = new QHBoxLayout;
+    // Two rows, so that the captions fit the dialog's width.
+    auto* typy = new QGridLayout;
     const QString popisyTypu[] = {QStringLiteral("Mailové adresy"), QStringLiteral("Mobilní čísla"),
                                   QStringLiteral("Telefonní čísla"), QStringLiteral("Faxová čísla")};
     const char* jmenaTypu[] = {"KXItemFiltrMail", "KXItemFiltrMobil", "KXItemFiltrTel", "KXItemFiltrFax"};
@@ -90,7 +92,7 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
             FStrom->SetTypyEladr(DejTypyAdres());
             FStrom->SetActive(aktivni);
         });
-        typy->addWidget(FTypy[i]);
+        typy->addWidget(FTypy[i], i / 3, i % 3);
     }
     FVcetnePrazdnych->setObjectName(QStringLiteral("KXItemVcetnePrazdnych"));
     FVcetnePrazdnych->setText(QStringLiteral("Včetně prázdných"));
@@ -102,8 +104,7 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
         FStrom->VcetnePrazdnych = zapnuto;
         FStrom->SetActive(aktivni);
     });
-    typy->addWidget(FVcetnePrazdnych);
-    typy->addStretch(1);
+    typy->addWidget(FVcetnePrazdnych, 1, 1);
     hlavni->addLayout(typy);
 
     FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
