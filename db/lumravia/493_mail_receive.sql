@@ -96,6 +96,15 @@ END $$;
 -- Only the delivering routines below call them.
 REVOKE EXECUTE ON FUNCTION Email_do_schranky(bigint, bigint), Email_do_schranky_drzitele(bigint, bigint) FROM PUBLIC;
 
+-- How many contacts hold the address of the type (its cleaned form), the
+-- no-name person's rows not counted: "0", "1", or "2" for several.
+CREATE FUNCTION Pocet_Drzitelu_Adresy(Adresa text, TypAdr text) RETURNS char
+LANGUAGE sql STABLE AS $$
+    SELECT least(count(*), 2)::text FROM TELADR
+    WHERE TYP_ELADR = upper(btrim(TypAdr)) AND ADR_ELADR = Dej_Eladr_Cistou(TypAdr, Adresa)
+      AND ID_SUBJC_ELADR IS DISTINCT FROM Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))
+$$;
+
 -- Finishes a received mail (IdEmail) or data-box message (IdEmail with
 -- the recipient box IdDSchranky): the sender's and the addressees' known
 -- addresses and owners, the mailboxes of the local addressees (of the
@@ -123,6 +132,11 @@ BEGIN
     END IF;
     IF zasilka.ID_ELADR_ODES_EMAIL IS NULL AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL THEN
         UPDATE TEMAIL SET ID_ELADR_ODES_EMAIL = Dej_IdEladr_from_Adr(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
+            WHERE ID_EMAIL = IdEmail;
+    END IF;
+    -- A mail whose sender no single contact holds waits for the user to tell who sent it.
+    IF nullif(btrim(IdDSchranky), '') IS NULL AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL THEN
+        UPDATE TEMAIL SET POC_ADR_ODES_EMAIL = Pocet_Drzitelu_Adresy(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
             WHERE ID_EMAIL = IdEmail;
     END IF;
     FOR adresat IN SELECT ID_VAOZX, ADRESA_VAOZX, coalesce(TYP_ADR_VAOZX, 'E') AS typ, ID_ELADR_VAOZX

@@ -110,14 +110,22 @@ END $$;
 
 -- A mail that could not be sent goes back among its author's drafts (state
 -- 100, its addressees unsent), and the author gets a notice with the reason.
+-- Whoever may change the mail takes it back from the queue himself; a
+-- notice then goes only with a reason.
 CREATE PROCEDURE Email_Return_To_Koncept(IdEmail bigint, KomentAviza text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    program boolean := Je_Admin_Posty() OR Je_Postovni_Program();
 BEGIN
-    PERFORM Over_Odesilani_Posty();
+    IF NOT (program OR Pravo_Objct_Uziv(IdEmail, 'W')) THEN
+        PERFORM Over_Odesilani_Posty();
+    END IF;
     UPDATE TEMAIL SET STAV_EMAIL = 100, DRAFT_EMAIL = true WHERE ID_EMAIL = IdEmail AND STAV_EMAIL IN (50, 80, 120);
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Zásilka %s není ve frontě k odeslání.', IdEmail));
     END IF;
     UPDATE TVAOZX SET ODESLANO_VAOZX = false WHERE ID_EMAIL_VAOZX = IdEmail AND ODESLANO_VAOZX;
-    CALL Email_Avizo_Autorovi(IdEmail, KomentAviza);
+    IF program OR nullif(btrim(KomentAviza), '') IS NOT NULL THEN
+        CALL Email_Avizo_Autorovi(IdEmail, KomentAviza);
+    END IF;
 END $$;

@@ -158,6 +158,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("posta-konfigurace.png"), QStringLiteral("posta-antispam.png"),
                                   QStringLiteral("posta-spamy.png"), QStringLiteral("prilohy.png"),
                                   QStringLiteral("prilohy-odeslani.png"), QStringLiteral("prilohy-nahled.png"),
+                                  QStringLiteral("prilohy-adresati.png"), QStringLiteral("prilohy-odesilatel.png"),
                                   QStringLiteral("kalendar.png"),
                                   QStringLiteral("kalendar-navigator.png"), QStringLiteral("kalendar-starsi.png"),
                                   QStringLiteral("kalendar-balonky.png"), QStringLiteral("casova-osa.png"),

@@ -2,6 +2,8 @@
 
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "app/mail/FrmDialogAdresati.h"
+#include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/FrmDialogFWMail.h"
@@ -277,6 +279,9 @@ void TFmViewMail::VytvorHlavicku()
     FBtnAdresati = tlacitko("BtnAdresati", QStringLiteral("Komu ..."));
     FBtnAdrCopy = tlacitko("BtnAdrCopy", QStringLiteral("V kopii ..."));
     FBtnSlepa = tlacitko("BtnSlepa", QStringLiteral("Slepá ..."));
+    const std::pair<QPushButton*, int> druhy[] = {{FBtnAdresati, 0}, {FBtnAdrCopy, 1}, {FBtnSlepa, 2}};
+    for (const auto& [tlacitkoDruhu, druh] : druhy)
+        connect(tlacitkoDruhu, &QPushButton::clicked, this, [this, druh = druh] { BtnAdresatiClick(druh); });
     FLbKomu = PopisekMailu(QStringLiteral("Komu:"), FPanelHlavicka, "KLbKomu");
     FLbCopy = PopisekMailu(QStringLiteral("V kopii:"), FPanelHlavicka, "KLbCopy");
     FLbSlepa = PopisekMailu(QStringLiteral("Slepá kopie:"), FPanelHlavicka, "KLbSlepa");
@@ -307,6 +312,8 @@ void TFmViewMail::VytvorHlavicku()
     FLblDatOdesPrijValue = PopisekMailu(QString(), FPanelHlavicka, "LLblDatOdesPrijValue");
     FLblExistUkoly = PopisekMailu(QStringLiteral("Existují úkoly"), FPanelHlavicka, "KLblExistUkoly");
     FLblFigurujeVkalend = PopisekMailu(QStringLiteral("Figuruje v kalendáři"), FPanelHlavicka, "KLblFigurujeVkalend");
+    FLblExpirace = PopisekMailu(QStringLiteral("<???>"), FPanelHlavicka, "KLblExpirace");
+    connect(FLblExpirace, &QLabel::linkActivated, this, [this] { KLblExpiraceClick(); });
     FEditCisObj = new TKDBEdit(FPanelHlavicka);
     FEditCisObj->setObjectName(QStringLiteral("DBEdtShowCisObj"));
     FEditCisObj->SetDataSource(DsObjekt());
@@ -314,7 +321,7 @@ void TFmViewMail::VytvorHlavicku()
     FEditCisObj->SetReadOnly(true);
     FEditCisObj->setMaximumWidth(110);
     for (QWidget* prvek : std::initializer_list<QWidget*>{FLblDatOdesPrij, FLblDatOdesPrijValue, FLblExistUkoly,
-                                                          FLblFigurujeVkalend})
+                                                          FLblFigurujeVkalend, FLblExpirace})
         radek4->addWidget(prvek);
     radek4->addStretch(1);
     radek4->addWidget(FEditCisObj);
@@ -723,8 +730,6 @@ void TFmViewMail::VytvorAkce()
                               &TFmViewMail::KXItemZmenaKodovaniClick);
     FActMailOdeslany = new QAction(QStringLiteral("Prohlásit zásilku za odeslanou"), this);
     FActMailOdeslany->setToolTip(QStringLiteral("Prohlásit tuto zásilku za odeslanou"));
-    // The command itself comes with the mail commands; the rule that shows
-    // it is the viewer's.
     FActMailOdeslany->setEnabled(false);
 
     QMenu* soubor = nullptr;
@@ -791,6 +796,7 @@ void TFmViewMail::VytvorAkce()
         objekt->addAction(FActHlavicka);
         objekt->addAction(FActPopisStruktury);
     }
+    VytvorAkceOdesilatele(objekt);
     if (nastroje) {
         nastroje->addSeparator();
         nastroje->addAction(FItemZmenaKodovani);
@@ -897,7 +903,10 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     FCoDfltCharset->setCurrentIndex(klic);
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
+    NastavBarvuOdKomu();
+    ObnovExpiraci();
     RefrEnabEdit();
+    PotvrzeniProPrijemce();
 }
 
 void TFmViewMail::ObnovVolby()
@@ -995,7 +1004,8 @@ void TFmViewMail::VytvorCinnostiZasilky(QMenu& menu)
     auto* lista = findChild<QToolBar*>(QStringLiteral("TBXToolbarObjekt"));
     for (TKActCinnostZasilky* cinnost : std::initializer_list<TKActCinnostZasilky*>{
              new TKActCinnostSendMail(), new TKActCinnostReMail(), new TKActCinnostFwMail(),
-             new TKActCinnostPostoupitMail()}) {
+             new TKActCinnostPostoupitMail(), new TKActCinnostUpresniOdes(), new TKActCinnostReturnToKoncept(),
+             new TKActCinnostSetLimitSend(), new TKActCinnZaznamUpominkyMail()}) {
         cinnost->SetProhlizec(this);
         auto* polozka = new TKPolozkaCinnosti(&menu);
         polozka->SetAkce(cinnost, true);
@@ -1042,6 +1052,7 @@ void TFmViewMail::RefrEnabEdit()
     FZnakoveSady->setEnabled(p.ZmenaKodovani || Zdroj() == u'K');
     FActResetCodeX->setShortcut(p.ResetKodovani ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence());
     FActMailOdeslany->setVisible(p.ProhlasitOdeslanou);
+    FActMailOdeslany->setEnabled(p.ProhlasitOdeslanou);
     FDtKonecPlat->setReadOnly(!p.Editace);
     FBtnNow->setEnabled(p.Editace);
     FRichEditBody->SetReadOnly(!p.Detail);

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class TFormDialogAdresati;
 class TFormDialogAttachMail;
 class TKActCinnostZasilky;
 class TKCheckBox;
@@ -183,6 +184,34 @@ public:
     TKCheckBox* ChBoxObchPril() const { return FChBoxObchPril; }
     QDateEdit* DatePickODo() const { return FDatePickODo; }
 
+    // The sender and the recipient (FmeViewMailOdesilatel.cpp): the read
+    // receipt the opened mail asks for, an unregistered sender or an
+    // unassigned recipient marked in the header with the spam commands
+    // offered for it, and the commands on the mail's sender and its image.
+    void PotvrzeniProPrijemce();
+    // "Komu ...", "V kopii ...", "Slepá ...": the addressee dialog over the
+    // mail's addressees, its list of that kind the default.
+    void BtnAdresatiClick(int druh);
+    TFormDialogAdresati* DialogAdresati() const { return FDialogAdresati.get(); }
+    void NastavBarvuOdKomu();
+    void ActUpresniOdesilateleExecute();
+    void ActSpamAdresaExecute();
+    void ActSpamDomenaExecute();
+    void ActDeleteDataEmailExecute();
+    void ActMailOdeslanyExecute();
+    QLabel* LbOdesilatel() const { return FLbOdesilatel; }
+    QLabel* LbKomu() const { return FLbKomu; }
+    QAction* ActSpamAdresa() const { return FActSpamAdresa; }
+    QAction* ActSpamDomena() const { return FActSpamDomena; }
+    QAction* ActUpresniOdesilatele() const { return FActUpresniOdesilatele; }
+    QAction* ActDeleteDataEmail() const { return FActDeleteDataEmail; }
+    // The retention label: how long the nightly clean-up leaves the mail
+    // and who keeps it; a click on "Fixováno" lists the objects fixing it.
+    void ObnovExpiraci();
+    void KLblExpiraceClick();
+    QLabel* LblExpirace() const { return FLblExpirace; }
+    QMenu* SubMnSpam() const { return FSubMnSpam; }
+
     // "<<  Právě teď".
     void BtnNowClick();
     // The sender combo's choice.
@@ -246,6 +275,13 @@ private:
     void VytvorProstyText();
     void VytvorAkce();
     void VytvorCinnostiZasilky(QMenu& menu);
+    // The sender's, spam and image commands into the object menu and the toolbar.
+    void VytvorAkceOdesilatele(QMenu* objekt);
+    // Creates the spam rule of the kind ("OR", "OK") and value, then
+    // deletes the mail; the rule refused stops it with the reason.
+    void OznacJakoSpam(const QString& druh, const QString& hodnota, const QString& otazka, const QString& rutina);
+    // The clean sender address of a received mail.
+    QString CistaAdresaOdesilatele() const;
     void ObnovCinnostiZasilky();
     void NaplnOdesilatele();
     void NaplnVychoziCharsety();
@@ -293,6 +329,7 @@ private:
     QLabel* FLblDatOdesPrijValue = nullptr;
     QLabel* FLblExistUkoly = nullptr;
     QLabel* FLblFigurujeVkalend = nullptr;
+    QLabel* FLblExpirace = nullptr;
     TKDBEdit* FEditCisObj = nullptr;
 
     QPushButton* FPnlPovolHtml = nullptr;
@@ -338,6 +375,14 @@ private:
     QAction* FActResetCodeX = nullptr;
     QAction* FActSaveTelo = nullptr;
     QAction* FActMailOdeslany = nullptr;
+    QAction* FActSpamAdresa = nullptr;
+    QAction* FActSpamDomena = nullptr;
+    QAction* FItemSpamAdresa = nullptr;
+    QAction* FItemSpamDomena = nullptr;
+    QAction* FActUpresniOdesilatele = nullptr;
+    QAction* FActDeleteDataEmail = nullptr;
+    QMenu* FSubMnSpam = nullptr;
+    std::unique_ptr<TFormDialogAdresati> FDialogAdresati;
     QAction* FItemOpenEml = nullptr;
     QAction* FItemZmenaKodovani = nullptr;
     QAction* FItemPotvrditVolby = nullptr;

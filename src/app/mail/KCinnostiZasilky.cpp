@@ -1,6 +1,7 @@
 #include "app/mail/KCinnostiZasilky.h"
 
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/FrmSmazatPredchoziZasilky.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -273,8 +274,10 @@ bool TKActCinnostSendMail::Odeslat(TKWQueryMail& mail, bool zVlastnihoProhlizece
         return false;
 
     ZaradDoFronty(session, objekt.Id());
-    // A payment reminder is recorded by its own activity once that is there.
-    Q_UNUSED(druhSablony);
+    if (druhSablony == QLatin1String("U")) {
+        TKActCinnZaznamUpominkyMail upominka(this);
+        SpustNaZasilce(upominka, objekt);
+    }
     if (zVlastnihoProhlizece && Prohlizec())
         Prohlizec()->close();
     if (potvrdit && FDialog->VlozitDoUkolu() && VlozitDoUkolu())

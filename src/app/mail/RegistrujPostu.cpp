@@ -6,6 +6,7 @@
 #include "app/mail/FrmSmazatPredchoziZasilky.h"
 #include "app/mail/KCinnostiMailu.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -23,6 +24,10 @@ void RegistrujPostu()
     RegistrujCinnostAgendy(new TKActCinnostFwMail());
     RegistrujCinnostAgendy(new TKActCinnostPostoupitMail());
     RegistrujCinnostAgendy(new TKActCinnostOdstranitPredchoziZasilky());
+    RegistrujCinnostAgendy(new TKActCinnostUpresniOdes());
+    RegistrujCinnostAgendy(new TKActCinnostReturnToKoncept());
+    RegistrujCinnostAgendy(new TKActCinnostSetLimitSend());
+    RegistrujCinnostAgendy(new TKActCinnZaznamUpominkyMail());
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();

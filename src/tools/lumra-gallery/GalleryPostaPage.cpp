@@ -2,12 +2,15 @@
 
 #include "TGalerie.h"
 #include "app/mail/FramPOP3Obsah.h"
+#include "app/mail/FrmDialogAdresati.h"
+#include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/FrmCfgMail.h"
 #include "app/mail/FrmDialogFWMail.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/KDBPrilohy.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -143,9 +146,32 @@ void UkazNahled(TGalerie& g)
         }
 }
 
+void UkazAdresaty(TGalerie& g)
+{
+    TSeznamAdresatu adresati(&g.Session());
+    adresati.AddAdresa(QStringLiteral("jana.dvorakova@stavby-praha.example"), QStringLiteral("E"), 0, k_dkOrig,
+                       QString(), QString());
+    adresati.AddAdresa(QStringLiteral("stavbyvedouci@stavby-praha.example"), QStringLiteral("E"), 0, k_dkCopy,
+                       QString(), QString());
+    TFormDialogAdresati okno(nullptr, g.Session());
+    okno.SetVychoziSeznam(0);
+    okno.SetTypyAdres(QStringLiteral("E"));
+    okno.Execute(adresati);
+}
+
+void UkazOdesilatele(TGalerie& g)
+{
+    TFormDialogOdesilatel okno(nullptr, g.Session());
+    okno.SetTypyAdres(QStringLiteral("E"));
+    okno.SetAdresa(QStringLiteral("Petr Novák <petr.novak@stavby-praha.example>"));
+    okno.Execute();
+}
+
 const std::vector<TStrankaGalerie::TDialog> DialogyPriloh = {
     {QStringLiteral("odeslani"), QStringLiteral("Odeslání zásilky"), UkazOdeslani},
     {QStringLiteral("nahled"), QStringLiteral("Náhled na přeposlaný mail"), UkazNahled},
+    {QStringLiteral("adresati"), QStringLiteral("Adresáti zásilky"), UkazAdresaty},
+    {QStringLiteral("odesilatel"), QStringLiteral("Přiřazení el.adresy ke kontaktu"), UkazOdesilatele},
 };
 
 QWidget* VytvorStrankuPriloh(TGalerie& g)

@@ -525,7 +525,11 @@ TEST_F(KDBPrilohyTest, TheMailsActivitiesAreRegisteredForMails)
                                  QStringLiteral("ADRESATI_Z_PROHLIZECU=Adresáti z otevřených kontaktů"),
                                  QStringLiteral("SEND_MAIL=Odeslat"), QStringLiteral("ODPOVED_MAIL=Odpovědět"),
                                  QStringLiteral("SEND_FW_MAIL=Přeposlat"), QStringLiteral("POSTOUPIT_MAIL=Postoupit"),
-                                 QStringLiteral("ODSTRANIT_PREDCHOZI_ZASILKY=Odstranit předchozí zásilky")}));
+                                 QStringLiteral("ODSTRANIT_PREDCHOZI_ZASILKY=Odstranit předchozí zásilky"),
+                                 QStringLiteral("UPRESNIT_ODES_MAIL=Upřesnit odesílatele"),
+                                 QStringLiteral("RETURN_TO_KONCEPT=Vrátit zásilku do konceptů"),
+                                 QStringLiteral("SET_LIMIT_SEND_KB=Zvětšit limit velikosti zásilky"),
+                                 QStringLiteral("ZAZNAM_UPOM_MAIL=Záznam upomínky plateb")}));
 }
 
 // A draft's object attachment with the extension PDF is printed by its

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "nonvisual/mail/TSeznamAdresatu.h"
+#include "visual/forms/TKForm.h"
+
+#include <QString>
+
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class TKDBTreeFolders;
+class TKDBTreeKontakty;
+class TKEditObjekt;
+class TKSQLConnection;
+
+// "Adresáti zásilky": the addressees of a mail in three lists (to, copy,
+// blind copy), filled from the contact edit (a contact or a typed
+// address), from the contacts of a folder with their addresses, and from
+// plain address lists in a file or on the clipboard; the lists are
+// written out the same way.
+class TFormDialogAdresati : public TKForm {
+    Q_OBJECT
+public:
+    TFormDialogAdresati(QWidget* owner, TKSQLConnection& session);
+    ~TFormDialogAdresati() override;
+
+    // Where inserts go (0 to, 1 copy, 2 blind); its insert button is bold.
+    void SetVychoziSeznam(int druh);
+    int VychoziSeznam() const { return FVychozi; }
+    // The address types shown in the tree (letters of E, F, M, T, D).
+    void SetTypyAdres(const QString& typy);
+    // Edits a copy of the list; true on OK, when the copy goes back.
+    bool Execute(TSeznamAdresatu& seznam);
+
+    // Inserts into the default list: the contact edit's address, else the
+    // tree's selected addresses in the tree's order.
+    void Vloz();
+    // The list with the focus; -1 when none of the three has it.
+    int DruhSeznamuSFokusem() const;
+    // Imports lines into the list of the kind / exports its addresses.
+    int VlozAdresyDo(int druh, const QStringList& radky);
+    QStringList AdresyZ(int druh) const;
+    // The clipboard and file commands on the focused list.
+    void ActVlozZClipBoarduExecute();
+    void ActUlozitDoClipboarduExecute();
+    void ActVlozitZeSouboruExecute();
+    void ActUlozitDoSouboruExecute();
+
+    TSeznamAdresatu& Seznam() { return FSeznam; }
+    TKEditObjekt* EditKontakt() const { return FEdKontakt; }
+    TKDBTreeKontakty* StromKontaktu() const { return FStrom; }
+    QListWidget* ListBox(int druh) const { return FListy[druh]; }
+    bool Zmeneno() const { return FZmeneno; }
+
+private:
+    void NaplnListy();
+    void Odeber(int druh);
+    bool VlozZEditu();
+    void VlozZeStromu();
+    QString TypyZTlacitek() const;
+
+    TKSQLConnection& FSession;
+    TSeznamAdresatu FSeznam;
+    int FKlicSeznamu = -1;
+    int FVychozi = 0;
+    bool FZmeneno = false;
+    bool FPosledniEdit = true;
+    QString FTypy;
+
+    TKEditObjekt* FEdKontakt;
+    TKDBTreeFolders* FSlozky;
+    TKDBTreeKontakty* FStrom;
+    QToolButton* FTypyTlacitka[5];
+    QToolButton* FVcetnePrazdnych;
+    QListWidget* FListy[3];
+    QPushButton* FVlozit[3];
+};

@@ -1,0 +1,337 @@
+#include "app/mail/FrmDialogOdesilatel.h"
+
+#include "app/mail/model/KOdesilatelZasilky.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKDBTreeKontakty.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* PismenaTypu = "EMTF";
+
+// The class name of the object in a grammatical case, in lower case.
+QString TridaVPadu(const QString& idObjektu, int pad)
+{
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(idObjektu, QString(), false) || !objekt.DatovaTrida())
+        return QString();
+    return objekt.DatovaTrida()->DejNazevVPadu(pad).toLower();
+}
+
+bool JeRealneId(const QString& id)
+{
+    return !id.isEmpty() && id != QLatin1String("0");
+}
+
+} // namespace
+
+TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& session)
+    : TKForm(owner),
+      FSession(session),
+      FKomentar(new QLabel(this)),
+      FLbZasilka(new QLabel(this)),
+      FLbOdesilatel(new QLabel(this)),
+      FEdKontakt(new TKEditObjekt(this)),
+      FRBKontakt(new QRadioButton(QStringLiteral("Kontakt v propojení s ..."), this)),
+      FStrom(new TKDBTreeKontakty(this)),
+      FVcetnePrazdnych(new QToolButton(this)),
+      FRekapitulace(new QLabel(this)),
+      FPriradit(new QPushButton(QStringLiteral("Přiřadit"), this))
+{
+    setObjectName(QStringLiteral("FormDialogOdesilatel"));
+    setWindowTitle(QStringLiteral("Přiřazení el.adresy ke kontaktu"));
+    auto* hlavni = new QVBoxLayout(this);
+    FKomentar->setObjectName(QStringLiteral("KStatTextComment"));
+    FKomentar->setWordWrap(true);
+    hlavni->addWidget(FKomentar);
+    auto* popisky = new QHBoxLayout;
+    FLbOdesilatel->setObjectName(QStringLiteral("KLbOdesilatelValue"));
+    FLbOdesilatel->setStyleSheet(QStringLiteral("color: blue"));
+    FLbZasilka->setObjectName(QStringLiteral("KLbZasilkaValue"));
+    popisky->addWidget(new QLabel(QStringLiteral("Adresa:"), this));
+    popisky->addWidget(FLbOdesilatel, 1);
+    popisky->addWidget(new QLabel(QStringLiteral("Zásilka:"), this));
+    popisky->addWidget(FLbZasilka, 1);
+    hlavni->addLayout(popisky);
+
+    FEdKontakt->setObjectName(QStringLiteral("KEdObjKontakt"));
+    FEdKontakt->SetKodTridy(QStringLiteral("OBSU"));
+    hlavni->addWidget(FEdKontakt);
+    FRBKontakt->setObjectName(QStringLiteral("RBKontakt"));
+    FRBKontakt->setChecked(true);
+    hlavni->addWidget(FRBKontakt);
+
+    // Two rows, so that the captions fit the dialog's width.
+    auto* typy = new QGridLayout;
+    const QString popisyTypu[] = {QStringLiteral("Mailové adresy"), QStringLiteral("Mobilní čísla"),
+                                  QStringLiteral("Telefonní čísla"), QStringLiteral("Faxová čísla")};
+    const char* jmenaTypu[] = {"KXItemFiltrMail", "KXItemFiltrMobil", "KXItemFiltrTel", "KXItemFiltrFax"};
+    for (int i = 0; i < 4; ++i) {
+        FTypy[i] = new QToolButton(this);
+        FTypy[i]->setObjectName(QString::fromLatin1(jmenaTypu[i]));
+        FTypy[i]->setText(popisyTypu[i]);
+        FTypy[i]->setCheckable(true);
+        connect(FTypy[i], &QToolButton::clicked, this, [this] {
+            const bool aktivni = FStrom->Active();
+            FStrom->SetActive(false);
+            FStrom->SetTypyEladr(DejTypyAdres());
+            FStrom->SetActive(aktivni);
+        });
+        typy->addWidget(FTypy[i], i / 3, i % 3);
+    }
+    FVcetnePrazdnych->setObjectName(QStringLiteral("KXItemVcetnePrazdnych"));
+    FVcetnePrazdnych->setText(QStringLiteral("Včetně prázdných"));
+    FVcetnePrazdnych->setCheckable(true);
+    FVcetnePrazdnych->setChecked(true);
+    connect(FVcetnePrazdnych, &QToolButton::clicked, this, [this](bool zapnuto) {
+        const bool aktivni = FStrom->Active();
+        FStrom->SetActive(false);
+        FStrom->VcetnePrazdnych = zapnuto;
+        FStrom->SetActive(aktivni);
+    });
+    typy->addWidget(FVcetnePrazdnych, 1, 1);
+    hlavni->addLayout(typy);
+
+    FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
+    FStrom->SetConnection(&FSession);
+    FStrom->VcetnePrazdnych = true;
+    FStrom->setSelectionMode(QAbstractItemView::SingleSelection);
+    hlavni->addWidget(FStrom, 1);
+    FRekapitulace->setObjectName(QStringLiteral("KStatTextCommRekap"));
+    hlavni->addWidget(FRekapitulace);
+
+    auto* dole = new QHBoxLayout;
+    dole->addStretch(1);
+    FPriradit->setObjectName(QStringLiteral("KBitBtnOk"));
+    connect(FPriradit, &QPushButton::clicked, this, &QDialog::accept);
+    dole->addWidget(FPriradit);
+    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    dole->addWidget(storno);
+    hlavni->addLayout(dole);
+
+    connect(FEdKontakt, &QLineEdit::textChanged, this, [this] {
+        NastavVolbuEditem(true);
+        ZobrazKontakt();
+    });
+    connect(FEdKontakt, &QLineEdit::editingFinished, this, [this] { ZobrazKontakt(); });
+    connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* uzel) {
+        if (uzel)
+            NastavVolbuEditem(false);
+    });
+    SetTypyAdres(QStringLiteral("E"));
+    resize(400, 459);
+    setMinimumSize(400, 300);
+    ObnovRekapitulaci();
+}
+
+TFormDialogOdesilatel::~TFormDialogOdesilatel() = default;
+
+void TFormDialogOdesilatel::SetTypyAdres(const QString& typy)
+{
+    const QString velke = typy.toUpper();
+    for (int i = 0; i < 4; ++i)
+        FTypy[i]->setChecked(velke.contains(QLatin1Char(PismenaTypu[i])));
+    FStrom->SetTypyEladr(DejTypyAdres());
+}
+
+QString TFormDialogOdesilatel::DejTypyAdres() const
+{
+    QString pismena;
+    for (int i = 0; i < 4; ++i)
+        if (FTypy[i]->isChecked())
+            pismena += QLatin1Char(PismenaTypu[i]);
+    return pismena;
+}
+
+void TFormDialogOdesilatel::SetZasilka(const QString& idMailu)
+{
+    FIdMailu = idMailu;
+    FAdresa.clear();
+    FKomentar->clear();
+    FLbZasilka->clear();
+    FLbOdesilatel->clear();
+    if (idMailu.isEmpty()) {
+        ObnovRekapitulaci();
+        return;
+    }
+    try {
+        FAdresa = NactiOdesilateleZasilky(FSession, idMailu).Adresa;
+        FKomentar->setText(
+            QStringLiteral("Při příjmu zprávy nebylo možno jednoznačně určit odesílatele podle adresy <%1>. Nebyl "
+                           "nalezen žádný kontakt s touto adresou. Vyberte kontakt, kterému adresa patří, popřípadě "
+                           "založte kontakt nový. Stiskem tlačítka \"Přiřadit\" se adresa přiřadí vybranému kontaktu.")
+                .arg(CistaAdresa()));
+        FLbZasilka->setText(FSession.DejNazevObjektu(idMailu));
+        FLbOdesilatel->setText(FAdresa);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SetZasilka"));
+    }
+    ObnovRekapitulaci();
+}
+
+void TFormDialogOdesilatel::SetAdresa(const QString& adresa)
+{
+    FIdMailu.clear();
+    FAdresa = adresa;
+    FLbZasilka->setText(QStringLiteral("<není>"));
+    FLbOdesilatel->setText(adresa);
+    FKomentar->setText(QStringLiteral("Adresa odesílatele %1 není evidována u žádného kontaktu v Lumravii. Vyberte "
+                                      "kontakt, kterému adresa patří, popřípadě založte kontakt nový.Stiskem tlačítka "
+                                      "\"Přiřadit\" se adresa přiřadí vybranému kontaktu.")
+                           .arg(CistaAdresa()));
+    ObnovRekapitulaci();
+}
+
+QString TFormDialogOdesilatel::CistaAdresa() const
+{
+    if (FAdresa.isEmpty())
+        return QString();
+    QString poznamka;
+    return FSession.DejEladrCistou(u'E', SchrankaZTextu(FAdresa), poznamka);
+}
+
+void TFormDialogOdesilatel::NastavVolbuEditem(bool edit)
+{
+    FVolbaEditem = edit;
+    ObnovRekapitulaci();
+}
+
+QString TFormDialogOdesilatel::DejFiltrKontaktu() const
+{
+    return FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu());
+}
+
+void TFormDialogOdesilatel::ZobrazKontakt()
+{
+    const QString filtr = DejFiltrKontaktu();
+    if (filtr == FStrom->FilterFirstLevel())
+        return;
+    const bool aktivni = FStrom->Active();
+    FStrom->SetActive(false);
+    FStrom->SetFilterFirstLevel(filtr);
+    FStrom->SetActive(aktivni);
+    if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))
+        prvni->setExpanded(true);
+    FRBKontakt->setChecked(true);
+}
+
+bool TFormDialogOdesilatel::DejVolbu(QString& idKontaktu, QString& idVazby) const
+{
+    idKontaktu.clear();
+    idVazby.clear();
+    if (FVolbaEditem) {
+        if (JeRealneId(FEdKontakt->IdObjektu()))
+            idKontaktu = FEdKontakt->IdObjektu();
+    } else if (TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem()); uzel && JeRealneId(uzel->Id)) {
+        if (!uzel->Parent())
+            idKontaktu = uzel->Id;
+        else
+            idVazby = uzel->IdVazby;
+    }
+    return !idKontaktu.isEmpty() || !idVazby.isEmpty();
+}
+
+void TFormDialogOdesilatel::ObnovRekapitulaci()
+{
+    QString text = QStringLiteral("Zvolte kontakt, ke kterému chcete adresu přiřadit.");
+    bool lze = false;
+    try {
+        const QString adresa = CistaAdresa();
+        if (FVolbaEditem) {
+            if (JeRealneId(FEdKontakt->IdObjektu())) {
+                text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
+                           .arg(adresa, TridaVPadu(FEdKontakt->IdObjektu(), 3), FEdKontakt->text());
+                lze = true;
+            }
+        } else if (TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem()); uzel && JeRealneId(uzel->Id)) {
+            if (!uzel->Parent()) {
+                text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
+                           .arg(adresa, TridaVPadu(uzel->Id, 3), FSession.DejNazevObjektu(uzel->Id));
+            } else {
+                const QString predek = FStrom->Uzel(FStrom->currentItem()->parent())->Id;
+                const bool osoba = uzel->KodTridy.startsWith(QLatin1String("OBSUOS"));
+                text = QStringLiteral("Přiřadit adresu <%1>\r\nosobě \"%2\" v rámci organizace \"%3\"")
+                           .arg(adresa, FSession.DejNazevObjektu(osoba ? uzel->Id : predek),
+                                FSession.DejNazevObjektu(osoba ? predek : uzel->Id));
+            }
+            lze = true;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovRekapitulaci"));
+    }
+    FRekapitulace->setText(text);
+    FPriradit->setEnabled(lze);
+}
+
+bool TFormDialogOdesilatel::Prirad(const QString& idKontaktu, const QString& idVazby)
+{
+    const QChar typ = DejTypyAdres() == QLatin1String("F") ? u'F' : u'E';
+    try {
+        const qint64 id = PriradAdresuKontaktu(FSession, FAdresa, typ, idKontaktu, idVazby);
+        FPrirazena.NactiElAdr(&FSession, QString::number(id));
+        UpresniOdesilatele(FSession, FIdMailu, id);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Execute"));
+    }
+    return false;
+}
+
+void TFormDialogOdesilatel::DoresDalsiZasilky()
+{
+    try {
+        if (FPrirazena.Adresa.isEmpty() || PocetNeurcenychZasilek(FSession, FPrirazena.Adresa) == 0)
+            return;
+        InformujUzivatele(FSession, QStringLiteral("Existují další přijaté zprávy, které mají odesílatele <%1>\r\na "
+                                                     "nejsou s žádným kontaktem propojeny.\r\n\r\nBudou zpracované "
+                                                     "stejným způsobem.")
+                                          .arg(FPrirazena.Adresa));
+        UpresniDalsiZasilky(FSession, FPrirazena.IdElAdr);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Execute"));
+    }
+}
+
+bool TFormDialogOdesilatel::Execute()
+{
+    FEdKontakt->SetIdObjektu(QString());
+    FEdKontakt->clear();
+    FVolbaEditem = true;
+    FRBKontakt->setChecked(true);
+    FStrom->VcetnePrazdnych = FVcetnePrazdnych->isChecked();
+    ZobrazKontakt();
+    FStrom->SetActive(true);
+    FPrirazena = TAdresatZasilky();
+    FKomentar->setVisible(JeAsistenceUzivatele());
+    ObnovRekapitulaci();
+    bool vysledek = false;
+    if (TKModalRunner::Current().Spust(*this) == mrOk) {
+        QString idKontaktu;
+        QString idVazby;
+        if (!DejVolbu(idKontaktu, idVazby))
+            UpozorniUzivatele(FSession, QStringLiteral("Nelze přiřadit adresu žádnému kontaktu.\r\nKontakt nebyl vybrán."));
+        else
+            vysledek = Prirad(idKontaktu, idVazby);
+        // The other mails of the address follow only a real assignment.
+        if (vysledek)
+            DoresDalsiZasilky();
+    }
+    FStrom->SetActive(false);
+    return vysledek;
+}

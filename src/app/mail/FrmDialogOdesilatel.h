@@ -1,0 +1,73 @@
+#pragma once
+
+#include "nonvisual/mail/TAdresatZasilky.h"
+#include "visual/forms/TKForm.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QTreeWidgetItem;
+class TKDBTreeKontakty;
+class TKEditObjekt;
+class TKSQLConnection;
+
+// "Přiřazení el.adresy ke kontaktu": the sender address of a received mail
+// that no contact holds (or an address alone) is given to a contact the
+// user picks in the contact edit, or to a contact or a person's connection
+// with an organisation picked in the contacts tree; the mail is then
+// linked with it, and the other unlinked mails of the address after it.
+class TFormDialogOdesilatel : public TKForm {
+    Q_OBJECT
+public:
+    TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& session);
+    ~TFormDialogOdesilatel() override;
+
+    // Each type item checked exactly when its letter occurs in the text.
+    void SetTypyAdres(const QString& typy);
+    // The checked letters in the order E, M, T, F.
+    QString DejTypyAdres() const;
+    // The mail whose sender address is to be assigned; empty for none.
+    void SetZasilka(const QString& idMailu);
+    // An address to assign without a mail.
+    void SetAdresa(const QString& adresa);
+    // Shows the dialog and assigns; true when an address was assigned.
+    bool Execute();
+
+    const TAdresatZasilky& Prirazena() const { return FPrirazena; }
+    TKEditObjekt* EditKontakt() const { return FEdKontakt; }
+    TKDBTreeKontakty* StromKontaktu() const { return FStrom; }
+    QLabel* Rekapitulace() const { return FRekapitulace; }
+    QPushButton* TlacitkoPriradit() const { return FPriradit; }
+    // The contact edit is where the choice is taken from (else the tree).
+    void NastavVolbuEditem(bool edit);
+
+private:
+    QString DejFiltrKontaktu() const;
+    void ZobrazKontakt();
+    void ObnovRekapitulaci();
+    QString CistaAdresa() const;
+    // The contact and the connection the choice names; both empty when none.
+    bool DejVolbu(QString& idKontaktu, QString& idVazby) const;
+    bool Prirad(const QString& idKontaktu, const QString& idVazby);
+    void DoresDalsiZasilky();
+
+    TKSQLConnection& FSession;
+    QString FIdMailu;
+    QString FAdresa;
+    TAdresatZasilky FPrirazena;
+    bool FVolbaEditem = true;
+
+    QLabel* FKomentar;
+    QLabel* FLbZasilka;
+    QLabel* FLbOdesilatel;
+    TKEditObjekt* FEdKontakt;
+    QRadioButton* FRBKontakt;
+    TKDBTreeKontakty* FStrom;
+    QToolButton* FTypy[4];
+    QToolButton* FVcetnePrazdnych;
+    QLabel* FRekapitulace;
+    QPushButton* FPriradit;
+};

@@ -1,0 +1,478 @@
+// The sender of a received mail (its specification and assignment), its
+// read receipt, the spam commands of the viewer, the return from the
+// sending queue and the size limit, over the demonstration branch; the
+// receipt leaves over the run's mail servers.
+#include "app/mail/KDalsiCinnostiZasilky.h"
+
+#include "app/mail/FmeViewMail.h"
+#include "app/mail/FrmDialogAdresati.h"
+#include "app/mail/FrmDialogOdesilatel.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/mail/model/KSeznamAdres.h"
+#include "app/mail/model/KSpamZasilky.h"
+#include "app/mail/model/KUchovaniZasilky.h"
+#include "app/mail/support/PostaPresServery.h"
+#include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/RecordingDialog.h"
+#include "nonvisual/mail/TKMimeMess.h"
+#include "platform/CodePage.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KEditObjekt.h"
+
+#include <QAction>
+#include <QLabel>
+#include <gmime/gmime.h>
+
+namespace {
+
+class DalsiCinnostiZasilkyTest : public ProhlizeceTest {
+protected:
+    void SetUp() override
+    {
+        ProhlizeceTest::SetUp();
+        g_mime_init();
+        RegistrujPostu();
+        Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    }
+    void TearDown() override
+    {
+        runner->OnZobrazeno = nullptr;
+        ZavriProhlizece();
+        ProhlizeceTest::TearDown();
+    }
+
+    static QString Uzivatel() { return TDbZakl::Current().UserLumra().IdUzivatele(); }
+    static QString NoNameOsoba()
+    {
+        return Hodnota("SELECT Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))::text");
+    }
+    // A mail received from the address into the user's mailbox; the
+    // sender is left unassigned (as no contact held the address).
+    static QString Prijata(const QString& adresa, const QString& nazev, const QString& idEladr = QString())
+    {
+        const QString id = NovyObjekt(QStringLiteral("OBKOEM"), nazev);
+        Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, ADR_ODES_EMAIL = $1, "
+                "POC_ADR_ODES_EMAIL = '0', ID_ELADR_ODES_EMAIL = nullif($2, '')::bigint WHERE ID_EMAIL = $3 "
+                "RETURNING ID_EMAIL",
+                {adresa, idEladr, id.toLongLong()});
+        // The mailbox's holder may delete what came to it.
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(Uzivatel(), id));
+        Vazba(5, id, Uzivatel());
+        return id;
+    }
+    static QString AdresaNoName(const QString& adresa)
+    {
+        return Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES (DEJ_CIS_ID(), "
+                       "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA')), 'E', $1) RETURNING ID_ELADR",
+                       {adresa});
+    }
+    TFmViewMail* Otevri(const QString& id)
+    {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return dynamic_cast<TFmViewMail*>(Prohlizec(id));
+    }
+    static QString Osoba()
+    {
+        return Hodnota("SELECT ID_OBJCT::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND ID_OBJCT <> "
+                       "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA')) ORDER BY ID_OBJCT LIMIT 1");
+    }
+    static TKDatObjekt Objekt(const QString& id)
+    {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        return objekt;
+    }
+};
+
+// The own domain is told by the box between the brackets; with no own
+// domain no address counts as one's own (else every sender would pass).
+TEST(VlastniDomenaTest, TheOwnDomainIsJudgedByTheMailboxAndNeverWithoutADomain)
+{
+    const struct {
+        const char* Adresa;
+        const char* Domena;
+        bool Vlastni;
+    } pripady[] = {
+        {"jana@lumra.test", "lumra.test", true},          {"Jana Nová <JANA@Lumra.Test>", "lumra.test", true},
+        {"jana@jina-lumra.test", "lumra.test", false},    {"jana@lumra.test.cizi.example", "lumra.test", false},
+        {"jana@lumra.test", "", false},                   {"bez zavináče", "", false},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(JeVlastniDomena(QString::fromUtf8(p.Adresa), QString::fromUtf8(p.Domena)), p.Vlastni) << p.Adresa;
+    EXPECT_EQ(DomenaAdresy(QStringLiteral("a@b.example")), QStringLiteral("@b.example"));
+    EXPECT_EQ(DomenaAdresy(QStringLiteral("a@")), QString());
+    EXPECT_EQ(DomenaAdresy(QStringLiteral("nikdo")), QString());
+    const struct {
+        int Pocet;
+        char Jednotka;
+        const char* Text;
+    } slova[] = {{0, 'D', "0 dny"},  {1, 'D', "1 den"},     {3, 'D', "3 dny"},   {5, 'D', "5 dní"},
+                 {1, 'T', "1 týden"}, {4, 'T', "4 týdny"},   {1, 'M', "1 měsíc"}, {11, 'M', "11 měsíců"},
+                 {0, 'R', "0 roků"}, {2, 'R', "2 roky"},     {7, 'R', "7 let"},   {3, 'X', "3 "}};
+    for (const auto& s : slova)
+        EXPECT_EQ(PocetJednotekSlovy(s.Pocet, QLatin1Char(s.Jednotka)), QString::fromUtf8(s.Text)) << s.Text;
+    EXPECT_TRUE(MaPrefixSpamu(QStringLiteral("spam: nabídka")));
+    EXPECT_FALSE(MaPrefixSpamu(QStringLiteral("SPAMOVÁ nabídka")));
+}
+
+// An unknown sender is given to the person picked in the dialog: the
+// no-name person's single row of the address moves to the person, the
+// mail is linked, and the three other unlinked mails of the address follow.
+TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherMailsFollow)
+{
+    const QString adresa = QStringLiteral("petr.neznamy@prodejce.example");
+    const QString idEladr = AdresaNoName(adresa);
+    QStringList maily;
+    for (int i = 0; i < 4; ++i)
+        maily << Prijata(adresa, QStringLiteral("Nabídka %1").arg(i), idEladr);
+    const QString osoba = Osoba();
+
+    TKActCinnostUpresniOdes upresnit;
+    const TKDatObjekt mail = Objekt(maily.front());
+    upresnit.SetAktObjekt(&mail);
+    upresnit.ZmenaStavuObjektu(nullptr);
+    ASSERT_TRUE(upresnit.Enabled());
+    QString rekapitulace;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
+        ASSERT_NE(dialog, nullptr);
+        dialog->EditKontakt()->SetIdObjektu(osoba);
+        dialog->NastavVolbuEditem(true);
+        rekapitulace = dialog->Rekapitulace()->text();
+    };
+    runner->PridejOdpoved({mrOk});
+    EXPECT_TRUE(upresnit.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(rekapitulace.startsWith(QStringLiteral("Přiřadit adresu <") + adresa + u'>')) << rekapitulace.toStdString();
+    EXPECT_FALSE(upresnit.Povoleno());
+    EXPECT_EQ(Hodnota("SELECT ID_SUBJC_ELADR::text FROM TELADR WHERE ID_ELADR = $1", {idEladr.toLongLong()}), osoba);
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TELADR WHERE ADR_ELADR = $1", {adresa}), QStringLiteral("1"));
+    EXPECT_TRUE(dialog->Informace().join(u'\n').contains(QStringLiteral("Budou zpracované stejným způsobem.")));
+    for (const QString& id : maily) {
+        EXPECT_EQ(Hodnota("SELECT POC_ADR_ODES_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+                  QStringLiteral("1"));
+        EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 4 AND ID_A_VAZBY = $1 AND "
+                          "ID_B_VAZBY = $2",
+                          {id.toLongLong(), osoba.toLongLong()}),
+                  QStringLiteral("1"))
+            << id.toStdString();
+    }
+
+    // A cancelled dialog assigns nothing and no other mail follows.
+    const QString dalsi = QStringLiteral("jiny.neznamy@prodejce.example");
+    const QString dalsiMail = Prijata(dalsi, QStringLiteral("Jiná nabídka"), AdresaNoName(dalsi));
+    Prijata(dalsi, QStringLiteral("Jiná nabídka 2"), Hodnota("SELECT ID_ELADR_ODES_EMAIL::text FROM TEMAIL WHERE "
+                                                             "ID_EMAIL = $1", {dalsiMail.toLongLong()}));
+    runner->OnZobrazeno = nullptr;
+    runner->PridejOdpoved({mrCancel});
+    const TKDatObjekt jiny = Objekt(dalsiMail);
+    upresnit.SetAktObjekt(&jiny);
+    upresnit.ZmenaStavuObjektu(nullptr);
+    EXPECT_FALSE(upresnit.ExecuteCinnost());
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
+              QStringLiteral("2"));
+}
+
+// Where the address goes: a single no-name row is reused, two of them
+// leave a new row made, an empty address is "nezname cislo", a quote in
+// the address goes bound; the holders of an address are then told apart.
+TEST_F(DalsiCinnostiZasilkyTest, AnAddressIsReusedOnceCreatedOtherwiseAndItsHoldersAreToldApart)
+{
+    const QString osoba = Osoba();
+    const QString dvakrat = QStringLiteral("dvakrat@nikoho.example");
+    AdresaNoName(dvakrat);
+    AdresaNoName(dvakrat);
+    const struct {
+        QString Adresa;
+        QString Ulozena;
+        int RadkuPotom;
+    } pripady[] = {
+        {dvakrat, dvakrat, 3},
+        {QString(), QStringLiteral("neznamecislo"), 1},
+        {QStringLiteral("\"o'hara\"@uvozovky.example"), QStringLiteral("\"o'hara\"@uvozovky.example"), 1},
+    };
+    for (const auto& p : pripady) {
+        const qint64 id = PriradAdresuKontaktu(Session(), p.Adresa, u'E', osoba, QString());
+        ASSERT_GT(id, 0) << p.Adresa.toStdString();
+        EXPECT_EQ(Hodnota("SELECT ADR_ELADR FROM TELADR WHERE ID_ELADR = $1", {id}), p.Ulozena);
+        EXPECT_EQ(Hodnota("SELECT ID_SUBJC_ELADR::text FROM TELADR WHERE ID_ELADR = $1", {id}), osoba);
+        EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TELADR WHERE ADR_ELADR = $1", {p.Ulozena}),
+                  QString::number(p.RadkuPotom))
+            << p.Adresa.toStdString();
+    }
+    EXPECT_EQ(NajdiDrziteleAdresy(Session(), QStringLiteral("nikdo-nema@nikoho.example"), u'E').Druh,
+              TDrzitelAdresy::Nikdo);
+    const TDrzitelAdresy jeden = NajdiDrziteleAdresy(Session(), dvakrat, u'E');
+    EXPECT_EQ(jeden.Druh, TDrzitelAdresy::Jeden) << "the no-name rows are nobody's";
+    PriradAdresuKontaktu(Session(), dvakrat, u'E', Hodnota("SELECT ID_OBJCT::text FROM TOBJCT WHERE TRIDA_OBJCT = "
+                                                           "'OBSUOR' ORDER BY ID_OBJCT LIMIT 1"),
+                         QString());
+    EXPECT_EQ(NajdiDrziteleAdresy(Session(), dvakrat, u'E').Druh, TDrzitelAdresy::Vice);
+    EXPECT_EQ(KandidatiOdesilatele(Session(), dvakrat).size(), 2u);
+}
+
+// An address of the own domain needs no specification; once the firm has
+// no domain the same sender is a stranger whose assignment is offered.
+TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoSpecificationButAFirmWithoutOneAssigns)
+{
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    const QString puvodni = glob.DomenaOrganizace;
+    glob.DomenaOrganizace = QStringLiteral("lumra-demo.test");
+    const QString id = Prijata(QStringLiteral("Kolega <kolega@lumra-demo.test>"), QStringLiteral("Porada"));
+    const TKDatObjekt mail = Objekt(id);
+    TKActCinnostUpresniOdes upresnit;
+    upresnit.SetAktObjekt(&mail);
+    upresnit.ZmenaStavuObjektu(nullptr);
+    EXPECT_TRUE(upresnit.ExecuteCinnost());
+    EXPECT_TRUE(dialog->Informace().contains(QStringLiteral("Vlastní doménu @lumra-demo.test není potřeba upřesňovat")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), 0);
+
+    glob.DomenaOrganizace.clear();
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(upresnit.ExecuteCinnost());
+    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Přiřazení el.adresy ke kontaktu")});
+    glob.DomenaOrganizace = puvodni;
+
+    // The mail is kept by its received relation for 40, 10 or 3 days, or
+    // after it only by the Inbox notice.
+    const QString vazba = Hodnota("SELECT ID_VAZBY::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 5 AND ID_A_VAZBY = $1",
+                                  {id.toLongLong()});
+    const QDateTime ted = QDateTime::currentDateTime();
+    for (const auto& [dny, trvani] : {std::pair{40, "1 měsíc"}, std::pair{10, "1 týden"}, std::pair{3, "3 dny"}}) {
+        Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '%1 days' WHERE ID_VAZBY = %2")
+               .arg(dny)
+               .arg(vazba));
+        const QString text = TextUchovani(NactiUchovani(Session(), id), ted);
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" (") + QString::fromUtf8(trvani) + u')')) << text.toStdString();
+    }
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1").arg(vazba));
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1")
+           .arg(Vazba(171, id, Uzivatel())));
+    EXPECT_TRUE(TextUchovani(NactiUchovani(Session(), id), ted).endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
+}
+
+// Marking the sender's domain as spam writes the rule and deletes the
+// mail, closing its viewer; when the domain became a registered contact's
+// meanwhile the rule is refused, the mail stays and the user is told why.
+TEST_F(DalsiCinnostiZasilkyTest, ASpamDomainWritesTheRuleAndDeletesTheMailOrIsRefusedAndKeepsIt)
+{
+    const QString id = Prijata(QStringLiteral("Výhra <vyhra@loterie-spam.example>"), QStringLiteral("Vyhrál jste"));
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->LbOdesilatel()->text(), QStringLiteral("Od: (??)"));
+    ASSERT_TRUE(prohlizec->ActSpamDomena()->isEnabled());
+    EXPECT_EQ(prohlizec->ActSpamDomena()->text(), QStringLiteral("Za SPAM považuji vše z domény @loterie-spam.example"));
+    EXPECT_TRUE(prohlizec->ActUpresniOdesilatele()->isEnabled());
+    dialog->VychoziOdpoved = mrYes;
+    prohlizec->ActSpamDomenaExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TFSPAM WHERE TYPE_FSPAM = 'OK' AND VALUE_FSPAM = "
+                      "'@loterie-spam.example' AND NOT ADMIN_SCHVALIL_FSPAM"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}), QStringLiteral("0"));
+    EXPECT_TRUE(test::WaitUntil([&] { return Prohlizec(id) == nullptr; }, 5000));
+
+    const QString druhy = Prijata(QStringLiteral("obchod@partner-nyni.example"), QStringLiteral("Nabídka partnera"));
+    prohlizec = Otevri(druhy);
+    ASSERT_NE(prohlizec, nullptr);
+    ASSERT_TRUE(prohlizec->ActSpamDomena()->isEnabled());
+    Pg(QStringLiteral("UPDATE TSUBJC SET DOMENA_SUBJC = 'partner-nyni.example' WHERE ID_SUBJC = (SELECT min(ID_OBJCT) "
+                      "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR')"));
+    prohlizec->ActSpamDomenaExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TFSPAM WHERE VALUE_FSPAM = '@partner-nyni.example'"),
+              QStringLiteral("0"));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Zásilka nebyla smazána.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Prohlizec(druhy), prohlizec);
+}
+
+// The server's answers to a rule made from a mail.
+TEST_F(DalsiCinnostiZasilkyTest, TheSpamRuleIsMadeOnceAndRefusedForMalformedOrKnownValues)
+{
+    Pg(QStringLiteral("UPDATE TSUBJC SET DOMENA_SUBJC = 'znama-firma.example' WHERE ID_SUBJC = (SELECT min(ID_OBJCT) "
+                      "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR')"));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) SELECT DEJ_CIS_ID(), "
+                      "min(ID_OBJCT), 'E', 'znamy@jinde.example' FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND "
+                      "ID_OBJCT <> Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))"));
+    const struct {
+        const char* Druh;
+        const char* Hodnota;
+        int Vysledek;
+    } pripady[] = {
+        {"OR", "otrava@spammer.example", 1}, {"OR", "OTRAVA@spammer.example", 3}, {"OK", "@spammer.example", 1},
+        {"OK", "spammer.example", 0},        {"OR", "bez-zavinace", 0},           {"OK", "@znama-firma.example", 0},
+        {"OR", "kdokoli@znama-firma.example", 0}, {"OR", "znamy@jinde.example", 0}, {"XX", "@jiny.example", 0},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(ZalozAntispamovouPodminku(Session(), QString::fromLatin1(p.Druh), QString::fromLatin1(p.Hodnota)),
+                  p.Vysledek)
+            << p.Druh << ' ' << p.Hodnota;
+    Pg(QStringLiteral("UPDATE TFSPAM SET AKTIVNI_FSPAM = false WHERE VALUE_FSPAM = '@spammer.example'"));
+    EXPECT_EQ(ZalozAntispamovouPodminku(Session(), QStringLiteral("OK"), QStringLiteral("@spammer.example")), 2);
+}
+
+// A received mail asking for a receipt, answered Yes, sends the receipt
+// back over the servers as an answer of the mail; the question is not
+// asked again, and answering No records it as dealt with too.
+TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndIsAskedOnce)
+{
+    const QByteArray prijata = DorucPresServery(
+        QStringLiteral("potvrzeni-od"), QStringLiteral("potvrzeni-pro"), [](const QString& od, const QString& pro) {
+            return "From: " + od.toUtf8() + "\r\nTo: " + pro.toUtf8() + "\r\nDisposition-Notification-To: " + od.toUtf8()
+                   + "\r\nSubject: Objednavka\r\nMessage-ID: <potvrzeni-1@venku.lumra.test>\r\nMIME-Version: 1.0\r\n"
+                     "Content-Type: text/plain; charset=utf-8\r\n\r\nProsim potvrdte.\r\n";
+        });
+    ASSERT_FALSE(prijata.isEmpty());
+    TKMimeMess analyza;
+    analyza.SetText(prijata);
+    analyza.DecodeMessage();
+    const QString odesilatel = analyza.DejHlavickuZpravy("From");
+    const QString id = Prijata(odesilatel, QStringLiteral("Objednávka"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET INFO_OPEN_EMAIL = 1, POC_ADR_ODES_EMAIL = '1' WHERE ID_EMAIL = %1").arg(id));
+    const QString otazka =
+        QStringLiteral("Odesílatel zásilky žádá potvrzení o přečtení jeho zásilky. Chtete potvrzení odeslat?");
+    TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    ASSERT_EQ(uzivatel.DejVychoziAdresu(), uzivatel.DejOdesilaciAdresu()) << "the Yes/No question is asked";
+
+    dialog->VychoziOdpoved = mrYes;
+    ASSERT_NE(Otevri(id), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1);
+    const QString idPotvrzeni = Hodnota("SELECT ID_B_VAZBY::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND "
+                                        "ID_A_VAZBY = $1",
+                                        {id.toLongLong()});
+    ASSERT_FALSE(idPotvrzeni.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT STAV_EMAIL || ':' || TYP_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {idPotvrzeni.toLongLong()}),
+              QStringLiteral("50:2"));
+    EXPECT_EQ(Hodnota("SELECT ADRESA_VAOZX FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {idPotvrzeni.toLongLong()}),
+              odesilatel);
+
+    const QByteArray obraz =
+        Hodnota("SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {idPotvrzeni.toLongLong()}).toUtf8();
+    const QByteArray dorucena = DorucPresServery(QStringLiteral("potvrzeni-ven"), QStringLiteral("potvrzeni-zpet"),
+                                                 [&obraz](const QString&, const QString&) { return obraz; });
+    ASSERT_FALSE(dorucena.isEmpty());
+    TKMimeMess doslo;
+    doslo.SetText(dorucena);
+    doslo.DecodeMessage();
+    doslo.AnalyzujZpravu();
+    doslo.DekodujTelo(true);
+    EXPECT_EQ(doslo.DejHlavickuZpravy("Subject"), QStringLiteral("Potvrzení o přečtení zprávy: Objednávka"));
+    EXPECT_TRUE(doslo.TextTela().startsWith(QStringLiteral("Toto je potvrzení o otevření vaší zprávy příjemcem.")))
+        << doslo.TextTela().toStdString();
+
+    ZavriProhlizece();
+    ASSERT_NE(Otevri(id), nullptr);
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1) << "asked once";
+
+    const QString druha = Prijata(odesilatel, QStringLiteral("Druhá objednávka"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET INFO_OPEN_EMAIL = 1 WHERE ID_EMAIL = %1").arg(druha));
+    dialog->VychoziOdpoved = mrNo;
+    ASSERT_NE(Otevri(druha), nullptr);
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 2);
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND ID_A_VAZBY = $1",
+                      {druha.toLongLong()}),
+              QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMPOT WHERE ID_EMAIL_EMPOT = $1", {druha.toLongLong()}),
+              QStringLiteral("1"));
+}
+
+// A queued mail goes back to the drafts by its writer; a sent one and a
+// draft cannot. The size limit of a draft is raised to the user's.
+TEST_F(DalsiCinnostiZasilkyTest, AQueuedMailReturnsToTheDraftsAndADraftsLimitIsRaisedToTheUsers)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Ve frontě"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_AUTOR_OBJCT = %1, ID_OWNUSR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(Uzivatel(), id));
+    const TKDatObjekt mail = Objekt(id);
+    TKActCinnostReturnToKoncept vratit;
+    vratit.SetAktObjekt(&mail);
+    for (const auto& [stav, povolit] : {std::pair{0, false}, std::pair{100, false}, std::pair{50, true}}) {
+        Pg(QStringLiteral("UPDATE TEMAIL SET STAV_EMAIL = %1, DRAFT_EMAIL = %2 WHERE ID_EMAIL = %3")
+               .arg(stav)
+               .arg(stav == 100 ? "true" : "false", id));
+        vratit.ZmenaStavuObjektu(nullptr);
+        EXPECT_EQ(vratit.Povoleno(), povolit) << stav;
+    }
+    EXPECT_TRUE(vratit.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT STAV_EMAIL || ':' || DRAFT_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}),
+              QStringLiteral("100:true"));
+    EXPECT_EQ(vratit.Hint(), QStringLiteral("Vrátit zásilku \"Ve frontě\" do rozpracovaného stavu"));
+
+    Pg(QStringLiteral("UPDATE TEMAIL SET LIMIT_SEND_KB_EMAIL = 500 WHERE ID_EMAIL = %1").arg(id));
+    TKActCinnostSetLimitSend limit;
+    limit.SetAktObjekt(&mail);
+    limit.ZmenaStavuObjektu(nullptr);
+    ASSERT_TRUE(limit.Povoleno());
+    const struct {
+        int Uzivatele;
+        bool Zmeneno;
+        QString Zprava;
+        QString Limit;
+    } pripady[] = {
+        {300, false, QStringLiteral("Nelze zvětšit limit velikosti.\r\nNemáte větší limit(300kb), než je již zásilce "
+                                    "přidělen(500kb)."), QStringLiteral("500")},
+        {0, true, QStringLiteral("Zvětšit limit velikosti zásilky z 500kb na neomezený limit ?"), QStringLiteral("0")},
+        {800, false, QStringLiteral("Nelze zvětšit limit velikosti.\r\nZásilka již má nastaven neomezený limit"),
+         QStringLiteral("0")},
+    };
+    dialog->VychoziOdpoved = mrYes;
+    for (const auto& p : pripady) {
+        Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_EMAIL_SEND_UZIVA = %1 WHERE ID_UZIVA = %2").arg(p.Uzivatele).arg(Uzivatel()));
+        TDbZakl::Current().UserLumra().NactiPodpisALimity();
+        EXPECT_EQ(limit.ExecuteCinnost(), p.Zmeneno) << p.Uzivatele;
+        EXPECT_EQ(dialog->Texty().value(dialog->Texty().size() - 1), p.Zprava);
+        EXPECT_EQ(Hodnota("SELECT LIMIT_SEND_KB_EMAIL::text FROM TEMAIL WHERE ID_EMAIL = $1", {id.toLongLong()}), p.Limit);
+    }
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false, STAV_EMAIL = 0 WHERE ID_EMAIL = %1").arg(id));
+    limit.ZmenaStavuObjektu(nullptr);
+    EXPECT_FALSE(limit.Povoleno()) << "a sent mail keeps its limit";
+}
+
+// Address-list lines go into the list of their kind: only lines with "@",
+// trimmed, each address once; the kind's e-mail addresses go out in code
+// page 1250 with CR LF. A cancelled dialog leaves the mail's list alone.
+TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindAndTheCancelKeepsTheMailsList)
+{
+    TFormDialogAdresati dialogAdresati(nullptr, Session());
+    const struct {
+        QString Radek;
+        QString Pridana;
+    } pripady[] = {
+        {QStringLiteral("jana@firma.example"), QStringLiteral("jana@firma.example")},
+        {QStringLiteral("slovo bez zavináče"), QString()},
+        {QStringLiteral("   petr@firma.example  "), QStringLiteral("petr@firma.example")},
+        {QString(), QString()},
+        {QStringLiteral("žofie.dvořáková@firma.example"), QStringLiteral("žofie.dvořáková@firma.example")},
+        {QStringLiteral("jana@firma.example"), QString()},
+    };
+    QStringList radky;
+    QStringList ocekavane;
+    for (const auto& p : pripady) {
+        radky << p.Radek;
+        if (!p.Pridana.isEmpty())
+            ocekavane << p.Pridana;
+    }
+    EXPECT_EQ(dialogAdresati.VlozAdresyDo(1, DekodujSeznamAdres(ZakodujSeznamAdres(radky))), 3);
+    EXPECT_EQ(dialogAdresati.AdresyZ(1), ocekavane);
+    EXPECT_TRUE(dialogAdresati.AdresyZ(0).isEmpty());
+    EXPECT_EQ(dialogAdresati.ListBox(1)->count(), 3);
+    EXPECT_EQ(ZakodujSeznamAdres(dialogAdresati.AdresyZ(1)),
+              UnicodeToCp1250(QStringLiteral("jana@firma.example\r\npetr@firma.example\r\nžofie.dvořáková@firma.example\r\n")));
+
+    TSeznamAdresatu mailu(&Session());
+    mailu.AddAdresa(QStringLiteral("puvodni@firma.example"), QStringLiteral("E"), 0, k_dkOrig, QString(), QString());
+    for (const int odpoved : {mrCancel, mrOk}) {
+        runner->OnZobrazeno = [&](QDialog&) {
+            dialogAdresati.VlozAdresyDo(2, {QStringLiteral("slepa@firma.example")});
+        };
+        runner->PridejOdpoved({odpoved});
+        EXPECT_EQ(dialogAdresati.Execute(mailu), odpoved == mrOk);
+        EXPECT_EQ(mailu.Count(), odpoved == mrOk ? 2 : 1) << odpoved;
+    }
+    EXPECT_EQ(DejAdresyDruhu(mailu, k_dkSlepa), QStringList{QStringLiteral("slepa@firma.example")});
+}
+
+} // namespace
