@@ -47,3 +47,54 @@ CREATE PROCEDURE Zrus_Delegaty_Pripojeni()
 LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
     UPDATE TVADLU SET DELEGAT_VADLU = 0 WHERE DELEGAT_VADLU > 0 AND DELEGAT_VADLU = _lumra_sys.client_number()
 $$;
+
+-- A list that is a data box: its box ID is its address of type "D". Each
+-- member's login to the box: the login name and the client certificate
+-- (its display name, "|" and its hash text); the password lies apart in
+-- TVADLH, which no one reads but through Dej_Heslo_DS_VADLU.
+ALTER TABLE TDLIST ADD COLUMN DAT_SCHRANKA_DLIST boolean NOT NULL DEFAULT false;
+ALTER TABLE TVADLU ADD COLUMN ID_UZIV_DS_VADLU text;
+ALTER TABLE TVADLU ADD COLUMN IDENT_CERT_DS_VADLU text;
+CREATE TABLE TVADLH (
+    ID_VADLH bigint PRIMARY KEY REFERENCES TVADLU ON DELETE CASCADE,
+    PWD_UZIV_DS_VADLU text,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+-- No policy: rows only for the definer routines below.
+ALTER TABLE TVADLH ENABLE ROW LEVEL SECURITY;
+
+-- Who may see and set a membership's data-box login: the mail programs,
+-- the mail administrators and whoever may write the list.
+CREATE FUNCTION Smi_Prihlaseni_DS(IdVadlu bigint) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Je_Postovni_Program() OR Je_Admin_Posty()
+        OR coalesce((SELECT Pravo_Objct_Uziv(v.ID_A_VAZBY, 'W') FROM TVAZBY v WHERE v.ID_VAZBY = IdVadlu), false);
+END $$;
+
+-- The data-box password of a membership; refused to anyone else.
+CREATE FUNCTION Dej_Heslo_DS_VADLU(IdVadlu bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Smi_Prihlaseni_DS(IdVadlu) THEN
+        PERFORM Odmitni('Přihlašovací údaje k datové schránce smí číst jen poštovní program a správce seznamu.');
+    END IF;
+    RETURN (SELECT PWD_UZIV_DS_VADLU FROM TVADLH WHERE ID_VADLH = IdVadlu);
+END $$;
+
+-- Writes a membership's data-box login (empty texts clear it).
+CREATE PROCEDURE Nastav_Prihlaseni_DS_VADLU(IdVadlu bigint, Login text, Heslo text, IdentCert text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Smi_Prihlaseni_DS(IdVadlu) THEN
+        PERFORM Odmitni('Přihlašovací údaje k datové schránce smí měnit jen správce seznamu.');
+    END IF;
+    UPDATE TVADLU SET ID_UZIV_DS_VADLU = nullif(Login, ''), IDENT_CERT_DS_VADLU = nullif(IdentCert, '')
+        WHERE ID_VADLU = IdVadlu;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Členství %s v distribučním seznamu neexistuje.', IdVadlu));
+    END IF;
+    INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLU) VALUES (IdVadlu, nullif(Heslo, ''))
+        ON CONFLICT (ID_VADLH) DO UPDATE SET PWD_UZIV_DS_VADLU = excluded.PWD_UZIV_DS_VADLU;
+END $$;
+REVOKE EXECUTE ON FUNCTION Smi_Prihlaseni_DS(bigint) FROM PUBLIC;
