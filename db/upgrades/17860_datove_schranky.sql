@@ -5,7 +5,8 @@
 -- A list that is a data box: its box ID is its address of type "D". Each
 -- member's login to the box: the login name and the client certificate
 -- (its display name, "|" and its hash text); the password lies apart in
--- TVADLH, which no one reads but through Dej_Heslo_DS_VADLU.
+-- TVADLH, which no one reads but through Dej_Heslo_DS_VADLU and
+-- Dej_Prihlaseni_DS.
 ALTER TABLE TDLIST ADD COLUMN IF NOT EXISTS DAT_SCHRANKA_DLIST boolean NOT NULL DEFAULT false;
 ALTER TABLE TVADLU ADD COLUMN IF NOT EXISTS ID_UZIV_DS_VADLU text;
 ALTER TABLE TVADLU ADD COLUMN IF NOT EXISTS IDENT_CERT_DS_VADLU text;
@@ -50,5 +51,23 @@ BEGIN
     END IF;
     INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLU) VALUES (IdVadlu, nullif(Heslo, ''))
         ON CONFLICT (ID_VADLH) DO UPDATE SET PWD_UZIV_DS_VADLU = excluded.PWD_UZIV_DS_VADLU;
+END $$;
+-- The data-box login of the user's membership in the list, as JSON
+-- {"vazba", "login", "heslo", "certifikat"}; NULL without a membership.
+CREATE OR REPLACE FUNCTION Dej_Prihlaseni_DS(IdSeznamu bigint, IdUziv bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    vazba bigint;
+BEGIN
+    SELECT v.ID_VAZBY INTO vazba FROM TVAZBY v JOIN TVADLU d ON d.ID_VADLU = v.ID_VAZBY
+        WHERE v.ID_A_VAZBY = IdSeznamu AND v.ID_B_VAZBY = IdUziv AND v.ID_ROLES_VAZBY = 181
+        ORDER BY v.ID_VAZBY LIMIT 1;
+    IF vazba IS NULL THEN
+        RETURN NULL;
+    END IF;
+    RETURN (SELECT json_build_object('vazba', d.ID_VADLU::text, 'login', coalesce(btrim(d.ID_UZIV_DS_VADLU), ''),
+                                     'heslo', coalesce(btrim(Dej_Heslo_DS_VADLU(d.ID_VADLU)), ''),
+                                     'certifikat', coalesce(btrim(d.IDENT_CERT_DS_VADLU), ''))::text
+            FROM TVADLU d WHERE d.ID_VADLU = vazba);
 END $$;
 REVOKE EXECUTE ON FUNCTION Smi_Prihlaseni_DS(bigint) FROM PUBLIC;

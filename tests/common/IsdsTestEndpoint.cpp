@@ -209,7 +209,7 @@ QByteArray TIsdsTestEndpoint::UlozKlientskyCertifikat(
                   crt = jmeno + QStringLiteral("-p12.crt");
     const bool ok = OpenSsl(QStringList{QStringLiteral("req"), QStringLiteral("-new")} + EcKlic
                             + QStringList{QStringLiteral("-keyout"), klic, QStringLiteral("-out"), zadost,
-                                QStringLiteral("-subj"), QStringLiteral("/CN=") + cn})
+                                QStringLiteral("-utf8"), QStringLiteral("-subj"), QStringLiteral("/CN=") + cn})
                         == 0
                     && OpenSsl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), zadost,
                            QStringLiteral("-CA"), ca + QStringLiteral(".crt"), QStringLiteral("-CAkey"),

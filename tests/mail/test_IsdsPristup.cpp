@@ -203,7 +203,7 @@ TEST_F(IsdsPristupTest, EveryLoginPathIsCalledWithItsCredentials)
     EXPECT_TRUE(info->GetListOfReceivedMessages(od, od.addDays(2), 0, 112, 1, 1, zaznamy).Uspech());
     ASSERT_EQ(zaznamy.size(), 1u);
     EXPECT_EQ(zaznamy[0].dmType, QStringLiteral("K"));
-    EXPECT_EQ(zaznamy[0].dmDeliveryTime.Cas(), QDateTime(QDate(2026, 3, 2), QTime(8, 30), QTimeZone::UTC));
+    EXPECT_EQ(zaznamy[0].dmDeliveryTime.Cas(), QDateTime(QDate(2026, 3, 2), QTime(8, 30), Qt::UTC));
 
     endpoint->NastavSoubor(QStringLiteral("stavy.json"), R"({"MarkMessageAsDownloaded:12": "1222"})");
     EXPECT_TRUE(info->MarkMessageAsDownloaded(QStringLiteral("11")).Uspech());

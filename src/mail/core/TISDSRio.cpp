@@ -112,9 +112,16 @@ size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
     return velikost * pocet;
 }
 
-QByteArray Autority(const QStringList& soubory, const QString& operace)
+// The system's authorities (libcurl's bundle) and the given ones.
+QByteArray Autority(CURL* c, const QStringList& soubory, const QString& operace)
 {
     QByteArray pem;
+    char* systemove = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_CAINFO, &systemove) == CURLE_OK && systemove) {
+        QFile soubor(QString::fromLocal8Bit(systemove));
+        if (soubor.open(QIODevice::ReadOnly))
+            pem = soubor.readAll() + '\n';
+    }
     for (const QString& cesta : soubory) {
         QFile soubor(cesta);
         if (!soubor.open(QIODevice::ReadOnly))
@@ -268,7 +275,7 @@ QByteArray TISDSRio::Odesli(const QString& operace, const QByteArray& telo)
     const QByteArray url = FUrl.toUtf8(), agent = IsdsUserAgent.toUtf8();
     const QByteArray login = UserName.toUtf8(), heslo = Password.toUtf8();
     const QByteArray proxy = Proxy.toUtf8(), proxyLogin = ProxyUserName.toUtf8(), proxyHeslo = ProxyPassword.toUtf8();
-    const QByteArray autority = Autority(DuveryhodneCa, operace);
+    const QByteArray autority = DuveryhodneCa.isEmpty() ? QByteArray() : Autority(c, DuveryhodneCa, operace);
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> hlavicky(nullptr, curl_slist_free_all);
     hlavicky.reset(curl_slist_append(hlavicky.release(), "Content-Type: text/xml; charset=utf-8"));
     hlavicky.reset(curl_slist_append(hlavicky.release(), "SOAPAction: \"\""));

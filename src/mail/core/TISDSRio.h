@@ -87,7 +87,7 @@ struct TKIsdsPristup {
     QString HashCertifikatu;
     TKIsdsHostitele Hostitele;
     QString SlozkaCertifikatu = QStringLiteral("/etc/lumravia/isds-certs");
-    // PEM files of the authorities to trust instead of the system's.
+    // PEM files of the authorities to trust besides the system's.
     QStringList DuveryhodneCa;
 };
 
