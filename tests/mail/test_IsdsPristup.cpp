@@ -74,17 +74,15 @@ TEST(TISDSRioTest, TheStatusRuleAndItsFailureText)
 
 TEST(TISDSRioTest, TheStoredHashIsCutAtItsFirstZeroByte)
 {
-    // A content whose SHA-1 holds a zero byte before its end.
-    QByteArray obsah;
+    // A SHA-1 that holds a zero byte before its end.
     QByteArray otisk;
     for (int i = 0;; ++i) {
-        obsah = QByteArray::number(i);
-        otisk = QCryptographicHash::hash(obsah, QCryptographicHash::Sha1);
+        otisk = QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Sha1);
         if (otisk.left(19).contains('\0'))
             break;
     }
-    EXPECT_EQ(HashCertifikatuIsds(obsah, false), QString::fromLatin1(otisk.left(otisk.indexOf('\0')).toBase64()));
-    EXPECT_EQ(HashCertifikatuIsds(obsah, true).size(), 28);
+    EXPECT_EQ(HashCertifikatuIsds(otisk, false), QString::fromLatin1(otisk.left(otisk.indexOf('\0')).toBase64()));
+    EXPECT_EQ(HashCertifikatuIsds(otisk, true).size(), 28);
 }
 
 class IsdsPristupTest : public ::testing::Test {
@@ -137,14 +135,15 @@ TEST_F(IsdsPristupTest, TheCertificateIsChosenByHashOrName)
     QFile::remove(slozka->filePath(QStringLiteral("c-ctena.p12")));
     ASSERT_EQ(certifikaty.size(), 2u);
     EXPECT_EQ(certifikaty[0].Jmeno, QStringLiteral("Jan Novák"));
-    const QString hashDruheho = HashCertifikatuIsds(*druhy, false);
+    const QByteArray otiskDruheho = QCryptographicHash::hash(*druhy, QCryptographicHash::Sha1);
+    const QString hashDruheho = HashCertifikatuIsds(otiskDruheho, false);
     const struct {
         QString Hash;
         QString Jmeno;
         int Vybrany;
     } pripady[] = {
         {hashDruheho, QString(), 1},
-        {HashCertifikatuIsds(*druhy, true), QString(), 1},
+        {HashCertifikatuIsds(otiskDruheho, true), QString(), 1},
         {QString(), QStringLiteral("Jan Novák"), 0},
         // Both given: either matches, in the folder's order.
         {hashDruheho, QStringLiteral("Jan Novák"), 0},

@@ -1,14 +1,12 @@
 #include "mail/core/TISDSRio.h"
 
 #include "nonvisual/framework/KXmlCteni.h"
+#include "nonvisual/mail/TKUlozisteCertifikatu.h"
 #include "platform/SecretFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <curl/curl.h>
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
 #include <xercesc/dom/DOM.hpp>
 
 const QString IsdsUserAgent = QStringLiteral("eLumravia ISDS client / https://www.lumravia.cz/");
@@ -61,49 +59,6 @@ const xercesc::DOMElement* PrvniPotomek(const xercesc::DOMNode* uzel)
 QString Prvek(const char* jmeno, const QString& hodnota)
 {
     return QStringLiteral("<v20:%1>%2</v20:%1>").arg(QLatin1String(jmeno), isds::XmlText(hodnota));
-}
-
-QString DisplayName(X509* certifikat)
-{
-    X509_NAME* jmeno = X509_get_subject_name(certifikat);
-    for (const int nid : {NID_commonName, NID_organizationalUnitName, NID_organizationName}) {
-        const int misto = X509_NAME_get_index_by_NID(jmeno, nid, -1);
-        if (misto < 0)
-            continue;
-        unsigned char* utf8 = nullptr;
-        const int delka = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(jmeno, misto)));
-        if (delka < 0)
-            continue;
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), delka);
-        OPENSSL_free(utf8);
-        return text;
-    }
-    return QString();
-}
-
-// The certificate of a PKCS#12 file whose key opens; false otherwise.
-bool OtevriP12(TKIsdsCertifikat& c)
-{
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(c.P12.constData());
-    PKCS12* p12 = d2i_PKCS12(nullptr, &data, long(c.P12.size()));
-    if (!p12)
-        return false;
-    EVP_PKEY* klic = nullptr;
-    X509* certifikat = nullptr;
-    const bool ok = PKCS12_parse(p12, c.Heslo.constData(), &klic, &certifikat, nullptr) == 1 && klic && certifikat;
-    if (ok) {
-        unsigned char* der = nullptr;
-        const int delka = i2d_X509(certifikat, &der);
-        const QByteArray bajty(reinterpret_cast<const char*>(der), delka);
-        OPENSSL_free(der);
-        c.Hash = HashCertifikatuIsds(bajty, false);
-        c.CelyHash = HashCertifikatuIsds(bajty, true);
-        c.Jmeno = DisplayName(certifikat);
-    }
-    EVP_PKEY_free(klic);
-    X509_free(certifikat);
-    PKCS12_free(p12);
-    return ok;
 }
 
 size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
@@ -170,35 +125,41 @@ TKIsdsHostitele TKIsdsHostitele::ZTextu(const QString& text)
     return h;
 }
 
-QString HashCertifikatuIsds(const QByteArray& der, bool cely)
+QString HashCertifikatuIsds(const QByteArray& otisk, bool cely)
 {
-    QByteArray otisk = QCryptographicHash::hash(der, QCryptographicHash::Sha1);
+    QByteArray bajty = otisk;
     if (!cely) {
-        const qsizetype nula = otisk.indexOf('\0');
+        const qsizetype nula = bajty.indexOf('\0');
         if (nula >= 0)
-            otisk.truncate(nula);
+            bajty.truncate(nula);
     }
-    return QString::fromLatin1(otisk.toBase64());
+    return QString::fromLatin1(bajty.toBase64());
 }
 
 std::vector<TKIsdsCertifikat> NactiCertifikatyIsds(const QString& slozka)
 {
+    // A passphrase others may read is no passphrase: its file is left out.
+    const auto heslo = [](const QString& soubor) -> std::optional<QString> {
+        try {
+            return QString::fromUtf8(ReadSecretFile(soubor + QStringLiteral(".pw")).trimmed());
+        } catch (const ESecretFileError&) {
+            return std::nullopt;
+        }
+    };
     std::vector<TKIsdsCertifikat> certifikaty;
-    const QDir adresar(slozka);
-    for (const QString& jmeno : adresar.entryList({QStringLiteral("*.p12"), QStringLiteral("*.pfx")}, QDir::Files, QDir::Name)) {
+    for (const TKCertifikat& osobni : TKUlozisteCertifikatu(slozka, heslo).OsobniCertifikaty()) {
         TKIsdsCertifikat c;
-        c.Soubor = adresar.filePath(jmeno);
+        c.Soubor = osobni.Soubor;
+        c.Jmeno = osobni.Nazev;
+        c.Hash = HashCertifikatuIsds(osobni.Otisk, false);
+        c.CelyHash = HashCertifikatuIsds(osobni.Otisk, true);
         QFile soubor(c.Soubor);
-        if (!soubor.open(QIODevice::ReadOnly))
+        const std::optional<QString> tajne = heslo(c.Soubor);
+        if (!tajne || !soubor.open(QIODevice::ReadOnly))
             continue;
         c.P12 = soubor.readAll();
-        try {
-            c.Heslo = ReadSecretFile(c.Soubor + QStringLiteral(".pw")).trimmed();
-        } catch (const ESecretFileError&) {
-            continue; // a passphrase others may read is no passphrase
-        }
-        if (OtevriP12(c))
-            certifikaty.push_back(std::move(c));
+        c.Heslo = tajne->toUtf8();
+        certifikaty.push_back(std::move(c));
     }
     return certifikaty;
 }

@@ -31,8 +31,9 @@ struct TKIsdsHostitele {
 // "eLumravia ISDS client / " and the product's web address.
 extern const QString IsdsUserAgent;
 
-// A usable client certificate of the folder: PKCS#12 whose key opens with
-// its passphrase (the secret file "<file>.pw" beside it).
+// A usable client certificate of the folder (TKUlozisteCertifikatu):
+// PKCS#12 whose key opens with its passphrase, the secret file "<file>.pw"
+// beside it.
 struct TKIsdsCertifikat {
     QString Soubor;
     QString Jmeno;
@@ -47,8 +48,9 @@ struct TKIsdsCertifikat {
 // The certificates of *.p12 and *.pfx files of the folder in the order of
 // their names; files that cannot be opened are left out.
 std::vector<TKIsdsCertifikat> NactiCertifikatyIsds(const QString& slozka);
-// The hash texts of a DER certificate.
-QString HashCertifikatuIsds(const QByteArray& der, bool cely);
+// The hash text of a certificate's SHA-1 (20 bytes): cut at its first zero
+// byte, or whole.
+QString HashCertifikatuIsds(const QByteArray& otisk, bool cely);
 // The first certificate whose hash text (either form) equals hash, else,
 // when none did, whose name equals jmeno; null for none.
 const TKIsdsCertifikat* VyberCertifikatIsds(
