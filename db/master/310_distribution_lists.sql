@@ -10,6 +10,15 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDLIST', 'AVIZO_VSEM_DLIST', 'Avízo všem členům'),
     ('TVADLU', 'DELEGAT_VADLU', 'Delegát')
 ) AS x(t, c, l);
+-- A list that is a data box and its members' logins to it.
+SELECT Model_Entita('TVADLH', 'Hesla členů k datovým schránkám');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TDLIST', 'DAT_SCHRANKA_DLIST', 'Datová schránka'),
+    ('TVADLU', 'ID_UZIV_DS_VADLU', 'Přihlašovací jméno k datové schránce'),
+    ('TVADLU', 'IDENT_CERT_DS_VADLU', 'Certifikát k datové schránce'),
+    ('TVADLH', 'ID_VADLH', 'ID vazby'),
+    ('TVADLH', 'PWD_UZIV_DS_VADLU', 'Heslo k datové schránce')
+) AS x(t, c, l);
 
 -- Whether the delegate dialog of the distribution lists opens when the
 -- program starts.
