@@ -1,5 +1,8 @@
 #include "common/IsdsTestEndpoint.h"
 
+#include "nonvisual/framework/KXmlCteni.h"
+#include "platform/SecretFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +12,9 @@
 #include <curl/curl.h>
 #include <memory>
 #include <stdexcept>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
 
 namespace test {
 
@@ -37,6 +43,20 @@ size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
     static_cast<QByteArray*>(cil)->append(data, qsizetype(velikost * pocet));
     return velikost * pocet;
 }
+
+// Errors of a schema check as "line: text".
+class TChybySchematu : public xercesc::HandlerBase {
+public:
+    QStringList Chyby;
+    void error(const xercesc::SAXParseException& e) override { Pridej(e); }
+    void fatalError(const xercesc::SAXParseException& e) override { Pridej(e); }
+
+private:
+    void Pridej(const xercesc::SAXParseException& e)
+    {
+        Chyby << QStringLiteral("%1: %2").arg(e.getLineNumber()).arg(QString::fromUtf16(e.getMessage()));
+    }
+};
 
 } // namespace
 
@@ -105,6 +125,11 @@ QString TIsdsTestEndpoint::Url() const
     return QStringLiteral("https://127.0.0.1:%1/DS/dx").arg(FPort);
 }
 
+QString TIsdsTestEndpoint::Host() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(FPort);
+}
+
 QString TIsdsTestEndpoint::CaCertFile() const
 {
     return Cesta(QStringLiteral("ca.crt"));
@@ -156,6 +181,55 @@ QList<QByteArray> TIsdsTestEndpoint::Pozadavky() const
             return pozadavky;
         pozadavky << soubor.readAll();
     }
+}
+
+QStringList TIsdsTestEndpoint::CestyPozadavku() const
+{
+    QStringList cesty;
+    for (int i = 1;; ++i) {
+        QFile soubor(Cesta(QStringLiteral("pozadavky/%1.path").arg(i)));
+        if (!soubor.open(QIODevice::ReadOnly))
+            return cesty;
+        cesty << QString::fromUtf8(soubor.readAll());
+    }
+}
+
+void TIsdsTestEndpoint::NastavSoubor(const QString& jmeno, const QByteArray& obsah) const
+{
+    Zapis(Cesta(jmeno), obsah);
+}
+
+QByteArray TIsdsTestEndpoint::UlozKlientskyCertifikat(
+    const QString& slozka, const QString& jmeno, const QString& cn, bool cizi) const
+{
+    const QString ca = cizi ? QStringLiteral("cizi-ca") : QStringLiteral("ca");
+    const QString p12 = QDir(slozka).filePath(jmeno + QStringLiteral(".p12"));
+    const QString heslo = NoveHeslo();
+    const QString klic = jmeno + QStringLiteral("-p12.key"), zadost = jmeno + QStringLiteral("-p12.csr"),
+                  crt = jmeno + QStringLiteral("-p12.crt");
+    const bool ok = OpenSsl(QStringList{QStringLiteral("req"), QStringLiteral("-new")} + EcKlic
+                            + QStringList{QStringLiteral("-keyout"), klic, QStringLiteral("-out"), zadost,
+                                QStringLiteral("-utf8"), QStringLiteral("-subj"), QStringLiteral("/CN=") + cn})
+                        == 0
+                    && OpenSsl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), zadost,
+                           QStringLiteral("-CA"), ca + QStringLiteral(".crt"), QStringLiteral("-CAkey"),
+                           ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), crt,
+                           QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-outform"), QStringLiteral("PEM")})
+                           == 0
+                    && OpenSsl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), crt,
+                           QStringLiteral("-inkey"), klic, QStringLiteral("-out"), p12, QStringLiteral("-passout"),
+                           QStringLiteral("pass:") + heslo})
+                           == 0
+                    && OpenSsl({QStringLiteral("x509"), QStringLiteral("-in"), crt, QStringLiteral("-outform"),
+                           QStringLiteral("DER"), QStringLiteral("-out"), crt + QStringLiteral(".der")})
+                           == 0;
+    if (!ok)
+        throw std::runtime_error("openssl could not make the client certificate");
+    WriteSecretFile(p12 + QStringLiteral(".pw"), heslo.toUtf8());
+    QFile der(Cesta(crt + QStringLiteral(".der")));
+    if (!der.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the client certificate cannot be read");
+    return der.readAll();
 }
 
 int TIsdsTestEndpoint::OpenSsl(const QStringList& argumenty) const
@@ -211,6 +285,26 @@ QByteArray IsdsVolani(const TIsdsTestEndpoint& endpoint, const QByteArray& soapT
     if (status != 200)
         throw std::runtime_error("the data-box endpoint answered HTTP " + std::to_string(status));
     return odpoved;
+}
+
+// A request checked against the envelope's and the service's schemas.
+QStringList ChybyPozadavkuIsds(const QByteArray& pozadavek)
+{
+    XmlInicializuj();
+    xercesc::XercesDOMParser parser;
+    parser.setDoNamespaces(true);
+    parser.setDoSchema(true);
+    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
+    parser.setValidationSchemaFullChecking(true);
+    const QString umisteni = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/ " LUMRA_ISDS_DATA
+                                            "/soap-envelope.xsd http://isds.czechpoint.cz/v20 " LUMRA_ISDS_DATA
+                                            "/dm_operations.xsd");
+    parser.setExternalSchemaLocation(reinterpret_cast<const XMLCh*>(umisteni.utf16()));
+    TChybySchematu chyby;
+    parser.setErrorHandler(&chyby);
+    xercesc::MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(pozadavek.constData()), pozadavek.size(), "pozadavek");
+    parser.parse(zdroj);
+    return chyby.Chyby;
 }
 
 QByteArray IsdsPozadavek(const QString& operace, const QString& dmId)

@@ -18,9 +18,6 @@
 
 #include <QTemporaryDir>
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/HandlerBase.hpp>
 
 namespace {
 
@@ -46,40 +43,6 @@ QByteArray ObsahPrijate(const QString& dmId, const QString& anotace)
         "</q:dmReturnedMessage></q:MessageDownloadResponse>")
         .arg(dmId, anotace, QString::fromLatin1(KodujBase64(QByteArray(3000, 'x'))))
         .toUtf8();
-}
-
-// Errors of a schema check as "line: text".
-class TChybySchematu : public xercesc::HandlerBase {
-public:
-    QStringList Chyby;
-    void error(const xercesc::SAXParseException& e) override { Pridej(e); }
-    void fatalError(const xercesc::SAXParseException& e) override { Pridej(e); }
-
-private:
-    void Pridej(const xercesc::SAXParseException& e)
-    {
-        Chyby << QStringLiteral("%1: %2").arg(e.getLineNumber()).arg(QString::fromUtf16(e.getMessage()));
-    }
-};
-
-// A request checked against the envelope's and the service's schemas.
-QStringList ChybyPozadavku(const QByteArray& pozadavek)
-{
-    XmlInicializuj();
-    xercesc::XercesDOMParser parser;
-    parser.setDoNamespaces(true);
-    parser.setDoSchema(true);
-    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
-    parser.setValidationSchemaFullChecking(true);
-    const QString umisteni = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/ " LUMRA_ISDS_DATA
-                                            "/soap-envelope.xsd http://isds.czechpoint.cz/v20 " LUMRA_ISDS_DATA
-                                            "/dm_operations.xsd");
-    parser.setExternalSchemaLocation(reinterpret_cast<const XMLCh*>(umisteni.utf16()));
-    TChybySchematu chyby;
-    parser.setErrorHandler(&chyby);
-    xercesc::MemBufInputSource zdroj(reinterpret_cast<const XMLByte*>(pozadavek.constData()), pozadavek.size(), "pozadavek");
-    parser.parse(zdroj);
-    return chyby.Chyby;
 }
 
 // The text of the response's element of the service's namespace.
@@ -147,7 +110,7 @@ TEST_F(TKDBDatovaZpravaTest, SignedMessageDownloadedCheckedUnpackedAndStored)
     const QByteArray podepsana = StahniPodepsanou(QStringLiteral("4711"));
     ASSERT_FALSE(podepsana.isEmpty());
     for (const QByteArray& pozadavek : endpoint->Pozadavky())
-        EXPECT_EQ(ChybyPozadavku(pozadavek), QStringList()) << pozadavek.toStdString();
+        EXPECT_EQ(test::ChybyPozadavkuIsds(pozadavek), QStringList()) << pozadavek.toStdString();
 
     const QString id = NovyObjekt(MailDz, QString());
     auto mail = Mail(id);
@@ -217,7 +180,7 @@ TEST_F(TKDBDatovaZpravaTest, MessageDownloadedAndRead)
             .toUtf8(),
         QByteArray());
     const QByteArray odpoved = test::IsdsVolani(*endpoint, test::IsdsPozadavek(QStringLiteral("MessageDownload"), QStringLiteral("4730")));
-    EXPECT_EQ(ChybyPozadavku(endpoint->Pozadavky().constLast()), QStringList());
+    EXPECT_EQ(test::ChybyPozadavkuIsds(endpoint->Pozadavky().constLast()), QStringList());
     const qsizetype zacatek = odpoved.indexOf("<p:MessageDownloadResponse");
     const qsizetype konec = odpoved.indexOf("</SOAP-ENV:Body>");
     ASSERT_TRUE(zacatek > 0 && konec > zacatek) << odpoved.toStdString();

@@ -89,6 +89,8 @@ TKVysledekStartu TDMoPostovniDemon::Inicializace(const TKNastaveniDemonu& nastav
         FDemon->SetProxy(nastaveni.ProxyAdresa, nastaveni.ProxyUzivatel, nastaveni.ProxyHeslo);
         FDemon->SetPovolitNesifrovane(nastaveni.PovolitNesifrovane);
         FDemon->SetDuveryhodneCa(nastaveni.DuveryhodneCa);
+        FDemon->SetIsdsHostitele(TKIsdsHostitele::ZTextu(nastaveni.IsdsHostitele));
+        FDemon->SetIsdsSlozkaCertifikatu(nastaveni.IsdsSlozkaCertifikatu);
         NastavDemona(p, nastaveni);
         if (!FDemon->StartujVsechno()) {
             FSession->SetConnected(false);

@@ -13,6 +13,7 @@ TKNastaveniDemonu TKNastaveniDemonu::Nacti()
 {
     TKNastaveniDemonu n;
     n.SouborVychozihoHesla = GetConfigDir() + QStringLiteral("/lumramailer.pw");
+    n.IsdsSlozkaCertifikatu = GetConfigDir() + QStringLiteral("/isds-certs");
     TRegistry reg(KEY_READ);
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!reg.OpenKeyReadOnly(Klic))
@@ -27,6 +28,9 @@ TKNastaveniDemonu TKNastaveniDemonu::Nacti()
     n.ProxyHeslo = reg.ReadString(QStringLiteral("ProxyPassword"));
     n.PovolitNesifrovane = reg.ReadString(QStringLiteral("AllowPlainLogin")) == QLatin1String("1");
     n.DuveryhodneCa = reg.ReadString(QStringLiteral("TrustedCaFiles")).split(u';', Qt::SkipEmptyParts);
+    n.IsdsHostitele = reg.ReadString(QStringLiteral("IsdsHosts"));
+    if (const QString slozka = reg.ReadString(QStringLiteral("IsdsCertFolder")); !slozka.isEmpty())
+        n.IsdsSlozkaCertifikatu = slozka;
     const QString soubor = reg.ReadString(QStringLiteral("DefaultPasswordFile"));
     if (!soubor.isEmpty())
         n.SouborVychozihoHesla = soubor;

@@ -21,6 +21,10 @@ struct TKNastaveniDemonu {
     QStringList DuveryhodneCa;
     // The secret file of the mail user's password that "DEFAULT" stands for.
     QString SouborVychozihoHesla;
+    // The data-box service's four hosts (TKIsdsHostitele::ZTextu), empty
+    // for the build's; the folder of the data-box client certificates.
+    QString IsdsHostitele;
+    QString IsdsSlozkaCertifikatu;
 
     static TKNastaveniDemonu Nacti();
 };

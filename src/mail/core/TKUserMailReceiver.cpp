@@ -2,6 +2,7 @@
 
 #include "mail/core/TKLogPosty.h"
 #include "mail/core/TKImportZasilek.h"
+#include "mail/core/TKPrijemIsds.h"
 #include "mail/core/TKPrijemMailu.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -130,6 +131,11 @@ bool TKUserMailReceiver::StartujVsechno(int obdobi)
                 FNasobekIsds = VychoziNasobekIsds;
             // The first pass collects the data box.
             FPocitadloIsds = FNasobekIsds;
+            FIsds = std::make_unique<TKPrijemIsds>(*this);
+            FIsds->SetPristup(ZakladIsds());
+            FIsds->InitISDS();
+            if (!OnZpracujISDS)
+                OnZpracujISDS = [this] { FIsds->ZpracujISDS(); };
         }
     } catch (const std::exception& e) {
         BlokVyjimky(QStringLiteral("Ve funkci přijímače StartujVsechno došlo k chybě:"), e, QStringLiteral("     "));

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TKImportZasilek;
+class TKPrijemIsds;
 class TKPop3Klient;
 
 // Where a received message comes from.
@@ -69,6 +70,8 @@ public:
     IKUlozeniZasilky* Ulozeni() const { return FUlozeni; }
     // The files and released spams of a pass; made by the start.
     TKImportZasilek* Importy() const { return FImporty.get(); }
+    // The data box; made by the start unless it is off.
+    TKPrijemIsds* Isds() const { return FIsds.get(); }
 
     // The further steps of a pass, each when set.
     std::function<void()> OnZpracujFaxy;
@@ -104,6 +107,7 @@ private:
     // The engine's own storing, unless another one is set.
     std::unique_ptr<IKUlozeniZasilky> FVlastniUlozeni;
     std::unique_ptr<TKImportZasilek> FImporty;
+    std::unique_ptr<TKPrijemIsds> FIsds;
     bool FMazatZeServeru = true;
     bool FPrijimatFaxy = false;
     bool FProbihaVyber = false;

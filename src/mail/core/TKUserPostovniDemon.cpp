@@ -99,6 +99,19 @@ void TKUserPostovniDemon::BlokVyjimky(const QString& uvod, const std::exception&
     VypisVyjimku(e);
 }
 
+TKIsdsPristup TKUserPostovniDemon::ZakladIsds() const
+{
+    TKIsdsPristup p;
+    p.TestovaciProstredi = FRezimIsds == ri_Test;
+    p.Hostitele = FIsdsHostitele;
+    p.SlozkaCertifikatu = FIsdsSlozka;
+    p.DuveryhodneCa = FDuveryhodneCa;
+    p.ProxyAdresa = FProxyAdresa;
+    p.ProxyUserName = FProxyUzivatel;
+    p.ProxyPassword = FProxyHeslo;
+    return p;
+}
+
 void TKUserPostovniDemon::SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo)
 {
     FProxyAdresa = adresa;

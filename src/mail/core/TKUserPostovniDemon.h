@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/core/KPrepinacePrijmu.h"
+#include "mail/core/TISDSRio.h"
 #include "nonvisual/model/TKUserLumra.h"
 
 #include <QString>
@@ -37,6 +38,14 @@ public:
     bool KonecPoChybe() const { return FKonecPoChybe; }
 
     void SetPouzeISDS(bool value) { FPouzeIsds = value; }
+    bool PouzeISDS() const { return FPouzeIsds; }
+    TKRezimIsds RezimISDS() const { return FRezimIsds; }
+    // The service's hosts and the folder of the client certificates.
+    void SetIsdsHostitele(const TKIsdsHostitele& hostitele) { FIsdsHostitele = hostitele; }
+    void SetIsdsSlozkaCertifikatu(const QString& slozka) { FIsdsSlozka = slozka; }
+    // What every data-box access of the engine shares: the hosts, the
+    // environment, the certificates' folder, the authorities, the proxy.
+    TKIsdsPristup ZakladIsds() const;
     void SetRezimISDS(TKRezimIsds value) { FRezimIsds = value; }
     void SetProxy(const QString& adresa, const QString& uzivatel, const QString& heslo);
     // The login goes over TLS (or STARTTLS) only unless plain text is allowed.
@@ -73,6 +82,8 @@ protected:
     bool FPouzeIsds = false;
     bool FPovolitNesifrovane = false;
     TKRezimIsds FRezimIsds = ri_Produkce;
+    TKIsdsHostitele FIsdsHostitele;
+    QString FIsdsSlozka = TKIsdsPristup().SlozkaCertifikatu;
 
 private:
     bool StejnyUzivatel();
