@@ -7,6 +7,7 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/dialogs/KVolbaSlozky.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr const char* PismenaTypuAdresatu = "EFMTD";
+// The folder tree's node of the contacts.
+constexpr TKFolderType DruhUzluKontaktu = 13;
 
 TDruhKopieZasilky DruhKopie(int druh)
 {
@@ -60,6 +63,8 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     FEdKontakt->setToolTip(QStringLiteral("Vyberte běžným způsobem kontakt nebo\r\npřímo zadejte elektronickou adresu"));
     levy->addWidget(FEdKontakt);
     FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
+    // The tree is built when the dialog runs, once it knows its kinds.
+    FSlozky->SetActive(false);
     FSlozky->SetDataBase(&FSession);
     // The folders that list contacts.
     TKFolderTypes druhy;
@@ -225,15 +230,20 @@ bool TFormDialogAdresati::Execute(TSeznamAdresatu& seznam)
     FEdKontakt->clear();
     FEdKontakt->setFocus();
     FSlozky->SetActive(true);
-    // Without a folder chosen before, the first folder's contacts are offered.
-    if (!FSlozky->currentItem() && FSlozky->topLevelItem(0))
-        FSlozky->setCurrentItem(FSlozky->topLevelItem(0));
+    // The folder chosen the last time, else the contacts.
+    const QString cesta = NactiCestuSlozky(*this, FSlozky->objectName());
+    if (cesta.isEmpty())
+        FSlozky->SelectDruhUzlu(DruhUzluKontaktu);
+    else
+        FSlozky->SelectNodePath(cesta);
     FStrom->SetActive(true);
     NaplnListy();
     const bool ok = TKModalRunner::Current().Spust(*this) == mrOk;
     FStrom->SetActive(false);
-    if (ok)
+    if (ok) {
         seznam.Assign(FSeznam);
+        UlozCestuSlozky(*this, FSlozky->objectName(), FSlozky->GetNodePath());
+    }
     return ok;
 }
 

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTreeWidget>
 #include <gmime/gmime.h>
 
 namespace {
@@ -433,8 +434,9 @@ TEST_F(DalsiCinnostiZasilkyTest, AQueuedMailReturnsToTheDraftsAndADraftsLimitIsR
 
 // Address-list lines go into the list of their kind: only lines with "@",
 // trimmed, each address once; the kind's e-mail addresses go out in code
-// page 1250 with CR LF. A cancelled dialog leaves the mail's list alone.
-TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindAndTheCancelKeepsTheMailsList)
+// page 1250 with CR LF. A cancelled dialog leaves the mail's list alone,
+// and the folder chosen with OK is where the next run starts.
+TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheCancelKeepsTheMailsListAndTheFolderIsKept)
 {
     TFormDialogAdresati dialogAdresati(nullptr, Session());
     const struct {
@@ -462,15 +464,30 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindAndT
     EXPECT_EQ(ZakodujSeznamAdres(dialogAdresati.AdresyZ(1)),
               UnicodeToCp1250(QStringLiteral("jana@firma.example\r\npetr@firma.example\r\nžofie.dvořáková@firma.example\r\n")));
 
+    // The dialog lists the contacts folder's contacts until a folder is
+    // chosen with OK; then it opens on that folder.
     TSeznamAdresatu mailu(&Session());
     mailu.AddAdresa(QStringLiteral("puvodni@firma.example"), QStringLiteral("E"), 0, k_dkOrig, QString(), QString());
-    for (const int odpoved : {mrCancel, mrOk}) {
-        runner->OnZobrazeno = [&](QDialog&) {
+    const struct {
+        int Odpoved;
+        const char* Slozka;
+        int Adres;
+    } behy[] = {{mrCancel, "Kontakty", 1}, {mrOk, "Kontakty", 2}, {mrCancel, "Databox", 2}};
+    for (const auto& beh : behy) {
+        runner->OnZobrazeno = [&](QDialog& d) {
+            auto* slozky = d.findChild<QTreeWidget*>(QStringLiteral("KDBTrViSlozky"));
+            auto* kontakty = d.findChild<QTreeWidget*>(QStringLiteral("KDBTreeKontakty"));
+            ASSERT_TRUE(slozky->currentItem());
+            EXPECT_EQ(slozky->currentItem()->text(0), QLatin1String(beh.Slozka));
+            if (QLatin1String(beh.Slozka) == QLatin1String("Kontakty"))
+                EXPECT_GT(kontakty->topLevelItemCount(), 0);
+            if (beh.Odpoved == mrOk)
+                slozky->setCurrentItem(slozky->findItems(QStringLiteral("Databox"), Qt::MatchExactly).value(0));
             dialogAdresati.VlozAdresyDo(2, {QStringLiteral("slepa@firma.example")});
         };
-        runner->PridejOdpoved({odpoved});
-        EXPECT_EQ(dialogAdresati.Execute(mailu), odpoved == mrOk);
-        EXPECT_EQ(mailu.Count(), odpoved == mrOk ? 2 : 1) << odpoved;
+        runner->PridejOdpoved({beh.Odpoved});
+        EXPECT_EQ(dialogAdresati.Execute(mailu), beh.Odpoved == mrOk);
+        EXPECT_EQ(mailu.Count(), beh.Adres) << beh.Slozka;
     }
     EXPECT_EQ(DejAdresyDruhu(mailu, k_dkSlepa), QStringList{QStringLiteral("slepa@firma.example")});
 }
