@@ -10,8 +10,8 @@ const TKWQueTridaClass TKWQueryPlatPrikaz::Trida_ = {
     [](TComponent* owner) -> TKWQueryTrida* { return new TKWQueryPlatPrikaz(owner); }};
 
 const QString TKWQueryPlatPrikaz::SqlUdajeUctu = QStringLiteral(
-    "SELECT s.CISLO_BANUC_SLBUC, s.SWIFT_BANUC_SLBUC, s.CRADA_PLAPR_SLBUC, b.ID_BANKY FROM TSLBUC s "
-    "LEFT JOIN TBANKY b ON b.SWIFT_BANKY = s.SWIFT_BANUC_SLBUC WHERE s.ID_SLBUC = :<Id");
+    "SELECT CISLO_BANUC_SLBUC, SWIFT_BANUC_SLBUC, CRADA_PLAPR_SLBUC, Dej_Organizaci_Banky(SWIFT_BANUC_SLBUC) "
+    "AS ID_BANKY FROM TSLBUC WHERE ID_SLBUC = :<Id");
 
 namespace {
 
@@ -59,7 +59,8 @@ void TKWQueryPlatPrikaz::NastavReadOnlyFieldu(quint8 stav)
 }
 
 // The account's number series, the name built of its number and bank code,
-// and its bank as the partner.
+// and its bank as the partner (the server makes a code-list bank an
+// organisation the first time an order needs it).
 void TKWQueryPlatPrikaz::OtecChange(TField* field)
 {
     TKWQuerySmlouva::OtecChange(field);
