@@ -551,6 +551,12 @@ TEST_F(OdeslaniPrikazuTest, TheViewerShowsTheAccountsBankAndTheSentFlagAsAProper
     QPointer<TFmViewPlatPrikaz> prohlizec = dynamic_cast<TFmViewPlatPrikaz*>(Prohlizec(FPrikaz));
     ASSERT_TRUE(prohlizec) << Zpravy().join(u'|').toStdString();
     ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
+    TKProcPropItem* odeslan = prohlizec->KBoxProcProperty()->Polozka(QStringLiteral("ODESLAN_PLAPR"));
+    ASSERT_TRUE(odeslan);
+    // Disabled while the order was read, it is coloured as enabled now.
+    EXPECT_FALSE(odeslan->Zakazana());
+    EXPECT_EQ(odeslan->palette().color(QPalette::WindowText),
+              prohlizec->KBoxProcProperty()->palette().color(QPalette::Active, QPalette::WindowText));
     TKWQueryPlatPrikaz& dotaz = *prohlizec->QuePlatPrikaz();
     dotaz.Edit();
     dotaz.FieldByName(QStringLiteral("OTEC_OBJCT"))->SetAsString(FUcet);
@@ -567,14 +573,14 @@ TEST_F(OdeslaniPrikazuTest, TheViewerShowsTheAccountsBankAndTheSentFlagAsAProper
     EXPECT_TRUE(test::WaitUntil([&] { return !box->EditObjekt()->text().isEmpty(); }));
     // The code list's bank is made once.
     EXPECT_EQ(Hodnota("SELECT Dej_Organizaci_Banky('GIBACZPXXXX')"), banka);
+    // An account may keep the Czech bank code in place of the SWIFT code.
+    EXPECT_EQ(Hodnota("SELECT Dej_Organizaci_Banky('0800')"), banka);
     EXPECT_EQ(Hodnota("SELECT coalesce(Dej_Organizaci_Banky('NEZNAMA'), 0)"), "0");
 
     NastavOdeslani(Session(), FPrikaz, true, true);
     prohlizec->Akce().ActRefresh->trigger();
     TKBoxProcProperty& vlastnosti = *prohlizec->KBoxProcProperty();
     EXPECT_EQ(vlastnosti.Items(), QStringList({"ODESLAN_PLAPR"}));
-    TKProcPropItem* odeslan = vlastnosti.Polozka(QStringLiteral("ODESLAN_PLAPR"));
-    ASSERT_TRUE(odeslan);
     EXPECT_TRUE(odeslan->isChecked());
     // Unticked through the activity's question; then an export that is not
     // marked sent leaves it unticked, though the activity ran.
