@@ -23,6 +23,7 @@
 #include "report/KWQueryTisk.h"
 #include "report/Presentation.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QAction>
@@ -582,12 +583,29 @@ TEST_F(OdeslaniPrikazuTest, TheViewerShowsTheAccountsBankAndTheSentFlagAsAProper
     TKBoxProcProperty& vlastnosti = *prohlizec->KBoxProcProperty();
     EXPECT_EQ(vlastnosti.Items(), QStringList({"ODESLAN_PLAPR"}));
     EXPECT_TRUE(odeslan->isChecked());
+    // A sent order shows its sending date and keeps its date and kind.
+    const auto zamceno = [&] {
+        dotaz.Edit();
+        QStringList pole;
+        for (const char* jmeno : {"DAT_VZNIK_OBJCT", "UHR_IN_PLAPR", "DAT_START_SMLOU"})
+            if (dotaz.FieldByName(QLatin1String(jmeno))->ReadOnly())
+                pole << QLatin1String(jmeno);
+        dotaz.Cancel();
+        return pole;
+    };
+    EXPECT_FALSE(prohlizec->KDBTextDatOdeslan()->text().trimmed().isEmpty());
+    EXPECT_EQ(zamceno(), QStringList({"DAT_VZNIK_OBJCT", "UHR_IN_PLAPR", "DAT_START_SMLOU"}));
     // Unticked through the activity's question; then an export that is not
     // marked sent leaves it unticked, though the activity ran.
     dialog->Odpovedi = {mrYes, mrYes};
     odeslan->click();
     EXPECT_TRUE(test::WaitUntil([&] { return !odeslan->isChecked(); }));
     EXPECT_FALSE(Odeslan());
+    // Not sent, a stored sending date shows empty.
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_START_SMLOU = '2026-12-01' WHERE ID_SMLOU = %1").arg(FPrikaz));
+    prohlizec->Akce().ActRefresh->trigger();
+    EXPECT_TRUE(prohlizec->KDBTextDatOdeslan()->text().trimmed().isEmpty());
+    EXPECT_EQ(zamceno(), QStringList({"DAT_START_SMLOU"}));
     dialog->Odpovedi = {mrYes, mrNo};
     runner->Odpovez(mrOk); // the export of the choice
     UlozDo(Slozka.filePath(QStringLiteral("vlastnost.kpc")));
