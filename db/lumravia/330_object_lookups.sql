@@ -233,6 +233,30 @@ BEGIN
     RETURN id;
 END $$;
 
+-- The organisation of the bank of the SWIFT code, or of the Czech bank
+-- code that an account may keep in its place (null for an unknown bank). A
+-- bank of the code list without one gets it here (its name, marked as a
+-- bank) when the user may make organisations, so that an own account's bank
+-- can be the partner of its payment orders.
+CREATE OR REPLACE FUNCTION Dej_Organizaci_Banky(Swift text) RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    kod text;
+    id bigint;
+    nazev text;
+BEGIN
+    SELECT SWIFT_BANKY, ID_BANKY, NAZEV_BANKY INTO kod, id, nazev FROM TBANKY
+    WHERE SWIFT_BANKY = Swift OR (btrim(Swift) ~ '^[0-9]{4}$' AND SMER_KOD_BANKY = btrim(Swift) AND ZEME_BANKY = 'CZ')
+    ORDER BY SWIFT_BANKY = Swift DESC, SWIFT_BANKY LIMIT 1 FOR UPDATE;
+    IF kod IS NULL OR id IS NOT NULL OR NOT Pravo_Uziv_Insert('OBSUOR') THEN
+        RETURN id;
+    END IF;
+    id := CREATE_OBJCT('OBSUOR', nazev);
+    UPDATE TORGAN SET BANKA_ORGAN = true WHERE ID_ORGAN = id;
+    UPDATE TBANKY SET ID_BANKY = id WHERE SWIFT_BANKY = kod;
+    RETURN id;
+END $$;
+
 -- A bank's values but its SWIFT code, which stays as it was made; the name
 -- of its organisation too when it has one.
 CREATE OR REPLACE PROCEDURE Uloz_Banku(Swift text, Nazev text, Zeme text, SmerKod text, Maska text)

@@ -5,10 +5,11 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TEPDKL', 'FILE_NAME_EPDKL', 'Filtr souborů')
 ) AS x(t, c, l);
 
--- Sending an order and the split of its payments are granted per activity.
+-- Sending an order and the split of its payments are granted per activity;
+-- the sent flag is the order's process property.
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES
-    ('OBDMSMPL', 'ODESLAN_PLAPR', 'Odeslání platebního příkazu', false, 1),
+    ('OBDMSMPL', 'ODESLAN_PLAPR', 'Odeslání platebního příkazu', true, 1),
     ('OBDMSMPL', 'ROZ_PLAT_PRIJ', 'Rozpis plateb podle příjemce', false, 2)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
 

@@ -5,6 +5,7 @@
 #include "app/orders/model/KOdeslaniPrikazu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -160,6 +161,20 @@ void TFmViewPlatPrikaz::VytvorDetail()
     rozvrh->addWidget(banka);
 
     auto* spodek = new QHBoxLayout;
+    // The sent flag, changed through the sending activity.
+    FVlastnosti = new TKBoxProcProperty(detail);
+    FVlastnosti->setObjectName(QStringLiteral("KBoxProcProperty"));
+    FVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FVlastnosti->SetKodTridy(KodPrikazuProhlizece);
+    FVlastnosti->SetVerticalStep(20);
+    FVlastnosti->SetDataSource(zdroj);
+    FVlastnosti->setMinimumSize(180, 60);
+    // The activity may end without a change (an export not marked sent):
+    // the tick follows what the server holds once the box has toggled it.
+    FVlastnosti->OnChangeProcProp = [this](QObject*, const QString&, bool) {
+        QMetaObject::invokeMethod(this, [this] { ObnovPoOdeslani(); }, Qt::QueuedConnection);
+    };
+    spodek->addWidget(FVlastnosti);
     auto* rekapitulace = new QGroupBox(QStringLiteral("Rekapitulace"), detail);
     rekapitulace->setObjectName(QStringLiteral("KGrBoxRekapitulace"));
     auto* rekap = new QFormLayout(rekapitulace);
@@ -353,6 +368,7 @@ void TFmViewPlatPrikaz::ActPrintStdPlaprExecute()
     TKActCinnostOdeslat odeslat(nullptr);
     odeslat.SetAktObjekt(objekt);
     odeslat.ExecuteTisk(*odeslat.AktObjekt());
+    ObnovPoOdeslani();
 }
 
 void TFmViewPlatPrikaz::ActObjExportExecute()
@@ -363,5 +379,17 @@ void TFmViewPlatPrikaz::ActObjExportExecute()
     TKActCinnostOdeslat odeslat(nullptr);
     odeslat.SetAktObjekt(objekt);
     odeslat.ExecuteExport(*odeslat.AktObjekt());
-    RefreshRekapitulace();
+    ObnovPoOdeslani();
+}
+
+void TFmViewPlatPrikaz::ObnovPoOdeslani()
+{
+    if (!FQuery->Active() || FQuery->State() != TDataSetState::dsBrowse)
+        return;
+    try {
+        FQuery->Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovPoOdeslani"));
+    }
+    NactiDataPoZmeneObjektu();
 }

@@ -8,6 +8,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class TFramePlatebniKalendar;
 class TKDBEdit;
+class TKBoxProcProperty;
 class TKDBEditObjekt;
 class TKWQueryPlatPrikaz;
 
@@ -44,6 +45,7 @@ public:
     QLineEdit* KEditVydeje() const { return FVydeje; }
     QLineEdit* KEditPrijmy() const { return FPrijmy; }
     TKDBEdit* KDBTextDatOdeslan() const { return FOdeslano; }
+    TKBoxProcProperty* KBoxProcProperty() const { return FVlastnosti; }
     QWidget* TabShObsah() const { return FTabShObsah; }
     QWidget* TabShExpData() const { return FTabShExpData; }
     QPlainTextEdit* ExpData() const { return FExpData; }
@@ -60,6 +62,8 @@ private:
     void VytvorDetail();
     void VytvorZalozky();
     void ObnovExportovanaData();
+    // The order as the server holds it after it went out.
+    void ObnovPoOdeslani();
     bool VkladaSe() const;
     bool JeSablona() const;
 
@@ -71,6 +75,7 @@ private:
     QLineEdit* FVydeje = nullptr;
     QLineEdit* FPrijmy = nullptr;
     TKDBEdit* FOdeslano = nullptr;
+    TKBoxProcProperty* FVlastnosti = nullptr;
     QWidget* FTabShObsah = nullptr;
     QWidget* FTabShExpData = nullptr;
     QPlainTextEdit* FExpData = nullptr;

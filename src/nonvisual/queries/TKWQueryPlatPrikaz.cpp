@@ -10,8 +10,9 @@ const TKWQueTridaClass TKWQueryPlatPrikaz::Trida_ = {
     [](TComponent* owner) -> TKWQueryTrida* { return new TKWQueryPlatPrikaz(owner); }};
 
 const QString TKWQueryPlatPrikaz::SqlUdajeUctu = QStringLiteral(
-    "SELECT s.CISLO_BANUC_SLBUC, s.SWIFT_BANUC_SLBUC, s.CRADA_PLAPR_SLBUC, b.ID_BANKY FROM TSLBUC s "
-    "LEFT JOIN TBANKY b ON b.SWIFT_BANKY = s.SWIFT_BANUC_SLBUC WHERE s.ID_SLBUC = :<Id");
+    "SELECT CISLO_BANUC_SLBUC, SWIFT_BANUC_SLBUC, CRADA_PLAPR_SLBUC FROM TSLBUC WHERE ID_SLBUC = :<Id");
+
+const QString TKWQueryPlatPrikaz::SqlBankaUctu = QStringLiteral("SET :Result = Dej_Organizaci_Banky(:<Swift)");
 
 namespace {
 
@@ -59,7 +60,8 @@ void TKWQueryPlatPrikaz::NastavReadOnlyFieldu(quint8 stav)
 }
 
 // The account's number series, the name built of its number and bank code,
-// and its bank as the partner.
+// and its bank as the partner (the server makes a code-list bank an
+// organisation the first time an order needs it).
 void TKWQueryPlatPrikaz::OtecChange(TField* field)
 {
     TKWQuerySmlouva::OtecChange(field);
@@ -78,11 +80,12 @@ void TKWQueryPlatPrikaz::OtecChange(TField* field)
     if (rada->AsString().trimmed().isEmpty())
         rada->SetAsString(ucet.FieldByName(QStringLiteral("CRADA_PLAPR_SLBUC"))->AsString().trimmed());
     TField* banka = FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"));
-    const TField* idBanky = ucet.FieldByName(QStringLiteral("ID_BANKY"));
-    if (idBanky->IsNull())
+    const qint64 idBanky =
+        swift.isEmpty() ? 0 : KConnection(this)->DejSQLInt64(SqlBankaUctu, 0, {SQLArgText(QStringLiteral("Swift"), swift)});
+    if (idBanky == 0)
         banka->Clear();
     else
-        banka->SetAsString(idBanky->AsString());
+        banka->SetAsString(QString::number(idBanky));
 }
 
 void TKWQueryPlatPrikaz::DoBeforePost()

@@ -24,6 +24,8 @@ public:
 
     // What an account gives a new order (its ID bound as :<Id).
     static const QString SqlUdajeUctu;
+    // The organisation of the account's bank (made on first use).
+    static const QString SqlBankaUctu;
 
 protected:
     void DoBeforePost() override;

@@ -8,6 +8,8 @@
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/orders/model/KOdeslaniPrikazu.h"
 #include "app/shell/catalogue/FrmDialogImpExpProc.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/framework/KXmlCteni.h"
@@ -19,7 +21,9 @@
 #include "nonvisual/queries/TKWQueryPlatPrikaz.h"
 #include "platform/data/TField.h"
 #include "report/KWQueryTisk.h"
+#include "report/Presentation.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QAction>
@@ -29,6 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QTabWidget>
 #include <QRegularExpression>
@@ -441,16 +446,26 @@ TEST_F(OdeslaniPrikazuTest, TheSplitIsRefusedWithoutSummingOrSharedAccountsAndLi
            .arg(FPrikaz));
     QStringList polozky;
     int radku = -1;
+    // Its "Tisk" prints the chosen account's payments to the file asked.
+    const QString pdf = Slozka.filePath(QStringLiteral("rozpis.pdf"));
+    Set_printer(0, 9999999, 1, 9999, int(TPrintDirection::File), 0, 999);
+    TPresentation::Current().SetPdfFile(pdf);
     runner->OnZobrazeno = [&](QDialog& okno) {
         auto& form = dynamic_cast<TFormRozpisPlatebPrij&>(okno);
         for (int i = 0; i < form.ComboKomu()->count(); ++i)
             polozky << form.ComboKomu()->itemText(i);
         radku = form.QueRozpis()->RecordCount();
+        form.BtnTisk()->click();
     };
     runner->Odpovez(mrCancel);
     EXPECT_TRUE(rozpis.ExecuteCinnost());
     EXPECT_EQ(polozky, QStringList({"Říha & syn / 2000145402"}));
     EXPECT_EQ(radku, 2);
+    ASSERT_TRUE(QFile::exists(pdf)) << Zpravy().join(u'|').toStdString();
+    const QString text = test::PdfText(pdf).simplified().replace(QChar(0xa0), u' ');
+    for (const char* cast : {"Rozpis plateb pro příjemce", "2000145402", "2026001", "2026002", "1 500,50", "250,00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(cast))) << cast << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("9 999,99")));
 }
 
 // A new order takes its account's defaults; the account is required;
@@ -523,6 +538,85 @@ TEST_F(OdeslaniPrikazuTest, TheViewerKeepsTheOrderUnderItsAccountWithTheAccounts
     ZavriProhlizece();
     Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(ostatni));
 }
+
+// The bank of the code list becomes an organisation for the order's bank
+// box; the sent flag is the order's property, whose tick follows what the
+// sending activity did.
+TEST_F(OdeslaniPrikazuTest, TheViewerShowsTheAccountsBankAndTheSentFlagAsAProperty)
+{
+    Pg(QStringLiteral("UPDATE TBANKY SET ID_BANKY = NULL WHERE SWIFT_BANKY = 'GIBACZPXXXX'"));
+    PrihlasSpravce();
+    // An account change fills the partner, as a new order's account does.
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = NULL WHERE ID_OBJCT = %1").arg(FPrikaz));
+    GlobAkce().OtevriProhlizecId(FPrikaz, nullptr, false);
+    QPointer<TFmViewPlatPrikaz> prohlizec = dynamic_cast<TFmViewPlatPrikaz*>(Prohlizec(FPrikaz));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->Inicializovan(); }));
+    TKProcPropItem* odeslan = prohlizec->KBoxProcProperty()->Polozka(QStringLiteral("ODESLAN_PLAPR"));
+    ASSERT_TRUE(odeslan);
+    // Disabled while the order was read, it is coloured as enabled now.
+    EXPECT_FALSE(odeslan->Zakazana());
+    EXPECT_EQ(odeslan->palette().color(QPalette::WindowText),
+              prohlizec->KBoxProcProperty()->palette().color(QPalette::Active, QPalette::WindowText));
+    TKWQueryPlatPrikaz& dotaz = *prohlizec->QuePlatPrikaz();
+    dotaz.Edit();
+    dotaz.FieldByName(QStringLiteral("OTEC_OBJCT"))->SetAsString(FUcet);
+    dotaz.Post();
+    const QString banka = dotaz.FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString();
+    ASSERT_FALSE(banka.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT o.NAZEV_OBJCT = b.NAZEV_BANKY AND g.BANKA_ORGAN FROM TBANKY b, TOBJCT o, TORGAN g "
+                      "WHERE b.SWIFT_BANKY = 'GIBACZPXXXX' AND o.ID_OBJCT = b.ID_BANKY AND g.ID_ORGAN = b.ID_BANKY "
+                      "AND b.ID_BANKY = $1",
+                      {banka.toLongLong()}),
+              "t");
+    auto* box = prohlizec->findChild<TKBoxAdresa*>(QStringLiteral("KBoxAdresaBanka"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(test::WaitUntil([&] { return !box->EditObjekt()->text().isEmpty(); }));
+    // The code list's bank is made once.
+    EXPECT_EQ(Hodnota("SELECT Dej_Organizaci_Banky('GIBACZPXXXX')"), banka);
+    // An account may keep the Czech bank code in place of the SWIFT code.
+    EXPECT_EQ(Hodnota("SELECT Dej_Organizaci_Banky('0800')"), banka);
+    EXPECT_EQ(Hodnota("SELECT coalesce(Dej_Organizaci_Banky('NEZNAMA'), 0)"), "0");
+
+    NastavOdeslani(Session(), FPrikaz, true, true);
+    prohlizec->Akce().ActRefresh->trigger();
+    TKBoxProcProperty& vlastnosti = *prohlizec->KBoxProcProperty();
+    EXPECT_EQ(vlastnosti.Items(), QStringList({"ODESLAN_PLAPR"}));
+    EXPECT_TRUE(odeslan->isChecked());
+    // A sent order shows its sending date and keeps its date and kind.
+    const auto zamceno = [&] {
+        dotaz.Edit();
+        QStringList pole;
+        for (const char* jmeno : {"DAT_VZNIK_OBJCT", "UHR_IN_PLAPR", "DAT_START_SMLOU"})
+            if (dotaz.FieldByName(QLatin1String(jmeno))->ReadOnly())
+                pole << QLatin1String(jmeno);
+        dotaz.Cancel();
+        return pole;
+    };
+    EXPECT_FALSE(prohlizec->KDBTextDatOdeslan()->text().trimmed().isEmpty());
+    EXPECT_EQ(zamceno(), QStringList({"DAT_VZNIK_OBJCT", "UHR_IN_PLAPR", "DAT_START_SMLOU"}));
+    // Unticked through the activity's question; then an export that is not
+    // marked sent leaves it unticked, though the activity ran.
+    dialog->Odpovedi = {mrYes, mrYes};
+    odeslan->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return !odeslan->isChecked(); }));
+    EXPECT_FALSE(Odeslan());
+    // Not sent, a stored sending date shows empty.
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_START_SMLOU = '2026-12-01' WHERE ID_SMLOU = %1").arg(FPrikaz));
+    prohlizec->Akce().ActRefresh->trigger();
+    EXPECT_TRUE(prohlizec->KDBTextDatOdeslan()->text().trimmed().isEmpty());
+    EXPECT_EQ(zamceno(), QStringList({"DAT_START_SMLOU"}));
+    dialog->Odpovedi = {mrYes, mrNo};
+    runner->Odpovez(mrOk); // the export of the choice
+    UlozDo(Slozka.filePath(QStringLiteral("vlastnost.kpc")));
+    odeslan->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_TRUE(QFile::exists(Slozka.filePath(QStringLiteral("vlastnost.kpc"))));
+    EXPECT_TRUE(test::WaitUntil([&] { return !odeslan->isChecked(); }));
+    EXPECT_FALSE(Odeslan());
+    prohlizec->close();
+    ZavriProhlizece();
+}
 // The order's default report and the split of one account go through the
 // report engine; the PDF's text carries the payments of each.
 TEST_F(OdeslaniPrikazuTest, TheOrderAndOneAccountsSplitPrintToPdf)
@@ -570,6 +664,19 @@ TEST_F(OdeslaniPrikazuTest, TheOrderAndOneAccountsSplitPrintToPdf)
     EXPECT_FALSE(odeslat.ExecuteTisk(*objekt));
     EXPECT_FALSE(Zpravy().join(u'|').contains(QStringLiteral("Chcete ho označit jako odeslaný?")));
     EXPECT_FALSE(Odeslan());
+
+    // Printed to a file it goes out, and is marked sent on Yes; printed
+    // again, it is only told so.
+    const QString pdf = Slozka.filePath(QStringLiteral("odeslany.pdf"));
+    Set_printer(0, 9999999, 1, 9999, int(TPrintDirection::File), 0, 999);
+    TPresentation::Current().SetPdfFile(pdf);
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(odeslat.ExecuteTisk(*objekt)) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(Odeslan());
+    EXPECT_TRUE(test::PdfText(pdf).contains(QStringLiteral("Příkaz k úhradě")));
+    VymazZpravy();
+    EXPECT_TRUE(odeslat.ExecuteTisk(*objekt));
+    EXPECT_EQ(Zpravy(), QStringList({QStringLiteral("Platební příkaz byl vytištěn.")}));
 }
 } // namespace
 

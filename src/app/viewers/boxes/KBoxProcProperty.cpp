@@ -485,7 +485,8 @@ QString TKProcPropItem::DejHintZmeny() const
 
 void TKProcPropItem::Obarvi()
 {
-    QPalette paleta = palette();
+    // The box's colours: the item's own palette keeps the last state's.
+    QPalette paleta = FBox->palette();
     const QColor barva = FZakazana ? paleta.color(QPalette::Disabled, QPalette::WindowText)
                          : FMaZadost ? QColor(Qt::blue)
                                      : paleta.color(QPalette::Active, QPalette::WindowText);
