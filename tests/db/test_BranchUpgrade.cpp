@@ -335,12 +335,14 @@ TEST_F(BranchUpgrade, TheComparisonNamesWhatDiffers)
     // Reading the rows takes seconds: the changes of rows are read together.
     ASSERT_FALSE(test::Sql(admin, "BEGIN"));
     for (const TPripad& p : pripady)
-        if (p.Data)
+        if (p.Data) {
             ASSERT_FALSE(test::Sql(admin, p.Zmena)) << p.Zmena << ": " << admin->ServerMessage.toStdString();
+        }
     const QString rozdilRadku = Rozdil(CerstveRadky, Radky(admin));
     for (const TPripad& p : pripady)
-        if (p.Data)
+        if (p.Data) {
             EXPECT_TRUE(rozdilRadku.contains(QString::fromUtf8(p.Rozdil))) << p.Zmena << ":\n" << rozdilRadku.toStdString();
+        }
     ASSERT_FALSE(test::Sql(admin, "ROLLBACK"));
     EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin)), QString()) << "a copy of the fresh install is the same";
 }

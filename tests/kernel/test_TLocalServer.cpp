@@ -243,8 +243,9 @@ TEST(LocalServerRuns, TwoFirstRunsAtOnceBothSucceed)
     TLocalServer server(dir);
     EXPECT_TRUE(server.Running());
     const QString cluster = server.Profile().Host.chopped(4); // without "/run"
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable() && QStorageInfo(QStringLiteral("/dev/shm")).bytesAvailable() >= (4LL << 30))
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable() && QStorageInfo(QStringLiteral("/dev/shm")).bytesAvailable() >= (4LL << 30)) {
         EXPECT_TRUE(cluster.startsWith(QStringLiteral("/dev/shm/"))) << cluster.toStdString() << ": a server that dies with its data lives in memory";
+    }
     server.Drop();
     EXPECT_FALSE(QFileInfo::exists(cluster));
     EXPECT_FALSE(QFileInfo::exists(dir));

@@ -425,15 +425,17 @@ TEST_F(MailSenderTest, OnlyItsWriterQueuesABuiltDraft)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Login.toStdString() + (p.Priprava ? " po přípravě" : ""));
-        if (p.Priprava)
+        if (p.Priprava) {
             ASSERT_FALSE(test::Sql(admin, p.Priprava, {id}));
+        }
         ASSERT_FALSE(test::Sql(admin, QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(p.Login.toLower()).toUtf8().constData()));
         const bool chyba = test::Sql(admin, "CALL Email_Send_Finish($1)", {id});
         const QString zprava = admin->ServerMessage;
         ASSERT_FALSE(test::Sql(admin, "RESET SESSION AUTHORIZATION"));
         EXPECT_EQ(chyba, p.Chyba != nullptr) << zprava.toStdString();
-        if (p.Chyba)
+        if (p.Chyba) {
             EXPECT_TRUE(zprava.contains(QString::fromUtf8(p.Chyba))) << zprava.toStdString();
+        }
     }
     EXPECT_EQ(Stav(id), 50);
     EXPECT_EQ(test::SqlValue(admin, "SELECT bool_or(ODESLANO_VAOZX) FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1", {id}),

@@ -66,8 +66,9 @@ TEST(HtmlBarvy, ConversionsAndKeywords)
     for (const auto& p : zHtml) {
         const QColor barva = TFrmBaseHTMLDlg::HtmlToColor(QString::fromLatin1(p.Html));
         EXPECT_EQ(barva.isValid(), p.Barva.isValid()) << p.Html;
-        if (p.Barva.isValid())
+        if (p.Barva.isValid()) {
             EXPECT_EQ(barva.rgb(), p.Barva.rgb()) << p.Html;
+        }
     }
 }
 

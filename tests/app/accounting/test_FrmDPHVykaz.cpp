@@ -329,8 +329,9 @@ TEST(VykazDphVolbaObdobi, AsksOnlyWhenTheLastReturnIsNotTheCurrentOrThePreviousO
         const QString zacatek = QString::fromUtf8(p.ZacatekInfa);
         EXPECT_EQ(v.Info.left(zacatek.size()), zacatek);
         EXPECT_EQ(v.Polozky.size(), p.Polozek);
-        if (p.Dialog)
+        if (p.Dialog) {
             EXPECT_EQ(v.Predvybrana, QStringLiteral("202606"));
+        }
     }
     const KVykazDph::TVolbaObdobi stary = KVykazDph::VolbaObdobi(&stare, &aktualni, &predchozi, 5, QStringLiteral("x"));
     EXPECT_EQ(stary.Polozky, (QStringList{QStringLiteral("Původní období DPH březen 2026|202603"),

@@ -243,8 +243,9 @@ TEST_F(VykazyServerTest, AFaultyDefinitionOrAFailedCheckAnswersFalseWithItsText)
         const KVykazy::TVysledek v = Generuj(202601, 202603);
         EXPECT_FALSE(v.Ok) << p.plus;
         EXPECT_TRUE(v.Chyba.startsWith(QString::fromUtf8(p.text))) << v.Chyba.toStdString();
-        if (!p.prikaz)
+        if (!p.prikaz) {
             EXPECT_EQ(Castky(), pred) << p.plus;
+        }
     }
     EXPECT_EQ(Hodnota("SELECT count(*) FROM pg_tables WHERE tablename = 'tuvyob'"), QStringLiteral("1"));
     // A check that holds, and a range outside the period.
