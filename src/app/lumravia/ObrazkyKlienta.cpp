@@ -81,6 +81,7 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/FmeViewProdukt.h"
@@ -1332,6 +1333,24 @@ QString UlozObrazekNakupnihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce
     return soubor;
 }
 
+// The demo firm's basic sale price list on its products with the current
+// price of the first; the viewer is closed afterwards.
+QString UlozObrazekProdejnihoCeniku(TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá základní prodejní ceník."));
+    auto* prohlizec = dynamic_cast<TFmViewCenikProd*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč prodejního ceníku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Základní ceník nemá prohlížeč prodejního ceníku."));
+    prohlizec->resize(1100, 700);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("zakladni-prodejni-cenik.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's toner in the product viewer on its detail; the viewer is
 // closed afterwards.
 QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1666,6 +1685,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
+    soubory << UlozObrazekProdejnihoCeniku(globAkce, slozka);
     soubory << UlozObrazekProduktu(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
