@@ -389,9 +389,13 @@ void TFrameCenikProdejProdukty::UkazCenu()
                 TextDomaciCastky(session.DejCastkuVMene(FMena, domaci, cena->AsCurrency(), ted, QLatin1Char('D'), QString())));
         }
     }
-    FLblSkupina->setText(FQueProdukty->Active() && !FQueProdukty->IsEmpty() && FQueProdukty->FindField(QStringLiteral("KOD_PROSK_PRODU"))
-                             ? FQueProdukty->FieldByName(QStringLiteral("KOD_PROSK_PRODU"))->AsString()
-                             : QString());
+    const QString produkt = IdProduktu();
+    QString skupina;
+    if (!produkt.isEmpty()) {
+        const TKDotaz dotaz = KCenikProd::DotazNazevSkupiny(produkt);
+        skupina = DejKSQLConnection()->DejSQLStr(dotaz.Sql, QString(), dotaz.Args);
+    }
+    FLblSkupina->setText(skupina);
 }
 
 void TFrameCenikProdejProdukty::ObnovHistorii()

@@ -496,6 +496,7 @@ TEST_F(CenikProdTest, TheProductsTabInsertsFromTheBasketAndDeletesPrices)
     // The current price, and what a chosen customer pays by this list.
     ASSERT_TRUE(frame->QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), produkty[3].toLongLong(), {}));
     EXPECT_EQ(frame->LblCena()->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(frame->TabShCenInfo()->findChild<QLabel*>(QStringLiteral("LblSkupina"))->text(), QStringLiteral("Papír"));
     EXPECT_TRUE(frame->LblPlatnost()->text().startsWith(QStringLiteral("od 1.1.2020 0:00 do "))) << frame->LblPlatnost()->text().toStdString();
     frame->EdOdberatel()->SetIdObjektu(odberatel);
     frame->ZobrazCenyOdberatele();
