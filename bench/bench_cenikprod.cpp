@@ -61,7 +61,8 @@ void SetupSize(const char* aplikace, int products)
 
 void Setup()
 {
-    std::set<int> sizes(ListSizes().begin(), ListSizes().end());
+    const std::vector<int> listed = ListSizes();
+    std::set<int> sizes(listed.begin(), listed.end());
     sizes.insert(RecalcSize);
     for (const int size : sizes)
         SetupSize(SizedApplication(application, size).c_str(), size);

@@ -481,15 +481,22 @@ void TFrameProduktCenikyProdej::ActDelProduktExecute()
     });
 }
 
-// With one price the product leaves the list (the basic list refuses on
-// the server); with more the chosen price goes.
+// With one price the product leaves the list, but for the basic list,
+// which keeps a product's last price (as the server does); with more the
+// chosen price goes.
 void TFrameProduktCenikyProdej::ActDelCenaExecute()
 {
     Proved("ActDelCenaExecute", [this] {
-        if (!FQueHistorie->Active() || FQueHistorie->IsEmpty() ||
-            TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete smazat cenu z ceníku?")) != mrYes)
+        if (!FQueHistorie->Active() || FQueHistorie->IsEmpty())
             return;
+        TDbZakl& zakl = TDbZakl::Current();
         const QString cenik = IdCeniku();
+        if (FQueHistorie->RecordCount() < 2 && cenik == zakl.GlobInfo().IdZaklProdCenik) {
+            zakl.ZpravaVarovani(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku"));
+            return;
+        }
+        if (zakl.DotazAnoNe(QStringLiteral("Chcete smazat cenu z ceníku?")) != mrYes)
+            return;
         const QDateTime od = FQueHistorie->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime();
         if (!KCenikProd::SmazCenu(*DejKSQLConnection(), FIdPolozky, od))
             OtevriCenik(cenik);

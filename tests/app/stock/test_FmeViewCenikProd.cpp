@@ -663,6 +663,17 @@ TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
     frame.ActDelProduktExecute();
     EXPECT_EQ(ceniky->RecordCount(), pocet - 2);
     EXPECT_EQ(Ceny(spot), QString());
+    // The basic list keeps a product's only price from this side too.
+    const QString zakladni = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
+    const QString sesivacka = NovyObjekt(QStringLiteral("OBPDSKHM"), QStringLiteral("Sešívačka"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 50, timestamp '2020-01-01')").arg(sesivacka, zakladni));
+    const TKDatObjekt jenZakladni = Objekt(sesivacka);
+    frame.SetProdukt(&jenZakladni);
+    ASSERT_EQ(ceniky->RecordCount(), 1);
+    VymazZpravy();
+    frame.ActDelCenaExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku")));
+    EXPECT_EQ(ceniky->RecordCount(), 1);
     // Without the sales information nothing is shown.
     Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 90)").arg(spot, cenik));
     frame.SetInfoProdej(false);

@@ -221,12 +221,13 @@ bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QStri
     for (qsizetype i = 0; i < produkty.size() && dal; ++i) {
         const QString& produkt = produkty[i];
         try {
-            const QString nazev = session.DejNazevObjektu(produkt);
+            // The name only for a message: a round trip a product less.
+            const auto nazev = [&] { return session.DejNazevObjektu(produkt); };
             const TKDotaz cena = DotazCenaKeDni(idCeniku, produkt, den);
             if (session.DejSQLBool(cena.Sql, false, cena.Args)) {
                 udalosti.Informuj(QStringLiteral("K datu %1 již cena produktu existuje")
                                       .arg(QLocale(QLocale::Czech).toString(den, QStringLiteral("d.M.yyyy"))),
-                                  produkt, nazev);
+                                  produkt, nazev());
                 continue;
             }
             try {
@@ -236,7 +237,7 @@ bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QStri
                 const QString kod = e.SubSys() == QLatin1String("KSQ") ? e.ExCode() : QString();
                 if (kod == QLatin1String("3001"))
                     dal = udalosti.Pokracovat(QStringLiteral("K tomuto produktu neexistuje nákupní ceník.") + Pokracovat,
-                                              produkt, nazev);
+                                              produkt, nazev());
                 else if (kod == QLatin1String("3002")) {
                     const TKDotaz skupina = DotazNazevSkupiny(produkt);
                     dal = udalosti.Pokracovat(QStringLiteral("V tomto ceníku není pro cenovou skupinu \"") +
