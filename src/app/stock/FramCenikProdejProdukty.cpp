@@ -1,6 +1,5 @@
 #include "app/stock/FramCenikProdejProdukty.h"
 
-#include "app/accounting/FramNabidkaProduktu.h"
 #include "app/documents/FramCenikProdejNovaCena.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -26,8 +25,6 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KEditObjekt.h"
-#include "visual/forms/KModalRunner.h"
-#include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -261,15 +258,7 @@ void TFrameCenikProdejProdukty::SetCenik(const TKDatObjekt* cenik)
         FEdOdberatel->SetIdObjektu(FIdOdberatele);
         FEdOdberatel->SetReadOnly(!FIdOdberatele.isEmpty());
         if (!FStrom->Session() && !FCenik->Id().isEmpty()) {
-            FStrom->SetActive(false);
-            FStrom->SetDataBase(DejKSQLConnection());
-            TKFolderTypes druhy;
-            for (int druh : {1, 2, 22})
-                druhy.set(druh);
-            FStrom->SetDruhyUzlu(druhy);
-            FStrom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy |
-                               tsoPovolPrijimat | tsoPovolPresun);
-            FStrom->SetActive(true);
+            NastavStromProduktu(FStrom);
             connect(FStrom, &QTreeWidget::currentItemChanged, this, [this] { KDBTreeFoldersProduktyChange(); });
         }
         NactiProdukty();
@@ -515,19 +504,10 @@ void TFrameCenikProdejProdukty::NastavAkce()
 void TFrameCenikProdejProdukty::ActVlozitProduktDoCenikuExecute()
 {
     Proved("ActVlozitProduktDoCenikuExecute", [this] {
-        TKForm okno(this);
-        okno.setObjectName(QStringLiteral("FormVyberProduktu"));
-        okno.setWindowTitle(QStringLiteral("Výběr produktů do prodejního ceníku"));
-        okno.SetPosition(TPosition::poOwnerFormCenter);
-        auto* rozvrh = new QVBoxLayout(&okno);
-        auto* nabidka = new TFrameNabidkaProduktu(&okno);
-        rozvrh->addWidget(nabidka);
-        okno.resize(nabidka->sizeHint().expandedTo(QSize(760, 480)));
-        nabidka->OnVyber = [this](TKWQueryProdukt* query, const TKDatObjekt& produkt, double) {
-            VlozProduktDoCeniku(query, produkt);
-        };
-        nabidka->Inicializovat(FCenik.get(), nullptr);
-        TKModalRunner::Current().Spust(okno);
+        VyberProduktyDoCeniku(this, QStringLiteral("Výběr produktů do prodejního ceníku"), FCenik.get(),
+                              [this](TKWQueryProdukt* query, const TKDatObjekt& produkt, double) {
+                                  VlozProduktDoCeniku(query, produkt);
+                              });
     });
 }
 
