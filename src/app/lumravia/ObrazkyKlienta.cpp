@@ -84,6 +84,7 @@
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KCenikProd.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/model/KUlozeniProduktu.h"
@@ -1351,9 +1352,10 @@ QString UlozObrazekProdejnihoCeniku(TGlobAkce& globAkce, const QString& slozka)
     return soubor;
 }
 
-// The demo firm's toner in the product viewer on its detail; the viewer is
-// closed afterwards.
-QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+// The demo firm's toner in the product viewer on its detail, and a product
+// of the basic list on its sale price lists; the viewers are closed
+// afterwards.
+QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const TKDotaz produkt = KUlozeniProduktu::DotazProduktSKodem(QStringLiteral("TON-01"));
     const QString id = session.DejSQLStr(produkt.Sql, QString(), produkt.Args);
@@ -1364,9 +1366,21 @@ QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
     prohlizec->resize(1100, 720);
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu.png"));
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu.png"))};
     prohlizec->close();
-    return soubor;
+    // The sale price lists of a product the basic list holds.
+    const QStringList zakladni = KCenikProd::ProduktyCeniku(session, TDbZakl::Current().GlobInfo().IdZaklProdCenik);
+    if (zakladni.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Základní prodejní ceník demo nemá produkty."));
+    prohlizec = dynamic_cast<TFmViewProdukt*>(
+        OtevrenyProhlizec(globAkce, zakladni.first(), QStringLiteral("Prohlížeč produktu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
+    prohlizec->resize(1100, 720);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShCenikyProdej());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-ceniky-prodejni.png"));
+    prohlizec->close();
+    return soubory;
 }
 
 // The rows of the demo firm's customer order as a tree, its installation
@@ -1686,7 +1700,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
     soubory << UlozObrazekProdejnihoCeniku(globAkce, slozka);
-    soubory << UlozObrazekProduktu(session, globAkce, slozka);
+    soubory << UlozObrazkyProduktu(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);

@@ -81,7 +81,12 @@ TFrameCenikProdejProdukty::TFrameCenikProdejProdukty(QWidget* owner)
     FQueHistorie->SetConnection(session);
     FQueHistorie->SetCommandText(KCenikProd::SqlHistorie);
     FQueHistorie->SetReadOnly(true);
-    FQueHistorie->AfterOpen = [this](TDataSet*) { FGridHistorie->SetColumnVisible(QStringLiteral("ID_CNPOB_CNPOC"), false); };
+    FQueHistorie->AfterOpen = [this](TDataSet* historie) {
+        FGridHistorie->SetColumnVisible(QStringLiteral("ID_CNPOB_CNPOC"), false);
+        // The end is computed, unknown to the dictionary.
+        if (TField* konec = historie->FindField(QStringLiteral("DT_END_CNPOC")))
+            konec->SetDisplayLabel(QStringLiteral("Platí do"));
+    };
     FDsHistorie->SetDataSet(FQueHistorie.get());
 
     VytvorAkce();

@@ -65,12 +65,22 @@ TFrameProduktCenikyProdej::TFrameProduktCenikyProdej(QWidget* owner)
     FQueCeniky->SetCommandText(KCenikProd::SqlCenikyProduktu);
     FQueCeniky->SetReadOnly(true);
     FQueCeniky->AfterScroll = [this](TDataSet*) { QueCenikyAfterScroll(); };
+    // The current price is the list's own column, which the dictionary does not know.
+    FQueCeniky->AfterOpen = [](TDataSet* ceniky) {
+        if (TField* cena = ceniky->FindField(QStringLiteral("AKT_PROD_CENA_CNPRO")))
+            cena->SetDisplayLabel(QStringLiteral("Cena aktuální"));
+    };
     FDsCeniky->SetDataSet(FQueCeniky.get());
     FQueHistorie->SetName(QStringLiteral("QueHistorie"));
     FQueHistorie->SetConnection(session);
     FQueHistorie->SetCommandText(KCenikProd::SqlHistorie);
     FQueHistorie->SetReadOnly(true);
-    FQueHistorie->AfterOpen = [this](TDataSet*) { FGridHistorie->SetColumnVisible(QStringLiteral("ID_CNPOB_CNPOC"), false); };
+    FQueHistorie->AfterOpen = [this](TDataSet* historie) {
+        FGridHistorie->SetColumnVisible(QStringLiteral("ID_CNPOB_CNPOC"), false);
+        // The end is computed, unknown to the dictionary.
+        if (TField* konec = historie->FindField(QStringLiteral("DT_END_CNPOC")))
+            konec->SetDisplayLabel(QStringLiteral("Platí do"));
+    };
     FQueHistorie->AfterScroll = [this](TDataSet*) {
         const bool je = FQueHistorie->Active() && !FQueHistorie->IsEmpty();
         FLblCenaHist->setText(je ? FQueHistorie->FieldByName(QStringLiteral("CENA_OPER_BEZ_CNPOC"))->AsString() : QString());
@@ -157,6 +167,7 @@ TFrameProduktCenikyProdej::TFrameProduktCenikyProdej(QWidget* owner)
 TFrameProduktCenikyProdej::~TFrameProduktCenikyProdej()
 {
     FQueCeniky->AfterScroll = nullptr;
+    FQueCeniky->AfterOpen = nullptr;
     FQueHistorie->AfterScroll = nullptr;
     FQueHistorie->AfterOpen = nullptr;
     FQueCeniky->OnGetTiskSestNadpis = nullptr;
@@ -309,7 +320,8 @@ void TFrameProduktCenikyProdej::QueCenikyAfterScroll()
             FPravaD = FCenik->MaPravo(2);
         }
         const QString mena = Pole("MENA_SMLOU").trimmed();
-        FLblProdejniCena->setText(QStringLiteral("Prodejní cena [%1]").arg(mena));
+        FLblProdejniCena->setText(mena.isEmpty() ? QStringLiteral("Prodejní cena")
+                                                 : QStringLiteral("Prodejní cena [%1]").arg(mena));
         FLblNazev->setText(Pole("NAZEV_OBJCT"));
         FLblOd->setText(Pole("DAT_START_SMLOU"));
         FLblPriorita->setText(Pole("PRIORITA_CNPRO"));
