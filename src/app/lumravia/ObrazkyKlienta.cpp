@@ -81,8 +81,10 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewCenikNak.h"
+#include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KCenikProd.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/model/KUlozeniProduktu.h"
@@ -1332,9 +1334,28 @@ QString UlozObrazekNakupnihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce
     return soubor;
 }
 
-// The demo firm's toner in the product viewer on its detail; the viewer is
-// closed afterwards.
-QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+// The demo firm's basic sale price list on its products with the current
+// price of the first; the viewer is closed afterwards.
+QString UlozObrazekProdejnihoCeniku(TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá základní prodejní ceník."));
+    auto* prohlizec = dynamic_cast<TFmViewCenikProd*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč prodejního ceníku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Základní ceník nemá prohlížeč prodejního ceníku."));
+    prohlizec->resize(1100, 700);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("zakladni-prodejni-cenik.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The demo firm's toner in the product viewer on its detail, and a product
+// of the basic list on its sale price lists; the viewers are closed
+// afterwards.
+QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const TKDotaz produkt = KUlozeniProduktu::DotazProduktSKodem(QStringLiteral("TON-01"));
     const QString id = session.DejSQLStr(produkt.Sql, QString(), produkt.Args);
@@ -1345,9 +1366,21 @@ QString UlozObrazekProduktu(TKSQLConnection& session, TGlobAkce& globAkce, const
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
     prohlizec->resize(1100, 720);
-    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu.png"));
+    QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu.png"))};
     prohlizec->close();
-    return soubor;
+    // The sale price lists of a product the basic list holds.
+    const QStringList zakladni = KCenikProd::ProduktyCeniku(session, TDbZakl::Current().GlobInfo().IdZaklProdCenik);
+    if (zakladni.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Základní prodejní ceník demo nemá produkty."));
+    prohlizec = dynamic_cast<TFmViewProdukt*>(
+        OtevrenyProhlizec(globAkce, zakladni.first(), QStringLiteral("Prohlížeč produktu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
+    prohlizec->resize(1100, 720);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShCenikyProdej());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-ceniky-prodejni.png"));
+    prohlizec->close();
+    return soubory;
 }
 
 // The rows of the demo firm's customer order as a tree, its installation
@@ -1666,7 +1699,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
-    soubory << UlozObrazekProduktu(session, globAkce, slozka);
+    soubory << UlozObrazekProdejnihoCeniku(globAkce, slozka);
+    soubory << UlozObrazkyProduktu(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);

@@ -3,6 +3,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
+#include "app/stock/FramCenikProdejProdukty.h"
 #include "app/stock/FramUpresTxt.h"
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
@@ -82,15 +83,10 @@ TFmViewCenikProd::TFmViewCenikProd(QWidget* owner) : TFmView(owner, KCenikProd::
     FTabShOdberatele = NovaZalozka("TabShOdberatele", QStringLiteral("Odběratelé"));
     FTabShPredpisy = NovaZalozka("TabShPredpisy", QStringLiteral("Předpisy"));
     FTabShTextyTisk = NovaZalozka("TabShTextyTisk", QStringLiteral("Texty pro tisk"));
+    FTabShProdukty = NovaZalozka("TabShProdukty", QStringLiteral("Produkty"), 1);
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        if (!Inicializovan())
-            return;
-        if (PgCtrViewObjct()->currentWidget() == FTabShOdberatele)
-            TabShOdberateleRefreshObsahu();
-        else if (PgCtrViewObjct()->currentWidget() == FTabShPredpisy)
-            TabShPredpisyRefreshObsahu();
-        else if (PgCtrViewObjct()->currentWidget() == FTabShTextyTisk)
-            TabShTextyTiskRefreshObsahu();
+        if (Inicializovan())
+            ObnovZalozku();
     });
     auto* typove = new QAction(QStringLiteral("Typové předpisy pro stanovení ceny"), this);
     typove->setObjectName(QStringLiteral("ActTypovePredpisy"));
@@ -113,12 +109,12 @@ void TFmViewCenikProd::Registruj()
                        QStringLiteral("Prohlížeč ceníku prodejního"), trida, false, 0);
 }
 
-QWidget* TFmViewCenikProd::NovaZalozka(const char* jmeno, const QString& titulek)
+QWidget* TFmViewCenikProd::NovaZalozka(const char* jmeno, const QString& titulek, int index)
 {
     auto* zalozka = new QWidget(PgCtrViewObjct());
     zalozka->setObjectName(QLatin1String(jmeno));
     (new QVBoxLayout(zalozka))->setContentsMargins(0, 0, 0, 0);
-    PgCtrViewObjct()->insertTab(PgCtrViewObjct()->count(), zalozka, titulek);
+    PgCtrViewObjct()->insertTab(index < 0 ? PgCtrViewObjct()->count() : index, zalozka, titulek);
     return zalozka;
 }
 
@@ -271,12 +267,45 @@ void TFmViewCenikProd::NactiDataPoZmeneObjektu()
     FOdberatel->setEnabled(!(EditujeHlavicku() && zakladni));
     UkazOdberatele(ViceStran(), true);
     KDBComboCisMetodaChange(false);
-    if (PgCtrViewObjct()->currentWidget() == FTabShOdberatele)
+    ObnovZalozku();
+}
+
+void TFmViewCenikProd::ObnovZalozku()
+{
+    QWidget* zalozka = PgCtrViewObjct()->currentWidget();
+    if (zalozka == FTabShProdukty)
+        TabShProduktyRefreshObsahu();
+    else if (zalozka == FTabShOdberatele)
         TabShOdberateleRefreshObsahu();
-    else if (PgCtrViewObjct()->currentWidget() == FTabShPredpisy)
+    else if (zalozka == FTabShPredpisy)
         TabShPredpisyRefreshObsahu();
-    else if (PgCtrViewObjct()->currentWidget() == FTabShTextyTisk)
+    else if (zalozka == FTabShTextyTisk)
         TabShTextyTiskRefreshObsahu();
+}
+
+// A new list has no products until it is saved; while the header is edited
+// its products stay as they are.
+void TFmViewCenikProd::TabShProduktyRefreshObsahu()
+{
+    try {
+        const bool novy = !FProdukty;
+        if (novy) {
+            FProdukty = new TFrameCenikProdejProdukty(FTabShProdukty);
+            FTabShProdukty->layout()->addWidget(FProdukty);
+        }
+        const bool vklada = FQuery->State() == TDataSetState::dsInsert;
+        const TKDatObjekt* cenik = vklada ? nullptr : GetAktObj();
+        const QString id = cenik ? cenik->Id() : QString();
+        FProdukty->SetLzeMenitProdukty(!EditujeHlavicku());
+        if (FProdukty->Cenik().Id() != id)
+            FProdukty->SetCenik(cenik);
+        else
+            FProdukty->Obnov();
+        if (novy)
+            FProdukty->NactiIni(GetFormProperty());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShProduktyRefreshObsahu"));
+    }
 }
 
 void TFmViewCenikProd::QueCenProdejViceStranChange()
@@ -308,6 +337,8 @@ void TFmViewCenikProd::RefrEnabEdit()
         }
     }
     FEdMena->SetReadOnly(maProdukty);
+    if (FProdukty)
+        FProdukty->SetLzeMenitProdukty(!EditujeHlavicku());
 }
 
 void TFmViewCenikProd::QueObjektBeforePost(TDataSet* dataSet)
@@ -443,6 +474,10 @@ void TFmViewCenikProd::DoClose(TCloseAction& action)
         FOdberatele->UlozIni(GetFormProperty());
     if (FPredpisy)
         FPredpisy->SetCenik(nullptr);
+    if (FProdukty) {
+        FProdukty->UlozIni(GetFormProperty());
+        FProdukty->SetCenik(nullptr);
+    }
     TFmView::DoClose(action);
 }
 

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class TFmManyViewOdberatel;
 class TFrameCenikProdejPredpisy;
+class TFrameCenikProdejProdukty;
 class TKBoxAdresa;
 class TKDBCheckBox;
 class TKDBEdit;
@@ -18,7 +19,8 @@ class TKWQuerySmlouva;
 
 // "Prohlížeč ceníku prodejního": a sale price list's header (name,
 // number, currency, priority, validity, its single customer or its many,
-// the default rule) with its customers and its rules per price group. The
+// the default rule) with its products, its customers and its rules per
+// price group. The
 // basic list's priority, position, validity and customers stay as they are.
 class TFmViewCenikProd : public TFmView {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     void QueObjektAfterPost(TDataSet* dataSet) override;
 
     bool JeZakladni() const;
+    QWidget* TabShProdukty() const { return FTabShProdukty; }
     QWidget* TabShOdberatele() const { return FTabShOdberatele; }
     QWidget* TabShPredpisy() const { return FTabShPredpisy; }
     QWidget* TabShTextyTisk() const { return FTabShTextyTisk; }
@@ -44,6 +47,7 @@ public:
     IRamecPrirazenychTextu* RamecTextu() const { return FTexty; }
     // Null until their tab first showed.
     TFrameCenikProdejPredpisy* FramePredpisy() const { return FPredpisy; }
+    TFrameCenikProdejProdukty* FrameProdukty() const { return FProdukty; }
     TFmManyViewOdberatel* Odberatele() const { return FOdberatele; }
     TKBoxAdresa* BoxOdberatel() const { return FOdberatel; }
     QGroupBox* GbOdberatel() const { return FGbOdberatel; }
@@ -53,6 +57,7 @@ public:
     TKDBEdit* EdPriorita() const { return FEdPriorita; }
     TKDBCheckBox* ChbViceStran() const { return FChbViceStran; }
     TKDBCheckBox* ChbVsechnyProdukty() const { return FChbVsechny; }
+    void TabShProduktyRefreshObsahu();
     void TabShOdberateleRefreshObsahu();
     void TabShPredpisyRefreshObsahu();
     void TabShTextyTiskRefreshObsahu();
@@ -65,11 +70,12 @@ protected:
 
 private:
     void VytvorDetail();
-    QWidget* NovaZalozka(const char* jmeno, const QString& titulek);
+    QWidget* NovaZalozka(const char* jmeno, const QString& titulek, int index = -1);
     int Priorita() const;
     bool EditujeHlavicku() const;
     bool ViceStran() const;
     void UkazOdberatele(bool viceStran, bool prepniBarvu);
+    void ObnovZalozku();
 
     TKWQuerySmlouva* FQuery = nullptr;
     TKDBEdit* FEdNazev = nullptr;
@@ -85,12 +91,14 @@ private:
     QGroupBox* FGbOdberatel = nullptr;
     QLabel* FLblOdberatel = nullptr;
     QLabel* FLblParametr = nullptr;
+    QWidget* FTabShProdukty = nullptr;
     QWidget* FTabShOdberatele = nullptr;
     QWidget* FTabShPredpisy = nullptr;
     QWidget* FTabShTextyTisk = nullptr;
     IRamecPrirazenychTextu* FTexty = nullptr;
     TFmManyViewOdberatel* FOdberatele = nullptr;
     TFrameCenikProdejPredpisy* FPredpisy = nullptr;
+    TFrameCenikProdejProdukty* FProdukty = nullptr;
     QString FIdOdberatele;
     QMetaObject::Connection FZmenaZalozky;
 };

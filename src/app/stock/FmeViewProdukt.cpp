@@ -13,6 +13,7 @@
 #include "visual/grid/TKDBGrid.h"
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
+#include "app/stock/FramProduktCenikyProdej.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
@@ -300,6 +301,7 @@ void TFmViewProdukt::VytvorDetail()
 void TFmViewProdukt::VytvorZalozky()
 {
     FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
+    FTabShCenikyProdej = ZalozkaProduktu(PgCtrViewObjct(), "TabShCenikyProdej", QStringLiteral("Ceníky prodejní"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
@@ -591,6 +593,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     }
     RefrProdejnost(false);
     FIdCenikyNakup.clear();
+    FIdCenikyProdej.clear();
     FIdSkladKarty.clear();
     FIdPredmety.clear();
     FIdAlterJednotky.clear();
@@ -655,6 +658,8 @@ void TFmViewProdukt::ObnovZalozky()
     QWidget* zalozka = PgCtrViewObjct()->currentWidget();
     if (zalozka == FTabShDodavatele)
         ObnovCenikyNakup();
+    else if (zalozka == FTabShCenikyProdej)
+        ObnovCenikyProdej();
     else if (zalozka == FTabShSkladKarty)
         ObnovSkladKarty();
     else if (zalozka == FTabShPredmety)
@@ -804,6 +809,24 @@ void TFmViewProdukt::ObnovCenikyNakup()
     }
 }
 
+void TFmViewProdukt::ObnovCenikyProdej()
+{
+    if (!FCenikyProdej) {
+        FCenikyProdej = new TFrameProduktCenikyProdej(FTabShCenikyProdej);
+        FTabShCenikyProdej->layout()->addWidget(FCenikyProdej);
+        FCenikyProdej->NactiIni(GetFormProperty());
+    }
+    TKDatObjekt* produkt = GetAktObj();
+    const QString id = IdProduktu();
+    if (id != FIdCenikyProdej) {
+        FIdCenikyProdej = id;
+        FCenikyProdej->SetInfoProdej(!id.isEmpty() && produkt && produkt->GetInfoProdej());
+        FCenikyProdej->SetProdukt(id.isEmpty() ? nullptr : produkt);
+    } else {
+        FCenikyProdej->Obnov();
+    }
+}
+
 void TFmViewProdukt::ObnovSkladKarty()
 {
     if (!FSkladKarty) {
@@ -845,6 +868,10 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
     if (FCenikyNakup) {
         FCenikyNakup->UlozFormProperty(GetFormProperty());
         FCenikyNakup->SetProdukt(nullptr);
+    }
+    if (FCenikyProdej) {
+        FCenikyProdej->UlozIni(GetFormProperty());
+        FCenikyProdej->SetProdukt(nullptr);
     }
     if (FAlterJednotky)
         FAlterJednotky->Zavri();

@@ -19,6 +19,7 @@ class TKDBGrid;
 class TKWQuery;
 class TDataSource;
 class TFrameProduktCenikyNakup;
+class TFrameProduktCenikyProdej;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKDBEditObjekt;
@@ -57,6 +58,8 @@ public:
     QWidget* TabShSkladKarty() const { return FTabShSkladKarty; }
     QWidget* TabShPredmety() const { return FTabShPredmety; }
     TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
+    TFrameProduktCenikyProdej* FrameCenikyProdej() const { return FCenikyProdej; }
+    QWidget* TabShCenikyProdej() const { return FTabShCenikyProdej; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
     QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
@@ -105,6 +108,7 @@ private:
     void NactiZakladniCenu();
     void ObnovZalozky();
     void ObnovCenikyNakup();
+    void ObnovCenikyProdej();
     void ObnovSkladKarty();
     void ObnovPredmety();
     void ObnovAlterJednotky();
@@ -141,6 +145,8 @@ private:
     QWidget* FTabShSkladKarty = nullptr;
     QWidget* FTabShPredmety = nullptr;
     TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
+    TFrameProduktCenikyProdej* FCenikyProdej = nullptr;
+    QWidget* FTabShCenikyProdej = nullptr;
     TFmManyViewZasobObr* FSkladKarty = nullptr;
     TFmManyViewPredmet* FPredmety = nullptr;
     QWidget* FTabShDalsi = nullptr;
@@ -157,6 +163,7 @@ private:
     std::unique_ptr<TKWQuery> FQueCiziUdaje;
     std::unique_ptr<TDataSource> FDsCiziUdaje;
     QString FIdCenikyNakup;
+    QString FIdCenikyProdej;
     QString FIdSkladKarty;
     QString FIdPredmety;
     // Whether the row being saved is new and what it was before the edit.

@@ -1,6 +1,5 @@
 #include "app/stock/FramCenikNakupProdukty.h"
 
-#include "app/accounting/FramNabidkaProduktu.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -23,7 +22,6 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KEdit.h"
-#include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/KNabidkaKategorii.h"
@@ -294,15 +292,7 @@ void TFrameCenikNakupProdukty::SetCenik(const TKDatObjekt* cenik)
         if (!FStrom->Session() && !FCenik->Id().isEmpty()) {
             // The product categories with their all-products node; the
             // first node chosen reads the products.
-            FStrom->SetActive(false);
-            FStrom->SetDataBase(DejKSQLConnection());
-            TKFolderTypes druhy;
-            for (int druh : {1, 2, 22})
-                druhy.set(druh);
-            FStrom->SetDruhyUzlu(druhy);
-            FStrom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy |
-                               tsoPovolPrijimat | tsoPovolPresun);
-            FStrom->SetActive(true);
+            NastavStromProduktu(FStrom);
             connect(FStrom, &QTreeWidget::currentItemChanged, this, [this] { KDBTreeFoldersProduktyChange(); });
         }
         NactiProdukty();
@@ -637,19 +627,10 @@ void TFrameCenikNakupProdukty::ActProduktZobrazitExecute()
 void TFrameCenikNakupProdukty::ActProduktVlozitDoCenikuExecute()
 {
     Proved("ActProduktVlozitDoCenikuExecute", [this] {
-        TKForm okno(this);
-        okno.setObjectName(QStringLiteral("FormVyberProduktu"));
-        okno.setWindowTitle(QStringLiteral("Výběr produktů do nákupního ceníku"));
-        okno.SetPosition(TPosition::poOwnerFormCenter);
-        auto* rozvrh = new QVBoxLayout(&okno);
-        auto* nabidka = new TFrameNabidkaProduktu(&okno);
-        rozvrh->addWidget(nabidka);
-        okno.resize(nabidka->sizeHint().expandedTo(QSize(760, 480)));
-        nabidka->OnVyber = [this](TKWQueryProdukt* query, const TKDatObjekt& produkt, double mnozstvi) {
-            VlozProduktDoCeniku(query, produkt, mnozstvi);
-        };
-        nabidka->Inicializovat(FCenik.get(), nullptr);
-        TKModalRunner::Current().Spust(okno);
+        VyberProduktyDoCeniku(this, QStringLiteral("Výběr produktů do nákupního ceníku"), FCenik.get(),
+                              [this](TKWQueryProdukt* query, const TKDatObjekt& produkt, double mnozstvi) {
+                                  VlozProduktDoCeniku(query, produkt, mnozstvi);
+                              });
     });
 }
 

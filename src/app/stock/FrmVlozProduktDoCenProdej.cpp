@@ -259,7 +259,7 @@ void TFormVlozProduktDoCenProdej::keyPressEvent(QKeyEvent* event)
     TKForm::keyPressEvent(event);
 }
 
-bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTime& posledniOd)
+bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTime& posledniOd, QString* vybrany)
 {
     try {
         TKSQLConnection& session = *DejKSQLConnection();
@@ -276,6 +276,8 @@ bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTi
         if (volba.Spust() != mrOk || !volba.DejVybranyObjekt() || volba.DejVybranyObjekt()->Id().isEmpty())
             return false;
         const TKDatObjekt cenik = *volba.DejVybranyObjekt();
+        if (vybrany)
+            *vybrany = cenik.Id();
         const TKDotaz je = KCenikProd::DotazJeVCeniku(cenik.Id(), produkt.Id());
         if (session.DejSQLBool(je.Sql, false, je.Args)) {
             TDbZakl::Current().ZpravaVarovani(

@@ -76,5 +76,7 @@ private:
 // "Nový ceník" of a product: a sale price list chosen among those its sale
 // mode allows gets the product through the insert dialog (a list that holds
 // it already is refused with a warning). The last validity used is kept in
-// posledniOd. True when the product went into the list.
-bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTime& posledniOd);
+// posledniOd, the list chosen in vybrany (when given). True when the product
+// went into the list.
+bool ZaradDoProdejnihoCeniku(QWidget* owner, const TKDatObjekt& produkt, QDateTime& posledniOd,
+                             QString* vybrany = nullptr);

@@ -1,5 +1,7 @@
 #include "app/stock/KCenyNakupuOvladace.h"
 
+#include "app/accounting/FramNabidkaProduktu.h"
+
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/TKBaseGlobInfo.h"
@@ -7,10 +9,14 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
+#include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDBTreeFolders.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace KCenyNakupuOvladace {
 
@@ -99,6 +105,35 @@ QLayout* CisloSRadou(QWidget* rodic, QWidget* cislo, QAction* rada)
     tlacitko->setEnabled(rada->isEnabled());
     radek->addWidget(tlacitko);
     return radek;
+}
+
+void NastavStromProduktu(TKDBTreeFolders* strom)
+{
+    strom->SetActive(false);
+    strom->SetDataBase(DejKSQLConnection());
+    TKFolderTypes druhy;
+    for (int druh : {1, 2, 22})
+        druhy.set(druh);
+    strom->SetDruhyUzlu(druhy);
+    strom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy | tsoPovolPrijimat |
+                      tsoPovolPresun);
+    strom->SetActive(true);
+}
+
+void VyberProduktyDoCeniku(QWidget* vlastnik, const QString& titulek, const TKDatObjekt* cenik,
+                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber)
+{
+    TKForm okno(vlastnik);
+    okno.setObjectName(QStringLiteral("FormVyberProduktu"));
+    okno.setWindowTitle(titulek);
+    okno.SetPosition(TPosition::poOwnerFormCenter);
+    auto* rozvrh = new QVBoxLayout(&okno);
+    auto* nabidka = new TFrameNabidkaProduktu(&okno);
+    rozvrh->addWidget(nabidka);
+    okno.resize(nabidka->sizeHint().expandedTo(QSize(760, 480)));
+    nabidka->OnVyber = vyber;
+    nabidka->Inicializovat(cenik, nullptr);
+    TKModalRunner::Current().Spust(okno);
 }
 
 } // namespace KCenyNakupuOvladace

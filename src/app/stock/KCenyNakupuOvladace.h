@@ -6,17 +6,21 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLayout;
 class TBasicAction;
 class TKDBGrid;
 class TKDBTextOdkazem;
+class TKDBTreeFolders;
+class TKDatObjekt;
+class TKWQueryProdukt;
 class TKEdit;
 
-// What the purchase price lists' frames and dialog share on the screen:
-// the price edits, the typed price, the home currency and the frames'
-// actions.
+// What the price lists' frames and dialogs share on the screen: the price
+// edits, the typed price, the home currency, the frames' actions, the
+// product folder tree and the product offer's window.
 namespace KCenyNakupuOvladace {
 
 // A fixed-point price edit, read-only until a price is entered.
@@ -59,6 +63,13 @@ void VytvorAkce(TRamec* ramec, const TAkceRamce<TRamec> (&akce)[N])
 }
 
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
+// The product categories with their all-products node, for the products of
+// a list; the first node chosen reads the products.
+void NastavStromProduktu(TKDBTreeFolders* strom);
+// The product offer for the list in a modal window of its own: every
+// product picked there goes to vyber while the window stays open.
+void VyberProduktyDoCeniku(QWidget* vlastnik, const QString& titulek, const TKDatObjekt* cenik,
+                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber);
 // The link label shows the name of the object whose id its field holds.
 void UkazNazevObjektu(TKDBTextOdkazem* odkaz);
 // A grid key's bridge to the frame's action: it runs only an enabled one,

@@ -77,10 +77,11 @@ INSERT INTO TMERJE (IDS_MERJE, NAZEV_MERJE) VALUES ('ks', 'Kus'), ('bal', 'Balen
 DO $$
 DECLARE
     vsichni bigint := Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP'));
-    cenik bigint := CREATE_OBJCT('OBDMSM', 'Základní ceník 2026',
+    cenik bigint := CREATE_OBJCT('OBDMSMCP', 'Základní ceník 2026',
         (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce'), vsichni);
 BEGIN
-    INSERT INTO TCNPRO (ID_CNPRO, VSECHNY_PROD_CNPRO) VALUES (cenik, true);
+    INSERT INTO TCNPRO (ID_CNPRO, VSECHNY_PROD_CNPRO) VALUES (cenik, true)
+        ON CONFLICT (ID_CNPRO) DO UPDATE SET VSECHNY_PROD_CNPRO = true;
     CALL GLINF_SetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK', cenik::text);
     INSERT INTO pg_temp.demo_id VALUES ('C', 0, cenik);
 END $$;

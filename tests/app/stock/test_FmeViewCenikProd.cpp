@@ -7,6 +7,8 @@
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
+#include "app/stock/FramCenikProdejProdukty.h"
+#include "app/stock/FramProduktCenikyProdej.h"
 #include "app/stock/FramUpresTxt.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/RegistrujSklad.h"
@@ -28,6 +30,7 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
 
 #include <QAction>
 #include <QLabel>
@@ -433,4 +436,248 @@ TEST_F(CenikProdTest, TheInsertDialogProposesByTheRuleAndStoresOnce)
     EXPECT_TRUE(zpravy.contains(QStringLiteral("Porušena referenční integrita"))) << zpravy.toStdString();
     EXPECT_TRUE(zpravy.contains(QStringLiteral("Produkt nebyl do ceníku vložen."))) << zpravy.toStdString();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1", {cenik}), QStringLiteral("1"));
+}
+
+// The list's products: the basket's reasons for inserting nothing, a batch
+// whose failing product gets no price, the current price and what a
+// customer pays, the history's deletes (the last price takes the product
+// along, except in the basic list), a product put in twice, and the
+// recalculation of the shown products.
+TEST_F(CenikProdTest, TheProductsTabInsertsFromTheBasketAndDeletesPrices)
+{
+    TKSQLConnection& session = Session();
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna Delta"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 70, timestamp '2020-01-01')").arg(produkty[3], cenik));
+    const struct {
+        std::vector<std::pair<QString, QString>> Objekty;
+        const char* Duvod;
+    } schranky[] = {
+        {{}, "L-schránka je zcela prázdná"},
+        {{{odberatel, QStringLiteral("OBSUOR")}}, "V L-schránce jsou sice objekty, ale ani jeden produkt"},
+        {{{odberatel, QStringLiteral("OBSUOR")}, {produkty[3], QStringLiteral("OBPDSKHM")}},
+         "V L-schránce jsou sice produkty, ale všechny už v ceníku jsou"},
+    };
+    for (const auto& s : schranky) {
+        const QString duvod = KCenikProd::DuvodNevlozeni(KCenikProd::RozeberSchranku(session, cenik, s.Objekty));
+        EXPECT_TRUE(duvod.startsWith(QString::fromUtf8(s.Duvod) + QStringLiteral("\r\nOperace vkládání tedy nemá smysl.")))
+            << duvod.toStdString();
+    }
+
+    GlobAkce().OtevriProhlizecId(cenik, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewCenikProd*>(Prohlizec(cenik));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShProdukty());
+    TFrameCenikProdejProdukty* frame = prohlizec->FrameProdukty();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->QueProdukty()->RecordCount(), 1);
+    EXPECT_FALSE(frame->Akce("ActVlozProduktyZeSchranky")->isEnabled());
+
+    // The basket: a contact, the SPOT product (125 by its rule), the KAN one
+    // (its rule fails) and the one already in the list.
+    TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
+    kos->Vymaz();
+    for (const QString& id : {odberatel, produkty[0], produkty[2], produkty[3]})
+        kos->PridejObjekt(Objekt(id), false);
+    dialog->Odpovedi.push_back(mrYes);
+    VymazZpravy();
+    frame->ActVlozProduktyZeSchrankyExecute();
+    kos->Vymaz();
+    const QString vse = Zpravy().join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("Celkový počet objektů ve schránce: 4\r\n- z toho produktů: 3\r\n"
+                                            "- z toho vložit do ceníku má smysl: 2")))
+        << vse.toStdString();
+    EXPECT_TRUE(vse.contains(QStringLiteral("Použitý předpis nenalezl základnu pro přepočet."))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(QStringLiteral("Do ceníku byly vloženy produkty v celkovém počtu 1")))
+        << vse.toStdString();
+    EXPECT_TRUE(Ceny(produkty[0]).endsWith(QStringLiteral(" 125"))) << Ceny(produkty[0]).toStdString();
+    EXPECT_EQ(Ceny(produkty[2]), QString());
+    ASSERT_EQ(frame->QueProdukty()->RecordCount(), 2);
+
+    // The current price, and what a chosen customer pays by this list.
+    ASSERT_TRUE(frame->QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), produkty[3].toLongLong(), {}));
+    EXPECT_EQ(frame->LblCena()->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(frame->TabShCenInfo()->findChild<QLabel*>(QStringLiteral("LblSkupina"))->text(), QStringLiteral("Papír"));
+    EXPECT_TRUE(frame->LblPlatnost()->text().startsWith(QStringLiteral("od 1.1.2020 0:00 do "))) << frame->LblPlatnost()->text().toStdString();
+    frame->EdOdberatel()->SetIdObjektu(odberatel);
+    frame->ZobrazCenyOdberatele();
+    EXPECT_EQ(frame->LblDleCeniku()->text(), QStringLiteral("70,00 CZK"));
+
+    // Put in twice: told, no dialog.
+    VymazZpravy();
+    frame->VlozProduktDoCeniku(nullptr, Objekt(produkty[3]));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("již v tomto ceníku je - nelze jej vkládat podruhé")));
+
+    // The history: of two prices one goes; the last one takes the product out.
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 75, timestamp '2021-01-01')").arg(produkty[3], cenik));
+    frame->Obnov();
+    ASSERT_TRUE(frame->QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), produkty[3].toLongLong(), {}));
+    frame->PgCtrlProdukty()->setCurrentWidget(frame->TabShHistorie());
+    ASSERT_EQ(frame->QueProdHist()->RecordCount(), 2);
+    EXPECT_TRUE(frame->Akce("ActProdSmazatCenu")->isEnabled());
+    EXPECT_TRUE(frame->Akce("ActProdSmazatProd")->isEnabled());
+    dialog->Odpovedi.push_back(mrYes);
+    frame->ActProdSmazatCenuExecute();
+    EXPECT_EQ(Ceny(produkty[3]), QStringLiteral("2020-01-01 00:00 70"));
+    ASSERT_TRUE(frame->QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), produkty[3].toLongLong(), {}));
+    EXPECT_FALSE(frame->Akce("ActProdSmazatCenu")->isEnabled());
+    dialog->Odpovedi.push_back(mrYes);
+    frame->ActProdSmazatCenuExecute();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1 AND ID_PRODU_CNPOB = $2", {cenik, produkty[3]}),
+              QStringLiteral("0"));
+    EXPECT_EQ(frame->QueProdukty()->RecordCount(), 1);
+
+    // The shown products recalculated from a day: SPOT again at 125.
+    frame->ZadejDatum = [](QDate& datum, bool& zapsat) {
+        datum = QDate(2026, 8, 3);
+        zapsat = true;
+        return true;
+    };
+    dialog->Odpovedi.push_back(mrYes);
+    VymazZpravy();
+    frame->ActProdPrepocetVseExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Opravdu chcete přecenit všechny produkty v počtu 1,")));
+    EXPECT_TRUE(Ceny(produkty[0]).contains(QStringLiteral("2026-08-03 00:00 125;"))) << Ceny(produkty[0]).toStdString();
+    prohlizec->close();
+
+    // The basic list keeps a product's only price, and its product.
+    const QString zakladni = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
+    const QString sesivacka = NovyObjekt(QStringLiteral("OBPDSKHM"), QStringLiteral("Sešívačka"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 50, timestamp '2020-01-01')").arg(sesivacka, zakladni));
+    TFrameCenikProdejProdukty naZakladnim;
+    const TKDatObjekt zakl = Objekt(zakladni);
+    naZakladnim.SetCenik(&zakl);
+    ASSERT_TRUE(naZakladnim.QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), sesivacka.toLongLong(), {}));
+    EXPECT_FALSE(naZakladnim.Akce("ActProdSmazatProd")->isEnabled());
+    naZakladnim.PgCtrlProdukty()->setCurrentWidget(naZakladnim.TabShHistorie());
+    VymazZpravy();
+    naZakladnim.ActProdSmazatCenuExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1 AND ID_PRODU_CNPOB = $2",
+                      {zakladni, sesivacka}),
+              QStringLiteral("1"));
+}
+
+// A product's sale lists: by priority, the history on the price valid now,
+// one customer or many, "Nový ceník" by the sale mode and the template,
+// the recalculation in one list (its report) and in all (a failing list
+// does not stop the next), and the deletes (the last price takes the
+// product out of the list).
+TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
+{
+    const QString& spot = produkty[0];
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna Delta"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 90, timestamp '2020-01-01');"
+                      "CALL Cen_Vloz_CnPro_Cenu(%1, %2, 100, timestamp '2020-06-01 09:30');"
+                      "CALL Cen_Vloz_CnPro_Cenu(%1, %2, 110, date_trunc('day', localtimestamp) + interval '400 days');"
+                      "CALL Cen_Vloz_CnPro_Cenu(%1, %3, 10, timestamp '2020-01-01');"
+                      "UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %4, VICE_STRAN_SMLOU = false WHERE ID_SMLOU = %3;"
+                      "INSERT INTO TPPPCC (ID_CNPRO_PPPCC, KOD_PROSK_PPPCC, ZAKLADNA_PPPCC, METODA_PPPCC, PARAM_PPPCC) "
+                      "VALUES (%3, 'PAP', 'PNC', 'PRO', '1.0000')")
+           .arg(spot, cenik, jiny, odberatel));
+    TFrameProduktCenikyProdej frame;
+    const TKDatObjekt produkt = Objekt(spot);
+    frame.SetProdukt(&produkt);
+    TKWQuery* ceniky = frame.QueCeniky();
+    ASSERT_TRUE(ceniky->Active());
+    // The demo's lists hold the product too; by priority.
+    const int pocet = Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_PRODU_CNPOB = $1", {spot}).toInt();
+    ASSERT_EQ(ceniky->RecordCount(), pocet);
+    EXPECT_EQ(ceniky->FieldByName(QStringLiteral("PRIORITA_CNPRO"))->AsInteger(),
+              Hodnota("SELECT min(PRIORITA_CNPRO) FROM TCNPRO JOIN TCNPOB ON ID_CNPRO_CNPOB = ID_CNPRO "
+                      "WHERE ID_PRODU_CNPOB = $1",
+                      {spot})
+                  .toInt());
+    ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), jiny.toLongLong(), {}));
+    // The single customer's list: his name, his edit fixed, his data tab.
+    EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("Pekárna Delta"));
+    EXPECT_TRUE(frame.EdOdberatel()->ReadOnly());
+    EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro odběratele :"));
+    EXPECT_TRUE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    // A list of many customers lets one be chosen; the history is on now.
+    ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), cenik.toLongLong(), {}));
+    EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("<více odběratelů>"));
+    EXPECT_FALSE(frame.EdOdberatel()->ReadOnly());
+    EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro zvoleného odběratele :"));
+    EXPECT_FALSE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    EXPECT_EQ(frame.QueHistorie()->RecordCount(), 3);
+    EXPECT_EQ(frame.QueHistorie()->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime(),
+              QDateTime(QDate(2020, 6, 1), QTime(9, 30)));
+    EXPECT_EQ(frame.LblDleCeniku()->text(), QStringLiteral("100,00 CZK"));
+
+    // "Nový ceník": by the sale mode and not for a template; a chosen list
+    // that holds the product is the one shown.
+    const QString organ = TDbZakl::Current().GlobInfo().IdNoNameOrgan;
+    const struct {
+        QString Exkluzivni;
+        bool Sablona, Lze;
+    } rezimy[] = {{QString(), false, false}, {organ, true, false}, {odberatel, false, true}, {organ, false, true}};
+    for (const auto& r : rezimy) {
+        Pg(QStringLiteral("UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %1 WHERE ID_PRODU = %2;"
+                          "UPDATE TOBJCT SET SABLONA_OBJCT = %3 WHERE ID_OBJCT = %2")
+               .arg(r.Exkluzivni.isEmpty() ? QStringLiteral("NULL") : r.Exkluzivni, spot,
+                    r.Sablona ? QStringLiteral("true") : QStringLiteral("false")));
+        frame.SetProdukt(&produkt);
+        EXPECT_EQ(frame.Akce("ActNovyCenik")->isEnabled(), r.Lze) << r.Exkluzivni.toStdString() << r.Sablona;
+    }
+    frame.ZaradDoCeniku = [this](const TKDatObjekt&, QDateTime&, QString& vybrany) {
+        vybrany = cenik;
+        return false;
+    };
+    frame.ActNovyCenikExecute();
+    EXPECT_EQ(ceniky->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), cenik);
+
+    // One list: the server's report; all lists: the failing one (no rule
+    // for the product's group) is told and the other still gets its price.
+    frame.ZadejDatum = [](QDate& datum, bool& zapsat) {
+        datum = QDate(2026, 9, 1);
+        zapsat = true;
+        return true;
+    };
+    VymazZpravy();
+    frame.ActPrepocetAktCenExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Vypočtená cena: 125.00\r\nCena zapsána s platností od "
+                                                             "01.09.2026 00:00.")))
+        << Zpravy().join(u'\n').toStdString();
+    frame.ZadejDatum = [](QDate& datum, bool& zapsat) {
+        datum = QDate(2026, 9, 2);
+        zapsat = true;
+        return true;
+    };
+    VymazZpravy();
+    frame.ActPrepocetVseCenExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("V tomto ceníku není pro cenovou skupinu \"SPOT\"")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Ceny(spot).contains(QStringLiteral("2026-09-02 00:00 125"))) << Ceny(spot).toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOC JOIN TCNPOB ON ID_CNPOB = ID_CNPOB_CNPOC WHERE ID_CNPRO_CNPOB = $1",
+                      {jiny}),
+              QStringLiteral("1"));
+
+    // The only price of the product in a list takes it out of the list.
+    ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), jiny.toLongLong(), {}));
+    dialog->Odpovedi.push_back(mrYes);
+    frame.ActDelCenaExecute();
+    EXPECT_EQ(ceniky->RecordCount(), pocet - 1);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1", {jiny}), QStringLiteral("0"));
+    ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), cenik.toLongLong(), {}));
+    dialog->Odpovedi.push_back(mrYes);
+    frame.ActDelProduktExecute();
+    EXPECT_EQ(ceniky->RecordCount(), pocet - 2);
+    EXPECT_EQ(Ceny(spot), QString());
+    // The basic list keeps a product's only price from this side too.
+    const QString zakladni = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
+    const QString sesivacka = NovyObjekt(QStringLiteral("OBPDSKHM"), QStringLiteral("Sešívačka"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 50, timestamp '2020-01-01')").arg(sesivacka, zakladni));
+    const TKDatObjekt jenZakladni = Objekt(sesivacka);
+    frame.SetProdukt(&jenZakladni);
+    ASSERT_EQ(ceniky->RecordCount(), 1);
+    VymazZpravy();
+    frame.ActDelCenaExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku")));
+    EXPECT_EQ(ceniky->RecordCount(), 1);
+    // Without the sales information nothing is shown.
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 90)").arg(spot, cenik));
+    frame.SetInfoProdej(false);
+    frame.SetProdukt(&produkt);
+    EXPECT_FALSE(ceniky->Active());
+    EXPECT_FALSE(frame.Akce("ActNovyCenik")->isEnabled());
 }

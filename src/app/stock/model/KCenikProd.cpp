@@ -221,12 +221,13 @@ bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QStri
     for (qsizetype i = 0; i < produkty.size() && dal; ++i) {
         const QString& produkt = produkty[i];
         try {
-            const QString nazev = session.DejNazevObjektu(produkt);
+            // The name only for a message: a round trip a product less.
+            const auto nazev = [&] { return session.DejNazevObjektu(produkt); };
             const TKDotaz cena = DotazCenaKeDni(idCeniku, produkt, den);
             if (session.DejSQLBool(cena.Sql, false, cena.Args)) {
                 udalosti.Informuj(QStringLiteral("K datu %1 již cena produktu existuje")
                                       .arg(QLocale(QLocale::Czech).toString(den, QStringLiteral("d.M.yyyy"))),
-                                  produkt, nazev);
+                                  produkt, nazev());
                 continue;
             }
             try {
@@ -236,7 +237,7 @@ bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QStri
                 const QString kod = e.SubSys() == QLatin1String("KSQ") ? e.ExCode() : QString();
                 if (kod == QLatin1String("3001"))
                     dal = udalosti.Pokracovat(QStringLiteral("K tomuto produktu neexistuje nákupní ceník.") + Pokracovat,
-                                              produkt, nazev);
+                                              produkt, nazev());
                 else if (kod == QLatin1String("3002")) {
                     const TKDotaz skupina = DotazNazevSkupiny(produkt);
                     dal = udalosti.Pokracovat(QStringLiteral("V tomto ceníku není pro cenovou skupinu \"") +
@@ -255,6 +256,211 @@ bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QStri
         }
     }
     return dal;
+}
+
+namespace {
+
+TKSQLArg Polozka(const QString& id)
+{
+    return SQLArgId(QStringLiteral("IdCnpob"), id);
+}
+
+const QString DoKonce = QStringLiteral("Platnost_prodceny_produ_do(ID_CNPOB_CNPOC, DT_START_CNPOC)");
+
+} // namespace
+
+const QString SqlAktualniCena = QStringLiteral("select TCNPOC.*, ") + DoKonce +
+                                QStringLiteral(" as DT_END_CNPOC\r\n"
+                                               "from TCNPOC\r\n"
+                                               "where ID_CNPOB_CNPOC = :IdCNPOB and DT_START_CNPOC <= CURR_LUMRA_TIMESTAMP "
+                                               "and\r\n  Dej_Vysledek_OR( ") +
+                                DoKonce + QStringLiteral(" > CURR_LUMRA_TIMESTAMP, ") + DoKonce +
+                                QStringLiteral(" = null )");
+
+const QString SqlHistorie = QStringLiteral("select DT_START_CNPOC, ") + DoKonce +
+                            QStringLiteral(" as DT_END_CNPOC,\r\n"
+                                           "  CENA_OPER_BEZ_CNPOC, ID_USER_CNPOC, ID_CNPOB_CNPOC\r\n"
+                                           "from TCNPOC\r\n"
+                                           "where ID_CNPOB_CNPOC = :IdCnpob\r\n"
+                                           "order by DT_START_CNPOC desc");
+
+TKDotaz DotazIdPolozky(const QString& idCeniku, const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = (SELECT ID_CNPOB FROM TCNPOB WHERE ID_CNPRO_CNPOB = :<IdCeniku AND "
+                           "ID_PRODU_CNPOB = :<IdProduktu)"),
+            {Cenik(idCeniku), Produkt(idProduktu)}};
+}
+
+TKDotaz DotazPocetCen(const QString& idPolozky)
+{
+    return {QStringLiteral("SET :Result = (select count(*) from TCNPOC where ID_CNPOB_CNPOC = :<IdCnpob)"),
+            {Polozka(idPolozky)}};
+}
+
+TKDotaz PrikazSmazCenu(const QString& idPolozky, const QDateTime& od)
+{
+    return {QStringLiteral("delete from TCNPOC where ID_CNPOB_CNPOC = :<IdCnpob and DT_START_CNPOC = :<DtStart"),
+            {Polozka(idPolozky), SQLArgTimestamp(QStringLiteral("DtStart"), od)}};
+}
+
+TKDotaz PrikazSmazProdukt(const QString& idCeniku, const QString& idProduktu)
+{
+    return {QStringLiteral("DELETE from TCNPOB where ID_PRODU_CNPOB = :<IdProduktu and ID_CNPRO_CNPOB = :<IdCeniku"),
+            {Produkt(idProduktu), Cenik(idCeniku)}};
+}
+
+QString PrvniPoddotaz(const QString& idCeniku)
+{
+    return QStringLiteral("SELECT ID_PRODU_CNPOB as ID_FIRST_OBJCT from TCNPOB where ID_CNPRO_CNPOB = %1")
+        .arg(IdNaCislo(idCeniku));
+}
+
+QString PodminkaPolozek(const QString& idCeniku)
+{
+    return QStringLiteral(" Exists(SELECT * from TCNPOB where ID_CNPRO_CNPOB=%1 and ID_PRODU_CNPOB = ID_OBJCT)")
+        .arg(IdNaCislo(idCeniku));
+}
+
+TKDotaz DotazCenaOdberatele(const QString& idOdberatele, const QString& idProduktu, const QString& idCeniku)
+{
+    // No customer: the list's price for anybody.
+    const bool odberatel = !idOdberatele.isEmpty();
+    TKSQLArgs args{Produkt(idProduktu)};
+    if (odberatel)
+        args.push_back(SQLArgId(QStringLiteral("IdOdberatele"), idOdberatele));
+    const QString kdo = odberatel ? QStringLiteral("CAST(:<IdOdberatele AS bigint)") : QStringLiteral("CAST(NULL AS bigint)");
+    if (!idCeniku.isEmpty()) {
+        args.push_back(Cenik(idCeniku));
+        return {QStringLiteral("SET :Result = Cen_Dej_Prod_Cenu_AsString(%1, :<IdProduktu, CURR_LUMRA_TIMESTAMP, "
+                               ":<IdCeniku)")
+                    .arg(kdo),
+                args};
+    }
+    return {QStringLiteral("SET :Result = (SELECT Cen_Dej_Prod_Cenu_AsString(o, p, CURR_LUMRA_TIMESTAMP, "
+                           "Cen_Dej_Prod_Cenik(o, p, CURR_LUMRA_TIMESTAMP)) FROM (SELECT %1 AS o, "
+                           "CAST(:<IdProduktu AS bigint) AS p) AS x)")
+                .arg(kdo),
+            args};
+}
+
+bool SmazCenu(TKSQLConnection& session, const QString& idPolozky, const QDateTime& od)
+{
+    const TKDotaz smaz = PrikazSmazCenu(idPolozky, od);
+    const TKDotaz pocet = DotazPocetCen(idPolozky);
+    const TKDotaz polozka = {QStringLiteral("delete from TCNPOB where ID_CNPOB = :<IdCnpob"), {Polozka(idPolozky)}};
+    session.StartTransaction();
+    try {
+        const bool posledni = session.DejSQLInt(pocet.Sql, 0, pocet.Args) < 2;
+        session.ProvedSQL(posledni ? polozka.Sql : smaz.Sql, posledni ? polozka.Args : smaz.Args);
+        session.Commit();
+        return posledni;
+    } catch (...) {
+        session.Rollback();
+        throw;
+    }
+}
+
+TObsahSchranky RozeberSchranku(TKSQLConnection& session, const QString& idCeniku,
+                               const std::vector<std::pair<QString, QString>>& objekty)
+{
+    TObsahSchranky obsah;
+    obsah.Objektu = int(objekty.size());
+    for (const auto& [id, trida] : objekty) {
+        if (!trida.startsWith(QLatin1String("OBPD")))
+            continue;
+        ++obsah.Produktu;
+        const TKDotaz je = DotazJeVCeniku(idCeniku, id);
+        if (!session.DejSQLBool(je.Sql, true, je.Args))
+            obsah.KVlozeni << id;
+    }
+    return obsah;
+}
+
+QString DuvodNevlozeni(const TObsahSchranky& obsah)
+{
+    QString duvod;
+    if (obsah.Objektu == 0)
+        duvod = QStringLiteral("L-schránka je zcela prázdná");
+    else if (obsah.Produktu == 0)
+        duvod = QStringLiteral("V L-schránce jsou sice objekty, ale ani jeden produkt");
+    else if (obsah.KVlozeni.isEmpty())
+        duvod = QStringLiteral("V L-schránce jsou sice produkty, ale všechny už v ceníku jsou");
+    else
+        return QString();
+    return duvod + QStringLiteral("\r\nOperace vkládání tedy nemá smysl.\r\n\r\n"
+                                  "Vyberte nejprve produkty a vložte je do L-schránky, pak akci opakujte.");
+}
+
+QString DotazVlozeniSchranky(const TObsahSchranky& obsah)
+{
+    return QStringLiteral("Celkový počet objektů ve schránce: %1\r\n- z toho produktů: %2\r\n"
+                          "- z toho vložit do ceníku má smysl: %3\r\n\r\n"
+                          "Opravdu spustit dávkové vložení do toghoto ceníku ?")
+        .arg(obsah.Objektu)
+        .arg(obsah.Produktu)
+        .arg(obsah.KVlozeni.size());
+}
+
+int VlozProduktyDleCeniku(TKSQLConnection& session, const QString& idCeniku, const QStringList& produkty,
+                          const std::function<void(std::exception&)>& chyba)
+{
+    int vlozeno = 0;
+    for (const QString& produkt : produkty) {
+        try {
+            session.ProvedSQL(QStringLiteral("Call Cen_Prepocti_CnPro_Cenu ( :<IdProduktu, :<IdCeniku, CURR_LUMRA_TIMESTAMP, "
+                                             "True )"),
+                              {Produkt(produkt), Cenik(idCeniku)});
+            ++vlozeno;
+        } catch (std::exception& e) {
+            chyba(e);
+        }
+    }
+    return vlozeno;
+}
+
+const QString SqlCenikyProduktu = QStringLiteral(
+    "select NAZEV_OBJCT, Cen_Dej_Cenu_V_Ceniku(:ParIdProdukt, ID_OBJCT, CURR_LUMRA_TIMESTAMP) as AKT_PROD_CENA_CNPRO,\r\n"
+    "  DAT_START_SMLOU, DAT_END_SMLOU, SML_POZICE_SMLOU, PRIORITA_CNPRO, MENA_SMLOU, ID_OBJCT, VICE_STRAN_SMLOU,\r\n"
+    "  ID_SML_PARTNER_SMLOU\r\n"
+    "from TCNPOB join TOBJCT on ID_OBJCT = ID_CNPRO_CNPOB join TSMLOU on ID_SMLOU = ID_CNPRO_CNPOB\r\n"
+    "  left join TCNPRO on ID_CNPRO = ID_CNPRO_CNPOB\r\n"
+    "where ID_PRODU_CNPOB = :ParIdProdukt\r\n"
+    "order by PRIORITA_CNPRO, NAZEV_OBJCT");
+
+TKDotaz DotazZacatekPlatne(const QString& idPolozky)
+{
+    return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNPOC) FROM TCNPOC WHERE ID_CNPOB_CNPOC = :<IdCnpob "
+                           "AND DT_START_CNPOC <= CURR_LUMRA_TIMESTAMP)"),
+            {Polozka(idPolozky)}};
+}
+
+QString NadpisCenikuProduktu(const QString& nazevProduktu)
+{
+    return QStringLiteral("Prodejní ceníky pro produkt ") + nazevProduktu;
+}
+
+QString NadpisHistorieProduktu(const QString& nazevProduktu, const QString& nazevCeniku)
+{
+    if (nazevCeniku.isEmpty())
+        return QStringLiteral("Produkt není v žádném ceníku");
+    return QStringLiteral("Historie cen produktu \"%1\"\r\nv prodejním ceníku \"%2\"").arg(nazevProduktu, nazevCeniku);
+}
+
+QString ReportPrepoctu(TKSQLConnection& session)
+{
+    return session.StProcPomocny()->ParamByName(QStringLiteral("TxtReport"))->AsString();
+}
+
+void PrepoctiVCenicich(TKSQLConnection& session, const QString& idProduktu, const QStringList& ceniky, const QDate& den,
+                       bool zapsatNezmenenou, const std::function<void(std::exception&)>& chyba)
+{
+    for (const QString& cenik : ceniky) {
+        try {
+            PrepoctiProdukt(session, cenik, idProduktu, den, zapsatNezmenenou);
+        } catch (std::exception& e) {
+            chyba(e);
+        }
+    }
 }
 
 } // namespace KCenikProd

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TKSQLConnection;
 
@@ -93,5 +95,58 @@ void PrepoctiProdukt(TKSQLConnection& session, const QString& idCeniku, const QS
 bool PrepoctiCeny(TKSQLConnection& session, const QString& idCeniku, const QString& nazevCeniku,
                   const QStringList& produkty, const QDate& den, bool zapsatNezmenenou,
                   const TUdalostiPrepoctu& udalosti);
+
+// The products frame of a list: the current price of an item (parameter
+// IdCNPOB), its history newest first (parameter IdCnpob), the item of a
+// product, its number of prices, the deletes of one price and of the
+// product's item.
+extern const QString SqlAktualniCena;
+extern const QString SqlHistorie;
+TKDotaz DotazIdPolozky(const QString& idCeniku, const QString& idProduktu);
+TKDotaz DotazPocetCen(const QString& idPolozky);
+TKDotaz PrikazSmazCenu(const QString& idPolozky, const QDateTime& od);
+TKDotaz PrikazSmazProdukt(const QString& idCeniku, const QString& idProduktu);
+// The first sub-select of the products list and its condition within a
+// folder.
+QString PrvniPoddotaz(const QString& idCeniku);
+QString PodminkaPolozek(const QString& idCeniku);
+// The price a customer pays for the product as a text: in this list, or
+// (no list) in the list the customer buys the product by now.
+TKDotaz DotazCenaOdberatele(const QString& idOdberatele, const QString& idProduktu, const QString& idCeniku);
+// Deletes one price of the product's item; the last one takes the item
+// along, unless the list is the basic one (which the server refuses, and
+// the caller tells first). True when the item went.
+bool SmazCenu(TKSQLConnection& session, const QString& idPolozky, const QDateTime& od);
+
+// The object basket against a list: how many objects, which products and
+// which of them the list does not hold yet; the reason why nothing would be
+// inserted (empty when something would), and the question before the run.
+struct TObsahSchranky {
+    int Objektu = 0;
+    int Produktu = 0;
+    QStringList KVlozeni;
+};
+TObsahSchranky RozeberSchranku(TKSQLConnection& session, const QString& idCeniku,
+                               const std::vector<std::pair<QString, QString>>& objekty);
+QString DuvodNevlozeni(const TObsahSchranky& obsah);
+QString DotazVlozeniSchranky(const TObsahSchranky& obsah);
+// Puts each product into the list with the price its rule gives now (the
+// server's recalculation); a failing product is told and the rest go on.
+// The number inserted.
+int VlozProduktyDleCeniku(TKSQLConnection& session, const QString& idCeniku, const QStringList& produkty,
+                          const std::function<void(std::exception&)>& chyba);
+
+// A product's sale price lists (parameter ParIdProdukt) with its current
+// price in each, by priority and name; the start of the item's price valid
+// now (null when none is); the report of a recalculation just run.
+extern const QString SqlCenikyProduktu;
+TKDotaz DotazZacatekPlatne(const QString& idPolozky);
+QString NadpisCenikuProduktu(const QString& nazevProduktu);
+QString NadpisHistorieProduktu(const QString& nazevProduktu, const QString& nazevCeniku);
+QString ReportPrepoctu(TKSQLConnection& session);
+// The product's price in each of the lists from the day; a failing list is
+// told and the rest go on.
+void PrepoctiVCenicich(TKSQLConnection& session, const QString& idProduktu, const QStringList& ceniky, const QDate& den,
+                       bool zapsatNezmenenou, const std::function<void(std::exception&)>& chyba);
 
 } // namespace KCenikProd
