@@ -266,6 +266,8 @@ CREATE TABLE IF NOT EXISTS TZDRPO (
     KS_ZDRPO varchar(10),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+-- An insurer's row is read and changed as its organisation.
+SELECT Chran_Objektovou_Tabulku('tzdrpo', 'id_zdrpo');
 
 -- The organisation IdOrg marked as a bank with its row of the banks' code
 -- list (made or changed; the name is the organisation's). For whoever may
