@@ -22,3 +22,10 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (248, 'VERI', 'Věřitel vymáhané pohledávky', 'Věřitel', 'Vymáhaná pohledávka', 'OBSU', 'OBSLPS', false, false, NULL),
     (249, 'DLUZ', 'Dlužník vymáhané pohledávky', 'Dlužník', 'Vymáhaná pohledávka', 'OBSU', 'OBSLPS', false, false, NULL)
     ON CONFLICT (ID_ROLES) DO NOTHING;
+
+-- The reference number of the relation under which an object is kept in a
+-- case file (the case file's content lists show it); null when none.
+CREATE OR REPLACE FUNCTION Dej_cj_ve_spisu(IdVazby bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CISLO_JEDNACI_VAOBX::text FROM TVAOBX WHERE ID_VAOBX = IdVazby
+$$;

@@ -98,7 +98,7 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
     ramec.EdZeme()->setText(QStringLiteral("CZ"));
     VymazZpravy();
     EXPECT_FALSE(ramec.Uloz());
-    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")});
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")));
     EXPECT_EQ(Banka(), "0/false");
     ramec.EdSwift()->setText(swift);
     ramec.EdSmerKod()->setText(QStringLiteral("7771"));

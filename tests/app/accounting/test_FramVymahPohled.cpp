@@ -80,6 +80,7 @@ TEST_F(FramVymahPohledTest, TheCurrentCreditorAndDebtorAndTheListsOfAllOfThem)
     ramec.PgCtr(TFrameVymahPohled::Dluznik)->setCurrentIndex(1);
     ASSERT_NE(ramec.Seznam(TFrameVymahPohled::Veritel), nullptr);
     TKWQuerySezDO* veritele = ramec.Seznam(TFrameVymahPohled::Veritel)->GetQueSeznamDO();
+    ASSERT_TRUE(veritele->Active());
     EXPECT_EQ(veritele->RecordCount(), 1);
     EXPECT_EQ(veritele->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), veritel);
     EXPECT_EQ(veritele->DejStavVazby(), 1);
