@@ -88,3 +88,24 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TZDRPO', 'ID_OSOBY_ZDRPO', 'Osoba'), ('TZDRPO', 'VARS_ZDRPO', 'Variabilní symbol'),
     ('TZDRPO', 'KS_ZDRPO', 'Konstantní symbol'), ('TBANKY', 'IMP_PROC_KURZ_LIST_BANKY', 'Procedura importu kurzovního lístku')
 ) AS x(t, c, l);
+-- The references of the new tables, as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname = 'tzdrpo'
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

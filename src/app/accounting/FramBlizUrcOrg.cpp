@@ -9,6 +9,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QCheckBox>
@@ -185,11 +186,16 @@ QWidget* TFrameBlizUrcOrg::VytvorZdrPoj()
     auto* formular = new QFormLayout(stranka);
     FKodZdrPoj = VelkaPismena(new QLineEdit);
     FKodZdrPoj->setObjectName(QStringLiteral("EdKodZdrPoj"));
+    FOsoba = new TKEditObjekt;
+    FOsoba->setObjectName(QStringLiteral("KEdObjOsoba"));
+    FOsoba->SetKodTridy(QStringLiteral("OBSUOS"));
+    FOsoba->Loaded();
     FVarS = new QLineEdit;
     FVarS->setObjectName(QStringLiteral("EdVarS"));
     FKonS = new QLineEdit;
     FKonS->setObjectName(QStringLiteral("EdKonS"));
     formular->addRow(QStringLiteral("Kód"), FKodZdrPoj);
+    formular->addRow(QStringLiteral("Osoba"), FOsoba);
     formular->addRow(QStringLiteral("Variabilní symbol"), FVarS);
     formular->addRow(QStringLiteral("Konstantní symbol"), FKonS);
     return stranka;
@@ -244,6 +250,7 @@ void TFrameBlizUrcOrg::Nacti()
     FKurzUrl->setText(banka.KurzUrl);
     FKurzPath->setText(banka.KurzPath);
     FKodZdrPoj->setText(pojistovna.Kod);
+    FOsoba->SetIdObjektu(pojistovna.IdOsoby);
     FVarS->setText(pojistovna.VarS);
     FKonS->setText(pojistovna.KonS);
 }
@@ -272,7 +279,7 @@ void TFrameBlizUrcOrg::ObnovStav()
     for (QWidget* w : std::initializer_list<QWidget*>{FKurzy, FTestStazeni, FKontakty})
         w->setEnabled(banka && FMaBanku);
     const bool pojistovna = organizace && FZdravPoj->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{FKodZdrPoj, FVarS, FKonS})
+    for (QWidget* w : std::initializer_list<QWidget*>{FKodZdrPoj, FOsoba, FVarS, FKonS})
         w->setEnabled(pojistovna);
     FUlozit->setEnabled(banka || pojistovna);
 }
@@ -337,7 +344,7 @@ bool TFrameBlizUrcOrg::Uloz()
             TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
         if (FZdravPoj->isChecked())
             TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(),
-                                     {FKodZdrPoj->text(), QString(), FVarS->text(), FKonS->text()});
+                                     {FKodZdrPoj->text(), FOsoba->IdObjektu(), FVarS->text(), FKonS->text()});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("Uloz"));
         return false;

@@ -13,6 +13,7 @@ class QPushButton;
 class QTabWidget;
 class TFormKurzovniListek;
 class TKDatObjekt;
+class TKEditObjekt;
 
 // An organisation's roles as a bank and as a health insurer, each box in
 // the header of the tab that holds the role's data. Checking a box (after
@@ -56,6 +57,7 @@ public:
     QLineEdit* EdKurzUrl() const { return FKurzUrl; }
     QLineEdit* EdKurzPath() const { return FKurzPath; }
     QLineEdit* EdKodZdrPoj() const { return FKodZdrPoj; }
+    TKEditObjekt* EdOsoba() const { return FOsoba; }
     QLineEdit* EdVarS() const { return FVarS; }
     QLineEdit* EdKonS() const { return FKonS; }
     QPushButton* BtnUlozit() const { return FUlozit; }
@@ -94,6 +96,7 @@ private:
     QPushButton* FKurzy = nullptr;
     QPushButton* FKontakty = nullptr;
     QLineEdit* FKodZdrPoj = nullptr;
+    TKEditObjekt* FOsoba = nullptr;
     QLineEdit* FVarS = nullptr;
     QLineEdit* FKonS = nullptr;
     QPushButton* FUlozit = nullptr;

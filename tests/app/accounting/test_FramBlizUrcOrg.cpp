@@ -8,6 +8,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KEditObjekt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,8 +134,13 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaZdrPoj(nazev)});
     ramec.EdKodZdrPoj()->setText(QStringLiteral("211"));
     ramec.EdVarS()->setText(QStringLiteral("2026"));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Referent Pojišťovny"));
+    ramec.EdOsoba()->SetIdObjektu(osoba);
     ASSERT_TRUE(ramec.Uloz()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Pojistovna(), "1/true");
+    EXPECT_EQ(Hodnota("SELECT KOD_ZDRPO || '/' || VARS_ZDRPO || '/' || ID_OSOBY_ZDRPO FROM TZDRPO WHERE ID_ZDRPO = $1",
+                      {idOrg.toLongLong()}),
+              QStringLiteral("211/2026/") + osoba);
     ramec.ChZdravPoj()->click();
     EXPECT_EQ(Pojistovna(), "0/false");
 
