@@ -144,6 +144,7 @@ QWidget* TFrameBlizUrcOrg::VytvorBanku()
     FKurzPath = new QLineEdit;
     FKurzPath->setObjectName(QStringLiteral("EdKurzPath"));
     FCesta = new QPushButton(QStringLiteral(".."));
+    FCesta->setFixedWidth(FCesta->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
     connect(FCesta, &QPushButton::clicked, this, [this] {
         QFileDialog dialog(this, QString(), FKurzPath->text().isEmpty() ? QStringLiteral("kurz.txt") : FKurzPath->text());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
