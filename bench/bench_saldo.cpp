@@ -20,6 +20,7 @@ using namespace bench;
 
 const char* const application = "bench_saldo";
 constexpr int Documents = 100000;
+constexpr long long FirstId = 100000000;
 const QDate Hranice(2026, 12, 31);
 
 void Setup()
@@ -27,19 +28,22 @@ void Setup()
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
     const std::string kontakt = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Odběratel')");
-    Exec(admin, ("SELECT CREATE_OBJCT('OBDODDNA', 'Faktura ' || g) FROM generate_series(1, " +
-                 std::to_string(Documents) + ") g").c_str());
-    // Receivables made over the year, each with its amount still open.
-    Exec(admin, ("UPDATE TDOKLA SET ID_ACTOR_DOKLA = " + kontakt + ", STRANA_PAROV_DOKLA = 'M', MENA_DOKLA = 'CZK', "
-                 "UCET_MD_DOKLA = '311-001' WHERE ID_DOKLA IN (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = "
-                 "'OBDODDNA')").c_str());
-    Exec(admin, "INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, CASTKA_P_NM_PARDO, DAT_SPLAT_PARDO) "
-                "SELECT ID_OBJCT, ID_OBJCT::text, ID_OBJCT % 5000 + 1, DATE '2026-01-15' + (ID_OBJCT % 365)::integer "
-                "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDNA' "
-                "ON CONFLICT (ID_PARDO) DO UPDATE SET CASTKA_P_NM_PARDO = EXCLUDED.CASTKA_P_NM_PARDO, "
-                "DAT_SPLAT_PARDO = EXCLUDED.DAT_SPLAT_PARDO");
-    Exec(admin, "UPDATE TOBJCT SET DAT_VZNIK_OBJCT = DATE '2026-01-01' + (ID_OBJCT % 365)::integer, "
-                "IDI_UCOBD_OBJCT = 2026 WHERE TRIDA_OBJCT = 'OBDODDNA'");
+    // Receivables made over the year, each with its amount still open,
+    // written in bulk beside the routines.
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string first = std::to_string(FirstId);
+    Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT, "
+                 "DAT_VZNIK_OBJCT, IDI_UCOBD_OBJCT) "
+                 "SELECT " + first + " + g, 'OBDODDPR', 'Faktura ' || g, 'FV' || g, Dej_Id_Uziv(), 'R', "
+                 "DATE '2026-01-01' + (g % 365), 2026 FROM generate_series(1, " + std::to_string(Documents) +
+                 ") g").c_str());
+    Exec(admin, ("INSERT INTO TDOKLA (ID_DOKLA, ID_ACTOR_DOKLA, STRANA_PAROV_DOKLA, MENA_DOKLA, UCET_MD_DOKLA, "
+                 "DAT_PAR_START_DOKLA, DAT_PAR_END_DOKLA) SELECT ID_OBJCT, " + kontakt + ", 'M', 'CZK', '311-001', "
+                 "DAT_VZNIK_OBJCT, TIMESTAMP '2032-12-31 00:00:00' FROM TOBJCT WHERE ID_OBJCT > " + first).c_str());
+    Exec(admin, ("INSERT INTO TPARDO (ID_PARDO, VARS_PARDO, CASTKA_P_NM_PARDO, DAT_SPLAT_PARDO) "
+                 "SELECT ID_OBJCT, ID_OBJCT::text, ID_OBJCT % 5000 + 1, DAT_VZNIK_OBJCT + 14 FROM TOBJCT "
+                 "WHERE ID_OBJCT > " + first).c_str());
+    Exec(admin, "SET session_replication_role = origin");
     for (const char* tabulka : {"TPARDO", "TDOKLA", "TDOKOB", "TOBJCT"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
     PQfinish(admin);
