@@ -130,3 +130,16 @@ BEGIN
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
     WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
 END $$;
+
+-- Komerční banka is an organisation among the demo firm's contacts, a bank
+-- whose exchange-rate list is read by the central bank's format.
+DO $$
+DECLARE
+    banka bigint := CREATE_OBJCT('OBSUOR', 'Komerční banka');
+BEGIN
+    UPDATE TORGAN SET BANKA_ORGAN = true WHERE ID_ORGAN = banka;
+    UPDATE TBANKY SET ID_BANKY = banka, IMP_PROC_KURZ_LIST_BANKY = 'Import_KL_CNB' WHERE SWIFT_BANKY = 'KOMBCZPPXXX';
+    UPDATE TOBJCT SET ID_OWNGRP_OBJCT = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')),
+        PRAVA_GRP_OBJCT = 'RWD'
+    WHERE ID_OBJCT = banka;
+END $$;

@@ -51,6 +51,22 @@ CREATE TABLE TSLPRO (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- The current creditor (Strana 'V', relation 248) or debtor ('D', 249) of
+-- a receivable under collection at the moment Kdy (null: now): of the
+-- subjects related to the case file whose relation is valid, begun and not
+-- ended then, the one begun last; null when there is none.
+CREATE OR REPLACE FUNCTION Dej_Id_Ver_Dluz_Vym_Poh(IdSpisu bigint, Kdy timestamp, Strana text) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT v.ID_A_VAZBY FROM TVAZBY v
+    WHERE v.ID_B_VAZBY = IdSpisu
+      AND v.ID_ROLES_VAZBY = CASE upper(Strana) WHEN 'V' THEN 248 WHEN 'D' THEN 249 END
+      AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > coalesce(Kdy, localtimestamp))
+      AND (v.DT_ACTUAL_START_VAZBY IS NULL OR v.DT_ACTUAL_START_VAZBY <= coalesce(Kdy, localtimestamp))
+      AND (v.DT_ACTUAL_END_VAZBY IS NULL OR v.DT_ACTUAL_END_VAZBY > coalesce(Kdy, localtimestamp))
+    ORDER BY coalesce(v.DT_ACTUAL_START_VAZBY, v.DT_CREATE_VAZBY) DESC, v.ID_VAZBY DESC
+    LIMIT 1
+$$;
+
 -- The root folders of a folder class (folders without a parent): the
 -- user's own one and the shared one (no owner user); 0 when there is none.
 -- The class loader asks them for every folder class in one statement: in

@@ -107,6 +107,13 @@ CREATE TABLE TVAOBX (
 );
 SELECT Chran_Vazebni_Tabulku('tvaobx', 'id_vaobx');
 
+-- The reference number of the relation under which an object is kept in a
+-- case file (the case file's content lists show it); null when none.
+CREATE OR REPLACE FUNCTION Dej_cj_ve_spisu(IdVazby bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CISLO_JEDNACI_VAOBX::text FROM TVAOBX WHERE ID_VAOBX = IdVazby
+$$;
+
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tdokum', 'id_dokum'), ('tkomun', 'id_komun'), ('tposta', 'id_posta'), ('tslkom', 'id_slkom'),
     ('tdisku', 'id_disku')) AS x(t, c);

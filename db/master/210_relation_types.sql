@@ -38,7 +38,9 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (226, 'ROZC', 'Objekt v rozcestníku', 'Objekt', 'Rozcestník uživatele', 'OB', 'OBSUOSUZ', true, false, NULL),
     (227, 'PREH', 'Složka v přehledech', 'Složka', 'Přehledy uživatele', 'OBSL', 'OBSUOSUZ', true, false, NULL),
     (238, 'OBRS', 'Obrázek složky', 'Složka', 'Dokument s obrázkem', 'OBSL', 'OBDMBE', false, false, NULL),
-    (246, 'UCSL', 'Doklad v účetní složce', 'Doklad', 'Účetní složka', 'OBDO', 'OBSLPS', true, false, NULL);
+    (246, 'UCSL', 'Doklad v účetní složce', 'Doklad', 'Účetní složka', 'OBDO', 'OBSLPS', true, false, NULL),
+    (248, 'VERI', 'Věřitel vymáhané pohledávky', 'Věřitel', 'Vymáhaná pohledávka', 'OBSU', 'OBSLPS', false, false, NULL),
+    (249, 'DLUZ', 'Dlužník vymáhané pohledávky', 'Dlužník', 'Vymáhaná pohledávka', 'OBSU', 'OBSLPS', false, false, NULL);
 
 -- The relations that carry kind-specific details in the link window:
 -- business terms of a contact (contact persons, or the price conditions

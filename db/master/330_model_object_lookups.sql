@@ -107,3 +107,10 @@ INSERT INTO TPMENY (IDS_PMENY, NAZEV_PMENY) VALUES
     ('CZK', 'Česká koruna'), ('EUR', 'Euro'), ('USD', 'Americký dolar'), ('GBP', 'Britská libra'),
     ('CHF', 'Švýcarský frank'), ('PLN', 'Polský zlotý')
     ON CONFLICT (IDS_PMENY) DO NOTHING;
+
+SELECT Model_Entita('TZDRPO', 'Zdravotní pojišťovny');
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TZDRPO', 'ID_ZDRPO', 'Organizace pojišťovny'), ('TZDRPO', 'KOD_ZDRPO', 'Kód'),
+    ('TZDRPO', 'ID_OSOBY_ZDRPO', 'Osoba'), ('TZDRPO', 'VARS_ZDRPO', 'Variabilní symbol'),
+    ('TZDRPO', 'KS_ZDRPO', 'Konstantní symbol'), ('TBANKY', 'IMP_PROC_KURZ_LIST_BANKY', 'Procedura importu kurzovního lístku')
+) AS x(t, c, l);

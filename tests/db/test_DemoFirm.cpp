@@ -196,6 +196,11 @@ TEST_F(DemoFirm, TotalsAreTheSumsOfTheRows)
     EXPECT_EQ(Count((QByteArray(settled) + "NOT UHRAZEN_PARDO AND (z.s IS NOT NULL "
                                            "OR p.CASTKA_AKT_PARDO <> p.CASTKA_POC_PARDO)").constData()),
         0);
+    // A paid invoice has nothing left at the end of the year (the balance
+    // views read the settled amounts of the payments' rows).
+    EXPECT_EQ(Count((QByteArray(settled) + "UHRAZEN_PARDO AND Dej_Zust_Pardo_NM(p.ID_PARDO, TIMESTAMP '2100-01-01', "
+                                           "false) <> 0").constData()),
+        0);
     // Money comes in for issued invoices and goes out for received ones.
     EXPECT_EQ(Count("SELECT count(*) FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_PARDO_DOKOB "
                     "WHERE (o.TRIDA_OBJCT = 'OBDODDPR') <> (b.CASTKA_NM_DOKOB > 0)"),

@@ -72,6 +72,16 @@ TFrameKontaktUcty::TFrameKontaktUcty(QWidget* owner)
         dotaz->SetConnection(&TDbZakl::Current().WDbLumravia());
         dotaz->SetCommandText(sql);
     }
+    FQueUcty->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TKUctyKontaktu::NadpisUctu(FKontakt->Nazev());
+    };
+    FQueUcty->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = TKUctyKontaktu::PopisObdobi(TDbZakl::Current().WDbLumravia(), FDucobOd, FDucobDo);
+    };
+    FQueDetail->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TKUctyKontaktu::NadpisDetailu(FQueDetail->ParamByName(QStringLiteral("Ucet"))->AsString(),
+                                             FKontakt->Nazev());
+    };
     FQueUcty->AfterOpen = [this](TDataSet* d) {
         ZobrazJakoCastky(*d, {"CASTKA_MD_UDENI", "CASTKA_DAL_UDENI"});
         Popisky(*d, {{"UCET_UROZA", "Účet"}, {"NAZEV_UCTU", "Název účtu"}, {"CASTKA_MD_UDENI", "Částka Má dáti"},

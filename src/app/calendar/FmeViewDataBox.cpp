@@ -1,6 +1,8 @@
 #include "app/calendar/FmeViewDataBox.h"
 
+#include "app/accounting/FramVymahPohled.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/contacts/KZalozkaKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -14,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -34,9 +37,28 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
     FCesta->setObjectName(QStringLiteral("LblCesta"));
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
         rozvrh->insertWidget(0, FCesta);
+    FVymahani = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShVymahPohled"), QStringLiteral("Spis - vymáhaná pohledávka"),
+        [](QWidget* stranka) -> QWidget* { return new TFrameVymahPohled(stranka); },
+        [this](const TKDatObjekt& spis) { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->SetAktObj(&spis); },
+        [this] { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->Obnov(); });
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()), false);
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ZobrazVymahani(); });
 }
 
 TFmViewDataBox::~TFmViewDataBox() = default;
+
+void TFmViewDataBox::ZobrazVymahani()
+{
+    const TKDatObjekt* spis = NovyObjekt() ? nullptr : GetAktObj();
+    if (!spis || PgCtrViewObjct()->currentWidget() != FVymahani->Stranka())
+        return;
+    try {
+        FVymahani->Zobraz(*spis);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazVymahani"));
+    }
+}
 
 void TFmViewDataBox::Registruj()
 {
@@ -63,6 +85,10 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
 {
     TFmViewSlozka::NactiDataPoZmeneObjektu();
     const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()),
+                                    !id.isEmpty() && Pole(QueObjekt(), "SPECIALIZACE_SLPRO").startsWith(u'P'));
+    FVymahani->OznacKObnove();
+    ZobrazVymahani();
     if (id.isEmpty())
         return;
     try {

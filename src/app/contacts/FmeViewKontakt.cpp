@@ -5,6 +5,7 @@
 #include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/KZalozkaKontaktu.h"
 #include "app/accounting/FramBanUcty.h"
+#include "app/accounting/FramBlizUrcOrg.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -280,6 +281,12 @@ void TFmViewKontakt::VytvorZalozky()
         [](QWidget* stranka) -> QWidget* { return new TFrameBanUcty(stranka); },
         [this](const TKDatObjekt& kontakt) { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->SetAktObj(&kontakt); },
         [this] { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->Obnov(); });
+    // An organisation's roles as a bank and as a health insurer.
+    FBlizUrcOrg = std::make_unique<TKZalozkaKontaktu>(
+        PgCtrViewObjct(), QStringLiteral("TabShBlizUrcOrg"), QStringLiteral("Bližší určení"),
+        [](QWidget* stranka) -> QWidget* { return new TFrameBlizUrcOrg(stranka); },
+        [this](const TKDatObjekt& kontakt) { static_cast<TFrameBlizUrcOrg*>(FBlizUrcOrg->Ramec())->SetAktObj(&kontakt); },
+        [this] { static_cast<TFrameBlizUrcOrg*>(FBlizUrcOrg->Ramec())->Obnov(); });
     // The own organisation's calendar is the firm's whole one, any other
     // contact's only its own rows.
     FPlatebniKalendar = std::make_unique<TKZalozkaKontaktu>(
@@ -431,6 +438,8 @@ void TFmViewKontakt::NastavViditelnostZalozek()
     QTabWidget* zalozky = PgCtrViewObjct();
     zalozky->setTabVisible(zalozky->indexOf(TabShSouvisi()), !zastupny);
     zalozky->setTabVisible(zalozky->indexOf(FFinance->Stranka()), !zastupny);
+    zalozky->setTabVisible(zalozky->indexOf(FBlizUrcOrg->Stranka()),
+                           !zastupny && DruhTridy(FQueKontakt->GetKodTridy()) == DruhOrganizace);
     const bool uzivatel = FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0;
     zalozky->setTabVisible(zalozky->indexOf(FTabShAdministrace),
                            uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
@@ -443,7 +452,7 @@ void TFmViewKontakt::ObnovZalozky()
         return;
     try {
         for (TKZalozkaKontaktu* zalozka :
-             {FRekapitulace.get(), FFinance.get(), FAdministrace.get(), FBanUcty.get(), FPlatebniKalendar.get(), FWeb.get(),
+             {FRekapitulace.get(), FFinance.get(), FAdministrace.get(), FBanUcty.get(), FBlizUrcOrg.get(), FPlatebniKalendar.get(), FWeb.get(),
               FObrazek.get(), FEshop.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
@@ -464,6 +473,7 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     FFinance->OznacKObnove();
     FAdministrace->OznacKObnove();
     FBanUcty->OznacKObnove();
+    FBlizUrcOrg->OznacKObnove();
     FPlatebniKalendar->OznacKObnove();
     FWeb->OznacKObnove();
     FObrazek->OznacKObnove();

@@ -82,6 +82,7 @@ public:
     TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
     // The contact's bank accounts (TFrameBanUcty once shown).
     TKZalozkaKontaktu* BanUcty() const { return FBanUcty.get(); }
+    TKZalozkaKontaktu* BlizUrcOrg() const { return FBlizUrcOrg.get(); }
     // The payment calendar (TFramePlatebniKalendar once shown).
     TKZalozkaKontaktu* PlatebniKalendar() const { return FPlatebniKalendar.get(); }
     // The tabs the agendas above registered (ZalozkyAgend), in that order.
@@ -296,6 +297,7 @@ private:
     std::unique_ptr<TKZalozkaKontaktu> FFinance;
     std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
     std::unique_ptr<TKZalozkaKontaktu> FBanUcty;
+    std::unique_ptr<TKZalozkaKontaktu> FBlizUrcOrg;
     std::unique_ptr<TKZalozkaKontaktu> FPlatebniKalendar;
     std::unique_ptr<TKZalozkaKontaktu> FWeb;
     std::unique_ptr<TKZalozkaKontaktu> FObrazek;

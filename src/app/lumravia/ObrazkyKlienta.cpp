@@ -551,6 +551,24 @@ QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce,
     return soubor;
 }
 
+// The closer determination of the demo bank (the first bank of the code
+// list with its organisation); closed afterwards.
+QString UlozObrazekBlizsihoUrceni(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_BANKY) FROM TBANKY))"));
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč banky se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Banka nemá prohlížeč kontaktu."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BlizUrcOrg()->Stranka());
+    QCoreApplication::processEvents();
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-blizsi-urceni.png"));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubor;
+}
+
 // The bakery's page "Produkty": its open customer order rows, and its
 // sale prices with its own data of the office paper; closed afterwards.
 QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1648,6 +1666,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSlozky(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
+    soubory << UlozObrazekBlizsihoUrceni(session, globAkce, slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekProviziKontaktu(session, globAkce, slozka);

@@ -338,12 +338,14 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
             ID_ACTOR_DOKLA = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
         WHERE ID_DOKLA = platba;
         UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = platba;
-        -- A money row: the quantity is the amount, the unit price the rate 1.
+        -- A money row: the quantity is the amount, the unit price the rate 1;
+        -- it settles the whole document (in the document's own sign).
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
-            MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+            MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB,
+            CASTKA_Z_NM_DOKOB)
         VALUES (platba, doklad.ID_OBJCT, 'U', 0,
             (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), abs(castka), 1, 1, abs(castka), castka,
-            castka)
+            castka, doklad.CASTKA_POC_PARDO)
         RETURNING ID_DOKOB INTO radek;
         IF doklad.FORMA_UHR_PARDO = 'BP' THEN
             INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (radek, CASE WHEN castka >= 0 THEN 'P' ELSE 'V' END);

@@ -329,8 +329,14 @@ void TLumraHTMLEditor::PoNacteni(QNetworkReply* odpoved)
                             .arg(odpoved->url().toString(), odpoved->errorString());
     } else {
         const QByteArray obsah = odpoved->readAll();
-        QStringDecoder dekoder = QStringDecoder::decoderForHtml(obsah);
-        SetHtmlText(dekoder.isValid() ? QString(dekoder(obsah)) : QString::fromUtf8(obsah));
+        // A text file (such as a rate list) keeps its lines: as HTML they
+        // would run together.
+        if (odpoved->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("text/plain"))) {
+            SetPlainText(QString::fromUtf8(obsah));
+        } else {
+            QStringDecoder dekoder = QStringDecoder::decoderForHtml(obsah);
+            SetHtmlText(dekoder.isValid() ? QString(dekoder(obsah)) : QString::fromUtf8(obsah));
+        }
     }
     SetReadyState(4);
 }

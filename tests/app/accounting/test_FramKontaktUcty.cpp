@@ -116,6 +116,7 @@ TEST_F(FramKontaktUctyTest, TotalsEntriesAndMarginsOfTheRange)
 
     TKDatObjekt objekt;
     objekt.SetId(kontakt);
+    objekt.SetNazev(QStringLiteral("Odběratel"));
     TFrameKontaktUcty ramec;
     ramec.SetDucobOd(202601);
     ramec.SetDucobDo(202602);
@@ -133,6 +134,12 @@ TEST_F(FramKontaktUctyTest, TotalsEntriesAndMarginsOfTheRange)
     EXPECT_EQ(ramec.QueDetail().FieldByName(QStringLiteral("CASTKA_DAL_UDENI"))->AsCurrency(), Currency(1000));
     EXPECT_EQ(ramec.QueDetail().FieldByName(QStringLiteral("CASTKA_MD_UDENI"))->AsCurrency(), Currency());
     EXPECT_FALSE(ramec.QueDetail().FieldByName(QStringLiteral("ID_DOKLA"))->AsString().isEmpty());
+    // The printed lists' titles.
+    EXPECT_EQ(ramec.QueUcty().TiskSestNadpis(), QStringLiteral("Výpis účtů kontaktu Odběratel"));
+    EXPECT_EQ(ramec.QueUcty().TiskSestFiltPopis(),
+              QStringLiteral("Dílčí účetní období od ") + Hodnota("SELECT NAZEV_DUCOB FROM TDUCOB WHERE IDI_DUCOB = 202601")
+                  + QStringLiteral(" do ") + Hodnota("SELECT NAZEV_DUCOB FROM TDUCOB WHERE IDI_DUCOB = 202602"));
+    EXPECT_EQ(ramec.QueDetail().TiskSestNadpis(), QStringLiteral("Detailní výpis účtu 604-001 kontaktu Odběratel"));
 
     // Goods 1000 against 600, services 300, other costs 50; no products.
     EXPECT_EQ(ramec.Marze().MarzeZbozi(), Currency(400));

@@ -97,7 +97,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "radek-pokladniho-dokladu.png",
                              "nabidka-produktu.png", "rozdeleni-castky.png", "detail-uctu.png", "uctovy-rozvrh.png",
                              "radek-bankovniho-vypisu.png",
-                             "prohlizec-bankovni-ucty.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",
+                             "prohlizec-bankovni-ucty.png", "prohlizec-blizsi-urceni.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",
                              "prohlizec-rekapitulace.png", "prohlizec-finance.png", "prohlizec-provize.png",
                              "prohlizec-marketingova-akce.png", "prohlizec-distribucniho-seznamu.png", "prohlizec-databoxu.png",
                              "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",

@@ -1,5 +1,8 @@
 #include "app/accounting/model/KUctyKontaktu.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
 namespace {
 
 // The counter-party's entries in the range, each with its accounting period.
@@ -76,4 +79,23 @@ double TKMarzeKontaktu::Procento(Currency marze, Currency trzby)
     if (trzby == Currency())
         return 0;
     return marze.ToDouble() / (trzby.ToDouble() / 100);
+}
+
+QString TKUctyKontaktu::NadpisUctu(const QString& kontakt)
+{
+    return QStringLiteral("Výpis účtů kontaktu ") + kontakt;
+}
+
+QString TKUctyKontaktu::NadpisDetailu(const QString& ucet, const QString& kontakt)
+{
+    return QStringLiteral("Detailní výpis účtu ") + ucet + QStringLiteral(" kontaktu ") + kontakt;
+}
+
+QString TKUctyKontaktu::PopisObdobi(TKSQLConnection& session, int od, int po)
+{
+    const auto nazev = [&session](int idi) {
+        return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_DUCOB FROM TDUCOB WHERE IDI_DUCOB = :<Idi)"),
+                                 QString(), {SQLArgInt(QStringLiteral("Idi"), idi)});
+    };
+    return QStringLiteral("Dílčí účetní období od ") + nazev(od) + QStringLiteral(" do ") + nazev(po);
 }

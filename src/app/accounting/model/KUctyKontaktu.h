@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TKSQLConnection;
+
 // A counter-party's journal totals per account over a range of part
 // periods (parameters IdActor, IdiDucobOd, IdiDucobDo), the entries of one
 // of those accounts (Ucet besides) and the margins the result accounts
@@ -12,6 +14,11 @@ class TKUctyKontaktu {
 public:
     static QString SqlUcty();
     static QString SqlDetail();
+
+    // The printed lists' titles and the totals' filter description.
+    static QString NadpisUctu(const QString& kontakt);
+    static QString NadpisDetailu(const QString& ucet, const QString& kontakt);
+    static QString PopisObdobi(TKSQLConnection& session, int od, int po);
 };
 
 // The margins of one counter-party: the result accounts' totals by the
