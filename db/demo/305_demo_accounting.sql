@@ -1,8 +1,9 @@
 -- The demonstration firm's accounting: its chart of accounts in both
 -- periods (the tree of classes and groups, the synthetic and analytic
 -- accounts the VAT kinds and purposes name), its divisions, the clearing
--- centre of 2026, cost-centre accounting switched on, and the account
--- correspondences of issued and received invoices.
+-- centre of 2026, cost-centre accounting switched on, the account
+-- correspondences of issued and received invoices, and the issued invoices
+-- posted (their revenues, so a customer's recapitulation has sales).
 
 DO $$
 DECLARE
@@ -10,6 +11,7 @@ DECLARE
     slozka bigint;
     trida text;
     koren bigint;
+    zapisy bigint[];
     r record;
 BEGIN
     FOR obdobi IN SELECT IDI_UCOBD FROM TUCOBD ORDER BY IDI_UCOBD LOOP
@@ -82,4 +84,27 @@ BEGIN
     UPDATE TUCOBD SET STRED_ZUCT_UCOBD = 'REDI' WHERE IDI_UCOBD = 2026;
     INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'STREDISKOVA', 'TRUE')
     ON CONFLICT DO NOTHING;
+
+    -- An issued invoice is posted on its date as a posting writes it: a
+    -- receivable against the revenue of its rows (services, goods) net of
+    -- VAT, in the main ledger too, linked to the invoice.
+    WITH nove AS (
+        INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI,
+                            STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI)
+        SELECT f.NAZEV_OBJCT, f.CISLO_OBJCT, round(sum(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV), 2), f.DAT_VZNIK_OBJCT::date,
+               '311-001', 'OBCH', CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END, 'OBCH',
+               f.DUCOB_OBJCT
+        FROM TOBJCT f JOIN TDOKLA d ON d.ID_DOKLA = f.ID_OBJCT AND d.VYSTAVEN_DOKLA
+        JOIN TDOKOV v ON v.ID_DOKLA_DOKOV = f.ID_OBJCT JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
+        WHERE f.TRIDA_OBJCT = 'OBDODDPR'
+        GROUP BY f.ID_OBJCT, f.NAZEV_OBJCT, f.CISLO_OBJCT, f.DAT_VZNIK_OBJCT, f.DUCOB_OBJCT,
+                 CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END
+        RETURNING ID_UDENI, CISLO_OBJCT_UDENI)
+    SELECT array_agg(ID_UDENI) INTO zapisy FROM nove;
+    INSERT INTO TUDENO (ID_UDENI_UDENO, ID_OBJCT_UDENO)
+    SELECT u.ID_UDENI, o.ID_OBJCT FROM TUDENI u JOIN TOBJCT o ON o.CISLO_OBJCT = u.CISLO_OBJCT_UDENI
+    WHERE u.ID_UDENI = ANY (zapisy) AND o.TRIDA_OBJCT = 'OBDODDPR';
+    PERFORM Hlk_Zapis_Zapisy(zapisy, 1);
+    UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true, DAT_ZAUCT_DOKLA = DAT_VZNIK_OBJCT FROM TOBJCT
+    WHERE ID_OBJCT = ID_DOKLA AND CISLO_OBJCT IN (SELECT CISLO_OBJCT_UDENI FROM TUDENI WHERE ID_UDENI = ANY (zapisy));
 END $$;

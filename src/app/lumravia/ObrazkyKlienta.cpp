@@ -579,14 +579,19 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
 }
 
 // The recapitulation (with its categories) and the finance page on the
-// pairable documents of the demo customer with the most open receivables;
-// closed afterwards.
+// pairable documents of the demo customer with the most open receivables,
+// seen a month after its last posted invoice (the recapitulation's default
+// range is the month before the working date); closed afterwards.
 QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const QString id = session.DejSQLStr(QStringLiteral(
         "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
         "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
         "ID_ACTOR_DOKLA LIMIT 1))"));
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = (SELECT CAST(Max(DAT_VZNIK_OBJCT) + interval '1 month' AS "
+                                     "date) FROM TOBJCT, TDOKLA WHERE ID_DOKLA = ID_OBJCT AND ZAUCTOVAN_DOKLA AND "
+                                     "ID_ACTOR_OBJCT = Str2BigInt(:<Id))"),
+                      {SQLArgText(QStringLiteral("Id"), id)});
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč zákazníka se neotevřel.")));
     if (!prohlizec)
@@ -600,6 +605,7 @@ QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& glob
     }
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = null"));
     return soubory;
 }
 
