@@ -160,9 +160,10 @@ TEST_F(FrmLumraBasketTest, ALinkRunAsksPerFailureAndRemembersTheAnswer)
 TEST_F(FrmLumraBasketTest, ABulkRunStopsAtTheFirstFailureAndKeepsTheRest)
 {
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
-    const QString doklad1 = Prvni("OBDODDPR", 0);
+    // The demo's first two issued invoices are posted already.
+    const QString doklad1 = Prvni("OBDODDPR", 2);
     const QString osoba = Prvni("OBSUOS");
-    const QString doklad2 = Prvni("OBDODDPR", 1);
+    const QString doklad2 = Prvni("OBDODDPR", 3);
     for (const QString& id : {doklad1, osoba, doklad2})
         Vloz(id);
     TFormLumraBasket okno;
