@@ -86,25 +86,35 @@ BEGIN
     ON CONFLICT DO NOTHING;
 
     -- An issued invoice is posted on its date as a posting writes it: a
-    -- receivable against the revenue of its rows (services, goods) net of
-    -- VAT, in the main ledger too, linked to the invoice.
-    WITH nove AS (
-        INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI,
-                            STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI)
-        SELECT f.NAZEV_OBJCT, f.CISLO_OBJCT, round(sum(v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV), 2), f.DAT_VZNIK_OBJCT::date,
-               '311-001', 'OBCH', CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END, 'OBCH',
-               f.DUCOB_OBJCT
+    -- pre-contation per revenue of its rows (services, goods) net of VAT,
+    -- its receivable against that revenue in the journal and the main
+    -- ledger, linked to the invoice; un-posting takes them back.
+    WITH radky AS (
+        SELECT f.ID_OBJCT AS faktura, v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV AS castka,
+               CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END AS ucet
         FROM TOBJCT f JOIN TDOKLA d ON d.ID_DOKLA = f.ID_OBJCT AND d.VYSTAVEN_DOKLA
         JOIN TDOKOV v ON v.ID_DOKLA_DOKOV = f.ID_OBJCT JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
-        WHERE f.TRIDA_OBJCT = 'OBDODDPR'
-        GROUP BY f.ID_OBJCT, f.NAZEV_OBJCT, f.CISLO_OBJCT, f.DAT_VZNIK_OBJCT, f.DUCOB_OBJCT,
-                 CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END
-        RETURNING ID_UDENI, CISLO_OBJCT_UDENI)
+        WHERE f.TRIDA_OBJCT = 'OBDODDPR'),
+    predkontace AS (
+        INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, STRED_MD_DOKPU, STRED_DAL_DOKPU, NAZEV_DOKPU)
+        SELECT DISTINCT faktura, '311-001', ucet, 'OBCH', 'OBCH',
+               CASE ucet WHEN '602-001' THEN 'Prodej služeb' ELSE 'Prodej zboží' END
+        FROM radky
+        RETURNING ID_DOKPU, ID_DOKLA_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU),
+    nove AS (
+        INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI,
+                            STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI, ID_DOKPU_UDENI)
+        SELECT u.NAZEV_DOKPU, f.CISLO_OBJCT, round(sum(rad.castka), 2), f.DAT_VZNIK_OBJCT::date, '311-001', 'OBCH',
+               u.UCET_DAL_DOKPU, 'OBCH', f.DUCOB_OBJCT, u.ID_DOKPU
+        FROM predkontace u JOIN radky rad ON rad.faktura = u.ID_DOKLA_DOKPU AND rad.ucet = u.UCET_DAL_DOKPU
+        JOIN TOBJCT f ON f.ID_OBJCT = u.ID_DOKLA_DOKPU
+        GROUP BY u.ID_DOKPU, u.NAZEV_DOKPU, u.UCET_DAL_DOKPU, f.CISLO_OBJCT, f.DAT_VZNIK_OBJCT, f.DUCOB_OBJCT
+        RETURNING ID_UDENI)
     SELECT array_agg(ID_UDENI) INTO zapisy FROM nove;
     INSERT INTO TUDENO (ID_UDENI_UDENO, ID_OBJCT_UDENO)
-    SELECT u.ID_UDENI, o.ID_OBJCT FROM TUDENI u JOIN TOBJCT o ON o.CISLO_OBJCT = u.CISLO_OBJCT_UDENI
-    WHERE u.ID_UDENI = ANY (zapisy) AND o.TRIDA_OBJCT = 'OBDODDPR';
+    SELECT u.ID_UDENI, p.ID_DOKLA_DOKPU FROM TUDENI u JOIN TDOKPU p ON p.ID_DOKPU = u.ID_DOKPU_UDENI
+    WHERE u.ID_UDENI = ANY (zapisy);
     PERFORM Hlk_Zapis_Zapisy(zapisy, 1);
     UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true, DAT_ZAUCT_DOKLA = DAT_VZNIK_OBJCT FROM TOBJCT
-    WHERE ID_OBJCT = ID_DOKLA AND CISLO_OBJCT IN (SELECT CISLO_OBJCT_UDENI FROM TUDENI WHERE ID_UDENI = ANY (zapisy));
+    WHERE ID_OBJCT = ID_DOKLA AND ID_DOKLA IN (SELECT ID_DOKLA_DOKPU FROM TDOKPU);
 END $$;
