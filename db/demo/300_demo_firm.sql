@@ -129,7 +129,8 @@ BEGIN
         AS x(produkt, kod, nazev, koef)
     JOIN TPRODU p ON p.KOD_PRODU = x.produkt;
 
-    -- Invoices: number, date and VAT period from the system's own routines.
+    -- Invoices: number, date and VAT period from the system's own routines,
+    -- the partner their name gives as actor.
     FOR r IN SELECT * FROM (VALUES
             (1, 'OBDODDPR', 'FV', '31415920', date '2026-02-10'),
             (2, 'OBDODDPR', 'FV', '16180330', date '2026-03-04'),
@@ -137,6 +138,7 @@ BEGIN
         id := CREATE_OBJCT(r.trida, (CASE r.trida WHEN 'OBDODDPR' THEN 'Faktura pro ' ELSE 'Faktura od ' END)
             || (SELECT o.NAZEV_OBJCT FROM TORGAN g JOIN TOBJCT o ON o.ID_OBJCT = g.ID_ORGAN WHERE g.ICO_ORGAN = r.ico));
         UPDATE TOBJCT SET CIS_RADA_OBJCT = r.rada, DAT_VZNIK_OBJCT = r.datum,
+            ID_ACTOR_OBJCT = (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = r.ico),
             CISLO_OBJCT = GENERUJ_CISLO_OBJCT(r.rada, Dej_IDI_UcObd(r.datum)),
             IDI_UCOBD_OBJCT = Dej_IDI_UcObd(r.datum), DUCOB_OBJCT = Dej_IDI_Ducob(r.datum)
         WHERE ID_OBJCT = id;

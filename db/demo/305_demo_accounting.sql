@@ -1,8 +1,9 @@
 -- The demonstration firm's accounting: its chart of accounts in both
 -- periods (the tree of classes and groups, the synthetic and analytic
 -- accounts the VAT kinds and purposes name), its divisions, the clearing
--- centre of 2026, cost-centre accounting switched on, and the account
--- correspondences of issued and received invoices.
+-- centre of 2026, cost-centre accounting switched on, the account
+-- correspondences of issued and received invoices, and the issued invoices
+-- posted (their revenues, so a customer's recapitulation has sales).
 
 DO $$
 DECLARE
@@ -10,6 +11,7 @@ DECLARE
     slozka bigint;
     trida text;
     koren bigint;
+    zapisy bigint[];
     r record;
 BEGIN
     FOR obdobi IN SELECT IDI_UCOBD FROM TUCOBD ORDER BY IDI_UCOBD LOOP
@@ -82,4 +84,37 @@ BEGIN
     UPDATE TUCOBD SET STRED_ZUCT_UCOBD = 'REDI' WHERE IDI_UCOBD = 2026;
     INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'STREDISKOVA', 'TRUE')
     ON CONFLICT DO NOTHING;
+
+    -- An issued invoice is posted on its date as a posting writes it: a
+    -- pre-contation per revenue of its rows (services, goods) net of VAT,
+    -- its receivable against that revenue in the journal and the main
+    -- ledger, linked to the invoice; un-posting takes them back.
+    WITH radky AS (
+        SELECT f.ID_OBJCT AS faktura, v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV AS castka,
+               CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END AS ucet
+        FROM TOBJCT f JOIN TDOKLA d ON d.ID_DOKLA = f.ID_OBJCT AND d.VYSTAVEN_DOKLA
+        JOIN TDOKOV v ON v.ID_DOKLA_DOKOV = f.ID_OBJCT JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
+        WHERE f.TRIDA_OBJCT = 'OBDODDPR'),
+    predkontace AS (
+        INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, STRED_MD_DOKPU, STRED_DAL_DOKPU, NAZEV_DOKPU)
+        SELECT DISTINCT faktura, '311-001', ucet, 'OBCH', 'OBCH',
+               CASE ucet WHEN '602-001' THEN 'Prodej služeb' ELSE 'Prodej zboží' END
+        FROM radky
+        RETURNING ID_DOKPU, ID_DOKLA_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU),
+    nove AS (
+        INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI,
+                            STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI, ID_DOKPU_UDENI)
+        SELECT u.NAZEV_DOKPU, f.CISLO_OBJCT, round(sum(rad.castka), 2), f.DAT_VZNIK_OBJCT::date, '311-001', 'OBCH',
+               u.UCET_DAL_DOKPU, 'OBCH', f.DUCOB_OBJCT, u.ID_DOKPU
+        FROM predkontace u JOIN radky rad ON rad.faktura = u.ID_DOKLA_DOKPU AND rad.ucet = u.UCET_DAL_DOKPU
+        JOIN TOBJCT f ON f.ID_OBJCT = u.ID_DOKLA_DOKPU
+        GROUP BY u.ID_DOKPU, u.NAZEV_DOKPU, u.UCET_DAL_DOKPU, f.CISLO_OBJCT, f.DAT_VZNIK_OBJCT, f.DUCOB_OBJCT
+        RETURNING ID_UDENI)
+    SELECT array_agg(ID_UDENI) INTO zapisy FROM nove;
+    INSERT INTO TUDENO (ID_UDENI_UDENO, ID_OBJCT_UDENO)
+    SELECT u.ID_UDENI, p.ID_DOKLA_DOKPU FROM TUDENI u JOIN TDOKPU p ON p.ID_DOKPU = u.ID_DOKPU_UDENI
+    WHERE u.ID_UDENI = ANY (zapisy);
+    PERFORM Hlk_Zapis_Zapisy(zapisy, 1);
+    UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true, DAT_ZAUCT_DOKLA = DAT_VZNIK_OBJCT FROM TOBJCT
+    WHERE ID_OBJCT = ID_DOKLA AND ID_DOKLA IN (SELECT ID_DOKLA_DOKPU FROM TDOKPU);
 END $$;

@@ -598,28 +598,46 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
     return soubory;
 }
 
-// The recapitulation (with its categories) and the finance page on the
-// pairable documents of the demo customer with the most open receivables;
-// closed afterwards.
-QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+// One tab of a contact's viewer, closed afterwards.
+QString UlozObrazekZalozkyKontaktu(TGlobAkce& globAkce, const QString& id,
+                                   TKZalozkaKontaktu* (TFmViewKontakt::*zalozka)() const, const QString& slozka,
+                                   const QString& soubor)
 {
-    const QString id = session.DejSQLStr(QStringLiteral(
-        "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
-        "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
-        "ID_ACTOR_DOKLA LIMIT 1))"));
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč zákazníka se neotevřel.")));
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Zákazník nemá prohlížeč kontaktu."));
-    QStringList soubory;
-    for (const auto& [zalozka, soubor] : {std::pair{prohlizec->Rekapitulace(), "prohlizec-rekapitulace.png"},
-                                          std::pair{prohlizec->Finance(), "prohlizec-finance.png"}}) {
-        prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
-        QCoreApplication::processEvents();
-        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
-    }
+    prohlizec->PgCtrViewObjct()->setCurrentWidget((prohlizec->*zalozka)()->Stranka());
+    QCoreApplication::processEvents();
+    const QString obrazek = UlozObrazek(*prohlizec, slozka, soubor);
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
     prohlizec->close();
+    return obrazek;
+}
+
+// The recapitulation (with its categories) of the demo customer of the
+// latest posted invoice, seen a month after it (its default range is the
+// month before the working date), and the finance page on the pairable
+// documents of the customer with the most open receivables.
+QStringList UlozObrazkyFinanciKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    TKCteni prodej(&session, QStringLiteral("SELECT BigInt2Str(ID_ACTOR_OBJCT), DAT_VZNIK_OBJCT FROM TOBJCT, TDOKLA "
+                                            "WHERE ID_DOKLA = ID_OBJCT AND ZAUCTOVAN_DOKLA AND TRIDA_OBJCT = 'OBDODDPR' "
+                                            "AND ID_ACTOR_OBJCT <> null ORDER BY DAT_VZNIK_OBJCT DESC, ID_OBJCT LIMIT 1"));
+    if (prodej.Data().Eof())
+        throw ExceptLumravia(QStringLiteral("Demonstrační firma nemá zaúčtovanou fakturu vydanou."));
+    const QString zakaznik = prodej.Data().Fields()[0]->AsString();
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"),
+                      {SQLArgDate(QStringLiteral("Datum"), prodej.Data().Fields()[1]->AsDateTime().date().addMonths(1))});
+    QStringList soubory{UlozObrazekZalozkyKontaktu(globAkce, zakaznik, &TFmViewKontakt::Rekapitulace, slozka,
+                                                   QStringLiteral("prohlizec-rekapitulace.png"))};
+    session.ProvedSQL(QStringLiteral("SET xCurrLumraDate = null"));
+    const QString dluznik = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT ID_ACTOR_DOKLA FROM TDOKLA, TPARDO, TORGAN WHERE ID_PARDO = ID_DOKLA AND "
+        "ID_ORGAN = ID_ACTOR_DOKLA AND NOT VYROVNAN_PARDO AND STRANA_PAROV_DOKLA = 'M' GROUP BY ID_ACTOR_DOKLA ORDER BY Count(*) DESC, "
+        "ID_ACTOR_DOKLA LIMIT 1))"));
+    soubory << UlozObrazekZalozkyKontaktu(globAkce, dluznik, &TFmViewKontakt::Finance, slozka,
+                                          QStringLiteral("prohlizec-finance.png"));
     return soubory;
 }
 

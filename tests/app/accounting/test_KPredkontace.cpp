@@ -17,7 +17,10 @@ protected:
         ProhlizeceTest::SetUp();
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         doklad = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA");
-        Pg(QStringLiteral("DELETE FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1").arg(doklad));
+        // The demo posts this invoice: its entries go with its pre-contations.
+        Pg(QStringLiteral("DELETE FROM TUDENI USING TDOKPU WHERE ID_DOKPU = ID_DOKPU_UDENI AND ID_DOKLA_DOKPU = %1; "
+                          "DELETE FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1")
+               .arg(doklad));
     }
     QString Nova(const char* druh, const char* nazev, bool vychozi)
     {

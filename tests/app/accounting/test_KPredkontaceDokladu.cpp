@@ -24,7 +24,9 @@ protected:
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         doklad = Hodnota("SELECT min(ID_DOKLA) FROM TDOKLA JOIN TOBJCT ON ID_OBJCT = ID_DOKLA "
                          "WHERE TRIDA_OBJCT = 'OBDODDPR'");
-        Pg(QStringLiteral("DELETE FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1; UPDATE TDOKLA SET UCET_MD_DOKLA = '311-001', "
+        // The demo posts this invoice: its entries go with its pre-contations.
+        Pg(QStringLiteral("DELETE FROM TUDENI USING TDOKPU WHERE ID_DOKPU = ID_DOKPU_UDENI AND ID_DOKLA_DOKPU = %1; "
+                          "DELETE FROM TDOKPU WHERE ID_DOKLA_DOKPU = %1; UPDATE TDOKLA SET UCET_MD_DOKLA = '311-001', "
                           "UCET_DAL_DOKLA = NULL, ZAUCTOVAN_DOKLA = false WHERE ID_DOKLA = %1; "
                           "UPDATE TOBJCT SET IDI_UCOBD_OBJCT = 2026 WHERE ID_OBJCT = %1")
                .arg(doklad));

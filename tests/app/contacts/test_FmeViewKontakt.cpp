@@ -827,3 +827,23 @@ TEST_F(FmeViewKontaktTest, AnInternalUsersEMailIsMarkedInternalFromItsMenu)
 }
 
 } // namespace
+
+// The contacts agenda gives every viewer the amounts of its actor's warning.
+TEST_F(FmeViewKontaktTest, AnOverdueInvoiceOfTheContactShowsTheReceivablesWarning)
+{
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dlužník ") + Test());
+    const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Neuhrazená faktura ") + Test());
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2;"
+                      "UPDATE TDOKLA SET ID_ACTOR_DOKLA = %1, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %2;"
+                      "INSERT INTO TPARDO (ID_PARDO, CASTKA_A_NM_PARDO, DAT_SPLAT_PARDO) "
+                      "VALUES (%2, 1500, current_date - 3) ON CONFLICT (ID_PARDO) DO UPDATE SET "
+                      "CASTKA_A_NM_PARDO = 1500, DAT_SPLAT_PARDO = current_date - 3, VYROVNAN_PARDO = false")
+           .arg(odberatel, faktura));
+    TFmViewKontakt* prohlizec = Otevri(odberatel);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
+    EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
+    EXPECT_TRUE(prohlizec->LblZPwarning()->toolTip().contains(QStringLiteral("* po splatnosti 1 500,00")))
+        << prohlizec->LblZPwarning()->toolTip().toStdString();
+    prohlizec->close();
+}

@@ -1,8 +1,8 @@
 // The contact recapitulation over the demonstration branch: the statements
 // (exact texts, run on the server by every refresh), the counts of current
 // and urgent links over a small fixture, what the information flags let the
-// user see, the classification and sales representative, the order items of
-// a demo customer, and the lists the figures ask for.
+// user see, the classification and sales representative, the sales and the
+// order items of demo customers, and the lists the figures ask for.
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -226,6 +226,15 @@ TEST_F(FramKontaktRekapitulaceTest, SalesAreTheRevenueTurnoverOfTheContactsDocum
            .arg(doklad, cizi, kontakt, ucobd, QString::number(obdobi), jine));
     frame->RefreshData();
     EXPECT_EQ(Text(QStringLiteral("EdtProdej")), FormatFloat(QStringLiteral("#,##0.00"), 850));
+
+    // The demo's issued invoices are posted: the bakery's February invoice
+    // sells ten packs of paper (1,290) and two hours of service (1,300).
+    Ukaz(Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'"));
+    const int unor = Hodnota("SELECT Dej_IDI_Ducob(date '2026-02-10')").toInt();
+    for (TKComboDilciObdobi* c : {frame->ComboDucobOd(), frame->ComboDucobDo()})
+        c->SetObdobi(unor);
+    frame->RefreshData();
+    EXPECT_EQ(Text(QStringLiteral("EdtProdej")), FormatFloat(QStringLiteral("#,##0.00"), 2590));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 

@@ -163,6 +163,13 @@ TEST_F(FrmLumraBasketTest, ABulkRunStopsAtTheFirstFailureAndKeepsTheRest)
     const QString doklad1 = Prvni("OBDODDPR", 0);
     const QString osoba = Prvni("OBSUOS");
     const QString doklad2 = Prvni("OBDODDPR", 1);
+    // The demo has posted them: un-posted as un-posting does.
+    Pg(QStringLiteral("SELECT Hlk_Zapis_Zapisy(array_agg(u.ID_UDENI), -1) FROM TUDENI u JOIN TDOKPU p ON "
+                      "p.ID_DOKPU = u.ID_DOKPU_UDENI WHERE p.ID_DOKLA_DOKPU IN (%1, %2);"
+                      "DELETE FROM TUDENI u USING TDOKPU p WHERE p.ID_DOKPU = u.ID_DOKPU_UDENI AND "
+                      "p.ID_DOKLA_DOKPU IN (%1, %2);"
+                      "UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = false, DAT_ZAUCT_DOKLA = NULL WHERE ID_DOKLA IN (%1, %2)")
+           .arg(doklad1, doklad2));
     for (const QString& id : {doklad1, osoba, doklad2})
         Vloz(id);
     TFormLumraBasket okno;
