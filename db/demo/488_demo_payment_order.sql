@@ -7,6 +7,7 @@ DECLARE
     nakup bigint := (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDNA');
     prodej bigint := (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR');
     prikaz bigint;
+    banka bigint;
 BEGIN
     IF ucet IS NULL OR nakup IS NULL OR prodej IS NULL THEN
         RETURN;
@@ -20,9 +21,12 @@ BEGIN
         PRAVA_GRP_OBJCT = 'RWD'
     WHERE ID_OBJCT = prikaz;
     UPDATE TPLAPR SET SOUHRN_UCTU_PLAPR = true WHERE ID_PLAPR = prikaz;
-    UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU =
-        Dej_Organizaci_Banky((SELECT SWIFT_BANUC_SLBUC FROM TSLBUC WHERE ID_SLBUC = ucet))
-    WHERE ID_SMLOU = prikaz;
+    -- The account's bank becomes an organisation the demo users read, as
+    -- the firm's other contacts.
+    banka := Dej_Organizaci_Banky((SELECT SWIFT_BANUC_SLBUC FROM TSLBUC WHERE ID_SLBUC = ucet));
+    UPDATE TOBJCT SET ID_OWNGRP_OBJCT = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')), PRAVA_GRP_OBJCT = 'RWD'
+    WHERE ID_OBJCT = banka;
+    UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = banka WHERE ID_SMLOU = prikaz;
     UPDATE TDOKLA SET ID_ACTOR_DOKLA = (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139')
     WHERE ID_DOKLA = nakup AND ID_ACTOR_DOKLA IS NULL;
     INSERT INTO TPLAKA (ID_PARDO_PLAKA, DAT_SPLAT_PLAKA, VARS_PLAKA, CASTKA_OPER_PLAKA, MENA_PRIKAZ_PLAKA,
