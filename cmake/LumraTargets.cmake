@@ -8,10 +8,13 @@ target_compile_definitions(lumra_options INTERFACE
 # a quarter of the sanitized build's compile time, AddressSanitizer already
 # reports null and out-of-object accesses, and x86 does not fault on
 # misaligned reads. What is lost is the check of static downcasts to a
-# wrong dynamic type (vptr).
+# wrong dynamic type (vptr). The tests' own code (a target marked
+# LUMRA_TEST_CODE) is checked for memory errors only: the undefined-behaviour
+# checks were a sixth of its compile time, and the code under test keeps them.
 if(LUMRA_SANITIZE)
+    set(ub_checked $<NOT:$<BOOL:$<TARGET_PROPERTY:LUMRA_TEST_CODE>>>)
     target_compile_options(lumra_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize=vptr,alignment,null,object-size
+        -fsanitize=address $<${ub_checked}:-fsanitize=undefined> -fno-sanitize=vptr,alignment,null,object-size
         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
 endif()
@@ -49,6 +52,7 @@ function(lumra_precompile_headers target kind)
         set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
         target_link_libraries(${holder} PRIVATE lumra_options Qt6::Core)
         if(kind STREQUAL "test")
+            set_target_properties(${holder} PROPERTIES LUMRA_TEST_CODE ON)
             target_link_libraries(${holder} PRIVATE GTest::gtest)
             target_compile_options(${holder} PRIVATE -O0 -g0)
             target_precompile_headers(${holder} PRIVATE ${LUMRA_PCH_HEADERS} <gtest/gtest.h>)
@@ -135,6 +139,7 @@ function(lumra_add_test_program target folder)
     # functions and the library's lines. The libraries under test keep the
     # build type's optimisation and line tables.
     target_compile_options(${target} PRIVATE -O0 -g0)
+    set_target_properties(${target} PROPERTIES LUMRA_TEST_CODE ON)
     lumra_unity_build(${target})
     # CTest starts a test program once per suite, and a position-independent
     # one spends a third of its start relocating the sanitizers' data. The units
