@@ -1,6 +1,6 @@
 // The mail viewer's sender and recipient: the read receipt, the marking of
 // an unregistered sender or an unassigned recipient, the spam commands,
-// the sender specification and the removal of the mail's internet image.
+// naming a mail's sender more precisely and the removal of the mail's internet image.
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FrmDialogAdresati.h"

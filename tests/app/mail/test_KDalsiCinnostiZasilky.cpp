@@ -1,4 +1,4 @@
-// The sender of a received mail (its specification and assignment), its
+// The sender of a received mail (naming it more precisely and assigning it), its
 // read receipt, the spam commands of the viewer, the return from the
 // sending queue and the size limit, over the demonstration branch; the
 // receipt leaves over the run's mail servers.
@@ -214,9 +214,9 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAddressIsReusedOnceCreatedOtherwiseAndItsHold
     EXPECT_EQ(KandidatiOdesilatele(Session(), dvakrat).size(), 2u);
 }
 
-// An address of the own domain needs no specification; once the firm has
+// An address of the own domain needs no closer naming of its sender; once the firm has
 // no domain the same sender is a stranger whose assignment is offered.
-TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoSpecificationButAFirmWithoutOneAssigns)
+TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutOneAssigns)
 {
     TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
     const QString puvodni = glob.DomenaOrganizace;

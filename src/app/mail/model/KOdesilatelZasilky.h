@@ -7,7 +7,7 @@
 
 class TKSQLConnection;
 
-// Who sent a received mail: what the sender specification, the sender
+// Who sent a received mail: what naming the sender more precisely, the sender
 // assignment dialogs and the viewer's sender marking ask of the server.
 
 // The sender columns of a mail; Zdroj "K" for an empty source.
