@@ -136,11 +136,13 @@ CREATE TABLE IF NOT EXISTS TPMENY (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
--- Languages: the system's three-letter code and the ISO 639-2 one.
+-- Languages: the system's three-letter code, the ISO 639-2 one and the
+-- hexadecimal Windows language identifier (the spelling dictionary's).
 CREATE TABLE TLANGS (
     LANG_LANGS varchar(3) PRIMARY KEY,
     ALPHA3_LANA3_LANGS char(3) NOT NULL,
     NAZEV_LANGS varchar(60),
+    HEX_CODE_LANGS varchar(8),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -26,7 +26,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TBANKY', 'KURZ_PATH_BANKY', 'Složka kurzovního lístku'),
     ('TPMENY', 'IDS_PMENY', 'Označení'), ('TPMENY', 'NAZEV_PMENY', 'Název'),
     ('TLANGS', 'LANG_LANGS', 'Jazyk'), ('TLANGS', 'ALPHA3_LANA3_LANGS', 'Kód ISO 639-2'),
-    ('TLANGS', 'NAZEV_LANGS', 'Název jazyka'),
+    ('TLANGS', 'NAZEV_LANGS', 'Název jazyka'), ('TLANGS', 'HEX_CODE_LANGS', 'Kód jazyka Windows'),
     ('TOBLTX', 'ID_OBJCT_OBLTX', 'Objekt'), ('TOBLTX', 'NAZEV_TECH_SMKOM_OBLTX', 'Údaj'),
     ('TOBLTX', 'LANG_LANGS_OBLTX', 'Jazyk'), ('TOBLTX', 'PREKLAD_OBLTX', 'Překlad'),
     ('TVAAVI', 'ID_VAAVI', 'Vazba'), ('TVAAVI', 'ID_VAZBY_VAAVI', 'Odkazovaná vazba'),
@@ -38,9 +38,9 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TVAZBY', 'POZNAMKA_VAZBY', 'Poznámka')
 ) AS x(t, c, l);
 
-INSERT INTO TLANGS (LANG_LANGS, ALPHA3_LANA3_LANGS, NAZEV_LANGS) VALUES
-    ('CSY', 'ces', 'Čeština'), ('SKY', 'slk', 'Slovenština'), ('ENU', 'eng', 'Angličtina'),
-    ('DEU', 'deu', 'Němčina');
+INSERT INTO TLANGS (LANG_LANGS, ALPHA3_LANA3_LANGS, NAZEV_LANGS, HEX_CODE_LANGS) VALUES
+    ('CSY', 'ces', 'Čeština', '0405'), ('SKY', 'slk', 'Slovenština', '041B'), ('ENU', 'eng', 'Angličtina', '0409'),
+    ('DEU', 'deu', 'Němčina', '0407');
 
 -- The banks a new branch's own account may be kept at.
 INSERT INTO TBANKY (SWIFT_BANKY, SMER_KOD_BANKY, ZEME_BANKY, NAZEV_BANKY) VALUES

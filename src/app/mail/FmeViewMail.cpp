@@ -1,5 +1,6 @@
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FramWebEditor.h"
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/FrmDialogAdresati.h"
@@ -728,6 +729,8 @@ void TFmViewMail::VytvorAkce()
     FItemZmenaKodovani = akce(QStringLiteral("Změna cílového kódování"),
                               QStringLiteral("Změna cílového kódování textu zásilky"),
                               &TFmViewMail::KXItemZmenaKodovaniClick);
+    FActKontrolaPravopisu = akce(QStringLiteral("Kontrola pravopisu"), QStringLiteral("Kontrola pravopisu textu zásilky"),
+                                 &TFmViewMail::ActKontrolaPravopisuExecute);
     FActMailOdeslany = new QAction(QStringLiteral("Prohlásit zásilku za odeslanou"), this);
     FActMailOdeslany->setToolTip(QStringLiteral("Prohlásit tuto zásilku za odeslanou"));
     FActMailOdeslany->setEnabled(false);
@@ -799,6 +802,7 @@ void TFmViewMail::VytvorAkce()
     VytvorAkceOdesilatele(objekt);
     if (nastroje) {
         nastroje->addSeparator();
+        nastroje->addAction(FActKontrolaPravopisu);
         nastroje->addAction(FItemZmenaKodovani);
         QAction* konfigurace = nastroje->addAction(QStringLiteral("Konfigurace mail-systému"));
         konfigurace->setObjectName(QStringLiteral("MnItMailKonfig"));
@@ -1055,6 +1059,7 @@ void TFmViewMail::RefrEnabEdit()
     FActMailOdeslany->setEnabled(p.ProhlasitOdeslanou);
     FDtKonecPlat->setReadOnly(!p.Editace);
     FBtnNow->setEnabled(p.Editace);
+    FActKontrolaPravopisu->setEnabled(p.Editace && p.Detail);
     FRichEditBody->SetReadOnly(!p.Detail);
     FMemoText->SetReadOnly(!p.Detail || DejFormatTextu() == u'P');
     for (QRadioButton* r : {FRBtnProsty, FRBtnRtf, FRBtnHtml})

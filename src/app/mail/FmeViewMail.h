@@ -36,6 +36,7 @@ class TKMimeMess;
 class TKPanel;
 class TKWQuery;
 class TKWQueryMail;
+class TFrameWebEditor;
 class TLumraHTMLEditor;
 
 // A field written by the viewer whatever the user may change in it (the
@@ -113,6 +114,8 @@ public:
     void KChBoxPlainTextSyncClick();
     void KTabShPlainTextRefreshObsahu();
     void ActSaveTeloHlavniExecute();
+    // "Kontrola pravopisu" of the body in the control that shows it.
+    void ActKontrolaPravopisuExecute();
     bool HtmlPovoleno() const { return FHtmlPovoleno; }
 
     // The MIME image (FmeViewMailMime.cpp).
@@ -142,7 +145,8 @@ public:
     QPushButton* BtnSlepa() const { return FBtnSlepa; }
     TKDBMemo* MemoText() const { return FMemoText; }
     TKDBRichEdit* RichEditBody() const { return FRichEditBody; }
-    TLumraHTMLEditor* HtmlEditor() const { return FHtml; }
+    TLumraHTMLEditor* HtmlEditor() const;
+    TFrameWebEditor* WebEditor() const { return FHtml; }
     QPushButton* PnlPovolHtml() const { return FPnlPovolHtml; }
     QRadioButton* RBtnProstyText() const { return FRBtnProsty; }
     QRadioButton* RBtnFormatovanyText() const { return FRBtnRtf; }
@@ -162,6 +166,7 @@ public:
     QPushButton* BtnNow() const { return FBtnNow; }
     QAction* ActResetCodeX() const { return FActResetCodeX; }
     QAction* ActMailOdeslany() const { return FActMailOdeslany; }
+    QAction* ActKontrolaPravopisu() const { return FActKontrolaPravopisu; }
     QAction* ItemZmenaKodovani() const { return FItemZmenaKodovani; }
     QAction* ActPopisStruktury() const { return FActPopisStruktury; }
     QAction* ActHlavickaMailu() const { return FActHlavicka; }
@@ -335,7 +340,7 @@ private:
     QPushButton* FPnlPovolHtml = nullptr;
     TKDBMemo* FMemoText = nullptr;
     TKDBRichEdit* FRichEditBody = nullptr;
-    TLumraHTMLEditor* FHtml = nullptr;
+    TFrameWebEditor* FHtml = nullptr;
     QWidget* FTeloHost = nullptr;
     TKDBPrilohy* FPrilohy = nullptr;
 
@@ -375,6 +380,7 @@ private:
     QAction* FActResetCodeX = nullptr;
     QAction* FActSaveTelo = nullptr;
     QAction* FActMailOdeslany = nullptr;
+    QAction* FActKontrolaPravopisu = nullptr;
     QAction* FActSpamAdresa = nullptr;
     QAction* FActSpamDomena = nullptr;
     QAction* FItemSpamAdresa = nullptr;

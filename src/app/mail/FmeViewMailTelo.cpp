@@ -3,6 +3,8 @@
 // plain-text twin of an HTML body.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FramWebEditor.h"
+#include "app/mail/FrmKontrolaPravopisu.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
@@ -41,6 +43,11 @@ QString ProstyTextRichEditu(const TKDBRichEdit& edit)
 
 } // namespace
 
+TLumraHTMLEditor* TFmViewMail::HtmlEditor() const
+{
+    return FHtml ? FHtml->KHTMLEdit() : nullptr;
+}
+
 void TFmViewMail::NactiPovoleniHtml()
 {
     FHtmlPovoleno = true;
@@ -74,9 +81,8 @@ void TFmViewMail::ObnovZobrazeniTela()
     }
     QChar format = DejFormatTextu();
     if (format == u'H' && !FHtml) {
-        FHtml = new TLumraHTMLEditor(FTeloHost);
-        FHtml->setObjectName(QStringLiteral("FrameWebEditor"));
-        FHtml->SetDocumentMode(3);
+        FHtml = new TFrameWebEditor(FTeloHost);
+        FHtml->NastavRezim(TFrameWebEditor::rzMail);
         FTeloHost->layout()->addWidget(FHtml);
     }
     FRBtnHtml->setChecked(format == u'H' || format == u'P');
@@ -120,12 +126,12 @@ void TFmViewMail::ZobrazHtmlTelo()
     if (!FHtml)
         return;
     if (JeKoncept() || (Flags() & FlagPrilohyOdstraneny)) {
-        FHtml->SetHtmlText(Pole("TEXT_OBJCT"));
+        FHtml->NastavHtml(Pole("TEXT_OBJCT"));
         return;
     }
     TKMimeMess& zprava = DejMimeZpravu();
     if (!zprava.Telo()) {
-        FHtml->SetHtmlText(Pole("TEXT_OBJCT"));
+        FHtml->NastavHtml(Pole("TEXT_OBJCT"));
         return;
     }
     zprava.DekodujTelo(false);
@@ -136,9 +142,9 @@ void TFmViewMail::ZobrazHtmlTelo()
     const QString html = zprava.HtmlText().isEmpty() ? zprava.TextTela() : zprava.HtmlText();
     if (html.startsWith(QLatin1String("file://"))) {
         QFile soubor(QUrl(html).toLocalFile());
-        FHtml->SetHtmlText(soubor.open(QIODevice::ReadOnly) ? QString::fromUtf8(soubor.readAll()) : QString());
+        FHtml->NastavHtml(soubor.open(QIODevice::ReadOnly) ? QString::fromUtf8(soubor.readAll()) : QString());
     } else {
-        FHtml->SetHtmlText(html);
+        FHtml->NastavHtml(html);
     }
 }
 
@@ -155,7 +161,7 @@ QString TFmViewMail::TextVolitelnehoTela() const
 {
     switch (DejFormatTextu().unicode()) {
     case u'H':
-        return FHtml && FHtml->HasDocument() ? FHtml->GetPlainText() : QString();
+        return FHtml ? FHtml->DejText() : QString();
     case u'R':
         return ProstyTextRichEditu(*FRichEditBody);
     default:
@@ -187,7 +193,7 @@ void TFmViewMail::KGrBoxFormatTextuClick()
     } else {
         NastavPole("PLAIN_TXT_EMAIL", text);
         if (FHtml)
-            FHtml->SetPlainText(text);
+            FHtml->NastavText(text);
     }
 }
 
@@ -221,7 +227,7 @@ void TFmViewMail::KChBoxPlainTextSyncClick()
     if (FMemoPlain)
         FMemoPlain->SetReadOnly(FChBoxSync->isChecked());
     if (FChBoxSync->isChecked() && FHtml)
-        NastavPole("PLAIN_TXT_EMAIL", FHtml->GetPlainText());
+        NastavPole("PLAIN_TXT_EMAIL", FHtml->DejText());
 }
 
 void TFmViewMail::SynchronizujTelo()
@@ -229,9 +235,9 @@ void TFmViewMail::SynchronizujTelo()
     NastavFlag(FlagRucniAlternativa, !FChBoxSync->isChecked());
     switch (DejFormatTextu().unicode()) {
     case u'H':
-        NastavPole("TEXT_OBJCT", FHtml && FHtml->HasDocument() ? FHtml->GetHtmlText() : QString());
+        NastavPole("TEXT_OBJCT", FHtml ? FHtml->DejHtml() : QString());
         if (FChBoxSync->isChecked())
-            NastavPole("PLAIN_TXT_EMAIL", FHtml && FHtml->HasDocument() ? FHtml->GetPlainText() : QString());
+            NastavPole("PLAIN_TXT_EMAIL", FHtml ? FHtml->DejText() : QString());
         break;
     case u'R':
         NastavPole("PLAIN_TXT_EMAIL", ProstyTextRichEditu(*FRichEditBody));
@@ -262,4 +268,20 @@ void TFmViewMail::ActSaveTeloHlavniExecute()
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size() || !soubor.commit())
         throw ExceptLumravia(QStringLiteral("Soubor %1 nelze zapsat.").arg(cesta));
+}
+
+void TFmViewMail::ActKontrolaPravopisuExecute()
+{
+    const QString jazyk = FQueMail->GetJazykObjektu();
+    switch (DejFormatTextu().unicode()) {
+    case u'H':
+        if (FHtml && !FHtml->JePrazdny())
+            Kontrola(*FHtml->KHTMLEdit(), jazyk);
+        break;
+    case u'R':
+        Kontrola(*FRichEditBody, jazyk);
+        break;
+    default:
+        Kontrola(*FMemoText, jazyk);
+    }
 }

@@ -47,6 +47,9 @@ namespace {
 // characters no text brings.
 const QString ZnackaKurzoru = QStringLiteral("\uE000\uE001\uE000");
 
+// What a link has beside its address that the document does not keep.
+const QStringList AtributyMimoDokument = {QStringLiteral("target"), QStringLiteral("name"), QStringLiteral("title")};
+
 bool Ano(const QString& otazka)
 {
     return TAppContext::Current().UserInteraction().MessageDlg(otazka, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
@@ -186,7 +189,24 @@ void TLumraHTMLEditor::SetEditing(bool on)
 void TLumraHTMLEditor::SetHtmlText(const QString& html)
 {
     FHlava.SetHtml(html);
-    setHtml(html);
+    FAtributyOdkazu.clear();
+    TKHtmlStrom strom(html);
+    bool odebrano = false;
+    for (TKHtmlUzel odkaz : strom.Elementy(QStringLiteral("a"))) {
+        const QString adresa = TKHtmlStrom::Atribut(odkaz, QStringLiteral("href"));
+        if (adresa.isEmpty())
+            continue;
+        for (const QString& jmeno : AtributyMimoDokument) {
+            const QString hodnota = TKHtmlStrom::Atribut(odkaz, jmeno);
+            if (hodnota.isEmpty())
+                continue;
+            FAtributyOdkazu[adresa].insert(jmeno, hodnota);
+            // The engine would split the link at its own name anchor.
+            TKHtmlStrom::SmazAtribut(odkaz, jmeno);
+            odebrano = true;
+        }
+    }
+    setHtml(odebrano ? strom.Html() : html);
     FMaDokument = true;
 }
 
@@ -216,6 +236,14 @@ TKHtmlStrom TLumraHTMLEditor::StromDokumentu(QString* kurzor) const
 TKHtmlStrom TLumraHTMLEditor::StromKVydani() const
 {
     TKHtmlStrom strom = StromDokumentu(nullptr);
+    if (!FAtributyOdkazu.isEmpty())
+        for (TKHtmlUzel odkaz : strom.Elementy(QStringLiteral("a"))) {
+            const auto atributy = FAtributyOdkazu.constFind(TKHtmlStrom::Atribut(odkaz, QStringLiteral("href")));
+            if (atributy != FAtributyOdkazu.constEnd())
+                for (const QString& jmeno : AtributyMimoDokument)
+                    if (const QString hodnota = atributy->value(jmeno); !hodnota.isEmpty())
+                        TKHtmlStrom::SetAtribut(odkaz, jmeno, hodnota);
+        }
     if (FDocumentMode == 2)
         strom.EnsureDocumentStructure();
     return strom;
@@ -224,6 +252,13 @@ TKHtmlStrom TLumraHTMLEditor::StromKVydani() const
 QString TLumraHTMLEditor::GetHtmlText() const
 {
     return StromKVydani().Html();
+}
+
+QString TLumraHTMLEditor::GetBodyHtml() const
+{
+    TKHtmlStrom strom = StromKVydani();
+    TKHtmlUzel telo = strom.Body();
+    return telo ? TKHtmlStrom::InnerHtml(telo) : QString();
 }
 
 void TLumraHTMLEditor::AddHtml(const QString& html, bool naZacatek)
@@ -616,6 +651,121 @@ void TLumraHTMLEditor::CreateLink(const QString& adresa)
     else
         kurzor.insertText(adresa, format);
     FModified = true;
+}
+
+QTextCursor TLumraHTMLEditor::KurzorOdkazu() const
+{
+    const QTextCursor vyber = textCursor();
+    const int od = vyber.selectionStart();
+    const int po = vyber.selectionEnd();
+    const QTextBlock blok = document()->findBlock(od);
+    int zacatek = -1;
+    int konec = -1;
+    QString adresa;
+    for (auto it = blok.begin(); !it.atEnd(); ++it) {
+        const QTextFragment usek = it.fragment();
+        const QTextCharFormat format = usek.charFormat();
+        const QString href = format.isAnchor() ? format.anchorHref() : QString();
+        if (!href.isEmpty() && href == adresa && usek.position() == konec) {
+            konec += usek.length();
+        } else if (zacatek >= 0 && zacatek <= od && po <= konec) {
+            break;
+        } else if (!href.isEmpty()) {
+            zacatek = usek.position();
+            konec = zacatek + usek.length();
+            adresa = href;
+        } else {
+            zacatek = konec = -1;
+            adresa.clear();
+        }
+    }
+    if (zacatek < 0 || od < zacatek || po > konec)
+        return {};
+    QTextCursor kurzor(document());
+    kurzor.setPosition(zacatek);
+    kurzor.setPosition(konec, QTextCursor::KeepAnchor);
+    return kurzor;
+}
+
+QString TLumraHTMLEditor::OdkazVyberu() const
+{
+    const QTextCursor kurzor = KurzorOdkazu();
+    if (kurzor.isNull())
+        return {};
+    QTextCursor prvni(document());
+    prvni.setPosition(kurzor.selectionStart() + 1);
+    return prvni.charFormat().anchorHref();
+}
+
+bool TLumraHTMLEditor::SetOdkazVyberu(const QString& adresa)
+{
+    QTextCursor kurzor = KurzorOdkazu();
+    if (kurzor.isNull())
+        return false;
+    const int konec = kurzor.selectionEnd();
+    kurzor.beginEditBlock();
+    for (int i = kurzor.selectionStart(); i < konec; ++i) {
+        QTextCursor znak(document());
+        znak.setPosition(i);
+        znak.setPosition(i + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format = znak.charFormat();
+        if (adresa.isEmpty()) {
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::TextUnderlineStyle);
+            format.clearProperty(QTextFormat::FontUnderline);
+            format.clearForeground();
+        } else {
+            format.setAnchorHref(adresa);
+        }
+        znak.setCharFormat(format);
+    }
+    kurzor.endEditBlock();
+    PoZmene();
+    return true;
+}
+
+QString TLumraHTMLEditor::AtributOdkazu(const QString& adresa, const QString& jmeno) const
+{
+    return FAtributyOdkazu.value(adresa).value(jmeno);
+}
+
+void TLumraHTMLEditor::SetAtributOdkazu(const QString& adresa, const QString& jmeno, const QString& hodnota)
+{
+    if (hodnota.isEmpty()) {
+        auto atributy = FAtributyOdkazu.find(adresa);
+        if (atributy != FAtributyOdkazu.end() && atributy->remove(jmeno) && atributy->isEmpty())
+            FAtributyOdkazu.erase(atributy);
+    } else {
+        FAtributyOdkazu[adresa].insert(jmeno, hodnota);
+    }
+    FModified = true;
+}
+
+bool TLumraHTMLEditor::ObrazekVyberu(QTextImageFormat* obrazek) const
+{
+    QTextCursor kurzor = textCursor();
+    if (!kurzor.hasSelection()) {
+        kurzor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    }
+    if (kurzor.selectionEnd() - kurzor.selectionStart() != 1)
+        return false;
+    QTextCursor znak(document());
+    znak.setPosition(kurzor.selectionEnd());
+    if (!znak.charFormat().isImageFormat())
+        return false;
+    if (obrazek)
+        *obrazek = znak.charFormat().toImageFormat();
+    return true;
+}
+
+void TLumraHTMLEditor::SetObrazekVyberu(const QTextImageFormat& obrazek)
+{
+    QTextCursor kurzor = textCursor();
+    if (!kurzor.hasSelection())
+        kurzor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    kurzor.setCharFormat(obrazek);
+    PoZmene();
 }
 
 void TLumraHTMLEditor::InsertImageUrl(const QString& adresa)

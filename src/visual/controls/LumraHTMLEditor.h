@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KHtmlStrom.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QColor;
+class QTextImageFormat;
 class QNetworkAccessManager;
 class QNetworkReply;
 class TKHledaniTextu;
@@ -61,6 +63,8 @@ public:
     QString GetHtmlText() const;
     QString GetPlainText() const { return toPlainText(); }
     void AddHtml(const QString& html, bool naZacatek);
+    // The body's content as GetHtmlText has it.
+    QString GetBodyHtml() const;
     // In mode 2 the content of the internal document, its character set
     // made "windows-1250"; empty otherwise.
     QString GetDocumentContent();
@@ -125,6 +129,22 @@ public:
     void AddStyleSheetLink(const QString& adresa);
     void AddCssTextToHeader(const QString& css);
 
+    // The link at the selection (the run of its characters around the
+    // caret or the selection's start): its address, empty outside a link.
+    QString OdkazVyberu() const;
+    // The address of that link; an empty one makes its text plain. False
+    // when the selection lies in no link.
+    bool SetOdkazVyberu(const QString& adresa);
+    // Attributes of a link that the rich-text engine does not keep (target,
+    // name, title), by the link's address: read from loaded HTML and
+    // written into GetHtmlText; an empty value removes one.
+    QString AtributOdkazu(const QString& adresa, const QString& jmeno) const;
+    void SetAtributOdkazu(const QString& adresa, const QString& jmeno, const QString& hodnota);
+    // The picture the selection holds (or the character after the caret);
+    // false when there is none.
+    bool ObrazekVyberu(QTextImageFormat* obrazek) const;
+    void SetObrazekVyberu(const QTextImageFormat& obrazek);
+
     // Queries for the owner's toolbar.
     // "Bold", "Italic", "Underline", "JustifyLeft/Center/Right": the state at
     // the caret; unassigned while a page is loading or for other names.
@@ -133,6 +153,7 @@ public:
     bool IsCommandEnabled(int cislo) const;
     // Whether the caret is inside an element of the tag ("a", "ul", "td"...).
     bool FindParentTag(const QString& tag) const;
+
     bool IsImageSelected() const;
     bool IsSelectionEmpty() const { return !IsEditing() || !textCursor().hasSelection(); }
     // The element of the id (compared ignoring case) as HTML, in the
@@ -185,8 +206,10 @@ private:
     void ZapamatujKliknuti(const QPoint& pozice);
     void SetReadyState(int stav);
     void PoNacteni(QNetworkReply* odpoved);
+    QTextCursor KurzorOdkazu() const;
 
     TKHtmlStrom FHlava;
+    QHash<QString, QHash<QString, QString>> FAtributyOdkazu;
     int FDocumentMode = 0;
     bool FModified = false;
     bool FMaDokument = false;

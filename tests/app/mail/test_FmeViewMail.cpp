@@ -6,6 +6,8 @@
 // mail servers.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FrmKontrolaPravopisu.h"
+
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -21,6 +23,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KPravopis.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
@@ -32,13 +35,17 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <gmime/gmime.h>
 
 namespace {
@@ -257,6 +264,80 @@ TEST_F(FmeViewMailTest, EachFormatSwitchOfADraftKeepsItsText)
     prohlizec->RBtnHtmlText()->setChecked(true);
     prohlizec->KGrBoxFormatTextuClick();
     EXPECT_TRUE(prohlizec->RBtnProstyText()->isChecked());
+}
+
+// Each misspelled word is offered in turn, the words after a longer or
+// shorter replacement still found where they are; e-mail and web
+// addresses and numbers are never offered; "Storno" ends at once.
+TEST_F(FmeViewMailTest, TheSpellingCheckOffersEachMisspelledWordAndReplacesItInPlace)
+{
+    const TKPravopis pravopis(QStringLiteral("cs_CZ"));
+    struct TPripad {
+        bool bohaty;
+        const char* text;
+        std::vector<TKModalniOdpoved> odpovedi;
+        const char* nabidnuta;
+        const char* vysledek;
+    };
+    const std::vector<TPripad> pripady = {
+        {false, "S pozdravm a díkem zaa spolupráci.",
+         {{mrOk, std::nullopt, QStringLiteral("přátelským pozdravem")}, {mrOk, std::nullopt, QStringLiteral("za")}},
+         "pozdravm|zaa", "S přátelským pozdravem a díkem za spolupráci."},
+        {false, "Nabýdku\nzaa 3x cenikk pošlu na jan.novakk@firmaa.cz, https://www.firmaa.cz/cenikk nebo ceniik.",
+         {{mrIgnore}, {mrOk, std::nullopt, QString()}, {mrAbort}}, "Nabýdku|zaa|cenikk",
+         "Nabýdku\nzaa 3x cenikk pošlu na jan.novakk@firmaa.cz, https://www.firmaa.cz/cenikk nebo ceniik."},
+        {true, "<p>Posílám <b>nabýdku</b> česko-slovenské</p><p>zaa týden</p>",
+         {{mrOk}, {mrOk, std::nullopt, QStringLiteral("za")}}, "nabýdku|zaa", "Posílám nabídku česko-slovenské\nza týden"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        QStringList nabidnuta;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* d = qobject_cast<TFormKontrolaPravopisu*>(&okno))
+                nabidnuta << d->EdSlovo()->text();
+        };
+        for (const TKModalniOdpoved& o : p.odpovedi)
+            runner->PridejOdpoved(o);
+        QString vysledek;
+        if (p.bohaty) {
+            QTextEdit edit;
+            edit.setHtml(QString::fromUtf8(p.text));
+            Kontrola(edit, pravopis);
+            vysledek = edit.toPlainText();
+            QTextCursor slovo = edit.document()->find(QStringLiteral("nabídku"));
+            EXPECT_EQ(slovo.charFormat().fontWeight(), QFont::Bold) << "the replacement keeps the word's format";
+        } else {
+            QPlainTextEdit memo(QString::fromUtf8(p.text));
+            Kontrola(memo, pravopis);
+            vysledek = memo.toPlainText();
+        }
+        EXPECT_EQ(nabidnuta.join(u'|'), QString::fromUtf8(p.nabidnuta));
+        EXPECT_EQ(vysledek, QString::fromUtf8(p.vysledek));
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        EXPECT_TRUE(Zpravy().contains(QStringLiteral("Kontrola pravopisu dokončena")));
+        VymazZpravy();
+    }
+    runner->OnZobrazeno = nullptr;
+
+    // A language the branch has no Windows identifier for has no dictionary.
+    QPlainTextEdit memo(QStringLiteral("Text"));
+    try {
+        Kontrola(memo, QStringLiteral("ZZZ"));
+        ADD_FAILURE() << "no dictionary expected";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Neexistuje příslušný jazyk ani slovník kontroly pravopisu!");
+    }
+
+    // From the viewer: the draft's body in the dictionary of its language.
+    const QString id = Mail('K', true, 0, "T", QStringLiteral("Dobrý den, zasílám nabýdku."));
+    TFmViewMail* prohlizec = Otevri(id);
+    EXPECT_FALSE(prohlizec->ActKontrolaPravopisu()->isEnabled()) << "only while the mail is edited";
+    Edituj(prohlizec);
+    ASSERT_TRUE(prohlizec->ActKontrolaPravopisu()->isEnabled());
+    runner->Odpovez(mrOk);
+    prohlizec->ActKontrolaPravopisu()->trigger();
+    EXPECT_EQ(Pole(prohlizec, "TEXT_OBJCT"), QStringLiteral("Dobrý den, zasílám nabídku."));
+    prohlizec->ActCancelObjektExecute();
 }
 
 TEST_F(FmeViewMailTest, TheTwinOfAnHtmlDraftFollowsTheBodyUntilItIsWrittenByHand)

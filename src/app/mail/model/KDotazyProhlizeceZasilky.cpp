@@ -92,3 +92,10 @@ void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, con
     vazba->ParamByName(QStringLiteral("IdTypVazby"))->SetAsInteger(174);
     vazba->Execute();
 }
+
+QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT HEX_CODE_LANGS FROM TLANGS WHERE LANG_LANGS = :<Kod)"), QString(),
+        {SQLArgText(QStringLiteral("Kod"), kodJazyka)});
+}
