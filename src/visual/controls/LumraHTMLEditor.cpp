@@ -233,17 +233,23 @@ TKHtmlStrom TLumraHTMLEditor::StromDokumentu(QString* kurzor) const
     return strom;
 }
 
+void TLumraHTMLEditor::DoplnOdkazy(TKHtmlStrom& strom) const
+{
+    if (FAtributyOdkazu.isEmpty())
+        return;
+    for (TKHtmlUzel odkaz : strom.Elementy(QStringLiteral("a"))) {
+        const auto atributy = FAtributyOdkazu.constFind(TKHtmlStrom::Atribut(odkaz, QStringLiteral("href")));
+        if (atributy != FAtributyOdkazu.constEnd())
+            for (const QString& jmeno : AtributyMimoDokument)
+                if (const QString hodnota = atributy->value(jmeno); !hodnota.isEmpty())
+                    TKHtmlStrom::SetAtribut(odkaz, jmeno, hodnota);
+    }
+}
+
 TKHtmlStrom TLumraHTMLEditor::StromKVydani() const
 {
     TKHtmlStrom strom = StromDokumentu(nullptr);
-    if (!FAtributyOdkazu.isEmpty())
-        for (TKHtmlUzel odkaz : strom.Elementy(QStringLiteral("a"))) {
-            const auto atributy = FAtributyOdkazu.constFind(TKHtmlStrom::Atribut(odkaz, QStringLiteral("href")));
-            if (atributy != FAtributyOdkazu.constEnd())
-                for (const QString& jmeno : AtributyMimoDokument)
-                    if (const QString hodnota = atributy->value(jmeno); !hodnota.isEmpty())
-                        TKHtmlStrom::SetAtribut(odkaz, jmeno, hodnota);
-        }
+    DoplnOdkazy(strom);
     if (FDocumentMode == 2)
         strom.EnsureDocumentStructure();
     return strom;
@@ -274,9 +280,7 @@ QString TLumraHTMLEditor::GetDocumentContent()
     if (FDocumentMode != 2)
         return {};
     FHlava.SetCharset(QStringLiteral("windows-1250"));
-    TKHtmlStrom strom = StromDokumentu(nullptr);
-    strom.EnsureDocumentStructure();
-    return strom.DocumentContent();
+    return StromKVydani().DocumentContent();
 }
 
 void TLumraHTMLEditor::NastavDokument(const TKHtmlStrom& strom)
@@ -665,7 +669,9 @@ QTextCursor TLumraHTMLEditor::KurzorOdkazu() const
     for (auto it = blok.begin(); !it.atEnd(); ++it) {
         const QTextFragment usek = it.fragment();
         const QTextCharFormat format = usek.charFormat();
-        const QString href = format.isAnchor() ? format.anchorHref() : QString();
+        // Where a name anchor meets a link the engine marks only the first
+        // character an anchor; the address is on every one.
+        const QString href = format.anchorHref();
         if (!href.isEmpty() && href == adresa && usek.position() == konec) {
             konec += usek.length();
         } else if (zacatek >= 0 && zacatek <= od && po <= konec) {

@@ -196,6 +196,8 @@ private:
     TKHtmlStrom StromDokumentu(QString* kurzor) const;
     // The tree as it is handed out: in mode 2 with the internal structure.
     TKHtmlStrom StromKVydani() const;
+    // The attributes of the links that the document does not keep, put back.
+    void DoplnOdkazy(TKHtmlStrom& strom) const;
     void NastavDokument(const TKHtmlStrom& strom);
     void PoZmene(bool aktualizovat = true);
     // The colour dialog; on OK the colour goes where pouzij puts it (false

@@ -336,7 +336,7 @@ TEST_F(FmeViewMailTest, TheSpellingCheckOffersEachMisspelledWordAndReplacesItInP
     ASSERT_TRUE(prohlizec->ActKontrolaPravopisu()->isEnabled());
     runner->Odpovez(mrOk);
     prohlizec->ActKontrolaPravopisu()->trigger();
-    EXPECT_EQ(Pole(prohlizec, "TEXT_OBJCT"), QStringLiteral("Dobrý den, zasílám nabídku."));
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Dobrý den, zasílám nabídku."));
     prohlizec->ActCancelObjektExecute();
 }
 

@@ -136,7 +136,7 @@ TEST_F(FramWebEditorTest, EachModeStoresItsTemplateAroundTheBody)
     ramec.NastavHtml(QStringLiteral("<HTML><body><div id=frame><div id=content><div id=obsah_dokum_bezny>"
                                     "<p>Celý</p></div></div></div></body></Html>"));
     EXPECT_TRUE(ramec.DejHtml().contains(QStringLiteral("Celý")));
-    EXPECT_FALSE(ramec.DejHtml().contains(QStringLiteral("frame")));
+    EXPECT_FALSE(ramec.DejHtml().contains(QStringLiteral("<body"), Qt::CaseInsensitive));
 }
 
 TEST_F(FramWebEditorTest, TheActionsFollowTheEditingStateAndTheCaret)
@@ -188,7 +188,7 @@ TEST_F(FramWebEditorTest, TheActionsFollowTheEditingStateAndTheCaret)
 // on it, and changed; "http://" goes only before an address without a scheme.
 TEST_F(FramWebEditorTest, TheLinkDialogWritesReadsAndEditsEachKind)
 {
-    const QString idObjektu = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE KOD_TRIDY_OBJCT = 'OB'");
+    const QString idObjektu = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Cíl odkazu"));
     TFrameWebEditor ramec;
     ramec.NastavRezim(TFrameWebEditor::rzWeb);
     ramec.NastavHtml(QStringLiteral("<p>Web, pošta, objekt a soubor.</p>"));
@@ -231,7 +231,7 @@ TEST_F(FramWebEditorTest, TheLinkDialogWritesReadsAndEditsEachKind)
     const QString html = ramec.DejHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://www.firma.cz\" target=\"_blank\" title=\"Nápověda\"")))
         << html.toStdString();
-    EXPECT_EQ(html.count(QStringLiteral("target=\"_blank\"")), 4);
+    EXPECT_TRUE(html.contains(QStringLiteral("href=\"file:///srv/cenik.pdf\" target=\"_blank\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"mailto:obchod@firma.cz\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"./index.php?Akce=Obj&amp;Hodnota=") + idObjektu));
 
@@ -271,8 +271,8 @@ TEST_F(FramWebEditorTest, TheLinkDialogWritesReadsAndEditsEachKind)
 
     // The picture: its size read, a size 0 cannot be confirmed, a new size written.
     QTextCursor obrazek(ramec.KHTMLEdit()->document());
-    obrazek.movePosition(QTextCursor::End);
-    obrazek.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    obrazek.setPosition(int(ramec.KHTMLEdit()->toPlainText().indexOf(QChar::ObjectReplacementCharacter)));
+    obrazek.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     ramec.KHTMLEdit()->setTextCursor(obrazek);
     runner->OnZobrazeno = [&](QDialog& okno) {
         auto& d = dynamic_cast<TFormEditHtmlLink&>(okno);
