@@ -159,6 +159,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("posta-spamy.png"), QStringLiteral("prilohy.png"),
                                   QStringLiteral("prilohy-odeslani.png"), QStringLiteral("prilohy-nahled.png"),
                                   QStringLiteral("prilohy-adresati.png"), QStringLiteral("prilohy-odesilatel.png"),
+                                  QStringLiteral("posta-html.png"), QStringLiteral("posta-html-odkaz.png"),
+                                  QStringLiteral("posta-html-pravopis.png"),
                                   QStringLiteral("kalendar.png"),
                                   QStringLiteral("kalendar-navigator.png"), QStringLiteral("kalendar-starsi.png"),
                                   QStringLiteral("kalendar-balonky.png"), QStringLiteral("casova-osa.png"),

@@ -252,7 +252,7 @@ void TFrameWebEditor::VytvorAkce()
     for (const char* jmeno : {"actBold", "actItalic", "actUnderline", "actStrikeOut"})
         FLista->addAction(FAkce.value(QLatin1String(jmeno)));
     FLista->addSeparator();
-    FLista->addWidget(FStylOdstavce);
+    FAkce.insert(QStringLiteral("KXComboStylOdstavce"), FLista->addWidget(FStylOdstavce));
     for (const char* jmeno : {"actJustifyLeft", "actJustifyCenter", "actJustifyRight", "actListPoints",
                               "actListNumbered", "actDecreaseIndent", "actIncreaseIndent"})
         FLista->addAction(FAkce.value(QLatin1String(jmeno)));
@@ -332,7 +332,8 @@ void TFrameWebEditor::NastavRezim(quint8 rezim)
 {
     FRezim = rezim;
     FEditor->SetDocumentMode(rezim);
-    FStylOdstavce->setVisible(rezim != rzMail);
+    // A widget on a toolbar is shown and hidden through its action.
+    FAkce.value(QStringLiteral("KXComboStylOdstavce"))->setVisible(rezim != rzMail);
     FAkce.value(QStringLiteral("actImageEdit"))->setVisible(rezim != rzMail);
 }
 

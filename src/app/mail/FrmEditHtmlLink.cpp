@@ -84,6 +84,7 @@ TFormEditHtmlLink::TFormEditHtmlLink(QWidget* owner)
     FGBImageProperties->setObjectName(QStringLiteral("GBImageProperties"));
     FTyp->setObjectName(QStringLiteral("ChBoxHrefType"));
     FAdresa->setObjectName(QStringLiteral("KEditHref"));
+    FAdresa->setMinimumWidth(300);
     FObjekt->setObjectName(QStringLiteral("KEditObjctHref"));
     FObjekt->SetKodTridy(QStringLiteral("OB"));
     FNazev->setObjectName(QStringLiteral("EdtHrefName"));

@@ -3,6 +3,8 @@
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/controls/KPravopis.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -51,7 +53,7 @@ void Zkontroluj(QWidget* okno, QTextDocument& dokument, const std::function<void
             break;
         }
     }
-    TDbZakl::Current().ZpravaInfo(QStringLiteral("Kontrola pravopisu dokončena"));
+    TAppContext::Current().UserInteraction().ShowMessage(QStringLiteral("Kontrola pravopisu dokončena"));
 }
 
 template <typename Edit>

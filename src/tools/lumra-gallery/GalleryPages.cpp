@@ -307,6 +307,8 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaPosty());
     // A mail's attachments and the mail dialogs.
     stranky.push_back(StrankaPriloh());
+    // An HTML mail in the editor frame, its link dialog and the spelling check.
+    stranky.push_back(StrankaHtmlPosty());
     stranky.push_back(StrankaKalendare());
     stranky.push_back(StrankaNavigatoruKalendare());
     stranky.push_back(StrankaStarsihoKalendare());

@@ -2,6 +2,8 @@
 
 #include "TGalerie.h"
 #include "app/mail/FramPOP3Obsah.h"
+#include "app/mail/FramWebEditor.h"
+#include "app/mail/FrmKontrolaPravopisu.h"
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/FrmCfgMail.h"
@@ -14,9 +16,15 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "visual/controls/KPravopis.h"
+#include "visual/controls/LumraHTMLEditor.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <gmime/gmime.h>
 
@@ -188,7 +196,61 @@ QWidget* VytvorStrankuPriloh(TGalerie& g)
     return stranka;
 }
 
+const char* const HtmlZasilka =
+    "<html><body><div class=\"lumra_mail_format\"><p>Dobrý den, paní Dvořáková,</p>"
+    "<p>posíláme <b>aktualizovanou nabídku</b> stavebních prací; podrobnosti najdete na "
+    "<a href=\"https://www.stavby-praha.example/nabidka\">našem webu</a>.</p>"
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th>Práce</th><th>Termín</th><th>Cena</th></tr>"
+    "<tr><td>Zateplení fasády</td><td>duben 2027</td><td>412 000 Kč</td></tr>"
+    "<tr><td>Výměna oken</td><td>květen 2027</td><td>186 500 Kč</td></tr></table>"
+    "<ul><li>záruka 5 let</li><li>doprava v ceně</li></ul>"
+    "<p>S pozdravem<br>Petr Novák</p></div></body></html>";
+
+TFrameWebEditor* NovyEditorZasilky(QWidget* rodic)
+{
+    auto* ramec = new TFrameWebEditor(rodic);
+    ramec->NastavRezim(TFrameWebEditor::rzMail);
+    ramec->NastavHtml(QString::fromUtf8(HtmlZasilka));
+    ramec->SetEditing(true);
+    return ramec;
+}
+
+void UkazDialogOdkazu(TGalerie&)
+{
+    QWidget okno;
+    TFrameWebEditor* ramec = NovyEditorZasilky(&okno);
+    ramec->KHTMLEdit()->setTextCursor(ramec->KHTMLEdit()->document()->find(QStringLiteral("našem webu")));
+    ramec->Akce(QStringLiteral("ActCreateEditOdkaz"))->trigger();
+}
+
+void UkazKontroluPravopisu(TGalerie&)
+{
+    QPlainTextEdit memo(QStringLiteral("Dobrý den,\nv přílose posílám nabýdku na zateplení fasády.\n"
+                                       "S pozdravem Petr Novák"));
+    Kontrola(memo, TKPravopis(QStringLiteral("cs_CZ")));
+}
+
+const std::vector<TStrankaGalerie::TDialog> DialogyHtmlPosty = {
+    {QStringLiteral("odkaz"), QStringLiteral("Úprava odkazu"), UkazDialogOdkazu},
+    {QStringLiteral("pravopis"), QStringLiteral("Kontrola pravopisu"), UkazKontroluPravopisu},
+};
+
+QWidget* VytvorStrankuHtmlPosty(TGalerie& g)
+{
+    auto* stranka = new QWidget;
+    auto* rozlozeni = new QVBoxLayout(stranka);
+    rozlozeni->addWidget(new QLabel(QStringLiteral("HTML zásilka v editoru: tabulka, seznam a odkaz"), stranka));
+    rozlozeni->addWidget(NovyEditorZasilky(stranka), 1);
+    PridejTlacitkaDialogu(g, stranka, rozlozeni, DialogyHtmlPosty);
+    return stranka;
+}
+
 } // namespace
+
+TStrankaGalerie StrankaHtmlPosty()
+{
+    return {QStringLiteral("posta-html"), QStringLiteral("HTML zásilka"), VytvorStrankuHtmlPosty, DialogyHtmlPosty};
+}
 
 TStrankaGalerie StrankaPriloh()
 {
