@@ -384,7 +384,6 @@ void TFrameWebEditor::NovyDokumentRezimu()
         break;
     case rzWeb:
         NactiSablonu(WebovaSablona(FHlavniCss, FDesignCss, QStringLiteral("%s")), QStringLiteral("<div>&nbsp;</div>"));
-        FSablonaPouzita = true;
         break;
     case rzMail:
         NactiSablonu(SablonaC(), QString());
@@ -398,13 +397,11 @@ void TFrameWebEditor::NovyDokumentRezimu()
 
 void TFrameWebEditor::NastavHtml(const QString& html)
 {
-    FSablonaPouzita = false;
     FPosledniHtml = html;
     if (html.isEmpty()) {
         NovyDokumentRezimu();
     } else if (FRezim == rzWeb && !html.right(100).toUpper().contains(QLatin1String("</HTML>"))) {
         NactiSablonu(WebovaSablona(FHlavniCss, FDesignCss, QStringLiteral("%s")), html);
-        FSablonaPouzita = true;
         NastavCharset(QStringLiteral("windows-1250"));
     } else {
         RozdelDokument(html);

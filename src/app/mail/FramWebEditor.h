@@ -98,7 +98,6 @@ private:
     quint8 FRezim = rzZadny;
     QString FHlavniCss;
     QString FDesignCss;
-    bool FSablonaPouzita = false;
     bool FZmeneno = false;
     QString FPosledniHtml;
     // The stored text before and after the editor's body; both empty when
