@@ -405,6 +405,12 @@ void TFrameWebEditor::NastavHtml(const QString& html)
         NastavCharset(QStringLiteral("windows-1250"));
     } else {
         RozdelDokument(html);
+        // A whole web document gets the portal's style sheets the frame
+        // would have linked (each once).
+        if (FRezim == rzWeb)
+            for (const QString& css : {FHlavniCss, FDesignCss})
+                if (!css.isEmpty())
+                    FEditor->AddStyleSheetLink(css);
     }
     FAkce.value(QStringLiteral("actGoBack"))->setEnabled(false);
     FAkce.value(QStringLiteral("actGoForward"))->setEnabled(false);

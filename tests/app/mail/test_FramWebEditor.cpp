@@ -136,6 +136,9 @@ TEST_F(FramWebEditorTest, EachModeStoresItsTemplateAroundTheBody)
     ramec.NastavHtml(QStringLiteral("<HTML><body><div id=frame><div id=content><div id=obsah_dokum_bezny>"
                                     "<p>Celý</p></div></div></div></body></Html>"));
     EXPECT_TRUE(ramec.DejHtml().contains(QStringLiteral("Celý")));
+    EXPECT_EQ(ramec.KHTMLEdit()->GetHtmlText().count(QStringLiteral("/css/firma.css")), 1);
+    ramec.NastavHtml(QStringLiteral("<p>Obsah stránky</p>"));
+    EXPECT_EQ(ramec.KHTMLEdit()->GetHtmlText().count(QStringLiteral("/css/firma.css")), 1) << "linked by the template alone";
     EXPECT_FALSE(ramec.DejHtml().contains(QStringLiteral("<body"), Qt::CaseInsensitive));
 }
 
