@@ -895,8 +895,10 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     TFmView::NactiDataPoZmeneObjektu();
     NactiObchodniPrilezitost();
     NastavVazbaPlatnost();
-    if (DejFormatTextu() == u'H')
+    if (DejFormatTextu() == u'H') {
         ZobrazHtmlTelo();
+        ObnovEditaciHtml();
+    }
     ObnovDatum();
     const QString id = Pole("ID_OBJCT");
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
@@ -1064,8 +1066,7 @@ void TFmViewMail::RefrEnabEdit()
     FMemoText->SetReadOnly(!p.Detail || DejFormatTextu() == u'P');
     for (QRadioButton* r : {FRBtnProsty, FRBtnRtf, FRBtnHtml})
         r->setEnabled(p.Editace && JeKoncept());
-    if (FHtml)
-        FHtml->SetEditing(p.Editace && p.Detail && DejFormatTextu() == u'H');
+    ObnovEditaciHtml();
     ObnovPlainText();
 }
 

@@ -297,6 +297,8 @@ private:
     void ObnovDatum();
     void ObnovVolby();
     void ObnovPlainText();
+    // The HTML body editable exactly while the mail's body may change.
+    void ObnovEditaciHtml();
     void NastavVazbaPlatnost();
     void ObnovPrehledAdresatu();
     void UlozPlatnost();

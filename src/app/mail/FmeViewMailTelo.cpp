@@ -95,13 +95,20 @@ void TFmViewMail::ObnovZobrazeniTela()
     FRichEditBody->setVisible(format == u'R');
     if (FHtml) {
         FHtml->setVisible(format == u'H');
-        FHtml->SetEditing(format == u'H' && Edituje() && Pravidla().Detail);
+        ObnovEditaciHtml();
     }
     const bool ukazatListu = format == u'P' || (format == u'H' && !Edituje() && !JeKoncept());
     FPnlPovolHtml->setVisible(ukazatListu);
     FPnlPovolHtml->setText(format == u'P' ? QStringLiteral("Zobrazit text zásilky ve formátu HTML")
                                           : QStringLiteral("Znovu-zobrazit text zásilky ve formátu HTML"));
     ObnovPlainText();
+}
+
+void TFmViewMail::ObnovEditaciHtml()
+{
+    // The frame refuses to switch while it has no document yet.
+    if (FHtml && !FHtml->JePrazdny())
+        FHtml->SetEditing(DejFormatTextu() == u'H' && Edituje() && Pravidla().Detail);
 }
 
 void TFmViewMail::ObnovPlainText()

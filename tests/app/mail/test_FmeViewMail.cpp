@@ -6,6 +6,7 @@
 // mail servers.
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FramWebEditor.h"
 #include "app/mail/FrmKontrolaPravopisu.h"
 
 #include "app/mail/KDBPrilohy.h"
@@ -46,6 +47,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <gmime/gmime.h>
 
 namespace {
@@ -344,6 +346,10 @@ TEST_F(FmeViewMailTest, TheTwinOfAnHtmlDraftFollowsTheBodyUntilItIsWrittenByHand
 {
     const QString id = Mail('K', true, 0, "H", QStringLiteral("<html><body><p>Nabídka</p></body></html>"));
     TFmViewMail* prohlizec = Edituj(Otevri(id));
+    ASSERT_NE(prohlizec->WebEditor(), nullptr);
+    EXPECT_TRUE(prohlizec->WebEditor()->GetEditing());
+    EXPECT_TRUE(prohlizec->WebEditor()->KXBarEdit()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("pokus o aktivitu"))) << "switched only with a document";
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPlainText());
     ASSERT_NE(prohlizec->MemoPlainText(), nullptr);
     EXPECT_TRUE(prohlizec->ChBoxPlainTextSync()->isChecked());
