@@ -8,6 +8,7 @@
 #include "visual/controls/KPravopis.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <hunspell.hxx>
 
