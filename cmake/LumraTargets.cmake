@@ -9,13 +9,17 @@ target_compile_definitions(lumra_options INTERFACE
 # reports null and out-of-object accesses, and x86 does not fault on
 # misaligned reads. What is lost is the check of static downcasts to a
 # wrong dynamic type (vptr). The tests' own code (a target marked
-# LUMRA_TEST_CODE) is checked for memory errors only: the undefined-behaviour
-# checks were a sixth of its compile time, and the code under test keeps them.
+# LUMRA_TEST_CODE) is not instrumented: the memory checks were a quarter of
+# its compile time and the undefined-behaviour checks a sixth, and they
+# checked the tests, not the system. The code under test keeps every check,
+# every allocation still goes through the sanitizer's allocator (a bad or
+# double free is reported wherever it happens), and every program links
+# both runtimes.
 if(LUMRA_SANITIZE)
-    set(ub_checked $<NOT:$<BOOL:$<TARGET_PROPERTY:LUMRA_TEST_CODE>>>)
+    set(checked $<NOT:$<BOOL:$<TARGET_PROPERTY:LUMRA_TEST_CODE>>>)
     target_compile_options(lumra_options INTERFACE
-        -fsanitize=address $<${ub_checked}:-fsanitize=undefined> -fno-sanitize=vptr,alignment,null,object-size
-        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        $<${checked}:-fsanitize=address,undefined -fno-sanitize=vptr,alignment,null,object-size
+        -fno-sanitize-recover=undefined> -fno-omit-frame-pointer)
     target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -76,18 +76,20 @@ int LoginFailure(PGconn* conn, const QString& message)
 // locked, instead of hanging; so does a later statement of the session), an
 // idle-in-transaction limit where the role sets none or a longer one, then
 // client number, password expiry, search path. Both limits are the handle's
-// in milliseconds, numbers the kernel formats itself.
+// in milliseconds, numbers the kernel formats itself. The role's limit is
+// read as an interval from its text ("0", "250ms", "5min"): pg_settings
+// would build the view of every setting at each login.
 QByteArray LoginBookkeeping(int lockWaitMs, int idleTransactionMs)
 {
     const QByteArray idle = QByteArray::number(idleTransactionMs);
     return QByteArrayLiteral("SELECT set_config('lock_timeout', CASE current_setting('lock_timeout') WHEN '0' THEN '")
         + QByteArray::number(lockWaitMs)
         + QByteArrayLiteral("' ELSE current_setting('lock_timeout') END, false), "
-                            "set_config('idle_in_transaction_session_timeout', (SELECT CASE WHEN s.setting::bigint "
-                            "= 0 OR s.setting::bigint > ")
+                            "set_config('idle_in_transaction_session_timeout', (SELECT CASE WHEN l.ms = 0 OR l.ms > ")
         + idle + QByteArrayLiteral(" THEN '") + idle
-        + QByteArrayLiteral("' ELSE current_setting(s.name) END FROM pg_catalog.pg_settings s "
-                            "WHERE s.name = 'idle_in_transaction_session_timeout'), false); "
+        + QByteArrayLiteral("' ELSE current_setting('idle_in_transaction_session_timeout') END FROM (SELECT "
+                            "extract(epoch FROM current_setting('idle_in_transaction_session_timeout')::interval) "
+                            "* 1000 AS ms) l), false); "
                             "SELECT _lumra_sys.claim_client_number(), "
                             "(SELECT expires <= now() FROM _lumra_sys.password_expiry WHERE role_name = session_user), "
                             "set_config('search_path', '_lumra_sys, public', false)");

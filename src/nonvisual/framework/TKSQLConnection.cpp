@@ -404,16 +404,12 @@ void TKSQLConnection::NastavUdalosti(bool on)
 
 void TKSQLConnection::ZajistiTabulkuKlientu()
 {
-    // The table is there at almost every login: its name in the server's
-    // catalogue says so, without the catalogue views (a new server process
-    // pays their plan and their case-insensitive collation's first use,
-    // about 25 ms). Without the table, a server without the system
-    // application has nowhere to keep clients.
-    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT)
-        return;
-    if (!DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = \"_sysext\" "
-                                   "AND ORD(CATEGORY) = CATEG_APPL)"),
-                    false))
+    // Both questions go to the server's catalogue, not to the catalogue
+    // views: a new server process pays their plan and their
+    // case-insensitive collation's first use, 10 to 25 ms a login. Without
+    // the system application's schema a server has nowhere to keep clients.
+    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT
+        || FindObject(QStringLiteral("_SysExt"), CATEG_APPL, false) == NOOBJECT)
         return;
     ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\n"
                              "USER_LOGNAME_CLNTS CHAR(31) ,\r\n"

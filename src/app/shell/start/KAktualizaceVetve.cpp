@@ -210,8 +210,7 @@ void DokonciAktualizaci(TKSQLConnection& session, const QString& vetev)
                                      "AND SEKCE_GLINF=\"LUMRAVIA\""));
     try {
         if (session.FindObject(QStringLiteral("_SysExt.THLMSG"), CATEG_TABLE, false) == NOOBJECT) {
-            if (!session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * FROM OBJTAB WHERE OBJ_NAME = "
-                                                   "\"_sysext\" AND ORD(CATEGORY) = CATEG_APPL)")))
+            if (session.FindObject(QStringLiteral("_SysExt"), CATEG_APPL, false) == NOOBJECT)
                 return;
             session.ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.THLMSG(SUBJECT_HLMSG CHAR(254), OBSAH_HLMSG CLOB, "
                                              "DT_HLMSG TIMESTAMP DEFAULT Current_TimeStamp)"));
