@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FramProduktCenikyProdej.h"
+#include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
@@ -302,6 +303,7 @@ void TFmViewProdukt::VytvorZalozky()
 {
     FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
     FTabShCenikyProdej = ZalozkaProduktu(PgCtrViewObjct(), "TabShCenikyProdej", QStringLiteral("Ceníky prodejní"));
+    FTabShVyroba = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyroba", QStringLiteral("Výroba"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
@@ -377,6 +379,7 @@ void TFmViewProdukt::NastavDruh(const QString& kodTridy)
     const TKDotaz zaruka = KUlozeniProduktu::DotazTypZaruky(id);
     const QString typZaruky = id.isEmpty() ? QStringLiteral("X") : Spojeni().DejSQLStr(zaruka.Sql, QString(), zaruka.Args);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyroba), kodTridy.startsWith(Vyrobek));
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     !neskladovatelny || typZaruky == QLatin1String("I"));
     FLblPredpNakCena->setText(kodTridy.startsWith(Vyrobek) ? QStringLiteral("Předpokládaná výrobní cena")
@@ -530,7 +533,9 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
         return false;
     if (FAlterJednotky && !FAlterJednotky->UlozZmeny())
         return false;
-    return !FUdoUcet || FUdoUcet->UlozZmeny();
+    if (FUdoUcet && !FUdoUcet->UlozZmeny())
+        return false;
+    return !FVyroba || FVyroba->ZrusEditaci();
 }
 
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
@@ -595,6 +600,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdCenikyNakup.clear();
     FIdCenikyProdej.clear();
     FIdSkladKarty.clear();
+    FIdVyroba.clear();
     FIdPredmety.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
@@ -660,6 +666,8 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovCenikyNakup();
     else if (zalozka == FTabShCenikyProdej)
         ObnovCenikyProdej();
+    else if (zalozka == FTabShVyroba)
+        ObnovVyrobu();
     else if (zalozka == FTabShSkladKarty)
         ObnovSkladKarty();
     else if (zalozka == FTabShPredmety)
@@ -824,6 +832,22 @@ void TFmViewProdukt::ObnovCenikyProdej()
         FCenikyProdej->SetProdukt(id.isEmpty() ? nullptr : produkt);
     } else {
         FCenikyProdej->Obnov();
+    }
+}
+
+void TFmViewProdukt::ObnovVyrobu()
+{
+    if (!FVyroba) {
+        FVyroba = new TFrameProduktVyroba(FTabShVyroba);
+        FTabShVyroba->layout()->addWidget(FVyroba);
+    }
+    const QString id = IdProduktu();
+    if (id != FIdVyroba) {
+        FIdVyroba = id;
+        FVyroba->ZrusEditaci();
+        FVyroba->NastavObjekt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FVyroba->ObnovObsah();
     }
 }
 

@@ -20,6 +20,7 @@ class TKWQuery;
 class TDataSource;
 class TFrameProduktCenikyNakup;
 class TFrameProduktCenikyProdej;
+class TFrameProduktVyroba;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKDBEditObjekt;
@@ -60,6 +61,9 @@ public:
     TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
     TFrameProduktCenikyProdej* FrameCenikyProdej() const { return FCenikyProdej; }
     QWidget* TabShCenikyProdej() const { return FTabShCenikyProdej; }
+    // The bill of material of a manufactured product.
+    QWidget* TabShVyroba() const { return FTabShVyroba; }
+    TFrameProduktVyroba* FrameVyroba() const { return FVyroba; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
     QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
@@ -109,6 +113,7 @@ private:
     void ObnovZalozky();
     void ObnovCenikyNakup();
     void ObnovCenikyProdej();
+    void ObnovVyrobu();
     void ObnovSkladKarty();
     void ObnovPredmety();
     void ObnovAlterJednotky();
@@ -147,6 +152,9 @@ private:
     TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
     TFrameProduktCenikyProdej* FCenikyProdej = nullptr;
     QWidget* FTabShCenikyProdej = nullptr;
+    QWidget* FTabShVyroba = nullptr;
+    TFrameProduktVyroba* FVyroba = nullptr;
+    QString FIdVyroba;
     TFmManyViewZasobObr* FSkladKarty = nullptr;
     TFmManyViewPredmet* FPredmety = nullptr;
     QWidget* FTabShDalsi = nullptr;

@@ -3,19 +3,23 @@
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
-// change of kind and the merge.
+// change of kind and the merge, and a manufactured product's bill of
+// material.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
@@ -26,6 +30,8 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -513,4 +519,185 @@ TEST_F(ProduktViewTest, AMergeMovesTheRemovedProductsDataOrNothing)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROMJ WHERE ID_PRODU_PROMJ = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     context.Context().Remove<TSluzbyObjektu>();
+}
+
+namespace {
+
+class TZvukyKusovniku : public IKZvukovaSluzba {
+public:
+    void Prehraj(const QString& udalost, bool) override { Udalosti << udalost; }
+    QStringList Udalosti;
+};
+
+} // namespace
+
+// The rules of the bill without the server: the merge choices, a unit with
+// and without a coefficient, and which moves are refused.
+TEST_F(ProduktViewTest, TheBillsMergeUnitAndMoveRules)
+{
+    const struct {
+        const char* volba;
+        std::optional<double> mnozstvi;
+    } slouceni[] = {{"N", std::nullopt}, {"UN", 2.0}, {"US", 5.0}};
+    for (const auto& p : slouceni)
+        EXPECT_EQ(KKusovnik::MnozstviPoVolbe(QLatin1String(p.volba), 3, 2), p.mnozstvi) << p.volba;
+    EXPECT_EQ(KKusovnik::PolozkySlouceni(3, 2),
+              (QStringList{QStringLiteral("Ponechat původní množství 3|N"),
+                           QStringLiteral("Přepsat množství nově zadanou hodnotou 2|UN"),
+                           QStringLiteral("Připočítat nově zadané množství 2, celkem  tedy bude 5|US")}));
+    EXPECT_DOUBLE_EQ(KKusovnik::MnozstviVJednotce(24, 12), 2);
+    EXPECT_DOUBLE_EQ(KKusovnik::ZakladniMnozstvi(3, 12), 36);
+    EXPECT_DOUBLE_EQ(KKusovnik::MnozstviVJednotce(24, 0), 24);
+    EXPECT_DOUBLE_EQ(KKusovnik::ZakladniMnozstvi(3, 0), 3);
+    using KKusovnik::TPosun;
+    const QString a = QStringLiteral("1"), b = QStringLiteral("2");
+    const struct {
+        QString idB;
+        std::optional<int> poradiA, poradiB;
+        TPosun posun;
+    } posuny[] = {{a, 1, 1, TPosun::Pipnout},          {b, std::nullopt, std::nullopt, TPosun::NemajiPoradi},
+                  {b, 0, 0, TPosun::NemajiPoradi},     {b, 2, 2, TPosun::ShodnePoradi},
+                  {b, std::nullopt, 1, TPosun::Prohodit}, {b, 1, 2, TPosun::Prohodit}};
+    for (const auto& p : posuny)
+        EXPECT_EQ(KKusovnik::PosouditPosun(a, p.poradiA, p.idB, p.poradiB), p.posun)
+            << p.idB.toStdString() << ' ' << p.poradiA.value_or(-1) << ' ' << p.poradiB.value_or(-1);
+    EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime()), QStringLiteral("<datum neurčeno>"));
+    EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime(QDate(2026, 3, 5), QTime(10, 0))), QStringLiteral("Záznam 5.3.26"));
+}
+
+// A manufactured product's bill on its tab: the first component is number 1,
+// one entered again is kept, overwritten or added to by the choice; the
+// quantity is shown and stored in the row's unit; moves beep at the edges,
+// are refused without order numbers until the reset; an order number taken
+// by another row moves it and those behind down; parents are listed four
+// levels up, not five.
+TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
+{
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sestava tiskárny"));
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const QString kniha = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'KNI-UC'");
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 812.5 WHERE ID_PRODU = %1").arg(toner));
+    TFmViewProdukt* prohlizec = Otevri(vyrobek);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->TabViditelna(prohlizec->TabShVyroba()));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyroba());
+    TFrameProduktVyroba* ramec = prohlizec->FrameVyroba();
+    ASSERT_NE(ramec, nullptr);
+    TKWQuery& kus = ramec->QueKusovnik();
+    const auto stav = [&] {
+        return Hodnota("SELECT string_agg((SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = ID_POLOZ_PRODU_PRKUS) || ' ' "
+                       "|| MNOZ_PRKUS || ' ' || coalesce(PORADI_PRKUS::text, '-'), ', ' ORDER BY PORADI_PRKUS, "
+                       "_recnum) FROM TPRKUS WHERE ID_PRODU_PRKUS = $1",
+                       {vyrobek.toLongLong()});
+    };
+
+    ramec->InsertKomponent(Objekt(toner), 3);
+    ramec->InsertKomponent(Objekt(papir), 25);
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 3 1, PAP-A4 25 2"));
+    EXPECT_EQ(Hodnota("SELECT CENA_ZAV_PRKUS::text || ' ' || (TS_ZAV_PRKUS IS NOT NULL) FROM TPRKUS "
+                      "WHERE ID_POLOZ_PRODU_PRKUS = $1",
+                      {toner.toLongLong()}),
+              QStringLiteral("812.5000 true"));
+    const struct {
+        int volba;
+        const char* stav;
+    } volby[] = {{0, "TON-01 3 1"}, {1, "TON-01 2 1"}, {2, "TON-01 4 1"}};
+    for (const auto& p : volby) {
+        runner->PridejOdpoved({mrOk, p.volba});
+        ramec->InsertKomponent(Objekt(toner), 2);
+        EXPECT_TRUE(stav().startsWith(QLatin1String(p.stav))) << p.volba << ' ' << stav().toStdString();
+    }
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // The paper entered in cartons of 5; a unit it does not know keeps the number.
+    Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'KRT' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+    const struct {
+        const char* jednotka;
+        const char* zobrazeno;
+        const char* zadano;
+        const char* ulozeno;
+    } jednotky[] = {{"KRT", "5", "3", "TON-01 4 1, PAP-A4 15 2"}, {"bal", "15", "7", "TON-01 4 1, PAP-A4 7 2"}};
+    for (const auto& p : jednotky) {
+        kus.Refresh();
+        ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), papir.toLongLong(), {}));
+        EXPECT_EQ(kus.FieldByName(QStringLiteral("MER_JED_PRKUS"))->AsString(), QLatin1String(p.jednotka));
+        EXPECT_EQ(ramec->KEdMnozstvi()->text(), QLatin1String(p.zobrazeno)) << p.jednotka;
+        EXPECT_EQ(kus.FieldByName(QStringLiteral("MNOZ_ALTER_PRKUS"))->AsString(), QLatin1String(p.zobrazeno));
+        ramec->Akce("ActKusEdit")->trigger();
+        ASSERT_EQ(kus.State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(ramec->KDBCoBoxAltMJ()->isVisibleTo(ramec));
+        ramec->KEdMnozstvi()->setText(QLatin1String(p.zadano));
+        if (QLatin1String(p.jednotka) == QLatin1String("KRT"))
+            EXPECT_EQ(ramec->LblZakladniMnozstvi()->text(), QStringLiteral("25 bal"));
+        ramec->KDBCoBoxAltMJ()->setCurrentText(QLatin1String(p.jednotka));
+        ramec->Akce("ActKusPost")->trigger();
+        EXPECT_EQ(kus.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(stav(), QLatin1String(p.ulozeno));
+        Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'bal' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+    }
+
+    // Moves: the edges beep, the middle swaps.
+    TZvukyKusovniku* zvuky = [] {
+        NastavZvukyZapnuty(true);
+        return static_cast<TZvukyKusovniku*>(
+            &TAppContext::Current().Set(std::unique_ptr<IKZvukovaSluzba>(std::make_unique<TZvukyKusovniku>())));
+    }();
+    kus.Refresh();
+    kus.First();
+    ramec->PosunRadek(true);
+    EXPECT_EQ(zvuky->Udalosti.size(), 1);
+    ramec->PosunRadek(false);
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
+    EXPECT_EQ(kus.FieldByName(QStringLiteral("ID_POLOZ_PRODU_PRKUS"))->AsString(), toner);
+    ramec->PosunRadek(false);
+    EXPECT_EQ(zvuky->Udalosti.size(), 2);
+    // Without order numbers nothing moves until the reset numbers them.
+    Pg(QStringLiteral("UPDATE TPRKUS SET PORADI_PRKUS = NULL WHERE ID_PRODU_PRKUS = %1").arg(vyrobek));
+    kus.Refresh();
+    kus.First();
+    VymazZpravy();
+    ramec->PosunRadek(false);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Komponenty (subprodukty) nelze zaměnit, nemají nadefinováno pořadí.")});
+    ramec->Akce("ActKusResetPor")->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("OK - provedeno")));
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
+    kus.First();
+    ramec->PosunRadek(false);
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 1, PAP-A4 7 2"));
+
+    // A third component given number 1 moves the others down.
+    ramec->InsertKomponent(Objekt(kniha), 1);
+    ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), kniha.toLongLong(), {}));
+    ramec->Akce("ActKusEdit")->trigger();
+    kus.FieldByName(QStringLiteral("PORADI_PRKUS"))->SetAsInteger(1);
+    ramec->Akce("ActKusPost")->trigger();
+    EXPECT_EQ(stav(), QStringLiteral("KNI-UC 1 1, TON-01 4 2, PAP-A4 7 3"));
+    EXPECT_EQ(kus.RecordCount(), 3);
+    EXPECT_EQ(kus.FieldByName(QStringLiteral("ID_POLOZ_PRODU_PRKUS"))->AsString(), kniha);
+
+    // The delete asks first.
+    dialog->Odpovedi.push_back(mrYes);
+    ramec->Akce("ActKusDel")->trigger();
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 2, PAP-A4 7 3"));
+
+    // Parents: the book is in five nested products' bills.
+    QString dite = kniha;
+    QStringList rodice;
+    for (int uroven = 1; uroven <= 5; ++uroven) {
+        rodice << NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Úroveň %1").arg(uroven));
+        Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %2, 1)")
+               .arg(rodice.last(), dite));
+        dite = rodice.last();
+    }
+    prohlizec->close();
+    TFrameProduktVyroba nadrazene;
+    const TKDatObjekt knihaObj = Objekt(kniha);
+    nadrazene.PgCtrVyroba()->setCurrentWidget(nadrazene.TabShNadrazeneVyrobky());
+    nadrazene.NastavObjekt(&knihaObj);
+    ASSERT_NE(nadrazene.QueNadrazene(), nullptr);
+    QStringList nalezene;
+    for (nadrazene.QueNadrazene()->First(); !nadrazene.QueNadrazene()->Eof(); nadrazene.QueNadrazene()->Next())
+        nalezene << nadrazene.QueNadrazene()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    EXPECT_EQ(nalezene, (QStringList{QStringLiteral("Úroveň 1"), QStringLiteral("Úroveň 2"), QStringLiteral("Úroveň 3"),
+                                     QStringLiteral("Úroveň 4")}));
 }
