@@ -126,7 +126,9 @@ void TFrameProduktVyroba::VytvorKusovnik()
     FQue->BeforePost = [this](TDataSet*) { PredUlozenim(); };
     FQue->AfterPost = [this](TDataSet*) {
         if (std::exchange(FPoradiPosunuto, false)) {
+            const QString komponenta = Komponenta();
             FQue->Refresh();
+            FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), komponenta.toLongLong(), {});
             FMrizka->setFocus();
         }
     };
@@ -368,9 +370,7 @@ void TFrameProduktVyroba::InsertKomponent(const TKDatObjekt& komponenta, double 
         const TKDotaz zmena = KKusovnik::PrikazZmenMnozstvi(vyrobek, komponenta.Id(), *nove);
         spojeni.ProvedSQL(zmena.Sql, zmena.Args);
     } else {
-        const TKDotaz cenaDotaz = KKusovnik::DotazVyrobniCena(komponenta.Id());
-        const QVariant cena = spojeni.DejSQLVariant(cenaDotaz.Sql, cenaDotaz.Args);
-        const TKDotaz vloz = KKusovnik::PrikazVloz(vyrobek, komponenta.Id(), mnozstvi, cena);
+        const TKDotaz vloz = KKusovnik::PrikazVloz(vyrobek, komponenta.Id(), mnozstvi);
         spojeni.ProvedSQL(vloz.Sql, vloz.Args);
     }
     FQue->Refresh();
@@ -447,12 +447,12 @@ void TFrameProduktVyroba::PosunRadek(bool nahoru)
         const QString idA = Komponenta();
         const std::optional<int> a = Poradi(*FQue);
         FQue->DisableControls();
-        FQue->MoveBy(nahoru ? -1 : 1);
-        const QString idB = Komponenta();
+        const QString idB = FQue->MoveBy(nahoru ? -1 : 1) != 0 ? Komponenta() : idA;
         const std::optional<int> b = Poradi(*FQue);
         const KKusovnik::TPosun posun = KKusovnik::PosouditPosun(idA, a, idB, b);
         if (posun != KKusovnik::TPosun::Prohodit) {
-            FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), idA.toLongLong(), {});
+            if (idB != idA)
+                FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), idA.toLongLong(), {});
             FQue->EnableControls();
             if (posun == KKusovnik::TPosun::Pipnout)
                 PrehrajZvukUdalosti(ZvukVychozi);

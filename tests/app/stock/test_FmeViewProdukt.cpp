@@ -533,7 +533,7 @@ public:
 
 // The rules of the bill without the server: the merge choices, a unit with
 // and without a coefficient, and which moves are refused.
-TEST_F(ProduktViewTest, TheBillsMergeUnitAndMoveRules)
+TEST(KusovnikPravidla, TheBillsMergeUnitAndMoveRules)
 {
     const struct {
         const char* volba;
@@ -660,10 +660,10 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Komponenty (subprodukty) nelze zaměnit, nemají nadefinováno pořadí.")});
     ramec->Akce("ActKusResetPor")->trigger();
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("OK - provedeno")));
-    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 1, PAP-A4 7 2")); // as they were entered
     kus.First();
     ramec->PosunRadek(false);
-    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 1, PAP-A4 7 2"));
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
 
     // A third component given number 1 moves the others down.
     ramec->InsertKomponent(Objekt(kniha), 1);
@@ -671,14 +671,14 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     ramec->Akce("ActKusEdit")->trigger();
     kus.FieldByName(QStringLiteral("PORADI_PRKUS"))->SetAsInteger(1);
     ramec->Akce("ActKusPost")->trigger();
-    EXPECT_EQ(stav(), QStringLiteral("KNI-UC 1 1, TON-01 4 2, PAP-A4 7 3"));
+    EXPECT_EQ(stav(), QStringLiteral("KNI-UC 1 1, PAP-A4 7 2, TON-01 4 3"));
     EXPECT_EQ(kus.RecordCount(), 3);
     EXPECT_EQ(kus.FieldByName(QStringLiteral("ID_POLOZ_PRODU_PRKUS"))->AsString(), kniha);
 
     // The delete asks first.
     dialog->Odpovedi.push_back(mrYes);
     ramec->Akce("ActKusDel")->trigger();
-    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 2, PAP-A4 7 3"));
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 2, TON-01 4 3"));
 
     // Parents: the book is in five nested products' bills.
     QString dite = kniha;

@@ -69,18 +69,13 @@ TKDotaz DotazMnozstvi(const QString& idVyr, const QString& idKomp)
             {Vyrobek(idVyr), Komponenta(idKomp)}};
 }
 
-TKDotaz DotazVyrobniCena(const QString& idKomp)
-{
-    return {QStringLiteral("SET :Result = (SELECT CENA_PREDP_NAK_PRODU from TPRODU where ID_PRODU = :<IdKomp)"),
-            {Komponenta(idKomp)}};
-}
-
-TKDotaz PrikazVloz(const QString& idVyr, const QString& idKomp, double mnozstvi, const QVariant& cena)
+TKDotaz PrikazVloz(const QString& idVyr, const QString& idKomp, double mnozstvi)
 {
     return {QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, MNOZ_PRKUS, CENA_ZAV_PRKUS, "
-                           "PORADI_PRKUS)\r\n  VALUES (:<IdVyr, :<IdKomp, :<Mnoz, :<Cena, (SELECT COALESCE(MAX("
-                           "PORADI_PRKUS), 0) + 1 FROM TPRKUS WHERE ID_PRODU_PRKUS = :<IdVyr))"),
-            {Vyrobek(idVyr), Komponenta(idKomp), Mnozstvi(mnozstvi), TKSQLArg{QStringLiteral("Cena"), cena, KT_FLOAT}}};
+                           "PORADI_PRKUS)\r\n  VALUES (:<IdVyr, :<IdKomp, :<Mnoz, (SELECT CENA_PREDP_NAK_PRODU FROM "
+                           "TPRODU WHERE ID_PRODU = :<IdKomp), (SELECT COALESCE(MAX(PORADI_PRKUS), 0) + 1 FROM TPRKUS "
+                           "WHERE ID_PRODU_PRKUS = :<IdVyr))"),
+            {Vyrobek(idVyr), Komponenta(idKomp), Mnozstvi(mnozstvi)}};
 }
 
 TKDotaz PrikazZmenMnozstvi(const QString& idVyr, const QString& idKomp, double mnozstvi)
@@ -99,8 +94,8 @@ TKDotaz DotazKoeficient(const QString& idKomp, const QString& jednotka)
 TKDotaz DotazJednotky(const QString& idKomp)
 {
     return {QStringLiteral("SET :Result = (SELECT concat_ws(chr(10), MER_JED_PRODU, (SELECT string_agg(IDS_PROMJ, "
-                           "chr(10) ORDER BY _recnum) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU)) from TPRODU "
-                           "where ID_PRODU = :<IdKomp)"),
+                           "chr(10)) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU)) from TPRODU where ID_PRODU = "
+                           ":<IdKomp)"),
             {Komponenta(idKomp)}};
 }
 
@@ -120,9 +115,9 @@ TKDotaz PrikazOdsunPoradi(const QString& idVyr, const QString& idKomp, int porad
 
 TKDotaz PrikazProhodPoradi(const QString& idVyr, const QString& idA, int poradiA, const QString& idB, int poradiB)
 {
-    return {QStringLiteral("UPDATE TPRKUS SET PORADI_PRKUS = :<PoradiB where ID_PRODU_PRKUS = :<IdVyr and "
-                           "ID_POLOZ_PRODU_PRKUS = :<IdA;\r\nUPDATE TPRKUS SET PORADI_PRKUS = :<PoradiA where "
-                           "ID_PRODU_PRKUS = :<IdVyr and ID_POLOZ_PRODU_PRKUS = :<IdB"),
+    return {QStringLiteral("UPDATE TPRKUS SET PORADI_PRKUS = CASE WHEN ID_POLOZ_PRODU_PRKUS = :<IdA THEN :<PoradiB "
+                           "ELSE :<PoradiA END\r\n  where ID_PRODU_PRKUS = :<IdVyr and ID_POLOZ_PRODU_PRKUS in (:<IdA, "
+                           ":<IdB)"),
             {Vyrobek(idVyr), Komponenta(idA, "IdA"), Komponenta(idB, "IdB"),
              SQLArgInt(QStringLiteral("PoradiA"), poradiA), SQLArgInt(QStringLiteral("PoradiB"), poradiB)}};
 }

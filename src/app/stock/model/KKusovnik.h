@@ -21,9 +21,9 @@ extern const QString SqlNadrazenychVyrobku;
 
 TKDotaz DotazJeVKusovniku(const QString& idVyr, const QString& idKomp);
 TKDotaz DotazMnozstvi(const QString& idVyr, const QString& idKomp);
-TKDotaz DotazVyrobniCena(const QString& idKomp);
-// A new row takes the order after the bill's last one, 1 in an empty bill.
-TKDotaz PrikazVloz(const QString& idVyr, const QString& idKomp, double mnozstvi, const QVariant& cena);
+// A new row takes the order after the bill's last one (1 in an empty bill)
+// and the component's production price as its binding price.
+TKDotaz PrikazVloz(const QString& idVyr, const QString& idKomp, double mnozstvi);
 TKDotaz PrikazZmenMnozstvi(const QString& idVyr, const QString& idKomp, double mnozstvi);
 // KOEF_PROMJ of the component's unit, 0 when the component has no such unit.
 TKDotaz DotazKoeficient(const QString& idKomp, const QString& jednotka);
@@ -33,7 +33,7 @@ TKDotaz DotazJednotky(const QString& idKomp);
 TKDotaz DotazPoradiObsazeno(const QString& idVyr, const QString& idKomp, int poradi);
 // The other rows from the order number on move one place down.
 TKDotaz PrikazOdsunPoradi(const QString& idVyr, const QString& idKomp, int poradi);
-// Components A and B swap their order numbers, in one batch.
+// Components A and B swap their order numbers, in one statement.
 TKDotaz PrikazProhodPoradi(const QString& idVyr, const QString& idA, int poradiA, const QString& idB, int poradiB);
 TKDotaz PrikazResetPoradi(const QString& idVyr);
 
