@@ -1,5 +1,8 @@
 -- Kusovník výrobku (TPRKUS) s cenami komponent, hmotnost jednotky skladového
--- produktu (HMOTNOST_PRSKA), Dej_Produ_Mnoz_Alter a Refresh_Poradi_Prkus.
+-- produktu (HMOTNOST_PRSKA), Dej_Produ_Mnoz_Alter a Refresh_Poradi_Prkus;
+-- kalkulační metody (TPRKAV) a kalkulace výrobku (TPRVYR), metoda
+-- Kalk_Soucet_Kusovniku, Prepocti_Kalkulaci, U_Dej_Kalk_Cenu_Element,
+-- U_Kalk_Reset_Dle_Sablony; činnost RESET_KALK v TTRCIN.
 
 ALTER TABLE TPRSKA ADD COLUMN IF NOT EXISTS HMOTNOST_PRSKA numeric(18, 4);
 
@@ -66,6 +69,178 @@ BEGIN
       AND k.PORADI_PRKUS IS DISTINCT FROM n.poradi;
 END $$;
 
+-- Calculation methods: the procedure of each is a routine of this
+-- application (IdVyrob bigint, CilKalk text) that fills a product's
+-- calculation; only administrators keep them.
+CREATE TABLE IF NOT EXISTS TPRKAV (
+    IDI_PRKAV integer PRIMARY KEY,
+    NAZEV_PRKAV varchar(60) NOT NULL DEFAULT '',
+    ENABLED_PRKAV boolean NOT NULL DEFAULT true,
+    SQL_NAME_PRKAV varchar(63),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tprkav') THEN
+        PERFORM Chran_Spravcovskou_Tabulku('tprkav', 'Je_Admin_Uziv()');
+    END IF;
+END $$;
+
+-- The production calculation of a product: the binding (ZAV_) and the
+-- working (PRAC_) one, each by cost groups.
+CREATE TABLE IF NOT EXISTS TPRVYR (
+    ID_PRVYR bigint PRIMARY KEY REFERENCES TPRODU ON DELETE CASCADE,
+    IDI_PRKAV_PRVYR integer REFERENCES TPRKAV,
+    ZAV_MATER_CELK_PRVYR numeric(18, 4), ZAV_MATER_SUM_PRVYR numeric(18, 4), ZAV_MATER_OST_PRVYR numeric(18, 4),
+    ZAV_MATER_SAZBA_PRVYR numeric(9, 4), ZAV_ENERGIE_CELK_PRVYR numeric(18, 4), ZAV_ENERGIE_SUM_PRVYR numeric(18, 4),
+    ZAV_ZPRACOV_CELK_PRVYR numeric(18, 4), ZAV_ZPRACOV_SUM_PRVYR numeric(18, 4), ZAV_ZPRACOV_OST_PRVYR numeric(18, 4),
+    ZAV_ZPRACOV_SAZBA_PRVYR numeric(9, 4), ZAV_OSTPRIM_CELK_PRVYR numeric(18, 4), ZAV_OSTPRIM_SUM_PRVYR numeric(18, 4),
+    ZAV_VYMET_CELK_PRVYR numeric(18, 4), ZAV_VYMET_SAZBA_PRVYR numeric(9, 4), ZAV_SPREZ_CELK_PRVYR numeric(18, 4),
+    ZAV_SPREZ_SAZBA_PRVYR numeric(9, 4), ZAV_REALIZ_CELK_PRVYR numeric(18, 4), ZAV_REALIZ_SAZBA_PRVYR numeric(9, 4),
+    ZAV_KALK_PAR1_PRVYR numeric(18, 4), ZAV_KALK_PAR2_PRVYR numeric(18, 4), ZAV_KALK_PAR3_PRVYR numeric(18, 4),
+    ZAV_KALK_VALID_PRVYR boolean NOT NULL DEFAULT false, ZAV_KALK_DATE_PRVYR timestamp,
+    PRAC_MATER_CELK_PRVYR numeric(18, 4), PRAC_MATER_SUM_PRVYR numeric(18, 4), PRAC_MATER_OST_PRVYR numeric(18, 4),
+    PRAC_MATER_SAZBA_PRVYR numeric(9, 4), PRAC_ENERGIE_CELK_PRVYR numeric(18, 4), PRAC_ENERGIE_SUM_PRVYR numeric(18, 4),
+    PRAC_ZPRACOV_CELK_PRVYR numeric(18, 4), PRAC_ZPRACOV_SUM_PRVYR numeric(18, 4), PRAC_ZPRACOV_OST_PRVYR numeric(18, 4),
+    PRAC_ZPRACOV_SAZBA_PRVYR numeric(9, 4), PRAC_OSTPRIM_CELK_PRVYR numeric(18, 4), PRAC_OSTPRIM_SUM_PRVYR numeric(18, 4),
+    PRAC_VYMET_CELK_PRVYR numeric(18, 4), PRAC_VYMET_SAZBA_PRVYR numeric(9, 4), PRAC_SPREZ_CELK_PRVYR numeric(18, 4),
+    PRAC_SPREZ_SAZBA_PRVYR numeric(9, 4), PRAC_REALIZ_CELK_PRVYR numeric(18, 4), PRAC_REALIZ_SAZBA_PRVYR numeric(9, 4),
+    PRAC_KALK_PAR1_PRVYR numeric(18, 4), PRAC_KALK_PAR2_PRVYR numeric(18, 4), PRAC_KALK_PAR3_PRVYR numeric(18, 4),
+    PRAC_KALK_VALID_PRVYR boolean NOT NULL DEFAULT false, PRAC_KALK_DATE_PRVYR timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tprvyr') THEN
+        PERFORM Chran_Objektovou_Tabulku('tprvyr', 'id_prvyr');
+    END IF;
+END $$;
+
+-- A component's price for the binding (Z) or working (P) calculation: the
+-- full own costs of its own calculation when it has one, else its
+-- production price.
+CREATE OR REPLACE FUNCTION U_Dej_Kalk_Cenu_Element(IdProdu bigint, TsKalk timestamp, CilKalk text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT nullif(CASE WHEN CilKalk = 'Z'
+                            THEN coalesce(ZAV_MATER_CELK_PRVYR, 0) + coalesce(ZAV_ENERGIE_CELK_PRVYR, 0)
+                                 + coalesce(ZAV_ZPRACOV_CELK_PRVYR, 0) + coalesce(ZAV_OSTPRIM_CELK_PRVYR, 0)
+                                 + coalesce(ZAV_VYMET_CELK_PRVYR, 0) + coalesce(ZAV_SPREZ_CELK_PRVYR, 0)
+                                 + coalesce(ZAV_REALIZ_CELK_PRVYR, 0)
+                            ELSE coalesce(PRAC_MATER_CELK_PRVYR, 0) + coalesce(PRAC_ENERGIE_CELK_PRVYR, 0)
+                                 + coalesce(PRAC_ZPRACOV_CELK_PRVYR, 0) + coalesce(PRAC_OSTPRIM_CELK_PRVYR, 0)
+                                 + coalesce(PRAC_VYMET_CELK_PRVYR, 0) + coalesce(PRAC_SPREZ_CELK_PRVYR, 0)
+                                 + coalesce(PRAC_REALIZ_CELK_PRVYR, 0) END, 0)
+         FROM TPRVYR WHERE ID_PRVYR = IdProdu AND (CASE WHEN CilKalk = 'Z' THEN ZAV_KALK_VALID_PRVYR
+                                                        ELSE PRAC_KALK_VALID_PRVYR END)),
+        (SELECT CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), 0)
+$$;
+
+-- The method "sum of the bill": material is the bill at its component
+-- prices of the calculation plus its rate and further costs; processing,
+-- scrap, overhead and realisation follow by their rates.
+CREATE OR REPLACE PROCEDURE Kalk_Soucet_Kusovniku(IdVyrob bigint, CilKalk text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    soucet numeric;
+    k TPRVYR%ROWTYPE;
+    mater numeric;
+    zprac numeric;
+BEGIN
+    SELECT * INTO k FROM TPRVYR WHERE ID_PRVYR = IdVyrob;
+    IF NOT FOUND THEN
+        CALL _lumra_sys.raise_exception('KSQ', 3020, 'Výrobek nemá kalkulaci.');
+    END IF;
+    SELECT coalesce(sum(MNOZ_PRKUS::numeric * coalesce(CASE WHEN CilKalk = 'Z' THEN CENA_ZAV_PRKUS ELSE CENA_PRAC_PRKUS END, 0)), 0)
+        INTO soucet FROM TPRKUS WHERE ID_PRODU_PRKUS = IdVyrob;
+    IF CilKalk = 'Z' THEN
+        mater := soucet * (1 + coalesce(k.ZAV_MATER_SAZBA_PRVYR, 0) / 100) + coalesce(k.ZAV_MATER_OST_PRVYR, 0);
+        zprac := coalesce(k.ZAV_ZPRACOV_SUM_PRVYR, 0) * (1 + coalesce(k.ZAV_ZPRACOV_SAZBA_PRVYR, 0) / 100)
+                 + coalesce(k.ZAV_ZPRACOV_OST_PRVYR, 0);
+        UPDATE TPRVYR SET ZAV_MATER_SUM_PRVYR = soucet, ZAV_MATER_CELK_PRVYR = round(mater, 4),
+            ZAV_ZPRACOV_CELK_PRVYR = round(zprac, 4),
+            ZAV_ENERGIE_CELK_PRVYR = coalesce(ZAV_ENERGIE_SUM_PRVYR, 0),
+            ZAV_OSTPRIM_CELK_PRVYR = coalesce(ZAV_OSTPRIM_SUM_PRVYR, 0),
+            ZAV_VYMET_CELK_PRVYR = round(mater * coalesce(ZAV_VYMET_SAZBA_PRVYR, 0) / 100, 4),
+            ZAV_SPREZ_CELK_PRVYR = round((mater + zprac) * coalesce(ZAV_SPREZ_SAZBA_PRVYR, 0) / 100, 4),
+            ZAV_REALIZ_CELK_PRVYR = round((mater + zprac) * coalesce(ZAV_REALIZ_SAZBA_PRVYR, 0) / 100, 4),
+            ZAV_KALK_VALID_PRVYR = true, ZAV_KALK_DATE_PRVYR = localtimestamp
+        WHERE ID_PRVYR = IdVyrob;
+    ELSE
+        mater := soucet * (1 + coalesce(k.PRAC_MATER_SAZBA_PRVYR, 0) / 100) + coalesce(k.PRAC_MATER_OST_PRVYR, 0);
+        zprac := coalesce(k.PRAC_ZPRACOV_SUM_PRVYR, 0) * (1 + coalesce(k.PRAC_ZPRACOV_SAZBA_PRVYR, 0) / 100)
+                 + coalesce(k.PRAC_ZPRACOV_OST_PRVYR, 0);
+        UPDATE TPRVYR SET PRAC_MATER_SUM_PRVYR = soucet, PRAC_MATER_CELK_PRVYR = round(mater, 4),
+            PRAC_ZPRACOV_CELK_PRVYR = round(zprac, 4),
+            PRAC_ENERGIE_CELK_PRVYR = coalesce(PRAC_ENERGIE_SUM_PRVYR, 0),
+            PRAC_OSTPRIM_CELK_PRVYR = coalesce(PRAC_OSTPRIM_SUM_PRVYR, 0),
+            PRAC_VYMET_CELK_PRVYR = round(mater * coalesce(PRAC_VYMET_SAZBA_PRVYR, 0) / 100, 4),
+            PRAC_SPREZ_CELK_PRVYR = round((mater + zprac) * coalesce(PRAC_SPREZ_SAZBA_PRVYR, 0) / 100, 4),
+            PRAC_REALIZ_CELK_PRVYR = round((mater + zprac) * coalesce(PRAC_REALIZ_SAZBA_PRVYR, 0) / 100, 4),
+            PRAC_KALK_VALID_PRVYR = true, PRAC_KALK_DATE_PRVYR = localtimestamp
+        WHERE ID_PRVYR = IdVyrob;
+    END IF;
+END $$;
+
+-- Recalculates a product's calculation by the procedure of its method:
+-- only a procedure of this application, called by its quoted name.
+CREATE OR REPLACE PROCEDURE Prepocti_Kalkulaci(IdVyrob bigint, CilKalk text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    metoda integer;
+    nazev text;
+BEGIN
+    IF CilKalk IS NULL OR CilKalk NOT IN ('Z', 'P') THEN
+        CALL _lumra_sys.raise_exception('KSQ', 3021, 'Kalkulace musí být závazná (Z) nebo pracovní (P).');
+    END IF;
+    SELECT IDI_PRKAV_PRVYR INTO metoda FROM TPRVYR WHERE ID_PRVYR = IdVyrob;
+    SELECT SQL_NAME_PRKAV INTO nazev FROM TPRKAV WHERE IDI_PRKAV = metoda;
+    IF nazev IS NULL OR NOT EXISTS (SELECT 1 FROM pg_proc p WHERE p.prokind = 'p'
+                                      AND p.pronamespace = current_schema()::regnamespace
+                                      AND p.proname = lower(nazev)) THEN
+        CALL _lumra_sys.raise_exception('KSQ', 3022,
+            format('Kalkulační metoda %s nemá proceduru této aplikace.', coalesce(metoda::text, '?')));
+    END IF;
+    EXECUTE format('CALL %I($1, $2)', lower(nazev)) USING IdVyrob, CilKalk;
+END $$;
+
+-- The method, rates and parameters of a template's calculation to the
+-- products made from it: both calculations (*), the binding (Z) or the
+-- working one (P).
+CREATE OR REPLACE PROCEDURE U_Kalk_Reset_Dle_Sablony(IdSablona bigint, CilKalk text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    s TPRVYR%ROWTYPE;
+BEGIN
+    SELECT * INTO s FROM TPRVYR WHERE ID_PRVYR = IdSablona;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    INSERT INTO TPRVYR (ID_PRVYR)
+        SELECT ID_OBJCT FROM TOBJCT WHERE ID_SABLO_OBJCT = IdSablona AND ID_OBJCT <> IdSablona
+          AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = ID_OBJCT)
+        ON CONFLICT (ID_PRVYR) DO NOTHING;
+    UPDATE TPRVYR v SET IDI_PRKAV_PRVYR = s.IDI_PRKAV_PRVYR,
+        ZAV_MATER_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_MATER_SAZBA_PRVYR ELSE v.ZAV_MATER_SAZBA_PRVYR END,
+        ZAV_ZPRACOV_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_ZPRACOV_SAZBA_PRVYR ELSE v.ZAV_ZPRACOV_SAZBA_PRVYR END,
+        ZAV_VYMET_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_VYMET_SAZBA_PRVYR ELSE v.ZAV_VYMET_SAZBA_PRVYR END,
+        ZAV_SPREZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_SPREZ_SAZBA_PRVYR ELSE v.ZAV_SPREZ_SAZBA_PRVYR END,
+        ZAV_REALIZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_REALIZ_SAZBA_PRVYR ELSE v.ZAV_REALIZ_SAZBA_PRVYR END,
+        ZAV_KALK_PAR1_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR1_PRVYR ELSE v.ZAV_KALK_PAR1_PRVYR END,
+        ZAV_KALK_PAR2_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR2_PRVYR ELSE v.ZAV_KALK_PAR2_PRVYR END,
+        ZAV_KALK_PAR3_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR3_PRVYR ELSE v.ZAV_KALK_PAR3_PRVYR END,
+        PRAC_MATER_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_MATER_SAZBA_PRVYR ELSE v.PRAC_MATER_SAZBA_PRVYR END,
+        PRAC_ZPRACOV_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_ZPRACOV_SAZBA_PRVYR ELSE v.PRAC_ZPRACOV_SAZBA_PRVYR END,
+        PRAC_VYMET_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_VYMET_SAZBA_PRVYR ELSE v.PRAC_VYMET_SAZBA_PRVYR END,
+        PRAC_SPREZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_SPREZ_SAZBA_PRVYR ELSE v.PRAC_SPREZ_SAZBA_PRVYR END,
+        PRAC_REALIZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_REALIZ_SAZBA_PRVYR ELSE v.PRAC_REALIZ_SAZBA_PRVYR END,
+        PRAC_KALK_PAR1_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR1_PRVYR ELSE v.PRAC_KALK_PAR1_PRVYR END,
+        PRAC_KALK_PAR2_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR2_PRVYR ELSE v.PRAC_KALK_PAR2_PRVYR END,
+        PRAC_KALK_PAR3_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR3_PRVYR ELSE v.PRAC_KALK_PAR3_PRVYR END
+    FROM TOBJCT o
+    WHERE o.ID_OBJCT = v.ID_PRVYR AND o.ID_SABLO_OBJCT = IdSablona AND o.ID_OBJCT <> IdSablona;
+END $$;
+
 SELECT Model_Entita('TPRKUS', 'Kusovník výrobku');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRSKA', 'HMOTNOST_PRSKA', 'Hmotnost jednotky'),
@@ -76,3 +251,66 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRKUS', 'CENA_PRAC_PRKUS', 'Cena pro pracovní kalkulaci'),
     ('TPRKUS', 'TS_ZAV_PRKUS', 'Zápis ceny pro závaznou kalkulaci'),
     ('TPRKUS', 'TS_PRAC_PRKUS', 'Zápis ceny pro pracovní kalkulaci')) AS x(tabulka, sloupec, nazev);
+
+-- Calculation methods and a product's production calculation; the method
+-- that sums the bill.
+SELECT Model_Entita('TPRKAV', 'Kalkulační metody');
+SELECT Model_Entita('TPRVYR', 'Kalkulace výrobku');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRKAV', 'IDI_PRKAV', 'Kalkulační metoda'),
+    ('TPRKAV', 'NAZEV_PRKAV', 'Název metody'),
+    ('TPRKAV', 'ENABLED_PRKAV', 'Povolena'),
+    ('TPRKAV', 'SQL_NAME_PRKAV', 'Procedura metody'),
+    ('TPRVYR', 'ID_PRVYR', 'Výrobek'),
+    ('TPRVYR', 'IDI_PRKAV_PRVYR', 'Kalkulační metoda'),
+    ('TPRVYR', 'ZAV_MATER_CELK_PRVYR', 'Závazná: materiál celkem'),
+    ('TPRVYR', 'ZAV_MATER_SUM_PRVYR', 'Závazná: materiál součet položek'),
+    ('TPRVYR', 'ZAV_MATER_OST_PRVYR', 'Závazná: materiál další'),
+    ('TPRVYR', 'ZAV_MATER_SAZBA_PRVYR', 'Závazná: materiál sazba'),
+    ('TPRVYR', 'ZAV_ENERGIE_CELK_PRVYR', 'Závazná: energie celkem'),
+    ('TPRVYR', 'ZAV_ENERGIE_SUM_PRVYR', 'Závazná: energie součet položek'),
+    ('TPRVYR', 'ZAV_ZPRACOV_CELK_PRVYR', 'Závazná: zpracování celkem'),
+    ('TPRVYR', 'ZAV_ZPRACOV_SUM_PRVYR', 'Závazná: zpracování součet položek'),
+    ('TPRVYR', 'ZAV_ZPRACOV_OST_PRVYR', 'Závazná: zpracování další'),
+    ('TPRVYR', 'ZAV_ZPRACOV_SAZBA_PRVYR', 'Závazná: zpracování sazba'),
+    ('TPRVYR', 'ZAV_OSTPRIM_CELK_PRVYR', 'Závazná: ostatní přímé celkem'),
+    ('TPRVYR', 'ZAV_OSTPRIM_SUM_PRVYR', 'Závazná: ostatní přímé součet položek'),
+    ('TPRVYR', 'ZAV_VYMET_CELK_PRVYR', 'Závazná: výmět celkem'),
+    ('TPRVYR', 'ZAV_VYMET_SAZBA_PRVYR', 'Závazná: výmět sazba'),
+    ('TPRVYR', 'ZAV_SPREZ_CELK_PRVYR', 'Závazná: správní režie celkem'),
+    ('TPRVYR', 'ZAV_SPREZ_SAZBA_PRVYR', 'Závazná: správní režie sazba'),
+    ('TPRVYR', 'ZAV_REALIZ_CELK_PRVYR', 'Závazná: realizace celkem'),
+    ('TPRVYR', 'ZAV_REALIZ_SAZBA_PRVYR', 'Závazná: realizace sazba'),
+    ('TPRVYR', 'ZAV_KALK_PAR1_PRVYR', 'Závazná: parametr 1'),
+    ('TPRVYR', 'ZAV_KALK_PAR2_PRVYR', 'Závazná: parametr 2'),
+    ('TPRVYR', 'ZAV_KALK_PAR3_PRVYR', 'Závazná: parametr 3'),
+    ('TPRVYR', 'ZAV_KALK_VALID_PRVYR', 'Závazná: konzistentní'),
+    ('TPRVYR', 'ZAV_KALK_DATE_PRVYR', 'Závazná: vygenerováno'),
+    ('TPRVYR', 'PRAC_MATER_CELK_PRVYR', 'Pracovní: materiál celkem'),
+    ('TPRVYR', 'PRAC_MATER_SUM_PRVYR', 'Pracovní: materiál součet položek'),
+    ('TPRVYR', 'PRAC_MATER_OST_PRVYR', 'Pracovní: materiál další'),
+    ('TPRVYR', 'PRAC_MATER_SAZBA_PRVYR', 'Pracovní: materiál sazba'),
+    ('TPRVYR', 'PRAC_ENERGIE_CELK_PRVYR', 'Pracovní: energie celkem'),
+    ('TPRVYR', 'PRAC_ENERGIE_SUM_PRVYR', 'Pracovní: energie součet položek'),
+    ('TPRVYR', 'PRAC_ZPRACOV_CELK_PRVYR', 'Pracovní: zpracování celkem'),
+    ('TPRVYR', 'PRAC_ZPRACOV_SUM_PRVYR', 'Pracovní: zpracování součet položek'),
+    ('TPRVYR', 'PRAC_ZPRACOV_OST_PRVYR', 'Pracovní: zpracování další'),
+    ('TPRVYR', 'PRAC_ZPRACOV_SAZBA_PRVYR', 'Pracovní: zpracování sazba'),
+    ('TPRVYR', 'PRAC_OSTPRIM_CELK_PRVYR', 'Pracovní: ostatní přímé celkem'),
+    ('TPRVYR', 'PRAC_OSTPRIM_SUM_PRVYR', 'Pracovní: ostatní přímé součet položek'),
+    ('TPRVYR', 'PRAC_VYMET_CELK_PRVYR', 'Pracovní: výmět celkem'),
+    ('TPRVYR', 'PRAC_VYMET_SAZBA_PRVYR', 'Pracovní: výmět sazba'),
+    ('TPRVYR', 'PRAC_SPREZ_CELK_PRVYR', 'Pracovní: správní režie celkem'),
+    ('TPRVYR', 'PRAC_SPREZ_SAZBA_PRVYR', 'Pracovní: správní režie sazba'),
+    ('TPRVYR', 'PRAC_REALIZ_CELK_PRVYR', 'Pracovní: realizace celkem'),
+    ('TPRVYR', 'PRAC_REALIZ_SAZBA_PRVYR', 'Pracovní: realizace sazba'),
+    ('TPRVYR', 'PRAC_KALK_PAR1_PRVYR', 'Pracovní: parametr 1'),
+    ('TPRVYR', 'PRAC_KALK_PAR2_PRVYR', 'Pracovní: parametr 2'),
+    ('TPRVYR', 'PRAC_KALK_PAR3_PRVYR', 'Pracovní: parametr 3'),
+    ('TPRVYR', 'PRAC_KALK_VALID_PRVYR', 'Pracovní: konzistentní'),
+    ('TPRVYR', 'PRAC_KALK_DATE_PRVYR', 'Pracovní: vygenerováno')) AS x(tabulka, sloupec, nazev);
+INSERT INTO TPRKAV (IDI_PRKAV, NAZEV_PRKAV, ENABLED_PRKAV, SQL_NAME_PRKAV)
+VALUES (1, 'Součet kusovníku', true, 'Kalk_Soucet_Kusovniku') ON CONFLICT (IDI_PRKAV) DO NOTHING;
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES ('OBPDSKHMVY', 'RESET_KALK', 'Přepočet kalkulace', false, 0)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

@@ -2,7 +2,9 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramProduktKalkulace.h"
 #include "app/stock/KCenyNakupuOvladace.h"
+#include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +64,12 @@ TFrameProduktVyroba::TFrameProduktVyroba(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrVyroba"));
     rozvrh->addWidget(FStranky);
     VytvorKusovnik();
+    FTabKalkulace = new QWidget(FStranky);
+    FTabKalkulace->setObjectName(QStringLiteral("TabShKalkulace"));
+    FStranky->addTab(FTabKalkulace, QStringLiteral("Kalkulace"));
+    (new QVBoxLayout(FTabKalkulace))->setContentsMargins(0, 0, 0, 0);
+    FKalkulace = new TFrameProduktKalkulace(FTabKalkulace);
+    FTabKalkulace->layout()->addWidget(FKalkulace);
     VytvorNadrazene();
     connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovObsah(); });
     RefrEnabKusovnik();
@@ -114,6 +123,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
             {"KOD_PRODU", "Kód"}, {"ID_POLOZ_PRODU_PRKUS", "Komponenta"}, {"MNOZ_PRKUS", "Množství"},
             {"MER_JED_PRODU", "M.j."}, {"MNOZ_ALTER_PRKUS", "Množ. v m.j. zadání"}, {"MER_JED_PRKUS", "M.j. zadání"},
             {"DAVKA_PRKUS", "Dávka"}, {"CENA_ZAV_PRKUS", "Cena závazná"}, {"CENA_PRAC_PRKUS", "Cena pracovní"},
+            {"CENA_ZAV_CALC_PRKUS", "Cena nyní"}, {"CENA_PRAC_CALC_PRKUS", "Cena nyní"},
             {"CENA_ZAV_CELK_PRKUS", "Cena celkem"}, {"HMOT_CELK_PRKUS", "Hmotnost celkem"}, {"PORADI_PRKUS", "Pořadí"}};
         for (const auto& [pole, popis] : popisy)
             if (TField* f = FQue->FindField(QLatin1String(pole)))
@@ -153,6 +163,8 @@ void TFrameProduktVyroba::VytvorKusovnik()
     lista->addAction(nahoru);
     lista->addAction(dolu);
     lista->addAction(NovaAkce("ActKusResetPor", QStringLiteral("Reset pořadí"), {}, &TFrameProduktVyroba::ResetPoradi));
+    QAction* cenyNyni = NovaAkce("KXItmZapniCalcSloupce", QStringLiteral("Zobrazit ceny \"nyní\""), {}, &TFrameProduktVyroba::ZapniCalcSloupce);
+    lista->addAction(cenyNyni);
     QAction* komponenta = NovaAkce("ActViewKomponenta", QStringLiteral("Zobrazit komponentu (subprodukt)"), {}, nullptr);
     lista->addAction(komponenta);
     connect(komponenta, &QAction::triggered, this, [this] {
@@ -209,10 +221,31 @@ void TFrameProduktVyroba::VytvorKusovnik()
     detail->addRow(QStringLiteral("Dávka"), edit("DAVKA_PRKUS", false));
     FLblCenaZav = new QLabel(panel);
     FLblCenaZav->setObjectName(QStringLiteral("LblCenaZav"));
-    detail->addRow(FLblCenaZav, edit("CENA_ZAV_PRKUS", true));
+    const auto cena = [&](const char* pole, const char* akce, const char* napoveda, const char* cil) {
+        auto* radek = new QHBoxLayout;
+        radek->addWidget(edit(pole, true), 1);
+        QAction* a = NovaAkce(akce, QString::fromUtf8(napoveda), {}, nullptr);
+        connect(a, &QAction::triggered, this, [this, cil] {
+            try {
+                if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Skutečně zapsat k položce novou cenu?")) == 6)
+                    AktualizujCenuElementu(QLatin1String(cil));
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QStringLiteral("AktualizujCenuElementu"));
+            }
+            RefrEnabKusovnik();
+        });
+        auto* tlacitko = new QToolButton(panel);
+        tlacitko->setDefaultAction(a);
+        tlacitko->setText(QStringLiteral("↻"));
+        radek->addWidget(tlacitko);
+        return radek;
+    };
+    detail->addRow(FLblCenaZav, cena("CENA_ZAV_PRKUS", "ActKalkRefrCenaElementZav",
+                                     "Aktualizace ceny položky pro závaznou kalkulaci", "Z"));
     FLblCenaPrac = new QLabel(panel);
     FLblCenaPrac->setObjectName(QStringLiteral("LblCenaPrac"));
-    detail->addRow(FLblCenaPrac, edit("CENA_PRAC_PRKUS", true));
+    detail->addRow(FLblCenaPrac, cena("CENA_PRAC_PRKUS", "ActKalkRefrCenaElementPrac",
+                                      "Aktualizace ceny položky pro pracovní kalkulaci", "P"));
     detail->addRow(QStringLiteral("Pořadí"), edit("PORADI_PRKUS", false));
     rozvrh->addWidget(panel);
     connect(nahoru, &QAction::triggered, this, [this] { PosunRadek(true); });
@@ -237,9 +270,12 @@ void TFrameProduktVyroba::NastavObjekt(const TKDatObjekt* produkt)
     else
         FProdukt->Clear();
     FSmiMenit = false;
+    FSablona = false;
     if (!FProdukt->Id().isEmpty()) {
         try {
             FSmiMenit = SpojeniVyroby().PravoObjctUziv(FProdukt->Id(), TKSQLConnection::PristupZapis, QString());
+            const TKDotaz sablona = KKusovnik::DotazJeSablona(FProdukt->Id());
+            FSablona = SpojeniVyroby().DejSQLBool(sablona.Sql, false, sablona.Args);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavObjekt"));
         }
@@ -251,6 +287,8 @@ void TFrameProduktVyroba::ObnovObsah()
 {
     if (FStranky->currentWidget() == FTabKusovnik)
         ObnovKusovnik();
+    else if (FStranky->currentWidget() == FTabKalkulace)
+        FKalkulace->NastavObjekt(FProdukt->Id().isEmpty() ? nullptr : FProdukt.get(), FSablona, FSmiMenit);
     else if (FStranky->currentWidget() == FTabNadrazene)
         ObnovNadrazene();
 }
@@ -317,6 +355,7 @@ bool TFrameProduktVyroba::ZrusEditaci()
 {
     if (Edituje())
         FQue->Cancel();
+    FKalkulace->ZrusEditaci();
     RefrEnabKusovnik();
     return true;
 }
@@ -473,6 +512,42 @@ void TFrameProduktVyroba::PosunRadek(bool nahoru)
     PoPosunu();
 }
 
+void TFrameProduktVyroba::AktualizujCenuElementu(const QString& cil)
+{
+    const QString komponenta = Komponenta();
+    if (komponenta.isEmpty())
+        return;
+    const TKDotaz dotaz = KKalkulace::DotazCenaElementu(komponenta, cil);
+    const Currency nova = SpojeniVyroby().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
+    TField* pole = FQue->FieldByName(cil == QLatin1String("Z") ? QStringLiteral("CENA_ZAV_PRKUS") : QStringLiteral("CENA_PRAC_PRKUS"));
+    if (!pole->IsNull() && pole->AsCurrency() == nova) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není co měnit, cena již byla OK."));
+        return;
+    }
+    const bool editoval = Edituje();
+    if (!editoval)
+        FQue->Edit();
+    pole->SetAsCurrency(nova);
+    if (!editoval)
+        FQue->Post();
+}
+
+void TFrameProduktVyroba::ZapniCalcSloupce()
+{
+    const QString sql = KKusovnik::SSloupciCenNyni(FQue->CommandText());
+    if (sql == FQue->CommandText())
+        return;
+    const QString komponenta = Komponenta();
+    FQue->Close();
+    FQue->SetCommandText(sql);
+    if (!FIdKusovnik.isEmpty()) {
+        FQue->ParamByName(QStringLiteral("IdVyr"))->SetAsLargeInt(FIdKusovnik.toLongLong());
+        FQue->Open();
+        FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), komponenta.toLongLong(), {});
+    }
+    Akce("KXItmZapniCalcSloupce")->setEnabled(false);
+}
+
 void TFrameProduktVyroba::NaplnJednotky(const QString& komponenta, const QString& jednotka)
 {
     FPlniJednotky = true;
@@ -552,6 +627,8 @@ void TFrameProduktVyroba::RefrEnabKusovnik()
     Akce("ActKusProdUp")->setEnabled(meni && radky && !FQue->Bof());
     Akce("ActKusProdDown")->setEnabled(meni && radky && !FQue->Eof());
     Akce("ActViewKomponenta")->setEnabled(radky);
+    Akce("ActKalkRefrCenaElementZav")->setEnabled(meni && radky);
+    Akce("ActKalkRefrCenaElementPrac")->setEnabled(meni && radky);
     const auto datum = [this](const char* jmeno) {
         TField* pole = FQue->Active() && !FQue->IsEmpty() ? FQue->FindField(QLatin1String(jmeno)) : nullptr;
         return KKusovnik::TextZaznamu(pole && !pole->IsNull() ? pole->AsDateTime() : QDateTime());

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class TDataSource;
+class TFrameProduktKalkulace;
 class TKDBGrid;
 class TKDatObjekt;
 class TKWQuery;
@@ -38,10 +39,17 @@ public:
     void PosunRadek(bool nahoru);
     // The quantity entered in the panel's unit into the base quantity.
     void PrepoctiMnozstvi();
+    // The component's price of the binding (Z) or working (P) calculation
+    // written into its row when the server's differs.
+    void AktualizujCenuElementu(const QString& cil);
+    // The columns of the components' prices now, for the rest of the frame's life.
+    void ZapniCalcSloupce();
 
     QTabWidget* PgCtrVyroba() const { return FStranky; }
     QWidget* TabShKusovnik() const { return FTabKusovnik; }
     QWidget* TabShNadrazeneVyrobky() const { return FTabNadrazene; }
+    QWidget* TabShKalkulace() const { return FTabKalkulace; }
+    TFrameProduktKalkulace* FrameKalkulace() const { return FKalkulace; }
     TKWQuery& QueKusovnik() const { return *FQue; }
     TKWQuery* QueNadrazene() const { return FQueNadrazene.get(); }
     QAction* Akce(const char* jmeno) const;
@@ -82,6 +90,9 @@ private:
     QTabWidget* FStranky = nullptr;
     QWidget* FTabKusovnik = nullptr;
     QWidget* FTabNadrazene = nullptr;
+    QWidget* FTabKalkulace = nullptr;
+    TFrameProduktKalkulace* FKalkulace = nullptr;
+    bool FSablona = false;
     TKDBGrid* FMrizka = nullptr;
     QLineEdit* FEdMnozstvi = nullptr;
     QComboBox* FCoBoxAltMJ = nullptr;

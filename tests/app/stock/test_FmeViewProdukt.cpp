@@ -4,15 +4,17 @@
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
 // change of kind and the merge, and a manufactured product's bill of
-// material.
+// material and its production calculation.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktKalkulace.h"
 #include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -30,6 +32,7 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGroupBox>
@@ -616,7 +619,9 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
         const char* zobrazeno;
         const char* zadano;
         const char* ulozeno;
-    } jednotky[] = {{"KRT", "5", "3", "TON-01 4 1, PAP-A4 15 2"}, {"bal", "15", "7", "TON-01 4 1, PAP-A4 7 2"}};
+        const char* zakladni; // the base quantity beside another unit
+    } jednotky[] = {{"KRT", "5", "3", "TON-01 4 1, PAP-A4 15 2", "25 bal"},
+                    {"bal", "15", "7", "TON-01 4 1, PAP-A4 7 2", ""}};
     for (const auto& p : jednotky) {
         kus.Refresh();
         ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), papir.toLongLong(), {}));
@@ -627,8 +632,7 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
         ASSERT_EQ(kus.State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
         EXPECT_TRUE(ramec->KDBCoBoxAltMJ()->isVisibleTo(ramec));
         ramec->KEdMnozstvi()->setText(QLatin1String(p.zadano));
-        if (QLatin1String(p.jednotka) == QLatin1String("KRT"))
-            EXPECT_EQ(ramec->LblZakladniMnozstvi()->text(), QStringLiteral("25 bal"));
+        EXPECT_EQ(ramec->LblZakladniMnozstvi()->text(), QLatin1String(p.zakladni));
         ramec->KDBCoBoxAltMJ()->setCurrentText(QLatin1String(p.jednotka));
         ramec->Akce("ActKusPost")->trigger();
         EXPECT_EQ(kus.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
@@ -700,4 +704,88 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
         nalezene << nadrazene.QueNadrazene()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     EXPECT_EQ(nalezene, (QStringList{QStringLiteral("Úroveň 1"), QStringLiteral("Úroveň 2"), QStringLiteral("Úroveň 3"),
                                      QStringLiteral("Úroveň 4")}));
+}
+
+// The calculation: the internal price and the full own costs derived, the
+// difference against the production price ("????" without one); no method,
+// a method without a procedure and one naming a routine not of this
+// application are refused; "Z" recalculates the binding calculation by the
+// bill at its component prices; a component's price is refreshed only when
+// the server's differs; the current-price columns join the bill.
+TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
+{
+    const auto kc = [](qint64 koruny) { return Currency::FromInteger(koruny); };
+    const struct {
+        Currency uplne, vyrobni;
+        const char* rozdil;
+    } rozdily[] = {{kc(110), kc(100), "10,00"}, {kc(110), kc(0), "????"}, {kc(90), kc(100), "-10,00"}};
+    for (const auto& p : rozdily)
+        EXPECT_EQ(KKalkulace::RozdilProtiVyrobniCene(p.uplne, p.vyrobni), QLatin1String(p.rozdil)) << p.rozdil;
+    const KKalkulace::TNaklady naklady{kc(1), kc(2), kc(4), kc(8), kc(16), kc(32), kc(64)};
+    EXPECT_EQ(KKalkulace::VnitropodnikovaCena(naklady), kc(31));
+    EXPECT_EQ(KKalkulace::UplneVlastniNaklady(naklady), kc(127));
+
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sada tonerů"));
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
+                      "UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 200 WHERE ID_PRODU = %2")
+           .arg(toner, vyrobek));
+    TFrameProduktVyroba ramec;
+    const TKDatObjekt produkt = Objekt(vyrobek);
+    ramec.NastavObjekt(&produkt);
+    ramec.InsertKomponent(Objekt(toner), 2);
+    ramec.PgCtrVyroba()->setCurrentWidget(ramec.TabShKalkulace());
+    TFrameProduktKalkulace* kalkulace = ramec.FrameKalkulace();
+    EXPECT_FALSE(kalkulace->Akce("ActKalkSablToVyrobky")->isVisible());
+    ASSERT_TRUE(kalkulace->QueKalkulace().Active());
+    EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("-100,00"));
+    EXPECT_EQ(kalkulace->ChBoxKonzistentni(QStringLiteral("ZAV"))->toolTip(),
+              QStringLiteral("Kalkulace ještě nebyla nikdy generována"));
+
+    Pg(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, NAZEV_PRKAV, SQL_NAME_PRKAV) VALUES (2, 'Bez procedury', NULL), "
+                      "(3, 'Cizí rutina', 'pg_sleep')"));
+    const struct {
+        const char* metoda;
+        const char* zprava;
+    } odmitnute[] = {{"NULL", "Kalkulaci nelze přepočítat - není definována metoda"},
+                     {"2", "Kalkulaci nelze přepočítat - pro ID=2 není definována metoda v TPRKAV"},
+                     {"3", "Kalkulační metoda 3 nemá proceduru této aplikace."}};
+    for (const auto& p : odmitnute) {
+        Pg(QStringLiteral("UPDATE TPRVYR SET IDI_PRKAV_PRVYR = %1 WHERE ID_PRVYR = %2").arg(QLatin1String(p.metoda), vyrobek));
+        VymazZpravy();
+        if (QLatin1String(p.metoda) == QLatin1String("3"))
+            runner->PridejOdpoved({mrOk, 0});
+        EXPECT_FALSE(kalkulace->Prepocet()) << p.metoda;
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.zprava))) << Zpravy().join(u'\n').toStdString();
+    }
+
+    Pg(QStringLiteral("UPDATE TPRVYR SET IDI_PRKAV_PRVYR = 1, ZAV_MATER_SAZBA_PRVYR = 10, ZAV_SPREZ_SAZBA_PRVYR = 5 "
+                      "WHERE ID_PRVYR = %1").arg(vyrobek));
+    runner->PridejOdpoved({mrOk, 2}); // nothing
+    EXPECT_FALSE(kalkulace->Prepocet());
+    runner->PridejOdpoved({mrOk, 0}); // the binding one
+    EXPECT_TRUE(kalkulace->Prepocet()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT ZAV_MATER_SUM_PRVYR || ' ' || ZAV_MATER_CELK_PRVYR || ' ' || ZAV_SPREZ_CELK_PRVYR || ' ' "
+                      "|| ZAV_KALK_VALID_PRVYR || ' ' || PRAC_KALK_VALID_PRVYR FROM TPRVYR WHERE ID_PRVYR = $1",
+                      {vyrobek.toLongLong()}),
+              QStringLiteral("200.0000 220.0000 11.0000 true false"));
+    EXPECT_EQ(kalkulace->LblVnitropodnikova(QStringLiteral("ZAV"))->text(), QStringLiteral("220,00"));
+    EXPECT_EQ(kalkulace->LblUplneNaklady(QStringLiteral("ZAV"))->text(), QStringLiteral("231,00"));
+    EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("15,50"));
+    EXPECT_TRUE(kalkulace->ChBoxKonzistentni(QStringLiteral("ZAV"))->isChecked());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // The toner's price for the binding calculation: equal, then changed.
+    ramec.PgCtrVyroba()->setCurrentWidget(ramec.TabShKusovnik());
+    const char* cenaRadku = "SELECT CENA_ZAV_PRKUS::text FROM TPRKUS WHERE ID_PRODU_PRKUS = $1";
+    VymazZpravy();
+    ramec.AktualizujCenuElementu(QStringLiteral("Z"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není co měnit, cena již byla OK.")});
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 120 WHERE ID_PRODU = %1").arg(toner));
+    ramec.AktualizujCenuElementu(QStringLiteral("Z"));
+    EXPECT_EQ(Hodnota(cenaRadku, {vyrobek.toLongLong()}), QStringLiteral("120.0000"));
+    ramec.Akce("KXItmZapniCalcSloupce")->trigger();
+    EXPECT_TRUE(ramec.QueKusovnik().CommandText().contains(QStringLiteral("U_Dej_Kalk_Cenu_Element(ID_POLOZ_PRODU_PRKUS, NULL, 'P') as CENA_PRAC_CALC_PRKUS")));
+    ASSERT_NE(ramec.QueKusovnik().FindField(QStringLiteral("CENA_PRAC_CALC_PRKUS")), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.QueKusovnik().FieldByName(QStringLiteral("CENA_PRAC_CALC_PRKUS"))->AsCurrency(), kc(120));
+    EXPECT_FALSE(ramec.Akce("KXItmZapniCalcSloupce")->isEnabled());
 }

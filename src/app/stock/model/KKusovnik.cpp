@@ -1,5 +1,6 @@
 #include "app/stock/model/KKusovnik.h"
 
+#include "app/stock/model/KKalkulace.h"
 #include "kernel/KernelSql.h"
 
 namespace KKusovnik {
@@ -125,6 +126,21 @@ TKDotaz PrikazProhodPoradi(const QString& idVyr, const QString& idA, int poradiA
 TKDotaz PrikazResetPoradi(const QString& idVyr)
 {
     return {QStringLiteral("CALL Refresh_Poradi_Prkus(:<IdVyr)"), {Vyrobek(idVyr)}};
+}
+
+TKDotaz DotazJeSablona(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = coalesce((SELECT SABLONA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdProdu), "
+                           "false)"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
+QString SSloupciCenNyni(const QString& sql)
+{
+    const qsizetype znacka = sql.indexOf(ZnackaCen, 0, Qt::CaseInsensitive);
+    if (znacka < 0)
+        return sql;
+    return sql.left(znacka) + KKalkulace::SloupceCenNyni + sql.mid(znacka + ZnackaCen.size());
 }
 
 QString InfoSlouceni(const QString& nazevKomponenty, double puvodni)

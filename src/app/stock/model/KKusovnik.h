@@ -36,6 +36,10 @@ TKDotaz PrikazOdsunPoradi(const QString& idVyr, const QString& idKomp, int porad
 // Components A and B swap their order numbers, in one statement.
 TKDotaz PrikazProhodPoradi(const QString& idVyr, const QString& idA, int poradiA, const QString& idB, int poradiB);
 TKDotaz PrikazResetPoradi(const QString& idVyr);
+TKDotaz DotazJeSablona(const QString& idProduktu);
+// The bill's statement with the current-price columns in their place; the
+// same text when they are in already.
+QString SSloupciCenNyni(const QString& sql);
 
 // The choice for a component already in the bill: keep (N), overwrite (UN)
 // or add (US); the items of the choice dialog and the quantity it gives,
