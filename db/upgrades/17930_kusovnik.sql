@@ -25,7 +25,7 @@ CREATE INDEX IF NOT EXISTS IDX_POLOZ_PRODU_PRKUS ON TPRKUS (ID_POLOZ_PRODU_PRKUS
 -- The bill is written by who may change the product it belongs to.
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tprkus') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE schemaname = current_schema() AND tablename = 'tprkus') THEN
         PERFORM Chran_Objektovou_Tabulku('tprkus', 'id_produ_prkus');
     END IF;
 END $$;
@@ -81,7 +81,7 @@ CREATE TABLE IF NOT EXISTS TPRKAV (
 );
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tprkav') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE schemaname = current_schema() AND tablename = 'tprkav') THEN
         PERFORM Chran_Spravcovskou_Tabulku('tprkav', 'Je_Admin_Uziv()');
     END IF;
 END $$;
@@ -111,7 +111,7 @@ CREATE TABLE IF NOT EXISTS TPRVYR (
 );
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE tablename = 'tprvyr') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE schemaname = current_schema() AND tablename = 'tprvyr') THEN
         PERFORM Chran_Objektovou_Tabulku('tprvyr', 'id_prvyr');
     END IF;
 END $$;
@@ -142,44 +142,32 @@ $$;
 CREATE OR REPLACE PROCEDURE Kalk_Soucet_Kusovniku(IdVyrob bigint, CilKalk text)
 LANGUAGE plpgsql AS $$
 DECLARE
+    p text := CASE WHEN CilKalk = 'Z' THEN 'zav_' ELSE 'prac_' END;
     soucet numeric;
-    k TPRVYR%ROWTYPE;
-    mater numeric;
-    zprac numeric;
 BEGIN
-    SELECT * INTO k FROM TPRVYR WHERE ID_PRVYR = IdVyrob;
-    IF NOT FOUND THEN
+    IF NOT EXISTS (SELECT 1 FROM TPRVYR WHERE ID_PRVYR = IdVyrob) THEN
         CALL _lumra_sys.raise_exception('KSQ', 3020, 'Výrobek nemá kalkulaci.');
     END IF;
-    SELECT coalesce(sum(MNOZ_PRKUS::numeric * coalesce(CASE WHEN CilKalk = 'Z' THEN CENA_ZAV_PRKUS ELSE CENA_PRAC_PRKUS END, 0)), 0)
+    SELECT coalesce(sum(MNOZ_PRKUS::numeric
+                        * coalesce(CASE WHEN CilKalk = 'Z' THEN CENA_ZAV_PRKUS ELSE CENA_PRAC_PRKUS END, 0)), 0)
         INTO soucet FROM TPRKUS WHERE ID_PRODU_PRKUS = IdVyrob;
-    IF CilKalk = 'Z' THEN
-        mater := soucet * (1 + coalesce(k.ZAV_MATER_SAZBA_PRVYR, 0) / 100) + coalesce(k.ZAV_MATER_OST_PRVYR, 0);
-        zprac := coalesce(k.ZAV_ZPRACOV_SUM_PRVYR, 0) * (1 + coalesce(k.ZAV_ZPRACOV_SAZBA_PRVYR, 0) / 100)
-                 + coalesce(k.ZAV_ZPRACOV_OST_PRVYR, 0);
-        UPDATE TPRVYR SET ZAV_MATER_SUM_PRVYR = soucet, ZAV_MATER_CELK_PRVYR = round(mater, 4),
-            ZAV_ZPRACOV_CELK_PRVYR = round(zprac, 4),
-            ZAV_ENERGIE_CELK_PRVYR = coalesce(ZAV_ENERGIE_SUM_PRVYR, 0),
-            ZAV_OSTPRIM_CELK_PRVYR = coalesce(ZAV_OSTPRIM_SUM_PRVYR, 0),
-            ZAV_VYMET_CELK_PRVYR = round(mater * coalesce(ZAV_VYMET_SAZBA_PRVYR, 0) / 100, 4),
-            ZAV_SPREZ_CELK_PRVYR = round((mater + zprac) * coalesce(ZAV_SPREZ_SAZBA_PRVYR, 0) / 100, 4),
-            ZAV_REALIZ_CELK_PRVYR = round((mater + zprac) * coalesce(ZAV_REALIZ_SAZBA_PRVYR, 0) / 100, 4),
-            ZAV_KALK_VALID_PRVYR = true, ZAV_KALK_DATE_PRVYR = localtimestamp
-        WHERE ID_PRVYR = IdVyrob;
-    ELSE
-        mater := soucet * (1 + coalesce(k.PRAC_MATER_SAZBA_PRVYR, 0) / 100) + coalesce(k.PRAC_MATER_OST_PRVYR, 0);
-        zprac := coalesce(k.PRAC_ZPRACOV_SUM_PRVYR, 0) * (1 + coalesce(k.PRAC_ZPRACOV_SAZBA_PRVYR, 0) / 100)
-                 + coalesce(k.PRAC_ZPRACOV_OST_PRVYR, 0);
-        UPDATE TPRVYR SET PRAC_MATER_SUM_PRVYR = soucet, PRAC_MATER_CELK_PRVYR = round(mater, 4),
-            PRAC_ZPRACOV_CELK_PRVYR = round(zprac, 4),
-            PRAC_ENERGIE_CELK_PRVYR = coalesce(PRAC_ENERGIE_SUM_PRVYR, 0),
-            PRAC_OSTPRIM_CELK_PRVYR = coalesce(PRAC_OSTPRIM_SUM_PRVYR, 0),
-            PRAC_VYMET_CELK_PRVYR = round(mater * coalesce(PRAC_VYMET_SAZBA_PRVYR, 0) / 100, 4),
-            PRAC_SPREZ_CELK_PRVYR = round((mater + zprac) * coalesce(PRAC_SPREZ_SAZBA_PRVYR, 0) / 100, 4),
-            PRAC_REALIZ_CELK_PRVYR = round((mater + zprac) * coalesce(PRAC_REALIZ_SAZBA_PRVYR, 0) / 100, 4),
-            PRAC_KALK_VALID_PRVYR = true, PRAC_KALK_DATE_PRVYR = localtimestamp
-        WHERE ID_PRVYR = IdVyrob;
-    END IF;
+    -- Material and processing first: the other groups are their shares.
+    EXECUTE format('UPDATE TPRVYR SET %1$I = $2, %2$I = round($2 * (1 + coalesce(%3$I, 0) / 100) + coalesce(%4$I, 0), 4), '
+                   '%5$I = round(coalesce(%6$I, 0) * (1 + coalesce(%7$I, 0) / 100) + coalesce(%8$I, 0), 4), '
+                   '%9$I = coalesce(%10$I, 0), %11$I = coalesce(%12$I, 0) WHERE ID_PRVYR = $1',
+                   p || 'mater_sum_prvyr', p || 'mater_celk_prvyr', p || 'mater_sazba_prvyr', p || 'mater_ost_prvyr',
+                   p || 'zpracov_celk_prvyr', p || 'zpracov_sum_prvyr', p || 'zpracov_sazba_prvyr',
+                   p || 'zpracov_ost_prvyr', p || 'energie_celk_prvyr', p || 'energie_sum_prvyr',
+                   p || 'ostprim_celk_prvyr', p || 'ostprim_sum_prvyr')
+        USING IdVyrob, soucet;
+    EXECUTE format('UPDATE TPRVYR SET %1$I = round(%2$I * coalesce(%3$I, 0) / 100, 4), '
+                   '%4$I = round((%2$I + %5$I) * coalesce(%6$I, 0) / 100, 4), '
+                   '%7$I = round((%2$I + %5$I) * coalesce(%8$I, 0) / 100, 4), %9$I = true, %10$I = localtimestamp '
+                   'WHERE ID_PRVYR = $1',
+                   p || 'vymet_celk_prvyr', p || 'mater_celk_prvyr', p || 'vymet_sazba_prvyr', p || 'sprez_celk_prvyr',
+                   p || 'zpracov_celk_prvyr', p || 'sprez_sazba_prvyr', p || 'realiz_celk_prvyr',
+                   p || 'realiz_sazba_prvyr', p || 'kalk_valid_prvyr', p || 'kalk_date_prvyr')
+        USING IdVyrob;
 END $$;
 
 -- Recalculates a product's calculation by the procedure of its method:
@@ -210,35 +198,28 @@ END $$;
 CREATE OR REPLACE PROCEDURE U_Kalk_Reset_Dle_Sablony(IdSablona bigint, CilKalk text)
 LANGUAGE plpgsql AS $$
 DECLARE
-    s TPRVYR%ROWTYPE;
+    sloupec text;
+    prefix text;
+    prirazeni text := '';
 BEGIN
-    SELECT * INTO s FROM TPRVYR WHERE ID_PRVYR = IdSablona;
-    IF NOT FOUND THEN
+    IF NOT EXISTS (SELECT 1 FROM TPRVYR WHERE ID_PRVYR = IdSablona) THEN
         RETURN;
     END IF;
     INSERT INTO TPRVYR (ID_PRVYR)
         SELECT ID_OBJCT FROM TOBJCT WHERE ID_SABLO_OBJCT = IdSablona AND ID_OBJCT <> IdSablona
           AND EXISTS (SELECT 1 FROM TPRODU WHERE ID_PRODU = ID_OBJCT)
         ON CONFLICT (ID_PRVYR) DO NOTHING;
-    UPDATE TPRVYR v SET IDI_PRKAV_PRVYR = s.IDI_PRKAV_PRVYR,
-        ZAV_MATER_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_MATER_SAZBA_PRVYR ELSE v.ZAV_MATER_SAZBA_PRVYR END,
-        ZAV_ZPRACOV_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_ZPRACOV_SAZBA_PRVYR ELSE v.ZAV_ZPRACOV_SAZBA_PRVYR END,
-        ZAV_VYMET_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_VYMET_SAZBA_PRVYR ELSE v.ZAV_VYMET_SAZBA_PRVYR END,
-        ZAV_SPREZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_SPREZ_SAZBA_PRVYR ELSE v.ZAV_SPREZ_SAZBA_PRVYR END,
-        ZAV_REALIZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_REALIZ_SAZBA_PRVYR ELSE v.ZAV_REALIZ_SAZBA_PRVYR END,
-        ZAV_KALK_PAR1_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR1_PRVYR ELSE v.ZAV_KALK_PAR1_PRVYR END,
-        ZAV_KALK_PAR2_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR2_PRVYR ELSE v.ZAV_KALK_PAR2_PRVYR END,
-        ZAV_KALK_PAR3_PRVYR = CASE WHEN CilKalk IN ('*', 'Z') THEN s.ZAV_KALK_PAR3_PRVYR ELSE v.ZAV_KALK_PAR3_PRVYR END,
-        PRAC_MATER_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_MATER_SAZBA_PRVYR ELSE v.PRAC_MATER_SAZBA_PRVYR END,
-        PRAC_ZPRACOV_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_ZPRACOV_SAZBA_PRVYR ELSE v.PRAC_ZPRACOV_SAZBA_PRVYR END,
-        PRAC_VYMET_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_VYMET_SAZBA_PRVYR ELSE v.PRAC_VYMET_SAZBA_PRVYR END,
-        PRAC_SPREZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_SPREZ_SAZBA_PRVYR ELSE v.PRAC_SPREZ_SAZBA_PRVYR END,
-        PRAC_REALIZ_SAZBA_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_REALIZ_SAZBA_PRVYR ELSE v.PRAC_REALIZ_SAZBA_PRVYR END,
-        PRAC_KALK_PAR1_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR1_PRVYR ELSE v.PRAC_KALK_PAR1_PRVYR END,
-        PRAC_KALK_PAR2_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR2_PRVYR ELSE v.PRAC_KALK_PAR2_PRVYR END,
-        PRAC_KALK_PAR3_PRVYR = CASE WHEN CilKalk IN ('*', 'P') THEN s.PRAC_KALK_PAR3_PRVYR ELSE v.PRAC_KALK_PAR3_PRVYR END
-    FROM TOBJCT o
-    WHERE o.ID_OBJCT = v.ID_PRVYR AND o.ID_SABLO_OBJCT = IdSablona AND o.ID_OBJCT <> IdSablona;
+    FOREACH prefix IN ARRAY CASE CilKalk WHEN '*' THEN ARRAY['zav_', 'prac_'] WHEN 'Z' THEN ARRAY['zav_']
+                                         WHEN 'P' THEN ARRAY['prac_'] ELSE ARRAY[]::text[] END LOOP
+        FOREACH sloupec IN ARRAY ARRAY['mater_sazba', 'zpracov_sazba', 'vymet_sazba', 'sprez_sazba', 'realiz_sazba',
+                                       'kalk_par1', 'kalk_par2', 'kalk_par3'] LOOP
+            prirazeni := prirazeni || format(', %1$I = s.%1$I', prefix || sloupec || '_prvyr');
+        END LOOP;
+    END LOOP;
+    EXECUTE format('UPDATE TPRVYR v SET IDI_PRKAV_PRVYR = s.IDI_PRKAV_PRVYR%s FROM TPRVYR s, TOBJCT o '
+                   'WHERE s.ID_PRVYR = $1 AND o.ID_OBJCT = v.ID_PRVYR AND o.ID_SABLO_OBJCT = $1 AND v.ID_PRVYR <> $1',
+                   prirazeni)
+        USING IdSablona;
 END $$;
 
 SELECT Model_Entita('TPRKUS', 'Kusovník výrobku');
@@ -314,3 +295,25 @@ VALUES (1, 'Součet kusovníku', true, 'Kalk_Soucet_Kusovniku') ON CONFLICT (IDI
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES ('OBPDSKHMVY', 'RESET_KALK', 'Přepočet kalkulace', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The new tables' references as the model declares every one.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname IN ('tprkus', 'tprvyr')
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

@@ -788,4 +788,25 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
     ASSERT_NE(ramec.QueKusovnik().FindField(QStringLiteral("CENA_PRAC_CALC_PRKUS")), nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(ramec.QueKusovnik().FieldByName(QStringLiteral("CENA_PRAC_CALC_PRKUS"))->AsCurrency(), kc(120));
     EXPECT_FALSE(ramec.Akce("KXItmZapniCalcSloupce")->isEnabled());
+
+    // A template passes its method and the chosen calculation's rates to the
+    // products made from it.
+    const QString sablona = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Šablona sady"));
+    const QString dcera = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sada ze šablony"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1;"
+                      "UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2;"
+                      "INSERT INTO TPRVYR (ID_PRVYR, IDI_PRKAV_PRVYR, ZAV_MATER_SAZBA_PRVYR, PRAC_MATER_SAZBA_PRVYR) "
+                      "VALUES (%1, 1, 7, 8)")
+           .arg(sablona, dcera));
+    TFrameProduktKalkulace kalkulaceSablony;
+    const TKDatObjekt sablonaObj = Objekt(sablona);
+    kalkulaceSablony.NastavObjekt(&sablonaObj, true, true);
+    EXPECT_TRUE(kalkulaceSablony.Akce("ActKalkSablToVyrobky")->isVisible());
+    runner->PridejOdpoved({mrOk, 1}); // the binding one only
+    kalkulaceSablony.Akce("ActKalkSablToVyrobky")->trigger();
+    EXPECT_EQ(Hodnota("SELECT IDI_PRKAV_PRVYR || ' ' || ZAV_MATER_SAZBA_PRVYR || ' ' || coalesce(PRAC_MATER_SAZBA_PRVYR::text, "
+                      "'-') FROM TPRVYR WHERE ID_PRVYR = $1",
+                      {dcera.toLongLong()}),
+              QStringLiteral("1 7.0000 -"))
+        << Zpravy().join(u'\n').toStdString();
 }
