@@ -18,8 +18,10 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -99,6 +101,7 @@ QAction* TFrameProduktVyroba::NovaAkce(const char* jmeno, const QString& text, c
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QLatin1String(jmeno) + QStringLiteral("Execute"));
         }
+        FStromZastaraly = true;
         RefrEnabKusovnik();
     });
     return a;
@@ -181,7 +184,40 @@ void TFrameProduktVyroba::VytvorKusovnik()
             Akce("ActKusEdit")->trigger();
     });
     levy->addWidget(FMrizka, 1);
+    FStrom = new TKDBTreeView(FTabKusovnik);
+    FStrom->setObjectName(QStringLiteral("KDBTrViKusovnik"));
+    FStrom->SetReadOnly(true);
+    FStrom->SetTypStromu(TKTreeNumStr::Ciselny);
+    FStrom->SetDataBase(&SpojeniVyroby());
+    FStrom->SetTableName(QStringLiteral("TPRKUS"));
+    FStrom->SetTableName2(QStringLiteral("TOBJCT"));
+    TNastaveni struktura;
+    struktura.NazevOtec = QStringLiteral("ID_PRODU_PRKUS");
+    struktura.NazevSyn = QStringLiteral("ID_POLOZ_PRODU_PRKUS");
+    struktura.NazevNadpis = QStringLiteral("NAZEV_OBJCT");
+    struktura.NazevTyp = QStringLiteral("TYP_OBJCT");
+    struktura.NazevID = QStringLiteral("ID_OBJCT");
+    struktura.NazevJeSlozka = QString(); // any component may have a bill of its own
+    struktura.NazevPoradi = QStringLiteral("PORADI_PRKUS");
+    FStrom->SetNastaveni(struktura);
+    FStrom->hide();
+    connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* polozka) {
+        if (auto* uzel = dynamic_cast<TKTreeNode*>(polozka)) {
+            TGlobAkce::Current().OtevriProhlizecId(uzel->IdObjektu(), window(), true);
+            FStrom->RefreshStrom();
+        }
+    });
+    levy->addWidget(FStrom, 1);
     rozvrh->addLayout(levy, 1);
+    auto* pohled = new QActionGroup(this);
+    for (const auto& [jmeno, text, strom] : {std::tuple{"KXItemVisTable", "Tabulka", false}, std::tuple{"KXItemVisTree", "Strom", true}}) {
+        auto* a = pohled->addAction(QString::fromUtf8(text));
+        a->setObjectName(QLatin1String(jmeno));
+        a->setCheckable(true);
+        a->setChecked(!strom);
+        connect(a, &QAction::triggered, this, [this, strom] { ZobrazStrom(strom); });
+        lista->addAction(a);
+    }
 
     auto* panel = new QWidget(FTabKusovnik);
     panel->setObjectName(QStringLiteral("PanelKus"));
@@ -304,7 +340,9 @@ void TFrameProduktVyroba::ObnovKusovnik()
         }
     } else if (FQue->Active() && !Edituje()) {
         FQue->Refresh();
+        FStromZastaraly = true;
     }
+    RefrStrom();
     PoPosunu();
 }
 
@@ -414,6 +452,8 @@ void TFrameProduktVyroba::InsertKomponent(const TKDatObjekt& komponenta, double 
     }
     FQue->Refresh();
     FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), komponenta.Id().toLongLong(), {});
+    FStromZastaraly = true;
+    RefrStrom();
     RefrEnabKusovnik();
 }
 
@@ -501,6 +541,7 @@ void TFrameProduktVyroba::PosunRadek(bool nahoru)
         }
         const TKDotaz prohod = KKusovnik::PrikazProhodPoradi(FProdukt->Id(), idA, *a, idB, *b);
         SpojeniVyroby().ProvedSQL(prohod.Sql, prohod.Args);
+        FStromZastaraly = true;
         FQue->Refresh();
         FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), idA.toLongLong(), {});
         FQue->EnableControls();
@@ -546,6 +587,39 @@ void TFrameProduktVyroba::ZapniCalcSloupce()
         FQue->Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), komponenta.toLongLong(), {});
     }
     Akce("KXItmZapniCalcSloupce")->setEnabled(false);
+}
+
+void TFrameProduktVyroba::ZobrazStrom(bool strom)
+{
+    FMrizka->setVisible(!strom);
+    FStrom->setVisible(strom);
+    if (strom) {
+        RefrStrom();
+        if (!Komponenta().isEmpty())
+            FStrom->ExpandPathToId(Komponenta());
+    }
+    RefrEnabKusovnik();
+}
+
+void TFrameProduktVyroba::RefrStrom()
+{
+    if (!FStrom->isVisibleTo(FTabKusovnik)) {
+        FStromZastaraly = true;
+        return;
+    }
+    const QString id = FProdukt->Id();
+    if (id.isEmpty()) {
+        FStrom->SetActive(false);
+        return;
+    }
+    if (FStrom->KorenID() != id) {
+        FStrom->SetActive(false);
+        FStrom->SetKorenID(id);
+    }
+    if (!FStrom->Active())
+        FStrom->SetActive(true);
+    else if (std::exchange(FStromZastaraly, false))
+        FStrom->RefreshStrom();
 }
 
 void TFrameProduktVyroba::NaplnJednotky(const QString& komponenta, const QString& jednotka)
@@ -618,7 +692,7 @@ void TFrameProduktVyroba::RefrEnabKusovnik()
     const bool otevreno = FQue->Active() && !FProdukt->Id().isEmpty();
     const bool radky = otevreno && !FQue->IsEmpty();
     const bool meni = FSmiMenit && !edituje;
-    Akce("ActKusIns")->setEnabled(meni && otevreno);
+    Akce("ActKusIns")->setEnabled(meni && otevreno && !FStrom->isVisibleTo(FTabKusovnik));
     Akce("ActKusDel")->setEnabled(meni && radky);
     Akce("ActKusEdit")->setEnabled(meni && radky);
     Akce("ActKusCancel")->setEnabled(edituje);

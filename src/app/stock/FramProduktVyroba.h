@@ -11,6 +11,7 @@ class QTabWidget;
 class TDataSource;
 class TFrameProduktKalkulace;
 class TKDBGrid;
+class TKDBTreeView;
 class TKDatObjekt;
 class TKWQuery;
 
@@ -53,6 +54,8 @@ public:
     TKWQuery& QueKusovnik() const { return *FQue; }
     TKWQuery* QueNadrazene() const { return FQueNadrazene.get(); }
     QAction* Akce(const char* jmeno) const;
+    // The whole structure below the product, in place of the grid.
+    TKDBTreeView* KDBTrViKusovnik() const { return FStrom; }
     QLineEdit* KEdMnozstvi() const { return FEdMnozstvi; }
     QComboBox* KDBCoBoxAltMJ() const { return FCoBoxAltMJ; }
     QLabel* LblZakladniMnozstvi() const { return FLblZakladni; }
@@ -75,6 +78,8 @@ private:
     void NaplnJednotky(const QString& komponenta, const QString& jednotka);
     void PredUlozenim();
     void RefrEnabKusovnik();
+    void ZobrazStrom(bool strom);
+    void RefrStrom();
     bool Edituje() const;
     QString Komponenta() const;
 
@@ -94,6 +99,9 @@ private:
     TFrameProduktKalkulace* FKalkulace = nullptr;
     bool FSablona = false;
     TKDBGrid* FMrizka = nullptr;
+    TKDBTreeView* FStrom = nullptr;
+    // The tree is built again when it is next shown.
+    bool FStromZastaraly = false;
     QLineEdit* FEdMnozstvi = nullptr;
     QComboBox* FCoBoxAltMJ = nullptr;
     QLabel* FLblJednotka = nullptr;

@@ -30,6 +30,7 @@
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -595,8 +596,15 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     };
 
     ramec->InsertKomponent(Objekt(toner), 3);
+    ramec->Akce("KXItemVisTree")->trigger();
     ramec->InsertKomponent(Objekt(papir), 25);
     EXPECT_EQ(stav(), QStringLiteral("TON-01 3 1, PAP-A4 25 2"));
+    // The tree follows the bill; the grid comes back.
+    ASSERT_EQ(ramec->KDBTrViKusovnik()->topLevelItemCount(), 2);
+    EXPECT_EQ(ramec->KDBTrViKusovnik()->topLevelItem(1)->text(0), QStringLiteral("Kancelářský papír A4, 500 listů"));
+    EXPECT_FALSE(ramec->Akce("ActKusIns")->isEnabled());
+    ramec->Akce("KXItemVisTable")->trigger();
+    EXPECT_TRUE(ramec->Akce("ActKusIns")->isEnabled());
     EXPECT_EQ(Hodnota("SELECT CENA_ZAV_PRKUS::text || ' ' || (TS_ZAV_PRKUS IS NOT NULL) FROM TPRKUS "
                       "WHERE ID_POLOZ_PRODU_PRKUS = $1",
                       {toner.toLongLong()}),
