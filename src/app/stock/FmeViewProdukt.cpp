@@ -840,6 +840,7 @@ void TFmViewProdukt::ObnovVyrobu()
     if (!FVyroba) {
         FVyroba = new TFrameProduktVyroba(FTabShVyroba);
         FTabShVyroba->layout()->addWidget(FVyroba);
+        FVyroba->NactiFormProperty(GetFormProperty());
     }
     const QString id = IdProduktu();
     if (id != FIdVyroba) {
@@ -899,5 +900,7 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
     }
     if (FAlterJednotky)
         FAlterJednotky->Zavri();
+    if (FVyroba)
+        FVyroba->UlozFormProperty(GetFormProperty());
     TFmView::DoClose(action);
 }

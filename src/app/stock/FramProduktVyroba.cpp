@@ -11,6 +11,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -221,6 +222,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
 
     auto* panel = new QWidget(FTabKusovnik);
     panel->setObjectName(QStringLiteral("PanelKus"));
+    FPanelKus = panel;
     auto* detail = new QFormLayout(panel);
     FEdMnozstvi = new QLineEdit(panel);
     FEdMnozstvi->setObjectName(QStringLiteral("KEdMnozstvi"));
@@ -387,6 +389,26 @@ void TFrameProduktVyroba::ObnovNadrazene()
         return;
     FQueNadrazene->ParamByName(QStringLiteral("IdPol"))->SetAsLargeInt(FIdNadrazene.toLongLong());
     FQueNadrazene->Open();
+}
+
+void TFrameProduktVyroba::NactiFormProperty(TKIniFile* ini)
+{
+    if (!ini)
+        return;
+    const QString sekce = QStringLiteral("TFrameProduktVyroba");
+    FStranky->setCurrentIndex(qBound(0, ini->ReadInteger(sekce, QStringLiteral("SelectedTabSh"), 0), FStranky->count() - 1));
+    const int sirka = ini->ReadInteger(sekce, QStringLiteral("PanelKusWidth"), 0);
+    if (sirka > 0)
+        FPanelKus->setFixedWidth(sirka);
+}
+
+void TFrameProduktVyroba::UlozFormProperty(TKIniFile* ini) const
+{
+    if (!ini)
+        return;
+    const QString sekce = QStringLiteral("TFrameProduktVyroba");
+    ini->WriteInteger(sekce, QStringLiteral("SelectedTabSh"), FStranky->currentIndex());
+    ini->WriteInteger(sekce, QStringLiteral("PanelKusWidth"), FPanelKus->width());
 }
 
 bool TFrameProduktVyroba::ZrusEditaci()

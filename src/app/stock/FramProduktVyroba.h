@@ -13,6 +13,7 @@ class TFrameProduktKalkulace;
 class TKDBGrid;
 class TKDBTreeView;
 class TKDatObjekt;
+class TKIniFile;
 class TKWQuery;
 
 // The production page of a manufactured product: its bill of material (the
@@ -32,6 +33,9 @@ public:
     void ObnovObsah();
     // A pending row edit cancelled without a question; true.
     bool ZrusEditaci();
+    // The page shown and the detail panel's width, in the viewer's settings.
+    void NactiFormProperty(TKIniFile* ini);
+    void UlozFormProperty(TKIniFile* ini) const;
 
     // A component picked in the offer, Q of it: a new row, or for one in the
     // bill already the user's choice to keep, overwrite or add.
@@ -108,6 +112,7 @@ private:
     QLabel* FLblZakladni = nullptr;
     QLabel* FLblCenaZav = nullptr;
     QLabel* FLblCenaPrac = nullptr;
+    QWidget* FPanelKus = nullptr;
     QString FIdKusovnik;
     QString FIdNadrazene;
 };

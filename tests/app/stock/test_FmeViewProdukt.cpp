@@ -701,10 +701,14 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
                .arg(rodice.last(), dite));
         dite = rodice.last();
     }
-    prohlizec->close();
+    // The page shown is kept in the viewer's settings.
+    ramec->PgCtrVyroba()->setCurrentWidget(ramec->TabShNadrazeneVyrobky());
+    ramec->UlozFormProperty(prohlizec->GetFormProperty());
     TFrameProduktVyroba nadrazene;
+    nadrazene.NactiFormProperty(prohlizec->GetFormProperty());
+    prohlizec->close();
+    EXPECT_EQ(nadrazene.PgCtrVyroba()->currentWidget(), nadrazene.TabShNadrazeneVyrobky());
     const TKDatObjekt knihaObj = Objekt(kniha);
-    nadrazene.PgCtrVyroba()->setCurrentWidget(nadrazene.TabShNadrazeneVyrobky());
     nadrazene.NastavObjekt(&knihaObj);
     ASSERT_NE(nadrazene.QueNadrazene(), nullptr);
     QStringList nalezene;
