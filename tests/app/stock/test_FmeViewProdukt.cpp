@@ -723,7 +723,8 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
 // a method without a procedure and one naming a routine not of this
 // application are refused; "Z" recalculates the binding calculation by the
 // bill at its component prices; a component's price is refreshed only when
-// the server's differs; the current-price columns join the bill.
+// the server's differs; the current-price columns join the bill; a template
+// passes its rates on; only administrators keep the methods.
 TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
 {
     const auto kc = [](qint64 koruny) { return Currency::FromInteger(koruny); };
@@ -821,4 +822,12 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
                       {dcera.toLongLong()}),
               QStringLiteral("1 7.0000 -"))
         << Zpravy().join(u'\n').toStdString();
+
+    // The methods name the procedures run: only administrators keep them.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_EQ(Session().ProvedSQL(QStringLiteral("UPDATE TPRKAV SET SQL_NAME_PRKAV = 'Jina_Procedura'")), 0);
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, SQL_NAME_PRKAV) VALUES (9, 'x')")),
+                 std::exception);
+    EXPECT_EQ(Hodnota("SELECT SQL_NAME_PRKAV FROM TPRKAV WHERE IDI_PRKAV = 1"), QStringLiteral("Kalk_Soucet_Kusovniku"));
 }
