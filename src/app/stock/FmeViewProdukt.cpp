@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FramProduktCenikyProdej.h"
+#include "app/stock/FramProduktRekapitulace.h"
 #include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
@@ -305,6 +306,7 @@ void TFmViewProdukt::VytvorZalozky()
     FTabShCenikyProdej = ZalozkaProduktu(PgCtrViewObjct(), "TabShCenikyProdej", QStringLiteral("Ceníky prodejní"));
     FTabShVyroba = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyroba", QStringLiteral("Výroba"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
+    FTabShDodavky = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavky", QStringLiteral("Dodávky"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
@@ -379,6 +381,7 @@ void TFmViewProdukt::NastavDruh(const QString& kodTridy)
     const TKDotaz zaruka = KUlozeniProduktu::DotazTypZaruky(id);
     const QString typZaruky = id.isEmpty() ? QStringLiteral("X") : Spojeni().DejSQLStr(zaruka.Sql, QString(), zaruka.Args);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavky), !neskladovatelny);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyroba), kodTridy.startsWith(Vyrobek));
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     !neskladovatelny || typZaruky == QLatin1String("I"));
@@ -670,6 +673,8 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovVyrobu();
     else if (zalozka == FTabShSkladKarty)
         ObnovSkladKarty();
+    else if (zalozka == FTabShDodavky)
+        ObnovDodavky();
     else if (zalozka == FTabShPredmety)
         ObnovPredmety();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
@@ -852,6 +857,18 @@ void TFmViewProdukt::ObnovVyrobu()
     }
 }
 
+void TFmViewProdukt::ObnovDodavky()
+{
+    if (!FRekapitulace) {
+        FRekapitulace = new TFrameProduktRekapitulace(FTabShDodavky);
+        FTabShDodavky->layout()->addWidget(FRekapitulace);
+        FRekapitulace->NactiNastaveni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    FRekapitulace->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    FRekapitulace->Obnov();
+}
+
 void TFmViewProdukt::ObnovSkladKarty()
 {
     if (!FSkladKarty) {
@@ -902,5 +919,7 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
         FAlterJednotky->Zavri();
     if (FVyroba)
         FVyroba->UlozFormProperty(GetFormProperty());
+    if (FRekapitulace)
+        FRekapitulace->UlozNastaveni(GetFormProperty());
     TFmView::DoClose(action);
 }

@@ -21,6 +21,7 @@ class TDataSource;
 class TFrameProduktCenikyNakup;
 class TFrameProduktCenikyProdej;
 class TFrameProduktVyroba;
+class TFrameProduktRekapitulace;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKDBEditObjekt;
@@ -64,6 +65,9 @@ public:
     // The bill of material of a manufactured product.
     QWidget* TabShVyroba() const { return FTabShVyroba; }
     TFrameProduktVyroba* FrameVyroba() const { return FVyroba; }
+    // The expected deliveries of a stock product.
+    QWidget* TabShDodavky() const { return FTabShDodavky; }
+    TFrameProduktRekapitulace* FrameRekapitulace() const { return FRekapitulace; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
     QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
@@ -114,6 +118,7 @@ private:
     void ObnovCenikyNakup();
     void ObnovCenikyProdej();
     void ObnovVyrobu();
+    void ObnovDodavky();
     void ObnovSkladKarty();
     void ObnovPredmety();
     void ObnovAlterJednotky();
@@ -155,6 +160,8 @@ private:
     QWidget* FTabShVyroba = nullptr;
     TFrameProduktVyroba* FVyroba = nullptr;
     QString FIdVyroba;
+    QWidget* FTabShDodavky = nullptr;
+    TFrameProduktRekapitulace* FRekapitulace = nullptr;
     TFmManyViewZasobObr* FSkladKarty = nullptr;
     TFmManyViewPredmet* FPredmety = nullptr;
     QWidget* FTabShDalsi = nullptr;

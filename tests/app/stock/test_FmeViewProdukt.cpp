@@ -4,31 +4,39 @@
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
 // change of kind and the merge, and a manufactured product's bill of
-// material and its production calculation.
+// material, its production calculation and a product's expected
+// deliveries.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktKalkulace.h"
+#include "app/stock/FramProduktRekapitulace.h"
 #include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
+#include "app/stock/model/KRekapitulaceProduktu.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/DateUtils.h"
+#include "platform/KKalendar.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/trees/TKDBTreeView.h"
 
@@ -830,4 +838,108 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
     EXPECT_THROW(Session().ProvedSQL(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, SQL_NAME_PRKAV) VALUES (9, 'x')")),
                  std::exception);
     EXPECT_EQ(Hodnota("SELECT SQL_NAME_PRKAV FROM TPRKAV WHERE IDI_PRKAV = 1"), QStringLiteral("Kalk_Soucet_Kusovniku"));
+}
+
+// A product's expected deliveries: the forecast up to a date (the stock
+// after an order wanting more than there is shown red and bold, normal once
+// the date leaves that row out), the only open order of the primary
+// supplier as the order to put a quantity in, the open rows and the timing
+// of receipts and issues in a temporary table of the session.
+TEST_F(ProduktViewTest, TheDeliveriesForecastTheStockAndOfferTheOnlyOpenOrder)
+{
+    const struct {
+        QDate datum, konec;
+    } konce[] = {{QDate(), QDate()}, {QDate(2032, 12, 31), QDate()}, {QDate(2030, 1, 1), QDate(2030, 1, 1)}};
+    for (const auto& k : konce)
+        EXPECT_EQ(KRekapitulaceProduktu::KonecPredpokladu(k.datum), k.konec) << k.datum.toString().toStdString();
+
+    const QString zakazka = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMSMBZ'");
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, STAV_OBJED_DOKOV, "
+                      "UCEL_DODAVKY_DOKOV, TS_DODAT_OD_DOKOV, TS_DODAT_DO_DOKOV) VALUES (%1, %2, 'Toner navíc', 100000, "
+                      "'O', 'EF', '2030-06-01', '2030-06-01')")
+           .arg(zakazka, toner));
+    const QString dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel Toneru')");
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = %1 WHERE ID_PRODU = %2").arg(dodavatel, toner));
+    const auto otevrenaObjednavka = [&](const char* nazev) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBD', $1, NULL, "
+                                   "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))", {QString::fromUtf8(nazev)});
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(dodavatel, id));
+        return id;
+    };
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), QString());
+    const QString prvni = otevrenaObjednavka("Toner na sklad");
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), prvni);
+
+    TFrameProduktRekapitulace ramec;
+    const TKDatObjekt produkt = Objekt(toner);
+    ramec.SetProdukt(&produkt);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), prvni);
+    const auto zvyrazneno = [](const QLabel* l) { return l->font().bold() && l->styleSheet().contains(u"red"); };
+    EXPECT_TRUE(ramec.LbMnozKonc()->text().startsWith(u'-')) << ramec.LbMnozKonc()->text().toStdString();
+    EXPECT_TRUE(zvyrazneno(ramec.LbMnozKonc()));
+    EXPECT_FALSE(zvyrazneno(ramec.LbMnozPoc()));
+    EXPECT_NE(ramec.LbObjDo(0)->text(), QStringLiteral("0"));
+    ramec.DtPickDo()->SetDate(FromQDate(QDate(2030, 1, 1)));
+    ramec.Obnov();
+    EXPECT_FALSE(ramec.LbMnozKonc()->text().startsWith(u'-')) << ramec.LbMnozKonc()->text().toStdString();
+    EXPECT_FALSE(zvyrazneno(ramec.LbMnozKonc()));
+    ramec.DtPickDo()->SetDate(DatumNeomezeno);
+    ramec.Obnov();
+
+    // The issues list is the start sheet; a row opens only by its quantity
+    // and date columns.
+    ASSERT_TRUE(ramec.QueVydVyskyt().Active());
+    EXPECT_FALSE(ramec.QueVydVyskyt().IsEmpty());
+    VymazZpravy();
+    ramec.OtevriRadek(true, QStringLiteral("NAZEV_DOKOV"), Qt::NoModifier);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShPrijmy());
+    EXPECT_TRUE(ramec.QuePrijVyskyt().Active());
+
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShCasovani());
+    TKWQuery& casovani = ramec.QueCasovaniPV();
+    ASSERT_TRUE(casovani.Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(ramec.ChBoxNavazDokl()->isVisible());
+    casovani.First();
+    EXPECT_EQ(casovani.FieldByName(QStringLiteral("NAZEV_AKTER_CASOB"))->AsString(), QStringLiteral("Na všech skladech"));
+    casovani.Last();
+    EXPECT_EQ(KRekapitulaceProduktu::TextMnozstvi(casovani.FieldByName(QStringLiteral("ZUSTATEK_CASOB"))->AsFloat(), 0),
+              KRekapitulaceProduktu::TextMnozstvi(
+                  KRekapitulaceProduktu::Predpoklad(session, toner, QDate(), ramec.KCoCisRozsahObjDodav()->Hodnota(),
+                                                    ramec.KCoCisRozsahObjZakaz()->Hodnota())
+                      .ZustFinal,
+                  0));
+    const QString tabulka = ramec.TmpTabulka();
+    const char* docasna = "SELECT count(*) FROM pg_class WHERE relname = lower($1) AND relpersistence = 't' AND relacl IS NULL";
+    EXPECT_EQ(Hodnota(docasna, {tabulka}), QStringLiteral("1"));
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShVydeje());
+    ramec.Obnov();
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShCasovani());
+    EXPECT_EQ(ramec.TmpTabulka(), tabulka);
+    EXPECT_EQ(Hodnota(docasna, {tabulka}), QStringLiteral("1"));
+    EXPECT_ANY_THROW(session.ProvedSQL(QStringLiteral("Call Delej_Casovani_Produktu(:<Id, null, 'AZ', 'AZ', True, :<T)"),
+                                       {SQLArgId(QStringLiteral("Id"), toner),
+                                        SQLArgText(QStringLiteral("T"), QStringLiteral("x; DROP TABLE TPRODU"))}));
+
+    // Ordering: without a quantity, and without an order when a second one
+    // is open and the user does not want a new one.
+    VymazZpravy();
+    ramec.BtnObjednatClick();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nelze objednat, není stanoveno množství")});
+    otevrenaObjednavka("Toner pro pekárnu");
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), QString());
+    ramec.SetProdukt(nullptr);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), QString());
+    ramec.SetProdukt(&produkt);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), QString());
+    ramec.LbObjDo(0)->click();
+    EXPECT_EQ(ramec.EdObjednat()->text(), ramec.LbObjDo(0)->text().remove(QChar(0xA0)).remove(u' '));
+    VymazZpravy();
+    interaction->AnswerMessage(mrNo);
+    ramec.BtnObjednatClick();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze objednat, není určena objednávka. Založit novou?")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), 0u);
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(toner));
 }
