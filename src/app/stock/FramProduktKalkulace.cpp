@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -170,8 +171,14 @@ QWidget* TFrameProduktKalkulace::VytvorKalkulaci(const QString& x)
         ++radek;
     }
     hodnota(QStringLiteral("LblUplneNaklady"), radek++, QStringLiteral("Úplné vlastní náklady"));
+    // The working calculation's parameters bear the binding one's names.
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
     for (int i = 1; i <= 3; ++i) {
-        mrizka->addWidget(new QLabel(QStringLiteral("Parametr pro kalk.č.%1").arg(i), stranka), radek, 0);
+        auto* popis = new QLabel(
+            KKalkulace::NazevParametru(i, glob.DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("KALK_NAZ_PAR%1").arg(i))),
+            stranka);
+        popis->setObjectName(QStringLiteral("LblKalkPar%1").arg(i) + x);
+        mrizka->addWidget(popis, radek, 0);
         mrizka->addWidget(edit(x + QStringLiteral("_KALK_PAR%1_PRVYR").arg(i), false), radek++, 1, 1, 2);
     }
     auto* konzistentni = new TKDBCheckBox(stranka);

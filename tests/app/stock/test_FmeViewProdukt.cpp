@@ -745,6 +745,8 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
     const KKalkulace::TNaklady naklady{kc(1), kc(2), kc(4), kc(8), kc(16), kc(32), kc(64)};
     EXPECT_EQ(KKalkulace::VnitropodnikovaCena(naklady), kc(31));
     EXPECT_EQ(KKalkulace::UplneVlastniNaklady(naklady), kc(127));
+    Pg(QStringLiteral("CALL GLINF_SetString('OBPD', 'KALK_NAZ_PAR1', 'Délka řezu'); "
+                      "CALL GLINF_SetString('OBPD', 'KALK_NAZ_PAR2', '  ')"));
 
     const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sada tonerů"));
     Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
@@ -756,6 +758,15 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
     ramec.InsertKomponent(Objekt(toner), 2);
     ramec.PgCtrVyroba()->setCurrentWidget(ramec.TabShKalkulace());
     TFrameProduktKalkulace* kalkulace = ramec.FrameKalkulace();
+    // A named parameter for both calculations; a blank name is the generic one.
+    for (const char* x : {"ZAV", "PRAC"}) {
+        const auto popis = [&](int i) {
+            const auto* l = kalkulace->findChild<QLabel*>(QStringLiteral("LblKalkPar%1").arg(i) + QLatin1String(x));
+            return l ? l->text() : QString();
+        };
+        EXPECT_EQ(popis(1), QStringLiteral("Délka řezu")) << x;
+        EXPECT_EQ(popis(2), QStringLiteral("Parametr pro kalk.č.2")) << x;
+    }
     EXPECT_FALSE(kalkulace->Akce("ActKalkSablToVyrobky")->isVisible());
     ASSERT_TRUE(kalkulace->QueKalkulace().Active());
     EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("-100,00"));

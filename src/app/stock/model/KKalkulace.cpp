@@ -87,4 +87,9 @@ QString DuvodBezMetody(int metoda, const QString& procedura)
     return QString();
 }
 
+QString NazevParametru(int i, const QString& nastaveni)
+{
+    return nastaveni.trimmed().isEmpty() ? QStringLiteral("Parametr pro kalk.č.%1").arg(i) : nastaveni;
+}
+
 } // namespace KKalkulace

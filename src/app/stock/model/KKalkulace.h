@@ -34,6 +34,10 @@ Currency UplneVlastniNaklady(const TNaklady& n);
 // decimals; "????" without a positive production price.
 QString RozdilProtiVyrobniCene(Currency uplneNaklady, Currency vyrobniCena);
 
+// The caption of parameter 1 to 3 of a calculation: the global setting
+// "KALK_NAZ_PARi" of "OBPD" as given, else the generic one.
+QString NazevParametru(int i, const QString& nastaveni);
+
 // Why a product cannot be recalculated, empty when it can.
 QString DuvodBezMetody(int metoda, const QString& procedura);
 
