@@ -44,6 +44,29 @@ END $$;
 CREATE OR REPLACE TRIGGER TRG_CENY_PRKUS BEFORE INSERT OR UPDATE ON TPRKUS
     FOR EACH ROW EXECUTE FUNCTION Trg_Ceny_Prkus();
 
+-- The production price of a product carries the moment it last changed.
+ALTER TABLE TPRODU ADD COLUMN IF NOT EXISTS TS_CENA_PREDP_NAK_PRODU timestamp;
+CREATE OR REPLACE FUNCTION Trg_Cena_Predp_Produ() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' OR NEW.CENA_PREDP_NAK_PRODU IS DISTINCT FROM OLD.CENA_PREDP_NAK_PRODU THEN
+        NEW.TS_CENA_PREDP_NAK_PRODU := localtimestamp(0);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE OR REPLACE TRIGGER TRG_CENA_PREDP_PRODU BEFORE INSERT OR UPDATE OF CENA_PREDP_NAK_PRODU ON TPRODU
+    FOR EACH ROW EXECUTE FUNCTION Trg_Cena_Predp_Produ();
+
+-- The moment an object's column last changed, as far as the branch keeps
+-- it: the production price of a product; null for the other columns.
+-- Hodnota and PV are the callers' refinements (a value, a change made by a
+-- procedure) that the kept moments do not tell apart.
+CREATE OR REPLACE FUNCTION Dej_Datum_Zmeny(IdObjct bigint, Sloupec text, Hodnota text, PV boolean) RETURNS timestamp
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN upper(Sloupec) = 'CENA_PREDP_NAK_PRODU'
+                THEN (SELECT TS_CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdObjct) END
+$$;
+
 -- A quantity in base units expressed in the given unit of the product: the
 -- base unit, an empty one or a unit the product does not know leave it as
 -- it is.

@@ -3,6 +3,7 @@
 SELECT Model_Entita('TPRKUS', 'Kusovník výrobku');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRSKA', 'HMOTNOST_PRSKA', 'Hmotnost jednotky'),
+    ('TPRODU', 'TS_CENA_PREDP_NAK_PRODU', 'Změna předpokládané ceny'),
     ('TPRKUS', 'ID_PRODU_PRKUS', 'Výrobek'), ('TPRKUS', 'ID_POLOZ_PRODU_PRKUS', 'Komponenta'),
     ('TPRKUS', 'MNOZ_PRKUS', 'Množství'), ('TPRKUS', 'DAVKA_PRKUS', 'Dávka'),
     ('TPRKUS', 'PORADI_PRKUS', 'Pořadí'), ('TPRKUS', 'MER_JED_PRKUS', 'M.j. zadání'),

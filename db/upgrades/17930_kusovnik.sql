@@ -3,6 +3,7 @@
 -- kalkulační metody (TPRKAV) a kalkulace výrobku (TPRVYR), metoda
 -- Kalk_Soucet_Kusovniku, Prepocti_Kalkulaci, U_Dej_Kalk_Cenu_Element,
 -- U_Kalk_Reset_Dle_Sablony; činnost RESET_KALK v TTRCIN.
+-- Okamžik změny předpokládané ceny a Dej_Datum_Zmeny;
 -- Dej_predpoklad_pvb_komplex s příjmy, výdeji a blokací; Delej_Casovani_Produktu.
 
 ALTER TABLE TPRSKA ADD COLUMN IF NOT EXISTS HMOTNOST_PRSKA numeric(18, 4);
@@ -45,6 +46,29 @@ BEGIN
 END $$;
 CREATE OR REPLACE TRIGGER TRG_CENY_PRKUS BEFORE INSERT OR UPDATE ON TPRKUS
     FOR EACH ROW EXECUTE FUNCTION Trg_Ceny_Prkus();
+
+-- The production price of a product carries the moment it last changed.
+ALTER TABLE TPRODU ADD COLUMN IF NOT EXISTS TS_CENA_PREDP_NAK_PRODU timestamp;
+CREATE OR REPLACE FUNCTION Trg_Cena_Predp_Produ() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' OR NEW.CENA_PREDP_NAK_PRODU IS DISTINCT FROM OLD.CENA_PREDP_NAK_PRODU THEN
+        NEW.TS_CENA_PREDP_NAK_PRODU := localtimestamp(0);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE OR REPLACE TRIGGER TRG_CENA_PREDP_PRODU BEFORE INSERT OR UPDATE OF CENA_PREDP_NAK_PRODU ON TPRODU
+    FOR EACH ROW EXECUTE FUNCTION Trg_Cena_Predp_Produ();
+
+-- The moment an object's column last changed, as far as the branch keeps
+-- it: the production price of a product; null for the other columns.
+-- Hodnota and PV are the callers' refinements (a value, a change made by a
+-- procedure) that the kept moments do not tell apart.
+CREATE OR REPLACE FUNCTION Dej_Datum_Zmeny(IdObjct bigint, Sloupec text, Hodnota text, PV boolean) RETURNS timestamp
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN upper(Sloupec) = 'CENA_PREDP_NAK_PRODU'
+                THEN (SELECT TS_CENA_PREDP_NAK_PRODU FROM TPRODU WHERE ID_PRODU = IdObjct) END
+$$;
 
 -- A quantity in base units expressed in the given unit of the product: the
 -- base unit, an empty one or a unit the product does not know leave it as
@@ -226,6 +250,7 @@ END $$;
 SELECT Model_Entita('TPRKUS', 'Kusovník výrobku');
 SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TPRSKA', 'HMOTNOST_PRSKA', 'Hmotnost jednotky'),
+    ('TPRODU', 'TS_CENA_PREDP_NAK_PRODU', 'Změna předpokládané ceny'),
     ('TPRKUS', 'ID_PRODU_PRKUS', 'Výrobek'), ('TPRKUS', 'ID_POLOZ_PRODU_PRKUS', 'Komponenta'),
     ('TPRKUS', 'MNOZ_PRKUS', 'Množství'), ('TPRKUS', 'DAVKA_PRKUS', 'Dávka'),
     ('TPRKUS', 'PORADI_PRKUS', 'Pořadí'), ('TPRKUS', 'MER_JED_PRKUS', 'M.j. zadání'),

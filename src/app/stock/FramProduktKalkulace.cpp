@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -95,7 +96,13 @@ TFrameProduktKalkulace::TFrameProduktKalkulace(QWidget* owner)
     QFont tucne = FLblVyrobniCena->font();
     tucne.setBold(true);
     FLblVyrobniCena->setFont(tucne);
-    hlavicka->addRow(QStringLiteral("Aktuání aplikovaná \"výrobní cena\""), FLblVyrobniCena);
+    FLblDatumCeny = new QLabel(QStringLiteral("? dořešit ?"), this);
+    FLblDatumCeny->setObjectName(QStringLiteral("LblDatumVyrobniCeny"));
+    auto* cena = new QHBoxLayout;
+    cena->addWidget(FLblVyrobniCena);
+    cena->addWidget(FLblDatumCeny);
+    cena->addStretch(1);
+    hlavicka->addRow(QStringLiteral("Aktuání aplikovaná \"výrobní cena\""), cena);
     rozvrh->addLayout(hlavicka);
     auto* kalkulace = new QTabWidget(this);
     kalkulace->setObjectName(QStringLiteral("PgCtrKalkulace"));
@@ -355,6 +362,11 @@ void TFrameProduktKalkulace::RefrKalkulace()
     };
     const Currency vyrobni = castka(QStringLiteral("CENA_PREDP_NAK_PRODU"));
     FLblVyrobniCena->setText(radek ? QLocale(QLocale::Czech).toString(vyrobni.ToDouble(), 'f', 2) : QString());
+    FLblDatumCeny->setText(QStringLiteral("? dořešit ?"));
+    if (!FProdukt->Id().isEmpty()) {
+        const TKDotaz zmena = KKalkulace::DotazZmenaVyrobniCeny(FProdukt->Id());
+        FLblDatumCeny->setText(SpojeniKalkulace().DejSQLStr(zmena.Sql, QString(), zmena.Args));
+    }
     for (const QString& x : {QStringLiteral("ZAV"), QStringLiteral("PRAC")}) {
         const KKalkulace::TNaklady n{castka(Pole(x, "MATER", "CELK")),   castka(Pole(x, "ENERGIE", "CELK")),
                                      castka(Pole(x, "ZPRACOV", "CELK")), castka(Pole(x, "OSTPRIM", "CELK")),

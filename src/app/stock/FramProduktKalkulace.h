@@ -38,6 +38,8 @@ public:
     QLabel* LblUplneNaklady(const QString& x) const;
     QLabel* LblRozdil(const QString& x) const;
     QCheckBox* ChBoxKonzistentni(const QString& x) const;
+    // When the production price last changed.
+    QLabel* LblDatumVyrobniCeny() const { return FLblDatumCeny; }
 
 private:
     QAction* NovaAkce(const char* jmeno, const QString& text, void (TFrameProduktKalkulace::*metoda)());
@@ -58,4 +60,5 @@ private:
     std::unique_ptr<TDataSource> FDs;
     QComboBox* FMetody = nullptr;
     QLabel* FLblVyrobniCena = nullptr;
+    QLabel* FLblDatumCeny = nullptr;
 };

@@ -772,6 +772,12 @@ TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
     EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("-100,00"));
     EXPECT_EQ(kalkulace->ChBoxKonzistentni(QStringLiteral("ZAV"))->toolTip(),
               QStringLiteral("Kalkulace ještě nebyla nikdy generována"));
+    // The production price changed when the test set it, to the second.
+    EXPECT_EQ(kalkulace->LblDatumVyrobniCeny()->text(),
+              Hodnota("SELECT to_char(TS_CENA_PREDP_NAK_PRODU, 'DD.MM.YYYY HH24:MI:SS') FROM TPRODU WHERE ID_PRODU = $1",
+                      {vyrobek.toLongLong()}));
+    EXPECT_EQ(Hodnota("SELECT coalesce(Dej_Datum_Zmeny($1, 'NAZEV_OBJCT', '', false)::text, '-')", {vyrobek.toLongLong()}),
+              QStringLiteral("-"));
 
     Pg(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, NAZEV_PRKAV, SQL_NAME_PRKAV) VALUES (2, 'Bez procedury', NULL), "
                       "(3, 'Cizí rutina', 'pg_sleep')"));

@@ -87,6 +87,12 @@ QString DuvodBezMetody(int metoda, const QString& procedura)
     return QString();
 }
 
+TKDotaz DotazZmenaVyrobniCeny(const QString& idVyr)
+{
+    return {QStringLiteral("SET :Result = TimeStamp2Str(Dej_Datum_Zmeny(:<IdVyr, 'CENA_PREDP_NAK_PRODU', '', False), 5)"),
+            {SQLArgId(QStringLiteral("IdVyr"), idVyr)}};
+}
+
 QString NazevParametru(int i, const QString& nastaveni)
 {
     return nastaveni.trimmed().isEmpty() ? QStringLiteral("Parametr pro kalk.č.%1").arg(i) : nastaveni;

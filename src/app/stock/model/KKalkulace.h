@@ -23,6 +23,8 @@ TKDotaz DotazProcedura(int metoda);
 TKDotaz PrikazPrepocet(const QString& idVyr, const QString& cil);
 TKDotaz DotazCenaElementu(const QString& idKomponenty, const QString& cil);
 TKDotaz PrikazResetDleSablony(const QString& idSablony, const QString& cil);
+// The text of the production price's last change (empty when unknown).
+TKDotaz DotazZmenaVyrobniCeny(const QString& idVyr);
 
 // The totals of one calculation's cost groups.
 struct TNaklady {
