@@ -17,6 +17,7 @@
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
+#include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KRekapitulaceProduktu.h"
 #include "app/stock/model/KUlozeniProduktu.h"
@@ -575,6 +576,58 @@ TEST(KusovnikPravidla, TheBillsMergeUnitAndMoveRules)
             << p.idB.toStdString() << ' ' << p.poradiA.value_or(-1) << ' ' << p.poradiB.value_or(-1);
     EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime()), QStringLiteral("<datum neurčeno>"));
     EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime(QDate(2026, 3, 5), QTime(10, 0))), QStringLiteral("Záznam 5.3.26"));
+}
+
+// The configurator's code: composed in the long and the short form (an
+// empty variant cuts them at 18 and 15), a choice left empty keeps its
+// positions, spread back to the same choices; a new code is shown
+// undetermined with its dashes; an area not in the catalogue is refused.
+TEST(KodKonfigurator, TheLongAndShortFormsComposeAndSpreadBack)
+{
+    using namespace KKodKonfigurator;
+    TVolby v;
+    v.Oblast = QStringLiteral("C");
+    v.Tvar = QStringLiteral("AB");
+    v.Barva = QStringLiteral("K");
+    v.Material = QStringLiteral("2");
+    v.Topologie = QStringLiteral("P3");
+    v.Lem = QStringLiteral("X");
+    v.Logo = QStringLiteral("07");
+    v.FixacniPrvky = true;
+    v.Lase = QStringLiteral("L");
+    v.Folie = QStringLiteral("K");
+    const struct {
+        bool kratka;
+        const char* varianta;
+        const char* kod;
+    } pripady[] = {{false, "", "CAB??K-2P3X-07FL-K"},
+                   {false, "v1x", "CAB??K-2P3X-07FL-Kv1"},
+                   {true, "", "CAB??K-2P3X-07F"},
+                   {true, "v1", "CAB??K-2P3X-07F-v1"}};
+    const QString prazdny(20, u' ');
+    for (const auto& p : pripady) {
+        TVolby s = v;
+        s.Varianta = QString::fromUtf8(p.varianta);
+        const QString kod = Sloz(prazdny, s, p.kratka);
+        EXPECT_EQ(kod, QLatin1String(p.kod)) << p.kod;
+        const TVolby r = Rozloz(kod, p.kratka);
+        EXPECT_EQ(QStringList({r.Oblast, r.Tvar, r.Barva, r.Material, r.Topologie, r.Lem, r.Logo, r.Varianta}),
+                  QStringList({v.Oblast, QStringLiteral("AB??"), v.Barva, v.Material, v.Topologie, v.Lem, v.Logo,
+                               s.Varianta.left(2)}))
+            << p.kod;
+        EXPECT_TRUE(r.FixacniPrvky);
+        EXPECT_EQ(r.Lase, p.kratka ? QString() : v.Lase) << p.kod;
+    }
+    TVolby jenOblast;
+    jenOblast.Oblast = QStringLiteral("A");
+    EXPECT_EQ(Sloz(QStringLiteral("CAB??K-2P3X-07FL-K"), jenOblast, false), QStringLiteral("AAB??K-2P3X-07NL-K"));
+    EXPECT_EQ(Doplnene(prazdny, false, true), QStringLiteral("??????-????-????-?"));
+    EXPECT_EQ(Doplnene(prazdny, true, true), QStringLiteral("??????-????-???"));
+    const QStringList oblasti{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                              QStringLiteral("S")};
+    EXPECT_EQ(Chyba(QStringLiteral("CAB??K-2P3X-07F"), oblasti), QString());
+    EXPECT_EQ(Chyba(QStringLiteral("QAB??K-2P3X-07F"), oblasti),
+              QStringLiteral("Kód \"QAB??K-2P3X-07F\" nepatří do žádné oblasti výroby (A, B, C, D, S)."));
 }
 
 // A manufactured product's bill on its tab: the first component is number 1,
