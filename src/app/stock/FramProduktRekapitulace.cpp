@@ -357,8 +357,7 @@ void TFrameProduktRekapitulace::SetProdukt(const TKDatObjekt* produkt)
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
         TKWQuery udaje;
         udaje.SetConnection(&session);
-        udaje.SetCommandText(QStringLiteral("SELECT ID_PRIM_DODAVATEL_PRODU, MER_JED_PRODU, DEC_MNOZ_PRODU FROM TPRODU "
-                                            "WHERE ID_PRODU = :IdProdu"));
+        udaje.SetCommandText(KRekapitulaceProduktu::SqlProduktu);
         udaje.ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(IdNaCislo(FProdukt->Id()));
         udaje.Open();
         FPrimDodavatel = udaje.IsEmpty() ? QString() : udaje.FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"))->AsString();

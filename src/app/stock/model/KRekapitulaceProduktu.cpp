@@ -84,6 +84,9 @@ QString SqlVyskytu(bool prijmy)
         .arg(byly, budou, blokace, Byly(prijmy), prijmy ? QStringLiteral("OBDOSKPR") : QStringLiteral("OBDOSKVY"));
 }
 
+const QString SqlProduktu = QStringLiteral(
+    "SELECT ID_PRIM_DODAVATEL_PRODU, MER_JED_PRODU, DEC_MNOZ_PRODU FROM TPRODU WHERE ID_PRODU = :IdProdu");
+
 const QString SqlDokladu = QStringLiteral(
     "SELECT\r\n  MNOZ_DOKOB, CISLO_OBJCT, VYSTAVEN_DOKLA, NAZEV_OBJCT, ID_DOKLA\r\n"
     "from TDOKOB, TDOKLA, TOBJCT\r\n"

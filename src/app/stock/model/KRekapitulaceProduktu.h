@@ -12,6 +12,8 @@ class TKSQLConnection;
 // them, the timing of both and the order a quantity is ordered into.
 namespace KRekapitulaceProduktu {
 
+// The product's primary supplier, unit and decimal places (:IdProdu).
+extern const QString SqlProduktu;
 // The open rows of receipts (prijmy) or issues that count (:IdProdu,
 // :StDokovOd, :StDokovDo, :TsEnd), with what of each is still to come.
 QString SqlVyskytu(bool prijmy);
