@@ -67,6 +67,14 @@ void ObarviVyskyt(const TKDBGrid& grid, const QModelIndex& index, QStyleOptionVi
     volby.font.setStrikeOut(stav == QLatin1String("X"));
 }
 
+// The captions of the computed columns.
+void Popisky(TKWQuery& dotaz)
+{
+    for (const auto& [pole, popis] : KRekapitulaceProduktu::Popisky())
+        if (TField* f = dotaz.FindField(pole))
+            f->SetDisplayLabel(popis);
+}
+
 TKWQuery* NovyDotaz(std::unique_ptr<TKWQuery>& dotaz, const char* jmeno)
 {
     dotaz = std::make_unique<TKWQuery>();
@@ -103,6 +111,8 @@ TFrameProduktRekapitulace::TFrameProduktRekapitulace(QWidget* owner)
                 FGridVyskyt[1]->SetColumnVisible(QStringLiteral("MNOZ_BLOKOV_DOKOV"), blokace);
                 FGridVyskyt[1]->SetColumnVisible(QStringLiteral("MNOZ_NEBLOK_DOKOV"), blokace);
             }
+            Popisky(*FQueVyskyt[vydeje]);
+            FGridVyskyt[vydeje]->SetColumnVisible(QStringLiteral("ID_AKTER_DOKOV"), false);
             ObnovDoklady(vydeje);
         };
         FQueVyskyt[i]->AfterScroll = [this, vydeje](TDataSet*) { ObnovDoklady(vydeje); };
@@ -111,7 +121,7 @@ TFrameProduktRekapitulace::TFrameProduktRekapitulace(QWidget* owner)
             text = KRekapitulaceProduktu::Nadpis(!vydeje, FProdukt->Nazev(), FDtPickDo->text());
         };
     }
-    NovyDotaz(FQueCasovani, "QueCasovaniPV");
+    NovyDotaz(FQueCasovani, "QueCasovaniPV")->AfterOpen = [this](TDataSet*) { Popisky(*FQueCasovani); };
     FDsCasovani = std::make_unique<TDataSource>();
     FDsCasovani->SetDataSet(FQueCasovani.get());
 
@@ -331,7 +341,7 @@ QWidget* TFrameProduktRekapitulace::VytvorCasovani()
     FGridCasovani->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridCasovani->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
         const int sloupec = FGridCasovani->ColumnByFieldName(QStringLiteral("ZUSTATEK_CASOB"));
-        if (sloupec >= 0 && index.sibling(index.row(), sloupec).data(Qt::EditRole).toDouble() < 0)
+        if (sloupec >= 0 && index.sibling(index.row(), sloupec).data(Qt::DisplayRole).toString().trimmed().startsWith(u'-'))
             volby.palette.setColor(QPalette::Text, Qt::red);
     };
     rozvrh->addWidget(FGridCasovani);

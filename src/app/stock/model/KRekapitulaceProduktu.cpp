@@ -65,9 +65,12 @@ QString SqlVyskytu(bool prijmy)
                           "ID_SMLOU = ID_OBJED_DOKOV)\r\n"
                           "       WHEN ID_DOLIS_DOKOV IS NOT NULL THEN (SELECT ID_PROTISTRANA_DOLIS from TDOLIS where "
                           "ID_DOLIS = ID_DOLIS_DOKOV) ELSE null END as ID_AKTER_DOKOV,\r\n"
+                          "  CAST(Dej_Nazev_Objct(CASE WHEN ID_OBJED_DOKOV IS NOT NULL THEN (SELECT ID_SML_PARTNER_SMLOU "
+                          "from TSMLOU where ID_SMLOU = ID_OBJED_DOKOV) ELSE (SELECT ID_PROTISTRANA_DOLIS from TDOLIS "
+                          "where ID_DOLIS = ID_DOLIS_DOKOV) END) as varchar(255)) as NAZEV_AKTER_DOKOV,\r\n"
                           "  (SELECT EXPED_READY_DLVYD from TDLVYD where ID_DLVYD = ID_DOLIS_DOKOV) as EXPED_READY_DLVYD,\r\n"
                           "  (SELECT VYSTAVEN_DOKLA from TDOKLA where ID_DOKLA = ID_DOLIS_DOKOV) as VYSTAVEN_DOKLA,\r\n"
-                          "  Dej_Dopor_Dokov ( ID_DOKOV ) as DOPORUCENI_DOKOV,\r\n"
+                          "  CAST(Dej_Dopor_Dokov ( ID_DOKOV ) as varchar(10)) as DOPORUCENI_DOKOV,\r\n"
                           "  (SELECT VASE_CISLO_DOKUM from TDOKUM where ID_DOKUM = ID_OBJED_DOKOV) as VASE_CISLO_DOKUM,\r\n"
                           "  (SELECT ID_SKLAD_SMLOU from TSMLOU where ID_SMLOU = ID_OBJED_DOKOV) as ID_SKLAD_SMLOU,\r\n"
                           "  V.*\r\n"
@@ -82,6 +85,27 @@ QString SqlVyskytu(bool prijmy)
                           "where (MNOZ_DL_DOKOV - %1) <> 0\r\n"
                           "order by TS_DODAT_DO_DOKOV")
         .arg(byly, budou, blokace, Byly(prijmy), prijmy ? QStringLiteral("OBDOSKPR") : QStringLiteral("OBDOSKVY"));
+}
+
+const std::vector<std::pair<QString, QString>>& Popisky()
+{
+    static const std::vector<std::pair<QString, QString>> popisky{
+        {QStringLiteral("PRIJMY_BUDOU_DOKOV"), QStringLiteral("Předpokl.příjmy")},
+        {QStringLiteral("VYDEJE_BUDOU_DOKOV"), QStringLiteral("Předpokl.výdeje")},
+        {QStringLiteral("PRIJMY_BYLY"), QStringLiteral("Přijato")},
+        {QStringLiteral("VYDEJE_BYLY"), QStringLiteral("Vydáno")},
+        {QStringLiteral("NAZEV_AKTER_DOKOV"), QStringLiteral("Partner")},
+        {QStringLiteral("DOPORUCENI_DOKOV"), QStringLiteral("Doporučení")},
+        {QStringLiteral("MNOZ_BLOKOV_DOKOV"), QStringLiteral("Blok.množství")},
+        {QStringLiteral("MNOZ_NEBLOK_DOKOV"), QStringLiteral("Neblok.množství")},
+        {QStringLiteral("PORADI_CASOB"), QStringLiteral("Pořadí")},
+        {QStringLiteral("TS_CASOB"), QStringLiteral("Termín")},
+        {QStringLiteral("CISLO_OBJCT_CASOB"), QStringLiteral("Objednávka")},
+        {QStringLiteral("NAZEV_AKTER_CASOB"), QStringLiteral("Partner")},
+        {QStringLiteral("PRIJEM_CASOB"), QStringLiteral("Příjem")},
+        {QStringLiteral("VYDEJ_CASOB"), QStringLiteral("Výdej")},
+        {QStringLiteral("ZUSTATEK_CASOB"), QStringLiteral("Zůstatek")}};
+    return popisky;
 }
 
 const QString SqlProduktu = QStringLiteral(

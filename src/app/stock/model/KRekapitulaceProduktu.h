@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class TKSQLConnection;
 
@@ -17,6 +19,8 @@ extern const QString SqlProduktu;
 // The open rows of receipts (prijmy) or issues that count (:IdProdu,
 // :StDokovOd, :StDokovDo, :TsEnd), with what of each is still to come.
 QString SqlVyskytu(bool prijmy);
+// The captions of the lists' computed columns.
+const std::vector<std::pair<QString, QString>>& Popisky();
 // The documents that followed a row (:IdDokov).
 extern const QString SqlDokladu;
 // The timing table's rows.
