@@ -332,19 +332,82 @@ BEGIN
         WHERE ID_PRODU = IdProdu;
 END $$;
 
--- A product's stock over all warehouses (MnozSkladem) and what of it stays
--- available after the open customer orders take their items
--- (MnozDispZasoba), both in units of 1/10000. Without a state range every
--- item state counts.
+-- A product's stock forecast, all in units of 1/10000: the stock over all
+-- warehouses (MnozSkladem), what open supplier and production orders bring
+-- (MnozPrijmy) and customer orders take (MnozVydeje) in their state ranges
+-- due before TsEnd when it is given, the stock after both (MnozZustFinal),
+-- what open customer orders block (MnozBlokovano) and what stays available
+-- after the customer orders take their items (MnozDispZasoba). Without a
+-- state range every item state counts. The outputs after the first two
+-- came later and default to null, so that older six-argument calls hold.
 CREATE PROCEDURE Dej_predpoklad_pvb_komplex(IdProdu bigint, RozsahStavuPolPrijem text, RozsahStavuPolVydej text,
-    TsEnd timestamp, INOUT MnozDispZasoba bigint, INOUT MnozSkladem bigint)
+    TsEnd timestamp, INOUT MnozDispZasoba bigint, INOUT MnozSkladem bigint, INOUT MnozPrijmy bigint DEFAULT NULL,
+    INOUT MnozVydeje bigint DEFAULT NULL, INOUT MnozZustFinal bigint DEFAULT NULL,
+    INOUT MnozBlokovano bigint DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
     skladem numeric;
+    prijmy numeric := Dej_Predpoklad_PV(IdProdu, 'P', TsEnd, coalesce(RozsahStavuPolPrijem, 'AZ'));
+    vydeje numeric := Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, coalesce(RozsahStavuPolVydej, 'AZ'));
+    blokovano numeric;
 BEGIN
     SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) INTO skladem FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
         WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu;
+    SELECT coalesce(sum(Dej_Mnoz_Blokace(d.ID_DOKOV, d.STAV_OBJED_DOKOV, d.UCEL_DODAVKY_DOKOV, true)), 0)
+        INTO blokovano
+        FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
+        WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL AND o.TRIDA_OBJCT = 'OBDMSMBZ'
+          AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, coalesce(RozsahStavuPolVydej, 'AZ'));
     MnozSkladem := round(skladem * 10000);
-    MnozDispZasoba := round((skladem - Dej_Predpoklad_PV(IdProdu, 'V', TsEnd, coalesce(RozsahStavuPolVydej, 'AZ')))
-                            * 10000);
+    MnozDispZasoba := round((skladem - vydeje) * 10000);
+    MnozPrijmy := round(prijmy * 10000);
+    MnozVydeje := round(vydeje * 10000);
+    MnozZustFinal := round((skladem + prijmy - vydeje) * 10000);
+    MnozBlokovano := round(blokovano * 10000);
+END $$;
+
+-- A product's expected receipts and issues in time into the session's
+-- temporary table Tabulka (made anew): with SPocatkem first the stock over
+-- all warehouses, then every open order item of the forecast (as
+-- Dej_Predpoklad_PV counts them) by its delivery date with the running
+-- balance.
+CREATE PROCEDURE Delej_Casovani_Produktu(IdProdu bigint, TsEnd timestamp, RozsahStavuPolPrijem text,
+    RozsahStavuPolVydej text, SPocatkem boolean, Tabulka text)
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+    jmeno text;
+    skladem numeric;
+BEGIN
+    IF Tabulka IS NULL OR Tabulka !~ '^[A-Za-z_][A-Za-z0-9_]{0,62}$' THEN
+        RAISE EXCEPTION 'Neplatný název pracovní tabulky "%".', Tabulka USING ERRCODE = '22023';
+    END IF;
+    jmeno := quote_ident(lower(Tabulka));
+    EXECUTE format('DROP TABLE IF EXISTS pg_temp.%s', jmeno);
+    EXECUTE format('CREATE TEMP TABLE %s (PORADI_CASOB integer, TS_CASOB timestamp, CISLO_OBJCT_CASOB varchar(40), '
+                   'NAZEV_AKTER_CASOB varchar(255), PRIJEM_CASOB numeric(18, 4), VYDEJ_CASOB numeric(18, 4), '
+                   'ZUSTATEK_CASOB numeric(18, 4), STAV_OBJED_DOKOV char(1), ID_PRODU_DOKOV bigint, ID_DOKOV bigint)',
+                   jmeno);
+    skladem := CASE WHEN SPocatkem THEN Dej_Zust_Produ_Oper_Sum(IdProdu) ELSE 0 END;
+    IF SPocatkem THEN
+        EXECUTE format('INSERT INTO pg_temp.%s (PORADI_CASOB, NAZEV_AKTER_CASOB, ZUSTATEK_CASOB, ID_PRODU_DOKOV) '
+                       'VALUES (0, $1, $2, $3)', jmeno) USING 'Na všech skladech', skladem, IdProdu;
+    END IF;
+    EXECUTE format($q$
+        INSERT INTO pg_temp.%s
+        SELECT row_number() OVER w, z.ts, z.cislo, Dej_Nazev_Objct(z.akter), nullif(z.prijem, 0), nullif(z.vydej, 0),
+               $5 + sum(z.prijem - z.vydej) OVER w, z.stav, z.produ, z.dokov
+        FROM (SELECT coalesce(d.TS_DODAT_OD_DOKOV, d.TS_DODAT_DO_DOKOV) AS ts, o.CISLO_OBJCT AS cislo,
+                     s.ID_SML_PARTNER_SMLOU AS akter, left(d.STAV_OBJED_DOKOV, 1) AS stav,
+                     CASE WHEN o.TRIDA_OBJCT = 'OBDMSMBZ' THEN 0 ELSE coalesce(d.MNOZ_DL_DOKOV, 0) END AS prijem,
+                     CASE WHEN o.TRIDA_OBJCT = 'OBDMSMBZ' THEN coalesce(d.MNOZ_DL_DOKOV, 0) ELSE 0 END AS vydej,
+                     d.ID_PRODU_DOKOV AS produ, d.ID_DOKOV AS dokov
+              FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
+              LEFT JOIN TSMLOU s ON s.ID_SMLOU = d.ID_OBJED_DOKOV
+              WHERE d.ID_PRODU_DOKOV = $1 AND d.ID_DOLIS_DOKOV IS NULL
+                AND CASE WHEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV') THEN Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, $3)
+                         WHEN o.TRIDA_OBJCT = 'OBDMSMBZ' THEN Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, $4)
+                         ELSE false END
+                AND ($2 IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= $2)) z
+        WINDOW w AS (ORDER BY z.ts NULLS LAST, z.dokov ROWS UNBOUNDED PRECEDING)$q$, jmeno)
+        USING IdProdu, TsEnd, coalesce(RozsahStavuPolPrijem, 'AZ'), coalesce(RozsahStavuPolVydej, 'AZ'), skladem;
 END $$;

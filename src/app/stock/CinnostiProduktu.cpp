@@ -4,6 +4,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -12,6 +13,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
@@ -158,4 +160,55 @@ bool TKActCinnostSloucitProd::ExecuteCinnost()
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
     }
     return true;
+}
+
+TKActCinnostResetKalk::TKActCinnostResetKalk(TComponent* owner) : TKActCinnost(owner)
+{
+    setObjectName(QStringLiteral("KActCinnostResetKalk"));
+    SetKodTridy(QStringLiteral("OBPDSKHMVY"));
+    SetKodCinnosti(QStringLiteral("RESET_KALK"));
+    SetCaption(QStringLiteral("Přepočet kalkulace"));
+}
+
+TKActCinnost* TKActCinnostResetKalk::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostResetKalk(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostResetKalk::ExecuteCinnost()
+{
+    const TKDatObjekt* vyrobek = AktObjekt();
+    if (!vyrobek || vyrobek->Id().isEmpty())
+        return false;
+    try {
+        TKSQLConnection& spojeni = TDbZakl::Current().WDbLumravia();
+        const TKDotaz metodaDotaz = KKalkulace::DotazMetoda(vyrobek->Id());
+        const int metoda = spojeni.DejSQLInt(metodaDotaz.Sql, 0, metodaDotaz.Args);
+        QString procedura;
+        if (metoda >= 1) {
+            const TKDotaz proceduraDotaz = KKalkulace::DotazProcedura(metoda);
+            procedura = spojeni.DejSQLStr(proceduraDotaz.Sql, QString(), proceduraDotaz.Args);
+        }
+        if (const QString duvod = KKalkulace::DuvodBezMetody(metoda, procedura); !duvod.isEmpty()) {
+            TDbZakl::Current().ZpravaVarovani(duvod);
+            return false;
+        }
+        TKRadioButtonDialog volba;
+        volba.SetTitle(QStringLiteral("Přepočet kalkulace"));
+        volba.SetInfoText(QStringLiteral("Výrobek\r\n") + vyrobek->Nazev());
+        volba.SetRadioGroupTitle(QStringLiteral("Volba činnosti"));
+        volba.SetItems({QStringLiteral("Přepočítat pouze závaznou kalkulaci|Z"),
+                        QStringLiteral("Přepočítat pouze pracovní kalkulaci|P"), QStringLiteral("Nepřepočítávat nic|N")});
+        volba.SetSelectedItem(QStringLiteral("P"));
+        if (!volba.Execute() || (volba.SelectedItem() != QLatin1String("Z") && volba.SelectedItem() != QLatin1String("P")))
+            return false;
+        const TKDotaz prepocet = KKalkulace::PrikazPrepocet(vyrobek->Id(), volba.SelectedItem());
+        spojeni.ProvedSQL(prepocet.Sql, prepocet.Args);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
 }

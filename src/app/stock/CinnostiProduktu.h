@@ -28,3 +28,13 @@ public:
     bool ExecuteCinnost() override;
     static QString TextDotazu(const QString& zruseny, const QString& cilovy);
 };
+
+// Recalculates a manufactured product's binding or working calculation by
+// the procedure of its calculation method, after the user's choice.
+class TKActCinnostResetKalk : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostResetKalk(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};

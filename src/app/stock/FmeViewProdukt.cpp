@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
 #include "app/stock/FramProduktCenikyProdej.h"
+#include "app/stock/FramProduktRekapitulace.h"
+#include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
@@ -302,7 +304,9 @@ void TFmViewProdukt::VytvorZalozky()
 {
     FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
     FTabShCenikyProdej = ZalozkaProduktu(PgCtrViewObjct(), "TabShCenikyProdej", QStringLiteral("Ceníky prodejní"));
+    FTabShVyroba = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyroba", QStringLiteral("Výroba"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
+    FTabShDodavky = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavky", QStringLiteral("Dodávky"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
@@ -377,6 +381,8 @@ void TFmViewProdukt::NastavDruh(const QString& kodTridy)
     const TKDotaz zaruka = KUlozeniProduktu::DotazTypZaruky(id);
     const QString typZaruky = id.isEmpty() ? QStringLiteral("X") : Spojeni().DejSQLStr(zaruka.Sql, QString(), zaruka.Args);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavky), !neskladovatelny);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyroba), kodTridy.startsWith(Vyrobek));
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     !neskladovatelny || typZaruky == QLatin1String("I"));
     FLblPredpNakCena->setText(kodTridy.startsWith(Vyrobek) ? QStringLiteral("Předpokládaná výrobní cena")
@@ -530,7 +536,9 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
         return false;
     if (FAlterJednotky && !FAlterJednotky->UlozZmeny())
         return false;
-    return !FUdoUcet || FUdoUcet->UlozZmeny();
+    if (FUdoUcet && !FUdoUcet->UlozZmeny())
+        return false;
+    return !FVyroba || FVyroba->ZrusEditaci();
 }
 
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
@@ -595,6 +603,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdCenikyNakup.clear();
     FIdCenikyProdej.clear();
     FIdSkladKarty.clear();
+    FIdVyroba.clear();
     FIdPredmety.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
@@ -660,8 +669,12 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovCenikyNakup();
     else if (zalozka == FTabShCenikyProdej)
         ObnovCenikyProdej();
+    else if (zalozka == FTabShVyroba)
+        ObnovVyrobu();
     else if (zalozka == FTabShSkladKarty)
         ObnovSkladKarty();
+    else if (zalozka == FTabShDodavky)
+        ObnovDodavky();
     else if (zalozka == FTabShPredmety)
         ObnovPredmety();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
@@ -827,6 +840,35 @@ void TFmViewProdukt::ObnovCenikyProdej()
     }
 }
 
+void TFmViewProdukt::ObnovVyrobu()
+{
+    if (!FVyroba) {
+        FVyroba = new TFrameProduktVyroba(FTabShVyroba);
+        FTabShVyroba->layout()->addWidget(FVyroba);
+        FVyroba->NactiFormProperty(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    if (id != FIdVyroba) {
+        FIdVyroba = id;
+        FVyroba->ZrusEditaci();
+        FVyroba->NastavObjekt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FVyroba->ObnovObsah();
+    }
+}
+
+void TFmViewProdukt::ObnovDodavky()
+{
+    if (!FRekapitulace) {
+        FRekapitulace = new TFrameProduktRekapitulace(FTabShDodavky);
+        FTabShDodavky->layout()->addWidget(FRekapitulace);
+        FRekapitulace->NactiNastaveni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    FRekapitulace->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    FRekapitulace->Obnov();
+}
+
 void TFmViewProdukt::ObnovSkladKarty()
 {
     if (!FSkladKarty) {
@@ -875,5 +917,9 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
     }
     if (FAlterJednotky)
         FAlterJednotky->Zavri();
+    if (FVyroba)
+        FVyroba->UlozFormProperty(GetFormProperty());
+    if (FRekapitulace)
+        FRekapitulace->UlozNastaveni(GetFormProperty());
     TFmView::DoClose(action);
 }

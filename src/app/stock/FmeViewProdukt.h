@@ -20,6 +20,8 @@ class TKWQuery;
 class TDataSource;
 class TFrameProduktCenikyNakup;
 class TFrameProduktCenikyProdej;
+class TFrameProduktVyroba;
+class TFrameProduktRekapitulace;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKDBEditObjekt;
@@ -60,6 +62,12 @@ public:
     TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
     TFrameProduktCenikyProdej* FrameCenikyProdej() const { return FCenikyProdej; }
     QWidget* TabShCenikyProdej() const { return FTabShCenikyProdej; }
+    // The bill of material of a manufactured product.
+    QWidget* TabShVyroba() const { return FTabShVyroba; }
+    TFrameProduktVyroba* FrameVyroba() const { return FVyroba; }
+    // The expected deliveries of a stock product.
+    QWidget* TabShDodavky() const { return FTabShDodavky; }
+    TFrameProduktRekapitulace* FrameRekapitulace() const { return FRekapitulace; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     QTabWidget* KPageControlDalsi() const { return FPageControlDalsi; }
     QWidget* TabShDalsiAltMJ() const { return FTabShDalsiAltMJ; }
@@ -109,6 +117,8 @@ private:
     void ObnovZalozky();
     void ObnovCenikyNakup();
     void ObnovCenikyProdej();
+    void ObnovVyrobu();
+    void ObnovDodavky();
     void ObnovSkladKarty();
     void ObnovPredmety();
     void ObnovAlterJednotky();
@@ -147,6 +157,11 @@ private:
     TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
     TFrameProduktCenikyProdej* FCenikyProdej = nullptr;
     QWidget* FTabShCenikyProdej = nullptr;
+    QWidget* FTabShVyroba = nullptr;
+    TFrameProduktVyroba* FVyroba = nullptr;
+    QString FIdVyroba;
+    QWidget* FTabShDodavky = nullptr;
+    TFrameProduktRekapitulace* FRekapitulace = nullptr;
     TFmManyViewZasobObr* FSkladKarty = nullptr;
     TFmManyViewPredmet* FPredmety = nullptr;
     QWidget* FTabShDalsi = nullptr;

@@ -121,7 +121,8 @@ void NastavStromProduktu(TKDBTreeFolders* strom)
 }
 
 void VyberProduktyDoCeniku(QWidget* vlastnik, const QString& titulek, const TKDatObjekt* cenik,
-                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber)
+                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber,
+                           bool ptatSeMnozstvi)
 {
     TKForm okno(vlastnik);
     okno.setObjectName(QStringLiteral("FormVyberProduktu"));
@@ -132,6 +133,7 @@ void VyberProduktyDoCeniku(QWidget* vlastnik, const QString& titulek, const TKDa
     rozvrh->addWidget(nabidka);
     okno.resize(nabidka->sizeHint().expandedTo(QSize(760, 480)));
     nabidka->OnVyber = vyber;
+    nabidka->PtatSeMnozstvi = ptatSeMnozstvi;
     nabidka->Inicializovat(cenik, nullptr);
     TKModalRunner::Current().Spust(okno);
 }

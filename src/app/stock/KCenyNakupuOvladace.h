@@ -67,9 +67,11 @@ QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
 // a list; the first node chosen reads the products.
 void NastavStromProduktu(TKDBTreeFolders* strom);
 // The product offer for the list in a modal window of its own: every
-// product picked there goes to vyber while the window stays open.
+// product picked there goes to vyber while the window stays open (with
+// the quantity asked for each when ptatSeMnozstvi).
 void VyberProduktyDoCeniku(QWidget* vlastnik, const QString& titulek, const TKDatObjekt* cenik,
-                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber);
+                           const std::function<void(TKWQueryProdukt*, const TKDatObjekt&, double)>& vyber,
+                           bool ptatSeMnozstvi = false);
 // The link label shows the name of the object whose id its field holds.
 void UkazNazevObjektu(TKDBTextOdkazem* odkaz);
 // A grid key's bridge to the frame's action: it runs only an enabled one,

@@ -24,5 +24,6 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
     RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
+    RegistrujCinnostAgendy(new TKActCinnostResetKalk());
     RegistrujCinnostAgendy(new TKActCinnostPrepocetCen());
 }

@@ -3,29 +3,48 @@
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
-// change of kind and the merge.
+// change of kind and the merge, and a manufactured product's bill of
+// material, its production calculation and a product's expected
+// deliveries.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktKalkulace.h"
+#include "app/stock/FramProduktRekapitulace.h"
+#include "app/stock/FramProduktVyroba.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KKalkulace.h"
+#include "app/stock/model/KKodKonfigurator.h"
+#include "app/stock/model/KKusovnik.h"
+#include "app/stock/model/KRekapitulaceProduktu.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/DateUtils.h"
+#include "platform/KKalendar.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -513,4 +532,484 @@ TEST_F(ProduktViewTest, AMergeMovesTheRemovedProductsDataOrNothing)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROMJ WHERE ID_PRODU_PROMJ = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     context.Context().Remove<TSluzbyObjektu>();
+}
+
+namespace {
+
+class TZvukyKusovniku : public IKZvukovaSluzba {
+public:
+    void Prehraj(const QString& udalost, bool) override { Udalosti << udalost; }
+    QStringList Udalosti;
+};
+
+} // namespace
+
+// The rules of the bill without the server: the merge choices, a unit with
+// and without a coefficient, and which moves are refused.
+TEST(KusovnikPravidla, TheBillsMergeUnitAndMoveRules)
+{
+    const struct {
+        const char* volba;
+        std::optional<double> mnozstvi;
+    } slouceni[] = {{"N", std::nullopt}, {"UN", 2.0}, {"US", 5.0}};
+    for (const auto& p : slouceni)
+        EXPECT_EQ(KKusovnik::MnozstviPoVolbe(QLatin1String(p.volba), 3, 2), p.mnozstvi) << p.volba;
+    EXPECT_EQ(KKusovnik::PolozkySlouceni(3, 2),
+              (QStringList{QStringLiteral("Ponechat původní množství 3|N"),
+                           QStringLiteral("Přepsat množství nově zadanou hodnotou 2|UN"),
+                           QStringLiteral("Připočítat nově zadané množství 2, celkem  tedy bude 5|US")}));
+    EXPECT_DOUBLE_EQ(KKusovnik::MnozstviVJednotce(24, 12), 2);
+    EXPECT_DOUBLE_EQ(KKusovnik::ZakladniMnozstvi(3, 12), 36);
+    EXPECT_DOUBLE_EQ(KKusovnik::MnozstviVJednotce(24, 0), 24);
+    EXPECT_DOUBLE_EQ(KKusovnik::ZakladniMnozstvi(3, 0), 3);
+    using KKusovnik::TPosun;
+    const QString a = QStringLiteral("1"), b = QStringLiteral("2");
+    const struct {
+        QString idB;
+        std::optional<int> poradiA, poradiB;
+        TPosun posun;
+    } posuny[] = {{a, 1, 1, TPosun::Pipnout},          {b, std::nullopt, std::nullopt, TPosun::NemajiPoradi},
+                  {b, 0, 0, TPosun::NemajiPoradi},     {b, 2, 2, TPosun::ShodnePoradi},
+                  {b, std::nullopt, 1, TPosun::Prohodit}, {b, 1, 2, TPosun::Prohodit}};
+    for (const auto& p : posuny)
+        EXPECT_EQ(KKusovnik::PosouditPosun(a, p.poradiA, p.idB, p.poradiB), p.posun)
+            << p.idB.toStdString() << ' ' << p.poradiA.value_or(-1) << ' ' << p.poradiB.value_or(-1);
+    EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime()), QStringLiteral("<datum neurčeno>"));
+    EXPECT_EQ(KKusovnik::TextZaznamu(QDateTime(QDate(2026, 3, 5), QTime(10, 0))), QStringLiteral("Záznam 5.3.26"));
+}
+
+// The configurator's code: composed in the long and the short form (an
+// empty variant cuts them at 18 and 15), a choice left empty keeps its
+// positions, spread back to the same choices; a new code is shown
+// undetermined with its dashes; an area not in the catalogue is refused.
+TEST(KodKonfigurator, TheLongAndShortFormsComposeAndSpreadBack)
+{
+    using namespace KKodKonfigurator;
+    TVolby v;
+    v.Oblast = QStringLiteral("C");
+    v.Tvar = QStringLiteral("AB");
+    v.Barva = QStringLiteral("K");
+    v.Material = QStringLiteral("2");
+    v.Topologie = QStringLiteral("P3");
+    v.Lem = QStringLiteral("X");
+    v.Logo = QStringLiteral("07");
+    v.FixacniPrvky = true;
+    v.Lase = QStringLiteral("L");
+    v.Folie = QStringLiteral("K");
+    const struct {
+        bool kratka;
+        const char* varianta;
+        const char* kod;
+    } pripady[] = {{false, "", "CAB??K-2P3X-07FL-K"},
+                   {false, "v1x", "CAB??K-2P3X-07FL-Kv1"},
+                   {true, "", "CAB??K-2P3X-07F"},
+                   {true, "v1", "CAB??K-2P3X-07F-v1"}};
+    const QString prazdny(20, u' ');
+    for (const auto& p : pripady) {
+        TVolby s = v;
+        s.Varianta = QString::fromUtf8(p.varianta);
+        const QString kod = Sloz(prazdny, s, p.kratka);
+        EXPECT_EQ(kod, QLatin1String(p.kod)) << p.kod;
+        const TVolby r = Rozloz(kod, p.kratka);
+        EXPECT_EQ(QStringList({r.Oblast, r.Tvar, r.Barva, r.Material, r.Topologie, r.Lem, r.Logo, r.Varianta}),
+                  QStringList({v.Oblast, QStringLiteral("AB??"), v.Barva, v.Material, v.Topologie, v.Lem, v.Logo,
+                               s.Varianta.left(2)}))
+            << p.kod;
+        EXPECT_TRUE(r.FixacniPrvky);
+        EXPECT_EQ(r.Lase, p.kratka ? QString() : v.Lase) << p.kod;
+    }
+    TVolby jenOblast;
+    jenOblast.Oblast = QStringLiteral("A");
+    EXPECT_EQ(Sloz(QStringLiteral("CAB??K-2P3X-07FL-K"), jenOblast, false), QStringLiteral("AAB??K-2P3X-07NL-K"));
+    EXPECT_EQ(Doplnene(prazdny, false, true), QStringLiteral("??????-????-????-?"));
+    EXPECT_EQ(Doplnene(prazdny, true, true), QStringLiteral("??????-????-???"));
+    const QStringList oblasti{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                              QStringLiteral("S")};
+    EXPECT_EQ(Chyba(QStringLiteral("CAB??K-2P3X-07F"), oblasti), QString());
+    EXPECT_EQ(Chyba(QStringLiteral("QAB??K-2P3X-07F"), oblasti),
+              QStringLiteral("Kód \"QAB??K-2P3X-07F\" nepatří do žádné oblasti výroby (A, B, C, D, S)."));
+}
+
+// A manufactured product's bill on its tab: the first component is number 1,
+// one entered again is kept, overwritten or added to by the choice; the
+// quantity is shown and stored in the row's unit; moves beep at the edges,
+// are refused without order numbers until the reset; an order number taken
+// by another row moves it and those behind down; parents are listed four
+// levels up, not five.
+TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
+{
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sestava tiskárny"));
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    const QString kniha = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'KNI-UC'");
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 812.5 WHERE ID_PRODU = %1").arg(toner));
+    TFmViewProdukt* prohlizec = Otevri(vyrobek);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->TabViditelna(prohlizec->TabShVyroba()));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyroba());
+    TFrameProduktVyroba* ramec = prohlizec->FrameVyroba();
+    ASSERT_NE(ramec, nullptr);
+    TKWQuery& kus = ramec->QueKusovnik();
+    const auto stav = [&] {
+        return Hodnota("SELECT string_agg((SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = ID_POLOZ_PRODU_PRKUS) || ' ' "
+                       "|| MNOZ_PRKUS || ' ' || coalesce(PORADI_PRKUS::text, '-'), ', ' ORDER BY PORADI_PRKUS, "
+                       "_recnum) FROM TPRKUS WHERE ID_PRODU_PRKUS = $1",
+                       {vyrobek.toLongLong()});
+    };
+
+    ramec->InsertKomponent(Objekt(toner), 3);
+    ramec->Akce("KXItemVisTree")->trigger();
+    ramec->InsertKomponent(Objekt(papir), 25);
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 3 1, PAP-A4 25 2"));
+    // The tree follows the bill; the grid comes back.
+    ASSERT_EQ(ramec->KDBTrViKusovnik()->topLevelItemCount(), 2);
+    EXPECT_EQ(ramec->KDBTrViKusovnik()->topLevelItem(1)->text(0), QStringLiteral("Kancelářský papír A4, 500 listů"));
+    EXPECT_FALSE(ramec->Akce("ActKusIns")->isEnabled());
+    ramec->Akce("KXItemVisTable")->trigger();
+    EXPECT_TRUE(ramec->Akce("ActKusIns")->isEnabled());
+    EXPECT_EQ(Hodnota("SELECT CENA_ZAV_PRKUS::text || ' ' || (TS_ZAV_PRKUS IS NOT NULL) FROM TPRKUS "
+                      "WHERE ID_POLOZ_PRODU_PRKUS = $1",
+                      {toner.toLongLong()}),
+              QStringLiteral("812.5000 true"));
+    const struct {
+        int volba;
+        const char* stav;
+    } volby[] = {{0, "TON-01 3 1"}, {1, "TON-01 2 1"}, {2, "TON-01 4 1"}};
+    for (const auto& p : volby) {
+        runner->PridejOdpoved({mrOk, p.volba});
+        ramec->InsertKomponent(Objekt(toner), 2);
+        EXPECT_TRUE(stav().startsWith(QLatin1String(p.stav))) << p.volba << ' ' << stav().toStdString();
+    }
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // The paper entered in cartons of 5; a unit it does not know keeps the number.
+    Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'KRT' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+    const struct {
+        const char* jednotka;
+        const char* zobrazeno;
+        const char* zadano;
+        const char* ulozeno;
+        const char* zakladni; // the base quantity beside another unit
+    } jednotky[] = {{"KRT", "5", "3", "TON-01 4 1, PAP-A4 15 2", "25 bal"},
+                    {"bal", "15", "7", "TON-01 4 1, PAP-A4 7 2", ""}};
+    for (const auto& p : jednotky) {
+        kus.Refresh();
+        ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), papir.toLongLong(), {}));
+        EXPECT_EQ(kus.FieldByName(QStringLiteral("MER_JED_PRKUS"))->AsString(), QLatin1String(p.jednotka));
+        EXPECT_EQ(ramec->KEdMnozstvi()->text(), QLatin1String(p.zobrazeno)) << p.jednotka;
+        EXPECT_EQ(kus.FieldByName(QStringLiteral("MNOZ_ALTER_PRKUS"))->AsString(), QLatin1String(p.zobrazeno));
+        ramec->Akce("ActKusEdit")->trigger();
+        ASSERT_EQ(kus.State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(ramec->KDBCoBoxAltMJ()->isVisibleTo(ramec));
+        ramec->KEdMnozstvi()->setText(QLatin1String(p.zadano));
+        EXPECT_EQ(ramec->LblZakladniMnozstvi()->text(), QLatin1String(p.zakladni));
+        ramec->KDBCoBoxAltMJ()->setCurrentText(QLatin1String(p.jednotka));
+        ramec->Akce("ActKusPost")->trigger();
+        EXPECT_EQ(kus.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(stav(), QLatin1String(p.ulozeno));
+        Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'bal' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+    }
+
+    // Moves: the edges beep, the middle swaps.
+    TZvukyKusovniku* zvuky = [] {
+        NastavZvukyZapnuty(true);
+        return static_cast<TZvukyKusovniku*>(
+            &TAppContext::Current().Set(std::unique_ptr<IKZvukovaSluzba>(std::make_unique<TZvukyKusovniku>())));
+    }();
+    kus.Refresh();
+    kus.First();
+    ramec->PosunRadek(true);
+    EXPECT_EQ(zvuky->Udalosti.size(), 1);
+    ramec->PosunRadek(false);
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
+    EXPECT_EQ(kus.FieldByName(QStringLiteral("ID_POLOZ_PRODU_PRKUS"))->AsString(), toner);
+    ramec->PosunRadek(false);
+    EXPECT_EQ(zvuky->Udalosti.size(), 2);
+    // Without order numbers nothing moves until the reset numbers them.
+    Pg(QStringLiteral("UPDATE TPRKUS SET PORADI_PRKUS = NULL WHERE ID_PRODU_PRKUS = %1").arg(vyrobek));
+    kus.Refresh();
+    kus.First();
+    VymazZpravy();
+    ramec->PosunRadek(false);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Komponenty (subprodukty) nelze zaměnit, nemají nadefinováno pořadí.")});
+    ramec->Akce("ActKusResetPor")->trigger();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("OK - provedeno")));
+    EXPECT_EQ(stav(), QStringLiteral("TON-01 4 1, PAP-A4 7 2")); // as they were entered
+    kus.First();
+    ramec->PosunRadek(false);
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 1, TON-01 4 2"));
+
+    // A third component given number 1 moves the others down.
+    ramec->InsertKomponent(Objekt(kniha), 1);
+    ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), kniha.toLongLong(), {}));
+    ramec->Akce("ActKusEdit")->trigger();
+    kus.FieldByName(QStringLiteral("PORADI_PRKUS"))->SetAsInteger(1);
+    ramec->Akce("ActKusPost")->trigger();
+    EXPECT_EQ(stav(), QStringLiteral("KNI-UC 1 1, PAP-A4 7 2, TON-01 4 3"));
+    EXPECT_EQ(kus.RecordCount(), 3);
+    EXPECT_EQ(kus.FieldByName(QStringLiteral("ID_POLOZ_PRODU_PRKUS"))->AsString(), kniha);
+
+    // The delete asks first.
+    dialog->Odpovedi.push_back(mrYes);
+    ramec->Akce("ActKusDel")->trigger();
+    EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 2, TON-01 4 3"));
+
+    // Parents: the book is in five nested products' bills.
+    QString dite = kniha;
+    QStringList rodice;
+    for (int uroven = 1; uroven <= 5; ++uroven) {
+        rodice << NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Úroveň %1").arg(uroven));
+        Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %2, 1)")
+               .arg(rodice.last(), dite));
+        dite = rodice.last();
+    }
+    // The page shown is kept in the viewer's settings.
+    ramec->PgCtrVyroba()->setCurrentWidget(ramec->TabShNadrazeneVyrobky());
+    ramec->UlozFormProperty(prohlizec->GetFormProperty());
+    TFrameProduktVyroba nadrazene;
+    nadrazene.NactiFormProperty(prohlizec->GetFormProperty());
+    prohlizec->close();
+    EXPECT_EQ(nadrazene.PgCtrVyroba()->currentWidget(), nadrazene.TabShNadrazeneVyrobky());
+    const TKDatObjekt knihaObj = Objekt(kniha);
+    nadrazene.NastavObjekt(&knihaObj);
+    ASSERT_NE(nadrazene.QueNadrazene(), nullptr);
+    QStringList nalezene;
+    for (nadrazene.QueNadrazene()->First(); !nadrazene.QueNadrazene()->Eof(); nadrazene.QueNadrazene()->Next())
+        nalezene << nadrazene.QueNadrazene()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    EXPECT_EQ(nalezene, (QStringList{QStringLiteral("Úroveň 1"), QStringLiteral("Úroveň 2"), QStringLiteral("Úroveň 3"),
+                                     QStringLiteral("Úroveň 4")}));
+}
+
+// The calculation: the internal price and the full own costs derived, the
+// difference against the production price ("????" without one); no method,
+// a method without a procedure and one naming a routine not of this
+// application are refused; "Z" recalculates the binding calculation by the
+// bill at its component prices; a component's price is refreshed only when
+// the server's differs; the current-price columns join the bill; a template
+// passes its rates on; only administrators keep the methods.
+TEST_F(ProduktViewTest, ACalculationDerivesItsValuesAndRecalculatesByItsMethod)
+{
+    const auto kc = [](qint64 koruny) { return Currency::FromInteger(koruny); };
+    const struct {
+        Currency uplne, vyrobni;
+        const char* rozdil;
+    } rozdily[] = {{kc(110), kc(100), "10,00"}, {kc(110), kc(0), "????"}, {kc(90), kc(100), "-10,00"}};
+    for (const auto& p : rozdily)
+        EXPECT_EQ(KKalkulace::RozdilProtiVyrobniCene(p.uplne, p.vyrobni), QLatin1String(p.rozdil)) << p.rozdil;
+    const KKalkulace::TNaklady naklady{kc(1), kc(2), kc(4), kc(8), kc(16), kc(32), kc(64)};
+    EXPECT_EQ(KKalkulace::VnitropodnikovaCena(naklady), kc(31));
+    EXPECT_EQ(KKalkulace::UplneVlastniNaklady(naklady), kc(127));
+    Pg(QStringLiteral("CALL GLINF_SetString('OBPD', 'KALK_NAZ_PAR1', 'Délka řezu'); "
+                      "CALL GLINF_SetString('OBPD', 'KALK_NAZ_PAR2', '  ')"));
+
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sada tonerů"));
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1;"
+                      "UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 200 WHERE ID_PRODU = %2")
+           .arg(toner, vyrobek));
+    TFrameProduktVyroba ramec;
+    const TKDatObjekt produkt = Objekt(vyrobek);
+    ramec.NastavObjekt(&produkt);
+    ramec.InsertKomponent(Objekt(toner), 2);
+    ramec.PgCtrVyroba()->setCurrentWidget(ramec.TabShKalkulace());
+    TFrameProduktKalkulace* kalkulace = ramec.FrameKalkulace();
+    // A named parameter for both calculations; a blank name is the generic one.
+    for (const char* x : {"ZAV", "PRAC"}) {
+        const auto popis = [&](int i) {
+            const auto* l = kalkulace->findChild<QLabel*>(QStringLiteral("LblKalkPar%1").arg(i) + QLatin1String(x));
+            return l ? l->text() : QString();
+        };
+        EXPECT_EQ(popis(1), QStringLiteral("Délka řezu")) << x;
+        EXPECT_EQ(popis(2), QStringLiteral("Parametr pro kalk.č.2")) << x;
+    }
+    EXPECT_FALSE(kalkulace->Akce("ActKalkSablToVyrobky")->isVisible());
+    ASSERT_TRUE(kalkulace->QueKalkulace().Active());
+    EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("-100,00"));
+    EXPECT_EQ(kalkulace->ChBoxKonzistentni(QStringLiteral("ZAV"))->toolTip(),
+              QStringLiteral("Kalkulace ještě nebyla nikdy generována"));
+    // The production price changed when the test set it, to the second.
+    EXPECT_EQ(kalkulace->LblDatumVyrobniCeny()->text(),
+              Hodnota("SELECT to_char(TS_CENA_PREDP_NAK_PRODU, 'DD.MM.YYYY HH24:MI:SS') FROM TPRODU WHERE ID_PRODU = $1",
+                      {vyrobek.toLongLong()}));
+    EXPECT_EQ(Hodnota("SELECT coalesce(Dej_Datum_Zmeny($1, 'NAZEV_OBJCT', '', false)::text, '-')", {vyrobek.toLongLong()}),
+              QStringLiteral("-"));
+
+    Pg(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, NAZEV_PRKAV, SQL_NAME_PRKAV) VALUES (2, 'Bez procedury', NULL), "
+                      "(3, 'Cizí rutina', 'pg_sleep')"));
+    const struct {
+        const char* metoda;
+        const char* zprava;
+    } odmitnute[] = {{"NULL", "Kalkulaci nelze přepočítat - není definována metoda"},
+                     {"2", "Kalkulaci nelze přepočítat - pro ID=2 není definována metoda v TPRKAV"},
+                     {"3", "Kalkulační metoda 3 nemá proceduru této aplikace."}};
+    for (const auto& p : odmitnute) {
+        Pg(QStringLiteral("UPDATE TPRVYR SET IDI_PRKAV_PRVYR = %1 WHERE ID_PRVYR = %2").arg(QLatin1String(p.metoda), vyrobek));
+        VymazZpravy();
+        if (QLatin1String(p.metoda) == QLatin1String("3"))
+            runner->PridejOdpoved({mrOk, 0});
+        EXPECT_FALSE(kalkulace->Prepocet()) << p.metoda;
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(p.zprava))) << Zpravy().join(u'\n').toStdString();
+    }
+
+    Pg(QStringLiteral("UPDATE TPRVYR SET IDI_PRKAV_PRVYR = 1, ZAV_MATER_SAZBA_PRVYR = 10, ZAV_SPREZ_SAZBA_PRVYR = 5 "
+                      "WHERE ID_PRVYR = %1").arg(vyrobek));
+    runner->PridejOdpoved({mrOk, 2}); // nothing
+    EXPECT_FALSE(kalkulace->Prepocet());
+    runner->PridejOdpoved({mrOk, 0}); // the binding one
+    EXPECT_TRUE(kalkulace->Prepocet()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT ZAV_MATER_SUM_PRVYR || ' ' || ZAV_MATER_CELK_PRVYR || ' ' || ZAV_SPREZ_CELK_PRVYR || ' ' "
+                      "|| ZAV_KALK_VALID_PRVYR || ' ' || PRAC_KALK_VALID_PRVYR FROM TPRVYR WHERE ID_PRVYR = $1",
+                      {vyrobek.toLongLong()}),
+              QStringLiteral("200.0000 220.0000 11.0000 true false"));
+    EXPECT_EQ(kalkulace->LblVnitropodnikova(QStringLiteral("ZAV"))->text(), QStringLiteral("220,00"));
+    EXPECT_EQ(kalkulace->LblUplneNaklady(QStringLiteral("ZAV"))->text(), QStringLiteral("231,00"));
+    EXPECT_EQ(kalkulace->LblRozdil(QStringLiteral("ZAV"))->text(), QStringLiteral("15,50"));
+    EXPECT_TRUE(kalkulace->ChBoxKonzistentni(QStringLiteral("ZAV"))->isChecked());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // The toner's price for the binding calculation: equal, then changed.
+    ramec.PgCtrVyroba()->setCurrentWidget(ramec.TabShKusovnik());
+    const char* cenaRadku = "SELECT CENA_ZAV_PRKUS::text FROM TPRKUS WHERE ID_PRODU_PRKUS = $1";
+    VymazZpravy();
+    ramec.AktualizujCenuElementu(QStringLiteral("Z"));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není co měnit, cena již byla OK.")});
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 120 WHERE ID_PRODU = %1").arg(toner));
+    ramec.AktualizujCenuElementu(QStringLiteral("Z"));
+    EXPECT_EQ(Hodnota(cenaRadku, {vyrobek.toLongLong()}), QStringLiteral("120.0000"));
+    ramec.Akce("KXItmZapniCalcSloupce")->trigger();
+    EXPECT_TRUE(ramec.QueKusovnik().CommandText().contains(QStringLiteral("U_Dej_Kalk_Cenu_Element(ID_POLOZ_PRODU_PRKUS, NULL, 'P') as CENA_PRAC_CALC_PRKUS")));
+    ASSERT_NE(ramec.QueKusovnik().FindField(QStringLiteral("CENA_PRAC_CALC_PRKUS")), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.QueKusovnik().FieldByName(QStringLiteral("CENA_PRAC_CALC_PRKUS"))->AsCurrency(), kc(120));
+    EXPECT_FALSE(ramec.Akce("KXItmZapniCalcSloupce")->isEnabled());
+
+    // A template passes its method and the chosen calculation's rates to the
+    // products made from it.
+    const QString sablona = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Šablona sady"));
+    const QString dcera = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Sada ze šablony"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1;"
+                      "UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2;"
+                      "INSERT INTO TPRVYR (ID_PRVYR, IDI_PRKAV_PRVYR, ZAV_MATER_SAZBA_PRVYR, PRAC_MATER_SAZBA_PRVYR) "
+                      "VALUES (%1, 1, 7, 8)")
+           .arg(sablona, dcera));
+    TFrameProduktKalkulace kalkulaceSablony;
+    const TKDatObjekt sablonaObj = Objekt(sablona);
+    kalkulaceSablony.NastavObjekt(&sablonaObj, true, true);
+    EXPECT_TRUE(kalkulaceSablony.Akce("ActKalkSablToVyrobky")->isVisible());
+    runner->PridejOdpoved({mrOk, 1}); // the binding one only
+    kalkulaceSablony.Akce("ActKalkSablToVyrobky")->trigger();
+    EXPECT_EQ(Hodnota("SELECT IDI_PRKAV_PRVYR || ' ' || ZAV_MATER_SAZBA_PRVYR || ' ' || coalesce(PRAC_MATER_SAZBA_PRVYR::text, "
+                      "'-') FROM TPRVYR WHERE ID_PRVYR = $1",
+                      {dcera.toLongLong()}),
+              QStringLiteral("1 7.0000 -"))
+        << Zpravy().join(u'\n').toStdString();
+
+    // The methods name the procedures run: only administrators keep them.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_EQ(Session().ProvedSQL(QStringLiteral("UPDATE TPRKAV SET SQL_NAME_PRKAV = 'Jina_Procedura'")), 0);
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("INSERT INTO TPRKAV (IDI_PRKAV, SQL_NAME_PRKAV) VALUES (9, 'x')")),
+                 std::exception);
+    EXPECT_EQ(Hodnota("SELECT SQL_NAME_PRKAV FROM TPRKAV WHERE IDI_PRKAV = 1"), QStringLiteral("Kalk_Soucet_Kusovniku"));
+}
+
+// A product's expected deliveries: the forecast up to a date (the stock
+// after an order wanting more than there is shown red and bold, normal once
+// the date leaves that row out), the only open order of the primary
+// supplier as the order to put a quantity in, the open rows and the timing
+// of receipts and issues in a temporary table of the session.
+TEST_F(ProduktViewTest, TheDeliveriesForecastTheStockAndOfferTheOnlyOpenOrder)
+{
+    const struct {
+        QDate datum, konec;
+    } konce[] = {{QDate(), QDate()}, {QDate(2032, 12, 31), QDate()}, {QDate(2030, 1, 1), QDate(2030, 1, 1)}};
+    for (const auto& k : konce)
+        EXPECT_EQ(KRekapitulaceProduktu::KonecPredpokladu(k.datum), k.konec) << k.datum.toString().toStdString();
+
+    const QString zakazka = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMSMBZ'");
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, STAV_OBJED_DOKOV, "
+                      "UCEL_DODAVKY_DOKOV, TS_DODAT_OD_DOKOV, TS_DODAT_DO_DOKOV) VALUES (%1, %2, 'Toner navíc', 100000, "
+                      "'O', 'EF', '2030-06-01', '2030-06-01')")
+           .arg(zakazka, toner));
+    const QString dodavatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel Toneru')");
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = %1 WHERE ID_PRODU = %2").arg(dodavatel, toner));
+    const auto otevrenaObjednavka = [&](const char* nazev) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMSMBD', $1, NULL, "
+                                   "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))", {QString::fromUtf8(nazev)});
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(dodavatel, id));
+        return id;
+    };
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), QString());
+    const QString prvni = otevrenaObjednavka("Toner na sklad");
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), prvni);
+
+    TFrameProduktRekapitulace ramec;
+    const TKDatObjekt produkt = Objekt(toner);
+    ramec.SetProdukt(&produkt);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), prvni);
+    const auto zvyrazneno = [](const QLabel* l) { return l->font().bold() && l->styleSheet().contains(u"red"); };
+    EXPECT_TRUE(ramec.LbMnozKonc()->text().startsWith(u'-')) << ramec.LbMnozKonc()->text().toStdString();
+    EXPECT_TRUE(zvyrazneno(ramec.LbMnozKonc()));
+    EXPECT_FALSE(zvyrazneno(ramec.LbMnozPoc()));
+    EXPECT_NE(ramec.LbObjDo(0)->text(), QStringLiteral("0"));
+    ramec.DtPickDo()->SetDate(FromQDate(QDate(2030, 1, 1)));
+    ramec.Obnov();
+    EXPECT_FALSE(ramec.LbMnozKonc()->text().startsWith(u'-')) << ramec.LbMnozKonc()->text().toStdString();
+    EXPECT_FALSE(zvyrazneno(ramec.LbMnozKonc()));
+    ramec.DtPickDo()->SetDate(DatumNeomezeno);
+    ramec.Obnov();
+
+    // The issues list is the start sheet; a row opens only by its quantity
+    // and date columns.
+    ASSERT_TRUE(ramec.QueVydVyskyt().Active());
+    EXPECT_FALSE(ramec.QueVydVyskyt().IsEmpty());
+    VymazZpravy();
+    ramec.OtevriRadek(true, QStringLiteral("NAZEV_DOKOV"), Qt::NoModifier);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShPrijmy());
+    EXPECT_TRUE(ramec.QuePrijVyskyt().Active());
+
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShCasovani());
+    TKWQuery& casovani = ramec.QueCasovaniPV();
+    ASSERT_TRUE(casovani.Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(ramec.ChBoxNavazDokl()->isVisible());
+    casovani.First();
+    EXPECT_EQ(casovani.FieldByName(QStringLiteral("NAZEV_AKTER_CASOB"))->AsString(), QStringLiteral("Na všech skladech"));
+    casovani.Last();
+    EXPECT_EQ(KRekapitulaceProduktu::TextMnozstvi(casovani.FieldByName(QStringLiteral("ZUSTATEK_CASOB"))->AsFloat(), 0),
+              KRekapitulaceProduktu::TextMnozstvi(
+                  KRekapitulaceProduktu::Predpoklad(session, toner, QDate(), ramec.KCoCisRozsahObjDodav()->Hodnota(),
+                                                    ramec.KCoCisRozsahObjZakaz()->Hodnota())
+                      .ZustFinal,
+                  0));
+    const QString tabulka = ramec.TmpTabulka();
+    const char* docasna = "SELECT count(*) FROM pg_class WHERE relname = lower($1) AND relpersistence = 't' AND relacl IS NULL";
+    EXPECT_EQ(Hodnota(docasna, {tabulka}), QStringLiteral("1"));
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShVydeje());
+    ramec.Obnov();
+    ramec.PgCtrPV()->setCurrentWidget(ramec.TabShCasovani());
+    EXPECT_EQ(ramec.TmpTabulka(), tabulka);
+    EXPECT_EQ(Hodnota(docasna, {tabulka}), QStringLiteral("1"));
+    EXPECT_ANY_THROW(session.ProvedSQL(QStringLiteral("Call Delej_Casovani_Produktu(:<Id, null, 'AZ', 'AZ', True, :<T)"),
+                                       {SQLArgId(QStringLiteral("Id"), toner),
+                                        SQLArgText(QStringLiteral("T"), QStringLiteral("x; DROP TABLE TPRODU"))}));
+
+    // Ordering: without a quantity, and without an order when a second one
+    // is open and the user does not want a new one.
+    VymazZpravy();
+    ramec.BtnObjednatClick();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nelze objednat, není stanoveno množství")});
+    otevrenaObjednavka("Toner pro pekárnu");
+    EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), QString());
+    ramec.SetProdukt(nullptr);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), QString());
+    ramec.SetProdukt(&produkt);
+    EXPECT_EQ(ramec.EdObjednavka()->IdObjektu(), QString());
+    ramec.LbObjDo(0)->click();
+    EXPECT_EQ(ramec.EdObjednat()->text(), ramec.LbObjDo(0)->text().remove(QChar(0xA0)).remove(u' '));
+    VymazZpravy();
+    interaction->AnswerMessage(mrNo);
+    ramec.BtnObjednatClick();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze objednat, není určena objednávka. Založit novou?")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), 0u);
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(toner));
 }
