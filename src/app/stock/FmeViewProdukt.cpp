@@ -5,6 +5,7 @@
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -303,6 +304,7 @@ void TFmViewProdukt::VytvorZalozky()
     FTabShDodavatele = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavatele", QStringLiteral("Ceníky nákupní"));
     FTabShCenikyProdej = ZalozkaProduktu(PgCtrViewObjct(), "TabShCenikyProdej", QStringLiteral("Ceníky prodejní"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
+    FTabShVyskyt = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyskyt", QStringLiteral("Výskyt v účetnictví"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
@@ -408,6 +410,8 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavatele),
                                         !(glob && dodavatel && !dodavatel->IsNull() &&
                                           dodavatel->AsString() == glob->IdUserOrgan));
+        TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -596,6 +600,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdCenikyProdej.clear();
     FIdSkladKarty.clear();
     FIdPredmety.clear();
+    FIdVyskyt.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
 }
@@ -664,6 +669,8 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovSkladKarty();
     else if (zalozka == FTabShPredmety)
         ObnovPredmety();
+    else if (zalozka == FTabShVyskyt)
+        ObnovVyskyt();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
         ObnovAlterJednotky();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShUdoUcet)
@@ -863,8 +870,26 @@ void TFmViewProdukt::ObnovPredmety()
     }
 }
 
+void TFmViewProdukt::ObnovVyskyt()
+{
+    if (!FVyskyt) {
+        FVyskyt = new TFrameProduktVyskyt(FTabShVyskyt);
+        FTabShVyskyt->layout()->addWidget(FVyskyt);
+        FVyskyt->NactiNastaveni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    if (id != FIdVyskyt) {
+        FIdVyskyt = id;
+        FVyskyt->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FVyskyt->Obnov();
+    }
+}
+
 void TFmViewProdukt::DoClose(TCloseAction& action)
 {
+    if (FVyskyt)
+        FVyskyt->UlozNastaveni(GetFormProperty());
     if (FCenikyNakup) {
         FCenikyNakup->UlozFormProperty(GetFormProperty());
         FCenikyNakup->SetProdukt(nullptr);

@@ -3,15 +3,17 @@
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
-// change of kind and the merge.
+// change of kind and the merge, and where the product occurs in documents.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "app/stock/model/KVyskytProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -23,15 +25,21 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -513,4 +521,196 @@ TEST_F(ProduktViewTest, AMergeMovesTheRemovedProductsDataOrNothing)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROMJ WHERE ID_PRODU_PROMJ = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}), QStringLiteral("1"));
     context.Context().Remove<TSluzbyObjektu>();
+}
+
+namespace {
+
+TDateTime Den(int rok, int mesic, int den)
+{
+    return EncodeDate(rok, mesic, den);
+}
+
+QString TextDne(TDateTime t)
+{
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(std::floor(t))), QTime(0, 0).addMSecs(qRound64((t - std::floor(t)) * MSecsPerDay)))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+} // namespace
+
+// The days an occurrence interval covers, for every type and direction:
+// whole days from the earlier day's start to the later day's end, months
+// kept on the day (or the month's last one).
+TEST(VyskytProduktuTest, AnIntervalCoversWholeDaysForEveryTypeAndDirection)
+{
+    using namespace KVyskytProduktu;
+    const TDateTime ted = Den(2026, 3, 15) + EncodeTime(10, 30, 0, 0);
+    const struct {
+        TTypIntervalu typ;
+        TSmerIntervalu smer;
+        int delka;
+        TDateTime od;
+        TDateTime konec;
+        TDateTime kdy = 0;
+    } pripady[] = {
+        {TTypIntervalu::Den, TSmerIntervalu::DoDneska, 1, Den(2026, 3, 14), Den(2026, 3, 15)},
+        {TTypIntervalu::Den, TSmerIntervalu::PoDnesku, 3, Den(2026, 3, 15), Den(2026, 3, 18)},
+        {TTypIntervalu::Tyden, TSmerIntervalu::DoDneska, 1, Den(2026, 3, 8), Den(2026, 3, 15)},
+        {TTypIntervalu::Tyden, TSmerIntervalu::PoDnesku, 2, Den(2026, 3, 15), Den(2026, 3, 29)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::DoDneska, 1, Den(2026, 2, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::PoDnesku, 3, Den(2026, 3, 15), Den(2026, 6, 15)},
+        {TTypIntervalu::Ctvrtleti, TSmerIntervalu::DoDneska, 1, Den(2025, 12, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Ctvrtleti, TSmerIntervalu::PoDnesku, 4, Den(2026, 3, 15), Den(2027, 3, 15)},
+        {TTypIntervalu::Rok, TSmerIntervalu::DoDneska, 1, Den(2025, 3, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Rok, TSmerIntervalu::PoDnesku, 2, Den(2026, 3, 15), Den(2028, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::Zadny, 3, Den(2026, 3, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::DoDneska, 1, Den(2026, 2, 28), Den(2026, 3, 31), Den(2026, 3, 31)},
+    };
+    for (const auto& p : pripady) {
+        const auto [od, konec] = MezeIntervalu(p.typ, p.smer, p.delka, p.kdy ? p.kdy + EncodeTime(8, 0, 0, 0) : ted);
+        const std::string pripad = std::to_string(int(p.typ)) + "/" + std::to_string(int(p.smer)) + "/" +
+                                   std::to_string(p.delka);
+        EXPECT_EQ(TextDne(od), TextDne(p.od)) << pripad;
+        EXPECT_EQ(TextDne(konec), TextDne(p.konec + EncodeTime(23, 59, 59, 999))) << pripad;
+    }
+}
+
+// The condition text of each control, and all of them joined; a number
+// series is a quoted literal, whatever it holds.
+TEST(VyskytProduktuTest, TheConditionTextJoinsTheSetControls)
+{
+    using namespace KVyskytProduktu;
+    const TDateTime ted = Den(2026, 3, 15) + EncodeTime(10, 30, 0, 0);
+    const auto podminka = [](auto nastav) {
+        TPodminka p;
+        nastav(p);
+        return p;
+    };
+    const struct {
+        TPodminka p;
+        const char* text;
+    } pripady[] = {
+        {TPodminka{}, ""},
+        {podminka([](TPodminka& p) { p.Stav = TStavDokladu::Vystavene; }), " and VYSTAVEN_DOKLA = true"},
+        {podminka([](TPodminka& p) {
+             p.Stav = TStavDokladu::Nevystavene;
+             p.CisRada = QStringLiteral("F\"A'X");
+         }),
+         " and VYSTAVEN_DOKLA = false and CIS_RADA_OBJCT = 'F\"A''X'"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Datumem;
+             p.Do = Den(2026, 3, 20);
+         }),
+         " and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-20 00:00:00'"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Datumem;
+             p.Od = Den(2026, 1, 1);
+             p.Do = Den(2026, 3, 20);
+             p.IdSablony = QStringLiteral("123");
+         }),
+         " and DAT_VZNIK_OBJCT >= TIMESTAMP'2026-01-01 00:00:00' and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-20 00:00:00' "
+         "and ID_SABLO_OBJCT = 123"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Intervalem;
+             p.Typ = TTypIntervalu::Tyden;
+         }),
+         " and DAT_VZNIK_OBJCT >= TIMESTAMP'2026-03-08 00:00:00' and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-15 23:59:59'"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TextPodminky(p.p, ted), QString::fromUtf8(p.text));
+}
+
+// The occurrence tab of a stock product: the kinds and the documents of its
+// rows as the server counts them (templates and deleted documents left
+// out), each condition run on the server, the read right enabling the
+// document's viewer, the interval length bounded by the chosen type, and
+// the conditions kept in the viewer's settings.
+TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRows)
+{
+    // The product of most document rows.
+    const QString produkt = Hodnota("SELECT v.ID_PRODU_DOKOV FROM TDOKOV v JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV "
+                                    "GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1");
+    TFmViewProdukt* prohlizec = Otevri(produkt);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVyskyt())));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyskyt());
+    TFrameProduktVyskyt* ramec = prohlizec->FrameVyskyt();
+    ASSERT_NE(ramec, nullptr);
+    // A template row of the product never counts.
+    const QString sablona = Hodnota("SELECT min(b.ID_DOKLA_DOKOB) FROM TDOKOB b JOIN TDOKOV v ON ID_DOKOV = ID_DOKOV_DOKOB "
+                                    "WHERE v.ID_PRODU_DOKOV = $1", {produkt.toLongLong()});
+    ASSERT_FALSE(sablona.isEmpty());
+    const auto vzor = [&](const char* podminka) {
+        return Hodnota((QStringLiteral("SELECT coalesce(string_agg(TRIDA_OBJCT || '=' || pocet, ',' ORDER BY TRIDA_OBJCT), '') "
+                                       "FROM (SELECT o.TRIDA_OBJCT, count(DISTINCT o.ID_OBJCT) AS pocet FROM TDOKOV v "
+                                       "JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB "
+                                       "JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE v.ID_PRODU_DOKOV = $1 "
+                                       "AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND ") +
+                        QLatin1String(podminka) + QStringLiteral(" GROUP BY 1) x"))
+                           .toUtf8()
+                           .constData(),
+                       {produkt.toLongLong()});
+    };
+    const auto vypis = [&] {
+        QStringList druhy;
+        TKWQuery& q = ramec->QueRozpisDruhy();
+        for (q.First(); !q.Eof(); q.Next())
+            druhy << q.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString() + u'=' +
+                         QString::number(ramec->QueryRozpisDoklady().RecordCount());
+        q.First();
+        return druhy.join(u',');
+    };
+    const QString vse = vypis();
+    ASSERT_FALSE(vse.isEmpty());
+    EXPECT_EQ(vse, vzor("true"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    ramec->Obnov();
+    EXPECT_EQ(vypis(), vzor("true"));
+    EXPECT_NE(vypis(), vse);
+    // The branch is the suite's: the document is given back.
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT = %1").arg(sablona));
+    ramec->Obnov();
+
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("d.VYSTAVEN_DOKLA"));
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Nevystavene)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("NOT d.VYSTAVEN_DOKLA"));
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::BezOmezeni)->setChecked(true);
+    ramec->KEdCisRada()->setText(QStringLiteral("X\"'Y"));
+    ramec->ZmenaPodminkyVyskytu();
+    EXPECT_TRUE(ramec->QueRozpisDruhy().Active());
+    EXPECT_EQ(vypis(), QString());
+    ramec->KEdCisRada()->clear();
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::Intervalem)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("o.DAT_VZNIK_OBJCT BETWEEN current_date - 1 AND current_date"));
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::BezOmezeni)->setChecked(true);
+
+    // The document's label, its read right and its viewer.
+    ASSERT_GT(ramec->QueryRozpisDoklady().RecordCount(), 0);
+    EXPECT_TRUE(ramec->LblRozpisDokladu()->text().startsWith(QStringLiteral("Rozpis dokladů - druh ")));
+    EXPECT_GT(ramec->LblRozpisDokladu()->text().size(), QStringLiteral("Rozpis dokladů - druh ").size());
+    ASSERT_TRUE(ramec->ActViewVyskytDoklad()->isEnabled());
+    const QString doklad = ramec->QueryRozpisDoklady().FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    ramec->ActViewVyskytDoklad()->trigger();
+    EXPECT_NE(Prohlizec(doklad), nullptr) << Zpravy().join(u'\n').toStdString();
+
+    // A quarter after a longer interval: the length follows the quarter's bound.
+    ramec->CoTypIntervalu()->setCurrentIndex(int(KVyskytProduktu::TTypIntervalu::Den));
+    ramec->UpDownDelka()->setValue(7);
+    ramec->CoTypIntervalu()->setCurrentIndex(int(KVyskytProduktu::TTypIntervalu::Ctvrtleti));
+    EXPECT_EQ(ramec->UpDownDelka()->maximum(), 4);
+    EXPECT_EQ(ramec->UpDownDelka()->value(), 1);
+    ramec->UpDownDelka()->setValue(3);
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->setChecked(true);
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::Datumem)->setChecked(true);
+    ramec->UlozNastaveni(prohlizec->GetFormProperty());
+    TFrameProduktVyskyt obnoveny;
+    obnoveny.NactiNastaveni(prohlizec->GetFormProperty());
+    EXPECT_TRUE(obnoveny.RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->isChecked());
+    EXPECT_TRUE(obnoveny.RBDatum(KVyskytProduktu::TOmezeniData::Datumem)->isChecked());
+    EXPECT_EQ(obnoveny.CoTypIntervalu()->currentIndex(), int(KVyskytProduktu::TTypIntervalu::Ctvrtleti));
+    EXPECT_EQ(obnoveny.UpDownDelka()->value(), 3);
+    EXPECT_TRUE(obnoveny.DtOd()->isEnabled());
+    EXPECT_FALSE(obnoveny.UpDownDelka()->isEnabled());
+    prohlizec->close();
 }

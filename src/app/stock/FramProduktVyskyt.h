@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/stock/model/KVyskytProduktu.h"
+
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class TDataSource;
+class TKDBGrid;
+class TKDatObjekt;
+class TKEdit;
+class TKIniFile;
+class TKSpecialDatePicker;
+class TKWQuery;
+
+// Where a product, or an item, occurs in the documents: the document kinds
+// holding its rows and, for the chosen kind, the documents, restricted by
+// issue state, date, number series. The frame only reads; a document opens
+// in its viewer on a double click.
+class TFrameProduktVyskyt : public QWidget {
+    Q_OBJECT
+public:
+    // The row column names what occurs: KVyskytProduktu::SloupecProduktu or
+    // SloupecPredmetu.
+    explicit TFrameProduktVyskyt(QWidget* owner = nullptr,
+                                 const QString& sloupec = KVyskytProduktu::SloupecProduktu);
+    ~TFrameProduktVyskyt() override;
+
+    void SetProdukt(const TKDatObjekt* produkt);
+    void Obnov();
+    void NactiNastaveni(TKIniFile* ini);
+    void UlozNastaveni(TKIniFile* ini);
+
+    KVyskytProduktu::TPodminka Podminka() const;
+    // After every change of a condition control.
+    void ZmenaPodminkyVyskytu();
+
+    TKWQuery& QueRozpisDruhy() const { return *FQueDruhy; }
+    TKWQuery& QueryRozpisDoklady() const { return *FQueDoklady; }
+    QAction* ActViewVyskytDoklad() const { return FActDoklad; }
+    QLabel* LblRozpisDokladu() const { return FLblDoklady; }
+    QRadioButton* RBDokl(KVyskytProduktu::TStavDokladu stav) const;
+    QRadioButton* RBDatum(KVyskytProduktu::TOmezeniData omezeni) const;
+    TKSpecialDatePicker* DtOd() const { return FDtOd; }
+    TKSpecialDatePicker* DtDo() const { return FDtDo; }
+    QComboBox* CoTypIntervalu() const { return FCoTyp; }
+    QComboBox* CoSmerIntervalu() const { return FCoSmer; }
+    QSpinBox* UpDownDelka() const { return FUpDown; }
+    TKEdit* KEdCisRada() const { return FEdCisRada; }
+
+private:
+    QWidget* VytvorPodminku();
+    void RefreshRozpisuDokladu();
+    void RefrActDoklady();
+    void ActViewVyskytDokladExecute();
+    void KEdCisRadaClickButton();
+    QString KodDruhu() const;
+
+    QString FSloupec;
+    std::unique_ptr<TKDatObjekt> FProdukt;
+    bool FZaneprazdnen = false;
+    std::unique_ptr<TKWQuery> FQueDruhy;
+    std::unique_ptr<TKWQuery> FQueDoklady;
+    std::unique_ptr<TDataSource> FDsDruhy;
+    std::unique_ptr<TDataSource> FDsDoklady;
+    QTabWidget* FPgCtrVyskyt = nullptr;
+    QRadioButton* FRBDokl[3] = {};
+    QRadioButton* FRBDatum[3] = {};
+    TKSpecialDatePicker* FDtOd = nullptr;
+    TKSpecialDatePicker* FDtDo = nullptr;
+    QComboBox* FCoTyp = nullptr;
+    QComboBox* FCoSmer = nullptr;
+    QSpinBox* FUpDown = nullptr;
+    TKEdit* FEdCisRada = nullptr;
+    QLabel* FLblDoklady = nullptr;
+    TKDBGrid* FGrDruhy = nullptr;
+    TKDBGrid* FGrDoklady = nullptr;
+    QAction* FActDoklad = nullptr;
+};
