@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramProduktVyskytUcty.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -14,6 +15,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/grid/TKDBGrid.h"
@@ -27,7 +29,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace KVyskytProduktu;
@@ -119,12 +120,15 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
 
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
-    FPgCtrVyskyt = new QTabWidget(this);
+    FPgCtrVyskyt = new TKPageControl(this);
     FPgCtrVyskyt->setObjectName(QStringLiteral("PgCtrVyskyt"));
+    FPgCtrVyskyt->SetUserLumra(&TDbZakl::Current().UserLumra());
     rozvrh->addWidget(FPgCtrVyskyt);
 
-    auto* doklady = new QWidget(FPgCtrVyskyt);
-    doklady->setObjectName(SekceDoklady);
+    FTabShDoklady = new TKTabSheet(FPgCtrVyskyt, QStringLiteral("Doklady"));
+    FTabShDoklady->setObjectName(SekceDoklady);
+    FTabShDoklady->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { ZmenaPodminkyVyskytu(); };
+    QWidget* doklady = FTabShDoklady;
     auto* svisle = new QVBoxLayout(doklady);
     auto* komentar = new QLabel(
         QStringLiteral("Tato karta informuje o výskytu produktu v různých dokladech. V horní části lze nastavit "
@@ -164,7 +168,14 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
     pravyRozvrh->addWidget(FGrDoklady);
     deleni->setStretchFactor(1, 2);
     svisle->addWidget(deleni, 1);
-    FPgCtrVyskyt->addTab(doklady, QStringLiteral("Doklady"));
+
+    FTabShUcty = new TKTabSheet(FPgCtrVyskyt, QStringLiteral("Rekapitulace účtů"));
+    FTabShUcty->setObjectName(QStringLiteral("TabShUcty"));
+    FTabShUcty->SetSadaPravInfo(k_puiEkonom);
+    (new QVBoxLayout(FTabShUcty))->setContentsMargins(0, 0, 0, 0);
+    FTabShUcty->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { TabShUctyRefreshObsahu(); };
+    FPgCtrVyskyt->SetVychoziTabSheet(FTabShDoklady);
+    FPgCtrVyskyt->Loaded();
     ZmenaPodminkyVyskytu();
 }
 
@@ -382,21 +393,39 @@ void TFrameProduktVyskyt::SetProdukt(const TKDatObjekt* produkt)
 {
     if (produkt && !produkt->Id().isEmpty()) {
         FProdukt->Assign(produkt);
+        FPgCtrVyskyt->SetAktObjekt(FProdukt.get());
     } else {
         FProdukt->Clear();
         FQueDoklady->Close();
         FQueDruhy->Close();
     }
+    FPgCtrVyskyt->ResetZalozek();
     Obnov();
 }
 
 void TFrameProduktVyskyt::Obnov()
 {
-    ZmenaPodminkyVyskytu();
+    FPgCtrVyskyt->OznacKObnove(true);
+}
+
+// Made on the first display, then given the frame's object when it has
+// another one.
+void TFrameProduktVyskyt::TabShUctyRefreshObsahu()
+{
+    if (!FUcty) {
+        FUcty = new TFrameProduktVyskytUcty(FTabShUcty, FSloupec);
+        FTabShUcty->layout()->addWidget(FUcty);
+        FUcty->NactiNastaveni(FNastaveni);
+    }
+    if (FUcty->Produkt().Id() != FProdukt->Id())
+        FUcty->SetProdukt(FProdukt.get());
+    else
+        FUcty->Obnov();
 }
 
 void TFrameProduktVyskyt::NactiNastaveni(TKIniFile* ini)
 {
+    FNastaveni = ini;
     if (!ini)
         return;
     FZaneprazdnen = true;
@@ -410,7 +439,7 @@ void TFrameProduktVyskyt::NactiNastaveni(TKIniFile* ini)
         qBound(0, ini->ReadInteger(SekceDoklady, QStringLiteral("SMER_INTERVALU"), 0), FCoSmer->count() - 1));
     const int stranka = ini->ReadInteger(SekceDoklady, QStringLiteral("PAGE_INDEX"), 0);
     if (stranka >= 0 && stranka < FPgCtrVyskyt->count())
-        FPgCtrVyskyt->setCurrentIndex(stranka);
+        FPgCtrVyskyt->SetActivePage(FPgCtrVyskyt->Page(stranka));
     FZaneprazdnen = false;
     ZmenaPodminkyVyskytu();
 }
@@ -427,4 +456,6 @@ void TFrameProduktVyskyt::UlozNastaveni(TKIniFile* ini)
     ini->WriteInteger(SekceDoklady, QStringLiteral("DELKA_INTERVALU"), FUpDown->value());
     ini->WriteInteger(SekceDoklady, QStringLiteral("SMER_INTERVALU"), FCoSmer->currentIndex());
     ini->WriteInteger(SekceDoklady, QStringLiteral("PAGE_INDEX"), FPgCtrVyskyt->currentIndex());
+    if (FUcty)
+        FUcty->UlozNastaveni(ini);
 }

@@ -10,19 +10,22 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
 class TKEdit;
+class TFrameProduktVyskytUcty;
 class TKIniFile;
+class TKPageControl;
 class TKSpecialDatePicker;
+class TKTabSheet;
 class TKWQuery;
 
 // Where a product, or an item, occurs in the documents: the document kinds
 // holding its rows and, for the chosen kind, the documents, restricted by
-// issue state, date, number series. The frame only reads; a document opens
-// in its viewer on a double click.
+// issue state, date, number series; and, for who may see the economic
+// data, the accounting of the rows per account. The frame only reads; a
+// document opens in its viewer on a double click.
 class TFrameProduktVyskyt : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +47,11 @@ public:
     TKWQuery& QueRozpisDruhy() const { return *FQueDruhy; }
     TKWQuery& QueryRozpisDoklady() const { return *FQueDoklady; }
     QAction* ActViewVyskytDoklad() const { return FActDoklad; }
+    TKPageControl* PgCtrVyskyt() const { return FPgCtrVyskyt; }
+    TKTabSheet* TabShVyskytDoklady() const { return FTabShDoklady; }
+    TKTabSheet* TabShUcty() const { return FTabShUcty; }
+    // Null until "Rekapitulace účtů" first showed.
+    TFrameProduktVyskytUcty* FrameUcty() const { return FUcty; }
     QLabel* LblRozpisDokladu() const { return FLblDoklady; }
     QRadioButton* RBDokl(KVyskytProduktu::TStavDokladu stav) const;
     QRadioButton* RBDatum(KVyskytProduktu::TOmezeniData omezeni) const;
@@ -61,6 +69,7 @@ private:
     void ActViewVyskytDokladExecute();
     void KEdCisRadaClickButton();
     QString KodDruhu() const;
+    void TabShUctyRefreshObsahu();
 
     QString FSloupec;
     std::unique_ptr<TKDatObjekt> FProdukt;
@@ -69,7 +78,11 @@ private:
     std::unique_ptr<TKWQuery> FQueDoklady;
     std::unique_ptr<TDataSource> FDsDruhy;
     std::unique_ptr<TDataSource> FDsDoklady;
-    QTabWidget* FPgCtrVyskyt = nullptr;
+    TKIniFile* FNastaveni = nullptr;
+    TKPageControl* FPgCtrVyskyt = nullptr;
+    TKTabSheet* FTabShDoklady = nullptr;
+    TKTabSheet* FTabShUcty = nullptr;
+    TFrameProduktVyskytUcty* FUcty = nullptr;
     QRadioButton* FRBDokl[3] = {};
     QRadioButton* FRBDatum[3] = {};
     TKSpecialDatePicker* FDtOd = nullptr;

@@ -10,6 +10,7 @@
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktVyskyt.h"
+#include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KUlozeniProduktu.h"
@@ -20,15 +21,19 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
@@ -712,5 +717,55 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     EXPECT_EQ(obnoveny.UpDownDelka()->value(), 3);
     EXPECT_TRUE(obnoveny.DtOd()->isEnabled());
     EXPECT_FALSE(obnoveny.UpDownDelka()->isEnabled());
+
+    // The accounts: debit and credit balance, each posting of a row counted
+    // (the base and the VAT of a row on one account are two amounts).
+    ASSERT_TRUE(ramec->PgCtrVyskyt()->isTabVisible(ramec->PgCtrVyskyt()->indexOf(ramec->TabShUcty())));
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShUcty());
+    TFrameProduktVyskytUcty* ucty = ramec->FrameUcty();
+    ASSERT_NE(ucty, nullptr);
+    const auto soucet = [](TKWQuery& q, const char* pole) {
+        double s = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            s += q.FieldByName(QLatin1String(pole))->AsFloat();
+        q.First();
+        return QString::number(s, 'f', 2);
+    };
+    // One row posted in the first period: its base and its VAT of 50 both
+    // on the debit of 311, credited to 604 and 343.
+    const QString radek = Hodnota("SELECT min(b.ID_DOKOB) FROM TDOKOB b JOIN TDOKOV v ON ID_DOKOV = ID_DOKOV_DOKOB "
+                                  "WHERE v.ID_PRODU_DOKOV = $1 AND b.ID_DOKLA_DOKOB <> $2",
+                                  {produkt.toLongLong(), sablona.toLongLong()});
+    const QString posteny = QStringLiteral("(SELECT ID_DOKLA_DOKOB FROM TDOKOB WHERE ID_DOKOB = %1)").arg(radek);
+    Pg(QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = NULL, ID_DOKPU_D_DOKOB = NULL WHERE ID_DOKLA_DOKOB = ") + posteny);
+    for (const char* posting : {"'Z', '311000', '604000'", "'D', '311000', '343000'"})
+        Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU) "
+                          "SELECT %1, %2, 'vyskyt'").arg(posteny, QLatin1String(posting)));
+    Pg(QStringLiteral("UPDATE TDOKOB SET CASTKA_Z_NM_DOKOB = 50, CASTKA_D_NM_DOKOB = 50, "
+                      "ID_DOKPU_Z_DOKOB = (SELECT ID_DOKPU FROM TDOKPU WHERE NAZEV_DOKPU = 'vyskyt' AND DRUH_DOKPU = 'Z'), "
+                      "ID_DOKPU_D_DOKOB = (SELECT ID_DOKPU FROM TDOKPU WHERE NAZEV_DOKPU = 'vyskyt' AND DRUH_DOKPU = 'D') "
+                      "WHERE ID_DOKOB = %1").arg(radek));
+    Pg(QStringLiteral("UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true WHERE ID_DOKLA = ") + posteny);
+    Pg(QStringLiteral("UPDATE TOBJCT SET DUCOB_OBJCT = %1 WHERE ID_OBJCT = ").arg(ucty->ComboDucobOd()->GetObdobi()->Idi) +
+       posteny);
+    Q_EMIT ucty->ComboDucobOd()->activated(ucty->ComboDucobOd()->currentIndex());
+    QStringList uctyRekap;
+    for (TKWQuery& q = ucty->QueRekap(); !q.Eof(); q.Next())
+        uctyRekap << q.FieldByName(QStringLiteral("UCET"))->AsString() + u':' +
+                         QString::number(q.FieldByName(QStringLiteral("CASTKA_MD"))->AsFloat(), 'f', 2) + u'/' +
+                         QString::number(q.FieldByName(QStringLiteral("CASTKA_DAL"))->AsFloat(), 'f', 2);
+    ucty->QueRekap().First();
+    EXPECT_EQ(uctyRekap.join(u' '), QStringLiteral("311000:100.00/0.00 343000:0.00/50.00 604000:0.00/50.00"));
+    EXPECT_FALSE(ucty->QueRadkyDokov().Active());
+    ucty->ChBoxDetRozpis()->setChecked(true);
+    ASSERT_TRUE(ucty->QueRadkyDokov().Active());
+    // The first account's rows make its totals.
+    const QString ucet = ucty->QueRekap().FieldByName(QStringLiteral("UCET"))->AsString();
+    for (const char* strana : {"CASTKA_MD", "CASTKA_DAL"})
+        EXPECT_EQ(soucet(ucty->QueRadkyDokov(), strana),
+                  QString::number(ucty->QueRekap().FieldByName(QLatin1String(strana))->AsFloat(), 'f', 2))
+            << ucet.toStdString() << ' ' << strana;
+    ucty->ChBoxDetRozpis()->setChecked(false);
+    EXPECT_FALSE(ucty->QueRadkyDokov().Active());
     prohlizec->close();
 }
