@@ -39,7 +39,7 @@ const QString SekceDoklady = QStringLiteral("TabShVyskytDoklady");
 const char* const JmenaStavu[] = {"RBDoklVyst", "RBDoklNevys", "RBDoklNeom"};
 const char* const JmenaData[] = {"RBDatNeom", "RBDatumOme", "RBDatUsek"};
 
-TKSQLConnection& Spojeni()
+TKSQLConnection& SpojeniVyskytu()
 {
     return TDbZakl::Current().WDbLumravia();
 }
@@ -87,7 +87,7 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
 {
     setObjectName(QStringLiteral("FrameProduktVyskyt"));
     FQueDruhy->SetName(QStringLiteral("QueRozpisDruhy"));
-    FQueDruhy->SetConnection(&Spojeni());
+    FQueDruhy->SetConnection(&SpojeniVyskytu());
     FQueDruhy->AfterOpen = [this](TDataSet*) {
         PopisPole(*FQueDruhy, "TRIDA_OBJCT", QStringLiteral("Druh"));
         PopisPole(*FQueDruhy, "MNOZ_DOKOB", QStringLiteral("Množství"));
@@ -97,7 +97,7 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
             RefreshRozpisuDokladu();
     };
     FQueDoklady->SetName(QStringLiteral("QueryRozpisDoklady"));
-    FQueDoklady->SetConnection(&Spojeni());
+    FQueDoklady->SetConnection(&SpojeniVyskytu());
     FQueDoklady->AfterOpen = [this](TDataSet*) {
         PopisPole(*FQueDoklady, "CISLO_OBJCT", QStringLiteral("Číslo"));
         PopisPole(*FQueDoklady, "MNOZ_DOKOB", QStringLiteral("Množství"));
@@ -342,7 +342,7 @@ void TFrameProduktVyskyt::RefreshRozpisuDokladu()
 {
     const QString druh = KodDruhu();
     FLblDoklady->setText(druh.isEmpty() ? QStringLiteral("Rozpis dokladů - druh")
-                                        : QStringLiteral("Rozpis dokladů - druh ") + Spojeni().DejNazevTridy(druh, 1));
+                                        : QStringLiteral("Rozpis dokladů - druh ") + SpojeniVyskytu().DejNazevTridy(druh, 1));
     FQueDoklady->Close();
     if (!druh.isEmpty()) {
         try {
@@ -361,7 +361,7 @@ void TFrameProduktVyskyt::RefrActDoklady()
     if (FQueDoklady->Active() && !FQueDoklady->IsEmpty() && FQueDoklady->State() == TDataSetState::dsBrowse) {
         try {
             const QString id = FQueDoklady->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-            povoleno = Spojeni().DejSQLBool(SqlPravoCteni(), false, {SQLArgId(QStringLiteral("Id"), id)});
+            povoleno = SpojeniVyskytu().DejSQLBool(SqlPravoCteni(), false, {SQLArgId(QStringLiteral("Id"), id)});
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("RefrActDoklady"));
         }

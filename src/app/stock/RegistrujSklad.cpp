@@ -4,6 +4,7 @@
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewCenikProd.h"
+#include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
@@ -18,6 +19,7 @@ void RegistrujSklad()
     TFmViewCenikNak::Registruj();
     TFmViewCenikProd::Registruj();
     TFmViewProdukt::Registruj();
+    TFmViewPredmet::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());

@@ -8,11 +8,13 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/stock/model/KVyskytProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -23,6 +25,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/KKalendar.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
@@ -768,4 +771,82 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     ucty->ChBoxDetRozpis()->setChecked(false);
     EXPECT_FALSE(ucty->QueRadkyDokov().Active());
     prohlizec->close();
+}
+
+// The classes an item's location may have, by its type.
+TEST(VyskytProduktuTest, AnItemsLocationClassFollowsItsType)
+{
+    const std::pair<const char*, const char*> pripady[] = {{"SK", "OBSLDKSK"}, {"UZ", "OBSU"}, {"ZA", "OBSU"},
+                                                           {"ZO", "OBSU"},     {"MF", "OBSU"}, {"LI", ""},
+                                                           {"KO", "OB"},       {"XX", "OB"}};
+    for (const auto& [typ, trida] : pripady)
+        EXPECT_EQ(KPredmet::TridaUmisteni(QLatin1String(typ)), QLatin1String(trida)) << typ;
+    EXPECT_TRUE(KPredmet::UmisteniUzivatele(QStringLiteral("UZ")));
+    EXPECT_FALSE(KPredmet::UmisteniUzivatele(QStringLiteral("ZA")));
+}
+
+// The item viewer: the owner's relation dates shown and saved with the
+// item, none without a relation; a location of a class its type does not
+// allow cleared; the item's documents on its occurrence tab.
+TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
+{
+    const QString vlastnik = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
+    const QString jiny = Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
+    const QString sklad = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSLDKSK%'");
+    ASSERT_NE(vlastnik, jiny);
+    // Items come from the stock's documents: made here as those make them.
+    const auto novyPredmet = [](const char* nazev) {
+        const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNGRP_OBJCT) VALUES (%1, 'OBPR', "
+                          "'%2', (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = "
+                          "'Všichni uživatelé')); INSERT INTO TPREDM (ID_PREDM) VALUES (%1)")
+               .arg(id, QString::fromUtf8(nazev)));
+        return id;
+    };
+    const QString predmet = novyPredmet("Tiskárna ve skladu");
+    const QString bezVazby = novyPredmet("Tiskárna bez vazby");
+    Pg(QStringLiteral("UPDATE TPREDM SET ID_VLASTNIK_PREDM = %1, TYP_UMISTENI_PREDM = 'ZA' WHERE ID_PREDM = %2")
+           .arg(vlastnik, predmet));
+    Pg(QStringLiteral("UPDATE TPREDM SET ID_VLASTNIK_PREDM = %1 WHERE ID_PREDM = %2").arg(jiny, bezVazby));
+    const QString vazba = Vazba(KPredmet::RoleVlastnika, vlastnik, predmet);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = '2026-02-01', DT_LIMIT_END_VAZBY = '2030-12-31' "
+                      "WHERE ID_VAZBY = %1").arg(vazba));
+    // A row of a document names the item.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1 WHERE ID_DOKOV = (SELECT min(ID_DOKOV_DOKOB) FROM TDOKOB)")
+           .arg(predmet));
+
+    GlobAkce().OtevriProhlizecId(predmet, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewPredmet*>(Prohlizec(predmet));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto den = [&](int i) { return QString::number(prohlizec->DtVlastnictvi(i)->Date()); };
+    EXPECT_EQ(den(0), QString::number(EncodeDate(2026, 2, 1)));
+    EXPECT_EQ(den(1), QString::number(EncodeDate(2030, 12, 31)));
+    EXPECT_EQ(den(2), QString::number(DatumNeurceno));
+
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->DtVlastnictvi(2)->SetDate(EncodeDate(2026, 11, 30));
+    // A warehouse is no place for a type of subjects.
+    Nastav(*prohlizec, "ID_UMISTENI_PREDM", sklad);
+    prohlizec->NastavUmisteni();
+    EXPECT_TRUE(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_UMISTENI_PREDM"))->IsNull());
+    EXPECT_EQ(prohlizec->EdUmisteni()->KodTridy(), QStringLiteral("OBSU"));
+    Nastav(*prohlizec, "ID_UMISTENI_PREDM", jiny);
+    prohlizec->NastavUmisteni();
+    EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_UMISTENI_PREDM"))->AsString(), jiny);
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_END_VAZBY::date::text FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+              QStringLiteral("2026-11-30"));
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyskyt());
+    ASSERT_NE(prohlizec->FrameVyskyt(), nullptr);
+    EXPECT_EQ(prohlizec->FrameVyskyt()->QueRozpisDruhy().RecordCount(), 1);
+    EXPECT_EQ(prohlizec->FrameVyskyt()->QueryRozpisDoklady().RecordCount(), 1);
+    prohlizec->close();
+
+    GlobAkce().OtevriProhlizecId(bezVazby, nullptr, false);
+    auto* bez = qobject_cast<TFmViewPredmet*>(Prohlizec(bezVazby));
+    ASSERT_NE(bez, nullptr);
+    EXPECT_EQ(QString::number(bez->DtVlastnictvi(0)->Date()), QString::number(DatumNeurceno));
+    bez->close();
 }
