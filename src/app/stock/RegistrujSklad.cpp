@@ -25,6 +25,7 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
+    RegistrujCinnostAgendy(new TKActCinnostZmenaNaMajetek());
     RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
     RegistrujCinnostAgendy(new TKActCinnostPrepocetCen());
 }

@@ -850,3 +850,49 @@ TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
     EXPECT_EQ(QString::number(bez->DtVlastnictvi(0)->Date()), QString::number(DatumNeurceno));
     bez->close();
 }
+
+// The change of an item into a fixed asset: not offered on assets; a "No"
+// and a cancelled series leave the item; a series of another class is
+// refused and asked again; an asset series of the item's period changes it
+// and numbers it in that series.
+TEST_F(ProduktViewTest, AnItemChangesIntoAnAssetNumberedInAnAssetSeries)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    TKActCinnostZmenaNaMajetek cinnost;
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBPR"), true));
+    EXPECT_FALSE(cinnost.JeProTridu(QStringLiteral("OBPRMJ"), true));
+    const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, IDI_UCOBD_OBJCT, ID_OWNGRP_OBJCT) "
+                      "VALUES (%1, 'OBPR', 'Soustruh', (SELECT max(IDI_UCOBD) FROM TUCOBD), (SELECT min(ID_OBJCT) FROM "
+                      "TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé')); "
+                      "INSERT INTO TPREDM (ID_PREDM) VALUES (%1); "
+                      "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY) "
+                      "SELECT 'MAJV', max(IDI_UCOBD), 'OBPRMJ', 'Majetek' FROM TUCOBD ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY) "
+                      "SELECT 'PRDX', max(IDI_UCOBD), 'OBPR', 'Předměty' FROM TUCOBD ON CONFLICT DO NOTHING")
+           .arg(id));
+    const auto stav = [&] {
+        return Hodnota("SELECT TRIDA_OBJCT || ' ' || coalesce(CIS_RADA_OBJCT, '-') || ' ' || "
+                       "(SELECT count(*) FROM TMAJET WHERE ID_MAJET = ID_OBJCT) FROM TOBJCT WHERE ID_OBJCT = $1",
+                       {id.toLongLong()});
+    };
+    TKDatObjekt predmet = Objekt(id);
+    cinnost.SetAktObjekt(&predmet);
+    dialog->Odpovedi.push_back(mrNo);
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    dialog->Odpovedi.push_back(mrYes);
+    interaction->AnswerInput(false);
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(stav(), QStringLiteral("OBPR - 0"));
+
+    VymazZpravy();
+    dialog->Odpovedi.push_back(mrYes);
+    interaction->AnswerInput(true, QStringLiteral("prdx"));
+    interaction->AnswerInput(true, QStringLiteral(" majv "));
+    EXPECT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Tato řada není pro majetek v příslušném období použitelná.")));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Druh produktu Soustruh byl změněn!")));
+    EXPECT_EQ(stav(), QStringLiteral("OBPRMJ MAJV 1"));
+    EXPECT_FALSE(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}).isEmpty());
+    context.Context().Remove<TSluzbyObjektu>();
+}

@@ -37,6 +37,25 @@ TKDotaz PrikazUlozVlastnictvi(const QString& idVazby, TDateTime start, TDateTime
              SQLArgId(QStringLiteral("IdVazby"), idVazby)}};
 }
 
+TKDotaz DotazCisRada(const QString& idPredmetu)
+{
+    return {QStringLiteral("SET :Result = (SELECT CIS_RADA_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdPredmetu)"),
+            {SQLArgId(QStringLiteral("IdPredmetu"), idPredmetu)}};
+}
+
+TKDotaz DotazRadaMajetku(const QString& idPredmetu, const QString& rada)
+{
+    return {QStringLiteral("SET :Result = EXISTS(SELECT * FROM TOBJCT, TCRADY WHERE ID_OBJCT = :<IdPredmetu AND "
+                           "UCOBD_CRADY = IDI_UCOBD_OBJCT AND KOD_CRADY = :<Rada AND TRIDA_CRADY = 'OBPRMJ')"),
+            {SQLArgId(QStringLiteral("IdPredmetu"), idPredmetu), SQLArgText(QStringLiteral("Rada"), rada)}};
+}
+
+TKDotaz DotazZmenaNaMajetek(const QString& idPredmetu, const QString& rada)
+{
+    return {QStringLiteral("SET :Result = Zmena_tridy_objektu(:<IdPredmetu, 'OBPRMJ', NULL, :<Rada)"),
+            {SQLArgId(QStringLiteral("IdPredmetu"), idPredmetu), SQLArgText(QStringLiteral("Rada"), rada)}};
+}
+
 QString TridaUmisteni(const QString& typUmisteni)
 {
     const QString typ = typUmisteni.left(2);

@@ -19,6 +19,15 @@ TKDotaz DotazDatumVlastnictvi(const QString& idVazby, const char* sloupec);
 // The three dates; an undetermined date (0) is stored as none.
 TKDotaz PrikazUlozVlastnictvi(const QString& idVazby, TDateTime start, TDateTime konecPredpokl, TDateTime konecSkut);
 
+// The item's number series.
+TKDotaz DotazCisRada(const QString& idPredmetu);
+// Whether the number series is one of fixed assets in the item's
+// accounting period.
+TKDotaz DotazRadaMajetku(const QString& idPredmetu, const QString& rada);
+// Changes the item into a fixed asset numbered in the series; false when
+// its relations do not allow it.
+TKDotaz DotazZmenaNaMajetek(const QString& idPredmetu, const QString& rada);
+
 // The class a location of the type must begin with: a warehouse, a subject,
 // any object, or none (empty) for a type that has no location.
 QString TridaUmisteni(const QString& typUmisteni);
