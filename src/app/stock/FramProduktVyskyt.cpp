@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramProduktVyskytProdeje.h"
 #include "app/stock/FramProduktVyskytUcty.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -174,6 +175,12 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
     FTabShUcty->SetSadaPravInfo(k_puiEkonom);
     (new QVBoxLayout(FTabShUcty))->setContentsMargins(0, 0, 0, 0);
     FTabShUcty->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { TabShUctyRefreshObsahu(); };
+    if (sloupec == SloupecProduktu) {
+        FTabShProdeje = new TKTabSheet(FPgCtrVyskyt, QStringLiteral("Prodeje a nákupy"));
+        FTabShProdeje->setObjectName(QStringLiteral("TabShProdejeNakupy"));
+        (new QVBoxLayout(FTabShProdeje))->setContentsMargins(0, 0, 0, 0);
+        FTabShProdeje->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { TabShProdejeNakupyRefreshObsahu(); };
+    }
     FPgCtrVyskyt->SetVychoziTabSheet(FTabShDoklady);
     FPgCtrVyskyt->Loaded();
     ZmenaPodminkyVyskytu();
@@ -423,6 +430,19 @@ void TFrameProduktVyskyt::TabShUctyRefreshObsahu()
         FUcty->Obnov();
 }
 
+void TFrameProduktVyskyt::TabShProdejeNakupyRefreshObsahu()
+{
+    if (!FProdeje) {
+        FProdeje = new TFrameProduktVyskytProdeje(FTabShProdeje);
+        FTabShProdeje->layout()->addWidget(FProdeje);
+        FProdeje->NactiNastaveni(FNastaveni);
+    }
+    if (FProdeje->Produkt().Id() != FProdukt->Id())
+        FProdeje->SetProdukt(FProdukt.get());
+    else
+        FProdeje->Obnov();
+}
+
 void TFrameProduktVyskyt::NactiNastaveni(TKIniFile* ini)
 {
     FNastaveni = ini;
@@ -458,4 +478,6 @@ void TFrameProduktVyskyt::UlozNastaveni(TKIniFile* ini)
     ini->WriteInteger(SekceDoklady, QStringLiteral("PAGE_INDEX"), FPgCtrVyskyt->currentIndex());
     if (FUcty)
         FUcty->UlozNastaveni(ini);
+    if (FProdeje)
+        FProdeje->UlozNastaveni(ini);
 }

@@ -14,6 +14,7 @@ class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
 class TKEdit;
+class TFrameProduktVyskytProdeje;
 class TFrameProduktVyskytUcty;
 class TKIniFile;
 class TKPageControl;
@@ -24,7 +25,8 @@ class TKWQuery;
 // Where a product, or an item, occurs in the documents: the document kinds
 // holding its rows and, for the chosen kind, the documents, restricted by
 // issue state, date, number series; and, for who may see the economic
-// data, the accounting of the rows per account. The frame only reads; a
+// data, the accounting of the rows per account, and a product's sales and
+// purchases per partner. The frame only reads; a
 // document opens in its viewer on a double click.
 class TFrameProduktVyskyt : public QWidget {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     TKTabSheet* TabShUcty() const { return FTabShUcty; }
     // Null until "Rekapitulace účtů" first showed.
     TFrameProduktVyskytUcty* FrameUcty() const { return FUcty; }
+    // A product's only; null for an item.
+    TKTabSheet* TabShProdejeNakupy() const { return FTabShProdeje; }
+    TFrameProduktVyskytProdeje* FrameProdeje() const { return FProdeje; }
     QLabel* LblRozpisDokladu() const { return FLblDoklady; }
     QRadioButton* RBDokl(KVyskytProduktu::TStavDokladu stav) const;
     QRadioButton* RBDatum(KVyskytProduktu::TOmezeniData omezeni) const;
@@ -70,6 +75,7 @@ private:
     void KEdCisRadaClickButton();
     QString KodDruhu() const;
     void TabShUctyRefreshObsahu();
+    void TabShProdejeNakupyRefreshObsahu();
 
     QString FSloupec;
     std::unique_ptr<TKDatObjekt> FProdukt;
@@ -83,6 +89,8 @@ private:
     TKTabSheet* FTabShDoklady = nullptr;
     TKTabSheet* FTabShUcty = nullptr;
     TFrameProduktVyskytUcty* FUcty = nullptr;
+    TKTabSheet* FTabShProdeje = nullptr;
+    TFrameProduktVyskytProdeje* FProdeje = nullptr;
     QRadioButton* FRBDokl[3] = {};
     QRadioButton* FRBDatum[3] = {};
     TKSpecialDatePicker* FDtOd = nullptr;

@@ -11,6 +11,7 @@
 #include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktVyskyt.h"
+#include "app/stock/FramProduktVyskytProdeje.h"
 #include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/RegistrujSklad.h"
@@ -770,6 +771,29 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
             << ucet.toStdString() << ' ' << strana;
     ucty->ChBoxDetRozpis()->setChecked(false);
     EXPECT_FALSE(ucty->QueRadkyDokov().Active());
+
+    // Sales and purchases: the invoices of each kind in the periods' days,
+    // per partner, and the rows of the first partner.
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShProdejeNakupy());
+    TFrameProduktVyskytProdeje* prodeje = ramec->FrameProdeje();
+    ASSERT_NE(prodeje, nullptr);
+    const auto fakturovano = [&](const char* trida) {
+        return Hodnota("SELECT coalesce(sum(b.CASTKA_Z_NM_DOKOB), 0)::numeric(14,2) FROM TDOKOV v "
+                       "JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB "
+                       "WHERE v.ID_PRODU_DOKOV = $1 AND starts_with(o.TRIDA_OBJCT, $2) AND NOT o.SABLONA_OBJCT "
+                       "AND NOT o.DELETED_OBJCT AND o.DAT_VZNIK_OBJCT BETWEEN $3::date AND $4::date",
+                       {produkt.toLongLong(), QLatin1String(trida),
+                        ToQDateTime(prodeje->ComboDucobOd()->GetObdobi()->DtStart).date(),
+                        ToQDateTime(prodeje->ComboDucobDo()->GetObdobi()->DtEnd).date()});
+    };
+    const QString prodano = fakturovano("OBDODDPR");
+    ASSERT_NE(prodano, QStringLiteral("0.00"));
+    EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), prodano);
+    EXPECT_EQ(soucet(prodeje->QueRozpad(), "CASTKA_Z_NM_DOKOB"),
+              QString::number(prodeje->QueProdeje().FieldByName(QStringLiteral("CASTKA_Z_NM_DOKOB"))->AsFloat(), 'f', 2));
+    prodeje->RBtnNakupy()->setChecked(true);
+    EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), fakturovano("OBDODDNA"));
+    EXPECT_TRUE(prodeje->TitulekTisku().startsWith(QStringLiteral("Nákupy produktu ")));
     prohlizec->close();
 }
 

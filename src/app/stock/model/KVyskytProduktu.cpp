@@ -83,7 +83,31 @@ QString PostovaneRadky(const QString& sloupec, bool souhrn)
     return casti.join(QStringLiteral("UNION ALL\r\n"));
 }
 
+// The product's rows in the documents of a class and its subclasses made
+// between two moments; with their base posting for the accounts.
+QString RadkyProdeju(bool sUcty)
+{
+    return QStringLiteral("from TDOKOV JOIN TDOKOB ON ID_DOKOV_DOKOB = ID_DOKOV JOIN TOBJCT as DOKLADY ON DOKLADY.ID_OBJCT = "
+                          "ID_DOKLA_DOKOB") +
+           (sUcty ? QStringLiteral(" LEFT JOIN TDOKPU ON ID_DOKPU = ID_DOKPU_Z_DOKOB") : QString()) +
+           QStringLiteral("\r\nwhere ID_PRODU_DOKOV = :IdProduktu and DOKLADY.TRIDA_OBJCT .= :TridaDokladu and\r\n"
+                          "  NOT DOKLADY.SABLONA_OBJCT and NOT DOKLADY.DELETED_OBJCT and\r\n"
+                          "  DOKLADY.DAT_VZNIK_OBJCT between :DtOd AND :DtDo\r\n");
+}
+
 } // namespace
+
+const QString SqlProdeju =
+    QStringLiteral("SELECT USER (SELECT K.TYP_OBJCT from TOBJCT as K where K.ID_OBJCT = DOKLADY.ID_ACTOR_OBJCT) as "
+                   "IMG_IND_OBJCT, DOKLADY.ID_ACTOR_OBJCT,\r\n"
+                   "  Dej_Nazev_Objct(DOKLADY.ID_ACTOR_OBJCT) AS NAZEV_OBJCT, SUM(MNOZ_DOKOB) AS MNOZ_DOKOB, "
+                   "SUM(CASTKA_Z_NM_DOKOB) AS CASTKA_Z_NM_DOKOB\r\n") +
+    RadkyProdeju(false) + QStringLiteral("group by DOKLADY.ID_ACTOR_OBJCT order by CASTKA_Z_NM_DOKOB desc");
+
+const QString SqlRozpaduProdeju =
+    QStringLiteral("SELECT USER DOKLADY.CISLO_OBJCT, DOKLADY.DUCOB_OBJCT, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB, ID_DOKLA_DOKOB, "
+                   "UCET_MD_DOKPU, UCET_DAL_DOKPU\r\n") +
+    RadkyProdeju(true) + QStringLiteral("  and DOKLADY.ID_ACTOR_OBJCT = :IdActor\r\norder by DOKLADY.DUCOB_OBJCT");
 
 std::pair<TDateTime, TDateTime> MezeIntervalu(TTypIntervalu typ, TSmerIntervalu smer, int delka, TDateTime ted)
 {

@@ -58,4 +58,14 @@ QString SqlRekapitulace(const QString& sloupec);
 // The same rows of one account (parameter ParUcet), per row.
 QString SqlRozpisuUctu(const QString& sloupec);
 
+// The product's sales or purchases per partner of the documents of a class
+// and its subclasses issued between two moments (parameters IdProduktu,
+// TridaDokladu, DtOd, DtDo), the largest first.
+extern const QString SqlProdeju;
+// The same rows of one partner (parameter IdActor), with their accounts.
+extern const QString SqlRozpaduProdeju;
+// The classes of "Prodeje" and "Nákupy": issued and received invoices.
+inline const QString TridaProdeju = QStringLiteral("OBDODDPR");
+inline const QString TridaNakupu = QStringLiteral("OBDODDNA");
+
 } // namespace KVyskytProduktu
