@@ -1,6 +1,7 @@
 #include "app/stock/FramProduktVyskytProdeje.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/model/KVyskytProduktu.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -24,15 +25,6 @@
 namespace {
 
 const QString SekceProdeju = QStringLiteral("TFrameProduktVyskytProdeje");
-
-TKDBGrid* MrizkaProdeju(QWidget* rodic, const char* jmeno, TDataSource* zdroj)
-{
-    auto* mrizka = new TKDBGrid(rodic);
-    mrizka->setObjectName(QLatin1String(jmeno));
-    mrizka->SetDataSource(zdroj);
-    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return mrizka;
-}
 
 void PopisyProdeju(TKWQuery& q)
 {
@@ -80,17 +72,8 @@ TFrameProduktVyskytProdeje::TFrameProduktVyskytProdeje(QWidget* owner)
 
     auto* rozvrh = new QVBoxLayout(this);
     auto* hlava = new QHBoxLayout;
-    FDucobOd = new TKComboDilciObdobi(this);
-    FDucobOd->setObjectName(QStringLiteral("ComboDucobOd"));
-    FDucobDo = new TKComboDilciObdobi(this);
-    FDucobDo->setObjectName(QStringLiteral("ComboDucobDo"));
-    SpojDvojiciObdobi(FDucobOd, FDucobDo, r_DveObdobi);
-    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
-        connect(c, qOverload<int>(&QComboBox::activated), this, [this] { NastavObdobi(); });
-    hlava->addWidget(new QLabel(QStringLiteral("Dílčí úč.období od"), this));
-    hlava->addWidget(FDucobOd);
-    hlava->addWidget(new QLabel(QStringLiteral("do"), this));
-    hlava->addWidget(FDucobDo);
+    KVyskytOvladace::PridejObdobi(this, hlava, QStringLiteral("Dílčí úč.období od"), FDucobOd, FDucobDo,
+                                  [this] { NastavObdobi(); });
     FRBtnProdeje = new QRadioButton(QStringLiteral("Prodeje"), this);
     FRBtnProdeje->setObjectName(QStringLiteral("RBtnProdeje"));
     FRBtnProdeje->setChecked(true);
@@ -106,8 +89,8 @@ TFrameProduktVyskytProdeje::TFrameProduktVyskytProdeje(QWidget* owner)
     hlava->addStretch();
     rozvrh->addLayout(hlava);
     auto* deleni = new QSplitter(Qt::Vertical, this);
-    deleni->addWidget(MrizkaProdeju(deleni, "GridProdeje", FDsProdeje.get()));
-    deleni->addWidget(MrizkaProdeju(deleni, "GridRozpad", FDsRozpad.get()));
+    deleni->addWidget(KVyskytOvladace::Mrizka(deleni, "GridProdeje", FDsProdeje.get()));
+    deleni->addWidget(KVyskytOvladace::Mrizka(deleni, "GridRozpad", FDsRozpad.get()));
     rozvrh->addWidget(deleni, 1);
 }
 
@@ -191,20 +174,10 @@ QString TFrameProduktVyskytProdeje::TitulekTisku() const
 
 void TFrameProduktVyskytProdeje::NactiNastaveni(TKIniFile* ini)
 {
-    if (!ini)
-        return;
-    if (const int od = ini->ReadInteger(SekceProdeju, QStringLiteral("IdiDucobOd"), 0); od > 0)
-        FDucobOd->SetObdobi(od);
-    if (const int po = ini->ReadInteger(SekceProdeju, QStringLiteral("IdiDucobDo"), 0); po > 0)
-        FDucobDo->SetObdobi(po);
+    KVyskytOvladace::NactiObdobi(ini, SekceProdeju, FDucobOd, FDucobDo);
 }
 
 void TFrameProduktVyskytProdeje::UlozNastaveni(TKIniFile* ini)
 {
-    if (!ini)
-        return;
-    const TKDilciUcObdobi* od = FDucobOd->GetObdobi();
-    const TKDilciUcObdobi* po = FDucobDo->GetObdobi();
-    ini->WriteInteger(SekceProdeju, QStringLiteral("IdiDucobOd"), od ? od->Idi : 0);
-    ini->WriteInteger(SekceProdeju, QStringLiteral("IdiDucobDo"), po ? po->Idi : 0);
+    KVyskytOvladace::UlozObdobi(ini, SekceProdeju, FDucobOd, FDucobDo);
 }

@@ -41,6 +41,44 @@ void PopisyUctu(TKWQuery& q)
             f->SetDisplayLabel(QString::fromUtf8(popis));
 }
 
+} // namespace
+
+namespace KVyskytOvladace {
+
+void PridejObdobi(QWidget* rodic, QBoxLayout* rozvrh, const QString& popis, TKComboDilciObdobi*& od,
+                  TKComboDilciObdobi*& po, const std::function<void()>& zmena)
+{
+    od = new TKComboDilciObdobi(rodic);
+    od->setObjectName(QStringLiteral("ComboDucobOd"));
+    po = new TKComboDilciObdobi(rodic);
+    po->setObjectName(QStringLiteral("ComboDucobDo"));
+    SpojDvojiciObdobi(od, po, r_DveObdobi);
+    for (TKComboDilciObdobi* c : {od, po})
+        QObject::connect(c, qOverload<int>(&QComboBox::activated), rodic, [zmena] { zmena(); });
+    rozvrh->addWidget(new QLabel(popis, rodic));
+    rozvrh->addWidget(od);
+    rozvrh->addWidget(new QLabel(QStringLiteral("do"), rodic));
+    rozvrh->addWidget(po);
+}
+
+void NactiObdobi(TKIniFile* ini, const QString& sekce, TKComboDilciObdobi* od, TKComboDilciObdobi* po)
+{
+    if (!ini)
+        return;
+    if (const int idi = ini->ReadInteger(sekce, QStringLiteral("IdiDucobOd"), 0); idi > 0)
+        od->SetObdobi(idi);
+    if (const int idi = ini->ReadInteger(sekce, QStringLiteral("IdiDucobDo"), 0); idi > 0)
+        po->SetObdobi(idi);
+}
+
+void UlozObdobi(TKIniFile* ini, const QString& sekce, const TKComboDilciObdobi* od, const TKComboDilciObdobi* po)
+{
+    if (!ini)
+        return;
+    ini->WriteInteger(sekce, QStringLiteral("IdiDucobOd"), od->GetObdobi() ? od->GetObdobi()->Idi : 0);
+    ini->WriteInteger(sekce, QStringLiteral("IdiDucobDo"), po->GetObdobi() ? po->GetObdobi()->Idi : 0);
+}
+
 TKDBGrid* Mrizka(QWidget* rodic, const char* jmeno, TDataSource* zdroj)
 {
     auto* mrizka = new TKDBGrid(rodic);
@@ -50,7 +88,7 @@ TKDBGrid* Mrizka(QWidget* rodic, const char* jmeno, TDataSource* zdroj)
     return mrizka;
 }
 
-} // namespace
+} // namespace KVyskytOvladace
 
 TFrameProduktVyskytUcty::TFrameProduktVyskytUcty(QWidget* owner, const QString& sloupec)
     : QWidget(owner), FSloupec(sloupec), FProdukt(std::make_unique<TKDatObjekt>()),
@@ -78,17 +116,8 @@ TFrameProduktVyskytUcty::TFrameProduktVyskytUcty(QWidget* owner, const QString& 
 
     auto* rozvrh = new QVBoxLayout(this);
     auto* obdobi = new QHBoxLayout;
-    FDucobOd = new TKComboDilciObdobi(this);
-    FDucobOd->setObjectName(QStringLiteral("ComboDucobOd"));
-    FDucobDo = new TKComboDilciObdobi(this);
-    FDucobDo->setObjectName(QStringLiteral("ComboDucobDo"));
-    SpojDvojiciObdobi(FDucobOd, FDucobDo, r_DveObdobi);
-    for (TKComboDilciObdobi* c : {FDucobOd, FDucobDo})
-        connect(c, qOverload<int>(&QComboBox::activated), this, [this] { ComboDucobChange(); });
-    obdobi->addWidget(new QLabel(QStringLiteral("Dílčí účetní období od"), this));
-    obdobi->addWidget(FDucobOd);
-    obdobi->addWidget(new QLabel(QStringLiteral("do"), this));
-    obdobi->addWidget(FDucobDo);
+    KVyskytOvladace::PridejObdobi(this, obdobi, QStringLiteral("Dílčí účetní období od"), FDucobOd, FDucobDo,
+                                  [this] { ComboDucobChange(); });
     FChBoxDetRozpis = new QCheckBox(QStringLiteral("Zobrazovat detailní rozpis"), this);
     FChBoxDetRozpis->setObjectName(QStringLiteral("ChBoxDetRozpis"));
     connect(FChBoxDetRozpis, &QCheckBox::toggled, this, [this] { ChBoxDetRozpisChange(); });
@@ -96,8 +125,8 @@ TFrameProduktVyskytUcty::TFrameProduktVyskytUcty(QWidget* owner, const QString& 
     obdobi->addStretch();
     rozvrh->addLayout(obdobi);
     auto* deleni = new QSplitter(Qt::Vertical, this);
-    deleni->addWidget(Mrizka(deleni, "GridRekap", FDsRekap.get()));
-    FGrRadky = Mrizka(deleni, "GridRadkyDokov", FDsRadky.get());
+    deleni->addWidget(KVyskytOvladace::Mrizka(deleni, "GridRekap", FDsRekap.get()));
+    FGrRadky = KVyskytOvladace::Mrizka(deleni, "GridRadkyDokov", FDsRadky.get());
     deleni->addWidget(FGrRadky);
     FGrRadky->hide();
     rozvrh->addWidget(deleni, 1);
@@ -184,21 +213,10 @@ QString TFrameProduktVyskytUcty::PopisFiltru() const
 
 void TFrameProduktVyskytUcty::NactiNastaveni(TKIniFile* ini)
 {
-    if (!ini)
-        return;
-    // 0 keeps the combo's default.
-    if (const int od = ini->ReadInteger(Sekce, QStringLiteral("IdiDucobOd"), 0); od > 0)
-        FDucobOd->SetObdobi(od);
-    if (const int po = ini->ReadInteger(Sekce, QStringLiteral("IdiDucobDo"), 0); po > 0)
-        FDucobDo->SetObdobi(po);
+    KVyskytOvladace::NactiObdobi(ini, Sekce, FDucobOd, FDucobDo);
 }
 
 void TFrameProduktVyskytUcty::UlozNastaveni(TKIniFile* ini)
 {
-    if (!ini)
-        return;
-    const TKDilciUcObdobi* od = FDucobOd->GetObdobi();
-    const TKDilciUcObdobi* po = FDucobDo->GetObdobi();
-    ini->WriteInteger(Sekce, QStringLiteral("IdiDucobOd"), od ? od->Idi : 0);
-    ini->WriteInteger(Sekce, QStringLiteral("IdiDucobDo"), po ? po->Idi : 0);
+    KVyskytOvladace::UlozObdobi(ini, Sekce, FDucobOd, FDucobDo);
 }

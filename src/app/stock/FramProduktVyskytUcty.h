@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QSplitter;
 class TDataSource;
@@ -11,6 +13,18 @@ class TKDBGrid;
 class TKDatObjekt;
 class TKIniFile;
 class TKWQuery;
+
+// What the occurrence sheets share: the pair of part-period combos (first
+// and last period by default) after its caption, told of a change; their
+// choice in the settings (0, the default, keeps the combos'); a read-only
+// grid.
+namespace KVyskytOvladace {
+void PridejObdobi(QWidget* rodic, QBoxLayout* rozvrh, const QString& popis, TKComboDilciObdobi*& od,
+                  TKComboDilciObdobi*& po, const std::function<void()>& zmena);
+void NactiObdobi(TKIniFile* ini, const QString& sekce, TKComboDilciObdobi* od, TKComboDilciObdobi* po);
+void UlozObdobi(TKIniFile* ini, const QString& sekce, const TKComboDilciObdobi* od, const TKComboDilciObdobi* po);
+TKDBGrid* Mrizka(QWidget* rodic, const char* jmeno, TDataSource* zdroj);
+} // namespace KVyskytOvladace
 
 // The accounting of a product's or an item's rows in posted documents: the
 // debit and credit totals per account in a range of part periods, and on
