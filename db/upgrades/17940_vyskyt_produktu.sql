@@ -116,3 +116,17 @@ INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLAST
 SELECT x.* FROM (VALUES
     ('OBPR', 'ZMENA_DRUHU_PR', 'Změna předmětu na majetek', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The dates of the owner's relation to an item (role 205), written for
+-- whoever may change the item; false when the relation is no such one.
+CREATE OR REPLACE FUNCTION Predmet_Uloz_Vlastnictvi(IdPredm bigint, IdVazby bigint, DtStart timestamp,
+    DtLimitEnd timestamp, DtActualEnd timestamp) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdPredm, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit předmět %s.', IdPredm));
+    END IF;
+    UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = DtStart, DT_LIMIT_END_VAZBY = DtLimitEnd, DT_ACTUAL_END_VAZBY = DtActualEnd
+        WHERE ID_VAZBY = IdVazby AND ID_B_VAZBY = IdPredm AND ID_ROLES_VAZBY = 205;
+    RETURN FOUND;
+END $$;

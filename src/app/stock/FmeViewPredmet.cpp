@@ -218,9 +218,10 @@ void TFmViewPredmet::DoPostDependent(TDataSet* dataSet)
     const QString vazba = IdVazbyVlastnictvi();
     if (vazba.isEmpty())
         return;
-    const TKDotaz prikaz = KPredmet::PrikazUlozVlastnictvi(vazba, FDtVlastnictvi[0]->Date(), FDtVlastnictvi[1]->Date(),
-                                                            FDtVlastnictvi[2]->Date());
-    SpojeniPredmetu().ProvedSQL(prikaz.Sql, prikaz.Args);
+    const TKDotaz prikaz =
+        KPredmet::PrikazUlozVlastnictvi(QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), vazba,
+                                        FDtVlastnictvi[0]->Date(), FDtVlastnictvi[1]->Date(), FDtVlastnictvi[2]->Date());
+    SpojeniPredmetu().DejSQLBool(prikaz.Sql, false, prikaz.Args);
 }
 
 void TFmViewPredmet::NastavUmisteni()

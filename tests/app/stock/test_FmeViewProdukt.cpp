@@ -873,6 +873,11 @@ TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
     ASSERT_NE(bez, nullptr);
     EXPECT_EQ(QString::number(bez->DtVlastnictvi(0)->Date()), QString::number(DatumNeurceno));
     bez->close();
+    // The server writes only a relation of the item it is given.
+    const TKDotaz cizi = KPredmet::PrikazUlozVlastnictvi(bezVazby, vazba, EncodeDate(2026, 1, 1), 0, 0);
+    EXPECT_FALSE(Session().DejSQLBool(cizi.Sql, true, cizi.Args));
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_START_VAZBY::date::text FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+              QStringLiteral("2026-02-01"));
 }
 
 // The change of an item into a fixed asset: not offered on assets; a "No"

@@ -29,12 +29,13 @@ TKDotaz DotazDatumVlastnictvi(const QString& idVazby, const char* sloupec)
             {SQLArgId(QStringLiteral("IdVazby"), idVazby)}};
 }
 
-TKDotaz PrikazUlozVlastnictvi(const QString& idVazby, TDateTime start, TDateTime konecPredpokl, TDateTime konecSkut)
+TKDotaz PrikazUlozVlastnictvi(const QString& idPredmetu, const QString& idVazby, TDateTime start,
+                              TDateTime konecPredpokl, TDateTime konecSkut)
 {
-    return {QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = :<DtStart, DT_LIMIT_END_VAZBY = :<DtLimitEnd, "
-                           "DT_ACTUAL_END_VAZBY = :<DtActualEnd WHERE ID_VAZBY = :<IdVazby"),
-            {Datum("DtStart", start), Datum("DtLimitEnd", konecPredpokl), Datum("DtActualEnd", konecSkut),
-             SQLArgId(QStringLiteral("IdVazby"), idVazby)}};
+    return {QStringLiteral("SET :Result = Predmet_Uloz_Vlastnictvi(:<IdPredmetu, :<IdVazby, :<DtStart, :<DtLimitEnd, "
+                           ":<DtActualEnd)"),
+            {SQLArgId(QStringLiteral("IdPredmetu"), idPredmetu), SQLArgId(QStringLiteral("IdVazby"), idVazby),
+             Datum("DtStart", start), Datum("DtLimitEnd", konecPredpokl), Datum("DtActualEnd", konecSkut)}};
 }
 
 TKDotaz DotazCisRada(const QString& idPredmetu)

@@ -16,8 +16,10 @@ TKDotaz DotazVazbaVlastnictvi(const QString& idPredmetu, const QString& idVlastn
 // One date of the relation: DT_ACTUAL_START_VAZBY, DT_LIMIT_END_VAZBY or
 // DT_ACTUAL_END_VAZBY.
 TKDotaz DotazDatumVlastnictvi(const QString& idVazby, const char* sloupec);
-// The three dates; an undetermined date (0) is stored as none.
-TKDotaz PrikazUlozVlastnictvi(const QString& idVazby, TDateTime start, TDateTime konecPredpokl, TDateTime konecSkut);
+// The three dates, for who may change the item (the server checks); an
+// undetermined date (0) is stored as none.
+TKDotaz PrikazUlozVlastnictvi(const QString& idPredmetu, const QString& idVazby, TDateTime start,
+                              TDateTime konecPredpokl, TDateTime konecSkut);
 
 // The item's number series.
 TKDotaz DotazCisRada(const QString& idPredmetu);
