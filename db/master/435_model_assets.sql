@@ -121,3 +121,11 @@ BEGIN
                  ('ODPIS_SKUP_MAKOD', 'ODPIS_SKUP'), ('METODA_MAKOD', 'MET_ODP_DANE')) AS x(pole, ciselnik)
     WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
 END $krok$;
+
+-- The stages of an asset's life, switched by their flag procedures.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBPRMJ', 'START_PORIZENI_MAJET', 'Zahájení pořizování majetku', true, 1),
+    ('OBPRMJ', 'START_UZIVANI_MAJET', 'Zahájení užívání majetku', true, 2),
+    ('OBPRMJ', 'VYRAZEN_Z_EVID_MAJET', 'Vyřazení majetku z evidence', true, 3)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

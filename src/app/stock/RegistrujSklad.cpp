@@ -1,6 +1,7 @@
 #include "app/stock/RegistrujSklad.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewCenikProd.h"
@@ -26,6 +27,9 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaNaMajetek());
+    RegistrujCinnostAgendy(new TKActCinnostStartPorizMajet());
+    RegistrujCinnostAgendy(new TKActCinnostStartUzivMajet());
+    RegistrujCinnostAgendy(new TKActCinnostVyrazeniMajet());
     RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
     RegistrujCinnostAgendy(new TKActCinnostPrepocetCen());
 }

@@ -6,6 +6,7 @@
 // change of kind and the merge, and where the product occurs in documents.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
+#include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewPredmet.h"
@@ -924,4 +925,53 @@ TEST_F(ProduktViewTest, AnItemChangesIntoAnAssetNumberedInAnAssetSeries)
     EXPECT_EQ(stav(), QStringLiteral("OBPRMJ MAJV 1"));
     EXPECT_FALSE(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}).isEmpty());
     context.Context().Remove<TSluzbyObjektu>();
+}
+
+TEST_F(ProduktViewTest, AnAssetsLifeStagesAreClickedOnlyInPhysicalEvidenceBeyondItsAcquisition)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Vrtačka"));
+    TKDatObjekt majetek = Objekt(id);
+    TKActCinnostStartPorizMajet porizeni;
+    TKActCinnostStartUzivMajet uzivani;
+    TKActCinnostVyrazeniMajet vyrazeni;
+    const auto priznaky = [&] {
+        return Hodnota("SELECT START_PORIZENI_MAJET || ' ' || START_UZIVANI_MAJET || ' ' || VYRAZEN_Z_EVID_MAJET "
+                       "FROM TMAJET WHERE ID_MAJET = $1",
+                       {id.toLongLong()});
+    };
+    struct TPripad {
+        TKActCinnostEtapaMajetku* cinnost;
+        const char* forma;
+        int odpoved;
+        bool uspech;
+        const char* zprava;
+        const char* priznaky;
+    };
+    const TPripad pripady[] = {
+        // An asset in accounting evidence starts its acquisition here, and
+        // steps back from it after the other question.
+        {&porizeni, "U", mrNo, false, "Opravdu nastartovat etapu \"Pořizuje se\" ?", "false false false"},
+        {&porizeni, "U", mrYes, true, "Opravdu nastartovat etapu \"Pořizuje se\" ?", "true false false"},
+        {&porizeni, "U", mrYes, true, "Opravdu zrušit etapu \"Pořizuje se\" a vrátit do stavu \"Neevidováno\" ?",
+         "false false false"},
+        // Its use and disposal come with its documents.
+        {&uzivani, "D", mrYes, false, "Převést do užívání \"kliknutím\" nelze.", "false false false"},
+        {&vyrazeni, "U", mrYes, false, "Vyřadit majetek z účetní evidence \"kliknutím\" nelze.", "false false false"},
+        // Kept only physically, the asset is put to use and disposed of here.
+        {&uzivani, "V", mrYes, true, "Opravdu nastartovat etapu \"Užíván\" ?", "false true false"},
+        {&vyrazeni, "V", mrYes, true, "Opravdu vyřadit předmět z účetní evidence ?", "false true true"},
+        {&vyrazeni, "V", mrYes, true, "Opravdu zrušit vyřazení a vrátit do stavu \"Užíván\" ?", "false true false"},
+    };
+    for (const TPripad& p : pripady) {
+        Pg(QStringLiteral("UPDATE TMAJET SET FORMA_EVID_MAJET = '%1' WHERE ID_MAJET = %2")
+               .arg(QLatin1String(p.forma), id));
+        VymazZpravy();
+        p.cinnost->SetAktObjekt(&majetek);
+        dialog->Odpovedi.push_back(p.odpoved);
+        EXPECT_EQ(p.cinnost->ExecuteCinnost(), p.uspech) << p.zprava;
+        const QString zpravy = Zpravy().join(u'\n');
+        EXPECT_TRUE(zpravy.contains(QString::fromUtf8(p.zprava))) << zpravy.toStdString();
+        EXPECT_EQ(priznaky(), QString::fromLatin1(p.priznaky)) << p.zprava;
+    }
+    dialog->Odpovedi.clear();
 }
