@@ -15,6 +15,7 @@
 #include "app/stock/FramProduktVyskytProdeje.h"
 #include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
+#include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
@@ -974,4 +975,67 @@ TEST_F(ProduktViewTest, AnAssetsLifeStagesAreClickedOnlyInPhysicalEvidenceBeyond
         EXPECT_EQ(priznaky(), QString::fromLatin1(p.priznaky)) << p.zprava;
     }
     dialog->Odpovedi.clear();
+}
+
+TEST_F(ProduktViewTest, ThePlanDialogOffersItsModesAndPassesTheNewMethodOnlyInTheThird)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Frézka"));
+    Pg(QStringLiteral("UPDATE TMAJET SET MET_ODP_UCET_MAJET = 'K', KOEF_ODP_UCET_MAJET = 750 WHERE ID_MAJET = %1")
+           .arg(id));
+    TKDatObjekt majetek = Objekt(id);
+    TFormDialogGenOdpisUcetni dialog;
+    // Without posted depreciation the asset's own method and coefficient.
+    dialog.NastavMetodu(QStringLiteral("K"));
+    dialog.NastavKoeficient(Currency());
+    dialog.NastavMajetek(&majetek);
+    dialog.NastavNazevObdobi(QStringLiteral("Červenec 2026"));
+    EXPECT_EQ(dialog.LbMetodaAkt()->text(), QStringLiteral("Konstantní částkou"));
+    EXPECT_EQ(dialog.LbKoeficientAkt()->text(), QStringLiteral("750.00"));
+    EXPECT_EQ(dialog.RBtnNovaMetoda()->text(),
+              QStringLiteral("Od měsíce Červenec 2026 použít novou metodu a/nebo koeficient a přepočítat hodnoty"));
+    EXPECT_TRUE(dialog.RBtnZcelaNovyPlan()->isChecked());
+
+    struct TPripad {
+        QRadioButton* volba;
+        const char* metoda;
+        const char* koeficient;
+        bool ok;
+        bool koeficientVidet;
+        const char* rezim;
+        const char* novaMetoda;
+        int novyKoeficient;
+    };
+    const TPripad pripady[] = {
+        {dialog.RBtnZcelaNovyPlan(), "K", "", true, true, "R", "", 0},
+        {dialog.RBtnResetExistujici(), "K", "", true, true, "E", "", 0},
+        {dialog.RBtnNovaMetoda(), "K", "", false, true, "Z", "K", 0},
+        {dialog.RBtnNovaMetoda(), "K", "0", false, true, "Z", "K", 0},
+        {dialog.RBtnNovaMetoda(), "K", "1 500", true, true, "Z", "K", 1500},
+        {dialog.RBtnNovaMetoda(), "N", "", true, false, "Z", "N", 0},
+        {dialog.RBtnNovaMetoda(), "C", "24", true, true, "Z", "C", 24},
+    };
+    for (const TPripad& p : pripady) {
+        p.volba->setChecked(true);
+        dialog.KCoCisMetoda()->SetHodnota(QString::fromLatin1(p.metoda));
+        dialog.KEditKoeficient()->setText(QString::fromLatin1(p.koeficient));
+        const QString pripad = p.volba->objectName() + u' ' + QLatin1String(p.metoda) + u' ' +
+                               QLatin1String(p.koeficient);
+        EXPECT_EQ(dialog.BtnOK()->isEnabled(), p.ok) << pripad.toStdString();
+        EXPECT_EQ(dialog.KEditKoeficient()->isVisibleTo(&dialog), p.koeficientVidet) << pripad.toStdString();
+        EXPECT_EQ(dialog.KCoCisMetoda()->isEnabled(), p.volba == dialog.RBtnNovaMetoda()) << pripad.toStdString();
+        if (!p.ok)
+            continue;
+        runner->Odpovez(mrOk);
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.DejRezim(), QString::fromLatin1(p.rezim)) << pripad.toStdString();
+        EXPECT_EQ(dialog.DejNovouMetodu(), QString::fromLatin1(p.novaMetoda)) << pripad.toStdString();
+        EXPECT_EQ(dialog.DejNovyKoeficient(), Currency::FromInteger(p.novyKoeficient)) << pripad.toStdString();
+    }
+    EXPECT_EQ(TFormDialogGenOdpisUcetni::PopisKoeficientu(QStringLiteral("P")),
+              QStringLiteral("Procentní sazba pro jedno dílčí účet.období"));
+    // Cancelled: no mode, so the viewer calls nothing.
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.DejRezim(), QString());
+    EXPECT_EQ(dialog.DejNovyKoeficient(), Currency());
 }
