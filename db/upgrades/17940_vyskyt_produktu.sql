@@ -369,7 +369,7 @@ END $$;
 -- The tax depreciation of an asset in tax evidence for an accounting
 -- period, planned on its last partial period (an earlier plan of the
 -- period replaced): R straight-line and Z accelerated by the coefficients
--- of TMAKOD for the period, method and group, C over KOEF_ODP_DAN_MAJET
+-- of TMAKOD for the period, method and group (else of TMAJKS), C over KOEF_ODP_DAN_MAJET
 -- months of use; which year of depreciation it is counts the years before
 -- the register. The amount.
 CREATE OR REPLACE FUNCTION Majet_Odpis_Danovy_Pocitej(IdMajet bigint, IdiUcObd integer) RETURNS numeric
@@ -413,13 +413,19 @@ BEGIN
         castka := ceil(Majet_Odpis_Castka('L', nullif(a.KOEF_ODP_DAN_MAJET, 0), poradi, cena, zbyva, mesicu, false));
         castka := least(castka, zbyva);
     ELSIF a.MET_ODP_DANE_MAJET IN ('R', 'Z') THEN
-        SELECT * INTO k FROM TMAKOD
+        SELECT KOEF_PRVNI_MAKOD AS prvni, KOEF_DALSI_MAKOD AS dalsi INTO k FROM TMAKOD
             WHERE IDI_UCOBD_MAKOD = IdiUcObd AND METODA_MAKOD = a.MET_ODP_DANE_MAJET AND ODPIS_SKUP_MAKOD = a.ODPIS_SKUP_MAJET;
+        IF NOT FOUND THEN
+            -- A period without its own coefficients takes the group's of the law.
+            SELECT CASE WHEN a.MET_ODP_DANE_MAJET = 'R' THEN SAZBA_PRVNI_MAJKS ELSE KOEF_PRVNI_MAJKS END AS prvni,
+                   CASE WHEN a.MET_ODP_DANE_MAJET = 'R' THEN SAZBA_DALSI_MAJKS ELSE KOEF_DALSI_MAJKS END AS dalsi
+                INTO k FROM TMAJKS WHERE a.ODPIS_SKUP_MAJET ~ '^[0-9]+$' AND SKUPINA_MAJKS = a.ODPIS_SKUP_MAJET::integer;
+        END IF;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'Pro období %, metodu % a skupinu % nejsou zadány koeficienty odpisových skupin.',
                 obd.NAZEV_UCOBD, a.MET_ODP_DANE_MAJET, a.ODPIS_SKUP_MAJET USING ERRCODE = '22023';
         END IF;
-        koef := CASE WHEN poradi = 1 THEN k.KOEF_PRVNI_MAKOD ELSE k.KOEF_DALSI_MAKOD END;
+        koef := CASE WHEN poradi = 1 THEN k.prvni ELSE k.dalsi END;
         castka := Majet_Odpis_Castka(a.MET_ODP_DANE_MAJET, koef, poradi, cena, zbyva, 12,
                                      a.DAT_ZANIK_OBJCT BETWEEN obd.DT_START_UCOBD AND obd.DT_END_UCOBD);
     ELSE

@@ -1,7 +1,7 @@
 #include "app/stock/CinnostiMajetku.h"
 
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "app/stock/model/KKartaMajetku.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -56,18 +56,13 @@ bool TKActCinnostEtapaMajetku::ExecuteCinnost()
     const QString id = AktObjekt()->Id();
     try {
         TKSQLConnection& session = db.WDbLumravia();
-        const TKSQLArgs args{SQLArgText(QStringLiteral("IdMajet"), id)};
-        if (!FEtapa.JenVecne.isEmpty()
-            && session.DejSQLStr(QStringLiteral("SET :Result = (SELECT FORMA_EVID_MAJET from TMAJET where ID_MAJET = "
-                                                ":<IdMajet)"),
-                                 QString(), args)
-                   != QLatin1String("V")) {
+        const TKDotaz forma = KKartaMajetku::DotazSloupecMajetku(id, "FORMA_EVID_MAJET");
+        if (!FEtapa.JenVecne.isEmpty() && session.DejSQLStr(forma.Sql, QString(), forma.Args) != QLatin1String("V")) {
             db.ZpravaInfo(FEtapa.JenVecne);
             return false;
         }
-        const bool nastaven = session.DejSQLBool(
-            QStringLiteral("SET :Result = (SELECT %1 from TMAJET where ID_MAJET = :<IdMajet)").arg(FEtapa.Priznak),
-            false, args);
+        const TKDotaz priznak = KKartaMajetku::DotazSloupecMajetku(id, FEtapa.Priznak.toLatin1().constData());
+        const bool nastaven = session.DejSQLBool(priznak.Sql, false, priznak.Args);
         if (db.DotazAnoNe(nastaven ? FEtapa.DotazZruseni : FEtapa.DotazStartu, id, AktObjekt()->Nazev()) != mrYes)
             return false;
         session.StProcPomocny()->SpustPaNastav(FEtapa.Priznak, id, !nastaven, true);

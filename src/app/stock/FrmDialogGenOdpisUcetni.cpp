@@ -1,7 +1,7 @@
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/KSQLArgs.h"
+#include "app/stock/model/KKartaMajetku.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -22,10 +22,8 @@ const QString TextNoveMetody = QStringLiteral(" použít novou metodu a/nebo koe
 
 QString NazevMetody(TKSQLConnection& session, const QString& metoda)
 {
-    const QString nazev = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_CISOB from TCISOB where KOD_SMCIS_CISOB = \"MET_ODP_UCET\" and "
-                       "KLIC_CISOB = :<Metoda)"),
-        QString(), {SQLArgText(QStringLiteral("Metoda"), metoda)});
+    const TKDotaz dotaz = KKartaMajetku::DotazNazevMetody(metoda);
+    const QString nazev = session.DejSQLStr(dotaz.Sql, QString(), dotaz.Args);
     return nazev.isEmpty() ? metoda : nazev;
 }
 
@@ -136,22 +134,13 @@ void TFormDialogGenOdpisUcetni::NastavMajetek(const TKDatObjekt* majetek)
         FCislo->setText(majetek->Cislo());
         FNazev->setText(majetek->Nazev());
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-        const TKSQLArgs args{SQLArgText(QStringLiteral("IdMajet"), FIdMajetku)};
-        const QString posledni = session.DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT USER BigInt2Str(IDI_KARMA) from TKARMA where ID_MAJET_KARMA = :<IdMajet "
-                           "and TYP_REC_KARMA = \"OU\" and ID_DOKOB_KARMA <> null order by DAT_USKUT_KARMA desc, "
-                           "PORADI_KARMA desc limit 1)"),
-            QString(), args);
-        const QString zdroj = posledni.isEmpty()
-            ? QStringLiteral("MET_ODP_UCET_MAJET from TMAJET where ID_MAJET = :<IdMajet")
-            : QStringLiteral("MET_ODP_UCET_KARMA from TKARMA where IDI_KARMA = ") + posledni;
-        const QString koef = posledni.isEmpty()
-            ? QStringLiteral("KOEF_ODP_UCET_MAJET from TMAJET where ID_MAJET = :<IdMajet")
-            : QStringLiteral("KOEF_ODP_UCET_KARMA from TKARMA where IDI_KARMA = ") + posledni;
-        const QString metoda = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT ") + zdroj + u')', {}, args);
-        const Currency koeficient =
-            session.DejSQLCurrency(QStringLiteral("SET :Result = (SELECT ") + koef + u')', Currency(), args);
-        FMetodaAkt->setText(NazevMetody(session, metoda));
+        const TKDotaz odpis = KKartaMajetku::DotazPosledniOdpis(FIdMajetku);
+        const QString posledni = session.DejSQLStr(odpis.Sql, QString(), odpis.Args);
+        const TKDotaz metoda = KKartaMajetku::DotazMetodaOdpisu(FIdMajetku, posledni, false);
+        const TKDotaz koef = KKartaMajetku::DotazMetodaOdpisu(FIdMajetku, posledni, true);
+        const QString kodMetody = session.DejSQLStr(metoda.Sql, QString(), metoda.Args);
+        const Currency koeficient = session.DejSQLCurrency(koef.Sql, Currency(), koef.Args);
+        FMetodaAkt->setText(NazevMetody(session, kodMetody));
         FKoeficientAkt->setText(QString::number(koeficient.ToDouble(), 'f', 2));
     }
     FNovyPlan->setChecked(true);

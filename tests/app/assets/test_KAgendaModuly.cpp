@@ -541,10 +541,15 @@ TEST_F(KartaMajetkuTest, TheTaxDepreciationFollowsTheGroupsCoefficientsOfEachYea
                                    .arg(12000 - p.prvni - p.druhy))
             << p.metoda;
     }
-    // A year without coefficients, and an asset outside the tax evidence.
-    Pg(QStringLiteral("UPDATE TMAJET SET MET_ODP_DANE_MAJET = 'R' WHERE ID_MAJET = %1; DELETE FROM TMAKOD WHERE "
-                      "IDI_UCOBD_MAKOD = 2027")
+    // A year without its coefficients takes the group's of the law (here
+    // lower than the year's own); a group without either is refused.
+    Pg(QStringLiteral("DELETE FROM TKARMA WHERE ID_MAJET_KARMA = %1; UPDATE TMAJET SET MET_ODP_DANE_MAJET = 'R' "
+                      "WHERE ID_MAJET = %1; DELETE FROM TMAKOD WHERE IDI_UCOBD_MAKOD = 2027; "
+                      "UPDATE TMAKOD SET KOEF_PRVNI_MAKOD = 20 WHERE METODA_MAKOD = 'R'")
            .arg(id));
+    EXPECT_EQ(Danovy(2026), Currency::FromInteger(2400));
+    EXPECT_EQ(Danovy(2027), Currency::FromInteger(2670));
+    Pg(QStringLiteral("UPDATE TMAJET SET ODPIS_SKUP_MAJET = 'XX' WHERE ID_MAJET = %1").arg(id));
     EXPECT_THROW(Danovy(2027), std::exception);
     Pg(QStringLiteral("UPDATE TMAJET SET FORMA_EVID_MAJET = 'U' WHERE ID_MAJET = %1").arg(id));
     EXPECT_THROW(Danovy(2026), std::exception);

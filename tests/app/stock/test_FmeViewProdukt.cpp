@@ -17,6 +17,7 @@
 #include "app/stock/FramUdoUcet.h"
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/model/KKartaMajetku.h"
 #include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/stock/model/KVyskytProduktu.h"
@@ -1038,4 +1039,15 @@ TEST_F(ProduktViewTest, ThePlanDialogOffersItsModesAndPassesTheNewMethodOnlyInTh
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.DejRezim(), QString());
     EXPECT_EQ(dialog.DejNovyKoeficient(), Currency());
+    // With a posted depreciation, the method and coefficient it was made by.
+    Pg(QStringLiteral("INSERT INTO TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA, IDI_DUCOB_KARMA, DAT_USKUT_KARMA, "
+                      "CASTKA_NM_KARMA, MET_ODP_UCET_KARMA, KOEF_ODP_UCET_KARMA, ID_DOKOB_KARMA) VALUES "
+                      "(%1, 'OU', 202604, '2026-04-30', 100, 'P', 2.5, (SELECT min(ID_DOKOB) FROM TDOKOB)), "
+                      "(%1, 'OU', 202605, '2026-05-31', 100, 'C', 12, NULL)")
+           .arg(id));
+    dialog.NastavMajetek(&majetek);
+    EXPECT_EQ(dialog.LbMetodaAkt()->text() + u' ' + dialog.LbKoeficientAkt()->text(),
+              QStringLiteral("Procentní sazbou 2.50"));
+    EXPECT_EQ(KKartaMajetku::DotazSloupecMajetku(QStringLiteral("5"), "FORMA_EVID_MAJET").Sql,
+              QStringLiteral("SET :Result = (SELECT FORMA_EVID_MAJET from TMAJET where ID_MAJET = :<IdMajet)"));
 }
