@@ -96,13 +96,16 @@ BEGIN
 END $$;
 
 -- Changes a person into an organisation or an organisation into a person
--- or an organisational unit (IdTmp its mother organisation), or a product
+-- or an organisational unit (IdTmp its mother organisation), a product
 -- into another kind of product that can be created (not the abstract
--- product and stockable product, a currency neither way).
+-- product and stockable product, a currency neither way), or an item into
+-- a fixed asset numbered in the asset series CisRadaNova of the item's
+-- accounting period.
 -- False, with nothing changed, when a relation of the object could not have
 -- it of the new class, or when rows of the object's present kind are still
 -- named by other rows. The tables both kinds share stay.
-CREATE FUNCTION Zmena_tridy_objektu(IdObjct bigint, KodTridyNovy text, IdTmp bigint DEFAULT NULL) RETURNS boolean
+CREATE FUNCTION Zmena_tridy_objektu(IdObjct bigint, KodTridyNovy text, IdTmp bigint DEFAULT NULL,
+    CisRadaNova text DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     trida text;
@@ -119,6 +122,14 @@ BEGIN
         IF NOT starts_with(KodTridyNovy, 'OBPD') OR 'OBPDSKPE' IN (trida, KodTridyNovy) OR KodTridyNovy IN ('OBPD', 'OBPDSK')
            OR NOT EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridyNovy AND CAN_CREATE_SMTRI) THEN
             PERFORM Odmitni(format('Produkt třídy "%s" nelze převést na třídu "%s".', trida, KodTridyNovy));
+        END IF;
+    ELSIF trida = 'OBPR' THEN
+        IF KodTridyNovy <> 'OBPRMJ' THEN
+            PERFORM Odmitni(format('Předmět nelze převést na třídu "%s".', KodTridyNovy));
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM TOBJCT o JOIN TCRADY c ON c.UCOBD_CRADY = o.IDI_UCOBD_OBJCT
+                       WHERE o.ID_OBJCT = IdObjct AND c.KOD_CRADY = CisRadaNova AND c.TRIDA_CRADY = 'OBPRMJ') THEN
+            PERFORM Odmitni('Tato řada není pro majetek v příslušném období použitelná.');
         END IF;
     ELSIF NOT ((trida = 'OBSUOS' AND KodTridyNovy = 'OBSUOR')
                OR (trida = 'OBSUOR' AND KodTridyNovy IN ('OBSUOS', 'OBSUOJ'))) THEN
@@ -152,6 +163,10 @@ BEGIN
     END LOOP;
     IF KodTridyNovy = 'OBSUOJ' THEN
         UPDATE TORJED SET ID_ORGAN_ORJED = IdTmp WHERE ID_ORJED = IdObjct;
+    END IF;
+    IF trida = 'OBPR' THEN
+        UPDATE TOBJCT SET CIS_RADA_OBJCT = CisRadaNova, CISLO_OBJCT = GENERUJ_CISLO_OBJCT(CisRadaNova, IDI_UCOBD_OBJCT)
+            WHERE ID_OBJCT = IdObjct;
     END IF;
     UPDATE TVAZBY SET TRIDA_A_VAZBY = KodTridyNovy WHERE ID_A_VAZBY = IdObjct;
     UPDATE TVAZBY SET TRIDA_B_VAZBY = KodTridyNovy WHERE ID_B_VAZBY = IdObjct;

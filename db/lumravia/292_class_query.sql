@@ -190,7 +190,9 @@ BEGIN
     PERFORM 1 FROM TOBJCT WHERE ID_OBJCT = IdObjct FOR UPDATE;
 END $$;
 
--- Which information panels a viewer shows for an object of a class.
+-- Which information panels a viewer shows for an object of a class: the
+-- economic ones also for products and items (where they occur in the
+-- accounts).
 CREATE PROCEDURE Dej_Info_Ukazat(IdObjct bigint, IdUziva bigint, INOUT InfoEkonom boolean DEFAULT NULL,
     INOUT InfoProdej boolean DEFAULT NULL, INOUT InfoNakup boolean DEFAULT NULL,
     INOUT InfoZisky boolean DEFAULT NULL)
@@ -198,7 +200,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     trida text := coalesce((SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), '');
 BEGIN
-    InfoEkonom := starts_with(trida, 'OBSU') OR starts_with(trida, 'OBDO');
+    InfoEkonom := starts_with(trida, 'OBSU') OR starts_with(trida, 'OBDO') OR starts_with(trida, 'OBPD')
+        OR starts_with(trida, 'OBPR');
     InfoProdej := starts_with(trida, 'OBSU') OR starts_with(trida, 'OBPD');
     InfoNakup := InfoProdej;
     InfoZisky := starts_with(trida, 'OBPD');

@@ -53,7 +53,7 @@ CREATE TABLE TKARMA (
     TYP_REC_KARMA char(2) NOT NULL,
     IDI_DUCOB_KARMA integer,
     ID_DOKOB_KARMA bigint REFERENCES TDOKOB ON DELETE SET NULL,
-    CASTKA_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
+    CASTKA_NM_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_MAJET_TYP_KARMA ON TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA);
@@ -275,3 +275,329 @@ FROM TMAJET a JOIN TOBJCT o ON o.ID_OBJCT = a.ID_MAJET
 LEFT JOIN TOBJCT p ON p.ID_OBJCT = a.ID_PECUJE_MAJET
 WHERE a.DAT_VYRAZENI_MAJET IS NULL
 ORDER BY 2, a.INV_CISLO_MAJET;
+
+-- The accounting data of an asset as its viewer keeps them: the expense
+-- account, the accounting and tax methods with their coefficients (the
+-- codes of MET_ODP_UCET and MET_ODP_DANE), the business-use ratio, the
+-- amounts depreciated before the asset came into the register, the
+-- accounting residual price of the posted card and two flags of its life.
+ALTER TABLE TMAJET
+    ADD COLUMN IF NOT EXISTS UCET_ODPIS_MAJET varchar(10),
+    ADD COLUMN IF NOT EXISTS MET_ODP_UCET_MAJET char(1),
+    ADD COLUMN IF NOT EXISTS KOEF_ODP_UCET_MAJET numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS MET_ODP_DANE_MAJET char(1),
+    ADD COLUMN IF NOT EXISTS KOEF_ODP_DAN_MAJET numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS POMER_VYUZITI_MAJET numeric(5, 2) NOT NULL DEFAULT 100,
+    ADD COLUMN IF NOT EXISTS CAST_DRIV_ODEPS_UCET_MAJET numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS CAST_DRIV_ODEPS_DAN_MAJET numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS CENA_ZUST_UCET_MAJET numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS VYRAZENI_POVOLENO_MAJET boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS OZNACEN_MAJET boolean NOT NULL DEFAULT false;
+
+-- A card record's day and order within it, the values after it (purchase
+-- price, accounting and tax residual), the accounts and state of the asset
+-- it was written in, the accounting method it was computed by, whether a
+-- price change is a technical appreciation, and its description. IDI_KARMA
+-- is the number the protocol names a record by.
+ALTER TABLE TKARMA
+    ADD COLUMN IF NOT EXISTS DAT_USKUT_KARMA date,
+    ADD COLUMN IF NOT EXISTS PORADI_KARMA integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS CENA_PORIZ_NM_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS ZUST_UCET_NM_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS ZUST_DAN_NM_KARMA numeric(18, 2) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS UCET_EVID_KARMA varchar(10),
+    ADD COLUMN IF NOT EXISTS UCET_OPRAV_KARMA varchar(10),
+    ADD COLUMN IF NOT EXISTS STAV_MAJETKU_KARMA char(1),
+    ADD COLUMN IF NOT EXISTS MET_ODP_UCET_KARMA char(1),
+    ADD COLUMN IF NOT EXISTS KOEF_ODP_UCET_KARMA numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS ZHODNOCENI_KARMA boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS POPIS_KARMA text,
+    ADD COLUMN IF NOT EXISTS IDI_KARMA bigint GENERATED ALWAYS AS (ID_KARMA) STORED;
+CREATE INDEX IF NOT EXISTS IDX_MAJET_DAT_KARMA ON TKARMA (ID_MAJET_KARMA, DAT_USKUT_KARMA, PORADI_KARMA);
+
+-- The coefficients of the tax depreciation per accounting period, method
+-- (MET_ODP_DANE) and group (ODPIS_SKUP): for the straight-line method the
+-- rates in percent of the price, for the accelerated one the coefficients;
+-- the first year, every further year and a year after a technical
+-- appreciation.
+CREATE TABLE IF NOT EXISTS TMAKOD (
+    IDI_UCOBD_MAKOD integer NOT NULL REFERENCES TUCOBD,
+    METODA_MAKOD char(1) NOT NULL,
+    ODPIS_SKUP_MAKOD char(2) NOT NULL,
+    KOEF_PRVNI_MAKOD numeric(8, 2) NOT NULL CHECK (KOEF_PRVNI_MAKOD > 0),
+    KOEF_DALSI_MAKOD numeric(8, 2) NOT NULL CHECK (KOEF_DALSI_MAKOD > 0),
+    KOEF_ZVYS_MAKOD numeric(8, 2) CHECK (KOEF_ZVYS_MAKOD > 0),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_UCOBD_MET_SKUP_MAKOD PRIMARY KEY (IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD)
+);
+SELECT Chran_Spravcovskou_Tabulku('tmakod', 'Je_Admin_Uctu()');
+
+-- The routines on one asset's card (the server's, as rows are deleted by
+-- the server only) are for whoever may change the asset.
+CREATE OR REPLACE FUNCTION Majet_Over_Zapis(IdMajet bigint) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TMAJET WHERE ID_MAJET = IdMajet) OR NOT Pravo_Objct_Uziv(IdMajet, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit majetek %s.', IdMajet));
+    END IF;
+END $$;
+
+-- The price the card depreciates: its acquisitions and price changes, or
+-- the item's price while the card has none.
+CREATE OR REPLACE FUNCTION Majet_Cena_Karty(IdMajet bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT sum(CASTKA_NM_KARMA) FROM TKARMA
+                     WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA IN ('PO', 'ZC')),
+                    (SELECT CENA_NM_PREDM FROM TPREDM WHERE ID_PREDM = IdMajet), 0)
+$$;
+
+-- The values after every card record in its order: the purchase price and
+-- the accounting and tax residual values (less what was depreciated before
+-- the register); the asset keeps the accounting residual of the posted
+-- records.
+CREATE OR REPLACE PROCEDURE Majet_Prepocet_Karma(IdMajet bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    a record;
+    r record;
+    cena numeric;
+    ucet numeric;
+    dan numeric;
+    skutecny numeric;
+BEGIN
+    PERFORM Majet_Over_Zapis(IdMajet);
+    SELECT * INTO a FROM TMAJET WHERE ID_MAJET = IdMajet FOR UPDATE;
+    cena := CASE WHEN EXISTS (SELECT 1 FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA IN ('PO', 'ZC'))
+                 THEN 0 ELSE Majet_Cena_Karty(IdMajet) END;
+    ucet := cena - a.CAST_DRIV_ODEPS_UCET_MAJET;
+    dan := cena - a.CAST_DRIV_ODEPS_DAN_MAJET;
+    skutecny := ucet;
+    FOR r IN SELECT * FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet
+             ORDER BY DAT_USKUT_KARMA NULLS FIRST, PORADI_KARMA, ID_KARMA LOOP
+        CASE r.TYP_REC_KARMA
+        WHEN 'PO', 'ZC' THEN
+            cena := cena + r.CASTKA_NM_KARMA;
+            ucet := ucet + r.CASTKA_NM_KARMA;
+            dan := dan + r.CASTKA_NM_KARMA;
+        WHEN 'OU' THEN
+            ucet := ucet - r.CASTKA_NM_KARMA;
+        WHEN 'OD' THEN
+            dan := dan - r.CASTKA_NM_KARMA;
+        ELSE
+        END CASE;
+        IF r.ID_DOKOB_KARMA IS NOT NULL THEN
+            skutecny := ucet;
+        END IF;
+        UPDATE TKARMA SET CENA_PORIZ_NM_KARMA = cena, ZUST_UCET_NM_KARMA = ucet, ZUST_DAN_NM_KARMA = dan
+            WHERE ID_KARMA = r.ID_KARMA;
+    END LOOP;
+    UPDATE TMAJET SET CENA_ZUST_UCET_MAJET = skutecny WHERE ID_MAJET = IdMajet;
+END $$;
+
+-- The planned accounting depreciation of an asset removed.
+CREATE OR REPLACE PROCEDURE Majet_Odpis_Ucetni_Smazat(IdMajet bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Majet_Over_Zapis(IdMajet);
+    DELETE FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA = 'OU' AND ID_DOKOB_KARMA IS NULL;
+    CALL Majet_Prepocet_Karma(IdMajet);
+END $$;
+
+-- One partial period's accounting depreciation by its method: C the price
+-- over KOEF periods, K the constant KOEF, P KOEF percent of the price; the
+-- other methods depreciate nothing.
+CREATE OR REPLACE FUNCTION Majet_Odpis_Ucetni_Castka(Metoda text, Koef numeric, Cena numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN coalesce(Koef, 0) <= 0 THEN 0
+                WHEN Metoda = 'C' THEN round(Cena / Koef, 2)
+                WHEN Metoda = 'K' THEN Koef
+                WHEN Metoda = 'P' THEN round(Cena * Koef / 100, 2)
+                ELSE 0 END
+$$;
+
+-- The plan of the accounting depreciation of an asset in use, one record
+-- per open partial period from the first after the posted depreciation (and
+-- after the month its use began) until nothing is left. R plans anew by the
+-- method of the last posted depreciation (the asset's without one); E keeps
+-- the method and coefficient each planned period had and computes the
+-- amounts again; Z does so before the period IdiDucobZmena and from it on
+-- takes the new method and coefficient, which the asset keeps.
+CREATE OR REPLACE PROCEDURE Majet_Odpis_Ucet_Gen_Plan(IdMajet bigint, IdiDucobZmena integer, Rezim text,
+    NovaMetoda text DEFAULT NULL, NovyKoef numeric DEFAULT 0)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    a record;
+    p record;
+    zacatek date;
+    zmena date;
+    drivejsi jsonb;
+    metoda text;
+    koef numeric;
+    cena numeric;
+    zbyva numeric;
+    castka numeric;
+BEGIN
+    PERFORM Majet_Over_Zapis(IdMajet);
+    IF Rezim IS NULL OR Rezim NOT IN ('R', 'E', 'Z') THEN
+        RAISE EXCEPTION 'Neznámý způsob generování plánu odpisů: %', coalesce(Rezim, '') USING ERRCODE = '22023';
+    END IF;
+    SELECT m.*, o.DAT_VZNIK_OBJCT INTO a FROM TMAJET m JOIN TOBJCT o ON o.ID_OBJCT = m.ID_MAJET
+        WHERE m.ID_MAJET = IdMajet FOR UPDATE OF m;
+    IF NOT a.START_UZIVANI_MAJET OR a.VYRAZEN_Z_EVID_MAJET THEN
+        RAISE EXCEPTION 'Plán účetních odpisů lze generovat jen majetku, který se užívá.' USING ERRCODE = '22023';
+    END IF;
+    IF Rezim = 'Z' THEN
+        SELECT DT_START_DUCOB INTO zmena FROM TDUCOB WHERE IDI_DUCOB = IdiDucobZmena;
+        IF zmena IS NULL OR coalesce(NovaMetoda, '') = '' THEN
+            RAISE EXCEPTION 'Pro změnu metody chybí období změny nebo nová metoda.' USING ERRCODE = '22023';
+        END IF;
+        UPDATE TMAJET SET MET_ODP_UCET_MAJET = NovaMetoda, KOEF_ODP_UCET_MAJET = coalesce(NovyKoef, 0)
+            WHERE ID_MAJET = IdMajet;
+    END IF;
+    -- The methods the planned periods had, for E and for Z before the change.
+    SELECT coalesce(jsonb_object_agg(IDI_DUCOB_KARMA::text, jsonb_build_array(MET_ODP_UCET_KARMA, KOEF_ODP_UCET_KARMA)),
+                    '{}') INTO drivejsi
+        FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA = 'OU' AND ID_DOKOB_KARMA IS NULL;
+    DELETE FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA = 'OU' AND ID_DOKOB_KARMA IS NULL;
+    SELECT k.MET_ODP_UCET_KARMA, k.KOEF_ODP_UCET_KARMA, d.DT_END_DUCOB + 1 INTO metoda, koef, zacatek
+        FROM TKARMA k JOIN TDUCOB d ON d.IDI_DUCOB = k.IDI_DUCOB_KARMA
+        WHERE k.ID_MAJET_KARMA = IdMajet AND k.TYP_REC_KARMA = 'OU' AND k.ID_DOKOB_KARMA IS NOT NULL
+        ORDER BY d.DT_START_DUCOB DESC LIMIT 1;
+    IF NOT FOUND OR metoda IS NULL THEN
+        metoda := a.MET_ODP_UCET_MAJET;
+        koef := a.KOEF_ODP_UCET_MAJET;
+    END IF;
+    zacatek := greatest(zacatek, (date_trunc('month', coalesce(a.DAT_UZIVANI_MAJET, current_date)) + interval '1 month')::date);
+    cena := Majet_Cena_Karty(IdMajet);
+    zbyva := cena - a.CAST_DRIV_ODEPS_UCET_MAJET
+        - coalesce((SELECT sum(CASTKA_NM_KARMA) FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA = 'OU'), 0);
+    FOR p IN SELECT * FROM TDUCOB WHERE DT_START_DUCOB >= zacatek AND NOT UZAVRENO_DUCOB ORDER BY DT_START_DUCOB LOOP
+        EXIT WHEN zbyva <= 0;
+        IF Rezim = 'Z' AND p.DT_START_DUCOB >= zmena THEN
+            metoda := NovaMetoda;
+            koef := coalesce(NovyKoef, 0);
+        ELSIF Rezim <> 'R' AND drivejsi ? p.IDI_DUCOB::text THEN
+            metoda := drivejsi -> p.IDI_DUCOB::text ->> 0;
+            koef := (drivejsi -> p.IDI_DUCOB::text ->> 1)::numeric;
+        END IF;
+        castka := least(Majet_Odpis_Ucetni_Castka(metoda, koef, cena), zbyva);
+        CONTINUE WHEN castka <= 0;
+        INSERT INTO TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA, IDI_DUCOB_KARMA, DAT_USKUT_KARMA, PORADI_KARMA,
+                            CASTKA_NM_KARMA, UCET_EVID_KARMA, UCET_OPRAV_KARMA, STAV_MAJETKU_KARMA,
+                            MET_ODP_UCET_KARMA, KOEF_ODP_UCET_KARMA)
+        VALUES (IdMajet, 'OU', p.IDI_DUCOB, p.DT_END_DUCOB, 10, castka, a.UCET_EVID_MAJET, a.UCET_OPRAV_MAJET, 'U',
+                metoda, koef);
+        zbyva := zbyva - castka;
+    END LOOP;
+    CALL Majet_Prepocet_Karma(IdMajet);
+END $$;
+
+-- The tax depreciation of an asset in tax evidence for an accounting
+-- period, planned on its last partial period (an earlier plan of the
+-- period replaced): R straight-line and Z accelerated by the coefficients
+-- of TMAKOD for the period, method and group (else of TMAJKS), C over KOEF_ODP_DAN_MAJET
+-- months of use; which year of depreciation it is counts the years before
+-- the register. The amount.
+CREATE OR REPLACE FUNCTION Majet_Odpis_Danovy_Pocitej(IdMajet bigint, IdiUcObd integer) RETURNS numeric
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    a record;
+    obd record;
+    k record;
+    posledni integer;
+    poradi integer;
+    cena numeric;
+    zbyva numeric;
+    koef numeric;
+    mesicu integer;
+    od date;
+    castka numeric;
+BEGIN
+    PERFORM Majet_Over_Zapis(IdMajet);
+    SELECT m.*, o.DAT_ZANIK_OBJCT INTO a FROM TMAJET m JOIN TOBJCT o ON o.ID_OBJCT = m.ID_MAJET
+        WHERE m.ID_MAJET = IdMajet FOR UPDATE OF m;
+    IF a.FORMA_EVID_MAJET <> 'D' OR NOT a.START_UZIVANI_MAJET THEN
+        RAISE EXCEPTION 'Daňový odpis se počítá jen užívanému majetku v daňové evidenci.' USING ERRCODE = '22023';
+    END IF;
+    SELECT * INTO obd FROM TUCOBD WHERE IDI_UCOBD = IdiUcObd;
+    IF NOT FOUND OR obd.UZAVRENO_UCOBD THEN
+        RAISE EXCEPTION 'Účetní období % neexistuje nebo je uzavřené.', IdiUcObd USING ERRCODE = '22023';
+    END IF;
+    SELECT IDI_DUCOB INTO posledni FROM TDUCOB WHERE IDI_UCOBD_DUCOB = IdiUcObd ORDER BY DT_START_DUCOB DESC LIMIT 1;
+    DELETE FROM TKARMA WHERE ID_MAJET_KARMA = IdMajet AND TYP_REC_KARMA = 'OD' AND ID_DOKOB_KARMA IS NULL
+        AND IDI_DUCOB_KARMA IN (SELECT IDI_DUCOB FROM TDUCOB WHERE IDI_UCOBD_DUCOB = IdiUcObd);
+    SELECT a.POC_LET_DRIV_ODEPS_MAJET + count(DISTINCT d.IDI_UCOBD_DUCOB) + 1,
+           coalesce(sum(r.CASTKA_NM_KARMA), 0) INTO poradi, castka
+        FROM TKARMA r JOIN TDUCOB d ON d.IDI_DUCOB = r.IDI_DUCOB_KARMA
+        WHERE r.ID_MAJET_KARMA = IdMajet AND r.TYP_REC_KARMA = 'OD' AND d.DT_END_DUCOB < obd.DT_START_UCOBD;
+    cena := Majet_Cena_Karty(IdMajet);
+    zbyva := cena - a.CAST_DRIV_ODEPS_DAN_MAJET - castka;
+    IF a.MET_ODP_DANE_MAJET = 'C' THEN
+        od := greatest(obd.DT_START_UCOBD, (date_trunc('month', a.DAT_UZIVANI_MAJET) + interval '1 month')::date);
+        mesicu := greatest(0, (extract(year FROM obd.DT_END_UCOBD) * 12 + extract(month FROM obd.DT_END_UCOBD))
+                              - (extract(year FROM od) * 12 + extract(month FROM od)) + 1);
+        castka := ceil(Majet_Odpis_Castka('L', nullif(a.KOEF_ODP_DAN_MAJET, 0), poradi, cena, zbyva, mesicu, false));
+        castka := least(castka, zbyva);
+    ELSIF a.MET_ODP_DANE_MAJET IN ('R', 'Z') THEN
+        SELECT KOEF_PRVNI_MAKOD AS prvni, KOEF_DALSI_MAKOD AS dalsi INTO k FROM TMAKOD
+            WHERE IDI_UCOBD_MAKOD = IdiUcObd AND METODA_MAKOD = a.MET_ODP_DANE_MAJET AND ODPIS_SKUP_MAKOD = a.ODPIS_SKUP_MAJET;
+        IF NOT FOUND THEN
+            -- A period without its own coefficients takes the group's of the law.
+            SELECT CASE WHEN a.MET_ODP_DANE_MAJET = 'R' THEN SAZBA_PRVNI_MAJKS ELSE KOEF_PRVNI_MAJKS END AS prvni,
+                   CASE WHEN a.MET_ODP_DANE_MAJET = 'R' THEN SAZBA_DALSI_MAJKS ELSE KOEF_DALSI_MAJKS END AS dalsi
+                INTO k FROM TMAJKS WHERE a.ODPIS_SKUP_MAJET ~ '^[0-9]+$' AND SKUPINA_MAJKS = a.ODPIS_SKUP_MAJET::integer;
+        END IF;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'Pro období %, metodu % a skupinu % nejsou zadány koeficienty odpisových skupin.',
+                obd.NAZEV_UCOBD, a.MET_ODP_DANE_MAJET, a.ODPIS_SKUP_MAJET USING ERRCODE = '22023';
+        END IF;
+        koef := CASE WHEN poradi = 1 THEN k.prvni ELSE k.dalsi END;
+        castka := Majet_Odpis_Castka(a.MET_ODP_DANE_MAJET, koef, poradi, cena, zbyva, 12,
+                                     a.DAT_ZANIK_OBJCT BETWEEN obd.DT_START_UCOBD AND obd.DT_END_UCOBD);
+    ELSE
+        RAISE EXCEPTION 'Metodou daňových odpisů % se daňový odpis nepočítá.', coalesce(a.MET_ODP_DANE_MAJET, '')
+            USING ERRCODE = '22023';
+    END IF;
+    IF castka > 0 THEN
+        INSERT INTO TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA, IDI_DUCOB_KARMA, DAT_USKUT_KARMA, PORADI_KARMA,
+                            CASTKA_NM_KARMA, UCET_EVID_KARMA, UCET_OPRAV_KARMA, STAV_MAJETKU_KARMA)
+        VALUES (IdMajet, 'OD', posledni, obd.DT_END_UCOBD, 20, castka, a.UCET_EVID_MAJET, a.UCET_OPRAV_MAJET, 'U');
+    END IF;
+    CALL Majet_Prepocet_Karma(IdMajet);
+    RETURN castka;
+END $$;
+
+-- The three life flags an asset's activities toggle: for whoever may
+-- change the asset; the start of acquisition and of use keep their day.
+CREATE OR REPLACE FUNCTION Majet_Nastav_Priznak(IdObjct bigint, Priznak text, Hodnota boolean, Naostro boolean)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Majet_Over_Zapis(IdObjct);
+    IF Naostro THEN
+        UPDATE TMAJET SET
+            START_PORIZENI_MAJET = CASE WHEN Priznak = 'START_PORIZENI' THEN coalesce(Hodnota, false)
+                                        ELSE START_PORIZENI_MAJET END,
+            START_UZIVANI_MAJET = CASE WHEN Priznak = 'START_UZIVANI' THEN coalesce(Hodnota, false)
+                                       ELSE START_UZIVANI_MAJET END,
+            VYRAZEN_Z_EVID_MAJET = CASE WHEN Priznak = 'VYRAZEN_Z_EVID' THEN coalesce(Hodnota, false)
+                                        ELSE VYRAZEN_Z_EVID_MAJET END
+            WHERE ID_MAJET = IdObjct;
+        UPDATE TMAJET SET DAT_PORIZENI_MAJET = coalesce(DAT_PORIZENI_MAJET, current_date)
+            WHERE ID_MAJET = IdObjct AND START_PORIZENI_MAJET;
+        UPDATE TMAJET SET DAT_UZIVANI_MAJET = coalesce(DAT_UZIVANI_MAJET, current_date)
+            WHERE ID_MAJET = IdObjct AND START_UZIVANI_MAJET;
+    END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PAN_START_PORIZENI_MAJET(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE sql AS $$ SELECT Majet_Nastav_Priznak(IdObjct, 'START_PORIZENI', Hodnota, Naostro) $$;
+
+CREATE OR REPLACE PROCEDURE PAN_START_UZIVANI_MAJET(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE sql AS $$ SELECT Majet_Nastav_Priznak(IdObjct, 'START_UZIVANI', Hodnota, Naostro) $$;
+
+CREATE OR REPLACE PROCEDURE PAN_VYRAZEN_Z_EVID_MAJET(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE sql AS $$ SELECT Majet_Nastav_Priznak(IdObjct, 'VYRAZEN_Z_EVID', Hodnota, Naostro) $$;

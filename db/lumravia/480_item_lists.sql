@@ -136,3 +136,17 @@ CREATE VIEW Q_DOKOV_TREE WITH (security_invoker = true) AS
 SELECT v.ID_DOKOV, v.ID_MASTER_DOKOV, v.NAZEV_DOKOV AS NAZEV, 0 AS TYP,
        EXISTS (SELECT 1 FROM TDOKOV k WHERE k.ID_MASTER_DOKOV = v.ID_DOKOV) AS JESLOZKA, v.PORADI_DOKOV
 FROM TDOKOV v;
+
+-- The dates of the owner's relation to an item (role 205), written for
+-- whoever may change the item; false when the relation is no such one.
+CREATE OR REPLACE FUNCTION Predmet_Uloz_Vlastnictvi(IdPredm bigint, IdVazby bigint, DtStart timestamp,
+    DtLimitEnd timestamp, DtActualEnd timestamp) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdPredm, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit předmět %s.', IdPredm));
+    END IF;
+    UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = DtStart, DT_LIMIT_END_VAZBY = DtLimitEnd, DT_ACTUAL_END_VAZBY = DtActualEnd
+        WHERE ID_VAZBY = IdVazby AND ID_B_VAZBY = IdPredm AND ID_ROLES_VAZBY = 205;
+    RETURN FOUND;
+END $$;

@@ -5,6 +5,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/model/KKalkulace.h"
+#include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -12,6 +13,8 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "platform/AppContext.h"
+#include "platform/UserInteraction.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
@@ -108,6 +111,77 @@ bool TKActCinnostZmenaDruhu::ExecuteCinnost()
         produkt->SetStabilni(false);
         produkt->Stabilizuj(id);
         db.ZpravaInfo(QStringLiteral("Druh produktu %1 byl změněn!").arg(produkt->Nazev()));
+        TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
+            id, QStringLiteral("Kvůli změně druhu objektu se zavírá jeho prohlížeč"));
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
+TKActCinnostZmenaNaMajetek::TKActCinnostZmenaNaMajetek(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBPR"));
+    SetKodCinnosti(QStringLiteral("ZMENA_DRUHU_PR"));
+    SetCaption(QStringLiteral("Změna předmětu na majetek"));
+}
+
+TKActCinnost* TKActCinnostZmenaNaMajetek::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostZmenaNaMajetek(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostZmenaNaMajetek::JeProTridu(const QString& kodTridy, bool) const
+{
+    return kodTridy == QLatin1String("OBPR");
+}
+
+bool TKActCinnostZmenaNaMajetek::ExecuteCinnost()
+{
+    TKDatObjekt* predmet = AktObjekt();
+    if (!predmet || predmet->Id().isEmpty())
+        return false;
+    TDbZakl& db = TDbZakl::Current();
+    try {
+        QWidget* okno = nullptr;
+        if (TGlobAkce::Current().NajdiOtevrenyProhlizec(predmet->Id(), okno)) {
+            if (db.DotazAnoNe(QStringLiteral("Tento objekt již je editován v jiném prohlížeči vaší aplikace.\r\n"
+                                             "Chcete přepnout do tohoto prohlížeče?")) == mrYes) {
+                okno->raise();
+                okno->activateWindow();
+            }
+            return false;
+        }
+        if (db.DotazAnoNe(QStringLiteral("Určitě chcete předmět změnit na majetek?")) != mrYes)
+            return false;
+        TKSQLConnection& session = db.WDbLumravia();
+        const TKDotaz dosavadni = KPredmet::DotazCisRada(predmet->Id());
+        QString rada = session.DejSQLStr(dosavadni.Sql, QString(), dosavadni.Args);
+        if (rada.isEmpty())
+            rada = QStringLiteral("   ");
+        TUserInteraction& ui = TAppContext::Current().UserInteraction();
+        for (;;) {
+            if (!ui.InputQuery(QStringLiteral("Volba nové řady"), QStringLiteral("Určete novou číselnou řadu:"), rada))
+                return false;
+            rada = rada.toUpper().trimmed();
+            const TKDotaz platna = KPredmet::DotazRadaMajetku(predmet->Id(), rada);
+            if (session.DejSQLBool(platna.Sql, false, platna.Args))
+                break;
+            db.ZpravaVarovani(QStringLiteral("Tato řada není pro majetek v příslušném období použitelná."));
+        }
+        const TKDotaz zmena = KPredmet::DotazZmenaNaMajetek(predmet->Id(), rada);
+        if (!session.DejSQLBool(zmena.Sql, false, zmena.Args)) {
+            db.ZpravaInfo(QStringLiteral("Druh objektu NEBYL změněn.\r\nPravděpodobně existují propojení, která by po "
+                                         "změně\r\ndruhu nebyla v souladu s deklaracemi propojení."));
+            return false;
+        }
+        const QString id = predmet->Id();
+        predmet->SetStabilni(false);
+        predmet->Stabilizuj(id);
+        db.ZpravaInfo(QStringLiteral("Druh produktu %1 byl změněn!").arg(predmet->Nazev()));
         TSluzbyObjektu::Current().ZavriProhlizeceObjektu(
             id, QStringLiteral("Kvůli změně druhu objektu se zavírá jeho prohlížeč"));
         return true;

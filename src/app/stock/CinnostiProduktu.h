@@ -18,6 +18,19 @@ private:
     QString VyberDruhVDialogu(const TKDatObjekt& produkt) const;
 };
 
+// Changes an item into a fixed asset on the server, numbered in an asset
+// series of its accounting period that the user names; the item's
+// viewers close.
+class TKActCinnostZmenaNaMajetek : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZmenaNaMajetek(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    // Items only, not the assets that are items too.
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    bool ExecuteCinnost() override;
+};
+
 // Merges two products: the merge dialog chooses the product that stays, the
 // removed one's data pass to it on the server in one transaction.
 class TKActCinnostSloucitProd : public TKActCinnost {

@@ -5,6 +5,7 @@
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
 #include "app/stock/FramAlterJednotky.h"
+#include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/FramUdoUcet.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -307,6 +308,7 @@ void TFmViewProdukt::VytvorZalozky()
     FTabShVyroba = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyroba", QStringLiteral("Výroba"));
     FTabShSkladKarty = ZalozkaProduktu(PgCtrViewObjct(), "TabShSkladKarty", QStringLiteral("Skladové karty"));
     FTabShDodavky = ZalozkaProduktu(PgCtrViewObjct(), "TabShDodavky", QStringLiteral("Dodávky"));
+    FTabShVyskyt = ZalozkaProduktu(PgCtrViewObjct(), "TabShVyskyt", QStringLiteral("Výskyt v účetnictví"));
     FTabShPredmety = ZalozkaProduktu(PgCtrViewObjct(), "TabShPredmety", QStringLiteral("Předměty"));
     FTabShDalsi = ZalozkaProduktu(PgCtrViewObjct(), "TabShDalsi", QStringLiteral("Další..."));
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
@@ -414,6 +416,8 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavatele),
                                         !(glob && dodavatel && !dodavatel->IsNull() &&
                                           dodavatel->AsString() == glob->IdUserOrgan));
+        TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -605,6 +609,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdSkladKarty.clear();
     FIdVyroba.clear();
     FIdPredmety.clear();
+    FIdVyskyt.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
 }
@@ -677,6 +682,8 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovDodavky();
     else if (zalozka == FTabShPredmety)
         ObnovPredmety();
+    else if (zalozka == FTabShVyskyt)
+        ObnovVyskyt();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShDalsiAltMJ)
         ObnovAlterJednotky();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShUdoUcet)
@@ -905,8 +912,26 @@ void TFmViewProdukt::ObnovPredmety()
     }
 }
 
+void TFmViewProdukt::ObnovVyskyt()
+{
+    if (!FVyskyt) {
+        FVyskyt = new TFrameProduktVyskyt(FTabShVyskyt);
+        FTabShVyskyt->layout()->addWidget(FVyskyt);
+        FVyskyt->NactiNastaveni(GetFormProperty());
+    }
+    const QString id = IdProduktu();
+    if (id != FIdVyskyt) {
+        FIdVyskyt = id;
+        FVyskyt->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
+    } else {
+        FVyskyt->Obnov();
+    }
+}
+
 void TFmViewProdukt::DoClose(TCloseAction& action)
 {
+    if (FVyskyt)
+        FVyskyt->UlozNastaveni(GetFormProperty());
     if (FCenikyNakup) {
         FCenikyNakup->UlozFormProperty(GetFormProperty());
         FCenikyNakup->SetProdukt(nullptr);

@@ -13,6 +13,7 @@ class QToolButton;
 class TFmManyViewPredmet;
 class TFmManyViewZasobObr;
 class TFrameAlterJednotky;
+class TFrameProduktVyskyt;
 class TFrameUdoUcet;
 class TFrameProduktCiziUdaje;
 class TKDBGrid;
@@ -59,6 +60,8 @@ public:
     QWidget* TabShDodavatele() const { return FTabShDodavatele; }
     QWidget* TabShSkladKarty() const { return FTabShSkladKarty; }
     QWidget* TabShPredmety() const { return FTabShPredmety; }
+    QWidget* TabShVyskyt() const { return FTabShVyskyt; }
+    TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
     TFrameProduktCenikyNakup* FrameCenikyNakup() const { return FCenikyNakup; }
     TFrameProduktCenikyProdej* FrameCenikyProdej() const { return FCenikyProdej; }
     QWidget* TabShCenikyProdej() const { return FTabShCenikyProdej; }
@@ -121,6 +124,7 @@ private:
     void ObnovDodavky();
     void ObnovSkladKarty();
     void ObnovPredmety();
+    void ObnovVyskyt();
     void ObnovAlterJednotky();
     void ObnovUdoUcet();
     void VytvorCiziUdaje();
@@ -154,6 +158,8 @@ private:
     QWidget* FTabShDodavatele = nullptr;
     QWidget* FTabShSkladKarty = nullptr;
     QWidget* FTabShPredmety = nullptr;
+    QWidget* FTabShVyskyt = nullptr;
+    TFrameProduktVyskyt* FVyskyt = nullptr;
     TFrameProduktCenikyNakup* FCenikyNakup = nullptr;
     TFrameProduktCenikyProdej* FCenikyProdej = nullptr;
     QWidget* FTabShCenikyProdej = nullptr;
@@ -181,6 +187,7 @@ private:
     QString FIdCenikyProdej;
     QString FIdSkladKarty;
     QString FIdPredmety;
+    QString FIdVyskyt;
     // Whether the row being saved is new and what it was before the edit.
     bool FUkladaNovy = false;
     QString FPuvodniDodavatel;

@@ -1,9 +1,11 @@
 #include "app/stock/RegistrujSklad.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewCenikProd.h"
+#include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/FramRP_OBPR.h"
@@ -18,11 +20,16 @@ void RegistrujSklad()
     TFmViewCenikNak::Registruj();
     TFmViewCenikProd::Registruj();
     TFmViewProdukt::Registruj();
+    TFmViewPredmet::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
+    RegistrujCinnostAgendy(new TKActCinnostZmenaNaMajetek());
+    RegistrujCinnostAgendy(new TKActCinnostStartPorizMajet());
+    RegistrujCinnostAgendy(new TKActCinnostStartUzivMajet());
+    RegistrujCinnostAgendy(new TKActCinnostVyrazeniMajet());
     RegistrujCinnostAgendy(new TKActCinnostSloucitProd());
     RegistrujCinnostAgendy(new TKActCinnostResetKalk());
     RegistrujCinnostAgendy(new TKActCinnostPrepocetCen());

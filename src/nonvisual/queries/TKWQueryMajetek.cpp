@@ -48,16 +48,21 @@ QString TKWQueryMajetek::IdMajetku() const
 
 quint8 TKWQueryMajetek::DejStav() const
 {
-    if (!Active() || !FldStartPorizeni || !FldStartUzivani || !FldVyrazen
-        || (FldFormaEvid && FldFormaEvid->AsString() == QLatin1String("V")))
+    if (!Active() || !FldStartPorizeni || !FldStartUzivani || !FldVyrazen)
         return 0;
-    if (FldVyrazen->AsBoolean())
+    return StavZHodnot(FldFormaEvid ? FldFormaEvid->AsString() : QString(), FldVyrazen->AsBoolean(),
+                       FldStartUzivani->AsBoolean(), FldStartPorizeni->AsBoolean());
+}
+
+quint8 TKWQueryMajetek::StavZHodnot(const QString& formaEvid, bool vyrazen, bool uzivani, bool porizeni)
+{
+    if (formaEvid == QLatin1String("V"))
+        return 0;
+    if (vyrazen)
         return 4;
-    if (FldStartUzivani->AsBoolean())
+    if (uzivani)
         return 3;
-    if (FldStartPorizeni->AsBoolean())
-        return 2;
-    return 1;
+    return porizeni ? 2 : 1;
 }
 
 QString TKWQueryMajetek::DejTextStavu(quint8 stav)

@@ -21,6 +21,8 @@ public:
     // 0 kept only physically, 1 acquisition not started, 2 being acquired,
     // 3 in use, 4 retired from the accounting register.
     quint8 DejStav() const;
+    // The state by the form of evidence and the life flags of any row.
+    static quint8 StavZHodnot(const QString& formaEvid, bool vyrazen, bool uzivani, bool porizeni);
     static QString DejTextStavu(quint8 stav);
     QString DejTextStavu() const { return DejTextStavu(DejStav()); }
     Currency DejBilanciUctuPoriz();

@@ -396,3 +396,188 @@ TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
     }
     EXPECT_EQ(interaction->Requests().size(), pozadavku + 2);
 }
+
+// One asset's card: a price of 12,000 in use since 15 March 2026, straight
+// line over ten partial periods, in group 02 of the tax evidence; the
+// accounting user owns it, the others of the firm only read it.
+class KartaMajetkuTest : public AgendyTest {
+protected:
+    QString id;
+
+    void SetUp() override
+    {
+        AgendyTest::SetUp();
+        id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Lis"));
+        Pg(QStringLiteral("DELETE FROM TMAKOD; "
+                          "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', ID_OWNUSR_OBJCT = (SELECT ID_UZIVA FROM TUZIVA "
+                          "WHERE upper(WBLOGNM_UZIVA) = 'DEMOUCETNI') WHERE ID_OBJCT = %1; "
+                          "UPDATE TPREDM SET CENA_NM_PREDM = 12000 WHERE ID_PREDM = %1; "
+                          "UPDATE TMAJET SET FORMA_EVID_MAJET = 'D', START_UZIVANI_MAJET = true, DAT_UZIVANI_MAJET = "
+                          "'2026-03-15', MET_ODP_UCET_MAJET = 'C', KOEF_ODP_UCET_MAJET = 10, MET_ODP_DANE_MAJET = 'R', "
+                          "ODPIS_SKUP_MAJET = '02', UCET_EVID_MAJET = '022100', UCET_OPRAV_MAJET = '082100' "
+                          "WHERE ID_MAJET = %1; "
+                          "INSERT INTO TMAKOD (IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD, KOEF_PRVNI_MAKOD, "
+                          "KOEF_DALSI_MAKOD) VALUES (2026, 'R', '02', 11, 22.25), (2026, 'Z', '02', 5, 6), "
+                          "(2027, 'R', '02', 11, 22.25), (2027, 'Z', '02', 5, 6)")
+               .arg(id));
+    }
+    // The records of a type as "period amount/accounting residual", planned
+    // ones marked with an asterisk.
+    QString Karta(const char* typ) const
+    {
+        return Hodnota("SELECT string_agg(IDI_DUCOB_KARMA || CASE WHEN ID_DOKOB_KARMA IS NULL THEN '*' ELSE '' END || ' '"
+                       " || CASTKA_NM_KARMA || '/' || CASE WHEN TYP_REC_KARMA = 'OD' THEN ZUST_DAN_NM_KARMA "
+                       "ELSE ZUST_UCET_NM_KARMA END, ', ' ORDER BY DAT_USKUT_KARMA, PORADI_KARMA) FROM TKARMA "
+                       "WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = $2",
+                       {id, QString::fromLatin1(typ)});
+    }
+    void Generuj(const char* rezim, int zmena = 0, const char* metoda = "", int koef = 0)
+    {
+        Session().ProvedSQL(QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, %2, \"%3\", \"%4\", %5)")
+                                .arg(id)
+                                .arg(zmena)
+                                .arg(QLatin1String(rezim), QLatin1String(metoda))
+                                .arg(koef));
+    }
+    Currency Danovy(int obdobi)
+    {
+        return Session().DejSQLCurrency(
+            QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, %2)").arg(id).arg(obdobi));
+    }
+};
+
+TEST_F(KartaMajetkuTest, ThePlanIsGeneratedRecomputedChangedAndRemovedForTheOwner)
+{
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    // The first plan: from the month after the start of use, 1,200 a month
+    // until nothing is left.
+    Generuj("R");
+    EXPECT_EQ(Karta("OU"), "202604* 1200.00/10800.00, 202605* 1200.00/9600.00, 202606* 1200.00/8400.00, "
+                           "202607* 1200.00/7200.00, 202608* 1200.00/6000.00, 202609* 1200.00/4800.00, "
+                           "202610* 1200.00/3600.00, 202611* 1200.00/2400.00, 202612* 1200.00/1200.00, "
+                           "202701* 1200.00/0.00");
+    // April posted; a planned amount edited and the card recalculated in
+    // one batch, as the protocol does it.
+    Pg(QStringLiteral("UPDATE TKARMA SET ID_DOKOB_KARMA = (SELECT min(ID_DOKOB) FROM TDOKOB) WHERE ID_MAJET_KARMA = %1 "
+                      "AND IDI_DUCOB_KARMA = 202604")
+           .arg(id));
+    Session().ProvedSQL(QStringLiteral("UPDATE TKARMA SET CASTKA_NM_KARMA = :Castka WHERE IDI_KARMA = (SELECT IDI_KARMA "
+                                       "FROM TKARMA WHERE ID_MAJET_KARMA = %1 AND IDI_DUCOB_KARMA = 202605); "
+                                       "Call Majet_Prepocet_Karma(%1);")
+                            .arg(id),
+                        {TKSQLArg{QStringLiteral("Castka"), 3000.0, KT_FLOAT}});
+    EXPECT_TRUE(Karta("OU").startsWith("202604 1200.00/10800.00, 202605* 3000.00/7800.00, 202606* 1200.00/6600.00"))
+        << Karta("OU").toStdString();
+    EXPECT_EQ(Hodnota("SELECT CENA_ZUST_UCET_MAJET FROM TMAJET WHERE ID_MAJET = $1", {id}), "10800.00");
+
+    // E recomputes the planned amounts by their methods; Z from July on
+    // takes a constant 2,000, which the asset keeps.
+    Generuj("E");
+    EXPECT_TRUE(Karta("OU").startsWith("202604 1200.00/10800.00, 202605* 1200.00/9600.00")) << Karta("OU").toStdString();
+    Generuj("Z", 202607, "K", 2000);
+    EXPECT_EQ(Karta("OU"), "202604 1200.00/10800.00, 202605* 1200.00/9600.00, 202606* 1200.00/8400.00, "
+                           "202607* 2000.00/6400.00, 202608* 2000.00/4400.00, 202609* 2000.00/2400.00, "
+                           "202610* 2000.00/400.00, 202611* 400.00/0.00");
+    EXPECT_EQ(Hodnota("SELECT MET_ODP_UCET_MAJET || KOEF_ODP_UCET_MAJET FROM TMAJET WHERE ID_MAJET = $1", {id}),
+              "K2000.00");
+    // E keeps the new method of the changed periods.
+    Generuj("E");
+    EXPECT_TRUE(Karta("OU").endsWith("202610* 2000.00/400.00, 202611* 400.00/0.00")) << Karta("OU").toStdString();
+    // R continues by the method of the posted April.
+    Generuj("R");
+    EXPECT_TRUE(Karta("OU").endsWith("202612* 1200.00/1200.00, 202701* 1200.00/0.00")) << Karta("OU").toStdString();
+
+    Session().ProvedSQL(QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)").arg(id));
+    EXPECT_EQ(Karta("OU"), "202604 1200.00/10800.00");
+    EXPECT_THROW(Generuj("X"), std::exception);
+    Odhlas();
+
+    // Who only reads the asset changes nothing on its card.
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    for (const QString& prikaz :
+         {QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, 0, \"R\", \"\", 0)"),
+          QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)"), QStringLiteral("Call Majet_Prepocet_Karma(%1)"),
+          QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, 2026)"),
+          QStringLiteral("Call PAN_START_PORIZENI_MAJET(%1, true, true)")}) {
+        try {
+            if (prikaz.startsWith(QStringLiteral("SET")))
+                Session().DejSQLStr(prikaz.arg(id));
+            else
+                Session().ProvedSQL(prikaz.arg(id));
+            ADD_FAILURE() << prikaz.toStdString();
+        } catch (std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Nemáte právo měnit majetek"))) << e.what();
+        }
+    }
+    EXPECT_EQ(Karta("OU"), "202604 1200.00/10800.00");
+}
+
+TEST_F(KartaMajetkuTest, TheTaxDepreciationFollowsTheGroupsCoefficientsOfEachYear)
+{
+    // Hand-computed: straight-line 11 % then 22.25 % of 12,000, rounded up;
+    // accelerated 12,000 / 5, then 2 × 9,600 / (6 − 1); by months: 12,000
+    // over 36 months, 9 months of 2026 (April to December).
+    struct TPripad {
+        const char* metoda;
+        int koef;
+        int prvni;
+        int druhy;
+    };
+    const TPripad pripady[] = {{"R", 0, 1320, 2670}, {"Z", 0, 2400, 3840}, {"C", 36, 3000, 4000}};
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    for (const TPripad& p : pripady) {
+        Pg(QStringLiteral("DELETE FROM TKARMA WHERE ID_MAJET_KARMA = %1; UPDATE TMAJET SET MET_ODP_DANE_MAJET = '%2', "
+                          "KOEF_ODP_DAN_MAJET = %3 WHERE ID_MAJET = %1")
+               .arg(id, QLatin1String(p.metoda))
+               .arg(p.koef));
+        EXPECT_EQ(Danovy(2026), Currency::FromInteger(p.prvni)) << p.metoda;
+        // Computed again, the year's plan is replaced, not added to.
+        EXPECT_EQ(Danovy(2026), Currency::FromInteger(p.prvni)) << p.metoda;
+        EXPECT_EQ(Danovy(2027), Currency::FromInteger(p.druhy)) << p.metoda;
+        EXPECT_EQ(Karta("OD"), QStringLiteral("202612* %1.00/%2.00, 202712* %3.00/%4.00")
+                                   .arg(p.prvni)
+                                   .arg(12000 - p.prvni)
+                                   .arg(p.druhy)
+                                   .arg(12000 - p.prvni - p.druhy))
+            << p.metoda;
+    }
+    // A year without its coefficients takes the group's of the law (here
+    // lower than the year's own); a group without either is refused.
+    Pg(QStringLiteral("DELETE FROM TKARMA WHERE ID_MAJET_KARMA = %1; UPDATE TMAJET SET MET_ODP_DANE_MAJET = 'R' "
+                      "WHERE ID_MAJET = %1; DELETE FROM TMAKOD WHERE IDI_UCOBD_MAKOD = 2027; "
+                      "UPDATE TMAKOD SET KOEF_PRVNI_MAKOD = 20 WHERE METODA_MAKOD = 'R'")
+           .arg(id));
+    EXPECT_EQ(Danovy(2026), Currency::FromInteger(2400));
+    EXPECT_EQ(Danovy(2027), Currency::FromInteger(2670));
+    Pg(QStringLiteral("UPDATE TMAJET SET ODPIS_SKUP_MAJET = 'XX' WHERE ID_MAJET = %1").arg(id));
+    EXPECT_THROW(Danovy(2027), std::exception);
+    Pg(QStringLiteral("UPDATE TMAJET SET FORMA_EVID_MAJET = 'U' WHERE ID_MAJET = %1").arg(id));
+    EXPECT_THROW(Danovy(2026), std::exception);
+}
+
+TEST_F(KartaMajetkuTest, TheLifeFlagsAreSetByTheirProceduresWithTheirDays)
+{
+    Pg(QStringLiteral("UPDATE TMAJET SET START_UZIVANI_MAJET = false, DAT_UZIVANI_MAJET = NULL WHERE ID_MAJET = %1")
+           .arg(id));
+    Prihlas(QStringLiteral("DEMOUCETNI"));
+    const QString stav = QStringLiteral("SELECT START_PORIZENI_MAJET || ' ' || START_UZIVANI_MAJET || ' ' || "
+                                        "VYRAZEN_Z_EVID_MAJET || ' ' || coalesce(DAT_PORIZENI_MAJET = current_date, false) "
+                                        "|| ' ' || coalesce(DAT_UZIVANI_MAJET = current_date, false) FROM TMAJET WHERE ID_MAJET = %1")
+                             .arg(id);
+    struct TPripad {
+        const char* prikaz;
+        const char* stav;
+    };
+    const TPripad pripady[] = {
+        {"Call PAN_START_PORIZENI_MAJET(%1, true, false)", nullptr},
+        {"Call PAN_START_PORIZENI_MAJET(%1, true, true)", "true false false true false"},
+        {"Call PAN_START_UZIVANI_MAJET(%1, true, true)", "true true false true true"},
+        {"Call PAN_VYRAZEN_Z_EVID_MAJET(%1, true, true)", "true true true true true"},
+        {"Call PAN_VYRAZEN_Z_EVID_MAJET(%1, false, true)", "true true false true true"},
+    };
+    for (const TPripad& p : pripady) {
+        const QString pred = Hodnota(stav.toUtf8().constData());
+        Session().ProvedSQL(QString::fromLatin1(p.prikaz).arg(id));
+        EXPECT_EQ(Hodnota(stav.toUtf8().constData()), p.stav ? QString::fromLatin1(p.stav) : pred) << p.prikaz;
+    }
+}

@@ -3,24 +3,33 @@
 // a changed one, the product left as stored), a generated EAN code, the
 // primary supplier's purchase price lists offered after a save, and the
 // alternative units, individual accounts and contacts' data sheets, the
-// change of kind and the merge, and a manufactured product's bill of
-// material, its production calculation and a product's expected
-// deliveries.
+// change of kind and the merge, a manufactured product's bill of
+// material, its production calculation, a product's expected deliveries,
+// and where the product occurs in documents.
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
+#include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FramAlterJednotky.h"
 #include "app/stock/FramProduktKalkulace.h"
 #include "app/stock/FramProduktRekapitulace.h"
 #include "app/stock/FramProduktVyroba.h"
+#include "app/stock/FramProduktVyskyt.h"
+#include "app/stock/FramProduktVyskytProdeje.h"
+#include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
+#include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KRekapitulaceProduktu.h"
+#include "app/stock/model/KKartaMajetku.h"
+#include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "app/stock/model/KVyskytProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -30,13 +39,16 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/DateUtils.h"
 #include "platform/KKalendar.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/trees/TKDBTreeView.h"
@@ -45,12 +57,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -542,6 +558,17 @@ public:
     QStringList Udalosti;
 };
 
+TDateTime Den(int rok, int mesic, int den)
+{
+    return EncodeDate(rok, mesic, den);
+}
+
+QString TextDne(TDateTime t)
+{
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(std::floor(t))), QTime(0, 0).addMSecs(qRound64((t - std::floor(t)) * MSecsPerDay)))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
 } // namespace
 
 // The rules of the bill without the server: the merge choices, a unit with
@@ -1012,4 +1039,507 @@ TEST_F(ProduktViewTest, TheDeliveriesForecastTheStockAndOfferTheOnlyOpenOrder)
         << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(runner->Spustena().size(), 0u);
     Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(toner));
+}
+
+
+// The days an occurrence interval covers, for every type and direction:
+// whole days from the earlier day's start to the later day's end, months
+// kept on the day (or the month's last one).
+TEST(VyskytProduktuTest, AnIntervalCoversWholeDaysForEveryTypeAndDirection)
+{
+    using namespace KVyskytProduktu;
+    const TDateTime ted = Den(2026, 3, 15) + EncodeTime(10, 30, 0, 0);
+    const struct {
+        TTypIntervalu typ;
+        TSmerIntervalu smer;
+        int delka;
+        TDateTime od;
+        TDateTime konec;
+        TDateTime kdy = 0;
+    } pripady[] = {
+        {TTypIntervalu::Den, TSmerIntervalu::DoDneska, 1, Den(2026, 3, 14), Den(2026, 3, 15)},
+        {TTypIntervalu::Den, TSmerIntervalu::PoDnesku, 3, Den(2026, 3, 15), Den(2026, 3, 18)},
+        {TTypIntervalu::Tyden, TSmerIntervalu::DoDneska, 1, Den(2026, 3, 8), Den(2026, 3, 15)},
+        {TTypIntervalu::Tyden, TSmerIntervalu::PoDnesku, 2, Den(2026, 3, 15), Den(2026, 3, 29)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::DoDneska, 1, Den(2026, 2, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::PoDnesku, 3, Den(2026, 3, 15), Den(2026, 6, 15)},
+        {TTypIntervalu::Ctvrtleti, TSmerIntervalu::DoDneska, 1, Den(2025, 12, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Ctvrtleti, TSmerIntervalu::PoDnesku, 4, Den(2026, 3, 15), Den(2027, 3, 15)},
+        {TTypIntervalu::Rok, TSmerIntervalu::DoDneska, 1, Den(2025, 3, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Rok, TSmerIntervalu::PoDnesku, 2, Den(2026, 3, 15), Den(2028, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::Zadny, 3, Den(2026, 3, 15), Den(2026, 3, 15)},
+        {TTypIntervalu::Mesic, TSmerIntervalu::DoDneska, 1, Den(2026, 2, 28), Den(2026, 3, 31), Den(2026, 3, 31)},
+    };
+    for (const auto& p : pripady) {
+        const auto [od, konec] = MezeIntervalu(p.typ, p.smer, p.delka, p.kdy ? p.kdy + EncodeTime(8, 0, 0, 0) : ted);
+        const std::string pripad = std::to_string(int(p.typ)) + "/" + std::to_string(int(p.smer)) + "/" +
+                                   std::to_string(p.delka);
+        EXPECT_EQ(TextDne(od), TextDne(p.od)) << pripad;
+        EXPECT_EQ(TextDne(konec), TextDne(p.konec + EncodeTime(23, 59, 59, 999))) << pripad;
+    }
+}
+
+// The condition text of each control, and all of them joined; a number
+// series is a quoted literal, whatever it holds.
+TEST(VyskytProduktuTest, TheConditionTextJoinsTheSetControls)
+{
+    using namespace KVyskytProduktu;
+    const TDateTime ted = Den(2026, 3, 15) + EncodeTime(10, 30, 0, 0);
+    const auto podminka = [](auto nastav) {
+        TPodminka p;
+        nastav(p);
+        return p;
+    };
+    const struct {
+        TPodminka p;
+        const char* text;
+    } pripady[] = {
+        {TPodminka{}, ""},
+        {podminka([](TPodminka& p) { p.Stav = TStavDokladu::Vystavene; }), " and VYSTAVEN_DOKLA = true"},
+        {podminka([](TPodminka& p) {
+             p.Stav = TStavDokladu::Nevystavene;
+             p.CisRada = QStringLiteral("F\"A'X");
+         }),
+         " and VYSTAVEN_DOKLA = false and CIS_RADA_OBJCT = 'F\"A''X'"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Datumem;
+             p.Do = Den(2026, 3, 20);
+         }),
+         " and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-20 00:00:00'"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Datumem;
+             p.Od = Den(2026, 1, 1);
+             p.Do = Den(2026, 3, 20);
+             p.IdSablony = QStringLiteral("123");
+         }),
+         " and DAT_VZNIK_OBJCT >= TIMESTAMP'2026-01-01 00:00:00' and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-20 00:00:00' "
+         "and ID_SABLO_OBJCT = 123"},
+        {podminka([](TPodminka& p) {
+             p.Datum = TOmezeniData::Intervalem;
+             p.Typ = TTypIntervalu::Tyden;
+         }),
+         " and DAT_VZNIK_OBJCT >= TIMESTAMP'2026-03-08 00:00:00' and DAT_VZNIK_OBJCT <= TIMESTAMP'2026-03-15 23:59:59'"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TextPodminky(p.p, ted), QString::fromUtf8(p.text));
+}
+
+// The occurrence tab of a stock product: the kinds and the documents of its
+// rows as the server counts them (templates and deleted documents left
+// out), each condition run on the server, the read right enabling the
+// document's viewer, the interval length bounded by the chosen type, and
+// the conditions kept in the viewer's settings.
+TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRows)
+{
+    // The product of most document rows.
+    const QString produkt = Hodnota("SELECT v.ID_PRODU_DOKOV FROM TDOKOV v JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV "
+                                    "GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1");
+    TFmViewProdukt* prohlizec = Otevri(produkt);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVyskyt())));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyskyt());
+    TFrameProduktVyskyt* ramec = prohlizec->FrameVyskyt();
+    ASSERT_NE(ramec, nullptr);
+    // A template row of the product never counts.
+    const QString sablona = Hodnota("SELECT min(b.ID_DOKLA_DOKOB) FROM TDOKOB b JOIN TDOKOV v ON ID_DOKOV = ID_DOKOV_DOKOB "
+                                    "WHERE v.ID_PRODU_DOKOV = $1", {produkt.toLongLong()});
+    ASSERT_FALSE(sablona.isEmpty());
+    const auto vzor = [&](const char* podminka) {
+        return Hodnota((QStringLiteral("SELECT coalesce(string_agg(TRIDA_OBJCT || '=' || pocet, ',' ORDER BY TRIDA_OBJCT), '') "
+                                       "FROM (SELECT o.TRIDA_OBJCT, count(DISTINCT o.ID_OBJCT) AS pocet FROM TDOKOV v "
+                                       "JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB "
+                                       "JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE v.ID_PRODU_DOKOV = $1 "
+                                       "AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND ") +
+                        QLatin1String(podminka) + QStringLiteral(" GROUP BY 1) x"))
+                           .toUtf8()
+                           .constData(),
+                       {produkt.toLongLong()});
+    };
+    const auto vypis = [&] {
+        QStringList druhy;
+        TKWQuery& q = ramec->QueRozpisDruhy();
+        for (q.First(); !q.Eof(); q.Next())
+            druhy << q.FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString() + u'=' +
+                         QString::number(ramec->QueryRozpisDoklady().RecordCount());
+        q.First();
+        return druhy.join(u',');
+    };
+    const QString vse = vypis();
+    ASSERT_FALSE(vse.isEmpty());
+    EXPECT_EQ(vse, vzor("true"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    ramec->Obnov();
+    EXPECT_EQ(vypis(), vzor("true"));
+    EXPECT_NE(vypis(), vse);
+    // The branch is the suite's: the document is given back.
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT = %1").arg(sablona));
+    ramec->Obnov();
+
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("d.VYSTAVEN_DOKLA"));
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Nevystavene)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("NOT d.VYSTAVEN_DOKLA"));
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::BezOmezeni)->setChecked(true);
+    ramec->KEdCisRada()->setText(QStringLiteral("X\"'Y"));
+    ramec->ZmenaPodminkyVyskytu();
+    EXPECT_TRUE(ramec->QueRozpisDruhy().Active());
+    EXPECT_EQ(vypis(), QString());
+    ramec->KEdCisRada()->clear();
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::Intervalem)->setChecked(true);
+    EXPECT_EQ(vypis(), vzor("o.DAT_VZNIK_OBJCT BETWEEN current_date - 1 AND current_date"));
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::BezOmezeni)->setChecked(true);
+
+    // The document's label, its read right and its viewer.
+    ASSERT_GT(ramec->QueryRozpisDoklady().RecordCount(), 0);
+    EXPECT_TRUE(ramec->LblRozpisDokladu()->text().startsWith(QStringLiteral("Rozpis dokladů - druh ")));
+    EXPECT_GT(ramec->LblRozpisDokladu()->text().size(), QStringLiteral("Rozpis dokladů - druh ").size());
+    ASSERT_TRUE(ramec->ActViewVyskytDoklad()->isEnabled());
+    const QString doklad = ramec->QueryRozpisDoklady().FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    ramec->ActViewVyskytDoklad()->trigger();
+    EXPECT_NE(Prohlizec(doklad), nullptr) << Zpravy().join(u'\n').toStdString();
+
+    // A quarter after a longer interval: the length follows the quarter's bound.
+    ramec->CoTypIntervalu()->setCurrentIndex(int(KVyskytProduktu::TTypIntervalu::Den));
+    ramec->UpDownDelka()->setValue(7);
+    ramec->CoTypIntervalu()->setCurrentIndex(int(KVyskytProduktu::TTypIntervalu::Ctvrtleti));
+    EXPECT_EQ(ramec->UpDownDelka()->maximum(), 4);
+    EXPECT_EQ(ramec->UpDownDelka()->value(), 1);
+    ramec->UpDownDelka()->setValue(3);
+    ramec->RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->setChecked(true);
+    ramec->RBDatum(KVyskytProduktu::TOmezeniData::Datumem)->setChecked(true);
+    ramec->UlozNastaveni(prohlizec->GetFormProperty());
+    TFrameProduktVyskyt obnoveny;
+    obnoveny.NactiNastaveni(prohlizec->GetFormProperty());
+    EXPECT_TRUE(obnoveny.RBDokl(KVyskytProduktu::TStavDokladu::Vystavene)->isChecked());
+    EXPECT_TRUE(obnoveny.RBDatum(KVyskytProduktu::TOmezeniData::Datumem)->isChecked());
+    EXPECT_EQ(obnoveny.CoTypIntervalu()->currentIndex(), int(KVyskytProduktu::TTypIntervalu::Ctvrtleti));
+    EXPECT_EQ(obnoveny.UpDownDelka()->value(), 3);
+    EXPECT_TRUE(obnoveny.DtOd()->isEnabled());
+    EXPECT_FALSE(obnoveny.UpDownDelka()->isEnabled());
+
+    // The accounts: debit and credit balance, each posting of a row counted
+    // (the base and the VAT of a row on one account are two amounts).
+    ASSERT_TRUE(ramec->PgCtrVyskyt()->isTabVisible(ramec->PgCtrVyskyt()->indexOf(ramec->TabShUcty())));
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShUcty());
+    TFrameProduktVyskytUcty* ucty = ramec->FrameUcty();
+    ASSERT_NE(ucty, nullptr);
+    const auto soucet = [](TKWQuery& q, const char* pole) {
+        double s = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            s += q.FieldByName(QLatin1String(pole))->AsFloat();
+        q.First();
+        return QString::number(s, 'f', 2);
+    };
+    // One row posted in the first period: its base and its VAT of 50 both
+    // on the debit of 311, credited to 604 and 343.
+    const QString radek = Hodnota("SELECT min(b.ID_DOKOB) FROM TDOKOB b JOIN TDOKOV v ON ID_DOKOV = ID_DOKOV_DOKOB "
+                                  "WHERE v.ID_PRODU_DOKOV = $1 AND b.ID_DOKLA_DOKOB <> $2",
+                                  {produkt.toLongLong(), sablona.toLongLong()});
+    const QString posteny = QStringLiteral("(SELECT ID_DOKLA_DOKOB FROM TDOKOB WHERE ID_DOKOB = %1)").arg(radek);
+    Pg(QStringLiteral("UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = NULL, ID_DOKPU_D_DOKOB = NULL WHERE ID_DOKLA_DOKOB = ") + posteny);
+    for (const char* posting : {"'Z', '311000', '604000'", "'D', '311000', '343000'"})
+        Pg(QStringLiteral("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU) "
+                          "SELECT %1, %2, 'vyskyt'").arg(posteny, QLatin1String(posting)));
+    Pg(QStringLiteral("UPDATE TDOKOB SET CASTKA_Z_NM_DOKOB = 50, CASTKA_D_NM_DOKOB = 50, "
+                      "ID_DOKPU_Z_DOKOB = (SELECT ID_DOKPU FROM TDOKPU WHERE NAZEV_DOKPU = 'vyskyt' AND DRUH_DOKPU = 'Z'), "
+                      "ID_DOKPU_D_DOKOB = (SELECT ID_DOKPU FROM TDOKPU WHERE NAZEV_DOKPU = 'vyskyt' AND DRUH_DOKPU = 'D') "
+                      "WHERE ID_DOKOB = %1").arg(radek));
+    Pg(QStringLiteral("UPDATE TDOKLA SET ZAUCTOVAN_DOKLA = true WHERE ID_DOKLA = ") + posteny);
+    Pg(QStringLiteral("UPDATE TOBJCT SET DUCOB_OBJCT = %1 WHERE ID_OBJCT = ").arg(ucty->ComboDucobOd()->GetObdobi()->Idi) +
+       posteny);
+    Q_EMIT ucty->ComboDucobOd()->activated(ucty->ComboDucobOd()->currentIndex());
+    QStringList uctyRekap;
+    for (TKWQuery& q = ucty->QueRekap(); !q.Eof(); q.Next())
+        uctyRekap << q.FieldByName(QStringLiteral("UCET"))->AsString() + u':' +
+                         QString::number(q.FieldByName(QStringLiteral("CASTKA_MD"))->AsFloat(), 'f', 2) + u'/' +
+                         QString::number(q.FieldByName(QStringLiteral("CASTKA_DAL"))->AsFloat(), 'f', 2);
+    ucty->QueRekap().First();
+    EXPECT_EQ(uctyRekap.join(u' '), QStringLiteral("311000:100.00/0.00 343000:0.00/50.00 604000:0.00/50.00"));
+    EXPECT_FALSE(ucty->QueRadkyDokov().Active());
+    ucty->ChBoxDetRozpis()->setChecked(true);
+    ASSERT_TRUE(ucty->QueRadkyDokov().Active());
+    // The first account's rows make its totals.
+    const QString ucet = ucty->QueRekap().FieldByName(QStringLiteral("UCET"))->AsString();
+    for (const char* strana : {"CASTKA_MD", "CASTKA_DAL"})
+        EXPECT_EQ(soucet(ucty->QueRadkyDokov(), strana),
+                  QString::number(ucty->QueRekap().FieldByName(QLatin1String(strana))->AsFloat(), 'f', 2))
+            << ucet.toStdString() << ' ' << strana;
+    ucty->ChBoxDetRozpis()->setChecked(false);
+    EXPECT_FALSE(ucty->QueRadkyDokov().Active());
+
+    // Sales and purchases: the invoices of each kind in the periods' days,
+    // per partner, and the rows of the first partner.
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShProdejeNakupy());
+    TFrameProduktVyskytProdeje* prodeje = ramec->FrameProdeje();
+    ASSERT_NE(prodeje, nullptr);
+    const auto fakturovano = [&](const char* trida) {
+        return Hodnota("SELECT coalesce(sum(b.CASTKA_Z_NM_DOKOB), 0)::numeric(14,2) FROM TDOKOV v "
+                       "JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB "
+                       "WHERE v.ID_PRODU_DOKOV = $1 AND starts_with(o.TRIDA_OBJCT, $2) AND NOT o.SABLONA_OBJCT "
+                       "AND NOT o.DELETED_OBJCT AND o.DAT_VZNIK_OBJCT BETWEEN $3::date AND $4::date",
+                       {produkt.toLongLong(), QLatin1String(trida),
+                        ToQDateTime(prodeje->ComboDucobOd()->GetObdobi()->DtStart).date(),
+                        ToQDateTime(prodeje->ComboDucobDo()->GetObdobi()->DtEnd).date()});
+    };
+    const QString prodano = fakturovano("OBDODDPR");
+    ASSERT_NE(prodano, QStringLiteral("0.00"));
+    EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), prodano);
+    EXPECT_EQ(soucet(prodeje->QueRozpad(), "CASTKA_Z_NM_DOKOB"),
+              QString::number(prodeje->QueProdeje().FieldByName(QStringLiteral("CASTKA_Z_NM_DOKOB"))->AsFloat(), 'f', 2));
+    prodeje->RBtnNakupy()->setChecked(true);
+    EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), fakturovano("OBDODDNA"));
+    EXPECT_TRUE(prodeje->TitulekTisku().startsWith(QStringLiteral("Nákupy produktu ")));
+    prohlizec->close();
+}
+
+// The classes an item's location may have, by its type.
+TEST(VyskytProduktuTest, AnItemsLocationClassFollowsItsType)
+{
+    const std::pair<const char*, const char*> pripady[] = {{"SK", "OBSLDKSK"}, {"UZ", "OBSU"}, {"ZA", "OBSU"},
+                                                           {"ZO", "OBSU"},     {"MF", "OBSU"}, {"LI", ""},
+                                                           {"KO", "OB"},       {"XX", "OB"}};
+    for (const auto& [typ, trida] : pripady)
+        EXPECT_EQ(KPredmet::TridaUmisteni(QLatin1String(typ)), QLatin1String(trida)) << typ;
+    EXPECT_TRUE(KPredmet::UmisteniUzivatele(QStringLiteral("UZ")));
+    EXPECT_FALSE(KPredmet::UmisteniUzivatele(QStringLiteral("ZA")));
+}
+
+// The item viewer: the owner's relation dates shown and saved with the
+// item, none without a relation; a location of a class its type does not
+// allow cleared; the item's documents on its occurrence tab.
+TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
+{
+    const QString vlastnik = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
+    const QString jiny = Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
+    const QString sklad = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSLDKSK%'");
+    ASSERT_NE(vlastnik, jiny);
+    // Items come from the stock's documents: made here as those make them.
+    const auto novyPredmet = [](const char* nazev) {
+        const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNGRP_OBJCT) VALUES (%1, 'OBPR', "
+                          "'%2', (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = "
+                          "'Všichni uživatelé')); INSERT INTO TPREDM (ID_PREDM) VALUES (%1)")
+               .arg(id, QString::fromUtf8(nazev)));
+        return id;
+    };
+    const QString predmet = novyPredmet("Tiskárna ve skladu");
+    const QString bezVazby = novyPredmet("Tiskárna bez vazby");
+    Pg(QStringLiteral("UPDATE TPREDM SET ID_VLASTNIK_PREDM = %1, TYP_UMISTENI_PREDM = 'ZA' WHERE ID_PREDM = %2")
+           .arg(vlastnik, predmet));
+    Pg(QStringLiteral("UPDATE TPREDM SET ID_VLASTNIK_PREDM = %1 WHERE ID_PREDM = %2").arg(jiny, bezVazby));
+    const QString vazba = Vazba(KPredmet::RoleVlastnika, vlastnik, predmet);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = '2026-02-01', DT_LIMIT_END_VAZBY = '2030-12-31' "
+                      "WHERE ID_VAZBY = %1").arg(vazba));
+    // A row of a document names the item.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1 WHERE ID_DOKOV = (SELECT min(ID_DOKOV_DOKOB) FROM TDOKOB)")
+           .arg(predmet));
+
+    GlobAkce().OtevriProhlizecId(predmet, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewPredmet*>(Prohlizec(predmet));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    const auto den = [&](int i) { return QString::number(prohlizec->DtVlastnictvi(i)->Date()); };
+    EXPECT_EQ(den(0), QString::number(EncodeDate(2026, 2, 1)));
+    EXPECT_EQ(den(1), QString::number(EncodeDate(2030, 12, 31)));
+    EXPECT_EQ(den(2), QString::number(DatumNeurceno));
+
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->DtVlastnictvi(2)->SetDate(EncodeDate(2026, 11, 30));
+    // A warehouse is no place for a type of subjects.
+    Nastav(*prohlizec, "ID_UMISTENI_PREDM", sklad);
+    prohlizec->NastavUmisteni();
+    EXPECT_TRUE(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_UMISTENI_PREDM"))->IsNull());
+    EXPECT_EQ(prohlizec->EdUmisteni()->KodTridy(), QStringLiteral("OBSU"));
+    Nastav(*prohlizec, "ID_UMISTENI_PREDM", jiny);
+    prohlizec->NastavUmisteni();
+    EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("ID_UMISTENI_PREDM"))->AsString(), jiny);
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_END_VAZBY::date::text FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+              QStringLiteral("2026-11-30"));
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyskyt());
+    ASSERT_NE(prohlizec->FrameVyskyt(), nullptr);
+    EXPECT_EQ(prohlizec->FrameVyskyt()->QueRozpisDruhy().RecordCount(), 1);
+    EXPECT_EQ(prohlizec->FrameVyskyt()->QueryRozpisDoklady().RecordCount(), 1);
+    prohlizec->close();
+
+    GlobAkce().OtevriProhlizecId(bezVazby, nullptr, false);
+    auto* bez = qobject_cast<TFmViewPredmet*>(Prohlizec(bezVazby));
+    ASSERT_NE(bez, nullptr);
+    EXPECT_EQ(QString::number(bez->DtVlastnictvi(0)->Date()), QString::number(DatumNeurceno));
+    bez->close();
+    // The server writes only a relation of the item it is given.
+    const TKDotaz cizi = KPredmet::PrikazUlozVlastnictvi(bezVazby, vazba, EncodeDate(2026, 1, 1), 0, 0);
+    EXPECT_FALSE(Session().DejSQLBool(cizi.Sql, true, cizi.Args));
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_START_VAZBY::date::text FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+              QStringLiteral("2026-02-01"));
+}
+
+// The change of an item into a fixed asset: not offered on assets; a "No"
+// and a cancelled series leave the item; a series of another class is
+// refused and asked again; an asset series of the item's period changes it
+// and numbers it in that series.
+TEST_F(ProduktViewTest, AnItemChangesIntoAnAssetNumberedInAnAssetSeries)
+{
+    context.Context().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    TKActCinnostZmenaNaMajetek cinnost;
+    EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBPR"), true));
+    EXPECT_FALSE(cinnost.JeProTridu(QStringLiteral("OBPRMJ"), true));
+    const QString id = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, IDI_UCOBD_OBJCT, ID_OWNGRP_OBJCT) "
+                      "VALUES (%1, 'OBPR', 'Soustruh', (SELECT max(IDI_UCOBD) FROM TUCOBD), (SELECT min(ID_OBJCT) FROM "
+                      "TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé')); "
+                      "INSERT INTO TPREDM (ID_PREDM) VALUES (%1); "
+                      "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY) "
+                      "SELECT 'MAJV', max(IDI_UCOBD), 'OBPRMJ', 'Majetek' FROM TUCOBD ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY) "
+                      "SELECT 'PRDX', max(IDI_UCOBD), 'OBPR', 'Předměty' FROM TUCOBD ON CONFLICT DO NOTHING")
+           .arg(id));
+    const auto stav = [&] {
+        return Hodnota("SELECT TRIDA_OBJCT || ' ' || coalesce(CIS_RADA_OBJCT, '-') || ' ' || "
+                       "(SELECT count(*) FROM TMAJET WHERE ID_MAJET = ID_OBJCT) FROM TOBJCT WHERE ID_OBJCT = $1",
+                       {id.toLongLong()});
+    };
+    TKDatObjekt predmet = Objekt(id);
+    cinnost.SetAktObjekt(&predmet);
+    dialog->Odpovedi.push_back(mrNo);
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    dialog->Odpovedi.push_back(mrYes);
+    interaction->AnswerInput(false);
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(stav(), QStringLiteral("OBPR - 0"));
+
+    VymazZpravy();
+    dialog->Odpovedi.push_back(mrYes);
+    interaction->AnswerInput(true, QStringLiteral("prdx"));
+    interaction->AnswerInput(true, QStringLiteral(" majv "));
+    EXPECT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Tato řada není pro majetek v příslušném období použitelná.")));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Druh produktu Soustruh byl změněn!")));
+    EXPECT_EQ(stav(), QStringLiteral("OBPRMJ MAJV 1"));
+    EXPECT_FALSE(Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}).isEmpty());
+    context.Context().Remove<TSluzbyObjektu>();
+}
+
+TEST_F(ProduktViewTest, AnAssetsLifeStagesAreClickedOnlyInPhysicalEvidenceBeyondItsAcquisition)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Vrtačka"));
+    TKDatObjekt majetek = Objekt(id);
+    TKActCinnostStartPorizMajet porizeni;
+    TKActCinnostStartUzivMajet uzivani;
+    TKActCinnostVyrazeniMajet vyrazeni;
+    const auto priznaky = [&] {
+        return Hodnota("SELECT START_PORIZENI_MAJET || ' ' || START_UZIVANI_MAJET || ' ' || VYRAZEN_Z_EVID_MAJET "
+                       "FROM TMAJET WHERE ID_MAJET = $1",
+                       {id.toLongLong()});
+    };
+    struct TPripad {
+        TKActCinnostEtapaMajetku* cinnost;
+        const char* forma;
+        int odpoved;
+        bool uspech;
+        const char* zprava;
+        const char* priznaky;
+    };
+    const TPripad pripady[] = {
+        // An asset in accounting evidence starts its acquisition here, and
+        // steps back from it after the other question.
+        {&porizeni, "U", mrNo, false, "Opravdu nastartovat etapu \"Pořizuje se\" ?", "false false false"},
+        {&porizeni, "U", mrYes, true, "Opravdu nastartovat etapu \"Pořizuje se\" ?", "true false false"},
+        {&porizeni, "U", mrYes, true, "Opravdu zrušit etapu \"Pořizuje se\" a vrátit do stavu \"Neevidováno\" ?",
+         "false false false"},
+        // Its use and disposal come with its documents.
+        {&uzivani, "D", mrYes, false, "Převést do užívání \"kliknutím\" nelze.", "false false false"},
+        {&vyrazeni, "U", mrYes, false, "Vyřadit majetek z účetní evidence \"kliknutím\" nelze.", "false false false"},
+        // Kept only physically, the asset is put to use and disposed of here.
+        {&uzivani, "V", mrYes, true, "Opravdu nastartovat etapu \"Užíván\" ?", "false true false"},
+        {&vyrazeni, "V", mrYes, true, "Opravdu vyřadit předmět z účetní evidence ?", "false true true"},
+        {&vyrazeni, "V", mrYes, true, "Opravdu zrušit vyřazení a vrátit do stavu \"Užíván\" ?", "false true false"},
+    };
+    for (const TPripad& p : pripady) {
+        Pg(QStringLiteral("UPDATE TMAJET SET FORMA_EVID_MAJET = '%1' WHERE ID_MAJET = %2")
+               .arg(QLatin1String(p.forma), id));
+        VymazZpravy();
+        p.cinnost->SetAktObjekt(&majetek);
+        dialog->Odpovedi.push_back(p.odpoved);
+        EXPECT_EQ(p.cinnost->ExecuteCinnost(), p.uspech) << p.zprava;
+        const QString zpravy = Zpravy().join(u'\n');
+        EXPECT_TRUE(zpravy.contains(QString::fromUtf8(p.zprava))) << zpravy.toStdString();
+        EXPECT_EQ(priznaky(), QString::fromLatin1(p.priznaky)) << p.zprava;
+    }
+    dialog->Odpovedi.clear();
+}
+
+TEST_F(ProduktViewTest, ThePlanDialogOffersItsModesAndPassesTheNewMethodOnlyInTheThird)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Frézka"));
+    Pg(QStringLiteral("UPDATE TMAJET SET MET_ODP_UCET_MAJET = 'K', KOEF_ODP_UCET_MAJET = 750 WHERE ID_MAJET = %1")
+           .arg(id));
+    TKDatObjekt majetek = Objekt(id);
+    TFormDialogGenOdpisUcetni dialog;
+    // Without posted depreciation the asset's own method and coefficient.
+    dialog.NastavMetodu(QStringLiteral("K"));
+    dialog.NastavKoeficient(Currency());
+    dialog.NastavMajetek(&majetek);
+    dialog.NastavNazevObdobi(QStringLiteral("Červenec 2026"));
+    EXPECT_EQ(dialog.LbMetodaAkt()->text(), QStringLiteral("Konstantní částkou"));
+    EXPECT_EQ(dialog.LbKoeficientAkt()->text(), QStringLiteral("750.00"));
+    EXPECT_EQ(dialog.RBtnNovaMetoda()->text(),
+              QStringLiteral("Od měsíce Červenec 2026 použít novou metodu a/nebo koeficient a přepočítat hodnoty"));
+    EXPECT_TRUE(dialog.RBtnZcelaNovyPlan()->isChecked());
+
+    struct TPripad {
+        QRadioButton* volba;
+        const char* metoda;
+        const char* koeficient;
+        bool ok;
+        bool koeficientVidet;
+        const char* rezim;
+        const char* novaMetoda;
+        int novyKoeficient;
+    };
+    const TPripad pripady[] = {
+        {dialog.RBtnZcelaNovyPlan(), "K", "", true, true, "R", "", 0},
+        {dialog.RBtnResetExistujici(), "K", "", true, true, "E", "", 0},
+        {dialog.RBtnNovaMetoda(), "K", "", false, true, "Z", "K", 0},
+        {dialog.RBtnNovaMetoda(), "K", "0", false, true, "Z", "K", 0},
+        {dialog.RBtnNovaMetoda(), "K", "1 500", true, true, "Z", "K", 1500},
+        {dialog.RBtnNovaMetoda(), "N", "", true, false, "Z", "N", 0},
+        {dialog.RBtnNovaMetoda(), "C", "24", true, true, "Z", "C", 24},
+    };
+    for (const TPripad& p : pripady) {
+        p.volba->setChecked(true);
+        dialog.KCoCisMetoda()->SetHodnota(QString::fromLatin1(p.metoda));
+        dialog.KEditKoeficient()->setText(QString::fromLatin1(p.koeficient));
+        const QString pripad = p.volba->objectName() + u' ' + QLatin1String(p.metoda) + u' ' +
+                               QLatin1String(p.koeficient);
+        EXPECT_EQ(dialog.BtnOK()->isEnabled(), p.ok) << pripad.toStdString();
+        EXPECT_EQ(dialog.KEditKoeficient()->isVisibleTo(&dialog), p.koeficientVidet) << pripad.toStdString();
+        EXPECT_EQ(dialog.KCoCisMetoda()->isEnabled(), p.volba == dialog.RBtnNovaMetoda()) << pripad.toStdString();
+        if (!p.ok)
+            continue;
+        runner->Odpovez(mrOk);
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.DejRezim(), QString::fromLatin1(p.rezim)) << pripad.toStdString();
+        EXPECT_EQ(dialog.DejNovouMetodu(), QString::fromLatin1(p.novaMetoda)) << pripad.toStdString();
+        EXPECT_EQ(dialog.DejNovyKoeficient(), Currency::FromInteger(p.novyKoeficient)) << pripad.toStdString();
+    }
+    EXPECT_EQ(TFormDialogGenOdpisUcetni::PopisKoeficientu(QStringLiteral("P")),
+              QStringLiteral("Procentní sazba pro jedno dílčí účet.období"));
+    // Cancelled: no mode, so the viewer calls nothing.
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.DejRezim(), QString());
+    EXPECT_EQ(dialog.DejNovyKoeficient(), Currency());
+    // With a posted depreciation, the method and coefficient it was made by.
+    Pg(QStringLiteral("INSERT INTO TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA, IDI_DUCOB_KARMA, DAT_USKUT_KARMA, "
+                      "CASTKA_NM_KARMA, MET_ODP_UCET_KARMA, KOEF_ODP_UCET_KARMA, ID_DOKOB_KARMA) VALUES "
+                      "(%1, 'OU', 202604, '2026-04-30', 100, 'P', 2.5, (SELECT min(ID_DOKOB) FROM TDOKOB)), "
+                      "(%1, 'OU', 202605, '2026-05-31', 100, 'C', 12, NULL)")
+           .arg(id));
+    dialog.NastavMajetek(&majetek);
+    EXPECT_EQ(dialog.LbMetodaAkt()->text() + u' ' + dialog.LbKoeficientAkt()->text(),
+              QStringLiteral("Procentní sazbou 2.50"));
+    EXPECT_EQ(KKartaMajetku::DotazSloupecMajetku(QStringLiteral("5"), "FORMA_EVID_MAJET").Sql,
+              QStringLiteral("SET :Result = (SELECT FORMA_EVID_MAJET from TMAJET where ID_MAJET = :<IdMajet)"));
 }

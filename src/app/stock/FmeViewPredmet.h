@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/viewers/base/FmeView.h"
+
+class TFrameProduktVyskyt;
+class TKDBComboCiselnik;
+class TKDBEditObjekt;
+class TKSpecialDatePicker;
+
+// "Prohlížeč předmětu": an item made after a model product, with its serial
+// number, price, production date, manufacturer, its owner with the dates
+// of the ownership, where it is located, and where it occurs in the
+// documents and accounts.
+class TFmViewPredmet : public TFmView {
+    Q_OBJECT
+public:
+    explicit TFmViewPredmet(QWidget* owner);
+    ~TFmViewPredmet() override;
+
+    static void Registruj();
+
+    void NactiDataPoZmeneObjektu() override;
+    void QueObjektNewRecord(TDataSet* dataSet) override;
+    void PredvyplnNovyObjekt() override;
+
+    // "Počátek", "Konec předpokládaný", "Konec skutečný".
+    TKSpecialDatePicker* DtVlastnictvi(int i) const { return FDtVlastnictvi[i]; }
+    TKDBComboCiselnik* CoTypUmisteni() const { return FCoTypUmisteni; }
+    TKDBEditObjekt* EdUmisteni() const { return FEdUmisteni; }
+    QWidget* TabShVyskyt() const { return FTabShVyskyt; }
+    // Null until "Výskyt v účetnictví" first showed.
+    TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
+
+    // The ownership dates of the owner's relation to the item; empty
+    // without one.
+    void NactiVlastnictvi();
+    // The location's class follows its type; a location of another class
+    // is cleared while editing.
+    void NastavUmisteni();
+    // Leaving a production date of a new item starts its ownership then.
+    void DatVyrobyChangeOnExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void DoPostDependent(TDataSet* dataSet) override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void VytvorDetail();
+    void ObnovVyskyt();
+    QString IdVazbyVlastnictvi() const;
+
+    TKSpecialDatePicker* FDtVlastnictvi[3] = {};
+    QWidget* FDtVyroby = nullptr;
+    TKDBComboCiselnik* FCoTypUmisteni = nullptr;
+    TKDBEditObjekt* FEdUmisteni = nullptr;
+    QWidget* FTabShVyskyt = nullptr;
+    TFrameProduktVyskyt* FVyskyt = nullptr;
+    QString FIdVyskyt;
+    QMetaObject::Connection FZmenaZalozky;
+};
