@@ -3,7 +3,7 @@
 // pages, decimal separators, header rows and the refusals that keep the
 // table as it was.
 #include "common/TestBranch.h"
-#include "common/TestServer.h"
+#include "kernel/KernelTestSql.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "dbkit/support/SuperuserConnection.h"
 #include "platform/AppContext.h"
@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <shapefil.h>
-#include <xlsxwriter.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 namespace {
 
@@ -91,25 +93,56 @@ void ZapisDbf(const QString& soubor, bool foxPro)
     }
 }
 
+// A book of two sheets written as the spreadsheet programs write it: the
+// first sheet second in the file, its texts shared or inline.
 void ZapisXlsx(const QString& soubor)
 {
-    lxw_workbook* kniha = workbook_new(QFile::encodeName(soubor).constData());
-    lxw_worksheet* list = workbook_add_worksheet(kniha, "Ceník");
-    const char* hlavicka[] = {"Kód", "Název", "Cena", "Balení"};
-    for (int s = 0; s < 4; ++s)
-        worksheet_write_string(list, 0, lxw_col_t(s), hlavicka[s], nullptr);
-    lxw_row_t r = 1;
+    QString sdilene;
+    QString radky = QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                                   "<c r=\"C1\" t=\"inlineStr\"><is><t>Cena</t></is></c></row>");
+    int r = 2;
+    int index = 2;
     for (const TPolozkaCeniku& p : Cenik) {
-        worksheet_write_string(list, r, 0, p.Kod, nullptr);
-        worksheet_write_string(list, r, 1, p.Nazev, nullptr);
-        worksheet_write_number(list, r, 2, QByteArray(p.Cena).toDouble(), nullptr);
+        sdilene += QStringLiteral("<si><t>%1</t></si>").arg(QString::fromUtf8(p.Nazev).toHtmlEscaped());
+        radky += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>%2</t></is></c>"
+                                "<c r=\"B%1\" t=\"s\"><v>%3</v></c><c r=\"C%1\"><v>%4</v></c>")
+                     .arg(r)
+                     .arg(QString::fromUtf8(p.Kod).toHtmlEscaped())
+                     .arg(index++)
+                     .arg(QString::fromUtf8(p.Cena));
         if (*p.Baleni)
-            worksheet_write_number(list, r, 3, QByteArray(p.Baleni).toDouble(), nullptr);
+            radky += QStringLiteral("<c r=\"D%1\"><v>%2</v></c>").arg(r).arg(QString::fromUtf8(p.Baleni));
+        radky += QStringLiteral("</row>");
         ++r;
     }
-    // A second sheet is never read.
-    worksheet_write_string(workbook_add_worksheet(kniha, "Jiný"), 5, 0, "nečíst", nullptr);
-    ASSERT_EQ(workbook_close(kniha), LXW_NO_ERROR);
+    const QString list = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
+                                        "openxmlformats.org/spreadsheetml/2006/main\"><sheetData>%1</sheetData></worksheet>");
+    const std::pair<const char*, QString> casti[] = {
+        {"xl/workbook.xml",
+            QStringLiteral("<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
+                           "2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                           "<sheets><sheet name=\"Ceník\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Jiný\" "
+                           "sheetId=\"2\" r:id=\"rId1\"/></sheets></workbook>")},
+        {"xl/_rels/workbook.xml.rels",
+            QStringLiteral("<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+                           "2006/relationships\"><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+                           "<Relationship Id=\"rId7\" Target=\"/xl/worksheets/sheet2.xml\"/></Relationships>")},
+        {"xl/sharedStrings.xml",
+            QStringLiteral("<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+                           "main\"><si><t>Kód</t></si><si><r><t>Ná</t></r><r><t>zev</t></r></si>%1</sst>")
+                .arg(sdilene)},
+        {"xl/worksheets/sheet1.xml", list.arg(QStringLiteral("<row r=\"6\"><c r=\"A6\" t=\"inlineStr\"><is><t>nečíst"
+                                                             "</t></is></c></row>"))},
+        {"xl/worksheets/sheet2.xml", list.arg(radky)}};
+    QuaZip zip(soubor);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto& [jmeno, obsah] : casti) {
+        QuaZipFile f(&zip);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(jmeno))));
+        f.write(obsah.toUtf8());
+    }
+    zip.close();
+    ASSERT_EQ(zip.getZipError(), 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KCenikNakExterni.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -19,7 +20,11 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
 #include "platform/data/TField.h"
+#include "report/ImportDat.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -33,6 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
@@ -88,6 +94,61 @@ namespace {
 // A supplier with a list of its own in a currency (EUR at 25 until
 // yesterday, 20 from today), the toner planned at 100 CZK and sold by the
 // basic list for whatever the demo firm says.
+// An external list's names and statements come from its code, letters
+// only; its table's columns only of the offered types.
+TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
+{
+    namespace E = KCenikNakExterni;
+    EXPECT_EQ(E::NazevTabulky(QStringLiteral("ab")), QStringLiteral("TCICEN_AB"));
+    EXPECT_EQ(E::NazevPopisu(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Import"));
+    EXPECT_EQ(E::NazevC2K(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Kod_C2K"));
+    EXPECT_EQ(E::NazevK2C(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Kod_K2C"));
+    std::vector<E::TSloupec> sloupce = E::PevneSloupce();
+    ASSERT_EQ(E::Nazvy(sloupce),
+              QStringList({"KOD_PRODU_CICEN", "NAZEV_PRODU_CICEN", "CENA_NAKUP_CICEN", "CENA_DOPOR_CICEN",
+                           "CENA_PRODEJ_CICEN", "MER_JED_CICEN", "BALENI_CICEN", "MIN_ODBER_CICEN"}));
+    sloupce.resize(2);
+    sloupce.push_back({QStringLiteral("POZN`X"), QStringLiteral("CHAR(12)")});
+    EXPECT_EQ(E::SqlZalozTabulku(QStringLiteral("Ab"), sloupce),
+              QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nCREATE TABLE TCICEN_AB(\r\n"
+                             "`KOD_PRODU_CICEN` CHAR(20), \r\n`NAZEV_PRODU_CICEN` CHAR(64) IGNORE_CASE, \r\n"
+                             "`POZN``X` CHAR(12), \r\n"
+                             "CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );\r\n"
+                             "UPDATE TABTAB SET FOLDER_NAME = \"CENIKY\" WHERE TAB_NAME = \"TCICEN_AB\" AND "
+                             "APL_UUID = SCHEMA_UUID(\"\");"));
+    EXPECT_EQ(E::SqlZrusDefinici(QStringLiteral("Ab")),
+              QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nDROP IF EXISTS PROCEDURE CICEN_AB_Kod_C2K;\r\n"
+                             "DROP IF EXISTS PROCEDURE CICEN_AB_Kod_K2C;\r\nDELETE FROM OBJTAB WHERE (OBJ_NAME = "
+                             "\"CICEN_AB_Import\") AND CATEGORY = CHR(CATEG_PGMSRC) AND APL_UUID = SCHEMA_UUID "
+                             "(LOCAL_SCHEMA_NAME);"));
+    EXPECT_EQ(E::SqlRadky(QStringLiteral("Ab"), 7, 9),
+              QStringLiteral("SELECT `TCICEN_AB`.*, (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
+                             "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AS ID_PRODU, (SELECT ID_CNNOB FROM TCNNOB WHERE "
+                             "ID_PRODU_CNNOB = (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
+                             "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AND ID_CNNAK_CNNOB = 7) AS ID_CNNOB, "
+                             "Cen_Dej_Nak_Cenik_Cenu_Ext ( (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI "
+                             "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`"));
+    EXPECT_TRUE(E::VychoziK2C(QStringLiteral("ab")).startsWith(
+        QStringLiteral("FUNCTION `Cicen_AB_kod_k2c`( IN LumraKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n")));
+    EXPECT_EQ(E::Filtr(0), QString());
+    EXPECT_EQ(E::Filtr(3), QStringLiteral("ID_CNNOB <> NULL and CENA_CISTA_NAK_CNNOC <> CENA_NAKUP_CICEN"));
+    EXPECT_EQ(E::NazvyFiltru.size(), 5);
+
+    for (const char* kod : {"", "A1", "A;DROP TABLE TOBJCT", "Ž", "ABCDEFGHIJKLMNOPQRSTU"}) {
+        EXPECT_EQ(E::NazevTabulky(QString::fromUtf8(kod)), QString()) << kod;
+        EXPECT_THROW(E::SqlZalozTabulku(QString::fromUtf8(kod), E::PevneSloupce()), Exception) << kod;
+        EXPECT_THROW(E::SqlZrusDefinici(QString::fromUtf8(kod)), Exception) << kod;
+        EXPECT_THROW(E::SqlRadky(QString::fromUtf8(kod), 1, 1), Exception) << kod;
+        EXPECT_THROW(E::VychoziC2K(QString::fromUtf8(kod)), Exception) << kod;
+    }
+    for (const char* typ : {"CHAR(0)", "TEXT", "INT); DROP TABLE TOBJCT; --", "CHAR(20) NOT NULL"}) {
+        EXPECT_THROW(E::SqlZalozTabulku(QStringLiteral("A"), {{QStringLiteral("X"), QString::fromUtf8(typ)}}), Exception)
+            << typ;
+    }
+}
+
 class CenikNakTest : public ProhlizeceTest {
 protected:
     void SetUp() override
@@ -207,6 +268,76 @@ TEST_F(CenikNakTest, TheServerKeepsAProductOnceAndItsPricesGoWithIt)
     EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
                       {cenik}),
               jiny);
+}
+
+// An external list made by its statements on the server, its file loaded,
+// its rows shown against the purchase list and filtered, and the whole
+// definition cancelled again.
+TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
+{
+    namespace E = KCenikNakExterni;
+    const QString cenik = NovyCenik("Ceník Beta externí", "", "2026-01-01");
+    TKSQLConnection& session = Session();
+    std::vector<E::TSloupec> sloupce = E::PevneSloupce();
+    sloupce.push_back({QStringLiteral("POZNAMKA"), QStringLiteral("CHAR(12)")});
+    session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce));
+    EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    session.SQLExecute(E::SqlZalozPopis(QStringLiteral("Bx")));
+    QTemporaryDir adresar;
+    const QString soubor = adresar.filePath(QStringLiteral("beta.csv"));
+    const TPopisImportu popis = NovyPopisImportu(TTypImportu::Csv, soubor, E::NazevTabulky(QStringLiteral("Bx")),
+                                                 E::Nazvy(sloupce));
+    session.ProvedSQL(E::SqlUlozPopis(QStringLiteral("Bx")), {SQLArgText(QStringLiteral("Definice"),
+                                                                         TextPopisuImportu(popis))});
+    EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
+    EXPECT_EQ(Hodnota("SELECT DEFIN || '|' || FOLDER_NAME FROM OBJTAB WHERE OBJ_NAME = 'CICEN_BX_Import'"),
+              TextPopisuImportu(popis) + QStringLiteral("|CENIKY"));
+    EXPECT_EQ(Hodnota("SELECT FOLDER_NAME FROM TABTAB WHERE TAB_NAME = 'tcicen_bx'"), QStringLiteral("CENIKY"));
+
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(UnicodeToCp1250(QStringLiteral("Kód;Název;Cena;;;;;;Pozn\r\nT-1;Toner;99,5;;;ks;;;\r\n"
+                                           "T-2;Toner stejný;95;;;;;;\r\nX-2;Neznámý;3;;;;;;nový\r\n")));
+    f.close();
+    EXPECT_EQ(NactiImport(session, CtiPopisImportu(QStringLiteral("D"), Hodnota("SELECT DEFIN FROM OBJTAB WHERE "
+                                                                            "OBJ_NAME = 'CICEN_BX_Import'")),
+                          soubor),
+              3);
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES (%1, 'T-1', %3), "
+                      "(%2, 'T-2', %3)")
+           .arg(toner, papir, dodavatel));
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "95");
+    Vloz(cenik, papir, "timestamp '2026-01-01'", "95");
+
+    TSQLQuovaDataSet radky;
+    radky.SetConnection(&session);
+    radky.SetReadOnly(true);
+    radky.SetCommandText(E::SqlRadky(QStringLiteral("Bx"), cenik.toLongLong(), dodavatel.toLongLong()));
+    radky.Open();
+    const auto obsah = [&] {
+        QStringList r;
+        for (radky.First(); !radky.Eof(); radky.Next())
+            r << radky.FieldByName(QStringLiteral("KOD_PRODU_CICEN"))->AsString() + u' '
+                     + (radky.FieldByName(QStringLiteral("ID_CNNOB"))->IsNull() ? u'-' : u'C')
+                     + radky.FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsString();
+        return r.join(u',');
+    };
+    EXPECT_EQ(obsah(), QStringLiteral("T-1 C95,T-2 C95,X-2 -"));
+    const struct {
+        int Filtr;
+        const char* Radky;
+    } filtry[] = {{0, "T-1 C95,T-2 C95,X-2 -"}, {1, "T-1 C95,T-2 C95"}, {2, "T-1 C95,T-2 C95"}, {3, "T-1 C95"},
+                  {4, "X-2 -"}};
+    for (const auto& fi : filtry) {
+        radky.SetFilter(E::Filtr(fi.Filtr));
+        radky.SetFilteredValue(!radky.Filter().isEmpty());
+        EXPECT_EQ(obsah(), QString::fromUtf8(fi.Radky)) << fi.Filtr;
+    }
+    radky.Close();
+
+    session.SQLExecute(E::SqlZrusDefinici(QStringLiteral("Bx")));
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
 }
 
 TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)

@@ -1,0 +1,70 @@
+-- Externí ceníky dodavatelů: tabulka externího ceníku nákupního ceníku,
+-- cena produktu v ceníku pro srovnání s řádky a zápis ceny z řádku.
+
+-- An external supplier price list of a purchase price list: its rows are
+-- loaded into the table "TCICEN_" + the list's code, the supplier's product
+-- code KOD_PRODU_CICEN its key. The code is letters only; the table is
+-- named from it only after that check, as a quoted identifier.
+CREATE OR REPLACE FUNCTION Cicen_Tabulka(IdCeniku bigint) RETURNS regclass
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    kod text := (SELECT KOD_CICEN_CNNAK FROM TCNNAK WHERE ID_CNNAK = IdCeniku);
+BEGIN
+    IF kod IS NULL OR kod !~ '^[A-Za-z]+$' THEN
+        PERFORM Odmitni(format('Ceník %s nemá externí ceník.', IdCeniku));
+    END IF;
+    RETURN to_regclass(quote_ident(lower('tcicen_' || kod)));
+END $$;
+
+-- The net purchase price of a product in a purchase price list now; null
+-- without a product or a price (the external list's rows compare it with
+-- the file's price).
+CREATE OR REPLACE FUNCTION Cen_Dej_Nak_Cenik_Cenu_Ext(IdProduktu bigint, IdCeniku bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT c.CENA_CISTA_NAK_CNNOC
+    FROM TCNNOB o JOIN TCNNOC c ON c.ID_CNNOB_CNNOC = o.ID_CNNOB
+    WHERE o.ID_CNNAK_CNNOB = IdCeniku AND o.ID_PRODU_CNNOB = IdProduktu
+      AND c.DT_START_CNNOC <= Curr_Lumra_TimeStamp()
+    ORDER BY c.DT_START_CNNOC DESC LIMIT 1
+$$;
+
+-- Records the price of the external list's row of the supplier's code for
+-- its product (the product with that supplier identifier of the list's
+-- supplier) from DtPlatOd (today when null): the net price and the
+-- recommended one from the row, the product put into the list when it is
+-- not there. A code without a row or a product changes nothing. The user's
+-- rights on the list decide (the tables' policies).
+CREATE OR REPLACE PROCEDURE Cicen_Refr_Ceny_Produktu(CiziKodProduktu text, IdCeniku bigint, DtPlatOd timestamp)
+LANGUAGE plpgsql AS $$
+DECLARE
+    tabulka regclass := Cicen_Tabulka(IdCeniku);
+    produkt bigint;
+    polozka bigint;
+    nakupni numeric;
+    doporucena numeric;
+BEGIN
+    IF tabulka IS NULL THEN
+        PERFORM Odmitni(format('Tabulka externího ceníku ceníku %s neexistuje.', IdCeniku));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdCeniku, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit ceník %s.', IdCeniku));
+    END IF;
+    SELECT i.ID_PRODU_PROCI INTO produkt
+    FROM TPROCI i JOIN TSMLOU s ON s.ID_SMLOU = IdCeniku AND i.ID_SUBJC_PROCI = s.ID_SML_PARTNER_SMLOU
+    WHERE i.IDENT_PROCI = CiziKodProduktu
+    ORDER BY i.ID_PRODU_PROCI LIMIT 1;
+    EXECUTE format('SELECT CENA_NAKUP_CICEN, CENA_DOPOR_CICEN FROM %s WHERE KOD_PRODU_CICEN = $1', tabulka)
+        INTO nakupni, doporucena USING CiziKodProduktu;
+    IF produkt IS NULL OR nakupni IS NULL THEN
+        RETURN;
+    END IF;
+    INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (IdCeniku, produkt)
+        ON CONFLICT (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) DO NOTHING;
+    SELECT ID_CNNOB INTO polozka FROM TCNNOB WHERE ID_CNNAK_CNNOB = IdCeniku AND ID_PRODU_CNNOB = produkt;
+    INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC, CENA_DOP_PROD_CNNOC)
+        VALUES (polozka, coalesce(DtPlatOd, Curr_Lumra_Date()::timestamp), nakupni, doporucena)
+        ON CONFLICT (ID_CNNOB_CNNOC, DT_START_CNNOC) DO UPDATE
+            SET CENA_CISTA_NAK_CNNOC = EXCLUDED.CENA_CISTA_NAK_CNNOC,
+                CENA_HRUBA_NAK_CNNOC = EXCLUDED.CENA_CISTA_NAK_CNNOC,
+                CENA_DOP_PROD_CNNOC = EXCLUDED.CENA_DOP_PROD_CNNOC;
+END $$;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The external supplier list of a purchase price list, without a window:
+// the names of its objects (all made from the list's code K, letters only),
+// the columns its table starts with, and the statements that make, show
+// and drop it. Every name goes into a statement quoted, and only after the
+// code passed JeKodCeniku.
+namespace KCenikNakExterni {
+
+bool JeKodCeniku(const QString& kod);
+// "TCICEN_" + K, "CICEN_" + K + "_Import", the conversion objects
+// "CICEN_" + K + "_Kod_C2K" / "_Kod_K2C"; empty for a code that is no code.
+QString NazevTabulky(const QString& kod);
+QString NazevPopisu(const QString& kod);
+QString NazevC2K(const QString& kod);
+QString NazevK2C(const QString& kod);
+
+struct TSloupec {
+    QString Nazev;
+    QString Typ;
+};
+// The eight columns every external list's table starts with; the first two
+// may get another CHAR length, the others stay as they are.
+const std::vector<TSloupec>& PevneSloupce();
+QStringList Nazvy(const std::vector<TSloupec>& sloupce);
+
+// Drops the table of that name with its rows and makes it anew with the
+// columns, its key and indexes, filed in the folder "CENIKY".
+QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce);
+// The description object, and its text with folder (host variable Definice).
+QString SqlZalozPopis(const QString& kod);
+QString SqlUlozPopis(const QString& kod);
+QString SqlCtiPopis(const QString& kod);
+// The table, both conversions and the description.
+QString SqlZrusDefinici(const QString& kod);
+
+// The list's rows with the product of the supplier's code (ID_PRODU), its
+// item in this list (ID_CNNOB) and its net price there.
+QString SqlRadky(const QString& kod, qint64 idCeniku, qint64 idDodavatele);
+
+// The five row filters of the frame, by their position.
+extern const QStringList NazvyFiltru;
+QString Filtr(int index);
+
+// The conversion functions' texts as a new list gets them: each returns
+// the code unchanged.
+QString VychoziC2K(const QString& kod);
+QString VychoziK2C(const QString& kod);
+
+} // namespace KCenikNakExterni
