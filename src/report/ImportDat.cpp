@@ -256,14 +256,13 @@ void CtiPevneSloupce(const TPopisImportu& popis, const QString& soubor, std::vec
             radek.chop(1);
         if (radek.trimmed().isEmpty())
             continue;
+        // Blanks at the end of a line may be cut off: its last columns are empty.
         TBunky bunky;
-        int pocet = 0;
         for (size_t k = 0; k < zacatky.size() && zacatky[k] < radek.size(); ++k) {
             const qsizetype konec = k + 1 < zacatky.size() ? zacatky[k + 1] : radek.size();
             bunky[int(k) + 1] = radek.mid(zacatky[k], konec - zacatky[k]);
-            pocet = int(k) + 1;
         }
-        PridejRadek(popis, QStringLiteral("Řádek %1").arg(r + 1), bunky, pocet, radky, soubor);
+        PridejRadek(popis, QStringLiteral("Řádek %1").arg(r + 1), bunky, int(zacatky.size()), radky, soubor);
     }
 }
 
@@ -393,13 +392,15 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
     QXmlStreamReader xml(ClenKnihy(zip, soubor, list, true));
     TBunky bunky;
     int radek = 0;
-    int pocet = 0;
     int dalsiSloupec = 1;
+    // A sheet leaves its empty cells out: no row of it is short.
+    int pocet = 0;
+    for (const TSloupecImportu& s : popis.Sloupce)
+        pocet = std::max(pocet, s.Pozice);
     const auto konecRadku = [&] {
         if (radek > popis.RadkuHlavicky && !bunky.empty())
             PridejRadek(popis, QStringLiteral("Řádek %1 listu").arg(radek), bunky, pocet, radky, soubor);
         bunky.clear();
-        pocet = 0;
     };
     while (!xml.atEnd()) {
         xml.readNext();
@@ -438,7 +439,6 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
             else if (typ.isEmpty() || typ == u"n")
                 hodnota.replace(u'.', popis.DesetinnyOddelovac);
             bunky[sloupec] = hodnota;
-            pocet = std::max(pocet, sloupec);
         }
     }
     ChybaXml(xml, soubor, list);
@@ -647,9 +647,10 @@ int NactiImport(TSQLQuovaConnection& spojeni, const TPopisImportu& popis, const 
         if (cd_Append_rows(spojeni.Handle(), tabulka, data))
             spojeni.RaiseLastError(nullptr);
         spojeni.Commit();
-    } catch (...) {
+    } catch (const std::exception& e) {
         spojeni.Rollback();
-        throw;
+        throw Exception(QStringLiteral("Řádky souboru nelze zapsat do tabulky %1: %2")
+                            .arg(popis.Tabulka, QString::fromUtf8(e.what())));
     }
     return int(radky.size());
 }

@@ -498,6 +498,8 @@ TEST_F(StockLedger, TheExternalListsRowPricesItsProductInThePurchaseList)
     qint64 id = 0;
     const QString login = Branch.CreateUser(QStringLiteral("extcenik"), QStringLiteral("heslo"), QString(), &id);
     cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1",
+                           {cenik}));
     EXPECT_TRUE(Proved(user, "CALL Cicen_Refr_Ceny_Produktu('S-6', $1, '2026-02-01')", {cenik})
                     .contains(QStringLiteral("Nemáte právo")));
     for (const char* kod : {"S-6", "NIC", "CHYBI"}) {

@@ -200,9 +200,11 @@ protected:
     {
         Db = new test::TTestDatabase;
         Branch = new test::TLumraBranch(*Db);
-        ASSERT_FALSE(test::Sql(Branch->Admin(),
-            "CREATE TABLE TCICEN_T (KOD_PRODU_CICEN varchar(20) PRIMARY KEY, NAZEV_PRODU_CICEN varchar(64), "
-            "CENA_NAKUP_CICEN numeric(14,2), BALENI_CICEN double precision)"));
+        // Made through the kernel, as the definition makes it.
+        SuperuserConnection(*Db, Branch->Application())
+            ->SQLExecute(QStringLiteral("CREATE TABLE TCICEN_T (KOD_PRODU_CICEN CHAR(20), NAZEV_PRODU_CICEN CHAR(64), "
+                                        "CENA_NAKUP_CICEN NUMERIC(14,2), BALENI_CICEN Real, "
+                                        "CONSTRAINT IDX_KOD PRIMARY KEY (KOD_PRODU_CICEN))"));
     }
     static void TearDownTestSuite()
     {
@@ -267,7 +269,8 @@ TEST_F(ImportDatTest, OnePriceListInEveryFormatLoadsToTheSameRows)
         {TTypImportu::FoxPro2, "c5.dbf"}, {TTypImportu::Xlsx, "c.xlsx"}};
     for (const auto& s : soubory) {
         SCOPED_TRACE(s.Soubor);
-        ASSERT_FALSE(test::Sql(Branch->Admin(), "INSERT INTO TCICEN_T VALUES ('STARY', 'z minula', 1, 1)"));
+        ASSERT_FALSE(test::Sql(Branch->Admin(), "INSERT INTO TCICEN_T (KOD_PRODU_CICEN, NAZEV_PRODU_CICEN) "
+                                                "VALUES ('STARY', 'z minula') ON CONFLICT DO NOTHING"));
         TPopisImportu popis = Popis(s.Typ);
         if (s.Typ == TTypImportu::DBase4 || s.Typ == TTypImportu::FoxPro2)
             popis.RadkuHlavicky = 0;
@@ -279,7 +282,7 @@ TEST_F(ImportDatTest, OnePriceListInEveryFormatLoadsToTheSameRows)
 TEST_F(ImportDatTest, CodePagesSeparatorsAndRefusals)
 {
     // Czech text in each code page, the decimal comma or point, no header.
-    const QString radek = QStringLiteral("X1;Příliš žluťoučký kůň úpěl ďábelské ódy;%1\r\n");
+    const QString radek = QStringLiteral("X1;Příliš žluťoučký kůň úpěl ďábelské ódy;%1;\r\n");
     const struct {
         TKodovaniImportu Kodovani;
         QByteArray Bajty;
@@ -288,7 +291,7 @@ TEST_F(ImportDatTest, CodePagesSeparatorsAndRefusals)
         {TKodovaniImportu::Utf8, radek.arg(QStringLiteral("1,5")).toUtf8()},
         {TKodovaniImportu::Kamenicky, QByteArray("X1;P\xA9\xA1li\xA8 \x91lu\x9Fou\x87k\x98 k\x96\xA4 \xA3p\x88l \x83\xA0"
                                                  "belsk\x82 \xA2"
-                                                 "dy;1,5\r\n")}};
+                                                 "dy;1,5;\r\n")}};
     TPopisImportu popis = Popis(TTypImportu::Csv);
     popis.RadkuHlavicky = 0;
     for (const auto& s : stranky) {
