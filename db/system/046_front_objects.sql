@@ -43,3 +43,28 @@ BEGIN
         RAISE EXCEPTION 'Objekt % kategorie % již existuje', p_name, p_category USING ERRCODE = '42710';
     END IF;
 END $$;
+
+-- DROP FRONT_OBJECT: removes a client object of the application, for whoever
+-- may change it; a missing one is refused unless p_if_exists.
+CREATE OR REPLACE FUNCTION _lumra_sys.drop_front_object(p_schema text, p_name text, p_category bigint,
+    p_if_exists boolean)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    appl bytea := (SELECT uuid FROM _lumra_sys.applications WHERE schema_name = p_schema);
+BEGIN
+    IF p_category IS NULL OR p_category NOT IN (3, 4, 5, 6, 8, 11, 12, 13, 14, 15, 18, 19, 21, 27) THEN
+        RAISE EXCEPTION 'Kategorie % není kategorií objektů klienta', coalesce(p_category::text, 'NULL')
+            USING ERRCODE = '22023';
+    END IF;
+    IF appl IS NULL THEN
+        RAISE EXCEPTION 'Schéma % není aplikací', p_schema USING ERRCODE = '3F000';
+    END IF;
+    IF NOT _lumra_sys.may_change_application(p_schema::name) THEN
+        RAISE EXCEPTION 'permission denied to change application %', p_schema USING ERRCODE = '42501';
+    END IF;
+    DELETE FROM _lumra_sys.objects
+        WHERE category = p_category AND apl_uuid = appl AND lower(obj_name) = lower(p_name);
+    IF NOT FOUND AND NOT p_if_exists THEN
+        RAISE EXCEPTION 'Objekt % kategorie % neexistuje', p_name, p_category USING ERRCODE = '42704';
+    END IF;
+END $$;

@@ -68,3 +68,18 @@ BEGIN
                 CENA_HRUBA_NAK_CNNOC = EXCLUDED.CENA_CISTA_NAK_CNNOC,
                 CENA_DOP_PROD_CNNOC = EXCLUDED.CENA_DOP_PROD_CNNOC;
 END $$;
+
+-- A table (category 0, which no text can hold as its character) is looked
+-- for among the branch's tables.
+CREATE OR REPLACE FUNCTION EXIST_QV_OBJEKT(Nazev text, Kategorie bigint) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Kategorie = 0 THEN
+               EXISTS (SELECT 1 FROM pg_catalog.pg_class c
+                       WHERE c.relnamespace = current_schema()::regnamespace AND c.relname = lower(Nazev)
+                         AND c.relkind IN ('r', 'p'))
+           ELSE EXISTS (SELECT * FROM _lumra_sys.objtab o
+                        WHERE o.obj_name = Nazev COLLATE _lumra_sys.csistring AND o.category = chr(Kategorie::integer)
+                          AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
+                                            WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring
+                                              AND a.category = chr(7))) END
+$$;

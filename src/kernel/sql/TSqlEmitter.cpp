@@ -366,6 +366,11 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
             .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name),
                  s.options.isEmpty() ? QString() : QLatin1Char(' ') + s.options.join(QLatin1Char(' ')));
     case TSqlStatement::Drop:
+        if (s.objectKind == QLatin1String("FRONT_OBJECT"))
+            return QStringLiteral("%1 %2(%3(), %4, %5, %6)")
+                .arg(FBlockMode ? QStringLiteral("PERFORM") : QStringLiteral("SELECT"), System("drop_front_object"),
+                     System("current_application"), QuoteString(s.name[0].text), Expr(s.args[0]),
+                     s.ifExists ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
         // Dropping an application drops what it holds.
         return QStringLiteral("DROP %1 %2%3%4")
             .arg(s.objectKind, s.ifExists ? QStringLiteral("IF EXISTS ") : QString(), Path(s.name),

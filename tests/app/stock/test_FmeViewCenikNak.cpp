@@ -18,6 +18,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -115,21 +116,18 @@ TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
                              "`POZN``X` CHAR(12), \r\n"
                              "CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),\r\n"
                              "CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),\r\n"
-                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );\r\n"
-                             "UPDATE TABTAB SET FOLDER_NAME = \"CENIKY\" WHERE TAB_NAME = \"TCICEN_AB\" AND "
-                             "APL_UUID = SCHEMA_UUID(\"\");"));
+                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );"));
     EXPECT_EQ(E::SqlZrusDefinici(QStringLiteral("Ab")),
               QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nDROP IF EXISTS PROCEDURE CICEN_AB_Kod_C2K;\r\n"
-                             "DROP IF EXISTS PROCEDURE CICEN_AB_Kod_K2C;\r\nDELETE FROM OBJTAB WHERE (OBJ_NAME = "
-                             "\"CICEN_AB_Import\") AND CATEGORY = CHR(CATEG_PGMSRC) AND APL_UUID = SCHEMA_UUID "
-                             "(LOCAL_SCHEMA_NAME);"));
+                             "DROP IF EXISTS PROCEDURE CICEN_AB_Kod_K2C;\r\n"
+                             "DROP IF EXISTS FRONT_OBJECT CICEN_AB_Import IN CATEG_PGMSRC;"));
     EXPECT_EQ(E::SqlRadky(QStringLiteral("Ab"), 7, 9),
-              QStringLiteral("SELECT `TCICEN_AB`.*, (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
+              QStringLiteral("SELECT * FROM (SELECT `TCICEN_AB`.*, (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
                              "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AS ID_PRODU, (SELECT ID_CNNOB FROM TCNNOB WHERE "
                              "ID_PRODU_CNNOB = (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
                              "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AND ID_CNNAK_CNNOB = 7) AS ID_CNNOB, "
                              "Cen_Dej_Nak_Cenik_Cenu_Ext ( (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI "
-                             "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`"));
+                             "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`) R"));
     EXPECT_TRUE(E::VychoziK2C(QStringLiteral("ab")).startsWith(
         QStringLiteral("FUNCTION `Cicen_AB_kod_k2c`( IN LumraKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n")));
     EXPECT_EQ(E::Filtr(0), QString());
@@ -280,6 +278,16 @@ TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
     TKSQLConnection& session = Session();
     std::vector<E::TSloupec> sloupce = E::PevneSloupce();
     sloupce.push_back({QStringLiteral("POZNAMKA"), QStringLiteral("CHAR(12)")});
+    // Only who may change the application makes the table.
+    EXPECT_THROW(session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce)), std::exception);
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    const QString schema = Hodnota("SELECT current_schema()");
+    const auto pravo = [&schema](const char* prikaz) {
+        Pg(QStringLiteral("%1 CREATE ON SCHEMA \"%2\" %3 PUBLIC")
+               .arg(QLatin1String(prikaz), schema, QLatin1String(QByteArray(prikaz) == "GRANT" ? "TO" : "FROM")));
+    };
+    pravo("GRANT");
+    const std::unique_ptr<void, std::function<void(void*)>> odeber(&session, [&](void*) { pravo("REVOKE"); });
     session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce));
     EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
     session.SQLExecute(E::SqlZalozPopis(QStringLiteral("Bx")));
@@ -292,17 +300,16 @@ TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
     EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
     EXPECT_EQ(Hodnota("SELECT DEFIN || '|' || FOLDER_NAME FROM OBJTAB WHERE OBJ_NAME = 'CICEN_BX_Import'"),
               TextPopisuImportu(popis) + QStringLiteral("|CENIKY"));
-    EXPECT_EQ(Hodnota("SELECT FOLDER_NAME FROM TABTAB WHERE TAB_NAME = 'tcicen_bx'"), QStringLiteral("CENIKY"));
 
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(UnicodeToCp1250(QStringLiteral("Kód;Název;Cena;;;;;;Pozn\r\nT-1;Toner;99,5;;;ks;;;\r\n"
                                            "T-2;Toner stejný;95;;;;;;\r\nX-2;Neznámý;3;;;;;;nový\r\n")));
     f.close();
-    EXPECT_EQ(NactiImport(session, CtiPopisImportu(QStringLiteral("D"), Hodnota("SELECT DEFIN FROM OBJTAB WHERE "
-                                                                            "OBJ_NAME = 'CICEN_BX_Import'")),
-                          soubor),
-              3);
+    const TKDotaz popisDotaz = E::DotazPopis(QStringLiteral("Bx"));
+    const QString ulozeny = PrvniText(&session, popisDotaz.Sql, popisDotaz.Args);
+    EXPECT_EQ(ulozeny, TextPopisuImportu(popis));
+    EXPECT_EQ(NactiImport(session, CtiPopisImportu(QStringLiteral("D"), ulozeny), soubor), 3);
     Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES (%1, 'T-1', %3), "
                       "(%2, 'T-2', %3)")
            .arg(toner, papir, dodavatel));

@@ -1,6 +1,7 @@
 #include "app/stock/model/KCenikNakExterni.h"
 
 #include "kernel/sql/DialectText.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "platform/Exception.h"
 
 #include <QRegularExpression>
@@ -104,9 +105,7 @@ QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce
     }
     return sql + QStringLiteral("CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),") + Crlf
         + QStringLiteral("CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),") + Crlf
-        + QStringLiteral("CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );") + Crlf
-        + QStringLiteral("UPDATE TABTAB SET FOLDER_NAME = \"CENIKY\" WHERE TAB_NAME = ") + Uvozene(tabulka)
-        + QStringLiteral(" AND APL_UUID = SCHEMA_UUID(\"\");");
+        + QStringLiteral("CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );");
 }
 
 QString SqlZalozPopis(const QString& kod)
@@ -117,16 +116,15 @@ QString SqlZalozPopis(const QString& kod)
 
 QString SqlUlozPopis(const QString& kod)
 {
-    return QStringLiteral("UPDATE OBJTAB SET FLAGS = 3, DEFIN = :Definice, FOLDER_NAME = \"CENIKY\" WHERE OBJ_NAME = ")
+    return QStringLiteral("UPDATE OBJTAB SET FLAGS = 3, DEFIN = :<Definice, FOLDER_NAME = \"CENIKY\" WHERE OBJ_NAME = ")
         + Uvozene(Overeny(kod, NazevPopisu(kod)))
         + QStringLiteral(" AND CATEGORY=CHR(CATEG_PGMSRC) AND APL_UUID = SCHEMA_UUID(\"\")");
 }
 
-QString SqlCtiPopis(const QString& kod)
+TKDotaz DotazPopis(const QString& kod)
 {
-    return QStringLiteral("SET :Definice = (SELECT Defin FROM OBJTAB WHERE OBJ_NAME = ")
-        + Uvozene(Overeny(kod, NazevPopisu(kod)))
-        + QStringLiteral(" AND CATEGORY=CHR(CATEG_PGMSRC) AND APL_UUID = SCHEMA_UUID(\"\"))");
+    return {QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, 4)"),
+        {SQLArgText(QStringLiteral("Nazev"), Overeny(kod, NazevPopisu(kod)))}};
 }
 
 QString SqlZrusDefinici(const QString& kod)
@@ -134,20 +132,20 @@ QString SqlZrusDefinici(const QString& kod)
     const QString tabulka = Overeny(kod, NazevTabulky(kod));
     return QStringLiteral("DROP IF EXISTS TABLE ") + tabulka + u';' + Crlf + QStringLiteral("DROP IF EXISTS PROCEDURE ")
         + NazevC2K(kod) + u';' + Crlf + QStringLiteral("DROP IF EXISTS PROCEDURE ") + NazevK2C(kod) + u';' + Crlf
-        + QStringLiteral("DELETE FROM OBJTAB WHERE (OBJ_NAME = ") + Uvozene(NazevPopisu(kod))
-        + QStringLiteral(") AND CATEGORY = CHR(CATEG_PGMSRC) AND APL_UUID = SCHEMA_UUID (LOCAL_SCHEMA_NAME);");
+        + QStringLiteral("DROP IF EXISTS FRONT_OBJECT ") + NazevPopisu(kod) + QStringLiteral(" IN CATEG_PGMSRC;");
 }
 
 QString SqlRadky(const QString& kod, qint64 idCeniku, qint64 idDodavatele)
 {
     const QString tabulka = DialectText::QuotedName(Overeny(kod, NazevTabulky(kod)));
     const QString produkt = PodvyberProduktu(idDodavatele);
-    return QStringLiteral("SELECT ") + tabulka + QStringLiteral(".*, ") + produkt + QStringLiteral(" AS ID_PRODU, ")
+    // Wrapped, so that a filter on the computed columns goes after them.
+    return QStringLiteral("SELECT * FROM (SELECT ") + tabulka + QStringLiteral(".*, ") + produkt + QStringLiteral(" AS ID_PRODU, ")
         + QStringLiteral("(SELECT ID_CNNOB FROM TCNNOB WHERE ID_PRODU_CNNOB = %1 AND ID_CNNAK_CNNOB = %2) AS ID_CNNOB, ")
               .arg(produkt)
               .arg(idCeniku)
         + QStringLiteral("Cen_Dej_Nak_Cenik_Cenu_Ext ( %1, %2 ) AS CENA_CISTA_NAK_CNNOC from ").arg(produkt).arg(idCeniku)
-        + tabulka;
+        + tabulka + QStringLiteral(") R");
 }
 
 const QStringList NazvyFiltru = {QStringLiteral("Vše"),

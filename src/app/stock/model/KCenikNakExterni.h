@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,12 +31,14 @@ const std::vector<TSloupec>& PevneSloupce();
 QStringList Nazvy(const std::vector<TSloupec>& sloupce);
 
 // Drops the table of that name with its rows and makes it anew with the
-// columns, its key and indexes, filed in the folder "CENIKY".
+// columns, its key and indexes. Tables keep no folder on this server (the
+// table of tables is a view of the catalogue), so the table is not filed.
 QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce);
-// The description object, and its text with folder (host variable Definice).
+// The description object, its text with folder (bound as Definice), and
+// the query of the text read back (a text of any length).
 QString SqlZalozPopis(const QString& kod);
 QString SqlUlozPopis(const QString& kod);
-QString SqlCtiPopis(const QString& kod);
+TKDotaz DotazPopis(const QString& kod);
 // The table, both conversions and the description.
 QString SqlZrusDefinici(const QString& kod);
 
