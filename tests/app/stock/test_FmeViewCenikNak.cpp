@@ -342,7 +342,20 @@ TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
     }
     radky.Close();
 
+    // The conversions as a new list gets them: a placeholder routine each,
+    // then its default text, which returns the code unchanged.
+    for (const auto& [nazev, text] : {std::pair{E::NazevC2K(QStringLiteral("Bx")), E::VychoziC2K(QStringLiteral("Bx"))},
+                                      std::pair{E::NazevK2C(QStringLiteral("Bx")), E::VychoziK2C(QStringLiteral("Bx"))}}) {
+        session.SQLExecute(QStringLiteral("CREATE IF NOT EXISTS PROCEDURE %1();").arg(nazev));
+        session.ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Definice WHERE OBJ_NAME = :<Jmeno AND "
+                                         "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"),
+                          {SQLArgText(QStringLiteral("Definice"), text), SQLArgText(QStringLiteral("Jmeno"), nazev)});
+    }
+    EXPECT_EQ(session.DejSQLStr(QStringLiteral("SET :Result = CICEN_BX_Kod_C2K(\"T-1\")")), QStringLiteral("T-1"));
+
     session.SQLExecute(E::SqlZrusDefinici(QStringLiteral("Bx")));
+    EXPECT_FALSE(session.ExistujeWbObjekt(E::NazevC2K(QStringLiteral("Bx")), 16));
+    EXPECT_FALSE(session.ExistujeWbObjekt(E::NazevK2C(QStringLiteral("Bx")), 16));
     EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
     EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
 }
