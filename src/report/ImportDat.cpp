@@ -102,50 +102,6 @@ bool CtiUvozene(const QString& radek, qsizetype& i, QString& text)
     return false;
 }
 
-TPopisImportu CtiPopis(const QString& nazev, const QString& text)
-{
-    const QStringList radky = text.split(KonecRadku);
-    if (radky.size() < 2 || !radky.first().startsWith(QLatin1String("* ")) || !radky.last().startsWith(u'+'))
-        throw ChybaPopisu(nazev, QStringLiteral("chybí řádek souboru nebo závěr."));
-    TPopisImportu popis;
-    // * <type>"<file>" 0"<table>" 0 0""
-    const QString& prvni = radky.first();
-    qsizetype i = prvni.indexOf(u'"');
-    bool ok = false;
-    const int typ = i > 2 ? QStringView(prvni).mid(2, i - 2).toInt(&ok) : 0;
-    if (!ok || typ < int(TTypImportu::Text) || typ > int(TTypImportu::Xlsx))
-        throw ChybaPopisu(nazev, QStringLiteral("neznámý typ souboru."));
-    popis.Typ = TTypImportu(typ);
-    if (!CtiUvozene(prvni, i, popis.Soubor))
-        throw ChybaPopisu(nazev, QStringLiteral("chybí jméno souboru."));
-    i = prvni.indexOf(u'"', i);
-    if (i < 0 || !CtiUvozene(prvni, i, popis.Tabulka) || popis.Tabulka.isEmpty())
-        throw ChybaPopisu(nazev, QStringLiteral("chybí jméno tabulky."));
-    // * "" 0 0"<column>" <n> <width> 0 0
-    for (qsizetype r = 1; r + 1 < radky.size(); ++r) {
-        const QString& radek = radky[r];
-        qsizetype j = radek.indexOf(u'"', radek.indexOf(u'"', radek.indexOf(u'"') + 1) + 1);
-        TSloupecImportu sloupec;
-        const QList<int> cisla = j > 0 && CtiUvozene(radek, j, sloupec.Nazev) ? Cisla(QStringView(radek).mid(j), ok)
-                                                                              : QList<int>();
-        if (!ok || cisla.size() < 2 || sloupec.Nazev.isEmpty() || cisla[0] < 0 || cisla[1] < 0)
-            throw ChybaPopisu(nazev, QStringLiteral("řádek %1 nepopisuje sloupec.").arg(r + 1));
-        sloupec.Pozice = cisla[0];
-        sloupec.Sirka = cisla[1];
-        popis.Sloupce.push_back(sloupec);
-    }
-    // + <header rows> <decimal separator> 34 <code page> 1 0"",""
-    const QString& zaver = radky.last();
-    const qsizetype uvozovka = zaver.indexOf(u'"');
-    const QList<int> cisla = Cisla(QStringView(zaver).mid(1, uvozovka < 0 ? -1 : uvozovka - 1), ok);
-    if (!ok || cisla.size() < 4 || cisla[0] < 0 || (cisla[1] != ',' && cisla[1] != '.') || cisla[3] < 0 || cisla[3] > 3)
-        throw ChybaPopisu(nazev, QStringLiteral("závěr neudává hlavičku, desetinný oddělovač a kódování."));
-    popis.RadkuHlavicky = cisla[0];
-    popis.DesetinnyOddelovac = QChar(cisla[1]);
-    popis.Kodovani = TKodovaniImportu(cisla[3]);
-    return popis;
-}
-
 // ---- reading the file: each reader gives the cells of a row by position from 1
 
 using TBunky = std::map<int, QString>;
@@ -541,7 +497,7 @@ QByteArray RadkyProCopy(const TPopisImportu& popis, const std::vector<TSloupecTa
                 throw Exception(QStringLiteral("%1, sloupec %2: „%3“ není %4.")
                                     .arg(radek.Misto, s.Nazev, hodnota,
                                         s.Druh == TDruhHodnoty::Cislo ? QStringLiteral("číslo")
-                                                                      : QStringLiteral("ano ani ne")));
+                                                                      : QStringLiteral("hodnotou ano/ne")));
             if (s.Druh == TDruhHodnoty::Text)
                 zapis = u'"' + DvojiteUvozovky(zapis) + u'"';
             vysledek += zapis;
@@ -582,7 +538,46 @@ QString TextPopisuImportu(const TPopisImportu& popis)
 
 TPopisImportu CtiPopisImportu(const QString& nazev, const QString& text)
 {
-    return CtiPopis(nazev, text);
+    const QStringList radky = text.split(KonecRadku);
+    if (radky.size() < 2 || !radky.first().startsWith(QLatin1String("* ")) || !radky.last().startsWith(u'+'))
+        throw ChybaPopisu(nazev, QStringLiteral("chybí řádek souboru nebo závěr."));
+    TPopisImportu popis;
+    // * <type>"<file>" 0"<table>" 0 0""
+    const QString& prvni = radky.first();
+    qsizetype i = prvni.indexOf(u'"');
+    bool ok = false;
+    const int typ = i > 2 ? QStringView(prvni).mid(2, i - 2).toInt(&ok) : 0;
+    if (!ok || typ < int(TTypImportu::Text) || typ > int(TTypImportu::Xlsx))
+        throw ChybaPopisu(nazev, QStringLiteral("neznámý typ souboru."));
+    popis.Typ = TTypImportu(typ);
+    if (!CtiUvozene(prvni, i, popis.Soubor))
+        throw ChybaPopisu(nazev, QStringLiteral("chybí jméno souboru."));
+    i = prvni.indexOf(u'"', i);
+    if (i < 0 || !CtiUvozene(prvni, i, popis.Tabulka) || popis.Tabulka.isEmpty())
+        throw ChybaPopisu(nazev, QStringLiteral("chybí jméno tabulky."));
+    // * "" 0 0"<column>" <n> <width> 0 0
+    for (qsizetype r = 1; r + 1 < radky.size(); ++r) {
+        const QString& radek = radky[r];
+        qsizetype j = radek.indexOf(u'"', radek.indexOf(u'"', radek.indexOf(u'"') + 1) + 1);
+        TSloupecImportu sloupec;
+        const QList<int> cisla = j > 0 && CtiUvozene(radek, j, sloupec.Nazev) ? Cisla(QStringView(radek).mid(j), ok)
+                                                                              : QList<int>();
+        if (!ok || cisla.size() < 2 || sloupec.Nazev.isEmpty() || cisla[0] < 0 || cisla[1] < 0)
+            throw ChybaPopisu(nazev, QStringLiteral("řádek %1 nepopisuje sloupec.").arg(r + 1));
+        sloupec.Pozice = cisla[0];
+        sloupec.Sirka = cisla[1];
+        popis.Sloupce.push_back(sloupec);
+    }
+    // + <header rows> <decimal separator> 34 <code page> 1 0"",""
+    const QString& zaver = radky.last();
+    const qsizetype uvozovka = zaver.indexOf(u'"');
+    const QList<int> cisla = Cisla(QStringView(zaver).mid(1, uvozovka < 0 ? -1 : uvozovka - 1), ok);
+    if (!ok || cisla.size() < 4 || cisla[0] < 0 || (cisla[1] != ',' && cisla[1] != '.') || cisla[3] < 0 || cisla[3] > 3)
+        throw ChybaPopisu(nazev, QStringLiteral("závěr neudává hlavičku, desetinný oddělovač a kódování."));
+    popis.RadkuHlavicky = cisla[0];
+    popis.DesetinnyOddelovac = QChar(cisla[1]);
+    popis.Kodovani = TKodovaniImportu(cisla[3]);
+    return popis;
 }
 
 QStringList FiltrySouboruImportu()
