@@ -83,3 +83,45 @@ LANGUAGE sql STABLE AS $$
                                             WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring
                                               AND a.category = chr(7))) END
 $$;
+
+-- A product made from an external list's row (its ID returned): an object of the template's
+-- class named and coded as given, with the template's texts, the planned
+-- purchase and the selling price, the unit, and the supplier's identifier
+-- (the list's supplier, with the package and the minimum order); the
+-- purchase price also goes into the list from today. CREATE_OBJCT checks
+-- the right to make the product, the list's policies the right to price it.
+CREATE OR REPLACE FUNCTION Create_Produkt(IdSablony bigint, Nazev text, KodLumra text, KodCizi text,
+    IdNakupCenik bigint, CenaNakupni numeric, CenaDoporProd numeric, CenaProdejni numeric, MerJed text,
+    Baleni double precision, MinOdber double precision) RETURNS bigint
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    IdProdu bigint;
+    trida text := (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdSablony);
+    dodavatel bigint := (SELECT ID_SML_PARTNER_SMLOU FROM TSMLOU WHERE ID_SMLOU = IdNakupCenik);
+    polozka bigint;
+BEGIN
+    IF trida IS NULL OR NOT starts_with(trida, 'OBPD') THEN
+        PERFORM Odmitni(format('Šablona %s není šablonou produktu.', IdSablony));
+    END IF;
+    IdProdu := CREATE_OBJCT(trida, Nazev);
+    CALL CP_SABL_EXT(IdSablony, IdProdu, trida);
+    -- What the row does not say comes from the template.
+    UPDATE TPRODU p SET KOD_PRODU = left(KodLumra, 40),
+                        MER_JED_PRODU = coalesce(left(MerJed, 10), s.MER_JED_PRODU),
+                        CENA_PREDP_NAK_PRODU = coalesce(CenaNakupni, 0),
+                        CENA_PRODEJ_PRODU = coalesce(CenaProdejni, s.CENA_PRODEJ_PRODU),
+                        DEC_CENA_PRODU = coalesce(s.DEC_CENA_PRODU, p.DEC_CENA_PRODU),
+                        DEC_MNOZ_PRODU = coalesce(s.DEC_MNOZ_PRODU, p.DEC_MNOZ_PRODU)
+        FROM (SELECT 1) j LEFT JOIN TPRODU s ON s.ID_PRODU = IdSablony
+        WHERE p.ID_PRODU = IdProdu;
+    IF dodavatel IS NOT NULL AND coalesce(KodCizi, '') <> '' THEN
+        INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI, BALENI_PROCI, MIN_ODBER_PROCI, MER_JED_PROCI)
+            VALUES (IdProdu, left(KodCizi, 40), dodavatel, Baleni, MinOdber, left(MerJed, 10));
+    END IF;
+    IF IdNakupCenik IS NOT NULL AND CenaNakupni IS NOT NULL THEN
+        INSERT INTO TCNNOB (ID_CNNAK_CNNOB, ID_PRODU_CNNOB) VALUES (IdNakupCenik, IdProdu) RETURNING ID_CNNOB INTO polozka;
+        INSERT INTO TCNNOC (ID_CNNOB_CNNOC, DT_START_CNNOC, CENA_CISTA_NAK_CNNOC, CENA_HRUBA_NAK_CNNOC, CENA_DOP_PROD_CNNOC)
+            VALUES (polozka, Curr_Lumra_Date()::timestamp, CenaNakupni, CenaNakupni, CenaDoporProd);
+    END IF;
+    RETURN IdProdu;
+END $$;

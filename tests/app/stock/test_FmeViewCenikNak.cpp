@@ -7,8 +7,11 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FramCenikNakExterni.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/FramProduktCenikyNakup.h"
+#include "app/stock/FrmDialogNovyExtCenik.h"
+#include "app/stock/FrmDialogPopisImportu.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
@@ -28,15 +31,22 @@
 #include "report/ImportDat.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKcxGrid.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -207,6 +217,14 @@ protected:
         return objekt;
     }
     bool Povoleno(TFrameCenikNakupProdukty& ramec, const char* akce) { return ramec.Akce(akce)->isEnabled(); }
+    // Everybody may change the branch's application (make and drop its
+    // tables and routines), or nobody but its owner again.
+    static void PravoMenitAplikaci(bool dat)
+    {
+        Pg(QStringLiteral("%1 CREATE ON SCHEMA \"%2\" %3 PUBLIC")
+               .arg(dat ? QStringLiteral("GRANT") : QStringLiteral("REVOKE"), Hodnota("SELECT current_schema()"),
+                    dat ? QStringLiteral("TO") : QStringLiteral("FROM")));
+    }
     // As the user types it.
     static void Napis(TKEdit* edit, const char* text)
     {
@@ -281,13 +299,8 @@ TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
     // Only who may change the application makes the table.
     EXPECT_THROW(session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce)), std::exception);
     EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
-    const QString schema = Hodnota("SELECT current_schema()");
-    const auto pravo = [&schema](const char* prikaz) {
-        Pg(QStringLiteral("%1 CREATE ON SCHEMA \"%2\" %3 PUBLIC")
-               .arg(QLatin1String(prikaz), schema, QLatin1String(QByteArray(prikaz) == "GRANT" ? "TO" : "FROM")));
-    };
-    pravo("GRANT");
-    const std::unique_ptr<void, std::function<void(void*)>> odeber(&session, [&](void*) { pravo("REVOKE"); });
+    PravoMenitAplikaci(true);
+    const std::unique_ptr<void, std::function<void(void*)>> odeber(&session, [](void*) { PravoMenitAplikaci(false); });
     session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce));
     EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
     session.SQLExecute(E::SqlZalozPopis(QStringLiteral("Bx")));
@@ -358,6 +371,186 @@ TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
     EXPECT_FALSE(session.ExistujeWbObjekt(E::NazevK2C(QStringLiteral("Bx")), 16));
     EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
     EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
+}
+
+// The external list through its frame and dialogs: the code saved first,
+// the definition counting only once its description was saved in the
+// editor, the file loaded, products made from the rows that have none,
+// prices put into the list; a failing conversion and a failed cancel are
+// told and change nothing.
+TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
+{
+    const QString id = NovyCenik("Ceník Beta rámec", "", "2026-01-01");
+    PravoMenitAplikaci(true);
+    const std::unique_ptr<void, std::function<void(void*)>> odeber(this, [](void*) { PravoMenitAplikaci(false); });
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakExterni ramec;
+    ramec.SetCenik(&cenik);
+    EXPECT_FALSE(ramec.TabulkaExistuje());
+    VymazZpravy();
+    ramec.ActExtCenikZalozitExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Není zadán kód externího ceníku")));
+    ramec.ActEditExecute();
+    ramec.EdKod()->setText(QStringLiteral("FR"));
+    ramec.DtPickPlatCicen()->setDateTime(QDateTime(QDate(2026, 2, 1), QTime(0, 0)));
+    ramec.ActPostExecute();
+    EXPECT_EQ(Hodnota("SELECT KOD_CICEN_CNNAK || ' ' || DT_PLAT_CICEN_CNNAK::date FROM TCNNAK WHERE ID_CNNAK = $1", {id}),
+              QStringLiteral("FR 2026-02-01"))
+        << Zpravy().join(u'\n').toStdString();
+
+    QTemporaryDir adresar;
+    const QString soubor = adresar.filePath(QStringLiteral("beta.CSV"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(UnicodeToCp1250(QStringLiteral("Kód;Název;Cena;Dop;Prod;MJ;Bal;Min\r\nT-1;Toner;99,5;;;ks;;\r\n"
+                                           "N-1;Nový papír;12;15;20;bal;5;2\r\nN-2;Nová obálka;1,5;;;ks;;\r\n")));
+    f.close();
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES (%1, 'T-1', %2)")
+           .arg(toner, dodavatel));
+    // The file under "all files" by its extension; the editor left without
+    // saving, then saved.
+    int editor = 0;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<QFileDialog*>(&okno)) {
+            d->selectNameFilter(FiltrySouboruImportu().constLast());
+            d->selectFile(soubor);
+        }
+        auto* e = qobject_cast<TFormDialogPopisImportu*>(&okno);
+        if (e && ++editor == 2) {
+            EXPECT_EQ(e->EdSoubor()->text(), soubor);
+            EXPECT_TRUE(e->BtnUlozitClick());
+        }
+    };
+    {
+        TFormDialogNovyExtCenik dialog;
+        dialog.SetKodCeniku(QStringLiteral("FR"));
+        // Only the columns after the fixed ones are the user's.
+        dialog.ListViewFlds()->setCurrentItem(dialog.ListViewFlds()->topLevelItem(3));
+        EXPECT_FALSE(dialog.Akce("ActFieldsEdit")->isEnabled());
+        EXPECT_FALSE(dialog.Akce("ActFieldsDelete")->isEnabled());
+        dialog.ActFieldsInsExecute();
+        dialog.ActFieldsCancelExecute();
+        EXPECT_EQ(dialog.Sloupce().size(), 8u);
+        dialog.ListViewFlds()->setCurrentItem(dialog.ListViewFlds()->topLevelItem(0));
+        dialog.ActFieldsEditExecute();
+        dialog.SpinDelka()->setValue(24);
+        dialog.ActFieldsSaveExecute();
+        EXPECT_EQ(dialog.Sloupce()[0].Typ, QStringLiteral("CHAR(24)"));
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrCancel);
+        VymazZpravy();
+        EXPECT_FALSE(dialog.BtnZalozitClick());
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Popis převodu dat nebyl uložen - import nelze provést")))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Session().ExistujeWbObjekt(QStringLiteral("TCICEN_FR"), 0));
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrOk);
+        EXPECT_TRUE(dialog.BtnZalozitClick()) << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(Hodnota("SELECT character_maximum_length FROM information_schema.columns WHERE table_schema = "
+                      "current_schema() AND table_name = 'tcicen_fr' AND column_name = 'kod_produ_cicen'"),
+              QStringLiteral("24"));
+    // The frame takes the dialog's OK: both conversions made, the rows loaded.
+    runner->Odpovez(mrOk);
+    ramec.ActExtCenikZalozitExecute();
+    EXPECT_TRUE(ramec.TabulkaExistuje() && ramec.PopisExistuje());
+    EXPECT_TRUE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Kod_K2C"), 16)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = 'CICEN_FR_Kod_C2K'"),
+              KCenikNakExterni::VychoziC2K(QStringLiteral("FR")));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActExtCenikRefreshExecute();
+    ASSERT_TRUE(ramec.QueExtCenik()->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.QueExtCenik()->RecordCount(), 3);
+    ramec.NastavFiltr(4);
+    EXPECT_EQ(ramec.QueExtCenik()->RecordCount(), 2);
+    ramec.NastavFiltr(0);
+    // The check compiles each text and keeps none; cancel reads them back.
+    ramec.ActEditExecute();
+    ramec.MemoC2K()->setPlainText(QStringLiteral("FUNCTION `Cicen_FR_kod_c2k`( IN CiziKod Char(20) ) RETURNS Char(20);\n"
+                                                 "BEGIN\n  Return(CiziKod;\nEND"));
+    VymazZpravy();
+    ramec.ActCompileExecute();
+    const QString kontrola = Zpravy().join(u'\n');
+    EXPECT_TRUE(kontrola.contains(QStringLiteral("C2K: ")) && kontrola.contains(QStringLiteral("K2C - v pořádku"))
+                && !kontrola.contains(QStringLiteral("C2K - v pořádku")))
+        << kontrola.toStdString();
+    ramec.ActCancelExecute();
+    EXPECT_FALSE(ramec.MemoC2K()->toPlainText().contains(QStringLiteral("Return(CiziKod;")));
+
+    // Products: no template of the class yet, then one; the row with a
+    // product is passed over.
+    const QString trida = Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {papir});
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
+            d->TreeTridy()->SelectKodTridy(trida);
+    };
+    const auto vytvorVse = [&] {
+        ramec.GridExtCenik()->selectAll();
+        dialog->Odpovedi.push_back(mrYes);
+        runner->Odpovez(mrOk);
+        VymazZpravy();
+        ramec.ActECZazn2ProdExecute();
+    };
+    // The suite's branch is shared: its templates and products come back.
+    const QString sablony = Hodnota("SELECT coalesce(string_agg(ID_OBJCT::text, ','), '0') FROM TOBJCT "
+                                    "WHERE SABLONA_OBJCT AND TRIDA_OBJCT LIKE 'OBPD%'");
+    const std::unique_ptr<void, std::function<void(void*)>> uklid(this, [&](void*) {
+        Pg(QStringLiteral("DELETE FROM TSABLO WHERE ID_SABLO = %1;"
+                          "UPDATE TOBJCT SET SABLONA_OBJCT = (ID_OBJCT IN (%2)) WHERE ID_OBJCT IN (%1, %2);"
+                          "DELETE FROM TOBJCT WHERE ID_OBJCT IN (SELECT ID_PRODU_PROCI FROM TPROCI "
+                          "WHERE ID_SUBJC_PROCI = %3 AND IDENT_PROCI LIKE 'N-%')")
+               .arg(papir, sablony, dodavatel));
+    });
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(sablony));
+    vytvorVse();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nelze zjistit výchozí šablonu")))
+        << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1;"
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Vzor') ON CONFLICT DO NOTHING;"
+                      "ALTER ROUTINE cicen_fr_kod_c2k RENAME TO cicen_fr_kod_c2k_pryc")
+           .arg(papir));
+    // A conversion that fails is told and makes nothing.
+    vytvorVse();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("cicen_fr_kod_c2k"))) << Zpravy().join(u'\n').toStdString();
+    const char* const vyrobene = "SELECT coalesce(string_agg(i.IDENT_PROCI || '=' || p.KOD_PRODU || ' ' || "
+                                 "trim_scale(p.CENA_PREDP_NAK_PRODU) || ' ' || coalesce(trim_scale(i.BALENI_PROCI)::text, "
+                                 "'-'), ',' ORDER BY i.IDENT_PROCI), '') FROM TPROCI i JOIN TPRODU p ON p.ID_PRODU = "
+                                 "i.ID_PRODU_PROCI WHERE i.ID_SUBJC_PROCI = $1 AND i.IDENT_PROCI LIKE 'N-%'";
+    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QString());
+    Pg(QStringLiteral("ALTER ROUTINE cicen_fr_kod_c2k_pryc RENAME TO cicen_fr_kod_c2k"));
+    vytvorVse();
+    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QStringLiteral("N-1=N-1 12 5,N-2=N-2 1.5 -")) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROCI WHERE IDENT_PROCI = 'T-1' AND ID_SUBJC_PROCI = $1", {dodavatel}),
+              QStringLiteral("1"));
+    runner->OnZobrazeno = nullptr;
+
+    // The toner's price from the file into the list, from the list's date.
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    ramec.GridExtCenik()->clearSelection();
+    EXPECT_TRUE(ramec.Akce("ActECProd2Cen")->isEnabled());
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActECProd2CenExecute();
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-01 00:00 99.5")) << Zpravy().join(u'\n').toStdString();
+
+    // Cancelling without the right fails, is told, and keeps the code.
+    PravoMenitAplikaci(false);
+    dialog->Odpovedi.push_back(mrYes);
+    VymazZpravy();
+    ramec.ActExtCenikZrusitExecute();
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_EQ(Hodnota("SELECT KOD_CICEN_CNNAK FROM TCNNAK WHERE ID_CNNAK = $1", {id}), QStringLiteral("FR"));
+    EXPECT_TRUE(ramec.TabulkaExistuje());
+    PravoMenitAplikaci(true);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActExtCenikZrusitExecute();
+    EXPECT_EQ(Hodnota("SELECT coalesce(KOD_CICEN_CNNAK, '-') || coalesce(PATH_CICEN_CNNAK, '-') FROM TCNNAK "
+                      "WHERE ID_CNNAK = $1", {id}),
+              QStringLiteral("--"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(ramec.TabulkaExistuje());
+    EXPECT_FALSE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Kod_C2K"), 16));
+    EXPECT_FALSE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Import"), 4));
 }
 
 TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
@@ -570,6 +763,12 @@ TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
     ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
     EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
     EXPECT_EQ(prohlizec->FrameProdukty()->QueProdukty()->GetIdObjektu(), toner);
+    // A list without an external one says how to make it.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShExtCenik());
+    ASSERT_NE(prohlizec->FrameExtCenik(), nullptr);
+    EXPECT_EQ(prohlizec->FrameExtCenik()->Cenik().Id(), id);
+    EXPECT_FALSE(prohlizec->FrameExtCenik()->LblZadnyCenik()->isHidden());
+    EXPECT_TRUE(prohlizec->FrameExtCenik()->Akce("ActExtCenikZalozit")->isEnabled());
     prohlizec->close();
 }
 

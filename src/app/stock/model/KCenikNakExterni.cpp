@@ -135,6 +135,78 @@ QString SqlZrusDefinici(const QString& kod)
         + QStringLiteral("DROP IF EXISTS FRONT_OBJECT ") + NazevPopisu(kod) + QStringLiteral(" IN CATEG_PGMSRC;");
 }
 
+namespace {
+
+QString OverenaKonverze(const QString& kod, const QString& nazev)
+{
+    Overeny(kod, nazev);
+    if (nazev != NazevC2K(kod) && nazev != NazevK2C(kod))
+        throw Exception(QStringLiteral("„%1“ není funkce převodu externího ceníku %2.").arg(nazev, kod));
+    return nazev;
+}
+
+} // namespace
+
+QString SqlZalozKonverzi(const QString& kod, const QString& nazev)
+{
+    const QString jmeno = OverenaKonverze(kod, nazev);
+    return QStringLiteral("CREATE IF NOT EXISTS PROCEDURE ") + jmeno + QStringLiteral("();") + Crlf
+        + QStringLiteral("UPDATE OBJTAB SET FOLDER_NAME=\"CENIKY\" WHERE OBJ_NAME =") + Uvozene(jmeno)
+        + QStringLiteral(" AND CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")");
+}
+
+TKDotaz PrikazUlozKonverzi(const QString& kod, const QString& nazev, const QString& text)
+{
+    return {QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Definice WHERE OBJ_NAME =:<ObjName AND CATEGORY=CHR(CATEG_PROC) "
+                           "AND APL_UUID = SCHEMA_UUID(\"\")"),
+        {SQLArgText(QStringLiteral("Definice"), text), SQLArgText(QStringLiteral("ObjName"), OverenaKonverze(kod, nazev))}};
+}
+
+TKDotaz DotazKonverze(const QString& kod, const QString& nazev)
+{
+    return {QStringLiteral("SELECT DEJ_QV_OBJEKT(:<Nazev, 16)"),
+        {SQLArgText(QStringLiteral("Nazev"), OverenaKonverze(kod, nazev))}};
+}
+
+TKDotaz PrikazVymazKod(qint64 idCeniku)
+{
+    return {QStringLiteral("UPDATE TCNNAK SET KOD_CICEN_CNNAK = NULL, PATH_CICEN_CNNAK = NULL WHERE ID_CNNAK = :<Id"),
+        {SQLArgInt(QStringLiteral("Id"), idCeniku)}};
+}
+
+TKDotaz DotazUdaj(qint64 idCeniku, const char* sloupec)
+{
+    static const QStringList sloupce = {QStringLiteral("KOD_CICEN_CNNAK"), QStringLiteral("PATH_CICEN_CNNAK"),
+        QStringLiteral("DT_PLAT_CICEN_CNNAK")};
+    const QString jmeno = QString::fromLatin1(sloupec);
+    if (!sloupce.contains(jmeno))
+        throw Exception(QStringLiteral("Nákupní ceník nemá údaj %1.").arg(jmeno));
+    return {QStringLiteral("SET :Result = (SELECT %1 FROM TCNNAK WHERE ID_CNNAK = :<Id)").arg(jmeno),
+        {SQLArgInt(QStringLiteral("Id"), idCeniku)}};
+}
+
+TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cesta, const QDateTime& od)
+{
+    if (!kod.isEmpty() && !JeKodCeniku(kod))
+        throw Exception(QStringLiteral("Kód externího ceníku „%1“ smí obsahovat jen písmena A-Z.").arg(kod));
+    return {QStringLiteral("UPDATE TCNNAK SET KOD_CICEN_CNNAK = :<Kod, PATH_CICEN_CNNAK = :<Cesta, "
+                           "DT_PLAT_CICEN_CNNAK = :<Od WHERE ID_CNNAK = :<Id"),
+        {SQLArgTextNebNull(QStringLiteral("Kod"), kod.toUpper()), SQLArgTextNebNull(QStringLiteral("Cesta"), cesta),
+            TKSQLArg{QStringLiteral("Od"), od.isValid() ? QVariant(od) : QVariant(), KT_TIMESTAMP}, SQLArgInt(QStringLiteral("Id"), idCeniku)}};
+}
+
+TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod)
+{
+    return {QStringLiteral("SET :Result = ") + Overeny(kod, NazevC2K(kod)) + QStringLiteral("(:<Kod)"),
+        {SQLArgText(QStringLiteral("Kod"), ciziKod)}};
+}
+
+QString SqlRefrCeny(bool vlastni)
+{
+    return QStringLiteral("CALL %1(:<CiziKodProduktu, :<IdCeniku, :<DtPlatOd)")
+        .arg(vlastni ? QStringLiteral("U_Cicen_Refr_Ceny_Produktu") : QStringLiteral("Cicen_Refr_Ceny_Produktu"));
+}
+
 QString SqlRadky(const QString& kod, qint64 idCeniku, qint64 idDodavatele)
 {
     const QString tabulka = DialectText::QuotedName(Overeny(kod, NazevTabulky(kod)));

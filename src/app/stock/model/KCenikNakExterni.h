@@ -2,6 +2,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -41,6 +42,25 @@ QString SqlUlozPopis(const QString& kod);
 TKDotaz DotazPopis(const QString& kod);
 // The table, both conversions and the description.
 QString SqlZrusDefinici(const QString& kod);
+
+// A conversion object: made empty when missing and filed, its text
+// (bound as Definice, compiled by the server on the UPDATE) and the query
+// of the stored text. The name is one of NazevC2K / NazevK2C.
+QString SqlZalozKonverzi(const QString& kod, const QString& nazev);
+TKDotaz PrikazUlozKonverzi(const QString& kod, const QString& nazev, const QString& text);
+TKDotaz DotazKonverze(const QString& kod, const QString& nazev);
+// The list keeps neither code nor path once its definition is gone.
+TKDotaz PrikazVymazKod(qint64 idCeniku);
+
+// The list's external code, path and date from which its prices hold
+// (a text, a text and a timestamp), and writing them; a code that is
+// neither empty nor a code is refused.
+TKDotaz DotazUdaj(qint64 idCeniku, const char* sloupec);
+TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cesta, const QDateTime& od);
+// The system's code of the supplier's one, by the list's conversion.
+TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod);
+// The price routine: the user's own U_ twin when the branch has it.
+QString SqlRefrCeny(bool vlastni);
 
 // The list's rows with the product of the supplier's code (ID_PRODU), its
 // item in this list (ID_CNNOB) and its net price there.
