@@ -34,6 +34,7 @@
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKcxGrid.h"
+#include "platform/data/DataSetModel.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
@@ -140,6 +141,16 @@ TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
                              "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`) R"));
     EXPECT_TRUE(E::VychoziK2C(QStringLiteral("ab")).startsWith(
         QStringLiteral("FUNCTION `Cicen_AB_kod_k2c`( IN LumraKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n")));
+    EXPECT_EQ(E::SqlZalozKonverzi(QStringLiteral("ab"), QStringLiteral("CICEN_AB_Kod_K2C")),
+              QStringLiteral("CREATE IF NOT EXISTS PROCEDURE CICEN_AB_Kod_K2C();\r\nUPDATE OBJTAB SET FOLDER_NAME=\"CENIKY\" "
+                             "WHERE OBJ_NAME =\"CICEN_AB_Kod_K2C\" AND CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"));
+    // Only the list's own conversions are written.
+    EXPECT_THROW(E::PrikazUlozKonverzi(QStringLiteral("ab"), QStringLiteral("Kontrola_Komponent"), QString()), Exception);
+    EXPECT_EQ(E::DotazKodLumra(QStringLiteral("ab"), QStringLiteral("X\"1")).Sql,
+              QStringLiteral("SET :Result = CICEN_AB_Kod_C2K(:<Kod)"));
+    EXPECT_EQ(E::SqlRefrCeny(true), QStringLiteral("CALL U_Cicen_Refr_Ceny_Produktu(:<CiziKodProduktu, :<IdCeniku, :<DtPlatOd)"));
+    EXPECT_THROW(E::PrikazUlozUdaje(1, QStringLiteral("A B"), QString(), QDateTime()), Exception);
+    EXPECT_THROW(E::DotazUdaj(1, "ID_CNNAK; DROP TABLE TCNNAK"), Exception);
     EXPECT_EQ(E::Filtr(0), QString());
     EXPECT_EQ(E::Filtr(3), QStringLiteral("ID_CNNOB <> NULL and CENA_CISTA_NAK_CNNOC <> CENA_NAKUP_CICEN"));
     EXPECT_EQ(E::NazvyFiltru.size(), 5);
@@ -525,13 +536,34 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
               QStringLiteral("1"));
     runner->OnZobrazeno = nullptr;
 
-    // The toner's price from the file into the list, from the list's date.
+    // The toner in the list at another price than the file's: its prices
+    // red, only it under "changed"; then its price from the file, from the
+    // list's date, through the user's own routine once there is one.
+    Vloz(id, toner, "timestamp '2026-01-01'", "95");
+    ramec.Obnov();
+    ramec.NastavFiltr(3);
+    ASSERT_EQ(ramec.QueExtCenik()->RecordCount(), 1);
+    EXPECT_EQ(ramec.QueExtCenik()->FieldByName(QStringLiteral("KOD_PRODU_CICEN"))->AsString().trimmed(), QStringLiteral("T-1"));
+    ramec.NastavFiltr(0);
     ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    const int radek = ramec.GridExtCenik()->Model()->CurrentRow();
+    EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("CENA_NAKUP_CICEN")), QColor(Qt::red));
+    EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("NAZEV_PRODU_CICEN")), QColor(Qt::blue));
     ramec.GridExtCenik()->clearSelection();
-    EXPECT_TRUE(ramec.Akce("ActECProd2Cen")->isEnabled());
+    EXPECT_TRUE(ramec.Akce("ActECRefrCenu")->isEnabled());
+    EXPECT_FALSE(ramec.Akce("ActECZazn2Prod")->isEnabled());
     dialog->Odpovedi.push_back(mrYes);
     ramec.ActECProd2CenExecute();
-    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-02-01 00:00 99.5")) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-01-01 00:00 95;2026-02-01 00:00 99.5"))
+        << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("CREATE PROCEDURE U_Cicen_Refr_Ceny_Produktu(k text, c bigint, d timestamp) LANGUAGE sql AS "
+                      "$$ UPDATE TCNNAK SET PATH_CICEN_CNNAK = 'U:' || k WHERE ID_CNNAK = c $$"));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActECProd2CenExecute();
+    Pg(QStringLiteral("DROP PROCEDURE U_Cicen_Refr_Ceny_Produktu"));
+    EXPECT_EQ(Hodnota("SELECT PATH_CICEN_CNNAK FROM TCNNAK WHERE ID_CNNAK = $1", {id}), QStringLiteral("U:T-1"))
+        << Zpravy().join(u'\n').toStdString();
 
     // Cancelling without the right fails, is told, and keeps the code.
     PravoMenitAplikaci(false);
