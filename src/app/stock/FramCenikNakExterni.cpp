@@ -681,10 +681,9 @@ void TFrameCenikNakExterni::ActECZazn2ProdExecute()
         if (FIni)
             FIni->WriteString(SekceExtCeniku, QStringLiteral("UzelTridy"), trida);
         TKSQLConnection& session = *DejKSQLConnection();
-        const qint64 sablona = session.DejSQLInt64(
-            QStringLiteral("SET :Result = Dej_Id_Dflt_Sablo(:<Uziv, :<Trida, NULL)"), 0,
-            {SQLArgInt(QStringLiteral("Uziv"), TKBaseUser::DejIdUzivatele(DejUzivatele()).toLongLong()),
-             SQLArgText(QStringLiteral("Trida"), trida)});
+        const TKDotaz vychozi =
+            E::DotazVychoziSablona(TKBaseUser::DejIdUzivatele(DejUzivatele()).toLongLong(), trida);
+        const qint64 sablona = session.DejSQLInt64(vychozi.Sql, 0, vychozi.Args);
         if (sablona <= 0) {
             zakl.ZpravaVarovani(
                 QStringLiteral("Pro zvolený druh produktů nelze zjistit výchozí šablonu.\r\nNELZE PROTO POKRAČOVAT"),
@@ -695,28 +694,27 @@ void TFrameCenikNakExterni::ActECZazn2ProdExecute()
         const auto vytvor = [&] {
             if (!JeNull(*FQueRadky, "ID_PRODU"))
                 return;
-            const auto text = [&](const char* pole) { return FQueRadky->FieldByName(QLatin1String(pole))->AsString(); };
-            const auto cislo = [&](const char* jmeno, const char* pole) {
+            const auto text = [&](const char* pole) {
+                return FQueRadky->FieldByName(QLatin1String(pole))->AsString().trimmed();
+            };
+            const auto cislo = [&](const char* pole) {
                 const TField* f = FQueRadky->FieldByName(QLatin1String(pole));
-                return TKSQLArg{QLatin1String(jmeno), f->IsNull() ? QVariant() : QVariant(f->AsFloat()), KT_FLOAT};
+                return f->IsNull() ? std::nullopt : std::optional<double>(f->AsFloat());
             };
-            const auto cena = [&](const char* jmeno, const char* pole) {
-                return KCenikNak::CenaArg(QLatin1String(jmeno), CenaDomaci(pole));
-            };
-            const QString cizi = text("KOD_PRODU_CICEN").trimmed();
-            const TKSQLArgs args = {SQLArgInt(QStringLiteral("IdSablony"), sablona),
-                SQLArgText(QStringLiteral("Nazev"), text("NAZEV_PRODU_CICEN").trimmed()),
-                SQLArgText(QStringLiteral("KodLumra"), KodLumra(cizi).trimmed()),
-                SQLArgText(QStringLiteral("KodCizi"), cizi), SQLArgInt(QStringLiteral("IdNakupCenik"), IdCeniku()),
-                cena("CenaNakupni", "CENA_NAKUP_CICEN"), cena("CenaDoporProd", "CENA_DOPOR_CICEN"),
-                cena("CenaProdejni", "CENA_PRODEJ_CICEN"),
-                SQLArgTextNebNull(QStringLiteral("MerJed"), text("MER_JED_CICEN").trimmed()), cislo("Baleni", "BALENI_CICEN"),
-                cislo("MinOdber", "MIN_ODBER_CICEN")};
-            novy = QString::number(session.DejSQLInt64(
-                QStringLiteral("SET :Result = Create_Produkt(:<IdSablony, :<Nazev, :<KodLumra, :<KodCizi, "
-                               ":<IdNakupCenik, :<CenaNakupni, :<CenaDoporProd, :<CenaProdejni, :<MerJed, "
-                               ":<Baleni, :<MinOdber)"),
-                0, args));
+            E::TNovyProdukt produkt;
+            produkt.IdSablony = sablona;
+            produkt.Nazev = text("NAZEV_PRODU_CICEN");
+            produkt.KodCizi = text("KOD_PRODU_CICEN");
+            produkt.KodLumra = KodLumra(produkt.KodCizi).trimmed();
+            produkt.IdCeniku = IdCeniku();
+            produkt.CenaNakupni = CenaDomaci("CENA_NAKUP_CICEN");
+            produkt.CenaDoporProd = CenaDomaci("CENA_DOPOR_CICEN");
+            produkt.CenaProdejni = CenaDomaci("CENA_PRODEJ_CICEN");
+            produkt.MerJed = text("MER_JED_CICEN");
+            produkt.Baleni = cislo("BALENI_CICEN");
+            produkt.MinOdber = cislo("MIN_ODBER_CICEN");
+            const TKDotaz vytvorit = E::DotazVytvorProdukt(produkt);
+            novy = QString::number(session.DejSQLInt64(vytvorit.Sql, 0, vytvorit.Args));
         };
         try {
             FGrid->ProjdiRadky(radky, vytvor);

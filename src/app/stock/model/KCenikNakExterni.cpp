@@ -1,5 +1,6 @@
 #include "app/stock/model/KCenikNakExterni.h"
 
+#include "app/stock/model/KCenikNak.h"
 #include "kernel/sql/DialectText.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "platform/Exception.h"
@@ -199,6 +200,29 @@ TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod)
 {
     return {QStringLiteral("SET :Result = ") + Overeny(kod, NazevC2K(kod)) + QStringLiteral("(:<Kod)"),
         {SQLArgText(QStringLiteral("Kod"), ciziKod)}};
+}
+
+TKDotaz DotazVychoziSablona(qint64 idUzivatele, const QString& kodTridy)
+{
+    return {QStringLiteral("SET :Result = Dej_Id_Dflt_Sablo(:<Uziv, :<Trida, NULL)"),
+        {SQLArgInt(QStringLiteral("Uziv"), idUzivatele), SQLArgText(QStringLiteral("Trida"), kodTridy)}};
+}
+
+TKDotaz DotazVytvorProdukt(const TNovyProdukt& p)
+{
+    const auto cislo = [](const char* jmeno, const std::optional<double>& hodnota) {
+        return TKSQLArg{QLatin1String(jmeno), hodnota ? QVariant(*hodnota) : QVariant(), KT_FLOAT};
+    };
+    return {QStringLiteral("SET :Result = Create_Produkt(:<IdSablony, :<Nazev, :<KodLumra, :<KodCizi, :<IdNakupCenik, "
+                           ":<CenaNakupni, :<CenaDoporProd, :<CenaProdejni, :<MerJed, :<Baleni, :<MinOdber)"),
+        {SQLArgInt(QStringLiteral("IdSablony"), p.IdSablony), SQLArgText(QStringLiteral("Nazev"), p.Nazev),
+            SQLArgText(QStringLiteral("KodLumra"), p.KodLumra), SQLArgText(QStringLiteral("KodCizi"), p.KodCizi),
+            SQLArgInt(QStringLiteral("IdNakupCenik"), p.IdCeniku),
+            KCenikNak::CenaArg(QStringLiteral("CenaNakupni"), p.CenaNakupni),
+            KCenikNak::CenaArg(QStringLiteral("CenaDoporProd"), p.CenaDoporProd),
+            KCenikNak::CenaArg(QStringLiteral("CenaProdejni"), p.CenaProdejni),
+            SQLArgTextNebNull(QStringLiteral("MerJed"), p.MerJed), cislo("Baleni", p.Baleni),
+            cislo("MinOdber", p.MinOdber)}};
 }
 
 QString SqlRefrCeny(bool vlastni)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "platform/Currency.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // The external supplier list of a purchase price list, without a window:
@@ -59,6 +61,25 @@ TKDotaz DotazUdaj(qint64 idCeniku, const char* sloupec);
 TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cesta, const QDateTime& od);
 // The system's code of the supplier's one, by the list's conversion.
 TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod);
+// The user's default template of the class.
+TKDotaz DotazVychoziSablona(qint64 idUzivatele, const QString& kodTridy);
+// A product of a row (Create_Produkt): prices in the home currency, none
+// for an empty cell; it answers the product's ID.
+struct TNovyProdukt {
+    qint64 IdSablony = 0;
+    QString Nazev;
+    QString KodLumra;
+    QString KodCizi;
+    qint64 IdCeniku = 0;
+    std::optional<Currency> CenaNakupni;
+    std::optional<Currency> CenaDoporProd;
+    std::optional<Currency> CenaProdejni;
+    QString MerJed;
+    std::optional<double> Baleni;
+    std::optional<double> MinOdber;
+};
+TKDotaz DotazVytvorProdukt(const TNovyProdukt& produkt);
+
 // The price routine: the user's own U_ twin when the branch has it.
 QString SqlRefrCeny(bool vlastni);
 
