@@ -339,7 +339,11 @@ void TFrameCenikNakExterni::CtiExistenci()
     FPopis = kod && session.ExistujeWbObjekt(E::NazevPopisu(FKod), 4);
     FLblC2K->setText(QStringLiteral("SQL Function ") + E::NazevC2K(FKod));
     FLblK2C->setText(QStringLiteral("SQL Function ") + E::NazevK2C(FKod));
+    // The rows are the default page once there are any to show.
+    const bool bylaSkryta = !FStranky->isTabVisible(0);
     FStranky->setTabVisible(0, FTabulka);
+    if (FTabulka && bylaSkryta)
+        FStranky->setCurrentIndex(0);
 }
 
 void TFrameCenikNakExterni::NastavKonfiguraci()
@@ -432,8 +436,13 @@ QColor TFrameCenikNakExterni::BarvaBunky(int radek, const QString& pole) const
     const bool c = je(hodnota(1));
     const QVariant nakup = hodnota(2);
     const QVariant cista = hodnota(3);
+    // Money fields carry a Currency, computed columns a double.
+    const auto cislo = [](const QVariant& v) {
+        return v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().ToDouble()
+                                                                                           : v.toDouble();
+    };
     if (p && (pole == u"CENA_NAKUP_CICEN" || pole == u"CENA_CISTA_NAK_CNNOC") && je(nakup) && je(cista)
-        && std::abs(nakup.toDouble() - cista.toDouble()) > 0.00001)
+        && std::abs(cislo(nakup) - cislo(cista)) > 0.00001)
         return QColor(Qt::red);
     return c ? QColor(Qt::blue) : p ? palette().color(QPalette::WindowText) : QColor(Qt::gray);
 }

@@ -549,6 +549,10 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
     const int radek = ramec.GridExtCenik()->Model()->CurrentRow();
     EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("CENA_NAKUP_CICEN")), QColor(Qt::red));
     EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("NAZEV_PRODU_CICEN")), QColor(Qt::blue));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("N-1"), {}));
+    EXPECT_EQ(ramec.BarvaBunky(ramec.GridExtCenik()->Model()->CurrentRow(), QStringLiteral("CENA_NAKUP_CICEN")),
+              QColor(Qt::blue));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
     ramec.GridExtCenik()->clearSelection();
     EXPECT_TRUE(ramec.Akce("ActECRefrCenu")->isEnabled());
     EXPECT_FALSE(ramec.Akce("ActECZazn2Prod")->isEnabled());
