@@ -47,12 +47,19 @@ REVOKE EXECUTE ON FUNCTION Model_Modul(text, text, text, boolean, integer) FROM 
 -- Whether the branch holds an object of the name in the platform's
 -- category numbering (16 a procedure or function); the module windows ask
 -- before they call a check procedure named after a module or class.
+-- A table (category 0, which no text can hold as its character) is looked
+-- for among the branch's tables.
 CREATE FUNCTION EXIST_QV_OBJEKT(Nazev text, Kategorie bigint) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT * FROM _lumra_sys.objtab o
-                   WHERE o.obj_name = Nazev COLLATE _lumra_sys.csistring AND o.category = chr(Kategorie::integer)
-                     AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
-                                       WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring AND a.category = chr(7)))
+    SELECT CASE WHEN Kategorie = 0 THEN
+               EXISTS (SELECT 1 FROM pg_catalog.pg_class c
+                       WHERE c.relnamespace = current_schema()::regnamespace AND c.relname = lower(Nazev)
+                         AND c.relkind IN ('r', 'p'))
+           ELSE EXISTS (SELECT * FROM _lumra_sys.objtab o
+                        WHERE o.obj_name = Nazev COLLATE _lumra_sys.csistring AND o.category = chr(Kategorie::integer)
+                          AND o.apl_uuid = (SELECT a.apl_uuid FROM _lumra_sys.objtab a
+                                            WHERE a.obj_name = current_schema()::text COLLATE _lumra_sys.csistring
+                                              AND a.category = chr(7))) END
 $$;
 
 -- The text of the branch's object of the name and category (the XML

@@ -4,6 +4,7 @@
 #include "kernel/KernelProgress.h"
 
 #include <QFile>
+#include <algorithm>
 #include <climits>
 
 using namespace kernel;
@@ -165,6 +166,23 @@ bool cd_Restore_table(cdp_t cdp, tobjnum table, const QString& fileName, int /*f
     if (cdp->LastError == KSE_BAD_DATA)
         cdp->LastError = KSE_FILE_FORMAT;
     return true;
+}
+
+bool cd_Append_rows(cdp_t cdp, tobjnum table, const QByteArray& csvRows)
+{
+    QByteArray name;
+    QByteArray columns;
+    if (DataColumns(cdp, table, name, columns))
+        return true;
+    if (StartCopy(cdp, "COPY " + name + " (" + columns + ") FROM STDIN WITH (FORMAT csv)", PGRES_COPY_IN))
+        return true;
+    for (qsizetype at = 0; at < csvRows.size(); at += CopyChunk) {
+        const qsizetype length = std::min<qsizetype>(CopyChunk, csvRows.size() - at);
+        if (PQputCopyData(cdp->Conn, csvRows.constData() + at, int(length)) != 1)
+            break;
+    }
+    PQputCopyEnd(cdp->Conn, nullptr);
+    return FinishCopy(cdp);
 }
 
 bool cd_Check_indices(cdp_t cdp, tobjnum table, int& result, int& index)

@@ -16,6 +16,9 @@ bool cd_xSave_table(cdp_t cdp, tobjnum table, const QString& fileName);
 // Appends the rows of a file written by cd_xSave_table; the header must name
 // the table's columns (168 otherwise). flags: reserved, 0.
 bool cd_Restore_table(cdp_t cdp, tobjnum table, const QString& fileName, int flags);
+// Appends rows given as CSV text (UTF-8, comma separated, no header, the
+// table's columns in their order) in one COPY: a refused row appends none.
+bool cd_Append_rows(cdp_t cdp, tobjnum table, const QByteArray& csvRows);
 // result 1: every index is sound; 0: index (its object number) is not;
 // -1 no right to check; -3 no such table.
 bool cd_Check_indices(cdp_t cdp, tobjnum table, int& result, int& index);

@@ -474,6 +474,56 @@ TEST_F(StockLedger, TheHolderIsEndedByAnAdministratorAndPricesFollowTheStock)
     EXPECT_TRUE(Proved(user, "CALL SKLCENA_TO_NAKCENA($1)", {Sklad}).contains(QStringLiteral("Nemáte právo")));
 }
 
+// An external supplier list's row prices its product (the one with the
+// supplier's identifier of the list's supplier) in the purchase list from a
+// date, putting it into the list; rows without a product change nothing,
+// the list's code is checked and the user's right on the list decides.
+TEST_F(StockLedger, TheExternalListsRowPricesItsProductInThePurchaseList)
+{
+    const QString dodavatel = CreateObject("OBSUOR", "Dodavatel s.r.o.");
+    const QString cenik = CreateObject("OBDMSMCN", "Ceník dodavatele");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = $2 WHERE ID_SMLOU = $1", {cenik, dodavatel}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TCNNAK SET KOD_CICEN_CNNAK = 'Abc' WHERE ID_CNNAK = $1", {cenik}));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE tcicen_abc (KOD_PRODU_CICEN varchar(20) PRIMARY KEY, "
+                                  "CENA_NAKUP_CICEN numeric(14,2), CENA_DOPOR_CICEN numeric(14,2))"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO tcicen_abc VALUES ('S-6', 12.5, 20), ('NIC', 3, null)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES ($1, 'S-6', $2)",
+                           {Produkt, dodavatel}));
+    const auto cena = [&] {
+        return test::SqlValue(Admin, "SELECT coalesce(trim_scale(Cen_Dej_Nak_Cenik_Cenu_Ext($1, $2))::text, 'null')",
+                              {Produkt, cenik});
+    };
+    EXPECT_EQ(cena(), QStringLiteral("null"));
+
+    qint64 id = 0;
+    const QString login = Branch.CreateUser(QStringLiteral("extcenik"), QStringLiteral("heslo"), QString(), &id);
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1",
+                           {cenik}));
+    EXPECT_TRUE(Proved(user, "CALL Cicen_Refr_Ceny_Produktu('S-6', $1, '2026-02-01')", {cenik})
+                    .contains(QStringLiteral("Nemáte právo")));
+    for (const char* kod : {"S-6", "NIC", "CHYBI"}) {
+        EXPECT_EQ(Proved(Admin, "CALL Cicen_Refr_Ceny_Produktu($2, $1, '2026-02-01')", {cenik, QString::fromLatin1(kod)}),
+                  QString()) << kod;
+    }
+    EXPECT_EQ(cena(), QStringLiteral("12.5"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) || ' ' || string_agg(trim_scale(CENA_DOP_PROD_CNNOC)::text, ',') "
+                                    "FROM TCNNOC JOIN TCNNOB ON ID_CNNOB = ID_CNNOB_CNNOC WHERE ID_CNNAK_CNNOB = $1",
+                                    {cenik}),
+              QStringLiteral("1 20"));
+    // The same day again takes the row's new price.
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE tcicen_abc SET CENA_NAKUP_CICEN = 13 WHERE KOD_PRODU_CICEN = 'S-6'"));
+    EXPECT_EQ(Proved(Admin, "CALL Cicen_Refr_Ceny_Produktu('S-6', $1, '2026-02-01')", {cenik}), QString());
+    EXPECT_EQ(cena(), QStringLiteral("13"));
+
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TCNNAK SET KOD_CICEN_CNNAK = 'abc; DROP' WHERE ID_CNNAK = $1", {cenik}));
+    EXPECT_TRUE(Proved(Admin, "CALL Cicen_Refr_Ceny_Produktu('S-6', $1, null)", {cenik})
+                    .contains(QStringLiteral("nemá externí ceník")));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TCNNAK SET KOD_CICEN_CNNAK = 'Jiny' WHERE ID_CNNAK = $1", {cenik}));
+    EXPECT_TRUE(Proved(Admin, "CALL Cicen_Refr_Ceny_Produktu('S-6', $1, null)", {cenik})
+                    .contains(QStringLiteral("neexistuje")));
+}
+
 // A stock-taking of a warehouse of 10,000 cards, made on the server in
 // one statement: every card gets its book quantity, and the counted value
 // sums over all of them.

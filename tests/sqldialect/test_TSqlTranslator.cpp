@@ -176,12 +176,17 @@ const TCase DialectRows[] = {
     {"DROP IF EXISTS TABLE x", "DROP TABLE IF EXISTS x"},
     {"DROP IF EXISTS SCHEMA y", "DROP SCHEMA IF EXISTS y CASCADE"},
     {"DROP TABLE x", "DROP TABLE x"},
+    {"DROP IF EXISTS PROCEDURE CICEN_A_Kod_C2K", "DROP ROUTINE IF EXISTS cicen_a_kod_c2k"},
+    {"DROP FUNCTION f", "DROP ROUTINE f"},
     {"GRANT SELECT ON T TO Everybody, `Novak`", "GRANT SELECT ON t TO PUBLIC, \"novak\""},
     {"CREATE TABLE T (A INTEGER NOT NULL DEFAULT 0, B Char(10) COLLATE CSISTRING, C CLOB, D BLOB, E BIGINT PRIMARY KEY, "
      "F NUMERIC(14,2), G TIMESTAMP, H BOOLEAN, I DOUBLE PRECISION, J DATE, K Char, L SMALLINT UNIQUE)",
      "CREATE TABLE t (a integer DEFAULT 0 NOT NULL, b varchar(10) COLLATE _lumra_sys.csistring, c text, d bytea, "
      "e bigint PRIMARY KEY, f numeric(14,2), g timestamp(3), h boolean, i double precision, j date, k varchar(1), "
      "l smallint UNIQUE, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
+    {"CREATE TABLE T (N CHAR(64) IGNORE_CASE, M Real)",
+     "CREATE TABLE t (n varchar(64) COLLATE _lumra_sys.csistring, m double precision, "
+     "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
     {"CREATE TEMPORARY TABLE T (ID BIGINT NOT NULL)",
      "CREATE TEMPORARY TABLE t (id bigint NOT NULL, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"},
     {"CREATE TABLE T (A INTEGER, B INTEGER, CONSTRAINT FK_B FOREIGN KEY (B) REFERENCES U (ID) ON DELETE CASCADE, "
@@ -352,6 +357,8 @@ const TCase ProgramTexts[] = {
      "AND (id_dolis_dokov IS NULL AND stav_objed_dokov <> 'X') AND ucel_dodavky_dokov = 'A\"B''C'"},
     {"SELECT * FROM Qdokov_obs_objvyr WHERE ID_OBJED_DOKOV = 77 and STAV_OBJED_DOKOV<>\"X\"", "SELECT * FROM qdokov_obs_objvyr WHERE id_objed_dokov = 77 AND stav_objed_dokov <> 'X'"},
     {"SELECT * FROM TDOKOV WHERE not (TRIDA_UDOTR .= \"OBDOSK\")", "SELECT * FROM tdokov WHERE NOT (_lumra_sys.begins_with(trida_udotr, 'OBDOSK'))"},
+    {"DROP IF EXISTS FRONT_OBJECT CICEN_X1_Import IN CATEG_PGMSRC",
+     "SELECT _lumra_sys.drop_front_object(_lumra_sys.current_application(), 'CICEN_X1_Import', 4, TRUE)"},
     {"CREATE IF NOT EXISTS FRONT_OBJECT CICEN_X1_Import IN CATEG_PGMSRC AS \"xxx\"",
      "SELECT _lumra_sys.create_front_object(_lumra_sys.current_application(), 'CICEN_X1_Import', 4, 'xxx', TRUE)"},
 };

@@ -144,6 +144,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("obsah-objednavky-rozpis-plateb.png"),
                                   QStringLiteral("obsah-objednavky-volba-procedury.png"),
                                   QStringLiteral("nakupni-cenik.png"), QStringLiteral("nakupni-cenik-vlozeni.png"),
+                                  QStringLiteral("nakupni-cenik-externi.png"),
                                   QStringLiteral("prodejni-cenik.png"), QStringLiteral("prodejni-cenik-vlozeni.png"),
                                   QStringLiteral("ucetnictvi.png"), QStringLiteral("stranky-dokladu.png"), QStringLiteral("dph.png"),
                                   QStringLiteral("kontroly-vystaveni.png"), QStringLiteral("kontroly-vystaveni-prazdny.png"),

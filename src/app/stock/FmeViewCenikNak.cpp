@@ -1,6 +1,7 @@
 #include "app/stock/FmeViewCenikNak.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramCenikNakExterni.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KCenikNak.h"
@@ -52,9 +53,17 @@ TFmViewCenikNak::TFmViewCenikNak(QWidget* owner) : TFmView(owner, KCenikNak::Kod
     FTabShProdukty->setObjectName(QStringLiteral("TabShProdukty"));
     (new QVBoxLayout(FTabShProdukty))->setContentsMargins(0, 0, 0, 0);
     PgCtrViewObjct()->insertTab(1, FTabShProdukty, QStringLiteral("Produkty"));
+    FTabShExtCenik = new QWidget(PgCtrViewObjct());
+    FTabShExtCenik->setObjectName(QStringLiteral("TabShExtCenik"));
+    (new QVBoxLayout(FTabShExtCenik))->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->insertTab(2, FTabShExtCenik, QStringLiteral("Externí ceník"));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShProdukty)
+        if (!Inicializovan())
+            return;
+        if (PgCtrViewObjct()->currentWidget() == FTabShProdukty)
             TabShProduktyRefreshObsahu();
+        else if (PgCtrViewObjct()->currentWidget() == FTabShExtCenik)
+            TabShExtCenikRefreshObsahu();
     });
     resize(size().expandedTo(QSize(900, 620)));
 }
@@ -143,6 +152,28 @@ void TFmViewCenikNak::NactiDataPoZmeneObjektu()
     TFmView::NactiDataPoZmeneObjektu();
     if (PgCtrViewObjct()->currentWidget() == FTabShProdukty)
         TabShProduktyRefreshObsahu();
+    else if (PgCtrViewObjct()->currentWidget() == FTabShExtCenik)
+        TabShExtCenikRefreshObsahu();
+}
+
+void TFmViewCenikNak::TabShExtCenikRefreshObsahu()
+{
+    try {
+        if (!FExtCenik) {
+            FExtCenik = new TFrameCenikNakExterni(FTabShExtCenik);
+            FTabShExtCenik->layout()->addWidget(FExtCenik);
+            FExtCenik->NactiFormProperty(GetFormProperty());
+        }
+        const bool vklada = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+        const TKDatObjekt* cenik = vklada ? nullptr : GetAktObj();
+        const QString id = cenik ? cenik->Id() : QString();
+        if (FExtCenik->Cenik().Id() != id)
+            FExtCenik->SetCenik(cenik);
+        else
+            FExtCenik->Obnov();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShExtCenikRefreshObsahu"));
+    }
 }
 
 void TFmViewCenikNak::TabShProduktyRefreshObsahu()
@@ -210,5 +241,7 @@ void TFmViewCenikNak::DoClose(TCloseAction& action)
         FProdukty->UlozFormProperty(GetFormProperty());
         FProdukty->SetCenik(nullptr);
     }
+    if (FExtCenik)
+        FExtCenik->SetCenik(nullptr);
     TFmView::DoClose(action);
 }

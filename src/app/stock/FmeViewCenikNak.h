@@ -2,6 +2,7 @@
 
 #include "app/viewers/base/FmeView.h"
 
+class TFrameCenikNakExterni;
 class TFrameCenikNakupProdukty;
 class TKBoxAdresa;
 class TKDBEdit;
@@ -28,6 +29,10 @@ public:
     TFrameCenikNakupProdukty* FrameProdukty() const { return FProdukty; }
     TKDBEdit* EdNazev() const { return FEdNazev; }
     void TabShProduktyRefreshObsahu();
+    QWidget* TabShExtCenik() const { return FTabShExtCenik; }
+    // Null until "Externí ceník" first showed.
+    TFrameCenikNakExterni* FrameExtCenik() const { return FExtCenik; }
+    void TabShExtCenikRefreshObsahu();
     void QueObjektColorNazevChange(TKWQueryTrida* query);
 
 protected:
@@ -40,5 +45,7 @@ private:
     TKBoxAdresa* FDodavatel = nullptr;
     QWidget* FTabShProdukty = nullptr;
     TFrameCenikNakupProdukty* FProdukty = nullptr;
+    QWidget* FTabShExtCenik = nullptr;
+    TFrameCenikNakExterni* FExtCenik = nullptr;
     QMetaObject::Connection FZmenaZalozky;
 };

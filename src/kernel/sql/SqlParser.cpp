@@ -682,6 +682,9 @@ TSqlColumnDef TSqlParser::ColumnDef()
             column.constraints << QStringLiteral("UNIQUE");
         } else if (AcceptWord("COLLATE")) {
             column.collation = Name().text;
+        } else if (AcceptWord("IGNORE_CASE")) {
+            // The platform's case-insensitive text: the Czech collation that ignores case.
+            column.collation = QStringLiteral("csistring");
         } else {
             return column;
         }
@@ -810,6 +813,14 @@ TSqlStatementPtr TSqlParser::Drop()
         }
     };
     ifExists();
+    // DROP [IF EXISTS] FRONT_OBJECT name IN category: a client program's object.
+    if (AcceptWord("FRONT_OBJECT")) {
+        s->objectKind = QStringLiteral("FRONT_OBJECT");
+        s->name = {Name()};
+        ExpectWord("IN");
+        s->args = {Expr()};
+        return s;
+    }
     static const char* const kinds[] = {"TABLE", "SCHEMA", "SEQUENCE", "VIEW", "PROCEDURE", "FUNCTION", "INDEX"};
     for (const char* k : kinds) {
         if (AcceptWord(k))

@@ -366,9 +366,18 @@ QString TSqlEmitter::Command(const TSqlStatement& s)
             .arg(s.ifExists ? QStringLiteral("IF NOT EXISTS ") : QString(), Path(s.name),
                  s.options.isEmpty() ? QString() : QLatin1Char(' ') + s.options.join(QLatin1Char(' ')));
     case TSqlStatement::Drop:
-        // Dropping an application drops what it holds.
+        if (s.objectKind == QLatin1String("FRONT_OBJECT"))
+            return QStringLiteral("%1 %2(%3(), %4, %5, %6)")
+                .arg(FBlockMode ? QStringLiteral("PERFORM") : QStringLiteral("SELECT"), System("drop_front_object"),
+                     System("current_application"), QuoteString(s.name[0].text), Expr(s.args[0]),
+                     s.ifExists ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        // Dropping an application drops what it holds; the platform's
+        // procedure is either kind of routine (a definition may have made a
+        // function of it).
         return QStringLiteral("DROP %1 %2%3%4")
-            .arg(s.objectKind, s.ifExists ? QStringLiteral("IF EXISTS ") : QString(), Path(s.name),
+            .arg(s.objectKind == QLatin1String("PROCEDURE") || s.objectKind == QLatin1String("FUNCTION")
+                     ? QStringLiteral("ROUTINE") : s.objectKind,
+                 s.ifExists ? QStringLiteral("IF EXISTS ") : QString(), Path(s.name),
                  s.objectKind == QLatin1String("SCHEMA") ? QStringLiteral(" CASCADE") : QString());
     case TSqlStatement::Grant: {
         QStringList grantees;

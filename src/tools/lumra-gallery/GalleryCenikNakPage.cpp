@@ -2,6 +2,7 @@
 
 #include "TGalerie.h"
 #include "app/stock/FramCenikNakupProdukty.h"
+#include "app/stock/FrmDialogNovyExtCenik.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/model/KCenikNak.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -61,6 +62,17 @@ void DialogVlozeni(TGalerie& g)
     TKModalRunner::Current().Spust(dialog);
 }
 
+// The definition of an external supplier list, one column of the user's
+// added to the fixed ones.
+void DialogExtCeniku(TGalerie&)
+{
+    TFormDialogNovyExtCenik dialog;
+    dialog.SetKodCeniku(QStringLiteral("BETA"));
+    dialog.ActFieldsInsExecute();
+    dialog.ActFieldsSaveExecute();
+    TKModalRunner::Current().Spust(dialog);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaCenikuNak()
@@ -68,5 +80,6 @@ TStrankaGalerie StrankaCenikuNak()
     return {QStringLiteral("nakupni-cenik"),
             QStringLiteral("Nákupní ceník"),
             VytvorStrankuCeniku,
-            {{QStringLiteral("vlozeni"), QStringLiteral("Vložení produktu do ceníku nákupního…"), DialogVlozeni}}};
+            {{QStringLiteral("vlozeni"), QStringLiteral("Vložení produktu do ceníku nákupního…"), DialogVlozeni},
+             {QStringLiteral("externi"), QStringLiteral("Založení nového externího ceníku…"), DialogExtCeniku}}};
 }

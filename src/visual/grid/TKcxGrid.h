@@ -202,6 +202,13 @@ public:
     // A stored layout keeps the visible columns only.
     QStringList SloupceRozlozeni() const override { return PoradiSloupcu(); }
 
+    // The rows the user chose, top down: the selected ones with
+    // multi-selection, else the current one.
+    QList<int> VybraneRadky() const;
+    // Visits the rows as the list's current record, its controls disabled,
+    // and goes back to the row the user stood on.
+    void ProjdiRadky(const QList<int>& radky, const std::function<void()>& radek) const;
+
     void keyPressEvent(QKeyEvent* event) override;
 
 protected:
@@ -211,12 +218,6 @@ protected:
 
 private:
     void VratPoradiFieldu();
-    // The rows the user chose, top down: the selected ones with
-    // multi-selection, else the current one.
-    QList<int> VybraneRadky() const;
-    // Visits the rows as the list's current record, its controls disabled,
-    // and goes back to the row the user stood on.
-    void ProjdiRadky(const QList<int>& radky, const std::function<void()>& radek) const;
 
     bool FPoradiFieldu = true;
     mutable bool FPlniKos = false;

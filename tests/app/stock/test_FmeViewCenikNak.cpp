@@ -7,32 +7,50 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FramCenikNakExterni.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/FramProduktCenikyNakup.h"
+#include "app/stock/FrmDialogNovyExtCenik.h"
+#include "app/stock/FrmDialogPopisImportu.h"
 #include "app/stock/FrmVlozProduktDoCenNakup.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KCenikNakExterni.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
 #include "platform/data/TField.h"
+#include "report/ImportDat.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKcxGrid.h"
+#include "platform/data/DataSetModel.h"
+#include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
@@ -88,6 +106,68 @@ namespace {
 // A supplier with a list of its own in a currency (EUR at 25 until
 // yesterday, 20 from today), the toner planned at 100 CZK and sold by the
 // basic list for whatever the demo firm says.
+// An external list's names and statements come from its code, letters
+// only; its table's columns only of the offered types.
+TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
+{
+    namespace E = KCenikNakExterni;
+    EXPECT_EQ(E::NazevTabulky(QStringLiteral("ab")), QStringLiteral("TCICEN_AB"));
+    EXPECT_EQ(E::NazevPopisu(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Import"));
+    EXPECT_EQ(E::NazevC2K(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Kod_C2K"));
+    EXPECT_EQ(E::NazevK2C(QStringLiteral("ab")), QStringLiteral("CICEN_AB_Kod_K2C"));
+    std::vector<E::TSloupec> sloupce = E::PevneSloupce();
+    ASSERT_EQ(E::Nazvy(sloupce),
+              QStringList({"KOD_PRODU_CICEN", "NAZEV_PRODU_CICEN", "CENA_NAKUP_CICEN", "CENA_DOPOR_CICEN",
+                           "CENA_PRODEJ_CICEN", "MER_JED_CICEN", "BALENI_CICEN", "MIN_ODBER_CICEN"}));
+    sloupce.resize(2);
+    sloupce.push_back({QStringLiteral("POZN`X"), QStringLiteral("CHAR(12)")});
+    EXPECT_EQ(E::SqlZalozTabulku(QStringLiteral("Ab"), sloupce),
+              QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nCREATE TABLE TCICEN_AB(\r\n"
+                             "`KOD_PRODU_CICEN` CHAR(20), \r\n`NAZEV_PRODU_CICEN` CHAR(64) IGNORE_CASE, \r\n"
+                             "`POZN``X` CHAR(12), \r\n"
+                             "CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );"));
+    EXPECT_EQ(E::SqlZrusDefinici(QStringLiteral("Ab")),
+              QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nDROP IF EXISTS PROCEDURE CICEN_AB_Kod_C2K;\r\n"
+                             "DROP IF EXISTS PROCEDURE CICEN_AB_Kod_K2C;\r\n"
+                             "DROP IF EXISTS FRONT_OBJECT CICEN_AB_Import IN CATEG_PGMSRC;"));
+    EXPECT_EQ(E::SqlRadky(QStringLiteral("Ab"), 7, 9),
+              QStringLiteral("SELECT * FROM (SELECT `TCICEN_AB`.*, (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
+                             "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AS ID_PRODU, (SELECT ID_CNNOB FROM TCNNOB WHERE "
+                             "ID_PRODU_CNNOB = (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
+                             "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AND ID_CNNAK_CNNOB = 7) AS ID_CNNOB, "
+                             "Cen_Dej_Nak_Cenik_Cenu_Ext ( (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI "
+                             "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`) R"));
+    EXPECT_TRUE(E::VychoziK2C(QStringLiteral("ab")).startsWith(
+        QStringLiteral("FUNCTION `Cicen_AB_kod_k2c`( IN LumraKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n")));
+    EXPECT_EQ(E::SqlZalozKonverzi(QStringLiteral("ab"), QStringLiteral("CICEN_AB_Kod_K2C")),
+              QStringLiteral("CREATE IF NOT EXISTS PROCEDURE CICEN_AB_Kod_K2C();\r\nUPDATE OBJTAB SET FOLDER_NAME=\"CENIKY\" "
+                             "WHERE OBJ_NAME =\"CICEN_AB_Kod_K2C\" AND CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"));
+    // Only the list's own conversions are written.
+    EXPECT_THROW(E::PrikazUlozKonverzi(QStringLiteral("ab"), QStringLiteral("Kontrola_Komponent"), QString()), Exception);
+    EXPECT_EQ(E::DotazKodLumra(QStringLiteral("ab"), QStringLiteral("X\"1")).Sql,
+              QStringLiteral("SET :Result = CICEN_AB_Kod_C2K(:<Kod)"));
+    EXPECT_EQ(E::SqlRefrCeny(true), QStringLiteral("CALL U_Cicen_Refr_Ceny_Produktu(:<CiziKodProduktu, :<IdCeniku, :<DtPlatOd)"));
+    EXPECT_THROW(E::PrikazUlozUdaje(1, QStringLiteral("A B"), QString(), QDateTime()), Exception);
+    EXPECT_THROW(E::DotazUdaj(1, "ID_CNNAK; DROP TABLE TCNNAK"), Exception);
+    EXPECT_EQ(E::Filtr(0), QString());
+    EXPECT_EQ(E::Filtr(3), QStringLiteral("ID_CNNOB <> NULL and CENA_CISTA_NAK_CNNOC <> CENA_NAKUP_CICEN"));
+    EXPECT_EQ(E::NazvyFiltru.size(), 5);
+
+    for (const char* kod : {"", "A1", "A;DROP TABLE TOBJCT", "Ž", "ABCDEFGHIJKLMNOPQRSTU"}) {
+        EXPECT_EQ(E::NazevTabulky(QString::fromUtf8(kod)), QString()) << kod;
+        EXPECT_THROW(E::SqlZalozTabulku(QString::fromUtf8(kod), E::PevneSloupce()), Exception) << kod;
+        EXPECT_THROW(E::SqlZrusDefinici(QString::fromUtf8(kod)), Exception) << kod;
+        EXPECT_THROW(E::SqlRadky(QString::fromUtf8(kod), 1, 1), Exception) << kod;
+        EXPECT_THROW(E::VychoziC2K(QString::fromUtf8(kod)), Exception) << kod;
+    }
+    for (const char* typ : {"CHAR(0)", "TEXT", "INT); DROP TABLE TOBJCT; --", "CHAR(20) NOT NULL"}) {
+        EXPECT_THROW(E::SqlZalozTabulku(QStringLiteral("A"), {{QStringLiteral("X"), QString::fromUtf8(typ)}}), Exception)
+            << typ;
+    }
+}
+
 class CenikNakTest : public ProhlizeceTest {
 protected:
     void SetUp() override
@@ -148,6 +228,14 @@ protected:
         return objekt;
     }
     bool Povoleno(TFrameCenikNakupProdukty& ramec, const char* akce) { return ramec.Akce(akce)->isEnabled(); }
+    // Everybody may change the branch's application (make and drop its
+    // tables and routines), or nobody but its owner again.
+    static void PravoMenitAplikaci(bool dat)
+    {
+        Pg(QStringLiteral("%1 CREATE ON SCHEMA \"%2\" %3 PUBLIC")
+               .arg(dat ? QStringLiteral("GRANT") : QStringLiteral("REVOKE"), Hodnota("SELECT current_schema()"),
+                    dat ? QStringLiteral("TO") : QStringLiteral("FROM")));
+    }
     // As the user types it.
     static void Napis(TKEdit* edit, const char* text)
     {
@@ -207,6 +295,298 @@ TEST_F(CenikNakTest, TheServerKeepsAProductOnceAndItsPricesGoWithIt)
     EXPECT_EQ(Hodnota("SELECT string_agg(ID_A_VAZBY::text, ',') FROM TVAZBY WHERE ID_B_VAZBY = $1 AND ID_ROLES_VAZBY = 165",
                       {cenik}),
               jiny);
+}
+
+// An external list made by its statements on the server, its file loaded,
+// its rows shown against the purchase list and filtered, and the whole
+// definition cancelled again.
+TEST_F(CenikNakTest, AnExternalListIsMadeLoadedComparedAndCancelled)
+{
+    namespace E = KCenikNakExterni;
+    const QString cenik = NovyCenik("Ceník Beta externí", "", "2026-01-01");
+    TKSQLConnection& session = Session();
+    std::vector<E::TSloupec> sloupce = E::PevneSloupce();
+    sloupce.push_back({QStringLiteral("POZNAMKA"), QStringLiteral("CHAR(12)")});
+    // Only who may change the application makes the table.
+    EXPECT_THROW(session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce)), std::exception);
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    PravoMenitAplikaci(true);
+    const std::unique_ptr<void, std::function<void(void*)>> odeber(&session, [](void*) { PravoMenitAplikaci(false); });
+    session.SQLExecute(E::SqlZalozTabulku(QStringLiteral("Bx"), sloupce));
+    EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    session.SQLExecute(E::SqlZalozPopis(QStringLiteral("Bx")));
+    QTemporaryDir adresar;
+    const QString soubor = adresar.filePath(QStringLiteral("beta.csv"));
+    const TPopisImportu popis = NovyPopisImportu(TTypImportu::Csv, soubor, E::NazevTabulky(QStringLiteral("Bx")),
+                                                 E::Nazvy(sloupce));
+    session.ProvedSQL(E::SqlUlozPopis(QStringLiteral("Bx")), {SQLArgText(QStringLiteral("Definice"),
+                                                                         TextPopisuImportu(popis))});
+    EXPECT_TRUE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
+    EXPECT_EQ(Hodnota("SELECT DEFIN || '|' || FOLDER_NAME FROM OBJTAB WHERE OBJ_NAME = 'CICEN_BX_Import'"),
+              TextPopisuImportu(popis) + QStringLiteral("|CENIKY"));
+
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(UnicodeToCp1250(QStringLiteral("Kód;Název;Cena;;;;;;Pozn\r\nT-1;Toner;99,5;;;ks;;;\r\n"
+                                           "T-2;Toner stejný;95;;;;;;\r\nX-2;Neznámý;3;;;;;;nový\r\n")));
+    f.close();
+    const TKDotaz popisDotaz = E::DotazPopis(QStringLiteral("Bx"));
+    const QString ulozeny = PrvniText(&session, popisDotaz.Sql, popisDotaz.Args);
+    EXPECT_EQ(ulozeny, TextPopisuImportu(popis));
+    EXPECT_EQ(NactiImport(session, CtiPopisImportu(QStringLiteral("D"), ulozeny), soubor), 3);
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES (%1, 'T-1', %3), "
+                      "(%2, 'T-2', %3)")
+           .arg(toner, papir, dodavatel));
+    Vloz(cenik, toner, "timestamp '2026-01-01'", "95");
+    Vloz(cenik, papir, "timestamp '2026-01-01'", "95");
+
+    TSQLQuovaDataSet radky;
+    radky.SetConnection(&session);
+    radky.SetReadOnly(true);
+    radky.SetCommandText(E::SqlRadky(QStringLiteral("Bx"), cenik.toLongLong(), dodavatel.toLongLong()));
+    radky.Open();
+    const auto obsah = [&] {
+        QStringList r;
+        for (radky.First(); !radky.Eof(); radky.Next())
+            r << radky.FieldByName(QStringLiteral("KOD_PRODU_CICEN"))->AsString() + u' '
+                     + (radky.FieldByName(QStringLiteral("ID_CNNOB"))->IsNull() ? u'-' : u'C')
+                     + radky.FieldByName(QStringLiteral("CENA_CISTA_NAK_CNNOC"))->AsString();
+        return r.join(u',');
+    };
+    EXPECT_EQ(obsah(), QStringLiteral("T-1 C95,T-2 C95,X-2 -"));
+    const struct {
+        int Filtr;
+        const char* Radky;
+    } filtry[] = {{0, "T-1 C95,T-2 C95,X-2 -"}, {1, "T-1 C95,T-2 C95"}, {2, "T-1 C95,T-2 C95"}, {3, "T-1 C95"},
+                  {4, "X-2 -"}};
+    for (const auto& fi : filtry) {
+        radky.SetFilter(E::Filtr(fi.Filtr));
+        radky.SetFilteredValue(!radky.Filter().isEmpty());
+        EXPECT_EQ(obsah(), QString::fromUtf8(fi.Radky)) << fi.Filtr;
+    }
+    radky.Close();
+
+    // The conversions as a new list gets them: a placeholder routine each,
+    // then its default text, which returns the code unchanged.
+    for (const auto& [nazev, text] : {std::pair{E::NazevC2K(QStringLiteral("Bx")), E::VychoziC2K(QStringLiteral("Bx"))},
+                                      std::pair{E::NazevK2C(QStringLiteral("Bx")), E::VychoziK2C(QStringLiteral("Bx"))}}) {
+        session.SQLExecute(QStringLiteral("CREATE IF NOT EXISTS PROCEDURE %1();").arg(nazev));
+        session.ProvedSQL(QStringLiteral("UPDATE OBJTAB SET DEFIN = :<Definice WHERE OBJ_NAME = :<Jmeno AND "
+                                         "CATEGORY=CHR(CATEG_PROC) AND APL_UUID = SCHEMA_UUID(\"\")"),
+                          {SQLArgText(QStringLiteral("Definice"), text), SQLArgText(QStringLiteral("Jmeno"), nazev)});
+    }
+    EXPECT_EQ(session.DejSQLStr(QStringLiteral("SET :Result = CICEN_BX_Kod_C2K(\"T-1\")")), QStringLiteral("T-1"));
+
+    session.SQLExecute(E::SqlZrusDefinici(QStringLiteral("Bx")));
+    EXPECT_FALSE(session.ExistujeWbObjekt(E::NazevC2K(QStringLiteral("Bx")), 16));
+    EXPECT_FALSE(session.ExistujeWbObjekt(E::NazevK2C(QStringLiteral("Bx")), 16));
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("TCICEN_BX"), 0));
+    EXPECT_FALSE(session.ExistujeWbObjekt(QStringLiteral("CICEN_BX_Import"), 4));
+}
+
+// The external list through its frame and dialogs: the code saved first,
+// the definition counting only once its description was saved in the
+// editor, the file loaded, products made from the rows that have none,
+// prices put into the list; a failing conversion and a failed cancel are
+// told and change nothing.
+TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
+{
+    const QString id = NovyCenik("Ceník Beta rámec", "", "2026-01-01");
+    PravoMenitAplikaci(true);
+    const std::unique_ptr<void, std::function<void(void*)>> odeber(this, [](void*) { PravoMenitAplikaci(false); });
+    const TKDatObjekt cenik = Objekt(id);
+    TFrameCenikNakExterni ramec;
+    ramec.SetCenik(&cenik);
+    EXPECT_FALSE(ramec.TabulkaExistuje());
+    VymazZpravy();
+    ramec.ActExtCenikZalozitExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Není zadán kód externího ceníku")));
+    ramec.ActEditExecute();
+    ramec.EdKod()->setText(QStringLiteral("FR"));
+    ramec.DtPickPlatCicen()->setDateTime(QDateTime(QDate(2026, 2, 1), QTime(0, 0)));
+    ramec.ActPostExecute();
+    EXPECT_EQ(Hodnota("SELECT KOD_CICEN_CNNAK || ' ' || DT_PLAT_CICEN_CNNAK::date FROM TCNNAK WHERE ID_CNNAK = $1", {id}),
+              QStringLiteral("FR 2026-02-01"))
+        << Zpravy().join(u'\n').toStdString();
+
+    QTemporaryDir adresar;
+    const QString soubor = adresar.filePath(QStringLiteral("beta.CSV"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(UnicodeToCp1250(QStringLiteral("Kód;Název;Cena;Dop;Prod;MJ;Bal;Min\r\nT-1;Toner;99,5;;;ks;;\r\n"
+                                           "N-1;Nový papír;12;15;20;bal;5;2\r\nN-2;Nová obálka;1,5;;;ks;;\r\n")));
+    f.close();
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES (%1, 'T-1', %2)")
+           .arg(toner, dodavatel));
+    // The file under "all files" by its extension; the editor left without
+    // saving, then saved.
+    int editor = 0;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<QFileDialog*>(&okno)) {
+            d->selectNameFilter(FiltrySouboruImportu().constLast());
+            d->selectFile(soubor);
+        }
+        auto* e = qobject_cast<TFormDialogPopisImportu*>(&okno);
+        if (e && ++editor == 2) {
+            EXPECT_EQ(e->EdSoubor()->text(), soubor);
+            EXPECT_TRUE(e->BtnUlozitClick());
+        }
+    };
+    {
+        TFormDialogNovyExtCenik dialog;
+        dialog.SetKodCeniku(QStringLiteral("FR"));
+        // Only the columns after the fixed ones are the user's.
+        dialog.ListViewFlds()->setCurrentItem(dialog.ListViewFlds()->topLevelItem(3));
+        EXPECT_FALSE(dialog.Akce("ActFieldsEdit")->isEnabled());
+        EXPECT_FALSE(dialog.Akce("ActFieldsDelete")->isEnabled());
+        dialog.ActFieldsInsExecute();
+        dialog.ActFieldsCancelExecute();
+        EXPECT_EQ(dialog.Sloupce().size(), 8u);
+        dialog.ListViewFlds()->setCurrentItem(dialog.ListViewFlds()->topLevelItem(0));
+        dialog.ActFieldsEditExecute();
+        dialog.SpinDelka()->setValue(24);
+        dialog.ActFieldsSaveExecute();
+        EXPECT_EQ(dialog.Sloupce()[0].Typ, QStringLiteral("CHAR(24)"));
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrCancel);
+        VymazZpravy();
+        EXPECT_FALSE(dialog.BtnZalozitClick());
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Popis převodu dat nebyl uložen - import nelze provést")))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(Session().ExistujeWbObjekt(QStringLiteral("TCICEN_FR"), 0));
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrOk);
+        EXPECT_TRUE(dialog.BtnZalozitClick()) << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(Hodnota("SELECT character_maximum_length FROM information_schema.columns WHERE table_schema = "
+                      "current_schema() AND table_name = 'tcicen_fr' AND column_name = 'kod_produ_cicen'"),
+              QStringLiteral("24"));
+    // The frame takes the dialog's OK: both conversions made, the rows loaded.
+    runner->Odpovez(mrOk);
+    ramec.ActExtCenikZalozitExecute();
+    EXPECT_TRUE(ramec.TabulkaExistuje() && ramec.PopisExistuje());
+    EXPECT_TRUE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Kod_K2C"), 16)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT DEFIN FROM OBJTAB WHERE OBJ_NAME = 'CICEN_FR_Kod_C2K'"),
+              KCenikNakExterni::VychoziC2K(QStringLiteral("FR")));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActExtCenikRefreshExecute();
+    ASSERT_TRUE(ramec.QueExtCenik()->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.QueExtCenik()->RecordCount(), 3);
+    ramec.NastavFiltr(4);
+    EXPECT_EQ(ramec.QueExtCenik()->RecordCount(), 2);
+    ramec.NastavFiltr(0);
+    // The check compiles each text and keeps none; cancel reads them back.
+    ramec.ActEditExecute();
+    ramec.MemoC2K()->setPlainText(QStringLiteral("FUNCTION `Cicen_FR_kod_c2k`( IN CiziKod Char(20) ) RETURNS Char(20);\n"
+                                                 "BEGIN\n  Return(CiziKod;\nEND"));
+    VymazZpravy();
+    ramec.ActCompileExecute();
+    const QString kontrola = Zpravy().join(u'\n');
+    EXPECT_TRUE(kontrola.contains(QStringLiteral("C2K: ")) && kontrola.contains(QStringLiteral("K2C - v pořádku"))
+                && !kontrola.contains(QStringLiteral("C2K - v pořádku")))
+        << kontrola.toStdString();
+    ramec.ActCancelExecute();
+    EXPECT_FALSE(ramec.MemoC2K()->toPlainText().contains(QStringLiteral("Return(CiziKod;")));
+
+    // Products: no template of the class yet, then one; the row with a
+    // product is passed over.
+    const QString trida = Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {papir});
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
+            d->TreeTridy()->SelectKodTridy(trida);
+    };
+    const auto vytvorVse = [&] {
+        ramec.GridExtCenik()->selectAll();
+        dialog->Odpovedi.push_back(mrYes);
+        runner->Odpovez(mrOk);
+        VymazZpravy();
+        ramec.ActECZazn2ProdExecute();
+    };
+    // The suite's branch is shared: its templates and products come back.
+    const QString sablony = Hodnota("SELECT coalesce(string_agg(ID_OBJCT::text, ','), '0') FROM TOBJCT "
+                                    "WHERE SABLONA_OBJCT AND TRIDA_OBJCT LIKE 'OBPD%'");
+    const std::unique_ptr<void, std::function<void(void*)>> uklid(this, [&](void*) {
+        Pg(QStringLiteral("DELETE FROM TSABLO WHERE ID_SABLO = %1;"
+                          "UPDATE TOBJCT SET SABLONA_OBJCT = (ID_OBJCT IN (%2)) WHERE ID_OBJCT IN (%1, %2);"
+                          "DELETE FROM TOBJCT WHERE ID_OBJCT IN (SELECT ID_PRODU_PROCI FROM TPROCI "
+                          "WHERE ID_SUBJC_PROCI = %3 AND IDENT_PROCI LIKE 'N-%')")
+               .arg(papir, sablony, dodavatel));
+    });
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(sablony));
+    vytvorVse();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nelze zjistit výchozí šablonu")))
+        << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1;"
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Vzor') ON CONFLICT DO NOTHING;"
+                      "ALTER ROUTINE cicen_fr_kod_c2k RENAME TO cicen_fr_kod_c2k_pryc")
+           .arg(papir));
+    // A conversion that fails is told and makes nothing.
+    vytvorVse();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("cicen_fr_kod_c2k"))) << Zpravy().join(u'\n').toStdString();
+    const char* const vyrobene = "SELECT coalesce(string_agg(i.IDENT_PROCI || '=' || p.KOD_PRODU || ' ' || "
+                                 "trim_scale(p.CENA_PREDP_NAK_PRODU) || ' ' || coalesce(trim_scale(i.BALENI_PROCI)::text, "
+                                 "'-'), ',' ORDER BY i.IDENT_PROCI), '') FROM TPROCI i JOIN TPRODU p ON p.ID_PRODU = "
+                                 "i.ID_PRODU_PROCI WHERE i.ID_SUBJC_PROCI = $1 AND i.IDENT_PROCI LIKE 'N-%'";
+    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QString());
+    Pg(QStringLiteral("ALTER ROUTINE cicen_fr_kod_c2k_pryc RENAME TO cicen_fr_kod_c2k"));
+    vytvorVse();
+    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QStringLiteral("N-1=N-1 12 5,N-2=N-2 1.5 -")) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPROCI WHERE IDENT_PROCI = 'T-1' AND ID_SUBJC_PROCI = $1", {dodavatel}),
+              QStringLiteral("1"));
+    runner->OnZobrazeno = nullptr;
+
+    // The toner in the list at another price than the file's: its prices
+    // red, only it under "changed"; then its price from the file, from the
+    // list's date, through the user's own routine once there is one.
+    Vloz(id, toner, "timestamp '2026-01-01'", "95");
+    ramec.Obnov();
+    ramec.NastavFiltr(3);
+    ASSERT_EQ(ramec.QueExtCenik()->RecordCount(), 1);
+    EXPECT_EQ(ramec.QueExtCenik()->FieldByName(QStringLiteral("KOD_PRODU_CICEN"))->AsString().trimmed(), QStringLiteral("T-1"));
+    ramec.NastavFiltr(0);
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    const int radek = ramec.GridExtCenik()->Model()->CurrentRow();
+    EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("CENA_NAKUP_CICEN")), QColor(Qt::red));
+    EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("NAZEV_PRODU_CICEN")), QColor(Qt::blue));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("N-1"), {}));
+    EXPECT_EQ(ramec.BarvaBunky(ramec.GridExtCenik()->Model()->CurrentRow(), QStringLiteral("CENA_NAKUP_CICEN")),
+              QColor(Qt::blue));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    ramec.GridExtCenik()->clearSelection();
+    EXPECT_TRUE(ramec.Akce("ActECRefrCenu")->isEnabled());
+    EXPECT_FALSE(ramec.Akce("ActECZazn2Prod")->isEnabled());
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActECProd2CenExecute();
+    EXPECT_EQ(Ceny(id, toner), QStringLiteral("2026-01-01 00:00 95;2026-02-01 00:00 99.5"))
+        << Zpravy().join(u'\n').toStdString();
+    Pg(QStringLiteral("CREATE PROCEDURE U_Cicen_Refr_Ceny_Produktu(k text, c bigint, d timestamp) LANGUAGE sql AS "
+                      "$$ UPDATE TCNNAK SET PATH_CICEN_CNNAK = 'U:' || k WHERE ID_CNNAK = c $$"));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActECProd2CenExecute();
+    Pg(QStringLiteral("DROP PROCEDURE U_Cicen_Refr_Ceny_Produktu"));
+    EXPECT_EQ(Hodnota("SELECT PATH_CICEN_CNNAK FROM TCNNAK WHERE ID_CNNAK = $1", {id}), QStringLiteral("U:T-1"))
+        << Zpravy().join(u'\n').toStdString();
+
+    // Cancelling without the right fails, is told, and keeps the code.
+    PravoMenitAplikaci(false);
+    dialog->Odpovedi.push_back(mrYes);
+    VymazZpravy();
+    ramec.ActExtCenikZrusitExecute();
+    EXPECT_FALSE(Zpravy().isEmpty());
+    EXPECT_EQ(Hodnota("SELECT KOD_CICEN_CNNAK FROM TCNNAK WHERE ID_CNNAK = $1", {id}), QStringLiteral("FR"));
+    EXPECT_TRUE(ramec.TabulkaExistuje());
+    PravoMenitAplikaci(true);
+    dialog->Odpovedi.push_back(mrYes);
+    ramec.ActExtCenikZrusitExecute();
+    EXPECT_EQ(Hodnota("SELECT coalesce(KOD_CICEN_CNNAK, '-') || coalesce(PATH_CICEN_CNNAK, '-') FROM TCNNAK "
+                      "WHERE ID_CNNAK = $1", {id}),
+              QStringLiteral("--"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(ramec.TabulkaExistuje());
+    EXPECT_FALSE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Kod_C2K"), 16));
+    EXPECT_FALSE(Session().ExistujeWbObjekt(QStringLiteral("CICEN_FR_Import"), 4));
 }
 
 TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
@@ -419,6 +799,12 @@ TEST_F(CenikNakTest, OpenedFromTheClassTheViewerShowsTheProducts)
     ASSERT_NE(prohlizec->FrameProdukty(), nullptr);
     EXPECT_EQ(prohlizec->FrameProdukty()->Cenik().Id(), id);
     EXPECT_EQ(prohlizec->FrameProdukty()->QueProdukty()->GetIdObjektu(), toner);
+    // A list without an external one says how to make it.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShExtCenik());
+    ASSERT_NE(prohlizec->FrameExtCenik(), nullptr);
+    EXPECT_EQ(prohlizec->FrameExtCenik()->Cenik().Id(), id);
+    EXPECT_FALSE(prohlizec->FrameExtCenik()->LblZadnyCenik()->isHidden());
+    EXPECT_TRUE(prohlizec->FrameExtCenik()->Akce("ActExtCenikZalozit")->isEnabled());
     prohlizec->close();
 }
 
