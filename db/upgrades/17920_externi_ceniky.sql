@@ -18,8 +18,10 @@ END $$;
 
 -- The net purchase price of a product in a purchase price list now; null
 -- without a product or a price (the external list's rows compare it with
--- the file's price).
-CREATE OR REPLACE FUNCTION Cen_Dej_Nak_Cenik_Cenu_Ext(IdProduktu bigint, IdCeniku bigint) RETURNS numeric
+-- the file's price). Not named after the row pricing's procedure
+-- Cen_dej_nak_cenik_cenu_Ext: the clients describe a routine by its name,
+-- and two of one name would give them both parameter lists.
+CREATE OR REPLACE FUNCTION Cen_Dej_Nak_Cenu_V_Ceniku(IdProduktu bigint, IdCeniku bigint) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT c.CENA_CISTA_NAK_CNNOC
     FROM TCNNOB o JOIN TCNNOC c ON c.ID_CNNOB_CNNOC = o.ID_CNNOB

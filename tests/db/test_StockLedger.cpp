@@ -490,7 +490,7 @@ TEST_F(StockLedger, TheExternalListsRowPricesItsProductInThePurchaseList)
     ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPROCI (ID_PRODU_PROCI, IDENT_PROCI, ID_SUBJC_PROCI) VALUES ($1, 'S-6', $2)",
                            {Produkt, dodavatel}));
     const auto cena = [&] {
-        return test::SqlValue(Admin, "SELECT coalesce(trim_scale(Cen_Dej_Nak_Cenik_Cenu_Ext($1, $2))::text, 'null')",
+        return test::SqlValue(Admin, "SELECT coalesce(trim_scale(Cen_Dej_Nak_Cenu_V_Ceniku($1, $2))::text, 'null')",
                               {Produkt, cenik});
     };
     EXPECT_EQ(cena(), QStringLiteral("null"));

@@ -137,7 +137,7 @@ TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
                              "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AS ID_PRODU, (SELECT ID_CNNOB FROM TCNNOB WHERE "
                              "ID_PRODU_CNNOB = (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI = "
                              "KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ) AND ID_CNNAK_CNNOB = 7) AS ID_CNNOB, "
-                             "Cen_Dej_Nak_Cenik_Cenu_Ext ( (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI "
+                             "Cen_Dej_Nak_Cenu_V_Ceniku ( (SELECT min(ID_PRODU_PROCI) from TPROCI where IDENT_PROCI "
                              "= KOD_PRODU_CICEN and ID_SUBJC_PROCI = 9 ), 7 ) AS CENA_CISTA_NAK_CNNOC from `TCICEN_AB`) R"));
     EXPECT_TRUE(E::VychoziK2C(QStringLiteral("ab")).startsWith(
         QStringLiteral("FUNCTION `Cicen_AB_kod_k2c`( IN LumraKod Char(20) ) RETURNS Char(20);\r\nBEGIN\r\n")));

@@ -240,7 +240,7 @@ QString SqlRadky(const QString& kod, qint64 idCeniku, qint64 idDodavatele)
         + QStringLiteral("(SELECT ID_CNNOB FROM TCNNOB WHERE ID_PRODU_CNNOB = %1 AND ID_CNNAK_CNNOB = %2) AS ID_CNNOB, ")
               .arg(produkt)
               .arg(idCeniku)
-        + QStringLiteral("Cen_Dej_Nak_Cenik_Cenu_Ext ( %1, %2 ) AS CENA_CISTA_NAK_CNNOC from ").arg(produkt).arg(idCeniku)
+        + QStringLiteral("Cen_Dej_Nak_Cenu_V_Ceniku ( %1, %2 ) AS CENA_CISTA_NAK_CNNOC from ").arg(produkt).arg(idCeniku)
         + tabulka + QStringLiteral(") R");
 }
 
