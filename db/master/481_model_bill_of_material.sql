@@ -74,3 +74,10 @@ VALUES (1, 'Součet kusovníku', true, 'Kalk_Soucet_Kusovniku') ON CONFLICT (IDI
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES ('OBPDSKHMVY', 'RESET_KALK', 'Přepočet kalkulace', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The product-code configurator's catalogue.
+SELECT Model_Entita('TPRKON', 'Katalog konfigurátoru kódu produktu');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRKON', 'DRUH_PRKON', 'Druh položky'), ('TPRKON', 'OBLAST_PRKON', 'Oblast výroby'),
+    ('TPRKON', 'KOD_PRKON', 'Kód'), ('TPRKON', 'TEXT_PRKON', 'Text'),
+    ('TPRKON', 'PARAM_PRKON', 'Parametr'), ('TPRKON', 'PORADI_PRKON', 'Pořadí')) AS x(tabulka, sloupec, nazev);

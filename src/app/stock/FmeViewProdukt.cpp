@@ -30,7 +30,9 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
+#include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/KModalRunner.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
@@ -170,7 +172,16 @@ void TFmViewProdukt::VytvorDetail()
     dodavatel->SetAutoInit(true);
     fZakl->addRow(QStringLiteral("Prim.dod."), dodavatel);
     fZakl->addRow(QStringLiteral("Výrobce"), objekt(zakl, "ID_VYROBCE_PRODU", "OBSUOR"));
-    fZakl->addRow(QStringLiteral("Kód"), edit(zakl, "KOD_PRODU"));
+    auto* kod = new QHBoxLayout;
+    kod->addWidget(edit(zakl, "KOD_PRODU"), 1);
+    FBtnKodGen = new QToolButton(zakl);
+    FBtnKodGen->setObjectName(QStringLiteral("BtnKodGenerator"));
+    FBtnKodGen->setText(QStringLiteral("…"));
+    FBtnKodGen->setToolTip(QStringLiteral("Generátor kódu produktu"));
+    FBtnKodGen->hide();
+    connect(FBtnKodGen, &QToolButton::clicked, this, [this] { KDBEdKodProduClickButton(); });
+    kod->addWidget(FBtnKodGen);
+    fZakl->addRow(QStringLiteral("Kód"), kod);
     fZakl->addRow(QStringLiteral("Kód cel.sazeb."), edit(zakl, "KOD_CS_PRODU"));
     auto* dostupny = pole(new TKDBCheckBox(zakl), "ENABLED_PRODU");
     dostupny->setText(QStringLiteral("Běžně dostup."));
@@ -385,6 +396,9 @@ void TFmViewProdukt::NastavDruh(const QString& kodTridy)
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavky), !neskladovatelny);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyroba), kodTridy.startsWith(Vyrobek));
+    // A manufactured product's internal text is a page of its production tab.
+    if (TabShText())
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(TabShText()), !kodTridy.startsWith(Vyrobek));
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     !neskladovatelny || typZaruky == QLatin1String("I"));
     FLblPredpNakCena->setText(kodTridy.startsWith(Vyrobek) ? QStringLiteral("Předpokládaná výrobní cena")
@@ -419,10 +433,42 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
+        FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
     ObnovZalozky();
+}
+
+QString TFmViewProdukt::SablonaProduktu() const
+{
+    TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("ID_SABLO_OBJCT")) : nullptr;
+    return sablona && !sablona->IsNull() && !sablona->AsString().isEmpty() ? sablona->AsString() : QStringLiteral("*");
+}
+
+// The code composed in the generator of the product's template; written
+// back only while the product is edited.
+void TFmViewProdukt::KDBEdKodProduClickButton()
+{
+    const TKTridaGeneratoru* trida = DejGeneratorKoduProduktu(SablonaProduktu());
+    if (!trida)
+        return;
+    try {
+        if (!FGeneratorKodu || FTridaGeneratoru != trida->Nazev) {
+            FGeneratorKodu.reset(trida->Vytvor(this));
+            FTridaGeneratoru = trida->Nazev;
+        }
+        const bool edituje = VeEditaci(FQue);
+        TField* kod = FQue->FieldByName(QStringLiteral("KOD_PRODU"));
+        FGeneratorKodu->SetLzeMenit(edituje);
+        FGeneratorKodu->SetDataSet(FQue);
+        FGeneratorKodu->SetIdSablony(SablonaProduktu());
+        FGeneratorKodu->SetKodProduktu(kod->AsString());
+        if (TKModalRunner::Current().Spust(*FGeneratorKodu) == mrOk && VeEditaci(FQue))
+            kod->SetAsString(FGeneratorKodu->GetKodProduktu().trimmed());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("KDBEdKodProduClickButton"));
+    }
 }
 
 // The basic selling price valid today; the list's price start is its hint.
@@ -445,6 +491,8 @@ void TFmViewProdukt::RefrEnabEdit()
         return;
     const bool edituje = VeEditaci(FQue);
     FEdUcet->SetReadOnly(!edituje);
+    if (FVyroba)
+        FVyroba->NastavZdrojTextu(DsObjekt());
     // The accounts frame is writable while the product is edited and shows
     // what is stored once the edit ends.
     if (FUdoUcet && edituje)
@@ -853,6 +901,7 @@ void TFmViewProdukt::ObnovVyrobu()
         FVyroba = new TFrameProduktVyroba(FTabShVyroba);
         FTabShVyroba->layout()->addWidget(FVyroba);
         FVyroba->NactiFormProperty(GetFormProperty());
+        FVyroba->NastavZdrojTextu(DsObjekt());
     }
     const QString id = IdProduktu();
     if (id != FIdVyroba) {

@@ -28,6 +28,7 @@ class TKDBEdit;
 class TKDBEditObjekt;
 class TKEdit;
 class TKWQueryProdukt;
+class TKFormGenKodProdu;
 
 // The viewer of a product of each kind that can be created (non-stockable,
 // tangible, intangible, financial and manufactured): its row with the
@@ -94,6 +95,10 @@ public:
 
     void KCoCisProdejnostClick();
     void KDBEdKodEANClickButton();
+    // The code button, shown when a registered generator serves the product's template.
+    void KDBEdKodProduClickButton();
+    QToolButton* BtnKodGenerator() const { return FBtnKodGen; }
+    TKFormGenKodProdu* GeneratorKodu() const { return FGeneratorKodu.get(); }
     // "Nový ceník": the product into a sale price list its sale mode allows.
     void ActNovyCenikExecute();
     QToolButton* BtnNovyCenik() const { return FBtnNovyCenik; }
@@ -133,6 +138,8 @@ private:
     // After the save: the primary supplier's purchase price lists.
     void NabidniNakupniCeniky(const QString& idProduktu);
     bool PoleZmeneno(const char* jmeno) const;
+    // The product's template id, "*" without one.
+    QString SablonaProduktu() const;
     QString IdProduktu() const;
 
     TKWQueryProdukt* FQue = nullptr;
@@ -152,6 +159,9 @@ private:
     QLabel* FLblDfltUcet = nullptr;
     QToolButton* FBtnKodEan = nullptr;
     QToolButton* FBtnNovyCenik = nullptr;
+    QToolButton* FBtnKodGen = nullptr;
+    std::unique_ptr<TKFormGenKodProdu> FGeneratorKodu;
+    QString FTridaGeneratoru;
     // The validity of the last price put into a sale list from here.
     QDateTime FPosledniOdProdej;
     QPushButton* FLblTiskStitku = nullptr;

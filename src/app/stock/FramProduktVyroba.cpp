@@ -6,19 +6,23 @@
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/style/KBarvy.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
@@ -73,7 +77,18 @@ TFrameProduktVyroba::TFrameProduktVyroba(QWidget* owner)
     (new QVBoxLayout(FTabKalkulace))->setContentsMargins(0, 0, 0, 0);
     FKalkulace = new TFrameProduktKalkulace(FTabKalkulace);
     FTabKalkulace->layout()->addWidget(FKalkulace);
+    FTabText = new QWidget(FStranky);
+    FTabText->setObjectName(QStringLiteral("TabShText"));
+    FStranky->addTab(FTabText, QStringLiteral("Text interní"));
+    (new QVBoxLayout(FTabText))->setContentsMargins(0, 0, 0, 0);
+    FText = new TKDBRichEdit(FTabText);
+    FText->setObjectName(QStringLiteral("KDBRiEdTextInterni"));
+    FTabText->layout()->addWidget(FText);
     VytvorNadrazene();
+    FTabNastroje = new QWidget(FStranky);
+    FTabNastroje->setObjectName(QStringLiteral("TabShNastroje"));
+    FStranky->addTab(FTabNastroje, QStringLiteral("Nástroje"));
+    (new QVBoxLayout(FTabNastroje))->setContentsMargins(0, 0, 0, 0);
     connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovObsah(); });
     RefrEnabKusovnik();
 }
@@ -329,6 +344,46 @@ void TFrameProduktVyroba::ObnovObsah()
         FKalkulace->NastavObjekt(FProdukt->Id().isEmpty() ? nullptr : FProdukt.get(), FSablona, FSmiMenit);
     else if (FStranky->currentWidget() == FTabNadrazene)
         ObnovNadrazene();
+    else if (FStranky->currentWidget() == FTabNastroje)
+        ObnovNastroje();
+}
+
+void TFrameProduktVyroba::NastavZdrojTextu(TDataSource* zdroj)
+{
+    if (FText->DataSource() != zdroj) {
+        FText->SetDataSource(zdroj);
+        FText->SetDataField(QStringLiteral("TEXT_OBJCT"));
+    }
+    const TDataSet* data = zdroj ? zdroj->DataSet() : nullptr;
+    const bool edituje =
+        data && (data->State() == TDataSetState::dsEdit || data->State() == TDataSetState::dsInsert);
+    const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    QPalette paleta = FText->palette();
+    paleta.setColor(QPalette::Base, BarvaZCisla(static_cast<quint32>(edituje ? glob.ColorEditabled : glob.ColorNonEdit)));
+    FText->setPalette(paleta);
+}
+
+// The fixed assets linked with the product as its tools, made on the first showing.
+void TFrameProduktVyroba::ObnovNastroje()
+{
+    try {
+        if (!FNastroje) {
+            FNastroje = new TFmManyViewObjct(FTabNastroje);
+            FNastroje->setObjectName(QStringLiteral("FmManyViewNastroje"));
+            FTabNastroje->layout()->addWidget(FNastroje);
+            FNastroje->SetKodTridyAktual(QStringLiteral("OBPRMJ"));
+            FNastroje->SetTypVazby(235);
+            FNastroje->SetTypVazbyMenitelny(false);
+            FNastroje->resize(FTabNastroje->contentsRect().size());
+            FNastroje->show();
+            FNastroje->layout()->activate();
+            if (FIni)
+                FNastroje->NactiIni(FIni);
+        }
+        FNastroje->SetMasterPokudJiny(FProdukt->Id().isEmpty() ? nullptr : FProdukt.get());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShNastrojeRefreshObsahu"));
+    }
 }
 
 void TFrameProduktVyroba::ObnovKusovnik()
@@ -393,6 +448,7 @@ void TFrameProduktVyroba::ObnovNadrazene()
 
 void TFrameProduktVyroba::NactiFormProperty(TKIniFile* ini)
 {
+    FIni = ini;
     if (!ini)
         return;
     const QString sekce = QStringLiteral("TFrameProduktVyroba");
@@ -409,6 +465,8 @@ void TFrameProduktVyroba::UlozFormProperty(TKIniFile* ini) const
     const QString sekce = QStringLiteral("TFrameProduktVyroba");
     ini->WriteInteger(sekce, QStringLiteral("SelectedTabSh"), FStranky->currentIndex());
     ini->WriteInteger(sekce, QStringLiteral("PanelKusWidth"), FPanelKus->width());
+    if (FNastroje)
+        FNastroje->UlozIni(ini);
 }
 
 bool TFrameProduktVyroba::ZrusEditaci()

@@ -10,7 +10,9 @@ class QLineEdit;
 class QTabWidget;
 class TDataSource;
 class TFrameProduktKalkulace;
+class TFmManyViewObjct;
 class TKDBGrid;
+class TKDBRichEdit;
 class TKDBTreeView;
 class TKDatObjekt;
 class TKIniFile;
@@ -35,6 +37,8 @@ public:
     bool ZrusEditaci();
     // The page shown and the detail panel's width, in the viewer's settings.
     void NactiFormProperty(TKIniFile* ini);
+    // The internal text of the viewer's product, coloured by whether it is edited.
+    void NastavZdrojTextu(TDataSource* zdroj);
     void UlozFormProperty(TKIniFile* ini) const;
 
     // A component picked in the offer, Q of it: a new row, or for one in the
@@ -54,6 +58,11 @@ public:
     QWidget* TabShKusovnik() const { return FTabKusovnik; }
     QWidget* TabShNadrazeneVyrobky() const { return FTabNadrazene; }
     QWidget* TabShKalkulace() const { return FTabKalkulace; }
+    QWidget* TabShText() const { return FTabText; }
+    TKDBRichEdit* KDBRiEdText() const { return FText; }
+    QWidget* TabShNastroje() const { return FTabNastroje; }
+    // The fixed assets linked as tools; null until the tab first shows.
+    TFmManyViewObjct* FmManyViewNastroje() const { return FNastroje; }
     TFrameProduktKalkulace* FrameKalkulace() const { return FKalkulace; }
     TKWQuery& QueKusovnik() const { return *FQue; }
     TKWQuery* QueNadrazene() const { return FQueNadrazene.get(); }
@@ -72,6 +81,7 @@ private:
     void VytvorNadrazene();
     void ObnovKusovnik();
     void ObnovNadrazene();
+    void ObnovNastroje();
     void VlozKomponenty();
     void Edituj();
     void Zrus();
@@ -115,4 +125,9 @@ private:
     QWidget* FPanelKus = nullptr;
     QString FIdKusovnik;
     QString FIdNadrazene;
+    QWidget* FTabText = nullptr;
+    TKDBRichEdit* FText = nullptr;
+    QWidget* FTabNastroje = nullptr;
+    TFmManyViewObjct* FNastroje = nullptr;
+    TKIniFile* FIni = nullptr;
 };

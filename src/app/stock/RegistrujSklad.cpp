@@ -8,6 +8,7 @@
 #include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
+#include "app/stock/FrmGenKodProduKonfig.h"
 #include "app/stock/FramRP_OBPR.h"
 #include "app/stock/FramUpresTxt.h"
 #include "app/viewers/summary/FramRP.h"
@@ -21,6 +22,7 @@ void RegistrujSklad()
     TFmViewCenikProd::Registruj();
     TFmViewProdukt::Registruj();
     TFmViewPredmet::Registruj();
+    TFormGenKodProduKonfigurator::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());

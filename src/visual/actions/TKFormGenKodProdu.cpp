@@ -41,6 +41,12 @@ int TKFormGenKodProdu::SetKodProduktu(const QString& kod)
 
 void RegistrujGenerator(const TKTridaGeneratoru& trida)
 {
+    // An agenda registered again keeps its place.
+    for (TKTridaGeneratoru& registrovana : Registr().Tridy)
+        if (registrovana.Nazev == trida.Nazev) {
+            registrovana = trida;
+            return;
+        }
     Registr().Tridy.push_back(trida);
 }
 

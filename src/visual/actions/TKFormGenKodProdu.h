@@ -57,6 +57,7 @@ struct TKTridaGeneratoru {
     std::function<TKFormGenKodProdu*(QWidget* owner)> Vytvor;
 };
 
+// A class of a name already registered replaces the earlier one in its place.
 void RegistrujGenerator(const TKTridaGeneratoru& trida);
 // The first registered generator that serves the template, or null.
 const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony);

@@ -20,6 +20,7 @@
 #include "app/stock/FramProduktVyskytProdeje.h"
 #include "app/stock/FramProduktVyskytUcty.h"
 #include "app/stock/FramUdoUcet.h"
+#include "app/stock/FrmGenKodProduKonfig.h"
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
@@ -51,6 +52,9 @@
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/actions/TKFormGenKodProdu.h"
+#include "visual/controls/KMemo.h"
+#include "visual/dialogs/TMemoTiskDialog.h"
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
@@ -655,6 +659,152 @@ TEST(KodKonfigurator, TheLongAndShortFormsComposeAndSpreadBack)
     EXPECT_EQ(Chyba(QStringLiteral("CAB??K-2P3X-07F"), oblasti), QString());
     EXPECT_EQ(Chyba(QStringLiteral("QAB??K-2P3X-07F"), oblasti),
               QStringLiteral("Kód \"QAB??K-2P3X-07F\" nepatří do žádné oblasti výroby (A, B, C, D, S)."));
+    EXPECT_EQ(TextTvaruSablony(QStringLiteral("Vysekávací nástroj Kruh 40")), QStringLiteral("KRUH 40"));
+    EXPECT_EQ(TextTvaruSablony(QStringLiteral("Šablona TXA ovál")), QStringLiteral("OVÁL"));
+    // A stored shape's set: the customer's natural one reads as the set by
+    // application logic, which offers the template shapes to non-OEM
+    // customers in the areas with a price.
+    const struct {
+        bool vOem, vAfm, oem;
+        TSadaTvaru sada;
+        bool zeSablonC;
+    } sady[] = {{true, false, true, TSadaTvaru::D, false}, {true, false, false, TSadaTvaru::O, false},
+                {false, true, false, TSadaTvaru::A, false}, {false, false, false, TSadaTvaru::D, true},
+                {false, false, true, TSadaTvaru::Z, true}};
+    for (const auto& p : sady) {
+        const TSadaTvaru sada = SadaStorenehoTvaru(p.vOem, p.vAfm, p.oem);
+        EXPECT_EQ(sada, p.sada) << p.vOem << p.vAfm << p.oem;
+        EXPECT_EQ(TvaryZeSablon(sada, QStringLiteral("C"), p.oem), p.zeSablonC) << p.vOem << p.vAfm << p.oem;
+        EXPECT_FALSE(TvaryZeSablon(sada, QStringLiteral("A"), p.oem));
+    }
+    EXPECT_EQ(CiselnikTvaru(TSadaTvaru::D, true), QStringLiteral("S1_KOD_PROD"));
+    EXPECT_EQ(CiselnikTvaru(TSadaTvaru::A, true), QStringLiteral("S2_KOD_PROD"));
+}
+
+// The configurator serves only while the setting names it and only the
+// templates of its catalogue; in the viewer's edit it composes the code
+// from the choices (area A forcing trim "X" and its first material, the
+// fixation elements "F"/"N"), writes it to the product on OK and leaves a
+// product not in edit alone; the short form ends at 15; the production
+// price of a code comes from the server with its comment.
+TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
+{
+    using namespace KKodKonfigurator;
+    const QString logo = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Logo Hvězda"));
+    const QString potah = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Potah sedadla"));
+    Pg(QStringLiteral("UPDATE TPRODU SET KOD_PRODU = '21-LG07' WHERE ID_PRODU = %1;"
+                      "UPDATE TPRODU SET KOD_PRODU = 'CAB??K-2P3X-07FL-Kv1', CENA_PREDP_NAK_PRODU = 812.5 "
+                      "WHERE ID_PRODU = %2;"
+                      "INSERT INTO TPRKON (DRUH_PRKON, OBLAST_PRKON, KOD_PRKON, TEXT_PRKON, PARAM_PRKON, PORADI_PRKON) "
+                      "VALUES ('OBLAST', '', 'A', 'Autokoberce', '', 1), ('OBLAST', '', 'C', 'Čalounění', '21-', 2), "
+                      "('MATERIAL', 'A', 'G', 'Guma', '', 1), ('MATERIAL', 'A', 'P', 'Pryž', '', 2), "
+                      "('MATERIAL', 'C', '2', 'Textil', '', 1), ('TOPOLOGIE', '', 'P3', 'Sada tří dílů', '', 1), "
+                      "('LEM', '', 'X', 'Bez lemu', '', 1), ('LEM', '', 'K', 'Kůže', '', 2), "
+                      "('LASE', '', 'L', 'Laše', '', 1), ('FOLIE', '', 'K', 'Karton', '', 1), "
+                      "('SABLONA', '', '777', 'Krátké kódy', 'K', 1)")
+           .arg(logo, potah));
+    const auto zapni = [](bool zapnuto) {
+        Pg(zapnuto ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
+                                    "'GENERATOR_KODU', 'KONFIGURATOR') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
+                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
+                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
+    };
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("*")), nullptr);
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->BtnKodGenerator()->isVisibleTo(prohlizec));
+    zapni(true);
+    EXPECT_NE(DejGeneratorKoduProduktu(QStringLiteral("*")), nullptr);
+    EXPECT_NE(DejGeneratorKoduProduktu(QStringLiteral("777")), nullptr);
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("778")), nullptr);
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_TRUE(prohlizec->BtnKodGenerator()->isVisibleTo(prohlizec));
+
+    // The choices in the viewer's edit, each with the code it leaves.
+    const struct {
+        const char* krok;
+        std::function<void(TFormGenKodProduKonfigurator&)> volba;
+        const char* kod;
+    } kroky[] = {
+        {"oblast A", [](auto& g) { g.KLoCoOblast()->setCurrentIndex(g.KLoCoOblast()->findData(QStringLiteral("A"))); },
+         "A?????-G??X-??N?-?"},
+        {"topologie", [](auto& g) { g.KLoCoTopologie()->setCurrentIndex(0); }, "A?????-GP3X-??N?-?"},
+        {"fixační prvky", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(true); }, "A?????-GP3X-??F?-?"},
+        {"oblast C", [](auto& g) { g.KLoCoOblast()->setCurrentIndex(g.KLoCoOblast()->findData(QStringLiteral("C"))); },
+         "C?????-GP3X-??F?-?"},
+        {"materiál", [](auto& g) { g.KLoCoMaterial()->setCurrentIndex(0); }, "C?????-2P3X-??F?-?"},
+        {"logo", [](auto& g) { g.KLoCoLogo()->setCurrentIndex(g.KLoCoLogo()->findData(QStringLiteral("07"))); },
+         "C?????-2P3X-07F?-?"},
+        {"bez fixace", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(false); }, "C?????-2P3X-07N?-?"},
+        {"varianta", [](auto& g) { g.EdVarianta()->setText(QStringLiteral("v1")); g.VisualChange(g.EdVarianta()); },
+         "C?????-2P3X-07N?-?v1"},
+    };
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    Nastav(*prohlizec, "KOD_PRODU", QString());
+    QStringList kody;
+    bool lemZamcen = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* g = qobject_cast<TFormGenKodProduKonfigurator*>(&okno);
+        ASSERT_NE(g, nullptr);
+        kody << g->LblKod()->text();
+        for (const auto& k : kroky) {
+            k.volba(*g);
+            kody << g->GetKodProduktu();
+            if (QLatin1String(k.krok) == QLatin1String("oblast A"))
+                lemZamcen = !g->KLoCoLem()->isEnabled();
+        }
+        EXPECT_TRUE(g->BtnKalkCeny()->isVisibleTo(g));
+    };
+    runner->Odpovez(mrOk);
+    prohlizec->KDBEdKodProduClickButton();
+    ASSERT_EQ(kody.size(), int(std::size(kroky)) + 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(kody[0], QStringLiteral("??????-????-????-?"));
+    for (int i = 0; i < int(std::size(kroky)); ++i)
+        EXPECT_EQ(kody[i + 1], QLatin1String(kroky[i].kod)) << kroky[i].krok;
+    EXPECT_TRUE(lemZamcen);
+    EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_PRODU"))->AsString(),
+              QStringLiteral("C?????-2P3X-07N?-?v1"));
+    prohlizec->QueObjekt()->Cancel();
+    // Not in edit the code is shown, never written.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (auto* g = qobject_cast<TFormGenKodProduKonfigurator*>(&okno))
+            g->KLoCoOblast()->setCurrentIndex(0);
+    };
+    runner->Odpovez(mrOk);
+    prohlizec->KDBEdKodProduClickButton();
+    EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_PRODU"))->AsString(), QStringLiteral("TON-01"));
+    EXPECT_FALSE(static_cast<TFormGenKodProduKonfigurator*>(prohlizec->GeneratorKodu())->KLoCoOblast()->isEnabled());
+    runner->OnZobrazeno = nullptr;
+
+    TFormGenKodProduKonfigurator kratky;
+    kratky.SetLzeMenit(true);
+    kratky.SetIdSablony(QStringLiteral("777"));
+    kratky.SetKodProduktu(QString(20, u' '));
+    EXPECT_TRUE(kratky.Kratka());
+    EXPECT_EQ(kratky.LblKod()->text(), QStringLiteral("??????-????-???"));
+    EXPECT_FALSE(kratky.KLoCoLase()->isVisibleTo(&kratky));
+
+    // The production price of a code: the product's that has it, else none.
+    TFormGenKodProduKonfigurator cena;
+    cena.SetKodProduktu(QStringLiteral("CAB??K-2P3X-07FL-Kv1"));
+    QString vysledek;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* memo = qobject_cast<TFormMemoTiskDialog*>(&okno))
+            vysledek = okno.windowTitle() + u'|' + memo->Memo()->toPlainText();
+    };
+    runner->Odpovez(mrCancel);
+    cena.BtnKalkCenyClick();
+    EXPECT_EQ(vysledek, QStringLiteral("Výsledek pro kód \"CAB??K-2P3X-07FL-Kv1\"|Výrobní cena : 812.5000\n\n"
+                                       "Výrobní cena produktu Potah sedadla"));
+    const TKDotaz zadny = DotazKomentVyrobniCeny(QStringLiteral("NIC-TAKOVEHO"));
+    EXPECT_EQ(Session().DejSQLStr(zadny.Sql, QString(), zadny.Args),
+              QStringLiteral("Produkt s kódem \"NIC-TAKOVEHO\" zatím neexistuje, výrobní cenu nelze určit."));
+    runner->OnZobrazeno = nullptr;
+
+    zapni(false);
+    Pg(QStringLiteral("DELETE FROM TPRKON"));
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("*")), nullptr);
 }
 
 // A manufactured product's bill on its tab: the first component is number 1,

@@ -93,4 +93,123 @@ QString Chyba(const QString& kod, const QStringList& oblasti)
     return QStringLiteral("Kód \"%1\" nepatří do žádné oblasti výroby (%2).").arg(kod.trimmed(), oblasti.join(QStringLiteral(", ")));
 }
 
+const QString SqlKatalog = QStringLiteral(
+    "SELECT DRUH_PRKON, OBLAST_PRKON, KOD_PRKON, TEXT_PRKON, PARAM_PRKON FROM TPRKON ORDER BY DRUH_PRKON, "
+    "OBLAST_PRKON, PORADI_PRKON, KOD_PRKON");
+
+const QString SqlTvaruSablon = QStringLiteral(
+    "SELECT SERIAL_NO_PREDM, NAZEV_OBJCT FROM TOBJCT, TPREDM WHERE ID_PREDM = ID_OBJCT AND DAT_ZANIK_OBJCT IS NULL "
+    "AND TRIDA_OBJCT LIKE 'OBPR%' AND coalesce(SERIAL_NO_PREDM, '') <> '' AND ID_SABLO_OBJCT::text IN (SELECT "
+    "KOD_PRKON FROM TPRKON WHERE DRUH_PRKON = 'NASTROJ') ORDER BY NAZEV_OBJCT");
+
+const QString SqlLoga = QStringLiteral(
+    "SELECT KOD_PRODU, NAZEV_OBJCT FROM TPRODU, TOBJCT WHERE left(KOD_PRODU, length(:Prefix)) = :Prefix AND "
+    "ID_OBJCT = ID_PRODU ORDER BY NAZEV_OBJCT");
+
+TKDotaz DotazOem(const QString& idOdberatele)
+{
+    return {QStringLiteral("SET :Result = coalesce((SELECT KLASIF_ZAKAZ_SUBJC = 'O' FROM TSUBJC WHERE ID_SUBJC = "
+                           ":<IdOdberatel), false)"),
+            {SQLArgId(QStringLiteral("IdOdberatel"), idOdberatele)}};
+}
+
+TKDotaz DotazVyrobniCeny(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = (SELECT Result FROM U_Kalkulace_zak_vyrobku(:<KodProduktu))"),
+            {SQLArgText(QStringLiteral("KodProduktu"), kod)}};
+}
+
+TKDotaz DotazKomentVyrobniCeny(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = (SELECT Koment FROM U_Kalkulace_zak_vyrobku(:<KodProduktu))"),
+            {SQLArgText(QStringLiteral("KodProduktu"), kod)}};
+}
+
+TKDotaz DotazNastrojTvaru(const QString& tvar)
+{
+    return {QStringLiteral("SET :Result = BigInt2Str((SELECT ID_PREDM FROM TPREDM, TOBJCT WHERE ID_OBJCT = ID_PREDM "
+                           "AND SERIAL_NO_PREDM = :<Tvar AND ID_SABLO_OBJCT::text IN (SELECT KOD_PRKON FROM TPRKON "
+                           "WHERE DRUH_PRKON = 'NASTROJ') ORDER BY ID_PREDM LIMIT 1))"),
+            {SQLArgText(QStringLiteral("Tvar"), tvar)}};
+}
+
+std::vector<TPolozka> TKatalog::Druhu(const QString& druh, const QString& oblast) const
+{
+    std::vector<TPolozka> vysledek;
+    for (const TPolozka& p : Polozky)
+        if (p.Druh == druh && p.Oblast == oblast)
+            vysledek.push_back(p);
+    return vysledek;
+}
+
+QStringList TKatalog::Oblasti() const
+{
+    QStringList oblasti;
+    for (const TPolozka& p : Druhu(QStringLiteral("OBLAST")))
+        oblasti << p.Kod;
+    return oblasti;
+}
+
+QString TKatalog::PrefixLoga(const QString& oblast) const
+{
+    for (const TPolozka& p : Druhu(QStringLiteral("OBLAST")))
+        if (p.Kod == oblast)
+            return p.Param;
+    return {};
+}
+
+bool TKatalog::JeProSablonu(const QString& idSablony) const
+{
+    if (idSablony == QLatin1String("*"))
+        return true;
+    for (const TPolozka& p : Druhu(QStringLiteral("SABLONA")))
+        if (p.Kod == idSablony)
+            return true;
+    return false;
+}
+
+bool TKatalog::Kratka(const QString& idSablony) const
+{
+    for (const TPolozka& p : Druhu(QStringLiteral("SABLONA"))) {
+        const bool tato = p.Kod == idSablony || (idSablony == QLatin1String("*") && p.Param.contains(u'D'));
+        if (tato)
+            return p.Param.contains(u'K');
+    }
+    return false;
+}
+
+QString TextTvaruSablony(const QString& nazev)
+{
+    QString text = nazev.trimmed().toUpper();
+    for (const QString& uvod : {QStringLiteral("ŠABLONA TXA "), QStringLiteral("VYSEKÁVACÍ NÁSTROJ ")})
+        if (text.startsWith(uvod))
+            return text.mid(uvod.size());
+    return text;
+}
+
+TSadaTvaru SadaStorenehoTvaru(bool vOem, bool vAfm, bool oem)
+{
+    const TSadaTvaru sada = vOem ? TSadaTvaru::O : vAfm ? TSadaTvaru::A : TSadaTvaru::Z;
+    const TSadaTvaru prirozena = oem ? TSadaTvaru::O : TSadaTvaru::Z;
+    return sada == prirozena ? TSadaTvaru::D : sada;
+}
+
+bool OblastSCenou(const QString& oblast)
+{
+    return oblast == QLatin1String("C") || oblast == QLatin1String("D") || oblast == QLatin1String("S");
+}
+
+bool TvaryZeSablon(TSadaTvaru sada, const QString& oblast, bool oem)
+{
+    if (!OblastSCenou(oblast))
+        return false;
+    return sada == TSadaTvaru::Z || (sada == TSadaTvaru::D && !oem);
+}
+
+QString CiselnikTvaru(TSadaTvaru sada, bool oem)
+{
+    const bool sekce1 = sada == TSadaTvaru::O || (sada != TSadaTvaru::A && oem);
+    return sekce1 ? QStringLiteral("S1_KOD_PROD") : QStringLiteral("S2_KOD_PROD");
+}
+
 } // namespace KKodKonfigurator
