@@ -86,6 +86,8 @@
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikProd.h"
 #include "app/stock/FmeViewProdukt.h"
+#include "app/stock/FramProduktVyroba.h"
+#include "visual/trees/TKDBTreeView.h"
 #include "app/stock/FmeViewSkladPV.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/stock/model/KSkladPV.h"
@@ -1415,6 +1417,36 @@ QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, c
     prohlizec->resize(1100, 720);
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShCenikyProdej());
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-ceniky-prodejni.png"));
+    prohlizec->close();
+    // The toner's expected deliveries; the manufactured set's bill as a tree
+    // and its calculation.
+    prohlizec =
+        dynamic_cast<TFmViewProdukt*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč produktu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Produkt nemá prohlížeč produktu."));
+    prohlizec->resize(1100, 720);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDodavky());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-dodavky.png"));
+    prohlizec->close();
+    const TKDotaz sada = KUlozeniProduktu::DotazProduktSKodem(QStringLiteral("SAD-TISK"));
+    const QString idSady = session.DejSQLStr(sada.Sql, QString(), sada.Args);
+    if (idSady.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá výrobek SAD-TISK."));
+    prohlizec = dynamic_cast<TFmViewProdukt*>(
+        OtevrenyProhlizec(globAkce, idSady, QStringLiteral("Prohlížeč výrobku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Výrobek nemá prohlížeč produktu."));
+    prohlizec->resize(1100, 720);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyroba());
+    TFrameProduktVyroba* vyroba = prohlizec->FrameVyroba();
+    if (!vyroba)
+        throw ExceptLumravia(QStringLiteral("Výrobek nemá kartu Výroba."));
+    vyroba->PgCtrVyroba()->setCurrentWidget(vyroba->TabShKusovnik());
+    vyroba->Akce("KXItemVisTree")->trigger();
+    vyroba->KDBTrViKusovnik()->expandAll();
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-kusovnik.png"));
+    vyroba->PgCtrVyroba()->setCurrentWidget(vyroba->TabShKalkulace());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-kalkulace.png"));
     prohlizec->close();
     return soubory;
 }

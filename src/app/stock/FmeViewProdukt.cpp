@@ -467,7 +467,7 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
         if (TKModalRunner::Current().Spust(*FGeneratorKodu) == mrOk && VeEditaci(FQue))
             kod->SetAsString(FGeneratorKodu->GetKodProduktu().trimmed());
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("KDBEdKodProduClickButton"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KDBEdKodProduClickButton"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -220,7 +221,7 @@ void TFormGenKodProduKonfigurator::NactiKatalog()
     try {
         FKatalog = CtiKatalog();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("NactiKatalog"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiKatalog"));
     }
     const auto bloky = [this](QComboBox* c, const char* druh) { Napln(c, FKatalog.Druhu(QLatin1String(druh))); };
     bloky(FOblast, "OBLAST");
@@ -237,7 +238,7 @@ void TFormGenKodProduKonfigurator::NactiKatalog()
             FTvarSablony->addItem(TextTvaruSablony(tvary.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()),
                                   tvary.FieldByName(QStringLiteral("SERIAL_NO_PREDM"))->AsString().left(4));
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("NactiKatalog"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiKatalog"));
     }
     FRozkladam = rozkladal;
 }
@@ -253,8 +254,7 @@ bool TFormGenKodProduKonfigurator::Execute()
 
 void TFormGenKodProduKonfigurator::DejPopis(QString& text)
 {
-    const QString tvar = FTvarSablony->isVisible() || FTvarSablony->isVisibleTo(this) ? FTvarSablony->currentText()
-                                                                                        : FTvarCiselnik->currentText();
+    const QString tvar = FTvarSablony->isHidden() ? FTvarCiselnik->currentText() : FTvarSablony->currentText();
     text = QStringList{FMaterial->currentText(), FBarva->currentText(), FTopologie->currentText(), tvar}.join(
         QStringLiteral("; "));
 }
@@ -324,7 +324,7 @@ void TFormGenKodProduKonfigurator::BtnKalkCenyClick()
                        QStringLiteral("\r\n\r\n") + SpojeniKonfiguratoru().DejSQLStr(koment.Sql, QString(), koment.Args));
         dialog.Execute();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("BtnKalkCenyClick"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnKalkCenyClick"));
     }
 }
 
@@ -338,7 +338,7 @@ void TFormGenKodProduKonfigurator::LblTvarClick()
         if (!id.isEmpty())
             TGlobAkce::Current().OtevriProhlizecId(id, this, true);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("LblTvarClick"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LblTvarClick"));
     }
 }
 
@@ -427,7 +427,7 @@ void TFormGenKodProduKonfigurator::NaplnLoga(const QString& oblast)
                 FLogo->addItem(loga.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
                                loga.FieldByName(QStringLiteral("KOD_PRODU"))->AsString().mid(5, 2));
         } catch (std::exception& e) {
-            ZpracujVyjimku(e, this, QStringLiteral("NaplnLoga"));
+            ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnLoga"));
         }
     }
     NastavHodnotu(FLogo, puvodni);

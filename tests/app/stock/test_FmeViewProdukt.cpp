@@ -24,6 +24,7 @@
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KRekapitulaceProduktu.h"
@@ -939,6 +940,17 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
                .arg(rodice.last(), dite));
         dite = rodice.last();
     }
+    // The internal text is the viewer's product's, in place of the viewer's
+    // own sheet; the tools are the fixed assets linked by type 235.
+    EXPECT_FALSE(prohlizec->TabViditelna(prohlizec->TabShText()));
+    ramec->PgCtrVyroba()->setCurrentWidget(ramec->TabShText());
+    EXPECT_EQ(ramec->KDBRiEdText()->DataSource(), prohlizec->DsObjekt());
+    const QString stroj = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Lis na tonery"));
+    Vazba(235, vyrobek, stroj);
+    ramec->PgCtrVyroba()->setCurrentWidget(ramec->TabShNastroje());
+    ASSERT_NE(ramec->FmManyViewNastroje(), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec->FmManyViewNastroje()->GetQueSeznamDO()->RecordCount(), 1) << Zpravy().join(u'\n').toStdString();
+
     // The page shown is kept in the viewer's settings.
     ramec->PgCtrVyroba()->setCurrentWidget(ramec->TabShNadrazeneVyrobky());
     ramec->UlozFormProperty(prohlizec->GetFormProperty());
