@@ -28,8 +28,9 @@ END $$;
 -- The production price of a configured product code and a comment. An
 -- installation with its own costing replaces the body; this one answers the
 -- production price of the product that has the code.
-CREATE OR REPLACE FUNCTION U_Kalkulace_zak_vyrobku(KodProduktu varchar, OUT Result numeric(18, 4), OUT Koment text)
-LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE PROCEDURE U_Kalkulace_zak_vyrobku(KodProduktu varchar, INOUT Result numeric DEFAULT NULL,
+    INOUT Koment text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
 BEGIN
     SELECT coalesce(CENA_PREDP_NAK_PRODU, 0), 'Výrobní cena produktu ' || NAZEV_OBJCT INTO Result, Koment
     FROM TPRODU JOIN TOBJCT ON ID_OBJCT = ID_PRODU

@@ -303,25 +303,22 @@ double TFormGenKodProduKonfigurator::DejVyrobniCenu()
 {
     if (!OblastSCenou(Hodnota(FOblast)))
         return 0;
-    const TKDotaz cena = DotazVyrobniCeny(GetKodProduktu());
-    return SpojeniKonfiguratoru().DejSQLCurrency(cena.Sql, Currency(), cena.Args).ToDouble();
+    return VyrobniCena(SpojeniKonfiguratoru(), GetKodProduktu().trimmed()).Cena.ToDouble();
 }
 
 void TFormGenKodProduKonfigurator::BtnKalkCenyClick()
 {
     try {
         const QString kod = GetKodProduktu().trimmed();
-        const TKDotaz cena = DotazVyrobniCeny(kod);
-        const TKDotaz koment = DotazKomentVyrobniCeny(kod);
+        const TVyrobniCena vysledek = VyrobniCena(SpojeniKonfiguratoru(), kod);
         TMemoTiskDialog dialog;
         dialog.SetCaption(QStringLiteral("Výsledek pro kód \"%1\"").arg(kod));
         dialog.SetKodProFormProp(QStringLiteral("KalkCenyKonfigurator"));
         dialog.SetDfltClientWidth(500);
         dialog.SetDfltClientHeight(400);
         dialog.SetReadOnly(true);
-        dialog.SetText(QStringLiteral("Výrobní cena : ") +
-                       SpojeniKonfiguratoru().DejSQLStr(cena.Sql, QStringLiteral("0"), cena.Args) +
-                       QStringLiteral("\r\n\r\n") + SpojeniKonfiguratoru().DejSQLStr(koment.Sql, QString(), koment.Args));
+        dialog.SetText(QStringLiteral("Výrobní cena : ") + vysledek.Cena.ToString() + QStringLiteral("\r\n\r\n") +
+                       vysledek.Koment);
         dialog.Execute();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BtnKalkCenyClick"));
@@ -487,7 +484,7 @@ int TFormGenKodProduKonfigurator::RozlozKod()
         NastavHodnotu(FLase, v.Lase);
         NastavHodnotu(FFolie, v.Folie);
     }
-    FVarianta->setText(v.Varianta.remove(u'?'));
+    FVarianta->setText(QString(v.Varianta).remove(u'?'));
     ZobrazKod();
     FRozkladam = false;
     return 0;

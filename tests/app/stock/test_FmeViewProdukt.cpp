@@ -53,6 +53,7 @@
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/controls/KMemo.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
@@ -796,11 +797,11 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     };
     runner->Odpovez(mrCancel);
     cena.BtnKalkCenyClick();
-    EXPECT_EQ(vysledek, QStringLiteral("Výsledek pro kód \"CAB??K-2P3X-07FL-Kv1\"|Výrobní cena : 812.5000\n\n"
+    EXPECT_EQ(vysledek, QStringLiteral("Výsledek pro kód \"CAB??K-2P3X-07FL-Kv1\"|Výrobní cena : 812,5\n\n"
                                        "Výrobní cena produktu Potah sedadla"));
-    const TKDotaz zadny = DotazKomentVyrobniCeny(QStringLiteral("NIC-TAKOVEHO"));
-    EXPECT_EQ(Session().DejSQLStr(zadny.Sql, QString(), zadny.Args),
-              QStringLiteral("Produkt s kódem \"NIC-TAKOVEHO\" zatím neexistuje, výrobní cenu nelze určit."));
+    const TVyrobniCena zadna = VyrobniCena(Session(), QStringLiteral("NIC-TAKOVEHO"));
+    EXPECT_EQ(zadna.Cena, Currency());
+    EXPECT_EQ(zadna.Koment, QStringLiteral("Produkt s kódem \"NIC-TAKOVEHO\" zatím neexistuje, výrobní cenu nelze určit."));
     runner->OnZobrazeno = nullptr;
 
     zapni(false);
@@ -845,8 +846,8 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     ramec->Akce("KXItemVisTable")->trigger();
     EXPECT_TRUE(ramec->Akce("ActKusIns")->isEnabled());
     EXPECT_EQ(Hodnota("SELECT CENA_ZAV_PRKUS::text || ' ' || (TS_ZAV_PRKUS IS NOT NULL) FROM TPRKUS "
-                      "WHERE ID_POLOZ_PRODU_PRKUS = $1",
-                      {toner.toLongLong()}),
+                      "WHERE ID_PRODU_PRKUS = $1 AND ID_POLOZ_PRODU_PRKUS = $2",
+                      {vyrobek.toLongLong(), toner.toLongLong()}),
               QStringLiteral("812.5000 true"));
     const struct {
         int volba;
@@ -860,7 +861,8 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 
     // The paper entered in cartons of 5; a unit it does not know keeps the number.
-    Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'KRT' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+    Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'KRT' WHERE ID_PRODU_PRKUS = %1 AND ID_POLOZ_PRODU_PRKUS = %2")
+           .arg(vyrobek, papir));
     const struct {
         const char* jednotka;
         const char* zobrazeno;
@@ -884,7 +886,8 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
         ramec->Akce("ActKusPost")->trigger();
         EXPECT_EQ(kus.State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(stav(), QLatin1String(p.ulozeno));
-        Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'bal' WHERE ID_POLOZ_PRODU_PRKUS = %1").arg(papir));
+        Pg(QStringLiteral("UPDATE TPRKUS SET MER_JED_PRKUS = 'bal' WHERE ID_PRODU_PRKUS = %1 AND ID_POLOZ_PRODU_PRKUS = %2")
+               .arg(vyrobek, papir));
     }
 
     // Moves: the edges beep, the middle swaps.

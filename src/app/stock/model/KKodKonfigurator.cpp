@@ -1,5 +1,9 @@
 #include "app/stock/model/KKodKonfigurator.h"
 
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/data/TParams.h"
+
 namespace KKodKonfigurator {
 
 namespace {
@@ -113,16 +117,15 @@ TKDotaz DotazOem(const QString& idOdberatele)
             {SQLArgId(QStringLiteral("IdOdberatel"), idOdberatele)}};
 }
 
-TKDotaz DotazVyrobniCeny(const QString& kod)
+TVyrobniCena VyrobniCena(TKSQLConnection& session, const QString& kod)
 {
-    return {QStringLiteral("SET :Result = (SELECT Result FROM U_Kalkulace_zak_vyrobku(:<KodProduktu))"),
-            {SQLArgText(QStringLiteral("KodProduktu"), kod)}};
-}
-
-TKDotaz DotazKomentVyrobniCeny(const QString& kod)
-{
-    return {QStringLiteral("SET :Result = (SELECT Koment FROM U_Kalkulace_zak_vyrobku(:<KodProduktu))"),
-            {SQLArgText(QStringLiteral("KodProduktu"), kod)}};
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("U_Kalkulace_zak_vyrobku"));
+    proc->ParamByName(QStringLiteral("KodProduktu"))->SetAsString(kod);
+    proc->ParamByName(QStringLiteral("Result"))->Clear();
+    proc->ParamByName(QStringLiteral("Koment"))->Clear();
+    proc->Execute();
+    return {proc->ParamByName(QStringLiteral("Result"))->AsCurrency(), proc->ParamByName(QStringLiteral("Koment"))->AsString()};
 }
 
 TKDotaz DotazNastrojTvaru(const QString& tvar)

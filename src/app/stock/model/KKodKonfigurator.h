@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "platform/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 // fixation elements (15, "F" or "N"), then in the long form the extra mark
 // (16), "-", packing (18) and the variant (19-20); the short form ends at
 // 15 or goes on with "-" and the variant (16-18).
+class TKSQLConnection;
+
 namespace KKodKonfigurator {
 
 struct TVolby {
@@ -57,9 +60,13 @@ extern const QString SqlTvaruSablon;
 extern const QString SqlLoga;
 // Whether the customer is classified as an OEM customer.
 TKDotaz DotazOem(const QString& idOdberatele);
-// The production price of the code and the comment on it.
-TKDotaz DotazVyrobniCeny(const QString& kod);
-TKDotaz DotazKomentVyrobniCeny(const QString& kod);
+// The production price of a code and the comment on it, from the
+// installation's procedure U_Kalkulace_zak_vyrobku.
+struct TVyrobniCena {
+    Currency Cena;
+    QString Koment;
+};
+TVyrobniCena VyrobniCena(TKSQLConnection& session, const QString& kod);
 // The first shape-tool item whose serial number is the shape code.
 TKDotaz DotazNastrojTvaru(const QString& tvar);
 
