@@ -151,6 +151,11 @@ TEST_F(TKPopiskaOknaTest, GeneratorsByTemplateAndComposingOnlyFromTheControls)
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("5"))->Nazev, QStringLiteral("A"));
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("*"))->Nazev, QStringLiteral("B"));
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("6")), nullptr);
+    // Registered again under its name, a class keeps its place first.
+    RegistrujGenerator({QStringLiteral("A"), [](const QString& id) { return id == QLatin1String("6"); },
+                        [](QWidget*) -> TKFormGenKodProdu* { return nullptr; }});
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("5"))->Nazev, QStringLiteral("B"));
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("6"))->Nazev, QStringLiteral("A"));
 
     TGenerator g;
     EXPECT_EQ(g.GetKodProduktu(), QString(20, u' '));

@@ -287,8 +287,10 @@ void TFormGenKodProduKonfigurator::SetDataSet(TDataSet* dataSet)
 
 void TFormGenKodProduKonfigurator::SetIdSablony(const QString& idSablony)
 {
-    TKFormGenKodProdu::SetIdSablony(idSablony);
-    FKratka = FKatalog.Kratka(idSablony);
+    // No template stands for the installation's default one.
+    const QString vychozi = idSablony == QLatin1String("*") ? FKatalog.VychoziSablona() : QString();
+    TKFormGenKodProdu::SetIdSablony(vychozi.isEmpty() ? idSablony : vychozi);
+    FKratka = FKatalog.Kratka(IdSablony());
 }
 
 int TFormGenKodProduKonfigurator::SetKodProduktu(const QString& kod)

@@ -687,8 +687,9 @@ TEST(KodKonfigurator, TheLongAndShortFormsComposeAndSpreadBack)
 // templates of its catalogue; in the viewer's edit it composes the code
 // from the choices (area A forcing trim "X" and its first material, the
 // fixation elements "F"/"N"), writes it to the product on OK and leaves a
-// product not in edit alone; the short form ends at 15; the production
-// price of a code comes from the server with its comment.
+// product not in edit alone; no template stands for the default one; the
+// short form ends at 15; the production price of a code comes from the
+// server with its comment.
 TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
 {
     using namespace KKodKonfigurator;
@@ -703,7 +704,7 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
                       "('MATERIAL', 'C', '2', 'Textil', '', 1), ('TOPOLOGIE', '', 'P3', 'Sada tří dílů', '', 1), "
                       "('LEM', '', 'X', 'Bez lemu', '', 1), ('LEM', '', 'K', 'Kůže', '', 2), "
                       "('LASE', '', 'L', 'Laše', '', 1), ('FOLIE', '', 'K', 'Karton', '', 1), "
-                      "('SABLONA', '', '777', 'Krátké kódy', 'K', 1)")
+                      "('SABLONA', '', '777', 'Krátké kódy', 'K', 1), ('SABLONA', '', '779', 'Výchozí', 'D', 2)")
            .arg(logo, potah));
     const auto zapni = [](bool zapnuto) {
         Pg(zapnuto ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
@@ -789,6 +790,9 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
 
     // The production price of a code: the product's that has it, else none.
     TFormGenKodProduKonfigurator cena;
+    cena.SetIdSablony(QStringLiteral("*"));
+    EXPECT_EQ(cena.IdSablony(), QStringLiteral("779"));
+    EXPECT_FALSE(cena.Kratka());
     cena.SetKodProduktu(QStringLiteral("CAB??K-2P3X-07FL-Kv1"));
     QString vysledek;
     runner->OnZobrazeno = [&](QDialog& okno) {

@@ -181,6 +181,14 @@ bool TKatalog::Kratka(const QString& idSablony) const
     return false;
 }
 
+QString TKatalog::VychoziSablona() const
+{
+    for (const TPolozka& p : Druhu(QStringLiteral("SABLONA")))
+        if (p.Param.contains(u'D'))
+            return p.Kod;
+    return {};
+}
+
 QString TextTvaruSablony(const QString& nazev)
 {
     QString text = nazev.trimmed().toUpper();

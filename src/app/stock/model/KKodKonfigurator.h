@@ -52,6 +52,8 @@ struct TKatalog {
     bool JeProSablonu(const QString& idSablony) const;
     // Whether the template's codes have the short form ("*" is the default one).
     bool Kratka(const QString& idSablony) const;
+    // The template that stands for none ("D"); empty without one.
+    QString VychoziSablona() const;
 };
 extern const QString SqlKatalog;
 // Items made from the shape-tool templates, not ended, with a serial number.
