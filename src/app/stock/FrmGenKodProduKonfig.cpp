@@ -11,7 +11,6 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
-#include "visual/forms/KModalRunner.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -243,13 +242,13 @@ void TFormGenKodProduKonfigurator::NactiKatalog()
     FRozkladam = rozkladal;
 }
 
-bool TFormGenKodProduKonfigurator::Execute()
+void TFormGenKodProduKonfigurator::showEvent(QShowEvent* event)
 {
+    TKFormGenKodProdu::showEvent(event);
     if (LzeMenit())
         FOblast->setFocus();
     else
         FOK->setFocus();
-    return TKModalRunner::Current().Spust(*this) == mrOk;
 }
 
 void TFormGenKodProduKonfigurator::DejPopis(QString& text)

@@ -39,9 +39,6 @@ public:
     // The viewer of the shape tool of the chosen template shape.
     void LblTvarClick();
     void ZvolSaduTvaru(KKodKonfigurator::TSadaTvaru sada);
-    // Shows the window through the modal runner; true on OK.
-    bool Execute();
-
     bool Kratka() const { return FKratka; }
     bool Oem() const { return FOem; }
     KKodKonfigurator::TSadaTvaru SadaTvaru() const { return FSada; }
@@ -62,6 +59,8 @@ public:
     QPushButton* BtnKalkCeny() const { return FBtnKalkCeny; }
 
 protected:
+    // Not editable, the focus goes to OK.
+    void showEvent(QShowEvent* event) override;
     void SlozKod() override;
     int RozlozKod() override;
 
