@@ -758,6 +758,11 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
                 lemZamcen = !g->KLoCoLem()->isEnabled();
         }
         EXPECT_TRUE(g->BtnKalkCeny()->isVisibleTo(g));
+        // The no-name customer is no OEM one.
+        EXPECT_EQ(g->LblOemAfm()->text(), QStringLiteral("AFM výrobek"));
+        QString popis;
+        g->DejPopis(popis);
+        EXPECT_EQ(popis, QStringLiteral("Textil; ; Sada tří dílů; "));
     };
     runner->Odpovez(mrOk);
     prohlizec->KDBEdKodProduClickButton();
