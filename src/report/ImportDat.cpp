@@ -309,7 +309,11 @@ QString PrvniList(QuaZip& zip, const QString& soubor)
 QStringList SdileneTexty(QuaZip& zip, const QString& soubor)
 {
     const QString clen = QStringLiteral("xl/sharedStrings.xml");
-    QXmlStreamReader xml(ClenKnihy(zip, soubor, clen, false));
+    const QByteArray obsah = ClenKnihy(zip, soubor, clen, false);
+    // A book whose texts are all inline has no shared texts.
+    if (obsah.isEmpty())
+        return {};
+    QXmlStreamReader xml(obsah);
     QStringList texty;
     while (!xml.atEnd()) {
         xml.readNext();
