@@ -129,8 +129,9 @@ void Setup()
 void CopyThroughLibpq(PGconn* conn, const QByteArray& file)
 {
     Exec(conn, "BEGIN; TRUNCATE TCICEN_BENCH");
-    PGresult* result = PQexec(conn, "COPY TCICEN_BENCH FROM STDIN (FORMAT csv, DELIMITER ';', HEADER, "
-                                    "ENCODING 'WIN1250')");
+    const QByteArray copy = "COPY TCICEN_BENCH (" + Columns.join(u',').toLatin1()
+        + ") FROM STDIN (FORMAT csv, DELIMITER ';', HEADER, ENCODING 'WIN1250')";
+    PGresult* result = PQexec(conn, copy.constData());
     PQclear(result);
     constexpr qsizetype Chunk = 65536;
     for (qsizetype at = 0; at < file.size(); at += Chunk)
