@@ -309,7 +309,11 @@ QString PrvniList(QuaZip& zip, const QString& soubor)
 QStringList SdileneTexty(QuaZip& zip, const QString& soubor)
 {
     const QString clen = QStringLiteral("xl/sharedStrings.xml");
-    QXmlStreamReader xml(ClenKnihy(zip, soubor, clen, false));
+    const QByteArray obsah = ClenKnihy(zip, soubor, clen, false);
+    // A book whose texts are all inline has no shared texts.
+    if (obsah.isEmpty())
+        return {};
+    QXmlStreamReader xml(obsah);
     QStringList texty;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -369,8 +373,9 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
             radek = r.isEmpty() ? radek + 1 : r.toInt();
             dalsiSloupec = 1;
         } else if (xml.name() == u"c") {
-            const QString odkaz = xml.attributes().value(QStringLiteral("r")).toString();
-            const QString typ = xml.attributes().value(QStringLiteral("t")).toString();
+            const QXmlStreamAttributes atributy = xml.attributes();
+            const QString odkaz = atributy.value(QLatin1String("r")).toString();
+            const QString typ = atributy.value(QLatin1String("t")).toString();
             const int sloupec = odkaz.isEmpty() ? dalsiSloupec : SloupecBunky(odkaz);
             dalsiSloupec = sloupec + 1;
             QString hodnota;
@@ -383,15 +388,17 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
                 } else
                     xml.skipCurrentElement();
             }
-            const QString bunka = odkaz.isEmpty() ? QStringLiteral("%1. sloupec řádku %2").arg(sloupec).arg(radek) : odkaz;
+            const auto bunka = [&] {
+                return odkaz.isEmpty() ? QStringLiteral("%1. sloupec řádku %2").arg(sloupec).arg(radek) : odkaz;
+            };
             if (typ == u"s") {
                 bool ok = false;
                 const int index = hodnota.toInt(&ok);
                 if (!ok || index < 0 || index >= texty.size())
-                    throw ChybaSouboru(soubor, QStringLiteral("buňka %1 odkazuje na neexistující text.").arg(bunka));
+                    throw ChybaSouboru(soubor, QStringLiteral("buňka %1 odkazuje na neexistující text.").arg(bunka()));
                 hodnota = texty[index];
             } else if (typ == u"e")
-                throw ChybaSouboru(soubor, QStringLiteral("buňka %1 obsahuje chybu %2.").arg(bunka, hodnota));
+                throw ChybaSouboru(soubor, QStringLiteral("buňka %1 obsahuje chybu %2.").arg(bunka(), hodnota));
             else if (typ.isEmpty() || typ == u"n")
                 hodnota.replace(u'.', popis.DesetinnyOddelovac);
             bunky[sloupec] = hodnota;
@@ -426,16 +433,46 @@ TDruhHodnoty DruhPole(TFieldType typ)
 // A number of the file as the server reads it: blanks (thousands) left
 // out, the description's decimal separator made a point; empty when it is
 // no number.
+// [+-] digits [. digits] or [+-] . digits, then [e [+-] digits]: scanned by
+// hand, as a pattern match of every cell costs more than the COPY itself.
+bool JeCislo(QStringView text)
+{
+    qsizetype i = 0;
+    const auto cislice = [&] {
+        const qsizetype od = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i - od;
+    };
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype pred = cislice();
+    qsizetype za = 0;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        za = cislice();
+    }
+    if (pred == 0 && za == 0)
+        return false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (cislice() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
 QString Cislo(QString text, QChar oddelovac)
 {
-    static const QRegularExpression vzor(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     text.remove(u' ').remove(QChar(0xA0));
     if (oddelovac != u'.') {
         if (text.contains(u'.'))
             return QString();
         text.replace(oddelovac, u'.');
     }
-    return vzor.match(text).hasMatch() ? text : QString();
+    return JeCislo(text) ? text : QString();
 }
 
 QString Logicka(const QString& text)

@@ -94,22 +94,28 @@ void ZapisDbf(const QString& soubor, bool foxPro)
 }
 
 // A book of two sheets written as the spreadsheet programs write it: the
-// first sheet second in the file, its texts shared or inline.
-void ZapisXlsx(const QString& soubor)
+// first sheet second in the file, its texts shared or inline; or, as some
+// writers do, every text inline and no shared texts at all.
+void ZapisXlsx(const QString& soubor, bool sdilet = true)
 {
     QString sdilene;
-    QString radky = QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-                                   "<c r=\"C1\" t=\"inlineStr\"><is><t>Cena</t></is></c></row>");
+    const auto vlozeny = [](const QString& bunka, const QString& text) {
+        return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(bunka, text.toHtmlEscaped());
+    };
+    QString radky = (sdilet ? QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>")
+                            : QStringLiteral("<row r=\"1\">") + vlozeny(QStringLiteral("A1"), QStringLiteral("Kód"))
+                                  + vlozeny(QStringLiteral("B1"), QStringLiteral("Název")))
+        + QStringLiteral("<c r=\"C1\" t=\"inlineStr\"><is><t>Cena</t></is></c></row>");
     int r = 2;
     int index = 2;
     for (const TPolozkaCeniku& p : Cenik) {
         sdilene += QStringLiteral("<si><t>%1</t></si>").arg(QString::fromUtf8(p.Nazev).toHtmlEscaped());
-        radky += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>%2</t></is></c>"
-                                "<c r=\"B%1\" t=\"s\"><v>%3</v></c><c r=\"C%1\"><v>%4</v></c>")
+        const QString nazev = sdilet ? QStringLiteral("<c r=\"B%1\" t=\"s\"><v>%2</v></c>").arg(r).arg(index++)
+                                     : vlozeny(QStringLiteral("B%1").arg(r), QString::fromUtf8(p.Nazev));
+        radky += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
                      .arg(r)
                      .arg(QString::fromUtf8(p.Kod).toHtmlEscaped())
-                     .arg(index++)
-                     .arg(QString::fromUtf8(p.Cena));
+            + nazev + QStringLiteral("<c r=\"C%1\"><v>%2</v></c>").arg(r).arg(QString::fromUtf8(p.Cena));
         if (*p.Baleni)
             radky += QStringLiteral("<c r=\"D%1\"><v>%2</v></c>").arg(r).arg(QString::fromUtf8(p.Baleni));
         radky += QStringLiteral("</row>");
@@ -117,7 +123,7 @@ void ZapisXlsx(const QString& soubor)
     }
     const QString list = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
                                         "openxmlformats.org/spreadsheetml/2006/main\"><sheetData>%1</sheetData></worksheet>");
-    const std::pair<const char*, QString> casti[] = {
+    std::vector<std::pair<const char*, QString>> casti = {
         {"xl/workbook.xml",
             QStringLiteral("<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
                            "2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
@@ -134,6 +140,8 @@ void ZapisXlsx(const QString& soubor)
         {"xl/worksheets/sheet1.xml", list.arg(QStringLiteral("<row r=\"6\"><c r=\"A6\" t=\"inlineStr\"><is><t>nečíst"
                                                              "</t></is></c></row>"))},
         {"xl/worksheets/sheet2.xml", list.arg(radky)}};
+    if (!sdilet)
+        casti.erase(casti.begin() + 2);
     QuaZip zip(soubor);
     ASSERT_TRUE(zip.open(QuaZip::mdCreate));
     for (const auto& [jmeno, obsah] : casti) {
@@ -262,11 +270,12 @@ TEST_F(ImportDatTest, OnePriceListInEveryFormatLoadsToTheSameRows)
     ZapisDbf(Soubor("c4.dbf"), false);
     ZapisDbf(Soubor("c5.dbf"), true);
     ZapisXlsx(Soubor("c.xlsx"));
+    ZapisXlsx(Soubor("vlozene.xlsx"), false);
     const struct {
         TTypImportu Typ;
         const char* Soubor;
     } soubory[] = {{TTypImportu::Csv, "c.csv"}, {TTypImportu::Text, "c.txt"}, {TTypImportu::DBase4, "c4.dbf"},
-        {TTypImportu::FoxPro2, "c5.dbf"}, {TTypImportu::Xlsx, "c.xlsx"}};
+        {TTypImportu::FoxPro2, "c5.dbf"}, {TTypImportu::Xlsx, "c.xlsx"}, {TTypImportu::Xlsx, "vlozene.xlsx"}};
     for (const auto& s : soubory) {
         SCOPED_TRACE(s.Soubor);
         ASSERT_FALSE(test::Sql(Branch->Admin(), "INSERT INTO TCICEN_T (KOD_PRODU_CICEN, NAZEV_PRODU_CICEN) "

@@ -597,6 +597,52 @@ void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
     FCenaProdejni->VymazHodnotu();
+    FPrevzate.reset();
+}
+
+// A product made from a purchase price list is its supplier's; one made
+// from a row of the list's external list takes the row's values.
+void TFmViewProdukt::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt* cenik = GetMasterObj();
+    if (!cenik || cenik->KodTridy() != u"OBDMSMCN")
+        return;
+    const TKDotaz dotaz = KCenikNak::DotazDodavatel(cenik->Id());
+    const qint64 idDodavatele = Spojeni().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+    const QString dodavatel = idDodavatele > 0 ? QString::number(idDodavatele) : QString();
+    TField* primarni = FQue->FindField(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
+    if (primarni && !dodavatel.isEmpty())
+        primarni->SetAsString(dodavatel);
+    TKZadostOprohlizec* zadost = Zadost();
+    const auto parametr = [&](const char* jmeno) -> const TParam* {
+        return zadost && zadost->MaParams() ? zadost->DejParams()->FindParam(QLatin1String(jmeno)) : nullptr;
+    };
+    const TParam* ext = parametr("ID_EXT_CENIK");
+    if (!ext || ext->AsString() != cenik->Id())
+        return;
+    const auto text = [&](const char* jmeno) {
+        const TParam* p = parametr(jmeno);
+        return p ? p->AsString() : QString();
+    };
+    const auto cislo = [&](const char* jmeno) {
+        const TParam* p = parametr(jmeno);
+        return p && !p->IsNull() ? std::optional<double>(p->AsFloat()) : std::nullopt;
+    };
+    if (const std::optional<double> nakup = cislo("CENA_PREDP_NAK_PRODU"))
+        if (TField* pole = FQue->FindField(QStringLiteral("CENA_PREDP_NAK_PRODU")))
+            pole->SetAsFloat(*nakup);
+    if (const QString popis = text("TEXT_OBJCT"); !popis.isEmpty())
+        if (TField* pole = FQue->FindField(QStringLiteral("TEXT_OBJCT")))
+            pole->SetAsString(popis);
+    const std::optional<double> prodejni = cislo("CENA_PRODEJNI_PRODU");
+    const std::optional<double> cena = prodejni ? prodejni : cislo("CENA_DOPOR_PROD_PRODU");
+    if (cena && FQue->DejProdejnost() != u'N')
+        FCenaProdejni->SetUserValue(QVariant::fromValue(Currency::FromDouble(*cena)));
+    if (!dodavatel.isEmpty())
+        FPrevzate = KUlozeniProduktu::TPrevzateUdaje{
+            dodavatel, text("KOD_PRODU_CICEN"), text("MER_JED_PRODU"), cislo("MIN_ODBER_CICEN"),
+            cislo("BALENI_CICEN")};
 }
 
 bool TFmViewProdukt::PoleZmeneno(const char* jmeno) const
@@ -645,12 +691,17 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     const bool jeSablona = sablona && sablona->AsString() == id;
     if (!id.isEmpty() && !jeSablona) {
         try {
+            if (FUkladaNovy && FPrevzate) {
+                const TKDotaz udaje = KUlozeniProduktu::PrikazPrevzateCiziUdaje(id, *FPrevzate);
+                Spojeni().ProvedSQL(udaje.Sql, udaje.Args);
+            }
             NabidniNakupniCeniky(id);
         } catch (std::exception& e) {
             // The product is saved; a list that failed leaves it out of that list.
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
         }
     }
+    FPrevzate.reset();
     RefrProdejnost(false);
     FIdCenikyNakup.clear();
     FIdCenikyProdej.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/stock/model/KUlozeniProduktu.h"
+
 #include "app/viewers/base/FmeView.h"
 
 #include <QDateTime>
@@ -110,6 +112,7 @@ public:
     bool EdUcetExit();
 
 protected:
+    void PredvyplnNovyObjekt() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektPostDependent(TDataSet* dataSet) override;
@@ -201,5 +204,7 @@ private:
     // Whether the row being saved is new and what it was before the edit.
     bool FUkladaNovy = false;
     QString FPuvodniDodavatel;
+    // The supplier's data of a product made from a row of his external list.
+    std::optional<KUlozeniProduktu::TPrevzateUdaje> FPrevzate;
     QMetaObject::Connection FZmenaZalozky;
 };

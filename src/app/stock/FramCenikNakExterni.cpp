@@ -20,9 +20,11 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 #include "report/ImportDat.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
@@ -689,55 +691,118 @@ void TFrameCenikNakExterni::ActECZazn2ProdExecute()
         const QString trida = vyber.GetVybranaTrida()->KodTridy();
         if (FIni)
             FIni->WriteString(SekceExtCeniku, QStringLiteral("UzelTridy"), trida);
-        TKSQLConnection& session = *DejKSQLConnection();
-        const TKDotaz vychozi =
-            E::DotazVychoziSablona(TKBaseUser::DejIdUzivatele(DejUzivatele()).toLongLong(), trida);
-        const qint64 sablona = session.DejSQLInt64(vychozi.Sql, 0, vychozi.Args);
-        if (sablona <= 0) {
-            zakl.ZpravaVarovani(
-                QStringLiteral("Pro zvolený druh produktů nelze zjistit výchozí šablonu.\r\nNELZE PROTO POKRAČOVAT"),
-                FCenik->Id(), FCenik->Nazev());
-            return;
-        }
-        QString novy;
-        const auto vytvor = [&] {
-            if (!JeNull(*FQueRadky, "ID_PRODU"))
-                return;
-            const auto text = [&](const char* pole) {
-                return FQueRadky->FieldByName(QLatin1String(pole))->AsString().trimmed();
-            };
-            const auto cislo = [&](const char* pole) {
-                const TField* f = FQueRadky->FieldByName(QLatin1String(pole));
-                return f->IsNull() ? std::nullopt : std::optional<double>(f->AsFloat());
-            };
-            E::TNovyProdukt produkt;
-            produkt.IdSablony = sablona;
-            produkt.Nazev = text("NAZEV_PRODU_CICEN");
-            produkt.KodCizi = text("KOD_PRODU_CICEN");
-            produkt.KodLumra = KodLumra(produkt.KodCizi).trimmed();
-            produkt.IdCeniku = IdCeniku();
-            produkt.CenaNakupni = CenaDomaci("CENA_NAKUP_CICEN");
-            produkt.CenaDoporProd = CenaDomaci("CENA_DOPOR_CICEN");
-            produkt.CenaProdejni = CenaDomaci("CENA_PRODEJ_CICEN");
-            produkt.MerJed = text("MER_JED_CICEN");
-            produkt.Baleni = cislo("BALENI_CICEN");
-            produkt.MinOdber = cislo("MIN_ODBER_CICEN");
-            const TKDotaz vytvorit = E::DotazVytvorProdukt(produkt);
-            novy = QString::number(session.DejSQLInt64(vytvorit.Sql, 0, vytvorit.Args));
-        };
-        try {
-            FGrid->ProjdiRadky(radky, vytvor);
-        } catch (...) {
-            UkazRadky();
-            throw;
-        }
-        UkazRadky();
-        // One product is shown to the user to complete it.
-        if (radky.size() == 1 && !novy.isEmpty() && novy != u"0") {
-            TGlobAkce::Current().OtevriProhlizecId(novy, window(), true);
-            UkazRadky();
-        }
+        if (radky.size() == 1)
+            OtevriNovyProdukt(radky, trida);
+        else
+            VytvorProdukty(radky, trida);
     });
+}
+
+// One row opens the viewer of a new product filled from the row; the user
+// completes and saves it, or leaves it unsaved.
+void TFrameCenikNakExterni::OtevriNovyProdukt(const QList<int>& radek, const QString& trida)
+{
+    TKZadostOprohlizec zadost;
+    bool bezProduktu = false;
+    FGrid->ProjdiRadky(radek, [&] {
+        bezProduktu = JeNull(*FQueRadky, "ID_PRODU");
+        if (bezProduktu)
+            NaplnNovyProdukt(zadost);
+    });
+    if (!bezProduktu)
+        return;
+    zadost.SetRezim(kzp_Novy);
+    zadost.SetKodTridy(trida);
+    zadost.SetMasterObjekt(FCenik.get());
+    // Handed over, the request comes back with the product when it was saved.
+    zadost.SetPredatZadost(2);
+    TGlobAkce::Current().OtevriProhlizec(zadost, window());
+    if (zadost.Objekt() && zadost.Objekt()->Nacten())
+        UkazRadky();
+}
+
+// The new product's values from the current row, the prices in the home
+// currency; the viewer takes those that name its fields, and the supplier's
+// code, unit and minimum order for the supplier's data of the product.
+void TFrameCenikNakExterni::NaplnNovyProdukt(TKZadostOprohlizec& zadost)
+{
+    TParams& parametry = *zadost.DejParams();
+    const auto pridej = [&](TFieldType typ, const char* jmeno, const QVariant& hodnota) {
+        parametry.CreateParam(typ, QLatin1String(jmeno), TParamType::ptInput)->SetValue(hodnota);
+    };
+    const auto pole = [&](const char* jmeno) { return FQueRadky->FieldByName(QLatin1String(jmeno)); };
+    const QString ciziKod = pole("KOD_PRODU_CICEN")->AsString().trimmed();
+    pridej(TFieldType::ftString, "KOD_PRODU", KodLumra(ciziKod).trimmed());
+    pridej(TFieldType::ftString, "KOD_PRODU_CICEN", ciziKod);
+    pridej(TFieldType::ftString, "NAZEV_OBJCT", pole("NAZEV_PRODU_CICEN")->AsString().trimmed());
+    if (!pole("MER_JED_CICEN")->IsNull())
+        pridej(TFieldType::ftString, "MER_JED_PRODU", pole("MER_JED_CICEN")->AsString().trimmed());
+    const std::pair<const char*, const char*> ceny[] = {{"CENA_PREDP_NAK_PRODU", "CENA_NAKUP_CICEN"},
+                                                        {"CENA_DOPOR_PROD_PRODU", "CENA_DOPOR_CICEN"},
+                                                        {"CENA_PRODEJNI_PRODU", "CENA_PRODEJ_CICEN"}};
+    for (const auto& [parametr, sloupec] : ceny)
+        if (const std::optional<Currency> cena = CenaDomaci(sloupec))
+            pridej(TFieldType::ftFloat, parametr, cena->ToDouble());
+    for (const char* sloupec : {"BALENI_CICEN", "MIN_ODBER_CICEN"})
+        if (!pole(sloupec)->IsNull())
+            pridej(TFieldType::ftFloat, sloupec, pole(sloupec)->AsFloat());
+    pridej(TFieldType::ftLargeint, "ID_EXT_CENIK", IdCeniku());
+    QString text;
+    for (int i = 3; i < FQueRadky->FieldCount(); ++i) {
+        const TField* f = FQueRadky->Fields()[i];
+        if (f->FieldName().compare(u"ID_PRODU", Qt::CaseInsensitive) != 0
+            && f->FieldName().compare(u"ID_CNNOB", Qt::CaseInsensitive) != 0)
+            text += f->FieldName() + QStringLiteral(" = ") + f->AsString().trimmed() + QStringLiteral("\r\n");
+    }
+    if (!text.isEmpty())
+        pridej(TFieldType::ftMemo, "TEXT_OBJCT", text);
+}
+
+// Several rows make their products from the class's default template;
+// rows that have a product are passed over.
+void TFrameCenikNakExterni::VytvorProdukty(const QList<int>& radky, const QString& trida)
+{
+    TKSQLConnection& session = *DejKSQLConnection();
+    const TKDotaz vychozi = E::DotazVychoziSablona(TKBaseUser::DejIdUzivatele(DejUzivatele()).toLongLong(), trida);
+    const qint64 sablona = session.DejSQLInt64(vychozi.Sql, 0, vychozi.Args);
+    if (sablona <= 0) {
+        TDbZakl::Current().ZpravaVarovani(
+            QStringLiteral("Pro zvolený druh produktů nelze zjistit výchozí šablonu.\r\nNELZE PROTO POKRAČOVAT"),
+            FCenik->Id(), FCenik->Nazev());
+        return;
+    }
+    const auto vytvor = [&] {
+        if (!JeNull(*FQueRadky, "ID_PRODU"))
+            return;
+        const auto text = [&](const char* pole) {
+            return FQueRadky->FieldByName(QLatin1String(pole))->AsString().trimmed();
+        };
+        const auto cislo = [&](const char* pole) {
+            const TField* f = FQueRadky->FieldByName(QLatin1String(pole));
+            return f->IsNull() ? std::nullopt : std::optional<double>(f->AsFloat());
+        };
+        E::TNovyProdukt produkt;
+        produkt.IdSablony = sablona;
+        produkt.Nazev = text("NAZEV_PRODU_CICEN");
+        produkt.KodCizi = text("KOD_PRODU_CICEN");
+        produkt.KodLumra = KodLumra(produkt.KodCizi).trimmed();
+        produkt.IdCeniku = IdCeniku();
+        produkt.CenaNakupni = CenaDomaci("CENA_NAKUP_CICEN");
+        produkt.CenaDoporProd = CenaDomaci("CENA_DOPOR_CICEN");
+        produkt.CenaProdejni = CenaDomaci("CENA_PRODEJ_CICEN");
+        produkt.MerJed = text("MER_JED_CICEN");
+        produkt.Baleni = cislo("BALENI_CICEN");
+        produkt.MinOdber = cislo("MIN_ODBER_CICEN");
+        const TKDotaz vytvorit = E::DotazVytvorProdukt(produkt);
+        session.DejSQLInt64(vytvorit.Sql, 0, vytvorit.Args);
+    };
+    try {
+        FGrid->ProjdiRadky(radky, vytvor);
+    } catch (...) {
+        UkazRadky();
+        throw;
+    }
+    UkazRadky();
 }
 
 void TFrameCenikNakExterni::ActECProd2CenExecute()

@@ -20,6 +20,7 @@ class QToolButton;
 class TDataSource;
 class TKDatObjekt;
 class TKIniFile;
+class TKZadostOprohlizec;
 class TKWQuery;
 class TKcxGrid;
 
@@ -86,6 +87,9 @@ private:
     void NactiKonvProc();
     void UlozKonvProc();
     void UlozKonverzi(const QString& nazev, const QString& text);
+    void OtevriNovyProdukt(const QList<int>& radek, const QString& trida);
+    void NaplnNovyProdukt(TKZadostOprohlizec& zadost);
+    void VytvorProdukty(const QList<int>& radky, const QString& trida);
     QString KodLumra(const QString& ciziKod);
     std::optional<Currency> CenaDomaci(const char* pole) const;
     qint64 IdCeniku() const;

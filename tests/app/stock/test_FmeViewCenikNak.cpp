@@ -16,6 +16,7 @@
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikNakExterni.h"
+#include "app/stock/model/KUlozeniProduktu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -38,6 +39,7 @@
 #include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "common/WaitUntil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -514,6 +516,56 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
                .arg(papir, sablony, dodavatel));
     });
     Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT IN (%1)").arg(sablony));
+    // One row opens a new product filled from the row: left unsaved it
+    // makes nothing, saved it is the supplier's product of that code.
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("N-1"), {}));
+    ramec.GridExtCenik()->clearSelection();
+    const TKDotaz seznamy = KUlozeniProduktu::DotazPocetNakupnichCeniku(dodavatel);
+    const int nabidek = Session().DejSQLInt(seznamy.Sql, 0, seznamy.Args);
+    QString vyplneno;
+    for (const bool ulozit : {false, true}) {
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
+                d->TreeTridy()->SelectKodTridy(QStringLiteral("OBPDSKHM"));
+            auto* p = qobject_cast<TFmViewProdukt*>(&okno);
+            if (!p)
+                return;
+            TDataSet* que = p->QueObjekt();
+            ASSERT_TRUE(test::WaitUntil([&] { return que->State() == TDataSetState::dsInsert; }))
+                << Zpravy().join(u'\n').toStdString();
+            vyplneno = QStringLiteral("%1 %2 %3 %4 %5").arg(que->FieldByName(QStringLiteral("KOD_PRODU"))->AsString(),
+                que->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+                que->FieldByName(QStringLiteral("MER_JED_PRODU"))->AsString(),
+                que->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->AsString(),
+                que->FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"))->AsString() == dodavatel
+                    ? QStringLiteral("dodavatel") : QStringLiteral("jiný"));
+            if (ulozit) {
+                // The kind asks the product's number.
+                interaction->AnswerInput(true, QStringLiteral("EXT-N-1"));
+                p->Akce().ActSaveObjekt->trigger();
+            }
+            else
+                p->Akce().ActCancelObjekt->trigger();
+        };
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrCancel);
+        for (int i = 0; ulozit && i < nabidek; ++i)
+            runner->Odpovez(mrCancel);
+        VymazZpravy();
+        ramec.ActECZazn2ProdExecute();
+        EXPECT_EQ(vyplneno, QStringLiteral("N-1 Nový papír bal 12 dodavatel")) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Hodnota("SELECT coalesce(string_agg(i.IDENT_PROCI || ' ' || p.KOD_PRODU || ' ' || i.MER_JED_PROCI || "
+                          "' ' || trim_scale(i.MIN_ODBER_PROCI) || ' ' || trim_scale(i.BALENI_PROCI), ','), '-') "
+                          "FROM TPROCI i JOIN TPRODU p ON p.ID_PRODU = i.ID_PRODU_PROCI "
+                          "WHERE i.ID_SUBJC_PROCI = $1 AND i.IDENT_PROCI = 'N-1'", {dodavatel}),
+                  ulozit ? QStringLiteral("N-1 N-1 bal 2 5") : QStringLiteral("-"))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(ramec.QueExtCenik()->FieldByName(QStringLiteral("ID_PRODU"))->IsNull(), !ulozit);
+    }
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
+            d->TreeTridy()->SelectKodTridy(trida);
+    };
     vytvorVse();
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nelze zjistit výchozí šablonu")))
         << Zpravy().join(u'\n').toStdString();
@@ -528,7 +580,7 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
                                  "trim_scale(p.CENA_PREDP_NAK_PRODU) || ' ' || coalesce(trim_scale(i.BALENI_PROCI)::text, "
                                  "'-'), ',' ORDER BY i.IDENT_PROCI), '') FROM TPROCI i JOIN TPRODU p ON p.ID_PRODU = "
                                  "i.ID_PRODU_PROCI WHERE i.ID_SUBJC_PROCI = $1 AND i.IDENT_PROCI LIKE 'N-%'";
-    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QString());
+    EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QStringLiteral("N-1=N-1 12 5"));
     Pg(QStringLiteral("ALTER ROUTINE cicen_fr_kod_c2k_pryc RENAME TO cicen_fr_kod_c2k"));
     vytvorVse();
     EXPECT_EQ(Hodnota(vyrobene, {dodavatel}), QStringLiteral("N-1=N-1 12 5,N-2=N-2 1.5 -")) << Zpravy().join(u'\n').toStdString();
@@ -549,7 +601,7 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
     const int radek = ramec.GridExtCenik()->Model()->CurrentRow();
     EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("CENA_NAKUP_CICEN")), QColor(Qt::red));
     EXPECT_EQ(ramec.BarvaBunky(radek, QStringLiteral("NAZEV_PRODU_CICEN")), QColor(Qt::blue));
-    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("N-1"), {}));
+    ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("N-2"), {}));
     EXPECT_EQ(ramec.BarvaBunky(ramec.GridExtCenik()->Model()->CurrentRow(), QStringLiteral("CENA_NAKUP_CICEN")),
               QColor(Qt::blue));
     ASSERT_TRUE(ramec.QueExtCenik()->Locate(QStringLiteral("KOD_PRODU_CICEN"), QStringLiteral("T-1"), {}));

@@ -117,6 +117,22 @@ const QString SqlCiziUdaje = QStringLiteral(
     "from TPROCI p LEFT JOIN TOBJCT o ON o.ID_OBJCT = p.ID_SUBJC_PROCI\r\n"
     "where p.ID_PRODU_PROCI = :IdProdu and p.ID_SUBJC_PROCI IS NOT NULL\r\norder by o.NAZEV_OBJCT");
 
+TKDotaz PrikazPrevzateCiziUdaje(const QString& idProduktu, const TPrevzateUdaje& udaje)
+{
+    const auto cislo = [](const char* jmeno, const std::optional<double>& hodnota) {
+        return TKSQLArg{QLatin1String(jmeno), hodnota ? QVariant(*hodnota) : QVariant(), KT_FLOAT};
+    };
+    return {QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI, MER_JED_PROCI, "
+                           "MIN_ODBER_PROCI, BALENI_PROCI)\r\n"
+                           "SELECT :<IdProdu, :<IdSubjc, :<KodCizi, :<MerJed, :<MinOdber, :<Baleni\r\n"
+                           "WHERE NOT EXISTS (SELECT * FROM TPROCI WHERE ID_PRODU_PROCI = :<IdProdu AND "
+                           "ID_SUBJC_PROCI = :<IdSubjc)"),
+            {Produkt(idProduktu), SQLArgId(QStringLiteral("IdSubjc"), udaje.IdSubjc),
+             SQLArgText(QStringLiteral("KodCizi"), udaje.KodCizi),
+             SQLArgTextNebNull(QStringLiteral("MerJed"), udaje.MerJed),
+             cislo("MinOdber", udaje.MinOdber), cislo("Baleni", udaje.Baleni)}};
+}
+
 TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
 {
     return {QStringLiteral("SET :RESULT = EXISTS (SELECT * FROM TPROCI WHERE ID_PRODU_PROCI = :<IdProdu AND "

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TKSQLConnection;
 
@@ -46,6 +47,18 @@ bool JeVlastniKontakt(const QString& idDodavatele);
 // IdProdu); whether a contact has them already.
 extern const QString SqlCiziUdaje;
 TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu);
+
+// The supplier's data of a product made from a row of his external list:
+// his code, unit, minimum order and package, unless the product has his
+// data already.
+struct TPrevzateUdaje {
+    QString IdSubjc;
+    QString KodCizi;
+    QString MerJed;
+    std::optional<double> MinOdber;
+    std::optional<double> Baleni;
+};
+TKDotaz PrikazPrevzateCiziUdaje(const QString& idProduktu, const TPrevzateUdaje& udaje);
 
 // The product's warranty type as stored, and its basic selling price today.
 TKDotaz DotazTypZaruky(const QString& idProduktu);
