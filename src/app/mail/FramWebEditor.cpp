@@ -466,6 +466,13 @@ bool TFrameWebEditor::JeZmeneno() const
     return FEditor->Modified() || FZmeneno;
 }
 
+void TFrameWebEditor::ObnovStav()
+{
+    FZmeneno = false;
+    FEditor->SetModified(false);
+    AktualizujOvladani();
+}
+
 void TFrameWebEditor::PridejMailCss()
 {
     const int hlava = FPred.lastIndexOf(QLatin1String("</head>"), -1, Qt::CaseInsensitive);

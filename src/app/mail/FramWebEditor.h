@@ -52,6 +52,8 @@ public:
     bool JePrazdny() const;
     void NovyPrazdny();
     bool JeZmeneno() const;
+    // The content as loaded or stored now: no longer changed.
+    void ObnovStav();
     // The charset the document is stored with (its meta line).
     QString Charset() const;
     void PridejMailCss();

@@ -42,6 +42,7 @@ public:
     void SetDocumentMode(int mode) { FDocumentMode = mode; }
     // Set by changing commands and key releases; cleared by a save.
     bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
     // Whether a document was loaded (a page or a text given).
     bool HasDocument() const { return FMaDokument; }
     // 1 while a page is on its way, 4 (complete) otherwise.
