@@ -105,6 +105,14 @@ public:
     void ChooseFont();
     // The border colour of the caret's table; nothing outside a table.
     void ChooseBorderColor();
+    // The border style of the caret's table as CSS names it ("solid",
+    // "dashed", "dotted", "none", "outset"...); empty outside a table.
+    QString BorderStyle() const;
+    // False outside a table or for another name.
+    bool SetBorderStyle(const QString& styl);
+    // The border width of the caret's table in pixels; -1 outside a table.
+    int BorderWidth() const;
+    bool SetBorderWidth(int pixely);
     // The find window over the selection; FindNext searches on from it.
     void Find();
     bool FindNext();

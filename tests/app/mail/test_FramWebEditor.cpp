@@ -1,5 +1,5 @@
 // The HTML editor frame: what each mode stores around the editor's body,
-// the actions by the editing state, and the link and picture dialog
+// the actions by the editing state, a table's border, and the link and picture dialog
 // writing, reading back and editing each kind of link.
 #include "app/mail/FramWebEditor.h"
 
@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
@@ -181,6 +182,32 @@ TEST_F(FramWebEditorTest, TheActionsFollowTheEditingStateAndTheCaret)
     const QString html = ramec.DejHtml();
     EXPECT_EQ(html.count(QStringLiteral("<td")), 9);
     EXPECT_TRUE(html.contains(QStringLiteral("<div class=\"lumra_mail_format\">")));
+
+    // The table's border: a style other than the three lines counts as
+    // none, with no width; a line brings its width, which the spin edit
+    // sets; both survive storing and loading again.
+    const auto zaskrtnute = [&] {
+        QStringList jmena;
+        for (const char* jmeno : {"actBorderSolid", "actBorderDashed", "actBorderDotted", "actBorderNone"})
+            if (ramec.Akce(QLatin1String(jmeno))->isChecked())
+                jmena << QLatin1String(jmeno);
+        return jmena.join(u',') + (ramec.Akce(QStringLiteral("actBorderWidth"))->isEnabled() ? "+sirka" : "");
+    };
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderNone"));
+    ramec.Akce(QStringLiteral("actBorderDashed"))->trigger();
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderDashed+sirka"));
+    EXPECT_EQ(ramec.SirkaOkraje()->value(), 1);
+    ramec.SirkaOkraje()->setValue(3);
+    EXPECT_EQ(ramec.KHTMLEdit()->BorderWidth(), 3);
+    ramec.NastavHtml(ramec.DejHtml());
+    const QList<QTextFrame*> znovu = ramec.KHTMLEdit()->document()->rootFrame()->childFrames();
+    ASSERT_FALSE(znovu.isEmpty());
+    ramec.KHTMLEdit()->setTextCursor(qobject_cast<QTextTable*>(znovu.constFirst())->cellAt(0, 0).firstCursorPosition());
+    EXPECT_EQ(ramec.KHTMLEdit()->BorderStyle() + u'/' + QString::number(ramec.KHTMLEdit()->BorderWidth()),
+              QStringLiteral("dashed/3"));
+    ramec.Akce(QStringLiteral("actBorderNone"))->trigger();
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderNone"));
+    EXPECT_FALSE(ramec.Akce(QStringLiteral("actTabDlgEnh"))->isEnabled());
 
     ramec.SetEditing(false);
     EXPECT_FALSE(ramec.Akce(QStringLiteral("actBold"))->isEnabled());
