@@ -197,6 +197,8 @@ void TFrameObsahDokumentu::NactiObsah()
             FWebEditor->ObnovStav();
         }
     }
+    // The editor takes the height; without it the bar stays on top.
+    FRozvrh->setStretch(FRozvrh->count() - 1, html ? 0 : 1);
     FBtnUlozit->setVisible(html);
     FBtnExterne->setEnabled(dokument.Nalezen);
     ObnovStav();

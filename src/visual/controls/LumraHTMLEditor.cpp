@@ -271,6 +271,14 @@ void TLumraHTMLEditor::AddHtml(const QString& html, bool naZacatek)
 {
     QTextCursor kurzor(document());
     kurzor.movePosition(naZacatek ? QTextCursor::Start : QTextCursor::End);
+    // Put before or after the body, the HTML starts or ends a paragraph of
+    // its own: inserted into the first or last one, its first paragraph
+    // would run on with the text there.
+    if (!document()->isEmpty()) {
+        kurzor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        if (naZacatek)
+            kurzor.movePosition(QTextCursor::Start);
+    }
     kurzor.insertHtml(html);
     FMaDokument = true;
 }

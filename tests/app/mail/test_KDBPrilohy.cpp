@@ -695,7 +695,10 @@ TEST_F(KDBPrilohyTest, ADocumentsContentIsEditedInItsProgramOrInTheHtmlEditor)
     EXPECT_TRUE(ramec.WebEditor()->GetEditing());
     EXPECT_EQ(ramec.WebEditor()->DejText().trimmed(), QStringLiteral("Dobrý den"));
     EXPECT_FALSE(ramec.WebEditor()->JeZmeneno());
+    // HTML put after or before the body is a paragraph of its own.
     ramec.WebEditor()->VlozHtml(QStringLiteral("<p>Žluťoučký kůň</p>"), false);
+    ramec.WebEditor()->VlozHtml(QStringLiteral("Úvod"), true);
+    EXPECT_EQ(ramec.WebEditor()->DejText().trimmed(), QStringLiteral("Úvod\nDobrý den\nŽluťoučký kůň"));
     ramec.WebEditor()->KHTMLEdit()->SetModified(true);
     EXPECT_TRUE(ramec.UlozHtml());
     EXPECT_FALSE(ramec.WebEditor()->JeZmeneno());
