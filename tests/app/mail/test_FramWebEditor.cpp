@@ -1,7 +1,12 @@
 // The HTML editor frame: what each mode stores around the editor's body,
 // the actions by the editing state, a table's border, and the link and picture dialog
-// writing, reading back and editing each kind of link.
+// writing, reading back and editing each kind of link; a document's HTML
+// edited on its tab of the generic viewer and stored when the viewer closes.
 #include "app/mail/FramWebEditor.h"
+#include "app/mail/FramObsahDokumentu.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/generic/FmeViewObjct.h"
 
 #include "app/mail/FrmEditHtmlLink.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -322,6 +327,31 @@ TEST_F(FramWebEditorTest, TheLinkDialogWritesReadsAndEditsEachKind)
     EXPECT_EQ(format.width(), 80);
     EXPECT_EQ(format.name(), QStringLiteral("./obr.php?Id=") + idObjektu);
     EXPECT_TRUE(ramec.JeZmeneno());
+}
+
+TEST_F(FramWebEditorTest, ADocumentsHtmlIsEditedOnItsTabAndStoredWhenTheViewerCloses)
+{
+    RegistrujPostu();
+    const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Ceník služeb"));
+    Pg(QStringLiteral("UPDATE TDOKUM SET FILE_EXT_DOKUM = 'HTML', DRUH_DOKUM = 1, "
+                      "OBSAH_DOKUM = convert_to('<html><body><p>Ceník</p></body></html>', 'UTF8') WHERE ID_DOKUM = %1")
+           .arg(id));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewObjct*>(Prohlizec(id));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QWidget* stranka = prohlizec->ZalozkaTridy(QStringLiteral("TabShObsah"));
+    ASSERT_NE(stranka, nullptr);
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(stranka)));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(stranka);
+    auto* ramec = qobject_cast<TFrameObsahDokumentu*>(prohlizec->RamecTridy(QStringLiteral("TabShObsah")));
+    ASSERT_TRUE(ramec && ramec->WebEditor());
+    EXPECT_EQ(ramec->WebEditor()->DejText().trimmed(), QStringLiteral("Ceník"));
+    ramec->WebEditor()->VlozHtml(QStringLiteral("<p>Platí od ledna</p>"), false);
+    ramec->WebEditor()->KHTMLEdit()->SetModified(true);
+    prohlizec->close();
+    EXPECT_EQ(PocetProhlizecu(), 0);
+    EXPECT_TRUE(Hodnota("SELECT convert_from(OBSAH_DOKUM, 'UTF8') FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()})
+                    .contains(QStringLiteral("Platí od ledna")));
 }
 
 } // namespace
