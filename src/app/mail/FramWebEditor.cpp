@@ -58,7 +58,8 @@ const QStringList AkceEditace = {
 };
 const QStringList AkceBunky = {QStringLiteral("actCellInsert"), QStringLiteral("actCellDelete"),
                                QStringLiteral("actRowInsert"),  QStringLiteral("actRowDelete"),
-                               QStringLiteral("actColInsert"),  QStringLiteral("actColDelete")};
+                               QStringLiteral("actColInsert"),  QStringLiteral("actColDelete"),
+                               QStringLiteral("actTabDlgEnh")};
 
 // "Žádné ohraničení" last: it is checked when none of the lines is.
 const struct {
@@ -272,9 +273,11 @@ void TFrameWebEditor::VytvorAkce()
                 e.ChooseBorderColor();
                 FZmeneno = true;
             });
-    // The table's dialog is not built: the command is there, unavailable.
-    PridejAkci(QStringLiteral("actTabDlgEnh"), QStringLiteral("Vlastnosti tabulky"), nullptr)->setEnabled(false);
-    tabulka->addAction(FAkce.value(QStringLiteral("actTabDlgEnh")));
+    operace(tabulka, QStringLiteral("actTabDlgEnh"), QStringLiteral("Vlastnosti tabulky"),
+            [this](TLumraHTMLEditor& e) {
+                if (e.TableProperties())
+                    FZmeneno = true;
+            });
 
     QAction* panel = PridejAkci(QStringLiteral("actPanelVlastnosti"), QStringLiteral("Panel vlastností"), nullptr);
     panel->setCheckable(true);

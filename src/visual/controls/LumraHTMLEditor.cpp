@@ -8,6 +8,7 @@
 #include "platform/FileWriteError.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KHledaniTextu.h"
+#include "visual/dialogs/FmeTableHTMLDlg.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -646,6 +647,22 @@ bool TLumraHTMLEditor::SetBorderWidth(int pixely)
     FModified = true;
     Q_EMIT UpdateControls(this);
     return true;
+}
+
+bool TLumraHTMLEditor::TableProperties()
+{
+    if (!FMaDokument || !textCursor().currentTable())
+        return false;
+    const bool predtim = FModified;
+    bool potvrzeno = false;
+    UpravStrom([this, &potvrzeno](TKHtmlUzel uzel) {
+        const TKHtmlUzel tabulka = TKHtmlStrom::Predek(uzel, {QStringLiteral("table")});
+        potvrzeno = tabulka && TFrmTableDlg(tabulka, this).Execute();
+        return potvrzeno;
+    });
+    FModified = predtim || potvrzeno;
+    FocusDocument();
+    return potvrzeno;
 }
 
 void TLumraHTMLEditor::Find()

@@ -113,6 +113,9 @@ public:
     // The border width of the caret's table in pixels; -1 outside a table.
     int BorderWidth() const;
     bool SetBorderWidth(int pixely);
+    // The table dialog over the caret's table; true when confirmed, and the
+    // document takes what it wrote. Nothing outside a table.
+    bool TableProperties();
     // The find window over the selection; FindNext searches on from it.
     void Find();
     bool FindNext();

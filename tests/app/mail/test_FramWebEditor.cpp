@@ -212,7 +212,14 @@ TEST_F(FramWebEditorTest, TheActionsFollowTheEditingStateAndTheCaret)
               QStringLiteral("dashed/3"));
     ramec.Akce(QStringLiteral("actBorderNone"))->trigger();
     EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderNone"));
-    EXPECT_FALSE(ramec.Akce(QStringLiteral("actTabDlgEnh"))->isEnabled());
+    // The table's dialog writes into the table at the caret.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        okno.findChild<QLineEdit*>(QStringLiteral("edPopis"))->setText(QStringLiteral("Ceník prací"));
+    };
+    runner->Odpovez(mrOk);
+    ramec.Akce(QStringLiteral("actTabDlgEnh"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_TRUE(ramec.DejHtml().contains(QStringLiteral("Ceník prací"))) << ramec.DejHtml().toStdString();
 
     ramec.SetEditing(false);
     EXPECT_FALSE(ramec.Akce(QStringLiteral("actBold"))->isEnabled());
