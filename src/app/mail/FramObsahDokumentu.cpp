@@ -182,6 +182,7 @@ void TFrameObsahDokumentu::NactiObsah()
         FIdDokumentu.isEmpty() ? TObsahDokumentu() : NactiObsahDokumentu(FSession, FIdDokumentu);
     FPripona = dokument.Pripona;
     FCislo = dokument.Cislo;
+    FSmiZapsat = dokument.SmiZapsat;
     const bool html = FPripona == QLatin1String("HTM") || FPripona == QLatin1String("HTML");
     if (html && !FWebEditor) {
         FWebEditor = new TFrameWebEditor(this);
@@ -193,20 +194,21 @@ void TFrameObsahDokumentu::NactiObsah()
             FWebEditor->NastavRezim(dokument.WebDesign ? TFrameWebEditor::rzWeb : TFrameWebEditor::rzHtml);
             FWebEditor->NastavDesignCss(dokument.WebDesign ? dokument.DesignCss : QString());
             FWebEditor->NastavHtml(TextObsahu(dokument.Obsah));
-            FWebEditor->SetEditing(true);
+            FWebEditor->SetEditing(dokument.SmiZapsat);
             FWebEditor->ObnovStav();
         }
     }
     // The editor takes the height; without it the bar stays on top.
     FRozvrh->setStretch(FRozvrh->count() - 1, html ? 0 : 1);
     FBtnUlozit->setVisible(html);
+    FBtnUlozit->setEnabled(dokument.SmiZapsat);
     FBtnExterne->setEnabled(dokument.Nalezen);
     ObnovStav();
 }
 
 bool TFrameObsahDokumentu::UlozHtml()
 {
-    if (!FWebEditor || FWebEditor->isHidden() || !FWebEditor->JeZmeneno() || FIdDokumentu.isEmpty())
+    if (!FWebEditor || FWebEditor->isHidden() || !FWebEditor->JeZmeneno() || FIdDokumentu.isEmpty() || !FSmiZapsat)
         return true;
     try {
         UlozObsahDokumentu(FSession, FIdDokumentu,
@@ -243,6 +245,8 @@ void TFrameObsahDokumentu::OtevriExterne()
         return;
     }
     vystup.close();
+    if (!dokument.SmiZapsat)
+        QFile::setPermissions(soubor, QFileDevice::ReadOwner);
     const TObsluznaAplikace aplikace = OnNajdiAplikaci(soubor);
     if (aplikace.Program.isEmpty()) {
         QFile::remove(soubor);
@@ -292,7 +296,7 @@ void TFrameObsahDokumentu::SledujSoubor()
 
 void TFrameObsahDokumentu::OsetriZmenuSouboru()
 {
-    if (FRezim == rcZadne || FSoubor.isEmpty() || FKontroluje)
+    if (FRezim == rcZadne || FSoubor.isEmpty() || FKontroluje || !FSmiZapsat)
         return;
     FKontroluje = true;
     const QFileInfo info(FSoubor);

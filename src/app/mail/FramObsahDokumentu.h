@@ -35,7 +35,9 @@ TObsluznaAplikace AplikaceZPrikazu(const QString& exec);
 // změny" or when the user leaves it. Any document may be edited in the
 // program of its file type: the content goes to a working file in the
 // user's data folder, the program is watched until it ends, and every
-// change of the file is stored. As a program may hand the file to a copy of
+// change of the file is stored. A user who may not write the document
+// views the HTML and gets a read-only working file whose changes are not
+// stored. As a program may hand the file to a copy of
 // itself already running and end at once, the file stays watched after the
 // end until the user leaves the document; then it is deleted.
 class TFrameObsahDokumentu : public QWidget {
@@ -84,6 +86,7 @@ private:
     QString FIdDokumentu;
     QString FPripona;
     QString FCislo;
+    bool FSmiZapsat = false;
     QVBoxLayout* FRozvrh = nullptr;
     TFrameWebEditor* FWebEditor = nullptr;
     QPushButton* FBtnUlozit = nullptr;

@@ -10,6 +10,8 @@
 
 #include "app/mail/FrmEditHtmlLink.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/LumraHTMLEditor.h"
 
@@ -23,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextTable>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
@@ -359,6 +362,32 @@ TEST_F(FramWebEditorTest, ADocumentsHtmlIsEditedOnItsTabAndStoredWhenTheViewerCl
     EXPECT_EQ(PocetProhlizecu(), 0);
     EXPECT_TRUE(Hodnota("SELECT convert_from(OBSAH_DOKUM, 'UTF8') FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()})
                     .contains(QStringLiteral("Platí od ledna")));
+
+    // Readable only: the HTML is viewed, the outside program's change is not stored.
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OWN_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' "
+                      "WHERE ID_OBJCT = %1").arg(id));
+    const QString pred = Hodnota("SELECT md5(OBSAH_DOKUM) FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()});
+    // The working file goes to a data folder of the test's own.
+    QTemporaryDir data;
+    const QByteArray puvodniData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    TFrameObsahDokumentu cteni(Session());
+    TKDatObjekt dokument;
+    dokument.SetIdObjektu(id);
+    cteni.NastavDokument(&dokument);
+    EXPECT_FALSE(cteni.WebEditor()->GetEditing());
+    EXPECT_FALSE(cteni.BtnUlozit()->isEnabled());
+    cteni.OnNajdiAplikaci = [](const QString&) {
+        return TObsluznaAplikace{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo x >> \"$0\"")}};
+    };
+    cteni.OtevriExterne();
+    ASSERT_TRUE(test::WaitUntil([&] { return cteni.RezimCekani() == TFrameObsahDokumentu::rcSoubor; }));
+    cteni.NastavDokument(nullptr);
+    EXPECT_EQ(Hodnota("SELECT md5(OBSAH_DOKUM) FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()}), pred);
+    if (puvodniData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", puvodniData);
 }
 
 } // namespace

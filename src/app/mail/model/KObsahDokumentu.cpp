@@ -8,8 +8,8 @@
 
 QString SqlObsahuDokumentu()
 {
-    return QStringLiteral("SELECT d.OBSAH_DOKUM, d.FILE_EXT_DOKUM, o.CISLO_OBJCT, d.IDI_WDSGN_DOKUM, w.FILENAME_WDSGN "
-                          "FROM TDOKUM d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKUM "
+    return QStringLiteral("SELECT d.OBSAH_DOKUM, d.FILE_EXT_DOKUM, o.CISLO_OBJCT, d.IDI_WDSGN_DOKUM, w.FILENAME_WDSGN, "
+                          "Pravo_Objct_Uziv(d.ID_DOKUM, \"W\") AS SMI_ZAPSAT FROM TDOKUM d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKUM "
                           "LEFT JOIN TWDSGN w ON w.IDI_WDSGN = d.IDI_WDSGN_DOKUM WHERE d.ID_DOKUM = :<Id");
 }
 
@@ -26,6 +26,7 @@ TObsahDokumentu NactiObsahDokumentu(TKSQLConnection& session, const QString& idD
     dokument.Cislo = data.FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString().trimmed();
     dokument.WebDesign = !data.FieldByName(QStringLiteral("IDI_WDSGN_DOKUM"))->IsNull();
     dokument.DesignCss = data.FieldByName(QStringLiteral("FILENAME_WDSGN"))->AsString().trimmed();
+    dokument.SmiZapsat = data.FieldByName(QStringLiteral("SMI_ZAPSAT"))->AsBoolean();
     return dokument;
 }
 

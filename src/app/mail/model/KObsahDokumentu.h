@@ -17,10 +17,12 @@ struct TObsahDokumentu {
     // file still makes the document a web document.
     bool WebDesign = false;
     QString DesignCss;
+    // Whether the user may write the document.
+    bool SmiZapsat = false;
 };
 
-// The statement that reads a document's content, extension, number and
-// web design (input :<Id).
+// The statement that reads a document's content, extension, number, web
+// design and the user's right to write it (input :<Id).
 QString SqlObsahuDokumentu();
 TObsahDokumentu NactiObsahDokumentu(TKSQLConnection& session, const QString& idDokumentu);
 
