@@ -214,13 +214,16 @@ const TRoutineInfo* TSqlSession::Routine(cdp_t cdp, const QString& name)
     const QString routineName = parts.takeLast();
     const QString schema = parts.join(QLatin1Char('.'));
     // The first of the search path wins, as it would for the call itself.
+    // The names asked are those texts CALL: of a procedure and a function of
+    // one name the procedure is meant, however many parameters the function
+    // has (a function of a procedure's name took its CALLs over).
     TPgResult result = Exec(cdp,
         "SELECT p.prokind = 'f', array_to_string(coalesce(p.proargnames, '{}'::text[]), ','), "
         "array_to_string(coalesce(p.proargmodes::text[], array_fill('i'::text, ARRAY[p.pronargs])), ',') "
         "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
         "WHERE p.proname = $1 AND CASE WHEN $2 = '' THEN n.nspname = ANY (current_schemas(false)) "
         "ELSE n.nspname = $2 END "
-        "ORDER BY array_position(current_schemas(false), n.nspname), p.pronargs DESC LIMIT 1",
+        "ORDER BY array_position(current_schemas(false), n.nspname), p.prokind = 'p' DESC, p.pronargs DESC LIMIT 1",
         {routineName, schema});
     if (!result)
         return nullptr;

@@ -58,6 +58,9 @@ protected:
                  "$$ SELECT extract(year FROM d)::integer * 100 + extract(month FROM d)::integer $$",
                  "CREATE FUNCTION zapis(t text) RETURNS void LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
                  "CREATE PROCEDURE zaloguj(t text) LANGUAGE sql AS $$ INSERT INTO ucto.tlog VALUES (t) $$",
+                 // A function of the procedure's name with more parameters: a CALL still means the procedure.
+                 "CREATE FUNCTION zaloguj(t text, kdo text, kdy date) RETURNS void LANGUAGE sql AS "
+                 "$$ INSERT INTO ucto.tlog VALUES (kdo) $$",
                  "CREATE PROCEDURE uzavri_doklad(id bigint) LANGUAGE plpgsql AS $$ BEGIN "
                  "CALL _lumra_sys.raise_exception('UCTO', 17, 'Doklad `' || id || '` je uzavřen', id::text, id, true); END $$",
                  "CREATE FUNCTION padni() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Chyba v proceduře'; END $$",
