@@ -3,6 +3,7 @@
 #include "app/mail/ExecApplication.h"
 #include "app/mail/FramWebEditor.h"
 #include "app/mail/model/KObsahDokumentu.h"
+#include "app/shell/frame/KPostovniKlient.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/AppContext.h"
 #include "platform/CodePage.h"
@@ -19,45 +20,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTime>
 #include <QVBoxLayout>
 
 namespace {
-
-// xdg-mime answers at once; a hung desktop tool must not hold the client.
-constexpr int CekaniNaXdgMime = 15000;
-
-QString Vystup(const QString& program, const QStringList& argumenty)
-{
-    QProcess proces;
-    proces.start(program, argumenty);
-    if (!proces.waitForStarted(CekaniNaXdgMime) || !proces.waitForFinished(CekaniNaXdgMime)) {
-        proces.kill();
-        proces.waitForFinished();
-        return {};
-    }
-    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(proces.readAllStandardOutput()).trimmed();
-}
-
-// The Exec line of the desktop entry of that id, the user's folders first.
-QString PrikazZaznamu(const QString& id)
-{
-    for (const QString& slozka : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        QFile soubor(QDir(slozka).filePath(id));
-        if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        while (!soubor.atEnd()) {
-            const QString radek = QString::fromUtf8(soubor.readLine()).trimmed();
-            if (radek.startsWith(QLatin1String("Exec=")))
-                return radek.mid(5);
-        }
-        return {};
-    }
-    return {};
-}
 
 // A document's number or extension as a part of a file name: letters,
 // digits, "-" and "_" only, so that neither "/" nor ".." leads elsewhere.
@@ -124,15 +90,8 @@ TObsluznaAplikace AplikaceZPrikazu(const QString& exec)
 
 TObsluznaAplikace ObsluznaAplikace(const QString& soubor)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
     const QString typ = QMimeDatabase().mimeTypeForFile(soubor, QMimeDatabase::MatchExtension).name();
-    const QString id = Vystup(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), typ});
-    // A desktop entry's id is a file name: an answer with a slash names none.
-    if (id.isEmpty() || id.contains(u'/'))
-        return {};
-    return AplikaceZPrikazu(PrikazZaznamu(id));
+    return AplikaceZPrikazu(PrikazVychoziAplikace(typ));
 }
 
 TFrameObsahDokumentu::TFrameObsahDokumentu(TKSQLConnection& session, QWidget* parent)

@@ -22,9 +22,9 @@ struct TObsluznaAplikace {
     QStringList Volby;
 };
 
-// The default program of the file's type (its MIME type by the name) as
-// xdg-mime names its desktop entry; the entry's Exec line without its field
-// codes, the file going last.
+// The default program of the file's type (its MIME type by the name): the
+// Exec line of the desktop entry xdg-mime names, without its field codes,
+// the file going last.
 TObsluznaAplikace ObsluznaAplikace(const QString& soubor);
 // The program and options of a desktop entry's Exec line.
 TObsluznaAplikace AplikaceZPrikazu(const QString& exec);
