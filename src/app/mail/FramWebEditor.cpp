@@ -6,6 +6,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/LumraHTMLEditorProperties.h"
+#include "visual/dialogs/FmeTableHTMLDlg.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -275,7 +276,7 @@ void TFrameWebEditor::VytvorAkce()
             });
     operace(tabulka, QStringLiteral("actTabDlgEnh"), QStringLiteral("Vlastnosti tabulky"),
             [this](TLumraHTMLEditor& e) {
-                if (e.TableProperties())
+                if (e.UpravTabulku([this](TKHtmlUzel t) { return TFrmTableDlg(t, window()).Execute(); }))
                     FZmeneno = true;
             });
 

@@ -8,7 +8,6 @@
 #include "platform/FileWriteError.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KHledaniTextu.h"
-#include "visual/dialogs/FmeTableHTMLDlg.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -649,20 +648,20 @@ bool TLumraHTMLEditor::SetBorderWidth(int pixely)
     return true;
 }
 
-bool TLumraHTMLEditor::TableProperties()
+bool TLumraHTMLEditor::UpravTabulku(const std::function<bool(TKHtmlUzel tabulka)>& uprava)
 {
     if (!FMaDokument || !textCursor().currentTable())
         return false;
     const bool predtim = FModified;
-    bool potvrzeno = false;
-    UpravStrom([this, &potvrzeno](TKHtmlUzel uzel) {
+    bool zmeneno = false;
+    UpravStrom([&](TKHtmlUzel uzel) {
         const TKHtmlUzel tabulka = TKHtmlStrom::Predek(uzel, {QStringLiteral("table")});
-        potvrzeno = tabulka && TFrmTableDlg(tabulka, this).Execute();
-        return potvrzeno;
+        zmeneno = tabulka && uprava(tabulka);
+        return zmeneno;
     });
-    FModified = predtim || potvrzeno;
+    FModified = predtim || zmeneno;
     FocusDocument();
-    return potvrzeno;
+    return zmeneno;
 }
 
 void TLumraHTMLEditor::Find()

@@ -113,9 +113,10 @@ public:
     // The border width of the caret's table in pixels; -1 outside a table.
     int BorderWidth() const;
     bool SetBorderWidth(int pixely);
-    // The table dialog over the caret's table; true when confirmed, and the
-    // document takes what it wrote. Nothing outside a table.
-    bool TableProperties();
+    // The caret's table as an element of the document's tree, for an edit
+    // (the table dialog) that returns true when it changed it: the document
+    // then takes the change. False outside a table or when nothing changed.
+    bool UpravTabulku(const std::function<bool(TKHtmlUzel tabulka)>& uprava);
     // The find window over the selection; FindNext searches on from it.
     void Find();
     bool FindNext();
