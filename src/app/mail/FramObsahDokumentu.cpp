@@ -130,6 +130,7 @@ void TFrameObsahDokumentu::NastavDokument(const TKDatObjekt* objekt)
     const QString id = objekt ? objekt->Id() : QString();
     if (id == FIdDokumentu && !id.isEmpty())
         return;
+    UlozHtml();
     UkonciExterne();
     FIdDokumentu = id;
     NactiObsah();

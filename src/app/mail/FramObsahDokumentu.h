@@ -49,8 +49,8 @@ public:
     TFrameObsahDokumentu(TKSQLConnection& session, QWidget* parent = nullptr);
     ~TFrameObsahDokumentu() override;
 
-    // The document to show; null: none. Leaving a document ends its
-    // outside editing.
+    // The document to show; null: none. Leaving a document stores its
+    // edited HTML and ends its outside editing.
     void NastavDokument(const TKDatObjekt* objekt);
     QString IdDokumentu() const { return FIdDokumentu; }
 
