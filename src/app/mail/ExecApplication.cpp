@@ -42,7 +42,7 @@ void TExecApplication::Execute()
     proces->setStandardOutputFile(QProcess::nullDevice());
     proces->setStandardErrorFile(QProcess::nullDevice());
     // The program and its file go as they are, never through a shell.
-    proces->start(ApplicationName, Argumenty(Parameters));
+    proces->start(ApplicationName, Volby + Argumenty(Parameters));
     if (!proces->waitForStarted()) {
         const QString duvod = proces->errorString();
         delete proces;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QProcess;
@@ -18,6 +19,8 @@ public:
 
     // The program's full path, or a name looked up on the path.
     QString ApplicationName;
+    // The program's own options, each one argument, before the file.
+    QStringList Volby;
     // The file to edit: one argument as it stands; a text beginning with a
     // double quote is split like a command line ("a b" -x: two arguments).
     QString Parameters;

@@ -6,6 +6,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/LumraHTMLEditorProperties.h"
+#include "visual/dialogs/FmeTableHTMLDlg.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -19,8 +20,11 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextTable>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +59,20 @@ const QStringList AkceEditace = {
 };
 const QStringList AkceBunky = {QStringLiteral("actCellInsert"), QStringLiteral("actCellDelete"),
                                QStringLiteral("actRowInsert"),  QStringLiteral("actRowDelete"),
-                               QStringLiteral("actColInsert"),  QStringLiteral("actColDelete")};
+                               QStringLiteral("actColInsert"),  QStringLiteral("actColDelete"),
+                               QStringLiteral("actTabDlgEnh")};
+
+// "Žádné ohraničení" last: it is checked when none of the lines is.
+const struct {
+    const char* Akce;
+    const char* Text;
+    const char* Styl;
+} StylyOkraje[] = {
+    {"actBorderSolid", "Souvislá čára", "solid"},
+    {"actBorderDashed", "Přerušovaná čára", "dashed"},
+    {"actBorderDotted", "Tečkovaná čára", "dotted"},
+    {"actBorderNone", "Žádné ohraničení", "none"},
+};
 
 int KonecZnacky(const QString& html, int od)
 {
@@ -67,7 +84,8 @@ int KonecZnacky(const QString& html, int od)
 
 TFrameWebEditor::TFrameWebEditor(QWidget* parent)
     : QFrame(parent), FEditor(new TLumraHTMLEditor(this)), FPanel(new TFramLumraHTMLEditorProperties(this)),
-      FLista(new QToolBar(this)), FMenu(new QMenu(this)), FStylOdstavce(new QComboBox(this))
+      FLista(new QToolBar(this)), FMenu(new QMenu(this)), FStylOdstavce(new QComboBox(this)),
+      FSirkaOkraje(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("FrameWebEditor"));
     FEditor->setObjectName(QStringLiteral("KHTMLEdit"));
@@ -229,10 +247,37 @@ void TFrameWebEditor::VytvorAkce()
             [](TLumraHTMLEditor& e) { e.InsertColumn(); });
     operace(tabulka, QStringLiteral("actColDelete"), QStringLiteral("Smazat sloupec"),
             [](TLumraHTMLEditor& e) { e.DeleteColumn(); });
+    tabulka->addSeparator();
+    for (const auto& [jmeno, text, styl] : StylyOkraje) {
+        QAction* akce = operace(tabulka, QLatin1String(jmeno), QString::fromUtf8(text),
+                                [this, styl](TLumraHTMLEditor& e) {
+                                    if (e.SetBorderStyle(QLatin1String(styl)))
+                                        FZmeneno = true;
+                                });
+        akce->setCheckable(true);
+    }
+    FSirkaOkraje->setObjectName(QStringLiteral("SpinSirkaOkraje"));
+    FSirkaOkraje->setPrefix(QStringLiteral("Šířka okraje : "));
+    FSirkaOkraje->setSuffix(QStringLiteral("px"));
+    FSirkaOkraje->setRange(0, 99);
+    QAction* sirka = operace(tabulka, QStringLiteral("actBorderWidth"), QStringLiteral("Šířka okraje"),
+                             [this](TLumraHTMLEditor& e) {
+                                 if (e.SetBorderWidth(FSirkaOkraje->value()))
+                                     FZmeneno = true;
+                             });
+    connect(FSirkaOkraje, &QSpinBox::valueChanged, sirka, [this, sirka] {
+        if (sirka->isEnabled())
+            sirka->trigger();
+    });
     operace(tabulka, QStringLiteral("actBorderColor"), QStringLiteral("Barva okraje"),
             [this](TLumraHTMLEditor& e) {
                 e.ChooseBorderColor();
                 FZmeneno = true;
+            });
+    operace(tabulka, QStringLiteral("actTabDlgEnh"), QStringLiteral("Vlastnosti tabulky"),
+            [this](TLumraHTMLEditor& e) {
+                if (e.UpravTabulku([this](TKHtmlUzel t) { return TFrmTableDlg(t, window()).Execute(); }))
+                    FZmeneno = true;
             });
 
     QAction* panel = PridejAkci(QStringLiteral("actPanelVlastnosti"), QStringLiteral("Panel vlastností"), nullptr);
@@ -260,6 +305,7 @@ void TFrameWebEditor::VytvorAkce()
     for (const char* jmeno : {"ActCreateEditOdkaz", "actImageEdit", "actTableInsert", "actHLine", "actBarvaPozadi",
                               "actFormatReset", "actUndo", "actRedo"})
         FLista->addAction(FAkce.value(QLatin1String(jmeno)));
+    FAkce.insert(QStringLiteral("KXSpinSirkaOkraje"), FLista->addWidget(FSirkaOkraje));
 }
 
 // ---- templates ------------------------------------------------------------------------
@@ -466,6 +512,13 @@ bool TFrameWebEditor::JeZmeneno() const
     return FEditor->Modified() || FZmeneno;
 }
 
+void TFrameWebEditor::ObnovStav()
+{
+    FZmeneno = false;
+    FEditor->SetModified(false);
+    AktualizujOvladani();
+}
+
 void TFrameWebEditor::PridejMailCss()
 {
     const int hlava = FPred.lastIndexOf(QLatin1String("</head>"), -1, Qt::CaseInsensitive);
@@ -603,7 +656,26 @@ void TFrameWebEditor::AktualizujOvladani()
     const bool bunka = kurzor.currentTable() != nullptr;
     for (const QString& jmeno : AkceBunky)
         FAkce.value(jmeno)->setEnabled(bunka);
-    FAkce.value(QStringLiteral("actBorderColor"))->setEnabled(bunka);
+    // The border belongs to the caret's table; a style other than the three
+    // lines counts as none.
+    const QString okrajTabulky = FEditor->BorderStyle();
+    const bool cara = std::any_of(std::begin(StylyOkraje), std::end(StylyOkraje) - 1,
+                                  [&](const auto& s) { return okrajTabulky == QLatin1String(s.Styl); });
+    for (const auto& [jmeno, text, nazev] : StylyOkraje) {
+        QAction* akce = FAkce.value(QLatin1String(jmeno));
+        akce->setEnabled(bunka);
+        akce->setChecked(bunka && (QLatin1String(nazev) == QLatin1String("none") ? !cara
+                                                                               : okrajTabulky == QLatin1String(nazev)));
+    }
+    const bool okraj = bunka && cara;
+    FAkce.value(QStringLiteral("actBorderColor"))->setEnabled(okraj);
+    FAkce.value(QStringLiteral("actBorderWidth"))->setEnabled(okraj);
+    FSirkaOkraje->setEnabled(okraj);
+    if (okraj) {
+        const QSignalBlocker ticho(FSirkaOkraje);
+        const int sirka = FEditor->BorderWidth();
+        FSirkaOkraje->setValue(sirka > 0 ? sirka : 4);
+    }
 }
 
 void TFrameWebEditor::OtevriDialogOdkazu(int druh)

@@ -7,6 +7,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QSpinBox;
 class QToolBar;
 class TFormEditHtmlLink;
 class TFramLumraHTMLEditorProperties;
@@ -33,6 +34,8 @@ public:
     // An action by its name ("actBold", "ActCreateEditOdkaz"...); null for none.
     QAction* Akce(const QString& jmeno) const { return FAkce.value(jmeno); }
     QComboBox* StylOdstavce() const { return FStylOdstavce; }
+    // "Šířka okraje": the border width of the caret's table.
+    QSpinBox* SirkaOkraje() const { return FSirkaOkraje; }
     TFormEditHtmlLink* DialogOdkazu() const { return FDialogOdkazu; }
 
     quint8 Rezim() const { return FRezim; }
@@ -52,6 +55,8 @@ public:
     bool JePrazdny() const;
     void NovyPrazdny();
     bool JeZmeneno() const;
+    // The content as loaded or stored now: no longer changed.
+    void ObnovStav();
     // The charset the document is stored with (its meta line).
     QString Charset() const;
     void PridejMailCss();
@@ -93,6 +98,7 @@ private:
     QToolBar* FLista;
     QMenu* FMenu;
     QComboBox* FStylOdstavce;
+    QSpinBox* FSirkaOkraje;
     QHash<QString, QAction*> FAkce;
     TFormEditHtmlLink* FDialogOdkazu = nullptr;
     quint8 FRezim = rzZadny;

@@ -1,6 +1,7 @@
 #include "app/mail/RegistrujPostu.h"
 
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/FramObsahDokumentu.h"
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
 #include "app/mail/FrmSmazatPredchoziZasilky.h"
@@ -8,6 +9,7 @@
 #include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/generic/KZalozkyTrid.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
@@ -16,6 +18,16 @@ void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
     TFmViewMail::Registruj();
+    // Documents open in the generic viewer: their content gets a tab there.
+    RegistrujZalozkuTridy({QStringLiteral("OBDMBE"), QStringLiteral("TabShObsah"), QStringLiteral("Obsah dokumentu"),
+                           [](QWidget* stranka, TKIniFile*) -> QWidget* {
+                               return new TFrameObsahDokumentu(TDbZakl::Current().WDbLumravia(), stranka);
+                           },
+                           [](QWidget* ramec, const TKDatObjekt* objekt) {
+                               static_cast<TFrameObsahDokumentu*>(ramec)->NastavDokument(objekt);
+                           },
+                           [](QWidget* ramec) { return static_cast<TFrameObsahDokumentu*>(ramec)->UlozHtml(); },
+                           nullptr});
     RegistrujCinnostAgendy(new TKActCinnostPrilohyMailu());
     RegistrujCinnostAgendy(new TKActCinnostOdeslaniMailu());
     RegistrujCinnostAgendy(new TKActCinnostAdresatiMailu());

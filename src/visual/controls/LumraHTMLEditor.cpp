@@ -271,6 +271,14 @@ void TLumraHTMLEditor::AddHtml(const QString& html, bool naZacatek)
 {
     QTextCursor kurzor(document());
     kurzor.movePosition(naZacatek ? QTextCursor::Start : QTextCursor::End);
+    // Put before or after the body, the HTML starts or ends a paragraph of
+    // its own: inserted into the first or last one, its first paragraph
+    // would run on with the text there.
+    if (!document()->isEmpty()) {
+        kurzor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        if (naZacatek)
+            kurzor.movePosition(QTextCursor::Start);
+    }
     kurzor.insertHtml(html);
     FMaDokument = true;
 }
@@ -578,6 +586,82 @@ void TLumraHTMLEditor::ChooseBorderColor()
         tabulka->setFormat(format);
         return true;
     });
+}
+
+namespace {
+
+const std::pair<const char*, QTextFrameFormat::BorderStyle> StylyOkraje[] = {
+    {"none", QTextFrameFormat::BorderStyle_None},     {"dotted", QTextFrameFormat::BorderStyle_Dotted},
+    {"dashed", QTextFrameFormat::BorderStyle_Dashed}, {"solid", QTextFrameFormat::BorderStyle_Solid},
+    {"double", QTextFrameFormat::BorderStyle_Double}, {"groove", QTextFrameFormat::BorderStyle_Groove},
+    {"ridge", QTextFrameFormat::BorderStyle_Ridge},   {"inset", QTextFrameFormat::BorderStyle_Inset},
+    {"outset", QTextFrameFormat::BorderStyle_Outset},
+};
+
+} // namespace
+
+QString TLumraHTMLEditor::BorderStyle() const
+{
+    const QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+    if (!tabulka)
+        return {};
+    for (const auto& [jmeno, styl] : StylyOkraje)
+        if (tabulka->format().borderStyle() == styl)
+            return QLatin1String(jmeno);
+    return {};
+}
+
+bool TLumraHTMLEditor::SetBorderStyle(const QString& styl)
+{
+    QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+    if (!tabulka)
+        return false;
+    for (const auto& [jmeno, hodnota] : StylyOkraje) {
+        if (styl.compare(QLatin1String(jmeno), Qt::CaseInsensitive) != 0)
+            continue;
+        QTextTableFormat format = tabulka->format();
+        format.setBorderStyle(hodnota);
+        tabulka->setFormat(format);
+        FModified = true;
+        Q_EMIT UpdateControls(this);
+        return true;
+    }
+    return false;
+}
+
+int TLumraHTMLEditor::BorderWidth() const
+{
+    const QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+    return tabulka ? qRound(tabulka->format().border()) : -1;
+}
+
+bool TLumraHTMLEditor::SetBorderWidth(int pixely)
+{
+    QTextTable* tabulka = FMaDokument ? textCursor().currentTable() : nullptr;
+    if (!tabulka || pixely < 0)
+        return false;
+    QTextTableFormat format = tabulka->format();
+    format.setBorder(pixely);
+    tabulka->setFormat(format);
+    FModified = true;
+    Q_EMIT UpdateControls(this);
+    return true;
+}
+
+bool TLumraHTMLEditor::UpravTabulku(const std::function<bool(TKHtmlUzel tabulka)>& uprava)
+{
+    if (!FMaDokument || !textCursor().currentTable())
+        return false;
+    const bool predtim = FModified;
+    bool zmeneno = false;
+    UpravStrom([&](TKHtmlUzel uzel) {
+        const TKHtmlUzel tabulka = TKHtmlStrom::Predek(uzel, {QStringLiteral("table")});
+        zmeneno = tabulka && uprava(tabulka);
+        return zmeneno;
+    });
+    FModified = predtim || zmeneno;
+    FocusDocument();
+    return zmeneno;
 }
 
 void TLumraHTMLEditor::Find()

@@ -42,6 +42,7 @@ public:
     void SetDocumentMode(int mode) { FDocumentMode = mode; }
     // Set by changing commands and key releases; cleared by a save.
     bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
     // Whether a document was loaded (a page or a text given).
     bool HasDocument() const { return FMaDokument; }
     // 1 while a page is on its way, 4 (complete) otherwise.
@@ -104,6 +105,18 @@ public:
     void ChooseFont();
     // The border colour of the caret's table; nothing outside a table.
     void ChooseBorderColor();
+    // The border style of the caret's table as CSS names it ("solid",
+    // "dashed", "dotted", "none", "outset"...); empty outside a table.
+    QString BorderStyle() const;
+    // False outside a table or for another name.
+    bool SetBorderStyle(const QString& styl);
+    // The border width of the caret's table in pixels; -1 outside a table.
+    int BorderWidth() const;
+    bool SetBorderWidth(int pixely);
+    // The caret's table as an element of the document's tree, for an edit
+    // (the table dialog) that returns true when it changed it: the document
+    // then takes the change. False outside a table or when nothing changed.
+    bool UpravTabulku(const std::function<bool(TKHtmlUzel tabulka)>& uprava);
     // The find window over the selection; FindNext searches on from it.
     void Find();
     bool FindNext();

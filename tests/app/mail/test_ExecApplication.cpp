@@ -3,6 +3,7 @@
 // while the program runs, a program that cannot start, and a runner freed
 // before its program ends.
 #include "app/mail/ExecApplication.h"
+#include "app/mail/FramObsahDokumentu.h"
 
 #include "common/WaitUntil.h"
 #include "visual/support/VisualFixture.h"
@@ -81,6 +82,28 @@ TEST_F(ExecApplicationTest, ASecondStartIsRefusedWhileTheProgramRunsAndAFailedSt
     test::Idle(300);
     EXPECT_FALSE(zavolan);
     EXPECT_EQ(konce, 2);
+}
+
+// The program and options of a desktop entry's Exec line: field codes
+// dropped (the file goes last), quoted paths whole, "%%" a percent sign.
+TEST_F(ExecApplicationTest, TheExecLineOfTheFileTypesProgramGivesTheProgramAndItsOptions)
+{
+    const struct {
+        const char* exec;
+        const char* program;
+        QStringList volby;
+    } pripady[] = {
+        {"gedit %U", "gedit", {}},
+        {"libreoffice --writer %U", "libreoffice", {QStringLiteral("--writer")}},
+        {"\"/opt/můj editor/ed\" --new %f %i", "/opt/můj editor/ed", {QStringLiteral("--new")}},
+        {"ed --zoom 100%% %F", "ed", {QStringLiteral("--zoom"), QStringLiteral("100%")}},
+        {"", "", {}},
+    };
+    for (const auto& p : pripady) {
+        const TObsluznaAplikace aplikace = AplikaceZPrikazu(QString::fromUtf8(p.exec));
+        EXPECT_EQ(aplikace.Program, QString::fromUtf8(p.program)) << p.exec;
+        EXPECT_EQ(aplikace.Volby, p.volby) << p.exec;
+    }
 }
 
 } // namespace

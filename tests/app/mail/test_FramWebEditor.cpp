@@ -1,10 +1,17 @@
 // The HTML editor frame: what each mode stores around the editor's body,
-// the actions by the editing state, and the link and picture dialog
-// writing, reading back and editing each kind of link.
+// the actions by the editing state, a table's border, and the link and picture dialog
+// writing, reading back and editing each kind of link; a document's HTML
+// edited on its tab of the generic viewer and stored when the viewer closes.
 #include "app/mail/FramWebEditor.h"
+#include "app/mail/FramObsahDokumentu.h"
+#include "app/mail/RegistrujPostu.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/generic/FmeViewObjct.h"
 
 #include "app/mail/FrmEditHtmlLink.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/LumraHTMLEditor.h"
 
@@ -13,10 +20,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextTable>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
@@ -182,6 +191,39 @@ TEST_F(FramWebEditorTest, TheActionsFollowTheEditingStateAndTheCaret)
     EXPECT_EQ(html.count(QStringLiteral("<td")), 9);
     EXPECT_TRUE(html.contains(QStringLiteral("<div class=\"lumra_mail_format\">")));
 
+    // The table's border: a style other than the three lines counts as
+    // none, with no width; a line brings its width, which the spin edit
+    // sets; both survive storing and loading again.
+    const auto zaskrtnute = [&] {
+        QStringList jmena;
+        for (const char* jmeno : {"actBorderSolid", "actBorderDashed", "actBorderDotted", "actBorderNone"})
+            if (ramec.Akce(QLatin1String(jmeno))->isChecked())
+                jmena << QLatin1String(jmeno);
+        return jmena.join(u',') + (ramec.Akce(QStringLiteral("actBorderWidth"))->isEnabled() ? "+sirka" : "");
+    };
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderNone"));
+    ramec.Akce(QStringLiteral("actBorderDashed"))->trigger();
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderDashed+sirka"));
+    EXPECT_EQ(ramec.SirkaOkraje()->value(), 1);
+    ramec.SirkaOkraje()->setValue(3);
+    EXPECT_EQ(ramec.KHTMLEdit()->BorderWidth(), 3);
+    ramec.NastavHtml(ramec.DejHtml());
+    const QList<QTextFrame*> znovu = ramec.KHTMLEdit()->document()->rootFrame()->childFrames();
+    ASSERT_FALSE(znovu.isEmpty());
+    ramec.KHTMLEdit()->setTextCursor(qobject_cast<QTextTable*>(znovu.constFirst())->cellAt(0, 0).firstCursorPosition());
+    EXPECT_EQ(ramec.KHTMLEdit()->BorderStyle() + u'/' + QString::number(ramec.KHTMLEdit()->BorderWidth()),
+              QStringLiteral("dashed/3"));
+    ramec.Akce(QStringLiteral("actBorderNone"))->trigger();
+    EXPECT_EQ(zaskrtnute(), QStringLiteral("actBorderNone"));
+    // The table's dialog writes into the table at the caret.
+    runner->OnZobrazeno = [](QDialog& okno) {
+        okno.findChild<QLineEdit*>(QStringLiteral("edPopis"))->setText(QStringLiteral("Ceník prací"));
+    };
+    runner->Odpovez(mrOk);
+    ramec.Akce(QStringLiteral("actTabDlgEnh"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_TRUE(ramec.DejHtml().contains(QStringLiteral("Ceník prací"))) << ramec.DejHtml().toStdString();
+
     ramec.SetEditing(false);
     EXPECT_FALSE(ramec.Akce(QStringLiteral("actBold"))->isEnabled());
     EXPECT_FALSE(ramec.KXBarEdit()->isVisibleTo(&ramec));
@@ -295,6 +337,57 @@ TEST_F(FramWebEditorTest, TheLinkDialogWritesReadsAndEditsEachKind)
     EXPECT_EQ(format.width(), 80);
     EXPECT_EQ(format.name(), QStringLiteral("./obr.php?Id=") + idObjektu);
     EXPECT_TRUE(ramec.JeZmeneno());
+}
+
+TEST_F(FramWebEditorTest, ADocumentsHtmlIsEditedOnItsTabAndStoredWhenTheViewerCloses)
+{
+    RegistrujPostu();
+    const QString id = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Ceník služeb"));
+    Pg(QStringLiteral("UPDATE TDOKUM SET FILE_EXT_DOKUM = 'HTML', DRUH_DOKUM = 1, "
+                      "OBSAH_DOKUM = convert_to('<html><body><p>Ceník</p></body></html>', 'UTF8') WHERE ID_DOKUM = %1")
+           .arg(id));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewObjct*>(Prohlizec(id));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QWidget* stranka = prohlizec->ZalozkaTridy(QStringLiteral("TabShObsah"));
+    ASSERT_NE(stranka, nullptr);
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(stranka)));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(stranka);
+    auto* ramec = qobject_cast<TFrameObsahDokumentu*>(prohlizec->RamecTridy(QStringLiteral("TabShObsah")));
+    ASSERT_TRUE(ramec && ramec->WebEditor());
+    EXPECT_EQ(ramec->WebEditor()->DejText().trimmed(), QStringLiteral("Ceník"));
+    ramec->WebEditor()->VlozHtml(QStringLiteral("<p>Platí od ledna</p>"), false);
+    ramec->WebEditor()->KHTMLEdit()->SetModified(true);
+    prohlizec->close();
+    EXPECT_EQ(PocetProhlizecu(), 0);
+    EXPECT_TRUE(Hodnota("SELECT convert_from(OBSAH_DOKUM, 'UTF8') FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()})
+                    .contains(QStringLiteral("Platí od ledna")));
+
+    // Readable only: the HTML is viewed, the outside program's change is not stored.
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OWN_OBJCT = 'R', PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' "
+                      "WHERE ID_OBJCT = %1").arg(id));
+    const QString pred = Hodnota("SELECT md5(OBSAH_DOKUM) FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()});
+    // The working file goes to a data folder of the test's own.
+    QTemporaryDir data;
+    const QByteArray puvodniData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    TFrameObsahDokumentu cteni(Session());
+    TKDatObjekt dokument;
+    dokument.SetIdObjektu(id);
+    cteni.NastavDokument(&dokument);
+    EXPECT_FALSE(cteni.WebEditor()->GetEditing());
+    EXPECT_FALSE(cteni.BtnUlozit()->isEnabled());
+    cteni.OnNajdiAplikaci = [](const QString&) {
+        return TObsluznaAplikace{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo x >> \"$0\"")}};
+    };
+    cteni.OtevriExterne();
+    ASSERT_TRUE(test::WaitUntil([&] { return cteni.RezimCekani() == TFrameObsahDokumentu::rcSoubor; }));
+    cteni.NastavDokument(nullptr);
+    EXPECT_EQ(Hodnota("SELECT md5(OBSAH_DOKUM) FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()}), pred);
+    if (puvodniData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", puvodniData);
 }
 
 } // namespace

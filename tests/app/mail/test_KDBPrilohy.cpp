@@ -1,9 +1,15 @@
 // The attachment list of a mail row and the sending dialog over the
 // demonstration branch: what may be done in which state, files dropped,
-// received attachments opened and saved, an attachment saved as a document.
+// received attachments opened and saved, an attachment saved as a document;
+// a document's content edited in an outside program and in the HTML editor.
 #include "app/mail/KDBPrilohy.h"
 
 #include "app/mail/FrmDialogFWMail.h"
+#include "app/mail/FramObsahDokumentu.h"
+#include "app/mail/FramWebEditor.h"
+#include "app/viewers/generic/KZalozkyTrid.h"
+#include "common/WaitUntil.h"
+#include "platform/SystemInfo.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -606,3 +612,110 @@ TEST_F(KDBPrilohyTest, ObjectsFromTheBasketAreAttachedWithTheirExportDefinition)
 }
 
 } // namespace
+
+// The content tab of documents: the working file named safely in the user's
+// data folder, the program's change stored when it ends, a second start
+// refused, a missing program or none for the type; an HTML document in the
+// editor stored in its own character set, a web document in the web mode.
+TEST_F(KDBPrilohyTest, ADocumentsContentIsEditedInItsProgramOrInTheHtmlEditor)
+{
+    RegistrujPostu();
+    bool registrovana = false;
+    for (const TKZalozkaTridy& zalozka : ZalozkyTrid())
+        registrovana |= zalozka.KodTridy == QLatin1String("OBDMBE") && zalozka.Jmeno == QLatin1String("TabShObsah");
+    EXPECT_TRUE(registrovana);
+
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", slozka.path().toLocal8Bit());
+    const auto dokument = [&](const char* pripona, const QByteArray& obsah, const QVariant& design = {}) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDMBE', 'Poznámka')");
+        Hodnota("UPDATE TOBJCT SET CISLO_OBJCT = 'DOK/../7' WHERE ID_OBJCT = $1 RETURNING 1", {id.toLongLong()});
+        Hodnota("UPDATE TDOKUM SET OBSAH_DOKUM = $1, FILE_EXT_DOKUM = $2, DRUH_DOKUM = 1, IDI_WDSGN_DOKUM = $3 "
+                "WHERE ID_DOKUM = $4 RETURNING 1",
+                {obsah, QString::fromLatin1(pripona), design, id.toLongLong()});
+        auto objekt = std::make_unique<TKDatObjekt>();
+        objekt->SetIdObjektu(id);
+        return std::pair{id, std::move(objekt)};
+    };
+    const auto obsah = [&](const QString& id) {
+        return Hodnota("SELECT convert_from(OBSAH_DOKUM, 'WIN1250') FROM TDOKUM WHERE ID_DOKUM = $1",
+                       {id.toLongLong()});
+    };
+    const auto zpravy = [&] {
+        QStringList texty;
+        for (const TUserRequest& r : interaction->Requests())
+            texty << r.Text;
+        return texty;
+    };
+
+    auto [idTxt, txt] = dokument("TXT", "původně");
+    TFrameObsahDokumentu ramec(*p->Session);
+    ramec.NastavDokument(txt.get());
+    EXPECT_EQ(ramec.WebEditor(), nullptr);
+    EXPECT_FALSE(ramec.BtnUlozit()->isVisibleTo(&ramec));
+    ramec.OnNajdiAplikaci = [](const QString&) {
+        return TObsluznaAplikace{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf 'opraveno' > \"$0\"")}};
+    };
+    ramec.OtevriExterne();
+    const QString soubor = ramec.PracovniSoubor();
+    EXPECT_EQ(QFileInfo(soubor).absolutePath(), GetUserDataDir());
+    EXPECT_TRUE(QFileInfo(soubor).fileName().startsWith(QStringLiteral("DOK____7_"))) << soubor.toStdString();
+    EXPECT_TRUE(soubor.endsWith(QStringLiteral(".txt")));
+    ramec.OtevriExterne();
+    ASSERT_TRUE(test::WaitUntil([&] { return ramec.RezimCekani() == TFrameObsahDokumentu::rcSoubor; }));
+    EXPECT_EQ(obsah(idTxt), QStringLiteral("opraveno"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND MESSAGE_OBJES = 'Změna dokumentu'",
+                      {idTxt.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(ramec.LblStavCekani()->text(), QStringLiteral("Čekání na uvolnění souboru"));
+    // Leaving the document ends the watch and deletes the working file.
+    ramec.NastavDokument(nullptr);
+    EXPECT_FALSE(QFileInfo::exists(soubor));
+    EXPECT_EQ(ramec.RezimCekani(), TFrameObsahDokumentu::rcZadne);
+
+    ramec.NastavDokument(txt.get());
+    ramec.OnNajdiAplikaci = [](const QString&) { return TObsluznaAplikace{}; };
+    ramec.OtevriExterne();
+    ramec.OnNajdiAplikaci = [](const QString&) { return TObsluznaAplikace{QStringLiteral("/neexistuje/editor"), {}}; };
+    ramec.OtevriExterne();
+    EXPECT_EQ(ramec.RezimCekani(), TFrameObsahDokumentu::rcZadne);
+    EXPECT_TRUE(QDir(GetUserDataDir()).isEmpty());
+    const QStringList texty = zpravy();
+    ASSERT_EQ(texty.size(), 3) << texty.join(u'|').toStdString();
+    EXPECT_EQ(texty[0], QStringLiteral("Externí aplikaci nelze otevírat vícenásobně"));
+    EXPECT_EQ(texty[1], QStringLiteral("Pro typ \"TXT\" není nalezena obslužná externí aplikace"));
+    EXPECT_TRUE(texty[2].startsWith(QStringLiteral("Program /neexistuje/editor nelze spustit"))) << texty[2].toStdString();
+
+    // An HTML document in its code page, edited and stored in it again.
+    auto [idHtml, html] = dokument("HTML", QByteArray("<html><head><meta http-equiv=content-type content=\"text/html; "
+                                                      "charset=windows-1250\"></head><body><p>Dobr\xfd den</p></body></html>"));
+    ramec.NastavDokument(html.get());
+    ASSERT_NE(ramec.WebEditor(), nullptr);
+    EXPECT_EQ(ramec.WebEditor()->Rezim(), TFrameWebEditor::rzHtml);
+    EXPECT_TRUE(ramec.WebEditor()->GetEditing());
+    EXPECT_EQ(ramec.WebEditor()->DejText().trimmed(), QStringLiteral("Dobrý den"));
+    EXPECT_FALSE(ramec.WebEditor()->JeZmeneno());
+    // HTML put after or before the body is a paragraph of its own.
+    ramec.WebEditor()->VlozHtml(QStringLiteral("<p>Žluťoučký kůň</p>"), false);
+    ramec.WebEditor()->VlozHtml(QStringLiteral("Úvod"), true);
+    EXPECT_EQ(ramec.WebEditor()->DejText().trimmed(), QStringLiteral("Úvod\nDobrý den\nŽluťoučký kůň"));
+    ramec.WebEditor()->KHTMLEdit()->SetModified(true);
+    EXPECT_TRUE(ramec.UlozHtml());
+    EXPECT_FALSE(ramec.WebEditor()->JeZmeneno());
+    const QString ulozeny = obsah(idHtml);
+    EXPECT_TRUE(ulozeny.contains(QStringLiteral("Dobrý den")) && ulozeny.contains(QStringLiteral("Žluťoučký kůň")))
+        << ulozeny.toStdString();
+
+    Hodnota("INSERT INTO TWDSGN (IDI_WDSGN, NAZEV_WDSGN, FILENAME_WDSGN) VALUES (901, 'Portál', 'portal.css') "
+            "RETURNING 1");
+    auto [idWeb, web] = dokument("HTM", "<p>Novinky</p>", 901);
+    ramec.NastavDokument(web.get());
+    EXPECT_EQ(ramec.WebEditor()->Rezim(), TFrameWebEditor::rzWeb);
+    EXPECT_TRUE(ramec.WebEditor()->DesignCss().endsWith(QStringLiteral("portal.css")));
+    EXPECT_EQ(ramec.WebEditor()->DejText().trimmed(), QStringLiteral("Novinky"));
+    ramec.NastavDokument(nullptr);
+    if (data.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", data);
+}

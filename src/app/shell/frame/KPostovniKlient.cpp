@@ -51,27 +51,6 @@ TVystupXdgMime SpustXdgMime(const QStringList& argumenty)
     return vysledek;
 }
 
-// The Exec line of the desktop entry that handles mailto: links now, looked
-// up in the applications folders, the user's first. A desktop entry's id is
-// a file name: an answer with a slash names no entry.
-QString SoucasnyPrikaz()
-{
-    const TVystupXdgMime dotaz = SpustXdgMime({QStringLiteral("query"), QStringLiteral("default"), TypOdkazu});
-    if (!dotaz.Spusten || dotaz.KodUkonceni != 0 || dotaz.Vystup.isEmpty() || dotaz.Vystup.contains(QLatin1Char('/')))
-        return QString();
-    for (const QString& slozka : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        QFile soubor(QDir(slozka).filePath(dotaz.Vystup));
-        if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        while (!soubor.atEnd()) {
-            const QString radek = QString::fromUtf8(soubor.readLine()).trimmed();
-            if (radek.startsWith(QLatin1String("Exec=")))
-                return radek.mid(5);
-        }
-        return QString();
-    }
-    return QString();
-}
 
 // A path as one argument of an Exec line. A path with a reserved character
 // goes in double quotes with the double quote, back quote, dollar and
@@ -113,6 +92,26 @@ bool ZapisDesktopZaznam(const QString& soubor, const QString& program, QString& 
 
 } // namespace
 
+QString PrikazVychoziAplikace(const QString& typ)
+{
+    const TVystupXdgMime dotaz = SpustXdgMime({QStringLiteral("query"), QStringLiteral("default"), typ});
+    // A desktop entry's id is a file name: an answer with a slash names none.
+    if (!dotaz.Spusten || dotaz.KodUkonceni != 0 || dotaz.Vystup.isEmpty() || dotaz.Vystup.contains(QLatin1Char('/')))
+        return QString();
+    for (const QString& slozka : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        QFile soubor(QDir(slozka).filePath(dotaz.Vystup));
+        if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!soubor.atEnd()) {
+            const QString radek = QString::fromUtf8(soubor.readLine()).trimmed();
+            if (radek.startsWith(QLatin1String("Exec=")))
+                return radek.mid(5);
+        }
+        return QString();
+    }
+    return QString();
+}
+
 QString DesktopZaznamMailTo(const QString& program)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -129,7 +128,7 @@ QString DesktopZaznamMailTo(const QString& program)
 
 TVysledekRegistrace RegistrujMailTo(const QString& instalacniAdresar)
 {
-    if (SoucasnyPrikaz().contains(QLatin1String(ProgramMailTo)))
+    if (PrikazVychoziAplikace(TypOdkazu).contains(QLatin1String(ProgramMailTo)))
         return {TVysledekRegistrace::JizZaregistrovano,
                 QStringLiteral("Na tomto počítači je Lumravia jako výchozí poštovní klient již zaregistrována.")};
     const QString program = QDir(instalacniAdresar).filePath(QLatin1String(ProgramMailTo));

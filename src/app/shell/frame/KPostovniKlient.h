@@ -19,6 +19,11 @@ struct TVysledekRegistrace {
     QString Zprava;
 };
 
+// The Exec line of the desktop entry that xdg-mime names the default of
+// the MIME type (or scheme handler), looked up in the applications folders,
+// the user's first; empty when there is none or xdg-mime cannot tell.
+QString PrikazVychoziAplikace(const QString& typ);
+
 // The desktop entry that starts the program with the link as its argument.
 QString DesktopZaznamMailTo(const QString& program);
 
