@@ -47,21 +47,25 @@ bool PredmetVEditaci(const TDataSet* query)
 
 } // namespace
 
-TFmViewPredmet::TFmViewPredmet(QWidget* owner) : TFmView(owner, KodPredmetu, false)
+TFmViewPredmet::TFmViewPredmet(QWidget* owner) : TFmViewPredmet(owner, KodPredmetu, new TKWQueryPredmet(nullptr))
 {
     setObjectName(QStringLiteral("FmViewPredmet"));
-    auto* query = new TKWQueryPredmet(nullptr);
+}
+
+TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQueryPredmet* query)
+    : TFmView(owner, kodTridy, false)
+{
     query->setParent(this);
     query->setObjectName(QStringLiteral("QuePredmet"));
     query->SetConnection(&SpojeniPredmetu());
     try {
         // An unknown class is reported, the viewer is made all the same.
         if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(KodPredmetu);
+            tridy->DejTriduPodleKodu(kodTridy);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
     }
-    query->SetKodTridy(KodPredmetu);
+    query->SetKodTridy(kodTridy);
     SetQueObjekt(query);
     VytvorDetail();
     FTabShVyskyt = new QWidget(PgCtrViewObjct());

@@ -1,0 +1,17 @@
+-- Karta majetku v prohlížeči: změna částky plánovaného odpisu s přepočtem
+-- karty, pro toho, kdo smí majetek měnit.
+
+CREATE OR REPLACE PROCEDURE Majet_Karma_Zmen_Castku(IdiKarma bigint, Castka numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    majetek bigint;
+BEGIN
+    SELECT ID_MAJET_KARMA INTO majetek FROM TKARMA
+     WHERE IDI_KARMA = IdiKarma AND TYP_REC_KARMA IN ('OU', 'OD') AND ID_DOKOB_KARMA IS NULL;
+    IF majetek IS NULL THEN
+        PERFORM Odmitni(format('Záznam %s není plánovaný odpis.', IdiKarma));
+    END IF;
+    PERFORM Majet_Over_Zapis(majetek);
+    UPDATE TKARMA SET CASTKA_NM_KARMA = round(Castka, 2) WHERE IDI_KARMA = IdiKarma;
+    CALL Majet_Prepocet_Karma(majetek);
+END $$;
