@@ -2,6 +2,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/stock/FramMajetSoucasti.h"
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -77,6 +78,14 @@ TFmViewMajetek::TFmViewMajetek(QWidget* owner)
     vnitrni->addTab(FTabShProtokol, QStringLiteral("Protokol"));
     PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(TabShVyskyt()), FTabShUcEvid,
                                 QStringLiteral("Účetní evidence"));
+    FTabShSoucasti = new QWidget(PgCtrViewObjct());
+    FTabShSoucasti->setObjectName(QStringLiteral("TabShSoucasti"));
+    (new QVBoxLayout(FTabShSoucasti))->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->addTab(FTabShSoucasti, QStringLiteral("Součásti"));
+    FZmenaHlavniZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShSoucasti)
+            ObnovSoucasti();
+    });
     FZmenaZalozky = connect(vnitrni, &QTabWidget::currentChanged, this, [this, vnitrni] {
         if (Inicializovan() && vnitrni->currentWidget() == FTabShProtokol)
             ObnovProtokol();
@@ -86,6 +95,7 @@ TFmViewMajetek::TFmViewMajetek(QWidget* owner)
 TFmViewMajetek::~TFmViewMajetek()
 {
     disconnect(FZmenaZalozky);
+    disconnect(FZmenaHlavniZalozky);
     FQueKarma->Close();
 }
 
@@ -305,6 +315,17 @@ void TFmViewMajetek::NactiDataPoZmeneObjektu()
     }
     if (FTabShProtokol->isVisible())
         ObnovProtokol();
+    if (PgCtrViewObjct()->currentWidget() == FTabShSoucasti)
+        ObnovSoucasti();
+}
+
+void TFmViewMajetek::ObnovSoucasti()
+{
+    if (!FSoucasti) {
+        FSoucasti = new TFrameMajetSoucasti(FTabShSoucasti);
+        FTabShSoucasti->layout()->addWidget(FSoucasti);
+    }
+    FSoucasti->NastavObjekt(IdMajetku().isEmpty() ? nullptr : GetAktObj());
 }
 
 QWidget* TFmViewMajetek::Parametr(const char* sloupec) const

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QCheckBox;
+class TFrameMajetSoucasti;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -39,6 +40,9 @@ public:
     TKDBGrid* GridKarma() const { return FGridKarma; }
     QWidget* TabShUcEvid() const { return FTabShUcEvid; }
     QWidget* TabShProtokol() const { return FTabShProtokol; }
+    QWidget* TabShSoucasti() const { return FTabShSoucasti; }
+    // Null until "Součásti" first showed.
+    TFrameMajetSoucasti* FrameSoucasti() const { return FSoucasti; }
     QLabel* LbStav() const { return FLbStav; }
     QLabel* LbKoeficient() const { return FLbKoef; }
     QLabel* LbDanKoeficient() const { return FLbDanKoef; }
@@ -77,10 +81,13 @@ private:
     QString IdMajetku() const;
     void ObnovProtokol();
     void ZmenaCastky();
+    void ObnovSoucasti();
 
     QWidget* FTabShUcEvid = nullptr;
     QWidget* FTabShZaklad = nullptr;
     QWidget* FTabShProtokol = nullptr;
+    QWidget* FTabShSoucasti = nullptr;
+    TFrameMajetSoucasti* FSoucasti = nullptr;
     QFormLayout* FParametry = nullptr;
     QList<QWidget*> FPrvkyParametru;
     QLabel* FLbStav = nullptr;
@@ -104,4 +111,5 @@ private:
     TKDBGrid* FGridKarma = nullptr;
     QString FIdProtokolu;
     QMetaObject::Connection FZmenaZalozky;
+    QMetaObject::Connection FZmenaHlavniZalozky;
 };

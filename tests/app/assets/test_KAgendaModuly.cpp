@@ -490,20 +490,30 @@ TEST_F(KartaMajetkuTest, ThePlanIsGeneratedRecomputedChangedAndRemovedForTheOwne
     Session().ProvedSQL(QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)").arg(id));
     EXPECT_EQ(Karta("OU"), "202604 1200.00/10800.00");
     EXPECT_THROW(Generuj("X"), std::exception);
+    // A posted record keeps the amount of its document.
+    const QString posledni =
+        Hodnota("SELECT IDI_KARMA FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'OU'", {id});
+    const QString zmenaCastky = QStringLiteral("Call Majet_Karma_Zmen_Castku(%1, 5)").arg(posledni);
+    try {
+        Session().ProvedSQL(zmenaCastky);
+        ADD_FAILURE() << zmenaCastky.toStdString();
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("není plánovaný odpis"))) << e.what();
+    }
     Odhlas();
 
     // Who only reads the asset changes nothing on its card.
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     for (const QString& prikaz :
-         {QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, 0, \"R\", \"\", 0)"),
-          QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)"), QStringLiteral("Call Majet_Prepocet_Karma(%1)"),
-          QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, 2026)"),
-          QStringLiteral("Call PAN_START_PORIZENI_MAJET(%1, true, true)")}) {
+         {QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, 0, \"R\", \"\", 0)").arg(id),
+          QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)").arg(id), QStringLiteral("Call Majet_Prepocet_Karma(%1)").arg(id),
+          QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, 2026)").arg(id),
+          QStringLiteral("Call PAN_START_PORIZENI_MAJET(%1, true, true)").arg(id), zmenaCastky}) {
         try {
             if (prikaz.startsWith(QStringLiteral("SET")))
-                Session().DejSQLStr(prikaz.arg(id));
+                Session().DejSQLStr(prikaz);
             else
-                Session().ProvedSQL(prikaz.arg(id));
+                Session().ProvedSQL(prikaz);
             ADD_FAILURE() << prikaz.toStdString();
         } catch (std::exception& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Nemáte právo měnit majetek"))) << e.what();

@@ -11,6 +11,7 @@
 #include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewMajetek.h"
+#include "app/stock/FramMajetSoucasti.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FramAlterJednotky.h"
@@ -53,6 +54,7 @@
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/trees/TKDBTreeView.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1651,5 +1653,23 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     v->BtnSmazPlanOdpisuClick();
     EXPECT_TRUE(karta().isEmpty()) << karta().toStdString();
     EXPECT_EQ(v->QueKarma().RecordCount(), 0);
+
+    // Its parts: one in use, one disposed of, shown when asked for.
+    const QString cast = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Hydraulika lisu"));
+    const QString vyrazena = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Starý motor lisu"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT IN (%2, %3); "
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = '2026-01-31' WHERE ID_OBJCT = %3")
+           .arg(id, cast, vyrazena));
+    v->PgCtrViewObjct()->setCurrentWidget(v->TabShSoucasti());
+    TFrameMajetSoucasti* soucasti = v->FrameSoucasti();
+    ASSERT_NE(soucasti, nullptr);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 1);
+    EXPECT_TRUE(soucasti->ActStromView()->isEnabled());
+    soucasti->ChbPouzeNevyrazene()->setChecked(false);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 2);
+    const TKDatObjekt bezCasti = Objekt(cast);
+    soucasti->NastavObjekt(&bezCasti);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 0);
+    EXPECT_FALSE(soucasti->ActStromUp()->isEnabled());
     v->close();
 }
