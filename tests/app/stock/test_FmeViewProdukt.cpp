@@ -1292,6 +1292,19 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     prodeje->RBtnNakupy()->setChecked(true);
     EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), fakturovano("OBDODDNA"));
     EXPECT_TRUE(prodeje->TitulekTisku().startsWith(QStringLiteral("Nákupy produktu ")));
+
+    // The order and delivery-note rows from new to delivered; a row of a
+    // later state is not listed.
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'N' WHERE ID_DOKOV = (SELECT min(ID_DOKOV) FROM TDOKOV "
+                      "WHERE ID_PRODU_DOKOV = %1); UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'Z' WHERE ID_DOKOV = (SELECT "
+                      "max(ID_DOKOV) FROM TDOKOV WHERE ID_PRODU_DOKOV = %1)")
+           .arg(produkt));
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShObjDL());
+    const QString radku = Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_PRODU_DOKOV = $1 AND STAV_OBJED_DOKOV BETWEEN "
+                                  "'N' AND 'V'",
+                                  {produkt.toLongLong()});
+    ASSERT_NE(radku, QStringLiteral("0"));
+    EXPECT_EQ(QString::number(ramec->QueDokov().RecordCount()), radku);
     prohlizec->close();
 }
 
