@@ -403,6 +403,9 @@ BEGIN
     CALL Majet_Prepocet_Karma(IdMajet);
 END $$;
 
+-- The day an item's warranty ends.
+ALTER TABLE TPREDM ADD COLUMN IF NOT EXISTS DAT_ZAR_DOD_PREDM date;
+
 -- A planned depreciation's new amount (accounting or tax), for whoever may
 -- change the asset, and the card recomputed after it in one transaction;
 -- a posted record keeps the amount of its document.

@@ -1,5 +1,8 @@
 -- Karta majetku v prohlížeči: změna částky plánovaného odpisu s přepočtem
--- karty, pro toho, kdo smí majetek měnit.
+-- karty, pro toho, kdo smí majetek měnit; datum konce záruky předmětu.
+
+-- The day an item's warranty ends.
+ALTER TABLE TPREDM ADD COLUMN IF NOT EXISTS DAT_ZAR_DOD_PREDM date;
 
 CREATE OR REPLACE PROCEDURE Majet_Karma_Zmen_Castku(IdiKarma bigint, Castka numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$

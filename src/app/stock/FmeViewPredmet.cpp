@@ -121,7 +121,9 @@ void TFmViewPredmet::VytvorDetail()
     FDtVyroby = vyroba;
     vyroba->installEventFilter(this);
     formular->addRow(QStringLiteral("Datum výroby"), vyroba);
+    formular->addRow(QStringLiteral("Záruka do"), pole(new TKDBDateTimePicker(hlavicka), "DAT_ZAR_DOD_PREDM"));
     formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
+    formular->addRow(QStringLiteral("Pečuje"), objekt(hlavicka, "ID_PECUJE_PREDM", "OBSUOS"));
 
     const auto box = [&](const char* jmeno, const QString& titulek, const char* sloupec) {
         auto* adresa = new TKBoxAdresa(detail);
