@@ -230,15 +230,19 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
     const auto box = [&](const QString& text) {
         auto* chb = new QCheckBox(text, stranka);
         chb->setChecked(true);
-        volby->addWidget(chb);
         connect(chb, &QCheckBox::toggled, this, [this] { OtevriProtokol(); });
         return chb;
     };
+    volby->addStretch(1);
+    svisle->addLayout(volby);
+    auto* zaznamy = new QHBoxLayout;
     FChbOdpisy = box(QStringLiteral("Záznamy o odpisech"));
     FChbPorizeni = box(QStringLiteral("Záznamy o pořízení / změně ceny"));
     FChbPrevody = box(QStringLiteral("Záznamy o převodech mezi účty"));
-    volby->addStretch(1);
-    svisle->addLayout(volby);
+    for (QCheckBox* chb : {FChbOdpisy, FChbPorizeni, FChbPrevody})
+        zaznamy->addWidget(chb);
+    zaznamy->addStretch(1);
+    svisle->addLayout(zaznamy);
 
     auto* deleni = new QSplitter(Qt::Vertical, stranka);
     FGridKarma = new TKDBGrid(deleni);
@@ -251,7 +255,7 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
     popis->SetDataSource(FDsKarma.get());
     popis->SetDataField(QStringLiteral("POPIS_KARMA"));
     popis->setReadOnly(true);
-    deleni->setStretchFactor(0, 4);
+    popis->setMaximumHeight(90);
     svisle->addWidget(deleni, 1);
 
     auto* tlacitka = new QHBoxLayout;
