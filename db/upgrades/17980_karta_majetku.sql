@@ -3,6 +3,7 @@
 
 -- The day an item's warranty ends.
 ALTER TABLE TPREDM ADD COLUMN IF NOT EXISTS DAT_ZAR_DOD_PREDM date;
+SELECT Model_Pole('TPREDM', 'DAT_ZAR_DOD_PREDM', 'Záruka do');
 
 CREATE OR REPLACE PROCEDURE Majet_Karma_Zmen_Castku(IdiKarma bigint, Castka numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
