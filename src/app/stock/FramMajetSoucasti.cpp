@@ -3,6 +3,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramRP_OBPR.h"
+#include "app/stock/model/KKartaMajetku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
 
@@ -45,7 +46,7 @@ TFrameMajetSoucasti::TFrameMajetSoucasti(QWidget* owner)
     FStrom->SetDataBase(&TDbZakl::Current().WDbLumravia());
     FStrom->SetKodTridy(QStringLiteral("OBPRMJ"));
     FStrom->SetKorenID(QStringLiteral("0"));
-    FStrom->SetPodminka(PodminkaNevyrazene());
+    FStrom->SetPodminka(KKartaMajetku::PodminkaNevyrazenychSoucasti());
     connect(FStrom, &QTreeWidget::currentItemChanged, this, &TFrameMajetSoucasti::KDBTreeViewTridaChange);
     FFrameRP = new TFrameRP_OBPR(deleni);
     NastavVychoziKodTridy(FFrameRP, QStringLiteral("OBPRMJ"));
@@ -56,18 +57,13 @@ TFrameMajetSoucasti::TFrameMajetSoucasti(QWidget* owner)
 
 TFrameMajetSoucasti::~TFrameMajetSoucasti() = default;
 
-QString TFrameMajetSoucasti::PodminkaNevyrazene()
-{
-    return QStringLiteral("(DAT_ZANIK_OBJCT = null or DAT_ZANIK_OBJCT > Current_timestamp)");
-}
-
 void TFrameMajetSoucasti::NastavObjekt(const TKDatObjekt* majetek)
 {
     if (majetek && !majetek->Id().isEmpty()) {
         FMajetek->Assign(majetek);
         FStrom->SetActive(false);
         FStrom->SetKorenID(majetek->Id());
-        FStrom->SetPodminka(FChbNevyrazene->isChecked() ? PodminkaNevyrazene() : QString());
+        FStrom->SetPodminka(FChbNevyrazene->isChecked() ? KKartaMajetku::PodminkaNevyrazenychSoucasti() : QString());
         FStrom->SetActive(true);
         if (FStrom->TopCount() > 0)
             FStrom->SetSelected(FStrom->TopItem(0));
@@ -91,7 +87,7 @@ void TFrameMajetSoucasti::KXItmPouzeNevyrazeneClick()
 {
     const bool aktivni = FStrom->Active();
     FStrom->SetActive(false);
-    FStrom->SetPodminka(FChbNevyrazene->isChecked() ? PodminkaNevyrazene() : QString());
+    FStrom->SetPodminka(FChbNevyrazene->isChecked() ? KKartaMajetku::PodminkaNevyrazenychSoucasti() : QString());
     FStrom->SetActive(aktivni);
     KDBTreeViewTridaChange();
 }

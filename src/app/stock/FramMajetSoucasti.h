@@ -29,9 +29,6 @@ public:
     QAction* ActStromDown() const { return FActDown; }
     TFrameRP_OBPR* FrameRP() const { return FFrameRP; }
 
-    // The tree's condition on the parts shown.
-    static QString PodminkaNevyrazene();
-
 private:
     void KDBTreeViewTridaChange();
     void KXItmPouzeNevyrazeneClick();

@@ -56,6 +56,11 @@ TKDotaz DotazNazevMetody(const QString& metoda)
             {SQLArgText(QStringLiteral("Metoda"), metoda)}};
 }
 
+QString PodminkaNevyrazenychSoucasti()
+{
+    return QStringLiteral("(DAT_ZANIK_OBJCT = null or DAT_ZANIK_OBJCT > Current_timestamp)");
+}
+
 TKDotaz DotazMajetekSCislem(const QString& cislo)
 {
     return {QStringLiteral("SET :Result = (SELECT USER BigInt2Str(ID_OBJCT) from TOBJCT where TRIDA_OBJCT = \"OBPRMJ\" "

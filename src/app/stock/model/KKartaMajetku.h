@@ -21,6 +21,8 @@ TKDotaz DotazMetodaOdpisu(const QString& idMajetku, const QString& idiKarma, boo
 // The name of an accounting method in the code list MET_ODP_UCET.
 TKDotaz DotazNazevMetody(const QString& metoda);
 
+// The tree's condition on an asset's parts that are not disposed of.
+QString PodminkaNevyrazenychSoucasti();
 // The fixed asset of the number; empty without one.
 TKDotaz DotazMajetekSCislem(const QString& cislo);
 
