@@ -27,6 +27,8 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QStyleOptionViewItem>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -96,6 +98,7 @@ TFmViewMajetek::~TFmViewMajetek()
 {
     disconnect(FZmenaZalozky);
     disconnect(FZmenaHlavniZalozky);
+    FGridKarma->OnCustomDrawCell = nullptr;
     FQueKarma->Close();
 }
 
@@ -250,6 +253,9 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
     FGridKarma->SetDataSource(FDsKarma.get());
     FGridKarma->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(FGridKarma, &QAbstractItemView::doubleClicked, this, [this] { ActKarmaDblClickExecute(); });
+    FGridKarma->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+        KDBGridKarmaDrawColumnCell(index, volby);
+    };
     auto* popis = new TKDBMemo(deleni);
     popis->setObjectName(QStringLiteral("DBMemoPopisKarma"));
     popis->SetDataSource(FDsKarma.get());
@@ -274,6 +280,29 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
                           &TFmViewMajetek::BtnGenerujOdpisDanovyClick);
     tlacitka->addStretch(1);
     svisle->addLayout(tlacitka);
+}
+
+// Planned records cream, posted ones light blue; the text's colour tells
+// the kind of the record.
+void TFmViewMajetek::KDBGridKarmaDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& volby) const
+{
+    if (volby.state & QStyle::State_Selected)
+        return;
+    const auto hodnota = [&](const char* sloupec) {
+        return index.model()->index(index.row(), FGridKarma->ColumnByFieldName(QLatin1String(sloupec))).data();
+    };
+    const QVariant doklad = hodnota("ID_DOKOB_KARMA");
+    const bool plan = !doklad.isValid() || doklad.isNull() || doklad.toString().isEmpty();
+    volby.backgroundBrush = plan ? QColor(255, 251, 240) : QColor(227, 238, 251);
+    const QString typ = hodnota("TYP_REC_KARMA").toString().trimmed();
+    QColor text = Qt::black;
+    if (typ == QLatin1String("ZC"))
+        text = Qt::blue;
+    else if (typ == QLatin1String("ZU"))
+        text = Qt::magenta;
+    else if (typ == QLatin1String("OD"))
+        text = QColor(0, 128, 0);
+    volby.palette.setColor(QPalette::Text, text);
 }
 
 QString TFmViewMajetek::IdMajetku() const

@@ -7,6 +7,8 @@
 #include <memory>
 
 class QCheckBox;
+class QModelIndex;
+class QStyleOptionViewItem;
 class TFrameMajetSoucasti;
 class QFormLayout;
 class QLabel;
@@ -72,6 +74,7 @@ public:
     // no number is refused and asked again); the rest opens the object
     // the cell refers to.
     void ActKarmaDblClickExecute();
+    void KDBGridKarmaDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
 private:
     void VytvorZaklad(QWidget* stranka);

@@ -67,6 +67,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -1619,6 +1620,11 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     EXPECT_TRUE(zpravy.contains(QStringLiteral("OK - hotovo"))) << zpravy.toStdString();
     EXPECT_TRUE(karta().startsWith(QStringLiteral("202604 1200.00/10800.00, 202605 1200.00/9600.00"))) << karta().toStdString();
     EXPECT_EQ(v->QueKarma().RecordCount(), 10);
+    // A planned record is cream, with the black text of a depreciation.
+    QStyleOptionViewItem volby;
+    v->KDBGridKarmaDrawColumnCell(v->GridKarma()->model()->index(0, 0), volby);
+    EXPECT_EQ(volby.backgroundBrush.color(), QColor(255, 251, 240));
+    EXPECT_EQ(volby.palette.color(QPalette::Text), QColor(Qt::black));
 
     using KKartaMajetku::TVolbaProtokolu;
     const std::tuple<TVolbaProtokolu, bool, int> filtry[] = {
