@@ -72,6 +72,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TMAJET', 'CENA_ZUST_UCET_MAJET', 'Účetní zůstatková cena'),
     ('TMAJET', 'VYRAZENI_POVOLENO_MAJET', 'Vyřazení povoleno'),
     ('TMAJET', 'OZNACEN_MAJET', 'Označeno (štítek...)'),
+    ('TPREDM', 'DAT_ZAR_DOD_PREDM', 'Záruka do'),
     ('TKARMA', 'DAT_USKUT_KARMA', 'Datum'),
     ('TKARMA', 'PORADI_KARMA', 'Pořadí'),
     ('TKARMA', 'CENA_PORIZ_NM_KARMA', 'Pořizovací cena'),

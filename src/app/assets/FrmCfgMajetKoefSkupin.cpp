@@ -1,16 +1,26 @@
 #include "app/assets/FrmCfgMajetKoefSkupin.h"
 
+#include "app/shell/modules/KAgendaModuly.h"
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +42,11 @@ const TKSloupecKoeficientu Sloupce[] = {
     {"KOEF_DALSI_MAJKS", "Zrychleně další roky", true},
 };
 constexpr int PocetSloupcu = int(std::size(Sloupce));
+
+// The key of a period's row, then its coefficients.
+const char* const SloupceObdobi[] = {"Období", "Metoda", "Skupina", "1. rok", "Další roky", "Po zhodnocení"};
+const char* const PoleObdobi[] = {"IDI_UCOBD_MAKOD",  "METODA_MAKOD",     "ODPIS_SKUP_MAKOD",
+                                  "KOEF_PRVNI_MAKOD", "KOEF_DALSI_MAKOD", "KOEF_ZVYS_MAKOD"};
 
 // A cell's number as the server takes it ("." decimals); empty when the
 // text is no number of the column's kind.
@@ -56,6 +71,7 @@ TFormCfgMajetKoefSkupin::TFormCfgMajetKoefSkupin(QWidget* owner, TKSQLConnection
 {
     Vytvor();
     Nacti();
+    DelejFiltr();
     Loaded();
 }
 
@@ -73,10 +89,13 @@ void TFormCfgMajetKoefSkupin::Vytvor()
     auto* tlacitka = new QDialogButtonBox;
     FBtnUlozit = tlacitka->addButton(QStringLiteral("Uložit"), QDialogButtonBox::AcceptRole);
     tlacitka->addButton(QStringLiteral("Zavřít"), QDialogButtonBox::RejectRole);
+    auto* stranky = new QTabWidget(this);
+    stranky->addTab(VytvorObdobi(), QStringLiteral("Koeficienty podle období"));
+    stranky->addTab(FMrizka, QStringLiteral("Skupiny podle zákona"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FMrizka, 1);
+    layout->addWidget(stranky, 1);
     layout->addWidget(tlacitka);
-    resize(720, 300);
+    resize(760, 420);
     connect(tlacitka, &QDialogButtonBox::accepted, this, [this] {
         if (Uloz())
             SetModalResult(mrOk);
@@ -106,7 +125,180 @@ void TFormCfgMajetKoefSkupin::Nacti()
     FBtnUlozit->setEnabled(FLzeMenit);
 }
 
+QWidget* TFormCfgMajetKoefSkupin::VytvorObdobi()
+{
+    auto* stranka = new QWidget;
+    auto* svisle = new QVBoxLayout(stranka);
+    auto* filtr = new QFormLayout;
+    FCoObdobi = new TKComboUcObdobi(stranka);
+    FCoObdobi->setObjectName(QStringLiteral("KComboObdobi"));
+    FCoObdobi->Loaded();
+    FChbObdobi = new QCheckBox(QStringLiteral("Uplatnit filtr na období"), stranka);
+    auto* obdobi = new QHBoxLayout;
+    obdobi->addWidget(FCoObdobi, 1);
+    obdobi->addWidget(FChbObdobi);
+    filtr->addRow(QStringLiteral("Zobrazit pouze pro období"), obdobi);
+    const auto ciselnik = [&](const char* jmeno, const char* vychozi) {
+        auto* combo = new TKComboCiselnik(stranka);
+        combo->SetJmenoCiselniku(QLatin1String(jmeno));
+        combo->SetPovinny(false);
+        combo->Loaded();
+        combo->SetHodnota(QLatin1String(vychozi));
+        connect(combo, qOverload<int>(&QComboBox::activated), this, &TFormCfgMajetKoefSkupin::DelejFiltr);
+        return combo;
+    };
+    FCoMetoda = ciselnik("MET_ODP_DANE", "X");
+    filtr->addRow(QStringLiteral("Zobrazit pouze pro metodu"), FCoMetoda);
+    FCoSkupina = ciselnik("ODPIS_SKUP", "XX");
+    filtr->addRow(QStringLiteral("Zobrazit pouze pro skupinu"), FCoSkupina);
+    connect(FChbObdobi, &QCheckBox::toggled, this, &TFormCfgMajetKoefSkupin::DelejFiltr);
+    // Choosing a period means filtering by it.
+    connect(FCoObdobi, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (FChbObdobi->isChecked())
+            DelejFiltr();
+        else
+            FChbObdobi->setChecked(true);
+    });
+    svisle->addLayout(filtr);
+    FMrizkaObdobi = new QTableWidget(0, int(std::size(SloupceObdobi)), stranka);
+    FMrizkaObdobi->setObjectName(QStringLiteral("GridKoefSkup"));
+    QStringList popisky;
+    for (const char* popisek : SloupceObdobi)
+        popisky << QString::fromUtf8(popisek);
+    FMrizkaObdobi->setHorizontalHeaderLabels(popisky);
+    FMrizkaObdobi->verticalHeader()->hide();
+    FMrizkaObdobi->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    svisle->addWidget(FMrizkaObdobi, 1);
+    auto* akce = new QHBoxLayout;
+    auto* pridat = new QPushButton(QStringLiteral("Přidat řádek"), stranka);
+    connect(pridat, &QPushButton::clicked, this, &TFormCfgMajetKoefSkupin::PridejRadek);
+    auto* smazat = new QPushButton(QStringLiteral("Smazat řádek"), stranka);
+    connect(smazat, &QPushButton::clicked, this, &TFormCfgMajetKoefSkupin::SmazRadek);
+    akce->addWidget(pridat);
+    akce->addWidget(smazat);
+    akce->addStretch(1);
+    svisle->addLayout(akce);
+    return stranka;
+}
+
+void TFormCfgMajetKoefSkupin::DelejFiltr()
+{
+    if (!FMrizkaObdobi)
+        return;
+    const TKUcetniObdobi* obdobi = FChbObdobi->isChecked() ? FCoObdobi->GetObdobi() : nullptr;
+    TKWQuery dotaz;
+    dotaz.SetConnection(&FSession);
+    const QString metoda = FCoMetoda->Hodnota();
+    const QString skupina = FCoSkupina->Hodnota();
+    const QString sql = SqlKoeficientuObdobi(obdobi ? obdobi->Idi : 0, metoda, skupina);
+    dotaz.SetCommandText(sql);
+    if (sql.contains(QLatin1String(":Obdobi")))
+        dotaz.ParamByName(QStringLiteral("Obdobi"))->SetAsInteger(obdobi->Idi);
+    if (sql.contains(QLatin1String(":Metoda")))
+        dotaz.ParamByName(QStringLiteral("Metoda"))->SetAsString(metoda);
+    if (sql.contains(QLatin1String(":Skupina")))
+        dotaz.ParamByName(QStringLiteral("Skupina"))->SetAsString(skupina);
+    dotaz.Open();
+    FMrizkaObdobi->setRowCount(0);
+    FSmazane.clear();
+    for (; !dotaz.Eof(); dotaz.Next()) {
+        const int r = FMrizkaObdobi->rowCount();
+        FMrizkaObdobi->insertRow(r);
+        for (int s = 0; s < FMrizkaObdobi->columnCount(); ++s) {
+            auto* bunka = new QTableWidgetItem(dotaz.FieldByName(QLatin1String(PoleObdobi[s]))->AsString());
+            // The key of a stored row stays; its coefficients change.
+            if (s < 3 || !FLzeMenit)
+                bunka->setFlags(bunka->flags() & ~Qt::ItemIsEditable);
+            if (s == 0)
+                bunka->setData(Qt::UserRole, true);
+            FMrizkaObdobi->setItem(r, s, bunka);
+        }
+    }
+    dotaz.Close();
+}
+
+void TFormCfgMajetKoefSkupin::PridejRadek()
+{
+    const int predchozi = FMrizkaObdobi->currentRow();
+    const int r = FMrizkaObdobi->rowCount();
+    FMrizkaObdobi->insertRow(r);
+    for (int s = 0; s < FMrizkaObdobi->columnCount(); ++s) {
+        const bool prevzit = predchozi >= 0 && s < 2;
+        FMrizkaObdobi->setItem(r, s, new QTableWidgetItem(prevzit ? FMrizkaObdobi->item(predchozi, s)->text() : QString()));
+    }
+    FMrizkaObdobi->setCurrentCell(r, 2);
+}
+
+void TFormCfgMajetKoefSkupin::SmazRadek()
+{
+    const int r = FMrizkaObdobi->currentRow();
+    if (r < 0)
+        return;
+    if (FMrizkaObdobi->item(r, 0)->data(Qt::UserRole).toBool()) {
+        const TKoeficientObdobi radek = Radek(r);
+        FSmazane << radek.Obdobi + u'|' + radek.Metoda + u'|' + radek.Skupina;
+    }
+    FMrizkaObdobi->removeRow(r);
+}
+
+TKoeficientObdobi TFormCfgMajetKoefSkupin::Radek(int r) const
+{
+    const auto text = [&](int s) { return FMrizkaObdobi->item(r, s) ? FMrizkaObdobi->item(r, s)->text().trimmed() : QString(); };
+    return {text(0), text(1).toUpper(), text(2), CisloBunky(text(3), false), CisloBunky(text(4), false),
+            text(5).isEmpty() ? QString() : CisloBunky(text(5), false)};
+}
+
+// Every row is checked before anything is written.
+bool TFormCfgMajetKoefSkupin::UlozObdobi()
+{
+    std::vector<std::pair<bool, TKoeficientObdobi>> radky;
+    for (int r = 0; r < FMrizkaObdobi->rowCount(); ++r) {
+        const TKoeficientObdobi radek = Radek(r);
+        const bool ulozeny = FMrizkaObdobi->item(r, 0)->data(Qt::UserRole).toBool();
+        bool obdobiCislo = false;
+        radek.Obdobi.toInt(&obdobiCislo);
+        if (!obdobiCislo || radek.Metoda.isEmpty() || radek.Skupina.isEmpty() || radek.Prvni.isEmpty() ||
+            radek.Dalsi.isEmpty() || (radek.Zvys.isEmpty() && !FMrizkaObdobi->item(r, 5)->text().trimmed().isEmpty())) {
+            Chyba(QStringLiteral("Řádek %1 koeficientů podle období nemá platné období, metodu, skupinu nebo "
+                                 "koeficienty.")
+                      .arg(r + 1));
+            FMrizkaObdobi->setCurrentCell(r, 0);
+            return false;
+        }
+        radky.emplace_back(ulozeny, radek);
+    }
+    // A row the server's policy keeps from the user is left untouched
+    // without an error: told as the refusal it is.
+    const auto proved = [this](const TKDotaz& prikaz) {
+        if (FSession.ProvedSQL(prikaz.Sql, prikaz.Args) > 0)
+            return true;
+        Chyba(QStringLiteral("Koeficienty odpisových skupin smí měnit jen administrátor účetnictví."));
+        return false;
+    };
+    try {
+        for (const QString& klic : std::as_const(FSmazane)) {
+            const QStringList casti = klic.split(u'|');
+            if (!proved(PrikazSmazKoeficient({casti.value(0), casti.value(1), casti.value(2), {}, {}, {}})))
+                return false;
+        }
+        FSmazane.clear();
+        for (const auto& [ulozeny, radek] : radky)
+            if (!proved(ulozeny ? PrikazZmenKoeficient(radek) : PrikazNovyKoeficient(radek)))
+                return false;
+    } catch (std::exception& e) {
+        Chyba(QString::fromUtf8(e.what()));
+        return false;
+    }
+    DelejFiltr();
+    return true;
+}
+
 bool TFormCfgMajetKoefSkupin::Uloz()
+{
+    return UlozObdobi() && UlozSkupiny();
+}
+
+bool TFormCfgMajetKoefSkupin::UlozSkupiny()
 {
     std::vector<TKSQLArgs> radky;
     for (int r = 0; r < FMrizka->rowCount(); ++r) {

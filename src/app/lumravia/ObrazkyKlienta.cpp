@@ -85,10 +85,12 @@
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikProd.h"
+#include "app/stock/FmeViewMajetek.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramProduktVyroba.h"
 #include "visual/trees/TKDBTreeView.h"
 #include "app/stock/FmeViewSkladPV.h"
+#include "app/stock/model/KKartaMajetku.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "app/stock/model/KSkladPV.h"
 #include "app/stock/model/KSklObrPoh.h"
@@ -1390,6 +1392,26 @@ QString UlozObrazekProdejnihoCeniku(TGlobAkce& globAkce, const QString& slozka)
     return soubor;
 }
 
+// The demo firm's copier in the asset viewer on its card protocol.
+QString UlozObrazekMajetku(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const TKDotaz majetek = KKartaMajetku::DotazMajetekSCislem(QStringLiteral("DM-2027/0001"));
+    const QString id = session.DejSQLStr(majetek.Sql, QString(), majetek.Args);
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá majetek DM-2027/0001."));
+    auto* prohlizec =
+        dynamic_cast<TFmViewMajetek*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč majetku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Majetek nemá prohlížeč majetku."));
+    prohlizec->resize(1100, 720);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShUcEvid());
+    qobject_cast<QTabWidget*>(prohlizec->TabShProtokol()->parentWidget()->parentWidget())
+        ->setCurrentWidget(prohlizec->TabShProtokol());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-majetku.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's toner in the product viewer on its detail, and a product
 // of the basic list on its sale price lists; the viewers are closed
 // afterwards.
@@ -1448,6 +1470,7 @@ QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, c
     vyroba->PgCtrVyroba()->setCurrentWidget(vyroba->TabShKalkulace());
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-kalkulace.png"));
     prohlizec->close();
+    soubory << UlozObrazekMajetku(session, globAkce, slozka);
     return soubory;
 }
 

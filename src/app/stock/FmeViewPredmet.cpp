@@ -47,21 +47,25 @@ bool PredmetVEditaci(const TDataSet* query)
 
 } // namespace
 
-TFmViewPredmet::TFmViewPredmet(QWidget* owner) : TFmView(owner, KodPredmetu, false)
+TFmViewPredmet::TFmViewPredmet(QWidget* owner) : TFmViewPredmet(owner, KodPredmetu, new TKWQueryPredmet(nullptr))
 {
     setObjectName(QStringLiteral("FmViewPredmet"));
-    auto* query = new TKWQueryPredmet(nullptr);
+}
+
+TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQueryPredmet* query)
+    : TFmView(owner, kodTridy, false)
+{
     query->setParent(this);
     query->setObjectName(QStringLiteral("QuePredmet"));
     query->SetConnection(&SpojeniPredmetu());
     try {
         // An unknown class is reported, the viewer is made all the same.
         if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(KodPredmetu);
+            tridy->DejTriduPodleKodu(kodTridy);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
     }
-    query->SetKodTridy(KodPredmetu);
+    query->SetKodTridy(kodTridy);
     SetQueObjekt(query);
     VytvorDetail();
     FTabShVyskyt = new QWidget(PgCtrViewObjct());
@@ -117,7 +121,9 @@ void TFmViewPredmet::VytvorDetail()
     FDtVyroby = vyroba;
     vyroba->installEventFilter(this);
     formular->addRow(QStringLiteral("Datum výroby"), vyroba);
+    formular->addRow(QStringLiteral("Záruka do"), pole(new TKDBDateTimePicker(hlavicka), "DAT_ZAR_DOD_PREDM"));
     formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
+    formular->addRow(QStringLiteral("Pečuje"), objekt(hlavicka, "ID_PECUJE_PREDM", "OBSUOS"));
 
     const auto box = [&](const char* jmeno, const QString& titulek, const char* sloupec) {
         auto* adresa = new TKBoxAdresa(detail);

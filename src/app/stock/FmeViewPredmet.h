@@ -4,6 +4,7 @@
 
 class TFrameProduktVyskyt;
 class TKDBComboCiselnik;
+class TKWQueryPredmet;
 class TKDBEditObjekt;
 class TKSpecialDatePicker;
 
@@ -41,6 +42,9 @@ public:
     void DatVyrobyChangeOnExit();
 
 protected:
+    // A viewer of a kind of items (a fixed asset) over its class query.
+    TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQueryPredmet* query);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoPostDependent(TDataSet* dataSet) override;
     void DoClose(TCloseAction& action) override;

@@ -180,6 +180,22 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
         FTabShProdeje->setObjectName(QStringLiteral("TabShProdejeNakupy"));
         (new QVBoxLayout(FTabShProdeje))->setContentsMargins(0, 0, 0, 0);
         FTabShProdeje->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { TabShProdejeNakupyRefreshObsahu(); };
+        FTabShObjDL = new TKTabSheet(FPgCtrVyskyt, QStringLiteral("Objednávky a dodací listy"));
+        FTabShObjDL->setObjectName(QStringLiteral("TabShObjDL"));
+        FQueDokov = std::make_unique<TKWQuery>();
+        FQueDokov->SetName(QStringLiteral("QueDokov"));
+        FQueDokov->SetConnection(&TDbZakl::Current().WDbLumravia());
+        FQueDokov->SetCommandText(KVyskytProduktu::SqlRadkuObjednavek);
+        FDsDokov = std::make_unique<TDataSource>();
+        FDsDokov->SetDataSet(FQueDokov.get());
+        auto* mrizka = new TKDBGrid(FTabShObjDL);
+        mrizka->setObjectName(QStringLiteral("GridDokov"));
+        mrizka->SetDataSource(FDsDokov.get());
+        mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* rozvrh = new QVBoxLayout(FTabShObjDL);
+        rozvrh->setContentsMargins(0, 0, 0, 0);
+        rozvrh->addWidget(mrizka);
+        FTabShObjDL->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { TabShObjDLRefreshObsahu(); };
     }
     FPgCtrVyskyt->SetVychoziTabSheet(FTabShDoklady);
     FPgCtrVyskyt->Loaded();
@@ -188,6 +204,8 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
 
 TFrameProduktVyskyt::~TFrameProduktVyskyt()
 {
+    if (FQueDokov)
+        FQueDokov->Close();
     FQueDoklady->Close();
     FQueDruhy->Close();
 }
@@ -441,6 +459,20 @@ void TFrameProduktVyskyt::TabShProdejeNakupyRefreshObsahu()
         FProdeje->SetProdukt(FProdukt.get());
     else
         FProdeje->Obnov();
+}
+
+void TFrameProduktVyskyt::TabShObjDLRefreshObsahu()
+{
+    if (FIdObjDL == FProdukt->Id() && FQueDokov->Active())
+        return;
+    FQueDokov->Close();
+    FIdObjDL = FProdukt->Id();
+    if (FIdObjDL.isEmpty())
+        return;
+    FQueDokov->ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(FIdObjDL.toLongLong());
+    FQueDokov->ParamByName(QStringLiteral("StavOd"))->SetAsString(KVyskytProduktu::StavRadkuOd);
+    FQueDokov->ParamByName(QStringLiteral("StavDo"))->SetAsString(KVyskytProduktu::StavRadkuDo);
+    FQueDokov->Open();
 }
 
 void TFrameProduktVyskyt::NactiNastaveni(TKIniFile* ini)

@@ -57,6 +57,9 @@ public:
     // A product's only; null for an item.
     TKTabSheet* TabShProdejeNakupy() const { return FTabShProdeje; }
     TFrameProduktVyskytProdeje* FrameProdeje() const { return FProdeje; }
+    // A product's only; its rows closed until the sheet first showed.
+    TKTabSheet* TabShObjDL() const { return FTabShObjDL; }
+    TKWQuery& QueDokov() const { return *FQueDokov; }
     QLabel* LblRozpisDokladu() const { return FLblDoklady; }
     QRadioButton* RBDokl(KVyskytProduktu::TStavDokladu stav) const;
     QRadioButton* RBDatum(KVyskytProduktu::TOmezeniData omezeni) const;
@@ -76,6 +79,7 @@ private:
     QString KodDruhu() const;
     void TabShUctyRefreshObsahu();
     void TabShProdejeNakupyRefreshObsahu();
+    void TabShObjDLRefreshObsahu();
 
     QString FSloupec;
     std::unique_ptr<TKDatObjekt> FProdukt;
@@ -91,6 +95,10 @@ private:
     TFrameProduktVyskytUcty* FUcty = nullptr;
     TKTabSheet* FTabShProdeje = nullptr;
     TFrameProduktVyskytProdeje* FProdeje = nullptr;
+    TKTabSheet* FTabShObjDL = nullptr;
+    std::unique_ptr<TKWQuery> FQueDokov;
+    std::unique_ptr<TDataSource> FDsDokov;
+    QString FIdObjDL;
     QRadioButton* FRBDokl[3] = {};
     QRadioButton* FRBDatum[3] = {};
     TKSpecialDatePicker* FDtOd = nullptr;

@@ -5,6 +5,7 @@
 #include "app/stock/CinnostiProduktu.h"
 #include "app/stock/FmeViewCenikNak.h"
 #include "app/stock/FmeViewCenikProd.h"
+#include "app/stock/FmeViewMajetek.h"
 #include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewSkladPV.h"
@@ -23,6 +24,7 @@ void RegistrujSklad()
     TFmViewProdukt::Registruj();
     TFmViewPredmet::Registruj();
     TFormGenKodProduKonfigurator::Registruj();
+    TFmViewMajetek::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostNakCenyPodleSkl());
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());

@@ -4,6 +4,8 @@
 // the report query, the two depreciation runs and the drop of a notice on
 // another user's tasks.
 #include "app/assets/FrmCfgMajetKoefSkupin.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
 #include "app/shell/modules/KAgendaModuly.h"
 #include "app/shell/modules/KKalendarUkoly.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -16,6 +18,7 @@
 #include "report/KWQueryTisk.h"
 #include "report/Presentation.h"
 
+#include <QCheckBox>
 #include <QHash>
 #include <QProcess>
 #include <QPushButton>
@@ -368,6 +371,14 @@ TEST_F(AgendyTest, OnesOwnTasksAndCalendarAreNotAskedAbout)
 
 TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
 {
+    Pg(QStringLiteral("DELETE FROM TMAKOD; INSERT INTO TMAKOD (IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD, "
+                      "KOEF_PRVNI_MAKOD, KOEF_DALSI_MAKOD) VALUES (2026, 'R', '02', 11, 22.25), (2026, 'Z', '02', 5, 6), "
+                      "(2027, 'R', '02', 11, 22.25)"));
+    const auto makod = [&] {
+        return Hodnota("SELECT string_agg(IDI_UCOBD_MAKOD || METODA_MAKOD || ODPIS_SKUP_MAKOD || ' ' || KOEF_PRVNI_MAKOD "
+                       "|| '/' || KOEF_DALSI_MAKOD, ', ' ORDER BY IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD) FROM TMAKOD");
+    };
+    const QString puvodni = makod();
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     {
         TFormCfgMajetKoefSkupin okno(nullptr, Session());
@@ -376,6 +387,15 @@ TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
         EXPECT_FALSE(okno.LzeMenit());
         EXPECT_FALSE(okno.BtnUlozit()->isEnabled());
         EXPECT_FALSE(okno.Mrizka()->item(1, 2)->flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(okno.MrizkaObdobi()->item(0, 3)->flags() & Qt::ItemIsEditable);
+        // His changes are refused by the server.
+        okno.MrizkaObdobi()->setCurrentCell(0, 0);
+        okno.PridejRadek();
+        okno.MrizkaObdobi()->item(3, 2)->setText(QStringLiteral("03"));
+        okno.MrizkaObdobi()->item(3, 3)->setText(QStringLiteral("7"));
+        okno.MrizkaObdobi()->item(3, 4)->setText(QStringLiteral("8"));
+        EXPECT_FALSE(okno.Uloz());
+        EXPECT_EQ(makod(), puvodni);
     }
     Odhlas();
     Prihlas(QStringLiteral("DEMOUCETNI"));
@@ -395,6 +415,41 @@ TEST_F(AgendyTest, TheGroupCoefficientsAreChangedByAnAccountingAdministrator)
         EXPECT_EQ(Hodnota("SELECT SAZBA_PRVNI_MAJKS FROM TMAJKS WHERE SKUPINA_MAJKS = 2"), "12.50");
     }
     EXPECT_EQ(interaction->Requests().size(), pozadavku + 2);
+    okno.Mrizka()->item(1, 2)->setText(QStringLiteral("12,5"));
+
+    // The period coefficients: all at first, then of one period (its choice
+    // ticks the filter), of one method; a row added after a row of 2026 by
+    // "Z" takes its period and method, another is removed.
+    EXPECT_EQ(okno.MrizkaObdobi()->rowCount(), 3);
+    okno.CoObdobi()->SetObdobi(2027);
+    Q_EMIT okno.CoObdobi()->activated(okno.CoObdobi()->currentIndex());
+    EXPECT_TRUE(okno.ChbFiltrObdobi()->isChecked());
+    ASSERT_EQ(okno.MrizkaObdobi()->rowCount(), 1);
+    EXPECT_EQ(okno.MrizkaObdobi()->item(0, 0)->text(), "2027");
+    okno.ChbFiltrObdobi()->setChecked(false);
+    okno.CoMetoda()->SetHodnota(QStringLiteral("Z"));
+    Q_EMIT okno.CoMetoda()->activated(okno.CoMetoda()->currentIndex());
+    ASSERT_EQ(okno.MrizkaObdobi()->rowCount(), 1);
+    okno.MrizkaObdobi()->setCurrentCell(0, 3);
+    okno.PridejRadek();
+    EXPECT_EQ(okno.MrizkaObdobi()->item(1, 0)->text() + okno.MrizkaObdobi()->item(1, 1)->text() +
+                  okno.MrizkaObdobi()->item(1, 2)->text(),
+              "2026Z");
+    okno.MrizkaObdobi()->item(1, 2)->setText(QStringLiteral("03"));
+    okno.MrizkaObdobi()->item(1, 3)->setText(QStringLiteral("nic"));
+    okno.MrizkaObdobi()->item(1, 4)->setText(QStringLiteral("9"));
+    EXPECT_FALSE(okno.Uloz());
+    EXPECT_EQ(makod(), puvodni);
+    okno.MrizkaObdobi()->item(1, 3)->setText(QStringLiteral("8,5"));
+    okno.MrizkaObdobi()->item(0, 4)->setText(QStringLiteral("6,5"));
+    EXPECT_TRUE(okno.Uloz());
+    EXPECT_EQ(makod(), "2026R02 11.00/22.25, 2026Z02 5.00/6.50, 2026Z03 8.50/9.00, 2027R02 11.00/22.25");
+    okno.CoMetoda()->SetHodnota(QStringLiteral("X"));
+    Q_EMIT okno.CoMetoda()->activated(okno.CoMetoda()->currentIndex());
+    okno.MrizkaObdobi()->setCurrentCell(3, 0);
+    okno.SmazRadek();
+    EXPECT_TRUE(okno.Uloz());
+    EXPECT_EQ(makod(), "2026R02 11.00/22.25, 2026Z02 5.00/6.50, 2026Z03 8.50/9.00");
 }
 
 // One asset's card: a price of 12,000 in use since 15 March 2026, straight
@@ -490,20 +545,30 @@ TEST_F(KartaMajetkuTest, ThePlanIsGeneratedRecomputedChangedAndRemovedForTheOwne
     Session().ProvedSQL(QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)").arg(id));
     EXPECT_EQ(Karta("OU"), "202604 1200.00/10800.00");
     EXPECT_THROW(Generuj("X"), std::exception);
+    // A posted record keeps the amount of its document.
+    const QString posledni =
+        Hodnota("SELECT IDI_KARMA FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'OU'", {id});
+    const QString zmenaCastky = QStringLiteral("Call Majet_Karma_Zmen_Castku(%1, 5)").arg(posledni);
+    try {
+        Session().ProvedSQL(zmenaCastky);
+        ADD_FAILURE() << zmenaCastky.toStdString();
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("není plánovaný odpis"))) << e.what();
+    }
     Odhlas();
 
     // Who only reads the asset changes nothing on its card.
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     for (const QString& prikaz :
-         {QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, 0, \"R\", \"\", 0)"),
-          QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)"), QStringLiteral("Call Majet_Prepocet_Karma(%1)"),
-          QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, 2026)"),
-          QStringLiteral("Call PAN_START_PORIZENI_MAJET(%1, true, true)")}) {
+         {QStringLiteral("Call Majet_Odpis_Ucet_Gen_Plan(%1, 0, \"R\", \"\", 0)").arg(id),
+          QStringLiteral("Call Majet_Odpis_Ucetni_Smazat(%1)").arg(id), QStringLiteral("Call Majet_Prepocet_Karma(%1)").arg(id),
+          QStringLiteral("SET :Result = Majet_Odpis_Danovy_Pocitej(%1, 2026)").arg(id),
+          QStringLiteral("Call PAN_START_PORIZENI_MAJET(%1, true, true)").arg(id), zmenaCastky}) {
         try {
             if (prikaz.startsWith(QStringLiteral("SET")))
-                Session().DejSQLStr(prikaz.arg(id));
+                Session().DejSQLStr(prikaz);
             else
-                Session().ProvedSQL(prikaz.arg(id));
+                Session().ProvedSQL(prikaz);
             ADD_FAILURE() << prikaz.toStdString();
         } catch (std::exception& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Nemáte právo měnit majetek"))) << e.what();

@@ -10,6 +10,8 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
+#include "app/stock/FmeViewMajetek.h"
+#include "app/stock/FramMajetSoucasti.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FramAlterJednotky.h"
@@ -58,6 +60,7 @@
 #include "visual/controls/KMemo.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
 #include "visual/trees/TKDBTreeView.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,6 +73,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -1463,6 +1467,19 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     prodeje->RBtnNakupy()->setChecked(true);
     EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), fakturovano("OBDODDNA"));
     EXPECT_TRUE(prodeje->TitulekTisku().startsWith(QStringLiteral("Nákupy produktu ")));
+
+    // The order and delivery-note rows from new to delivered; a row of a
+    // later state is not listed.
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'N' WHERE ID_DOKOV = (SELECT min(ID_DOKOV) FROM TDOKOV "
+                      "WHERE ID_PRODU_DOKOV = %1); UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'Z' WHERE ID_DOKOV = (SELECT "
+                      "max(ID_DOKOV) FROM TDOKOV WHERE ID_PRODU_DOKOV = %1)")
+           .arg(produkt));
+    ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShObjDL());
+    const QString radku = Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_PRODU_DOKOV = $1 AND STAV_OBJED_DOKOV BETWEEN "
+                                  "'N' AND 'V'",
+                                  {produkt.toLongLong()});
+    ASSERT_NE(radku, QStringLiteral("0"));
+    EXPECT_EQ(QString::number(ramec->QueDokov().RecordCount()), radku);
     prohlizec->close();
 }
 
@@ -1716,4 +1733,136 @@ TEST_F(ProduktViewTest, ThePlanDialogOffersItsModesAndPassesTheNewMethodOnlyInTh
               QStringLiteral("Procentní sazbou 2.50"));
     EXPECT_EQ(KKartaMajetku::DotazSloupecMajetku(QStringLiteral("5"), "FORMA_EVID_MAJET").Sql,
               QStringLiteral("SET :Result = (SELECT FORMA_EVID_MAJET from TMAJET where ID_MAJET = :<IdMajet)"));
+}
+
+// The protocol's condition: posted or planned records, and the kinds of
+// records unticked left out.
+TEST(ProtokolMajetku, TheFilterJoinsTheChosenKindsOfRecords)
+{
+    using KKartaMajetku::TVolbaProtokolu;
+    struct TPripad {
+        TVolbaProtokolu volba;
+        bool odpisy, porizeni, prevody;
+        const char* filtr;
+    };
+    const TPripad pripady[] = {
+        {TVolbaProtokolu::Vse, true, true, true, ""},
+        {TVolbaProtokolu::Skutecnost, true, true, true, "(ID_DOKOB_KARMA <> null)"},
+        {TVolbaProtokolu::Plan, false, true, true, "(ID_DOKOB_KARMA = null) and (TYP_REC_KARMA <> \"OU\")"},
+        {TVolbaProtokolu::Vse, true, false, false,
+         "(TYP_REC_KARMA <> \"PO\" and TYP_REC_KARMA <> \"ZC\") and (TYP_REC_KARMA <> \"ZU\")"},
+    };
+    for (const TPripad& p : pripady)
+        EXPECT_EQ(KKartaMajetku::FiltrProtokolu(p.volba, p.odpisy, p.porizeni, p.prevody), QLatin1String(p.filtr))
+            << p.filtr;
+}
+
+// The asset viewer: what its accounting tab shows per form of evidence, the
+// first plan made from its protocol after the question, the protocol's
+// filter run on the server, a planned amount changed (a text that is no
+// number asked again) with the card recomputed, and the plan deleted.
+TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Lis"));
+    Pg(QStringLiteral("UPDATE TPREDM SET CENA_NM_PREDM = 12000 WHERE ID_PREDM = %1; "
+                      "UPDATE TMAJET SET FORMA_EVID_MAJET = 'U', START_UZIVANI_MAJET = true, DAT_UZIVANI_MAJET = "
+                      "'2026-03-15', MET_ODP_UCET_MAJET = 'C', KOEF_ODP_UCET_MAJET = 10 WHERE ID_MAJET = %1")
+           .arg(id));
+    const auto karta = [&] {
+        return Hodnota("SELECT string_agg(IDI_DUCOB_KARMA || ' ' || CASTKA_NM_KARMA || '/' || ZUST_UCET_NM_KARMA, ', ' "
+                       "ORDER BY DAT_USKUT_KARMA, PORADI_KARMA) FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND "
+                       "TYP_REC_KARMA = 'OU' AND ID_DOKOB_KARMA IS NULL",
+                       {id.toLongLong()});
+    };
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* v = qobject_cast<TFmViewMajetek*>(Prohlizec(id));
+    ASSERT_NE(v, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(v->LbStav()->text(), QStringLiteral("Užíván"));
+    EXPECT_EQ(v->LbKoeficient()->text(), QStringLiteral("Poč.dílčích úč.obd., za které se má odepsat"));
+    EXPECT_TRUE(v->BtnGenerujPlan()->isEnabled());
+    EXPECT_TRUE(v->BtnSmazPlan()->isEnabled());
+
+    v->PgCtrViewObjct()->setCurrentWidget(v->TabShUcEvid());
+    qobject_cast<QTabWidget*>(v->TabShProtokol()->parentWidget()->parentWidget())->setCurrentWidget(v->TabShProtokol());
+    EXPECT_EQ(v->QueKarma().RecordCount(), 0);
+    VymazZpravy();
+    dialog->Odpovedi.push_back(mrYes);
+    v->BtnGenerujPlanOdpisuClick();
+    const QString zpravy = Zpravy().join(u'\n');
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Jde o první generování plánu s následujícími parametry:")))
+        << zpravy.toStdString();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("OK - hotovo"))) << zpravy.toStdString();
+    EXPECT_TRUE(karta().startsWith(QStringLiteral("202604 1200.00/10800.00, 202605 1200.00/9600.00"))) << karta().toStdString();
+    EXPECT_EQ(v->QueKarma().RecordCount(), 10);
+    // A planned record is cream, with the black text of a depreciation.
+    QStyleOptionViewItem volby;
+    v->KDBGridKarmaDrawColumnCell(v->GridKarma()->model()->index(0, 0), volby);
+    EXPECT_EQ(volby.backgroundBrush.color(), QColor(255, 251, 240));
+    EXPECT_EQ(volby.palette.color(QPalette::Text), QColor(Qt::black));
+
+    using KKartaMajetku::TVolbaProtokolu;
+    const std::tuple<TVolbaProtokolu, bool, int> filtry[] = {
+        {TVolbaProtokolu::Skutecnost, true, 0}, {TVolbaProtokolu::Plan, true, 10}, {TVolbaProtokolu::Vse, false, 0},
+        {TVolbaProtokolu::Vse, true, 10}};
+    for (const auto& [volba, odpisy, radku] : filtry) {
+        v->RbProtokol(volba)->setChecked(true);
+        v->ChbOdpisy()->setChecked(odpisy);
+        EXPECT_EQ(v->QueKarma().RecordCount(), radku) << int(volba) << odpisy;
+    }
+
+    v->QueKarma().First();
+    v->QueKarma().Next();
+    v->GridKarma()->setCurrentIndex(
+        v->GridKarma()->model()->index(1, v->GridKarma()->ColumnByFieldName(QStringLiteral("CASTKA_NM_KARMA"))));
+    VymazZpravy();
+    interaction->AnswerInput(true, QStringLiteral("deset"));
+    interaction->AnswerInput(true, QStringLiteral("3 000"));
+    v->ActKarmaDblClickExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("\"deset\" není platná částka!")));
+    EXPECT_TRUE(karta().startsWith(QStringLiteral("202604 1200.00/10800.00, 202605 3000.00/7800.00, "
+                                                  "202606 1200.00/6600.00")))
+        << karta().toStdString();
+
+    // What the accounting tab shows follows the form of evidence.
+    struct TForma {
+        const char* forma;
+        bool jenVecne, dane, danovyOdpis;
+    };
+    const TForma formy[] = {{"V", true, false, false}, {"U", false, false, false}, {"D", false, true, true}};
+    for (const TForma& f : formy) {
+        Pg(QStringLiteral("UPDATE TMAJET SET FORMA_EVID_MAJET = '%1' WHERE ID_MAJET = %2").arg(QLatin1String(f.forma), id));
+        v->QueObjekt()->Refresh();
+        v->NactiDataPoZmeneObjektu();
+        EXPECT_EQ(!v->LbJenVecne()->isHidden(), f.jenVecne) << f.forma;
+        EXPECT_EQ(v->ParametrViditelny("UCET_EVID_MAJET"), !f.jenVecne) << f.forma;
+        EXPECT_EQ(v->ParametrViditelny("MET_ODP_DANE_MAJET"), f.dane) << f.forma;
+        EXPECT_EQ(!v->BtnDanovyOdpis()->isHidden(), f.danovyOdpis) << f.forma;
+        // With a card the method is read in the protocol.
+        EXPECT_EQ(!v->LbPoznamkaProtokol()->isHidden(), !f.jenVecne) << f.forma;
+        EXPECT_EQ(v->ParametrViditelny("MET_ODP_UCET_MAJET"), false) << f.forma;
+    }
+
+    dialog->Odpovedi.push_back(mrYes);
+    v->BtnSmazPlanOdpisuClick();
+    EXPECT_TRUE(karta().isEmpty()) << karta().toStdString();
+    EXPECT_EQ(v->QueKarma().RecordCount(), 0);
+
+    // Its parts: one in use, one disposed of, shown when asked for.
+    const QString cast = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Hydraulika lisu"));
+    const QString vyrazena = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Starý motor lisu"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT IN (%2, %3); "
+                      "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = '2026-01-31' WHERE ID_OBJCT = %3")
+           .arg(id, cast, vyrazena));
+    v->PgCtrViewObjct()->setCurrentWidget(v->TabShSoucasti());
+    TFrameMajetSoucasti* soucasti = v->FrameSoucasti();
+    ASSERT_NE(soucasti, nullptr);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 1);
+    EXPECT_TRUE(soucasti->ActStromView()->isEnabled());
+    soucasti->ChbPouzeNevyrazene()->setChecked(false);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 2);
+    const TKDatObjekt bezCasti = Objekt(cast);
+    soucasti->NastavObjekt(&bezCasti);
+    EXPECT_EQ(soucasti->Strom()->TopCount(), 0);
+    EXPECT_FALSE(soucasti->ActStromUp()->isEnabled());
+    v->close();
 }

@@ -159,3 +159,61 @@ QString ZpravaDanovychOdpisu(const QString& nazevObdobi, Currency castka, const 
     return QStringLiteral("Celková částka daňových odpisů za období %1").arg(nazevObdobi) + QStringLiteral(": ") +
            FormatCurr(QStringLiteral("#,##0.00"), castka) + u' ' + mena;
 }
+
+QString SqlKoeficientuObdobi(int idiUcObd, const QString& metoda, const QString& skupina)
+{
+    QStringList casti;
+    if (idiUcObd > 0)
+        casti << QStringLiteral("IDI_UCOBD_MAKOD = :Obdobi");
+    if (!metoda.isEmpty() && metoda != QLatin1String("X"))
+        casti << QStringLiteral("METODA_MAKOD = :Metoda");
+    if (!skupina.isEmpty() && skupina != QLatin1String("XX"))
+        casti << QStringLiteral("ODPIS_SKUP_MAKOD = :Skupina");
+    return QStringLiteral("SELECT IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD, KOEF_PRVNI_MAKOD, KOEF_DALSI_MAKOD, "
+                          "KOEF_ZVYS_MAKOD from TMAKOD") +
+           (casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "))) +
+           QStringLiteral(" order by IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD");
+}
+
+namespace {
+
+TKSQLArgs KlicKoeficientu(const TKoeficientObdobi& radek)
+{
+    return {SQLArgText(QStringLiteral("Obdobi"), radek.Obdobi), SQLArgText(QStringLiteral("Metoda"), radek.Metoda),
+            SQLArgText(QStringLiteral("Skupina"), radek.Skupina)};
+}
+
+TKSQLArgs HodnotyKoeficientu(const TKoeficientObdobi& radek)
+{
+    TKSQLArgs args = KlicKoeficientu(radek);
+    args.push_back(SQLArgText(QStringLiteral("Prvni"), radek.Prvni));
+    args.push_back(SQLArgText(QStringLiteral("Dalsi"), radek.Dalsi));
+    args.push_back(SQLArgTextNebNull(QStringLiteral("Zvys"), radek.Zvys));
+    return args;
+}
+
+const QString KlicMakod = QStringLiteral("IDI_UCOBD_MAKOD = CAST(:<Obdobi AS integer) and METODA_MAKOD = :<Metoda and "
+                                         "ODPIS_SKUP_MAKOD = :<Skupina");
+
+} // namespace
+
+TKDotaz PrikazZmenKoeficient(const TKoeficientObdobi& radek)
+{
+    return {QStringLiteral("UPDATE TMAKOD SET KOEF_PRVNI_MAKOD = CAST(:<Prvni AS numeric), KOEF_DALSI_MAKOD = "
+                           "CAST(:<Dalsi AS numeric), KOEF_ZVYS_MAKOD = CAST(:<Zvys AS numeric) where ") +
+                KlicMakod,
+            HodnotyKoeficientu(radek)};
+}
+
+TKDotaz PrikazNovyKoeficient(const TKoeficientObdobi& radek)
+{
+    return {QStringLiteral("INSERT INTO TMAKOD (IDI_UCOBD_MAKOD, METODA_MAKOD, ODPIS_SKUP_MAKOD, KOEF_PRVNI_MAKOD, "
+                           "KOEF_DALSI_MAKOD, KOEF_ZVYS_MAKOD) VALUES (CAST(:<Obdobi AS integer), :<Metoda, :<Skupina, "
+                           "CAST(:<Prvni AS numeric), CAST(:<Dalsi AS numeric), CAST(:<Zvys AS numeric))"),
+            HodnotyKoeficientu(radek)};
+}
+
+TKDotaz PrikazSmazKoeficient(const TKoeficientObdobi& radek)
+{
+    return {QStringLiteral("DELETE FROM TMAKOD where ") + KlicMakod, KlicKoeficientu(radek)};
+}

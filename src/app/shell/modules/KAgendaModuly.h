@@ -5,6 +5,7 @@
 // nodes of their folder trees from the module settings, the selection kept
 // when the roots change, the calendar's class condition, their stored
 // reports and the two depreciation runs of the assets module.
+#include "nonvisual/framework/KSQLArgs.h"
 #include "platform/Currency.h"
 #include "visual/trees/TKTreeNode.h"
 
@@ -74,3 +75,19 @@ void GenerujUcetniOdpisy(TKSQLConnection& session, QChar volba);
 Currency PocitejDanoveOdpisy(TKSQLConnection& session, QChar volba);
 // What the user is told after the tax run.
 QString ZpravaDanovychOdpisu(const QString& nazevObdobi, Currency castka, const QString& mena);
+
+// One row of the tax coefficients per accounting period (TMAKOD): its key
+// (the period's number, the method, the group) and the coefficients of the
+// first year, the further years and a year after an appreciation (empty:
+// none), as texts with "." decimals.
+struct TKoeficientObdobi {
+    QString Obdobi, Metoda, Skupina, Prvni, Dalsi, Zvys;
+};
+// The rows shown: of one period (0: of all), method ("X": all) and group
+// ("XX": all); the parameters Obdobi, Metoda and Skupina of the parts used.
+QString SqlKoeficientuObdobi(int idiUcObd, const QString& metoda, const QString& skupina);
+// The row's coefficients changed, a new row written, a row removed; the
+// server lets an accounting administrator only.
+TKDotaz PrikazZmenKoeficient(const TKoeficientObdobi& radek);
+TKDotaz PrikazNovyKoeficient(const TKoeficientObdobi& radek);
+TKDotaz PrikazSmazKoeficient(const TKoeficientObdobi& radek);

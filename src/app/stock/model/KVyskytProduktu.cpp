@@ -211,4 +211,32 @@ QString SqlRozpisuUctu(const QString& sloupec)
            QStringLiteral(") as RADKY\r\nwhere UCET =:ParUcet order by DUCOB_OBJCT");
 }
 
+namespace {
+
+// The received quantity of the row in stock receipts equals its delivered
+// one, where the row's purpose needs an invoice.
+QString PrijatoVse(bool jenVystavene)
+{
+    return QStringLiteral("CASE WHEN coalesce((SELECT NUTNY_UDOTR from TUDOTR where UCEL_DODAV_UDOTR = "
+                          "V.UCEL_DODAVKY_DOKOV and TRIDA_UDOTR = \"OBDODDPR\"), false) THEN Abs(coalesce((SELECT "
+                          "Sum(B.MNOZ_DOKOB) from TDOKOB as B, TDOKLA as D, TOBJCT as P where B.ID_DOKOV_DOKOB = "
+                          "V.ID_DOKOV and D.ID_DOKLA = B.ID_DOKLA_DOKOB and P.ID_OBJCT = D.ID_DOKLA and "
+                          "P.TRIDA_OBJCT like \"OBDOSKPR%\"%1), 0) - coalesce(V.MNOZ_DL_DOKOV, 0)) < 0.0001 "
+                          "ELSE true END")
+        .arg(jenVystavene ? QStringLiteral(" and D.VYSTAVEN_DOKLA") : QString());
+}
+
+} // namespace
+
+const QString SqlRadkuObjednavek =
+    QStringLiteral("SELECT coalesce((SELECT S.ID_SML_PARTNER_SMLOU from TSMLOU as S where S.ID_SMLOU = "
+                   "V.ID_OBJED_DOKOV), (SELECT L.ID_PROTISTRANA_DOLIS from TDOLIS as L where L.ID_DOLIS = "
+                   "V.ID_DOLIS_DOKOV)) as ID_AKTER_DOKOV, V.ID_OBJED_DOKOV, V.ID_DOLIS_DOKOV, V.MNOZ_DL_DOKOV, "
+                   "V.MER_JED_DOKOV, V.CENA_OBJED_DOKOV, V.MENA_OBJED_DOKOV, V.STAV_OBJED_DOKOV, "
+                   "V.UCEL_DODAVKY_DOKOV, ") +
+    PrijatoVse(true) + QStringLiteral(" as FAKT_OK_DOKOV, ") + PrijatoVse(false) +
+    QStringLiteral(" as FAKT_READY_DOKOV, V.TS_DODAT_OD_DOKOV, V.TS_DODAT_DO_DOKOV, V.NAZEV_DOKOV, V.ID_PREDM_DOKOV "
+                   "from TDOKOV as V where V.ID_PRODU_DOKOV = :IdProdu and V.STAV_OBJED_DOKOV >= :StavOd and "
+                   "V.STAV_OBJED_DOKOV <= :StavDo order by V.TS_DODAT_DO_DOKOV");
+
 } // namespace KVyskytProduktu

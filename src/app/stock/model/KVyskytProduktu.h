@@ -68,4 +68,14 @@ extern const QString SqlRozpaduProdeju;
 inline const QString TridaProdeju = QStringLiteral("OBDODDPR");
 inline const QString TridaNakupu = QStringLiteral("OBDODDNA");
 
+// The product's order and delivery-note rows in a range of row states
+// (parameters IdProdu, StavOd, StavDo) by their delivery term, with the
+// partner of the order or the note and whether the received quantity was
+// invoiced (FAKT_OK_DOKOV, of issued receipts) or is ready to be
+// (FAKT_READY_DOKOV) where the row's purpose needs an invoice.
+extern const QString SqlRadkuObjednavek;
+// The row states the sheet lists: from new to delivered.
+inline const QString StavRadkuOd = QStringLiteral("N");
+inline const QString StavRadkuDo = QStringLiteral("V");
+
 } // namespace KVyskytProduktu
