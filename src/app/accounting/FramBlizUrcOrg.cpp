@@ -96,14 +96,8 @@ TFrameBlizUrcOrg::TFrameBlizUrcOrg(QWidget* owner) : QWidget(owner), FOrganizace
         FZalozky->setCurrentIndex(1);
         ZmenaZdrPoj(ano);
     });
-    FUlozit = new QPushButton(QStringLiteral("Uložit"));
-    connect(FUlozit, &QPushButton::clicked, this, [this] { Uloz(); });
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(FZalozky);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(FUlozit);
-    rozvrh->addLayout(tlacitka);
     FStahni = [this](const QString& adresa, const QString& soubor) {
         TFormWebBrowser okno(this);
         okno.setWindowTitle(FOrganizace->Nazev() + QStringLiteral(": kurzovní lístek"));
@@ -236,10 +230,13 @@ void TFrameBlizUrcOrg::NaplnProcedury()
 
 void TFrameBlizUrcOrg::Nacti()
 {
-    TKBankaOrganizace banka;
-    TKZdravPojOrganizace pojistovna;
-    FMaBanku = JeOrganizace() && TKBlizUrcOrg::NactiBanku(*DejKSQLConnection(), FOrganizace->Id(), banka);
-    FMaZdrPoj = JeOrganizace() && TKBlizUrcOrg::NactiZdrPoj(*DejKSQLConnection(), FOrganizace->Id(), pojistovna);
+    FUlozenaBanka = {};
+    FUlozenaZdrPoj = {};
+    const TKBankaOrganizace& banka = FUlozenaBanka;
+    const TKZdravPojOrganizace& pojistovna = FUlozenaZdrPoj;
+    FMaBanku = JeOrganizace() && TKBlizUrcOrg::NactiBanku(*DejKSQLConnection(), FOrganizace->Id(), FUlozenaBanka);
+    FMaZdrPoj =
+        JeOrganizace() && TKBlizUrcOrg::NactiZdrPoj(*DejKSQLConnection(), FOrganizace->Id(), FUlozenaZdrPoj);
     FBanka->setChecked(FMaBanku);
     FZdravPoj->setChecked(FMaZdrPoj);
     FSmerKod->setText(banka.SmerKod);
@@ -259,9 +256,10 @@ void TFrameBlizUrcOrg::Nacti()
 void TFrameBlizUrcOrg::ObnovStav()
 {
     const bool organizace = JeOrganizace();
-    FBanka->setEnabled(organizace);
-    FZdravPoj->setEnabled(organizace);
-    const bool banka = organizace && FBanka->isChecked();
+    const bool edituje = organizace && FEdituje;
+    FBanka->setEnabled(edituje);
+    FZdravPoj->setEnabled(edituje);
+    const bool banka = edituje && FBanka->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{FSmerKod, FSwift, FZeme, FKurzUrl, FKurzPath, FCesta, FImpKurz})
         w->setEnabled(banka);
     // The statement and order procedures only for a bank where the own
@@ -276,53 +274,34 @@ void TFrameBlizUrcOrg::ObnovStav()
     }
     FImpProc->setEnabled(maUcet);
     FExpProc->setEnabled(maUcet);
-    // The actions work on the stored bank.
+    // The actions work on the stored bank, outside an edit.
     for (QWidget* w : std::initializer_list<QWidget*>{FKurzy, FTestStazeni, FKontakty})
-        w->setEnabled(banka && FMaBanku);
-    const bool pojistovna = organizace && FZdravPoj->isChecked();
+        w->setEnabled(organizace && !FEdituje && FMaBanku);
+    const bool pojistovna = edituje && FZdravPoj->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{FKodZdrPoj, FOsoba, FVarS, FKonS})
         w->setEnabled(pojistovna);
-    FUlozit->setEnabled(banka || pojistovna);
 }
 
 void TFrameBlizUrcOrg::ZmenaBanky(bool zaskrtnuto)
 {
-    if (zaskrtnuto) {
-        if (!FMaBanku)
-            TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaBanka(FOrganizace->Nazev()));
-    } else if (FMaBanku) {
-        if (TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleBanka, FOrganizace->Nazev())) != mrYes) {
-            FBanka->setChecked(true);
-            return;
-        }
-        try {
-            TKBlizUrcOrg::ZrusRoli(*DejKSQLConnection(), FOrganizace->Id(), RoleBanka);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("ZmenaBanky"));
-        }
-        Obnov();
-        return;
+    if (zaskrtnuto && !FMaBanku) {
+        TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaBanka(FOrganizace->Nazev()));
+    } else if (!zaskrtnuto && FMaBanku
+               && TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleBanka, FOrganizace->Nazev()))
+                      != mrYes) {
+        FBanka->setChecked(true);
     }
     ObnovStav();
 }
 
 void TFrameBlizUrcOrg::ZmenaZdrPoj(bool zaskrtnuto)
 {
-    if (zaskrtnuto) {
-        if (!FMaZdrPoj)
-            TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaZdrPoj(FOrganizace->Nazev()));
-    } else if (FMaZdrPoj) {
-        if (TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleZdrPoj, FOrganizace->Nazev())) != mrYes) {
-            FZdravPoj->setChecked(true);
-            return;
-        }
-        try {
-            TKBlizUrcOrg::ZrusRoli(*DejKSQLConnection(), FOrganizace->Id(), RoleZdrPoj);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("ZmenaZdrPoj"));
-        }
-        Obnov();
-        return;
+    if (zaskrtnuto && !FMaZdrPoj) {
+        TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaZdrPoj(FOrganizace->Nazev()));
+    } else if (!zaskrtnuto && FMaZdrPoj
+               && TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleZdrPoj, FOrganizace->Nazev()))
+                      != mrYes) {
+        FZdravPoj->setChecked(true);
     }
     ObnovStav();
 }
@@ -335,23 +314,62 @@ TKBankaOrganizace TFrameBlizUrcOrg::HodnotyBanky() const
             FKurzPath->text(),  FImpKurz->currentData().toString()};
 }
 
-bool TFrameBlizUrcOrg::Uloz()
+TKZdravPojOrganizace TFrameBlizUrcOrg::HodnotyZdrPoj() const
 {
-    if (!JeOrganizace())
-        return false;
-    try {
-        TKSQLConnection& session = *DejKSQLConnection();
-        if (FBanka->isChecked())
-            TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
-        if (FZdravPoj->isChecked())
-            TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(),
-                                     {FKodZdrPoj->text(), FOsoba->IdObjektu(), FVarS->text(), FKonS->text()});
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Uloz"));
-        return false;
-    }
+    return {FKodZdrPoj->text(), FOsoba->IdObjektu(), FVarS->text(), FKonS->text()};
+}
+
+void TFrameBlizUrcOrg::Edituj()
+{
+    if (FEdituje || !JeOrganizace())
+        return;
+    FEdituje = true;
+    ObnovStav();
+}
+
+void TFrameBlizUrcOrg::Zrus()
+{
+    if (!FEdituje)
+        return;
+    FEdituje = false;
     Obnov();
-    return true;
+}
+
+bool TFrameBlizUrcOrg::MaZmeny() const
+{
+    if (!FEdituje)
+        return false;
+    return FBanka->isChecked() != FMaBanku || FZdravPoj->isChecked() != FMaZdrPoj
+           || (FBanka->isChecked() && HodnotyBanky() != FUlozenaBanka)
+           || (FZdravPoj->isChecked() && HodnotyZdrPoj() != FUlozenaZdrPoj);
+}
+
+bool TFrameBlizUrcOrg::LzeUlozit()
+{
+    if (!FEdituje || !FBanka->isChecked())
+        return true;
+    const QString chyba = TKBlizUrcOrg::KontrolaBanky(HodnotyBanky());
+    if (chyba.isEmpty())
+        return true;
+    FZalozky->setCurrentIndex(0);
+    TDbZakl::Current().ZpravaInfo(chyba);
+    return false;
+}
+
+void TFrameBlizUrcOrg::Uloz()
+{
+    if (!MaZmeny())
+        return;
+    // Bank first, then insurer; a refusal undoes the contact's save too.
+    TKSQLConnection& session = *DejKSQLConnection();
+    if (FBanka->isChecked() && (!FMaBanku || HodnotyBanky() != FUlozenaBanka))
+        TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
+    else if (!FBanka->isChecked() && FMaBanku)
+        TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleBanka);
+    if (FZdravPoj->isChecked() && (!FMaZdrPoj || HodnotyZdrPoj() != FUlozenaZdrPoj))
+        TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(), HodnotyZdrPoj());
+    else if (!FZdravPoj->isChecked() && FMaZdrPoj)
+        TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleZdrPoj);
 }
 
 QString TFrameBlizUrcOrg::CestaStazeni()

@@ -89,27 +89,43 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
 {
     TFrameBlizUrcOrg ramec;
     ramec.SetAktObj(&organizace);
+    // What the contact viewer does around its own save.
+    const auto ulozit = [&ramec] {
+        if (!ramec.LzeUlozit())
+            return false;
+        ramec.Uloz();
+        ramec.Zrus();
+        return true;
+    };
     EXPECT_FALSE(ramec.ChBanka()->isChecked());
+    EXPECT_FALSE(ramec.ChBanka()->isEnabled());
+    ramec.Edituj();
+    EXPECT_TRUE(ramec.ChBanka()->isEnabled());
     EXPECT_FALSE(ramec.EdSwift()->isEnabled());
-    EXPECT_FALSE(ramec.BtnUlozit()->isEnabled());
+    EXPECT_FALSE(ramec.MaZmeny());
 
     ramec.ChBanka()->click();
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaBanka(nazev)});
     EXPECT_TRUE(ramec.EdSwift()->isEnabled());
+    EXPECT_TRUE(ramec.MaZmeny());
     ramec.EdZeme()->setText(QStringLiteral("CZ"));
     VymazZpravy();
-    EXPECT_FALSE(ramec.Uloz());
-    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")));
+    EXPECT_FALSE(ramec.LzeUlozit());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")});
     EXPECT_EQ(Banka(), "0/false");
     ramec.EdSwift()->setText(swift);
     ramec.EdSmerKod()->setText(QStringLiteral("7771"));
-    ASSERT_TRUE(ramec.Uloz()) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Banka(), "1/true");
     EXPECT_EQ(Hodnota("SELECT NAZEV_BANKY || '/' || SMER_KOD_BANKY FROM TBANKY WHERE SWIFT_BANKY = $1", {swift}),
               nazev + QStringLiteral("/7771"));
+    EXPECT_FALSE(ramec.EdSwift()->isEnabled());
+    EXPECT_TRUE(ramec.BtnKurzy()->isEnabled());
 
     // The statement and order procedures wait for an account of the own
     // firm at this bank; the code is bound, never spliced.
+    ramec.Edituj();
+    EXPECT_FALSE(ramec.MaZmeny());
     EXPECT_FALSE(ramec.CoImpProc()->isEnabled());
     EXPECT_FALSE(TKBlizUrcOrg::MaFirmaUcetUBanky(Session(), QStringLiteral("X' OR 'a'='a")));
     Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('%1', '19-123457');"
@@ -120,28 +136,34 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
     EXPECT_TRUE(ramec.CoImpProc()->isEnabled());
     EXPECT_TRUE(ramec.CoExpProc()->isEnabled());
 
+    // Unchecking a stored role asks; its row goes with the save only.
     dialog->VychoziOdpoved = mrNo;
     ramec.ChBanka()->click();
     EXPECT_TRUE(ramec.ChBanka()->isChecked());
-    EXPECT_EQ(Banka(), "1/true");
     dialog->VychoziOdpoved = mrYes;
     ramec.ChBanka()->click();
+    EXPECT_FALSE(ramec.ChBanka()->isChecked());
+    EXPECT_EQ(Banka(), "1/true");
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_FALSE(ramec.ChBanka()->isChecked());
     EXPECT_EQ(Banka(), "0/false");
 
     VymazZpravy();
+    ramec.Edituj();
     ramec.ChZdravPoj()->click();
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaZdrPoj(nazev)});
     ramec.EdKodZdrPoj()->setText(QStringLiteral("211"));
     ramec.EdVarS()->setText(QStringLiteral("2026"));
     const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Referent Pojišťovny"));
     ramec.EdOsoba()->SetIdObjektu(osoba);
-    ASSERT_TRUE(ramec.Uloz()) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Pojistovna(), "1/true");
     EXPECT_EQ(Hodnota("SELECT KOD_ZDRPO || '/' || VARS_ZDRPO || '/' || ID_OSOBY_ZDRPO FROM TZDRPO WHERE ID_ZDRPO = $1",
                       {idOrg.toLongLong()}),
               QStringLiteral("211/2026/") + osoba);
+    ramec.Edituj();
     ramec.ChZdravPoj()->click();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Pojistovna(), "0/false");
 
     // Another user without the right to change the organisation.

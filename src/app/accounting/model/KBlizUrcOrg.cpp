@@ -168,6 +168,13 @@ void TKBlizUrcOrg::ImportujKurzovniListek(TKSQLConnection& session, const QStrin
                       {SQLArgId(QStringLiteral("IdBanky"), idBanky), SQLArgText(QStringLiteral("Obsah"), obsah)});
 }
 
+QString TKBlizUrcOrg::KontrolaBanky(const TKBankaOrganizace& banka)
+{
+    if (banka.Swift.trimmed().isEmpty() || banka.Zeme.trimmed().isEmpty())
+        return QStringLiteral("Banka musí mít vyplněný swift kód a zemi.");
+    return QString();
+}
+
 QString TKBlizUrcOrg::InfoNovaBanka(const QString& nazev)
 {
     return QStringLiteral("Měníte organizaci \"%1\" na banku.\r\nPokud tuto změnu provedete, bude \"%1\" nadále\r\n"
