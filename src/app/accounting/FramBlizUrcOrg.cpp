@@ -10,6 +10,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/LumraHTMLEditor.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QCheckBox>
@@ -99,9 +100,7 @@ TFrameBlizUrcOrg::TFrameBlizUrcOrg(QWidget* owner) : QWidget(owner), FOrganizace
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(FZalozky);
     FStahni = [this](const QString& adresa, const QString& soubor) {
-        TFormWebBrowser okno(this);
-        okno.setWindowTitle(FOrganizace->Nazev() + QStringLiteral(": kurzovní lístek"));
-        return StahniWebStranku(okno, adresa, soubor, true, false);
+        return StahniWebStranku(WebOkno(), adresa, soubor, true, false);
     };
     ObnovStav();
 }
@@ -149,9 +148,16 @@ QWidget* TFrameBlizUrcOrg::VytvorBanku()
     auto* cesta = new QHBoxLayout;
     cesta->addWidget(FKurzPath);
     cesta->addWidget(FCesta);
+    FWeb = new QPushButton(QStringLiteral(".."));
+    FWeb->setObjectName(QStringLiteral("BtnKurzUrl"));
+    FWeb->setFixedWidth(FCesta->maximumWidth());
+    connect(FWeb, &QPushButton::clicked, this, &TFrameBlizUrcOrg::UkazKurzUrl);
+    auto* adresa = new QHBoxLayout;
+    adresa->addWidget(FKurzUrl);
+    adresa->addWidget(FWeb);
     FImpKurz = new QComboBox;
     FImpKurz->setObjectName(QStringLiteral("CoImpKurz"));
-    kurzyFormular->addRow(QStringLiteral("Web adresa pro stažení"), FKurzUrl);
+    kurzyFormular->addRow(QStringLiteral("Web adresa pro stažení"), adresa);
     kurzyFormular->addRow(QStringLiteral("Cesta ke stažení souboru"), cesta);
     kurzyFormular->addRow(QStringLiteral("Importní procedura"), FImpKurz);
 
@@ -274,6 +280,7 @@ void TFrameBlizUrcOrg::ObnovStav()
     }
     FImpProc->setEnabled(maUcet);
     FExpProc->setEnabled(maUcet);
+    FWeb->setEnabled(organizace && FBanka->isChecked());
     // The actions work on the stored bank, outside an edit.
     for (QWidget* w : std::initializer_list<QWidget*>{FKurzy, FTestStazeni, FKontakty})
         w->setEnabled(organizace && !FEdituje && FMaBanku);
@@ -418,6 +425,24 @@ void TFrameBlizUrcOrg::KurzovniListek()
     }
     FKurzovniListek->Frame()->SetBanka(FOrganizace->Id(), false);
     TKModalRunner::Current().Spust(*FKurzovniListek);
+}
+
+TFormWebBrowser& TFrameBlizUrcOrg::WebOkno()
+{
+    if (!FWebOkno)
+        FWebOkno = std::make_unique<TFormWebBrowser>(this);
+    FWebOkno->setWindowTitle(FOrganizace->Nazev() + QStringLiteral(": kurzovní lístek"));
+    return *FWebOkno;
+}
+
+void TFrameBlizUrcOrg::UkazKurzUrl()
+{
+    const QString adresa = FKurzUrl->text().trimmed();
+    if (adresa.isEmpty())
+        return;
+    TFormWebBrowser& okno = WebOkno();
+    okno.Editor()->Navigate(adresa, true);
+    TKModalRunner::Current().Spust(okno);
 }
 
 void TFrameBlizUrcOrg::KontaktySBankou()

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TFormKurzovniListek;
+class TFormWebBrowser;
 class TKDatObjekt;
 class TKEditObjekt;
 
@@ -52,6 +53,8 @@ public:
     bool TestStazeni();
     void KurzovniListek();
     void KontaktySBankou();
+    // The rate list's address shown in the frame's web window.
+    void UkazKurzUrl();
 
     QTabWidget* PgCtrRole() const { return FZalozky; }
     QCheckBox* ChBanka() const { return FBanka; }
@@ -71,6 +74,7 @@ public:
     QPushButton* BtnTestStazeni() const { return FTestStazeni; }
     QPushButton* BtnKurzy() const { return FKurzy; }
     QPushButton* BtnKontakty() const { return FKontakty; }
+    QPushButton* BtnKurzUrl() const { return FWeb; }
 
 private:
     QWidget* VytvorBanku();
@@ -81,10 +85,13 @@ private:
     TKBankaOrganizace HodnotyBanky() const;
     TKZdravPojOrganizace HodnotyZdrPoj() const;
     QString CestaStazeni();
+    // Made once, captioned by the organisation.
+    TFormWebBrowser& WebOkno();
     bool JeOrganizace() const;
 
     std::unique_ptr<TKDatObjekt> FOrganizace;
     std::unique_ptr<TFormKurzovniListek> FKurzovniListek;
+    std::unique_ptr<TFormWebBrowser> FWebOkno;
     TStahni FStahni;
     // What is stored: the rows and their values as read.
     bool FMaBanku = false;
@@ -103,6 +110,7 @@ private:
     QLineEdit* FKurzUrl = nullptr;
     QLineEdit* FKurzPath = nullptr;
     QComboBox* FImpKurz = nullptr;
+    QPushButton* FWeb = nullptr;
     QPushButton* FCesta = nullptr;
     QPushButton* FTestStazeni = nullptr;
     QPushButton* FKurzy = nullptr;

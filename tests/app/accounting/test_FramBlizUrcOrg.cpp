@@ -6,6 +6,7 @@
 // folder, then read by the bank's import procedure.
 #include "app/accounting/FramBlizUrcOrg.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
@@ -227,6 +228,13 @@ TEST_F(FramBlizUrcOrgTest, TheRateListIsDownloadedWithoutCachingAndReadByTheBank
                         "MENA_KURZY) FROM TKURZY WHERE DAT_KURZY = $1::date AND ID_BANKY_KURZY = $2";
     EXPECT_EQ(Hodnota(kurzy, {QStringLiteral("2026-03-02"), idOrg}), "EUR 1 24.315, HUF 100 6.402");
 
+    // The address shown in the frame's web window, captioned by the bank.
+    runner->Odpovez(mrCancel);
+    ramec.BtnKurzUrl()->click();
+    EXPECT_EQ(runner->Spustena().constLast(), nazev + QStringLiteral(": kurzovní lístek"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.Hlavicky.size() == 2; }));
+    EXPECT_TRUE(server.Hlavicky[1].contains(QLatin1String("Pragma: no-cache"), Qt::CaseInsensitive));
+
     // A bad line: the whole list refused with its number, nothing written.
     QFile::remove(soubor);
     VymazZpravy();
@@ -245,7 +253,7 @@ TEST_F(FramBlizUrcOrgTest, TheRateListIsDownloadedWithoutCachingAndReadByTheBank
     ramec.Obnov();
     runner->Odpovez(mrCancel);
     EXPECT_FALSE(ramec.TestStazeni());
-    EXPECT_EQ(server.Hlavicky.size(), 2);
+    EXPECT_EQ(server.Hlavicky.size(), 3);
     EXPECT_FALSE(QFile::exists(jinde.filePath(QStringLiteral("kurz.txt"))));
     qputenv("HOME", staryDomov);
 }
