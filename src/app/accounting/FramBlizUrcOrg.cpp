@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -125,7 +126,14 @@ QWidget* TFrameBlizUrcOrg::VytvorBanku()
     FExpProc->setObjectName(QStringLiteral("CoExpProc"));
     formular->addRow(QStringLiteral("Kód banky"), FSmerKod);
     formular->addRow(QStringLiteral("Swift kód"), FSwift);
-    formular->addRow(QStringLiteral("Země"), FZeme);
+    FVyberZeme = new QPushButton(QStringLiteral(".."));
+    FVyberZeme->setObjectName(QStringLiteral("BtnZeme"));
+    FVyberZeme->setFixedWidth(FVyberZeme->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
+    connect(FVyberZeme, &QPushButton::clicked, this, &TFrameBlizUrcOrg::VyberZemi);
+    auto* zeme = new QHBoxLayout;
+    zeme->addWidget(FZeme);
+    zeme->addWidget(FVyberZeme);
+    formular->addRow(QStringLiteral("Země"), zeme);
     formular->addRow(QStringLiteral("Importní procedura pro výpisy"), FImpProc);
     formular->addRow(QStringLiteral("Exportní procedura pro příkazy"), FExpProc);
     connect(FSwift, &QLineEdit::editingFinished, this, &TFrameBlizUrcOrg::ObnovStav);
@@ -266,7 +274,8 @@ void TFrameBlizUrcOrg::ObnovStav()
     FBanka->setEnabled(edituje);
     FZdravPoj->setEnabled(edituje);
     const bool banka = edituje && FBanka->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{FSmerKod, FSwift, FZeme, FKurzUrl, FKurzPath, FCesta, FImpKurz})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FSmerKod, FSwift, FZeme, FVyberZeme, FKurzUrl, FKurzPath, FCesta, FImpKurz})
         w->setEnabled(banka);
     // The statement and order procedures only for a bank where the own
     // firm holds an account.
@@ -443,6 +452,36 @@ void TFrameBlizUrcOrg::UkazKurzUrl()
     TFormWebBrowser& okno = WebOkno();
     okno.Editor()->Navigate(adresa, true);
     TKModalRunner::Current().Spust(okno);
+}
+
+void TFrameBlizUrcOrg::VyberZemi()
+{
+    QStringList polozky;
+    std::vector<TKProcedura> staty;
+    try {
+        staty = TKBlizUrcOrg::Staty(*DejKSQLConnection());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("VyberZemi"));
+        return;
+    }
+    int aktualni = 0;
+    for (const TKProcedura& stat : staty) {
+        if (stat.Jmeno.compare(FZeme->text().trimmed(), Qt::CaseInsensitive) == 0)
+            aktualni = static_cast<int>(polozky.size());
+        polozky << stat.Jmeno + QStringLiteral(" - ") + stat.Nazev;
+    }
+    if (polozky.isEmpty())
+        return;
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Země"));
+    dialog.setLabelText(QStringLiteral("Země banky"));
+    dialog.setComboBoxItems(polozky);
+    dialog.setTextValue(polozky.at(aktualni));
+    if (TKModalRunner::Current().Spust(dialog) != mrOk)
+        return;
+    const auto i = polozky.indexOf(dialog.textValue());
+    if (i >= 0)
+        FZeme->setText(staty[static_cast<std::size_t>(i)].Jmeno);
 }
 
 void TFrameBlizUrcOrg::KontaktySBankou()

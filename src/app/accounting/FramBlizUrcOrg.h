@@ -55,6 +55,8 @@ public:
     void KontaktySBankou();
     // The rate list's address shown in the frame's web window.
     void UkazKurzUrl();
+    // The bank's country chosen from the states' register.
+    void VyberZemi();
 
     QTabWidget* PgCtrRole() const { return FZalozky; }
     QCheckBox* ChBanka() const { return FBanka; }
@@ -75,6 +77,7 @@ public:
     QPushButton* BtnKurzy() const { return FKurzy; }
     QPushButton* BtnKontakty() const { return FKontakty; }
     QPushButton* BtnKurzUrl() const { return FWeb; }
+    QPushButton* BtnZeme() const { return FVyberZeme; }
 
 private:
     QWidget* VytvorBanku();
@@ -111,6 +114,7 @@ private:
     QLineEdit* FKurzPath = nullptr;
     QComboBox* FImpKurz = nullptr;
     QPushButton* FWeb = nullptr;
+    QPushButton* FVyberZeme = nullptr;
     QPushButton* FCesta = nullptr;
     QPushButton* FTestStazeni = nullptr;
     QPushButton* FKurzy = nullptr;

@@ -109,6 +109,11 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaBanka(nazev)});
     EXPECT_TRUE(ramec.EdSwift()->isEnabled());
     EXPECT_TRUE(ramec.MaZmeny());
+    // The country from the register: the current one offered first.
+    ramec.EdZeme()->setText(QStringLiteral("sk"));
+    runner->Odpovez(mrOk);
+    ramec.BtnZeme()->click();
+    EXPECT_EQ(ramec.EdZeme()->text(), QStringLiteral("SK"));
     ramec.EdZeme()->setText(QStringLiteral("CZ"));
     VymazZpravy();
     EXPECT_FALSE(ramec.LzeUlozit());

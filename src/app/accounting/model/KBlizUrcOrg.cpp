@@ -53,6 +53,13 @@ QString TKBlizUrcOrg::SqlKontaktuSBankou()
                           "\r\norder by NAZEV_OBJCT");
 }
 
+QString TKBlizUrcOrg::SqlStatu() { return QStringLiteral("select ZEME_STATY, NAZEV_STATY from TSTATY order by NAZEV_STATY"); }
+
+std::vector<TKProcedura> TKBlizUrcOrg::Staty(TKSQLConnection& session)
+{
+    return Procedury(session, SqlStatu(), "ZEME_STATY", "NAZEV_STATY");
+}
+
 std::vector<TKProcedura> TKBlizUrcOrg::ProceduryImportu(TKSQLConnection& session, const QString& druh)
 {
     return Procedury(session, SqlProcedurImportu(druh), "PROC_NAME_IPDKL", "NAZEV_IPDKL");

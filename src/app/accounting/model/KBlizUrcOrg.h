@@ -46,6 +46,10 @@ public:
     // The subjects with an account at the bank of the SWIFT code (bound
     // :<Swift).
     static QString SqlKontaktuSBankou();
+    // The states of the register, by name: the code and the name (the
+    // bank's country is chosen from them).
+    static QString SqlStatu();
+    static std::vector<TKProcedura> Staty(TKSQLConnection& session);
     static std::vector<TKProcedura> ProceduryImportu(TKSQLConnection& session, const QString& druh);
     static std::vector<TKProcedura> ProceduryExportu(TKSQLConnection& session, const QString& druh);
 
