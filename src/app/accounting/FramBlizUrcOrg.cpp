@@ -351,18 +351,25 @@ void TFrameBlizUrcOrg::Zrus()
     Obnov();
 }
 
+bool TFrameBlizUrcOrg::BankaZmenena() const
+{
+    return FEdituje && (FBanka->isChecked() != FMaBanku || (FMaBanku && HodnotyBanky() != FUlozenaBanka));
+}
+
+bool TFrameBlizUrcOrg::ZdrPojZmenena() const
+{
+    return FEdituje && (FZdravPoj->isChecked() != FMaZdrPoj || (FMaZdrPoj && HodnotyZdrPoj() != FUlozenaZdrPoj));
+}
+
 bool TFrameBlizUrcOrg::MaZmeny() const
 {
-    if (!FEdituje)
-        return false;
-    return FBanka->isChecked() != FMaBanku || FZdravPoj->isChecked() != FMaZdrPoj
-           || (FBanka->isChecked() && HodnotyBanky() != FUlozenaBanka)
-           || (FZdravPoj->isChecked() && HodnotyZdrPoj() != FUlozenaZdrPoj);
+    return BankaZmenena() || ZdrPojZmenena();
 }
 
 bool TFrameBlizUrcOrg::LzeUlozit()
 {
-    if (!FEdituje || !FBanka->isChecked())
+    // Only what changed is checked: the stored bank is the server's.
+    if (!BankaZmenena() || !FBanka->isChecked())
         return true;
     const QString chyba = TKBlizUrcOrg::KontrolaBanky(HodnotyBanky());
     if (chyba.isEmpty())
@@ -374,18 +381,20 @@ bool TFrameBlizUrcOrg::LzeUlozit()
 
 void TFrameBlizUrcOrg::Uloz()
 {
-    if (!MaZmeny())
-        return;
     // Bank first, then insurer; a refusal undoes the contact's save too.
     TKSQLConnection& session = *DejKSQLConnection();
-    if (FBanka->isChecked() && (!FMaBanku || HodnotyBanky() != FUlozenaBanka))
-        TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
-    else if (!FBanka->isChecked() && FMaBanku)
-        TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleBanka);
-    if (FZdravPoj->isChecked() && (!FMaZdrPoj || HodnotyZdrPoj() != FUlozenaZdrPoj))
-        TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(), HodnotyZdrPoj());
-    else if (!FZdravPoj->isChecked() && FMaZdrPoj)
-        TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleZdrPoj);
+    if (BankaZmenena()) {
+        if (FBanka->isChecked())
+            TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
+        else
+            TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleBanka);
+    }
+    if (ZdrPojZmenena()) {
+        if (FZdravPoj->isChecked())
+            TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(), HodnotyZdrPoj());
+        else
+            TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleZdrPoj);
+    }
 }
 
 QString TFrameBlizUrcOrg::CestaStazeni()

@@ -87,6 +87,9 @@ private:
     void ObnovStav();
     TKBankaOrganizace HodnotyBanky() const;
     TKZdravPojOrganizace HodnotyZdrPoj() const;
+    // The role checked or unchecked, or its stored values changed.
+    bool BankaZmenena() const;
+    bool ZdrPojZmenena() const;
     QString CestaStazeni();
     // Made once, captioned by the organisation.
     TFormWebBrowser& WebOkno();
