@@ -10,6 +10,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/LumraHTMLEditor.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -96,18 +98,10 @@ TFrameBlizUrcOrg::TFrameBlizUrcOrg(QWidget* owner) : QWidget(owner), FOrganizace
         FZalozky->setCurrentIndex(1);
         ZmenaZdrPoj(ano);
     });
-    FUlozit = new QPushButton(QStringLiteral("Uložit"));
-    connect(FUlozit, &QPushButton::clicked, this, [this] { Uloz(); });
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(FZalozky);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(FUlozit);
-    rozvrh->addLayout(tlacitka);
     FStahni = [this](const QString& adresa, const QString& soubor) {
-        TFormWebBrowser okno(this);
-        okno.setWindowTitle(FOrganizace->Nazev() + QStringLiteral(": kurzovní lístek"));
-        return StahniWebStranku(okno, adresa, soubor, true, false);
+        return StahniWebStranku(WebOkno(), adresa, soubor, true, false);
     };
     ObnovStav();
 }
@@ -132,7 +126,14 @@ QWidget* TFrameBlizUrcOrg::VytvorBanku()
     FExpProc->setObjectName(QStringLiteral("CoExpProc"));
     formular->addRow(QStringLiteral("Kód banky"), FSmerKod);
     formular->addRow(QStringLiteral("Swift kód"), FSwift);
-    formular->addRow(QStringLiteral("Země"), FZeme);
+    FVyberZeme = new QPushButton(QStringLiteral(".."));
+    FVyberZeme->setObjectName(QStringLiteral("BtnZeme"));
+    FVyberZeme->setFixedWidth(FVyberZeme->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
+    connect(FVyberZeme, &QPushButton::clicked, this, &TFrameBlizUrcOrg::VyberZemi);
+    auto* zeme = new QHBoxLayout;
+    zeme->addWidget(FZeme);
+    zeme->addWidget(FVyberZeme);
+    formular->addRow(QStringLiteral("Země"), zeme);
     formular->addRow(QStringLiteral("Importní procedura pro výpisy"), FImpProc);
     formular->addRow(QStringLiteral("Exportní procedura pro příkazy"), FExpProc);
     connect(FSwift, &QLineEdit::editingFinished, this, &TFrameBlizUrcOrg::ObnovStav);
@@ -155,9 +156,16 @@ QWidget* TFrameBlizUrcOrg::VytvorBanku()
     auto* cesta = new QHBoxLayout;
     cesta->addWidget(FKurzPath);
     cesta->addWidget(FCesta);
+    FWeb = new QPushButton(QStringLiteral(".."));
+    FWeb->setObjectName(QStringLiteral("BtnKurzUrl"));
+    FWeb->setFixedWidth(FCesta->maximumWidth());
+    connect(FWeb, &QPushButton::clicked, this, &TFrameBlizUrcOrg::UkazKurzUrl);
+    auto* adresa = new QHBoxLayout;
+    adresa->addWidget(FKurzUrl);
+    adresa->addWidget(FWeb);
     FImpKurz = new QComboBox;
     FImpKurz->setObjectName(QStringLiteral("CoImpKurz"));
-    kurzyFormular->addRow(QStringLiteral("Web adresa pro stažení"), FKurzUrl);
+    kurzyFormular->addRow(QStringLiteral("Web adresa pro stažení"), adresa);
     kurzyFormular->addRow(QStringLiteral("Cesta ke stažení souboru"), cesta);
     kurzyFormular->addRow(QStringLiteral("Importní procedura"), FImpKurz);
 
@@ -236,10 +244,13 @@ void TFrameBlizUrcOrg::NaplnProcedury()
 
 void TFrameBlizUrcOrg::Nacti()
 {
-    TKBankaOrganizace banka;
-    TKZdravPojOrganizace pojistovna;
-    FMaBanku = JeOrganizace() && TKBlizUrcOrg::NactiBanku(*DejKSQLConnection(), FOrganizace->Id(), banka);
-    FMaZdrPoj = JeOrganizace() && TKBlizUrcOrg::NactiZdrPoj(*DejKSQLConnection(), FOrganizace->Id(), pojistovna);
+    FUlozenaBanka = {};
+    FUlozenaZdrPoj = {};
+    const TKBankaOrganizace& banka = FUlozenaBanka;
+    const TKZdravPojOrganizace& pojistovna = FUlozenaZdrPoj;
+    FMaBanku = JeOrganizace() && TKBlizUrcOrg::NactiBanku(*DejKSQLConnection(), FOrganizace->Id(), FUlozenaBanka);
+    FMaZdrPoj =
+        JeOrganizace() && TKBlizUrcOrg::NactiZdrPoj(*DejKSQLConnection(), FOrganizace->Id(), FUlozenaZdrPoj);
     FBanka->setChecked(FMaBanku);
     FZdravPoj->setChecked(FMaZdrPoj);
     FSmerKod->setText(banka.SmerKod);
@@ -259,10 +270,12 @@ void TFrameBlizUrcOrg::Nacti()
 void TFrameBlizUrcOrg::ObnovStav()
 {
     const bool organizace = JeOrganizace();
-    FBanka->setEnabled(organizace);
-    FZdravPoj->setEnabled(organizace);
-    const bool banka = organizace && FBanka->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{FSmerKod, FSwift, FZeme, FKurzUrl, FKurzPath, FCesta, FImpKurz})
+    const bool edituje = organizace && FEdituje;
+    FBanka->setEnabled(edituje);
+    FZdravPoj->setEnabled(edituje);
+    const bool banka = edituje && FBanka->isChecked();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FSmerKod, FSwift, FZeme, FVyberZeme, FKurzUrl, FKurzPath, FCesta, FImpKurz})
         w->setEnabled(banka);
     // The statement and order procedures only for a bank where the own
     // firm holds an account.
@@ -276,53 +289,35 @@ void TFrameBlizUrcOrg::ObnovStav()
     }
     FImpProc->setEnabled(maUcet);
     FExpProc->setEnabled(maUcet);
-    // The actions work on the stored bank.
+    FWeb->setEnabled(organizace && FBanka->isChecked());
+    // The actions work on the stored bank, outside an edit.
     for (QWidget* w : std::initializer_list<QWidget*>{FKurzy, FTestStazeni, FKontakty})
-        w->setEnabled(banka && FMaBanku);
-    const bool pojistovna = organizace && FZdravPoj->isChecked();
+        w->setEnabled(organizace && !FEdituje && FMaBanku);
+    const bool pojistovna = edituje && FZdravPoj->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{FKodZdrPoj, FOsoba, FVarS, FKonS})
         w->setEnabled(pojistovna);
-    FUlozit->setEnabled(banka || pojistovna);
 }
 
 void TFrameBlizUrcOrg::ZmenaBanky(bool zaskrtnuto)
 {
-    if (zaskrtnuto) {
-        if (!FMaBanku)
-            TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaBanka(FOrganizace->Nazev()));
-    } else if (FMaBanku) {
-        if (TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleBanka, FOrganizace->Nazev())) != mrYes) {
-            FBanka->setChecked(true);
-            return;
-        }
-        try {
-            TKBlizUrcOrg::ZrusRoli(*DejKSQLConnection(), FOrganizace->Id(), RoleBanka);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("ZmenaBanky"));
-        }
-        Obnov();
-        return;
+    if (zaskrtnuto && !FMaBanku) {
+        TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaBanka(FOrganizace->Nazev()));
+    } else if (!zaskrtnuto && FMaBanku
+               && TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleBanka, FOrganizace->Nazev()))
+                      != mrYes) {
+        FBanka->setChecked(true);
     }
     ObnovStav();
 }
 
 void TFrameBlizUrcOrg::ZmenaZdrPoj(bool zaskrtnuto)
 {
-    if (zaskrtnuto) {
-        if (!FMaZdrPoj)
-            TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaZdrPoj(FOrganizace->Nazev()));
-    } else if (FMaZdrPoj) {
-        if (TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleZdrPoj, FOrganizace->Nazev())) != mrYes) {
-            FZdravPoj->setChecked(true);
-            return;
-        }
-        try {
-            TKBlizUrcOrg::ZrusRoli(*DejKSQLConnection(), FOrganizace->Id(), RoleZdrPoj);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("ZmenaZdrPoj"));
-        }
-        Obnov();
-        return;
+    if (zaskrtnuto && !FMaZdrPoj) {
+        TDbZakl::Current().ZpravaInfo(TKBlizUrcOrg::InfoNovaZdrPoj(FOrganizace->Nazev()));
+    } else if (!zaskrtnuto && FMaZdrPoj
+               && TDbZakl::Current().DotazAnoNe(TKBlizUrcOrg::DotazZrusitRoli(RoleZdrPoj, FOrganizace->Nazev()))
+                      != mrYes) {
+        FZdravPoj->setChecked(true);
     }
     ObnovStav();
 }
@@ -335,23 +330,71 @@ TKBankaOrganizace TFrameBlizUrcOrg::HodnotyBanky() const
             FKurzPath->text(),  FImpKurz->currentData().toString()};
 }
 
-bool TFrameBlizUrcOrg::Uloz()
+TKZdravPojOrganizace TFrameBlizUrcOrg::HodnotyZdrPoj() const
 {
-    if (!JeOrganizace())
-        return false;
-    try {
-        TKSQLConnection& session = *DejKSQLConnection();
+    return {FKodZdrPoj->text(), FOsoba->IdObjektu(), FVarS->text(), FKonS->text()};
+}
+
+void TFrameBlizUrcOrg::Edituj()
+{
+    if (FEdituje || !JeOrganizace())
+        return;
+    FEdituje = true;
+    ObnovStav();
+}
+
+void TFrameBlizUrcOrg::Zrus()
+{
+    if (!FEdituje)
+        return;
+    FEdituje = false;
+    Obnov();
+}
+
+bool TFrameBlizUrcOrg::BankaZmenena() const
+{
+    return FEdituje && (FBanka->isChecked() != FMaBanku || (FMaBanku && HodnotyBanky() != FUlozenaBanka));
+}
+
+bool TFrameBlizUrcOrg::ZdrPojZmenena() const
+{
+    return FEdituje && (FZdravPoj->isChecked() != FMaZdrPoj || (FMaZdrPoj && HodnotyZdrPoj() != FUlozenaZdrPoj));
+}
+
+bool TFrameBlizUrcOrg::MaZmeny() const
+{
+    return BankaZmenena() || ZdrPojZmenena();
+}
+
+bool TFrameBlizUrcOrg::LzeUlozit()
+{
+    // Only what changed is checked: the stored bank is the server's.
+    if (!BankaZmenena() || !FBanka->isChecked())
+        return true;
+    const QString chyba = TKBlizUrcOrg::KontrolaBanky(HodnotyBanky());
+    if (chyba.isEmpty())
+        return true;
+    FZalozky->setCurrentIndex(0);
+    TDbZakl::Current().ZpravaInfo(chyba);
+    return false;
+}
+
+void TFrameBlizUrcOrg::Uloz()
+{
+    // Bank first, then insurer; a refusal undoes the contact's save too.
+    TKSQLConnection& session = *DejKSQLConnection();
+    if (BankaZmenena()) {
         if (FBanka->isChecked())
             TKBlizUrcOrg::UlozBanku(session, FOrganizace->Id(), HodnotyBanky());
-        if (FZdravPoj->isChecked())
-            TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(),
-                                     {FKodZdrPoj->text(), FOsoba->IdObjektu(), FVarS->text(), FKonS->text()});
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Uloz"));
-        return false;
+        else
+            TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleBanka);
     }
-    Obnov();
-    return true;
+    if (ZdrPojZmenena()) {
+        if (FZdravPoj->isChecked())
+            TKBlizUrcOrg::UlozZdrPoj(session, FOrganizace->Id(), HodnotyZdrPoj());
+        else
+            TKBlizUrcOrg::ZrusRoli(session, FOrganizace->Id(), RoleZdrPoj);
+    }
 }
 
 QString TFrameBlizUrcOrg::CestaStazeni()
@@ -400,6 +443,54 @@ void TFrameBlizUrcOrg::KurzovniListek()
     }
     FKurzovniListek->Frame()->SetBanka(FOrganizace->Id(), false);
     TKModalRunner::Current().Spust(*FKurzovniListek);
+}
+
+TFormWebBrowser& TFrameBlizUrcOrg::WebOkno()
+{
+    if (!FWebOkno)
+        FWebOkno = std::make_unique<TFormWebBrowser>(this);
+    FWebOkno->setWindowTitle(FOrganizace->Nazev() + QStringLiteral(": kurzovní lístek"));
+    return *FWebOkno;
+}
+
+void TFrameBlizUrcOrg::UkazKurzUrl()
+{
+    const QString adresa = FKurzUrl->text().trimmed();
+    if (adresa.isEmpty())
+        return;
+    TFormWebBrowser& okno = WebOkno();
+    okno.Editor()->Navigate(adresa, true);
+    TKModalRunner::Current().Spust(okno);
+}
+
+void TFrameBlizUrcOrg::VyberZemi()
+{
+    QStringList polozky;
+    std::vector<TKProcedura> staty;
+    try {
+        staty = TKBlizUrcOrg::Staty(*DejKSQLConnection());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("VyberZemi"));
+        return;
+    }
+    int aktualni = 0;
+    for (const TKProcedura& stat : staty) {
+        if (stat.Jmeno.compare(FZeme->text().trimmed(), Qt::CaseInsensitive) == 0)
+            aktualni = static_cast<int>(polozky.size());
+        polozky << stat.Jmeno + QStringLiteral(" - ") + stat.Nazev;
+    }
+    if (polozky.isEmpty())
+        return;
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Země"));
+    dialog.setLabelText(QStringLiteral("Země banky"));
+    dialog.setComboBoxItems(polozky);
+    dialog.setTextValue(polozky.at(aktualni));
+    if (TKModalRunner::Current().Spust(dialog) != mrOk)
+        return;
+    const auto i = polozky.indexOf(dialog.textValue());
+    if (i >= 0)
+        FZeme->setText(staty[static_cast<std::size_t>(i)].Jmeno);
 }
 
 void TFrameBlizUrcOrg::KontaktySBankou()

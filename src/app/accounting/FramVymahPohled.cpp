@@ -6,6 +6,7 @@
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TDataSource.h"
@@ -55,6 +56,7 @@ QWidget* TFrameVymahPohled::VytvorPolovinu(TStrana strana)
     vice->addWidget(new QLabel(veritel ? QStringLiteral("Povolit souběžnou existenci více věřitelů")
                                        : QStringLiteral("Povolit souběžnou existenci více dlužníků")));
     p.Vice = new QComboBox;
+    p.Vice->setObjectName(veritel ? QStringLiteral("CoViceVeritelu") : QStringLiteral("CoViceDluzniku"));
     p.Vice->addItems({QStringLiteral("Ne"), QStringLiteral("Ano")});
     p.Vice->setEnabled(false);
     vice->addWidget(p.Vice);
@@ -93,6 +95,7 @@ QWidget* TFrameVymahPohled::VytvorPolovinu(TStrana strana)
 
 void TFrameVymahPohled::SetAktObj(const TKDatObjekt* objekt)
 {
+    FEdituje = false;
     FQueVymPohl->Close();
     FSpis = std::make_unique<TKDatObjekt>();
     if (!objekt || objekt->Id().isEmpty())
@@ -115,14 +118,60 @@ void TFrameVymahPohled::Obnov()
     }
 }
 
+bool TFrameVymahPohled::UlozenoVice(TStrana strana) const
+{
+    const char* pole = strana == Veritel ? "VICE_VERITELU_SLPRO" : "VICE_DLUZNIKU_SLPRO";
+    return FQueVymPohl->Active() && !FQueVymPohl->IsEmpty()
+           && FQueVymPohl->FieldByName(QLatin1String(pole))->AsBoolean();
+}
+
+bool TFrameVymahPohled::ZvolenoVice(TStrana strana) const
+{
+    return FStrany[strana].Vice->currentIndex() == 1;
+}
+
 void TFrameVymahPohled::ZobrazVice()
 {
     const bool otevreny = FQueVymPohl->Active() && !FQueVymPohl->IsEmpty();
-    const auto ano = [&](const char* pole) {
-        return otevreny && FQueVymPohl->FieldByName(QLatin1String(pole))->AsBoolean();
-    };
-    FStrany[Veritel].Vice->setCurrentIndex(ano("VICE_VERITELU_SLPRO") ? 1 : 0);
-    FStrany[Dluznik].Vice->setCurrentIndex(ano("VICE_DLUZNIKU_SLPRO") ? 1 : 0);
+    for (TStrana strana : {Veritel, Dluznik}) {
+        FStrany[strana].Vice->setCurrentIndex(UlozenoVice(strana) ? 1 : 0);
+        FStrany[strana].Vice->setEnabled(otevreny && FEdituje);
+    }
+}
+
+void TFrameVymahPohled::Edituj()
+{
+    if (FEdituje || !FQueVymPohl->Active() || FQueVymPohl->IsEmpty())
+        return;
+    FEdituje = true;
+    ZobrazVice();
+}
+
+void TFrameVymahPohled::Zrus()
+{
+    if (!FEdituje)
+        return;
+    FEdituje = false;
+    // The row again: after a save it holds what was stored.
+    try {
+        FQueVymPohl->Close();
+        FQueVymPohl->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Zrus"));
+    }
+    ZobrazVice();
+}
+
+bool TFrameVymahPohled::MaZmeny() const
+{
+    return FEdituje && (ZvolenoVice(Veritel) != UlozenoVice(Veritel) || ZvolenoVice(Dluznik) != UlozenoVice(Dluznik));
+}
+
+void TFrameVymahPohled::Uloz()
+{
+    if (MaZmeny())
+        TKVymahPohled::UlozVice(TDbZakl::Current().WDbLumravia(), FSpis->Id(), ZvolenoVice(Veritel),
+                                ZvolenoVice(Dluznik));
 }
 
 void TFrameVymahPohled::ZobrazSeznam(TStrana strana)

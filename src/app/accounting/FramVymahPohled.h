@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/viewers/base/IFrameEditace.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -17,8 +19,9 @@ class TKWQuery;
 // side: each the current one's address and the list of all of them (only
 // the current relations or the former ones too), coloured by the state of
 // the relation. A list loads when its tab shows, for another case file or
-// after it was marked.
-class TFrameVymahPohled : public QWidget {
+// after it was marked. Whether more creditors or debtors may exist at once
+// is changed in the viewer's edit and stored with the case file.
+class TFrameVymahPohled : public QWidget, public IFrameEditace {
     Q_OBJECT
 public:
     enum TStrana { Veritel, Dluznik };
@@ -31,6 +34,12 @@ public:
     void Obnov();
     void NactiFormProperty(TKIniFile*) {}
     void UlozFormProperty(TKIniFile*) {}
+
+    void Edituj() override;
+    void Zrus() override;
+    bool MaZmeny() const override;
+    bool LzeUlozit() override { return true; }
+    void Uloz() override;
 
     TKWQuery& QueVymPohl() const { return *FQueVymPohl; }
     TKBoxAdresa* BoxAdresa(TStrana strana) const { return FStrany[strana].Box; }
@@ -58,9 +67,12 @@ private:
     QWidget* VytvorPolovinu(TStrana strana);
     void ZobrazSeznam(TStrana strana);
     void ZobrazVice();
+    bool UlozenoVice(TStrana strana) const;
+    bool ZvolenoVice(TStrana strana) const;
 
     std::unique_ptr<TKDatObjekt> FSpis;
     std::unique_ptr<TKWQuery> FQueVymPohl;
     std::unique_ptr<TDataSource> FDsVymPohl;
     TPolovina FStrany[2];
+    bool FEdituje = false;
 };

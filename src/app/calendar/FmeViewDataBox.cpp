@@ -55,6 +55,8 @@ void TFmViewDataBox::ZobrazVymahani()
         return;
     try {
         FVymahani->Zobraz(*spis);
+        // A frame made now, in the case file's edit, joins it.
+        ObnovRamceEditace();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazVymahani"));
     }

@@ -459,6 +459,8 @@ void TFmViewKontakt::ObnovZalozky()
         for (const auto& zalozka : FZalozkyAgend)
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
+        // A frame made now, in the contact's edit, joins it.
+        ObnovRamceEditace();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovZalozky"));
     }

@@ -6,6 +6,7 @@
 // folder, then read by the bank's import procedure.
 #include "app/accounting/FramBlizUrcOrg.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KEditObjekt.h"
@@ -89,27 +90,48 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
 {
     TFrameBlizUrcOrg ramec;
     ramec.SetAktObj(&organizace);
+    // What the contact viewer does around its own save.
+    const auto ulozit = [&ramec] {
+        if (!ramec.LzeUlozit())
+            return false;
+        ramec.Uloz();
+        ramec.Zrus();
+        return true;
+    };
     EXPECT_FALSE(ramec.ChBanka()->isChecked());
+    EXPECT_FALSE(ramec.ChBanka()->isEnabled());
+    ramec.Edituj();
+    EXPECT_TRUE(ramec.ChBanka()->isEnabled());
     EXPECT_FALSE(ramec.EdSwift()->isEnabled());
-    EXPECT_FALSE(ramec.BtnUlozit()->isEnabled());
+    EXPECT_FALSE(ramec.MaZmeny());
 
     ramec.ChBanka()->click();
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaBanka(nazev)});
     EXPECT_TRUE(ramec.EdSwift()->isEnabled());
+    EXPECT_TRUE(ramec.MaZmeny());
+    // The country from the register: the current one offered first.
+    ramec.EdZeme()->setText(QStringLiteral("sk"));
+    runner->Odpovez(mrOk);
+    ramec.BtnZeme()->click();
+    EXPECT_EQ(ramec.EdZeme()->text(), QStringLiteral("SK"));
     ramec.EdZeme()->setText(QStringLiteral("CZ"));
     VymazZpravy();
-    EXPECT_FALSE(ramec.Uloz());
-    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")));
+    EXPECT_FALSE(ramec.LzeUlozit());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")});
     EXPECT_EQ(Banka(), "0/false");
     ramec.EdSwift()->setText(swift);
     ramec.EdSmerKod()->setText(QStringLiteral("7771"));
-    ASSERT_TRUE(ramec.Uloz()) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Banka(), "1/true");
     EXPECT_EQ(Hodnota("SELECT NAZEV_BANKY || '/' || SMER_KOD_BANKY FROM TBANKY WHERE SWIFT_BANKY = $1", {swift}),
               nazev + QStringLiteral("/7771"));
+    EXPECT_FALSE(ramec.EdSwift()->isEnabled());
+    EXPECT_TRUE(ramec.BtnKurzy()->isEnabled());
 
     // The statement and order procedures wait for an account of the own
     // firm at this bank; the code is bound, never spliced.
+    ramec.Edituj();
+    EXPECT_FALSE(ramec.MaZmeny());
     EXPECT_FALSE(ramec.CoImpProc()->isEnabled());
     EXPECT_FALSE(TKBlizUrcOrg::MaFirmaUcetUBanky(Session(), QStringLiteral("X' OR 'a'='a")));
     Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('%1', '19-123457');"
@@ -120,28 +142,34 @@ TEST_F(FramBlizUrcOrgTest, TheBoxesMakeTheRoleRowsAndUncheckingDeletesThemAfterT
     EXPECT_TRUE(ramec.CoImpProc()->isEnabled());
     EXPECT_TRUE(ramec.CoExpProc()->isEnabled());
 
+    // Unchecking a stored role asks; its row goes with the save only.
     dialog->VychoziOdpoved = mrNo;
     ramec.ChBanka()->click();
     EXPECT_TRUE(ramec.ChBanka()->isChecked());
-    EXPECT_EQ(Banka(), "1/true");
     dialog->VychoziOdpoved = mrYes;
     ramec.ChBanka()->click();
+    EXPECT_FALSE(ramec.ChBanka()->isChecked());
+    EXPECT_EQ(Banka(), "1/true");
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_FALSE(ramec.ChBanka()->isChecked());
     EXPECT_EQ(Banka(), "0/false");
 
     VymazZpravy();
+    ramec.Edituj();
     ramec.ChZdravPoj()->click();
     EXPECT_EQ(Zpravy(), QStringList{TKBlizUrcOrg::InfoNovaZdrPoj(nazev)});
     ramec.EdKodZdrPoj()->setText(QStringLiteral("211"));
     ramec.EdVarS()->setText(QStringLiteral("2026"));
     const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Referent Pojišťovny"));
     ramec.EdOsoba()->SetIdObjektu(osoba);
-    ASSERT_TRUE(ramec.Uloz()) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Pojistovna(), "1/true");
     EXPECT_EQ(Hodnota("SELECT KOD_ZDRPO || '/' || VARS_ZDRPO || '/' || ID_OSOBY_ZDRPO FROM TZDRPO WHERE ID_ZDRPO = $1",
                       {idOrg.toLongLong()}),
               QStringLiteral("211/2026/") + osoba);
+    ramec.Edituj();
     ramec.ChZdravPoj()->click();
+    ASSERT_TRUE(ulozit()) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(Pojistovna(), "0/false");
 
     // Another user without the right to change the organisation.
@@ -205,6 +233,13 @@ TEST_F(FramBlizUrcOrgTest, TheRateListIsDownloadedWithoutCachingAndReadByTheBank
                         "MENA_KURZY) FROM TKURZY WHERE DAT_KURZY = $1::date AND ID_BANKY_KURZY = $2";
     EXPECT_EQ(Hodnota(kurzy, {QStringLiteral("2026-03-02"), idOrg}), "EUR 1 24.315, HUF 100 6.402");
 
+    // The address shown in the frame's web window, captioned by the bank.
+    runner->Odpovez(mrCancel);
+    ramec.BtnKurzUrl()->click();
+    EXPECT_EQ(runner->Spustena().constLast(), nazev + QStringLiteral(": kurzovní lístek"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.Hlavicky.size() == 2; }));
+    EXPECT_TRUE(server.Hlavicky[1].contains(QLatin1String("Pragma: no-cache"), Qt::CaseInsensitive));
+
     // A bad line: the whole list refused with its number, nothing written.
     QFile::remove(soubor);
     VymazZpravy();
@@ -223,7 +258,7 @@ TEST_F(FramBlizUrcOrgTest, TheRateListIsDownloadedWithoutCachingAndReadByTheBank
     ramec.Obnov();
     runner->Odpovez(mrCancel);
     EXPECT_FALSE(ramec.TestStazeni());
-    EXPECT_EQ(server.Hlavicky.size(), 2);
+    EXPECT_EQ(server.Hlavicky.size(), 3);
     EXPECT_FALSE(QFile::exists(jinde.filePath(QStringLiteral("kurz.txt"))));
     qputenv("HOME", staryDomov);
 }

@@ -9,6 +9,7 @@
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 
@@ -89,6 +90,35 @@ TEST_F(FramVymahPohledTest, TheCurrentCreditorAndDebtorAndTheListsOfAllOfThem)
     EXPECT_EQ(veritele->RecordCount(), 2);
     EXPECT_EQ(ramec.PocetNacteni(TFrameVymahPohled::Dluznik), dluznici);
     EXPECT_EQ(ramec.Seznam(TFrameVymahPohled::Dluznik)->GetQueSeznamDO()->RecordCount(), 1);
+
+    // The flags change only in the viewer's edit and are stored in its
+    // save; a cancel puts back what is stored.
+    const auto vice = [&] {
+        return Hodnota("SELECT VICE_VERITELU_SLPRO || '/' || VICE_DLUZNIKU_SLPRO FROM TSLPRO WHERE ID_SLPRO = $1::bigint",
+                       {spis});
+    };
+    QComboBox* viceDluzniku = ramec.CoVice(TFrameVymahPohled::Dluznik);
+    EXPECT_FALSE(viceDluzniku->isEnabled());
+    ramec.Edituj();
+    ASSERT_TRUE(viceDluzniku->isEnabled());
+    EXPECT_FALSE(ramec.MaZmeny());
+    viceDluzniku->setCurrentIndex(1);
+    ramec.CoVice(TFrameVymahPohled::Veritel)->setCurrentIndex(0);
+    ASSERT_TRUE(ramec.MaZmeny());
+    ramec.Zrus();
+    EXPECT_EQ(viceDluzniku->currentText(), QStringLiteral("Ne"));
+    EXPECT_FALSE(viceDluzniku->isEnabled());
+    ramec.Edituj();
+    viceDluzniku->setCurrentIndex(1);
+    ramec.Uloz();
+    ramec.Zrus();
+    EXPECT_EQ(vice(), "true/true");
+    EXPECT_EQ(viceDluzniku->currentText(), QStringLiteral("Ano"));
+    // Whoever may not change the case file writes nothing.
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(spis));
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    EXPECT_THROW(TKVymahPohled::UlozVice(Session(), spis, false, false), ExceptLumravia);
+    EXPECT_EQ(vice(), "true/true");
 
     // A case file without id closes the row: the boxes show nobody.
     TKDatObjekt bezId;

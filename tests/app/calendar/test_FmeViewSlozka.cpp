@@ -293,6 +293,38 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(prohlizec->windowTitle().isEmpty(), false);
     EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\n"));
+    prohlizec->close();
+
+    // A receivable under collection: its flags of more creditors and
+    // debtors follow the viewer's edit and are stored by its save; a later
+    // save of the case file's own row keeps them.
+    Pg(QStringLiteral("UPDATE TSLPRO SET SPECIALIZACE_SLPRO = 'P' WHERE ID_SLPRO = %1;"
+                      "UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1")
+           .arg(spis));
+    const auto vice = [&] {
+        return Hodnota("SELECT VICE_VERITELU_SLPRO || '/' || VICE_DLUZNIKU_SLPRO || '/' || "
+                       "coalesce(VASE_CISLO_SLPRO, '') FROM TSLPRO WHERE ID_SLPRO = $1::bigint",
+                       {spis});
+    };
+    GlobAkce().OtevriProhlizecId(spis, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->KActQueEditObjektExecute();
+    auto* vymahani = prohlizec->findChild<QWidget*>(QStringLiteral("TabShVymahPohled"));
+    ASSERT_TRUE(vymahani);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(vymahani);
+    auto* viceDluzniku = prohlizec->findChild<QComboBox*>(QStringLiteral("CoViceDluzniku"));
+    ASSERT_TRUE(viceDluzniku);
+    ASSERT_TRUE(viceDluzniku->isEnabled());
+    viceDluzniku->setCurrentIndex(1);
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(vice(), "false/true/") << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(viceDluzniku->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("VASE_CISLO_SLPRO"))->SetAsString(QStringLiteral("V-7"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(vice(), "false/true/V-7") << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(viceDluzniku->currentText(), QStringLiteral("Ano"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // a new contact with their questions, a refused save that keeps the typed
 // data, the swap of the addresses with the relations' choices, and the
 // postcode completion with the place, region and district it brings.
+#include "app/accounting/FramBlizUrcOrg.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
@@ -26,6 +27,8 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -403,6 +406,72 @@ TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
     runner->Odpovez(mrOk);
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+}
+
+TEST_F(FmeViewKontaktTest, TheBankTabFollowsTheContactsEditCancelAndSave)
+{
+    const QString idOrg = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Banka ") + Test());
+    const QString swift = QStringLiteral("BV") + QString::number(qHash(Test()) % 9000000 + 1000000);
+    const auto banka = [&] {
+        return Hodnota("SELECT count(*) || '/' || coalesce(max(SWIFT_BANKY), '') || '/' || (SELECT BANKA_ORGAN FROM "
+                       "TORGAN WHERE ID_ORGAN = $1::bigint) FROM TBANKY WHERE ID_BANKY = $1::bigint",
+                       {idOrg});
+    };
+    TFmViewKontakt* prohlizec = Otevri(idOrg);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->KActQueEditObjektExecute();
+    // Made in the contact's edit, the frame joins it.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BlizUrcOrg()->Stranka());
+    auto* ramec = static_cast<TFrameBlizUrcOrg*>(prohlizec->BlizUrcOrg()->Ramec());
+    ASSERT_TRUE(ramec);
+    ASSERT_TRUE(ramec->Edituje());
+    ramec->ChBanka()->click();
+    ramec->EdZeme()->setText(QStringLiteral("CZ"));
+
+    // The frame's check stops the contact's save with its message; what
+    // was typed stays.
+    VymazZpravy();
+    EXPECT_FALSE(Uloz(*prohlizec));
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Banka musí mít vyplněný swift kód a zemi.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(banka(), "0//false");
+    // The server's refusal undoes the contact's row with it.
+    const QString jinaBanka = Hodnota("SELECT SWIFT_BANKY FROM TBANKY WHERE ID_BANKY <> $1::bigint LIMIT 1", {idOrg});
+    ASSERT_FALSE(jinaBanka.isEmpty());
+    ramec->EdSwift()->setText(jinaBanka);
+    Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Přejmenovaná ") + Test());
+    VymazZpravy();
+    runner->Odpovez(mrOk);
+    EXPECT_FALSE(Uloz(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("už má jiná banka"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(banka(), "0//false");
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {idOrg}),
+              QStringLiteral("Banka ") + Test());
+    // Only the frame changed: the save still stores it.
+    Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Banka ") + Test());
+    ramec->EdSwift()->setText(swift);
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(banka(), QStringLiteral("1/%1/true").arg(swift));
+    EXPECT_FALSE(ramec->Edituje());
+    EXPECT_FALSE(ramec->EdSwift()->isEnabled());
+
+    // A cancel throws the frame's changes away, a deleted role with them.
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_TRUE(ramec->Edituje());
+    ramec->EdSwift()->setText(QStringLiteral("ZRUSENO"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(ramec->EdSwift()->text(), swift);
+    prohlizec->KActQueEditObjektExecute();
+    dialog->VychoziOdpoved = mrYes;
+    ramec->ChBanka()->click();
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(ramec->ChBanka()->isChecked());
+    EXPECT_EQ(banka(), QStringLiteral("1/%1/true").arg(swift));
+    prohlizec->KActQueEditObjektExecute();
+    ramec->ChBanka()->click();
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(banka(), "0//false");
+    prohlizec->close();
 }
 
 TEST_F(FmeViewKontaktTest, AnEmptySurnameGetsACapitalAndTheTabsAreMadeWhenFirstShown)

@@ -53,6 +53,13 @@ QString TKBlizUrcOrg::SqlKontaktuSBankou()
                           "\r\norder by NAZEV_OBJCT");
 }
 
+QString TKBlizUrcOrg::SqlStatu() { return QStringLiteral("select ZEME_STATY, NAZEV_STATY from TSTATY order by NAZEV_STATY"); }
+
+std::vector<TKProcedura> TKBlizUrcOrg::Staty(TKSQLConnection& session)
+{
+    return Procedury(session, SqlStatu(), "ZEME_STATY", "NAZEV_STATY");
+}
+
 std::vector<TKProcedura> TKBlizUrcOrg::ProceduryImportu(TKSQLConnection& session, const QString& druh)
 {
     return Procedury(session, SqlProcedurImportu(druh), "PROC_NAME_IPDKL", "NAZEV_IPDKL");
@@ -166,6 +173,13 @@ void TKBlizUrcOrg::ImportujKurzovniListek(TKSQLConnection& session, const QStrin
             QStringLiteral("Procedura \"%1\" není mezi procedurami importu kurzovního lístku.").arg(procedura));
     session.ProvedSQL(QStringLiteral("Call ") + QuotedSQLIdent(overena) + QStringLiteral("(:IdBanky, :<Obsah)"),
                       {SQLArgId(QStringLiteral("IdBanky"), idBanky), SQLArgText(QStringLiteral("Obsah"), obsah)});
+}
+
+QString TKBlizUrcOrg::KontrolaBanky(const TKBankaOrganizace& banka)
+{
+    if (banka.Swift.trimmed().isEmpty() || banka.Zeme.trimmed().isEmpty())
+        return QStringLiteral("Banka musí mít vyplněný swift kód a zemi.");
+    return QString();
 }
 
 QString TKBlizUrcOrg::InfoNovaBanka(const QString& nazev)

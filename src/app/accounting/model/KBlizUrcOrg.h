@@ -15,6 +15,7 @@ struct TKBankaOrganizace {
     QString KurzUrl;  // where the exchange-rate list is published
     QString KurzPath; // where it is saved
     QString ImpKurz;  // its import (TIPDKL of kind KL)
+    bool operator==(const TKBankaOrganizace&) const = default;
 };
 
 // A health insurer's row of an organisation.
@@ -23,6 +24,7 @@ struct TKZdravPojOrganizace {
     QString IdOsoby; // empty: no contact person
     QString VarS;
     QString KonS;
+    bool operator==(const TKZdravPojOrganizace&) const = default;
 };
 
 // A procedure of a list (TIPDKL, TEPDKL): its name and its title.
@@ -44,6 +46,10 @@ public:
     // The subjects with an account at the bank of the SWIFT code (bound
     // :<Swift).
     static QString SqlKontaktuSBankou();
+    // The states of the register, by name: the code and the name (the
+    // bank's country is chosen from them).
+    static QString SqlStatu();
+    static std::vector<TKProcedura> Staty(TKSQLConnection& session);
     static std::vector<TKProcedura> ProceduryImportu(TKSQLConnection& session, const QString& druh);
     static std::vector<TKProcedura> ProceduryExportu(TKSQLConnection& session, const QString& druh);
 
@@ -69,6 +75,9 @@ public:
     static void ImportujKurzovniListek(TKSQLConnection& session, const QString& idBanky, const QString& procedura,
                                        const QString& obsah);
 
+    // Why the bank's values cannot be stored (the server's own check, asked
+    // before the contact's save starts), else empty.
+    static QString KontrolaBanky(const TKBankaOrganizace& banka);
     static QString InfoNovaBanka(const QString& nazev);
     static QString InfoNovaZdrPoj(const QString& nazev);
     static QString DotazZrusitRoli(QChar role, const QString& nazev);

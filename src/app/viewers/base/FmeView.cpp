@@ -198,6 +198,8 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
         // A save that posted its row sets the commands after the post, by
         // the saved object.
         const bool ulozeno = FUkladaSe && FQueObjekt->State() == TDataSetState::dsBrowse;
+        if (!FZavira)
+            ObnovRamceEditace();
         if (FInicializovan && !FZavira && !ulozeno)
             RefrEnabEdit();
     };

@@ -29,6 +29,7 @@ class TDataSet;
 class TDeleteDialog;
 class TField;
 class TDbZakl;
+class IFrameEditace;
 class IFrameSouvisi;
 class TKartaSouvisi;
 class TFrameAviZprac;
@@ -259,6 +260,10 @@ public:
     // The object query's new-record and number events.
     virtual void QueObjektNewRecord(TDataSet* dataSet);
     virtual void QueObjektGenerujCislo(TKWQueryTrida* query, TField* field);
+    // The tabs' frames that follow the object's edit, cancel and save.
+    std::vector<IFrameEditace*> RamceEditace() const;
+    // Hands them the object's state: in its edit or not.
+    void ObnovRamceEditace();
     // Posts the edited row (the close query knows a post is running).
     void UlozObjekt();
 

@@ -6,6 +6,7 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/IFrameEditace.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -292,7 +294,9 @@ bool TFmView::ZkontrolujUlozeni()
     if (!Edituje())
         return true;
     try {
-        if (MaZmeny(FQueObjekt))
+        const std::vector<IFrameEditace*> ramce = RamceEditace();
+        if (MaZmeny(FQueObjekt)
+            || std::any_of(ramce.begin(), ramce.end(), [](const IFrameEditace* r) { return r->MaZmeny(); }))
             UlozObjekt();
         else
             FQueObjekt->Cancel();
@@ -300,6 +304,26 @@ bool TFmView::ZkontrolujUlozeni()
         return false;
     }
     return !Edituje();
+}
+
+std::vector<IFrameEditace*> TFmView::RamceEditace() const
+{
+    std::vector<IFrameEditace*> ramce;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* ramec = dynamic_cast<IFrameEditace*>(w))
+            ramce.push_back(ramec);
+    return ramce;
+}
+
+void TFmView::ObnovRamceEditace()
+{
+    const bool edituje = Edituje();
+    for (IFrameEditace* ramec : RamceEditace()) {
+        if (edituje)
+            ramec->Edituj();
+        else
+            ramec->Zrus();
+    }
 }
 
 void TFmView::UlozObjekt()

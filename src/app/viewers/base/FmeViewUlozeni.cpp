@@ -5,6 +5,7 @@
 #include "app/viewers/base/FmeView.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/IFrameEditace.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -71,6 +72,9 @@ void TFmView::QueObjektBeforePost(TDataSet*)
             != mrYes)
             Abort();
     }
+    for (IFrameEditace* ramec : RamceEditace())
+        if (!ramec->LzeUlozit())
+            Abort();
     FVytvoritVazbu = false;
     PrepocitejVazbuPredUlozenim();
 }
@@ -159,6 +163,8 @@ void TFmView::QueObjektPostDependent(TDataSet* dataSet)
             Abort();
         }
     }
+    for (IFrameEditace* ramec : RamceEditace())
+        ramec->Uloz();
     DoPostDependent(dataSet);
 }
 
