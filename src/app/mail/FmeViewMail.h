@@ -200,6 +200,22 @@ public:
     TFormDialogAdresati* DialogAdresati() const { return FDialogAdresati.get(); }
     void NastavBarvuOdKomu();
     void ActUpresniOdesilateleExecute();
+    // A double click on the sender: a sender already linked opens its
+    // contact (the person or the firm, asked when both), else naming it.
+    void UpresniOdesClick();
+    // Where the sender's address row is used.
+    void ActVyskytyAdrOdesExecute();
+    // The delete submenu's folder commands: the Inbox notice, my sent and
+    // my received mails, each shown only for the folder the mail is in.
+    void SubMnOdstranitMailPopup();
+    void ActDeleteFromInboxExecute();
+    void ActDeleteFromMySendExecute();
+    void ActDeleteFromMyReceiveExecute();
+    QAction* ActDeleteFromInbox() const { return FActDeleteFromInbox; }
+    QAction* ActDeleteFromMySend() const { return FActDeleteFromMySend; }
+    QAction* ActDeleteFromMyReceive() const { return FActDeleteFromMyReceive; }
+    // A new person or organisation linked with the mail.
+    void KActQueInsKontaktExecute(const QString& kodTridy);
     void ActSpamAdresaExecute();
     void ActSpamDomenaExecute();
     void ActDeleteDataEmailExecute();
@@ -284,6 +300,8 @@ private:
     void VytvorAkceOdesilatele(QMenu* objekt);
     // Creates the spam rule of the kind ("OR", "OK") and value, then
     // deletes the mail; the rule refused stops it with the reason.
+    // Ends the user's folder relation of the role; false without one.
+    bool OdeberZeSlozky(int role, QAction* akce);
     void OznacJakoSpam(const QString& druh, const QString& hodnota, const QString& otazka, const QString& rutina);
     // The clean sender address of a received mail.
     QString CistaAdresaOdesilatele() const;
@@ -389,6 +407,10 @@ private:
     QAction* FItemSpamDomena = nullptr;
     QAction* FActUpresniOdesilatele = nullptr;
     QAction* FActDeleteDataEmail = nullptr;
+    QAction* FActVyskytyAdrOdes = nullptr;
+    QAction* FActDeleteFromInbox = nullptr;
+    QAction* FActDeleteFromMySend = nullptr;
+    QAction* FActDeleteFromMyReceive = nullptr;
     QMenu* FSubMnSpam = nullptr;
     std::unique_ptr<TFormDialogAdresati> FDialogAdresati;
     QAction* FItemOpenEml = nullptr;

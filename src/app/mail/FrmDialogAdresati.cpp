@@ -3,7 +3,15 @@
 #include "app/mail/model/KSeznamAdres.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKVazba.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KEditObjekt.h"
@@ -99,13 +107,54 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     typy->addWidget(FVcetnePrazdnych);
     typy->addStretch(1);
     levy->addLayout(typy);
-    auto* nadpis = new QLabel(QStringLiteral("Seznam kontaktů (adres)"), vlevo);
-    nadpis->setObjectName(QStringLiteral("lbNadpisSeznamu"));
-    levy->addWidget(nadpis);
+    FNadpis = new QLabel(QStringLiteral("Seznam kontaktů (adres)"), vlevo);
+    FNadpis->setObjectName(QStringLiteral("lbNadpisSeznamu"));
+    auto* radekNadpisu = new QHBoxLayout;
+    radekNadpisu->addWidget(FNadpis, 1);
+    FButFiltr = new QToolButton(vlevo);
+    FButFiltr->setObjectName(QStringLiteral("ButFiltr"));
+    FButFiltr->setText(QStringLiteral("Filtr"));
+    FButFiltr->setCheckable(true);
+    connect(FButFiltr, &QToolButton::clicked, this, [this] { ActFiltrExecute(); });
+    radekNadpisu->addWidget(FButFiltr);
+    levy->addLayout(radekNadpisu);
     FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
     FStrom->SetConnection(&FSession);
     FStrom->setSelectionMode(QAbstractItemView::ExtendedSelection);
     levy->addWidget(FStrom, 1);
+    FActViewKontakt = new QAction(QStringLiteral("Prohlížeč kontaktu"), this);
+    FActViewKontakt->setObjectName(QStringLiteral("ActViewKontakt"));
+    connect(FActViewKontakt, &QAction::triggered, this, &TFormDialogAdresati::ActViewKontaktExecute);
+    FActNastavDefault = new QAction(QStringLiteral("Nastavit jako výchozí"), this);
+    FActNastavDefault->setObjectName(QStringLiteral("ActNastavDefault"));
+    connect(FActNastavDefault, &QAction::triggered, this, &TFormDialogAdresati::ActNastavDefaultExecute);
+    auto* novyKontakt = new QMenu(QStringLiteral("Nový kontakt"), this);
+    connect(novyKontakt->addAction(QStringLiteral("Nová osoba")), &QAction::triggered, this,
+            [this] { ActNewKontaktExecute(QStringLiteral("OBSUOS")); });
+    connect(novyKontakt->addAction(QStringLiteral("Nová organizace")), &QAction::triggered, this,
+            [this] { ActNewKontaktExecute(QStringLiteral("OBSUOR")); });
+    auto* popupStromu = new QMenu(this);
+    popupStromu->setObjectName(QStringLiteral("PopMnTreeKontakty"));
+    popupStromu->addActions({FActViewKontakt, FActNastavDefault});
+    popupStromu->addMenu(novyKontakt);
+    FStrom->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FStrom, &QWidget::customContextMenuRequested, this, [this, popupStromu](const QPoint& bod) {
+        PopMnTreeKontaktyPopup();
+        popupStromu->popup(FStrom->viewport()->mapToGlobal(bod));
+    });
+    auto* tlacitkaKontaktu = new QHBoxLayout;
+    auto* btnNovy = new QToolButton(vlevo);
+    btnNovy->setObjectName(QStringLiteral("BtnNovyKontakt"));
+    btnNovy->setText(QStringLiteral("Nový kontakt"));
+    btnNovy->setMenu(novyKontakt);
+    btnNovy->setPopupMode(QToolButton::InstantPopup);
+    tlacitkaKontaktu->addWidget(btnNovy);
+    auto* btnVlastnosti = new QToolButton(vlevo);
+    btnVlastnosti->setObjectName(QStringLiteral("BtnVlastnosti"));
+    btnVlastnosti->setDefaultAction(FActViewKontakt);
+    tlacitkaKontaktu->addWidget(btnVlastnosti);
+    tlacitkaKontaktu->addStretch(1);
+    levy->addLayout(tlacitkaKontaktu);
 
     auto* vpravo = new QWidget(delic);
     auto* pravy = new QGridLayout(vpravo);
@@ -396,4 +445,113 @@ void TFormDialogAdresati::ActUlozitDoSouboruExecute()
     if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate) || soubor.write(ZakodujSeznamAdres(AdresyZ(druh))) < 0)
         TAppContext::Current().UserInteraction().ShowMessage(
             QStringLiteral("Do souboru %1 nelze zapisovat.").arg(soubor.fileName()));
+}
+
+QString TFormDialogAdresati::IdSlozky() const
+{
+    return FStrom->IdSlozky();
+}
+
+void TFormDialogAdresati::ActFiltrExecute()
+{
+    if (!FFiltry)
+        FFiltry = std::make_unique<TFormPanelFiltry>(this);
+    FFiltry->Execute(QStringLiteral("OBSU"), nullptr);
+    // Whatever the answer, the tree takes the panel's filters as they are.
+    const TKPanelFiltry* panel = FFiltry->KPanelFiltry();
+    FStrom->SetActive(false);
+    FStrom->SetFilterFullTxt(dynamic_cast<const TKFilterFullText*>(panel->DejFiltr(0)));
+    FStrom->SetFilterPanel(panel->DejFiltr(2));
+    FStrom->SetFilterUziv(panel->DejFiltr(1));
+    FStrom->SetActive(true);
+    const bool filtr = !FStrom->JsouFiltryPrazdne();
+    FNadpis->setText(filtr ? QStringLiteral("Seznam kontaktů (adres) aplikován filtr.")
+                           : QStringLiteral("Seznam kontaktů (adres)"));
+    FButFiltr->setChecked(filtr);
+}
+
+void TFormDialogAdresati::PopMnTreeKontaktyPopup()
+{
+    TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem());
+    FActViewKontakt->setEnabled(uzel != nullptr);
+    const bool adresa = uzel && uzel->Adresat().IdElAdr > 0;
+    FActNastavDefault->setEnabled(adresa);
+    FActNastavDefault->setText(adresa ? QStringLiteral("Nastavit <%1> jako výchozí").arg(uzel->Adresat().Adresa)
+                                      : QStringLiteral("Nastavit jako výchozí"));
+}
+
+void TFormDialogAdresati::ActNastavDefaultExecute()
+{
+    QTreeWidgetItem* polozka = FStrom->currentItem();
+    TKTreeNodeKont* uzel = FStrom->Uzel(polozka);
+    if (!uzel || uzel->Adresat().IdElAdr <= 0)
+        return;
+    try {
+        QTreeWidgetItem* horni = polozka;
+        while (horni->parent())
+            horni = horni->parent();
+        const QString idKontaktu = FStrom->Uzel(horni)->Id;
+        const QString adresa = uzel->Adresat().Adresa;
+        const QString kontakt = QStringLiteral("%1 \"%2\"")
+                                    .arg(NazevTridyVPadu(idKontaktu, 4), FSession.DejNazevObjektu(idKontaktu));
+        const QString slozka = IdSlozky();
+        const QString otazka =
+            !slozka.isEmpty() && !JeVyhledavaciSlozka(FSession, slozka)
+                ? QStringLiteral("Nastavit adresu <%1>\r\npro %2\r\njako výchozí v rámci %3 \"%4\"")
+                      .arg(adresa, kontakt, NazevTridyVPadu(slozka, 2), FSession.DejNazevObjektu(slozka))
+                : QStringLiteral("Nastavit adresu <%1>\r\njako výchozí pro %2").arg(adresa, kontakt);
+        if (PotvrdiUzivatel(FSession, otazka))
+            FStrom->NastavVychoziElAdr(uzel);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNastavDefaultExecute"));
+    }
+}
+
+void TFormDialogAdresati::ActViewKontaktExecute()
+{
+    // The nearest contact above the selected node (address nodes have no ID).
+    QTreeWidgetItem* polozka = FStrom->currentItem();
+    TKTreeNodeKont* uzel = nullptr;
+    for (; polozka; polozka = polozka->parent()) {
+        uzel = FStrom->Uzel(polozka);
+        if (uzel && uzel->Id.toLongLong() > 0 && uzel->JeKontakt)
+            break;
+    }
+    if (!polozka)
+        return;
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(uzel->Id))
+        return;
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Zobrazit);
+    if (IViewObjct* prohlizec = CreateProhlizec(this, zadost))
+        prohlizec->ShowProhlizec(true);
+    QTreeWidgetItem* horni = polozka;
+    while (horni->parent())
+        horni = horni->parent();
+    const bool rozbaleno = horni->isExpanded();
+    FStrom->NaplnUzel(FStrom->Uzel(horni), true, QString());
+    horni->setExpanded(rozbaleno);
+}
+
+void TFormDialogAdresati::ActNewKontaktExecute(const QString& kodTridy)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(kodTridy);
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Novy);
+    TKDatObjekt slozka;
+    TKVazba vazba;
+    if (const QString id = IdSlozky(); !id.isEmpty() && slozka.Stabilizuj(id)) {
+        // The new contact is placed into the folder listed.
+        zadost.SetMasterObjekt(&slozka);
+        vazba.SetStabilni(true);
+        zadost.SetVazba(&vazba);
+    }
+    if (IViewObjct* prohlizec = CreateProhlizec(this, zadost)) {
+        prohlizec->ShowProhlizec(true);
+        FStrom->Refresh();
+    }
 }

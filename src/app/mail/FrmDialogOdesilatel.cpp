@@ -4,12 +4,13 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/dialogs/KVolbaSlozky.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QGridLayout>
@@ -23,15 +24,6 @@
 namespace {
 
 constexpr const char* PismenaTypu = "EMTF";
-
-// The class name of the object in a grammatical case, in lower case.
-QString TridaVPadu(const QString& idObjektu, int pad)
-{
-    TKDatObjekt objekt;
-    if (!objekt.Stabilizuj(idObjektu, QString(), false) || !objekt.DatovaTrida())
-        return QString();
-    return objekt.DatovaTrida()->DejNazevVPadu(pad).toLower();
-}
 
 bool JeRealneId(const QString& id)
 {
@@ -48,6 +40,8 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
       FLbOdesilatel(new QLabel(this)),
       FEdKontakt(new TKEditObjekt(this)),
       FRBKontakt(new QRadioButton(QStringLiteral("Kontakt v propojení s ..."), this)),
+      FRBSlozka(new QRadioButton(QStringLiteral("Obsah složky"), this)),
+      FSlozky(new TKDBTreeFolders(this)),
       FStrom(new TKDBTreeKontakty(this)),
       FVcetnePrazdnych(new QToolButton(this)),
       FRekapitulace(new QLabel(this)),
@@ -75,6 +69,18 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
     FRBKontakt->setObjectName(QStringLiteral("RBKontakt"));
     FRBKontakt->setChecked(true);
     hlavni->addWidget(FRBKontakt);
+    FRBSlozka->setObjectName(QStringLiteral("RBSlozka"));
+    hlavni->addWidget(FRBSlozka);
+    FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
+    // The tree is built when the dialog runs, once it knows its kinds.
+    FSlozky->SetActive(false);
+    FSlozky->SetDataBase(&FSession);
+    TKFolderTypes druhy;
+    for (TKFolderType druh : {2, 13, 14, 20})
+        druhy.set(druh);
+    FSlozky->SetDruhyUzlu(druhy);
+    FSlozky->setMaximumHeight(110);
+    hlavni->addWidget(FSlozky);
 
     // Two rows, so that the captions fit the dialog's width.
     auto* typy = new QGridLayout;
@@ -130,6 +136,15 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
         ZobrazKontakt();
     });
     connect(FEdKontakt, &QLineEdit::editingFinished, this, [this] { ZobrazKontakt(); });
+    connect(FRBKontakt, &QRadioButton::clicked, this, [this] {
+        NastavVolbuEditem(true);
+        ZobrazKontakt();
+    });
+    connect(FRBSlozka, &QRadioButton::clicked, this, [this] { ZobrazSlozku(); });
+    connect(FSlozky, &QTreeWidget::currentItemChanged, this, [this] {
+        if (FSlozky->Active())
+            ZobrazSlozku();
+    });
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* uzel) {
         if (uzel)
             NastavVolbuEditem(false);
@@ -214,21 +229,38 @@ void TFormDialogOdesilatel::NastavVolbuEditem(bool edit)
 
 QString TFormDialogOdesilatel::DejFiltrKontaktu() const
 {
-    return FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu());
+    return FVolbaEditem ? FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu()) : FiltrBezKontaktuNoName();
 }
 
 void TFormDialogOdesilatel::ZobrazKontakt()
 {
     const QString filtr = DejFiltrKontaktu();
-    if (filtr == FStrom->FilterFirstLevel())
+    if (filtr == FStrom->FilterFirstLevel() && FStrom->IdSlozky().isEmpty())
         return;
     const bool aktivni = FStrom->Active();
     FStrom->SetActive(false);
     FStrom->SetFilterFirstLevel(filtr);
+    FStrom->SetIdSlozky(QString());
     FStrom->SetActive(aktivni);
     if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))
         prvni->setExpanded(true);
     FRBKontakt->setChecked(true);
+}
+
+void TFormDialogOdesilatel::ZobrazSlozku()
+{
+    NastavVolbuEditem(false);
+    FRBSlozka->setChecked(true);
+    const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
+    const QString idSlozky = slozka ? slozka->Id() : QString();
+    const QString filtr = FiltrBezKontaktuNoName();
+    if (filtr == FStrom->FilterFirstLevel() && idSlozky == FStrom->IdSlozky())
+        return;
+    const bool aktivni = FStrom->Active();
+    FStrom->SetActive(false);
+    FStrom->SetFilterFirstLevel(filtr);
+    FStrom->SetIdSlozky(idSlozky);
+    FStrom->SetActive(aktivni);
 }
 
 bool TFormDialogOdesilatel::DejVolbu(QString& idKontaktu, QString& idVazby) const
@@ -256,13 +288,13 @@ void TFormDialogOdesilatel::ObnovRekapitulaci()
         if (FVolbaEditem) {
             if (JeRealneId(FEdKontakt->IdObjektu())) {
                 text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
-                           .arg(adresa, TridaVPadu(FEdKontakt->IdObjektu(), 3), FEdKontakt->text());
+                           .arg(adresa, NazevTridyVPadu(FEdKontakt->IdObjektu(), 3), FEdKontakt->text());
                 lze = true;
             }
         } else if (TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem()); uzel && JeRealneId(uzel->Id)) {
             if (!uzel->Parent()) {
                 text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
-                           .arg(adresa, TridaVPadu(uzel->Id, 3), FSession.DejNazevObjektu(uzel->Id));
+                           .arg(adresa, NazevTridyVPadu(uzel->Id, 3), FSession.DejNazevObjektu(uzel->Id));
             } else {
                 const QString predek = FStrom->Uzel(FStrom->currentItem()->parent())->Id;
                 const bool osoba = uzel->KodTridy.startsWith(QLatin1String("OBSUOS"));
@@ -312,9 +344,16 @@ bool TFormDialogOdesilatel::Execute()
 {
     FEdKontakt->SetIdObjektu(QString());
     FEdKontakt->clear();
-    FVolbaEditem = true;
-    FRBKontakt->setChecked(true);
     FStrom->VcetnePrazdnych = FVcetnePrazdnych->isChecked();
+    FSlozky->SetActive(true);
+    // The folder chosen the last time, else the tree's root.
+    if (const QString cesta = NactiCestuSlozky(*this, FSlozky->objectName()); !cesta.isEmpty())
+        FSlozky->SelectNodePath(cesta);
+    if (!FSlozky->currentItem() && FSlozky->topLevelItemCount() > 0)
+        FSlozky->setCurrentItem(FSlozky->topLevelItem(0));
+    // Choosing the folder above is not yet choosing its contents.
+    FRBKontakt->setChecked(true);
+    NastavVolbuEditem(true);
     ZobrazKontakt();
     FStrom->SetActive(true);
     FPrirazena = TAdresatZasilky();
@@ -322,6 +361,7 @@ bool TFormDialogOdesilatel::Execute()
     ObnovRekapitulaci();
     bool vysledek = false;
     if (TKModalRunner::Current().Spust(*this) == mrOk) {
+        UlozCestuSlozky(*this, FSlozky->objectName(), FSlozky->GetNodePath());
         QString idKontaktu;
         QString idVazby;
         if (!DejVolbu(idKontaktu, idVazby))
@@ -333,5 +373,6 @@ bool TFormDialogOdesilatel::Execute()
             DoresDalsiZasilky();
     }
     FStrom->SetActive(false);
+    FSlozky->SetActive(false);
     return vysledek;
 }

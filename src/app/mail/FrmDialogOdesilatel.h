@@ -10,6 +10,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QTreeWidgetItem;
+class TKDBTreeFolders;
 class TKDBTreeKontakty;
 class TKEditObjekt;
 class TKSQLConnection;
@@ -39,6 +40,8 @@ public:
     const TAdresatZasilky& Prirazena() const { return FPrirazena; }
     TKEditObjekt* EditKontakt() const { return FEdKontakt; }
     TKDBTreeKontakty* StromKontaktu() const { return FStrom; }
+    TKDBTreeFolders* StromSlozek() const { return FSlozky; }
+    QRadioButton* VolbaSlozky() const { return FRBSlozka; }
     QLabel* Rekapitulace() const { return FRekapitulace; }
     QPushButton* TlacitkoPriradit() const { return FPriradit; }
     // The contact edit is where the choice is taken from (else the tree).
@@ -47,6 +50,8 @@ public:
 private:
     QString DejFiltrKontaktu() const;
     void ZobrazKontakt();
+    // The tree lists the contacts of the folder chosen above it.
+    void ZobrazSlozku();
     void ObnovRekapitulaci();
     QString CistaAdresa() const;
     // The contact and the connection the choice names; both empty when none.
@@ -65,6 +70,8 @@ private:
     QLabel* FLbOdesilatel;
     TKEditObjekt* FEdKontakt;
     QRadioButton* FRBKontakt;
+    QRadioButton* FRBSlozka;
+    TKDBTreeFolders* FSlozky;
     TKDBTreeKontakty* FStrom;
     QToolButton* FTypy[4];
     QToolButton* FVcetnePrazdnych;

@@ -21,9 +21,12 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
 
@@ -166,12 +169,34 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     const QString dalsiMail = Prijata(dalsi, QStringLiteral("Jiná nabídka"), AdresaNoName(dalsi));
     Prijata(dalsi, QStringLiteral("Jiná nabídka 2"), Hodnota("SELECT ID_ELADR_ODES_EMAIL::text FROM TEMAIL WHERE "
                                                              "ID_EMAIL = $1", {dalsiMail.toLongLong()}));
-    runner->OnZobrazeno = nullptr;
+    // A linked sender's double click opens its contact.
+    TFmViewMail* prohlizec = Otevri(maily[1]);
+    ASSERT_NE(prohlizec, nullptr);
+    prohlizec->UpresniOdesClick();
+    EXPECT_NE(Prohlizec(osoba), nullptr) << Zpravy().join(u'\n').toStdString();
+
+    // The folder above the tree lists its contacts, never the no-name ones.
+    int kontaktuVeSlozce = -1;
+    bool bezNoName = true;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->StromSlozek()->currentItem(), nullptr) << "the root is chosen";
+        EXPECT_FALSE(dialog->VolbaSlozky()->isChecked());
+        dialog->StromSlozek()->SelectDruhUzlu(13);
+        EXPECT_TRUE(dialog->VolbaSlozky()->isChecked());
+        kontaktuVeSlozce = dialog->StromKontaktu()->topLevelItemCount();
+        for (int i = 0; i < kontaktuVeSlozce; ++i)
+            bezNoName = bezNoName && dialog->StromKontaktu()->Uzel(dialog->StromKontaktu()->topLevelItem(i))->Id
+                                         != NoNameOsoba();
+    };
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
     upresnit.SetAktObjekt(&jiny);
     upresnit.ZmenaStavuObjektu(nullptr);
     EXPECT_FALSE(upresnit.ExecuteCinnost());
+    EXPECT_GT(kontaktuVeSlozce, 0);
+    EXPECT_TRUE(bezNoName);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
 }
@@ -253,6 +278,34 @@ TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutO
     Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1")
            .arg(Vazba(171, id, Uzivatel())));
     EXPECT_TRUE(TextUchovani(NactiUchovani(Session(), id), ted).endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
+
+    // The delete submenu offers the folders the mail is in: the Inbox, the
+    // received folder whose link has expired only shown; taking the mail
+    // out of the received folder takes it out of the Inbox too.
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    const auto stav = [&] {
+        prohlizec->SubMnOdstranitMailPopup();
+        QString s;
+        for (QAction* a : {prohlizec->ActDeleteFromInbox(), prohlizec->ActDeleteFromMySend(),
+                           prohlizec->ActDeleteFromMyReceive()})
+            s += a->isVisible() ? (a->isEnabled() ? u'A' : u'v') : u'-';
+        return s;
+    };
+    EXPECT_EQ(stav(), QStringLiteral("A-v"));
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1").arg(vazba));
+    EXPECT_EQ(stav(), QStringLiteral("A-A"));
+    prohlizec->ActDeleteFromMyReceiveExecute();
+    EXPECT_EQ(Hodnota("SELECT (DT_VALID_VAZBY <= localtimestamp)::text FROM TVAZBY WHERE ID_VAZBY = $1",
+                      {vazba.toLongLong()}),
+              QStringLiteral("true"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 171 AND ID_A_VAZBY = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("0"));
+    EXPECT_EQ(stav(), QStringLiteral("--v"));
+    // Without a folder link the command warns and changes nothing.
+    prohlizec->ActDeleteFromMySendExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nepodařilo se zjistit propojení - nelze jej odstranit")));
 }
 
 // Marking the sender's domain as spam writes the rule and deletes the
