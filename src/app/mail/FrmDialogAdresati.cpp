@@ -460,9 +460,7 @@ void TFormDialogAdresati::ActFiltrExecute()
     // Whatever the answer, the tree takes the panel's filters as they are.
     const TKPanelFiltry* panel = FFiltry->KPanelFiltry();
     FStrom->SetActive(false);
-    FStrom->SetFilterFullTxt(dynamic_cast<const TKFilterFullText*>(panel->DejFiltr(0)));
-    FStrom->SetFilterPanel(panel->DejFiltr(2));
-    FStrom->SetFilterUziv(panel->DejFiltr(1));
+    FStrom->PrevezmiFiltry(*panel);
     FStrom->SetActive(true);
     const bool filtr = !FStrom->JsouFiltryPrazdne();
     FNadpis->setText(filtr ? QStringLiteral("Seznam kontaktů (adres) aplikován filtr.")
@@ -494,11 +492,13 @@ void TFormDialogAdresati::ActNastavDefaultExecute()
         const QString adresa = uzel->Adresat().Adresa;
         const QString kontakt = QStringLiteral("%1 \"%2\"")
                                     .arg(NazevTridyVPadu(idKontaktu, 4), FSession.DejNazevObjektu(idKontaktu));
-        const QString slozka = IdSlozky();
+        const TKDatObjekt* slozka = IdSlozky().isEmpty() ? nullptr : FSlozky->DejAktObjekt();
         const QString otazka =
-            !slozka.isEmpty() && !JeVyhledavaciSlozka(FSession, slozka)
+            slozka && !JeVyhledavaciSlozka(FSession, slozka->Id())
                 ? QStringLiteral("Nastavit adresu <%1>\r\npro %2\r\njako výchozí v rámci %3 \"%4\"")
-                      .arg(adresa, kontakt, NazevTridyVPadu(slozka, 2), FSession.DejNazevObjektu(slozka))
+                      .arg(adresa, kontakt,
+                           slozka->DatovaTrida() ? slozka->DatovaTrida()->DejNazevVPadu(2).toLower() : QString(),
+                           slozka->Nazev())
                 : QStringLiteral("Nastavit adresu <%1>\r\njako výchozí pro %2").arg(adresa, kontakt);
         if (PotvrdiUzivatel(FSession, otazka))
             FStrom->NastavVychoziElAdr(uzel);

@@ -1,9 +1,15 @@
 #include "app/mail/FrmDialogOdesilatel.h"
 
 #include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKVazba.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
@@ -16,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -111,6 +118,35 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
         FStrom->SetActive(aktivni);
     });
     typy->addWidget(FVcetnePrazdnych, 1, 1);
+    FActFiltrPanel = new QAction(QStringLiteral("Filtr"), this);
+    FActFiltrPanel->setObjectName(QStringLiteral("ActFiltrPanel"));
+    FActFiltrPanel->setToolTip(QStringLiteral("Zobrazit filtrovací panel"));
+    FActFiltrPanel->setCheckable(true);
+    connect(FActFiltrPanel, &QAction::triggered, this, &TFormDialogOdesilatel::ActFiltrPanelExecute);
+    auto* filtr = new QToolButton(this);
+    filtr->setDefaultAction(FActFiltrPanel);
+    typy->addWidget(filtr, 1, 2);
+    auto* novy = new QToolButton(this);
+    novy->setObjectName(QStringLiteral("SubMnNovy"));
+    novy->setText(QStringLiteral("Nový"));
+    novy->setPopupMode(QToolButton::InstantPopup);
+    auto* menuNovy = new QMenu(novy);
+    const auto akceNovy = [this, menuNovy](const QString& text, const char* jmeno, const QString& kodTridy) {
+        QAction* a = menuNovy->addAction(text);
+        a->setObjectName(QString::fromLatin1(jmeno));
+        connect(a, &QAction::triggered, this, [this, kodTridy] { KActQueInsertSubjectExecute(kodTridy); });
+    };
+    akceNovy(QStringLiteral("Nová osoba"), "KActQueInsertOsoba", QStringLiteral("OBSUOS"));
+    akceNovy(QStringLiteral("Nová organizace"), "KActQueInsertOrgan", QStringLiteral("OBSUOR"));
+    novy->setMenu(menuNovy);
+    typy->addWidget(novy, 2, 0);
+    FActViewKontakt = new QAction(QStringLiteral("Zobrazit kontakt"), this);
+    FActViewKontakt->setObjectName(QStringLiteral("ActViewKontakt"));
+    FActViewKontakt->setEnabled(false);
+    connect(FActViewKontakt, &QAction::triggered, this, &TFormDialogOdesilatel::ActViewKontaktExecute);
+    auto* zobrazit = new QToolButton(this);
+    zobrazit->setDefaultAction(FActViewKontakt);
+    typy->addWidget(zobrazit, 2, 1);
     hlavni->addLayout(typy);
 
     FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
@@ -146,6 +182,8 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
             ZobrazSlozku();
     });
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* uzel) {
+        const TKTreeNodeKont* kontakt = FStrom->Uzel(uzel);
+        FActViewKontakt->setEnabled(kontakt && kontakt->JeKontakt && JeRealneId(kontakt->Id));
         if (uzel)
             NastavVolbuEditem(false);
     });
@@ -261,6 +299,77 @@ void TFormDialogOdesilatel::ZobrazSlozku()
     FStrom->SetFilterFirstLevel(filtr);
     FStrom->SetIdSlozky(idSlozky);
     FStrom->SetActive(aktivni);
+}
+
+void TFormDialogOdesilatel::ActFiltrPanelExecute()
+{
+    if (!FFiltry)
+        FFiltry = std::make_unique<TFormPanelFiltry>(this);
+    if (FFiltry->Execute(QStringLiteral("OBSU"), nullptr)) {
+        const bool aktivni = FStrom->Active();
+        FStrom->SetActive(false);
+        FStrom->PrevezmiFiltry(*FFiltry->KPanelFiltry());
+        FStrom->SetActive(aktivni);
+        if (FRBKontakt->isChecked())
+            if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))
+                prvni->setExpanded(true);
+    }
+    FActFiltrPanel->setChecked(!FStrom->JsouFiltryPrazdne());
+}
+
+void TFormDialogOdesilatel::ActViewKontaktExecute()
+{
+    const TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem());
+    if (uzel && uzel->JeKontakt && JeRealneId(uzel->Id))
+        TGlobAkce::Current().OtevriProhlizecId(uzel->Id, this, true);
+}
+
+void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(kodTridy);
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Novy);
+    // The new contact hangs under the picked contact or goes into the folder.
+    const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
+    const QString idMastera = FRBKontakt->isChecked() ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();
+    TKDatObjekt master;
+    TKVazba vazba;
+    vazba.SetStabilni(true);
+    if (JeRealneId(idMastera) && master.Stabilizuj(idMastera)) {
+        zadost.SetMasterObjekt(&master);
+        zadost.SetVazba(&vazba);
+    }
+    IViewObjct* prohlizec = CreateProhlizec(this, zadost);
+    if (!prohlizec)
+        return;
+    prohlizec->ShowProhlizec(true);
+    const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
+    if (!JeRealneId(id))
+        return;
+    FVcetnePrazdnych->setChecked(true);
+    FStrom->VcetnePrazdnych = true;
+    FStrom->Refresh();
+    QTreeWidgetItem* novy = nullptr;
+    for (int i = 0; i < FStrom->topLevelItemCount() && !novy; ++i)
+        if (FStrom->Uzel(FStrom->topLevelItem(i))->Id == id)
+            novy = FStrom->topLevelItem(i);
+    if (novy) {
+        FStrom->setCurrentItem(novy);
+        FStrom->setFocus();
+        NastavVolbuEditem(false);
+    } else {
+        FEdKontakt->SetIdObjektu(id);
+        NastavVolbuEditem(true);
+    }
+    try {
+        if (PotvrdiUzivatel(FSession, QStringLiteral("Chcete adresu <%1> hned připojit\r\nk novému kontaktu \"%2\"?")
+                                          .arg(CistaAdresa(), FSession.DejNazevObjektu(id))))
+            FPriradit->click();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueInsertSubjectExecute"));
+    }
 }
 
 bool TFormDialogOdesilatel::DejVolbu(QString& idKontaktu, QString& idVazby) const

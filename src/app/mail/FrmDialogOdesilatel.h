@@ -4,12 +4,15 @@
 #include "visual/forms/TKForm.h"
 
 #include <QString>
+#include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QTreeWidgetItem;
+class TFormPanelFiltry;
 class TKDBTreeFolders;
 class TKDBTreeKontakty;
 class TKEditObjekt;
@@ -46,6 +49,14 @@ public:
     QPushButton* TlacitkoPriradit() const { return FPriradit; }
     // The contact edit is where the choice is taken from (else the tree).
     void NastavVolbuEditem(bool edit);
+    // The filter panel of the contacts, taken over when confirmed.
+    void ActFiltrPanelExecute();
+    // Opens the contact of the selected tree node.
+    void ActViewKontaktExecute();
+    // A new person ("OBSUOS") or organisation ("OBSUOR") under the picked
+    // contact or in the chosen folder; once saved it is offered the address.
+    void KActQueInsertSubjectExecute(const QString& kodTridy);
+    QAction* ActViewKontakt() const { return FActViewKontakt; }
 
 private:
     QString DejFiltrKontaktu() const;
@@ -77,4 +88,7 @@ private:
     QToolButton* FVcetnePrazdnych;
     QLabel* FRekapitulace;
     QPushButton* FPriradit;
+    QAction* FActFiltrPanel;
+    QAction* FActViewKontakt;
+    std::unique_ptr<TFormPanelFiltry> FFiltry;
 };

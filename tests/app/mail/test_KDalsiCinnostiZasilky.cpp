@@ -526,14 +526,38 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
         const char* Slozka;
         int Adres;
     } behy[] = {{mrCancel, "Kontakty", 1}, {mrOk, "Kontakty", 2}, {mrCancel, "Databox", 2}};
+    // A contact's second address made its default from the tree, asked first.
+    const QString osoba = Osoba();
+    const QString druha = QStringLiteral("druha.adresa@firma.example");
+    Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES (DEJ_CIS_ID(), $1, 'E', $2) "
+            "RETURNING ID_ELADR",
+            {osoba.toLongLong(), druha});
+    QString popisVychozi;
+    QString vazbaKontaktu;
     for (const auto& beh : behy) {
         runner->OnZobrazeno = [&](QDialog& d) {
             auto* slozky = d.findChild<QTreeWidget*>(QStringLiteral("KDBTrViSlozky"));
             auto* kontakty = d.findChild<QTreeWidget*>(QStringLiteral("KDBTreeKontakty"));
             ASSERT_TRUE(slozky->currentItem());
             EXPECT_EQ(slozky->currentItem()->text(0), QLatin1String(beh.Slozka));
-            if (QLatin1String(beh.Slozka) == QLatin1String("Kontakty"))
+            if (QLatin1String(beh.Slozka) == QLatin1String("Kontakty")) {
                 EXPECT_GT(kontakty->topLevelItemCount(), 0);
+            }
+            if (popisVychozi.isEmpty()) {
+                TKDBTreeKontakty* strom = dialogAdresati.StromKontaktu();
+                for (int i = 0; i < strom->topLevelItemCount(); ++i)
+                    if (QTreeWidgetItem* kontakt = strom->topLevelItem(i); strom->Uzel(kontakt)->Id == osoba) {
+                        vazbaKontaktu = strom->Uzel(kontakt)->IdVazby;
+                        kontakt->setExpanded(true);
+                        for (int j = 0; j < kontakt->childCount(); ++j)
+                            if (strom->Uzel(kontakt->child(j))->Adresat().Adresa == druha)
+                                strom->setCurrentItem(kontakt->child(j));
+                    }
+                dialogAdresati.PopMnTreeKontaktyPopup();
+                popisVychozi = dialogAdresati.ActNastavDefault()->text();
+                dialog->Odpovedi.push_back(mrYes);
+                dialogAdresati.ActNastavDefaultExecute();
+            }
             if (beh.Odpoved == mrOk)
                 slozky->setCurrentItem(slozky->findItems(QStringLiteral("Databox"), Qt::MatchExactly).value(0));
             dialogAdresati.VlozAdresyDo(2, {QStringLiteral("slepa@firma.example")});
@@ -543,6 +567,13 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
         EXPECT_EQ(mailu.Count(), beh.Adres) << beh.Slozka;
     }
     EXPECT_EQ(DejAdresyDruhu(mailu, k_dkSlepa), QStringList{QStringLiteral("slepa@firma.example")});
+    EXPECT_EQ(popisVychozi, QStringLiteral("Nastavit <%1> jako výchozí").arg(druha));
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).join(u'\n').contains(QStringLiteral("Nastavit adresu <%1>").arg(druha)))
+        << Zpravy().join(u'\n').toStdString();
+    // Within the folder: the default of the contact's place in it.
+    TAdresatZasilky vychozi;
+    vychozi.NactiDfltElAdr(&Session(), osoba, vazbaKontaktu, QStringLiteral("E"));
+    EXPECT_EQ(vychozi.Adresa, druha) << vazbaKontaktu.toStdString() << Zpravy().join(u'\n').toStdString();
 }
 
 } // namespace
