@@ -205,6 +205,9 @@ public:
     void UpresniOdesClick();
     // Where the sender's address row is used.
     void ActVyskytyAdrOdesExecute();
+    // A double click on "Komu:": an undeliverable mail is handed on, else
+    // the contact of the single outside addressee opens.
+    void UpresniPrijemceClick();
     // The delete submenu's folder commands: the Inbox notice, my sent and
     // my received mails, each shown only for the folder the mail is in.
     void SubMnOdstranitMailPopup();
@@ -408,6 +411,8 @@ private:
     QAction* FActUpresniOdesilatele = nullptr;
     QAction* FActDeleteDataEmail = nullptr;
     QAction* FActVyskytyAdrOdes = nullptr;
+    // The mail did not go to the catch-all recipient ("Komu:" not red).
+    bool FPrijemceUrcen = true;
     QAction* FActDeleteFromInbox = nullptr;
     QAction* FActDeleteFromMySend = nullptr;
     QAction* FActDeleteFromMyReceive = nullptr;

@@ -148,6 +148,7 @@ void TFmViewMail::VytvorAkceOdesilatele(QMenu* objekt)
         novy(QStringLiteral("Nová organizace"), QStringLiteral("Zadat novou organizaci s vazbou na aktuální zásilku"),
              "KActQueInsOrgan", QStringLiteral("OBSUOR"));
     }
+    FLbKomu->installEventFilter(new TDvojklik(this, [this] { UpresniPrijemceClick(); }));
     auto* dvojklik = new TDvojklik(this, [this] { UpresniOdesClick(); });
     FLbOdesilatel->installEventFilter(dvojklik);
     FEditOdesilatel->installEventFilter(dvojklik);
@@ -188,6 +189,7 @@ void TFmViewMail::NastavBarvuOdKomu()
     }
     NastavPopisek(FLbOdesilatel, znamy ? QStringLiteral("Od:") : QStringLiteral("Od: (??)"), !znamy);
     NastavPopisek(FLbKomu, QStringLiteral("Komu:"), !prirazeny);
+    FPrijemceUrcen = prirazeny;
 
     const bool spam = zdroj == u'I' && !znamy;
     FSubMnSpam->menuAction()->setVisible(spam);
@@ -331,6 +333,44 @@ void TFmViewMail::ActVyskytyAdrOdesExecute()
     }
     if (TOknaSluzeb::Current().VyskytElAdr)
         TOknaSluzeb::Current().VyskytElAdr(this, idEladr);
+}
+
+void TFmViewMail::UpresniPrijemceClick()
+{
+    TKActCinnostZasilky* predat = CinnostZasilky(QStringLiteral("POSTOUPIT_MAIL"));
+    if (!predat)
+        return;
+    try {
+        predat->SetAktObjekt(GetAktObj());
+        predat->ZmenaStavuObjektu(FQueMail);
+        if (!predat->GetEnabledPrava()) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Nemáte právo určit příjemce nedoručitelného mailu."),
+                                          Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
+            return;
+        }
+        if (predat->Povoleno() && !FPrijemceUrcen) {
+            predat->ExecuteCinnost();
+            return;
+        }
+        // The anonymous holders of unassigned addresses are nobody to open.
+        const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+        const TSeznamAdresatu& adresati = FQueMail->Adresati();
+        QString kontakt;
+        int venku = 0;
+        for (int i = 0; i < adresati.Count() && venku < 2; ++i) {
+            const TAdresatZasilky& a = adresati.Item(i);
+            if (a.Local)
+                continue;
+            ++venku;
+            kontakt = !a.IdOrganizace.isEmpty() && a.IdOrganizace != glob.IdNoNameOrgan ? a.IdOrganizace
+                      : a.IdOsoby != glob.IdNoNameOsoba                                   ? a.IdOsoby
+                                                                                          : QString();
+        }
+        if (venku == 1 && !kontakt.isEmpty())
+            TGlobAkce::Current().OtevriProhlizecId(kontakt, this, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UpresniPrijemceClick"));
+    }
 }
 
 void TFmViewMail::SubMnOdstranitMailPopup()

@@ -15,6 +15,7 @@
 #include "app/mail/support/PostaPresServery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -170,10 +171,27 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     Prijata(dalsi, QStringLiteral("Jiná nabídka 2"), Hodnota("SELECT ID_ELADR_ODES_EMAIL::text FROM TEMAIL WHERE "
                                                              "ID_EMAIL = $1", {dalsiMail.toLongLong()}));
     // A linked sender's double click opens its contact.
+    runner->OnZobrazeno = nullptr;
     TFmViewMail* prohlizec = Otevri(maily[1]);
     ASSERT_NE(prohlizec, nullptr);
     prohlizec->UpresniOdesClick();
     EXPECT_NE(Prohlizec(osoba), nullptr) << Zpravy().join(u'\n').toStdString();
+    // "Komu:" opens the contact of the single outside addressee; of two, none.
+    TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
+    adresati.Clear();
+    TAdresatZasilky venku;
+    venku.Adresa = QStringLiteral("venku@firma.example");
+    venku.TypEladr = QStringLiteral("E");
+    venku.IdOsoby = osoba;
+    adresati.AddAdresa(venku);
+    const qsizetype spusteno = runner->Spustena().size();
+    runner->PridejOdpoved({mrCancel});
+    prohlizec->UpresniPrijemceClick();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1) << Zpravy().join(u'\n').toStdString();
+    venku.Adresa = QStringLiteral("druhy.venku@firma.example");
+    adresati.AddAdresa(venku);
+    prohlizec->UpresniPrijemceClick();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1);
 
     // The folder above the tree lists its contacts, never the no-name ones.
     int kontaktuVeSlozce = -1;
