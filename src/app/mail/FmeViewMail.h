@@ -233,6 +233,9 @@ public:
     // and who keeps it; a click on "Fixováno" lists the objects fixing it.
     void ObnovExpiraci();
     void KLblExpiraceClick();
+    // The page "Souvisí" over the mail's contacts linked by the relation
+    // type (172 tasks, 182 calendar), urgency 3.
+    void ZobrazSouvisejici(int typVazby);
     QLabel* LblExpirace() const { return FLblExpirace; }
     QMenu* SubMnSpam() const { return FSubMnSpam; }
 

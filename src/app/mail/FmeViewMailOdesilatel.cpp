@@ -14,6 +14,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "platform/data/TDataSource.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -31,6 +32,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
@@ -602,5 +604,19 @@ void TFmViewMail::KLblExpiraceClick()
                                       Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KLblExpiraceClick"));
+    }
+}
+
+void TFmViewMail::ZobrazSouvisejici(int typVazby)
+{
+    if (!TabShSouvisi())
+        return;
+    PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
+    if (IFrameSouvisi* ramec = FrameSouvisi()) {
+        ramec->RefreshSeznam();
+        ramec->VyberTridu(QStringLiteral("OBSUOSUZ"));
+        ramec->SetTypVazby(typVazby);
+        ramec->SetNalehavost(QStringLiteral("3"));
+        ramec->RefreshSeznam();
     }
 }

@@ -13,6 +13,7 @@
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/mail/model/KUchovaniZasilky.h"
 #include "app/mail/support/PostaPresServery.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
 
@@ -321,6 +323,11 @@ TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutO
                       {id.toLongLong()}),
               QStringLiteral("0"));
     EXPECT_EQ(stav(), QStringLiteral("--v"));
+    // The tasks shortcut shows the related page over the tasks' contacts.
+    prohlizec->ZobrazSouvisejici(172);
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShSouvisi());
+    ASSERT_NE(prohlizec->FrameSouvisi(), nullptr);
+    EXPECT_EQ(prohlizec->FrameSouvisi()->DejNalehavost(), QStringLiteral("3"));
     // Without a folder link the command warns and changes nothing.
     prohlizec->ActDeleteFromMySendExecute();
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nepodařilo se zjistit propojení - nelze jej odstranit")));
