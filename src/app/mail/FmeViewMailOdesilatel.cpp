@@ -15,7 +15,6 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
-#include "platform/data/TDataSource.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -25,6 +24,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TDataSource.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>

@@ -1,21 +1,20 @@
 #include "app/mail/FrmDialogAdresati.h"
 
+#include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "app/mail/model/KOdesilatelZasilky.h"
-#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKVazba.h"
-#include "visual/actions/TKPopiskaOkna.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/filters/TKPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -458,9 +457,8 @@ void TFormDialogAdresati::ActFiltrExecute()
         FFiltry = std::make_unique<TFormPanelFiltry>(this);
     FFiltry->Execute(QStringLiteral("OBSU"), nullptr);
     // Whatever the answer, the tree takes the panel's filters as they are.
-    const TKPanelFiltry* panel = FFiltry->KPanelFiltry();
     FStrom->SetActive(false);
-    FStrom->PrevezmiFiltry(*panel);
+    FFiltry->PredejFiltry(*FStrom);
     FStrom->SetActive(true);
     const bool filtr = !FStrom->JsouFiltryPrazdne();
     FNadpis->setText(filtr ? QStringLiteral("Seznam kontaktů (adres) aplikován filtr.")

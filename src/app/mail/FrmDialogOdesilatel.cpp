@@ -6,15 +6,15 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKVazba.h"
-#include "visual/actions/TKPopiskaOkna.h"
-#include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -267,7 +267,7 @@ void TFormDialogOdesilatel::NastavVolbuEditem(bool edit)
 
 QString TFormDialogOdesilatel::DejFiltrKontaktu() const
 {
-    return FVolbaEditem ? FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu()) : FiltrBezKontaktuNoName();
+    return FiltrKontaktuOdesilatele(FEdKontakt->IdObjektu());
 }
 
 void TFormDialogOdesilatel::ZobrazKontakt()
@@ -308,7 +308,7 @@ void TFormDialogOdesilatel::ActFiltrPanelExecute()
     if (FFiltry->Execute(QStringLiteral("OBSU"), nullptr)) {
         const bool aktivni = FStrom->Active();
         FStrom->SetActive(false);
-        FStrom->PrevezmiFiltry(*FFiltry->KPanelFiltry());
+        FFiltry->PredejFiltry(*FStrom);
         FStrom->SetActive(aktivni);
         if (FRBKontakt->isChecked())
             if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))

@@ -59,6 +59,7 @@ public:
     QAction* ActViewKontakt() const { return FActViewKontakt; }
 
 private:
+    // The tree's top level for the contact edit: its contact alone.
     QString DejFiltrKontaktu() const;
     void ZobrazKontakt();
     // The tree lists the contacts of the folder chosen above it.

@@ -1,7 +1,5 @@
 #include "visual/trees/TKDBTreeKontakty.h"
 
-#include "visual/filters/TKPanelFiltry.h"
-
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQuerySezElAdr.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -183,13 +181,6 @@ void TKDBTreeKontakty::SetFilterFullTxt(const TKFilterFullText* value) { Prevezm
 void TKDBTreeKontakty::SetFilterKontext(const TKFilter* value) { Prevezmi(*FFilterKontext, value); }
 void TKDBTreeKontakty::SetFilterPanel(const TKFilter* value) { Prevezmi(*FFilterPanel, value); }
 void TKDBTreeKontakty::SetFilterUziv(const TKFilter* value) { Prevezmi(*FFilterUziv, value); }
-
-void TKDBTreeKontakty::PrevezmiFiltry(const TKPanelFiltry& panel)
-{
-    SetFilterFullTxt(dynamic_cast<const TKFilterFullText*>(panel.DejFiltr(0)));
-    SetFilterPanel(panel.DejFiltr(2));
-    SetFilterUziv(panel.DejFiltr(1));
-}
 
 void TKDBTreeKontakty::SetTreePanel(IKPanelStromu* value)
 {

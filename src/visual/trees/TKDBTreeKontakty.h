@@ -7,7 +7,6 @@
 
 class TKFilter;
 class TKFilterFullText;
-class TKPanelFiltry;
 class TKSQLConnection;
 class TKWQuerySezDO;
 class TKWQuerySezElAdr;
@@ -98,9 +97,6 @@ public:
     void SetFilterPanel(const TKFilter* value);
     TKFilter* FilterUziv() const { return FFilterUziv.get(); }
     void SetFilterUziv(const TKFilter* value);
-    // The filter panel's three sections: 0 the full text, 1 the user's,
-    // 2 the panel's own.
-    void PrevezmiFiltry(const TKPanelFiltry& panel);
     // The related contacts show the contact's own addresses too.
     bool ZobrAdrLevel2 = false;
     // Top-level contacts without a default address are listed (greyed).
