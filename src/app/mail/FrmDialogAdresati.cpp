@@ -2,6 +2,7 @@
 
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -13,6 +14,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
@@ -176,7 +178,13 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
         FListy[druh]->setSelectionMode(QAbstractItemView::ExtendedSelection);
         FListy[druh]->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(FListy[druh], &QWidget::customContextMenuRequested, this,
-                [this, menu, druh](const QPoint& bod) { menu->popup(FListy[druh]->viewport()->mapToGlobal(bod)); });
+                [this, menu, druh](const QPoint& bod) {
+                    FMenuSeznam = druh;
+                    const bool vybrano = !FListy[druh]->selectedItems().isEmpty();
+                    for (QAction* a : {FActVymazat, FActViewKontFromAdresati})
+                        a->setEnabled(vybrano);
+                    menu->popup(FListy[druh]->viewport()->mapToGlobal(bod));
+                });
         auto* tlacitkaSloupec = new QVBoxLayout;
         tlacitkaSloupec->addWidget(FVlozit[druh]);
         tlacitkaSloupec->addWidget(odebrat);
@@ -184,6 +192,11 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
         pravy->addLayout(tlacitkaSloupec, druh, 0);
         pravy->addWidget(FListy[druh], druh, 1);
     }
+    FActVymazat = menu->addAction(QStringLiteral("Vymazat"));
+    connect(FActVymazat, &QAction::triggered, this, [this] { Odeber(FMenuSeznam); });
+    FActViewKontFromAdresati = menu->addAction(QStringLiteral("Prohlížeč kontaktu"));
+    FActViewKontFromAdresati->setObjectName(QStringLiteral("ActViewKontFromAdresati"));
+    connect(FActViewKontFromAdresati, &QAction::triggered, this, [this] { ActViewKontFromAdresatiExecute(FMenuSeznam); });
     const auto polozka = [this, menu](const QString& text, const QKeySequence& klavesa, void (TFormDialogAdresati::*metoda)()) {
         QAction* a = menu->addAction(text);
         a->setShortcut(klavesa);
@@ -552,4 +565,34 @@ void TFormDialogAdresati::ActNewKontaktExecute(const QString& kodTridy)
         prohlizec->ShowProhlizec(true);
         FStrom->Refresh();
     }
+}
+
+void TFormDialogAdresati::ActViewKontFromAdresatiExecute(int druh)
+{
+    const QList<QListWidgetItem*> vybrane = FListy[druh]->selectedItems();
+    if (vybrane.isEmpty()) {
+        InformujUzivatele(FSession, QStringLiteral("Funkce je dostupná pouze v případě, že je vybraná jediná adresa"));
+        return;
+    }
+    const TAdresatZasilky& adresat = FSeznam.Item(vybrane.constFirst()->data(Qt::UserRole).toInt());
+    QString kontakt = adresat.IdOsoby.isEmpty() ? adresat.IdOrganizace : adresat.IdOsoby;
+    if (kontakt.isEmpty()) {
+        InformujUzivatele(FSession, QStringLiteral("Adresa <%1> není přiřazena žádnému kontaktu.\r\nProhlížeč nebude "
+                                                   "zobrazen.")
+                                        .arg(adresat.Adresa));
+        return;
+    }
+    if (!adresat.IdOsoby.isEmpty() && !adresat.IdOrganizace.isEmpty()) {
+        TKRadioButtonDialog volba(nullptr);
+        volba.PozicujNadForm(this);
+        volba.SetTitle(QStringLiteral("Volba kontaktu"));
+        volba.SetRadioGroupTitle(QStringLiteral("Možnosti"));
+        volba.SetItems(QStringList{FSession.DejNazevObjektu(adresat.IdOsoby) + QStringLiteral("|1"),
+                                   FSession.DejNazevObjektu(adresat.IdOrganizace) + QStringLiteral("|2")});
+        volba.SetSelectedItem(QStringLiteral("1"));
+        if (!volba.Execute())
+            return;
+        kontakt = volba.SelectedItem() == QLatin1String("2") ? adresat.IdOrganizace : adresat.IdOsoby;
+    }
+    TGlobAkce::Current().OtevriProhlizecId(kontakt, this, true);
 }

@@ -58,6 +58,9 @@ public:
     // A new person ("OBSUOS") or organisation ("OBSUOR"), placed into the
     // chosen folder.
     void ActNewKontaktExecute(const QString& kodTridy);
+    // The contact of the address selected in the list of the kind (the
+    // person or the firm, asked when both).
+    void ActViewKontFromAdresatiExecute(int druh);
     // What the tree's popup offers for its selected node.
     void PopMnTreeKontaktyPopup();
     QAction* ActNastavDefault() const { return FActNastavDefault; }
@@ -97,5 +100,9 @@ private:
     QToolButton* FButFiltr;
     QAction* FActViewKontakt;
     QAction* FActNastavDefault;
+    QAction* FActVymazat;
+    QAction* FActViewKontFromAdresati;
+    // The list the lists' popup was opened on.
+    int FMenuSeznam = 0;
     std::unique_ptr<TFormPanelFiltry> FFiltry;
 };

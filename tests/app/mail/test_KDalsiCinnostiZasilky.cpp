@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -539,6 +540,14 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     EXPECT_EQ(dialogAdresati.AdresyZ(1), ocekavane);
     EXPECT_TRUE(dialogAdresati.AdresyZ(0).isEmpty());
     EXPECT_EQ(dialogAdresati.ListBox(1)->count(), 3);
+    // A contact is opened only for one selected address that has one.
+    dialogAdresati.ActViewKontFromAdresatiExecute(1);
+    dialogAdresati.ListBox(1)->item(0)->setSelected(true);
+    dialogAdresati.ActViewKontFromAdresatiExecute(1);
+    EXPECT_EQ(dialog->Informace().mid(dialog->Informace().size() - 2),
+              (QStringList{QStringLiteral("Funkce je dostupná pouze v případě, že je vybraná jediná adresa"),
+                           QStringLiteral("Adresa <jana@firma.example> není přiřazena žádnému kontaktu.\r\nProhlížeč "
+                                          "nebude zobrazen.")}));
     EXPECT_EQ(ZakodujSeznamAdres(dialogAdresati.AdresyZ(1)),
               UnicodeToCp1250(QStringLiteral("jana@firma.example\r\npetr@firma.example\r\nžofie.dvořáková@firma.example\r\n")));
 
