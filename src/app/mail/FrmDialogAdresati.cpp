@@ -71,15 +71,7 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     FEdKontakt->SetKodTridy(QStringLiteral("OBSU"));
     FEdKontakt->setToolTip(QStringLiteral("Vyberte běžným způsobem kontakt nebo\r\npřímo zadejte elektronickou adresu"));
     levy->addWidget(FEdKontakt);
-    FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
-    // The tree is built when the dialog runs, once it knows its kinds.
-    FSlozky->SetActive(false);
-    FSlozky->SetDataBase(&FSession);
-    // The folders that list contacts.
-    TKFolderTypes druhy;
-    for (TKFolderType druh : {2, 13, 14, 20})
-        druhy.set(druh);
-    FSlozky->SetDruhyUzlu(druhy);
+    NastavStromSlozekKontaktu(*FSlozky, FSession);
     FSlozky->setMaximumHeight(140);
     levy->addWidget(FSlozky);
     auto* typy = new QHBoxLayout;

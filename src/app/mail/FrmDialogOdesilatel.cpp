@@ -78,14 +78,7 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
     hlavni->addWidget(FRBKontakt);
     FRBSlozka->setObjectName(QStringLiteral("RBSlozka"));
     hlavni->addWidget(FRBSlozka);
-    FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
-    // The tree is built when the dialog runs, once it knows its kinds.
-    FSlozky->SetActive(false);
-    FSlozky->SetDataBase(&FSession);
-    TKFolderTypes druhy;
-    for (TKFolderType druh : {2, 13, 14, 20})
-        druhy.set(druh);
-    FSlozky->SetDruhyUzlu(druhy);
+    NastavStromSlozekKontaktu(*FSlozky, FSession);
     FSlozky->setMaximumHeight(110);
     hlavni->addWidget(FSlozky);
 
