@@ -3,6 +3,7 @@
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -331,8 +332,23 @@ bool TFormDialogAdresati::VlozZEditu()
 {
     TAdresatZasilky adresat;
     try {
-        if (FEdKontakt->JeUrcen() && !FEdKontakt->IdObjektu().isEmpty())
+        if (FEdKontakt->JeUrcen() && !FEdKontakt->IdObjektu().isEmpty()) {
+            // A contact with several addresses of the types lets the user choose;
+            // what the choice inserted counts as inserted.
+            const auto& vyber = TOknaSluzeb::Current().VyberElAdresKontaktu;
+            const int pred = FSeznam.Count();
+            if (vyber && PocetElAdresKontaktu(FSession, FEdKontakt->IdObjektu(), FTypy) >= 2) {
+                vyber(this, FTypy, FEdKontakt->IdObjektu(), FSeznam, DruhKopie(FVychozi));
+                if (FSeznam.Count() > pred) {
+                    FZmeneno = true;
+                    FEdKontakt->SetIdObjektu(QString());
+                    FEdKontakt->clear();
+                    FEdKontakt->setFocus();
+                    return true;
+                }
+            }
             adresat.NactiDfltElAdr(&FSession, FEdKontakt->IdObjektu(), QString(), FTypy);
+        }
         else if (FEdKontakt->text().contains(u'@'))
             adresat.NactiZAdresy(&FSession, FEdKontakt->text().trimmed(), QStringLiteral("E"));
         else

@@ -13,6 +13,7 @@
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/mail/model/KUchovaniZasilky.h"
 #include "app/mail/support/PostaPresServery.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
@@ -608,6 +609,25 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     TAdresatZasilky vychozi;
     vychozi.NactiDfltElAdr(&Session(), osoba, vazbaKontaktu, QStringLiteral("E"));
     EXPECT_EQ(vychozi.Adresa, druha) << vazbaKontaktu.toStdString() << Zpravy().join(u'\n').toStdString();
+
+    // The contact now has two addresses: inserting it lets the user choose,
+    // and what the choice inserted counts as the insert.
+    auto& okna = TOknaSluzeb::Current();
+    const auto puvodniVyber = okna.VyberElAdresKontaktu;
+    QStringList volano;
+    okna.VyberElAdresKontaktu = [&](QWidget*, const QString& typy, const QString& idKontaktu, TSeznamAdresatu& seznam,
+                                    int druhKopie) {
+        volano << typy + u':' + idKontaktu;
+        seznam.AddAdresa(druha, QStringLiteral("E"), 0, static_cast<TDruhKopieZasilky>(druhKopie), QString(), QString());
+    };
+    TFormDialogAdresati vyber(nullptr, Session());
+    vyber.SetVychoziSeznam(1);
+    vyber.EditKontakt()->SetIdObjektu(osoba);
+    vyber.Vloz();
+    okna.VyberElAdresKontaktu = puvodniVyber;
+    EXPECT_EQ(volano, QStringList{QStringLiteral("E:") + osoba});
+    EXPECT_EQ(vyber.AdresyZ(1), QStringList{druha});
+    EXPECT_TRUE(vyber.Zmeneno());
 }
 
 } // namespace
