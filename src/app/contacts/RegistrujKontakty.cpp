@@ -19,6 +19,7 @@
 #include "app/contacts/FrmModulKontakty.h"
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
+#include "nonvisual/mail/TSeznamAdresatu.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
@@ -86,6 +87,16 @@ void RegistrujKontakty()
         dialog.SetIdKontaktu(idKontaktu);
         dialog.IdEladrVyber = idEladr;
         return dialog.Zobraz();
+    };
+    okna.VyberElAdresKontaktu = [](QWidget* vlastnik, const QString& typy, const QString& idKontaktu,
+                                   TSeznamAdresatu& seznam, int druhKopie) {
+        TFormDialogElAdresy dialog(vlastnik, TDbZakl::Current().WDbLumravia());
+        dialog.SetTypyAdres(typy);
+        dialog.SetIdKontaktu(idKontaktu);
+        dialog.SetVyberAdresata(true);
+        dialog.SeznamAdresatu = &seznam;
+        dialog.DruhKopie = static_cast<TDruhKopieZasilky>(druhKopie);
+        dialog.Zobraz();
     };
     okna.AktivniZastupovani = UkazAktivniZastupovani;
     TKRamceVazeb::Current().KontaktRekapitulace = [](QWidget* rodic) -> std::unique_ptr<IFrameKontaktRekapitulace> {

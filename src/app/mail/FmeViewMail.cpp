@@ -311,8 +311,12 @@ void TFmViewMail::VytvorHlavicku()
     radek4->setSpacing(8);
     FLblDatOdesPrij = PopisekMailu(QStringLiteral("Odes+přijato"), FPanelHlavicka, "LblDatOdesPrij");
     FLblDatOdesPrijValue = PopisekMailu(QString(), FPanelHlavicka, "LLblDatOdesPrijValue");
-    FLblExistUkoly = PopisekMailu(QStringLiteral("Existují úkoly"), FPanelHlavicka, "KLblExistUkoly");
-    FLblFigurujeVkalend = PopisekMailu(QStringLiteral("Figuruje v kalendáři"), FPanelHlavicka, "KLblFigurujeVkalend");
+    // Links to the mail's tasks (relation 172) and calendar entries (182) on the page "Souvisí".
+    FLblExistUkoly = PopisekMailu(QStringLiteral("<a href=\"172\">Existují úkoly</a>"), FPanelHlavicka, "KLblExistUkoly");
+    FLblFigurujeVkalend = PopisekMailu(QStringLiteral("<a href=\"182\">Figuruje v kalendáři</a>"), FPanelHlavicka,
+                                       "KLblFigurujeVkalend");
+    for (QLabel* odkaz : {FLblExistUkoly, FLblFigurujeVkalend})
+        connect(odkaz, &QLabel::linkActivated, this, [this](const QString& typ) { ZobrazSouvisejici(typ.toInt()); });
     FLblExpirace = PopisekMailu(QStringLiteral("<???>"), FPanelHlavicka, "KLblExpirace");
     connect(FLblExpirace, &QLabel::linkActivated, this, [this] { KLblExpiraceClick(); });
     FEditCisObj = new TKDBEdit(FPanelHlavicka);

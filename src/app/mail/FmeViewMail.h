@@ -200,6 +200,25 @@ public:
     TFormDialogAdresati* DialogAdresati() const { return FDialogAdresati.get(); }
     void NastavBarvuOdKomu();
     void ActUpresniOdesilateleExecute();
+    // A double click on the sender: a sender already linked opens its
+    // contact (the person or the firm, asked when both), else naming it.
+    void UpresniOdesClick();
+    // Where the sender's address row is used.
+    void ActVyskytyAdrOdesExecute();
+    // A double click on "Komu:": an undeliverable mail is handed on, else
+    // the contact of the single outside addressee opens.
+    void UpresniPrijemceClick();
+    // The delete submenu's folder commands: the Inbox notice, my sent and
+    // my received mails, each shown only for the folder the mail is in.
+    void SubMnOdstranitMailPopup();
+    void ActDeleteFromInboxExecute();
+    void ActDeleteFromMySendExecute();
+    void ActDeleteFromMyReceiveExecute();
+    QAction* ActDeleteFromInbox() const { return FActDeleteFromInbox; }
+    QAction* ActDeleteFromMySend() const { return FActDeleteFromMySend; }
+    QAction* ActDeleteFromMyReceive() const { return FActDeleteFromMyReceive; }
+    // A new person or organisation linked with the mail.
+    void KActQueInsKontaktExecute(const QString& kodTridy);
     void ActSpamAdresaExecute();
     void ActSpamDomenaExecute();
     void ActDeleteDataEmailExecute();
@@ -214,6 +233,9 @@ public:
     // and who keeps it; a click on "Fixováno" lists the objects fixing it.
     void ObnovExpiraci();
     void KLblExpiraceClick();
+    // The page "Souvisí" over the mail's contacts linked by the relation
+    // type (172 tasks, 182 calendar), urgency 3.
+    void ZobrazSouvisejici(int typVazby);
     QLabel* LblExpirace() const { return FLblExpirace; }
     QMenu* SubMnSpam() const { return FSubMnSpam; }
 
@@ -284,6 +306,8 @@ private:
     void VytvorAkceOdesilatele(QMenu* objekt);
     // Creates the spam rule of the kind ("OR", "OK") and value, then
     // deletes the mail; the rule refused stops it with the reason.
+    // Ends the user's folder relation of the role; false without one.
+    bool OdeberZeSlozky(int role, QAction* akce);
     void OznacJakoSpam(const QString& druh, const QString& hodnota, const QString& otazka, const QString& rutina);
     // The clean sender address of a received mail.
     QString CistaAdresaOdesilatele() const;
@@ -389,6 +413,12 @@ private:
     QAction* FItemSpamDomena = nullptr;
     QAction* FActUpresniOdesilatele = nullptr;
     QAction* FActDeleteDataEmail = nullptr;
+    QAction* FActVyskytyAdrOdes = nullptr;
+    // The mail did not go to the catch-all recipient ("Komu:" not red).
+    bool FPrijemceUrcen = true;
+    QAction* FActDeleteFromInbox = nullptr;
+    QAction* FActDeleteFromMySend = nullptr;
+    QAction* FActDeleteFromMyReceive = nullptr;
     QMenu* FSubMnSpam = nullptr;
     std::unique_ptr<TFormDialogAdresati> FDialogAdresati;
     QAction* FItemOpenEml = nullptr;

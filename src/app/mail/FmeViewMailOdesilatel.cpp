@@ -4,13 +4,17 @@
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FrmDialogAdresati.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KPotvrzeniPrecteni.h"
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/mail/model/KUchovaniZasilky.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -18,19 +22,48 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TDataSource.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
 
 // The sound scheme's "SystemNotification".
 constexpr int ZvukOznameni = 7;
+// The user's folders of a mail: the Inbox notice, my sent, my received.
+constexpr int RoleInboxu = 171;
+constexpr int RoleOdeslanych = 4;
+constexpr int RolePrijatych = 5;
+// A contact made from a mail is linked with it by this role.
+constexpr int RoleNovehoKontaktu = 106;
+
+// Runs its handler on a double click of the widgets it watches.
+class TDvojklik : public QObject {
+public:
+    TDvojklik(QObject* vlastnik, std::function<void()> obsluha) : QObject(vlastnik), FObsluha(std::move(obsluha)) {}
+
+protected:
+    bool eventFilter(QObject* cil, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::MouseButtonDblClick) {
+            FObsluha();
+            return true;
+        }
+        return QObject::eventFilter(cil, udalost);
+    }
+
+private:
+    std::function<void()> FObsluha;
+};
 
 TKSQLConnection& SessionProhlizece()
 {
@@ -68,16 +101,62 @@ void TFmViewMail::VytvorAkceOdesilatele(QMenu* objekt)
     FItemSpamDomena = akce(QStringLiteral("SP-dom"), "TBXItemSpamDomena", &TFmViewMail::ActSpamDomenaExecute);
     FActDeleteDataEmail = akce(QStringLiteral("Odstranit z těla zásilky přílohy"), "ActDeleteDataEmail",
                                &TFmViewMail::ActDeleteDataEmailExecute);
+    FActVyskytyAdrOdes = akce(QStringLiteral("Výskyty adresy odesílatele"), "ActVyskytyAdrOdes",
+                              &TFmViewMail::ActVyskytyAdrOdesExecute);
+    FActVyskytyAdrOdes->setToolTip(QStringLiteral("Dialog \"Výskyty adresy\" ukáže, kde všude je adresa odesílatele "
+                                                  "použita"));
+    FActDeleteFromInbox = akce(QStringLiteral("Odstranit z mého Inboxu"), "ActDeleteFromInbox",
+                               &TFmViewMail::ActDeleteFromInboxExecute);
+    FActDeleteFromMySend = akce(QStringLiteral("Odstranit z mých odeslaných zásilek"), "ActDeleteFromMySend",
+                                &TFmViewMail::ActDeleteFromMySendExecute);
+    FActDeleteFromMySend->setToolTip(QStringLiteral("Odstranit propojení do složky mých odeslaných zásilek"));
+    FActDeleteFromMyReceive = akce(QStringLiteral("Odstranit z mých přijatých zásilek"), "ActDeleteFromMyReceive",
+                                   &TFmViewMail::ActDeleteFromMyReceiveExecute);
+    FActDeleteFromMyReceive->setToolTip(QStringLiteral("Odstranit propojení do složky mých přijatých zásilek"));
+    for (QAction* a : {FActDeleteFromInbox, FActDeleteFromMySend, FActDeleteFromMyReceive})
+        a->setVisible(false);
     connect(FActMailOdeslany, &QAction::triggered, this, &TFmViewMail::ActMailOdeslanyExecute);
     FSubMnSpam = new QMenu(QStringLiteral("Odstranit jako SPAM"), this);
     FSubMnSpam->setObjectName(QStringLiteral("SubMnSpam"));
     FSubMnSpam->addAction(FActSpamAdresa);
     FSubMnSpam->addAction(FActSpamDomena);
     if (objekt) {
+        objekt->addAction(FActVyskytyAdrOdes);
         objekt->addSeparator();
         objekt->addAction(FActUpresniOdesilatele);
-        objekt->addMenu(FSubMnSpam);
-        objekt->addAction(FActDeleteDataEmail);
+    }
+    if (auto* odstranit = findChild<QMenu*>(QStringLiteral("SubMnOdstranit"))) {
+        // After the base's own handling of the submenu.
+        connect(odstranit, &QMenu::aboutToShow, this, &TFmViewMail::SubMnOdstranitMailPopup);
+        odstranit->addAction(FActDeleteFromInbox);
+        odstranit->addSeparator();
+        odstranit->addActions({FActDeleteFromMySend, FActDeleteFromMyReceive});
+        odstranit->addSeparator();
+        odstranit->addMenu(FSubMnSpam);
+        odstranit->addAction(FActDeleteDataEmail);
+    }
+    if (auto* souvisi = findChild<QMenu*>(QStringLiteral("SubMnNovySouvisi"))) {
+        Akce().KActQueInsZprava->setVisible(false);
+        souvisi->addSeparator();
+        const auto novy = [this, souvisi](const QString& text, const QString& napoveda, const char* jmeno,
+                                          const QString& kodTridy) {
+            QAction* a = souvisi->addAction(text);
+            a->setObjectName(QString::fromLatin1(jmeno));
+            a->setToolTip(napoveda);
+            connect(a, &QAction::triggered, this, [this, kodTridy] { KActQueInsKontaktExecute(kodTridy); });
+        };
+        novy(QStringLiteral("Nová osoba"), QStringLiteral("Zadat novou osobu s vazbou na aktuální zásilku"),
+             "KActQueInsOsoba", QStringLiteral("OBSUOS"));
+        novy(QStringLiteral("Nová organizace"), QStringLiteral("Zadat novou organizaci s vazbou na aktuální zásilku"),
+             "KActQueInsOrgan", QStringLiteral("OBSUOR"));
+    }
+    FLbKomu->installEventFilter(new TDvojklik(this, [this] { UpresniPrijemceClick(); }));
+    auto* dvojklik = new TDvojklik(this, [this] { UpresniOdesClick(); });
+    FLbOdesilatel->installEventFilter(dvojklik);
+    FEditOdesilatel->installEventFilter(dvojklik);
+    for (QWidget* w : {static_cast<QWidget*>(FLbOdesilatel), static_cast<QWidget*>(FEditOdesilatel)}) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addActions({FActUpresniOdesilatele, FActVyskytyAdrOdes});
     }
     if (auto* lista = findChild<QToolBar*>(QStringLiteral("TBXToolbarObjekt"))) {
         lista->addAction(FItemSpamAdresa);
@@ -112,6 +191,7 @@ void TFmViewMail::NastavBarvuOdKomu()
     }
     NastavPopisek(FLbOdesilatel, znamy ? QStringLiteral("Od:") : QStringLiteral("Od: (??)"), !znamy);
     NastavPopisek(FLbKomu, QStringLiteral("Komu:"), !prirazeny);
+    FPrijemceUrcen = prirazeny;
 
     const bool spam = zdroj == u'I' && !znamy;
     FSubMnSpam->menuAction()->setVisible(spam);
@@ -195,6 +275,192 @@ void TFmViewMail::ActUpresniOdesilateleExecute()
     upresnit.ZmenaStavuObjektu(FQueMail);
     if (upresnit.ExecuteCinnost())
         NastavBarvuOdKomu();
+}
+
+void TFmViewMail::UpresniOdesClick()
+{
+    const QChar zdroj = Zdroj();
+    const QString id = Pole("ID_OBJCT");
+    if (id.isEmpty() || (zdroj != u'F' && zdroj != u'I'))
+        return;
+    try {
+        if (Pole("POC_ADR_ODES_EMAIL") != QLatin1String("1")) {
+            if (TKActCinnostZasilky* upresnit = CinnostZasilky(QStringLiteral("UPRESNIT_ODES_MAIL"))) {
+                upresnit->SetAktObjekt(GetAktObj());
+                upresnit->ZmenaStavuObjektu(FQueMail);
+                if (upresnit->ExecuteCinnost())
+                    NastavBarvuOdKomu();
+            }
+            return;
+        }
+        TKSQLConnection& session = SessionProhlizece();
+        const TKontaktyOdesilatele kontakty = KontaktyOdesilatele(session, id);
+        QString kontakt = kontakty.Osoba.isEmpty() ? kontakty.Organizace : kontakty.Osoba;
+        if (kontakt.isEmpty()) {
+            TDbZakl::Current().ZpravaVarovani(QStringLiteral("Kontakt s elektronickou adresou <%1> nebyl nalezen.")
+                                                  .arg(CistaAdresaOdesilatele()),
+                                              id, Pole("NAZEV_OBJCT"));
+            return;
+        }
+        if (!kontakty.Osoba.isEmpty() && !kontakty.Organizace.isEmpty()) {
+            const auto polozka = [&session](const QString& idKontaktu) {
+                return session.DejNazevObjektu(idKontaktu) + QStringLiteral(" (")
+                       + session.DejNazevTridy(session.DejTriduObjektu(idKontaktu), 1) + QStringLiteral(")|")
+                       + idKontaktu;
+            };
+            TKRadioButtonDialog dialog(nullptr);
+            dialog.PozicujNadForm(this);
+            dialog.SetTitle(QStringLiteral("Volba kontaktu pro zobrazení"));
+            dialog.SetItems(QStringList{polozka(kontakty.Osoba), polozka(kontakty.Organizace)});
+            dialog.SetSelectedItem(kontakty.Osoba);
+            dialog.SetPovinnyVyber(true);
+            if (!dialog.Execute())
+                return;
+            kontakt = dialog.SelectedItem();
+        }
+        TGlobAkce::Current().OtevriProhlizecId(kontakt, nullptr, false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UpresniOdesClick"));
+    }
+}
+
+void TFmViewMail::ActVyskytyAdrOdesExecute()
+{
+    const QString idEladr = Pole("ID_ELADR_ODES_EMAIL");
+    if (idEladr.isEmpty()) {
+        TDbZakl::Current().UserLumra().MsgError(
+            QStringLiteral("Adresa odesílatele není řádně zaznamenaná v TELADR, dialog nelze otevřít"), Pole("ID_OBJCT"),
+            0, kve_0, Pole("NAZEV_OBJCT"));
+        return;
+    }
+    if (TOknaSluzeb::Current().VyskytElAdr)
+        TOknaSluzeb::Current().VyskytElAdr(this, idEladr);
+}
+
+void TFmViewMail::UpresniPrijemceClick()
+{
+    TKActCinnostZasilky* predat = CinnostZasilky(QStringLiteral("POSTOUPIT_MAIL"));
+    if (!predat)
+        return;
+    try {
+        predat->SetAktObjekt(GetAktObj());
+        predat->ZmenaStavuObjektu(FQueMail);
+        if (!predat->GetEnabledPrava()) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("Nemáte právo určit příjemce nedoručitelného mailu."),
+                                          Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
+            return;
+        }
+        if (predat->Povoleno() && !FPrijemceUrcen) {
+            predat->ExecuteCinnost();
+            return;
+        }
+        // The anonymous holders of unassigned addresses are nobody to open.
+        const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+        const TSeznamAdresatu& adresati = FQueMail->Adresati();
+        QString kontakt;
+        int venku = 0;
+        for (int i = 0; i < adresati.Count() && venku < 2; ++i) {
+            const TAdresatZasilky& a = adresati.Item(i);
+            if (a.Local)
+                continue;
+            ++venku;
+            kontakt = !a.IdOrganizace.isEmpty() && a.IdOrganizace != glob.IdNoNameOrgan ? a.IdOrganizace
+                      : a.IdOsoby != glob.IdNoNameOsoba                                   ? a.IdOsoby
+                                                                                          : QString();
+        }
+        if (venku == 1 && !kontakt.isEmpty())
+            TGlobAkce::Current().OtevriProhlizecId(kontakt, this, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("UpresniPrijemceClick"));
+    }
+}
+
+void TFmViewMail::SubMnOdstranitMailPopup()
+{
+    // The mail's own folder commands take the user's folder links.
+    const TKVazba* vazba = GetVazba();
+    const int role = vazba ? vazba->IdTypu() : 0;
+    if (role == RoleInboxu || role == RoleOdeslanych || role == RolePrijatych)
+        Akce().ActDeletePropojeni->setVisible(false);
+    const QString id = Pole("ID_OBJCT");
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
+    const std::pair<QAction*, int> prikazy[] = {
+        {FActDeleteFromInbox, RoleInboxu}, {FActDeleteFromMySend, RoleOdeslanych}, {FActDeleteFromMyReceive, RolePrijatych}};
+    for (const auto& [akce, r] : prikazy) {
+        TSlozkaUzivatele slozka;
+        try {
+            if (!id.isEmpty())
+                slozka = SlozkaZasilkyUzivatele(SessionProhlizece(), id, uzivatel, r);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("SubMnOdstranitPopup"));
+        }
+        akce->setVisible(slozka.Ma);
+        // The Inbox notice is deleted outright; a folder's link may have expired already.
+        akce->setEnabled(r == RoleInboxu ? slozka.Ma : slozka.Plati);
+    }
+}
+
+bool TFmViewMail::OdeberZeSlozky(int role, QAction* akce)
+{
+    const QString id = Pole("ID_OBJCT");
+    try {
+        if (!OdeberZeSlozkyUzivatele(SessionProhlizece(), id, TDbZakl::Current().UserLumra().IdUzivatele(), role)) {
+            TDbZakl::Current().ZpravaVarovani(QStringLiteral("Nepodařilo se zjistit propojení - nelze jej odstranit"), id,
+                                              Pole("NAZEV_OBJCT"));
+            return false;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("OdeberZeSlozky"));
+        return false;
+    }
+    akce->setEnabled(false);
+    return true;
+}
+
+namespace {
+
+void ObnovSeznamProhlizece(TDataSource* seznam)
+{
+    if (TDataSet* data = seznam ? seznam->DataSet() : nullptr; data && data->Active())
+        data->Refresh();
+}
+
+} // namespace
+
+void TFmViewMail::ActDeleteFromInboxExecute()
+{
+    if (!OdeberZeSlozky(RoleInboxu, FActDeleteFromInbox))
+        return;
+    ObnovSeznamProhlizece(GetSeznam());
+    if (GetVazba() && GetVazba()->IdTypu() == RoleInboxu)
+        close();
+}
+
+void TFmViewMail::ActDeleteFromMySendExecute()
+{
+    if (!OdeberZeSlozky(RoleOdeslanych, FActDeleteFromMySend))
+        return;
+    ObnovSeznamProhlizece(GetSeznam());
+    if (GetVazba() && GetVazba()->IdTypu() == RoleOdeslanych)
+        close();
+}
+
+void TFmViewMail::ActDeleteFromMyReceiveExecute()
+{
+    if (!OdeberZeSlozky(RolePrijatych, FActDeleteFromMyReceive))
+        return;
+    // A received mail leaves the Inbox with its folder.
+    if (FActDeleteFromInbox->isEnabled() && FActDeleteFromInbox->isVisible())
+        OdeberZeSlozky(RoleInboxu, FActDeleteFromInbox);
+    ObnovSeznamProhlizece(GetSeznam());
+    const int role = GetVazba() ? GetVazba()->IdTypu() : 0;
+    if (role == RolePrijatych || role == RoleInboxu)
+        close();
+}
+
+void TFmViewMail::KActQueInsKontaktExecute(const QString& kodTridy)
+{
+    NovySouvisejici(kodTridy, RoleNovehoKontaktu);
 }
 
 void TFmViewMail::OznacJakoSpam(const QString& druh, const QString& hodnota, const QString& otazka,
@@ -338,5 +604,19 @@ void TFmViewMail::KLblExpiraceClick()
                                       Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KLblExpiraceClick"));
+    }
+}
+
+void TFmViewMail::ZobrazSouvisejici(int typVazby)
+{
+    if (!TabShSouvisi())
+        return;
+    PgCtrViewObjct()->setCurrentWidget(TabShSouvisi());
+    if (IFrameSouvisi* ramec = FrameSouvisi()) {
+        ramec->RefreshSeznam();
+        ramec->VyberTridu(QStringLiteral("OBSUOSUZ"));
+        ramec->SetTypVazby(typVazby);
+        ramec->SetNalehavost(QStringLiteral("3"));
+        ramec->RefreshSeznam();
     }
 }

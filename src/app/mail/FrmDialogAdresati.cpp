@@ -1,13 +1,23 @@
 #include "app/mail/FrmDialogAdresati.h"
 
+#include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -62,15 +72,7 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     FEdKontakt->SetKodTridy(QStringLiteral("OBSU"));
     FEdKontakt->setToolTip(QStringLiteral("Vyberte běžným způsobem kontakt nebo\r\npřímo zadejte elektronickou adresu"));
     levy->addWidget(FEdKontakt);
-    FSlozky->setObjectName(QStringLiteral("KDBTrViSlozky"));
-    // The tree is built when the dialog runs, once it knows its kinds.
-    FSlozky->SetActive(false);
-    FSlozky->SetDataBase(&FSession);
-    // The folders that list contacts.
-    TKFolderTypes druhy;
-    for (TKFolderType druh : {2, 13, 14, 20})
-        druhy.set(druh);
-    FSlozky->SetDruhyUzlu(druhy);
+    NastavStromSlozekKontaktu(*FSlozky, FSession);
     FSlozky->setMaximumHeight(140);
     levy->addWidget(FSlozky);
     auto* typy = new QHBoxLayout;
@@ -99,13 +101,54 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     typy->addWidget(FVcetnePrazdnych);
     typy->addStretch(1);
     levy->addLayout(typy);
-    auto* nadpis = new QLabel(QStringLiteral("Seznam kontaktů (adres)"), vlevo);
-    nadpis->setObjectName(QStringLiteral("lbNadpisSeznamu"));
-    levy->addWidget(nadpis);
+    FNadpis = new QLabel(QStringLiteral("Seznam kontaktů (adres)"), vlevo);
+    FNadpis->setObjectName(QStringLiteral("lbNadpisSeznamu"));
+    auto* radekNadpisu = new QHBoxLayout;
+    radekNadpisu->addWidget(FNadpis, 1);
+    FButFiltr = new QToolButton(vlevo);
+    FButFiltr->setObjectName(QStringLiteral("ButFiltr"));
+    FButFiltr->setText(QStringLiteral("Filtr"));
+    FButFiltr->setCheckable(true);
+    connect(FButFiltr, &QToolButton::clicked, this, [this] { ActFiltrExecute(); });
+    radekNadpisu->addWidget(FButFiltr);
+    levy->addLayout(radekNadpisu);
     FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
     FStrom->SetConnection(&FSession);
     FStrom->setSelectionMode(QAbstractItemView::ExtendedSelection);
     levy->addWidget(FStrom, 1);
+    FActViewKontakt = new QAction(QStringLiteral("Prohlížeč kontaktu"), this);
+    FActViewKontakt->setObjectName(QStringLiteral("ActViewKontakt"));
+    connect(FActViewKontakt, &QAction::triggered, this, &TFormDialogAdresati::ActViewKontaktExecute);
+    FActNastavDefault = new QAction(QStringLiteral("Nastavit jako výchozí"), this);
+    FActNastavDefault->setObjectName(QStringLiteral("ActNastavDefault"));
+    connect(FActNastavDefault, &QAction::triggered, this, &TFormDialogAdresati::ActNastavDefaultExecute);
+    auto* novyKontakt = new QMenu(QStringLiteral("Nový kontakt"), this);
+    connect(novyKontakt->addAction(QStringLiteral("Nová osoba")), &QAction::triggered, this,
+            [this] { ActNewKontaktExecute(QStringLiteral("OBSUOS")); });
+    connect(novyKontakt->addAction(QStringLiteral("Nová organizace")), &QAction::triggered, this,
+            [this] { ActNewKontaktExecute(QStringLiteral("OBSUOR")); });
+    auto* popupStromu = new QMenu(this);
+    popupStromu->setObjectName(QStringLiteral("PopMnTreeKontakty"));
+    popupStromu->addActions({FActViewKontakt, FActNastavDefault});
+    popupStromu->addMenu(novyKontakt);
+    FStrom->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FStrom, &QWidget::customContextMenuRequested, this, [this, popupStromu](const QPoint& bod) {
+        PopMnTreeKontaktyPopup();
+        popupStromu->popup(FStrom->viewport()->mapToGlobal(bod));
+    });
+    auto* tlacitkaKontaktu = new QHBoxLayout;
+    auto* btnNovy = new QToolButton(vlevo);
+    btnNovy->setObjectName(QStringLiteral("BtnNovyKontakt"));
+    btnNovy->setText(QStringLiteral("Nový kontakt"));
+    btnNovy->setMenu(novyKontakt);
+    btnNovy->setPopupMode(QToolButton::InstantPopup);
+    tlacitkaKontaktu->addWidget(btnNovy);
+    auto* btnVlastnosti = new QToolButton(vlevo);
+    btnVlastnosti->setObjectName(QStringLiteral("BtnVlastnosti"));
+    btnVlastnosti->setDefaultAction(FActViewKontakt);
+    tlacitkaKontaktu->addWidget(btnVlastnosti);
+    tlacitkaKontaktu->addStretch(1);
+    levy->addLayout(tlacitkaKontaktu);
 
     auto* vpravo = new QWidget(delic);
     auto* pravy = new QGridLayout(vpravo);
@@ -128,7 +171,13 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
         FListy[druh]->setSelectionMode(QAbstractItemView::ExtendedSelection);
         FListy[druh]->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(FListy[druh], &QWidget::customContextMenuRequested, this,
-                [this, menu, druh](const QPoint& bod) { menu->popup(FListy[druh]->viewport()->mapToGlobal(bod)); });
+                [this, menu, druh](const QPoint& bod) {
+                    FMenuSeznam = druh;
+                    const bool vybrano = !FListy[druh]->selectedItems().isEmpty();
+                    for (QAction* a : {FActVymazat, FActViewKontFromAdresati})
+                        a->setEnabled(vybrano);
+                    menu->popup(FListy[druh]->viewport()->mapToGlobal(bod));
+                });
         auto* tlacitkaSloupec = new QVBoxLayout;
         tlacitkaSloupec->addWidget(FVlozit[druh]);
         tlacitkaSloupec->addWidget(odebrat);
@@ -136,6 +185,11 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
         pravy->addLayout(tlacitkaSloupec, druh, 0);
         pravy->addWidget(FListy[druh], druh, 1);
     }
+    FActVymazat = menu->addAction(QStringLiteral("Vymazat"));
+    connect(FActVymazat, &QAction::triggered, this, [this] { Odeber(FMenuSeznam); });
+    FActViewKontFromAdresati = menu->addAction(QStringLiteral("Prohlížeč kontaktu"));
+    FActViewKontFromAdresati->setObjectName(QStringLiteral("ActViewKontFromAdresati"));
+    connect(FActViewKontFromAdresati, &QAction::triggered, this, [this] { ActViewKontFromAdresatiExecute(FMenuSeznam); });
     const auto polozka = [this, menu](const QString& text, const QKeySequence& klavesa, void (TFormDialogAdresati::*metoda)()) {
         QAction* a = menu->addAction(text);
         a->setShortcut(klavesa);
@@ -278,8 +332,23 @@ bool TFormDialogAdresati::VlozZEditu()
 {
     TAdresatZasilky adresat;
     try {
-        if (FEdKontakt->JeUrcen() && !FEdKontakt->IdObjektu().isEmpty())
+        if (FEdKontakt->JeUrcen() && !FEdKontakt->IdObjektu().isEmpty()) {
+            // A contact with several addresses of the types lets the user choose;
+            // what the choice inserted counts as inserted.
+            const auto& vyber = TOknaSluzeb::Current().VyberElAdresKontaktu;
+            const int pred = FSeznam.Count();
+            if (vyber && PocetElAdresKontaktu(FSession, FEdKontakt->IdObjektu(), FTypy) >= 2) {
+                vyber(this, FTypy, FEdKontakt->IdObjektu(), FSeznam, DruhKopie(FVychozi));
+                if (FSeznam.Count() > pred) {
+                    FZmeneno = true;
+                    FEdKontakt->SetIdObjektu(QString());
+                    FEdKontakt->clear();
+                    FEdKontakt->setFocus();
+                    return true;
+                }
+            }
             adresat.NactiDfltElAdr(&FSession, FEdKontakt->IdObjektu(), QString(), FTypy);
+        }
         else if (FEdKontakt->text().contains(u'@'))
             adresat.NactiZAdresy(&FSession, FEdKontakt->text().trimmed(), QStringLiteral("E"));
         else
@@ -396,4 +465,142 @@ void TFormDialogAdresati::ActUlozitDoSouboruExecute()
     if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate) || soubor.write(ZakodujSeznamAdres(AdresyZ(druh))) < 0)
         TAppContext::Current().UserInteraction().ShowMessage(
             QStringLiteral("Do souboru %1 nelze zapisovat.").arg(soubor.fileName()));
+}
+
+QString TFormDialogAdresati::IdSlozky() const
+{
+    return FStrom->IdSlozky();
+}
+
+void TFormDialogAdresati::ActFiltrExecute()
+{
+    if (!FFiltry)
+        FFiltry = std::make_unique<TFormPanelFiltry>(this);
+    FFiltry->Execute(QStringLiteral("OBSU"), nullptr);
+    // Whatever the answer, the tree takes the panel's filters as they are.
+    FStrom->SetActive(false);
+    FFiltry->PredejFiltry(*FStrom);
+    FStrom->SetActive(true);
+    const bool filtr = !FStrom->JsouFiltryPrazdne();
+    FNadpis->setText(filtr ? QStringLiteral("Seznam kontaktů (adres) aplikován filtr.")
+                           : QStringLiteral("Seznam kontaktů (adres)"));
+    FButFiltr->setChecked(filtr);
+}
+
+void TFormDialogAdresati::PopMnTreeKontaktyPopup()
+{
+    TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem());
+    FActViewKontakt->setEnabled(uzel != nullptr);
+    const bool adresa = uzel && uzel->Adresat().IdElAdr > 0;
+    FActNastavDefault->setEnabled(adresa);
+    FActNastavDefault->setText(adresa ? QStringLiteral("Nastavit <%1> jako výchozí").arg(uzel->Adresat().Adresa)
+                                      : QStringLiteral("Nastavit jako výchozí"));
+}
+
+void TFormDialogAdresati::ActNastavDefaultExecute()
+{
+    QTreeWidgetItem* polozka = FStrom->currentItem();
+    TKTreeNodeKont* uzel = FStrom->Uzel(polozka);
+    if (!uzel || uzel->Adresat().IdElAdr <= 0)
+        return;
+    try {
+        QTreeWidgetItem* horni = polozka;
+        while (horni->parent())
+            horni = horni->parent();
+        const QString idKontaktu = FStrom->Uzel(horni)->Id;
+        const QString adresa = uzel->Adresat().Adresa;
+        const QString kontakt = QStringLiteral("%1 \"%2\"")
+                                    .arg(NazevTridyVPadu(idKontaktu, 4), FSession.DejNazevObjektu(idKontaktu));
+        const TKDatObjekt* slozka = IdSlozky().isEmpty() ? nullptr : FSlozky->DejAktObjekt();
+        const QString otazka =
+            slozka && !JeVyhledavaciSlozka(FSession, slozka->Id())
+                ? QStringLiteral("Nastavit adresu <%1>\r\npro %2\r\njako výchozí v rámci %3 \"%4\"")
+                      .arg(adresa, kontakt,
+                           slozka->DatovaTrida() ? slozka->DatovaTrida()->DejNazevVPadu(2).toLower() : QString(),
+                           slozka->Nazev())
+                : QStringLiteral("Nastavit adresu <%1>\r\njako výchozí pro %2").arg(adresa, kontakt);
+        if (PotvrdiUzivatel(FSession, otazka))
+            FStrom->NastavVychoziElAdr(uzel);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNastavDefaultExecute"));
+    }
+}
+
+void TFormDialogAdresati::ActViewKontaktExecute()
+{
+    // The nearest contact above the selected node (address nodes have no ID).
+    QTreeWidgetItem* polozka = FStrom->currentItem();
+    TKTreeNodeKont* uzel = nullptr;
+    for (; polozka; polozka = polozka->parent()) {
+        uzel = FStrom->Uzel(polozka);
+        if (uzel && uzel->Id.toLongLong() > 0 && uzel->JeKontakt)
+            break;
+    }
+    if (!polozka)
+        return;
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(uzel->Id))
+        return;
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Zobrazit);
+    if (IViewObjct* prohlizec = CreateProhlizec(this, zadost))
+        prohlizec->ShowProhlizec(true);
+    QTreeWidgetItem* horni = polozka;
+    while (horni->parent())
+        horni = horni->parent();
+    const bool rozbaleno = horni->isExpanded();
+    FStrom->NaplnUzel(FStrom->Uzel(horni), true, QString());
+    horni->setExpanded(rozbaleno);
+}
+
+void TFormDialogAdresati::ActNewKontaktExecute(const QString& kodTridy)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(kodTridy);
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Novy);
+    TKDatObjekt slozka;
+    TKVazba vazba;
+    if (const QString id = IdSlozky(); !id.isEmpty() && slozka.Stabilizuj(id)) {
+        // The new contact is placed into the folder listed.
+        zadost.SetMasterObjekt(&slozka);
+        vazba.SetStabilni(true);
+        zadost.SetVazba(&vazba);
+    }
+    if (IViewObjct* prohlizec = CreateProhlizec(this, zadost)) {
+        prohlizec->ShowProhlizec(true);
+        FStrom->Refresh();
+    }
+}
+
+void TFormDialogAdresati::ActViewKontFromAdresatiExecute(int druh)
+{
+    const QList<QListWidgetItem*> vybrane = FListy[druh]->selectedItems();
+    if (vybrane.isEmpty()) {
+        InformujUzivatele(FSession, QStringLiteral("Funkce je dostupná pouze v případě, že je vybraná jediná adresa"));
+        return;
+    }
+    const TAdresatZasilky& adresat = FSeznam.Item(vybrane.constFirst()->data(Qt::UserRole).toInt());
+    QString kontakt = adresat.IdOsoby.isEmpty() ? adresat.IdOrganizace : adresat.IdOsoby;
+    if (kontakt.isEmpty()) {
+        InformujUzivatele(FSession, QStringLiteral("Adresa <%1> není přiřazena žádnému kontaktu.\r\nProhlížeč nebude "
+                                                   "zobrazen.")
+                                        .arg(adresat.Adresa));
+        return;
+    }
+    if (!adresat.IdOsoby.isEmpty() && !adresat.IdOrganizace.isEmpty()) {
+        TKRadioButtonDialog volba(nullptr);
+        volba.PozicujNadForm(this);
+        volba.SetTitle(QStringLiteral("Volba kontaktu"));
+        volba.SetRadioGroupTitle(QStringLiteral("Možnosti"));
+        volba.SetItems(QStringList{FSession.DejNazevObjektu(adresat.IdOsoby) + QStringLiteral("|1"),
+                                   FSession.DejNazevObjektu(adresat.IdOrganizace) + QStringLiteral("|2")});
+        volba.SetSelectedItem(QStringLiteral("1"));
+        if (!volba.Execute())
+            return;
+        kontakt = volba.SelectedItem() == QLatin1String("2") ? adresat.IdOrganizace : adresat.IdOsoby;
+    }
+    TGlobAkce::Current().OtevriProhlizecId(kontakt, this, true);
 }

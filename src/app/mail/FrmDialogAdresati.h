@@ -4,12 +4,16 @@
 #include "visual/forms/TKForm.h"
 
 #include <QString>
+#include <memory>
 
+class QAction;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
 class TKDBTreeFolders;
 class TKDBTreeKontakty;
+class TFormPanelFiltry;
 class TKEditObjekt;
 class TKSQLConnection;
 
@@ -45,6 +49,22 @@ public:
     void ActUlozitDoClipboarduExecute();
     void ActVlozitZeSouboruExecute();
     void ActUlozitDoSouboruExecute();
+    // The filter panel of the contacts; the heading says when one applies.
+    void ActFiltrExecute();
+    // The selected tree address becomes its contact's default (asked first).
+    void ActNastavDefaultExecute();
+    // Opens the contact of the selected tree node.
+    void ActViewKontaktExecute();
+    // A new person ("OBSUOS") or organisation ("OBSUOR"), placed into the
+    // chosen folder.
+    void ActNewKontaktExecute(const QString& kodTridy);
+    // The contact of the address selected in the list of the kind (the
+    // person or the firm, asked when both).
+    void ActViewKontFromAdresatiExecute(int druh);
+    // What the tree's popup offers for its selected node.
+    void PopMnTreeKontaktyPopup();
+    QAction* ActNastavDefault() const { return FActNastavDefault; }
+    QLabel* NadpisSeznamu() const { return FNadpis; }
 
     TSeznamAdresatu& Seznam() { return FSeznam; }
     TKEditObjekt* EditKontakt() const { return FEdKontakt; }
@@ -58,6 +78,8 @@ private:
     bool VlozZEditu();
     void VlozZeStromu();
     QString TypyZTlacitek() const;
+    // The folder the tree lists; empty for none.
+    QString IdSlozky() const;
 
     TKSQLConnection& FSession;
     TSeznamAdresatu FSeznam;
@@ -74,4 +96,13 @@ private:
     QToolButton* FVcetnePrazdnych;
     QListWidget* FListy[3];
     QPushButton* FVlozit[3];
+    QLabel* FNadpis;
+    QToolButton* FButFiltr;
+    QAction* FActViewKontakt;
+    QAction* FActNastavDefault;
+    QAction* FActVymazat;
+    QAction* FActViewKontFromAdresati;
+    // The list the lists' popup was opened on.
+    int FMenuSeznam = 0;
+    std::unique_ptr<TFormPanelFiltry> FFiltry;
 };

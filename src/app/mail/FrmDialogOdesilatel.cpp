@@ -1,20 +1,28 @@
 #include "app/mail/FrmDialogOdesilatel.h"
 
 #include "app/mail/model/KOdesilatelZasilky.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/dialogs/KVolbaSlozky.h"
+#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -23,15 +31,6 @@
 namespace {
 
 constexpr const char* PismenaTypu = "EMTF";
-
-// The class name of the object in a grammatical case, in lower case.
-QString TridaVPadu(const QString& idObjektu, int pad)
-{
-    TKDatObjekt objekt;
-    if (!objekt.Stabilizuj(idObjektu, QString(), false) || !objekt.DatovaTrida())
-        return QString();
-    return objekt.DatovaTrida()->DejNazevVPadu(pad).toLower();
-}
 
 bool JeRealneId(const QString& id)
 {
@@ -48,6 +47,8 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
       FLbOdesilatel(new QLabel(this)),
       FEdKontakt(new TKEditObjekt(this)),
       FRBKontakt(new QRadioButton(QStringLiteral("Kontakt v propojení s ..."), this)),
+      FRBSlozka(new QRadioButton(QStringLiteral("Obsah složky"), this)),
+      FSlozky(new TKDBTreeFolders(this)),
       FStrom(new TKDBTreeKontakty(this)),
       FVcetnePrazdnych(new QToolButton(this)),
       FRekapitulace(new QLabel(this)),
@@ -75,6 +76,11 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
     FRBKontakt->setObjectName(QStringLiteral("RBKontakt"));
     FRBKontakt->setChecked(true);
     hlavni->addWidget(FRBKontakt);
+    FRBSlozka->setObjectName(QStringLiteral("RBSlozka"));
+    hlavni->addWidget(FRBSlozka);
+    NastavStromSlozekKontaktu(*FSlozky, FSession);
+    FSlozky->setMaximumHeight(110);
+    hlavni->addWidget(FSlozky);
 
     // Two rows, so that the captions fit the dialog's width.
     auto* typy = new QGridLayout;
@@ -105,6 +111,35 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
         FStrom->SetActive(aktivni);
     });
     typy->addWidget(FVcetnePrazdnych, 1, 1);
+    FActFiltrPanel = new QAction(QStringLiteral("Filtr"), this);
+    FActFiltrPanel->setObjectName(QStringLiteral("ActFiltrPanel"));
+    FActFiltrPanel->setToolTip(QStringLiteral("Zobrazit filtrovací panel"));
+    FActFiltrPanel->setCheckable(true);
+    connect(FActFiltrPanel, &QAction::triggered, this, &TFormDialogOdesilatel::ActFiltrPanelExecute);
+    auto* filtr = new QToolButton(this);
+    filtr->setDefaultAction(FActFiltrPanel);
+    typy->addWidget(filtr, 1, 2);
+    auto* novy = new QToolButton(this);
+    novy->setObjectName(QStringLiteral("SubMnNovy"));
+    novy->setText(QStringLiteral("Nový"));
+    novy->setPopupMode(QToolButton::InstantPopup);
+    auto* menuNovy = new QMenu(novy);
+    const auto akceNovy = [this, menuNovy](const QString& text, const char* jmeno, const QString& kodTridy) {
+        QAction* a = menuNovy->addAction(text);
+        a->setObjectName(QString::fromLatin1(jmeno));
+        connect(a, &QAction::triggered, this, [this, kodTridy] { KActQueInsertSubjectExecute(kodTridy); });
+    };
+    akceNovy(QStringLiteral("Nová osoba"), "KActQueInsertOsoba", QStringLiteral("OBSUOS"));
+    akceNovy(QStringLiteral("Nová organizace"), "KActQueInsertOrgan", QStringLiteral("OBSUOR"));
+    novy->setMenu(menuNovy);
+    typy->addWidget(novy, 2, 0);
+    FActViewKontakt = new QAction(QStringLiteral("Zobrazit kontakt"), this);
+    FActViewKontakt->setObjectName(QStringLiteral("ActViewKontakt"));
+    FActViewKontakt->setEnabled(false);
+    connect(FActViewKontakt, &QAction::triggered, this, &TFormDialogOdesilatel::ActViewKontaktExecute);
+    auto* zobrazit = new QToolButton(this);
+    zobrazit->setDefaultAction(FActViewKontakt);
+    typy->addWidget(zobrazit, 2, 1);
     hlavni->addLayout(typy);
 
     FStrom->setObjectName(QStringLiteral("KDBTreeKontakty"));
@@ -130,7 +165,18 @@ TFormDialogOdesilatel::TFormDialogOdesilatel(QWidget* owner, TKSQLConnection& se
         ZobrazKontakt();
     });
     connect(FEdKontakt, &QLineEdit::editingFinished, this, [this] { ZobrazKontakt(); });
+    connect(FRBKontakt, &QRadioButton::clicked, this, [this] {
+        NastavVolbuEditem(true);
+        ZobrazKontakt();
+    });
+    connect(FRBSlozka, &QRadioButton::clicked, this, [this] { ZobrazSlozku(); });
+    connect(FSlozky, &QTreeWidget::currentItemChanged, this, [this] {
+        if (FSlozky->Active())
+            ZobrazSlozku();
+    });
     connect(FStrom, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* uzel) {
+        const TKTreeNodeKont* kontakt = FStrom->Uzel(uzel);
+        FActViewKontakt->setEnabled(kontakt && kontakt->JeKontakt && JeRealneId(kontakt->Id));
         if (uzel)
             NastavVolbuEditem(false);
     });
@@ -220,15 +266,103 @@ QString TFormDialogOdesilatel::DejFiltrKontaktu() const
 void TFormDialogOdesilatel::ZobrazKontakt()
 {
     const QString filtr = DejFiltrKontaktu();
-    if (filtr == FStrom->FilterFirstLevel())
+    if (filtr == FStrom->FilterFirstLevel() && FStrom->IdSlozky().isEmpty())
         return;
     const bool aktivni = FStrom->Active();
     FStrom->SetActive(false);
     FStrom->SetFilterFirstLevel(filtr);
+    FStrom->SetIdSlozky(QString());
     FStrom->SetActive(aktivni);
     if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))
         prvni->setExpanded(true);
     FRBKontakt->setChecked(true);
+}
+
+void TFormDialogOdesilatel::ZobrazSlozku()
+{
+    NastavVolbuEditem(false);
+    FRBSlozka->setChecked(true);
+    const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
+    const QString idSlozky = slozka ? slozka->Id() : QString();
+    const QString filtr = FiltrBezKontaktuNoName();
+    if (filtr == FStrom->FilterFirstLevel() && idSlozky == FStrom->IdSlozky())
+        return;
+    const bool aktivni = FStrom->Active();
+    FStrom->SetActive(false);
+    FStrom->SetFilterFirstLevel(filtr);
+    FStrom->SetIdSlozky(idSlozky);
+    FStrom->SetActive(aktivni);
+}
+
+void TFormDialogOdesilatel::ActFiltrPanelExecute()
+{
+    if (!FFiltry)
+        FFiltry = std::make_unique<TFormPanelFiltry>(this);
+    if (FFiltry->Execute(QStringLiteral("OBSU"), nullptr)) {
+        const bool aktivni = FStrom->Active();
+        FStrom->SetActive(false);
+        FFiltry->PredejFiltry(*FStrom);
+        FStrom->SetActive(aktivni);
+        if (FRBKontakt->isChecked())
+            if (QTreeWidgetItem* prvni = FStrom->topLevelItem(0))
+                prvni->setExpanded(true);
+    }
+    FActFiltrPanel->setChecked(!FStrom->JsouFiltryPrazdne());
+}
+
+void TFormDialogOdesilatel::ActViewKontaktExecute()
+{
+    const TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem());
+    if (uzel && uzel->JeKontakt && JeRealneId(uzel->Id))
+        TGlobAkce::Current().OtevriProhlizecId(uzel->Id, this, true);
+}
+
+void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    objekt.SetKodTridy(kodTridy);
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Novy);
+    // The new contact hangs under the picked contact or goes into the folder.
+    const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
+    const QString idMastera = FRBKontakt->isChecked() ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();
+    TKDatObjekt master;
+    TKVazba vazba;
+    vazba.SetStabilni(true);
+    if (JeRealneId(idMastera) && master.Stabilizuj(idMastera)) {
+        zadost.SetMasterObjekt(&master);
+        zadost.SetVazba(&vazba);
+    }
+    IViewObjct* prohlizec = CreateProhlizec(this, zadost);
+    if (!prohlizec)
+        return;
+    prohlizec->ShowProhlizec(true);
+    const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
+    if (!JeRealneId(id))
+        return;
+    FVcetnePrazdnych->setChecked(true);
+    FStrom->VcetnePrazdnych = true;
+    FStrom->Refresh();
+    QTreeWidgetItem* novy = nullptr;
+    for (int i = 0; i < FStrom->topLevelItemCount() && !novy; ++i)
+        if (FStrom->Uzel(FStrom->topLevelItem(i))->Id == id)
+            novy = FStrom->topLevelItem(i);
+    if (novy) {
+        FStrom->setCurrentItem(novy);
+        FStrom->setFocus();
+        NastavVolbuEditem(false);
+    } else {
+        FEdKontakt->SetIdObjektu(id);
+        NastavVolbuEditem(true);
+    }
+    try {
+        if (PotvrdiUzivatel(FSession, QStringLiteral("Chcete adresu <%1> hned připojit\r\nk novému kontaktu \"%2\"?")
+                                          .arg(CistaAdresa(), FSession.DejNazevObjektu(id))))
+            FPriradit->click();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueInsertSubjectExecute"));
+    }
 }
 
 bool TFormDialogOdesilatel::DejVolbu(QString& idKontaktu, QString& idVazby) const
@@ -256,13 +390,13 @@ void TFormDialogOdesilatel::ObnovRekapitulaci()
         if (FVolbaEditem) {
             if (JeRealneId(FEdKontakt->IdObjektu())) {
                 text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
-                           .arg(adresa, TridaVPadu(FEdKontakt->IdObjektu(), 3), FEdKontakt->text());
+                           .arg(adresa, NazevTridyVPadu(FEdKontakt->IdObjektu(), 3), FEdKontakt->text());
                 lze = true;
             }
         } else if (TKTreeNodeKont* uzel = FStrom->Uzel(FStrom->currentItem()); uzel && JeRealneId(uzel->Id)) {
             if (!uzel->Parent()) {
                 text = QStringLiteral("Přiřadit adresu <%1>\r\n%2 \"%3\"")
-                           .arg(adresa, TridaVPadu(uzel->Id, 3), FSession.DejNazevObjektu(uzel->Id));
+                           .arg(adresa, NazevTridyVPadu(uzel->Id, 3), FSession.DejNazevObjektu(uzel->Id));
             } else {
                 const QString predek = FStrom->Uzel(FStrom->currentItem()->parent())->Id;
                 const bool osoba = uzel->KodTridy.startsWith(QLatin1String("OBSUOS"));
@@ -312,9 +446,16 @@ bool TFormDialogOdesilatel::Execute()
 {
     FEdKontakt->SetIdObjektu(QString());
     FEdKontakt->clear();
-    FVolbaEditem = true;
-    FRBKontakt->setChecked(true);
     FStrom->VcetnePrazdnych = FVcetnePrazdnych->isChecked();
+    FSlozky->SetActive(true);
+    // The folder chosen the last time, else the tree's root.
+    if (const QString cesta = NactiCestuSlozky(*this, FSlozky->objectName()); !cesta.isEmpty())
+        FSlozky->SelectNodePath(cesta);
+    if (!FSlozky->currentItem() && FSlozky->topLevelItemCount() > 0)
+        FSlozky->setCurrentItem(FSlozky->topLevelItem(0));
+    // Choosing the folder above is not yet choosing its contents.
+    FRBKontakt->setChecked(true);
+    NastavVolbuEditem(true);
     ZobrazKontakt();
     FStrom->SetActive(true);
     FPrirazena = TAdresatZasilky();
@@ -322,6 +463,7 @@ bool TFormDialogOdesilatel::Execute()
     ObnovRekapitulaci();
     bool vysledek = false;
     if (TKModalRunner::Current().Spust(*this) == mrOk) {
+        UlozCestuSlozky(*this, FSlozky->objectName(), FSlozky->GetNodePath());
         QString idKontaktu;
         QString idVazby;
         if (!DejVolbu(idKontaktu, idVazby))
@@ -333,5 +475,6 @@ bool TFormDialogOdesilatel::Execute()
             DoresDalsiZasilky();
     }
     FStrom->SetActive(false);
+    FSlozky->SetActive(false);
     return vysledek;
 }

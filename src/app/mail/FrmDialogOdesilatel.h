@@ -4,12 +4,16 @@
 #include "visual/forms/TKForm.h"
 
 #include <QString>
+#include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QTreeWidgetItem;
+class TFormPanelFiltry;
+class TKDBTreeFolders;
 class TKDBTreeKontakty;
 class TKEditObjekt;
 class TKSQLConnection;
@@ -39,14 +43,27 @@ public:
     const TAdresatZasilky& Prirazena() const { return FPrirazena; }
     TKEditObjekt* EditKontakt() const { return FEdKontakt; }
     TKDBTreeKontakty* StromKontaktu() const { return FStrom; }
+    TKDBTreeFolders* StromSlozek() const { return FSlozky; }
+    QRadioButton* VolbaSlozky() const { return FRBSlozka; }
     QLabel* Rekapitulace() const { return FRekapitulace; }
     QPushButton* TlacitkoPriradit() const { return FPriradit; }
     // The contact edit is where the choice is taken from (else the tree).
     void NastavVolbuEditem(bool edit);
+    // The filter panel of the contacts, taken over when confirmed.
+    void ActFiltrPanelExecute();
+    // Opens the contact of the selected tree node.
+    void ActViewKontaktExecute();
+    // A new person ("OBSUOS") or organisation ("OBSUOR") under the picked
+    // contact or in the chosen folder; once saved it is offered the address.
+    void KActQueInsertSubjectExecute(const QString& kodTridy);
+    QAction* ActViewKontakt() const { return FActViewKontakt; }
 
 private:
+    // The tree's top level for the contact edit: its contact alone.
     QString DejFiltrKontaktu() const;
     void ZobrazKontakt();
+    // The tree lists the contacts of the folder chosen above it.
+    void ZobrazSlozku();
     void ObnovRekapitulaci();
     QString CistaAdresa() const;
     // The contact and the connection the choice names; both empty when none.
@@ -65,9 +82,14 @@ private:
     QLabel* FLbOdesilatel;
     TKEditObjekt* FEdKontakt;
     QRadioButton* FRBKontakt;
+    QRadioButton* FRBSlozka;
+    TKDBTreeFolders* FSlozky;
     TKDBTreeKontakty* FStrom;
     QToolButton* FTypy[4];
     QToolButton* FVcetnePrazdnych;
     QLabel* FRekapitulace;
     QPushButton* FPriradit;
+    QAction* FActFiltrPanel;
+    QAction* FActViewKontakt;
+    std::unique_ptr<TFormPanelFiltry> FFiltry;
 };

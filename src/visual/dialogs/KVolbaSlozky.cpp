@@ -20,6 +20,17 @@ void NastavStromDialogu(TKDBTreeFolders& strom)
     strom.setDragDropMode(QAbstractItemView::DragDrop);
 }
 
+void NastavStromSlozekKontaktu(TKDBTreeFolders& strom, TKSQLConnection& session)
+{
+    strom.setObjectName(QStringLiteral("KDBTrViSlozky"));
+    strom.SetActive(false);
+    strom.SetDataBase(&session);
+    TKFolderTypes druhy;
+    for (TKFolderType druh : {2, 13, 14, 20})
+        druhy.set(druh);
+    strom.SetDruhyUzlu(druhy);
+}
+
 QString NactiCestuSlozky(TKForm& form, const QString& sekce)
 {
     TKIniFile* ini = form.GetFormProperty();

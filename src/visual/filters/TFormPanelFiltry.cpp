@@ -2,10 +2,12 @@
 
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/TKFilter.h"
 #include "platform/data/TBasicAction.h"
 #include "visual/filters/TKFiltrSection.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -104,4 +106,11 @@ void TFormPanelFiltry::showEvent(QShowEvent* event)
     TKForm::showEvent(event);
     if (TKWTabSection* sekce = FPanel->ActiveSection())
         sekce->AktivujPrvniPrvek();
+}
+
+void TFormPanelFiltry::PredejFiltry(TKDBTreeKontakty& strom) const
+{
+    strom.SetFilterFullTxt(dynamic_cast<const TKFilterFullText*>(FPanel->DejFiltr(0)));
+    strom.SetFilterPanel(FPanel->DejFiltr(2));
+    strom.SetFilterUziv(FPanel->DejFiltr(1));
 }

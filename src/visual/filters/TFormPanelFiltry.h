@@ -5,6 +5,7 @@
 #include <memory>
 
 class TAction;
+class TKDBTreeKontakty;
 class TKPanelFiltry;
 class TKWQuerySezDO;
 class QPushButton;
@@ -28,6 +29,8 @@ public:
     bool Execute(const QString& kodTridy, TKWQuerySezDO* dataSet);
     // Every section back to its start values, and the list unfiltered.
     void Vycisti();
+    // A contacts tree takes the three filters as the panel has them.
+    void PredejFiltry(TKDBTreeKontakty& strom) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -13,17 +13,25 @@
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/mail/model/KUchovaniZasilky.h"
 #include "app/mail/support/PostaPresServery.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
 
@@ -166,12 +174,51 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     const QString dalsiMail = Prijata(dalsi, QStringLiteral("Jiná nabídka"), AdresaNoName(dalsi));
     Prijata(dalsi, QStringLiteral("Jiná nabídka 2"), Hodnota("SELECT ID_ELADR_ODES_EMAIL::text FROM TEMAIL WHERE "
                                                              "ID_EMAIL = $1", {dalsiMail.toLongLong()}));
+    // A linked sender's double click opens its contact.
     runner->OnZobrazeno = nullptr;
+    TFmViewMail* prohlizec = Otevri(maily[1]);
+    ASSERT_NE(prohlizec, nullptr);
+    prohlizec->UpresniOdesClick();
+    EXPECT_NE(Prohlizec(osoba), nullptr) << Zpravy().join(u'\n').toStdString();
+    // "Komu:" opens the contact of the single outside addressee; of two, none.
+    TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
+    adresati.Clear();
+    TAdresatZasilky venku;
+    venku.Adresa = QStringLiteral("venku@firma.example");
+    venku.TypEladr = QStringLiteral("E");
+    venku.IdOsoby = osoba;
+    adresati.AddAdresa(venku);
+    const qsizetype spusteno = runner->Spustena().size();
+    runner->PridejOdpoved({mrCancel});
+    prohlizec->UpresniPrijemceClick();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1) << Zpravy().join(u'\n').toStdString();
+    venku.Adresa = QStringLiteral("druhy.venku@firma.example");
+    adresati.AddAdresa(venku);
+    prohlizec->UpresniPrijemceClick();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1);
+
+    // The folder above the tree lists its contacts, never the no-name ones.
+    int kontaktuVeSlozce = -1;
+    bool bezNoName = true;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->StromSlozek()->currentItem(), nullptr) << "the root is chosen";
+        EXPECT_FALSE(dialog->VolbaSlozky()->isChecked());
+        dialog->StromSlozek()->SelectDruhUzlu(13);
+        EXPECT_TRUE(dialog->VolbaSlozky()->isChecked());
+        kontaktuVeSlozce = dialog->StromKontaktu()->topLevelItemCount();
+        for (int i = 0; i < kontaktuVeSlozce; ++i)
+            bezNoName = bezNoName && dialog->StromKontaktu()->Uzel(dialog->StromKontaktu()->topLevelItem(i))->Id
+                                         != NoNameOsoba();
+    };
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
     upresnit.SetAktObjekt(&jiny);
     upresnit.ZmenaStavuObjektu(nullptr);
     EXPECT_FALSE(upresnit.ExecuteCinnost());
+    EXPECT_GT(kontaktuVeSlozce, 0);
+    EXPECT_TRUE(bezNoName);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
 }
@@ -253,6 +300,39 @@ TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutO
     Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1")
            .arg(Vazba(171, id, Uzivatel())));
     EXPECT_TRUE(TextUchovani(NactiUchovani(Session(), id), ted).endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
+
+    // The delete submenu offers the folders the mail is in: the Inbox, the
+    // received folder whose link has expired only shown; taking the mail
+    // out of the received folder takes it out of the Inbox too.
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    const auto stav = [&] {
+        prohlizec->SubMnOdstranitMailPopup();
+        QString s;
+        for (QAction* a : {prohlizec->ActDeleteFromInbox(), prohlizec->ActDeleteFromMySend(),
+                           prohlizec->ActDeleteFromMyReceive()})
+            s += a->isVisible() ? (a->isEnabled() ? u'A' : u'v') : u'-';
+        return s;
+    };
+    EXPECT_EQ(stav(), QStringLiteral("A-v"));
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1").arg(vazba));
+    EXPECT_EQ(stav(), QStringLiteral("A-A"));
+    prohlizec->ActDeleteFromMyReceiveExecute();
+    EXPECT_EQ(Hodnota("SELECT (DT_VALID_VAZBY <= localtimestamp)::text FROM TVAZBY WHERE ID_VAZBY = $1",
+                      {vazba.toLongLong()}),
+              QStringLiteral("true"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 171 AND ID_A_VAZBY = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("0"));
+    EXPECT_EQ(stav(), QStringLiteral("--v"));
+    // The tasks shortcut shows the related page over the tasks' contacts.
+    prohlizec->ZobrazSouvisejici(172);
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShSouvisi());
+    ASSERT_NE(prohlizec->FrameSouvisi(), nullptr);
+    EXPECT_EQ(prohlizec->FrameSouvisi()->DejNalehavost(), QStringLiteral("3"));
+    // Without a folder link the command warns and changes nothing.
+    prohlizec->ActDeleteFromMySendExecute();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nepodařilo se zjistit propojení - nelze jej odstranit")));
 }
 
 // Marking the sender's domain as spam writes the rule and deletes the
@@ -461,6 +541,14 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     EXPECT_EQ(dialogAdresati.AdresyZ(1), ocekavane);
     EXPECT_TRUE(dialogAdresati.AdresyZ(0).isEmpty());
     EXPECT_EQ(dialogAdresati.ListBox(1)->count(), 3);
+    // A contact is opened only for one selected address that has one.
+    dialogAdresati.ActViewKontFromAdresatiExecute(1);
+    dialogAdresati.ListBox(1)->item(0)->setSelected(true);
+    dialogAdresati.ActViewKontFromAdresatiExecute(1);
+    EXPECT_EQ(dialog->Informace().mid(dialog->Informace().size() - 2),
+              (QStringList{QStringLiteral("Funkce je dostupná pouze v případě, že je vybraná jediná adresa"),
+                           QStringLiteral("Adresa <jana@firma.example> není přiřazena žádnému kontaktu.\r\nProhlížeč "
+                                          "nebude zobrazen.")}));
     EXPECT_EQ(ZakodujSeznamAdres(dialogAdresati.AdresyZ(1)),
               UnicodeToCp1250(QStringLiteral("jana@firma.example\r\npetr@firma.example\r\nžofie.dvořáková@firma.example\r\n")));
 
@@ -473,14 +561,38 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
         const char* Slozka;
         int Adres;
     } behy[] = {{mrCancel, "Kontakty", 1}, {mrOk, "Kontakty", 2}, {mrCancel, "Databox", 2}};
+    // A contact's second address made its default from the tree, asked first.
+    const QString osoba = Osoba();
+    const QString druha = QStringLiteral("druha.adresa@firma.example");
+    Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES (DEJ_CIS_ID(), $1, 'E', $2) "
+            "RETURNING ID_ELADR",
+            {osoba.toLongLong(), druha});
+    QString popisVychozi;
+    QString vazbaKontaktu;
     for (const auto& beh : behy) {
         runner->OnZobrazeno = [&](QDialog& d) {
             auto* slozky = d.findChild<QTreeWidget*>(QStringLiteral("KDBTrViSlozky"));
             auto* kontakty = d.findChild<QTreeWidget*>(QStringLiteral("KDBTreeKontakty"));
             ASSERT_TRUE(slozky->currentItem());
             EXPECT_EQ(slozky->currentItem()->text(0), QLatin1String(beh.Slozka));
-            if (QLatin1String(beh.Slozka) == QLatin1String("Kontakty"))
+            if (QLatin1String(beh.Slozka) == QLatin1String("Kontakty")) {
                 EXPECT_GT(kontakty->topLevelItemCount(), 0);
+            }
+            if (popisVychozi.isEmpty()) {
+                TKDBTreeKontakty* strom = dialogAdresati.StromKontaktu();
+                for (int i = 0; i < strom->topLevelItemCount(); ++i)
+                    if (QTreeWidgetItem* kontakt = strom->topLevelItem(i); strom->Uzel(kontakt)->Id == osoba) {
+                        vazbaKontaktu = strom->Uzel(kontakt)->IdVazby;
+                        kontakt->setExpanded(true);
+                        for (int j = 0; j < kontakt->childCount(); ++j)
+                            if (strom->Uzel(kontakt->child(j))->Adresat().Adresa == druha)
+                                strom->setCurrentItem(kontakt->child(j));
+                    }
+                dialogAdresati.PopMnTreeKontaktyPopup();
+                popisVychozi = dialogAdresati.ActNastavDefault()->text();
+                dialog->Odpovedi.push_back(mrYes);
+                dialogAdresati.ActNastavDefaultExecute();
+            }
             if (beh.Odpoved == mrOk)
                 slozky->setCurrentItem(slozky->findItems(QStringLiteral("Databox"), Qt::MatchExactly).value(0));
             dialogAdresati.VlozAdresyDo(2, {QStringLiteral("slepa@firma.example")});
@@ -490,6 +602,32 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
         EXPECT_EQ(mailu.Count(), beh.Adres) << beh.Slozka;
     }
     EXPECT_EQ(DejAdresyDruhu(mailu, k_dkSlepa), QStringList{QStringLiteral("slepa@firma.example")});
+    EXPECT_EQ(popisVychozi, QStringLiteral("Nastavit <%1> jako výchozí").arg(druha));
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).join(u'\n').contains(QStringLiteral("Nastavit adresu <%1>").arg(druha)))
+        << Zpravy().join(u'\n').toStdString();
+    // Within the folder: the default of the contact's place in it.
+    TAdresatZasilky vychozi;
+    vychozi.NactiDfltElAdr(&Session(), osoba, vazbaKontaktu, QStringLiteral("E"));
+    EXPECT_EQ(vychozi.Adresa, druha) << vazbaKontaktu.toStdString() << Zpravy().join(u'\n').toStdString();
+
+    // The contact now has two addresses: inserting it lets the user choose,
+    // and what the choice inserted counts as the insert.
+    auto& okna = TOknaSluzeb::Current();
+    const auto puvodniVyber = okna.VyberElAdresKontaktu;
+    QStringList volano;
+    okna.VyberElAdresKontaktu = [&](QWidget*, const QString& typy, const QString& idKontaktu, TSeznamAdresatu& seznam,
+                                    int druhKopie) {
+        volano << typy + u':' + idKontaktu;
+        seznam.AddAdresa(druha, QStringLiteral("E"), 0, static_cast<TDruhKopieZasilky>(druhKopie), QString(), QString());
+    };
+    TFormDialogAdresati vyber(nullptr, Session());
+    vyber.SetVychoziSeznam(1);
+    vyber.EditKontakt()->SetIdObjektu(osoba);
+    vyber.Vloz();
+    okna.VyberElAdresKontaktu = puvodniVyber;
+    EXPECT_EQ(volano, QStringList{QStringLiteral("E:") + osoba});
+    EXPECT_EQ(vyber.AdresyZ(1), QStringList{druha});
+    EXPECT_TRUE(vyber.Zmeneno());
 }
 
 } // namespace

@@ -99,3 +99,32 @@ QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka)
         QStringLiteral("SET :Result = (SELECT HEX_CODE_LANGS FROM TLANGS WHERE LANG_LANGS = :<Kod)"), QString(),
         {SQLArgText(QStringLiteral("Kod"), kodJazyka)});
 }
+
+TSlozkaUzivatele SlozkaZasilkyUzivatele(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele,
+                                        int role)
+{
+    const TKSQLArgs args{SQLArgId(QStringLiteral("Mail"), idMailu), SQLArgId(QStringLiteral("Uziv"), idUzivatele),
+                         SQLArgInt(QStringLiteral("Role"), role)};
+    const QString vyber = QStringLiteral("SELECT Count(*) from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where ID_A_VAZBY = "
+                                         ":<Mail and ID_B_VAZBY = :<Uziv and ID_ROLES_VAZBY = :<Role");
+    TSlozkaUzivatele slozka;
+    slozka.Ma = session.DejSQLBool(QStringLiteral("SET :Result = ( (") + vyber + QStringLiteral(") = 1 )"), false, args);
+    if (slozka.Ma)
+        slozka.Plati = session.DejSQLBool(QStringLiteral("SET :Result = ( (") + vyber
+                                              + QStringLiteral(" and DT_VALID_VAZBY > Current_timestamp) = 1 )"),
+                                          false, args);
+    return slozka;
+}
+
+bool OdeberZeSlozkyUzivatele(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele, int role)
+{
+    const QVariant idVazby = session.DejIdVazby(idMailu, idUzivatele, role, QVariant());
+    if (idVazby.isNull())
+        return false;
+    const TKSQLArgs args{SQLArgId(QStringLiteral("Id"), idVazby.toString())};
+    if (role == 171)
+        session.ProvedSQL(QStringLiteral("Call Delete_Vazba(:<Id)"), args);
+    else
+        session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = Current_timestamp where ID_VAZBY=:<Id"), args);
+    return true;
+}

@@ -50,3 +50,17 @@ void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, con
 // The hexadecimal Windows language identifier (HEX_CODE_LANGS) of a
 // language code of TLANGS; empty for none.
 QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka);
+
+// The user's own folders of a mail: a relation from the mail to the user of
+// the role 171 (Inbox notice), 4 (my sent) or 5 (my received).
+struct TSlozkaUzivatele {
+    bool Ma = false;
+    // The relation still holds (its validity lies ahead).
+    bool Plati = false;
+};
+TSlozkaUzivatele SlozkaZasilkyUzivatele(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele,
+                                        int role);
+// Takes the mail out of the user's folder: the Inbox notice goes, a sent
+// or received relation expires now so that the nightly clean-up may take
+// the mail. False when the user has no such relation.
+bool OdeberZeSlozkyUzivatele(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele, int role);

@@ -7,8 +7,11 @@
 #include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/queries/KElAdresyKontaktu.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/UserInteraction.h"
 
 #include <algorithm>
 #include <tuple>
@@ -114,6 +117,22 @@ QStringList OdesilateleZasilky(TKSQLConnection& session, const QString& idMailu)
     return jmena;
 }
 
+TKontaktyOdesilatele KontaktyOdesilatele(TKSQLConnection& session, const QString& idMailu)
+{
+    TKontaktyOdesilatele kontakty;
+    TKCteni cteni(&session, QStringLiteral("SELECT ID_B_VAZBY, TRIDA_B_VAZBY from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
+                                           "where ID_ROLES_VAZBY=4 and ID_A_VAZBY=:<Id order by ID_VAZBY"),
+                  {SQLArgId(QStringLiteral("Id"), idMailu)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+        const QString trida = data.Fields()[1]->AsString();
+        if (trida.startsWith(QLatin1String("OBSUOS")))
+            kontakty.Osoba = data.Fields()[0]->AsString();
+        else if (trida == QLatin1String("OBSUOR"))
+            kontakty.Organizace = data.Fields()[0]->AsString();
+    }
+    return kontakty;
+}
+
 qint64 PriradAdresuKontaktu(TKSQLConnection& session, const QString& adresa, QChar typ, const QString& idKontaktu,
                             const QString& idVazby)
 {
@@ -207,9 +226,34 @@ void InformujUzivatele(TKSQLConnection& session, const QString& text)
         uzivatel->MsgInfo(text, QString(), 0, 0, kve_0, QString());
 }
 
+bool PotvrdiUzivatel(TKSQLConnection& session, const QString& text)
+{
+    TKBaseUser* uzivatel = session.UserLumra();
+    return uzivatel && uzivatel->MsgConfirm(text, QString(), 0, 0, kve_0, QString()) == mrYes;
+}
+
+QString NazevTridyVPadu(const QString& idObjektu, int pad)
+{
+    TKDatObjekt objekt;
+    if (!objekt.Stabilizuj(idObjektu, QString(), false) || !objekt.DatovaTrida())
+        return QString();
+    return objekt.DatovaTrida()->DejNazevVPadu(pad).toLower();
+}
+
+bool JeVyhledavaciSlozka(TKSQLConnection& session, const QString& idSlozky)
+{
+    return session.DejSQLBool(QStringLiteral("set :Result = (select VYHLEDAVACI_SLOZK from TSLOZK where ID_SLOZK=:<Id)"),
+                              false, {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
 QString FiltrKontaktuOdesilatele(const QString& idKontaktu)
 {
     const bool zvolen = !idKontaktu.isEmpty() && idKontaktu != QLatin1String("0");
     const QString kontakt = zvolen ? QStringLiteral("(ID_OBJCT=%1)").arg(idKontaktu.toLongLong()) : QStringLiteral("(false)");
-    return kontakt + QStringLiteral(" and (ID_OBJCT <> IdNoNameOsoba and ID_OBJCT <> IdNoNameOrgan)");
+    return kontakt + QStringLiteral(" and ") + FiltrBezKontaktuNoName();
+}
+
+QString FiltrBezKontaktuNoName()
+{
+    return QStringLiteral("(ID_OBJCT <> IdNoNameOsoba and ID_OBJCT <> IdNoNameOrgan)");
 }

@@ -52,6 +52,14 @@ int UpresniDalsiZasilky(TKSQLConnection& session, qint64 idEladr);
 // The names of the objects the mail is linked to as sent by them (role 4).
 QStringList OdesilateleZasilky(TKSQLConnection& session, const QString& idMailu);
 
+// The person and the organisation the mail is linked to as sent by them
+// (role 4): the last of each; empty when none.
+struct TKontaktyOdesilatele {
+    QString Osoba;
+    QString Organizace;
+};
+TKontaktyOdesilatele KontaktyOdesilatele(TKSQLConnection& session, const QString& idMailu);
+
 // Gives the address to a contact (idKontaktu) or to a person's connection
 // with an organisation (idVazby): the single row of the no-name person
 // with it is moved there, else a new row is made. The address row's ID.
@@ -83,7 +91,15 @@ bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu);
 bool JeAsistenceUzivatele();
 void UpozorniUzivatele(TKSQLConnection& session, const QString& text);
 void InformujUzivatele(TKSQLConnection& session, const QString& text);
+// A Yes/No question; false without a user.
+bool PotvrdiUzivatel(TKSQLConnection& session, const QString& text);
+// The class name of the object in the grammatical case, in lower case.
+QString NazevTridyVPadu(const QString& idObjektu, int pad);
+// Whether the folder is a search folder (its contents a query).
+bool JeVyhledavaciSlozka(TKSQLConnection& session, const QString& idSlozky);
 
 // The contacts tree's top level of the assignment dialog: the picked
-// contact alone (none without one), never the no-name person or firm.
+// contact alone (none without one), never the no-name person or firm;
+// over a folder's contents only the latter.
 QString FiltrKontaktuOdesilatele(const QString& idKontaktu);
+QString FiltrBezKontaktuNoName();

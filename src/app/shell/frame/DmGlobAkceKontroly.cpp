@@ -93,12 +93,13 @@ void TGlobAkce::LogujChodLumravie(bool simulace)
         if (FDbZakl.UserLumra().GetVyvojar())
             KontrolaDeklaraciTrid();
         KontrolaOdmitnutychZasilek();
+        // The occurrence check of the user's own addresses: who stands in for them.
+        if (const auto& zastupovani = TOknaSluzeb::Current().AktivniZastupovani; zastupovani && !Konci())
+            zastupovani(AktivniOkno());
         if (!Konci())
             ZobrazKontrolniSlozky(simulace, velkaPosta);
         KontrolaOkrajuTisku();
         KontrolaAutomatickeOdpovedi();
-        if (const auto& zastupovani = TOknaSluzeb::Current().AktivniZastupovani; zastupovani && !Konci())
-            zastupovani(AktivniOkno());
         if (velkaPosta && !Konci())
             KontrolaVelkePosty();
         if (!Konci())

@@ -12,6 +12,7 @@ class QWidget;
 class TDataSet;
 class TDbZakl;
 class TField;
+class TSeznamAdresatu;
 class TKDatObjekt;
 
 // The windows of other agendas that the services open: the agenda that
@@ -24,6 +25,12 @@ struct TOknaSluzeb {
     // the address selected, modal; false when it could not be shown.
     std::function<bool(QWidget* vlastnik, const QString& typy, const QString& idKontaktu, const QString& idEladr)>
         ElAdresyKontaktu;
+    // The choice among a contact's addresses of the type letters: the
+    // chosen ones go into the list as the kind of copy (a
+    // TDruhKopieZasilky), modal.
+    std::function<void(QWidget* vlastnik, const QString& typy, const QString& idKontaktu, TSeznamAdresatu& seznam,
+                       int druhKopie)>
+        VyberElAdresKontaktu;
     // The start-up notice of the active substitutions of the user's own
     // mail addresses.
     std::function<void(QWidget* vlastnik)> AktivniZastupovani;
