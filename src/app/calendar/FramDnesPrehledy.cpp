@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace KClenoveDL;

@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "platform/UserInteraction.h"
 #include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KComboTreeView.h"

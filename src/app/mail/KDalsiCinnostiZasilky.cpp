@@ -1,5 +1,6 @@
 #include "app/mail/KDalsiCinnostiZasilky.h"
 
+#include "app/mail/FmeViewMail.h"
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/FrmDialogOdesilatelVyber.h"
 #include "app/mail/model/KOdesilatelZasilky.h"

@@ -10,6 +10,7 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
