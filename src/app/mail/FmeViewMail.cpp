@@ -317,7 +317,7 @@ void TFmViewMail::VytvorHlavicku()
                                        "KLblFigurujeVkalend");
     for (QLabel* odkaz : {FLblExistUkoly, FLblFigurujeVkalend})
         connect(odkaz, &QLabel::linkActivated, this, [this](const QString& typ) { ZobrazSouvisejici(typ.toInt()); });
-    FLblExpirace = PopisekMailu(QStringLiteral("<???>"), FPanelHlavicka, "KLblExpirace");
+    FLblExpirace = PopisekMailu(QStringLiteral("<?\?\?>"), FPanelHlavicka, "KLblExpirace");
     connect(FLblExpirace, &QLabel::linkActivated, this, [this] { KLblExpiraceClick(); });
     FEditCisObj = new TKDBEdit(FPanelHlavicka);
     FEditCisObj->setObjectName(QStringLiteral("DBEdtShowCisObj"));

@@ -189,7 +189,7 @@ void TFmViewMail::NastavBarvuOdKomu()
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavBarvuOdKomu"));
         }
     }
-    NastavPopisek(FLbOdesilatel, znamy ? QStringLiteral("Od:") : QStringLiteral("Od: (??)"), !znamy);
+    NastavPopisek(FLbOdesilatel, znamy ? QStringLiteral("Od:") : QStringLiteral("Od: (?\?)"), !znamy);
     NastavPopisek(FLbKomu, QStringLiteral("Komu:"), !prirazeny);
     FPrijemceUrcen = prirazeny;
 
@@ -570,7 +570,7 @@ void TFmViewMail::BtnAdresatiClick(int druh)
 
 void TFmViewMail::ObnovExpiraci()
 {
-    FLblExpirace->setText(QStringLiteral("<???>"));
+    FLblExpirace->setText(QStringLiteral("<?\?\?>"));
     FLblExpirace->setToolTip(QString());
     const QString id = Pole("ID_OBJCT");
     if (id.isEmpty() || !FQueMail->Active())

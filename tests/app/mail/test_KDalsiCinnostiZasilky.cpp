@@ -343,7 +343,7 @@ TEST_F(DalsiCinnostiZasilkyTest, ASpamDomainWritesTheRuleAndDeletesTheMailOrIsRe
     const QString id = Prijata(QStringLiteral("Výhra <vyhra@loterie-spam.example>"), QStringLiteral("Vyhrál jste"));
     TFmViewMail* prohlizec = Otevri(id);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(prohlizec->LbOdesilatel()->text(), QStringLiteral("Od: (??)"));
+    EXPECT_EQ(prohlizec->LbOdesilatel()->text(), QStringLiteral("Od: (?\?)"));
     ASSERT_TRUE(prohlizec->ActSpamDomena()->isEnabled());
     EXPECT_EQ(prohlizec->ActSpamDomena()->text(), QStringLiteral("Za SPAM považuji vše z domény @loterie-spam.example"));
     EXPECT_TRUE(prohlizec->ActUpresniOdesilatele()->isEnabled());

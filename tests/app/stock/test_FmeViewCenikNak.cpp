@@ -67,8 +67,9 @@ TEST(KCenikNak, AmountsGoAsDecimalTextAndIdsAsDigitsOnly)
     for (const auto& [cena, text] : ceny) {
         const TKSQLArg arg = KCenikNak::CenaArg(QStringLiteral("Cena"), cena);
         EXPECT_EQ(arg.Value.isNull(), text.isNull());
-        if (!text.isNull())
+        if (!text.isNull()) {
             EXPECT_EQ(arg.Value.toString(), text.toString());
+        }
     }
     EXPECT_EQ(KCenikNak::PrvniPoddotaz(QStringLiteral("42")),
               QStringLiteral("SELECT ID_PRODU_CNNOB as ID_FIRST_OBJCT from TCNNOB where ID_CNNAK_CNNOB = 42"));

@@ -658,8 +658,8 @@ TEST(KodKonfigurator, TheLongAndShortFormsComposeAndSpreadBack)
     TVolby jenOblast;
     jenOblast.Oblast = QStringLiteral("A");
     EXPECT_EQ(Sloz(QStringLiteral("CAB??K-2P3X-07FL-K"), jenOblast, false), QStringLiteral("AAB??K-2P3X-07NL-K"));
-    EXPECT_EQ(Doplnene(prazdny, false, true), QStringLiteral("??????-????-????-?"));
-    EXPECT_EQ(Doplnene(prazdny, true, true), QStringLiteral("??????-????-???"));
+    EXPECT_EQ(Doplnene(prazdny, false, true), QStringLiteral("?\?\?\?\?\?-?\?\?\?-?\?\?\?-?"));
+    EXPECT_EQ(Doplnene(prazdny, true, true), QStringLiteral("?\?\?\?\?\?-?\?\?\?-?\?\?"));
     const QStringList oblasti{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                               QStringLiteral("S")};
     EXPECT_EQ(Chyba(QStringLiteral("CAB??K-2P3X-07F"), oblasti), QString());
@@ -734,17 +734,17 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
         const char* kod;
     } kroky[] = {
         {"oblast A", [](auto& g) { g.KLoCoOblast()->setCurrentIndex(g.KLoCoOblast()->findData(QStringLiteral("A"))); },
-         "A?????-G??X-??N?-?"},
-        {"topologie", [](auto& g) { g.KLoCoTopologie()->setCurrentIndex(0); }, "A?????-GP3X-??N?-?"},
-        {"fixační prvky", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(true); }, "A?????-GP3X-??F?-?"},
+         "A?\?\?\?\?-G?\?X-?\?N?-?"},
+        {"topologie", [](auto& g) { g.KLoCoTopologie()->setCurrentIndex(0); }, "A?\?\?\?\?-GP3X-?\?N?-?"},
+        {"fixační prvky", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(true); }, "A?\?\?\?\?-GP3X-?\?F?-?"},
         {"oblast C", [](auto& g) { g.KLoCoOblast()->setCurrentIndex(g.KLoCoOblast()->findData(QStringLiteral("C"))); },
-         "C?????-GP3X-??F?-?"},
-        {"materiál", [](auto& g) { g.KLoCoMaterial()->setCurrentIndex(0); }, "C?????-2P3X-??F?-?"},
+         "C?\?\?\?\?-GP3X-?\?F?-?"},
+        {"materiál", [](auto& g) { g.KLoCoMaterial()->setCurrentIndex(0); }, "C?\?\?\?\?-2P3X-?\?F?-?"},
         {"logo", [](auto& g) { g.KLoCoLogo()->setCurrentIndex(g.KLoCoLogo()->findData(QStringLiteral("07"))); },
-         "C?????-2P3X-07F?-?"},
-        {"bez fixace", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(false); }, "C?????-2P3X-07N?-?"},
+         "C?\?\?\?\?-2P3X-07F?-?"},
+        {"bez fixace", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(false); }, "C?\?\?\?\?-2P3X-07N?-?"},
         {"varianta", [](auto& g) { g.EdVarianta()->setText(QStringLiteral("v1")); g.VisualChange(g.EdVarianta()); },
-         "C?????-2P3X-07N?-?v1"},
+         "C?\?\?\?\?-2P3X-07N?-?v1"},
     };
     prohlizec->Akce().KActQueEditObjekt->trigger();
     ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
@@ -771,12 +771,12 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     runner->Odpovez(mrOk);
     prohlizec->KDBEdKodProduClickButton();
     ASSERT_EQ(kody.size(), int(std::size(kroky)) + 1) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(kody[0], QStringLiteral("??????-????-????-?"));
+    EXPECT_EQ(kody[0], QStringLiteral("?\?\?\?\?\?-?\?\?\?-?\?\?\?-?"));
     for (int i = 0; i < int(std::size(kroky)); ++i)
         EXPECT_EQ(kody[i + 1], QLatin1String(kroky[i].kod)) << kroky[i].krok;
     EXPECT_TRUE(lemZamcen);
     EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_PRODU"))->AsString(),
-              QStringLiteral("C?????-2P3X-07N?-?v1"));
+              QStringLiteral("C?\?\?\?\?-2P3X-07N?-?v1"));
     prohlizec->QueObjekt()->Cancel();
     // Not in edit the code is shown, never written.
     runner->OnZobrazeno = [](QDialog& okno) {
@@ -794,7 +794,7 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     kratky.SetIdSablony(QStringLiteral("777"));
     kratky.SetKodProduktu(QString(20, u' '));
     EXPECT_TRUE(kratky.Kratka());
-    EXPECT_EQ(kratky.LblKod()->text(), QStringLiteral("??????-????-???"));
+    EXPECT_EQ(kratky.LblKod()->text(), QStringLiteral("?\?\?\?\?\?-?\?\?\?-?\?\?"));
     EXPECT_FALSE(kratky.KLoCoLase()->isVisibleTo(&kratky));
 
     // The production price of a code: the product's that has it, else none.

@@ -203,8 +203,9 @@ TEST_F(SkladPVTest, AStockTakingShowsMissingAndSurplusAndPrintsItsSheets)
         for (const QString& hledany : {QString::fromUtf8(nadpis), QStringLiteral("Hlavní sklad"), QStringLiteral("Březen 2026"),
                                        QStringLiteral("10,00"), QStringLiteral("8,00"), QStringLiteral("6,00")})
             EXPECT_TRUE(text.contains(hledany)) << hledany.toStdString() << "\n" << text.toStdString();
-        if (druh == u'P')
+        if (druh == u'P') {
             EXPECT_TRUE(text.contains(QStringLiteral("800,00")) && text.contains(QStringLiteral("300,00"))) << text.toStdString();
+        }
     }
 
     // Clearing the counts and ending, each asked first.
@@ -235,7 +236,7 @@ TEST_F(SkladPVTest, TheViewerShowsStateValuationAndTheStockTakingSheet)
     EXPECT_FALSE(prohlizec->FmPredmety()->TypVazbyMenitelny());
     // Never closed: the state counts every part period.
     prohlizec->LbZobrazitStavSkladuClick();
-    EXPECT_EQ(prohlizec->LbPocZust()->text(), QStringLiteral("Uzávěrkový zůstatek (???)"));
+    EXPECT_EQ(prohlizec->LbPocZust()->text(), QStringLiteral("Uzávěrkový zůstatek (?\?\?)"));
     EXPECT_FALSE(prohlizec->KLbAktZust()->text().isEmpty());
 
     // The stock account equal to the cards, then different.
