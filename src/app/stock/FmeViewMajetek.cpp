@@ -116,15 +116,8 @@ TKWQueryMajetek* TFmViewMajetek::QueMajetek() const
 
 void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
 {
-    TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
-    };
     const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* seznam) {
-        auto* combo = pole(new TKDBComboCiselnik(rodic), jmeno);
+        auto* combo = Pole(new TKDBComboCiselnik(rodic), jmeno);
         combo->SetJmenoCiselniku(QLatin1String(seznam));
         combo->Loaded();
         return combo;
@@ -140,14 +133,14 @@ void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
     FLbStav = new QLabel(stav);
     FLbStav->setObjectName(QStringLiteral("LbStav"));
     stavRozvrh->addRow(QStringLiteral("Stav"), FLbStav);
-    stavRozvrh->addRow(QStringLiteral("Pořizovací cena"), pole(new TKDBEdit(stav), "CENA_NM_PREDM"));
-    stavRozvrh->addRow(QStringLiteral("Datum pořízení"), pole(new TKDBDateTimePicker(stav), "DAT_PORIZENI_MAJET"));
+    stavRozvrh->addRow(QStringLiteral("Pořizovací cena"), Pole(new TKDBEdit(stav), "CENA_NM_PREDM"));
+    stavRozvrh->addRow(QStringLiteral("Datum pořízení"), Pole(new TKDBDateTimePicker(stav), "DAT_PORIZENI_MAJET"));
     stavRozvrh->addRow(QStringLiteral("Datum zahájení užívání"),
-                       pole(new TKDBDateTimePicker(stav), "DAT_UZIVANI_MAJET"));
-    auto* oznaceni = pole(new TKDBCheckBox(stav), "OZNACEN_MAJET");
+                       Pole(new TKDBDateTimePicker(stav), "DAT_UZIVANI_MAJET"));
+    auto* oznaceni = Pole(new TKDBCheckBox(stav), "OZNACEN_MAJET");
     oznaceni->setText(QStringLiteral("Označeno (štítek...)"));
     stavRozvrh->addRow(QString(), oznaceni);
-    auto* hmotny = pole(new TKDBCheckBox(stav), "HMOTNY_MAJET");
+    auto* hmotny = Pole(new TKDBCheckBox(stav), "HMOTNY_MAJET");
     hmotny->setText(QStringLiteral("Hmotný majetek"));
     stavRozvrh->addRow(QString(), hmotny);
     FLbBilance = new QLabel(stav);
@@ -164,16 +157,16 @@ void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
         FPrvkyParametru << prvek;
         return prvek;
     };
-    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), pole(new TKDBEdit(parametry), "UCET_PORIZ_MAJET"));
-    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), pole(new TKDBEdit(parametry), "UCET_EVID_MAJET"));
-    radek(QStringLiteral("Výchozí účet oprávek"), pole(new TKDBEdit(parametry), "UCET_OPRAV_MAJET"));
-    radek(QStringLiteral("Účet odpisů"), pole(new TKDBEdit(parametry), "UCET_ODPIS_MAJET"));
+    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), Pole(new TKDBEdit(parametry), "UCET_PORIZ_MAJET"));
+    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), Pole(new TKDBEdit(parametry), "UCET_EVID_MAJET"));
+    radek(QStringLiteral("Výchozí účet oprávek"), Pole(new TKDBEdit(parametry), "UCET_OPRAV_MAJET"));
+    radek(QStringLiteral("Účet odpisů"), Pole(new TKDBEdit(parametry), "UCET_ODPIS_MAJET"));
     FCoMetodaUcet = ciselnik(parametry, "MET_ODP_UCET_MAJET", "MET_ODP_UCET");
     connect(FCoMetodaUcet, qOverload<int>(&QComboBox::activated), this,
             [this] { NastavPopisKoeficientu(FCoMetodaUcet->Hodnota().left(1)); });
     radek(QStringLiteral("Metoda účet.odpisů"), FCoMetodaUcet);
     radek(QStringLiteral("Koefic.pro účet.odpis na jedno dílčí období"),
-          pole(new TKDBEdit(parametry), "KOEF_ODP_UCET_MAJET"));
+          Pole(new TKDBEdit(parametry), "KOEF_ODP_UCET_MAJET"));
     FLbKoef = qobject_cast<QLabel*>(FParametry->labelForField(FPrvkyParametru.last()));
     FLbPoznamka = new QLabel(QStringLiteral("<a href=\"#\">Metoda a koeficient mohou být proměnlivé v dílčích obdobích "
                                             "- viz. protokol</a>"),
@@ -191,19 +184,19 @@ void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
     connect(FCoMetodaDane, qOverload<int>(&QComboBox::activated), this, [this] { KDBCoCisMetOdpDanoveClick(); });
     radek(QStringLiteral("Metoda daň.odpisů"), FCoMetodaDane);
     radek(QStringLiteral("Skupina daň.odpisů"), ciselnik(parametry, "ODPIS_SKUP_MAJET", "ODPIS_SKUP"));
-    radek(QStringLiteral("Koef.daň.proc.odp."), pole(new TKDBEdit(parametry), "KOEF_ODP_DAN_MAJET"));
+    radek(QStringLiteral("Koef.daň.proc.odp."), Pole(new TKDBEdit(parametry), "KOEF_ODP_DAN_MAJET"));
     FLbDanKoef = qobject_cast<QLabel*>(FParametry->labelForField(FPrvkyParametru.last()));
     radek(QStringLiteral("Poměr využití předmětu pro účely podnikání"),
-          pole(new TKDBEdit(parametry), "POMER_VYUZITI_MAJET"));
+          Pole(new TKDBEdit(parametry), "POMER_VYUZITI_MAJET"));
     auto* poznamka = new QLabel(QStringLiteral("Následující údaje jsou potřebné pouze v případě, že předmět byl "
                                                "odepisován již před zaevidováním v Lumravii"),
                                 parametry);
     poznamka->setWordWrap(true);
     radek(QString(), poznamka);
-    radek(QStringLiteral("Počet období dříve odepsaných"), pole(new TKDBEdit(parametry), "POC_LET_DRIV_ODEPS_MAJET"));
-    radek(QStringLiteral("Částka dříve odepsaná účetně"), pole(new TKDBEdit(parametry), "CAST_DRIV_ODEPS_UCET_MAJET"));
-    radek(QStringLiteral("Částka dříve odepsaná daňově"), pole(new TKDBEdit(parametry), "CAST_DRIV_ODEPS_DAN_MAJET"));
-    radek(QStringLiteral("Evid.středisko"), pole(new TKDBEdit(parametry), "STRED_MAJET"));
+    radek(QStringLiteral("Počet období dříve odepsaných"), Pole(new TKDBEdit(parametry), "POC_LET_DRIV_ODEPS_MAJET"));
+    radek(QStringLiteral("Částka dříve odepsaná účetně"), Pole(new TKDBEdit(parametry), "CAST_DRIV_ODEPS_UCET_MAJET"));
+    radek(QStringLiteral("Částka dříve odepsaná daňově"), Pole(new TKDBEdit(parametry), "CAST_DRIV_ODEPS_DAN_MAJET"));
+    radek(QStringLiteral("Evid.středisko"), Pole(new TKDBEdit(parametry), "STRED_MAJET"));
     FLbJenVecne = new QLabel(QStringLiteral("Účty a metody odpisů se nezobrazují,\nprotože evidence je pouze věcná"),
                              parametry);
     FLbJenVecne->setObjectName(QStringLiteral("LbJenVecne"));

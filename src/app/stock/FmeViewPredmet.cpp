@@ -95,33 +95,26 @@ void TFmViewPredmet::Registruj()
 void TFmViewPredmet::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
-    TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
-    };
     const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
-        auto* prvek = pole(new TKDBEditObjekt(rodic), jmeno);
+        auto* prvek = Pole(new TKDBEditObjekt(rodic), jmeno);
         prvek->SetKodTridy(QLatin1String(trida));
         prvek->SetButtonVisible(true);
         return prvek;
     };
     auto* hlavicka = new QGroupBox(QStringLiteral("Předmět"), detail);
     auto* formular = new QFormLayout(hlavicka);
-    auto* nazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
+    auto* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     formular->addRow(QStringLiteral("Název"), nazev);
-    formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    formular->addRow(QStringLiteral("Číslo"), pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
+    formular->addRow(QString(), Pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
+    formular->addRow(QStringLiteral("Číslo"), Pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
     formular->addRow(QStringLiteral("Vzorový produkt"), objekt(hlavicka, "ID_PRODU_PREDM", "OBPD"));
-    formular->addRow(QStringLiteral("Výrobní číslo"), pole(new TKDBEdit(hlavicka), "SERIAL_NO_PREDM"));
-    formular->addRow(QStringLiteral("Cena"), pole(new TKDBEdit(hlavicka), "CENA_NM_PREDM"));
-    auto* vyroba = pole(new TKDBDateTimePicker(hlavicka), "DAT_VZNIK_OBJCT");
+    formular->addRow(QStringLiteral("Výrobní číslo"), Pole(new TKDBEdit(hlavicka), "SERIAL_NO_PREDM"));
+    formular->addRow(QStringLiteral("Cena"), Pole(new TKDBEdit(hlavicka), "CENA_NM_PREDM"));
+    auto* vyroba = Pole(new TKDBDateTimePicker(hlavicka), "DAT_VZNIK_OBJCT");
     FDtVyroby = vyroba;
     vyroba->installEventFilter(this);
     formular->addRow(QStringLiteral("Datum výroby"), vyroba);
-    formular->addRow(QStringLiteral("Záruka do"), pole(new TKDBDateTimePicker(hlavicka), "DAT_ZAR_DOD_PREDM"));
+    formular->addRow(QStringLiteral("Záruka do"), Pole(new TKDBDateTimePicker(hlavicka), "DAT_ZAR_DOD_PREDM"));
     formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
     formular->addRow(QStringLiteral("Pečuje"), objekt(hlavicka, "ID_PECUJE_PREDM", "OBSUOS"));
 
@@ -133,7 +126,7 @@ void TFmViewPredmet::VytvorDetail()
         adresa->SetDruhAdresy(k_daHlavni);
         adresa->SetRezim(k_raKomplet);
         adresa->SetZobrazIco(true);
-        adresa->SetDataSource(zdroj);
+        adresa->SetDataSource(DsObjekt());
         adresa->SetDataFieldSubjc(QLatin1String(sloupec));
         return adresa;
     };
@@ -152,7 +145,7 @@ void TFmViewPredmet::VytvorDetail()
     }
     auto* umisteni = new QGroupBox(QStringLiteral("Umístění"), detail);
     auto* umisteniRozvrh = new QFormLayout(umisteni);
-    FCoTypUmisteni = pole(new TKDBComboCiselnik(umisteni), "TYP_UMISTENI_PREDM");
+    FCoTypUmisteni = Pole(new TKDBComboCiselnik(umisteni), "TYP_UMISTENI_PREDM");
     FCoTypUmisteni->SetJmenoCiselniku(QStringLiteral("UMIST_PREDM"));
     FCoTypUmisteni->Loaded();
     connect(FCoTypUmisteni, qOverload<int>(&QComboBox::activated), this, [this] { NastavUmisteni(); });
@@ -166,7 +159,7 @@ void TFmViewPredmet::VytvorDetail()
     rozvrh->addWidget(box("KBoxAdresaVlastnik", QStringLiteral("Vlastník předmětu"), "ID_VLASTNIK_PREDM"), 1, 1);
     rozvrh->addWidget(vlastnictvi, 2, 0, 1, 2);
     rozvrh->addWidget(umisteni, 3, 0, 1, 2);
-    rozvrh->addWidget(pole(new TKDBRichEdit(detail), "TEXT_OBJCT"), 4, 0, 1, 2);
+    rozvrh->addWidget(Pole(new TKDBRichEdit(detail), "TEXT_OBJCT"), 4, 0, 1, 2);
     rozvrh->setRowStretch(4, 1);
     if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
         const int radek = mrizka->rowCount();

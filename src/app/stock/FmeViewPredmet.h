@@ -44,6 +44,16 @@ public:
 protected:
     // A viewer of a kind of items (a fixed asset) over its class query.
     TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQueryPredmet* query);
+    // A data-aware control bound to the column of the viewer's record and
+    // named after it.
+    template <class TPrvek>
+    TPrvek* Pole(TPrvek* prvek, const char* sloupec)
+    {
+        prvek->setObjectName(QLatin1String("DB") + QLatin1String(sloupec));
+        prvek->SetDataSource(DsObjekt());
+        prvek->SetDataField(QLatin1String(sloupec));
+        return prvek;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoPostDependent(TDataSet* dataSet) override;
