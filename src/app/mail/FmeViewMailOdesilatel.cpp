@@ -25,6 +25,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QApplication>
