@@ -1,5 +1,6 @@
 // Entry point of the widget test programs: a QApplication on Qt's offscreen
 // platform, also when the program runs outside CTest (test discovery).
+#include "common/KonecVlaken.h"
 #include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
@@ -15,5 +16,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int vysledek = RUN_ALL_TESTS();
+    test::PockejNaKonecVlaken();
+    return vysledek;
 }

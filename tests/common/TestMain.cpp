@@ -1,5 +1,6 @@
 // Entry point of every non-GUI test program: a running Qt core application
 // lets tests use queued calls, timers and threads as the programs do.
+#include "common/KonecVlaken.h"
 #include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv)
     test::PouzijNastaveniProcesu(nastaveni);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int vysledek = RUN_ALL_TESTS();
+    test::PockejNaKonecVlaken();
+    return vysledek;
 }
