@@ -1,6 +1,8 @@
 #include "app/mail/FramSpamy.h"
 
+#include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/KRamceSpamu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/UserInteraction.h"
 
@@ -34,6 +36,8 @@ TFrameSpamy::TFrameSpamy(QWidget* owner, TKSQLConnection& session, TKBaseUser* u
     FBtnSmazatOznacene = tlacitko(QStringLiteral("Smazat označené spamy"), QStringLiteral("Smazat označené "
                                                                                           "odmítnuté zásilky"));
     FBtnSmazat = tlacitko(QStringLiteral("Smazat spam"), QStringLiteral("Smazat napozicovanou odmítnutou zásilku"));
+    FBtnPriradit = tlacitko(QStringLiteral("Přiřadit adresu"), QStringLiteral("Přiřadit adresu odesílatele "
+                                                                              "kontaktu"));
     FBtnPrijmout = tlacitko(QStringLiteral("Prijmout"), QStringLiteral("Přijímač zásilku při příštím výběru přijme"));
     akce->addStretch(1);
     hlavni->addLayout(akce);
@@ -68,6 +72,7 @@ TFrameSpamy::TFrameSpamy(QWidget* owner, TKSQLConnection& session, TKBaseUser* u
     connect(FBtnOdznacitVse, &QPushButton::clicked, this, &TFrameSpamy::OdznacitVse);
     connect(FBtnSmazatOznacene, &QPushButton::clicked, this, &TFrameSpamy::SmazatOznacene);
     connect(FBtnSmazat, &QPushButton::clicked, this, &TFrameSpamy::SmazatSpam);
+    connect(FBtnPriradit, &QPushButton::clicked, this, &TFrameSpamy::PriraditAdresu);
     connect(FBtnPrijmout, &QPushButton::clicked, this, &TFrameSpamy::Prijmout);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this] {
         ZobrazRadek();
@@ -182,6 +187,34 @@ void TFrameSpamy::SmazatSpam()
         Q_EMIT SeznamVyprazdnen();
 }
 
+void TFrameSpamy::PriraditAdresu()
+{
+    const int radek = Aktualni();
+    if (radek < 0)
+        return;
+    const QString adresa = FZasilky[size_t(radek)].Odesilatel;
+    qint64 idEladr = 0;
+    try {
+        idEladr = DrzitelAdresyOdesilatele(FSession, adresa);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActSpamyPriraditAdresuExecute"));
+        return;
+    }
+    if (idEladr < 0) {
+        ZpravaSpamu(FUzivatel, QStringLiteral("Adresa již v databázi existuje u více kontaktů, nelze přiřazovat"));
+    } else if (idEladr > 0) {
+        ZpravaSpamu(FUzivatel,
+            QStringLiteral("Adresa již v databázi existuje, zobrazí se dialog s informacemi o výskytech."));
+        if (const auto& vyskyt = TOknaSluzeb::Current().VyskytElAdr)
+            vyskyt(this, QString::number(idEladr));
+    } else {
+        TFormDialogOdesilatel dialog(this, FSession);
+        dialog.SetTypyAdres(QStringLiteral("E"));
+        dialog.SetAdresa(adresa);
+        dialog.Execute();
+    }
+}
+
 void TFrameSpamy::Prijmout()
 {
     const int radek = Aktualni();
@@ -226,6 +259,7 @@ void TFrameSpamy::ObnovAkce()
                                      : QStringLiteral("Označit e-mail pro smazání"));
     for (QPushButton* b : {FBtnOznacit, FBtnOznacitVse, FBtnOdznacitVse, FBtnSmazatOznacene, FBtnSmazat})
         b->setEnabled(FSpravce && neprazdny);
+    FBtnPriradit->setEnabled(neprazdny);
     FBtnPrijmout->setEnabled(FSpravce && radek >= 0 && FZasilky[size_t(radek)].StavPrijmu == 0);
 }
 

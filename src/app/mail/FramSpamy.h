@@ -15,7 +15,8 @@ class TKSQLConnection;
 // first, with their addressees and text below. A mail administrator marks
 // rows for deletion (the marks live in memory and go whenever the list is
 // read), deletes them or the current row, and releases a mail for the
-// receive program ("Prijmout").
+// receive program ("Prijmout"); anyone who sees a mail may give its
+// sender's address to a contact ("Přiřadit adresu").
 class TFrameSpamy : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     void OdznacitVse();
     void SmazatOznacene();
     void SmazatSpam();
+    void PriraditAdresu();
     void Prijmout();
 
     const std::vector<TKOdmitnutaZasilka>& Zasilky() const { return FZasilky; }
@@ -36,6 +38,7 @@ public:
     QTableWidget* Grid() const { return FGrid; }
     QPlainTextEdit* MemoAdresati() const { return FMemoAdresati; }
     QPushButton* BtnOznacit() const { return FBtnOznacit; }
+    QPushButton* BtnPriradit() const { return FBtnPriradit; }
 
 Q_SIGNALS:
     // A deletion left the list empty (the review closes then).
@@ -59,5 +62,6 @@ private:
     QPushButton* FBtnOdznacitVse = nullptr;
     QPushButton* FBtnSmazatOznacene = nullptr;
     QPushButton* FBtnSmazat = nullptr;
+    QPushButton* FBtnPriradit = nullptr;
     QPushButton* FBtnPrijmout = nullptr;
 };

@@ -142,3 +142,17 @@ void PrijmiOdmitnutouZasilku(TKSQLConnection& session, qint64 id)
         throw ExceptLumravia(QStringLiteral("Odmítnutou zásilku se nepodařilo přijmout: zásilka neexistuje nebo "
                                             "ji smí přijmout jen správce pošty."));
 }
+
+qint64 DrzitelAdresyOdesilatele(TKSQLConnection& session, const QString& adresa)
+{
+    TKCteni cteni(&session,
+        QStringLiteral("SELECT Pocet_Drzitelu_Adresy(:<Adresa, 'E'), Dej_IdEladr_from_Adr(:<Adresa, 'E')"),
+        {SQLArgText(QStringLiteral("Adresa"), adresa)});
+    const TDataSet& data = cteni.Data();
+    const QString pocet = data.Fields()[0]->AsString();
+    if (pocet == QLatin1String("0"))
+        return 0;
+    if (pocet != QLatin1String("1"))
+        return -1;
+    return data.Fields()[1]->AsLargeInt();
+}

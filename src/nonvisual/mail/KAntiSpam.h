@@ -74,3 +74,7 @@ std::vector<TKOdmitnutaZasilka> NactiOdmitnuteZasilky(TKSQLConnection& session);
 int SmazOdmitnuteZasilky(TKSQLConnection& session, const QSet<qint64>& ids);
 // Released: the receive program takes the mail in on its next pass.
 void PrijmiOdmitnutouZasilku(TKSQLConnection& session, qint64 id);
+// Who holds a refused mail's sender address (of type "E"): 0 when no
+// contact does (the unknown senders' person does not count), so it may be
+// assigned; the address row's ID when one contact does; -1 for several.
+qint64 DrzitelAdresyOdesilatele(TKSQLConnection& session, const QString& adresa);

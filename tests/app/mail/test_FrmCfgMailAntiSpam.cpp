@@ -6,10 +6,13 @@
 #include "app/mail/FramAntiSpam.h"
 #include "app/mail/FramCfgMail.h"
 #include "app/mail/FramSpamy.h"
+#include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/support/ZaznamUzivatele.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +164,62 @@ TEST_F(FrmCfgMailAntiSpamTest, RefusedMailsAreMarkedDeletedAndReleased)
     ASSERT_EQ(f.Grid()->rowCount(), 1);
     EXPECT_EQ(f.Zasilky()[0].Odesilatel, QStringLiteral("spam2@spam.test"));
     EXPECT_TRUE(f.Oznacene().isEmpty());
+}
+
+// The sender of a refused mail goes to the assignment dialog when no
+// contact holds the address, to its occurrences when one does, nowhere
+// when several do.
+TEST_F(FrmCfgMailAntiSpamTest, ARefusedSendersAddressIsAssignedOnlyWhenNoContactHoldsIt)
+{
+    const QString firma = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."));
+    const QString osoba = Hodnota("SELECT max(ID_OBJCT)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS'");
+    ASSERT_FALSE(firma.isEmpty());
+    const auto adresa = [](const QString& kontakt, const char* text) {
+        return Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES (DEJ_CIS_ID(), $1, "
+                       "'E', $2) RETURNING ID_ELADR::text",
+            {kontakt.toLongLong(), QString::fromUtf8(text)});
+    };
+    const QString jedna = adresa(firma, "jeden@drzitel.test");
+    adresa(firma, "dva@drzitele.test");
+    adresa(osoba, "dva@drzitele.test");
+    Pg(QStringLiteral("INSERT INTO TXSPAM (EADR_SENDER_XSPAM, TS_XSPAM) VALUES ('nikdo@nikde.test', localtimestamp - "
+                      "interval '3 hours'), ('jeden@drzitel.test', localtimestamp - interval '2 hours'), "
+                      "('dva@drzitele.test', localtimestamp - interval '1 hour')"));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    QString vyskyt;
+    TOknaSluzeb::Current().VyskytElAdr = [&](QWidget*, const QString& idEladr) { vyskyt = idEladr; };
+    TFormCfgMail okno(nullptr, *Session(), *prihlaseni->GlobInfo, &uzivatel, true);
+    okno.ZobrazSpamy();
+    TFrameSpamy& f = *okno.FrameSpamy();
+    ASSERT_EQ(f.Grid()->rowCount(), 3);
+    EXPECT_TRUE(f.BtnPriradit()->isEnabled());
+
+    QString odesilatel;
+    runner->OnZobrazeno = [&](QDialog& dialog) {
+        auto* prirazeni = qobject_cast<TFormDialogOdesilatel*>(&dialog);
+        ASSERT_NE(prirazeni, nullptr);
+        EXPECT_EQ(prirazeni->DejTypyAdres(), QStringLiteral("E"));
+        odesilatel = prirazeni->findChild<QLabel*>(QStringLiteral("KLbOdesilatelValue"))->text();
+    };
+    runner->PridejOdpoved({mrCancel});
+    f.SetAktualni(0);
+    f.PriraditAdresu();
+    EXPECT_EQ(odesilatel, QStringLiteral("nikdo@nikde.test"));
+    EXPECT_TRUE(uzivatel.Informace.isEmpty());
+    runner->OnZobrazeno = nullptr;
+
+    f.SetAktualni(1);
+    f.PriraditAdresu();
+    EXPECT_EQ(uzivatel.Informace.last(),
+        QStringLiteral("Adresa již v databázi existuje, zobrazí se dialog s informacemi o výskytech."));
+    EXPECT_EQ(vyskyt, jedna);
+
+    vyskyt.clear();
+    f.SetAktualni(2);
+    f.PriraditAdresu();
+    EXPECT_EQ(uzivatel.Informace.last(), QStringLiteral("Adresa již v databázi existuje u více kontaktů, nelze přiřazovat"));
+    EXPECT_TRUE(vyskyt.isEmpty());
+    TOknaSluzeb::Current().VyskytElAdr = nullptr;
 }
 
 TEST_F(FrmCfgMailAntiSpamTest, TheReviewClosesWhenNothingIsLeft)
