@@ -136,6 +136,11 @@ public:
     TKIsdsStav ConfirmDelivery(const QString& dmId);
     TKIsdsStav SignedMessageDownload(const QString& dmId, QByteArray& podpis);
     TKIsdsStav MarkMessageAsDownloaded(const QString& dmId);
+    // Sends a message: its envelope and files; the service's message ID.
+    TKIsdsStav CreateMessage(const isds::gMessageEnvelopeSub& obalka, const isds::TFilesArray& soubory, QString& dmId);
+    TKIsdsStav SignedSentMessageDownload(const QString& dmId, QByteArray& podpis);
+    // The delivery of a sent message: its status, times and events.
+    TKIsdsStav GetDeliveryInfo(const QString& dmId, isds::TDelivery& doruceni);
 
 private:
     // One operation: the SOAP request of the operation's element with the

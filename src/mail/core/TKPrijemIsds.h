@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/core/TISDSRio.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,6 +21,9 @@ struct TKSeznamIsds {
     QString HashCertifikatu;
 };
 
+// A failed step of the data box: an ExceptLumravia of the routine with the
+// severity and the text, as the log and the notices show it.
+[[noreturn]] void SelhaniIsds(const QString& rutina, kve_Vaznost vaznost, const QString& text);
 // The login mode of the data given (login, password, certificate): 1, 0, 3
 // or 2; -1 when they make no login.
 int ZpusobPrihlaseniIsds(const QString& login, const QString& heslo, const QString& certifikat);
