@@ -184,6 +184,17 @@ public:
     }
 };
 
+TKIsdsPristup TKIsdsPristup::SPrihlasenim(const TKIsdsPrihlaseni& prihlaseni) const
+{
+    TKIsdsPristup p = *this;
+    p.Login = prihlaseni.Login;
+    p.Heslo = prihlaseni.Heslo;
+    p.ZpusobPrihlaseni = prihlaseni.ZpusobPrihlaseni;
+    p.JmenoCertifikatu = prihlaseni.JmenoCertifikatu;
+    p.HashCertifikatu = prihlaseni.HashCertifikatu;
+    return p;
+}
+
 TKIsdsHostitele TKIsdsHostitele::ZTextu(const QString& text)
 {
     TKIsdsHostitele h;

@@ -82,17 +82,6 @@ void ZapisUdalost(TKDBDatovaZprava& zprava, const isds::TEvent& udalost, qint64 
 
 TKOdesilaniIsds::TKOdesilaniIsds(TKUserMailSender& odesilac) : FOdesilac(odesilac) {}
 
-TKIsdsPristup TKOdesilaniIsds::Pristup(const TKIsdsPrihlaseni& prihlaseni) const
-{
-    TKIsdsPristup p = FZaklad;
-    p.Login = prihlaseni.Login;
-    p.Heslo = prihlaseni.Heslo;
-    p.ZpusobPrihlaseni = prihlaseni.ZpusobPrihlaseni;
-    p.JmenoCertifikatu = prihlaseni.JmenoCertifikatu;
-    p.HashCertifikatu = prihlaseni.HashCertifikatu;
-    return p;
-}
-
 QJsonObject TKOdesilaniIsds::Zprava(qint64 id, const QString& rutina) const
 {
     const QJsonObject zprava

@@ -8,15 +8,6 @@
 
 class TKUserMailSender;
 
-// The login data of one access to a data box.
-struct TKIsdsPrihlaseni {
-    QString Login;
-    QString Heslo;
-    QString HashCertifikatu;
-    QString JmenoCertifikatu;
-    int ZpusobPrihlaseni = 0;
-};
-
 // The data box of the sending engine: a queued data-box message (state 50)
 // is created at the service (CreateMessage) and gets its ISDS ID and state
 // 20; its signed copy is fetched and stored (state 10); its delivery is
@@ -55,7 +46,7 @@ private:
     QJsonObject Zprava(qint64 id, const QString& rutina) const;
     void OverStav(const QJsonObject& zprava, int stav, qint64 id, const QString& rutina, const QString& uvod,
         const QString& konec) const;
-    TKIsdsPristup Pristup(const TKIsdsPrihlaseni& prihlaseni) const;
+    TKIsdsPristup Pristup(const TKIsdsPrihlaseni& prihlaseni) const { return FZaklad.SPrihlasenim(prihlaseni); }
     // The ISDS IDs of the rows in the state.
     QList<qint64> Fronta(int stav) const;
     void Chyba(qint64 id, const QString& uvod, const std::exception& e);

@@ -52,17 +52,6 @@ void RozdelIdentifikaciCertifikatu(const QString& identifikace, QString& jmeno, 
 
 TKPrijemIsds::TKPrijemIsds(TKUserMailReceiver& prijimac) : FPrijimac(prijimac) {}
 
-TKIsdsPristup TKPrijemIsds::Pristup(const TKSeznamIsds& seznam) const
-{
-    TKIsdsPristup p = FZaklad;
-    p.Login = seznam.Login;
-    p.Heslo = seznam.Heslo;
-    p.ZpusobPrihlaseni = seznam.ZpusobPrihlaseni;
-    p.JmenoCertifikatu = seznam.JmenoCertifikatu;
-    p.HashCertifikatu = seznam.HashCertifikatu;
-    return p;
-}
-
 // ---- the start
 
 void TKPrijemIsds::InitISDS()

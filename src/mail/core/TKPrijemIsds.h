@@ -11,14 +11,9 @@ class TKUserMailReceiver;
 
 // The access to one distribution list's data box: the system user's login
 // of his membership in the list.
-struct TKSeznamIsds {
+struct TKSeznamIsds : TKIsdsPrihlaseni {
     QString IdSeznamu;
-    QString Login;
-    QString Heslo;
     QString IdSchranky;
-    int ZpusobPrihlaseni = 0;
-    QString JmenoCertifikatu;
-    QString HashCertifikatu;
 };
 
 // A failed step of the data box: an ExceptLumravia of the routine with the
@@ -60,7 +55,7 @@ public:
     QDateTime PosledniVyberISDS;
 
 private:
-    TKIsdsPristup Pristup(const TKSeznamIsds& seznam) const;
+    TKIsdsPristup Pristup(const TKSeznamIsds& seznam) const { return FZaklad.SPrihlasenim(seznam); }
     void OverSeznam(const QString& idSeznamu, const QString& idSchranky);
     void OverCertifikatem(const TKSeznamIsds& seznam);
     void OverLoginem(const TKSeznamIsds& seznam);
