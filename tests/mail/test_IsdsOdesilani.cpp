@@ -11,6 +11,9 @@
 #include "nonvisual/mail/TKDatovaZprava.h"
 #include "platform/CodePage.h"
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 // The received message's envelope as the service signs a sent copy.
@@ -101,6 +104,14 @@ protected:
             "WHERE ID_ROLES_VAZBY = 171 AND ID_A_VAZBY = $1",
             {id})
             .split(u'|', Qt::SkipEmptyParts);
+    }
+    // The notices its author got about the message, their texts.
+    QString Avizo(qint64 id) const
+    {
+        return test::SqlValue(branch->Admin(),
+            "SELECT string_agg(POZNAMKA_VAZBY, ' | ' ORDER BY ID_VAZBY) FROM TVAZBY WHERE ID_ROLES_VAZBY = 171 "
+            "AND ID_A_VAZBY = $1 AND ID_B_VAZBY = $2::bigint",
+            {id, Autor});
     }
     void Dodejka(const QByteArray& json) const { endpoint->NastavSoubor(QStringLiteral("dodejky.json"), json); }
 
@@ -206,6 +217,67 @@ TEST_F(IsdsOdesilaniTest, AMessageTheServiceMayHoldIsNeverCreatedTwice)
     engine->ZpracujFrontu();
     EXPECT_TRUE(Operace().mid(druhy).filter(QStringLiteral("CreateMessage")).isEmpty()) << Operace().join(u'\n').toStdString();
     EXPECT_EQ(Radek(zahozena), QStringLiteral("100:"));
+}
+
+// The login: the author's own when the message publishes him, the system
+// user's for the rest and for following a sent message; each step refuses
+// a row in another state, and a sent message never returns to the drafts.
+TEST_F(IsdsOdesilaniTest, TheLoginAndTheRowsStateAreChecked)
+{
+    endpoint->NastavSoubor(QStringLiteral("dalsi_id"), "9201");
+    const auto clenstvi = [this](const QString& uzivatel) {
+        return test::SqlValue(branch->Admin(),
+            "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = 181", {Seznam, uzivatel});
+    };
+    for (const auto& [uzivatel, login, heslo] : {std::tuple{QStringLiteral("111"), QString(), QString()},
+             std::tuple{Autor, endpoint->Login(), endpoint->Heslo()}})
+        EXPECT_FALSE(test::Sql(branch->Admin(), "CALL Nastav_Prihlaseni_DS($1, $2, '', true, $3)",
+            {clenstvi(uzivatel), login, heslo}))
+            << branch->Admin()->ServerMessage.toStdString();
+    const qint64 vlastni = Zarad({QStringLiteral("xyz9qrs")}, true);
+    const qint64 systemove = Zarad({QStringLiteral("xyz9qrs")}, false);
+    const auto odesilac = Spust();
+    TKUserMailSender* engine = odesilac->Odesilac();
+    engine->ZpracujFrontu();
+    EXPECT_EQ(Radek(vlastni), QStringLiteral("20:9201")) << Radky.join(u'\n').toStdString();
+    EXPECT_FALSE(Zapsano(QStringLiteral("použiji default pro tento distribuční list")));
+    EXPECT_EQ(Radek(systemove), QStringLiteral("100:"));
+    const QString bezSystemu = QStringLiteral("Nenalezl jsem použitelné přihlašovací údaje u uživatele System Lumravia!");
+    EXPECT_TRUE(Avizo(systemove).contains(bezSystemu)) << Avizo(systemove).toStdString();
+    // Following it takes the system user's login, which is none: it waits.
+    EXPECT_TRUE(Od(QStringLiteral("*** Došlo k chybě při zpracování zprávy ve stavu 20!")).mid(0, 3).join(u'\n').contains(bezSystemu))
+        << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(Aviza(vlastni).isEmpty());
+
+    TKOdesilaniIsds* isds = engine->Isds();
+    const struct {
+        std::function<void()> Krok;
+        QString Text;
+        int Avizu;
+    } pripady[] = {
+        {[&] { isds->ZpracujDatovouZpravu50(vlastni); },
+            QStringLiteral("Pokus o odeslání zprávy \"%1\" jako by byla ve stavu 50 ačkoliv zpráva je ve stavu \"20\"!").arg(vlastni), 0},
+        {[&] { isds->ZpracujDatovouZpravu10(vlastni); },
+            QStringLiteral("Pokus o odeslání zprávy \"%1\" jako by byla ve stavu 10 ačkoliv zpráva je ve stavu \"20\" - "
+                           "přeskakuji!")
+                .arg(vlastni),
+            2},
+        {[&] { isds->ZpracujDatovouZpravu20(systemove); },
+            QStringLiteral("Pokus o stažení odeslané verze Datové zprávy \"%1\" jako by byla ve stavu 20 ačkoliv zpráva je ve "
+                           "stavu \"100\" - přeskakuji!")
+                .arg(systemove),
+            0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Text.toStdString());
+        const qsizetype pred = Aviza(vlastni).size();
+        Chyby.clear();
+        p.Krok();
+        EXPECT_EQ(Chyby.filter(p.Text).size(), 1) << Chyby.join(u'\n').toStdString();
+        EXPECT_EQ(Aviza(vlastni).size() - pred, p.Avizu);
+    }
+    EXPECT_EQ(Radek(vlastni), QStringLiteral("20:9201"));
+    EXPECT_EQ(Radek(systemove), QStringLiteral("100:"));
 }
 
 } // namespace
