@@ -217,6 +217,9 @@ TEST_F(IsdsOdesilaniTest, AMessageTheServiceMayHoldIsNeverCreatedTwice)
     engine->ZpracujFrontu();
     EXPECT_TRUE(Operace().mid(druhy).filter(QStringLiteral("CreateMessage")).isEmpty()) << Operace().join(u'\n').toStdString();
     EXPECT_EQ(Radek(zahozena), QStringLiteral("100:"));
+    // The same failure again is not announced again.
+    EXPECT_EQ(Radek(sId), QStringLiteral("20:9050"));
+    EXPECT_EQ(Aviza(sId).size(), 2);
 }
 
 // The login: the author's own when the message publishes him, the system

@@ -259,6 +259,7 @@ void TKOdesilaniIsds::ZpracujDatovouZpravu20(qint64 id)
         if (!session->DejSQLBool(QStringLiteral("SET :Result = Email_DZ_Podepsana(:<Id, :<Podpis)"), false,
                 {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Podpis"), QString::fromLatin1(podpis))}))
             SelhaniIsds(Stazeni, kve_Stredni, QStringLiteral("Datová zpráva %1 již není ve stavu 20.").arg(id));
+        FOhlasene.remove(id);
         FOdesilac.Zapis(
             QStringLiteral("Podepsaná verze datové zprávy %1 s ISDS ID \"%2\" byla úspěšně stažena a uložena do databáze.")
                 .arg(id)
@@ -295,6 +296,7 @@ void TKOdesilaniIsds::ZpracujDatovouZpravu10(qint64 id)
                 stav.TextChyby(
                     QStringLiteral("Došlo k chybě při pokusu o zjištění stavu odeslané Datové zprávy s ISDS ID \"%1\"!")
                         .arg(dmId)));
+        FOhlasene.remove(id);
         TKDBDatovaZprava zprava(session);
         zprava.NactiAtributy(radek.value(QLatin1String("keys")).toString());
         if (zprava.dmMessageStatus == dodejka.dmMessageStatus)
@@ -329,9 +331,12 @@ void TKOdesilaniIsds::Chyba(qint64 id, const QString& uvod, const std::exception
     FOdesilac.ZacniChybovyBlok();
     FOdesilac.Zapis(text);
     FOdesilac.UkonciChybovyBlok();
-    // The row stays and is tried again; a serious failure is announced.
-    if (lumra && lumra->Vaznost() > kve_Stredni)
-        Avizo(id, text);
+    // The row stays and is tried again; a serious failure is announced,
+    // once while it lasts.
+    if (!lumra || lumra->Vaznost() <= kve_Stredni || FOhlasene.value(id) == text)
+        return;
+    FOhlasene.insert(id, text);
+    Avizo(id, text);
 }
 
 void TKOdesilaniIsds::Avizo(qint64 id, const QString& text)

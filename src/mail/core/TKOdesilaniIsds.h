@@ -3,6 +3,7 @@
 #include "mail/core/TISDSRio.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -54,4 +55,7 @@ private:
 
     TKUserMailSender& FOdesilac;
     TKIsdsPristup FZaklad;
+    // The failure last announced of each sent message: a row retried at
+    // every pass is announced again only when its failure changes.
+    QHash<qint64, QString> FOhlasene;
 };
