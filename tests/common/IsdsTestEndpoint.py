@@ -8,10 +8,15 @@ authority.
 Arguments: the endpoint's folder, its certificate, its key, the authority.
 The login and password come in ISDS_LOGIN and ISDS_HESLO. The folder holds
 zpravy/<dmID>.xml (the dmReturnedMessage element) and zpravy/<dmID>.zfo
-(the signed message); prijate.json the received messages' records (dmID,
-dmType, dmMessageStatus, dmDeliveryTime); vlastnik the box ID; prava the
-user's privileges; stavy.json, per operation (and "operation:dmID"), a
-status code to answer instead of success ("spatne" answers no SOAP at all).
+(the signed message, also of a sent one); prijate.json the received
+messages' records (dmID, dmType, dmMessageStatus, dmDeliveryTime); vlastnik
+the box ID; prava the user's privileges; dalsi_id the ID the next created
+message gets (default 9001); dodejky.json per sent dmID its delivery
+(dmMessageStatus, udalosti: [time, description] pairs); stavy.json, per
+operation (and "operation:dmID"), a status code to answer instead of
+success ("spatne" answers no SOAP at all, "zahod" on CreateMessage creates
+the message and closes the connection unanswered). A created message is
+kept as odeslane/<dmID>.xml (the request).
 Each request body is kept as pozadavky/<n>.xml with its path in
 pozadavky/<n>.path; the chosen port is written to port.
 """
@@ -69,7 +74,17 @@ def zaznam(z):
 def vysledek(operace, text):
     """The content of the response element, or None for no such message."""
     dm_id = hodnota(text, "dmID")
-    if operace in ("MessageDownload", "SignedMessageDownload"):
+    if operace == "CreateMessage":
+        return "<p:dmID>%s</p:dmID>" % vytvor(text)
+    if operace == "GetDeliveryInfo":
+        dodejka = cti("dodejky.json", {}).get(dm_id)
+        if dodejka is None:
+            return None
+        udalosti = "".join("<p:dmEvent><p:dmEventTime>%s</p:dmEventTime><p:dmEventDescr>%s</p:dmEventDescr></p:dmEvent>"
+                           % (cas, popis) for cas, popis in dodejka.get("udalosti", []))
+        return ("<p:dmDelivery><p:dmDm><p:dmID>%s</p:dmID></p:dmDm><p:dmMessageStatus>%d</p:dmMessageStatus>"
+                "<p:dmEvents>%s</p:dmEvents></p:dmDelivery>" % (dm_id, dodejka["dmMessageStatus"], udalosti))
+    if operace in ("MessageDownload", "SignedMessageDownload", "SignedSentMessageDownload"):
         soubor = os.path.join(slozka, "zpravy", dm_id + (".zfo" if operace.startswith("Signed") else ".xml"))
         if not re.fullmatch(r"\w+", dm_id) or not os.path.exists(soubor):
             return None
@@ -88,6 +103,17 @@ def vysledek(operace, text):
         return "<p:dbUserInfo><p:userID>%s</p:userID><p:userPrivils>%s</p:userPrivils></p:dbUserInfo>" % (
             login, cti("prava", "255"))
     return ""
+
+
+def vytvor(text):
+    """Keeps a created message and gives its ID."""
+    dm_id = cti("dalsi_id", "9001")
+    with open(os.path.join(slozka, "dalsi_id"), "w") as f:
+        f.write(str(int(dm_id) + 1))
+    os.makedirs(os.path.join(slozka, "odeslane"), exist_ok=True)
+    with open(os.path.join(slozka, "odeslane", dm_id + ".xml"), "w", encoding="utf-8") as f:
+        f.write(text)
+    return dm_id
 
 
 class Obsluha(http.server.BaseHTTPRequestHandler):
@@ -135,6 +161,10 @@ class Obsluha(http.server.BaseHTTPRequestHandler):
         kod = stavy.get(operace + ":" + hodnota(text, "dmID"), stavy.get(operace))
         if kod == "spatne":
             self.odpovez(200, b"<html>Service unavailable</html>")
+            return
+        if kod == "zahod":
+            vytvor(text)
+            self.close_connection = True
             return
         vnitrek = vysledek(operace, text) if kod is None else ""
         if vnitrek is None:

@@ -3,14 +3,13 @@
 // fails seriously; a pass that pages through the listing, confirms the
 // commercial message, stores each signed message once and marks it, a
 // failing mark that restores the window, and a second pass that skips
-// what is stored.
+// what is stored; a ZFO file imported as a downloaded message.
 #include "mail/core/TDMoMailReceiver.h"
+#include "mail/core/TKImportZasilek.h"
 #include "mail/core/TKPrijemIsds.h"
 #include "mail/core/TKUserMailReceiver.h"
 
-#include "common/IsdsTestEndpoint.h"
-#include "kernel/KernelTestSql.h"
-#include "mail/support/PostovniProgramFixture.h"
+#include "mail/support/IsdsFixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -53,91 +52,17 @@ QByteArray ObsahZpravy(const QString& dmId)
         .toUtf8();
 }
 
-class IsdsPrijemTest : public PostovniProgramFixture {
+class IsdsPrijemTest : public IsdsFixture {
 protected:
-    static void SetUpTestSuite() { endpoint = new test::TIsdsTestEndpoint; }
-    static void TearDownTestSuite()
-    {
-        delete endpoint;
-        endpoint = nullptr;
-    }
-    void SetUp() override
-    {
-        PostovniProgramFixture::SetUp();
-        endpoint->NastavSoubor(QStringLiteral("stavy.json"), "{}");
-        endpoint->NastavSoubor(QStringLiteral("prijate.json"), "[]");
-        endpoint->NastavSoubor(QStringLiteral("vlastnik"), "abc2def");
-        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) SELECT 111, 'OBSUOSUZ', 'System Lumravia' "
-                          "WHERE NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = 111)"));
-        qint64 varovany = 0;
-        branch->CreateUser(QStringLiteral("varovany"), Password, QString(), &varovany);
-        Varovany = QString::number(varovany);
-        Nastav(QStringLiteral("ID_USER_FOR_WARNING"), Varovany, QString(), QStringLiteral("LUMRAVIA"));
-        Nastav(QStringLiteral("ISDS_AUTORITY"), endpoint->CaCertFile());
-    }
-    void Pg(const QString& sql) { ASSERT_FALSE(test::Sql(branch->Admin(), sql.toUtf8().constData())); }
-
-    // A data-box list with its box ID and the system user's login.
-    QString NovySeznam(const QString& schranka, const QString& login, const QString& heslo)
-    {
-        const QString id = test::SqlValue(branch->Admin(),
-            "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (DEJ_CIS_ID(), 'OBSUDL', $1, 'R') "
-            "RETURNING ID_OBJCT",
-            {QStringLiteral("Podatelna ") + schranka});
-        const std::pair<const char*, QVariantList> prikazy[] = {
-            {"INSERT INTO TDLIST (ID_DLIST, DAT_SCHRANKA_DLIST) VALUES ($1, true)", {id}},
-            {"INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES (DEJ_CIS_ID(), $1, 'D', $2)",
-                {id, schranka}},
-            {"INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
-             "VALUES (DEJ_CIS_ID(), 181, $1, 111, 'OBSUDL', 'OBSUOSUZ')",
-                {id}},
-            {"INSERT INTO TVADLU (ID_VADLU) SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 181", {id}},
-        };
-        for (const auto& [sql, parametry] : prikazy)
-            EXPECT_FALSE(test::Sql(branch->Admin(), sql, parametry)) << sql;
-        // The list's writer sets the login.
-        const QString clenstvi = test::SqlValue(branch->Admin(),
-            "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 181", {id});
-        EXPECT_FALSE(test::Sql(branch->Admin(), "CALL Nastav_Prihlaseni_DS($1, $2, '', true, $3)", {clenstvi, login, heslo}))
-            << branch->Admin()->ServerMessage.toStdString();
-        return id;
-    }
     std::unique_ptr<TDMoMailReceiver> Spust()
     {
-        TKNastaveniDemonu n = Nastaveni();
-        n.IsdsHostitele = QStringList(4, endpoint->Host()).join(u';');
-        n.DuveryhodneCa << endpoint->CaCertFile();
-        n.IsdsSlozkaCertifikatu = slozka.path();
+        const TKNastaveniDemonu n = NastaveniIsds();
         auto prijimac = std::make_unique<TDMoMailReceiver>(&Log);
         EXPECT_EQ(prijimac->Inicializace(n, {QStringLiteral("/ISDSONLY")}), vs_Bezi) << Radky.join(u'\n').toStdString();
         return prijimac;
     }
-    QString Avizu(const QString& seznam) const
-    {
-        return test::SqlValue(branch->Admin(),
-            "SELECT count(*) FROM TVAZBY WHERE ID_B_VAZBY = $1::bigint AND ID_A_VAZBY = $2::bigint AND ID_ROLES_VAZBY <> 181",
-            {Varovany, seznam});
-    }
-    QStringList Operace() const
-    {
-        QStringList operace;
-        for (const QByteArray& pozadavek : endpoint->Pozadavky()) {
-            EXPECT_EQ(test::ChybyPozadavkuIsds(pozadavek), QStringList()) << pozadavek.toStdString();
-            const QString text = QString::fromUtf8(pozadavek);
-            const QString jmeno = text.section(QStringLiteral("<soap:Body><v20:"), 1).section(u'>', 0, 0);
-            const QString dmId = text.section(QStringLiteral("<v20:dmID>"), 1).section(u'<', 0, 0);
-            const QString posun = text.section(QStringLiteral("<v20:dmOffset>"), 1).section(u'<', 0, 0);
-            operace << jmeno + (dmId.isEmpty() ? QString() : u' ' + dmId) + (posun.isEmpty() ? QString() : u' ' + posun);
-        }
-        return operace;
-    }
-
-    static test::TIsdsTestEndpoint* endpoint;
-    QTemporaryDir slozka;
-    QString Varovany;
+    QString Pocet(const char* sql) const { return test::SqlValue(branch->Admin(), sql); }
 };
-
-test::TIsdsTestEndpoint* IsdsPrijemTest::endpoint = nullptr;
 
 TEST_F(IsdsPrijemTest, TheStartChecksTheAccessOfEveryDataBoxList)
 {
@@ -208,6 +133,49 @@ TEST_F(IsdsPrijemTest, APassPagesStoresOnceMarksAndRestoresTheWindowAfterAFailur
     EXPECT_TRUE(Radky.filter(QStringLiteral("je již v databázi uložena pod id")).size() == 3);
     // The window moves to the oldest newest delivery of the lists.
     EXPECT_EQ(isds->PosledniVyberISDS, QDateTime(QDate(2026, 3, 3), QTime(8, 30), Qt::UTC));
+}
+
+// A ZFO file is stored like a downloaded message, once; a store that fails
+// leaves no row behind, an empty or missing file does nothing.
+TEST_F(IsdsPrijemTest, AZfoFileIsStoredOnceAndAFailedStoreLeavesNothing)
+{
+    const auto prijimac = Spust();
+    TKImportZasilek* importy = prijimac->Prijimac()->Importy();
+    ASSERT_TRUE(importy);
+    const QString zfo = slozka.filePath(QStringLiteral("vyzva.zfo"));
+    const QString prazdny = slozka.filePath(QStringLiteral("prazdny.zfo"));
+    const auto zapis = [](const QString& soubor, const QByteArray& obsah) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    zapis(zfo, endpoint->Podepis(ObsahZpravy(QStringLiteral("31"))));
+    zapis(prazdny, QByteArray());
+    const char* mailu = "SELECT count(*) FROM TEMAIL";
+    const QString predtim = Pocet(mailu);
+
+    EXPECT_FALSE(importy->ImportujZFO(prazdny));
+    EXPECT_FALSE(importy->ImportujZFO(slozka.filePath(QStringLiteral("neni.zfo"))));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Import ZFO: soubor %1 nenalezen!").arg(slozka.filePath(QStringLiteral("neni.zfo")))));
+
+    // The body's post fails after the empty row went in: nothing stays.
+    Pg(QStringLiteral("CREATE FUNCTION test_odmitni_dz() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "IF NEW.RFC_ID_MSG_EMAIL = '31' THEN RAISE EXCEPTION 'uložení odmítnuto'; END IF; RETURN NEW; END $$"));
+    Pg(QStringLiteral("CREATE TRIGGER test_odmitni_dz BEFORE UPDATE ON TEMAIL FOR EACH ROW EXECUTE FUNCTION test_odmitni_dz()"));
+    EXPECT_FALSE(importy->ImportujZFO(zfo));
+    EXPECT_TRUE(Chyby.filter(QStringLiteral("Import ZFO: soubor %1 se nepodařilo uložit:").arg(zfo)).size() == 1)
+        << Radky.join(u'\n').toStdString();
+    EXPECT_EQ(Pocet(mailu), predtim);
+    Pg(QStringLiteral("DROP TRIGGER test_odmitni_dz ON TEMAIL"));
+
+    EXPECT_TRUE(importy->ImportujZFO(zfo)) << Radky.join(u'\n').toStdString();
+    EXPECT_TRUE(importy->ImportujZFO(zfo));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Datová zpráva \"31\" je již v databázi uložena pod id")));
+    EXPECT_EQ(Pocet("SELECT count(*) || ':' || min(STAV_EMAIL) || ':' || min(NAZEV_OBJCT) FROM TEMAIL "
+                    "JOIN TOBJCT ON ID_OBJCT = ID_EMAIL WHERE RFC_ID_MSG_EMAIL = '31'"),
+        QStringLiteral("1:0:Výzva 31"));
+    // Nothing went to the service.
+    EXPECT_TRUE(Operace().filter(QStringLiteral(" 31")).isEmpty());
 }
 
 } // namespace

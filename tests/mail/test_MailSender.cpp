@@ -345,7 +345,8 @@ TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
     // A data-box message between the two: the moment to stop the server.
     const qint64 datova = Zarad(QStringLiteral("Datová"), {}, true, 64);
     const qint64 druhy = Zarad(QStringLiteral("Druhý"), {{prijemce.Adresa}});
-    auto odesilac = Spust();
+    // Without the data box, the test's hook is all the message meets.
+    auto odesilac = Spust({QStringLiteral("/ISDS=OFF")});
     Radky.clear();
     {
         // Stopped while the first mail's DATA waits for its reply.

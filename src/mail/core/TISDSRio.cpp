@@ -61,6 +61,78 @@ QString Prvek(const char* jmeno, const QString& hodnota)
     return QStringLiteral("<v20:%1>%2</v20:%1>").arg(QLatin1String(jmeno), isds::XmlText(hodnota));
 }
 
+QString Pravda(bool hodnota)
+{
+    return hodnota ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString Atribut(const char* jmeno, const QString& hodnota)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(jmeno), isds::XmlAtribut(hodnota));
+}
+
+// The envelope as CreateMessage takes it: the optional elements only when
+// they hold something, in the schema's order.
+QString ObalkaXml(const isds::gMessageEnvelopeSub& o)
+{
+    QString atributy;
+    if (o.dmType.Zapsat && !o.dmType.Hodnota.isEmpty())
+        atributy += Atribut("dmType", o.dmType.Hodnota);
+    if (o.dmOVM.Zapsat)
+        atributy += Atribut("dmOVM", Pravda(o.dmOVM.Hodnota));
+    if (o.dmPublishOwnID.Zapsat)
+        atributy += Atribut("dmPublishOwnID", Pravda(o.dmPublishOwnID.Hodnota));
+    QString prvky;
+    const auto volitelny = [&prvky](const char* jmeno, const QString& hodnota) {
+        if (!hodnota.isEmpty())
+            prvky += Prvek(jmeno, hodnota);
+    };
+    const auto cislo = [&volitelny](const char* jmeno, const QString& hodnota) {
+        volitelny(jmeno, hodnota == QLatin1String("0") ? QString() : hodnota);
+    };
+    volitelny("dmSenderOrgUnit", o.dmSenderOrgUnit);
+    cislo("dmSenderOrgUnitNum", o.dmSenderOrgUnitNum());
+    prvky += Prvek("dbIDRecipient", o.dbIDRecipient);
+    volitelny("dmRecipientOrgUnit", o.dmRecipientOrgUnit);
+    cislo("dmRecipientOrgUnitNum", o.dmRecipientOrgUnitNum());
+    volitelny("dmToHands", o.dmToHands);
+    volitelny("dmAnnotation", o.dmAnnotation);
+    volitelny("dmRecipientRefNumber", o.dmRecipientRefNumber);
+    volitelny("dmSenderRefNumber", o.dmSenderRefNumber);
+    volitelny("dmRecipientIdent", o.dmRecipientIdent);
+    volitelny("dmSenderIdent", o.dmSenderIdent);
+    volitelny("dmLegalTitleLaw", o.dmLegalTitleLaw);
+    volitelny("dmLegalTitleYear", o.dmLegalTitleYear);
+    volitelny("dmLegalTitleSect", o.dmLegalTitleSect);
+    volitelny("dmLegalTitlePar", o.dmLegalTitlePar);
+    volitelny("dmLegalTitlePoint", o.dmLegalTitlePoint);
+    prvky += Prvek("dmPersonalDelivery", Pravda(o.dmPersonalDelivery));
+    prvky += Prvek("dmAllowSubstDelivery", Pravda(o.dmAllowSubstDelivery));
+    return QStringLiteral("<v20:dmEnvelope%1>%2</v20:dmEnvelope>").arg(atributy, prvky);
+}
+
+QString SouboryXml(const isds::TFilesArray& soubory)
+{
+    QString xml;
+    for (const auto& s : soubory) {
+        QString atributy = Atribut("dmMimeType", s->dmMimeType)
+                           + Atribut("dmFileMetaType", s->dmFileMetaType.isEmpty() ? QStringLiteral("main") : s->dmFileMetaType);
+        if (!s->dmFileGuid.isEmpty())
+            atributy += Atribut("dmFileGuid", s->dmFileGuid);
+        if (!s->dmUpFileGuid.isEmpty())
+            atributy += Atribut("dmUpFileGuid", s->dmUpFileGuid);
+        atributy += Atribut("dmFileDescr", s->dmFileDescr);
+        if (!s->dmFormat.isEmpty())
+            atributy += Atribut("dmFormat", s->dmFormat);
+        // XML content goes as it is, the rest as its Base64 text.
+        const QString obsah = s->dmXMLContent.Zapsat && !s->dmEncodedContent.Zapsat
+                                  ? QStringLiteral("<v20:dmXMLContent>%1</v20:dmXMLContent>").arg(s->dmXMLContent.Hodnota)
+                                  : Prvek("dmEncodedContent", s->dmEncodedContent.Hodnota);
+        xml += QStringLiteral("<v20:dmFile%1>%2</v20:dmFile>").arg(atributy, obsah);
+    }
+    return QStringLiteral("<v20:dmFiles>%1</v20:dmFiles>").arg(xml);
+}
+
 size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
 {
     static_cast<QByteArray*>(cil)->append(data, qsizetype(velikost * pocet));
@@ -111,6 +183,17 @@ public:
         return stav;
     }
 };
+
+TKIsdsPristup TKIsdsPristup::SPrihlasenim(const TKIsdsPrihlaseni& prihlaseni) const
+{
+    TKIsdsPristup p = *this;
+    p.Login = prihlaseni.Login;
+    p.Heslo = prihlaseni.Heslo;
+    p.ZpusobPrihlaseni = prihlaseni.ZpusobPrihlaseni;
+    p.JmenoCertifikatu = prihlaseni.JmenoCertifikatu;
+    p.HashCertifikatu = prihlaseni.HashCertifikatu;
+    return p;
+}
 
 TKIsdsHostitele TKIsdsHostitele::ZTextu(const QString& text)
 {
@@ -392,6 +475,47 @@ TKIsdsStav TISDSRio::SignedMessageDownload(const QString& dmId, QByteArray& podp
 TKIsdsStav TISDSRio::MarkMessageAsDownloaded(const QString& dmId)
 {
     return Volej(QStringLiteral("MarkMessageAsDownloaded"), Prvek("dmID", dmId)).Stav();
+}
+
+TKIsdsStav TISDSRio::CreateMessage(const isds::gMessageEnvelopeSub& obalka, const isds::TFilesArray& soubory, QString& dmId)
+{
+    const TKIsdsOdpoved odpoved = Volej(QStringLiteral("CreateMessage"), ObalkaXml(obalka) + SouboryXml(soubory));
+    dmId = odpoved.Text(QStringLiteral("dmID"));
+    return odpoved.Stav();
+}
+
+TKIsdsStav TISDSRio::SignedSentMessageDownload(const QString& dmId, QByteArray& podpis)
+{
+    const TKIsdsOdpoved odpoved = Volej(QStringLiteral("SignedSentMessageDownload"), Prvek("dmID", dmId));
+    podpis = odpoved.Text(QStringLiteral("dmSignature")).toLatin1();
+    return odpoved.Stav();
+}
+
+TKIsdsStav TISDSRio::GetDeliveryInfo(const QString& dmId, isds::TDelivery& doruceni)
+{
+    const QString operace = QStringLiteral("GetDeliveryInfo");
+    const TKIsdsOdpoved odpoved = Volej(operace, Prvek("dmID", dmId));
+    const TKIsdsStav stav = odpoved.Stav();
+    const xercesc::DOMElement* dodejka = Prvni(odpoved.Odpoved, QStringLiteral("dmDelivery"));
+    if (!dodejka)
+        return stav;
+    try {
+        doruceni.dmDm.dmID = TextPrvku(dodejka, QStringLiteral("dmID"));
+        doruceni.dmMessageStatus = isds::CtiInt64(TextPrvku(dodejka, QStringLiteral("dmMessageStatus")));
+        doruceni.dmDeliveryTime.NastavText(TextPrvku(dodejka, QStringLiteral("dmDeliveryTime")));
+        doruceni.dmAcceptanceTime.NastavText(TextPrvku(dodejka, QStringLiteral("dmAcceptanceTime")));
+        std::vector<const xercesc::DOMElement*> udalosti;
+        Najdi(dodejka, QStringLiteral("dmEvent"), udalosti);
+        for (const xercesc::DOMElement* prvek : udalosti) {
+            isds::TEvent u;
+            u.dmEventTime.NastavText(TextPrvku(prvek, QStringLiteral("dmEventTime")));
+            u.dmEventDescr = TextPrvku(prvek, QStringLiteral("dmEventDescr"));
+            doruceni.dmEvents.push_back(std::move(u));
+        }
+    } catch (const EConvertError& e) {
+        throw EIsdsChyba(QStringLiteral("ISDS (%1): chybná dodejka: %2").arg(operace, e.Message()));
+    }
+    return stav;
 }
 
 namespace {

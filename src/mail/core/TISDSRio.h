@@ -76,6 +76,15 @@ public:
     using Exception::Exception;
 };
 
+// The login data of one access to a data box.
+struct TKIsdsPrihlaseni {
+    QString Login;
+    QString Heslo;
+    int ZpusobPrihlaseni = 0;
+    QString JmenoCertifikatu;
+    QString HashCertifikatu;
+};
+
 // The login data and settings of one access.
 struct TKIsdsPristup {
     QString Login;
@@ -91,6 +100,9 @@ struct TKIsdsPristup {
     QString SlozkaCertifikatu = QStringLiteral("/etc/lumravia/isds-certs");
     // PEM files of the authorities to trust besides the system's.
     QStringList DuveryhodneCa;
+
+    // These settings with the login given.
+    TKIsdsPristup SPrihlasenim(const TKIsdsPrihlaseni& prihlaseni) const;
 };
 
 // A received message as the listing gives it.
@@ -136,6 +148,11 @@ public:
     TKIsdsStav ConfirmDelivery(const QString& dmId);
     TKIsdsStav SignedMessageDownload(const QString& dmId, QByteArray& podpis);
     TKIsdsStav MarkMessageAsDownloaded(const QString& dmId);
+    // Sends a message: its envelope and files; the service's message ID.
+    TKIsdsStav CreateMessage(const isds::gMessageEnvelopeSub& obalka, const isds::TFilesArray& soubory, QString& dmId);
+    TKIsdsStav SignedSentMessageDownload(const QString& dmId, QByteArray& podpis);
+    // The delivery of a sent message: its status, times and events.
+    TKIsdsStav GetDeliveryInfo(const QString& dmId, isds::TDelivery& doruceni);
 
 private:
     // One operation: the SOAP request of the operation's element with the

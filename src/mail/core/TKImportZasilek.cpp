@@ -1,7 +1,8 @@
 #include "mail/core/TKImportZasilek.h"
 
-#include "mail/core/TKUserMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKPrijemIsds.h"
+#include "mail/core/TKUserMailReceiver.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -82,6 +83,26 @@ bool TKImportZasilek::ImportujEML(const QString& soubor)
     polozka.Druh = dz_Soubor;
     polozka.Velikost = eml.size();
     return FPrijimac.Ulozeni()->UlozZasilku(eml.readAll(), polozka, TKPop3Schranka());
+}
+
+bool TKImportZasilek::ImportujZFO(const QString& soubor)
+{
+    QFile zfo(soubor);
+    if (!zfo.exists() || !zfo.open(QIODevice::ReadOnly)) {
+        FPrijimac.Zapis(QStringLiteral("Import ZFO: soubor ") + soubor + QStringLiteral(" nenalezen!"));
+        return false;
+    }
+    const QByteArray base64 = zfo.readAll().toBase64();
+    if (base64.isEmpty())
+        return false;
+    try {
+        // The data box's storing, also with the data box off.
+        return TKPrijemIsds(FPrijimac).PrijmiDatovouZpravu(base64);
+    } catch (const std::exception& e) {
+        FPrijimac.BlokVyjimky(QStringLiteral("Import ZFO: soubor ") + soubor + QStringLiteral(" se nepodařilo uložit:"), e,
+            QStringLiteral("    "));
+        return false;
+    }
 }
 
 void TKImportZasilek::ZpracujSpamy()

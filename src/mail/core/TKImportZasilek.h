@@ -7,7 +7,7 @@ class TKUserMailReceiver;
 // What the receiving engine takes in besides its mailboxes: the files of
 // the import definitions of kind "A" (TDFIMP), imported by the class
 // query's import by definition, EML files received as downloaded mails,
-// and the refused mails an administrator released (TXSPAM), received
+// ZFO files as downloaded data messages, and the refused mails an administrator released (TXSPAM), received
 // again without the spam filter. A file is never deleted by the engine.
 class TKImportZasilek {
 public:
@@ -18,6 +18,10 @@ public:
     void ImportSouboru();
     // True when the file's mail is dealt with (stored or known already).
     bool ImportujEML(const QString& soubor);
+    // A signed data message (ZFO) stored as if downloaded, finished for
+    // its recipient box; nothing is confirmed at the service. True when it
+    // is stored (or known already); an empty file does nothing.
+    bool ImportujZFO(const QString& soubor);
     void ZpracujSpamy();
 
     // The released mail's file in the user's data folder.

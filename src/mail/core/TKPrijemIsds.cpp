@@ -25,14 +25,14 @@ const QString SqlPrihlaseni = QStringLiteral("SET :Result = Dej_Prihlaseni_DS(:<
 const QString SqlUlozena = QStringLiteral(
     "SET :Result = (SELECT BigInt2Str(ID_EMAIL) FROM TEMAIL WHERE RFC_ID_MSG_EMAIL = :<DmId ORDER BY ID_EMAIL LIMIT 1)");
 
-[[noreturn]] void Selhani(const QString& rutina, kve_Vaznost vaznost, const QString& text)
-{
-    throw ExceptLumravia(QStringLiteral("%s"), {text}, vaznost, nullptr, rutina, QStringLiteral("*DLG*"));
-}
-
 const QString Prihlaseni = QStringLiteral("Neznámý způsob přihlášení uživatele System Lumravia do systému ISDS! ");
 
 } // namespace
+
+void SelhaniIsds(const QString& rutina, kve_Vaznost vaznost, const QString& text)
+{
+    throw ExceptLumravia(QStringLiteral("%s"), {text}, vaznost, nullptr, rutina, QStringLiteral("*DLG*"));
+}
 
 int ZpusobPrihlaseniIsds(const QString& login, const QString& heslo, const QString& certifikat)
 {
@@ -51,17 +51,6 @@ void RozdelIdentifikaciCertifikatu(const QString& identifikace, QString& jmeno, 
 }
 
 TKPrijemIsds::TKPrijemIsds(TKUserMailReceiver& prijimac) : FPrijimac(prijimac) {}
-
-TKIsdsPristup TKPrijemIsds::Pristup(const TKSeznamIsds& seznam) const
-{
-    TKIsdsPristup p = FZaklad;
-    p.Login = seznam.Login;
-    p.Heslo = seznam.Heslo;
-    p.ZpusobPrihlaseni = seznam.ZpusobPrihlaseni;
-    p.JmenoCertifikatu = seznam.JmenoCertifikatu;
-    p.HashCertifikatu = seznam.HashCertifikatu;
-    return p;
-}
 
 // ---- the start
 
@@ -82,7 +71,7 @@ void TKPrijemIsds::InitISDS()
         for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
             radky.emplace_back(data.Fields()[0]->AsString(), data.Fields()[1]->AsString().trimmed());
         if (radky.empty())
-            Selhani(QStringLiteral("InitISDS"), kve_Mala,
+            SelhaniIsds(QStringLiteral("InitISDS"), kve_Mala,
                 QStringLiteral("Podpora datových schránek je zapnutá, ale nenalezl jsem žádné distribuční seznamy "
                                "použitelné pro přístup k ISDS."));
     } catch (const std::exception& e) {
@@ -108,7 +97,7 @@ void TKPrijemIsds::OverSeznam(const QString& idSeznamu, const QString& idSchrank
     FPrijimac.Zapis(QStringLiteral("Zkusím přístup jako Distribuční seznam %1 ke schránce ID=\"%2\"").arg(idSeznamu, idSchranky));
     const QString json = FPrijimac.Connection()->DejSQLStr(SqlPrihlaseni, QString(), {SQLArgId(QStringLiteral("IdSeznamu"), idSeznamu)});
     if (json.isEmpty())
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             QStringLiteral("Nenalezl jsem systémovou vazbu mezi distribučním seznamem a uživatelem System Lumravia!"));
     const QJsonObject prihlaseni = QJsonDocument::fromJson(json.toUtf8()).object();
     TKSeznamIsds s;
@@ -121,10 +110,10 @@ void TKPrijemIsds::OverSeznam(const QString& idSeznamu, const QString& idSchrank
     s.ZpusobPrihlaseni = ZpusobPrihlaseniIsds(s.Login, s.Heslo, identifikace);
     if (s.ZpusobPrihlaseni < 0) {
         if (s.Login.isEmpty() && s.Heslo.isEmpty())
-            Selhani(rutina, kve_Velka,
+            SelhaniIsds(rutina, kve_Velka,
                 QStringLiteral("Uživatel System Lumravia připojený k distribučnímu seznamu nemá zadány přihlašovací "
                                "údaje pro přístup k ISDS!"));
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             Prihlaseni + (s.Login.isEmpty() ? QStringLiteral("(zadáno pouze heslo)") : QStringLiteral("(zadán pouze login)")));
     }
     if (s.ZpusobPrihlaseni >= 2)
@@ -138,11 +127,11 @@ void TKPrijemIsds::OverCertifikatem(const TKSeznamIsds& s)
 {
     const auto port = GetdmOperationsPortType(Pristup(s));
     if (!port)
-        Selhani(QStringLiteral("InitISDS"), kve_Kriticka,
+        SelhaniIsds(QStringLiteral("InitISDS"), kve_Kriticka,
             QStringLiteral("Nelze pracovat s datovou schránkou - nemohu vytvořit interface pro přístup k ISDS!"));
     const TKIsdsStav stav = port->DummyOperation();
     if (!stav.Uspech())
-        Selhani(QStringLiteral("InitISDS"), kve_Velka,
+        SelhaniIsds(QStringLiteral("InitISDS"), kve_Velka,
             stav.TextChyby(QStringLiteral("Došlo k chybě při pokusu o přístup do datové schránky \"%1\" pomocí "
                                           "certifikátu \"%2\"")
                                .arg(s.IdSchranky, s.JmenoCertifikatu)));
@@ -153,30 +142,30 @@ void TKPrijemIsds::OverLoginem(const TKSeznamIsds& s)
     const QString rutina = QStringLiteral("InitISDS");
     const auto port = GetdbAccessPortType(Pristup(s));
     if (!port)
-        Selhani(rutina, kve_Kriticka,
+        SelhaniIsds(rutina, kve_Kriticka,
             QStringLiteral("Nelze pracovat s datovou schránkou - nemohu vytvořit Access interface pro přístup k ISDS!"));
     isds::TDbOwnerInfo vlastnik;
     TKIsdsStav stav = port->GetOwnerInfoFromLogin(vlastnik);
     if (!stav.Uspech())
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             stav.TextChyby(QStringLiteral("Došlo k chybě při pokusu o přístup do datové schránky jménem uživatele \"%1\".")
                                .arg(s.Login)));
     if (vlastnik.dbID.isEmpty() || vlastnik.dbID != s.IdSchranky)
-        Selhani(rutina, kve_Stredni,
+        SelhaniIsds(rutina, kve_Stredni,
             QStringLiteral("Pokus o přihlášení do ISDS loginem %1 se nezdařil, neboť se mi nepodařilo ověřit ID datové "
                            "schránky.")
                 .arg(s.Login));
     isds::TDbUserInfo uzivatel;
     stav = port->GetUserInfoFromLogin(uzivatel);
     if (!stav.Uspech())
-        Selhani(rutina, kve_Stredni,
+        SelhaniIsds(rutina, kve_Stredni,
             stav.TextChyby(QStringLiteral("Došlo k chybě v komunikaci při pokusu o zjištění oprávnění uživatele \"%1\".")
                                .arg(s.Login)));
     if (uzivatel.userPrivils() == 0)
-        Selhani(rutina, kve_Stredni,
+        SelhaniIsds(rutina, kve_Stredni,
             QStringLiteral("Došlo k chybě při pokusu o zjištění oprávnění uživatele \"%1\".").arg(s.Login));
     if (!(uzivatel.userPrivils() & isds::PRIVIL_READ_ALL))
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             QStringLiteral("Uživatel \"%1\" nemá právo na čtení zásilek do vlastních rukou - datová schránka \"%2\" "
                            "nebude vybrána!")
                 .arg(s.Login, vlastnik.dbID));
@@ -221,10 +210,10 @@ void TKPrijemIsds::VyberSchranku(const TKSeznamIsds& seznam, const QDateTime& od
     const QString rutina = QStringLiteral("ZpracujISDS");
     const auto info = GetdmInfoPortType(Pristup(seznam));
     if (!info)
-        Selhani(rutina, kve_Velka, QStringLiteral("Nepodařilo se mi vytvořit ISDSInfo interface pro komunikaci s ISDS!"));
+        SelhaniIsds(rutina, kve_Velka, QStringLiteral("Nepodařilo se mi vytvořit ISDSInfo interface pro komunikaci s ISDS!"));
     const auto operace = GetdmOperationsPortType(Pristup(seznam));
     if (!operace)
-        Selhani(rutina, kve_Velka, QStringLiteral("Nepodařilo se mi vytvořit ISDSOperations interface pro komunikaci s ISDS!"));
+        SelhaniIsds(rutina, kve_Velka, QStringLiteral("Nepodařilo se mi vytvořit ISDSOperations interface pro komunikaci s ISDS!"));
     // Page by page until a short page: one listing gives at most a page.
     std::vector<TKIsdsZaznam> zaznamy;
     // A service that never gives a short page is not followed for ever.
@@ -232,7 +221,7 @@ void TKPrijemIsds::VyberSchranku(const TKSeznamIsds& seznam, const QDateTime& od
         const size_t pred = zaznamy.size();
         const TKIsdsStav stav = info->GetListOfReceivedMessages(od, doCasu, 0, FiltrStavu, posun, FLimitVypisu, zaznamy);
         if (!stav.Uspech())
-            Selhani(rutina, kve_Velka,
+            SelhaniIsds(rutina, kve_Velka,
                 stav.TextChyby(QStringLiteral("Došlo k chybě při pokusu o stažení seznamu zpráv v Datové schránce pomocí "
                                               "přihlašovacího jména \"%1\".")
                                    .arg(seznam.Login)));
@@ -270,7 +259,7 @@ void TKPrijemIsds::ZpracujZpravu(TISDSRio& info, TISDSRio& operace, const TKIsds
     if (zaznam.dmType == QLatin1String("K") && zaznam.dmMessageStatus == 4) {
         const TKIsdsStav stav = info.ConfirmDelivery(dmId);
         if (!stav.Uspech())
-            Selhani(rutina, kve_Velka,
+            SelhaniIsds(rutina, kve_Velka,
                 stav.TextChyby(QStringLiteral("Selhalo explicitní doručení komerční datové zprávy \"%1\". Zpráva nebude "
                                               "stažena!")
                                    .arg(dmId)));
@@ -280,17 +269,17 @@ void TKPrijemIsds::ZpracujZpravu(TISDSRio& info, TISDSRio& operace, const TKIsds
     QByteArray podpis;
     TKIsdsStav stav = operace.SignedMessageDownload(dmId, podpis);
     if (!stav.Uspech())
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             stav.TextChyby(QStringLiteral("Došlo k chybě při stažení podepsané doručené Datové zprávy \"%1\"!").arg(dmId)));
     FPrijimac.Zapis(QStringLiteral("Stáhnul jsem úspěšně datovou zprávu \"%1\".").arg(dmId));
     if (!PrijmiDatovouZpravu(podpis))
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             QStringLiteral("Došlo k chybě při uložení Datové zprávy \"%1\" do databáze - příště se opět pokusím o její "
                            "stažení a uložení.")
                 .arg(dmId));
     stav = info.MarkMessageAsDownloaded(dmId);
     if (!stav.Uspech())
-        Selhani(rutina, kve_Velka,
+        SelhaniIsds(rutina, kve_Velka,
             stav.TextChyby(QStringLiteral("Došlo k chybě při označení Datové zprávy \"%1\" jako přečtené!").arg(dmId)));
     FPrijimac.Zapis(QStringLiteral("Označil jsem datovou zprávu \"%1\" jako přečtenou.").arg(dmId));
 }
@@ -299,6 +288,13 @@ bool TKPrijemIsds::PrijmiDatovouZpravu(const QByteArray& podepsana)
 {
     TKSQLConnection* session = FPrijimac.Connection();
     TKDBDatovaZprava zprava(session);
+    // The row, its body and its delivery go in together: a failure leaves
+    // no empty mail behind, and the next try stores the message once.
+    const bool transakce = !session->InTransaction();
+    const auto zpet = [&] {
+        if (transakce && session->InTransaction())
+            session->Rollback();
+    };
     try {
         zprava.SetSouborAutorit(TKDBDatovaZprava::DejSouborAutorit(*session));
         zprava.OverPodepsanouZpravu(podepsana);
@@ -307,6 +303,14 @@ bool TKPrijemIsds::PrijmiDatovouZpravu(const QByteArray& podepsana)
             FPrijimac.Zapis(QStringLiteral("Datová zpráva \"%1\" nebyla korektně inicializována!").arg(dmId), false);
             return false;
         }
+        const QString ulozena = session->DejSQLStr(SqlUlozena, QString(), {SQLArgText(QStringLiteral("DmId"), dmId)});
+        if (!dmId.isEmpty() && !ulozena.isEmpty()) {
+            FPrijimac.Zapis(
+                QStringLiteral("Datová zpráva \"%1\" je již v databázi uložena pod id \"%2\" - přeskakuji.").arg(dmId, ulozena));
+            return true;
+        }
+        if (transakce)
+            session->StartTransaction();
         TKWQueryMail mail;
         mail.SetConnection(session);
         mail.SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
@@ -319,21 +323,26 @@ bool TKPrijemIsds::PrijmiDatovouZpravu(const QByteArray& podepsana)
         zprava.SetQueMail(&mail);
         zprava.DejObjekt().SetIdObjektu(idMailu);
         if (zprava.VlozTeloDoDatabaze(true) != TKDBDatovaZprava::UlozenoOk) {
+            zpet();
             FPrijimac.Zapis(
                 QStringLiteral("Datová zpráva \"%1\" nebyla vložena do databáze bez bližšího určení chyby!").arg(dmId), false);
             return false;
         }
         mail.Close();
-        FPrijimac.Zapis(QStringLiteral("Datová zpráva \"%1\" byla uložena do databáze pod ID \"%2\"").arg(dmId, idMailu), false);
         session->DejSQLInt(QStringLiteral("SET :Result = Email_receive_finish(:<AddrReferences, :<IdEmail, :<IdDSchranky)"), 0,
             {SQLArgTextNebNull(QStringLiteral("AddrReferences"), QString()), SQLArgId(QStringLiteral("IdEmail"), idMailu),
                 SQLArgText(QStringLiteral("IdDSchranky"), zprava.dmDm->dbIDRecipient)});
+        if (transakce)
+            session->Commit();
+        FPrijimac.Zapis(QStringLiteral("Datová zpráva \"%1\" byla uložena do databáze pod ID \"%2\"").arg(dmId, idMailu), false);
         return true;
     } catch (const ExceptLumravia&) {
+        zpet();
         throw;
     } catch (const std::exception& e) {
+        zpet();
         const QString dmId = zprava.JeNactena() ? QStringLiteral("\"%1\" ").arg(zprava.dmDm->dmID) : QString();
-        Selhani(QStringLiteral("PrijmiDatovouZpravu"), kve_Stredni,
+        SelhaniIsds(QStringLiteral("PrijmiDatovouZpravu"), kve_Stredni,
             QStringLiteral("Došlo k chybě při příjmu datové zprávy %1- příště se opět pokusím o její příjem.\r\n").arg(dmId)
                 + DejTextVyjimky(e));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/core/TISDSRio.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,16 +11,14 @@ class TKUserMailReceiver;
 
 // The access to one distribution list's data box: the system user's login
 // of his membership in the list.
-struct TKSeznamIsds {
+struct TKSeznamIsds : TKIsdsPrihlaseni {
     QString IdSeznamu;
-    QString Login;
-    QString Heslo;
     QString IdSchranky;
-    int ZpusobPrihlaseni = 0;
-    QString JmenoCertifikatu;
-    QString HashCertifikatu;
 };
 
+// A failed step of the data box: an ExceptLumravia of the routine with the
+// severity and the text, as the log and the notices show it.
+[[noreturn]] void SelhaniIsds(const QString& rutina, kve_Vaznost vaznost, const QString& text);
 // The login mode of the data given (login, password, certificate): 1, 0, 3
 // or 2; -1 when they make no login.
 int ZpusobPrihlaseniIsds(const QString& login, const QString& heslo, const QString& certifikat);
@@ -56,7 +55,7 @@ public:
     QDateTime PosledniVyberISDS;
 
 private:
-    TKIsdsPristup Pristup(const TKSeznamIsds& seznam) const;
+    TKIsdsPristup Pristup(const TKSeznamIsds& seznam) const { return FZaklad.SPrihlasenim(seznam); }
     void OverSeznam(const QString& idSeznamu, const QString& idSchranky);
     void OverCertifikatem(const TKSeznamIsds& seznam);
     void OverLoginem(const TKSeznamIsds& seznam);

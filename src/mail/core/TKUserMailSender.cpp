@@ -1,6 +1,7 @@
 #include "mail/core/TKUserMailSender.h"
 
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKOdesilaniIsds.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -55,6 +56,12 @@ bool TKUserMailSender::StartujVsechno(int obdobi)
         if (!vysledek)
             return false;
         NactiServer();
+        if (FRezimIsds != ri_Vypnuto) {
+            FIsds = std::make_unique<TKOdesilaniIsds>(*this);
+            FIsds->SetPristup(ZakladIsds());
+            if (!OnZpracujDatovouZpravu)
+                OnZpracujDatovouZpravu = [this](qint64 id) { FIsds->ZpracujDatovouZpravu50(id); };
+        }
         if (FPouzeIsds)
             Zapis(QStringLiteral("Základní test připojení k SMTP serveru se neprovádí, parametrem /ISDSOnly je "
                                  "požadováno pouze odesílání do dat.schránky"));
@@ -153,60 +160,73 @@ void TKUserMailSender::ZpracujFrontu()
     try {
         if (!SmiPracovat(QStringLiteral("Odeslání zásilek na SMTP odloženo")) || !JeServerStabilni())
             return;
-        const QJsonArray fronta = Json(QStringLiteral("SELECT Email_Fronta_Odesilani()"), {}).array();
-        if (fronta.isEmpty()) {
-            Zapis(QStringLiteral("Schránka s e-maily je prázdná."), true, cl_Okno);
-            return;
-        }
-        Zapis(QString(55, u'='), false);
-        Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(fronta.size()));
-        const bool smtp = !FPouzeIsds;
-        if (smtp && !PrihlasSmtp()) {
-            ZacniChybovyBlok();
-            Zapis(QStringLiteral("*** Connect Error"));
-            Zapis(TextSocketu());
-            UkonciChybovyBlok();
-            return;
-        }
-        if (smtp)
-            Zapis(QStringLiteral("Connect OK, IP=%1,  Port=%2").arg(FServer.Host).arg(FServer.Port));
-        struct TOdhlaseni {
-            TKUserMailSender* Odesilac;
-            bool Prihlasen;
-            ~TOdhlaseni()
-            {
-                if (Prihlasen)
-                    Odesilac->OdhlasSmtp();
-            }
-        } odhlaseni{this, smtp};
-        for (const QJsonValue& radek : fronta) {
-            const qint64 id = qint64(radek[0].toDouble());
-            const int priznaky = radek[1].toInt();
-            if (priznaky & PriznakDatoveZpravy) {
-                if (OnZpracujDatovouZpravu)
-                    OnZpracujDatovouZpravu(id);
-                else
-                    Zapis(QStringLiteral("Datová zpráva %1 zůstává ve frontě, odesílání do ISDS zde není.").arg(id));
-            } else if (!smtp) {
-                // Mails wait for a sender that sends them, not leave the queue unsent.
-                Zapis(QStringLiteral("Zásilka %1 zůstává ve frontě, je nastaveno /ISDSOnly, odesílá se pouze do ISDS.")
-                          .arg(id));
-            } else {
-                const TVysledek vysledek = OdesliMail(id);
-                Zapis(QStringLiteral("-----------"), false);
-                if (vysledek == vo_Preruseno) {
-                    Zapis(QStringLiteral("** Spojení se SMTP serverem se přerušilo, zbylé zásilky zůstávají ve frontě "
-                                         "do dalšího průchodu"));
-                    break;
-                }
-                continue;
-            }
-            Zapis(QStringLiteral("-----------"), false);
-        }
+        ZpracujZarazene();
+        if (FIsds)
+            FIsds->ZpracujOdeslane();
     } catch (const std::exception& e) {
         if (JeZtrataServeru(e) || session->IsServerDown())
             return;
         BlokVyjimky(QStringLiteral("V proceduře ZpracujFrontu došlo k chybě:"), e, QStringLiteral("    "));
+    }
+}
+
+void TKUserMailSender::ZpracujZarazene()
+{
+    const QJsonArray fronta = Json(QStringLiteral("SELECT Email_Fronta_Odesilani()"), {}).array();
+    if (fronta.isEmpty()) {
+        Zapis(QStringLiteral("Schránka s e-maily je prázdná."), true, cl_Okno);
+        return;
+    }
+    Zapis(QString(55, u'='), false);
+    Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(fronta.size()));
+    bool maily = false;
+    for (const QJsonValue& radek : fronta)
+        maily = maily || !(radek[1].toInt() & PriznakDatoveZpravy);
+    // Data-box messages do not wait for the SMTP server.
+    const bool smtp = !FPouzeIsds && maily;
+    const bool prihlaseno = smtp && PrihlasSmtp();
+    if (smtp && !prihlaseno) {
+        ZacniChybovyBlok();
+        Zapis(QStringLiteral("*** Connect Error"));
+        Zapis(TextSocketu());
+        UkonciChybovyBlok();
+    }
+    if (prihlaseno)
+        Zapis(QStringLiteral("Connect OK, IP=%1,  Port=%2").arg(FServer.Host).arg(FServer.Port));
+    struct TOdhlaseni {
+        TKUserMailSender* Odesilac;
+        bool Prihlasen;
+        ~TOdhlaseni()
+        {
+            if (Prihlasen)
+                Odesilac->OdhlasSmtp();
+        }
+    } odhlaseni{this, prihlaseno};
+    for (const QJsonValue& radek : fronta) {
+        const qint64 id = qint64(radek[0].toDouble());
+        const int priznaky = radek[1].toInt();
+        if (priznaky & PriznakDatoveZpravy) {
+            if (OnZpracujDatovouZpravu)
+                OnZpracujDatovouZpravu(id);
+            else
+                Zapis(QStringLiteral("Datová zpráva %1 zůstává ve frontě, datová schránka je vypnuta (/ISDS=OFF).").arg(id));
+        } else if (FPouzeIsds) {
+            // Mails wait for a sender that sends them, not leave the queue unsent.
+            Zapis(QStringLiteral("Zásilka %1 zůstává ve frontě, je nastaveno /ISDSOnly, odesílá se pouze do ISDS.").arg(id));
+        } else if (!prihlaseno) {
+            // The mails wait for the next pass's login.
+            continue;
+        } else {
+            const TVysledek vysledek = OdesliMail(id);
+            Zapis(QStringLiteral("-----------"), false);
+            if (vysledek == vo_Preruseno) {
+                Zapis(QStringLiteral("** Spojení se SMTP serverem se přerušilo, zbylé zásilky zůstávají ve frontě "
+                                     "do dalšího průchodu"));
+                break;
+            }
+            continue;
+        }
+        Zapis(QStringLiteral("-----------"), false);
     }
 }
 

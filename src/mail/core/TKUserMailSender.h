@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class TKOdesilaniIsds;
 class TKSmtpKlient;
 
 // The sending engine: logged in as the mail user, it takes at each pass the
@@ -21,7 +22,8 @@ class TKSmtpKlient;
 // queue only after the server's reply to the end of its DATA: sent (state
 // 0), or back among its author's drafts with the reason when the server
 // refused it. A connection that breaks keeps the mail queued for the next
-// pass, whose message carries the same Message-ID.
+// pass, whose message carries the same Message-ID. Data-box messages go to
+// the service and are followed there (TKOdesilaniIsds).
 class TKUserMailSender : public TKUserPostovniDemon {
     Q_OBJECT
 public:
@@ -48,8 +50,11 @@ public:
     // SMTP_NAME, SMTP_PASSW of OBKOEM), read at the start.
     const TKMailServer& ServerSmtp() const { return FServer; }
 
-    // A data-box message of the queue; without one it stays queued.
+    // A data-box message of the queue (the engine's own data box unless
+    // /ISDS=OFF); without one it stays queued.
     std::function<void(qint64 id)> OnZpracujDatovouZpravu;
+    // The data box of the engine; none with /ISDS=OFF.
+    TKOdesilaniIsds* Isds() const { return FIsds.get(); }
 
 private:
     struct TAdresat {
@@ -60,6 +65,8 @@ private:
     struct TStavOdeslani;
 
     void NactiServer();
+    // The queued mails and data-box messages (state 50).
+    void ZpracujZarazene();
     // The mail went to every addressee: state 0, unless fax addressees wait.
     void Dokonci(qint64 id, const TStavOdeslani& stav);
     bool TestSmtp();
@@ -86,6 +93,7 @@ private:
 
     TKMailServer FServer;
     std::unique_ptr<TKSmtpKlient> FSmtp;
+    std::unique_ptr<TKOdesilaniIsds> FIsds;
     // Why the last login failed: the connection's error or the server's reply.
     QString FChybaSpojeni;
     // The server's recipients per message, learnt from its "452" reply.

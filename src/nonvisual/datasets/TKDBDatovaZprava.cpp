@@ -141,7 +141,7 @@ QString TKDBDatovaZprava::DejAtributy() const
 
 void TKDBDatovaZprava::NactiAtributy(const QString& text)
 {
-    if (text.isEmpty() || !MaSpojeni())
+    if (text.isEmpty())
         return;
     const QHash<QString, QString> a = Atributy(text);
     const auto boolean = [&a](const char* klic) {
