@@ -5,8 +5,10 @@
 #include "nonvisual/mail/KTestPripojeniMailu.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/UserInteraction.h"
+#include "visual/controls/KEditObjekt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFrameCfgMail::TFrameCfgMail(QWidget* owner, TKSQLConnection& session, TKGlobInfo& nastaveni, TKBaseUser* uzivatel)
     : QWidget(owner), FSession(session), FNastaveni(nastaveni), FUzivatel(uzivatel)
@@ -55,6 +58,22 @@ void TFrameCfgMail::Vytvor()
             pole = box;
             break;
         }
+        case TKNastaveniPosty::TDruh::Objekt: {
+            auto* vyber = new TKEditObjekt(obsah);
+            vyber->SetKodTridy(QLatin1String(p.Upresneni));
+            vyber->OnUserChange = [this, &p](QWidget*) { Zmena(p); };
+            formular->addRow(titulek, vyber);
+            pole = vyber;
+            break;
+        }
+        case TKNastaveniPosty::TDruh::Volba: {
+            auto* volba = new QComboBox(obsah);
+            volba->addItems(QString::fromUtf8(p.Upresneni).split(u'\n'));
+            connect(volba, &QComboBox::currentIndexChanged, this, [this, &p] { Zmena(p); });
+            formular->addRow(titulek, volba);
+            pole = volba;
+            break;
+        }
         case TKNastaveniPosty::TDruh::Radky: {
             auto* radky = new QPlainTextEdit(obsah);
             radky->setMaximumHeight(64);
@@ -85,6 +104,14 @@ void TFrameCfgMail::Vytvor()
         pole->setObjectName(klic);
         FPole.insert(klic, pole);
     }
+    // The recipient of faxes is a user or a distribution list by its kind.
+    connect(qobject_cast<QComboBox*>(FPole.value(QStringLiteral("DRUH_PRIJEMCE"))), &QComboBox::currentIndexChanged,
+        this, [this](int druh) {
+            auto* prijemce = qobject_cast<TKEditObjekt*>(FPole.value(QStringLiteral("ID_USER_FOR_FAX")));
+            prijemce->SetKodTridy(TKNastaveniPosty::TridaPrijemceFaxu(druh));
+            if (!FNacita)
+                prijemce->SetIdObjektu(QString());
+        });
     posuv->setWidget(obsah);
     hlavni->addWidget(posuv, 1);
     auto* tlacitka = new QHBoxLayout;
@@ -123,6 +150,10 @@ void TFrameCfgMail::Zmena(const TKNastaveniPosty::TPolozka& polozka)
 QString TFrameCfgMail::Text(const QString& klic) const
 {
     QWidget* pole = FPole.value(klic);
+    if (auto* vyber = qobject_cast<TKEditObjekt*>(pole))
+        return vyber->IdObjektu();
+    if (auto* volba = qobject_cast<QComboBox*>(pole))
+        return QString::number(volba->currentIndex());
     if (auto* edit = qobject_cast<QLineEdit*>(pole))
         return edit->text();
     if (auto* radky = qobject_cast<QPlainTextEdit*>(pole))
@@ -135,9 +166,17 @@ QString TFrameCfgMail::Text(const QString& klic) const
 void TFrameCfgMail::ZobrazHodnoty()
 {
     FNacita = true;
+    // The recipient kind first: it sets the class its picker loads in.
+    auto* druhPrijemce = qobject_cast<QComboBox*>(FPole.value(QStringLiteral("DRUH_PRIJEMCE")));
+    const int druh = FUdaje.Hodnota(QStringLiteral("DRUH_PRIJEMCE")).toInt();
+    druhPrijemce->setCurrentIndex(std::clamp(druh, 0, druhPrijemce->count() - 1));
     for (auto it = FPole.cbegin(); it != FPole.cend(); ++it) {
         const QString hodnota = FUdaje.Hodnota(it.key());
-        if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+        if (auto* vyber = qobject_cast<TKEditObjekt*>(it.value()))
+            vyber->SetIdObjektu(hodnota);
+        else if (it.value() == druhPrijemce)
+            continue;
+        else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
             edit->setText(hodnota);
         else if (auto* radky = qobject_cast<QPlainTextEdit*>(it.value()))
             radky->setPlainText(hodnota);

@@ -49,15 +49,18 @@ const std::vector<TKNastaveniPosty::TPolozka>& TKNastaveniPosty::Polozky()
         {"AUTO_STOP_MAILERS", SekcePosty, TDruhNastaveni::Ano, "Ukončit chod přijímače a odesílače při nočním úklidu", "",
             false, false, false},
         {"POP3_ADDR_NORCV#", SekcePosty, TDruhNastaveni::Radky, "Nepoužít adresy", "", false, false, false},
-        {"ID_USER_FOR_UNKNOWN_MAIL", SekcePosty, TDruhNastaveni::Text, "Příjemce nedoručitelných", "", false, false,
-            false},
+        {"ID_USER_FOR_UNKNOWN_MAIL", SekcePosty, TDruhNastaveni::Objekt, "Příjemce nedoručitelných", "", false, false,
+            false, "OBSUOSUZ"},
         {"AVIZO_FOR_UNKNOWN_MAIL", SekcePosty, TDruhNastaveni::Ano, "Příjemci vytvořit avízo ", "", false, false, false},
-        {"ID_USER_FOR_SPAM", SekcePosty, TDruhNastaveni::Text, "Komu ukazovat SPAMy", "", false, false, false},
+        {"ID_USER_FOR_SPAM", SekcePosty, TDruhNastaveni::Objekt, "Komu ukazovat SPAMy", "", false, false, false,
+            "OBSUOSUZ"},
         {"POC_DNI_DEL_SPAMFILT", SekcePosty, TDruhNastaveni::Text,
             "Počet dní do smazání nepoužitých \"uživatelských\" SPAM-filtrů ", "", false, false, false},
         {"FAX_NUM_PREFIX", SekceSystemu, TDruhNastaveni::Text, "Prefix čísla pro odes.", "", false, false, false},
-        {"DRUH_PRIJEMCE", SekcePosty, TDruhNastaveni::Cislo, "Druh příjemce", "0", false, false, false},
-        {"ID_USER_FOR_FAX", SekcePosty, TDruhNastaveni::Text, "Příjemce ", "", false, false, false},
+        {"DRUH_PRIJEMCE", SekcePosty, TDruhNastaveni::Volba, "Druh příjemce", "0", false, false, false,
+            "Uživatel\nDistribuční seznam"},
+        // Its class follows DRUH_PRIJEMCE.
+        {"ID_USER_FOR_FAX", SekcePosty, TDruhNastaveni::Objekt, "Příjemce ", "", false, false, false, "OBSUOSUZ"},
         {"SMTP_IP_ADDR", SekcePosty, TDruhNastaveni::Text, "IP adresa SMTP serveru", "", false, true, false},
         {"SMTP_IP_PORT", SekcePosty, TDruhNastaveni::Cislo, "Port", "25", false, true, false},
         // The SMTP login is tested with POP3's part, as the settings always did.
@@ -72,6 +75,11 @@ const std::vector<TKNastaveniPosty::TPolozka>& TKNastaveniPosty::Polozky()
             false},
     };
     return polozky;
+}
+
+QString TKNastaveniPosty::TridaPrijemceFaxu(int druh)
+{
+    return druh == 1 ? QStringLiteral("OBSUDL") : QStringLiteral("OBSUOSUZ");
 }
 
 const TKNastaveniPosty::TPolozka* TKNastaveniPosty::Polozka(const QString& klic)
@@ -129,12 +137,14 @@ void TKNastaveniPosty::Uloz(TKGlobInfo& nastaveni, TKSQLConnection& session)
         case TDruh::Ano:
             nastaveni.ZapisPromennouBool(sekce, klic, Ano(klic));
             break;
+        case TDruh::Volba:
         case TDruh::Cislo:
             if (hodnota.trimmed().isEmpty())
                 FHodnoty[klic] = hodnota = QLatin1String(p.Vychozi);
             nastaveni.ZapisPromennou(sekce, klic, hodnota.trimmed().toInt());
             break;
         case TDruh::Text:
+        case TDruh::Objekt:
             nastaveni.ZapisPromennou(sekce, klic, false, hodnota);
             break;
         }

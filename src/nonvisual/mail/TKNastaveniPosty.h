@@ -13,7 +13,9 @@ class TKSQLConnection;
 // passwords are readable only by mail administrators (the server's rule).
 class TKNastaveniPosty {
 public:
-    enum class TDruh { Text, Cislo, Ano, Radky };
+    // Objekt holds an object's ID chosen in a picker of its class; Volba
+    // the index of one of its choices.
+    enum class TDruh { Text, Cislo, Ano, Radky, Objekt, Volba };
     struct TPolozka {
         const char* Klic;
         const char* Sekce;
@@ -25,11 +27,16 @@ public:
         bool Pop3;
         bool Smtp;
         bool Skryte;
+        // Objekt: the picker's class; Volba: its choices, a line each.
+        const char* Upresneni = "";
     };
     // The settings in the settings frame's order; the long value of a
     // key is its own item (the key with "#" behind it).
     static const std::vector<TPolozka>& Polozky();
     static const TPolozka* Polozka(const QString& klic);
+    // The class of the fax recipient's picker by the recipient kind
+    // (DRUH_PRIJEMCE): a user or a distribution list.
+    static QString TridaPrijemceFaxu(int druh);
 
     void Nacti(TKGlobInfo& nastaveni, TKSQLConnection& session);
     void Uloz(TKGlobInfo& nastaveni, TKSQLConnection& session);

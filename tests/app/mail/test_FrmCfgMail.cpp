@@ -11,6 +11,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/support/DemoVisualFixture.h"
 
 #include <QCheckBox>
@@ -109,6 +110,29 @@ TEST_F(FrmCfgMailTest, DefaultsConnectionTestAndSaving)
     okno.ZobrazObsahPop3();
     ASSERT_NE(okno.FramePop3(), nullptr);
     EXPECT_EQ(okno.FramePop3()->CbSchranka()->itemText(0), QStringLiteral("localhost, ") + schranka.Adresa);
+
+    // The recipients are picked as objects: the fax recipient's kind sets
+    // the picker's class and empties it; the IDs are saved.
+    auto* spam = qobject_cast<TKEditObjekt*>(frame.Pole(QStringLiteral("ID_USER_FOR_SPAM")));
+    auto* fax = qobject_cast<TKEditObjekt*>(frame.Pole(QStringLiteral("ID_USER_FOR_FAX")));
+    auto* druh = qobject_cast<QComboBox*>(frame.Pole(QStringLiteral("DRUH_PRIJEMCE")));
+    ASSERT_TRUE(spam && fax && druh);
+    EXPECT_EQ(spam->KodTridy(), QStringLiteral("OBSUOSUZ"));
+    EXPECT_EQ(druh->currentText(), QStringLiteral("Uživatel"));
+    const QString spravce = IdUzivatele(QStringLiteral("DEMOSPRAVCE"));
+    spam->SetIdObjektu(spravce);
+    fax->SetIdObjektu(spravce);
+    EXPECT_FALSE(spam->text().isEmpty());
+    druh->setCurrentIndex(1);
+    EXPECT_EQ(fax->KodTridy(), QStringLiteral("OBSUDL"));
+    EXPECT_TRUE(fax->IdObjektu().isEmpty());
+    EXPECT_TRUE(frame.Zmeneno());
+    EXPECT_TRUE(frame.UlozUdaje());
+    EXPECT_EQ(Ulozeno("ID_USER_FOR_SPAM"), spravce);
+    EXPECT_EQ(Ulozeno("DRUH_PRIJEMCE"), QStringLiteral("1"));
+    frame.NactiUdaje();
+    EXPECT_EQ(fax->KodTridy(), QStringLiteral("OBSUDL"));
+    EXPECT_EQ(spam->IdObjektu(), spravce);
 
     // Leaving with changes: cancel keeps the form, no drops them.
     Edit(frame, "FAX_NUM_PREFIX")->setText(QStringLiteral("0"));
