@@ -1,6 +1,7 @@
 #include "app/mail/RegistrujPostu.h"
 
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/FmeViewMailDatZprava.h"
 #include "app/mail/FramObsahDokumentu.h"
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
@@ -18,6 +19,7 @@ void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
     TFmViewMail::Registruj();
+    TFmViewMailDatZprava::Registruj();
     // Documents open in the generic viewer: their content gets a tab there.
     RegistrujZalozkuTridy({QStringLiteral("OBDMBE"), QStringLiteral("TabShObsah"), QStringLiteral("Obsah dokumentu"),
                            [](QWidget* stranka, TKIniFile*) -> QWidget* {
