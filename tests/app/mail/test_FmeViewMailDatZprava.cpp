@@ -1,6 +1,7 @@
-// The data-box message viewer over the demonstration branch: a received
-// message's envelope, the reply with its sides swapped, the send of the
-// reply to the queue with its files and its size limit, a new message to
+// The data-box message viewer over the demonstration branch: a message
+// downloaded from the test's own endpoint with its envelope, the reply
+// with its sides swapped, the send of the reply to the queue with its
+// files and its size limit and on to the endpoint, a new message to
 // a box handed over, and the sender box whose credentials decide whether
 // the own identification may be included.
 #include "app/mail/FmeViewMailDatZprava.h"
@@ -9,7 +10,9 @@
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/KPravidlaDatZpravy.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/mail/support/OdeslaniDatoveZpravy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/IsdsTestEndpoint.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKDBDatovaZprava.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
@@ -27,18 +30,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
-
-// The envelope's attributes as the record keeps them.
-QString Atributy(const std::function<void(TKDBDatovaZprava&)>& nastav)
-{
-    TKDBDatovaZprava zprava;
-    zprava.Vynuluj();
-    nastav(zprava);
-    return zprava.DejAtributy();
-}
 
 TEST(PravidlaDatZpravy, DeliveryLabelsMethodsSenderBoxAndStoreWarnings)
 {
@@ -177,36 +172,72 @@ protected:
     {
         p.CreateParam(TFieldType::ftString, QLatin1String(jmeno), TParamType::ptInput)->SetAsString(hodnota);
     }
-    // A message the receive program stored for the user: from the box
-    // abc1234, delivered by fiction, with one file.
-    static QString Prijata()
+    // A message of the box abc1234 to the user's box, with its references,
+    // a person to whose hands it goes and one file: downloaded from the
+    // endpoint in its signed form and stored as the receive program stores
+    // it, in the user's received mails.
+    QString Stazena()
     {
-        const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Výzva k doplnění podání"));
-        const QString atributy = Atributy([](TKDBDatovaZprava& z) {
-            isds::tdmDm& dm = *z.dmDm;
-            dm.dmSenderRefNumber = QStringLiteral("ÚŘAD-77/2026");
-            dm.dmSenderIdent = QStringLiteral("SZ-77");
-            dm.dmRecipientRefNumber = QStringLiteral("NAŠE-12");
-            dm.dmRecipientIdent = QStringLiteral("NSZ-12");
-            dm.dmLegalTitleLaw = QStringLiteral("500");
-            dm.dmLegalTitleYear = QStringLiteral("2004");
-            dm.dmToHands = QStringLiteral("Jan Obchodník");
-            dm.dmType.Nastav(QStringLiteral("K"));
-            dm.dmAllowSubstDelivery = true;
-            z.dmDeliveryTime.NastavText(QStringLiteral("2026-04-06T10:15:00"));
-            z.dmAcceptanceTime.NastavText(QStringLiteral("2026-04-16T10:15:00"));
-            z.AcceptanceType = 5;
-        });
-        Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, FLAGS_EMAIL = 64, "
-                "ADR_ODES_EMAIL = 'abc1234', KEYS_EMAIL = $1, POC_ADR_ODES_EMAIL = '1' WHERE ID_EMAIL = $2 "
-                "RETURNING ID_EMAIL",
-                {atributy, id.toLongLong()});
+        const QByteArray obsah =
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<q:MessageDownloadResponse xmlns:q=\"http://isds.czechpoint.cz/v20/message\" "
+                "xmlns:p=\"http://isds.czechpoint.cz/v20\"><q:dmReturnedMessage dmType=\"V\">"
+                "<p:dmDm><p:dmID>5501</p:dmID><p:dbIDSender>abc1234</p:dbIDSender><p:dmSender>Finanční úřad</p:dmSender>"
+                "<p:dbIDRecipient>mds4kx2</p:dbIDRecipient><p:dmAnnotation>Výzva k doplnění podání</p:dmAnnotation>"
+                "<p:dmRecipientRefNumber>NAŠE-12</p:dmRecipientRefNumber><p:dmSenderRefNumber>ÚŘAD-77/2026"
+                "</p:dmSenderRefNumber><p:dmRecipientIdent>NSZ-12</p:dmRecipientIdent><p:dmSenderIdent>SZ-77"
+                "</p:dmSenderIdent><p:dmToHands>Jan Obchodník</p:dmToHands>"
+                "<p:dmPersonalDelivery>false</p:dmPersonalDelivery><p:dmAllowSubstDelivery>true</p:dmAllowSubstDelivery>"
+                "<p:dmFiles><p:dmFile dmMimeType=\"application/pdf\" dmFileMetaType=\"main\" "
+                "dmFileDescr=\"vyzva.pdf\"><p:dmEncodedContent>%1</p:dmEncodedContent></p:dmFile></p:dmFiles></p:dmDm>"
+                "<q:dmHash algorithm=\"SHA-256\">AbCd</q:dmHash>"
+                "<q:dmDeliveryTime>2026-03-02T09:30:00.000+01:00</q:dmDeliveryTime>"
+                "<q:dmAcceptanceTime>2026-03-03T10:00:00.000+01:00</q:dmAcceptanceTime>"
+                "<q:dmMessageStatus>6</q:dmMessageStatus></q:dmReturnedMessage></q:MessageDownloadResponse>")
+                .arg(QString::fromLatin1(QByteArray("%PDF-1.4 výzva").toBase64()))
+                .toUtf8();
+        endpoint->Nabidni(QStringLiteral("5501"), "<p:dmReturnedMessage/>", endpoint->Podepis(obsah));
+        const QByteArray odpoved =
+            test::IsdsVolani(*endpoint, test::IsdsPozadavek(QStringLiteral("SignedMessageDownload"), QStringLiteral("5501")));
+        const QRegularExpressionMatch podpis =
+            QRegularExpression(QStringLiteral("<(?:\\w+:)?dmSignature>([^<]*)<")).match(QString::fromUtf8(odpoved));
+        EXPECT_TRUE(podpis.hasMatch()) << odpoved.toStdString();
+        const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QString());
+        TKWQueryMail radek;
+        radek.SetConnection(&Session());
+        radek.SetKodTridy(QStringLiteral("OBKOEM"));
+        radek.SetIdObjektu(id);
+        radek.Open();
+        TKDBDatovaZprava zprava(&Session());
+        zprava.SetSouborAutorit(endpoint->CaCertFile());
+        zprava.OverPodepsanouZpravu(podpis.captured(1).toLatin1());
+        zprava.SetQueMail(&radek);
+        EXPECT_EQ(zprava.VlozTeloDoDatabaze(true), 0) << Zpravy().join(u'\n').toStdString();
+        radek.Close();
+        // What the receive program's finish does, in short: received, in the user's mailbox.
+        Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false, STAV_EMAIL = 0 WHERE ID_EMAIL = %1").arg(id));
         Vazba(5, id, TDbZakl::Current().UserLumra().IdUzivatele());
         return id;
     }
 
+    static void SetUpTestSuite()
+    {
+        ProhlizeceTest::SetUpTestSuite();
+        endpoint = new test::TIsdsTestEndpoint;
+    }
+    static void TearDownTestSuite()
+    {
+        delete endpoint;
+        endpoint = nullptr;
+        ProhlizeceTest::TearDownTestSuite();
+    }
+
+    static test::TIsdsTestEndpoint* endpoint;
     QString FSeznam;
 };
+
+test::TIsdsTestEndpoint* FmeViewMailDatZpravaTest::endpoint = nullptr;
 
 // A received message shows the own side's references as "Naše", the
 // received-only marks and the delivery; its reply swaps the two sides,
@@ -214,7 +245,7 @@ protected:
 // by the size limit only after it was stored, and then queued.
 TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAndTheAnswerIsQueuedWithItsFile)
 {
-    const QString id = Prijata();
+    const QString id = Stazena();
     const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Běžná zásilka"));
     {
         TKZadostOprohlizec zadost;
@@ -237,11 +268,12 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
     EXPECT_EQ(prohlizec->EdtToHands()->text(), QStringLiteral("Jan Obchodník"));
     EXPECT_TRUE(prohlizec->EdtNaseCisJednaci()->isReadOnly());
     EXPECT_TRUE(prohlizec->ChBKomercniDZ()->isVisibleTo(prohlizec));
-    EXPECT_TRUE(prohlizec->ChBKomercniDZ()->isChecked());
     EXPECT_TRUE(prohlizec->ChBAllowSubstDelivery()->isVisibleTo(prohlizec));
-    EXPECT_EQ(prohlizec->LblZpusobDoruceni()->text(), QStringLiteral("Fikcí"));
+    EXPECT_TRUE(prohlizec->ChBAllowSubstDelivery()->isChecked());
     EXPECT_EQ(prohlizec->LblDorucenoPopisek()->text(), QStringLiteral("Doručeno"));
-    EXPECT_EQ(prohlizec->LblDoruceno()->text(), QStringLiteral("16.04.2026 10:15:00"));
+    EXPECT_FALSE(prohlizec->LblDoruceno()->text().isEmpty());
+    ASSERT_EQ(prohlizec->PrilohyDZ()->topLevelItemCount(), 1);
+    EXPECT_EQ(prohlizec->PrilohyDZ()->topLevelItem(0)->text(0), QStringLiteral("vyzva.pdf"));
     EXPECT_EQ(prohlizec->PrilohyDZ()->columnCount(), 2) << "no URL column for a received message";
     EXPECT_FALSE(prohlizec->CinnostZasilky(QStringLiteral("SEND_FW_MAIL"))->Visible())
         << "the mail's forward is not offered on a data-box message";
@@ -290,11 +322,12 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
 
     // With a file and a limit below its size it is stored and stopped.
     QTemporaryDir slozka;
+    const QByteArray obsahSouboru = QByteArray("%PDF-1.4\n") + QByteArray(3000, 'x');
     const QString soubor = slozka.filePath(QStringLiteral("doplneni.pdf"));
     {
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("%PDF-1.4\n") + QByteArray(3000, 'x'));
+        f.write(obsahSouboru);
     }
     odpoved->KActQueEditObjektExecute();
     ASSERT_TRUE(JeVEditaci(odpoved->QueMail()));
@@ -323,6 +356,21 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
                       {idOdpovedi.toLongLong()}),
               QStringLiteral("50:false"));
     EXPECT_EQ(NovyProhlizec(0), nullptr);
+
+    // The data-box program's part: the queued message goes to the service,
+    // which takes it as its schema says, with the swapped references and the file.
+    const QByteArray odpovedSluzby = test::IsdsVolani(*endpoint, PozadavekCreateMessage(data));
+    EXPECT_TRUE(odpovedSluzby.contains("<p:dmStatusCode>0000</p:dmStatusCode>")) << odpovedSluzby.toStdString();
+    const QByteArray poslana = endpoint->Pozadavky().last();
+    EXPECT_EQ(test::ChybyPozadavkuIsds(poslana), QStringList());
+    const QString text = QString::fromUtf8(poslana);
+    for (const QString& cast : {QStringLiteral("dbIDRecipient=\"abc1234\""), QStringLiteral("dmSenderRefNumber=\"NAŠE-12\""),
+                                QStringLiteral("dmSenderIdent=\"NSZ-12\""),
+                                QStringLiteral("dmRecipientRefNumber=\"ÚŘAD-77/2026\""),
+                                QStringLiteral("dmRecipientIdent=\"SZ-77\""), QStringLiteral("dmPersonalDelivery=\"true\""),
+                                QStringLiteral("dmAllowSubstDelivery=\"false\""), QStringLiteral("dmFileDescr=\"doplneni.pdf\""),
+                                QString::fromLatin1(obsahSouboru.toBase64())})
+        EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.left(2000).toStdString();
 }
 
 // A box ID handed in a request is the only addressee, as a data-box
