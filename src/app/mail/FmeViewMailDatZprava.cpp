@@ -28,6 +28,7 @@
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
