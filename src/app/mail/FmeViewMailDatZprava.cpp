@@ -8,7 +8,6 @@
 #include "nonvisual/datasets/TKDBDatovaZprava.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/KIsdsTypy.h"
@@ -387,9 +386,7 @@ void TFmViewMailDatZprava::ZjistiPristupOdesilatele()
     try {
         // The server answers only whether the login and the password are
         // set; the client never sees them.
-        FPristupOdesilatele = TDbZakl::Current().WDbLumravia().DejSQLBool(
-            QStringLiteral("SET :Result = Ma_Udaje_DS(:<Schranka)"), false,
-            {SQLArgText(QStringLiteral("Schranka"), schranka)});
+        FPristupOdesilatele = MaUdajeSchranky(TDbZakl::Current().WDbLumravia(), schranka);
     } catch (std::exception&) {
         FPristupOdesilatele = false;
     }

@@ -56,7 +56,6 @@ void TFmViewMailDatZprava::InitNovyObjekt()
 {
     TFmView::InitNovyObjekt();
     GetDatovaZprava();
-    FQueMail->SetTypEmailu(0);
     // The sender is one of the user's boxes; without any the message has
     // none and cannot be sent until the user gets one.
     const QString odesilatel = Pole("ADR_ODES_EMAIL");

@@ -19,7 +19,6 @@ void RegistrujPostu()
 {
     RegistrujFrameRP<TFrameRP_OBKOEM>();
     TFmViewMail::Registruj();
-    TFmViewMailDatZprava::Registruj();
     // Documents open in the generic viewer: their content gets a tab there.
     RegistrujZalozkuTridy({QStringLiteral("OBDMBE"), QStringLiteral("TabShObsah"), QStringLiteral("Obsah dokumentu"),
                            [](QWidget* stranka, TKIniFile*) -> QWidget* {
@@ -42,6 +41,7 @@ void RegistrujPostu()
     RegistrujCinnostAgendy(new TKActCinnostReturnToKoncept());
     RegistrujCinnostAgendy(new TKActCinnostSetLimitSend());
     RegistrujCinnostAgendy(new TKActCinnZaznamUpominkyMail());
+    TFmViewMailDatZprava::Registruj();
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();
