@@ -1009,6 +1009,9 @@ QString UlozObrazekDatoveZpravy(TGlobAkce& globAkce, TKSQLConnection& session, c
                                      "KEYS_EMAIL = :<Klice, STRUKT_EMAIL = :<Popisky WHERE ID_EMAIL = :<Id"),
                       {SQLArgText(QStringLiteral("Klice"), zprava.DejAtributy()),
                        SQLArgText(QStringLiteral("Popisky"), popisky.DejText()), SQLArgId(QStringLiteral("Id"), id)});
+    session.ProvedSQL(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, "
+                                     "PORADI_VAOZX) VALUES (:<Id, \"mds4kx2\", \"D\", 0, 0)"),
+                      {SQLArgId(QStringLiteral("Id"), id)});
     auto* prohlizec = dynamic_cast<TFmViewMailDatZprava*>(
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč datové zprávy se neotevřel.")));
     if (!prohlizec)

@@ -46,6 +46,9 @@
 
 namespace {
 
+// What may not change looks so, as the data-aware edits do.
+const QString StylNeupravitelnych = QStringLiteral("QLineEdit:read-only { background: palette(window); }");
+
 // The colour of a data-box sender in the combo (0x00BBGGRR 0xC9DBF8).
 const QColor BarvaSchranky(0xF8, 0xDB, 0xC9);
 
@@ -157,6 +160,7 @@ void TFmViewMailDatZprava::UpravHlavicku()
     FLblToHands = new QLabel(QStringLiteral("K rukám:"), FPanelHlavicka);
     FLblToHands->setObjectName(QStringLiteral("KLblToHands"));
     FEdtToHands = EditAtributu(FPanelHlavicka, "KEdtToHands", 50);
+    FEdtToHands->setStyleSheet(StylNeupravitelnych);
     auto* radek2 = new QHBoxLayout;
     radek2->addWidget(FChAllowSubstDelivery);
     radek2->addWidget(FLblToHands);
@@ -246,6 +250,7 @@ void TFmViewMailDatZprava::VytvorAtributy(QWidget* rodic)
     m->setColumnStretch(1, 1);
     m->setColumnStretch(3, 1);
     m->setColumnStretch(5, 1);
+    panel->setStyleSheet(StylNeupravitelnych);
     static_cast<QSplitter*>(rodic)->insertWidget(0, panel);
 }
 
@@ -268,7 +273,7 @@ void TFmViewMailDatZprava::VytvorPrilohy(QWidget* rodic)
     FTBPrilohy->setObjectName(QStringLiteral("TBPrilohy"));
     FTBPrilohy->setOrientation(Qt::Vertical);
     FTBPrilohy->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FTBPrilohy->setFixedWidth(156);
+    FTBPrilohy->setMinimumWidth(156);
     for (QAction* a : {FPrilohyDZ->ActVybratObjekty(), FPrilohyDZ->ActVybratSoubory(), FPrilohyDZ->ActOdstranitPrilohu(),
                        FPrilohyDZ->ActZobrazitVProhlizeci(), FPrilohyDZ->ActZobrazitPrilohu(),
                        FPrilohyDZ->ActUlozitJakoObjekt(), FPrilohyDZ->ActUlozitJakoSoubor(),
@@ -499,6 +504,7 @@ void TFmViewMailDatZprava::NactiDataPoZmeneObjektu()
     NactiAtributyZpravy();
     NactiOknoOdeslani();
     TFmView::NactiDataPoZmeneObjektu();
+    PgCtrViewObjct()->setTabText(PgCtrViewObjct()->indexOf(TabShDetail()), QStringLiteral("&Detail"));
     NactiObchodniPrilezitost();
     NastavVazbaPlatnost();
     // A message written here shows where its files came from.
