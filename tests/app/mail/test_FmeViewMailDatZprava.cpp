@@ -242,7 +242,8 @@ test::TIsdsTestEndpoint* FmeViewMailDatZpravaTest::endpoint = nullptr;
 // A received message shows the own side's references as "Naše", the
 // received-only marks and the delivery; its reply swaps the two sides,
 // keeps them through its first save, is refused without a file, stopped
-// by the size limit only after it was stored, and then queued.
+// by the size limit only after it was stored, queued, sent on by the test
+// driver, and once sent prepared again as a new message with its envelope.
 TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAndTheAnswerIsQueuedWithItsFile)
 {
     const QString id = Stazena();
@@ -371,6 +372,25 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
                                 QStringLiteral("dmAllowSubstDelivery=\"false\""), QStringLiteral("dmFileDescr=\"doplneni.pdf\""),
                                 QString::fromLatin1(obsahSouboru.toBase64())})
         EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.left(2000).toStdString();
+
+    // Sent, it may go again: a new message prepared from it, its envelope copied.
+    Pg(QStringLiteral("UPDATE TEMAIL SET STAV_EMAIL = 0 WHERE ID_EMAIL = %1").arg(idOdpovedi));
+    TFmViewMailDatZprava* odeslana = Otevri(idOdpovedi);
+    ASSERT_NE(odeslana, nullptr) << Zpravy().join(u'\n').toStdString();
+    TKActCinnostZasilky* znovu = odeslana->CinnostZasilky(QStringLiteral("SEND_MAIL"));
+    ASSERT_TRUE(znovu->Enabled());
+    EXPECT_EQ(znovu->Caption(), QStringLiteral("Znovu odeslat"));
+    EXPECT_TRUE(odeslana->LblDodano()->isVisibleTo(odeslana)) << "a sent message shows its delivery";
+    znovu->Execute();
+    TFmViewMailDatZprava* kopie = NovyProhlizec();
+    ASSERT_NE(kopie, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_NE(kopie, odeslana);
+    EXPECT_EQ(Pole(kopie, "NAZEV_OBJCT"), QStringLiteral("Výzva k doplnění podání"));
+    EXPECT_EQ(kopie->EdtNaseCisJednaci()->text(), QStringLiteral("NAŠE-12"));
+    EXPECT_EQ(kopie->EdtVaseSpisZnacka()->text(), QStringLiteral("SZ-77"));
+    EXPECT_TRUE(kopie->ChBPersonalDelivery()->isChecked());
+    ASSERT_EQ(kopie->QueMail()->Adresati().Count(), 1) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(kopie->QueMail()->Adresati().Item(0).Adresa, QStringLiteral("abc1234"));
 }
 
 // A box ID handed in a request is the only addressee, as a data-box
