@@ -128,10 +128,18 @@ protected:
     void TearDown() override
     {
         ZavriProhlizece();
+        Pg(QStringLiteral("UPDATE TVADLU SET TYP_PRAVA_VADLU = 'W' WHERE ID_VADLU = %1").arg(Clenstvi()));
         Pg(QStringLiteral("DELETE FROM TELADR WHERE ID_SUBJC_ELADR = %1 AND TYP_ELADR = 'D'").arg(FSeznam));
         ProhlizeceTest::TearDown();
     }
 
+    // The salesman's membership in the list.
+    QString Clenstvi() const
+    {
+        return Hodnota("SELECT v.ID_VAZBY FROM TVAZBY v JOIN TUZIVA u ON u.ID_UZIVA = v.ID_B_VAZBY "
+                       "WHERE v.ID_ROLES_VAZBY = 181 AND v.ID_A_VAZBY = $1 AND u.WBLOGNM_UZIVA = 'demoobchodnik'",
+                       {FSeznam.toLongLong()});
+    }
     static QString Pole(TFmViewMail* prohlizec, const char* jmeno)
     {
         return prohlizec->QueMail()->FieldByName(QLatin1String(jmeno))->AsString();
@@ -247,6 +255,10 @@ test::TIsdsTestEndpoint* FmeViewMailDatZpravaTest::endpoint = nullptr;
 TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAndTheAnswerIsQueuedWithItsFile)
 {
     const QString id = Stazena();
+    // It came through the list's mailbox too, which the salesman keeps: the
+    // reply goes in the list's name, from its box.
+    Vazba(5, id, FSeznam);
+    Pg(QStringLiteral("UPDATE TVADLU SET TYP_PRAVA_VADLU = 'D' WHERE ID_VADLU = %1").arg(Clenstvi()));
     const QString mail = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Běžná zásilka"));
     {
         TKZadostOprohlizec zadost;
@@ -283,11 +295,16 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
     ASSERT_TRUE(odpovedet->Visible());
     ASSERT_TRUE(odpovedet->Enabled());
     runner->PridejOdpoved({mrOk});
+    runner->PridejOdpoved({mrOk});
     odpovedet->Execute();
+    EXPECT_TRUE(runner->Spustena().contains(QStringLiteral("Volba odesílatele"))) << runner->Spustena().join(u',').toStdString();
     TFmViewMailDatZprava* odpoved = NovyProhlizec();
     ASSERT_NE(odpoved, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Pole(odpoved, "NAZEV_OBJCT"), QStringLiteral("Výzva k doplnění podání")) << "no reply prefix";
-    EXPECT_EQ(Pole(odpoved, "ADR_ODES_EMAIL"), QStringLiteral("mds4kx2")) << "the user's first box";
+    EXPECT_EQ(Pole(odpoved, "ADR_ODES_EMAIL"), QStringLiteral("mds4kx2"));
+    EXPECT_EQ(Pole(odpoved, "ID_ELADR_ODES_EMAIL"),
+              Hodnota("SELECT ID_ELADR FROM TELADR WHERE ID_SUBJC_ELADR = $1 AND TYP_ELADR = 'D'", {FSeznam.toLongLong()}))
+        << "the list's own box row";
     ASSERT_EQ(odpoved->QueMail()->Adresati().Count(), 1);
     EXPECT_EQ(odpoved->QueMail()->Adresati().Item(0).Adresa, QStringLiteral("abc1234"));
     EXPECT_EQ(odpoved->QueMail()->Adresati().Item(0).TypEladr, QStringLiteral("D"));
@@ -413,9 +430,7 @@ TEST_F(FmeViewMailDatZpravaTest, ANewMessageTakesOneBoxAndTheSenderBoxWithoutCre
     EXPECT_FALSE(nova->LblDodano()->isVisibleTo(nova)) << "a draft has no delivery";
 
     // The membership gets a login and a password: the server says so, and only that.
-    const QString clenstvi = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 181 AND ID_A_VAZBY = $1 "
-                                     "AND ID_B_VAZBY = $2",
-                                     {FSeznam.toLongLong(), TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()});
+    const QString clenstvi = Clenstvi();
     Pg(QStringLiteral("UPDATE TVADLU SET ID_UZIV_DS_VADLU = 'obchodnik1' WHERE ID_VADLU = %1").arg(clenstvi));
     Pg(QStringLiteral("INSERT INTO TVADLH (ID_VADLH, PWD_UZIV_DS_VADLH) VALUES (%1, 'tajne-heslo')").arg(clenstvi));
     nova->RefrEnabEdit();
