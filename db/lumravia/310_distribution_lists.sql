@@ -122,6 +122,23 @@ BEGIN
     RETURN a IS NOT NULL AND Vidi_Vazbu(a, b) AND EXISTS (SELECT 1 FROM TVADLH WHERE ID_VADLH = IdVazby);
 END $$;
 
+-- Whether the logged-in user may include his own identification in a
+-- message sent from the data box: his membership in the distribution list
+-- that owns the box carries a box login and a password. Only the answer
+-- leaves the server; no membership means no.
+CREATE FUNCTION Ma_Udaje_DS(IdSchranky text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+    SELECT EXISTS (
+        SELECT 1
+          FROM TELADR e
+          JOIN TOBJCT o ON o.ID_OBJCT = e.ID_SUBJC_ELADR AND o.TRIDA_OBJCT = 'OBSUDL'
+          JOIN TVAZBY v ON v.ID_A_VAZBY = o.ID_OBJCT AND v.ID_B_VAZBY = Dej_Id_Uziv() AND v.ID_ROLES_VAZBY = 181
+          JOIN TVADLU d ON d.ID_VADLU = v.ID_VAZBY
+          JOIN TVADLH h ON h.ID_VADLH = v.ID_VAZBY
+         WHERE e.TYP_ELADR = 'D' AND e.ADR_ELADR = Dej_Eladr_Cistou('D', IdSchranky)
+           AND coalesce(d.ID_UZIV_DS_VADLU, '') <> '' AND coalesce(h.PWD_UZIV_DS_VADLH, '') <> '')
+$$;
+
 -- The data-box login of the user's membership in the list, as JSON
 -- {"vazba", "login", "heslo", "certifikat"}, for the mail programs and the
 -- mail administrators; NULL without a membership.

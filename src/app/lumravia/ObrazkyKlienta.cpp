@@ -38,7 +38,12 @@
 #include "app/products/FramKontaktProduktyCenyProdej.h"
 #include "app/documents/FmeViewDokl.h"
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/FmeViewMailDatZprava.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "nonvisual/mail/TKSeznamPopisek.h"
+#include "nonvisual/mail/TKPopiskaPrilohy.h"
+#include "nonvisual/mail/KIsdsTypy.h"
+#include "nonvisual/datasets/TKDBDatovaZprava.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FrmDialogPenVyc.h"
@@ -965,6 +970,58 @@ QStringList UlozObrazkyPrijateZasilky(TGlobAkce& globAkce, TKSQLConnection& sess
     return soubory;
 }
 
+// A data-box message as the receive program stores one, in the data-box
+// viewer with its envelope and its file; removed afterwards.
+QString UlozObrazekDatoveZpravy(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = QString::number(session.DejSQLInt64(
+        QStringLiteral("SET :Result = CREATE_OBJCT(\"OBKOEM\", :<Nazev)"), 0,
+        {SQLArgText(QStringLiteral("Nazev"), QStringLiteral("Výzva k doplnění podání"))}));
+    const auto smazat = qScopeGuard([&] {
+        session.ProvedSQL(QStringLiteral("CALL Delete_Objct(:<Id)"), {SQLArgId(QStringLiteral("Id"), id)});
+    });
+    TKDBDatovaZprava zprava;
+    zprava.Vynuluj();
+    isds::tdmDm& dm = *zprava.dmDm;
+    dm.dmSenderRefNumber = QStringLiteral("FÚ-4471/2026");
+    dm.dmSenderIdent = QStringLiteral("DPH-2026-12");
+    dm.dmRecipientRefNumber = QStringLiteral("MOD-118");
+    dm.dmLegalTitleLaw = QStringLiteral("280");
+    dm.dmLegalTitleYear = QStringLiteral("2009");
+    dm.dmLegalTitleSect = QStringLiteral("89");
+    dm.dmToHands = QStringLiteral("Jana Účetní");
+    dm.dmSenderOrgUnit = QStringLiteral("Územní pracoviště Brno I");
+    dm.dmAllowSubstDelivery = true;
+    dm.dmPersonalDelivery = true;
+    zprava.dmDeliveryTime.NastavText(QStringLiteral("2026-12-28T09:12:00"));
+    zprava.dmAcceptanceTime.NastavText(QStringLiteral("2026-12-28T10:40:00"));
+    zprava.AcceptanceType = 1;
+    TKPopiskaPrilohy soubor;
+    soubor.IdPartu = QStringLiteral("0");
+    soubor.Jmeno = QStringLiteral("vyzva-k-doplneni.pdf");
+    soubor.ContentType = QStringLiteral("application/pdf");
+    soubor.Velikost = 84;
+    soubor.Pripona = QStringLiteral("PDF");
+    TKSeznamPopisek popisky;
+    popisky.PridejPrilohu(soubor.DejRadek());
+    session.ProvedSQL(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = \"I\", DRAFT_EMAIL = false, STAV_EMAIL = 0, "
+                                     "FLAGS_EMAIL = 64, ADR_ODES_EMAIL = \"fu7ab2c\", POC_ADR_ODES_EMAIL = \"1\", "
+                                     "KEYS_EMAIL = :<Klice, STRUKT_EMAIL = :<Popisky WHERE ID_EMAIL = :<Id"),
+                      {SQLArgText(QStringLiteral("Klice"), zprava.DejAtributy()),
+                       SQLArgText(QStringLiteral("Popisky"), popisky.DejText()), SQLArgId(QStringLiteral("Id"), id)});
+    session.ProvedSQL(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, "
+                                     "PORADI_VAOZX) VALUES (:<Id, \"mds4kx2\", \"D\", 0, 0)"),
+                      {SQLArgId(QStringLiteral("Id"), id)});
+    auto* prohlizec = dynamic_cast<TFmViewMailDatZprava*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč datové zprávy se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Datová zpráva nemá prohlížeč datové zprávy."));
+    const QString obrazek = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-datove-zpravy.png"));
+    prohlizec->close();
+    QCoreApplication::processEvents();
+    return obrazek;
+}
+
 // The demo firm's invitation letter to its customers, on the list of its
 // addressees, and its survey of the deliveries with the answer variants.
 QStringList UlozObrazekDopisu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1747,6 +1804,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDistribucnihoSeznamu(session, globAkce, slozka);
     soubory << UlozObrazekDataboxu(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
+    soubory << UlozObrazekDatoveZpravy(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
     soubory << UlozObrazekAnkety(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);

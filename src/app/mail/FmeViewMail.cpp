@@ -1037,10 +1037,13 @@ void TFmViewMail::ObnovCinnostiZasilky()
 
 TKActCinnostZasilky* TFmViewMail::CinnostZasilky(const QString& kod) const
 {
+    // The data-box twin holds a mail's and a message's activity of one
+    // code: the one shown for the record comes first.
+    TKActCinnostZasilky* nalezena = nullptr;
     for (TKActCinnostZasilky* cinnost : FCinnostiZasilky)
-        if (cinnost->KodCinnosti() == kod)
-            return cinnost;
-    return nullptr;
+        if (cinnost->KodCinnosti() == kod && (!nalezena || (cinnost->Visible() && !nalezena->Visible())))
+            nalezena = cinnost;
+    return nalezena;
 }
 
 void TFmViewMail::RefrEnabEdit()

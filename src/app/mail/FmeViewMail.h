@@ -249,8 +249,11 @@ protected:
     // one this viewer shows, and the warning for one it does not.
     virtual bool JeZasilkaProhlizece(qint32 flags) const;
     virtual QString VarovaniCiziZasilky() const;
+    // The kinds of address the master's own addressee is taken in.
+    virtual QString TypAdresyMastera() const { return QStringLiteral("E"); }
 
-private:
+    // The rest is shared with the data-box twin, which shows the same
+    // record with its own envelope panel instead of the body.
     // FLAGS_EMAIL bits the viewer reads and writes.
     static constexpr qint32 FlagRelated = 0x1;
     static constexpr qint32 FlagPodepsana = 0x2;

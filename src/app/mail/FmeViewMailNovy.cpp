@@ -112,7 +112,7 @@ void TFmViewMail::PridejAdresataMastera(const TKDatObjekt& master)
         if (idKontaktu.isEmpty() || idKontaktu == TDbZakl::Current().UserLumra().IdUzivatele())
             return;
         TAdresatZasilky adresat;
-        if (adresat.NactiDfltElAdr(&SessionNovehoMailu(), idKontaktu, QString(), QStringLiteral("E")))
+        if (adresat.NactiDfltElAdr(&SessionNovehoMailu(), idKontaktu, QString(), TypAdresyMastera()))
             FQueMail->Adresati().AddAdresa(adresat);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("InitFieldProtiObjekt"));

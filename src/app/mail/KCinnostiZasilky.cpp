@@ -90,7 +90,7 @@ void TKActCinnostZasilky::ZmenaStavuObjektu(TDataSet* dataSet)
     TKActCinnost::ZmenaStavuObjektu(dataSet);
     auto* mail = dynamic_cast<TKWQueryMail*>(dataSet);
     const TKDatObjekt* objekt = AktObjekt();
-    SetVisible(ProDatoveZpravy() || (objekt && JeDatovaZprava(mail, *objekt, 0)));
+    SetVisible(ProDatoveZpravy() || (objekt && JeDatovaZprava(mail, *objekt, JenDatoveZpravy() ? 1 : 0)));
     if (!Visible())
         return;
     FQueMail = mail;
@@ -145,11 +145,25 @@ bool TKActCinnostSendMail::ExecuteCinnost()
     return false;
 }
 
+TKZadostOprohlizec& TKActCinnostSendMail::Zadost()
+{
+    if (!FZadost)
+        FZadost = std::make_unique<TKZadostOprohlizec>();
+    return *FZadost;
+}
+
+TFormDialogOdeslani& TKActCinnostSendMail::DialogPro(TKWQueryMail& mail)
+{
+    if (!FDialog)
+        FDialog = std::make_unique<TFormDialogOdeslani>(QApplication::activeWindow(), Session());
+    FDialog->SetQueMail(&mail);
+    return *FDialog;
+}
+
 bool TKActCinnostSendMail::ZnovuOdeslat()
 {
     try {
-        if (!FZadost)
-            FZadost = std::make_unique<TKZadostOprohlizec>();
+        Zadost();
         FZadost->Vycistit();
         FZadost->SetKodTridy(QStringLiteral("OBKOEM"));
         FZadost->SetObjekt(AktObjekt());
@@ -224,9 +238,7 @@ bool TKActCinnostSendMail::Odeslat(TKWQueryMail& mail, bool zVlastnihoProhlizece
     const bool potvrdit =
         !preference || preference->ReadBool(QStringLiteral("PROB"), QStringLiteral("SEND_MAIL_CONFIRM"), true);
     if (potvrdit) {
-        if (!FDialog)
-            FDialog = std::make_unique<TFormDialogOdeslani>(QApplication::activeWindow(), session);
-        FDialog->SetQueMail(&mail);
+        DialogPro(mail);
     } else if (mail.PocetPriloh() == 0
                && TKWQueryMail::BitJeNastaven(mail.DejFlags(), TKWQueryMail::BitSmazatPrilohyPoOdeslani)) {
         const bool editoval = JeVEditaci(mail);
@@ -332,7 +344,7 @@ qint64 TKActCinnostReMail::VolbaOdesilatele()
         return 0;
     TKSQLConnection& session = Session();
     const QString idSeznamu = QString::number(seznam);
-    const QString adresaSeznamu = session.DejDfltElAdr(QString(), idSeznamu, QStringLiteral("E"));
+    const QString adresaSeznamu = session.DejDfltElAdr(QString(), idSeznamu, TypAdresySeznamu());
     if (adresaSeznamu.compare(TDbZakl::Current().UserLumra().DejOdesilaciAdresu(), Qt::CaseInsensitive) == 0)
         return 0;
     TKRadioButtonDialog& dialog = Dialog();
@@ -392,6 +404,8 @@ bool TKActCinnostReMail::ExecuteCinnost()
             parametry->CreateParam(TFieldType::ftString, QStringLiteral("FormatOdpovedi"), TParamType::ptInput)
                 ->SetAsString(format == u'P' ? QStringLiteral("T") : QString(format));
         }
+        if (const QString prohlizec = ProhlizecOdpovedi(); !prohlizec.isEmpty())
+            FZadost->SetNazev(prohlizec);
         TGlobAkce::Current().OtevriProhlizec(*FZadost, nullptr);
         return true;
     } catch (std::exception& e) {

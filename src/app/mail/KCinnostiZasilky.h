@@ -38,6 +38,9 @@ public:
 protected:
     // Whether the activity shows for data-box messages too.
     virtual bool ProDatoveZpravy() const { return false; }
+    // Whether the activity shows for data-box messages only (their own
+    // send and reply).
+    virtual bool JenDatoveZpravy() const { return false; }
     // Whether the permissions allow it.
     virtual bool Povolit(const TPovoleniZasilky& povoleni) const = 0;
     template <class T>
@@ -75,13 +78,17 @@ public:
 
 protected:
     bool Povolit(const TPovoleniZasilky& povoleni) const override { return povoleni.Odeslat || povoleni.ZnovuOdeslat; }
-
-private:
-    bool ZnovuOdeslat();
-    bool Odeslat();
-    bool Odeslat(TKWQueryMail& mail, bool zVlastnihoProhlizece);
+    // The data-box send has its own re-send and its own storing of the message.
+    virtual bool ZnovuOdeslat();
+    virtual bool Odeslat(TKWQueryMail& mail, bool zVlastnihoProhlizece);
     // The other activities the send runs on the mail.
     void SpustNaZasilce(TKActCinnost& cinnost, const TKDatObjekt& mail);
+    // The send options, created on first use over the query.
+    TFormDialogOdeslani& DialogPro(TKWQueryMail& mail);
+    TKZadostOprohlizec& Zadost();
+
+private:
+    bool Odeslat();
 
     std::unique_ptr<TFormDialogOdeslani> FDialog;
     std::unique_ptr<TKZadostOprohlizec> FZadost;
@@ -100,6 +107,10 @@ public:
 
 protected:
     bool Povolit(const TPovoleniZasilky& povoleni) const override { return povoleni.Odpovedet; }
+    // The kind of the list's address compared with the user's sender, and
+    // the viewer the reply opens in (empty: the opener's choice).
+    virtual QString TypAdresySeznamu() const { return QStringLiteral("E"); }
+    virtual QString ProhlizecOdpovedi() const { return {}; }
 
 private:
     // The list's ID when the user answers in its name, 0 in his own, -1 cancelled.

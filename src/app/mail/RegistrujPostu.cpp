@@ -1,6 +1,7 @@
 #include "app/mail/RegistrujPostu.h"
 
 #include "app/mail/FmeViewMail.h"
+#include "app/mail/FmeViewMailDatZprava.h"
 #include "app/mail/FramObsahDokumentu.h"
 #include "app/mail/FramRP_OBKOEM.h"
 #include "app/mail/FrmCfgMail.h"
@@ -40,6 +41,7 @@ void RegistrujPostu()
     RegistrujCinnostAgendy(new TKActCinnostReturnToKoncept());
     RegistrujCinnostAgendy(new TKActCinnostSetLimitSend());
     RegistrujCinnostAgendy(new TKActCinnZaznamUpominkyMail());
+    TFmViewMailDatZprava::Registruj();
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();

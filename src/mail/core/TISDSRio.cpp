@@ -71,32 +71,25 @@ QString Atribut(const char* jmeno, const QString& hodnota)
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(jmeno), isds::XmlAtribut(hodnota));
 }
 
-// The envelope as CreateMessage takes it: the optional elements only when
-// they hold something, in the schema's order.
+// The envelope as CreateMessage takes it: every value an attribute of the
+// empty dmEnvelope, the optional ones only when they hold something.
 QString ObalkaXml(const isds::gMessageEnvelopeSub& o)
 {
     QString atributy;
-    if (o.dmType.Zapsat && !o.dmType.Hodnota.isEmpty())
-        atributy += Atribut("dmType", o.dmType.Hodnota);
-    if (o.dmOVM.Zapsat)
-        atributy += Atribut("dmOVM", Pravda(o.dmOVM.Hodnota));
-    if (o.dmPublishOwnID.Zapsat)
-        atributy += Atribut("dmPublishOwnID", Pravda(o.dmPublishOwnID.Hodnota));
-    QString prvky;
-    const auto volitelny = [&prvky](const char* jmeno, const QString& hodnota) {
+    const auto volitelny = [&atributy](const char* jmeno, const QString& hodnota) {
         if (!hodnota.isEmpty())
-            prvky += Prvek(jmeno, hodnota);
+            atributy += Atribut(jmeno, hodnota);
     };
     const auto cislo = [&volitelny](const char* jmeno, const QString& hodnota) {
         volitelny(jmeno, hodnota == QLatin1String("0") ? QString() : hodnota);
     };
     volitelny("dmSenderOrgUnit", o.dmSenderOrgUnit);
     cislo("dmSenderOrgUnitNum", o.dmSenderOrgUnitNum());
-    prvky += Prvek("dbIDRecipient", o.dbIDRecipient);
+    atributy += Atribut("dbIDRecipient", o.dbIDRecipient);
     volitelny("dmRecipientOrgUnit", o.dmRecipientOrgUnit);
     cislo("dmRecipientOrgUnitNum", o.dmRecipientOrgUnitNum());
     volitelny("dmToHands", o.dmToHands);
-    volitelny("dmAnnotation", o.dmAnnotation);
+    atributy += Atribut("dmAnnotation", o.dmAnnotation);
     volitelny("dmRecipientRefNumber", o.dmRecipientRefNumber);
     volitelny("dmSenderRefNumber", o.dmSenderRefNumber);
     volitelny("dmRecipientIdent", o.dmRecipientIdent);
@@ -106,9 +99,15 @@ QString ObalkaXml(const isds::gMessageEnvelopeSub& o)
     volitelny("dmLegalTitleSect", o.dmLegalTitleSect);
     volitelny("dmLegalTitlePar", o.dmLegalTitlePar);
     volitelny("dmLegalTitlePoint", o.dmLegalTitlePoint);
-    prvky += Prvek("dmPersonalDelivery", Pravda(o.dmPersonalDelivery));
-    prvky += Prvek("dmAllowSubstDelivery", Pravda(o.dmAllowSubstDelivery));
-    return QStringLiteral("<v20:dmEnvelope%1>%2</v20:dmEnvelope>").arg(atributy, prvky);
+    atributy += Atribut("dmPersonalDelivery", Pravda(o.dmPersonalDelivery));
+    atributy += Atribut("dmAllowSubstDelivery", Pravda(o.dmAllowSubstDelivery));
+    if (o.dmType.Zapsat && !o.dmType.Hodnota.isEmpty())
+        atributy += Atribut("dmType", o.dmType.Hodnota);
+    if (o.dmOVM.Zapsat)
+        atributy += Atribut("dmOVM", Pravda(o.dmOVM.Hodnota));
+    if (o.dmPublishOwnID.Zapsat)
+        atributy += Atribut("dmPublishOwnID", Pravda(o.dmPublishOwnID.Hodnota));
+    return QStringLiteral("<v20:dmEnvelope%1/>").arg(atributy);
 }
 
 QString SouboryXml(const isds::TFilesArray& soubory)

@@ -101,7 +101,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-rekapitulace.png", "prohlizec-finance.png", "prohlizec-provize.png",
                              "prohlizec-marketingova-akce.png", "prohlizec-distribucniho-seznamu.png", "prohlizec-databoxu.png",
                              "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",
-                             "prohlizec-zasilky-odpoved.png",
+                             "prohlizec-zasilky-odpoved.png", "prohlizec-datove-zpravy.png",
                              "prohlizec-dopis.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png",
                              "sklad-karty.png", "sklad-inventura.png", "nakupni-cenik.png", "zakladni-prodejni-cenik.png", "prohlizec-produktu.png",
                              "prohlizec-produktu-ceniky-prodejni.png", "prohlizec-produktu-dodavky.png",

@@ -535,7 +535,8 @@ TEST_F(KDBPrilohyTest, TheMailsActivitiesAreRegisteredForMails)
                                  QStringLiteral("UPRESNIT_ODES_MAIL=Upřesnit odesílatele"),
                                  QStringLiteral("RETURN_TO_KONCEPT=Vrátit zásilku do konceptů"),
                                  QStringLiteral("SET_LIMIT_SEND_KB=Zvětšit limit velikosti zásilky"),
-                                 QStringLiteral("ZAZNAM_UPOM_MAIL=Záznam upomínky plateb")}));
+                                 QStringLiteral("ZAZNAM_UPOM_MAIL=Záznam upomínky plateb"),
+                                 QStringLiteral("SEND_MAIL=Odeslat"), QStringLiteral("ODPOVED_MAIL=Odpovědět")}));
 }
 
 // A draft's object attachment with the extension PDF is printed by its

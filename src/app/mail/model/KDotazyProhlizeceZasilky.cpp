@@ -25,6 +25,12 @@ bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role)
                               false, {SQLArgInt(QStringLiteral("Role"), role), SQLArgId(QStringLiteral("Id"), idMailu)});
 }
 
+bool MaUdajeSchranky(TKSQLConnection& session, const QString& idSchranky)
+{
+    return session.DejSQLBool(QStringLiteral("SET :Result = Ma_Udaje_DS(:<Schranka)"), false,
+                              {SQLArgText(QStringLiteral("Schranka"), idSchranky)});
+}
+
 std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& session)
 {
     std::vector<std::pair<QString, QString>> sady;

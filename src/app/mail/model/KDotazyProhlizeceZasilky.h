@@ -19,6 +19,10 @@ int FlagsZasilky(TKSQLConnection& session, const QString& idMailu);
 // Whether a relation of the role leads from any object to the mail.
 bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role);
 
+// Whether the user's membership in the list owning the data box has a box
+// login and a password stored; the server answers only that.
+bool MaUdajeSchranky(TKSQLConnection& session, const QString& idSchranky);
+
 // The entries of the code list EML_CHARSETS in their order, as key text
 // and description; an entry's place (from 0) is its default-charset key.
 std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& session);

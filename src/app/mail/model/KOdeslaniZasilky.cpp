@@ -126,11 +126,11 @@ void OhlasZmenuZasilky(TKSQLConnection& session, const QString& kodTridy, const 
                                            SQLArgText(QStringLiteral("Text"), kodTridy + u':' + idMailu)});
 }
 
-TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString& idSeznamu)
+TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString& idSeznamu, const QString& typ)
 {
     TAdresaOdesilatele adresa;
-    const qint64 id = session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(null, :<Id, \"E\")"), 0,
-                                          {SQLArgId(QStringLiteral("Id"), idSeznamu)});
+    const qint64 id = session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(null, :<Id, :<Typ)"), 0,
+                                          {SQLArgId(QStringLiteral("Id"), idSeznamu), SQLArgText(QStringLiteral("Typ"), typ)});
     if (id <= 0)
         return adresa;
     adresa.Id = QString::number(id);

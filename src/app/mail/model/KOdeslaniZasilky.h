@@ -50,13 +50,14 @@ int PocetOdpovedi(TKSQLConnection& session, const QString& idMailu);
 QString SqlOhlaseniZmeny();
 void OhlasZmenuZasilky(TKSQLConnection& session, const QString& kodTridy, const QString& idMailu);
 
-// The default mail address of a distribution list a reply goes in the
-// name of; an empty Id when it has none.
+// The default address of the kind ("E" mail, "D" data box) of a
+// distribution list a reply goes in the name of; an empty Id when it has none.
 struct TAdresaOdesilatele {
     QString Id;
     QString Adresa;
 };
-TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString& idSeznamu);
+TAdresaOdesilatele VychoziAdresaSeznamu(TKSQLConnection& session, const QString& idSeznamu,
+                                        const QString& typ = QStringLiteral("E"));
 
 // The contacts listed in a folder (its relations to contacts other than
 // distribution lists) with the relation that lists each, as the caller
