@@ -9,6 +9,7 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
+#include "visual/dialogs/KVolbaUpusteni.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
@@ -117,6 +118,7 @@ void NastavStromProduktu(TKDBTreeFolders* strom)
     strom->SetDruhyUzlu(druhy);
     strom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy | tsoPovolPrijimat |
                       tsoPovolPresun);
+    strom->OnVolbaAkce = VolbaAkceUpusteni;
     strom->SetActive(true);
 }
 
