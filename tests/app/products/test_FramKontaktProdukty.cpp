@@ -28,6 +28,7 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
