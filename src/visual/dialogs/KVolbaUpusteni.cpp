@@ -6,9 +6,10 @@
 
 namespace {
 
+// Nothing to choose is the tree's to say, in its own words.
 TCopyMoveOptions Moznosti(TKVolbyUpusteni volby)
 {
-    TCopyMoveOptions moznosti;
+    TCopyMoveOptions moznosti(cmPovolZadnouVolbu);
     if (volby.testFlag(vuKopie))
         moznosti |= cmPovolKopii;
     if (volby.testFlag(vuPropojit))

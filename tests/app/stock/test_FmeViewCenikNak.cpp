@@ -711,8 +711,10 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
         runner->OnZobrazeno = nullptr;
         tazeni.Tlacitko = Qt::LeftButton;
         const qsizetype okna = runner->Spustena().size();
+        VymazZpravy();
         EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Nic);
         EXPECT_EQ(runner->Spustena().size(), okna);
+        EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     }
     ASSERT_TRUE(ramec.QueProdukty()->Active());
     ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
