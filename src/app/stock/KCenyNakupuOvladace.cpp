@@ -118,7 +118,10 @@ void NastavStromProduktu(TKDBTreeFolders* strom)
     strom->SetDruhyUzlu(druhy);
     strom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy | tsoPovolPrijimat |
                       tsoPovolPresun);
-    strom->OnVolbaAkce = VolbaAkceUpusteni;
+    // A list's tree files products; it makes no copies of them.
+    strom->OnVolbaAkce = [](TKDragObject& tazeni, TKDatObjekt& cil, TKVolbyUpusteni volby, QString& idTypVazby) {
+        return VolbaAkceUpusteni(tazeni, cil, volby & ~TKVolbyUpusteni(vuKopie), idTypVazby);
+    };
     strom->SetActive(true);
 }
 

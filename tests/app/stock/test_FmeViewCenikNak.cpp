@@ -684,31 +684,36 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
         EXPECT_FALSE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QLatin1String(polozka))->isEnabled()) << polozka;
     EXPECT_TRUE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QStringLiteral("MnItemRozbalit"))->isEnabled());
     // A product dropped on a folder: a right-button drag lets the user
-    // choose, a cancelled choice does nothing; a left-button one only moves,
-    // which a product from no folder cannot.
+    // move it from its folder (no copies here), a cancelled choice does
+    // nothing; a left-button one only moves, which a product from no
+    // folder cannot, quietly: the tree says that nothing is written.
     {
         const auto& volba = ramec.KDBTreeFoldersProdukty()->OnVolbaAkce;
         ASSERT_TRUE(volba);
+        TKDatObjekt zdroj;
+        ASSERT_TRUE(zdroj.Stabilizuj(Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSL%'")));
         TKDatObjekt slozka;
-        ASSERT_TRUE(slozka.Stabilizuj(Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSL%'")));
+        ASSERT_TRUE(slozka.Stabilizuj(Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSL%'")));
         TKDragObject tazeni;
         tazeni.DejPrvniObjekt()->Stabilizuj(toner, QString(), false);
+        tazeni.SetMaster(&zdroj);
         tazeni.Tlacitko = Qt::RightButton;
-        QString kopie;
+        QString nabidka;
         runner->OnZobrazeno = [&](QDialog& okno) {
             if (auto* f = qobject_cast<TFormCopyMoveDialog*>(&okno)) {
-                kopie = f->RBtnKopie()->text();
-                f->RBtnKopie()->setChecked(true);
+                nabidka = QStringLiteral("%1 %2").arg(f->RBtnKopie()->isEnabled()).arg(f->RBtnPresunout()->isEnabled());
+                f->RBtnPresunout()->setChecked(true);
             }
         };
         QString typ;
         runner->Odpovez(mrOk);
-        EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Kopie)
+        EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Presunout)
             << Zpravy().join(u'\n').toStdString();
-        EXPECT_TRUE(kopie.startsWith(QStringLiteral("Nový objekt kopií"))) << kopie.toStdString();
+        EXPECT_EQ(nabidka, QStringLiteral("0 1"));
         runner->Odpovez(mrCancel);
         EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Nic);
         runner->OnZobrazeno = nullptr;
+        tazeni.SetMaster(nullptr);
         tazeni.Tlacitko = Qt::LeftButton;
         const qsizetype okna = runner->Spustena().size();
         VymazZpravy();
