@@ -126,6 +126,11 @@ TFrameKontaktProdukty::TFrameKontaktProdukty(QWidget* owner)
     FStranky = new QTabWidget(this);
     FStranky->setObjectName(QStringLiteral("PgCtrProdukty"));
     rozvrh->addWidget(FStranky);
+    FActViewRadek = new QAction(QStringLiteral("Prohlížeč řádku"), this);
+    FActViewRadek->setObjectName(QStringLiteral("ActViewRadekDokov"));
+    FActViewRadek->setToolTip(QStringLiteral("Prohlížeč řádku objednávky/dodacího listu"));
+    connect(FActViewRadek, &QAction::triggered, this,
+            [this] { ActViewRadekDokovExecute(QApplication::keyboardModifiers()); });
     VytvorObjednavky(true);
     VytvorObjednavky(false);
     VytvorProdej();
@@ -165,6 +170,7 @@ void TFrameKontaktProdukty::VytvorObjednavky(bool zakaznicke)
     auto* vcetne = lista->addAction(QStringLiteral("Včetně roz-expedovaných"));
     vcetne->setObjectName(zakaznicke ? QStringLiteral("KXItemVcetExpedObjZak") : QStringLiteral("KXItemVcetExpedObjDod"));
     vcetne->setCheckable(true);
+    lista->addAction(FActViewRadek);
     rozvrh->addWidget(lista);
     auto* grid = new TKDBGrid(tab);
     grid->setObjectName(zakaznicke ? QStringLiteral("KDBGridObjedZakaz") : QStringLiteral("KDBGridObjedDodav"));
@@ -423,24 +429,36 @@ void TFrameKontaktProdukty::KDBGridObjedDblClick(bool zakaznicke, const QString&
                                      QStringLiteral("TS_DODAT_DO_DOKOV")};
     if (!Sloupce.contains(sloupec))
         return;
-    Proved("KDBGridObjedZakazDblClick", [&] {
-        TKWQuery* dotaz = zakaznicke ? FQueZakaz.get() : FQueDodav.get();
-        const TField* radek = dotaz->Active() && !dotaz->IsEmpty() ? dotaz->FindField(QStringLiteral("ID_DOKOV")) : nullptr;
-        if (!radek || radek->IsNull()) {
-            TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není co zobrazit"));
-            return;
-        }
-        const TField* dodaci = dotaz->FieldByName(QStringLiteral("ID_DOLIS_DOKOV"));
-        TKOtevreniRadkuDokov otevreni;
-        otevreni.IdRadku = radek->AsString();
-        otevreni.IdHlavicky = dodaci->IsNull() ? dotaz->FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->AsString()
-                                               : dodaci->AsString();
-        otevreni.NaBlokovaneMnozstvi = sloupec == QLatin1String("MNOZ_BLOKOV_DOKOV");
-        otevreni.Rezim = (klavesy & Qt::ControlModifier) || otevreni.NaBlokovaneMnozstvi ? 3 : 1;
-        const TKEditorRadkuDokov& editor = EditorRadkuDokov();
-        if (editor && editor(window(), otevreni))
-            Obnov();
-    });
+    Proved("KDBGridObjedZakazDblClick",
+           [&] { OtevriRadek(zakaznicke, sloupec == QLatin1String("MNOZ_BLOKOV_DOKOV"), klavesy); });
+}
+
+void TFrameKontaktProdukty::ActViewRadekDokovExecute(Qt::KeyboardModifiers klavesy)
+{
+    const bool zakaznicke = FStranky->currentWidget() != FTabDodav;
+    const TField* pole = (zakaznicke ? FGridZakaz : FGridDodav)->SelectedField();
+    const bool naBlokovane = pole && pole->FieldName() == QLatin1String("MNOZ_BLOKOV_DOKOV");
+    Proved("ActViewRadekDokovExecute", [&] { OtevriRadek(zakaznicke, naBlokovane, klavesy); });
+}
+
+void TFrameKontaktProdukty::OtevriRadek(bool zakaznicke, bool naBlokovane, Qt::KeyboardModifiers klavesy)
+{
+    TKWQuery* dotaz = zakaznicke ? FQueZakaz.get() : FQueDodav.get();
+    const TField* radek = dotaz->Active() && !dotaz->IsEmpty() ? dotaz->FindField(QStringLiteral("ID_DOKOV")) : nullptr;
+    if (!radek || radek->IsNull()) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Není co zobrazit"));
+        return;
+    }
+    const TField* dodaci = dotaz->FieldByName(QStringLiteral("ID_DOLIS_DOKOV"));
+    TKOtevreniRadkuDokov otevreni;
+    otevreni.IdRadku = radek->AsString();
+    otevreni.IdHlavicky =
+        dodaci->IsNull() ? dotaz->FieldByName(QStringLiteral("ID_OBJED_DOKOV"))->AsString() : dodaci->AsString();
+    otevreni.NaBlokovaneMnozstvi = naBlokovane;
+    otevreni.Rezim = (klavesy & Qt::ControlModifier) || naBlokovane ? 3 : 1;
+    const TKEditorRadkuDokov& editor = EditorRadkuDokov();
+    if (editor && editor(window(), otevreni))
+        Obnov();
 }
 
 void TFrameKontaktProdukty::NovaObjednavka(const QString& kodTridy)

@@ -53,6 +53,7 @@ public:
     QAction* KXItemVcetExpedObjZak() const { return FVcetExpedZakaz; }
     QAction* KActQueInsObjZak() const { return FActInsZakaz; }
     QAction* KActQueInsObjDod() const { return FActInsDodav; }
+    QAction* ActViewRadekDokov() const { return FActViewRadek; }
     QCheckBox* ChBoxVyst() const { return FChBoxVyst; }
     QCheckBox* ChBoxZauct() const { return FChBoxZauct; }
     QCheckBox* ChBoxPouzeProdukty() const { return FChBoxPouzeProdukty; }
@@ -72,6 +73,10 @@ public:
     // A double click on an order row's cell of the column: the row editor
     // on the row, mode 3 with Ctrl (or on the blocked quantity), else 1.
     void KDBGridObjedDblClick(bool zakaznicke, const QString& sloupec, Qt::KeyboardModifiers klavesy);
+    // "Prohlížeč řádku": the editor of the shown order tab's current row,
+    // as a double click on its current cell opens it (a cell that opens
+    // nothing browses the row).
+    void ActViewRadekDokovExecute(Qt::KeyboardModifiers klavesy);
     void KActQueInsObjZakExecute();
     void KActQueInsObjDodExecute();
     // The order lists' titles below the query's own (nadpis).
@@ -98,6 +103,7 @@ private:
     void ObnovDetail();
     void ObnovCeny();
     void NovaObjednavka(const QString& kodTridy);
+    void OtevriRadek(bool zakaznicke, bool naBlokovane, Qt::KeyboardModifiers klavesy);
     int Druh() const;
     bool PoDokladech() const;
     QString Obdobi() const;
@@ -130,6 +136,7 @@ private:
     QAction* FVcetExpedDodav = nullptr;
     QAction* FActInsZakaz = nullptr;
     QAction* FActInsDodav = nullptr;
+    QAction* FActViewRadek = nullptr;
     TKComboDilciObdobi* FDucobOd = nullptr;
     TKComboDilciObdobi* FDucobDo = nullptr;
     QCheckBox* FChBoxVyst = nullptr;

@@ -642,7 +642,7 @@ void TFmViewProdukt::PredvyplnNovyObjekt()
     if (!dodavatel.isEmpty())
         FPrevzate = KUlozeniProduktu::TPrevzateUdaje{
             dodavatel, text("KOD_PRODU_CICEN"), text("MER_JED_PRODU"), cislo("MIN_ODBER_CICEN"),
-            cislo("BALENI_CICEN")};
+            cislo("BALENI_CICEN"), cislo("CENA_DOPOR_PROD_PRODU")};
 }
 
 bool TFmViewProdukt::PoleZmeneno(const char* jmeno) const
@@ -743,6 +743,9 @@ void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
     }
     TKDatObjekt produkt;
     produkt.Stabilizuj(idProduktu);
+    // Handed over by the save: the dialog proposes its prices at now.
+    produkt.SetCele2(1);
+    const std::optional<double> doporucena = FPrevzate ? FPrevzate->CenaDoporuc : std::nullopt;
     for (const QString& idCeniku : KUlozeniProduktu::NakupniCeniky(session, dodavatel)) {
         const TKDotaz je = KCenikNak::DotazJeVCeniku(idCeniku, idProduktu);
         if (!FUkladaNovy && session.DejSQLBool(je.Sql, false, je.Args))
@@ -753,6 +756,8 @@ void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
         TFormVlozProduktDoCenNakup dialog(this);
         dialog.SetCenik(&cenik);
         dialog.SetProdukt(&produkt);
+        if (doporucena && *doporucena != 0)
+            dialog.SetCenaDoporucDomaci(Currency::FromDouble(*doporucena));
         dialog.Execute();
     }
 }

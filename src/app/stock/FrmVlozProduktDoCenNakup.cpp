@@ -154,16 +154,28 @@ void TFormVlozProduktDoCenNakup::NavrhniCeny()
     if (FProdukt->Cele2() == 1)
         if (auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele()))
             okamzik = uzivatel->CurrLumraTimeStamp();
-    const QString domaci = DomaciMena();
-    const auto prevod = [&](Currency castka) {
-        if (FMena.isEmpty() || FMena == domaci)
-            return castka;
-        return session.DejCastkuVMene(domaci, FMena, castka, okamzik, QLatin1Char('D'), QString());
-    };
     const TKDotaz planovana = KCenikNak::DotazPlanovanaNakupni(FProdukt->Id());
     const TKDotaz prodejni = KCenikNak::DotazProdejniCena(FProdukt->Id());
-    FEdCenaCista->SetUserValue(prevod(session.DejSQLCurrency(planovana.Sql, Currency(), planovana.Args)).ToDouble());
-    FEdCenaDoporuc->SetUserValue(prevod(session.DejSQLCurrency(prodejni.Sql, Currency(), prodejni.Args)).ToDouble());
+    FEdCenaCista->SetUserValue(
+        VMeneCeniku(session.DejSQLCurrency(planovana.Sql, Currency(), planovana.Args), okamzik).ToDouble());
+    FEdCenaDoporuc->SetUserValue(
+        VMeneCeniku(session.DejSQLCurrency(prodejni.Sql, Currency(), prodejni.Args), okamzik).ToDouble());
+}
+
+Currency TFormVlozProduktDoCenNakup::VMeneCeniku(Currency castka, TDateTime okamzik) const
+{
+    const QString domaci = DomaciMena();
+    if (FMena.isEmpty() || FMena == domaci)
+        return castka;
+    return DejKSQLConnection()->DejCastkuVMene(domaci, FMena, castka, okamzik, QLatin1Char('D'), QString());
+}
+
+void TFormVlozProduktDoCenNakup::SetCenaDoporucDomaci(Currency castka)
+{
+    TDateTime okamzik = Now();
+    if (auto* uzivatel = dynamic_cast<TKUserLumra*>(DejUzivatele()))
+        okamzik = uzivatel->CurrLumraTimeStamp();
+    FEdCenaDoporuc->SetUserValue(VMeneCeniku(castka, okamzik).ToDouble());
 }
 
 void TFormVlozProduktDoCenNakup::NastavDesMista(int mista)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Currency.h"
+#include "platform/DateUtils.h"
 #include "visual/forms/TKForm.h"
 
 #include <QDateTime>
@@ -30,6 +32,10 @@ public:
     void SetPlatnostOd(const QDateTime& od);
     QDateTime GetPlatnostOd() const;
     QString Mena() const { return FMena; }
+    // A recommended price in the home currency (a product taken over from
+    // an external list) in place of the proposed one, converted into the
+    // list's currency at the current moment; after SetProdukt.
+    void SetCenaDoporucDomaci(Currency castka);
 
     // Shows the dialog through the modal runner; true when the item was stored.
     bool Execute();
@@ -56,6 +62,7 @@ protected:
 
 private:
     void NavrhniCeny();
+    Currency VMeneCeniku(Currency castka, TDateTime okamzik) const;
     void NastavDesMista(int mista);
 
     std::unique_ptr<TKDatObjekt> FCenik;

@@ -9,6 +9,7 @@
 #include "platform/data/TBasicAction.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
+#include "visual/dialogs/KVolbaUpusteni.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
@@ -117,6 +118,10 @@ void NastavStromProduktu(TKDBTreeFolders* strom)
     strom->SetDruhyUzlu(druhy);
     strom->SetOptions(TKTreeSlozkyOptions(tsoDelatUzelVse) | tsoDelatUzelOdpad | tsoVetevDelatVzdy | tsoPovolPrijimat |
                       tsoPovolPresun);
+    // A list's tree files products; it makes no copies of them.
+    strom->OnVolbaAkce = [](TKDragObject& tazeni, TKDatObjekt& cil, TKVolbyUpusteni volby, QString& idTypVazby) {
+        return VolbaAkceUpusteni(tazeni, cil, volby & ~TKVolbyUpusteni(vuKopie), idTypVazby);
+    };
     strom->SetActive(true);
 }
 

@@ -64,7 +64,8 @@ void VytvorAkce(TRamec* ramec, const TAkceRamce<TRamec> (&akce)[N])
 
 QAction* AkceRamce(const QWidget* ramec, const char* jmeno);
 // The product categories with their all-products node, for the products of
-// a list; the first node chosen reads the products.
+// a list; the first node chosen reads the products. Products dropped on a
+// folder are linked or moved there as the user chooses, never copied.
 void NastavStromProduktu(TKDBTreeFolders* strom);
 // The product offer for the list in a modal window of its own: every
 // product picked there goes to vyber while the window stays open (with

@@ -19,12 +19,16 @@
 #include "common/QtPrint.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboObjekt.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -264,38 +268,77 @@ TEST_F(FramKontaktProduktyTest, TheOrderRowsAreThoseOfTheStateRange)
 
 TEST_F(FramKontaktProduktyTest, ADoubleClickOpensTheRowEditorByTheCellAndCtrl)
 {
+    // Blocking by rows shows the editor's blocked quantity.
+    TKGlobInfo* glob = DejUzivateleLumry()->GetGlobInfo();
+    const QChar blokace = glob->ZpusobBlokaci;
+    glob->ZpusobBlokaci = QLatin1Char('R');
     ramec->SetAktObj(&kontakt);
     NaRadek("O");
     const QString radek = ramec->QueObjedZakaz()->FieldByName(QStringLiteral("ID_DOKOV"))->AsString();
     QStringList otevreno;
     runner->OnZobrazeno = [&](QDialog& okno) {
-        if (auto* editor = dynamic_cast<TFormRadekDokladuDokov*>(&okno))
-            otevreno << QStringLiteral("%1 %2").arg(editor->Rezim()).arg(
-                editor->QueRadek()->FieldByName(QStringLiteral("ID_DOKOV"))->AsString() == radek);
+        auto* editor = dynamic_cast<TFormRadekDokladuDokov*>(&okno);
+        if (!editor)
+            return;
+        // What the shown window's event loop would run first.
+        QCoreApplication::sendPostedEvents(&okno, QEvent::MetaCall);
+        const QWidget* fokus = okno.focusWidget();
+        otevreno << QStringLiteral("%1 %2 %3")
+                        .arg(editor->Rezim())
+                        .arg(editor->QueRadek()->FieldByName(QStringLiteral("ID_DOKOV"))->AsString() == radek)
+                        .arg(fokus && fokus->objectName() == QLatin1String("KDBEdBlokMnoz"));
     };
     const struct {
         const char* Sloupec;
         Qt::KeyboardModifiers Klavesy;
         const char* Otevreno;
     } pripady[] = {
-        {"MNOZ_DL_DOKOV", Qt::NoModifier, "1 1"},
-        {"MNOZ_DL_DOKOV", Qt::ControlModifier, "3 1"},
-        {"TS_DODAT_DO_DOKOV", Qt::NoModifier, "1 1"},
+        {"MNOZ_DL_DOKOV", Qt::NoModifier, "1 1 0"},
+        {"MNOZ_DL_DOKOV", Qt::ControlModifier, "3 1 0"},
+        {"TS_DODAT_DO_DOKOV", Qt::NoModifier, "1 1 0"},
         // The blocked quantity opens the edit on it.
-        {"MNOZ_BLOKOV_DOKOV", Qt::NoModifier, "3 1"},
+        {"MNOZ_BLOKOV_DOKOV", Qt::NoModifier, "3 1 1"},
         {"NAZEV_OBJCT", Qt::ControlModifier, ""},
         {"KOD_PRODU", Qt::NoModifier, ""},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Sloupec);
         otevreno.clear();
-        runner->Odpovez(mrCancel);
+        if (*p.Otevreno)
+            runner->Odpovez(mrCancel);
         ramec->KDBGridObjedDblClick(true, QLatin1String(p.Sloupec), p.Klavesy);
         EXPECT_EQ(otevreno.join(u','), QString::fromLatin1(p.Otevreno)) << Zpravy().join(u'\n').toStdString();
     }
+    // "Prohlížeč řádku" opens the current row as its current cell would,
+    // any cell browsing it.
+    ASSERT_TRUE(ramec->ActViewRadekDokov());
+    EXPECT_EQ(ramec->ActViewRadekDokov()->toolTip(), QStringLiteral("Prohlížeč řádku objednávky/dodacího listu"));
+    const struct {
+        const char* Sloupec;
+        Qt::KeyboardModifiers Klavesy;
+        const char* Otevreno;
+    } prohlizec[] = {
+        {"NAZEV_OBJCT", Qt::NoModifier, "1 1 0"},
+        {"NAZEV_OBJCT", Qt::ControlModifier, "3 1 0"},
+        {"MNOZ_BLOKOV_DOKOV", Qt::NoModifier, "3 1 1"},
+    };
+    TKDBGrid* grid = ramec->KDBGridObjedZakaz();
+    for (const auto& p : prohlizec) {
+        SCOPED_TRACE(p.Sloupec);
+        otevreno.clear();
+        runner->Odpovez(mrCancel);
+        grid->setCurrentIndex(grid->currentIndex().siblingAtColumn(grid->ColumnByFieldName(QLatin1String(p.Sloupec))));
+        ramec->ActViewRadekDokovExecute(p.Klavesy);
+        EXPECT_EQ(otevreno.join(u','), QString::fromLatin1(p.Otevreno)) << Zpravy().join(u'\n').toStdString();
+    }
     runner->OnZobrazeno = nullptr;
+    glob->ZpusobBlokaci = blokace;
     // Without a row there is nothing to show.
     ramec->KDBGridObjedDblClick(false, QStringLiteral("MNOZ_DL_DOKOV"), Qt::NoModifier);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není co zobrazit"))) << Zpravy().join(u'\n').toStdString();
+    ramec->PgCtrProdukty()->setCurrentWidget(ramec->KTabShObjedDodav());
+    VymazZpravy();
+    ramec->ActViewRadekDokov()->trigger();
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není co zobrazit"))) << Zpravy().join(u'\n').toStdString();
 }
 

@@ -32,6 +32,7 @@
 #include "report/ImportDat.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKcxGrid.h"
@@ -39,6 +40,7 @@
 #include "visual/trees/TKTreeVsechnyTridy.h"
 #include "visual/trees/KNabidkaKategorii.h"
 #include "visual/trees/TKDBTreeFolders.h"
+#include "visual/trees/TKDragObject.h"
 #include "common/WaitUntil.h"
 
 #include <QAction>
@@ -51,6 +53,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -524,10 +527,15 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
     const TKDotaz seznamy = KUlozeniProduktu::DotazPocetNakupnichCeniku(dodavatel);
     const int nabidek = Session().DejSQLInt(seznamy.Sql, 0, seznamy.Args);
     QString vyplneno;
+    // The supplier's lists offered after the save, with the recommended
+    // price proposed in each.
+    QStringList doporucene;
     for (const bool ulozit : {false, true}) {
         runner->OnZobrazeno = [&](QDialog& okno) {
             if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
                 d->TreeTridy()->SelectKodTridy(QStringLiteral("OBPDSKHM"));
+            if (auto* v = qobject_cast<TFormVlozProduktDoCenNakup*>(&okno))
+                doporucene << v->Mena() + u' ' + QString::number(v->EdCenaDoporuc()->UserValue().toDouble());
             auto* p = qobject_cast<TFmViewProdukt*>(&okno);
             if (!p)
                 return;
@@ -563,6 +571,10 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
             << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(ramec.QueExtCenik()->FieldByName(QStringLiteral("ID_PRODU"))->IsNull(), !ulozit);
     }
+    // The row's recommended price, not the product's selling one (20).
+    EXPECT_EQ(doporucene.size(), nabidek);
+    EXPECT_TRUE(doporucene.contains(QStringLiteral("CZK 15")))
+        << doporucene.join(u'|').toStdString();
     runner->OnZobrazeno = [&](QDialog& okno) {
         if (auto* d = qobject_cast<TFormDialogVyberTridu*>(&okno))
             d->TreeTridy()->SelectKodTridy(trida);
@@ -671,6 +683,44 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     for (const char* polozka : {"MnItemInfoSlozka", "MnItemPoradi", "MnItemNovaSlozka"})
         EXPECT_FALSE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QLatin1String(polozka))->isEnabled()) << polozka;
     EXPECT_TRUE(ramec.PopMnTreeProdukty()->findChild<QAction*>(QStringLiteral("MnItemRozbalit"))->isEnabled());
+    // A product dropped on a folder: a right-button drag lets the user
+    // move it from its folder (no copies here), a cancelled choice does
+    // nothing; a left-button one only moves, which a product from no
+    // folder cannot, quietly: the tree says that nothing is written.
+    {
+        const auto& volba = ramec.KDBTreeFoldersProdukty()->OnVolbaAkce;
+        ASSERT_TRUE(volba);
+        TKDatObjekt zdroj;
+        ASSERT_TRUE(zdroj.Stabilizuj(Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSL%'")));
+        TKDatObjekt slozka;
+        ASSERT_TRUE(slozka.Stabilizuj(Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSL%'")));
+        TKDragObject tazeni;
+        tazeni.DejPrvniObjekt()->Stabilizuj(toner, QString(), false);
+        tazeni.SetMaster(&zdroj);
+        tazeni.Tlacitko = Qt::RightButton;
+        QString nabidka;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* f = qobject_cast<TFormCopyMoveDialog*>(&okno)) {
+                nabidka = QStringLiteral("%1 %2").arg(f->RBtnKopie()->isEnabled()).arg(f->RBtnPresunout()->isEnabled());
+                f->RBtnPresunout()->setChecked(true);
+            }
+        };
+        QString typ;
+        runner->Odpovez(mrOk);
+        EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Presunout)
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(nabidka, QStringLiteral("0 1"));
+        runner->Odpovez(mrCancel);
+        EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Nic);
+        runner->OnZobrazeno = nullptr;
+        tazeni.SetMaster(nullptr);
+        tazeni.Tlacitko = Qt::LeftButton;
+        const qsizetype okna = runner->Spustena().size();
+        VymazZpravy();
+        EXPECT_EQ(volba(tazeni, slozka, TKDBTreeFolders::VolbyUpusteni(tazeni), typ), TKAkceUpusteni::Nic);
+        EXPECT_EQ(runner->Spustena().size(), okna);
+        EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    }
     ASSERT_TRUE(ramec.QueProdukty()->Active());
     ASSERT_FALSE(ramec.QueProdukty()->IsEmpty());
     EXPECT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);

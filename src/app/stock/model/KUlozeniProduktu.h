@@ -57,6 +57,9 @@ struct TPrevzateUdaje {
     QString MerJed;
     std::optional<double> MinOdber;
     std::optional<double> Baleni;
+    // The row's recommended price in the home currency, for the insert
+    // into the supplier's purchase lists.
+    std::optional<double> CenaDoporuc;
 };
 TKDotaz PrikazPrevzateCiziUdaje(const QString& idProduktu, const TPrevzateUdaje& udaje);
 
