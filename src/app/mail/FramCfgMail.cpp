@@ -1,10 +1,12 @@
 #include "app/mail/FramCfgMail.h"
 
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/KTestPripojeniMailu.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "platform/UserInteraction.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KEditObjekt.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TFrameCfgMail::TFrameCfgMail(QWidget* owner, TKSQLConnection& session, TKGlobInfo& nastaveni, TKBaseUser* uzivatel)
     : QWidget(owner), FSession(session), FNastaveni(nastaveni), FUzivatel(uzivatel)
@@ -120,6 +124,9 @@ void TFrameCfgMail::Vytvor()
     tlacitka->addStretch();
     tlacitka->addWidget(FBtnUlozit);
     tlacitka->addWidget(FBtnNacist);
+    FBtnTisk = new QPushButton(QStringLiteral("Tisk"), this);
+    tlacitka->addWidget(FBtnTisk);
+    connect(FBtnTisk, &QPushButton::clicked, this, &TFrameCfgMail::Tisk);
     hlavni->addLayout(tlacitka);
     connect(FBtnUlozit, &QPushButton::clicked, this, [this] { UlozUdaje(); });
     connect(FBtnNacist, &QPushButton::clicked, this, [this] {
@@ -161,6 +168,53 @@ QString TFrameCfgMail::Text(const QString& klic) const
     if (auto* box = qobject_cast<QCheckBox*>(pole))
         return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     return QString();
+}
+
+QString TFrameCfgMail::TextTisku(const TKNastaveniPosty::TPolozka& polozka) const
+{
+    const QString klic = QLatin1String(polozka.Klic);
+    QWidget* pole = FPole.value(klic);
+    if (auto* box = qobject_cast<QCheckBox*>(pole))
+        return box->isChecked() ? QStringLiteral("Ano") : QStringLiteral("Ne");
+    if (auto* volba = qobject_cast<QComboBox*>(pole))
+        return volba->currentText();
+    // The picker shows the object's name.
+    if (auto* vyber = qobject_cast<TKEditObjekt*>(pole))
+        return vyber->text();
+    QStringList radky = Text(klic).split(u'\n', Qt::SkipEmptyParts);
+    if (klic == QLatin1String("POP3_IP_ADDR#"))
+        for (QString& radek : radky)
+            radek = SchrankaBezHesla(radek);
+    return radky.join(QStringLiteral(", "));
+}
+
+void TFrameCfgMail::PripravTisk(TKWQueryTisk& tisk, TKWQuery& radky) const
+{
+    std::vector<std::pair<QString, QString>> hodnoty{{QStringLiteral("Doména"), FEdDomena->text()}};
+    for (const TKNastaveniPosty::TPolozka& p : TKNastaveniPosty::Polozky())
+        if (!p.Skryte)
+            hodnoty.emplace_back(QString::fromUtf8(p.Titulek).trimmed(), TextTisku(p));
+    radky.SetConnection(&FSession);
+    radky.SetCommandText(SqlRadkuTiskuPosty(static_cast<int>(hodnoty.size())));
+    for (size_t i = 0; i < hodnoty.size(); ++i) {
+        radky.ParamByName(QStringLiteral("N%1").arg(i + 1))->SetAsString(hodnoty[i].first);
+        radky.ParamByName(QStringLiteral("H%1").arg(i + 1))->SetAsString(hodnoty[i].second);
+    }
+    radky.Open();
+    tisk.SetConnection(&FSession);
+    tisk.NactiPopisTiskSest(QStringLiteral("X_CFG_MAIL"), QStringLiteral("Pk_cfg_mail"), QStringLiteral("Dk_cfg_mail"));
+}
+
+void TFrameCfgMail::Tisk()
+{
+    try {
+        TKWQuery radky;
+        TKWQueryTisk tisk;
+        PripravTisk(tisk, radky);
+        tisk.Tiskni(nullptr, true, QString(), &radky, true);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskExecute"));
+    }
 }
 
 void TFrameCfgMail::ZobrazHodnoty()

@@ -11,6 +11,8 @@ class QPushButton;
 class TKBaseUser;
 class TKGlobInfo;
 class TKSQLConnection;
+class TKWQuery;
+class TKWQueryTisk;
 
 // The general settings of the mail system ("Obecné"): POP3, SMTP, faxes,
 // undeliverable mail, spam and data-box collection, and the firm's mail
@@ -29,6 +31,10 @@ public:
     bool TestPripojeni();
     // May the frame be left: asks about unsaved changes.
     bool ZeptejSeNaUlozeni();
+    // Prints the settings as the frame shows them, the passwords left out.
+    void Tisk();
+    // The report and its rows (opened) for the print.
+    void PripravTisk(TKWQueryTisk& tisk, TKWQuery& radky) const;
 
     bool Zmeneno() const { return FZmeneno; }
     bool ZmenenoPop3() const { return FZmenenoPop3; }
@@ -37,6 +43,7 @@ public:
     QWidget* Pole(const QString& klic) const { return FPole.value(klic); }
     QLineEdit* EdDomena() const { return FEdDomena; }
     QPushButton* BtnUlozit() const { return FBtnUlozit; }
+    QPushButton* BtnTisk() const { return FBtnTisk; }
     // Certificates trusted besides the system's (the tests' authority).
     void SetDuveryhodneCa(const QStringList& souboryPem) { FDuveryhodneCa = souboryPem; }
 
@@ -46,6 +53,8 @@ private:
     void ZobrazHodnoty();
     void PrevezmiHodnoty();
     QString Text(const QString& klic) const;
+    // A setting's value as the print shows it.
+    QString TextTisku(const TKNastaveniPosty::TPolozka& polozka) const;
     int Zprava(bool varovani, const QString& text, int tlacitka = 0);
 
     TKSQLConnection& FSession;
@@ -56,6 +65,7 @@ private:
     QLineEdit* FEdDomena = nullptr;
     QPushButton* FBtnUlozit = nullptr;
     QPushButton* FBtnNacist = nullptr;
+    QPushButton* FBtnTisk = nullptr;
     QStringList FDuveryhodneCa;
     bool FZmeneno = false;
     bool FZmenenoPop3 = false;

@@ -1,5 +1,7 @@
 #include "nonvisual/mail/TKNastaveniPosty.h"
 
+#include <QStringList>
+
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "platform/data/TDataSet.h"
@@ -184,4 +186,20 @@ std::vector<TKObjemZasilek> NactiObjemZasilek(TKSQLConnection& session)
         objemy.push_back({data.Fields()[0]->AsString(), data.Fields()[1]->AsString(), data.Fields()[2]->AsLargeInt(),
             data.Fields()[3]->AsLargeInt()});
     return objemy;
+}
+
+QString SqlRadkuTiskuPosty(int pocetRadku)
+{
+    QStringList radky;
+    for (int i = 1; i <= pocetRadku; ++i)
+        radky << QStringLiteral("SELECT %1 AS PORADI_CFG, CAST(:N%1 AS varchar(254)) AS NAZEV_CFG, "
+                                "CAST(:H%1 AS varchar(1024)) AS HODNOTA_CFG")
+                     .arg(i);
+    return QStringLiteral("SELECT NAZEV_CFG, HODNOTA_CFG FROM (%1) r ORDER BY PORADI_CFG")
+        .arg(radky.join(QStringLiteral(" UNION ALL ")));
+}
+
+QString SchrankaBezHesla(const QString& radek)
+{
+    return radek.section(u';', 0, 2);
 }

@@ -52,6 +52,13 @@ private:
     QString FDomena;
 };
 
+// The statement of the settings' printed rows (NAZEV_CFG, HODNOTA_CFG):
+// each row's caption and value are bound as N<i> and H<i>, counted from 1.
+QString SqlRadkuTiskuPosty(int pocetRadku);
+// A further mailbox's line ("IpAddr;Port;LogName;Passw") as printed:
+// without its password.
+QString SchrankaBezHesla(const QString& radek);
+
 // A user's automatic reply to mail (his TUZIVA row): the text and whether
 // it is on. Every user may set his own (the server's rule).
 struct TKAutOdpoved {

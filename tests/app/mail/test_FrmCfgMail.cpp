@@ -8,9 +8,12 @@
 #include "app/mail/FrmCfgAutOdpoved.h"
 #include "app/mail/support/ZaznamUzivatele.h"
 #include "common/MailTestServer.h"
+#include "common/PdfText.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/support/DemoVisualFixture.h"
 
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <tuple>
 
 namespace {
@@ -133,6 +137,26 @@ TEST_F(FrmCfgMailTest, DefaultsConnectionTestAndSaving)
     frame.NactiUdaje();
     EXPECT_EQ(fax->KodTridy(), QStringLiteral("OBSUDL"));
     EXPECT_EQ(spam->IdObjektu(), spravce);
+
+    // The print shows the settings as the frame holds them: names for the
+    // picked objects, a further mailbox without its password, no password.
+    qobject_cast<QPlainTextEdit*>(frame.Pole(QStringLiteral("POP3_IP_ADDR#")))
+        ->setPlainText(QStringLiteral("pop.druha.test;995;druha;TajneHeslo2"));
+    QTemporaryDir slozka;
+    TKWQueryTisk tisk;
+    TKWQuery radky;
+    frame.PripravTisk(tisk, radky);
+    tisk.SetExportPDF(true);
+    tisk.PdfSoubor = slozka.filePath(QStringLiteral("posta.pdf"));
+    ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), &radky, false), 1);
+    const QString text = test::PdfText(tisk.PdfSoubor);
+    for (const QString& cast : {QStringLiteral("Konfigurace mail-systému"), QStringLiteral("Port"),
+             QString::number(TMailTestServer::Instance().SmtpPort()), QStringLiteral("pop.druha.test;995;druha"),
+             QStringLiteral("Distribuční seznam"), spam->text()})
+        EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
+    for (const QString& tajne : {schranka.Heslo, QStringLiteral("TajneHeslo2")})
+        EXPECT_FALSE(text.contains(tajne)) << text.toStdString();
+    frame.NactiUdaje();
 
     // Leaving with changes: cancel keeps the form, no drops them.
     Edit(frame, "FAX_NUM_PREFIX")->setText(QStringLiteral("0"));
