@@ -146,6 +146,12 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
                 menu->addAction(AkceMistniAdresy(r.Adresa));
                 menu->addAction(AkceVychozihoEmailu(r.Id));
             }
+            if (r.Druh == u'E' || r.Druh == u'F') {
+                const TField* id = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(r.Id)) : nullptr;
+                menu->addAction(QStringLiteral("Nová zásilka (eMail) -> ") + edit->text(), this, [this] {
+                        KActQueInsZpravaExecute(false);
+                    })->setEnabled(id && !id->IsNull());
+            }
             menu->exec(edit->mapToGlobal(misto));
         });
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
@@ -327,6 +333,11 @@ std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
     if (adresat.JePrazdny())
         return std::nullopt;
     return adresat;
+}
+
+std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresataMailu() const
+{
+    return DejAdresata();
 }
 
 void TFmViewKontakt::ZobrazDialogElAdres(const QString& typy, const char* sloupecId)

@@ -9,6 +9,8 @@
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/contacts/support/NovaZasilka.h"
+#include "app/mail/RegistrujPostu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
@@ -677,6 +679,16 @@ TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesAN
         EXPECT_EQ(adresat->Adresa, a.Adresa);
         EXPECT_EQ(adresat->TypEladr, QLatin1String(a.Typ));
     }
+    // The viewer's new mail goes to the fax stood on alone, not to the
+    // default e-mail the mail would take from the contact.
+    RegistrujPostu();
+    editFax->setFocus();
+    prohlizec->Akce().KActQueInsZprava->trigger();
+    EXPECT_EQ(AdresatiNoveZasilky(fax),
+              QStringList{fax + u' '
+                          + Hodnota("SELECT ID_ELADR FROM TELADR WHERE ID_SUBJC_ELADR = $1 AND TYP_ELADR = 'F'",
+                                    {organizace.toLongLong()})})
+        << Zpravy().join(u'\n').toStdString();
 
     // The second fixed as the default comes first, in blue.
     QAction* vychozi = prohlizec->AkceVychozihoEmailu("ID2_ELADR");
