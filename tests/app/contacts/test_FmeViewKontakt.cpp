@@ -397,7 +397,13 @@ TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
     };
     TFmViewKontakt* prohlizec = Otevri(organizace);
     ASSERT_TRUE(prohlizec);
+    VymazZpravy();
+    prohlizec->OverDic();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("DIČ je prázdné, není co validovat")});
     prohlizec->KActQueEditObjektExecute();
+    VymazZpravy();
+    prohlizec->OverDic();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Máte rozpracovaná data, nelze validovat DIČ(VatNo)")});
     Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100001"));
     runner->Odpovez(mrOk);
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
@@ -408,6 +414,12 @@ TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
     runner->Odpovez(mrOk);
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+    // The numbers' dialog behind the edit's button, the contact read again.
+    runner->Odpovez(mrCancel);
+    prohlizec->DialogDic();
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("DIČ (VatNo) pro organizaci DIČ ") + Test());
+    EXPECT_EQ(Pole(*prohlizec, "VATNO_ORGAN"), QStringLiteral("CZ27100002"));
+    EXPECT_TRUE(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditDIC"))->ReadOnly());
 }
 
 TEST_F(FmeViewKontaktTest, TheBankTabFollowsTheContactsEditCancelAndSave)
