@@ -389,12 +389,12 @@ void TFmManyViewSubjc::RefrEnabAkce()
 void TFmManyViewSubjc::ObnovVzhled()
 {
     const bool otevreno = FQueSpoje->Active() && !FQueSpoje->IsEmpty();
+    const QHash<QChar, int> pocty = otevreno && !FIdVazby.isEmpty() ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
     for (int i = 0; i < PocetRadku; ++i) {
         TRadekSpoje& r = FRadky[i];
         const TPopisSpoje& p = PopisySpoju[i];
         QFont pismo = r.Popisek->font();
-        pismo.setUnderline(otevreno && !FIdVazby.isEmpty()
-                           && FQueSpoje->GetPocetElAdr(QLatin1Char(p.Typ)) > (p.Typ == 'E' ? 2 : 1));
+        pismo.setUnderline(pocty.value(QLatin1Char(p.Typ)) > (p.Typ == 'E' ? 2 : 1));
         r.Popisek->setFont(pismo);
         const TField* lokalni = otevreno && p.Lokalni ? FQueSpoje->FindField(QLatin1String(p.Lokalni)) : nullptr;
         r.Popisek->setText(QLatin1String(p.Popisek)

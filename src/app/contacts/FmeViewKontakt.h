@@ -123,7 +123,7 @@ public:
     bool ZamenitVazbyPriUlozeni() const { return FZamenaVazeb; }
 
     // Connections (FmeViewKontaktSpoje.cpp).
-    void RefreshSpoju(bool vynutit);
+    void RefreshSpoju(bool vynutit, bool prekreslit = true);
     void ObnovSpoje();
     // The label of a connection ("E-mail" ...) by its column; null for none.
     QLabel* PopisekSpoje(const char* sloupec) const;

@@ -334,9 +334,9 @@ void TFmView::VytvorListy(QMenu* panely, const TMenuListu& menu)
     const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky, bool zobrazena) {
         auto* nova = new TKXToolBar(titulek, FDockProhlizec);
         nova->setObjectName(QLatin1String(jmeno));
-        nova->addActions(polozky);
         FDockProhlizec->Pridej(nova);
         nova->setVisible(zobrazena);
+        nova->OdlozPolozky(polozky);
         QAction* prepinac = nova->toggleViewAction();
         prepinac->setObjectName(QLatin1String(jmeno) + QStringLiteral("Zobrazit"));
         panely->addAction(prepinac);
