@@ -3,6 +3,7 @@
 #include "app/contacts/FramPracZaraz.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -23,7 +24,9 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -71,6 +74,9 @@ std::unique_ptr<TKWQuerySezDO> SeznamPropojenychKontaktu()
     seznam->SetOrder(QStringLiteral("NAZEV_OBJCT"));
     return seznam;
 }
+
+// The relation of a new mail to a master outside the contacts.
+constexpr int RoleMailuKObjektu = 176;
 
 bool JeMailSpoje(TFmManyViewSubjc::TRadek radek)
 {
@@ -230,13 +236,15 @@ void TFmManyViewSubjc::VytvorAkce()
     });
     FActVyskyt = akce("ActSpojeVyskyt", QStringLiteral("Výskyty této el. adresy"), QKeySequence(), [this] { Vyskyt(); });
     FActVyskyt->setToolTip(QStringLiteral("Přehled všech míst, kde je použita tato elektronická adresa"));
+    FActNovyMail = akce("ActSpojeNovyMail", QStringLiteral("Nová zpráva (eMail)"), QKeySequence(), [this] { NovyMail(); });
+    FActNovyMail->setToolTip(QStringLiteral("Zadat novou zprávu (email) s aktuální adresou"));
     FActJenZarazeni = NovaAkce("ActJenZarazeni", QStringLiteral("Pouze zařazení"),
                                QStringLiteral("Zobrazit pouze kontakty s pracovním zařazením"));
     FActJenZarazeni->setCheckable(true);
     connect(FActJenZarazeni, &QAction::triggered, this, [this](bool jen) { SetJenZarazeni(jen); });
     KXToolBarZaklad()->addAction(FActJenZarazeni);
     auto* menu = new QMenu(FZalozky);
-    menu->addActions({FActEdit, FActSave, FActCancel, FActLokalni, FActVychozi, FActDialog, FActVyskyt});
+    menu->addActions({FActEdit, FActSave, FActCancel, FActLokalni, FActVychozi, FActDialog, FActVyskyt, FActNovyMail});
     FZalozky->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FZalozky, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& bod) {
         RefrEnabAkce();
@@ -365,6 +373,8 @@ void TFmManyViewSubjc::RefrEnabAkce()
     FActVychozi->setVisible(mail);
     FActVychozi->setChecked(mail && !IdPole(FAktivni).isEmpty() && IdPole(FAktivni).toLongLong() == FIdVychozi);
     FActVychozi->setEnabled(mail && FQueSpoje->Active() && !FQueSpoje->IsEmpty() && text && (!lokalni || spravce));
+    FActNovyMail->setVisible(mail || FAktivni == RadFax);
+    FActNovyMail->setEnabled(prohlizi && !IdPole(FAktivni).isEmpty());
     FActLokalni->setVisible(lokalni);
     if (lokalni) {
         TField* pole = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(PopisySpoju[FAktivni].Lokalni)) : nullptr;
@@ -379,12 +389,12 @@ void TFmManyViewSubjc::RefrEnabAkce()
 void TFmManyViewSubjc::ObnovVzhled()
 {
     const bool otevreno = FQueSpoje->Active() && !FQueSpoje->IsEmpty();
+    const QHash<QChar, int> pocty = otevreno && !FIdVazby.isEmpty() ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
     for (int i = 0; i < PocetRadku; ++i) {
         TRadekSpoje& r = FRadky[i];
         const TPopisSpoje& p = PopisySpoju[i];
         QFont pismo = r.Popisek->font();
-        pismo.setUnderline(otevreno && !FIdVazby.isEmpty()
-                           && FQueSpoje->GetPocetElAdr(QLatin1Char(p.Typ)) > (p.Typ == 'E' ? 2 : 1));
+        pismo.setUnderline(pocty.value(QLatin1Char(p.Typ)) > (p.Typ == 'E' ? 2 : 1));
         r.Popisek->setFont(pismo);
         const TField* lokalni = otevreno && p.Lokalni ? FQueSpoje->FindField(QLatin1String(p.Lokalni)) : nullptr;
         r.Popisek->setText(QLatin1String(p.Popisek)
@@ -602,6 +612,38 @@ void TFmManyViewSubjc::Vyskyt()
     const QString id = IdPole(FAktivni);
     if (const auto& vyskyt = TOknaSluzeb::Current().VyskytElAdr; vyskyt && !id.isEmpty())
         vyskyt(window(), id);
+}
+
+void TFmManyViewSubjc::NovyMail()
+{
+    const QString id = JeMailSpoje(FAktivni) || FAktivni == RadFax ? IdPole(FAktivni) : QString();
+    if (id.isEmpty()) {
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Nelze vytvořit mail, není určena el. adresa"));
+        return;
+    }
+    try {
+        TAdresatZasilky adresat;
+        if (!adresat.NactiElAdr(&SpojeniSeznamuSubjc(), id))
+            return;
+        TKZadostOprohlizec zadost;
+        TKDatObjekt mail;
+        mail.SetKodTridy(QStringLiteral("OBKOEM"));
+        zadost.SetObjekt(&mail);
+        zadost.SetRezim(kzp_Novy);
+        zadost.SetMasterObjekt(&Master());
+        TKVazba vazba;
+        if (!Master().KodTridy().startsWith(QLatin1String("OBSU"))) {
+            vazba.SetIdTypu(RoleMailuKObjektu);
+            vazba.SetStabilni(true);
+            zadost.SetVazba(&vazba);
+        }
+        if (IViewObjct* prohlizec = CreateProhlizec(window(), zadost)) {
+            prohlizec->ShowProhlizec(false);
+            PredejAdresataNovemuMailu(*prohlizec, adresat);
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovyMailExecute"));
+    }
 }
 
 bool TFmManyViewSubjc::eventFilter(QObject* cil, QEvent* udalost)

@@ -63,6 +63,7 @@ public:
     QAction* ActLokalni() const { return FActLokalni; }
     QAction* ActDialog() const { return FActDialog; }
     QAction* ActVyskyt() const { return FActVyskyt; }
+    QAction* ActNovyMail() const { return FActNovyMail; }
     QAction* ActJenZarazeni() const { return FActJenZarazeni; }
     // The work positions' frame, made on first use.
     TFramePracZaraz* FramePozice();
@@ -77,6 +78,8 @@ public:
     void PrepniVychozi();
     // The addresses dialog for the type letters and the address id.
     void DialogElAdresy(const QString& typy, const QString& idEladr);
+    // "Nová zpráva (eMail)" to the active row's mail or fax address.
+    void NovyMail();
 
 protected:
     void QueSeznamDOAfterScroll() override;
@@ -127,6 +130,7 @@ private:
     QAction* FActLokalni = nullptr;
     QAction* FActDialog = nullptr;
     QAction* FActVyskyt = nullptr;
+    QAction* FActNovyMail = nullptr;
     QAction* FActJenZarazeni = nullptr;
     QWidget* FZalPozice = nullptr;
     TFramePracZaraz* FFramePozice = nullptr;

@@ -126,6 +126,7 @@ void TFmViewKontakt::Registruj()
     for (const TDruhKontaktu& druh : DruhyKontaktu) {
         TKTridaOkna trida;
         trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewKontakt(vlastnik); };
+        trida.ZpracujZadost = &TFmViewKontakt::ZpracujZadostKontaktu;
         RegistrujProhlizec(QLatin1String(druh.Kod), QStringLiteral("TFmViewKontakt"), QString::fromUtf8(druh.Popis),
                            trida, true, 0);
     }
@@ -181,8 +182,7 @@ QGroupBox* TFmViewKontakt::VytvorHlavickuOrganizace()
     QGroupBox* box = SkupinaKontaktu(TabShDetail(), QStringLiteral("GbOrganizace"), QStringLiteral("Organizace"));
     PridejRadek(box, QStringLiteral("Název"), Edit(box, "NAZEV_OBJCT", QStringLiteral("DBEditNazevOrg")));
     PridejRadek(box, QStringLiteral("IČO"), Edit(box, "ICO_ORGAN", QStringLiteral("DBEditIco")));
-    FEdDic = Edit(box, "VATNO_ORGAN", QStringLiteral("DBEditDIC"));
-    PridejRadek(box, QStringLiteral("DIČ"), FEdDic);
+    PridejRadek(box, QStringLiteral("DIČ"), PanelDic(box));
     PridejRadek(box, QStringLiteral("Právní forma"),
                 Edit(box, "PRAVNI_FORMA_ORGAN", QStringLiteral("DBEditPravniForma")));
     return box;

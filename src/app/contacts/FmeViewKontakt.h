@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TKBaseZadostOprohlizec;
 class TKDBEdit;
 class TKDBImage;
 class TLumraHTMLEditor;
@@ -122,7 +123,7 @@ public:
     bool ZamenitVazbyPriUlozeni() const { return FZamenaVazeb; }
 
     // Connections (FmeViewKontaktSpoje.cpp).
-    void RefreshSpoju(bool vynutit);
+    void RefreshSpoju(bool vynutit, bool prekreslit = true);
     void ObnovSpoje();
     // The label of a connection ("E-mail" ...) by its column; null for none.
     QLabel* PopisekSpoje(const char* sloupec) const;
@@ -148,6 +149,12 @@ public:
     // user stands on, else the contact's default e-mail; none without an
     // address.
     std::optional<TAdresatZasilky> DejAdresata() const;
+    // The VAT numbers of the organisation ("··" of the DIČ edit), modal; the
+    // contact takes the default number afterwards.
+    void DialogDic();
+    // The check of the organisation's VAT number, not while it is edited.
+    void OverDic();
+    std::optional<TAdresatZasilky> DejAdresataMailu() const override;
     // The item "Výchozí elektronická adresa" of the e-mail edit whose id
     // column is given, set up for it; triggering it fixes that address as
     // the default or, when it is the default, cancels the fixing.
@@ -216,6 +223,12 @@ private:
     void Naviguj(TLumraHTMLEditor* web, const QString& url);
     QGroupBox* VytvorHlavickuOsoby();
     QGroupBox* VytvorHlavickuOrganizace();
+    // The class-level check of a request: a new system user is made by the
+    // user-administration activity before any window, then shown.
+    static bool ZpracujZadostKontaktu(TKBaseZadostOprohlizec& zadost);
+    static bool VytvorUzivatele(TKBaseZadostOprohlizec& zadost);
+    // The DIČ edit with its dialog button and the check button.
+    QWidget* PanelDic(QWidget* rodic);
     QGroupBox* VytvorHlavickuJednotky();
     QWidget* VytvorAdresy();
     QWidget* VytvorBlokAdresy(int blok);

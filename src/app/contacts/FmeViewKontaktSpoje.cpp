@@ -146,6 +146,12 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
                 menu->addAction(AkceMistniAdresy(r.Adresa));
                 menu->addAction(AkceVychozihoEmailu(r.Id));
             }
+            if (r.Druh == u'E' || r.Druh == u'F') {
+                const TField* id = FQueSpoje->Active() ? FQueSpoje->FindField(QLatin1String(r.Id)) : nullptr;
+                menu->addAction(QStringLiteral("Nová zásilka (eMail) -> ") + edit->text(), this, [this] {
+                        KActQueInsZpravaExecute(false);
+                    })->setEnabled(id && !id->IsNull());
+            }
             menu->exec(edit->mapToGlobal(misto));
         });
         connect(edit, &QLineEdit::textEdited, this, [this, znacka, r](const QString& text) {
@@ -329,6 +335,11 @@ std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresata() const
     return adresat;
 }
 
+std::optional<TAdresatZasilky> TFmViewKontakt::DejAdresataMailu() const
+{
+    return DejAdresata();
+}
+
 void TFmViewKontakt::ZobrazDialogElAdres(const QString& typy, const char* sloupecId)
 {
     // A contact being inserted is not there yet for the addresses' owner.
@@ -456,10 +467,11 @@ QLabel* TFmViewKontakt::ZnackaUtajeni(const char* sloupec) const
 
 void TFmViewKontakt::OtevriSpoje()
 {
-    RefreshSpoju(true);
+    // The viewer's first load ends by drawing the panel: not twice.
+    RefreshSpoju(true, Inicializovan());
 }
 
-void TFmViewKontakt::RefreshSpoju(bool vynutit)
+void TFmViewKontakt::RefreshSpoju(bool vynutit, bool prekreslit)
 {
     if (FQueSpoje->Active() && FQueSpoje->State() != TDataSetState::dsBrowse)
         return;
@@ -478,7 +490,8 @@ void TFmViewKontakt::RefreshSpoju(bool vynutit)
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshSpoju"));
     }
-    ObnovSpoje();
+    if (prekreslit)
+        ObnovSpoje();
 }
 
 void TFmViewKontakt::ObnovSpoje()
@@ -495,17 +508,13 @@ void TFmViewKontakt::ObnovSpoje()
         FIdVychoziEmail.clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
     }
-    // Each kind's count once: the two e-mails share theirs.
-    QHash<QChar, int> pocty;
-    const auto pocet = [&](QChar druh) {
-        const auto it = pocty.constFind(druh);
-        return it != pocty.constEnd() ? *it : *pocty.insert(druh, FQueSpoje->GetPocetElAdr(druh));
-    };
+    // Every kind's count in one statement.
+    const QHash<QChar, int> pocty = otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();
         // More addresses of the kind than the panel shows.
-        pismo.setUnderline(otevreno && pocet(r.Druh) > r.Zobrazeno);
+        pismo.setUnderline(pocty.value(r.Druh) > r.Zobrazeno);
         popisek->setFont(pismo);
         const TField* adresa = otevreno ? FQueSpoje->FindField(QLatin1String(r.Adresa)) : nullptr;
         const TField* utajeni = otevreno ? FQueSpoje->FindField(QLatin1String(r.Utajeni)) : nullptr;

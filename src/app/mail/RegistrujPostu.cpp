@@ -9,9 +9,11 @@
 #include "app/mail/KCinnostiMailu.h"
 #include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/generic/KZalozkyTrid.h"
 #include "app/viewers/summary/FramRP.h"
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -42,6 +44,12 @@ void RegistrujPostu()
     RegistrujCinnostAgendy(new TKActCinnostSetLimitSend());
     RegistrujCinnostAgendy(new TKActCinnZaznamUpominkyMail());
     TFmViewMailDatZprava::Registruj();
+    TOknaSluzeb::Current().AdresatNovehoMailu = [](QWidget* prohlizec, const TAdresatZasilky& adresat) {
+        if (auto* mail = dynamic_cast<TFmViewMail*>(prohlizec); mail && mail->QueMail()) {
+            mail->QueMail()->Adresati().Clear();
+            mail->QueMail()->Adresati().AddAdresa(adresat);
+        }
+    };
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
         TDbZakl& db = TDbZakl::Current();
         TKUserLumra& uzivatel = db.UserLumra();

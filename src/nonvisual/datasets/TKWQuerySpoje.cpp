@@ -1,11 +1,13 @@
 #include "nonvisual/datasets/TKWQuerySpoje.h"
 
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TField.h"
 
 namespace {
 
@@ -255,6 +257,27 @@ int TKWQuerySpoje::GetPocetElAdr(QChar druh)
         ZpracujVyjimku(e, this, QStringLiteral("GetPocetElAdr"));
         return 0;
     }
+}
+
+QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr()
+{
+    QHash<QChar, int> pocty;
+    const QString klic = ParamByName(FKlic.Parametr)->AsString();
+    if (klic.isEmpty() || klic == QLatin1String("0"))
+        return pocty;
+    try {
+        TKCteni cteni(::KConnection(this),
+                      QStringLiteral("SELECT TYP_ELADR, COUNT(ID_ELADR) from TELADR index ") + FKlic.IndexPoctu
+                          + QStringLiteral(" where ") + FKlic.Sloupec
+                          + QStringLiteral(" = :<Klic and ADR_ELADR <> NULL group by TYP_ELADR"),
+                      {SQLArgId(QStringLiteral("Klic"), klic)});
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            if (const QString typ = data.Fields()[0]->AsString(); !typ.isEmpty())
+                pocty.insert(typ.at(0), data.Fields()[1]->AsInteger());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("GetPoctyElAdr"));
+    }
+    return pocty;
 }
 
 TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner)

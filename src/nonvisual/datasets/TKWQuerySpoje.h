@@ -2,6 +2,8 @@
 
 #include "nonvisual/datasets/TKWQuery.h"
 
+#include <QHash>
+
 // The first electronic address of each kind of a contact shown as one
 // record: two e-mails, phone, fax, mobile and on-line address. The record
 // is written back through the server procedure that stores, replaces or
@@ -34,6 +36,9 @@ public:
     bool KontrolaPredUlozenim();
     // Addresses of the kind with an address, 0 without a key or on failure.
     int GetPocetElAdr(QChar druh);
+    // The same of every kind in one statement, by type letter; a kind
+    // without addresses is missing.
+    QHash<QChar, int> GetPoctyElAdr();
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
     bool MaViceFax(int n) { return PocetFax() > n; }

@@ -246,6 +246,7 @@ void TKXFormCfgDialog::NaplnPolozky()
     FPlni = true;
     FPolozky->clear();
     if (FAktualniToolbar) {
+        FAktualniToolbar->NaplnOdlozene();
         if (auto* db = qobject_cast<TKXDBToolBar*>(FAktualniToolbar.data()))
             PridejPolozku(nullptr, TextStdButtons, db->StdButtons())->setData(RoleStdButtons, true);
         for (QAction* polozka : FAktualniToolbar->actions())

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -126,8 +127,25 @@ void TKXToolBar::SetImages(const TCustomImageList* value)
 
 void TKXToolBar::setVisible(bool visible)
 {
+    if (visible)
+        NaplnOdlozene();
     QToolBar::setVisible(visible);
     Preusporadej();
+}
+
+void TKXToolBar::OdlozPolozky(const QList<QAction*>& polozky)
+{
+    if (isHidden())
+        FOdlozene += polozky;
+    else
+        addActions(polozky);
+}
+
+void TKXToolBar::NaplnOdlozene()
+{
+    if (FOdlozene.isEmpty())
+        return;
+    addActions(std::exchange(FOdlozene, {}));
 }
 
 void TKXToolBar::Preusporadej()
@@ -306,6 +324,11 @@ void NactiToolBar(TKXToolBar* toolbar, const TCustomIniFile* ini)
     toolbar->SetDockRow(ini->ReadInteger(sekce, KlicDockRow, toolbar->DockRow()));
     toolbar->setVisible(ini->ReadBool(sekce, KlicVisible, !toolbar->isHidden()));
     toolbar->SetSirka(ini->ReadInteger(sekce, KlicWidth, toolbar->Sirka()));
+    // Hidden items the stored settings speak of are made now, to take them.
+    const QList<QAction*>& odlozene = toolbar->Odlozene();
+    if (std::any_of(odlozene.cbegin(), odlozene.cend(),
+                    [ini](const QAction* a) { return !a->objectName().isEmpty() && ini->SectionExists(a->objectName()); }))
+        toolbar->NaplnOdlozene();
     const QList<QAction*> polozky = toolbar->actions();
     for (QAction* polozka : polozky)
         if (ObnovujeSeZNastaveni(polozka) && !polozka->objectName().isEmpty())

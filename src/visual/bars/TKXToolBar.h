@@ -38,6 +38,12 @@ public:
     void SetImages(const TCustomImageList* value);
 
     void setVisible(bool visible) override;
+    // Items of a toolbar that starts hidden: they become its buttons only
+    // when it is first shown or its items are needed (NaplnOdlozene), so a
+    // window's hidden toolbars cost no buttons.
+    void OdlozPolozky(const QList<QAction*>& polozky);
+    void NaplnOdlozene();
+    const QList<QAction*>& Odlozene() const { return FOdlozene; }
 
 protected:
     void actionEvent(QActionEvent* event) override;
@@ -50,6 +56,7 @@ private:
     int FDockPos = 0;
     int FSirka = 0;
     const TCustomImageList* FImages = nullptr;
+    QList<QAction*> FOdlozene;
 };
 
 // The strip along a window's edge holding its toolbars in rows: rows in

@@ -16,6 +16,7 @@
 #include "app/shell/catalogue/FramKurzMeny.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/TestServer.h"
 #include "common/WaitUntil.h"
@@ -23,7 +24,9 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/ScriptedUserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
@@ -374,6 +377,43 @@ TEST_F(CinnostiKontaktuTest, APersonMadeAUserSignsInOnlyAfterItsPasswordIsSet)
                       {novy}),
               "1")
         << "the new login has no password";
+
+    // "Nový" for a user runs the same activity before any viewer, which
+    // then shows the new user; the request's template is his template.
+    const QString druhy = QStringLiteral("huz_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    role << druhy;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* zalozeni = dynamic_cast<TFormDialogCreateUser*>(&okno)) {
+            zalozeni->SetPrijmeni(QStringLiteral("Nováčková"));
+            zalozeni->SetJmeno(QStringLiteral("Eva"));
+            zalozeni->EdLogin()->setText(druhy);
+        }
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    TKZadostOprohlizec zadost;
+    zadost.SetKodTridy(QStringLiteral("OBSUOSUZ"));
+    zadost.SetRezim(kzp_Novy);
+    const TKDatObjekt sablona = Objekt(vzor);
+    zadost.SetSablona(&sablona);
+    IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost);
+    runner->OnZobrazeno = nullptr;
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    const QString idNoveho = prohlizec->GetAktObj()->Id();
+    vytvorene << idNoveho;
+    EXPECT_EQ(zadost.GetRezim(), kzp_Zobrazit);
+    EXPECT_EQ(Hodnota("SELECT o.TRIDA_OBJCT || ' ' || u.WBLOGNM_UZIVA || ' ' || u.ID_VZOR_UZIVA FROM TOBJCT o JOIN "
+                      "TUZIVA u ON u.ID_UZIVA = o.ID_OBJCT WHERE o.ID_OBJCT = $1",
+                      {idNoveho.toLongLong()}),
+              QStringLiteral("OBSUOSUZ ") + druhy + u' ' + vzor);
+    delete prohlizec->GetForm();
+    // Cancelled, nothing is made and nothing opens.
+    runner->Odpovez(mrCancel);
+    TKZadostOprohlizec zrusena;
+    zrusena.SetKodTridy(QStringLiteral("OBSUOSUZ"));
+    zrusena.SetRezim(kzp_Novy);
+    zrusena.SetSablona(&sablona);
+    EXPECT_EQ(CreateProhlizec(nullptr, zrusena), nullptr);
 
     // Signing in with any password fails until one is set.
     EXPECT_TRUE(cd_Login(Db->Connect(), novy, QStringLiteral("cokoli"))) << "refused";

@@ -7,6 +7,8 @@
 #include "app/contacts/FmeManyViewSubjc.h"
 
 #include "app/contacts/FramPracZaraz.h"
+#include "app/contacts/support/NovaZasilka.h"
+#include "app/mail/RegistrujPostu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -110,14 +112,29 @@ TEST_F(FmeManyViewSubjcTest, TheRelationsAddressesAreShownAndSaved)
 // The relation's mail becomes the firm's default through the relation and
 // back; clearing the fixed default of an address the server would choose
 // anyway says so.
-TEST_F(FmeManyViewSubjcTest, TheMastersDefaultIsFixedAndCleared)
+TEST_F(FmeManyViewSubjcTest, TheMastersDefaultIsFixedAndClearedAndAnAddressStartsAMail)
 {
     auto seznam = Seznam();
     seznam->SetAktivniRadek(TFmManyViewSubjc::RadMail1);
     EXPECT_TRUE(seznam->ActVychozi()->isVisible());
     seznam->SetAktivniRadek(TFmManyViewSubjc::RadTelefon);
     EXPECT_FALSE(seznam->ActVychozi()->isVisible());
+    EXPECT_FALSE(seznam->ActNovyMail()->isVisible()) << "a telephone is mailed nothing";
+    // An empty fax addresses nothing; the relation's mail gets the new mail
+    // alone, linked to the firm.
+    seznam->SetAktivniRadek(TFmManyViewSubjc::RadFax);
+    EXPECT_TRUE(seznam->ActNovyMail()->isVisible());
+    EXPECT_FALSE(seznam->ActNovyMail()->isEnabled());
+    VymazZpravy();
+    seznam->NovyMail();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nelze vytvořit mail, není určena el. adresa")});
+    RegistrujPostu();
     seznam->SetAktivniRadek(TFmManyViewSubjc::RadMail1);
+    ASSERT_TRUE(seznam->ActNovyMail()->isEnabled());
+    seznam->ActNovyMail()->trigger();
+    EXPECT_EQ(AdresatiNoveZasilky(QStringLiteral("dusan@sklarna.example")),
+              QStringList{QStringLiteral("dusan@sklarna.example ") + mail})
+        << Zpravy().join(u'\n').toStdString();
     seznam->PrepniVychozi();
     EXPECT_EQ(Hodnota("SELECT ID_ELADR_VVELA FROM TVVELA WHERE ID_VAZBY_VVELA = $1 AND TYP_VVELA = 'E'",
                       {zamestnanec.toLongLong()}),

@@ -9,6 +9,8 @@
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/contacts/support/NovaZasilka.h"
+#include "app/mail/RegistrujPostu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
@@ -395,7 +397,13 @@ TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
     };
     TFmViewKontakt* prohlizec = Otevri(organizace);
     ASSERT_TRUE(prohlizec);
+    VymazZpravy();
+    prohlizec->OverDic();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("DIČ je prázdné, není co validovat")});
     prohlizec->KActQueEditObjektExecute();
+    VymazZpravy();
+    prohlizec->OverDic();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Máte rozpracovaná data, nelze validovat DIČ(VatNo)")});
     Nastav(*prohlizec, "VATNO_ORGAN", QStringLiteral("CZ27100001"));
     runner->Odpovez(mrOk);
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
@@ -406,6 +414,12 @@ TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
     runner->Odpovez(mrOk);
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(cisla(), QStringLiteral("CZ27100001"));
+    // The numbers' dialog behind the edit's button, the contact read again.
+    runner->Odpovez(mrCancel);
+    prohlizec->DialogDic();
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("DIČ (VatNo) pro organizaci DIČ ") + Test());
+    EXPECT_EQ(Pole(*prohlizec, "VATNO_ORGAN"), QStringLiteral("CZ27100002"));
+    EXPECT_TRUE(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditDIC"))->ReadOnly());
 }
 
 TEST_F(FmeViewKontaktTest, TheBankTabFollowsTheContactsEditCancelAndSave)
@@ -677,6 +691,16 @@ TEST_F(FmeViewKontaktTest, TheDefaultEMailIsBlueIsFixedFromItsMenuAndAddressesAN
         EXPECT_EQ(adresat->Adresa, a.Adresa);
         EXPECT_EQ(adresat->TypEladr, QLatin1String(a.Typ));
     }
+    // The viewer's new mail goes to the fax stood on alone, not to the
+    // default e-mail the mail would take from the contact.
+    RegistrujPostu();
+    editFax->setFocus();
+    prohlizec->Akce().KActQueInsZprava->trigger();
+    EXPECT_EQ(AdresatiNoveZasilky(fax),
+              QStringList{fax + u' '
+                          + Hodnota("SELECT ID_ELADR FROM TELADR WHERE ID_SUBJC_ELADR = $1 AND TYP_ELADR = 'F'",
+                                    {organizace.toLongLong()})})
+        << Zpravy().join(u'\n').toStdString();
 
     // The second fixed as the default comes first, in blue.
     QAction* vychozi = prohlizec->AkceVychozihoEmailu("ID2_ELADR");

@@ -12,6 +12,7 @@ class QWidget;
 class TDataSet;
 class TDbZakl;
 class TField;
+class TAdresatZasilky;
 class TSeznamAdresatu;
 class TKDatObjekt;
 
@@ -31,6 +32,10 @@ struct TOknaSluzeb {
     std::function<void(QWidget* vlastnik, const QString& typy, const QString& idKontaktu, TSeznamAdresatu& seznam,
                        int druhKopie)>
         VyberElAdresKontaktu;
+    // The chosen addressee of a new mail whose viewer was just made: the
+    // mail goes to him alone (the mail agenda fills it); called once the
+    // viewer made its row.
+    std::function<void(QWidget* prohlizec, const TAdresatZasilky& adresat)> AdresatNovehoMailu;
     // The start-up notice of the active substitutions of the user's own
     // mail addresses.
     std::function<void(QWidget* vlastnik)> AktivniZastupovani;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class TAdresatZasilky;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -300,11 +301,15 @@ public:
     virtual QString DejIdDefTisku();
     virtual void PoTiskuStd(bool vysledek);
     void ActPrintStdExecute();
+    // A new mail linked to the object, to the addressee DejAdresataMailu
+    // gives when it gives one.
     void KActQueInsZpravaExecute(bool priloha);
+    // The only addressee of a new mail from this viewer; none by default.
+    virtual std::optional<TAdresatZasilky> DejAdresataMailu() const;
     void KActQueInsDatZpravaExecute();
     // A new related object of the class in a viewer of its own, linked to
-    // this one by the role.
-    void NovySouvisejici(const QString& kodTridy, int role, quint8 priznak = 0, const QString& tridaOkna = {},
+    // this one by the role; the viewer, null when none opened.
+    IViewObjct* NovySouvisejici(const QString& kodTridy, int role, quint8 priznak = 0, const QString& tridaOkna = {},
                          const std::function<void(TKZadostOprohlizec&)>& doplnit = {});
     void KActQueViewSouvisiExecute();
     // The viewer's own report query, made on first use.

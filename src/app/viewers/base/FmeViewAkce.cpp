@@ -19,6 +19,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKMemIniData.h"
@@ -333,9 +334,9 @@ void TFmView::VytvorListy(QMenu* panely, const TMenuListu& menu)
     const auto lista = [&](const char* jmeno, const QString& titulek, const QList<QAction*>& polozky, bool zobrazena) {
         auto* nova = new TKXToolBar(titulek, FDockProhlizec);
         nova->setObjectName(QLatin1String(jmeno));
-        nova->addActions(polozky);
         FDockProhlizec->Pridej(nova);
         nova->setVisible(zobrazena);
+        nova->OdlozPolozky(polozky);
         QAction* prepinac = nova->toggleViewAction();
         prepinac->setObjectName(QLatin1String(jmeno) + QStringLiteral("Zobrazit"));
         panely->addAction(prepinac);
@@ -481,8 +482,8 @@ bool TFmView::ZaviraEscape() const
 
 // ---- Related new objects -------------------------------------------------------------
 
-void TFmView::NovySouvisejici(const QString& kodTridy, int role, quint8 priznak, const QString& tridaOkna,
-                              const std::function<void(TKZadostOprohlizec&)>& doplnit)
+IViewObjct* TFmView::NovySouvisejici(const QString& kodTridy, int role, quint8 priznak, const QString& tridaOkna,
+                                     const std::function<void(TKZadostOprohlizec&)>& doplnit)
 {
     TKZadostOprohlizec zadost;
     TKDatObjekt objekt;
@@ -500,18 +501,28 @@ void TFmView::NovySouvisejici(const QString& kodTridy, int role, quint8 priznak,
     }
     if (doplnit)
         doplnit(zadost);
-    if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
+    IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost);
+    if (prohlizec)
         prohlizec->ShowProhlizec(false);
+    return prohlizec;
+}
+
+std::optional<TAdresatZasilky> TFmView::DejAdresataMailu() const
+{
+    return std::nullopt;
 }
 
 void TFmView::KActQueInsZpravaExecute(bool priloha)
 {
-    NovySouvisejici(QStringLiteral("OBKOEM"), JeSubjekt(*FAktObj) ? 0 : RoleZpravy, 0, QString(),
+    const std::optional<TAdresatZasilky> adresat = DejAdresataMailu();
+    IViewObjct* prohlizec = NovySouvisejici(QStringLiteral("OBKOEM"), JeSubjekt(*FAktObj) ? 0 : RoleZpravy, 0, QString(),
                     [priloha](TKZadostOprohlizec& zadost) {
                         if (priloha)
                             zadost.DejParams()->CreateParam(TFieldType::ftBoolean, QStringLiteral("ProtiObjAttach"), TParamType::ptInput)
                                 ->SetAsBoolean(true);
                     });
+    if (prohlizec && adresat)
+        PredejAdresataNovemuMailu(*prohlizec, *adresat);
 }
 
 void TFmView::KActQueInsDatZpravaExecute()

@@ -1,12 +1,14 @@
 #include "app/viewers/base/KOtviracProhlizecu.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/mail/TAdresatZasilky.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -159,4 +161,14 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     prohlizec->Pripojit(zadost);
     QMetaObject::invokeMethod(prohlizec, &TFmView::CMViewerInit, Qt::QueuedConnection);
     return prohlizec;
+}
+
+void PredejAdresataNovemuMailu(IViewObjct& prohlizec, const TAdresatZasilky& adresat)
+{
+    const auto predej = TOknaSluzeb::Current().AdresatNovehoMailu;
+    QWidget* okno = prohlizec.GetForm();
+    if (!predej || !okno)
+        return;
+    // Queued behind the viewer's own start, which makes the new row.
+    QMetaObject::invokeMethod(okno, [okno, predej, adresat] { predej(okno, adresat); }, Qt::QueuedConnection);
 }

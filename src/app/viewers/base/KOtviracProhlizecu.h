@@ -4,6 +4,7 @@
 
 class QWidget;
 class IViewObjct;
+class TAdresatZasilky;
 class TKDatObjekt;
 class TKPopiskaProhlizece;
 class TKWQuery;
@@ -18,6 +19,11 @@ class TKZadostOprohlizec;
 // told); a missing viewer class raises ExceptLumravia. The viewer is not
 // shown: the caller calls ShowProhlizec.
 IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost);
+
+// The chosen addressee of the new mail of a viewer just opened: the mail
+// goes to him alone, once the viewer made its row from the event loop.
+// Nothing without the mail agenda, which takes the addressee over.
+void PredejAdresataNovemuMailu(IViewObjct& prohlizec, const TAdresatZasilky& adresat);
 
 // The registered viewer of a class code (or of the wanted viewer class
 // name), shortened by two characters until one is registered; with

@@ -285,16 +285,21 @@ TEST_F(FmeViewRozvrhTest, TheHiddenToolbarsHoldTheirMenusAndKeepTheStateTheUserL
         EXPECT_EQ(!lista->isHidden(), p.Zobrazena) << p.Jmeno;
         EXPECT_TRUE(panely->actions().contains(lista->toggleViewAction())) << p.Jmeno;
         EXPECT_EQ(lista->toggleViewAction()->isChecked(), p.Zobrazena) << p.Jmeno;
+        // A hidden toolbar makes its buttons only when first shown.
+        EXPECT_EQ(lista->actions().isEmpty(), !p.Zobrazena) << p.Jmeno;
         for (QAction* polozka : p.Polozky)
-            EXPECT_TRUE(lista->actions().contains(polozka)) << p.Jmeno << " " << polozka->text().toStdString();
+            EXPECT_TRUE((lista->actions() + lista->Odlozene()).contains(polozka))
+                << p.Jmeno << " " << polozka->text().toStdString();
     }
-    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarUpravy")->actions(), upravy->actions());
-    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarNastroje")->actions(), nastroje->actions());
+    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarUpravy")->Odlozene(), upravy->actions());
+    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarNastroje")->Odlozene(), nastroje->actions());
     // The tools are the tools menu's, no longer the object menu's.
     EXPECT_FALSE(Lista(*prohlizec, "TBXToolbarObjekt")->actions().contains(a.ActConfigTrida));
 
     for (const char* jmeno : {"TBXToolbarNastroje", "TBXToolbarNapoveda", "TBXToolbarObjekt"})
         Lista(*prohlizec, jmeno)->toggleViewAction()->trigger();
+    EXPECT_EQ(Lista(*prohlizec, "TBXToolbarNastroje")->actions(), nastroje->actions());
+    EXPECT_TRUE(Lista(*prohlizec, "TBXToolbarNastroje")->Odlozene().isEmpty());
     prohlizec->UlozFormProperty();
     for (const TKXToolBar* lista : prohlizec->DockProhlizec()->DockList())
         lista->toggleViewAction()->trigger();
