@@ -3,10 +3,14 @@
 // party listed once, an object's time allocation, a move refused without a
 // statement sent and an allowed one stored, a group's new entry made by
 // another session shown by the server's event, removal guarded, the task
-// list beside it (done and undone, a dropped document as a task).
+// list beside it (done and undone, a dropped document and a sent mail as
+// tasks).
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FramSeznamUkolu.h"
 #include "app/calendar/FramVazbaUkol.h"
+#include "app/calendar/RegistrujKalendar.h"
+#include "app/mail/FmeViewMail.h"
+#include "app/mail/KCinnostiZasilky.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -339,6 +343,28 @@ TEST_F(FmeFolderViewKalendarTest, TheTaskListMarksDoneAndTakesADroppedDocument)
                       "ID_B_VAZBY = $1 AND ID_A_VAZBY = $2",
                       {faktura.toLongLong(), TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()}),
               QStringLiteral("1"));
+
+    // A mail sent with "Vložit do úkolů": the agenda's registration lets the
+    // send run the activity, which asks for the solver (the user offered)
+    // and makes the task through the link frame.
+    RegistrujKalendar();
+    ASSERT_TRUE(TKActCinnostSendMail::VlozitDoUkolu());
+    TKDatObjekt mail;
+    ASSERT_TRUE(mail.Stabilizuj(NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Odeslaná nabídka")), QString(), false));
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (QAction* ulozit = okno.findChild<QAction*>(QStringLiteral("ActVazbaPost")))
+            ulozit->trigger();
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    TKActCinnostSendMail::VlozitDoUkolu()(mail);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << runner->Spustena().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY JOIN TVAUKO ON ID_VAUKO = ID_VAZBY WHERE ID_ROLES_VAZBY = 172 AND "
+                      "ID_B_VAZBY = $1 AND ID_A_VAZBY = $2",
+                      {mail.Id().toLongLong(), TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()}),
+              QStringLiteral("1"))
+        << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FmeFolderViewKalendarTest, TheLayoutIsKeptAndADayViewIsTheDefault)
