@@ -4,7 +4,7 @@
 // statement sent and an allowed one stored, a group's new entry made by
 // another session shown by the server's event, removal guarded, the task
 // list beside it (done and undone, a dropped document and a sent mail as
-// tasks).
+// tasks), the year calendar's jump to a day.
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FramSeznamUkolu.h"
 #include "app/calendar/FramVazbaUkol.h"
@@ -22,6 +22,8 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/calendar/FrmKalenYear.h"
+#include "visual/calendar/KWCalView.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
@@ -378,6 +380,32 @@ TEST_F(FmeFolderViewKalendarTest, TheLayoutIsKeptAndADayViewIsTheDefault)
     TOknoKalendare znovu;
     znovu.Pohled->NactiIni(ini, QStringLiteral("OB"));
     EXPECT_EQ(znovu.Pohled->Kalendar()->ViewType(), cvt3Month);
+
+    // "Roční kalendář" opens at January of the shown year; cancelled it
+    // changes nothing, a clicked day is shown in the day view.
+    view->Kalendar()->SetDate(EncodeDate(2026, 9, 15));
+    const TDateTime zobrazeno = view->Kalendar()->Date();
+    TDateTime otevreno = 0;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* rocni = qobject_cast<TFormYearCalendar*>(&okno))
+            otevreno = rocni->YearCalendarView()->Date();
+    };
+    runner->Odpovez(mrCancel);
+    view->Akce("ActKalendarRocniKalendar")->trigger();
+    EXPECT_EQ(otevreno, EncodeDate(2026, 1, 1));
+    EXPECT_EQ(view->Kalendar()->ViewType(), cvt3Month);
+    EXPECT_EQ(view->Kalendar()->Date(), zobrazeno);
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (auto* rocni = qobject_cast<TFormYearCalendar*>(&okno))
+            rocni->CalClick(EncodeDate(2026, 3, 9));
+    };
+    runner->Odpovez(mrOk);
+    view->Akce("ActKalendarRocniKalendar")->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Roční kalendář"));
+    EXPECT_EQ(view->Kalendar()->ViewType(), cvt3Day);
+    EXPECT_EQ(DateOf(view->Kalendar()->Date()), EncodeDate(2026, 3, 9));
+    EXPECT_TRUE(view->Akce("ActKalendarDen")->isChecked());
 }
 
 } // namespace
