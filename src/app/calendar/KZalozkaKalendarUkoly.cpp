@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
