@@ -27,11 +27,15 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,7 +159,8 @@ protected:
 };
 
 // The administrator's week: her meeting, and the party that is both in her
-// own calendar and in her group's, once; a week later nothing.
+// own calendar and in her group's, once; a week later nothing, until an
+// event is dropped on it.
 TEST_F(FmeFolderViewKalendarTest, TheWeekListsOwnAndGroupEntriesOnce)
 {
     EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Porada vedení"), QStringLiteral("Vánoční večírek firmy")}))
@@ -171,6 +176,39 @@ TEST_F(FmeFolderViewKalendarTest, TheWeekListsOwnAndGroupEntriesOnce)
     view->Kalendar()->SetDate(Pondeli + 14);
     view->RefreshData();
     EXPECT_TRUE(Nazvy().isEmpty()) << Nazvy().join(u',').toStdString();
+
+    // An event dragged from a list and dropped on the grid: the link frame
+    // makes the entry at the moment under the point, and the week shows it.
+    const QString akce = NovyObjekt(QStringLiteral("OBPCCE"), QStringLiteral("Prohlídka skladu"));
+    TKDragObject tazeni;
+    ASSERT_TRUE(tazeni.DejPrvniObjekt()->Stabilizuj(akce, QString(), false));
+    QWidget* plocha = view->Kalendar()->View()->PaintBox();
+    const QPoint bod(plocha->width() / 4, plocha->height() / 2);
+    const TDateTime kam = view->Kalendar()->DateTimeAtViewPoint(bod);
+    ASSERT_GT(kam, 0);
+    QMimeData data;
+    data.setData(TKDragObject::MimeTyp, "1");
+    TKDragObject::Aktivni = &tazeni;
+    QDragEnterEvent nad(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plocha, &nad);
+    EXPECT_TRUE(nad.isAccepted());
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (QAction* ulozit = okno.findChild<QAction*>(QStringLiteral("ActVazbaPost")))
+            ulozit->trigger();
+    };
+    runner->Odpovez(mrOk);
+    QDropEvent pusteni(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plocha, &pusteni);
+    TKDragObject::Aktivni = nullptr;
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_START_VAZBY::date::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND "
+                      "ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                      {TDbZakl::Current().UserLumra().IdUzivatele().toLongLong(), akce.toLongLong()}),
+              ToQDate(kam).toString(Qt::ISODate))
+        << Zpravy().join(u'\n').toStdString();
+    view->RefreshData();
+    EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Prohlídka skladu")});
 }
 
 // An entry ending at midnight marks its days up to the day before and is
