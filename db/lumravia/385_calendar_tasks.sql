@@ -255,3 +255,28 @@ CREATE FUNCTION Pravo_Deniku(IdUzivatele bigint) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT IdUzivatele = Dej_Id_Uziv() OR Je_Top_Admin()
 $$;
+
+-- The rows of the print of a link's properties (the report "X_VLAST_PROPOJ"
+-- of the link frame, its stored query Dk_vlast_propoj adding the duration
+-- the frame shows): one row per calendar entry or task the user may read,
+-- keyed as ID_OBJCT by the link's ID so that the one-object report finds
+-- it. The note only as Dej_Poznamku_Vazby gives it: another user's private
+-- note never reaches a print either.
+CREATE VIEW VTISK_VLAST_PROPOJ WITH (security_invoker = true) AS
+SELECT v.ID_VAZBY AS ID_OBJCT,
+       CASE v.ID_ROLES_VAZBY WHEN 172 THEN 'Úkol' WHEN 182 THEN 'Záznam v kalendáři' ELSE r.NAZEV_ROLES END AS DRUH,
+       CASE v.ID_ROLES_VAZBY WHEN 172 THEN 'Řešitel' WHEN 182 THEN 'Kalendář' ELSE r.NAZEV_A_ROLES END AS POPIS_A,
+       Dej_Nazev_Objct(v.ID_A_VAZBY) AS STRANA_A,
+       Dej_Nazev_Tridy(v.TRIDA_B_VAZBY) AS TRIDA_B,
+       Dej_Nazev_Objct(v.ID_B_VAZBY) AS STRANA_B,
+       coalesce(u.NAZEV_VAUKO, '') AS TEMA,
+       coalesce(Dej_Text_Ciselnik('PRIORITA5', u.PRIORITA_VAUKO), '') AS PRIORITA,
+       coalesce(to_char(v.DT_ACTUAL_START_VAZBY, 'FMDD.FMMM.YYYY FMHH24:MI'), '') AS ZACATEK,
+       coalesce(to_char(v.DT_LIMIT_END_VAZBY, 'FMDD.FMMM.YYYY FMHH24:MI'), '') AS KONEC,
+       CASE WHEN v.DT_ACTUAL_END_VAZBY < DATE '2033-01-01' AND v.ID_ROLES_VAZBY = 172
+            THEN to_char(v.DT_ACTUAL_END_VAZBY, 'FMDD.FMMM.YYYY FMHH24:MI') ELSE '' END AS SPLNENO,
+       coalesce(Dej_Nazev_Objct(v.ID_AUTOR_VAZBY), '') AS AUTOR,
+       coalesce(Dej_Poznamku_Vazby(v.ID_VAZBY), '') AS POZNAMKA
+FROM TVAZBY v
+JOIN TROLES r ON r.ID_ROLES = v.ID_ROLES_VAZBY
+LEFT JOIN TVAUKO u ON u.ID_VAUKO = v.ID_VAZBY;

@@ -3,7 +3,10 @@
 -- received. Document reports (kind 4) over the print views of the branch
 -- (VTISK_KONTAKTU, VTISK_FAKTURY), each the default report of its classes;
 -- and the accounting document of every document with its entries
--- (DKSTD_OBDO), which the document viewer prints.
+-- (DKSTD_OBDO), which the document viewer prints; the properties of a
+-- calendar entry or task (VTISK_VLAST_PROPOJ, with the duration the link
+-- frame sends as PrnString255, read through the system schema as the
+-- notes' reports read theirs), which the link frame prints.
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pkvs_kontakt', 3, $v$`Pkvs_kontakt` CURSORVIEW 0 0 677 1000
 FONT 10 238 34 "Arial"
@@ -144,11 +147,64 @@ BEGIN
 END
 $v$, true);
 
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_vlast_propoj', 27,
+$q$SELECT p.*, _lumra_sys.session_variable('prnstring255') AS TRVANI FROM VTISK_VLAST_PROPOJ p$q$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_vlast_propoj', 3, $v$`Pk_vlast_propoj` CURSORVIEW 0 0 677 1000
+FONT 10 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 677 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT 2,0,50 677 26 513 0
+  PANE REPORTHEADER
+  VALUE _ DRUH _
+  FONT 14 238 34 "Arial" BOLD
+ LTEXT 3,0,10 140 18 65536 0
+  VALUE _ POPIS_A _
+ LTEXT 4,140,10 537 18 65536 0
+  VALUE _ STRANA_A _
+  FONT 10 238 34 "Arial" BOLD
+ LTEXT 5,0,30 140 18 65536 0
+  VALUE _ TRIDA_B _
+ LTEXT 6,140,30 537 18 65536 0
+  VALUE _ STRANA_B _
+ LTEXT "Téma" 7,0,50 140 18 0 0
+ LTEXT 8,140,50 537 18 65536 0
+  VALUE _ TEMA _
+ LTEXT "Priorita" 9,0,70 140 18 0 0
+ LTEXT 10,140,70 537 18 65536 0
+  VALUE _ PRIORITA _
+ LTEXT "Začátek" 11,0,90 140 18 0 0
+ LTEXT 12,140,90 200 18 65536 0
+  VALUE _ ZACATEK _
+ LTEXT "Konec" 13,0,110 140 18 0 0
+ LTEXT 14,140,110 200 18 65536 0
+  VALUE _ KONEC _
+ LTEXT "Trvání" 15,0,130 140 18 0 0
+ LTEXT 16,140,130 200 18 65536 0
+  VALUE _ TRVANI _
+ LTEXT "Splněno" 17,0,150 140 18 0 0
+ LTEXT 18,140,150 200 18 65536 0
+  VALUE _ SPLNENO _
+ LTEXT "Zadal" 19,0,170 140 18 0 0
+ LTEXT 20,140,170 537 18 65536 0
+  VALUE _ AUTOR _
+ LTEXT "Poznámka" 21,0,190 140 18 0 0
+ LTEXT 22,140,190 537 18 66048 0
+  VALUE _ POZNAMKA _
+ SUBVIEW 23,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('STD-ORGANIZACE', 'OBSUOR', 'Organizace', 4, 'VTISK_KONTAKTU', 'Pkvs_kontakt', 1),
        ('STD-OSOBA', 'OBSUOS', 'Osoba', 4, 'VTISK_KONTAKTU', 'Pkvs_kontakt', 1),
        ('STD-FAKTURA', 'OBDODD', 'Faktura', 4, 'VTISK_FAKTURY', 'Pkvs_faktura', 1),
-       ('8875', 'OBDO', 'Účetní doklad', 4, 'DKSTD_OBDO', 'PKSTD_OBDO', 1)
+       ('8875', 'OBDO', 'Účetní doklad', 4, 'DKSTD_OBDO', 'PKSTD_OBDO', 1),
+       ('X_VLAST_PROPOJ', 'X_VLAST_PROPOJ', 'Vlastnosti propojení', 4, 'Dk_vlast_propoj', 'Pk_vlast_propoj', 1)
 ON CONFLICT DO NOTHING;
 
 UPDATE TSMTRI SET STD_ID_DEFPR_SMTRI = v.ID_DEFPR

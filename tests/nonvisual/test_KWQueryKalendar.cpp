@@ -120,7 +120,10 @@ protected:
 const QString ZacatekVazeb = QStringLiteral(
     "SELECT USER\r\n  ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, NAZEV_OBJCT, \r\n"
     "  Dej_Nazev_Objct(ID_ACTOR_OBJCT) as NAZEV_ACTOR, ID_ACTOR_OBJCT, CISLO_OBJCT, \r\n"
-    "  TVAZBY.*, Dej_Poznamku_Vazby(ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\nfrom\r\n  TVAZBY index ");
+    "  TVAZBY.ID_VAZBY, TVAZBY.ID_A_VAZBY, TVAZBY.ID_B_VAZBY, TVAZBY.TRIDA_A_VAZBY, TVAZBY.TRIDA_B_VAZBY, "
+    "TVAZBY.ID_VLASTNIK_VAZBY, TVAZBY.ID_OTEC_VAZBY, TVAZBY.ACTUAL_VAZBY, TVAZBY.DT_VALID_VAZBY, "
+    "TVAZBY.DT_ACTUAL_START_VAZBY, TVAZBY.DT_ACTUAL_END_VAZBY, TVAZBY.DT_LIMIT_END_VAZBY, \r\n"
+    "  Dej_Poznamku_Vazby(TVAZBY.ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\nfrom\r\n  TVAZBY index ");
 const QString KonecVazeb = QStringLiteral(
     " and\r\n  ID_VAZBY_VCASY = ID_VAZBY and\r\n"
     "  DT_ACTUAL_START_VAZBY <> NULL AND DT_ACTUAL_END_VAZBY <> NULL AND DT_LIMIT_END_VAZBY <> NULL");
@@ -137,7 +140,11 @@ const QString TextStranyB = ZacatekVazeb
 const QString TextClenu = QStringLiteral(
     "SELECT USER\r\n  ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, NAZEV_OBJCT, \r\n"
     "  Dej_Nazev_Objct(ID_ACTOR_OBJCT) as NAZEV_ACTOR, ID_ACTOR_OBJCT, CISLO_OBJCT, \r\n"
-    "  VAZBA_KAL.*, Dej_Poznamku_Vazby(VAZBA_KAL.ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\nfrom\r\n"
+    "  VAZBA_KAL.ID_VAZBY, VAZBA_KAL.ID_A_VAZBY, VAZBA_KAL.ID_B_VAZBY, VAZBA_KAL.TRIDA_A_VAZBY, "
+    "VAZBA_KAL.TRIDA_B_VAZBY, VAZBA_KAL.ID_VLASTNIK_VAZBY, VAZBA_KAL.ID_OTEC_VAZBY, VAZBA_KAL.ACTUAL_VAZBY, "
+    "VAZBA_KAL.DT_VALID_VAZBY, VAZBA_KAL.DT_ACTUAL_START_VAZBY, VAZBA_KAL.DT_ACTUAL_END_VAZBY, "
+    "VAZBA_KAL.DT_LIMIT_END_VAZBY, \r\n"
+    "  Dej_Poznamku_Vazby(VAZBA_KAL.ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\nfrom\r\n"
     "  TVAZBY index IDX_ROLE_IDA_IDB_VAZBY as CLEN_SKUP, \r\n  TVAZBY index IDX_ROLE_IDA_IDB_VAZBY as VAZBA_KAL, \r\n"
     "  TOBJCT, TVCASY\r\nwhere\r\n"
     "  CLEN_SKUP.ID_A_VAZBY = :IdMaster and CLEN_SKUP.ID_ROLES_VAZBY = TypVaz_ClenSkupiny and\r\n"
@@ -192,6 +199,9 @@ TEST_F(KWQueryKalendar, EntriesOfUserGroupAndContact)
         EXPECT_EQ(query.ParamByName(QStringLiteral("IdMaster"))->AsLargeInt(), p.id.toLongLong());
         query.Open();
         EXPECT_EQ(Radky(query), p.radky);
+        // The raw note never reaches the client, only the server's reading of it.
+        EXPECT_EQ(query.FindField(QStringLiteral("POZNAMKA_VAZBY")), nullptr);
+        EXPECT_NE(query.FindField(QStringLiteral("POZNAMKA_KAL_VAZBY")), nullptr);
     }
 }
 

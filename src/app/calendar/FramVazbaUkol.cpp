@@ -13,6 +13,7 @@
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "platform/data/TDataSet.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/KEditTime.h"
@@ -596,7 +597,24 @@ bool TFrameVazbaUkol::Smaz()
 
 void TFrameVazbaUkol::Tiskni()
 {
-    TDbZakl::Current().ZpravaInfo(QStringLiteral("Tisk vlastností propojení zatím není k dispozici."));
+    if (FAktVazba->Id().isEmpty())
+        return;
+    try {
+        TKWQueryTisk tisk;
+        tisk.SetConnection(&Spojeni());
+        PripravTisk(tisk);
+        tisk.Tiskni(nullptr, false, QString(), nullptr, false);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TiskVazby"));
+    }
+}
+
+void TFrameVazbaUkol::PripravTisk(TKWQueryTisk& tisk) const
+{
+    tisk.NactiPopisTiskSest(QStringLiteral("X_VLAST_PROPOJ"), QStringLiteral("Pk_vlast_propoj"),
+                            QStringLiteral("Dk_vlast_propoj"));
+    tisk.SetPrnID(FAktVazba->Id());
+    tisk.SetPrn(QStringLiteral("PrnString255"), FTrvani->text());
 }
 
 QString TFrameVazbaUkol::IdVazby() const

@@ -17,6 +17,7 @@ class QWidget;
 class TKComboCiselnik;
 class TKComboUzivatel;
 class TKDatObjekt;
+class TKWQueryTisk;
 class TKEditTime;
 class TKRichEdit;
 class TKSQLConnection;
@@ -52,8 +53,11 @@ public:
     void Uloz() override;
     void UlozVazbu(const QString& idObjektu) override;
     void NactiVazbu() override;
-    // The link's printed report is not built yet: the user is told so.
+    // Prints the link's properties by the report "X_VLAST_PROPOJ" (a link
+    // not stored yet prints nothing).
     void Tiskni() override;
+    // The report, the link as its object and the duration shown.
+    void PripravTisk(TKWQueryTisk& tisk) const;
     bool Smaz() override;
     QString IdVazby() const override;
 

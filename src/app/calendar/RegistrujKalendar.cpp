@@ -12,6 +12,8 @@
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
 #include "app/calendar/FrmSpravceProcesu.h"
+#include "app/mail/FmeViewMail.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KOknaObjektu.h"
@@ -30,6 +32,12 @@ void RegistrujKalendar()
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
     RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
+    // A mail sent with "Vložit do úkolů" goes into the task list as any object would.
+    TKActCinnostSendMail::VlozitDoUkolu() = [](const TKDatObjekt& mail) {
+        TKActCinnostInsToTaskList vlozit(nullptr);
+        vlozit.SetAktObjekt(&mail);
+        vlozit.Execute();
+    };
     TRegistryShellu::Current().VytvorOknoAlarmu = [](TKSQLConnection& session) {
         auto okno = std::make_unique<TFormAlarmsShow>(nullptr, session);
         okno->Loaded();

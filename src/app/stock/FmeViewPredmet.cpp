@@ -1,5 +1,6 @@
 #include "app/stock/FmeViewPredmet.h"
 
+#include "app/calendar/KZalozkaKalendarUkoly.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/model/KPredmet.h"
@@ -72,9 +73,16 @@ TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQuery
     FTabShVyskyt->setObjectName(QStringLiteral("TabShVyskyt"));
     (new QVBoxLayout(FTabShVyskyt))->setContentsMargins(0, 0, 0, 0);
     PgCtrViewObjct()->addTab(FTabShVyskyt, QStringLiteral("Výskyt v účetnictví"));
+    FTabShKalendarUkoly = new QWidget(PgCtrViewObjct());
+    FTabShKalendarUkoly->setObjectName(QStringLiteral("TabShKalendarUkoly"));
+    (new QVBoxLayout(FTabShKalendarUkoly))->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(FTabShVyskyt), FTabShKalendarUkoly,
+                                QStringLiteral("Kalendář, úkoly"));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShVyskyt)
             ObnovVyskyt();
+        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShKalendarUkoly)
+            ObnovKalendarUkoly();
     });
     resize(size().expandedTo(QSize(900, 640)));
 }
@@ -183,6 +191,8 @@ void TFmViewPredmet::NactiDataPoZmeneObjektu()
     }
     if (PgCtrViewObjct()->currentWidget() == FTabShVyskyt)
         ObnovVyskyt();
+    if (PgCtrViewObjct()->currentWidget() == FTabShKalendarUkoly)
+        ObnovKalendarUkoly();
 }
 
 QString TFmViewPredmet::IdVazbyVlastnictvi() const
@@ -310,9 +320,21 @@ void TFmViewPredmet::ObnovVyskyt()
     }
 }
 
+// The item's tasks and calendar, made on the tab's first showing.
+void TFmViewPredmet::ObnovKalendarUkoly()
+{
+    if (!FKalendarUkoly) {
+        FKalendarUkoly = new TKZalozkaKalendarUkoly(FTabShKalendarUkoly, GetFormProperty(), DejJmenoFormProperty());
+        FTabShKalendarUkoly->layout()->addWidget(FKalendarUkoly);
+    }
+    FKalendarUkoly->SetObjekt(QueObjekt()->State() == TDataSetState::dsInsert ? nullptr : GetAktObj());
+}
+
 void TFmViewPredmet::DoClose(TCloseAction& action)
 {
     if (FVyskyt)
         FVyskyt->UlozNastaveni(GetFormProperty());
+    if (FKalendarUkoly)
+        FKalendarUkoly->UlozNastaveni();
     TFmView::DoClose(action);
 }

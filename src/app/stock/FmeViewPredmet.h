@@ -3,6 +3,7 @@
 #include "app/viewers/base/FmeView.h"
 
 class TFrameProduktVyskyt;
+class TKZalozkaKalendarUkoly;
 class TKDBComboCiselnik;
 class TKWQueryPredmet;
 class TKDBEditObjekt;
@@ -31,6 +32,9 @@ public:
     QWidget* TabShVyskyt() const { return FTabShVyskyt; }
     // Null until "Výskyt v účetnictví" first showed.
     TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
+    QWidget* TabShKalendarUkoly() const { return FTabShKalendarUkoly; }
+    // Null until "Kalendář, úkoly" first showed.
+    TKZalozkaKalendarUkoly* KalendarUkoly() const { return FKalendarUkoly; }
 
     // The ownership dates of the owner's relation to the item; empty
     // without one.
@@ -62,6 +66,7 @@ protected:
 private:
     void VytvorDetail();
     void ObnovVyskyt();
+    void ObnovKalendarUkoly();
     QString IdVazbyVlastnictvi() const;
 
     TKSpecialDatePicker* FDtVlastnictvi[3] = {};
@@ -70,6 +75,8 @@ private:
     TKDBEditObjekt* FEdUmisteni = nullptr;
     QWidget* FTabShVyskyt = nullptr;
     TFrameProduktVyskyt* FVyskyt = nullptr;
+    QWidget* FTabShKalendarUkoly = nullptr;
+    TKZalozkaKalendarUkoly* FKalendarUkoly = nullptr;
     QString FIdVyskyt;
     QMetaObject::Connection FZmenaZalozky;
 };

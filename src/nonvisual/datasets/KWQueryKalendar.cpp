@@ -14,14 +14,27 @@ namespace {
 const QString KodUzivatele = QStringLiteral("OBSUOSUZ");
 const QString KodSkupiny = QStringLiteral("OBSUGR");
 
-// The entries of the objects the master is a member of (its groups). The
-// note shown is the server's: another user's private note comes as a
-// placeholder.
-const QString TextClenu = QStringLiteral(
+// The relation's columns the calendar reads, named one by one: the raw note
+// must never travel (another user's private note is the server's
+// placeholder, read only through Dej_Poznamku_Vazby).
+QString SloupceVazby(const QString& tabulka)
+{
+    QStringList sloupce;
+    for (const char* s : {"ID_VAZBY", "ID_A_VAZBY", "ID_B_VAZBY", "TRIDA_A_VAZBY", "TRIDA_B_VAZBY",
+                          "ID_VLASTNIK_VAZBY", "ID_OTEC_VAZBY", "ACTUAL_VAZBY", "DT_VALID_VAZBY",
+                          "DT_ACTUAL_START_VAZBY", "DT_ACTUAL_END_VAZBY", "DT_LIMIT_END_VAZBY"})
+        sloupce << tabulka + QLatin1Char('.') + QLatin1String(s);
+    return QStringLiteral("  ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(", \r\n  Dej_Poznamku_Vazby(")
+           + tabulka + QStringLiteral(".ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\n");
+}
+
+const QString ZacatekTextu = QStringLiteral(
     "SELECT USER\r\n"
     "  ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, NAZEV_OBJCT, \r\n"
-    "  Dej_Nazev_Objct(ID_ACTOR_OBJCT) as NAZEV_ACTOR, ID_ACTOR_OBJCT, CISLO_OBJCT, \r\n"
-    "  VAZBA_KAL.*, Dej_Poznamku_Vazby(VAZBA_KAL.ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\n"
+    "  Dej_Nazev_Objct(ID_ACTOR_OBJCT) as NAZEV_ACTOR, ID_ACTOR_OBJCT, CISLO_OBJCT, \r\n");
+
+// The entries of the objects the master is a member of (its groups).
+const QString TextClenu = ZacatekTextu + SloupceVazby(QStringLiteral("VAZBA_KAL")) + QStringLiteral(
     "from\r\n"
     "  TVAZBY index IDX_ROLE_IDA_IDB_VAZBY as CLEN_SKUP, \r\n"
     "  TVAZBY index IDX_ROLE_IDA_IDB_VAZBY as VAZBA_KAL, \r\n"
@@ -37,12 +50,7 @@ const QString TextClenu = QStringLiteral(
 // The master's own entries, with the master on the key column's side.
 QString TextVazeb(const QString& index, const QString& klic, const QString& druhy)
 {
-    return QStringLiteral("SELECT USER\r\n"
-                          "  ID_OBJCT, TRIDA_OBJCT, ID_OWNUSR_OBJCT, NAZEV_OBJCT, \r\n"
-                          "  Dej_Nazev_Objct(ID_ACTOR_OBJCT) as NAZEV_ACTOR, ID_ACTOR_OBJCT, CISLO_OBJCT, \r\n"
-                          "  TVAZBY.*, Dej_Poznamku_Vazby(ID_VAZBY) as POZNAMKA_KAL_VAZBY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY, PRIMARY_VCASY, ID_VCASY\r\n"
-                          "from\r\n"
-                          "  TVAZBY index ")
+    return ZacatekTextu + SloupceVazby(QStringLiteral("TVAZBY")) + QStringLiteral("from\r\n  TVAZBY index ")
            + index + QStringLiteral(", TVCASY, TOBJCT\r\nwhere\r\n  ") + klic
            + QStringLiteral(" = :IdMaster and ID_ROLES_VAZBY = TypVaz_Calendar and\r\n  ID_OBJCT = ") + druhy
            + QStringLiteral(" and\r\n"

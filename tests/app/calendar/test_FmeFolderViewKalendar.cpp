@@ -3,10 +3,14 @@
 // party listed once, an object's time allocation, a move refused without a
 // statement sent and an allowed one stored, a group's new entry made by
 // another session shown by the server's event, removal guarded, the task
-// list beside it (done and undone, a dropped document as a task).
+// list beside it (done and undone, a dropped document and a sent mail as
+// tasks), the year calendar's jump to a day.
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FramSeznamUkolu.h"
 #include "app/calendar/FramVazbaUkol.h"
+#include "app/calendar/RegistrujKalendar.h"
+#include "app/mail/FmeViewMail.h"
+#include "app/mail/KCinnostiZasilky.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
@@ -18,14 +22,20 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKEveAkce.h"
+#include "visual/calendar/FrmKalenYear.h"
+#include "visual/calendar/KWCalView.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/trees/TKDragObject.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 
 namespace {
@@ -149,7 +159,8 @@ protected:
 };
 
 // The administrator's week: her meeting, and the party that is both in her
-// own calendar and in her group's, once; a week later nothing.
+// own calendar and in her group's, once; a week later nothing, until an
+// event is dropped on it.
 TEST_F(FmeFolderViewKalendarTest, TheWeekListsOwnAndGroupEntriesOnce)
 {
     EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Porada vedení"), QStringLiteral("Vánoční večírek firmy")}))
@@ -165,6 +176,39 @@ TEST_F(FmeFolderViewKalendarTest, TheWeekListsOwnAndGroupEntriesOnce)
     view->Kalendar()->SetDate(Pondeli + 14);
     view->RefreshData();
     EXPECT_TRUE(Nazvy().isEmpty()) << Nazvy().join(u',').toStdString();
+
+    // An event dragged from a list and dropped on the grid: the link frame
+    // makes the entry at the moment under the point, and the week shows it.
+    const QString akce = NovyObjekt(QStringLiteral("OBPCCE"), QStringLiteral("Prohlídka skladu"));
+    TKDragObject tazeni;
+    ASSERT_TRUE(tazeni.DejPrvniObjekt()->Stabilizuj(akce, QString(), false));
+    QWidget* plocha = view->Kalendar()->View()->PaintBox();
+    const QPoint bod(plocha->width() / 4, plocha->height() / 2);
+    const TDateTime kam = view->Kalendar()->DateTimeAtViewPoint(bod);
+    ASSERT_GT(kam, 0);
+    QMimeData data;
+    data.setData(TKDragObject::MimeTyp, "1");
+    TKDragObject::Aktivni = &tazeni;
+    QDragEnterEvent nad(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plocha, &nad);
+    EXPECT_TRUE(nad.isAccepted());
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (QAction* ulozit = okno.findChild<QAction*>(QStringLiteral("ActVazbaPost")))
+            ulozit->trigger();
+    };
+    runner->Odpovez(mrOk);
+    QDropEvent pusteni(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plocha, &pusteni);
+    TKDragObject::Aktivni = nullptr;
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT DT_ACTUAL_START_VAZBY::date::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND "
+                      "ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                      {TDbZakl::Current().UserLumra().IdUzivatele().toLongLong(), akce.toLongLong()}),
+              ToQDate(kam).toString(Qt::ISODate))
+        << Zpravy().join(u'\n').toStdString();
+    view->RefreshData();
+    EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Prohlídka skladu")});
 }
 
 // An entry ending at midnight marks its days up to the day before and is
@@ -339,6 +383,28 @@ TEST_F(FmeFolderViewKalendarTest, TheTaskListMarksDoneAndTakesADroppedDocument)
                       "ID_B_VAZBY = $1 AND ID_A_VAZBY = $2",
                       {faktura.toLongLong(), TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()}),
               QStringLiteral("1"));
+
+    // A mail sent with "Vložit do úkolů": the agenda's registration lets the
+    // send run the activity, which asks for the solver (the user offered)
+    // and makes the task through the link frame.
+    RegistrujKalendar();
+    ASSERT_TRUE(TKActCinnostSendMail::VlozitDoUkolu());
+    TKDatObjekt mail;
+    ASSERT_TRUE(mail.Stabilizuj(NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Odeslaná nabídka")), QString(), false));
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (QAction* ulozit = okno.findChild<QAction*>(QStringLiteral("ActVazbaPost")))
+            ulozit->trigger();
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    TKActCinnostSendMail::VlozitDoUkolu()(mail);
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << runner->Spustena().join(u'|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY JOIN TVAUKO ON ID_VAUKO = ID_VAZBY WHERE ID_ROLES_VAZBY = 172 AND "
+                      "ID_B_VAZBY = $1 AND ID_A_VAZBY = $2",
+                      {mail.Id().toLongLong(), TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()}),
+              QStringLiteral("1"))
+        << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FmeFolderViewKalendarTest, TheLayoutIsKeptAndADayViewIsTheDefault)
@@ -352,6 +418,32 @@ TEST_F(FmeFolderViewKalendarTest, TheLayoutIsKeptAndADayViewIsTheDefault)
     TOknoKalendare znovu;
     znovu.Pohled->NactiIni(ini, QStringLiteral("OB"));
     EXPECT_EQ(znovu.Pohled->Kalendar()->ViewType(), cvt3Month);
+
+    // "Roční kalendář" opens at January of the shown year; cancelled it
+    // changes nothing, a clicked day is shown in the day view.
+    view->Kalendar()->SetDate(EncodeDate(2026, 9, 15));
+    const TDateTime zobrazeno = view->Kalendar()->Date();
+    TDateTime otevreno = 0;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* rocni = qobject_cast<TFormYearCalendar*>(&okno))
+            otevreno = rocni->YearCalendarView()->Date();
+    };
+    runner->Odpovez(mrCancel);
+    view->Akce("ActKalendarRocniKalendar")->trigger();
+    EXPECT_EQ(otevreno, EncodeDate(2026, 1, 1));
+    EXPECT_EQ(view->Kalendar()->ViewType(), cvt3Month);
+    EXPECT_EQ(view->Kalendar()->Date(), zobrazeno);
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (auto* rocni = qobject_cast<TFormYearCalendar*>(&okno))
+            rocni->CalClick(EncodeDate(2026, 3, 9));
+    };
+    runner->Odpovez(mrOk);
+    view->Akce("ActKalendarRocniKalendar")->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Roční kalendář"));
+    EXPECT_EQ(view->Kalendar()->ViewType(), cvt3Day);
+    EXPECT_EQ(DateOf(view->Kalendar()->Date()), EncodeDate(2026, 3, 9));
+    EXPECT_TRUE(view->Akce("ActKalendarDen")->isChecked());
 }
 
 } // namespace

@@ -2,15 +2,19 @@
 // stored with their time row and task row, the sides swapped into place,
 // another user's note withheld by the server while a group's is shown, a
 // vanished link, a new link without side B, priority and topic written
-// where they differ, and "Přidat text" leaving the clipboard alone.
+// where they differ, "Přidat text" leaving the clipboard alone, and the
+// link's print.
 #include "app/calendar/FramVazbaUkol.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditTime.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QClipboard>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -193,6 +198,56 @@ TEST_F(FramVazbaUkolTest, AddedTextGoesIntoTheNoteAndTheClipboardStays)
     frame->PridejText(QStringLiteral("Dodavatel potvrdil termín."));
     EXPECT_TRUE(frame->RiEdPoznamka()->toPlainText().endsWith(QStringLiteral("Dodavatel potvrdil termín.")));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("moje schránka"));
+}
+
+// The link's print: the kind, both sides, the times and the duration the
+// frame shows, a task's topic and priority by name, the note; another
+// user's private note prints as the server's placeholder, never the text.
+TEST_F(FramVazbaUkolTest, TheLinkPrintsItsPropertiesWithTheNoteAsTheServerGivesIt)
+{
+    const QString ukol = Vazba(172, ja, schuzka);
+    Pg(QStringLiteral("UPDATE TVAZBY SET POZNAMKA_VAZBY = 'Nabídku do pátku', ID_AUTOR_VAZBY = %1, "
+                      "DT_ACTUAL_START_VAZBY = '2026-12-21 08:00', DT_LIMIT_END_VAZBY = '2026-12-23 16:30', "
+                      "DT_ACTUAL_END_VAZBY = '2026-12-22 09:15' WHERE ID_VAZBY = %2; "
+                      "INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO, NAZEV_VAUKO) VALUES (%2, '5', 'Cenová nabídka')")
+           .arg(ucetni, ukol));
+    const QString nazevJa = Session().DejNazevObjektu(ja), nazevUcetni = Session().DejNazevObjektu(ucetni);
+    const struct {
+        const char* popis;
+        QString vazba;
+        QStringList ma, nema;
+    } pripady[] = {
+        {"the own entry", Zaznam(ja, ja, "Vzít vzorky"),
+         {QStringLiteral("Záznam v kalendáři"), QStringLiteral("Kalendář"), nazevJa,
+          QStringLiteral("Schůzka s dodavatelem"), QStringLiteral("21.12.2026 10:00"),
+          QStringLiteral("21.12.2026 11:00"), QStringLiteral("Vzít vzorky")},
+         {QStringLiteral("Řešitel")}},
+        {"a task given by another", ukol,
+         {QStringLiteral("Úkol"), QStringLiteral("Řešitel"), QStringLiteral("Cenová nabídka"), QStringLiteral("Nejvyšší"),
+          QStringLiteral("22.12.2026 9:15"), nazevUcetni, QStringLiteral("Nabídku do pátku")},
+         {}},
+        {"another user's private entry", Zaznam(ucetni, ucetni, "Soukromá návštěva lékaře"),
+         {nazevUcetni, NedostupnyText}, {QStringLiteral("Soukromá návštěva lékaře")}},
+    };
+    QTemporaryDir slozka;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Zobraz(p.vazba);
+        TKWQueryTisk tisk;
+        tisk.SetConnection(&Session());
+        frame->PripravTisk(tisk);
+        tisk.SetExportPDF(true);
+        tisk.PdfSoubor = slozka.filePath(QString::fromLatin1(p.popis) + QStringLiteral(".pdf"));
+        ASSERT_EQ(tisk.Tiskni(nullptr, false, QString(), nullptr, false), 1) << Zpravy().join(u'\n').toStdString();
+        const QString text = test::PdfText(tisk.PdfSoubor);
+        for (const QString& cast : p.ma)
+            EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
+        for (const QString& cast : p.nema)
+            EXPECT_FALSE(text.contains(cast)) << cast.toStdString() << "\n" << text.toStdString();
+        // The duration as the frame shows it.
+        ASSERT_FALSE(frame->EditTime()->text().isEmpty());
+        EXPECT_TRUE(text.contains(frame->EditTime()->text())) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // alternative units, individual accounts and contacts' data sheets, the
 // change of kind and the merge, a manufactured product's bill of
 // material, its production calculation, a product's expected deliveries,
-// and where the product occurs in documents.
+// and where the product occurs in documents; an item's tasks and calendar.
+#include "app/calendar/FmeFolderViewKalendar.h"
+#include "app/calendar/FramSeznamUkolu.h"
+#include "app/calendar/KZalozkaKalendarUkoly.h"
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiMajetku.h"
@@ -1497,7 +1500,8 @@ TEST(VyskytProduktuTest, AnItemsLocationClassFollowsItsType)
 
 // The item viewer: the owner's relation dates shown and saved with the
 // item, none without a relation; a location of a class its type does not
-// allow cleared; the item's documents on its occurrence tab.
+// allow cleared; the item's documents on its occurrence tab, its tasks and
+// calendar on "Kalendář, úkoly".
 TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
 {
     const QString vlastnik = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
@@ -1552,6 +1556,43 @@ TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
     ASSERT_NE(prohlizec->FrameVyskyt(), nullptr);
     EXPECT_EQ(prohlizec->FrameVyskyt()->QueRozpisDruhy().RecordCount(), 1);
     EXPECT_EQ(prohlizec->FrameVyskyt()->QueryRozpisDoklady().RecordCount(), 1);
+
+    // "Kalendář, úkoly": the item's tasks, then its time allocation in the
+    // calendar without a task list of its own; the view chosen is kept in
+    // the viewer's settings.
+    const QString ja = TDbZakl::Current().UserLumra().IdUzivatele();
+    Pg(QStringLiteral("INSERT INTO TVAUKO (ID_VAUKO, NAZEV_VAUKO) VALUES (%1, 'Seřídit tiskárnu')")
+           .arg(Vazba(172, ja, predmet)));
+    const QString zaznam = Vazba(182, ja, predmet);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = current_date + time '10:00', DT_LIMIT_END_VAZBY = "
+                      "current_date + time '11:00', DT_ACTUAL_END_VAZBY = current_date + time '11:00' WHERE ID_VAZBY = %1; "
+                      "INSERT INTO TVCASY (ID_VCASY, ID_VAZBY_VCASY, PRIMARY_VCASY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY) "
+                      "VALUES (DEJ_CIS_ID(), %1, true, current_date + time '10:00', current_date + time '11:00')")
+           .arg(zaznam));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShKalendarUkoly());
+    TKZalozkaKalendarUkoly* kalendarUkoly = prohlizec->KalendarUkoly();
+    ASSERT_NE(kalendarUkoly, nullptr);
+    ASSERT_NE(kalendarUkoly->FrameUkoly(), nullptr);
+    TKWQuerySeznamUkolu* ukoly = kalendarUkoly->FrameUkoly()->QueUkoly();
+    ASSERT_TRUE(ukoly->Active()) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(ukoly->RecordCount(), 1);
+    EXPECT_EQ(ukoly->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+              QStringLiteral("Seřídit tiskárnu => Tiskárna ve skladu"));
+    EXPECT_EQ(kalendarUkoly->Kalendar(), nullptr);
+    kalendarUkoly->setCurrentIndex(1);
+    TFmFolderViewKalendar* kalendar = kalendarUkoly->Kalendar();
+    ASSERT_NE(kalendar, nullptr);
+    EXPECT_EQ(kalendar->Rezim(), 1);
+    EXPECT_FALSE(kalendar->Akce("ActKalendarZobrazovatUkoly")->isVisible());
+    EXPECT_FALSE(kalendar->FrameUkoly()->isVisibleTo(kalendar));
+    EXPECT_EQ(kalendar->PanelJakoFNP()->text(), QStringLiteral(" Alokace času pro objekt \"Tiskárna ve skladu\""));
+    ASSERT_EQ(kalendar->Zaznamy().size(), 1u);
+    EXPECT_EQ(kalendar->Zaznamy().front().RecordID, zaznam.toLongLong());
+    kalendar->Akce("ActKalendarMesic")->trigger();
+    kalendarUkoly->UlozNastaveni();
+    EXPECT_EQ(prohlizec->GetFormProperty()->ReadString(prohlizec->DejJmenoFormProperty(), QStringLiteral("ViewType"),
+                                                       QString()),
+              QStringLiteral("M"));
     prohlizec->close();
 
     GlobAkce().OtevriProhlizecId(bezVazby, nullptr, false);
