@@ -1,8 +1,7 @@
 #include "app/calendar/FmeViewDataBox.h"
 
-#include "app/accounting/FramVymahPohled.h"
 #include "app/calendar/model/DotazySlozky.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -13,14 +12,21 @@
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QTabWidget>
 
 namespace {
 
 const QString TridaDataBoxu = QStringLiteral("OBSLPS");
+// The host key of the specialisation's tabs.
+const QString SpisDataBoxu = QStringLiteral("OBSLPS.Spis");
 
 QString Pole(TKWQueryTrida* query, const char* nazev)
 {
@@ -37,28 +43,115 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
     FCesta->setObjectName(QStringLiteral("LblCesta"));
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
         rozvrh->insertWidget(0, FCesta);
-    FVymahani = std::make_unique<TKZalozkaKontaktu>(
-        PgCtrViewObjct(), QStringLiteral("TabShVymahPohled"), QStringLiteral("Spis - vymáhaná pohledávka"),
-        [](QWidget* stranka) -> QWidget* { return new TFrameVymahPohled(stranka); },
-        [this](const TKDatObjekt& spis) { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->SetAktObj(&spis); },
-        [this] { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->Obnov(); });
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()), false);
-    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ZobrazVymahani(); });
+    VytvorSpecializaci();
+    FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), TridaDataBoxu,
+                                                     [this] { return GetFormProperty(); });
+    FZalozkyAgend->NastavViditelnost(nullptr, nullptr);
+    for (QTabWidget* zalozky : {PgCtrViewObjct(), FPgCtrSpis})
+        connect(zalozky, &QTabWidget::currentChanged, this, [this] { ZobrazZalozkyAgend(); });
+}
+
+// The specialisation and booking under the folder's box, and the lower
+// tabs with the case file's actor and the specialisation's registered tabs.
+void TFmViewDataBox::VytvorSpecializaci()
+{
+    auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout());
+    auto* radek = new QFormLayout;
+    FSpecializace = new TKDBComboCiselnik(TabShDetail());
+    FSpecializace->setObjectName(QStringLiteral("KDBCoCisSpecializace"));
+    FSpecializace->SetDataSource(DsObjekt());
+    FSpecializace->SetDataField(QStringLiteral("SPECIALIZACE_SLPRO"));
+    FSpecializace->SetJmenoCiselniku(QStringLiteral("SPEC_SLPRO"));
+    FSpecializace->SetPovinny(false);
+    FSpecializace->Loaded();
+    FSpecializace->OnChangeOnExit = [this](QObject*) { NastavZalozkySpecializace(); };
+    radek->addRow(QStringLiteral("Specializace"), FSpecializace);
+    FUctovat = new TKDBCheckBox(TabShDetail());
+    FUctovat->setObjectName(QStringLiteral("KDBChBUctovat"));
+    FUctovat->setText(QStringLiteral("Účtovat"));
+    FUctovat->SetDataSource(DsObjekt());
+    FUctovat->SetDataField(QStringLiteral("UCTOVAT_SLOZK"));
+    radek->addRow(QString(), FUctovat);
+
+    FPgCtrSpis = new QTabWidget(TabShDetail());
+    FPgCtrSpis->setObjectName(QStringLiteral("PgCtrSpis"));
+    FPgCtrSpis->setDocumentMode(true);
+    FTabSpis = new QWidget(FPgCtrSpis);
+    FTabSpis->setObjectName(QStringLiteral("TabShSpis"));
+    auto* spis = new QFormLayout(FTabSpis);
+    FAkter = new TKDBEditObjekt(FTabSpis);
+    FAkter->setObjectName(QStringLiteral("KDBEdObjAkter"));
+    FAkter->SetKodTridy(QStringLiteral("OBSU"));
+    FAkter->SetDataSource(DsObjekt());
+    FAkter->SetDataField(QStringLiteral("ID_ACTOR_SLOZK"));
+    FAkter->Loaded();
+    FAkter->setToolTip(QStringLiteral("Aktérem spisu je ten kontakt, který příslušný spis vede (nikoliv např.ten, "
+                                      "o koho se ve spisu jedná)"));
+    spis->addRow(QStringLiteral("Aktér spisu"), FAkter);
+    auto* cislo = new TKDBEdit(FTabSpis);
+    cislo->setObjectName(QStringLiteral("KDBEditCisloSpisu"));
+    cislo->SetDataSource(DsObjekt());
+    cislo->SetDataField(QStringLiteral("VASE_CISLO_SLPRO"));
+    cislo->Loaded();
+    spis->addRow(QStringLiteral("Č.spisu aktéra"), cislo);
+    FPgCtrSpis->addTab(FTabSpis, QStringLiteral("Spis"));
+    FZalozkySpisu =
+        std::make_unique<TKZalozkyAgend>(FPgCtrSpis, SpisDataBoxu, [this] { return GetFormProperty(); });
+    if (rozvrh) {
+        // Under the folder's box, above the stretch that ends the tab.
+        rozvrh->insertLayout(rozvrh->count() - 1, radek);
+        rozvrh->insertWidget(rozvrh->count() - 1, FPgCtrSpis, 1);
+    }
+    NastavZalozkySpecializace();
+}
+
+void TFmViewDataBox::NastavZalozkySpecializace()
+{
+    std::vector<bool> videne;
+    for (int i = 0; i < FPgCtrSpis->count(); ++i)
+        videne.push_back(FPgCtrSpis->isTabVisible(i));
+    const QString specializace = Pole(QueObjekt(), "SPECIALIZACE_SLPRO");
+    FPgCtrSpis->setTabVisible(FPgCtrSpis->indexOf(FTabSpis), specializace.startsWith(u'S'));
+    const bool ulozeny = !NovyObjekt() && !Pole(QueObjekt(), "ID_OBJCT").isEmpty();
+    FZalozkySpisu->NastavViditelnost(ulozeny ? GetAktObj() : nullptr, QueObjekt());
+    bool zadna = true;
+    for (int i = 0; i < FPgCtrSpis->count(); ++i) {
+        zadna = zadna && !FPgCtrSpis->isTabVisible(i);
+        if (FPgCtrSpis->isTabVisible(i) && !videne[std::size_t(i)])
+            FPgCtrSpis->setCurrentIndex(i);
+    }
+    // A folder of neither kind has nothing below its box.
+    FPgCtrSpis->setVisible(!zadna);
 }
 
 TFmViewDataBox::~TFmViewDataBox() = default;
 
-void TFmViewDataBox::ZobrazVymahani()
+TKZalozkaProhlizece* TFmViewDataBox::ZalozkaAgendy(const QString& jmeno) const
+{
+    TKZalozkaProhlizece* zalozka = FZalozkyAgend->Zalozka(jmeno);
+    return zalozka ? zalozka : FZalozkySpisu->Zalozka(jmeno);
+}
+
+void TFmViewDataBox::UlozFormProperty()
+{
+    FZalozkyAgend->Uloz(GetFormProperty());
+    FZalozkySpisu->Uloz(GetFormProperty());
+    TFmViewSlozka::UlozFormProperty();
+}
+
+void TFmViewDataBox::ZobrazZalozkyAgend()
 {
     const TKDatObjekt* spis = NovyObjekt() ? nullptr : GetAktObj();
-    if (!spis || PgCtrViewObjct()->currentWidget() != FVymahani->Stranka())
+    if (!spis)
         return;
     try {
-        FVymahani->Zobraz(*spis);
+        FZalozkyAgend->ZobrazAktualni(*spis);
+        if (PgCtrViewObjct()->currentWidget() == TabShDetail())
+            FZalozkySpisu->ZobrazAktualni(*spis);
         // A frame made now, in the case file's edit, joins it.
         ObnovRamceEditace();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazVymahani"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazZalozkyAgend"));
     }
 }
 
@@ -87,10 +180,11 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
 {
     TFmViewSlozka::NactiDataPoZmeneObjektu();
     const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()),
-                                    !id.isEmpty() && Pole(QueObjekt(), "SPECIALIZACE_SLPRO").startsWith(u'P'));
-    FVymahani->OznacKObnove();
-    ZobrazVymahani();
+    FZalozkyAgend->NastavViditelnost(id.isEmpty() ? nullptr : GetAktObj(), QueObjekt());
+    NastavZalozkySpecializace();
+    FZalozkyAgend->OznacKObnove();
+    FZalozkySpisu->OznacKObnove();
+    ZobrazZalozkyAgend();
     if (id.isEmpty())
         return;
     try {

@@ -5,10 +5,12 @@
 // shows its path, and a new case file without a parent finds its actor's
 // root of case files or is refused with the reason.
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -258,6 +260,8 @@ TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
 
 TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByItsActor)
 {
+    // Accounting gives the receivable's tab.
+    RegistrujUcetnictvi();
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     const QString koren = NovaSlozka(QStringLiteral("Spisy Jiskry"));
     const QString sRootem = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jiskra s.r.o."));
@@ -287,12 +291,32 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     }
 
     const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis 12/2026"));
-    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(koren, spis));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2;"
+                      "UPDATE TSLPRO SET SPECIALIZACE_SLPRO = 'S', VASE_CISLO_SLPRO = NULL WHERE ID_SLPRO = %2;"
+                      "UPDATE TSLOZK SET ID_ACTOR_SLOZK = %3 WHERE ID_SLOZK = %2")
+           .arg(koren, spis, sRootem));
     GlobAkce().OtevriProhlizecId(spis, nullptr, false);
     auto* prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(prohlizec->windowTitle().isEmpty(), false);
     EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\n"));
+    // A case file shows its actor on "Spis"; the receivable's tab stays
+    // hidden, and choosing "P" in the edit swaps the two and shows it.
+    QTabWidget* spisy = prohlizec->PgCtrSpis();
+    TKZalozkaProhlizece* pohledavka = prohlizec->ZalozkaAgendy(QStringLiteral("TabShVymahPohled"));
+    ASSERT_TRUE(pohledavka);
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
+    EXPECT_EQ(prohlizec->KDBEdObjAkter()->IdObjektu(), sRootem);
+    EXPECT_EQ(prohlizec->KDBCoCisSpecializace()->Hodnota(), QStringLiteral("S"));
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("SPECIALIZACE_SLPRO"))->SetAsString(QStringLiteral("P"));
+    prohlizec->NastavZalozkySpecializace();
+    EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
+    EXPECT_EQ(spisy->currentWidget(), pohledavka->Stranka());
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
     prohlizec->close();
 
     // A receivable under collection: its flags of more creditors and
@@ -312,7 +336,7 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     prohlizec->KActQueEditObjektExecute();
     auto* vymahani = prohlizec->findChild<QWidget*>(QStringLiteral("TabShVymahPohled"));
     ASSERT_TRUE(vymahani);
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(vymahani);
+    prohlizec->PgCtrSpis()->setCurrentWidget(vymahani);
     auto* viceDluzniku = prohlizec->findChild<QComboBox*>(QStringLiteral("CoViceDluzniku"));
     ASSERT_TRUE(viceDluzniku);
     ASSERT_TRUE(viceDluzniku->isEnabled());
