@@ -2,6 +2,7 @@
 
 #include "app/accounting/FramBanUcty.h"
 #include "app/accounting/FramBlizUrcOrg.h"
+#include "app/accounting/FramKontaktParDokl.h"
 #include "app/accounting/FramKontaktUcty.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramVymahPohled.h"
@@ -10,6 +11,8 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 
 namespace {
@@ -105,6 +108,29 @@ void RegistrujVymahanouPohledavku()
              }});
 }
 
+// The contact's pairable documents as they stood at the end of the finance
+// page's range.
+void RegistrujParovatelneDoklady()
+{
+    RegistrujZalozkuAgendy(
+        QStringLiteral("TFrameKontaktFinance"),
+        {.Jmeno = QStringLiteral("TabShParDokl"),
+         .Titulek = QStringLiteral("Párovatelné doklady"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameKontaktParDokl(stranka); },
+         .Nastav = [](QWidget* ramec,
+                      const TKDatObjekt& kontakt) { Ramec<TFrameKontaktParDokl>(ramec)->SetAktObj(&kontakt); },
+         .Obnov = [](QWidget* ramec) { Ramec<TFrameKontaktParDokl>(ramec)->Obnov(); },
+         .NastavObdobi =
+             [](QWidget* ramec, int, int idiDo) {
+                 const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+                 if (const TKDilciUcObdobi* konec = seznam ? seznam->DejDilciObdobiIdi(idiDo) : nullptr)
+                     Ramec<TFrameKontaktParDokl>(ramec)->SetDatumDo(ToQDateTime(konec->DtEnd));
+                 // The same contact is read again under any range.
+                 return false;
+             },
+         .JenKonecObdobi = true});
+}
+
 // The contact's accounts and margins over the finance page's range.
 void RegistrujUctyKontaktu()
 {
@@ -139,5 +165,6 @@ void RegistrujZalozkyUcetnictvi()
     RegistrujBlizsiUrceni();
     RegistrujPlatebniKalendar();
     RegistrujVymahanouPohledavku();
+    RegistrujParovatelneDoklady();
     RegistrujUctyKontaktu();
 }

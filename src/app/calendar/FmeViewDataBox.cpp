@@ -15,6 +15,7 @@
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QBoxLayout>
@@ -97,6 +98,15 @@ void TFmViewDataBox::VytvorSpecializaci()
     FPgCtrSpis->addTab(FTabSpis, QStringLiteral("Spis"));
     FZalozkySpisu =
         std::make_unique<TKZalozkyAgend>(FPgCtrSpis, SpisDataBoxu, [this] { return GetFormProperty(); });
+    FTabKomentar = new QWidget(FPgCtrSpis);
+    FTabKomentar->setObjectName(QStringLiteral("TabShKomentar"));
+    auto* komentar = new QVBoxLayout(FTabKomentar);
+    auto* text = new TKDBRichEdit(FTabKomentar);
+    text->setObjectName(QStringLiteral("KDBRichEditKomentar"));
+    text->SetDataSource(DsObjekt());
+    text->SetDataField(QStringLiteral("TEXT_OBJCT"));
+    komentar->addWidget(text);
+    FPgCtrSpis->addTab(FTabKomentar, QStringLiteral("Komentář ke složce"));
     if (rozvrh) {
         // Under the folder's box, above the stretch that ends the tab.
         rozvrh->insertLayout(rozvrh->count() - 1, radek);
@@ -111,17 +121,19 @@ void TFmViewDataBox::NastavZalozkySpecializace()
     for (int i = 0; i < FPgCtrSpis->count(); ++i)
         videne.push_back(FPgCtrSpis->isTabVisible(i));
     const QString specializace = Pole(QueObjekt(), "SPECIALIZACE_SLPRO");
-    FPgCtrSpis->setTabVisible(FPgCtrSpis->indexOf(FTabSpis), specializace.startsWith(u'S'));
+    const bool spis = specializace.startsWith(u'S');
+    const bool pohledavka = specializace.startsWith(u'P');
+    FPgCtrSpis->setTabVisible(FPgCtrSpis->indexOf(FTabSpis), spis);
     const bool ulozeny = !NovyObjekt() && !Pole(QueObjekt(), "ID_OBJCT").isEmpty();
     FZalozkySpisu->NastavViditelnost(ulozeny ? GetAktObj() : nullptr, QueObjekt());
-    bool zadna = true;
-    for (int i = 0; i < FPgCtrSpis->count(); ++i) {
-        zadna = zadna && !FPgCtrSpis->isTabVisible(i);
-        if (FPgCtrSpis->isTabVisible(i) && !videne[std::size_t(i)])
+    FPgCtrSpis->setTabText(FPgCtrSpis->indexOf(FTabKomentar),
+                           spis ? QStringLiteral("Komentář ke spisu")
+                                : pohledavka ? QStringLiteral("Komentář k vym.pohl.") : QStringLiteral("Komentář ke složce"));
+    for (int i = 0; i < FPgCtrSpis->count(); ++i)
+        if (FPgCtrSpis->isTabVisible(i) && !videne[std::size_t(i)]) {
             FPgCtrSpis->setCurrentIndex(i);
-    }
-    // A folder of neither kind has nothing below its box.
-    FPgCtrSpis->setVisible(!zadna);
+            break;
+        }
 }
 
 TFmViewDataBox::~TFmViewDataBox() = default;

@@ -30,10 +30,12 @@ public:
     QLabel* LblCesta() const { return FCesta; }
     TKDBComboCiselnik* KDBCoCisSpecializace() const { return FSpecializace; }
     TKDBCheckBox* KDBChBUctovat() const { return FUctovat; }
-    // The lower tabs of the detail: "Spis" and the registered tabs of the
-    // specialisation ("OBSLPS.Spis").
+    // The lower tabs of the detail: "Spis", the registered tabs of the
+    // specialisation ("OBSLPS.Spis") and the comment.
     QTabWidget* PgCtrSpis() const { return FPgCtrSpis; }
     QWidget* TabShSpis() const { return FTabSpis; }
+    // The folder's comment, captioned by the specialisation.
+    QWidget* TabShKomentar() const { return FTabKomentar; }
     TKDBEditObjekt* KDBEdObjAkter() const { return FAkter; }
     // The tab of the name the agendas registered for databoxes: among the
     // viewer's tabs ("OBSLPS", the orders' "Rekapitulace" of a booked
@@ -59,6 +61,7 @@ private:
     TKDBCheckBox* FUctovat = nullptr;
     QTabWidget* FPgCtrSpis = nullptr;
     QWidget* FTabSpis = nullptr;
+    QWidget* FTabKomentar = nullptr;
     TKDBEditObjekt* FAkter = nullptr;
     std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     std::unique_ptr<TKZalozkyAgend> FZalozkySpisu;

@@ -1,6 +1,5 @@
 #include "app/contacts/FramKontaktFinance.h"
 
-#include "app/accounting/FramKontaktParDokl.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
@@ -10,7 +9,6 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
-#include "platform/DateUtils.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KPageControl.h"
 
@@ -63,8 +61,6 @@ TFrameKontaktFinance::TFrameKontaktFinance(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrFinance"));
     FStranky->setDocumentMode(true);
     FStranky->SetUserLumra(&TDbZakl::Current().UserLumra());
-    FTabParDokl = new TKTabSheet(FStranky, QStringLiteral("Párovatelné doklady"));
-    FTabParDokl->setObjectName(QStringLiteral("TabShParDokl"));
     for (const TKZalozkaAgendy* popis : ZalozkyAgendy(QStringLiteral("TFrameKontaktFinance"))) {
         auto* stranka = new TKTabSheet(FStranky, popis->Titulek);
         stranka->setObjectName(popis->Jmeno);
@@ -75,15 +71,13 @@ TFrameKontaktFinance::TFrameKontaktFinance(QWidget* owner)
     FTabProvize->setObjectName(QStringLiteral("TabShProvize"));
     FTabProvize->SetSadaPravInfo(k_puiEkonom | k_puiProdej);
     FTabProvize->SetTabVisibKontext(MetodaFirmy() != KProvizeKontaktu::TMetodaProvizi::Zadna);
-    for (TKTabSheet* stranka : {FTabParDokl, FTabProvize})
-        new QVBoxLayout(stranka);
-    FTabParDokl->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnParDokl(); };
+    new QVBoxLayout(FTabProvize);
     for (std::size_t i = 0; i < FZalozkyAgend.size(); ++i)
         FZalozkyAgend[i].Stranka->OnRefreshObsahu = [this, i](QObject*, TKTabSheet*) {
             NaplnZalozkuAgendy(FZalozkyAgend[i]);
         };
     FTabProvize->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnProvize(); };
-    FStranky->SetVychoziTabSheet(FTabParDokl);
+    FStranky->SetVychoziTabSheet(FZalozkyAgend.empty() ? FTabProvize : FZalozkyAgend.front().Stranka);
     FStranky->OnChange = [this](TKPageControl*) { PoZmeneZalozky(); };
     FStranky->Loaded();
     rozvrh->addWidget(FStranky, 1);
@@ -145,19 +139,10 @@ void TFrameKontaktFinance::UlozIni(TKIniFile* ini) const
 void TFrameKontaktFinance::PoZmeneZalozky()
 {
     // The pairable documents take only the end of the range.
-    FDucobOd->setEnabled(FStranky->ActivePage() != FTabParDokl);
-}
-
-void TFrameKontaktFinance::NaplnParDokl()
-{
-    if (!FParDokl)
-        FParDokl = NaStranku<TFrameKontaktParDokl>(FTabParDokl);
-    if (const TKDilciUcObdobi* konec = FDucobDo->GetObdobi())
-        FParDokl->SetDatumDo(ToQDateTime(konec->DtEnd));
-    if (FParDokl->GetAktObj()->Id() != FKontakt->Id())
-        FParDokl->SetAktObj(FKontakt.get());
-    else
-        FParDokl->Obnov();
+    bool jenKonec = false;
+    for (const TZalozkaAgendy& zalozka : FZalozkyAgend)
+        jenKonec = jenKonec || (zalozka.Popis->JenKonecObdobi && FStranky->ActivePage() == zalozka.Stranka);
+    FDucobOd->setEnabled(!jenKonec);
 }
 
 // The frame takes the range first: a changed range reads it again, so the

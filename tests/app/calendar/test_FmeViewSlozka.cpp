@@ -15,6 +15,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
 
 #include <QAction>
@@ -309,14 +310,18 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
     EXPECT_EQ(prohlizec->KDBEdObjAkter()->IdObjektu(), sRootem);
     EXPECT_EQ(prohlizec->KDBCoCisSpecializace()->Hodnota(), QStringLiteral("S"));
+    const auto komentar = [&] { return spisy->tabText(spisy->indexOf(prohlizec->TabShKomentar())); };
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář ke spisu"));
     prohlizec->KActQueEditObjektExecute();
     prohlizec->QueObjekt()->FieldByName(QStringLiteral("SPECIALIZACE_SLPRO"))->SetAsString(QStringLiteral("P"));
     prohlizec->NastavZalozkySpecializace();
     EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
     EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
     EXPECT_EQ(spisy->currentWidget(), pohledavka->Stranka());
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář k vym.pohl."));
     prohlizec->Akce().ActCancelObjekt->trigger();
     EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář ke spisu"));
     prohlizec->close();
 
     // A receivable under collection: its flags of more creditors and

@@ -73,6 +73,9 @@ struct TKZalozkaAgendy {
     // A host over a range of part periods hands it on; true when the range
     // changed (the frame then reads itself again).
     std::function<bool(QWidget* ramec, int idiOd, int idiDo)> NastavObdobi;
+    // The frame takes only the range's end: the host disables its start
+    // while the tab is shown.
+    bool JenKonecObdobi = false;
     // Before the viewer leaves the tab or its object: the frame saves what
     // is pending; false (the user told why) keeps the object. Null lets go.
     std::function<bool(QWidget* ramec)> LzeOpustit;
