@@ -1,6 +1,7 @@
 #include "app/calendar/FmeViewDataBox.h"
 
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
@@ -21,6 +22,8 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
 #include <QTabWidget>
 
 namespace {
@@ -171,8 +174,37 @@ void TFmViewDataBox::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDataBox(vlastnik); };
+    trida.ZpracujZadost = &TFmViewDataBox::ZpracujZadostDataboxu;
     RegistrujProhlizec(TridaDataBoxu, QStringLiteral("TFmViewDataBox"), QStringLiteral("Prohlížeč databoxu"), trida,
                        false, 0);
+}
+
+bool TFmViewDataBox::ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost)
+{
+    if (!TFmView::ZpracujZadost(zadost))
+        return false;
+    const TKDatObjekt* objekt = zadost.Objekt();
+    if (!(zadost.Priznak() & TGlobAkce::PriznakKontrolniSlozky) || !objekt || objekt->Id().isEmpty())
+        return true;
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    const qint64 id = objekt->Id().toLongLong();
+    return !MaBytPrazdna(session, id) || MaObsah(session, id);
+}
+
+// A control folder that is to stay empty and is not: the user sees at once
+// that something waits in it.
+void TFmViewDataBox::OznacKontrolniSlozku(const QString& id)
+{
+    const TKZadostOprohlizec* zadost = Zadost();
+    FVarujeKontrolni = zadost && (zadost->Priznak() & TGlobAkce::PriznakKontrolniSlozky)
+        && MaBytPrazdna(TDbZakl::Current().WDbLumravia(), id.toLongLong());
+    if (!FVarujeKontrolni || !MainMenu())
+        return;
+    MainMenu()->setAutoFillBackground(true);
+    QPalette paleta = MainMenu()->palette();
+    paleta.setColor(QPalette::Window, QColor(Qt::magenta));
+    paleta.setColor(QPalette::Button, QColor(Qt::magenta));
+    MainMenu()->setPalette(paleta);
 }
 
 // Under a case file or a receivable a new databox needs no parent of its own.
@@ -203,6 +235,7 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
         const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
         FCesta->setText(cesta);
         FCesta->setToolTip(cesta);
+        OznacKontrolniSlozku(id);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }

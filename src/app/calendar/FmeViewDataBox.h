@@ -26,6 +26,11 @@ public:
     ~TFmViewDataBox() override;
 
     static void Registruj();
+    // The class's check of a request: a control folder opened at the day's
+    // first start that is to stay empty and is empty is not shown at all.
+    static bool ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost);
+    // Opened so and not empty: the menu is fuchsia.
+    bool VarujeKontrolniSlozka() const { return FVarujeKontrolni; }
 
     QLabel* LblCesta() const { return FCesta; }
     TKDBComboCiselnik* KDBCoCisSpecializace() const { return FSpecializace; }
@@ -54,6 +59,7 @@ public:
 
 private:
     void VytvorSpecializaci();
+    void OznacKontrolniSlozku(const QString& id);
     void ZobrazZalozkyAgend();
 
     QLabel* FCesta = nullptr;
@@ -63,6 +69,7 @@ private:
     QWidget* FTabSpis = nullptr;
     QWidget* FTabKomentar = nullptr;
     TKDBEditObjekt* FAkter = nullptr;
+    bool FVarujeKontrolni = false;
     std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     std::unique_ptr<TKZalozkyAgend> FZalozkySpisu;
 };

@@ -2,19 +2,23 @@
 // lists a folder's content on its tab, shows the folder's picture document,
 // makes, changes and removes the picture relation, and refuses a new
 // folder without a parent folder to whoever is no developer; a databox
-// shows its path, and a new case file without a parent finds its actor's
-// root of case files or is refused with the reason.
+// shows its path and its specialisation's tabs, a new case file without a
+// parent finds its actor's root of case files or is refused with the
+// reason, and an empty control folder that is to stay empty is not shown.
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/shell/errors/OtevreniObjektu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
 
@@ -354,6 +358,38 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(vice(), "false/true/V-7") << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(viceDluzniku->currentText(), QStringLiteral("Ano"));
+    ZavriProhlizece();
+
+    // A control folder of the day's first start that is to stay empty: not
+    // shown while empty, shown with a fuchsia menu once it holds something;
+    // opened in any other way it is an ordinary folder.
+    const QString typObsahu = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLPS')");
+    ASSERT_NE(typObsahu, QStringLiteral("0"));
+    Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, MA_BYT_PRAZDNA_SLVYH) VALUES (%1, true)").arg(spis));
+    const QString dopis = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Upomínka ke spisu"));
+    const struct {
+        quint8 Priznak;
+        bool Obsah;
+        bool Zobrazen;
+        bool Varuje;
+    } starty[] = {{TGlobAkce::PriznakKontrolniSlozky, false, false, false},
+                  {0, false, true, false},
+                  {TGlobAkce::PriznakKontrolniSlozky, true, true, true}};
+    for (const auto& p : starty) {
+        SCOPED_TRACE(testing::Message() << int(p.Priznak) << " " << p.Obsah);
+        if (p.Obsah)
+            Pg(QStringLiteral("CALL Create_Vazba(%1, %2, %3)").arg(dopis, spis, typObsahu));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        ASSERT_TRUE(PripravZadostObjektu(spis, false, objekt, zadost)) << Zpravy().join(u'\n').toStdString();
+        zadost.SetPriznak(p.Priznak);
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* databox = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+        ASSERT_EQ(databox != nullptr, p.Zobrazen) << Zpravy().join(u'\n').toStdString();
+        if (databox)
+            EXPECT_EQ(databox->VarujeKontrolniSlozka(), p.Varuje);
+        ZavriProhlizece();
+    }
 }
 
 } // namespace

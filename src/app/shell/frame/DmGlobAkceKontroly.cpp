@@ -1,6 +1,7 @@
 // The checks the first start of each day shows the user, in their order;
 // "Simulace startovních kontrol" runs them at any time.
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/errors/OtevreniObjektu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 
 #include "app/shell/start/DmDbZakl.h"
@@ -211,7 +212,12 @@ void TGlobAkce::ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta)
             break;
         if (id == IdSlozkyVelkePosty)
             velkaPosta = false;
-        OtevriProhlizecId(id, nullptr, false);
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        if (PripravZadostObjektu(id, false, objekt, zadost)) {
+            zadost.SetPriznak(PriznakKontrolniSlozky);
+            OtevriProhlizec(zadost, nullptr);
+        }
         QCoreApplication::processEvents();
     }
 }
