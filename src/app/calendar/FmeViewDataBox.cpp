@@ -2,6 +2,7 @@
 
 #include "app/calendar/model/DotazySlozky.h"
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/modules/KModulCW.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
@@ -19,9 +20,11 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/TKDBEdit.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTabWidget>
@@ -29,6 +32,8 @@
 namespace {
 
 const QString TridaDataBoxu = QStringLiteral("OBSLPS");
+// The folder among its user's overviews (side A the folder, B the user).
+constexpr int TypVazbyVPrehledech = 227;
 // The host key of the specialisation's tabs.
 const QString SpisDataBoxu = QStringLiteral("OBSLPS.Spis");
 
@@ -48,6 +53,7 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
         rozvrh->insertWidget(0, FCesta);
     VytvorSpecializaci();
+    VytvorMenuZobrazeni();
     FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), TridaDataBoxu,
                                                      [this] { return GetFormProperty(); });
     FZalozkyAgend->NastavViditelnost(nullptr, nullptr);
@@ -116,6 +122,35 @@ void TFmViewDataBox::VytvorSpecializaci()
         rozvrh->insertWidget(rozvrh->count() - 1, FPgCtrSpis, 1);
     }
     NastavZalozkySpecializace();
+}
+
+void TFmViewDataBox::VytvorMenuZobrazeni()
+{
+    FActVprehledech = new QAction(QStringLiteral("Zobrazit v oblíbených složkách"), this);
+    FActVprehledech->setObjectName(QStringLiteral("ItMnZobrazitVprehledech"));
+    FActVprehledech->setCheckable(true);
+    FActVprehledech->setToolTip(QStringLiteral("Zobrazit v přehledech"));
+    FActVprehledech->setStatusTip(FActVprehledech->toolTip());
+    connect(FActVprehledech, &QAction::triggered, this, &TFmViewDataBox::ItMnZobrazitVprehledechClick);
+    for (QAction* polozka : MainMenu() ? MainMenu()->actions() : QList<QAction*>())
+        if (polozka->menu() && polozka->text().remove(u'&') == QStringLiteral("Zobrazení")) {
+            polozka->menu()->addSeparator();
+            polozka->menu()->addAction(FActVprehledech);
+        }
+}
+
+void TFmViewDataBox::ItMnZobrazitVprehledechClick(bool zobrazit)
+{
+    const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
+    try {
+        if (!id.isEmpty()) {
+            NastavVazbuUzivatele(TDbZakl::Current().WDbLumravia(), id, TypVazbyVPrehledech, zobrazit);
+            return;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnZobrazitVprehledechClick"));
+    }
+    FActVprehledech->setChecked(!zobrazit);
 }
 
 void TFmViewDataBox::NastavZalozkySpecializace()
@@ -229,13 +264,17 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
     FZalozkyAgend->OznacKObnove();
     FZalozkySpisu->OznacKObnove();
     ZobrazZalozkyAgend();
-    if (id.isEmpty())
+    FActVprehledech->setEnabled(!id.isEmpty());
+    if (id.isEmpty()) {
+        FActVprehledech->setChecked(false);
         return;
+    }
     try {
         const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
         FCesta->setText(cesta);
         FCesta->setToolTip(cesta);
         OznacKontrolniSlozku(id);
+        FActVprehledech->setChecked(JeVazbaUzivatele(TypVazbyVPrehledech));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QTabWidget;
 class TKDBCheckBox;
@@ -29,6 +30,10 @@ public:
     // The class's check of a request: a control folder opened at the day's
     // first start that is to stay empty and is empty is not shown at all.
     static bool ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost);
+    // "Zobrazit v oblíbených složkách": the folder among the user's
+    // overviews (a relation of type 227 to the user), checked by it.
+    QAction* ItMnZobrazitVprehledech() const { return FActVprehledech; }
+    void ItMnZobrazitVprehledechClick(bool zobrazit);
     // Opened so and not empty: the menu is fuchsia.
     bool VarujeKontrolniSlozka() const { return FVarujeKontrolni; }
 
@@ -59,6 +64,7 @@ public:
 
 private:
     void VytvorSpecializaci();
+    void VytvorMenuZobrazeni();
     void OznacKontrolniSlozku(const QString& id);
     void ZobrazZalozkyAgend();
 
@@ -69,6 +75,7 @@ private:
     QWidget* FTabSpis = nullptr;
     QWidget* FTabKomentar = nullptr;
     TKDBEditObjekt* FAkter = nullptr;
+    QAction* FActVprehledech = nullptr;
     bool FVarujeKontrolni = false;
     std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     std::unique_ptr<TKZalozkyAgend> FZalozkySpisu;
