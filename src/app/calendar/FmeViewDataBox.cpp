@@ -3,8 +3,8 @@
 #include "app/calendar/model/DotazySlozky.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/modules/KModulCW.h"
-#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -52,7 +52,12 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
     FCesta->setObjectName(QStringLiteral("LblCesta"));
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
         rozvrh->insertWidget(0, FCesta);
-    VytvorSpecializaci();
+    if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout())) {
+        // Under the folder's box, above the stretch that ends the tab.
+        rozvrh->insertLayout(rozvrh->count() - 1, VytvorSpecializaci());
+        rozvrh->insertWidget(rozvrh->count() - 1, VytvorZalozkySpisu(), 1);
+    }
+    NastavZalozkySpecializace();
     VytvorMenuZobrazeni();
     FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), TridaDataBoxu,
                                                      [this] { return GetFormProperty(); });
@@ -61,11 +66,9 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
         connect(zalozky, &QTabWidget::currentChanged, this, [this] { ZobrazZalozkyAgend(); });
 }
 
-// The specialisation and booking under the folder's box, and the lower
-// tabs with the case file's actor and the specialisation's registered tabs.
-void TFmViewDataBox::VytvorSpecializaci()
+// The specialisation and booking under the folder's box.
+QFormLayout* TFmViewDataBox::VytvorSpecializaci()
 {
-    auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout());
     auto* radek = new QFormLayout;
     FSpecializace = new TKDBComboCiselnik(TabShDetail());
     FSpecializace->setObjectName(QStringLiteral("KDBCoCisSpecializace"));
@@ -82,7 +85,13 @@ void TFmViewDataBox::VytvorSpecializaci()
     FUctovat->SetDataSource(DsObjekt());
     FUctovat->SetDataField(QStringLiteral("UCTOVAT_SLOZK"));
     radek->addRow(QString(), FUctovat);
+    return radek;
+}
 
+// The lower tabs: the case file's actor, the specialisation's registered
+// tabs and the comment.
+QTabWidget* TFmViewDataBox::VytvorZalozkySpisu()
+{
     FPgCtrSpis = new QTabWidget(TabShDetail());
     FPgCtrSpis->setObjectName(QStringLiteral("PgCtrSpis"));
     FPgCtrSpis->setDocumentMode(true);
@@ -105,6 +114,7 @@ void TFmViewDataBox::VytvorSpecializaci()
     cislo->Loaded();
     spis->addRow(QStringLiteral("Č.spisu aktéra"), cislo);
     FPgCtrSpis->addTab(FTabSpis, QStringLiteral("Spis"));
+    // Accounting's receivable comes between.
     FZalozkySpisu =
         std::make_unique<TKZalozkyAgend>(FPgCtrSpis, SpisDataBoxu, [this] { return GetFormProperty(); });
     FTabKomentar = new QWidget(FPgCtrSpis);
@@ -116,12 +126,7 @@ void TFmViewDataBox::VytvorSpecializaci()
     text->SetDataField(QStringLiteral("TEXT_OBJCT"));
     komentar->addWidget(text);
     FPgCtrSpis->addTab(FTabKomentar, QStringLiteral("Komentář ke složce"));
-    if (rozvrh) {
-        // Under the folder's box, above the stretch that ends the tab.
-        rozvrh->insertLayout(rozvrh->count() - 1, radek);
-        rozvrh->insertWidget(rozvrh->count() - 1, FPgCtrSpis, 1);
-    }
-    NastavZalozkySpecializace();
+    return FPgCtrSpis;
 }
 
 void TFmViewDataBox::VytvorMenuZobrazeni()

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAction;
+class QFormLayout;
 class QLabel;
 class QTabWidget;
 class TKDBCheckBox;
@@ -63,7 +64,8 @@ public:
     void UlozFormProperty() override;
 
 private:
-    void VytvorSpecializaci();
+    QFormLayout* VytvorSpecializaci();
+    QTabWidget* VytvorZalozkySpisu();
     void VytvorMenuZobrazeni();
     void OznacKontrolniSlozku(const QString& id);
     void ZobrazZalozkyAgend();
