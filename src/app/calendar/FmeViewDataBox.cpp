@@ -32,7 +32,9 @@
 namespace {
 
 const QString TridaDataBoxu = QStringLiteral("OBSLPS");
-// The folder among its user's overviews (side A the folder, B the user).
+// The folder among its user's folders of the day's first start and among
+// the user's overviews (side A the folder, B the user).
+constexpr int TypVazbyPrvniStart = 225;
 constexpr int TypVazbyVPrehledech = 227;
 // The host key of the specialisation's tabs.
 const QString SpisDataBoxu = QStringLiteral("OBSLPS.Spis");
@@ -129,33 +131,44 @@ QTabWidget* TFmViewDataBox::VytvorZalozkySpisu()
     return FPgCtrSpis;
 }
 
+// The folder among the user's folders of the day's first start and among
+// the user's overviews.
 void TFmViewDataBox::VytvorMenuZobrazeni()
 {
-    FActVprehledech = new QAction(QStringLiteral("Zobrazit v oblíbených složkách"), this);
-    FActVprehledech->setObjectName(QStringLiteral("ItMnZobrazitVprehledech"));
-    FActVprehledech->setCheckable(true);
-    FActVprehledech->setToolTip(QStringLiteral("Zobrazit v přehledech"));
-    FActVprehledech->setStatusTip(FActVprehledech->toolTip());
-    connect(FActVprehledech, &QAction::triggered, this, &TFmViewDataBox::ItMnZobrazitVprehledechClick);
-    for (QAction* polozka : MainMenu() ? MainMenu()->actions() : QList<QAction*>())
-        if (polozka->menu() && polozka->text().remove(u'&') == QStringLiteral("Zobrazení")) {
-            polozka->menu()->addSeparator();
-            polozka->menu()->addAction(FActVprehledech);
+    const auto polozka = [this](const char* jmeno, const QString& text, const QString& napoveda, int typVazby) {
+        auto* akce = new QAction(text, this);
+        akce->setObjectName(QLatin1String(jmeno));
+        akce->setCheckable(true);
+        akce->setToolTip(napoveda);
+        akce->setStatusTip(napoveda);
+        connect(akce, &QAction::triggered, this,
+                [this, akce, typVazby](bool zobrazit) { NastavVazbuSlozky(akce, typVazby, zobrazit); });
+        return akce;
+    };
+    FActPrvniStart = polozka("ItMnZobrazitStartLumra", QStringLiteral("Zobrazit při prvním startu"),
+                             QStringLiteral("Zobrazit automaticky tuto složku každý den při prvním startu Lumravie"),
+                             TypVazbyPrvniStart);
+    FActVprehledech = polozka("ItMnZobrazitVprehledech", QStringLiteral("Zobrazit v oblíbených složkách"),
+                              QStringLiteral("Zobrazit v přehledech"), TypVazbyVPrehledech);
+    for (QAction* menu : MainMenu() ? MainMenu()->actions() : QList<QAction*>())
+        if (menu->menu() && menu->text().remove(u'&') == QStringLiteral("Zobrazení")) {
+            menu->menu()->addSeparator();
+            menu->menu()->addActions({FActPrvniStart, FActVprehledech});
         }
 }
 
-void TFmViewDataBox::ItMnZobrazitVprehledechClick(bool zobrazit)
+void TFmViewDataBox::NastavVazbuSlozky(QAction* akce, int typVazby, bool zobrazit)
 {
     const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
     try {
         if (!id.isEmpty()) {
-            NastavVazbuUzivatele(TDbZakl::Current().WDbLumravia(), id, TypVazbyVPrehledech, zobrazit);
+            NastavVazbuUzivatele(TDbZakl::Current().WDbLumravia(), id, typVazby, zobrazit);
             return;
         }
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnZobrazitVprehledechClick"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbuSlozky"));
     }
-    FActVprehledech->setChecked(!zobrazit);
+    akce->setChecked(!zobrazit);
 }
 
 void TFmViewDataBox::NastavZalozkySpecializace()
@@ -269,16 +282,19 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
     FZalozkyAgend->OznacKObnove();
     FZalozkySpisu->OznacKObnove();
     ZobrazZalozkyAgend();
-    FActVprehledech->setEnabled(!id.isEmpty());
-    if (id.isEmpty()) {
-        FActVprehledech->setChecked(false);
-        return;
+    for (QAction* akce : {FActPrvniStart, FActVprehledech}) {
+        akce->setEnabled(!id.isEmpty());
+        if (id.isEmpty())
+            akce->setChecked(false);
     }
+    if (id.isEmpty())
+        return;
     try {
         const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
         FCesta->setText(cesta);
         FCesta->setToolTip(cesta);
         OznacKontrolniSlozku(id);
+        FActPrvniStart->setChecked(JeVazbaUzivatele(TypVazbyPrvniStart));
         FActVprehledech->setChecked(JeVazbaUzivatele(TypVazbyVPrehledech));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));

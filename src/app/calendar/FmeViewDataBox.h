@@ -31,10 +31,12 @@ public:
     // The class's check of a request: a control folder opened at the day's
     // first start that is to stay empty and is empty is not shown at all.
     static bool ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost);
-    // "Zobrazit v oblíbených složkách": the folder among the user's
-    // overviews (a relation of type 227 to the user), checked by it.
+    // "Zobrazit při prvním startu" and "Zobrazit v oblíbených složkách":
+    // the folder among the user's control folders of the day's first start
+    // or the user's overviews (a relation of type 225 or 227 to the user),
+    // checked by it.
+    QAction* ItMnZobrazitStartLumra() const { return FActPrvniStart; }
     QAction* ItMnZobrazitVprehledech() const { return FActVprehledech; }
-    void ItMnZobrazitVprehledechClick(bool zobrazit);
     // Opened so and not empty: the menu is fuchsia.
     bool VarujeKontrolniSlozka() const { return FVarujeKontrolni; }
 
@@ -67,6 +69,9 @@ private:
     QFormLayout* VytvorSpecializaci();
     QTabWidget* VytvorZalozkySpisu();
     void VytvorMenuZobrazeni();
+    // The user's relation of the type to the folder made or removed; the
+    // item's check goes back when it cannot be.
+    void NastavVazbuSlozky(QAction* akce, int typVazby, bool zobrazit);
     void OznacKontrolniSlozku(const QString& id);
     void ZobrazZalozkyAgend();
 
@@ -77,6 +82,7 @@ private:
     QWidget* FTabSpis = nullptr;
     QWidget* FTabKomentar = nullptr;
     TKDBEditObjekt* FAkter = nullptr;
+    QAction* FActPrvniStart = nullptr;
     QAction* FActVprehledech = nullptr;
     bool FVarujeKontrolni = false;
     std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;

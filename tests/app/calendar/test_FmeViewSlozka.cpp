@@ -314,18 +314,24 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
     EXPECT_EQ(prohlizec->KDBEdObjAkter()->IdObjektu(), sRootem);
     EXPECT_EQ(prohlizec->KDBCoCisSpecializace()->Hodnota(), QStringLiteral("S"));
-    // The menu item puts the folder among the user's overviews and takes it out.
-    const auto vPrehledech = [&] {
-        return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1::bigint AND ID_ROLES_VAZBY = 227", {spis});
-    };
-    ASSERT_TRUE(prohlizec->ItMnZobrazitVprehledech()->isEnabled());
-    EXPECT_FALSE(prohlizec->ItMnZobrazitVprehledech()->isChecked());
-    prohlizec->ItMnZobrazitVprehledech()->trigger();
-    EXPECT_EQ(vPrehledech(), "1") << Zpravy().join(u'\n').toStdString();
-    prohlizec->Akce().ActRefresh->trigger();
-    EXPECT_TRUE(prohlizec->ItMnZobrazitVprehledech()->isChecked());
-    prohlizec->ItMnZobrazitVprehledech()->trigger();
-    EXPECT_EQ(vPrehledech(), "0");
+    // The menu items put the folder among the user's control folders of the
+    // day's first start or overviews and take it out.
+    for (const auto& [polozka, typ] : {std::pair{prohlizec->ItMnZobrazitStartLumra(), 225},
+                                       std::pair{prohlizec->ItMnZobrazitVprehledech(), 227}}) {
+        SCOPED_TRACE(typ);
+        const auto vazeb = [&, typ = typ] {
+            return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1::bigint AND ID_ROLES_VAZBY = $2::int",
+                           {spis, QString::number(typ)});
+        };
+        ASSERT_TRUE(polozka->isEnabled());
+        EXPECT_FALSE(polozka->isChecked());
+        polozka->trigger();
+        EXPECT_EQ(vazeb(), "1") << Zpravy().join(u'\n').toStdString();
+        prohlizec->Akce().ActRefresh->trigger();
+        EXPECT_TRUE(polozka->isChecked());
+        polozka->trigger();
+        EXPECT_EQ(vazeb(), "0");
+    }
     const auto komentar = [&] { return spisy->tabText(spisy->indexOf(prohlizec->TabShKomentar())); };
     EXPECT_EQ(komentar(), QStringLiteral("Komentář ke spisu"));
     prohlizec->KActQueEditObjektExecute();

@@ -194,8 +194,8 @@ void TGlobAkce::ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta)
     TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
     const QStringList slozky = PrvniSloupec(
         spojeni,
-        QStringLiteral("SELECT V.ID_B_VAZBY FROM TVAZBY V JOIN TOBJCT O ON O.ID_OBJCT = V.ID_B_VAZBY "
-                       "WHERE V.ID_A_VAZBY = :<Uziv AND V.ID_ROLES_VAZBY = :<Typ AND O.TRIDA_OBJCT LIKE 'OBSL%' "
+        QStringLiteral("SELECT V.ID_A_VAZBY FROM TVAZBY V JOIN TOBJCT O ON O.ID_OBJCT = V.ID_A_VAZBY "
+                       "WHERE V.ID_B_VAZBY = :<Uziv AND V.ID_ROLES_VAZBY = :<Typ AND O.TRIDA_OBJCT LIKE 'OBSL%' "
                        "ORDER BY O.NAZEV_OBJCT"),
         {SQLArgId(QStringLiteral("Uziv"), TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra())),
          SQLArgInt(QStringLiteral("Typ"), TypVazbyKontrolniSlozky)});
