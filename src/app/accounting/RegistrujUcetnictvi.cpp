@@ -8,6 +8,7 @@
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/FrmUcetDetail.h"
+#include "app/accounting/ZalozkyUcetnictvi.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -52,4 +53,5 @@ void RegistrujUcetnictvi()
     RegistrujModul(QStringLiteral("UKV"), {[](QWidget* vlastnik) -> TKForm* { return new TFormKnihyVykazy(vlastnik); },
                                            &TFormKnihyVykazy::MuzeOtevrit, {}});
     TFmFolderViewSaldo::Registruj();
+    RegistrujZalozkyUcetnictvi();
 }

@@ -4,7 +4,7 @@
 #include "app/calendar/FramDnesPrehledy.h"
 #include "app/calendar/KDnesComps.h"
 #include "app/calendar/model/DotazyDnes.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "dbkit/TSQLQuovaEvent.h"
@@ -127,7 +127,7 @@ void TFmFolderViewDnes::Postav()
     rozvrh->addWidget(delic);
     FZalozky->addTab(FTabRozcestnik, QStringLiteral("Rozcestník"));
 
-    FZalozkaFinance = std::make_unique<TKZalozkaKontaktu>(
+    FZalozkaFinance = std::make_unique<TKZalozkaProhlizece>(
         FZalozky, QStringLiteral("TabShFinance"), QStringLiteral("Finance ..."),
         [this](QWidget* stranka) -> QWidget* {
             auto* ramec = new TFrameDnesFinance(stranka, SpojeniDnes());
@@ -140,7 +140,7 @@ void TFmFolderViewDnes::Postav()
     // The accounting overviews only for users who see them.
     FZalozky->setTabVisible(FZalozky->indexOf(FZalozkaFinance->Stranka()),
                             TDbZakl::Current().UserLumra().UcetniZalozkyViditelne());
-    FZalozkaSlozek = std::make_unique<TKZalozkaKontaktu>(
+    FZalozkaSlozek = std::make_unique<TKZalozkaProhlizece>(
         FZalozky, QStringLiteral("TabShOblibeneSlozky"), QStringLiteral("Oblíbené složky"),
         [this](QWidget* stranka) -> QWidget* {
             auto* ramec = new TFrameDnesPrehledy(stranka, SpojeniDnes());

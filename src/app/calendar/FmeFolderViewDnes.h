@@ -19,7 +19,7 @@ class TKIniFile;
 class TKListViewInbox;
 class TKTreeViewNarozeniny;
 class TKVazba;
-class TKZalozkaKontaktu;
+class TKZalozkaProhlizece;
 
 // The dashboard of the start node ("SYS_START"): today's date and name day
 // above, the sheet "Rozcestník" with the objects the user keeps at hand,
@@ -96,8 +96,8 @@ private:
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKVazba> FAktVazba;
-    std::unique_ptr<TKZalozkaKontaktu> FZalozkaFinance;
-    std::unique_ptr<TKZalozkaKontaktu> FZalozkaSlozek;
+    std::unique_ptr<TKZalozkaProhlizece> FZalozkaFinance;
+    std::unique_ptr<TKZalozkaProhlizece> FZalozkaSlozek;
     TKIniFile* FIni = nullptr;
     QLabel* FRadekDne = nullptr;
     QTabWidget* FZalozky = nullptr;

@@ -1,9 +1,10 @@
 #include "app/calendar/FmeViewDataBox.h"
 
-#include "app/accounting/FramVymahPohled.h"
 #include "app/calendar/model/DotazySlozky.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/modules/KModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -13,14 +14,30 @@
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBRichEdit.h"
+#include "visual/controls/TKDBEdit.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
 #include <QTabWidget>
 
 namespace {
 
 const QString TridaDataBoxu = QStringLiteral("OBSLPS");
+// The folder among its user's folders of the day's first start and among
+// the user's overviews (side A the folder, B the user).
+constexpr int TypVazbyPrvniStart = 225;
+constexpr int TypVazbyVPrehledech = 227;
+// The host key of the specialisation's tabs.
+const QString SpisDataBoxu = QStringLiteral("OBSLPS.Spis");
 
 QString Pole(TKWQueryTrida* query, const char* nazev)
 {
@@ -37,28 +54,172 @@ TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataB
     FCesta->setObjectName(QStringLiteral("LblCesta"));
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
         rozvrh->insertWidget(0, FCesta);
-    FVymahani = std::make_unique<TKZalozkaKontaktu>(
-        PgCtrViewObjct(), QStringLiteral("TabShVymahPohled"), QStringLiteral("Spis - vymáhaná pohledávka"),
-        [](QWidget* stranka) -> QWidget* { return new TFrameVymahPohled(stranka); },
-        [this](const TKDatObjekt& spis) { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->SetAktObj(&spis); },
-        [this] { static_cast<TFrameVymahPohled*>(FVymahani->Ramec())->Obnov(); });
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()), false);
-    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { ZobrazVymahani(); });
+    if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout())) {
+        // Under the folder's box, above the stretch that ends the tab.
+        rozvrh->insertLayout(rozvrh->count() - 1, VytvorSpecializaci());
+        rozvrh->insertWidget(rozvrh->count() - 1, VytvorZalozkySpisu(), 1);
+    }
+    NastavZalozkySpecializace();
+    VytvorMenuZobrazeni();
+    FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), TridaDataBoxu,
+                                                     [this] { return GetFormProperty(); });
+    FZalozkyAgend->NastavViditelnost(nullptr, nullptr);
+    for (QTabWidget* zalozky : {PgCtrViewObjct(), FPgCtrSpis})
+        connect(zalozky, &QTabWidget::currentChanged, this, [this] { ZobrazZalozkyAgend(); });
+}
+
+// The specialisation and booking under the folder's box.
+QFormLayout* TFmViewDataBox::VytvorSpecializaci()
+{
+    auto* radek = new QFormLayout;
+    FSpecializace = new TKDBComboCiselnik(TabShDetail());
+    FSpecializace->setObjectName(QStringLiteral("KDBCoCisSpecializace"));
+    FSpecializace->SetDataSource(DsObjekt());
+    FSpecializace->SetDataField(QStringLiteral("SPECIALIZACE_SLPRO"));
+    FSpecializace->SetJmenoCiselniku(QStringLiteral("SPEC_SLPRO"));
+    FSpecializace->SetPovinny(false);
+    FSpecializace->Loaded();
+    FSpecializace->OnChangeOnExit = [this](QObject*) { NastavZalozkySpecializace(); };
+    radek->addRow(QStringLiteral("Specializace"), FSpecializace);
+    FUctovat = new TKDBCheckBox(TabShDetail());
+    FUctovat->setObjectName(QStringLiteral("KDBChBUctovat"));
+    FUctovat->setText(QStringLiteral("Účtovat"));
+    FUctovat->SetDataSource(DsObjekt());
+    FUctovat->SetDataField(QStringLiteral("UCTOVAT_SLOZK"));
+    radek->addRow(QString(), FUctovat);
+    return radek;
+}
+
+// The lower tabs: the case file's actor, the specialisation's registered
+// tabs and the comment.
+QTabWidget* TFmViewDataBox::VytvorZalozkySpisu()
+{
+    FPgCtrSpis = new QTabWidget(TabShDetail());
+    FPgCtrSpis->setObjectName(QStringLiteral("PgCtrSpis"));
+    FPgCtrSpis->setDocumentMode(true);
+    FTabSpis = new QWidget(FPgCtrSpis);
+    FTabSpis->setObjectName(QStringLiteral("TabShSpis"));
+    auto* spis = new QFormLayout(FTabSpis);
+    FAkter = new TKDBEditObjekt(FTabSpis);
+    FAkter->setObjectName(QStringLiteral("KDBEdObjAkter"));
+    FAkter->SetKodTridy(QStringLiteral("OBSU"));
+    FAkter->SetDataSource(DsObjekt());
+    FAkter->SetDataField(QStringLiteral("ID_ACTOR_SLOZK"));
+    FAkter->Loaded();
+    FAkter->setToolTip(QStringLiteral("Aktérem spisu je ten kontakt, který příslušný spis vede (nikoliv např.ten, "
+                                      "o koho se ve spisu jedná)"));
+    spis->addRow(QStringLiteral("Aktér spisu"), FAkter);
+    auto* cislo = new TKDBEdit(FTabSpis);
+    cislo->setObjectName(QStringLiteral("KDBEditCisloSpisu"));
+    cislo->SetDataSource(DsObjekt());
+    cislo->SetDataField(QStringLiteral("VASE_CISLO_SLPRO"));
+    cislo->Loaded();
+    spis->addRow(QStringLiteral("Č.spisu aktéra"), cislo);
+    FPgCtrSpis->addTab(FTabSpis, QStringLiteral("Spis"));
+    // Accounting's receivable comes between.
+    FZalozkySpisu =
+        std::make_unique<TKZalozkyAgend>(FPgCtrSpis, SpisDataBoxu, [this] { return GetFormProperty(); });
+    FTabKomentar = new QWidget(FPgCtrSpis);
+    FTabKomentar->setObjectName(QStringLiteral("TabShKomentar"));
+    auto* komentar = new QVBoxLayout(FTabKomentar);
+    auto* text = new TKDBRichEdit(FTabKomentar);
+    text->setObjectName(QStringLiteral("KDBRichEditKomentar"));
+    text->SetDataSource(DsObjekt());
+    text->SetDataField(QStringLiteral("TEXT_OBJCT"));
+    komentar->addWidget(text);
+    FPgCtrSpis->addTab(FTabKomentar, QStringLiteral("Komentář ke složce"));
+    return FPgCtrSpis;
+}
+
+// The folder among the user's folders of the day's first start and among
+// the user's overviews.
+void TFmViewDataBox::VytvorMenuZobrazeni()
+{
+    const auto polozka = [this](const char* jmeno, const QString& text, const QString& napoveda, int typVazby) {
+        auto* akce = new QAction(text, this);
+        akce->setObjectName(QLatin1String(jmeno));
+        akce->setCheckable(true);
+        akce->setToolTip(napoveda);
+        akce->setStatusTip(napoveda);
+        connect(akce, &QAction::triggered, this,
+                [this, akce, typVazby](bool zobrazit) { NastavVazbuSlozky(akce, typVazby, zobrazit); });
+        return akce;
+    };
+    FActPrvniStart = polozka("ItMnZobrazitStartLumra", QStringLiteral("Zobrazit při prvním startu"),
+                             QStringLiteral("Zobrazit automaticky tuto složku každý den při prvním startu Lumravie"),
+                             TypVazbyPrvniStart);
+    FActVprehledech = polozka("ItMnZobrazitVprehledech", QStringLiteral("Zobrazit v oblíbených složkách"),
+                              QStringLiteral("Zobrazit v přehledech"), TypVazbyVPrehledech);
+    for (QAction* menu : MainMenu() ? MainMenu()->actions() : QList<QAction*>())
+        if (menu->menu() && menu->text().remove(u'&') == QStringLiteral("Zobrazení")) {
+            menu->menu()->addSeparator();
+            menu->menu()->addActions({FActPrvniStart, FActVprehledech});
+        }
+}
+
+void TFmViewDataBox::NastavVazbuSlozky(QAction* akce, int typVazby, bool zobrazit)
+{
+    const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
+    try {
+        if (!id.isEmpty()) {
+            NastavVazbuUzivatele(TDbZakl::Current().WDbLumravia(), id, typVazby, zobrazit);
+            return;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbuSlozky"));
+    }
+    akce->setChecked(!zobrazit);
+}
+
+void TFmViewDataBox::NastavZalozkySpecializace()
+{
+    std::vector<bool> videne;
+    for (int i = 0; i < FPgCtrSpis->count(); ++i)
+        videne.push_back(FPgCtrSpis->isTabVisible(i));
+    const QString specializace = Pole(QueObjekt(), "SPECIALIZACE_SLPRO");
+    const bool spis = specializace.startsWith(u'S');
+    const bool pohledavka = specializace.startsWith(u'P');
+    FPgCtrSpis->setTabVisible(FPgCtrSpis->indexOf(FTabSpis), spis);
+    const bool ulozeny = !NovyObjekt() && !Pole(QueObjekt(), "ID_OBJCT").isEmpty();
+    FZalozkySpisu->NastavViditelnost(ulozeny ? GetAktObj() : nullptr, QueObjekt());
+    FPgCtrSpis->setTabText(FPgCtrSpis->indexOf(FTabKomentar),
+                           spis ? QStringLiteral("Komentář ke spisu")
+                                : pohledavka ? QStringLiteral("Komentář k vym.pohl.") : QStringLiteral("Komentář ke složce"));
+    for (int i = 0; i < FPgCtrSpis->count(); ++i)
+        if (FPgCtrSpis->isTabVisible(i) && !videne[std::size_t(i)]) {
+            FPgCtrSpis->setCurrentIndex(i);
+            break;
+        }
 }
 
 TFmViewDataBox::~TFmViewDataBox() = default;
 
-void TFmViewDataBox::ZobrazVymahani()
+TKZalozkaProhlizece* TFmViewDataBox::ZalozkaAgendy(const QString& jmeno) const
+{
+    TKZalozkaProhlizece* zalozka = FZalozkyAgend->Zalozka(jmeno);
+    return zalozka ? zalozka : FZalozkySpisu->Zalozka(jmeno);
+}
+
+void TFmViewDataBox::UlozFormProperty()
+{
+    FZalozkyAgend->Uloz(GetFormProperty());
+    FZalozkySpisu->Uloz(GetFormProperty());
+    TFmViewSlozka::UlozFormProperty();
+}
+
+void TFmViewDataBox::ZobrazZalozkyAgend()
 {
     const TKDatObjekt* spis = NovyObjekt() ? nullptr : GetAktObj();
-    if (!spis || PgCtrViewObjct()->currentWidget() != FVymahani->Stranka())
+    if (!spis)
         return;
     try {
-        FVymahani->Zobraz(*spis);
+        FZalozkyAgend->ZobrazAktualni(*spis);
+        if (PgCtrViewObjct()->currentWidget() == TabShDetail())
+            FZalozkySpisu->ZobrazAktualni(*spis);
         // A frame made now, in the case file's edit, joins it.
         ObnovRamceEditace();
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazVymahani"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazZalozkyAgend"));
     }
 }
 
@@ -66,8 +227,37 @@ void TFmViewDataBox::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDataBox(vlastnik); };
+    trida.ZpracujZadost = &TFmViewDataBox::ZpracujZadostDataboxu;
     RegistrujProhlizec(TridaDataBoxu, QStringLiteral("TFmViewDataBox"), QStringLiteral("Prohlížeč databoxu"), trida,
                        false, 0);
+}
+
+bool TFmViewDataBox::ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost)
+{
+    if (!TFmView::ZpracujZadost(zadost))
+        return false;
+    const TKDatObjekt* objekt = zadost.Objekt();
+    if (!(zadost.Priznak() & TGlobAkce::PriznakKontrolniSlozky) || !objekt || objekt->Id().isEmpty())
+        return true;
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    const qint64 id = objekt->Id().toLongLong();
+    return !MaBytPrazdna(session, id) || MaObsah(session, id);
+}
+
+// A control folder that is to stay empty and is not: the user sees at once
+// that something waits in it.
+void TFmViewDataBox::OznacKontrolniSlozku(const QString& id)
+{
+    const TKZadostOprohlizec* zadost = Zadost();
+    FVarujeKontrolni = zadost && (zadost->Priznak() & TGlobAkce::PriznakKontrolniSlozky)
+        && MaBytPrazdna(TDbZakl::Current().WDbLumravia(), id.toLongLong());
+    if (!FVarujeKontrolni || !MainMenu())
+        return;
+    MainMenu()->setAutoFillBackground(true);
+    QPalette paleta = MainMenu()->palette();
+    paleta.setColor(QPalette::Window, QColor(Qt::magenta));
+    paleta.setColor(QPalette::Button, QColor(Qt::magenta));
+    MainMenu()->setPalette(paleta);
 }
 
 // Under a case file or a receivable a new databox needs no parent of its own.
@@ -87,16 +277,25 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
 {
     TFmViewSlozka::NactiDataPoZmeneObjektu();
     const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FVymahani->Stranka()),
-                                    !id.isEmpty() && Pole(QueObjekt(), "SPECIALIZACE_SLPRO").startsWith(u'P'));
-    FVymahani->OznacKObnove();
-    ZobrazVymahani();
+    FZalozkyAgend->NastavViditelnost(id.isEmpty() ? nullptr : GetAktObj(), QueObjekt());
+    NastavZalozkySpecializace();
+    FZalozkyAgend->OznacKObnove();
+    FZalozkySpisu->OznacKObnove();
+    ZobrazZalozkyAgend();
+    for (QAction* akce : {FActPrvniStart, FActVprehledech}) {
+        akce->setEnabled(!id.isEmpty());
+        if (id.isEmpty())
+            akce->setChecked(false);
+    }
     if (id.isEmpty())
         return;
     try {
         const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
         FCesta->setText(cesta);
         FCesta->setToolTip(cesta);
+        OznacKontrolniSlozku(id);
+        FActPrvniStart->setChecked(JeVazbaUzivatele(TypVazbyPrvniStart));
+        FActVprehledech->setChecked(JeVazbaUzivatele(TypVazbyVPrehledech));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }

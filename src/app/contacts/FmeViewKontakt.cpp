@@ -3,11 +3,8 @@
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
 #include "app/contacts/FramKontaktFinance.h"
-#include "app/contacts/KZalozkaKontaktu.h"
-#include "app/accounting/FramBanUcty.h"
-#include "app/accounting/FramBlizUrcOrg.h"
-#include "app/accounting/FramPlatebniKalendar.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "nonvisual/model/TKTypyVazeb.h"
@@ -235,7 +232,7 @@ void TFmViewKontakt::VytvorZalozky()
     // The contact's categories with its recapitulation; a figure of the
     // recapitulation shows its objects of the class on the related-objects
     // tab.
-    FRekapitulace = std::make_unique<TKZalozkaKontaktu>(
+    FRekapitulace = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShRekapitulace"), QStringLiteral("Rekapitulace"),
         [this](QWidget* stranka) -> QWidget* {
             auto* kategorie = new TFmManyViewKategKont(stranka);
@@ -261,7 +258,7 @@ void TFmViewKontakt::VytvorZalozky()
             kategorie->SetMasterObjekt(&kontakt);
         },
         [this] { static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec())->RefreshSeznam(); });
-    FFinance = std::make_unique<TKZalozkaKontaktu>(
+    FFinance = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShFinance"), QStringLiteral("Finance"),
         [this](QWidget* stranka) -> QWidget* {
             auto* finance = new TFrameKontaktFinance(stranka);
@@ -270,43 +267,18 @@ void TFmViewKontakt::VytvorZalozky()
         },
         [this](const TKDatObjekt& kontakt) { static_cast<TFrameKontaktFinance*>(FFinance->Ramec())->SetKontakt(&kontakt); },
         [this] { static_cast<TFrameKontaktFinance*>(FFinance->Ramec())->Obnov(); });
-    FAdministrace = std::make_unique<TKZalozkaKontaktu>(
+    FAdministrace = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShAdministrace"), QStringLiteral("Administrace"),
         [this](QWidget* stranka) -> QWidget* { return new TFramePravaUziv(stranka, DsObjekt()); },
         [this](const TKDatObjekt& kontakt) { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->SetUzivatel(kontakt); },
         [this] { static_cast<TFramePravaUziv*>(FAdministrace->Ramec())->Obnov(); });
     FTabShAdministrace = FAdministrace->Stranka();
-    FBanUcty = std::make_unique<TKZalozkaKontaktu>(
-        PgCtrViewObjct(), QStringLiteral("TabShBanUcty"), QStringLiteral("Bankovní účty"),
-        [](QWidget* stranka) -> QWidget* { return new TFrameBanUcty(stranka); },
-        [this](const TKDatObjekt& kontakt) { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->SetAktObj(&kontakt); },
-        [this] { static_cast<TFrameBanUcty*>(FBanUcty->Ramec())->Obnov(); });
-    // An organisation's roles as a bank and as a health insurer.
-    FBlizUrcOrg = std::make_unique<TKZalozkaKontaktu>(
-        PgCtrViewObjct(), QStringLiteral("TabShBlizUrcOrg"), QStringLiteral("Bližší určení"),
-        [](QWidget* stranka) -> QWidget* { return new TFrameBlizUrcOrg(stranka); },
-        [this](const TKDatObjekt& kontakt) { static_cast<TFrameBlizUrcOrg*>(FBlizUrcOrg->Ramec())->SetAktObj(&kontakt); },
-        [this] { static_cast<TFrameBlizUrcOrg*>(FBlizUrcOrg->Ramec())->Obnov(); });
-    // The own organisation's calendar is the firm's whole one, any other
-    // contact's only its own rows.
-    FPlatebniKalendar = std::make_unique<TKZalozkaKontaktu>(
-        PgCtrViewObjct(), QStringLiteral("TabShPlatKal"), QStringLiteral("Platební kalendář"),
-        [](QWidget* stranka) -> QWidget* { return new TFramePlatebniKalendar(stranka); },
-        [this](const TKDatObjekt& kontakt) {
-            auto* kalendar = static_cast<TFramePlatebniKalendar*>(FPlatebniKalendar->Ramec());
-            const QString& vlastni = TDbZakl::Current().GlobInfo().IdUserOrgan;
-            const bool vlastniOrganizace = !vlastni.isEmpty() && kontakt.Id() == vlastni;
-            kalendar->SetRezim(vlastniOrganizace ? 0 : 2);
-            kalendar->SetAktObj(vlastniOrganizace ? nullptr : &kontakt);
-        },
-        [this] { static_cast<TFramePlatebniKalendar*>(FPlatebniKalendar->Ramec())->Obnov(); });
-    VytvorZalozkyAgend();
+    FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), QStringLiteral("OBSU"),
+                                                     [this] { return GetFormProperty(); });
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        // Leaving the accounts with an edit saves it, as moving to another
-        // contact does.
-        if (auto* ucty = static_cast<TFrameBanUcty*>(FBanUcty->Ramec());
-            ucty && PgCtrViewObjct()->currentWidget() != FBanUcty->Stranka())
-            ucty->LzeZmenitAktObj();
+        // Leaving a registered tab with an edit (the bank accounts') saves
+        // it, as moving to another contact does.
+        FZalozkyAgend->LzeOpustit(PgCtrViewObjct()->currentWidget());
         if (Inicializovan())
             ObnovZalozky();
     });
@@ -315,42 +287,26 @@ void TFmViewKontakt::VytvorZalozky()
         edit->SetDataSource(DsObjekt());
 }
 
-void TFmViewKontakt::VytvorZalozkyAgend()
+const std::vector<std::unique_ptr<TKZalozkaProhlizece>>& TFmViewKontakt::ZalozkyAgend() const
 {
-    for (const TKZalozkaAgendy& agendy : ::ZalozkyAgend()) {
-        auto zalozka = std::make_unique<TKZalozkaKontaktu>(
-            PgCtrViewObjct(), agendy.Jmeno, agendy.Titulek,
-            [this, vytvor = agendy.Vytvor](QWidget* stranka) { return vytvor(stranka, GetFormProperty()); }, nullptr,
-            nullptr);
-        TKZalozkaKontaktu* z = zalozka.get();
-        zalozka->SetUdalosti([z, nastav = agendy.Nastav](const TKDatObjekt& kontakt) { nastav(z->Ramec(), kontakt); },
-                             [z, obnov = agendy.Obnov] { obnov(z->Ramec()); });
-        FZalozkyAgend.push_back(std::move(zalozka));
-    }
+    return FZalozkyAgend->Zalozky();
+}
+
+TKZalozkaProhlizece* TFmViewKontakt::ZalozkaAgendy(const QString& jmeno) const
+{
+    return FZalozkyAgend->Zalozka(jmeno);
 }
 
 void TFmViewKontakt::UkazPolozkyObjednavek()
 {
-    const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
-    for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i) {
-        if (!agendy[i].UkazPolozkyObjednavek)
-            continue;
-        // Showing the tab makes its frame and gives it the contact.
-        PgCtrViewObjct()->setCurrentWidget(FZalozkyAgend[i]->Stranka());
-        if (QWidget* ramec = FZalozkyAgend[i]->Ramec())
-            agendy[i].UkazPolozkyObjednavek(ramec);
-        return;
-    }
+    FZalozkyAgend->UkazPolozkyObjednavek();
 }
 
 void TFmViewKontakt::UlozFormProperty()
 {
     if (auto* finance = static_cast<TFrameKontaktFinance*>(FFinance->Ramec()))
         finance->UlozIni(GetFormProperty());
-    const std::vector<TKZalozkaAgendy>& agendy = ::ZalozkyAgend();
-    for (std::size_t i = 0; i < FZalozkyAgend.size() && i < agendy.size(); ++i)
-        if (QWidget* ramec = FZalozkyAgend[i]->Ramec(); ramec && agendy[i].Uloz)
-            agendy[i].Uloz(ramec, GetFormProperty());
+    FZalozkyAgend->Uloz(GetFormProperty());
     TFmView::UlozFormProperty();
 }
 
@@ -404,7 +360,7 @@ void TFmViewKontakt::NastavDruh(const QString& kodTridy)
 void TFmViewKontakt::SetAktObj(const TKDatObjekt* objekt)
 {
     // An unsaved account that cannot be saved keeps the contact.
-    if (auto* ucty = FBanUcty ? static_cast<TFrameBanUcty*>(FBanUcty->Ramec()) : nullptr; ucty && !ucty->LzeZmenitAktObj())
+    if (FZalozkyAgend && !FZalozkyAgend->LzeOpustit())
         return;
     const QString kod = objekt ? objekt->KodTridy() : QString();
     if (!kod.isEmpty() && DruhTridy(kod) < 0) {
@@ -438,8 +394,7 @@ void TFmViewKontakt::NastavViditelnostZalozek()
     QTabWidget* zalozky = PgCtrViewObjct();
     zalozky->setTabVisible(zalozky->indexOf(TabShSouvisi()), !zastupny);
     zalozky->setTabVisible(zalozky->indexOf(FFinance->Stranka()), !zastupny);
-    zalozky->setTabVisible(zalozky->indexOf(FBlizUrcOrg->Stranka()),
-                           !zastupny && DruhTridy(FQueKontakt->GetKodTridy()) == DruhOrganizace);
+    FZalozkyAgend->NastavViditelnost(GetAktObj(), FQueKontakt);
     const bool uzivatel = FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0;
     zalozky->setTabVisible(zalozky->indexOf(FTabShAdministrace),
                            uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
@@ -451,14 +406,11 @@ void TFmViewKontakt::ObnovZalozky()
     if (!kontakt)
         return;
     try {
-        for (TKZalozkaKontaktu* zalozka :
-             {FRekapitulace.get(), FFinance.get(), FAdministrace.get(), FBanUcty.get(), FBlizUrcOrg.get(), FPlatebniKalendar.get(), FWeb.get(),
-              FObrazek.get(), FEshop.get()})
+        for (TKZalozkaProhlizece* zalozka :
+             {FRekapitulace.get(), FFinance.get(), FAdministrace.get(), FWeb.get(), FObrazek.get(), FEshop.get()})
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
-        for (const auto& zalozka : FZalozkyAgend)
-            if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
-                zalozka->Zobraz(*kontakt);
+        FZalozkyAgend->ZobrazAktualni(*kontakt);
         // A frame made now, in the contact's edit, joins it.
         ObnovRamceEditace();
     } catch (std::exception& e) {
@@ -474,14 +426,10 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     FRekapitulace->OznacKObnove();
     FFinance->OznacKObnove();
     FAdministrace->OznacKObnove();
-    FBanUcty->OznacKObnove();
-    FBlizUrcOrg->OznacKObnove();
-    FPlatebniKalendar->OznacKObnove();
     FWeb->OznacKObnove();
     FObrazek->OznacKObnove();
     FEshop->OznacKObnove();
-    for (const auto& zalozka : FZalozkyAgend)
-        zalozka->OznacKObnove();
+    FZalozkyAgend->OznacKObnove();
     ObnovZalozky();
     NastavPopiskuDolnihoPanelu();
     ObnovNovouUpominku();

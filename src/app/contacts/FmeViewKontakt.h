@@ -26,7 +26,8 @@ class TKDBEditPSC;
 class TKWQueryKontakt;
 class TKWQuerySpojeSubjc;
 class TFormStatyMista;
-class TKZalozkaKontaktu;
+class TKZalozkaProhlizece;
+class TKZalozkyAgend;
 class TField;
 
 // The viewer of one contact: a person, a system user, an organisation or
@@ -78,16 +79,16 @@ public:
     QWidget* TabShAdministrace() const { return FTabShAdministrace; }
     QWidget* TabShDalsi() const { return FTabShDalsi; }
     // The lazily made tabs: the recapitulation and a user's rights.
-    TKZalozkaKontaktu* Rekapitulace() const { return FRekapitulace.get(); }
-    TKZalozkaKontaktu* Finance() const { return FFinance.get(); }
-    TKZalozkaKontaktu* Administrace() const { return FAdministrace.get(); }
-    // The contact's bank accounts (TFrameBanUcty once shown).
-    TKZalozkaKontaktu* BanUcty() const { return FBanUcty.get(); }
-    TKZalozkaKontaktu* BlizUrcOrg() const { return FBlizUrcOrg.get(); }
-    // The payment calendar (TFramePlatebniKalendar once shown).
-    TKZalozkaKontaktu* PlatebniKalendar() const { return FPlatebniKalendar.get(); }
-    // The tabs the agendas above registered (ZalozkyAgend), in that order.
-    const std::vector<std::unique_ptr<TKZalozkaKontaktu>>& ZalozkyAgend() const { return FZalozkyAgend; }
+    TKZalozkaProhlizece* Rekapitulace() const { return FRekapitulace.get(); }
+    TKZalozkaProhlizece* Finance() const { return FFinance.get(); }
+    TKZalozkaProhlizece* Administrace() const { return FAdministrace.get(); }
+    // The tabs the agendas registered for contacts ("OBSU"), in that
+    // order: accounting's bank accounts (TabShBanUcty), "Bližší určení"
+    // (TabShBlizUrcOrg) and payment calendar (TabShPlatKal), the products'
+    // "Produkty" (KTabShProdukty).
+    const std::vector<std::unique_ptr<TKZalozkaProhlizece>>& ZalozkyAgend() const;
+    // The registered tab of the name; null for none.
+    TKZalozkaProhlizece* ZalozkaAgendy(const QString& jmeno) const;
     // The recapitulation's order items: the first agenda tab that shows
     // them ("Produkty"), opened on them; nothing without such a tab.
     void UkazPolozkyObjednavek();
@@ -188,9 +189,9 @@ public:
     KWebKontaktu::THledani DejHledani() const;
     // The tabs "Web" (the contact's page and its linked URL documents),
     // "Obrázek" and "eShop".
-    TKZalozkaKontaktu* Web() const { return FWeb.get(); }
-    TKZalozkaKontaktu* Obrazek() const { return FObrazek.get(); }
-    TKZalozkaKontaktu* Eshop() const { return FEshop.get(); }
+    TKZalozkaProhlizece* Web() const { return FWeb.get(); }
+    TKZalozkaProhlizece* Obrazek() const { return FObrazek.get(); }
+    TKZalozkaProhlizece* Eshop() const { return FEshop.get(); }
     QComboBox* KLoCoWeb() const { return FKLoCoWeb; }
     TLumraHTMLEditor* WebZalozky() const { return FWebZalozky; }
     void NaplnSeznamWebu();
@@ -214,7 +215,6 @@ private:
     void VytvorDolniPanel(QGridLayout* rozvrh, int radek);
     void VytvorMenuDolnihoPanelu();
     void VytvorZalozkyWebu();
-    void VytvorZalozkyAgend();
     void VytvorNovouUpominku();
     QWidget* VytvorWebZalozky(QWidget* stranka);
     const KWebKontaktu::TNastaveni& NastaveniWebu();
@@ -306,16 +306,13 @@ private:
     QPushButton* FBtnOrgJednotky = nullptr;
     QWidget* FTabShDalsi = nullptr;
     QWidget* FTabShAdministrace = nullptr;
-    std::unique_ptr<TKZalozkaKontaktu> FRekapitulace;
-    std::unique_ptr<TKZalozkaKontaktu> FFinance;
-    std::unique_ptr<TKZalozkaKontaktu> FAdministrace;
-    std::unique_ptr<TKZalozkaKontaktu> FBanUcty;
-    std::unique_ptr<TKZalozkaKontaktu> FBlizUrcOrg;
-    std::unique_ptr<TKZalozkaKontaktu> FPlatebniKalendar;
-    std::unique_ptr<TKZalozkaKontaktu> FWeb;
-    std::unique_ptr<TKZalozkaKontaktu> FObrazek;
-    std::unique_ptr<TKZalozkaKontaktu> FEshop;
-    std::vector<std::unique_ptr<TKZalozkaKontaktu>> FZalozkyAgend;
+    std::unique_ptr<TKZalozkaProhlizece> FRekapitulace;
+    std::unique_ptr<TKZalozkaProhlizece> FFinance;
+    std::unique_ptr<TKZalozkaProhlizece> FAdministrace;
+    std::unique_ptr<TKZalozkaProhlizece> FWeb;
+    std::unique_ptr<TKZalozkaProhlizece> FObrazek;
+    std::unique_ptr<TKZalozkaProhlizece> FEshop;
+    std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     QAction* FActNovaUpominka = nullptr;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;

@@ -6,7 +6,7 @@
 #include "app/contacts/model/KDotazyKontaktu.h"
 
 #include "app/contacts/FramEshopKontaktu.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -272,7 +272,7 @@ void TFmViewKontakt::KLbPropojeniDblClick()
 
 void TFmViewKontakt::VytvorZalozkyWebu()
 {
-    FWeb = std::make_unique<TKZalozkaKontaktu>(
+    FWeb = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShWeb"), QStringLiteral("Web"),
         [this](QWidget* stranka) { return VytvorWebZalozky(stranka); },
         [this](const TKDatObjekt& kontakt) {
@@ -284,7 +284,7 @@ void TFmViewKontakt::VytvorZalozkyWebu()
             }
         },
         [this] { NaplnSeznamWebu(); });
-    FObrazek = std::make_unique<TKZalozkaKontaktu>(
+    FObrazek = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShPrezentObrazek"), QStringLiteral("Obrázek"),
         [this](QWidget* stranka) -> QWidget* {
             auto* obrazek = new TKDBImage(stranka);
@@ -295,7 +295,7 @@ void TFmViewKontakt::VytvorZalozkyWebu()
         },
         [this](const TKDatObjekt&) { static_cast<TKDBImage*>(FObrazek->Ramec())->SetDataSource(DsObjekt()); },
         [this] { static_cast<TKDBImage*>(FObrazek->Ramec())->NactiObrazek(); });
-    FEshop = std::make_unique<TKZalozkaKontaktu>(
+    FEshop = std::make_unique<TKZalozkaProhlizece>(
         PgCtrViewObjct(), QStringLiteral("TabShSuweb"), QStringLiteral("eShop"),
         [](QWidget* stranka) -> QWidget* {
             return new TFrameEshopKontaktu(stranka, TDbZakl::Current().WDbLumravia());

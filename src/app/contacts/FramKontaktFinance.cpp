@@ -1,16 +1,14 @@
 #include "app/contacts/FramKontaktFinance.h"
 
-#include "app/accounting/FramKontaktParDokl.h"
-#include "app/accounting/FramKontaktUcty.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
-#include "platform/DateUtils.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KPageControl.h"
 
@@ -63,20 +61,23 @@ TFrameKontaktFinance::TFrameKontaktFinance(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrFinance"));
     FStranky->setDocumentMode(true);
     FStranky->SetUserLumra(&TDbZakl::Current().UserLumra());
-    FTabParDokl = new TKTabSheet(FStranky, QStringLiteral("Párovatelné doklady"));
-    FTabParDokl->setObjectName(QStringLiteral("TabShParDokl"));
-    FTabUcty = new TKTabSheet(FStranky, QStringLiteral("Účty"));
-    FTabUcty->setObjectName(QStringLiteral("TabShUcty"));
+    for (const TKZalozkaAgendy* popis : ZalozkyAgendy(QStringLiteral("TFrameKontaktFinance"))) {
+        auto* stranka = new TKTabSheet(FStranky, popis->Titulek);
+        stranka->setObjectName(popis->Jmeno);
+        new QVBoxLayout(stranka);
+        FZalozkyAgend.push_back({popis, stranka});
+    }
     FTabProvize = new TKTabSheet(FStranky, QStringLiteral("Provize"));
     FTabProvize->setObjectName(QStringLiteral("TabShProvize"));
     FTabProvize->SetSadaPravInfo(k_puiEkonom | k_puiProdej);
     FTabProvize->SetTabVisibKontext(MetodaFirmy() != KProvizeKontaktu::TMetodaProvizi::Zadna);
-    for (TKTabSheet* stranka : {FTabParDokl, FTabUcty, FTabProvize})
-        new QVBoxLayout(stranka);
-    FTabParDokl->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnParDokl(); };
-    FTabUcty->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnUcty(); };
+    new QVBoxLayout(FTabProvize);
+    for (std::size_t i = 0; i < FZalozkyAgend.size(); ++i)
+        FZalozkyAgend[i].Stranka->OnRefreshObsahu = [this, i](QObject*, TKTabSheet*) {
+            NaplnZalozkuAgendy(FZalozkyAgend[i]);
+        };
     FTabProvize->OnRefreshObsahu = [this](QObject*, TKTabSheet*) { NaplnProvize(); };
-    FStranky->SetVychoziTabSheet(FTabParDokl);
+    FStranky->SetVychoziTabSheet(FZalozkyAgend.empty() ? FTabProvize : FZalozkyAgend.front().Stranka);
     FStranky->OnChange = [this](TKPageControl*) { PoZmeneZalozky(); };
     FStranky->Loaded();
     rozvrh->addWidget(FStranky, 1);
@@ -128,8 +129,9 @@ void TFrameKontaktFinance::UlozIni(TKIniFile* ini) const
         return;
     ini->WriteInteger(SekceFinance, QStringLiteral("IdiDucobOd"), IdiOd());
     ini->WriteInteger(SekceFinance, QStringLiteral("IdiDucobDo"), IdiDo());
-    if (FUcty)
-        FUcty->UlozFormProperty(ini);
+    for (const TZalozkaAgendy& zalozka : FZalozkyAgend)
+        if (zalozka.Ramec && zalozka.Popis->Uloz)
+            zalozka.Popis->Uloz(zalozka.Ramec, ini);
     if (FProvizeFakt)
         FProvizeFakt->UlozIni(ini);
 }
@@ -137,33 +139,44 @@ void TFrameKontaktFinance::UlozIni(TKIniFile* ini) const
 void TFrameKontaktFinance::PoZmeneZalozky()
 {
     // The pairable documents take only the end of the range.
-    FDucobOd->setEnabled(FStranky->ActivePage() != FTabParDokl);
+    bool jenKonec = false;
+    for (const TZalozkaAgendy& zalozka : FZalozkyAgend)
+        jenKonec = jenKonec || (zalozka.Popis->JenKonecObdobi && FStranky->ActivePage() == zalozka.Stranka);
+    FDucobOd->setEnabled(!jenKonec);
 }
 
-void TFrameKontaktFinance::NaplnParDokl()
+// The frame takes the range first: a changed range reads it again, so the
+// same contact is refreshed only under an unchanged one.
+void TFrameKontaktFinance::NaplnZalozkuAgendy(TZalozkaAgendy& zalozka)
 {
-    if (!FParDokl)
-        FParDokl = NaStranku<TFrameKontaktParDokl>(FTabParDokl);
-    if (const TKDilciUcObdobi* konec = FDucobDo->GetObdobi())
-        FParDokl->SetDatumDo(ToQDateTime(konec->DtEnd));
-    if (FParDokl->GetAktObj()->Id() != FKontakt->Id())
-        FParDokl->SetAktObj(FKontakt.get());
-    else
-        FParDokl->Obnov();
-}
-
-void TFrameKontaktFinance::NaplnUcty()
-{
-    if (!FUcty) {
-        FUcty = NaStranku<TFrameKontaktUcty>(FTabUcty);
-        FUcty->NactiFormProperty(FIni);
+    if (!zalozka.Ramec) {
+        zalozka.Ramec = zalozka.Popis->Vytvor(zalozka.Stranka, FIni);
+        zalozka.Stranka->layout()->addWidget(zalozka.Ramec);
     }
-    const bool jinyRozsah = FUcty->DucobOd() != IdiOd() || FUcty->DucobDo() != IdiDo();
-    FUcty->SetRozsah(IdiOd(), IdiDo());
-    if (FUcty->GetAktObj()->Id() != FKontakt->Id())
-        FUcty->SetAktObj(FKontakt.get());
-    else if (!jinyRozsah)
-        FUcty->Obnov();
+    const bool jinyRozsah =
+        zalozka.Popis->NastavObdobi && zalozka.Popis->NastavObdobi(zalozka.Ramec, IdiOd(), IdiDo());
+    if (zalozka.IdKontaktu != FKontakt->Id()) {
+        zalozka.IdKontaktu = FKontakt->Id();
+        zalozka.Popis->Nastav(zalozka.Ramec, *FKontakt);
+    } else if (!jinyRozsah) {
+        zalozka.Popis->Obnov(zalozka.Ramec);
+    }
+}
+
+TKTabSheet* TFrameKontaktFinance::TabAgendy(const QString& jmeno) const
+{
+    for (const TZalozkaAgendy& zalozka : FZalozkyAgend)
+        if (zalozka.Popis->Jmeno == jmeno)
+            return zalozka.Stranka;
+    return nullptr;
+}
+
+QWidget* TFrameKontaktFinance::RamecAgendy(const QString& jmeno) const
+{
+    for (const TZalozkaAgendy& zalozka : FZalozkyAgend)
+        if (zalozka.Popis->Jmeno == jmeno)
+            return zalozka.Ramec;
+    return nullptr;
 }
 
 void TFrameKontaktFinance::NaplnProvize()

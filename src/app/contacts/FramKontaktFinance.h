@@ -2,9 +2,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
-class TFrameKontaktParDokl;
-class TFrameKontaktUcty;
 class TFrameKontaktProvizeDL;
 class TFrameKontaktProvizeFakt;
 class TKComboDilciObdobi;
@@ -12,11 +11,13 @@ class TKDatObjekt;
 class TKIniFile;
 class TKPageControl;
 class TKTabSheet;
+struct TKZalozkaAgendy;
 
-// The finance of one contact over a range of part periods: its pairable
-// documents (by the end of the range), its accounts and margins and its
-// sales commissions, each tab's
-// frame made when the tab is first shown. The commissions' tab shows only
+// The finance of one contact over a range of part periods: the tabs the
+// agendas registered for the page ("TFrameKontaktFinance": accounting's
+// pairable documents by the end of the range and its accounts and margins
+// over the range) and its sales commissions, each tab's frame made when the
+// tab is first shown. The commissions' tab shows only
 // where the firm keeps commissions, by delivery note or by invoice row.
 class TFrameKontaktFinance : public QWidget {
     Q_OBJECT
@@ -34,18 +35,23 @@ public:
     TKComboDilciObdobi* ComboDucobOd() const { return FDucobOd; }
     TKComboDilciObdobi* ComboDucobDo() const { return FDucobDo; }
     TKPageControl* PgCtrFinance() const { return FStranky; }
-    TKTabSheet* TabParDokl() const { return FTabParDokl; }
-    TKTabSheet* TabUcty() const { return FTabUcty; }
+    // The registered tab of the name and its frame (null until shown).
+    TKTabSheet* TabAgendy(const QString& jmeno) const;
+    QWidget* RamecAgendy(const QString& jmeno) const;
     TKTabSheet* TabProvize() const { return FTabProvize; }
     // Null until their tab was first shown.
-    TFrameKontaktParDokl* ParDokl() const { return FParDokl; }
-    TFrameKontaktUcty* Ucty() const { return FUcty; }
     TFrameKontaktProvizeDL* ProvizeDL() const { return FProvizeDL; }
     TFrameKontaktProvizeFakt* ProvizeFakt() const { return FProvizeFakt; }
 
 private:
-    void NaplnParDokl();
-    void NaplnUcty();
+    // A registered tab, its frame and the contact it was given.
+    struct TZalozkaAgendy {
+        const TKZalozkaAgendy* Popis;
+        TKTabSheet* Stranka;
+        QWidget* Ramec = nullptr;
+        QString IdKontaktu;
+    };
+    void NaplnZalozkuAgendy(TZalozkaAgendy& zalozka);
     void NaplnProvize();
     void PoZmeneZalozky();
     int IdiOd() const;
@@ -56,11 +62,8 @@ private:
     TKComboDilciObdobi* FDucobOd;
     TKComboDilciObdobi* FDucobDo;
     TKPageControl* FStranky;
-    TKTabSheet* FTabParDokl;
-    TKTabSheet* FTabUcty;
     TKTabSheet* FTabProvize;
-    TFrameKontaktParDokl* FParDokl = nullptr;
-    TFrameKontaktUcty* FUcty = nullptr;
+    std::vector<TZalozkaAgendy> FZalozkyAgend;
     TFrameKontaktProvizeDL* FProvizeDL = nullptr;
     TFrameKontaktProvizeFakt* FProvizeFakt = nullptr;
 };

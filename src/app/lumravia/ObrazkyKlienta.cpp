@@ -32,7 +32,7 @@
 #include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
 #include "app/products/FramKontaktProdukty.h"
 #include "app/products/FramKontaktProduktyCenyProdej.h"
@@ -541,6 +541,15 @@ QString UlozObrazekOsoby(TKSQLConnection& session, TGlobAkce& globAkce, const QS
     return soubor;
 }
 
+// The tab an agenda registered for contacts; an error names the missing one.
+TKZalozkaProhlizece* ZalozkaKontaktu(const TFmViewKontakt& prohlizec, const QString& jmeno, const QString& titulek)
+{
+    TKZalozkaProhlizece* zalozka = prohlizec.ZalozkaAgendy(jmeno);
+    if (!zalozka)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu ") + titulek + u'.');
+    return zalozka;
+}
+
 // The bank accounts tab of the contact viewer of the first demo
 // organisation with an account; closed afterwards.
 QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -552,7 +561,8 @@ QString UlozObrazekBankovnichUctu(TKSQLConnection& session, TGlobAkce& globAkce,
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč organizace s účtem se neotevřel.")));
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Organizace s účtem nemá prohlížeč kontaktu."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BanUcty()->Stranka());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(
+        ZalozkaKontaktu(*prohlizec, QStringLiteral("TabShBanUcty"), QStringLiteral("Bankovní účty"))->Stranka());
     QCoreApplication::processEvents();
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-bankovni-ucty.png"));
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
@@ -570,7 +580,8 @@ QString UlozObrazekBlizsihoUrceni(TKSQLConnection& session, TGlobAkce& globAkce,
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč banky se neotevřel.")));
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Banka nemá prohlížeč kontaktu."));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BlizUrcOrg()->Stranka());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(
+        ZalozkaKontaktu(*prohlizec, QStringLiteral("TabShBlizUrcOrg"), QStringLiteral("Bližší určení"))->Stranka());
     QCoreApplication::processEvents();
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-blizsi-urceni.png"));
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
@@ -586,9 +597,10 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
         session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'))"));
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
         OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pekárny se neotevřel.")));
-    if (!prohlizec || prohlizec->ZalozkyAgend().empty())
-        throw ExceptLumravia(QStringLiteral("Prohlížeč kontaktu nemá kartu Produkty."));
-    TKZalozkaKontaktu* zalozka = prohlizec->ZalozkyAgend().front().get();
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Pekárna nemá prohlížeč kontaktu."));
+    TKZalozkaProhlizece* zalozka =
+        ZalozkaKontaktu(*prohlizec, QStringLiteral("KTabShProdukty"), QStringLiteral("Produkty"));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
     QCoreApplication::processEvents();
     QStringList soubory{UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produkty.png"))};
@@ -609,7 +621,7 @@ QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& glo
 
 // One tab of a contact's viewer, closed afterwards.
 QString UlozObrazekZalozkyKontaktu(TGlobAkce& globAkce, const QString& id,
-                                   TKZalozkaKontaktu* (TFmViewKontakt::*zalozka)() const, const QString& slozka,
+                                   TKZalozkaProhlizece* (TFmViewKontakt::*zalozka)() const, const QString& slozka,
                                    const QString& soubor)
 {
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(

@@ -2,17 +2,24 @@
 // lists a folder's content on its tab, shows the folder's picture document,
 // makes, changes and removes the picture relation, and refuses a new
 // folder without a parent folder to whoever is no developer; a databox
-// shows its path, and a new case file without a parent finds its actor's
-// root of case files or is refused with the reason.
+// shows its path and its specialisation's tabs, a new case file without a
+// parent finds its actor's root of case files or is refused with the
+// reason, and an empty control folder that is to stay empty is not shown.
 #include "app/accounting/FramUDenikObj.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/shell/errors/OtevreniObjektu.h"
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
 
 #include <QAction>
@@ -258,6 +265,8 @@ TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
 
 TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByItsActor)
 {
+    // Accounting gives the receivable's tab.
+    RegistrujUcetnictvi();
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     const QString koren = NovaSlozka(QStringLiteral("Spisy Jiskry"));
     const QString sRootem = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jiskra s.r.o."));
@@ -287,12 +296,54 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     }
 
     const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis 12/2026"));
-    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(koren, spis));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2;"
+                      "UPDATE TSLPRO SET SPECIALIZACE_SLPRO = 'S', VASE_CISLO_SLPRO = NULL WHERE ID_SLPRO = %2;"
+                      "UPDATE TSLOZK SET ID_ACTOR_SLOZK = %3 WHERE ID_SLOZK = %2")
+           .arg(koren, spis, sRootem));
     GlobAkce().OtevriProhlizecId(spis, nullptr, false);
     auto* prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(prohlizec->windowTitle().isEmpty(), false);
     EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Spisy Jiskry\n"));
+    // A case file shows its actor on "Spis"; the receivable's tab stays
+    // hidden, and choosing "P" in the edit swaps the two and shows it.
+    QTabWidget* spisy = prohlizec->PgCtrSpis();
+    TKZalozkaProhlizece* pohledavka = prohlizec->ZalozkaAgendy(QStringLiteral("TabShVymahPohled"));
+    ASSERT_TRUE(pohledavka);
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
+    EXPECT_EQ(prohlizec->KDBEdObjAkter()->IdObjektu(), sRootem);
+    EXPECT_EQ(prohlizec->KDBCoCisSpecializace()->Hodnota(), QStringLiteral("S"));
+    // The menu items put the folder among the user's control folders of the
+    // day's first start or overviews and take it out.
+    for (const auto& [polozka, typ] : {std::pair{prohlizec->ItMnZobrazitStartLumra(), 225},
+                                       std::pair{prohlizec->ItMnZobrazitVprehledech(), 227}}) {
+        SCOPED_TRACE(typ);
+        const auto vazeb = [&, typ = typ] {
+            return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_A_VAZBY = $1::bigint AND ID_ROLES_VAZBY = $2::int",
+                           {spis, QString::number(typ)});
+        };
+        ASSERT_TRUE(polozka->isEnabled());
+        EXPECT_FALSE(polozka->isChecked());
+        polozka->trigger();
+        EXPECT_EQ(vazeb(), "1") << Zpravy().join(u'\n').toStdString();
+        prohlizec->Akce().ActRefresh->trigger();
+        EXPECT_TRUE(polozka->isChecked());
+        polozka->trigger();
+        EXPECT_EQ(vazeb(), "0");
+    }
+    const auto komentar = [&] { return spisy->tabText(spisy->indexOf(prohlizec->TabShKomentar())); };
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář ke spisu"));
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("SPECIALIZACE_SLPRO"))->SetAsString(QStringLiteral("P"));
+    prohlizec->NastavZalozkySpecializace();
+    EXPECT_FALSE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(pohledavka->Stranka())));
+    EXPECT_EQ(spisy->currentWidget(), pohledavka->Stranka());
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář k vym.pohl."));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_TRUE(spisy->isTabVisible(spisy->indexOf(prohlizec->TabShSpis())));
+    EXPECT_EQ(komentar(), QStringLiteral("Komentář ke spisu"));
     prohlizec->close();
 
     // A receivable under collection: its flags of more creditors and
@@ -312,7 +363,7 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     prohlizec->KActQueEditObjektExecute();
     auto* vymahani = prohlizec->findChild<QWidget*>(QStringLiteral("TabShVymahPohled"));
     ASSERT_TRUE(vymahani);
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(vymahani);
+    prohlizec->PgCtrSpis()->setCurrentWidget(vymahani);
     auto* viceDluzniku = prohlizec->findChild<QComboBox*>(QStringLiteral("CoViceDluzniku"));
     ASSERT_TRUE(viceDluzniku);
     ASSERT_TRUE(viceDluzniku->isEnabled());
@@ -325,6 +376,38 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(vice(), "false/true/V-7") << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(viceDluzniku->currentText(), QStringLiteral("Ano"));
+    ZavriProhlizece();
+
+    // A control folder of the day's first start that is to stay empty: not
+    // shown while empty, shown with a fuchsia menu once it holds something;
+    // opened in any other way it is an ordinary folder.
+    const QString typObsahu = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLPS')");
+    ASSERT_NE(typObsahu, QStringLiteral("0"));
+    Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, MA_BYT_PRAZDNA_SLVYH) VALUES (%1, true)").arg(spis));
+    const QString dopis = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Upomínka ke spisu"));
+    const struct {
+        quint8 Priznak;
+        bool Obsah;
+        bool Zobrazen;
+        bool Varuje;
+    } starty[] = {{TGlobAkce::PriznakKontrolniSlozky, false, false, false},
+                  {0, false, true, false},
+                  {TGlobAkce::PriznakKontrolniSlozky, true, true, true}};
+    for (const auto& p : starty) {
+        SCOPED_TRACE(testing::Message() << int(p.Priznak) << " " << p.Obsah);
+        if (p.Obsah)
+            Pg(QStringLiteral("CALL Create_Vazba(%1, %2, %3)").arg(dopis, spis, typObsahu));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        ASSERT_TRUE(PripravZadostObjektu(spis, false, objekt, zadost)) << Zpravy().join(u'\n').toStdString();
+        zadost.SetPriznak(p.Priznak);
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* databox = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+        ASSERT_EQ(databox != nullptr, p.Zobrazen) << Zpravy().join(u'\n').toStdString();
+        if (databox)
+            EXPECT_EQ(databox->VarujeKontrolniSlozka(), p.Varuje);
+        ZavriProhlizece();
+    }
 }
 
 } // namespace

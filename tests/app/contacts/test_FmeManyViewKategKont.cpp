@@ -4,7 +4,7 @@
 // anew with the list, and the tab of the contact viewer that hosts it.
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/dialogs/FramVazbyTridy.h"
 #include "app/viewers/dialogs/FrmVazbyTridy.h"
@@ -170,7 +170,7 @@ TEST_F(FmeManyViewKategKontTest, TheContactViewerShowsItsCategoriesOnTheRecapitu
     GlobAkce().OtevriProhlizecId(kontakt, nullptr, false);
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(Prohlizec(kontakt));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
-    TKZalozkaKontaktu* karta = prohlizec->Rekapitulace();
+    TKZalozkaProhlizece* karta = prohlizec->Rekapitulace();
     QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
     EXPECT_EQ(zalozky->tabText(zalozky->indexOf(karta->Stranka())), QStringLiteral("Rekapitulace"));
     zalozky->setCurrentWidget(karta->Stranka());

@@ -5,6 +5,7 @@
 // postcode completion with the place, region and district it brings.
 #include "app/accounting/FramBlizUrcOrg.h"
 #include "app/accounting/FramPlatebniKalendar.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
@@ -25,7 +26,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/TKDBEdit.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ protected:
     void SetUp() override
     {
         NovyObjektTest::SetUp();
+        RegistrujUcetnictvi();
         RegistrujKontakty();
     }
 
@@ -124,16 +126,19 @@ TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
         const char* Adresa2;
         bool Administrace;
         bool Souvisi;
+        // Accounting's tab of a bank or a health insurer.
+        bool BlizsiUrceni;
     };
     const TPripad pripady[] = {
-        {organizace, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, true},
+        {organizace, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, true, true},
         {Osoba(QStringLiteral("Dvořák"), QStringLiteral("Jan")), TFmViewKontakt::DruhOsoba, "GbOsoba",
-         "Trvalé bydliště", "Přechodné bydliště", false, true},
+         "Trvalé bydliště", "Přechodné bydliště", false, true, false},
         // A user is a person with the rights tab for an administrator.
-        {uzivatel, TFmViewKontakt::DruhOsoba, "GbOsoba", "Trvalé bydliště", "Přechodné bydliště", true, true},
-        {jednotka, TFmViewKontakt::DruhJednotka, "GbJednotka", "Adresa1", "Adresa2", false, true},
+        {uzivatel, TFmViewKontakt::DruhOsoba, "GbOsoba", "Trvalé bydliště", "Přechodné bydliště", true, true, false},
+        {jednotka, TFmViewKontakt::DruhJednotka, "GbJednotka", "Adresa1", "Adresa2", false, true, false},
         // The placeholder organisation has nothing related to show.
-        {glob.IdNoNameOrgan, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, false},
+        {glob.IdNoNameOrgan, TFmViewKontakt::DruhOrganizace, "GbOrganizace", "Sídlo", "Provozovna", false, false,
+         false},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Id.toStdString());
@@ -149,6 +154,9 @@ TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
         QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
         EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShAdministrace())), p.Administrace);
         EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShSouvisi())), p.Souvisi);
+        TKZalozkaProhlizece* blizsi = prohlizec->ZalozkaAgendy(QStringLiteral("TabShBlizUrcOrg"));
+        ASSERT_TRUE(blizsi);
+        EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(blizsi->Stranka())), p.BlizsiUrceni);
         prohlizec->close();
     }
 }
@@ -435,8 +443,10 @@ TEST_F(FmeViewKontaktTest, TheBankTabFollowsTheContactsEditCancelAndSave)
     ASSERT_TRUE(prohlizec);
     prohlizec->KActQueEditObjektExecute();
     // Made in the contact's edit, the frame joins it.
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->BlizUrcOrg()->Stranka());
-    auto* ramec = static_cast<TFrameBlizUrcOrg*>(prohlizec->BlizUrcOrg()->Ramec());
+    TKZalozkaProhlizece* blizsi = prohlizec->ZalozkaAgendy(QStringLiteral("TabShBlizUrcOrg"));
+    ASSERT_TRUE(blizsi);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(blizsi->Stranka());
+    auto* ramec = static_cast<TFrameBlizUrcOrg*>(blizsi->Ramec());
     ASSERT_TRUE(ramec);
     ASSERT_TRUE(ramec->Edituje());
     ramec->ChBanka()->click();
@@ -552,9 +562,11 @@ TEST_F(FmeViewKontaktTest, ThePaymentCalendarTabShowsTheWholeFirmForTheOwnOrgani
         SCOPED_TRACE(p.Id.toStdString());
         TFmViewKontakt* prohlizec = Otevri(p.Id);
         ASSERT_TRUE(prohlizec);
-        EXPECT_EQ(prohlizec->PlatebniKalendar()->Ramec(), nullptr);
-        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->PlatebniKalendar()->Stranka());
-        auto* kalendar = static_cast<TFramePlatebniKalendar*>(prohlizec->PlatebniKalendar()->Ramec());
+        TKZalozkaProhlizece* zalozka = prohlizec->ZalozkaAgendy(QStringLiteral("TabShPlatKal"));
+        ASSERT_TRUE(zalozka);
+        EXPECT_EQ(zalozka->Ramec(), nullptr);
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+        auto* kalendar = static_cast<TFramePlatebniKalendar*>(zalozka->Ramec());
         ASSERT_TRUE(kalendar) << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(kalendar->Rezim(), p.Rezim);
         EXPECT_EQ(kalendar->GetAktObj() ? kalendar->GetAktObj()->Id() : QString(), p.Objekt);

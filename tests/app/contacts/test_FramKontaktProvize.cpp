@@ -4,6 +4,8 @@
 // of chosen notes into a document or into the payroll with its
 // all-or-nothing failure, and the finance frame's tabs by the commission
 // method.
+#include "app/accounting/FramKontaktUcty.h"
+#include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FramKontaktProvizeFakt.h"
@@ -537,6 +539,8 @@ TEST_F(FramKontaktProvizeTest, ThePayrollRoadSettlesIntoTheOpenMonthOrRefuses)
 
 TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThePeriods)
 {
+    // Accounting gives the page its pairable documents and accounts.
+    RegistrujUcetnictvi();
     struct TPripad {
         const char* Metoda;
         bool Provize;
@@ -551,7 +555,8 @@ TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThe
         finance.SetKontakt(&kontakt);
         EXPECT_EQ(finance.TabProvize()->TabVisible(), p.Provize);
         // The default tab is filled, the commissions' not yet.
-        EXPECT_NE(finance.ParDokl(), nullptr);
+        EXPECT_NE(finance.RamecAgendy(QStringLiteral("TabShParDokl")), nullptr);
+        EXPECT_EQ(finance.RamecAgendy(QStringLiteral("TabShUcty")), nullptr);
         EXPECT_FALSE(finance.ComboDucobOd()->isEnabled());
         EXPECT_EQ(finance.ProvizeDL(), nullptr);
         if (!p.Provize)
@@ -564,8 +569,15 @@ TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThe
             EXPECT_EQ(finance.ProvizeDL()->Kontakt().Id(), osoba);
         if (finance.ProvizeFakt())
             EXPECT_EQ(finance.ProvizeFakt()->Kontakt().Id(), osoba);
-        finance.PgCtrFinance()->setCurrentWidget(finance.TabParDokl());
+        finance.PgCtrFinance()->setCurrentWidget(finance.TabAgendy(QStringLiteral("TabShParDokl")));
         EXPECT_FALSE(finance.ComboDucobOd()->isEnabled());
+        // The accounts take the whole range, for the same contact.
+        finance.PgCtrFinance()->setCurrentWidget(finance.TabAgendy(QStringLiteral("TabShUcty")));
+        EXPECT_TRUE(finance.ComboDucobOd()->isEnabled());
+        auto* ucty = dynamic_cast<TFrameKontaktUcty*>(finance.RamecAgendy(QStringLiteral("TabShUcty")));
+        ASSERT_TRUE(ucty);
+        EXPECT_EQ(ucty->GetAktObj()->Id(), osoba);
+        EXPECT_EQ(ucty->DucobDo(), finance.ComboDucobDo()->GetObdobi()->Idi);
     }
     Pg(QStringLiteral("CALL GLINF_SetString('OBSU', 'METODA_PROVIZI', '')"));
 

@@ -7,7 +7,7 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramEshopKontaktu.h"
 #include "app/contacts/KWebKontaktu.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"

@@ -7,7 +7,7 @@
 #include "app/products/model/KKontaktProdukty.h"
 
 #include "app/contacts/FmeViewKontakt.h"
-#include "app/contacts/KZalozkaKontaktu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
@@ -411,7 +411,7 @@ TEST_F(FramKontaktProduktyTest, TheContactViewerShowsTheProductsOnItsPage)
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(Prohlizec(pekarna));
     ASSERT_TRUE(prohlizec);
     ASSERT_EQ(prohlizec->ZalozkyAgend().size(), 1u);
-    TKZalozkaKontaktu* zalozka = prohlizec->ZalozkyAgend().front().get();
+    TKZalozkaProhlizece* zalozka = prohlizec->ZalozkyAgend().front().get();
     QTabWidget* stranky = prohlizec->PgCtrViewObjct();
     EXPECT_EQ(stranky->tabText(stranky->indexOf(zalozka->Stranka())), QStringLiteral("Produkty"));
     EXPECT_FALSE(zalozka->Ramec());

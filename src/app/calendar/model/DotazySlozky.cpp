@@ -86,6 +86,22 @@ QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice
     return nazev.isEmpty() ? QStringLiteral("??????") : nazev;
 }
 
+bool MaBytPrazdna(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT MA_BYT_PRAZDNA_SLVYH FROM TSLVYH WHERE ID_SLVYH = :<Id)"), false,
+        {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+bool MaObsah(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = Exists(SELECT V.ID_VAZBY FROM TVAZBY V JOIN TOBJCT S ON S.ID_OBJCT = "
+                       "V.ID_B_VAZBY JOIN TOBJCT O ON O.ID_OBJCT = V.ID_A_VAZBY WHERE V.ID_B_VAZBY = :<Id AND "
+                       "V.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(S.TRIDA_OBJCT) AND NOT O.DELETED_OBJCT)"),
+        false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
 bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky)
 {
     return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "

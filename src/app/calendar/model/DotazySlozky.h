@@ -33,6 +33,11 @@ QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky);
 // The name of an export definition; "??????" when there is none.
 QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice);
 
+// A search folder that is to stay empty (its content is a warning), and
+// whether a folder holds objects by its class's content relation.
+bool MaBytPrazdna(TKSQLConnection& session, qint64 idSlozky);
+bool MaObsah(TKSQLConnection& session, qint64 idSlozky);
+
 // Whether the folder's viewer shows its accounting image, and setting it.
 bool ZobrazujeUcetniObraz(TKSQLConnection& session, qint64 idSlozky);
 void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit);

@@ -97,6 +97,11 @@ public:
     static TGlobAkce& Current();
     static TGlobAkce* Find();
 
+    // The request flag of a control folder opened at the day's first
+    // start: a folder viewer may decline it (an empty folder that is to
+    // stay empty).
+    static constexpr quint8 PriznakKontrolniSlozky = 8;
+
     // Viewer openers. None lets an exception out: it is shown in a message box.
     void OtevriProhlizec(TKZadostOprohlizec& zadost, QWidget* vlastnik);
     void OtevriProhlizecObjektu(const TKDatObjekt& objekt, QWidget* vlastnik);

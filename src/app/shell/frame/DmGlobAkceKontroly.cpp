@@ -1,6 +1,7 @@
 // The checks the first start of each day shows the user, in their order;
 // "Simulace startovních kontrol" runs them at any time.
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/errors/OtevreniObjektu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 
 #include "app/shell/start/DmDbZakl.h"
@@ -193,8 +194,8 @@ void TGlobAkce::ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta)
     TKSQLConnection& spojeni = FDbZakl.WDbLumravia();
     const QStringList slozky = PrvniSloupec(
         spojeni,
-        QStringLiteral("SELECT V.ID_B_VAZBY FROM TVAZBY V JOIN TOBJCT O ON O.ID_OBJCT = V.ID_B_VAZBY "
-                       "WHERE V.ID_A_VAZBY = :<Uziv AND V.ID_ROLES_VAZBY = :<Typ AND O.TRIDA_OBJCT LIKE 'OBSL%' "
+        QStringLiteral("SELECT V.ID_A_VAZBY FROM TVAZBY V JOIN TOBJCT O ON O.ID_OBJCT = V.ID_A_VAZBY "
+                       "WHERE V.ID_B_VAZBY = :<Uziv AND V.ID_ROLES_VAZBY = :<Typ AND O.TRIDA_OBJCT LIKE 'OBSL%' "
                        "ORDER BY O.NAZEV_OBJCT"),
         {SQLArgId(QStringLiteral("Uziv"), TKBaseUser::DejIdUzivatele(&FDbZakl.UserLumra())),
          SQLArgInt(QStringLiteral("Typ"), TypVazbyKontrolniSlozky)});
@@ -211,7 +212,12 @@ void TGlobAkce::ZobrazKontrolniSlozky(bool simulace, bool& velkaPosta)
             break;
         if (id == IdSlozkyVelkePosty)
             velkaPosta = false;
-        OtevriProhlizecId(id, nullptr, false);
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        if (PripravZadostObjektu(id, false, objekt, zadost)) {
+            zadost.SetPriznak(PriznakKontrolniSlozky);
+            OtevriProhlizec(zadost, nullptr);
+        }
         QCoreApplication::processEvents();
     }
 }
