@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+LUMRA_POTLACENE_UNIKY
+
 int main(int argc, char** argv)
 {
     UstalMistniZonu();
@@ -17,6 +19,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int vysledek = RUN_ALL_TESTS();
-    test::PockejNaKonecVlaken();
+    test::ZkontrolujUnikyPredKoncem();
     return vysledek;
 }

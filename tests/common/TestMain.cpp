@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+LUMRA_POTLACENE_UNIKY
+
 int main(int argc, char** argv)
 {
     UstalMistniZonu();
@@ -15,6 +17,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int vysledek = RUN_ALL_TESTS();
-    test::PockejNaKonecVlaken();
+    test::ZkontrolujUnikyPredKoncem();
     return vysledek;
 }

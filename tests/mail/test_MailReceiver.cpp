@@ -434,8 +434,9 @@ TEST_F(MailReceiverTest, MissingSettingsAndTheDefaultPassword)
 TEST_F(MailReceiverTest, OnlyTheMailProgramsLoginReadsTheMailboxPasswords)
 {
     cdp_t admin = branch->Admin();
-    // The login is the server's, shared by the test runs: made once.
-    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN CREATE ROLE lumramailer NOLOGIN IN ROLE everybody; "
+    // The login is the server's, shared by the test runs: made once, and a
+    // login role as the service's is (another suite sets its password).
+    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN CREATE ROLE lumramailer LOGIN IN ROLE everybody; "
                                   "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
     const QString bezny = branch->CreateUser(QStringLiteral("bezny"), Password);
     const auto hesla = [admin](const QString& login) {
