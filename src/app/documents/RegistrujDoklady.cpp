@@ -6,6 +6,7 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
+#include "app/documents/FmeViewDoklPokl.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
 #include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewBanUc.h"
@@ -76,6 +77,7 @@ void RegistrujDoklady()
     TFmViewDoklZLPrij::Registruj();
     TFmViewDoklZLVyd::Registruj();
     TFmViewDoklBanVyp::Registruj();
+    TFmViewDoklPokl::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's and the received invoice's; the login's
     // activity list takes them.
@@ -89,6 +91,12 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
+    // Cash payments: the issued invoice and advance by an income, the
+    // received ones by an expense.
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDPR"), u'P'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDNA"), u'V'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLPR"), u'V'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLVY"), u'P'));
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());

@@ -299,7 +299,7 @@ public:
     // The print definition of the object (the class's, else the template's).
     virtual QString DejIdDefTisku();
     virtual void PoTiskuStd(bool vysledek);
-    void ActPrintStdExecute();
+    virtual void ActPrintStdExecute();
     void KActQueInsZpravaExecute(bool priloha);
     void KActQueInsDatZpravaExecute();
     // A new related object of the class in a viewer of its own, linked to
