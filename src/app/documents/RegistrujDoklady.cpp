@@ -7,6 +7,7 @@
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/FmeViewDoklPokl.h"
+#include "app/documents/FmeViewDoklSklad.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
 #include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewBanUc.h"
@@ -78,6 +79,7 @@ void RegistrujDoklady()
     TFmViewDoklZLVyd::Registruj();
     TFmViewDoklBanVyp::Registruj();
     TFmViewDoklPokl::Registruj();
+    TFmViewDoklSklad::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's and the received invoice's; the login's
     // activity list takes them.
@@ -97,6 +99,7 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDNA"), u'V'));
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLPR"), u'V'));
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLVY"), u'P'));
+    RegistrujCinnostAgendy(new TKActCinnostZapisDoKaret());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());

@@ -1,20 +1,30 @@
-// The cash document viewer on the demonstration branch: an issued invoice
+// The cash and warehouse document viewers on the demonstration branch: an issued invoice
 // paid in cash from its new cash document (the kind, amount, desk and name
 // prepared, the row pairing the invoice made by the first save, the lock
 // offered before a print), the invoice settled and the desk's balance up
 // once the cash document is issued; the payment's rules by the paid
-// document; and the cash-payment activity's refusals before an issue.
+// document; the cash-payment activity's refusals before an issue; the
+// warehouse document's lowest date by the closing, its warehouse taken from
+// a delivery note, its accounts by the pairing side and the writing of its
+// rows into the stock cards.
 #include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklPokl.h"
+#include "app/documents/FmeViewDoklSklad.h"
 #include "app/documents/FramRadekDokladuPokl.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KDoklSklad.h"
 #include "app/documents/model/KUhradaHotove.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/DateUtils.h"
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KSpecialPickers.h"
+#include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -248,6 +258,112 @@ TEST_F(FmeViewDoklPoklTest, ACashPaymentOfADocumentNotIssuedIsRefusedOrAsked)
                   QStringLiteral("((select PV_PODOK from TPODOK where ID_PODOK=ID_SABLO)=\"%1\")").arg(p.Druh));
     }
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDOPEPO'").toInt(), pocet);
+}
+
+TEST(KDoklSkladTest, AReceiptFromTheFirmsOwnIssuedDeliveryNoteKeepsItsWarehouseFree)
+{
+    struct Pripad {
+        const char* Master;
+        const char* Doklad;
+        const char* Ucel;
+        bool Prebira;
+    };
+    const Pripad pripady[] = {
+        {"OBDODLVY", "OBDOSKPR", "SS", false}, {"OBDODLVY", "OBDOSKPR", "ES", false},
+        {"OBDODLVY", "OBDOSKPR", "PR", true},  {"OBDODLVY", "OBDOSKVY", "SS", true},
+        {"OBDODLPR", "OBDOSKPR", "SS", true},  {"OBDMSMOD", "OBDOSKPR", "", true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.Master) + " " + p.Doklad + " " + p.Ucel);
+        EXPECT_EQ(KDoklSklad::PrebiraSklad(QLatin1String(p.Master), QLatin1String(p.Doklad), QLatin1String(p.Ucel)),
+                  p.Prebira);
+    }
+    const KDoklSklad::TRadkyKaret prazdny{0, 0}, zapsany{2, 2}, zbyva{3, 1};
+    EXPECT_EQ(KDoklSklad::OdmitnutiZapisu(prazdny), QStringLiteral("Doklad je zcela prázdný, není co zapisovat"));
+    EXPECT_EQ(KDoklSklad::OdmitnutiZapisu(zapsany),
+              QStringLiteral("Všechny řádky dokladu jsou zapsané do skl.karet, není co zapisovat"));
+    EXPECT_EQ(KDoklSklad::OdmitnutiZapisu(zbyva), QString());
+    EXPECT_EQ(KDoklSklad::DotazZapisu(zbyva),
+              QStringLiteral("Počet řádků, které ve skladových kartách již zapsány jsou : 1\r\n"
+                             "Počet řádků, které se nyní zapíší do skladových karet : 2\r\n\r\nOpravdu provést zápis ?"));
+}
+
+TEST_F(FmeViewDoklPoklTest, AWarehouseDocumentIsDatedAfterTheClosingAndWritesOnlyItsPairingSide)
+{
+    const QString sklad = IdObjektu(QStringLiteral("OBSLDKSK"), QStringLiteral("Hlavní sklad"));
+    // Closed up to the part period before last: the first open one bounds the date.
+    const QString uzavreno = Hodnota("SELECT Dej_IDI_Ducob((current_date - interval '2 months')::date)");
+    Pg(QStringLiteral("UPDATE TSLSKL SET IDI_DUCOB_UZAV_SLSKL = %1 WHERE ID_SLSKL = %2").arg(uzavreno, sklad));
+    const QDate otevreny = QDate::fromString(
+        Hodnota("SELECT DT_START_DUCOB::date::text FROM TDUCOB WHERE IDI_DUCOB = "
+                "(SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_DUCOB > $1)",
+                {uzavreno.toInt()}),
+        Qt::ISODate);
+    EXPECT_EQ(KDoklSklad::NejnizsiDatum(Session(), sklad, QDate(2000, 1, 1)), otevreny);
+    EXPECT_EQ(KDoklSklad::NejnizsiDatum(Session(), sklad, otevreny), QDate());
+
+    const TKDatObjekt skladObjekt = Objekt(sklad);
+    auto* vydejka = qobject_cast<TFmViewDoklSklad*>(OtevriNovy(QStringLiteral("OBDOSKVY"), kzp_Novy,
+                                                                [&](TKZadostOprohlizec& zadost) {
+                                                                    zadost.SetMasterObjekt(&skladObjekt);
+                                                                }));
+    ASSERT_TRUE(vydejka && Vklada(vydejka)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*vydejka, "OTEC_OBJCT"), sklad);
+    EXPECT_TRUE(vydejka->EdSklad()->isReadOnly());
+    EXPECT_EQ(ToQDateTime(vydejka->DtDatum()->MinDate()).date(),
+              std::max(otevreny, ToQDateTime(TDbZakl::Current().GlobInfo().UcetniObdobi->DtStart).date()));
+    // The pairing box on an issue leaves only the debit side writable.
+    vydejka->ChkParovatelny()->click();
+    EXPECT_EQ(Pole(*vydejka, "STRANA_PAROV_DOKLA"), QStringLiteral("M"));
+    EXPECT_FALSE(vydejka->EdUcetMD()->isReadOnly());
+    EXPECT_TRUE(vydejka->EdUcetDal()->isReadOnly());
+    vydejka->ChkParovatelny()->click();
+    EXPECT_EQ(Pole(*vydejka, "STRANA_PAROV_DOKLA"), QStringLiteral("X"));
+    EXPECT_TRUE(vydejka->EdUcetMD()->isReadOnly());
+    vydejka->QueObjekt()->FieldByName(QStringLiteral("CISLO_OBJCT"))->SetAsString(QStringLiteral("SV-T1"));
+    const QString id = UlozPodNazvem(*vydejka, QStringLiteral("Výdejka k zápisu"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+
+    // Nothing to write on an empty document; with a row written, the rest is asked for.
+    TKActCinnostZapisDoKaret zapis;
+    ASSERT_TRUE(zapis.AktObjekt()->Stabilizuj(id));
+    VymazZpravy();
+    EXPECT_FALSE(zapis.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Doklad je zcela prázdný, není co zapisovat")});
+    ZavriProhlizece();
+
+    // A receipt made from the firm's own issued delivery note of purpose
+    // "SS" leaves the warehouse to the user; of another purpose it takes
+    // the note's warehouse.
+    const QString dodaci = Hodnota("SELECT CREATE_OBJCT('OBDODLVY', 'Dodací list do skladu')");
+    Pg(QStringLiteral("UPDATE TDOLIS SET ID_SKLAD_DOLIS = %1 WHERE ID_DOLIS = %2; "
+                      "UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'SS' WHERE ID_DOKLA = %2")
+           .arg(sklad, dodaci));
+    const TKDatObjekt dodaciObjekt = Objekt(dodaci);
+    const auto prijemka = [&] {
+        return qobject_cast<TFmViewDoklSklad*>(OtevriNovy(QStringLiteral("OBDOSKPR"), kzp_Novy,
+                                                          [&](TKZadostOprohlizec& zadost) {
+                                                              zadost.SetMasterObjekt(&dodaciObjekt);
+                                                          }));
+    };
+    TFmViewDoklSklad* prijem = prijemka();
+    ASSERT_TRUE(prijem && Vklada(prijem)) << Zpravy().join(u'\n').toStdString();
+    const int skladu = Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKSK' AND NOT SABLONA_OBJCT").toInt();
+    if (skladu > 1) {
+        EXPECT_EQ(Pole(*prijem, "OTEC_OBJCT"), QString());
+        EXPECT_FALSE(prijem->EdSklad()->isReadOnly());
+    }
+    prijem->ChkParovatelny()->click();
+    EXPECT_EQ(Pole(*prijem, "STRANA_PAROV_DOKLA"), QStringLiteral("D"));
+    EXPECT_TRUE(prijem->EdUcetMD()->isReadOnly());
+    EXPECT_FALSE(prijem->EdUcetDal()->isReadOnly());
+    prijem->Akce().ActCancelObjekt->trigger();
+    ZavriProhlizece();
+    Pg(QStringLiteral("UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'PR' WHERE ID_DOKLA = %1").arg(dodaci));
+    prijem = prijemka();
+    ASSERT_TRUE(prijem && Vklada(prijem)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*prijem, "OTEC_OBJCT"), sklad);
+    prijem->Akce().ActCancelObjekt->trigger();
 }
 
 } // namespace
