@@ -4,6 +4,7 @@
 #include "app/documents/FrmDialogZdanZalohu.h"
 #include "app/documents/FrmZuctZanedbatelny.h"
 #include "app/documents/model/KCinnostiDokladu.h"
+#include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -466,7 +467,5 @@ TKActCinnost* TKActCinnostCashPayTridy::NovaInstance(TComponent* owner) const
 
 QString TKActCinnostCashPayTridy::FiltrSablon() const
 {
-    const QString zaklad = TKActCinnostCashPay::FiltrSablon();
-    const QString druh = QStringLiteral("((select PV_PODOK from TPODOK where ID_PODOK=ID_SABLO)=\"%1\")").arg(FDruhPokladny);
-    return zaklad.isEmpty() ? druh : u'(' + zaklad + QStringLiteral(") and ") + druh;
+    return KUhradaHotove::FiltrSablonDruhu(TKActCinnostCashPay::FiltrSablon(), FDruhPokladny);
 }

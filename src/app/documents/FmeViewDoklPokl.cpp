@@ -79,9 +79,8 @@ void UpravZadostPokl(TKBaseZadostOprohlizec& zadost)
     auto* okenni = dynamic_cast<TKZadostOprohlizec*>(&zadost);
     if (!okenni || !zadost.MaRodice() || !JePlatneId(zadost.DejRodic()->Id()))
         return;
-    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(zadost.DejRodic()->Id().toLongLong());
-    const QString filtr = okenni->FiltrProVolbuSablony();
-    okenni->SetFiltrProVolbuSablony(filtr.isEmpty() ? podminka : filtr + QStringLiteral(" and ") + podminka);
+    okenni->SetFiltrProVolbuSablony(
+        KUhradaHotove::FiltrSablonPokladny(okenni->FiltrProVolbuSablony(), zadost.DejRodic()->Id().toLongLong()));
 }
 
 } // namespace

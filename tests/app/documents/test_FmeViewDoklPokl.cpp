@@ -333,8 +333,9 @@ TEST_F(FmeViewDoklPoklTest, AWarehouseDocumentIsDatedAfterTheClosingAndWritesOnl
     ZavriProhlizece();
 
     // A receipt made from the firm's own issued delivery note of purpose
-    // "SS" leaves the warehouse to the user; of another purpose it takes
-    // the note's warehouse.
+    // "SS" leaves the warehouse to the user (of two: no only one to take);
+    // of another purpose it takes the note's warehouse.
+    NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Druhý sklad"));
     const QString dodaci = Hodnota("SELECT CREATE_OBJCT('OBDODLVY', 'Dodací list do skladu')");
     Pg(QStringLiteral("UPDATE TDOLIS SET ID_SKLAD_DOLIS = %1 WHERE ID_DOLIS = %2; "
                       "UPDATE TDOKLA SET UCEL_DODAV_DOKLA = 'SS' WHERE ID_DOKLA = %2")
@@ -348,11 +349,8 @@ TEST_F(FmeViewDoklPoklTest, AWarehouseDocumentIsDatedAfterTheClosingAndWritesOnl
     };
     TFmViewDoklSklad* prijem = prijemka();
     ASSERT_TRUE(prijem && Vklada(prijem)) << Zpravy().join(u'\n').toStdString();
-    const int skladu = Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKSK' AND NOT SABLONA_OBJCT").toInt();
-    if (skladu > 1) {
-        EXPECT_EQ(Pole(*prijem, "OTEC_OBJCT"), QString());
-        EXPECT_FALSE(prijem->EdSklad()->isReadOnly());
-    }
+    EXPECT_EQ(Pole(*prijem, "OTEC_OBJCT"), QString());
+    EXPECT_FALSE(prijem->EdSklad()->isReadOnly());
     prijem->ChkParovatelny()->click();
     EXPECT_EQ(Pole(*prijem, "STRANA_PAROV_DOKLA"), QStringLiteral("D"));
     EXPECT_TRUE(prijem->EdUcetMD()->isReadOnly());

@@ -128,6 +128,18 @@ QString PopisKurzuOperativy(double jednotek, const QString& menaDokladu, const Q
     return QStringLiteral("<< ") + predpona + menaDokladu + u'/' + menaNarodni;
 }
 
+QString FiltrSablonDruhu(const QString& zaklad, QChar druh)
+{
+    const QString podminka = QStringLiteral("((select PV_PODOK from TPODOK where ID_PODOK=ID_SABLO)=\"%1\")").arg(druh);
+    return zaklad.isEmpty() ? podminka : u'(' + zaklad + QStringLiteral(") and ") + podminka;
+}
+
+QString FiltrSablonPokladny(const QString& zaklad, qint64 idPokladny)
+{
+    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(idPokladny);
+    return zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka;
+}
+
 QString DotazZamceni()
 {
     return QStringLiteral("Chcete již tento doklad zamknout?\r\n\r\nPokud ano, bude vytištěn jako platný doklad a\r\n"
