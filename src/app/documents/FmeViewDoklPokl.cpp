@@ -358,10 +358,7 @@ void TFmViewDoklPokl::InitNovyObjekt()
 {
     TFmViewDokl::InitNovyObjekt();
     QuePokl()->InsertExecute(KodPokladny);
-    const bool prazdna = QuePokl()->FieldByName(QStringLiteral("OTEC_OBJCT"))->IsNull();
-    const bool zamknout = !prazdna && !JeSablona();
-    FEdPokladna->setReadOnly(zamknout);
-    FEdPokladna->setFocusPolicy(zamknout ? Qt::NoFocus : Qt::StrongFocus);
+    ZamkniPokladnu();
     NaplnMenyPokladny();
 }
 
@@ -466,7 +463,7 @@ void TFmViewDoklPokl::JednoradkovyZmena()
 
 void TFmViewDoklPokl::ZamkniPokladnu()
 {
-    const bool zamknout = !QuePokl()->FieldByName(QStringLiteral("OTEC_OBJCT"))->IsNull() && !JeSablona();
+    const bool zamknout = !TextPokl(QuePokl(), "OTEC_OBJCT").isEmpty() && !JeSablona();
     FEdPokladna->setReadOnly(zamknout);
     FEdPokladna->setFocusPolicy(zamknout ? Qt::NoFocus : Qt::StrongFocus);
 }
@@ -531,6 +528,8 @@ void TFmViewDoklPokl::NactiDataPoZmeneObjektu()
 {
     TFmViewDokl::NactiDataPoZmeneObjektu();
     ZobrazRadek();
+    if (!Vklada())
+        ZamkniPokladnu();
     {
         const QSignalBlocker ticho(FChkParovatelny);
         FChkParovatelny->setChecked(QuePokl()->Active() && !QuePokl()->IsEmpty()

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +155,8 @@ TEST_F(FmeViewDoklPoklTest, AnIssuedInvoicePaidInCashIsSettledAndTheDeskHoldsIts
     QPointer<TFmViewDoklPokl> prohlizec = Uhrada(faktura);
     ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Pole(*prohlizec, "PV_PODOK"), QStringLiteral("P"));
+    ASSERT_TRUE(prohlizec->findChild<QComboBox*>(QStringLiteral("DBPV_PODOK")));
+    EXPECT_EQ(prohlizec->findChild<QComboBox*>(QStringLiteral("DBPV_PODOK"))->currentText(), QStringLiteral("Příjem"));
     EXPECT_EQ(Pole(*prohlizec, "OTEC_OBJCT"), pokladna);
     EXPECT_TRUE(Pole(*prohlizec, "NAZEV_OBJCT").startsWith(QStringLiteral("Úhrada "))) << Pole(*prohlizec, "NAZEV_OBJCT").toStdString();
     EXPECT_TRUE(Pole(*prohlizec, "NAZEV_OBJCT").endsWith(QStringLiteral(" FH-") + faktura));
@@ -177,6 +180,7 @@ TEST_F(FmeViewDoklPoklTest, AnIssuedInvoicePaidInCashIsSettledAndTheDeskHoldsIts
               QStringLiteral("1:") + faktura + QStringLiteral(":1210.00"));
     EXPECT_TRUE(prohlizec->FrameRadek()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->BtnUlozitHlavicku()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->EdPokladna()->text(), QStringLiteral("Pokladna Brno"));
     EXPECT_TRUE(prohlizec->IdPlacenehoDokladu().isEmpty());
     EXPECT_EQ(KUhradaHotove::PokladniDokladParovani(Session(), faktura), doklad);
 
