@@ -22,6 +22,7 @@
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
@@ -181,6 +182,7 @@ TEST_F(FmeViewDoklPoklTest, AnIssuedInvoicePaidInCashIsSettledAndTheDeskHoldsIts
     EXPECT_TRUE(prohlizec->FrameRadek()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->BtnUlozitHlavicku()->isVisibleTo(prohlizec));
     EXPECT_EQ(prohlizec->EdPokladna()->text(), QStringLiteral("Pokladna Brno"));
+    EXPECT_EQ(prohlizec->FrameRadek()->EdMnozstvi()->text().remove(u' ').remove(QChar(0xA0)), QStringLiteral("1210,00"));
     EXPECT_TRUE(prohlizec->IdPlacenehoDokladu().isEmpty());
     EXPECT_EQ(KUhradaHotove::PokladniDokladParovani(Session(), faktura), doklad);
 
