@@ -4,8 +4,11 @@
 #include "app/documents/FrmDialogZdanZalohu.h"
 #include "app/documents/FrmZuctZanedbatelny.h"
 #include "app/documents/model/KCinnostiDokladu.h"
+#include "app/documents/model/KUhradaHotove.h"
+#include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -403,4 +406,66 @@ bool TKActCinnostIntrastatReset::ResetujPolozky(const QString& id)
     KCinnostiDokladu::ResetujIntrastat(Session(), id);
     zakl.ZpravaInfo(QStringLiteral("Řádky pro výkaz Intrastat zresetovány"), id, AktObjekt()->Nazev());
     return true;
+}
+
+// ---- Cash payment ------------------------------------------------------------------------
+
+TKActCinnostCashPay::TKActCinnostCashPay(TComponent* owner, const QString& kod)
+    : TKActCinnostObjct(owner, kod, QStringLiteral("Úhrada v hotovosti"), -1)
+{
+    // Before anything that recounts the enabled state: no activity right is asked.
+    SetAkceptovatPrava(false);
+    SetCheckEditObsah(true);
+}
+
+bool TKActCinnostCashPay::ExecuteCinnost()
+{
+    try {
+        TDbZakl& zakl = TDbZakl::Current();
+        const TKDatObjekt& doklad = *AktObjekt();
+        if (!KVystaveniDokladu::Vystaven(Session(), doklad.Id())) {
+            if (doklad.KodTridy() != QLatin1String("OBDODDNA")) {
+                zakl.ZpravaInfo(QStringLiteral("Tento doklad ještě není vystaven, nelze provést úhradu"), doklad.Id(),
+                                doklad.Nazev());
+                return false;
+            }
+            if (zakl.DotazAnoNe(QStringLiteral("Doklad není ještě vystaven!\r\nOpravdu chcete realizovat úhradu?"),
+                                doklad.Id(), doklad.Nazev())
+                != mrYes)
+                return false;
+        }
+        // A new object as it is, neither a copy nor a template choice,
+        // and modal: the payment is done when the viewer closes.
+        TKZadostOprohlizec zadost;
+        zadost.SetKodTridy(QStringLiteral("OBDOPEPO"));
+        zadost.SetMasterObjekt(&doklad);
+        zadost.SetRezim(kzp_Novy);
+        zadost.SetSablonaUrcena(1);
+        zadost.SetPredatZadost(1);
+        zadost.SetFiltrProVolbuSablony(FiltrSablon());
+        if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
+            prohlizec->ShowProhlizec(true);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti);
+        return false;
+    }
+}
+
+TKActCinnostCashPayTridy::TKActCinnostCashPayTridy(const QString& kodTridy, QChar druhPokladny, TComponent* owner)
+    : TKActCinnostCashPay(owner, QStringLiteral("CASH_PAY_") + kodTridy.mid(4)), FKodTridy(kodTridy),
+      FDruhPokladny(druhPokladny)
+{
+    setObjectName(QStringLiteral("KActCinnostCashPay") + kodTridy.mid(4));
+    SetKodTridy(kodTridy);
+}
+
+TKActCinnost* TKActCinnostCashPayTridy::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostCashPayTridy(FKodTridy, FDruhPokladny, owner);
+}
+
+QString TKActCinnostCashPayTridy::FiltrSablon() const
+{
+    return KUhradaHotove::FiltrSablonDruhu(TKActCinnostCashPay::FiltrSablon(), FDruhPokladny);
 }

@@ -109,3 +109,38 @@ private:
 
     QPointer<TKWQueryTridaDokla> FDoklad;
 };
+
+// Pays a document in cash: a new cash document in its viewer, made from
+// the document (the viewer takes the amount, direction, currency and cash
+// desk from it and pairs its row). An issued document goes on; a received
+// invoice not yet issued only after the user's Yes; any other document not
+// yet issued is refused.
+class TKActCinnostCashPay : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    TKActCinnostCashPay(TComponent* owner, const QString& kod);
+
+    bool ExecuteCinnost() override;
+    // The condition on the templates of the new cash document (SQL on
+    // ID_SABLO); none here.
+    virtual QString FiltrSablon() const { return QString(); }
+
+protected:
+    QString FormatHintu() const override { return QStringLiteral("Úhrada %1 \"%2\" v hotovosti"); }
+};
+
+// The cash payment of one class of invoices or advance invoices
+// ("Úhrada v hotovosti", code "CASH_PAY_" and the class's kind letters):
+// its templates are income documents ("P") or expense documents ("V").
+class TKActCinnostCashPayTridy : public TKActCinnostCashPay {
+    Q_OBJECT
+public:
+    TKActCinnostCashPayTridy(const QString& kodTridy, QChar druhPokladny, TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    QString FiltrSablon() const override;
+
+private:
+    QString FKodTridy;
+    QChar FDruhPokladny;
+};

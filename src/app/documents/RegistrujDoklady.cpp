@@ -6,6 +6,8 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/FmeViewDoklObecny.h"
+#include "app/documents/FmeViewDoklPokl.h"
+#include "app/documents/FmeViewDoklSklad.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
 #include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FmeViewBanUc.h"
@@ -76,6 +78,8 @@ void RegistrujDoklady()
     TFmViewDoklZLPrij::Registruj();
     TFmViewDoklZLVyd::Registruj();
     TFmViewDoklBanVyp::Registruj();
+    TFmViewDoklPokl::Registruj();
+    TFmViewDoklSklad::Registruj();
     // The activities of every document, issue first and post second, then
     // the internal document's and the received invoice's; the login's
     // activity list takes them.
@@ -89,6 +93,13 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
+    // Cash payments: the issued invoice and advance by an income, the
+    // received ones by an expense.
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDPR"), u'P'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDNA"), u'V'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLPR"), u'V'));
+    RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLVY"), u'P'));
+    RegistrujCinnostAgendy(new TKActCinnostZapisDoKaret());
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());

@@ -529,6 +529,19 @@ QString UlozObrazekPropojenych(TGlobAkce& globAkce, TKSQLConnection& session, co
     return soubor;
 }
 
+// The viewer of the demo desk's first cash document on its header;
+// closed afterwards.
+QString UlozObrazekPokladnihoDokladu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) from TOBJCT where TRIDA_OBJCT = \"OBDOPEPO\" "
+                       "and not SABLONA_OBJCT))"));
+    TFmView* prohlizec = OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč pokladního dokladu se neotevřel."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("pokladni-doklad.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The contact viewer of a demo person (a contact person of an
 // organisation); closed afterwards.
 QString UlozObrazekOsoby(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1853,6 +1866,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekRadkuDodacihoListu(session, slozka);
     soubory << UlozObrazekPrenosuRadku(session, slozka);
     soubory << UlozObrazekRadkuPokladniho(session, slozka);
+    soubory << UlozObrazekPokladnihoDokladu(session, globAkce, slozka);
     soubory << UlozObrazekNabidkyProduktu(session, slozka);
     soubory << UlozObrazekRozdeleniCastky(slozka);
     soubory << UlozObrazkyUctu(dbZakl.GlobInfo(), slozka);

@@ -94,7 +94,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "bankovni-vypis.png", "penezni-vycetka.png", "modul-kalendar.png",
                              "vazba-kalendar.png", "denik.png", "dnes.png", "alarmy.png", "data-browser.png",
                              "modul.png", "radek-dokladu.png", "radek-dodaciho-listu.png", "prenos-radku-dokladu.png",
-                             "radek-pokladniho-dokladu.png",
+                             "radek-pokladniho-dokladu.png", "pokladni-doklad.png",
                              "nabidka-produktu.png", "rozdeleni-castky.png", "detail-uctu.png", "uctovy-rozvrh.png",
                              "radek-bankovniho-vypisu.png",
                              "prohlizec-bankovni-ucty.png", "prohlizec-blizsi-urceni.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",

@@ -300,7 +300,7 @@ public:
     // The print definition of the object (the class's, else the template's).
     virtual QString DejIdDefTisku();
     virtual void PoTiskuStd(bool vysledek);
-    void ActPrintStdExecute();
+    virtual void ActPrintStdExecute();
     // A new mail linked to the object, to the addressee DejAdresataMailu
     // gives when it gives one.
     void KActQueInsZpravaExecute(bool priloha);
