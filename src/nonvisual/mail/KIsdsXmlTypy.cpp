@@ -6,119 +6,119 @@ namespace isds {
 
 namespace {
 
-constexpr TZnackyXml Zadna{};
-constexpr TZnackyXml Volitelna = TZnackaXml::Volitelna;
-constexpr TZnackyXml Nillable = TZnackaXml::Nillable;
-constexpr TZnackyXml Atribut = TZnackaXml::Atribut;
-constexpr TZnackyXml Textem = TZnackaXml::Text;
-constexpr TZnackyXml VolitelnyNil = Volitelna | Nillable;
-constexpr TZnackyXml VolitelnyAtribut = Volitelna | Atribut;
+constexpr TZnackyXml ZnZadna{};
+constexpr TZnackyXml ZnVolitelna = TZnackaXml::Volitelna;
+constexpr TZnackyXml ZnNillable = TZnackaXml::Nillable;
+constexpr TZnackyXml ZnAtribut = TZnackaXml::Atribut;
+constexpr TZnackyXml ZnText = TZnackaXml::Text;
+constexpr TZnackyXml ZnVolitelnyNil = ZnVolitelna | ZnNillable;
+constexpr TZnackyXml ZnVolitelnyAtribut = ZnVolitelna | ZnAtribut;
 
-TVlastnostXml V(const char* jmeno, TZnackyXml znacky = Zadna)
+TVlastnostXml Vl(const char* jmeno, TZnackyXml znacky = ZnZadna)
 {
     return {QLatin1String(jmeno), znacky};
 }
 
 // Members that all carry the same marks.
-std::vector<TVlastnostXml> Vsechny(std::initializer_list<const char*> jmena, TZnackyXml znacky)
+std::vector<TVlastnostXml> VsechnyXml(std::initializer_list<const char*> jmena, TZnackyXml znacky)
 {
     std::vector<TVlastnostXml> vlastnosti;
     for (const char* jmeno : jmena)
-        vlastnosti.push_back(V(jmeno, znacky));
+        vlastnosti.push_back(Vl(jmeno, znacky));
     return vlastnosti;
 }
 
-TTypXml Seznam(const char* trida, const char* jmenoXml, const char* polozka)
+TTypXml SeznamXml(const char* trida, const char* jmenoXml, const char* polozka)
 {
     return {QLatin1String(trida), TDruhTypuXml::Seznam, {QLatin1String(jmenoXml)}, {}, {}, QLatin1String(polozka)};
 }
 
-TTypXml Vycet(const char* trida, const char* jmenoXml)
+TTypXml VycetXml(const char* trida, const char* jmenoXml)
 {
     return {QLatin1String(trida), TDruhTypuXml::Vycet, {QLatin1String(jmenoXml)}, {}, {}, {}};
 }
 
-TTypXml Trida(const char* trida, QStringList jmenaXml, const char* predek, std::vector<TVlastnostXml> vlastnosti)
+TTypXml TridaXml(const char* trida, QStringList jmenaXml, const char* predek, std::vector<TVlastnostXml> vlastnosti)
 {
     return {QLatin1String(trida), TDruhTypuXml::Trida, std::move(jmenaXml), QLatin1String(predek), std::move(vlastnosti), {}};
 }
 
-std::vector<TTypXml> Registruj()
+std::vector<TTypXml> RegistrujTypy()
 {
-    std::vector<TVlastnostXml> uzivatel = Vsechny({"biDate", "userID", "userType", "userPrivils"}, Nillable);
-    uzivatel.push_back(V("userPrivilsA"));
+    std::vector<TVlastnostXml> uzivatel = VsechnyXml({"biDate", "userID", "userType", "userPrivils"}, ZnNillable);
+    uzivatel.push_back(Vl("userPrivilsA"));
     for (const char* jmeno : {"ic", "firmName", "caStreet", "caCity", "caZipCode"})
-        uzivatel.push_back(V(jmeno, Nillable));
-    uzivatel.push_back(V("caState", VolitelnyNil));
+        uzivatel.push_back(Vl(jmeno, ZnNillable));
+    uzivatel.push_back(Vl("caState", ZnVolitelnyNil));
 
-    std::vector<TVlastnostXml> obalka = Vsechny({"dmSenderOrgUnit", "dmSenderOrgUnitNum", "dbIDRecipient",
+    std::vector<TVlastnostXml> obalka = VsechnyXml({"dmSenderOrgUnit", "dmSenderOrgUnitNum", "dbIDRecipient",
         "dmRecipientOrgUnit", "dmRecipientOrgUnitNum", "dmToHands", "dmAnnotation", "dmRecipientRefNumber",
         "dmSenderRefNumber", "dmRecipientIdent", "dmSenderIdent", "dmLegalTitleLaw", "dmLegalTitleYear",
         "dmLegalTitleSect", "dmLegalTitlePar", "dmLegalTitlePoint", "dmPersonalDelivery", "dmAllowSubstDelivery"},
-        Zadna);
-    obalka.push_back(V("dmOVM", VolitelnyNil));
-    obalka.push_back(V("dmPublishOwnID", VolitelnyNil));
-    obalka.push_back(V("dmType", VolitelnyAtribut));
+        ZnZadna);
+    obalka.push_back(Vl("dmOVM", ZnVolitelnyNil));
+    obalka.push_back(Vl("dmPublishOwnID", ZnVolitelnyNil));
+    obalka.push_back(Vl("dmType", ZnVolitelnyAtribut));
 
-    std::vector<TVlastnostXml> zaznam = Vsechny(
-        {"dmOrdinal", "dmMessageStatus", "dmAttachmentSize", "dmDeliveryTime", "dmAcceptanceTime"}, Zadna);
-    zaznam.push_back(V("dmType", VolitelnyAtribut));
+    std::vector<TVlastnostXml> zaznam = VsechnyXml(
+        {"dmOrdinal", "dmMessageStatus", "dmAttachmentSize", "dmDeliveryTime", "dmAcceptanceTime"}, ZnZadna);
+    zaznam.push_back(Vl("dmType", ZnVolitelnyAtribut));
 
-    std::vector<TVlastnostXml> zprava{V("dmType", VolitelnyAtribut), V("dmDm"), V("dmHash")};
+    std::vector<TVlastnostXml> zprava{Vl("dmType", ZnVolitelnyAtribut), Vl("dmDm"), Vl("dmHash")};
     for (const char* jmeno : {"dmQTimestamp", "dmDeliveryTime", "dmAcceptanceTime"})
-        zprava.push_back(V(jmeno, Nillable));
-    zprava.push_back(V("dmMessageStatus"));
-    zprava.push_back(V("dmAttachmentSize", Nillable));
+        zprava.push_back(Vl(jmeno, ZnNillable));
+    zprava.push_back(Vl("dmMessageStatus"));
+    zprava.push_back(Vl("dmAttachmentSize", ZnNillable));
     // The system's own members: no part of the service's XML.
     for (const char* jmeno : {"SgnObsahOK", "SgnDuveryHodna", "SgnPodpisNevyprsel", "SgnPodpisNeodvolan",
              "SgnSouladMailAdr", "SgnNejsouJineProbl", "SgnPopis", "SgnVerified", "dmRejectionTime", "envelope"})
-        zprava.push_back(V(jmeno));
+        zprava.push_back(Vl(jmeno));
 
     return {
-        Seznam("TDbOwnersArray", "tDbOwnersArray", "TDbOwnerInfo"),
-        Seznam("TDbUsersArray", "tDbUsersArray", "TDbUserInfo"),
-        Seznam("TEventsArray", "tEventsArray", "TEvent"),
-        Seznam("TFilesArray", "tFilesArray", "TdmFile"),
-        Seznam("TRecipients", "tMultipleMessageRecipients", "TRecipient"),
-        Seznam("TMultipleStatus", "tMultipleStatus", "TSingleStatus"),
-        Seznam("TRecordsArray", "tRecordsArray", "TRecord"),
-        Seznam("TStateChangesArray", "tStateChangesArray", "TStateChangesRecord"),
-        Vycet("TDbType", "tDbType"),
-        Vycet("TUserType", "tUserType"),
-        Trida("TDbOwnerInfo", {QStringLiteral("tDbOwnerInfo")}, "",
-            Vsechny({"dbID", "dbType", "ic", "pnFirstName", "pnMiddleName", "pnLastName", "pnLastNameAtBirth",
+        SeznamXml("TDbOwnersArray", "tDbOwnersArray", "TDbOwnerInfo"),
+        SeznamXml("TDbUsersArray", "tDbUsersArray", "TDbUserInfo"),
+        SeznamXml("TEventsArray", "tEventsArray", "TEvent"),
+        SeznamXml("TFilesArray", "tFilesArray", "TdmFile"),
+        SeznamXml("TRecipients", "tMultipleMessageRecipients", "TRecipient"),
+        SeznamXml("TMultipleStatus", "tMultipleStatus", "TSingleStatus"),
+        SeznamXml("TRecordsArray", "tRecordsArray", "TRecord"),
+        SeznamXml("TStateChangesArray", "tStateChangesArray", "TStateChangesRecord"),
+        VycetXml("TDbType", "tDbType"),
+        VycetXml("TUserType", "tUserType"),
+        TridaXml("TDbOwnerInfo", {QStringLiteral("tDbOwnerInfo")}, "",
+            VsechnyXml({"dbID", "dbType", "ic", "pnFirstName", "pnMiddleName", "pnLastName", "pnLastNameAtBirth",
                         "firmName", "biDate", "biCity", "biCounty", "biState", "adCity", "adStreet",
                         "adNumberInStreet", "adNumberInMunicipality", "adZipCode", "adState", "nationality", "email",
                         "telNumber", "identifier", "registryCode", "dbState", "dbEffectiveOVM", "dbOpenAddressing"},
-                Nillable)),
-        Trida("TDbUserInfo", {QStringLiteral("tDbUserInfo")}, "", std::move(uzivatel)),
-        Trida("TDbReqStatus", {QStringLiteral("tDbReqStatus")}, "",
-            {V("dbStatusCode"), V("dbStatusMessage"), V("dbStatusRefNumber", VolitelnyNil)}),
-        Trida("TStatus", {QStringLiteral("tStatus")}, "", {V("dmStatusCode"), V("dmStatusMessage")}),
-        Trida("TSingleStatus", {QStringLiteral("dmSingleStatus")}, "", {V("dmID", Volitelna), V("dmStatus")}),
-        Trida("TRecipient", {QStringLiteral("dmRecipient")}, "",
-            {V("dbIDRecipient"), V("dmRecipientOrgUnit", VolitelnyNil), V("dmRecipientOrgUnitNum", VolitelnyNil),
-                V("dmToHands", Nillable)}),
-        Trida("THash", {QStringLiteral("tHash")}, "", {V("Text", Textem), V("algorithm", VolitelnyAtribut)}),
-        Trida("TFile", {QStringLiteral("tFile")}, "", {V("dmEncodedContent", Volitelna), V("dmXMLContent", Volitelna)}),
-        Trida("TdmFile", {QStringLiteral("dmFile")}, "TFile",
-            Vsechny({"dmMimeType", "dmFileMetaType", "dmFileGuid", "dmUpFileGuid", "dmFileDescr", "dmFormat"}, Atribut)),
-        Trida("TEvent", {QStringLiteral("dmEvent")}, "", {V("dmEventTime"), V("dmEventDescr"), V("eventType")}),
-        Trida("gMessageEnvelopeSub", {QStringLiteral("gMessageEnvelopeSub"), QStringLiteral("tMessageEnvelopeSub")}, "",
+                ZnNillable)),
+        TridaXml("TDbUserInfo", {QStringLiteral("tDbUserInfo")}, "", std::move(uzivatel)),
+        TridaXml("TDbReqStatus", {QStringLiteral("tDbReqStatus")}, "",
+            {Vl("dbStatusCode"), Vl("dbStatusMessage"), Vl("dbStatusRefNumber", ZnVolitelnyNil)}),
+        TridaXml("TStatus", {QStringLiteral("tStatus")}, "", {Vl("dmStatusCode"), Vl("dmStatusMessage")}),
+        TridaXml("TSingleStatus", {QStringLiteral("dmSingleStatus")}, "", {Vl("dmID", ZnVolitelna), Vl("dmStatus")}),
+        TridaXml("TRecipient", {QStringLiteral("dmRecipient")}, "",
+            {Vl("dbIDRecipient"), Vl("dmRecipientOrgUnit", ZnVolitelnyNil), Vl("dmRecipientOrgUnitNum", ZnVolitelnyNil),
+                Vl("dmToHands", ZnNillable)}),
+        TridaXml("THash", {QStringLiteral("tHash")}, "", {Vl("Text", ZnText), Vl("algorithm", ZnVolitelnyAtribut)}),
+        TridaXml("TFile", {QStringLiteral("tFile")}, "", {Vl("dmEncodedContent", ZnVolitelna), Vl("dmXMLContent", ZnVolitelna)}),
+        TridaXml("TdmFile", {QStringLiteral("dmFile")}, "TFile",
+            VsechnyXml({"dmMimeType", "dmFileMetaType", "dmFileGuid", "dmUpFileGuid", "dmFileDescr", "dmFormat"}, ZnAtribut)),
+        TridaXml("TEvent", {QStringLiteral("dmEvent")}, "", {Vl("dmEventTime"), Vl("dmEventDescr"), Vl("eventType")}),
+        TridaXml("gMessageEnvelopeSub", {QStringLiteral("gMessageEnvelopeSub"), QStringLiteral("tMessageEnvelopeSub")}, "",
             std::move(obalka)),
-        Trida("gMessageEnvelope", {QStringLiteral("gMessageEnvelope")}, "gMessageEnvelopeSub",
-            Vsechny({"dmID", "dbIDSender", "dmSender", "dmSenderAddress", "dmSenderType", "dmRecipient",
+        TridaXml("gMessageEnvelope", {QStringLiteral("gMessageEnvelope")}, "gMessageEnvelopeSub",
+            VsechnyXml({"dmID", "dbIDSender", "dmSender", "dmSenderAddress", "dmSenderType", "dmRecipient",
                         "dmRecipientAddress", "dmAmbiguousRecipient"},
-                Zadna)),
-        Trida("tdmDm", {QStringLiteral("tdmDm")}, "gMessageEnvelope", {V("dmFiles")}),
-        Trida("TRecord", {QStringLiteral("dmRecord"), QStringLiteral("tStateChangesRecord")}, "gMessageEnvelope",
+                ZnZadna)),
+        TridaXml("tdmDm", {QStringLiteral("tdmDm")}, "gMessageEnvelope", {Vl("dmFiles")}),
+        TridaXml("TRecord", {QStringLiteral("dmRecord"), QStringLiteral("tStateChangesRecord")}, "gMessageEnvelope",
             std::move(zaznam)),
-        Trida("TStateChangesRecord", {QStringLiteral("tStateChangesRecord")}, "",
-            {V("dmID"), V("dmEventTime"), V("dmMessageStatus")}),
-        Trida("TDelivery", {QStringLiteral("tDelivery")}, "",
-            {V("dmDm"), V("dmHash"), V("dmQTimestamp", Nillable), V("dmDeliveryTime", Nillable),
-                V("dmAcceptanceTime", Nillable), V("dmMessageStatus"), V("dmEvents")}),
-        Trida("TReturnedMessage", {QStringLiteral("tReturnedMessage"), QStringLiteral("tReturnedMessageEnvelope")}, "",
+        TridaXml("TStateChangesRecord", {QStringLiteral("tStateChangesRecord")}, "",
+            {Vl("dmID"), Vl("dmEventTime"), Vl("dmMessageStatus")}),
+        TridaXml("TDelivery", {QStringLiteral("tDelivery")}, "",
+            {Vl("dmDm"), Vl("dmHash"), Vl("dmQTimestamp", ZnNillable), Vl("dmDeliveryTime", ZnNillable),
+                Vl("dmAcceptanceTime", ZnNillable), Vl("dmMessageStatus"), Vl("dmEvents")}),
+        TridaXml("TReturnedMessage", {QStringLiteral("tReturnedMessage"), QStringLiteral("tReturnedMessageEnvelope")}, "",
             std::move(zprava)),
     };
 }
@@ -127,7 +127,7 @@ std::vector<TTypXml> Registruj()
 
 const std::vector<TTypXml>& RegistrovaneTypy()
 {
-    static const std::vector<TTypXml> typy = Registruj();
+    static const std::vector<TTypXml> typy = RegistrujTypy();
     return typy;
 }
 

@@ -75,7 +75,7 @@ QString Clen(const DOMElement* e, const TTypXml& typ, const QString& jmeno)
     return Text(potomek->getTextContent());
 }
 
-const TTypXml& Typ(const char* trida)
+const TTypXml& XmlTyp(const char* trida)
 {
     return *TypTridy(QLatin1String(trida));
 }
@@ -96,7 +96,7 @@ DOMElement* ElementZpravy(const DOMElement* koren)
 
 void CtiObalku(const DOMElement* e, tdmDm& dm)
 {
-    const TTypXml& typ = Typ("tdmDm");
+    const TTypXml& typ = XmlTyp("tdmDm");
     const auto text = [e, &typ](const char* jmeno) { return Clen(e, typ, QLatin1String(jmeno)); };
     const auto boolean = [&text](const char* jmeno) { return CtiBoolean(text(jmeno)); };
     dm.dmID = text("dmID");
@@ -137,7 +137,7 @@ void CtiSoubor(const DOMElement* soubor, tdmDm& dm)
         ChybaZpravy(QStringLiteral("Chyba ve struktuře Datové zprávy - příloha nemá obsah!"));
     // The file's attributes as its type binds them; a missing one is empty.
     QHash<QString, QString> atributy;
-    for (const QString& jmeno : Typ("TdmFile").SeZnackou(TZnackaXml::Atribut))
+    for (const QString& jmeno : XmlTyp("TdmFile").SeZnackou(TZnackaXml::Atribut))
         atributy.insert(jmeno, Atribut(soubor, jmeno));
     dm.VytvorSoubor(Text(obsah->getFirstChild()->getNodeValue()), atributy.value(QStringLiteral("dmMimeType")),
         atributy.value(QStringLiteral("dmFormat")), atributy.value(QStringLiteral("dmUpFileGuid")),
@@ -147,7 +147,7 @@ void CtiSoubor(const DOMElement* soubor, tdmDm& dm)
 
 void CtiCas(const DOMElement* zprava, const char* jmeno, TXsDateTime& cas)
 {
-    const QString text = Clen(zprava, Typ("TReturnedMessage"), QLatin1String(jmeno));
+    const QString text = Clen(zprava, XmlTyp("TReturnedMessage"), QLatin1String(jmeno));
     if (!text.isEmpty() && text != QLatin1String("T00:00:00"))
         cas.NastavText(text);
 }
@@ -265,11 +265,11 @@ void TReturnedMessage::CtiDokument(const QString& xml)
             CtiSoubor(soubor, *dmDm);
     }
     if (const DOMElement* hash = Potomek(zprava, NS, QStringLiteral("dmHash"))) {
-        const TTypXml& typ = Typ("THash");
+        const TTypXml& typ = XmlTyp("THash");
         dmHash->Text = Clen(hash, typ, QStringLiteral("Text"));
         dmHash->algorithm.Nastav(Clen(hash, typ, QStringLiteral("algorithm")));
     }
-    const TTypXml& typ = Typ("TReturnedMessage");
+    const TTypXml& typ = XmlTyp("TReturnedMessage");
     dmQTimestamp = Clen(zprava, typ, QStringLiteral("dmQTimestamp"));
     CtiCas(zprava, "dmDeliveryTime", dmDeliveryTime);
     CtiCas(zprava, "dmAcceptanceTime", dmAcceptanceTime);
