@@ -298,6 +298,12 @@ TEST_F(TKDBDatovaZpravaTest, SendingRefusals)
     plny.close();
     const QString chybejici = SouborovaPopiska(plny.fileName(), QStringLiteral("zmizely.txt"));
     const QString prazdna = SouborovaPopiska(prazdny.fileName(), QStringLiteral("prazdny.txt"));
+    // An export whose style leaves nothing of the object.
+    Pg(QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'TEST-DZ%'"));
+    Pg(QStringLiteral("INSERT INTO TDEFPR (ID_DEFPR, EXP_TYPE_DEFPR, FNM_EXT_DEFPR, XSLT_DEFPR) VALUES ('TEST-DZ0', 'S', "
+                      "'TXT', '<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                      "<xsl:output method=\"text\"/><xsl:template match=\"/\"/></xsl:stylesheet>')"));
+    const QString bezExportu = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez exportu s.r.o."));
     const struct {
         const char* Popis;
         QStringList Popisky;
@@ -311,6 +317,8 @@ TEST_F(TKDBDatovaZpravaTest, SendingRefusals)
         {"empty file", {prazdna}, QStringLiteral("abc2def"), QStringLiteral("xyz9qrs"), TKDBDatovaZprava::PrazdnySoubor},
         {"missing object", {QStringLiteral("objekt;;999999999;application/pdf;1;0;PDF;")}, QStringLiteral("abc2def"),
             QStringLiteral("xyz9qrs"), TKDBDatovaZprava::ChybiPriloha},
+        {"empty export", {QStringLiteral("Bez exportu;;%1;text/plain;1;0;TXT;TEST-DZ0").arg(bezExportu)},
+            QStringLiteral("abc2def"), QStringLiteral("xyz9qrs"), TKDBDatovaZprava::PrazdnyExport},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Popis);
@@ -321,6 +329,7 @@ TEST_F(TKDBDatovaZpravaTest, SendingRefusals)
         zprava.DejObjekt().SetIdObjektu(id);
         EXPECT_EQ(zprava.VlozTeloDoDatabaze(true), p.Vysledek);
     }
+    Pg(QStringLiteral("DELETE FROM TDEFPR WHERE ID_DEFPR LIKE 'TEST-DZ%'"));
     // A file gone since it was attached.
     const QString id = NovyKoncept({chybejici});
     QFile::remove(plny.fileName());

@@ -6,6 +6,7 @@
 #include "nonvisual/mail/TReturnedMessage.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/mail/KIsdsXmlTypy.h"
 #include "platform/CodePage.h"
 
 #include <QBuffer>
@@ -201,6 +202,48 @@ TEST(TReturnedMessageXml, FindsTheMessageWhereverItIsKept)
     EXPECT_EQ(vlastni.dmDm->dmFiles.size(), 2u);
 }
 
+// The service puts the message's dmType and the files' values into
+// attributes and may send a nillable value as nil; the system writes the
+// message's dmType as an element. Both forms read.
+TEST(TReturnedMessageXml, MembersReadAsTheirMarksBindThem)
+{
+    const QString sluzby = QStringLiteral(
+        "<m:MessageDownloadResponse xmlns:m=\"%1\" xmlns:v=\"%2\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<m:dmReturnedMessage dmType=\"K\"><v:dmDm><v:dmID>88</v:dmID><v:dmFiles>"
+        "<v:dmFile dmMimeType=\"text/xml\" dmFileMetaType=\"main\" dmFileGuid=\"g7\" dmUpFileGuid=\"g6\" "
+        "dmFileDescr=\"podání.xml\" dmFormat=\"fo1\"><v:dmXMLContent>PGEvPg==</v:dmXMLContent></v:dmFile>"
+        "</v:dmFiles></v:dmDm><v:dmHash algorithm=\"SHA-256\">QUJD</v:dmHash>"
+        "<v:dmQTimestamp xsi:nil=\"true\">zbytek</v:dmQTimestamp>"
+        "<v:dmAttachmentSize xsi:nil=\"true\"/><v:dmMessageStatus>4</v:dmMessageStatus>"
+        "</m:dmReturnedMessage></m:MessageDownloadResponse>")
+                               .arg(NSMessage, NS);
+    TReturnedMessage zprava;
+    zprava.NactiZXml(sluzby);
+    EXPECT_EQ(zprava.dmType.Hodnota, QStringLiteral("K"));
+    EXPECT_EQ(zprava.dmHash->Text, QStringLiteral("QUJD"));
+    EXPECT_EQ(zprava.dmHash->algorithm.Hodnota, QStringLiteral("SHA-256"));
+    EXPECT_TRUE(zprava.dmQTimestamp.isEmpty());
+    EXPECT_EQ(zprava.dmAttachmentSize, 0);
+    EXPECT_EQ(zprava.dmMessageStatus, 4);
+    ASSERT_EQ(zprava.dmDm->dmFiles.size(), 1u);
+    const TdmFile& soubor = *zprava.dmDm->dmFiles[0];
+    EXPECT_EQ(QStringList({soubor.dmMimeType, soubor.dmFileMetaType, soubor.dmFileGuid, soubor.dmUpFileGuid,
+                  soubor.dmFileDescr, soubor.dmFormat}),
+        QStringList({QStringLiteral("text/xml"), QStringLiteral("main"), QStringLiteral("g7"), QStringLiteral("g6"),
+            QStringLiteral("podání.xml"), QStringLiteral("fo1")}));
+    EXPECT_EQ(soubor.dmEncodedContent.Hodnota, QStringLiteral("PGEvPg=="));
+
+    // Built from the fields, the system's form keeps dmType as an element.
+    zprava.dmDm->dmAnnotation = QStringLiteral("změněno");
+    const QByteArray vlastni = zprava.DejXml();
+    EXPECT_TRUE(vlastni.contains("<q:dmType>K</q:dmType>"));
+    TReturnedMessage znovu;
+    znovu.NactiZXml(Cp1250ToUnicode(vlastni));
+    EXPECT_EQ(znovu.dmType.Hodnota, QStringLiteral("K"));
+    EXPECT_EQ(znovu.dmDm->dmFiles[0]->dmFormat, QStringLiteral("fo1"));
+}
+
 TEST(TReturnedMessageXml, ErrorsSayWhatIsWrong)
 {
     const QString vRoot = QStringLiteral("<r:Obal xmlns:r=\"urn:obal\">%1</r:Obal>");
@@ -316,6 +359,48 @@ TEST(TReturnedMessageTypy, PrivilegesAsNumberAndAsSet)
     TDbUserInfo uzivatel;
     uzivatel.SetUserPrivilsA(PRIVIL_READ_VAULT | PRIVIL_READ_ALL);
     EXPECT_EQ(uzivatel.userPrivils(), 66);
+}
+
+// The XML type names resolve to their classes (a name registered twice to
+// its last registration), and a class answers for the members it inherits
+// or declares again.
+TEST(TReturnedMessageTypy, XmlTypeRegistration)
+{
+    const struct {
+        const char* JmenoXml;
+        const char* Trida;
+    } pripady[] = {
+        {"tReturnedMessageEnvelope", "TReturnedMessage"},
+        {"tMessageEnvelopeSub", "gMessageEnvelopeSub"},
+        {"dmRecord", "TRecord"},
+        {"tStateChangesRecord", "TStateChangesRecord"},
+        {"tMultipleMessageRecipients", "TRecipients"},
+        {"tUserType", "TUserType"},
+        {"dmFile", "TdmFile"},
+        {"dmSingleStatus", "TSingleStatus"},
+    };
+    for (const auto& p : pripady) {
+        const TTypXml* typ = TypXml(QLatin1String(p.JmenoXml));
+        ASSERT_NE(typ, nullptr) << p.JmenoXml;
+        EXPECT_EQ(typ->Trida, QLatin1String(p.Trida)) << p.JmenoXml;
+    }
+    EXPECT_EQ(TypXml(QStringLiteral("tdmFile")), nullptr);
+    EXPECT_EQ(TypXml(QStringLiteral("tFilesArray"))->Polozka, QStringLiteral("TdmFile"));
+
+    const TTypXml& dm = *TypXml(QStringLiteral("tdmDm"));
+    EXPECT_TRUE(dm.Ma(QStringLiteral("dmType"), TZnackaXml::Atribut));
+    EXPECT_TRUE(dm.Ma(QStringLiteral("dmOVM"), TZnackaXml::Nillable));
+    EXPECT_FALSE(dm.Ma(QStringLiteral("dmID"), TZnackaXml::Volitelna));
+    EXPECT_EQ(dm.Vlastnost(QStringLiteral("neni")), nullptr);
+    const std::vector<TVlastnostXml> clenove = dm.VsechnyVlastnosti();
+    EXPECT_EQ(clenove.front().Jmeno, QStringLiteral("dmSenderOrgUnit"));
+    EXPECT_EQ(clenove.back().Jmeno, QStringLiteral("dmFiles"));
+    EXPECT_EQ(TypXml(QStringLiteral("dmRecord"))->SeZnackou(TZnackaXml::Atribut), QStringList{QStringLiteral("dmType")});
+    EXPECT_EQ(TypXml(QStringLiteral("dmRecord"))->VsechnyVlastnosti().back().Jmeno, QStringLiteral("dmType"));
+    EXPECT_EQ(TypXml(QStringLiteral("dmFile"))->SeZnackou(TZnackaXml::Volitelna),
+        QStringList({QStringLiteral("dmEncodedContent"), QStringLiteral("dmXMLContent")}));
+    EXPECT_TRUE(TypXml(QStringLiteral("tHash"))->Ma(QStringLiteral("Text"), TZnackaXml::Text));
+    EXPECT_TRUE(TypXml(QStringLiteral("tDbUserInfo"))->Ma(QStringLiteral("caState"), TZnackaXml::Volitelna));
 }
 
 TEST(TReturnedMessageTypy, EventTypeFromItsDescription)

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "platform/CodePage.h"
 #include "platform/UserInteraction.h"
 #include "report/KWQueryTisk.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -329,7 +331,16 @@ bool TKCustomPrilohy::NacpiPartDoStreamu(const QString& idPartu, QByteArray& dat
         GMimeObject* nalezeny = FZasilkaSynapse->DejPart(idPartu);
         if (!nalezeny)
             return false;
+        const bool ctrl = OnStisknutCtrl ? OnStisknutCtrl()
+                                         : QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+        const QByteArray charset
+            = ctrl ? VyberCharsetPrilohy(FSession, nalezeny, FZasilkaSynapse->VychoziCharset()) : QByteArray();
         data = TKMimeMess::ObsahPartu(nalezeny);
+        // An XML text names its encoding itself: it goes as it is.
+        GMimeContentType* typ = g_mime_object_get_content_type(nalezeny);
+        if (!charset.isEmpty() && GMIME_IS_PART(nalezeny) && typ && g_mime_content_type_is_type(typ, "text", "*")
+            && !g_mime_content_type_is_type(typ, "text", "xml"))
+            data = DecodeCharset(data, charset).toUtf8();
         if (part) {
             g_object_ref(nalezeny);
             *part = nalezeny;

@@ -79,6 +79,8 @@ public:
     std::function<void()> OnRefrActVisible;
     // Hands a file to the desktop; false when it could not be opened.
     std::function<bool(const QString& soubor)> OnOtevriSoubor;
+    // Whether Ctrl is held (the keyboard's state unless set).
+    std::function<bool()> OnStisknutCtrl;
 
 protected:
     TKSQLConnection& Session() const { return FSession; }
@@ -237,3 +239,9 @@ private:
 // (its condition tested on the object when given), else the user's choice
 // when asking; empty for none (with a message) or no choice.
 QString VyberIdDefExp(TKSQLConnection& session, const QString& kodTridy, bool dotaz, const TKDatObjekt* objekt);
+
+// The charset a received attachment is read in, chosen by the user from the
+// code list EML_CHARSETS (the entry of the message's default charset
+// preselected); empty when the part names its own (the user is told so),
+// for "Neurčeno" and when the dialog is left.
+QByteArray VyberCharsetPrilohy(TKSQLConnection& session, GMimeObject* part, const QString& vychozi);

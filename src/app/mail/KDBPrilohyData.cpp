@@ -1,6 +1,7 @@
 // The data-aware attachment lists: bound to the label field of a mail row.
 #include "app/mail/KDBPrilohy.h"
 
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/model/KPrilohyMailu.h"
 
 #include "nonvisual/datasets/TKDBDatovaZprava.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <gmime/gmime.h>
 
 namespace {
 
@@ -508,8 +510,14 @@ bool TKDBPrilohyDZ::NacpiPartDoStreamu(const QString& idPartu, QByteArray& data,
         return false;
     }
     try {
-        if (!FDatovaZprava->MaPrilohy())
+        // The message object serves one viewer window after another: what it
+        // holds of another row is no file of this one.
+        const QString id = AktObjekt().Id();
+        if (id.isEmpty() || FDatovaZprava->DejObjekt().Id() != id || !FDatovaZprava->MaPrilohy()) {
+            FDatovaZprava->SetQueMail(mail);
             FDatovaZprava->NactiZDatabaze();
+            FDatovaZprava->DejObjekt().SetIdObjektu(id);
+        }
         bool ok = false;
         const int index = idPartu.toInt(&ok);
         if (ok && FDatovaZprava->MaPrilohy() && index >= 0
@@ -564,4 +572,36 @@ QString VyberIdDefExp(TKSQLConnection& session, const QString& kodTridy, bool do
         ZpracujVyjimku(e, nullptr, QStringLiteral("VyberIdDefExp"));
         return {};
     }
+}
+
+// ---- VyberCharsetPrilohy ----------------------------------------------------------------
+
+QByteArray VyberCharsetPrilohy(TKSQLConnection& session, GMimeObject* part, const QString& vychozi)
+{
+    if (g_mime_object_get_content_type_parameter(part, "charset")) {
+        if (TKBaseUser* uzivatel = session.UserLumra())
+            uzivatel->MsgInfo(QStringLiteral("Příloha má pevně určený CharSet, nemá smysl to měnit"), QString(), 0, 0,
+                              kve_0, QString());
+        return {};
+    }
+    QStringList polozky;
+    QString predvolena;
+    for (const auto& [klic, nazev] : ZnakoveSadyPosty(session)) {
+        polozky << nazev + u'|' + klic;
+        if (predvolena.isEmpty() && !vychozi.isEmpty()
+            && (nazev.startsWith(vychozi, Qt::CaseInsensitive) || klic.startsWith(vychozi, Qt::CaseInsensitive)))
+            predvolena = klic;
+    }
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Definice výchozího charsetu pro tuto přílohu"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Volba"));
+    dialog.SetPovinnyVyber(true);
+    dialog.SetItems(polozky);
+    dialog.SetSelectedItem(predvolena);
+    if (!dialog.Execute())
+        return {};
+    // A key may carry more after a comma or a blank: the charset's name is
+    // what stands before.
+    const QString jmeno = dialog.SelectedItem().section(u',', 0, 0).section(u' ', 0, 0).trimmed();
+    return jmeno.compare(QLatin1String("XX"), Qt::CaseInsensitive) == 0 ? QByteArray() : jmeno.toLatin1();
 }

@@ -104,6 +104,7 @@ public:
     // The character set a text part without one is read in (the mail's
     // default character set); UTF-8 text is recognised anyway.
     void SetVychoziCharset(const QString& charset) { FVychoziCharset = charset; }
+    QString VychoziCharset() const { return FVychoziCharset; }
 
 private:
     static QChar DejTypTela(GMimeObject* part);

@@ -1,9 +1,11 @@
 #include "nonvisual/mail/TReturnedMessage.h"
 
 #include "nonvisual/framework/KXmlCteni.h"
+#include "nonvisual/mail/KIsdsXmlTypy.h"
 #include "platform/Exception.h"
 #include "platform/CodePage.h"
 
+#include <QHash>
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
 
@@ -44,15 +46,38 @@ DOMElement* PotomekDleJmena(const DOMElement* rodic, const QString& jmeno)
     return nullptr;
 }
 
-QString TextPotomka(const DOMElement* rodic, const QString& jmeno)
+QString Atribut(const DOMElement* e, const QString& jmeno)
 {
-    const DOMElement* e = PotomekDleJmena(rodic, jmeno);
-    return e ? Text(e->getTextContent()) : QString();
+    return Text(e->getAttribute(reinterpret_cast<const XMLCh*>(jmeno.utf16())));
 }
 
-QString Atribut(const DOMElement* e, const char16_t* jmeno)
+bool JeNil(const DOMElement* e)
 {
-    return Text(e->getAttribute(reinterpret_cast<const XMLCh*>(jmeno)));
+    const QString nil = Text(e->getAttributeNS(
+        reinterpret_cast<const XMLCh*>(u"http://www.w3.org/2001/XMLSchema-instance"), reinterpret_cast<const XMLCh*>(u"nil")));
+    return nil == QLatin1String("true") || nil == QLatin1String("1");
+}
+
+// A member's text as its marks bind it: an attribute of the object's
+// element (the system's own form writes the message's dmType as a child,
+// which is read when the attribute is not there), the element's own text,
+// else the child element of its name; a nil child of a nillable member is
+// empty.
+QString Clen(const DOMElement* e, const TTypXml& typ, const QString& jmeno)
+{
+    if (typ.Ma(jmeno, TZnackaXml::Text))
+        return Text(e->getTextContent());
+    if (typ.Ma(jmeno, TZnackaXml::Atribut) && e->hasAttribute(reinterpret_cast<const XMLCh*>(jmeno.utf16())))
+        return Atribut(e, jmeno);
+    const DOMElement* potomek = PotomekDleJmena(e, jmeno);
+    if (!potomek || (typ.Ma(jmeno, TZnackaXml::Nillable) && JeNil(potomek)))
+        return {};
+    return Text(potomek->getTextContent());
+}
+
+const TTypXml& XmlTyp(const char* trida)
+{
+    return *TypTridy(QLatin1String(trida));
 }
 
 DOMElement* ElementZpravy(const DOMElement* koren)
@@ -71,7 +96,8 @@ DOMElement* ElementZpravy(const DOMElement* koren)
 
 void CtiObalku(const DOMElement* e, tdmDm& dm)
 {
-    const auto text = [e](const char* jmeno) { return TextPotomka(e, QLatin1String(jmeno)); };
+    const TTypXml& typ = XmlTyp("tdmDm");
+    const auto text = [e, &typ](const char* jmeno) { return Clen(e, typ, QLatin1String(jmeno)); };
     const auto boolean = [&text](const char* jmeno) { return CtiBoolean(text(jmeno)); };
     dm.dmID = text("dmID");
     dm.dbIDSender = text("dbIDSender");
@@ -109,17 +135,19 @@ void CtiSoubor(const DOMElement* soubor, tdmDm& dm)
         obsah = Potomek(soubor, NS, QStringLiteral("dmXMLContent"));
     if (!obsah || obsah->getChildNodes()->getLength() != 1 || obsah->getFirstChild()->getNodeType() != DOMNode::TEXT_NODE)
         ChybaZpravy(QStringLiteral("Chyba ve struktuře Datové zprávy - příloha nemá obsah!"));
-    dm.VytvorSoubor(Text(obsah->getFirstChild()->getNodeValue()), Atribut(soubor, u"dmMimeType"),
-        Atribut(soubor, u"dmFormat"), Atribut(soubor, u"dmUpFileGuid"), Atribut(soubor, u"dmFileGuid"),
-        Atribut(soubor, u"dmFileMetaType"), Atribut(soubor, u"dmFileDescr"));
+    // The file's attributes as its type binds them; a missing one is empty.
+    QHash<QString, QString> atributy;
+    for (const QString& jmeno : XmlTyp("TdmFile").SeZnackou(TZnackaXml::Atribut))
+        atributy.insert(jmeno, Atribut(soubor, jmeno));
+    dm.VytvorSoubor(Text(obsah->getFirstChild()->getNodeValue()), atributy.value(QStringLiteral("dmMimeType")),
+        atributy.value(QStringLiteral("dmFormat")), atributy.value(QStringLiteral("dmUpFileGuid")),
+        atributy.value(QStringLiteral("dmFileGuid")), atributy.value(QStringLiteral("dmFileMetaType")),
+        atributy.value(QStringLiteral("dmFileDescr")));
 }
 
 void CtiCas(const DOMElement* zprava, const char* jmeno, TXsDateTime& cas)
 {
-    const DOMElement* e = PotomekDleJmena(zprava, QLatin1String(jmeno));
-    if (!e)
-        return;
-    const QString text = Text(e->getTextContent());
+    const QString text = Clen(zprava, XmlTyp("TReturnedMessage"), QLatin1String(jmeno));
     if (!text.isEmpty() && text != QLatin1String("T00:00:00"))
         cas.NastavText(text);
 }
@@ -237,15 +265,17 @@ void TReturnedMessage::CtiDokument(const QString& xml)
             CtiSoubor(soubor, *dmDm);
     }
     if (const DOMElement* hash = Potomek(zprava, NS, QStringLiteral("dmHash"))) {
-        dmHash->Text = Text(hash->getTextContent());
-        dmHash->algorithm.Nastav(Atribut(hash, u"algorithm"));
+        const TTypXml& typ = XmlTyp("THash");
+        dmHash->Text = Clen(hash, typ, QStringLiteral("Text"));
+        dmHash->algorithm.Nastav(Clen(hash, typ, QStringLiteral("algorithm")));
     }
-    dmQTimestamp = TextPotomka(zprava, QStringLiteral("dmQTimestamp"));
+    const TTypXml& typ = XmlTyp("TReturnedMessage");
+    dmQTimestamp = Clen(zprava, typ, QStringLiteral("dmQTimestamp"));
     CtiCas(zprava, "dmDeliveryTime", dmDeliveryTime);
     CtiCas(zprava, "dmAcceptanceTime", dmAcceptanceTime);
-    dmMessageStatus = CtiInt64(TextPotomka(zprava, QStringLiteral("dmMessageStatus")));
-    dmAttachmentSize = CtiInt64(TextPotomka(zprava, QStringLiteral("dmAttachmentSize")));
-    dmType.Nastav(TextPotomka(zprava, QStringLiteral("dmType")));
+    dmMessageStatus = CtiInt64(Clen(zprava, typ, QStringLiteral("dmMessageStatus")));
+    dmAttachmentSize = CtiInt64(Clen(zprava, typ, QStringLiteral("dmAttachmentSize")));
+    dmType.Nastav(Clen(zprava, typ, QStringLiteral("dmType")));
 }
 
 QByteArray TReturnedMessage::DejXml() const

@@ -19,7 +19,9 @@
 #include "common/RecordingDialog.h"
 #include "common/TestBranch.h"
 #include "platform/ScriptedUserInteraction.h"
+#include "nonvisual/datasets/TKDBDatovaZprava.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
+#include "platform/CodePage.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -275,6 +277,44 @@ TEST_F(KDBPrilohyTest, AReceivedAttachmentOpensItsBytesAndAScriptIsOnlySavedOnRe
     EXPECT_EQ(otevrene.size(), 1);
     EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz).constLast().contains(QStringLiteral("WINMAIL.DAT")));
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+
+    // A text without a charset of its own opens as it came, or, with Ctrl
+    // held, read in the charset the user picks; one that names its charset
+    // is told so and opens as it came.
+    Otevri(NovyMail(true, "From: a@x.example\r\nTo: b@x.example\r\nSubject: C\r\nMIME-Version: 1.0\r\n"
+                          "Content-Type: multipart/mixed; boundary=\"c\"\r\n\r\n--c\r\nContent-Type: text/plain\r\n\r\n"
+                          "text\r\n--c\r\nContent-Type: text/plain; name=\"cesky.txt\"\r\n"
+                          "Content-Disposition: attachment; filename=\"cesky.txt\"\r\n"
+                          "Content-Transfer-Encoding: base64\r\n\r\nnmx1nW916Gv9IGv58g==\r\n"
+                          "--c\r\nContent-Type: text/plain; charset=iso-8859-2; name=\"pevny.txt\"\r\n"
+                          "Content-Disposition: attachment; filename=\"pevny.txt\"\r\n"
+                          "Content-Transfer-Encoding: base64\r\n\r\nvmx1u2916Gv9IGv58g==\r\n--c--\r\n"));
+    ASSERT_EQ(prilohy->topLevelItemCount(), 2);
+    const auto otevri = [&](int index, bool ctrl) {
+        prilohy->OnStisknutCtrl = [ctrl] { return ctrl; };
+        Vyber(index);
+        otevrene.clear();
+        prilohy->ActZobrazitPrilohu()->trigger();
+        EXPECT_EQ(otevrene.size(), 1);
+        QFile soubor(otevrene.value(0));
+        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+    };
+    EXPECT_EQ(otevri(0, false), QByteArray::fromBase64("nmx1nW916Gv9IGv58g=="));
+    QStringList nabidka;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        nabidka << okno.windowTitle();
+        for (const QRadioButton* volba : okno.findChildren<QRadioButton*>())
+            if (volba->isChecked())
+                nabidka << volba->text();
+    };
+    runner->PridejOdpoved({mrOk, 3});
+    EXPECT_EQ(QString::fromUtf8(otevri(0, true)), QStringLiteral("žluťoučký kůň"));
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("Definice výchozího charsetu pro tuto přílohu"),
+                                    QStringLiteral("Středoevropská (Windows)")}));
+    EXPECT_EQ(otevri(1, true), QByteArray::fromBase64("vmx1u2916Gv9IGv58g=="));
+    EXPECT_TRUE(dialog->Informace().contains(QStringLiteral("Příloha má pevně určený CharSet, nemá smysl to měnit")));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 TEST_F(KDBPrilohyTest, SavingAllAsksBeforeOverwritingAndSkipsOnNo)
@@ -322,12 +362,53 @@ TEST_F(KDBPrilohyTest, SavingAsADocumentWritesTheDocumentAndBothRelations)
                     .contains(u';' + dokument + u';'));
 }
 
-TEST_F(KDBPrilohyTest, TheDataBoxFilterListsEveryFormatFirstTogether)
+// The data-box list reads a file of the message of its row, also when the
+// one message object of a viewer held another row's message before.
+TEST_F(KDBPrilohyTest, TheDataBoxListFiltersTheServicesFormatsAndReadsTheFilesOfItsRow)
 {
     const QString filtr = TKDBPrilohyDZ::FiltrIsds();
     EXPECT_TRUE(filtr.startsWith(QStringLiteral("Vše podporované v ISDS|*.pdf;*.htm;*.html;*.txt;")));
     EXPECT_TRUE(filtr.contains(QStringLiteral(";*.tst;*.tsr;|PDF|*.pdf|HTML dokument|*.htm;*.html|")));
     EXPECT_TRUE(filtr.endsWith(QStringLiteral("|Časové razítko|*.tst;*.tsr|")));
+
+    const auto prijata = [&](const QByteArray& obsah) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Přijatá datová zpráva')");
+        TReturnedMessage zprava;
+        zprava.dmDm->dmID = id;
+        zprava.dmDm->VytvorSoubor(QString::fromLatin1(obsah.toBase64()), QStringLiteral("text/plain"), QString(),
+                                  QString(), QString(), QStringLiteral("main"), QStringLiteral("pokyny.txt"));
+        Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, FLAGS_EMAIL = 64, "
+                "DATA_EMAIL = $1, STRUKT_EMAIL = $2 WHERE ID_EMAIL = $3 RETURNING ID_EMAIL",
+                {Cp1250ToUnicode(zprava.DejXml()),
+                 QStringLiteral("pokyny.txt;pokyny.txt;;text/plain;1;0;TXT;\r\nchybi.txt;chybi.txt;;text/plain;1;5;TXT;"),
+                 id.toLongLong()});
+        return id;
+    };
+    TKDBDatovaZprava datova(p->Session.get());
+    for (const QByteArray& obsah : {QByteArray("Pokyny první zprávy"), QByteArray("Pokyny druhé zprávy")}) {
+        SCOPED_TRACE(obsah.constData());
+        TKWQueryMail radek;
+        radek.SetConnection(p->Session.get());
+        radek.SetKodTridy(QStringLiteral("OBKOEM"));
+        radek.SetIdObjektu(prijata(obsah));
+        radek.Open();
+        TDataSource zdrojDz;
+        zdrojDz.SetDataSet(&radek);
+        TKDBPrilohyDZ dz(*p->Session);
+        dz.SetDataField(QStringLiteral("STRUKT_EMAIL"));
+        dz.SetDataFieldObsah(QStringLiteral("DATA_EMAIL"));
+        dz.SetDatovaZprava(&datova);
+        dz.SetDataSource(&zdrojDz);
+        ASSERT_EQ(dz.topLevelItemCount(), 2);
+        QByteArray data;
+        EXPECT_TRUE(dz.NacpiPartDoStreamu(QStringLiteral("0"), data));
+        EXPECT_EQ(data, obsah);
+        // A label whose file the message does not hold.
+        const qsizetype informaci = dialog->Informace().size();
+        EXPECT_FALSE(dz.NacpiPartDoStreamu(QStringLiteral("5"), data));
+        EXPECT_EQ(dialog->Informace().mid(informaci), QStringList{QStringLiteral("Příloha nebyla nalezena")});
+        dz.SetDataSource(nullptr);
+    }
 }
 
 TEST_F(KDBPrilohyTest, TheSendingDialogsCaptionAndItsWrites)
