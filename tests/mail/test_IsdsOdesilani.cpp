@@ -142,8 +142,8 @@ TEST_F(IsdsOdesilaniTest, AQueuedMessageIsSentSignedAndFollowedToItsDelivery)
                                           QStringLiteral("GetDeliveryInfo 9001")}))
         << Radky.join(u'\n').toStdString();
     const QString vytvoreni = QString::fromUtf8(endpoint->Pozadavky().value(zacatek));
-    EXPECT_TRUE(vytvoreni.contains(QStringLiteral(" dbIDRecipient=\"xyz9qrs\"")));
-    EXPECT_TRUE(vytvoreni.contains(QStringLiteral(" dmPublishOwnID=\"true\"")));
+    EXPECT_TRUE(vytvoreni.contains(QStringLiteral("<v20:dbIDRecipient>xyz9qrs</v20:dbIDRecipient>")));
+    EXPECT_TRUE(vytvoreni.contains(QStringLiteral("<v20:dmPublishOwnID>true</v20:dmPublishOwnID>")));
     EXPECT_TRUE(vytvoreni.contains(QStringLiteral("<v20:dmEncodedContent>T2Rwb3bEm8SPCg==</v20:dmEncodedContent>")));
     EXPECT_EQ(endpoint->CestyPozadavku().value(zacatek), QStringLiteral("/DS/dz"));
     EXPECT_TRUE(Zapsano(QStringLiteral("Nenašel jsem přihlašovací údaje u odesílajícího uživatele - použiji default pro "

@@ -61,75 +61,9 @@ QString Prvek(const char* jmeno, const QString& hodnota)
     return QStringLiteral("<v20:%1>%2</v20:%1>").arg(QLatin1String(jmeno), isds::XmlText(hodnota));
 }
 
-QString Pravda(bool hodnota)
-{
-    return hodnota ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 QString Atribut(const char* jmeno, const QString& hodnota)
 {
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(jmeno), isds::XmlAtribut(hodnota));
-}
-
-// The envelope as CreateMessage takes it: every value an attribute of the
-// empty dmEnvelope, the optional ones only when they hold something.
-QString ObalkaXml(const isds::gMessageEnvelopeSub& o)
-{
-    QString atributy;
-    const auto volitelny = [&atributy](const char* jmeno, const QString& hodnota) {
-        if (!hodnota.isEmpty())
-            atributy += Atribut(jmeno, hodnota);
-    };
-    const auto cislo = [&volitelny](const char* jmeno, const QString& hodnota) {
-        volitelny(jmeno, hodnota == QLatin1String("0") ? QString() : hodnota);
-    };
-    volitelny("dmSenderOrgUnit", o.dmSenderOrgUnit);
-    cislo("dmSenderOrgUnitNum", o.dmSenderOrgUnitNum());
-    atributy += Atribut("dbIDRecipient", o.dbIDRecipient);
-    volitelny("dmRecipientOrgUnit", o.dmRecipientOrgUnit);
-    cislo("dmRecipientOrgUnitNum", o.dmRecipientOrgUnitNum());
-    volitelny("dmToHands", o.dmToHands);
-    atributy += Atribut("dmAnnotation", o.dmAnnotation);
-    volitelny("dmRecipientRefNumber", o.dmRecipientRefNumber);
-    volitelny("dmSenderRefNumber", o.dmSenderRefNumber);
-    volitelny("dmRecipientIdent", o.dmRecipientIdent);
-    volitelny("dmSenderIdent", o.dmSenderIdent);
-    volitelny("dmLegalTitleLaw", o.dmLegalTitleLaw);
-    volitelny("dmLegalTitleYear", o.dmLegalTitleYear);
-    volitelny("dmLegalTitleSect", o.dmLegalTitleSect);
-    volitelny("dmLegalTitlePar", o.dmLegalTitlePar);
-    volitelny("dmLegalTitlePoint", o.dmLegalTitlePoint);
-    atributy += Atribut("dmPersonalDelivery", Pravda(o.dmPersonalDelivery));
-    atributy += Atribut("dmAllowSubstDelivery", Pravda(o.dmAllowSubstDelivery));
-    if (o.dmType.Zapsat && !o.dmType.Hodnota.isEmpty())
-        atributy += Atribut("dmType", o.dmType.Hodnota);
-    if (o.dmOVM.Zapsat)
-        atributy += Atribut("dmOVM", Pravda(o.dmOVM.Hodnota));
-    if (o.dmPublishOwnID.Zapsat)
-        atributy += Atribut("dmPublishOwnID", Pravda(o.dmPublishOwnID.Hodnota));
-    return QStringLiteral("<v20:dmEnvelope%1/>").arg(atributy);
-}
-
-QString SouboryXml(const isds::TFilesArray& soubory)
-{
-    QString xml;
-    for (const auto& s : soubory) {
-        QString atributy = Atribut("dmMimeType", s->dmMimeType)
-                           + Atribut("dmFileMetaType", s->dmFileMetaType.isEmpty() ? QStringLiteral("main") : s->dmFileMetaType);
-        if (!s->dmFileGuid.isEmpty())
-            atributy += Atribut("dmFileGuid", s->dmFileGuid);
-        if (!s->dmUpFileGuid.isEmpty())
-            atributy += Atribut("dmUpFileGuid", s->dmUpFileGuid);
-        atributy += Atribut("dmFileDescr", s->dmFileDescr);
-        if (!s->dmFormat.isEmpty())
-            atributy += Atribut("dmFormat", s->dmFormat);
-        // XML content goes as it is, the rest as its Base64 text.
-        const QString obsah = s->dmXMLContent.Zapsat && !s->dmEncodedContent.Zapsat
-                                  ? QStringLiteral("<v20:dmXMLContent>%1</v20:dmXMLContent>").arg(s->dmXMLContent.Hodnota)
-                                  : Prvek("dmEncodedContent", s->dmEncodedContent.Hodnota);
-        xml += QStringLiteral("<v20:dmFile%1>%2</v20:dmFile>").arg(atributy, obsah);
-    }
-    return QStringLiteral("<v20:dmFiles>%1</v20:dmFiles>").arg(xml);
 }
 
 size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
@@ -478,7 +412,7 @@ TKIsdsStav TISDSRio::MarkMessageAsDownloaded(const QString& dmId)
 
 TKIsdsStav TISDSRio::CreateMessage(const isds::gMessageEnvelopeSub& obalka, const isds::TFilesArray& soubory, QString& dmId)
 {
-    const TKIsdsOdpoved odpoved = Volej(QStringLiteral("CreateMessage"), ObalkaXml(obalka) + SouboryXml(soubory));
+    const TKIsdsOdpoved odpoved = Volej(QStringLiteral("CreateMessage"), isds::VstupCreateMessage(obalka, soubory));
     dmId = odpoved.Text(QStringLiteral("dmID"));
     return odpoved.Stav();
 }

@@ -254,4 +254,88 @@ QString XmlAtribut(const QString& text)
     return XmlText(text).replace(u'"', QLatin1String("&quot;"));
 }
 
+
+namespace {
+
+QString PrvekV20(const char* jmeno, const QString& hodnota)
+{
+    return QStringLiteral("<v20:%1>%2</v20:%1>").arg(QLatin1String(jmeno), XmlText(hodnota));
+}
+
+QString AtributV20(const char* jmeno, const QString& hodnota)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(jmeno), XmlAtribut(hodnota));
+}
+
+QString Pravda(bool hodnota)
+{
+    return hodnota ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString ObalkaXml(const gMessageEnvelopeSub& o)
+{
+    QString prvky;
+    const auto volitelny = [&prvky](const char* jmeno, const QString& hodnota) {
+        if (!hodnota.isEmpty())
+            prvky += PrvekV20(jmeno, hodnota);
+    };
+    const auto cislo = [&volitelny](const char* jmeno, const QString& hodnota) {
+        volitelny(jmeno, hodnota == QLatin1String("0") ? QString() : hodnota);
+    };
+    volitelny("dmSenderOrgUnit", o.dmSenderOrgUnit);
+    cislo("dmSenderOrgUnitNum", o.dmSenderOrgUnitNum());
+    prvky += PrvekV20("dbIDRecipient", o.dbIDRecipient);
+    volitelny("dmRecipientOrgUnit", o.dmRecipientOrgUnit);
+    cislo("dmRecipientOrgUnitNum", o.dmRecipientOrgUnitNum());
+    volitelny("dmToHands", o.dmToHands);
+    volitelny("dmAnnotation", o.dmAnnotation);
+    volitelny("dmRecipientRefNumber", o.dmRecipientRefNumber);
+    volitelny("dmSenderRefNumber", o.dmSenderRefNumber);
+    volitelny("dmRecipientIdent", o.dmRecipientIdent);
+    volitelny("dmSenderIdent", o.dmSenderIdent);
+    volitelny("dmLegalTitleLaw", o.dmLegalTitleLaw);
+    volitelny("dmLegalTitleYear", o.dmLegalTitleYear);
+    volitelny("dmLegalTitleSect", o.dmLegalTitleSect);
+    volitelny("dmLegalTitlePar", o.dmLegalTitlePar);
+    volitelny("dmLegalTitlePoint", o.dmLegalTitlePoint);
+    prvky += PrvekV20("dmPersonalDelivery", Pravda(o.dmPersonalDelivery));
+    prvky += PrvekV20("dmAllowSubstDelivery", Pravda(o.dmAllowSubstDelivery));
+    if (o.dmOVM.Zapsat)
+        prvky += PrvekV20("dmOVM", Pravda(o.dmOVM.Hodnota));
+    if (o.dmPublishOwnID.Zapsat)
+        prvky += PrvekV20("dmPublishOwnID", Pravda(o.dmPublishOwnID.Hodnota));
+    const QString typ = o.dmType.Zapsat && !o.dmType.Hodnota.isEmpty() ? AtributV20("dmType", o.dmType.Hodnota) : QString();
+    return QStringLiteral("<v20:dmEnvelope%1>%2</v20:dmEnvelope>").arg(typ, prvky);
+}
+
+QString SouboryXml(const TFilesArray& soubory)
+{
+    QString xml;
+    for (const auto& s : soubory) {
+        QString atributy = AtributV20("dmMimeType", s->dmMimeType)
+                           + AtributV20("dmFileMetaType", s->dmFileMetaType.isEmpty() ? QStringLiteral("main") : s->dmFileMetaType);
+        if (!s->dmFileGuid.isEmpty())
+            atributy += AtributV20("dmFileGuid", s->dmFileGuid);
+        if (!s->dmUpFileGuid.isEmpty())
+            atributy += AtributV20("dmUpFileGuid", s->dmUpFileGuid);
+        atributy += AtributV20("dmFileDescr", s->dmFileDescr);
+        if (!s->dmFormat.isEmpty())
+            atributy += AtributV20("dmFormat", s->dmFormat);
+        // XML content goes as it is, the rest as its Base64 text.
+        const QString obsah = s->dmXMLContent.Zapsat && !s->dmEncodedContent.Zapsat
+                                  ? QStringLiteral("<v20:dmXMLContent>%1</v20:dmXMLContent>").arg(s->dmXMLContent.Hodnota)
+                                  : PrvekV20("dmEncodedContent", s->dmEncodedContent.Hodnota);
+        xml += QStringLiteral("<v20:dmFile%1>%2</v20:dmFile>").arg(atributy, obsah);
+    }
+    return QStringLiteral("<v20:dmFiles>%1</v20:dmFiles>").arg(xml);
+}
+
+
+} // namespace
+
+QString VstupCreateMessage(const gMessageEnvelopeSub& obalka, const TFilesArray& soubory)
+{
+    return ObalkaXml(obalka) + SouboryXml(soubory);
+}
+
 } // namespace isds

@@ -254,6 +254,11 @@ using TStateChangesArray = std::vector<TStateChangesRecord>;
 // Text and attribute values escaped as XML 1.0 asks.
 QString XmlText(const QString& text);
 QString XmlAtribut(const QString& text);
+// The content of CreateMessage's request in the service's namespace (prefix
+// "v20"): the envelope's values as its elements in their order (the
+// optional ones only when they hold something) with the message type as
+// its attribute, then the files with their attributes and content.
+QString VstupCreateMessage(const gMessageEnvelopeSub& obalka, const TFilesArray& soubory);
 
 } // namespace isds
 

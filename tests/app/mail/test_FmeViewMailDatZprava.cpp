@@ -382,11 +382,14 @@ TEST_F(FmeViewMailDatZpravaTest, AReceivedMessageIsAnsweredWithTheSidesSwappedAn
     const QByteArray poslana = endpoint->Pozadavky().last();
     EXPECT_EQ(test::ChybyPozadavkuIsds(poslana), QStringList());
     const QString text = QString::fromUtf8(poslana);
-    for (const QString& cast : {QStringLiteral("dbIDRecipient=\"abc1234\""), QStringLiteral("dmSenderRefNumber=\"NAŠE-12\""),
-                                QStringLiteral("dmSenderIdent=\"NSZ-12\""),
-                                QStringLiteral("dmRecipientRefNumber=\"ÚŘAD-77/2026\""),
-                                QStringLiteral("dmRecipientIdent=\"SZ-77\""), QStringLiteral("dmPersonalDelivery=\"true\""),
-                                QStringLiteral("dmAllowSubstDelivery=\"false\""), QStringLiteral("dmFileDescr=\"doplneni.pdf\""),
+    for (const QString& cast : {QStringLiteral("<v20:dbIDRecipient>abc1234</v20:dbIDRecipient>"),
+                                QStringLiteral("<v20:dmSenderRefNumber>NAŠE-12</v20:dmSenderRefNumber>"),
+                                QStringLiteral("<v20:dmSenderIdent>NSZ-12</v20:dmSenderIdent>"),
+                                QStringLiteral("<v20:dmRecipientRefNumber>ÚŘAD-77/2026</v20:dmRecipientRefNumber>"),
+                                QStringLiteral("<v20:dmRecipientIdent>SZ-77</v20:dmRecipientIdent>"),
+                                QStringLiteral("<v20:dmPersonalDelivery>true</v20:dmPersonalDelivery>"),
+                                QStringLiteral("<v20:dmAllowSubstDelivery>false</v20:dmAllowSubstDelivery>"),
+                                QStringLiteral("dmFileDescr=\"doplneni.pdf\""),
                                 QString::fromLatin1(obsahSouboru.toBase64())})
         EXPECT_TRUE(text.contains(cast)) << cast.toStdString() << "\n" << text.left(2000).toStdString();
 
