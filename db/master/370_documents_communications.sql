@@ -34,8 +34,11 @@ BEGIN
     END LOOP;
 END $$;
 
--- A call is linked to its contact or to the discussion it was posted to.
-UPDATE TROLES SET TRIDA_B_ROLES = 'OB', NAZEV_B_ROLES = 'Kontakt nebo diskuse' WHERE ID_ROLES = 197;
+-- A call is linked to its contact or to the discussion it was posted to,
+-- and any communication (an imported mail too) into a communication folder
+-- or discussion: the folder tree shows that content by this type.
+UPDATE TROLES SET TRIDA_A_ROLES = 'OBKO', NAZEV_A_ROLES = 'Komunikace', TRIDA_B_ROLES = 'OB',
+    NAZEV_B_ROLES = 'Kontakt nebo diskuse' WHERE ID_ROLES = 197;
 
 SELECT Model_Entita(tabulka, nazev) FROM (VALUES
     ('TWDSGN', 'Webové vzhledy'),

@@ -1,5 +1,6 @@
 #include "mail/core/TDMoMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
+#include "mail/core/TKNastaveniDemonu.h"
 #include "mail/core/TKPrijemMailu.h"
 #include "mail/core/TKSpamFiltr.h"
 #include "mail/core/TKUserMailReceiver.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -1007,6 +1009,133 @@ TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
         EXPECT_EQ(Konec(), pripad.Kod) << Vystup.toStdString();
         EXPECT_TRUE(Vystup.contains(QString::fromUtf8(pripad.Radek))) << Vystup.toStdString();
     }
+}
+
+// The import command beside a running receiver: EML files go into the
+// folder chosen, by the relation its kind takes, ZFO files as data
+// messages; a folder that takes no mails and a file of another extension
+// are refused with their texts.
+TEST_F(ReceiveServiceTest, TheImportCommandLinksTheMailsIntoAFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(NastavUloziste());
+    const auto admin = [this](const char* sql, const QVariantList& params = {}) {
+        return test::SqlValue(branch->Admin(), sql, params).toStdString();
+    };
+    const auto slozka = [&](const char* trida, const char* nazev) {
+        return QString::fromStdString(admin("SELECT CREATE_OBJCT($1, $2, $3::bigint)",
+            {QString::fromLatin1(trida), QString::fromUtf8(nazev), MailerId}));
+    };
+    const QString komunikace = slozka("OBSLSK", "Zakázka Novák");
+    const QString ucetni = slozka("OBSLPS", "Spisy");
+    const QString dokumenty = slozka("OBSLDS", "Dokumenty");
+    const QString vyhledavaci = slozka("OBSLVS", "Hledání");
+    ASSERT_FALSE(test::Sql(branch->Admin(), "INSERT INTO TSLVYH (ID_SLVYH) VALUES ($1::bigint) ON CONFLICT DO NOTHING",
+        {vyhledavaci}));
+    const auto soubor = [&](const char* jmeno, const QByteArray& obsah) {
+        QFile f(Slozka.filePath(QString::fromUtf8(jmeno)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return f.fileName();
+    };
+    const QString prvni = soubor("prvni.eml", MailTestu("Subject: Import do komunikace\r\nMessage-ID: <imp-1@firma.example>\r\n"));
+    const QString druhy = soubor("druhy.EML", MailTestu("Subject: Import do spisu\r\nMessage-ID: <imp-2@firma.example>\r\n"));
+    const QString text = soubor("poznamka.txt", "nic\n");
+    const QString prazdny = soubor("prazdna.zfo", QByteArray());
+    // A receiver of the branch holds its lock meanwhile: the import is no second receiver.
+    Spust();
+    ASSERT_TRUE(Spravce.Cekej(QStringLiteral("READY=1"))) << Vystup.toStdString();
+    const struct {
+        const char* Nazev;
+        QString Slozka;
+        QStringList Soubory;
+        int Kod;
+        std::string Radek;
+    } pripady[] = {
+        {"komunikace", komunikace, {prvni, prazdny}, 1, "Mail byl propojen do složky Zakázka Novák"},
+        {"účetní složka", ucetni, {text, druhy}, 1, "Soubor \"" + text.toStdString() + "\" má nepodporovanou příponu \".txt\". Vyberte jiný soubor."},
+        {"vyhledávací", vyhledavaci, {prvni}, 2, "Do složky \"Hledání\" nelze zásilku propojit, složka je vyhledávací."},
+        {"uživatel", QString::number(MailerId), {prvni}, 2, "Do této složky nelze propojovat."},
+        // A folder of a kind no relation takes a mail into: imported, not linked.
+        {"dokumenty", dokumenty, {prvni}, 0, "* Tento mail již v databázi existuje, nový se nevytvoří !!"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        QProcess import;
+        import.setProcessChannelMode(QProcess::MergedChannels);
+        import.start(CestaProgramu,
+            QStringList{QStringLiteral("--import"), QStringLiteral("--folder=") + p.Slozka} + p.Soubory);
+        ASSERT_TRUE(import.waitForFinished(60000));
+        const QString vystup = QString::fromUtf8(import.readAll());
+        EXPECT_EQ(import.exitCode(), p.Kod) << vystup.toStdString();
+        EXPECT_TRUE(vystup.contains(QString::fromStdString(p.Radek))) << vystup.toStdString();
+        EXPECT_FALSE(vystup.contains(QStringLiteral("vícenásobné spuštění"))) << vystup.toStdString();
+    }
+    EXPECT_EQ(admin("SELECT string_agg(o.NAZEV_OBJCT || ':' || v.ID_ROLES_VAZBY || ':' || f.NAZEV_OBJCT, ', ' "
+                    "ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+                    "JOIN TVAZBY v ON v.ID_A_VAZBY = e.ID_EMAIL JOIN TOBJCT f ON f.ID_OBJCT = v.ID_B_VAZBY "
+                    "WHERE f.TRIDA_OBJCT LIKE 'OBSL%'"),
+        "Import do komunikace:197:Zakázka Novák, Import do spisu:102:Spisy");
+    EXPECT_EQ(admin("SELECT count(*) FROM TEMAIL WHERE SOURCE_EMAIL = 'I'"), "2");
+    // The imported files stay where they were.
+    EXPECT_TRUE(QFile::exists(prvni) && QFile::exists(druhy));
+    Signal(SIGTERM);
+    EXPECT_EQ(Konec(), 0) << Vystup.toStdString();
+}
+
+// The installation's settings and secret: written once with modes only
+// their owner may read, kept when run again, modes put right; a name that
+// would break the settings file is refused.
+TEST(MailServiceInstall, TheSettingsAndTheSecretAreWrittenOnce)
+{
+    QTemporaryDir koren;
+    const auto instaluj = [&](const QStringList& parametry) {
+        QProcess skript;
+        skript.setProcessChannelMode(QProcess::MergedChannels);
+        skript.start(QStringLiteral(LUMRA_MAIL_INSTALL_SCRIPT),
+            QStringList{QStringLiteral("--no-user"), QStringLiteral("--root"), koren.path()} + parametry);
+        EXPECT_TRUE(skript.waitForFinished(30000));
+        return skript.exitCode();
+    };
+    ASSERT_EQ(instaluj({QStringLiteral("--server"), QStringLiteral("firma"), QStringLiteral("--branch"),
+                  QStringLiteral("LUMRA1")}),
+        0);
+    const QString slozka = koren.filePath(QStringLiteral("etc/lumravia"));
+    const QString heslo = slozka + QStringLiteral("/lumramailer.pw");
+    const auto mod = [](const QString& cesta) { return QFileInfo(cesta).permissions() & 0x7777; };
+    EXPECT_EQ(mod(slozka), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                               | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    const QFileDevice::Permissions jenVlastnik =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(mod(heslo), jenVlastnik);
+    EXPECT_EQ(mod(slozka + QStringLiteral("/machine.reg")), jenVlastnik);
+    const QString vygenerovane = VychoziHesloDemonu(heslo);
+    EXPECT_EQ(vygenerovane.size(), 32);
+
+    const QByteArray puvodni = qgetenv("LUMRA_CONFIG_DIR");
+    qputenv("LUMRA_CONFIG_DIR", slozka.toUtf8());
+    TKNastaveniDemonu n = TKNastaveniDemonu::Nacti();
+    EXPECT_EQ(n.Server, QStringLiteral("firma"));
+    EXPECT_EQ(n.Aplikace, QStringLiteral("LUMRA1"));
+    EXPECT_EQ(n.Login, QStringLiteral("LUMRAMAILER"));
+    EXPECT_EQ(n.Heslo, QStringLiteral("DEFAULT"));
+    EXPECT_EQ(n.SouborVychozihoHesla, heslo);
+    {
+        // The firm's own value and a mode others may read.
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(TKNastaveniDemonu::Klic, true));
+        reg.WriteString(QStringLiteral("ServerName"), QStringLiteral("jiny"));
+    }
+    QFile::setPermissions(heslo, jenVlastnik | QFileDevice::ReadOther);
+    EXPECT_EQ(instaluj({QStringLiteral("--server"), QStringLiteral("firma")}), 0);
+    EXPECT_EQ(TKNastaveniDemonu::Nacti().Server, QStringLiteral("jiny"));
+    EXPECT_EQ(mod(heslo), jenVlastnik);
+    EXPECT_EQ(VychoziHesloDemonu(heslo), vygenerovane);
+    qputenv("LUMRA_CONFIG_DIR", puvodni);
+
+    EXPECT_EQ(instaluj({QStringLiteral("--branch"), QStringLiteral("X]\nPassword=sz:tajne")}), 2);
+    EXPECT_EQ(instaluj({QStringLiteral("--neznamy")}), 2);
 }
 
 // The units as systemd reads them.

@@ -138,7 +138,7 @@ bool TDMoPostovniDemon::PrihlasAZamkni(const QString& server, const QString& apl
     FSession->RegistrujKlienta();
     // Counting the programs in the client table would race two starts
     // and trust rows any login may write: the branch's lock decides.
-    const bool jediny = FSession->DejSQLBool(SqlZamkuDemonu(FJmeno.KlientskyProgram, aplikace), false);
+    const bool jediny = FBezZamku || FSession->DejSQLBool(SqlZamkuDemonu(FJmeno.KlientskyProgram, aplikace), false);
     if (jediny)
         return true;
     ZapisRadek(QStringLiteral("!! POZOR - vícenásobné spuštění %1 zásilek, KONEC").arg(FJmeno.Genitiv), true,

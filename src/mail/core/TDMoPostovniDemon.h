@@ -51,6 +51,10 @@ public:
     // The engine ended the program because the session was not renewed.
     bool KonecPoChybe() const;
 
+    // A one-time job beside the branch's running program (the import
+    // command) logs in without its lock.
+    void SetBezZamku(bool bezZamku) { FBezZamku = bezZamku; }
+
     // The server was lost (the session is marked down): the timer stays off.
     std::function<void()> OnZtrataServeru;
 
@@ -79,6 +83,7 @@ private:
     bool FBeziPruchod = false;
     // Paused: a pass that runs does not start the timer again.
     bool FPozastaveno = true;
+    bool FBezZamku = false;
     // The server was lost or the program ended: no pass runs any more.
     bool FUkonceno = false;
 };

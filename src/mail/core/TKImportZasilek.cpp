@@ -71,7 +71,7 @@ void TKImportZasilek::ImportujDefinici(const QString& maska, const QString& kodT
     }
 }
 
-bool TKImportZasilek::ImportujEML(const QString& soubor)
+bool TKImportZasilek::ImportujEML(const QString& soubor, qint64 idSlozky)
 {
     QFile eml(soubor);
     if (!eml.exists() || !eml.open(QIODevice::ReadOnly)) {
@@ -81,6 +81,7 @@ bool TKImportZasilek::ImportujEML(const QString& soubor)
     TKPolozkaPrijmu polozka;
     polozka.Soubor = soubor.left(255);
     polozka.Druh = dz_Soubor;
+    polozka.IdSlozky = idSlozky;
     polozka.Velikost = eml.size();
     return FPrijimac.Ulozeni()->UlozZasilku(eml.readAll(), polozka, TKPop3Schranka());
 }

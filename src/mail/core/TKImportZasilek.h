@@ -16,8 +16,9 @@ public:
     // The import pass; only when the branch had definitions of kind "A"
     // when the engine started.
     void ImportSouboru();
-    // True when the file's mail is dealt with (stored or known already).
-    bool ImportujEML(const QString& soubor);
+    // True when the file's mail is dealt with (stored or known already);
+    // a new mail is linked into the folder idSlozky (0: none).
+    bool ImportujEML(const QString& soubor, qint64 idSlozky = 0);
     // A signed data message (ZFO) stored as if downloaded, finished for
     // its recipient box; nothing is confirmed at the service. True when it
     // is stored (or known already); an empty file does nothing.

@@ -2,10 +2,12 @@
 
 #include "mail/core/TKSpamFiltr.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
@@ -232,8 +234,45 @@ bool TKPrijemMailu::Zpracuj(const TKPolozkaPrijmu& polozka)
             return true;
         }
     }
-    UlozNovy(idKontroly);
+    const QString idMailu = UlozNovy(idKontroly);
+    if (polozka.IdSlozky > 0 && !idMailu.isEmpty())
+        PropojDoSlozky(idMailu, polozka.IdSlozky);
     return true;
+}
+
+int TKPrijemMailu::RoleSlozky(const QString& kodTridy)
+{
+    if (kodTridy.startsWith(QLatin1String("OBSLSK")))
+        return 197;
+    if (kodTridy.startsWith(QLatin1String("OBSLPS")))
+        return 102;
+    return 0;
+}
+
+// A failed link is logged and leaves the stored mail as it is.
+void TKPrijemMailu::PropojDoSlozky(const QString& idMailu, qint64 idSlozky)
+{
+    try {
+        QString trida;
+        QString nazev;
+        {
+            TKCteni cteni(FSession, QStringLiteral("SELECT TRIDA_OBJCT, NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<Id"),
+                {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+            if (!cteni.Data().Eof()) {
+                trida = cteni.Data().Fields()[0]->AsString().trimmed();
+                nazev = cteni.Data().Fields()[1]->AsString();
+            }
+        }
+        const int role = RoleSlozky(trida);
+        if (role == 0)
+            return;
+        FSession->ProvedSQL(QStringLiteral("CALL Create_Vazba(:<IdA, :<IdB, :<Role)"),
+            {SQLArgId(QStringLiteral("IdA"), idMailu), SQLArgInt(QStringLiteral("IdB"), idSlozky),
+                SQLArgInt(QStringLiteral("Role"), role)});
+        FPrijimac.Zapis(QStringLiteral("Mail byl propojen do složky ") + nazev);
+    } catch (const std::exception& e) {
+        Blok(QStringLiteral("Při propojování zásilky do složky došlo k chybě:"), e);
+    }
 }
 
 void TKPrijemMailu::Duplicita(const QString& idMailu, const QString& id)

@@ -72,6 +72,11 @@ public:
     // 6 - the priority header's value, when it is one digit 1 to 5.
     static QChar Priorita(const QString& hlavicka);
 
+    // The relation role that links a mail into a folder of the class: a
+    // communication folder (and its discussions) 197, an accounting folder
+    // 102, any other none (0).
+    static int RoleSlozky(const QString& kodTridy);
+
     // The statement of the duplicate check (bound: the ID, sender and date).
     static const QString SqlDuplicity;
 
@@ -81,6 +86,7 @@ private:
     bool Zpracuj(const TKPolozkaPrijmu& polozka);
     void Duplicita(const QString& idMailu, const QString& id);
     QString UlozNovy(const QString& id);
+    void PropojDoSlozky(const QString& idMailu, qint64 idSlozky);
     void ZapisTelo(TKWQueryMail& mail);
     QString Predmet();
     QString CharsetAdresy(const QString& adresa, QString& klic);

@@ -24,6 +24,8 @@ struct TKPolozkaPrijmu {
     qint64 Velikost = 0;
     QString Soubor;
     int Druh = dz_Pop3;
+    // The folder an imported file's mail is linked into; 0 for none.
+    qint64 IdSlozky = 0;
 };
 
 // Stores a received mail as a mail object; true when it is dealt with for

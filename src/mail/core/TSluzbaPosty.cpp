@@ -62,9 +62,8 @@ void TSluzbaPosty::Stav(const QString& text)
         OznamSystemd("STATUS=" + text.toUtf8());
 }
 
-std::optional<TKKodUkonceni> TSluzbaPosty::Start(const QStringList& parametry)
+std::optional<TKKodUkonceni> TSluzbaPosty::Inicializuj(const QStringList& parametry)
 {
-    FOvladac = VytvorOvladac(&FLog);
     TKVysledekStartu vysledek = vs_Selhal;
     try {
         vysledek = FOvladac->Inicializace(TKNastaveniDemonu::Nacti(), parametry);
@@ -85,6 +84,21 @@ std::optional<TKKodUkonceni> TSluzbaPosty::Start(const QStringList& parametry)
         FLog.ZapisChybu({QStringLiteral("Inicializace %1 selhala, služba nebude spuštěna").arg(FGenitiv)});
         return ku_StartSelhal;
     }
+    return std::nullopt;
+}
+
+std::optional<TKKodUkonceni> TSluzbaPosty::StartJednorazove(const QStringList& parametry)
+{
+    FOvladac = VytvorOvladac(&FLog);
+    FOvladac->SetBezZamku(true);
+    return Inicializuj(parametry);
+}
+
+std::optional<TKKodUkonceni> TSluzbaPosty::Start(const QStringList& parametry)
+{
+    FOvladac = VytvorOvladac(&FLog);
+    if (const std::optional<TKKodUkonceni> kod = Inicializuj(parametry))
+        return kod;
     FOvladac->NastavOnAutoExit([this] {
         if (FOvladac->KonecPoChybe())
             Ukonci(ku_ZtrataServeru, QStringLiteral("stav relace na serveru nelze obnovit"));

@@ -39,8 +39,14 @@ public:
 
 protected:
     virtual std::unique_ptr<TDMoPostovniDemon> VytvorOvladac(TKLogPosty* log) = 0;
+    // The driver started for a one-time job: logged in without the
+    // branch's lock, its engine started; an exit code when it did not start.
+    std::optional<TKKodUkonceni> StartJednorazove(const QStringList& parametry);
+    TDMoPostovniDemon* Ovladac() const { return FOvladac.get(); }
+    TKLogPosty& Log() { return FLog; }
 
 private:
+    std::optional<TKKodUkonceni> Inicializuj(const QStringList& parametry);
     void Signal();
     void Stav(const QString& text);
     void Ukonci(TKKodUkonceni kod, const QString& duvod);
