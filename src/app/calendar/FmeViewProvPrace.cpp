@@ -1,0 +1,247 @@
+#include "app/calendar/FmeViewProvPrace.h"
+
+#include "app/calendar/KTridaVeci.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
+#include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace {
+
+const QString TridaPrace = QStringLiteral("OBPCPP");
+
+TKSQLConnection& SessionPrace()
+{
+    return TDbZakl::Current().WDbLumravia();
+}
+
+} // namespace
+
+QStringList PlatneSmlouvy(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu)
+{
+    QStringList smlouvy;
+    if (!JePlatneId(idPartnera))
+        return smlouvy;
+    QString sql = QStringLiteral("SELECT p.IdSmlou FROM Dej_Platne_Smlouvy(:<Partner) p");
+    TKSQLArgs args{SQLArgId(QStringLiteral("Partner"), idPartnera)};
+    if (!idPredmetu.isEmpty()) {
+        sql += QStringLiteral(", TSMLOU s WHERE s.ID_SMLOU = p.IdSmlou AND s.ID_PREDM_SMLOU = :<Predmet "
+                              "AND s.ID_SML_PARTNER_SMLOU = :<Partner");
+        args.push_back(SQLArgId(QStringLiteral("Predmet"), idPredmetu));
+    }
+    TKCteni cteni(&session, sql, args);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        smlouvy << data.Fields()[0]->AsString();
+    return smlouvy;
+}
+
+QString PredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy)
+{
+    if (!JePlatneId(idSmlouvy))
+        return {};
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_PREDM_SMLOU) FROM TSMLOU WHERE ID_SMLOU = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSmlouvy)});
+}
+
+TFmViewProvPrace::TFmViewProvPrace(QWidget* owner) : TFmView(owner, TridaPrace, true, true)
+{
+    setObjectName(QStringLiteral("FmViewProvPrace"));
+    FQuery = new TKWQueryTrida(nullptr);
+    FQuery->setParent(this);
+    FQuery->setObjectName(QStringLiteral("QueObjekt"));
+    FQuery->SetConnection(&SessionPrace());
+    try {
+        if (TKDatoveTridy* tridy = DejDatoveTridy())
+            tridy->DejTriduPodleKodu(TridaPrace);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
+    }
+    FQuery->SetKodTridy(TridaPrace);
+    FQuery->OnColorNazevChange = [this](TKWQueryTrida* q) { ObarviNazev(FEdNazev, q); };
+    SetQueObjekt(FQuery);
+    VytvorDetail();
+    resize(size().expandedTo(QSize(860, 600)));
+}
+
+void TFmViewProvPrace::Registruj()
+{
+    TKTridaOkna trida;
+    trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewProvPrace(vlastnik); };
+    RegistrujProhlizec(TridaPrace, QStringLiteral("TFmViewProvPrace"), QStringLiteral("Prohlížeč průvodky práce"), trida,
+                       false, 0);
+}
+
+void TFmViewProvPrace::VytvorDetail()
+{
+    QWidget* detail = TabShDetail();
+    TDataSource* zdroj = DsObjekt();
+    const auto svaz = [zdroj](auto* prvek, const char* jmeno, const char* pole) {
+        prvek->setObjectName(QLatin1String(jmeno));
+        prvek->SetDataSource(zdroj);
+        prvek->SetDataField(QLatin1String(pole));
+        return prvek;
+    };
+    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* trida) {
+        auto* e = svaz(new TKDBEditObjekt(rodic), jmeno, pole);
+        e->SetKodTridy(QLatin1String(trida));
+        return e;
+    };
+    const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* nazev) {
+        auto* c = svaz(new TKDBComboCiselnik(rodic), jmeno, pole);
+        c->SetJmenoCiselniku(QLatin1String(nazev));
+        return c;
+    };
+    auto* rozvrh = new QGridLayout(detail);
+    auto* zakaznik = new TKBoxAdresa(detail);
+    zakaznik->setObjectName(QStringLiteral("BoxZakaznik"));
+    zakaznik->setTitle(QStringLiteral("Zákazník"));
+    zakaznik->SetKodTridy(QStringLiteral("OBSU"));
+    zakaznik->SetRezim(k_raNazev);
+    zakaznik->SetDataSource(zdroj);
+    zakaznik->SetDataFieldSubjc(QStringLiteral("ID_ZAKAZNIK_PRACE"));
+    rozvrh->addWidget(zakaznik, 0, 0);
+
+    auto* hlavicka = new QGroupBox(detail);
+    auto* form = new QFormLayout(hlavicka);
+    FEdSmlouva = objekt(hlavicka, "DBEdObjSmlouva", "ID_SMLOUVA_PRACE", "OBDMSMBE");
+    FEdSmlouva->OnChangeOnExit = [this](QWidget*) { DBEdObjSmlouvaChangeOnExit(); };
+    FEdSmlouva->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        zadost->DejFilterParams()->NastavParam(kfs_Trida, QStringLiteral("SMLUVNI_PARTNER"), true, QString(),
+                                               Hodnota("ID_ZAKAZNIK_PRACE"));
+    };
+    form->addRow(QStringLiteral("Smluv.vztah"), FEdSmlouva);
+    FEdPredmet = objekt(hlavicka, "DBEdObjPredmet", "ID_PREDMET_PRACE", "OBPR");
+    FEdPredmet->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        zadost->DejFilterParams()->NastavParam(kfs_Trida, QStringLiteral("ID_VLASTNIK_PREDMET"), true, QString(),
+                                               Hodnota("ID_ZAKAZNIK_PRACE"));
+    };
+    form->addRow(QStringLiteral("Předmět"), FEdPredmet);
+    form->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "EdObjZodpovida", "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
+    FEdNazev = svaz(new TKDBEdit(hlavicka), "DBEdNazev", "NAZEV_OBJCT");
+    form->addRow(QStringLiteral("Název"), FEdNazev);
+    form->addRow(QString(), svaz(new TKDBEdit(hlavicka), "DBEdNazevExt", "NAZEV_EXT_OBJCT"));
+    rozvrh->addWidget(hlavicka, 0, 1);
+
+    auto* dalsi = new QGroupBox(detail);
+    auto* formDalsi = new QFormLayout(dalsi);
+    formDalsi->addRow(QStringLiteral("Naše číslo"), svaz(new TKDBEdit(dalsi), "DBEdCislo", "CISLO_OBJCT"));
+    formDalsi->addRow(QStringLiteral("Číslo zákaz."), svaz(new TKDBEdit(dalsi), "DBEdVaseCislo", "VASE_CISLO_PROCS"));
+    formDalsi->addRow(QStringLiteral("Naše priorita"),
+                      ciselnik(dalsi, "KDBCoCisPrioritaNase", "PRIORITA_ZODPOVED_OBJCT", "PRIORITA5"));
+    formDalsi->addRow(QStringLiteral("Zák.priorita"),
+                      ciselnik(dalsi, "KDBCoCisPrioritaZak", "PRIORITA_ZAKAZNIK_PRACE", "PRIORITA5"));
+    auto* narok = svaz(new TKDBCheckBox(dalsi), "KDBChBoxNarok", "JE_NAROK_PRACE");
+    narok->setText(QStringLiteral("Je nárok"));
+    formDalsi->addRow(narok);
+    auto* spokojenost = ciselnik(dalsi, "KDBCoCisSpokojenost", "CUST_SATISFAC_PROCS", "SKALA_HODN");
+    spokojenost->setToolTip(QStringLiteral("Hodnocení spokojenosti zákazníka"));
+    formDalsi->addRow(QStringLiteral("Sp.zák."), spokojenost);
+    formDalsi->addRow(QStringLiteral("Způs.řešení"), ciselnik(dalsi, "KDBCoCisZpusob", "ZPUSOB_RESENI_PRACE", "ZP_RES_PRACE"));
+    rozvrh->addWidget(dalsi, 1, 1);
+
+    auto* vlastnosti = new TKBoxProcProperty(detail);
+    vlastnosti->setObjectName(QStringLiteral("BoxVlastnosti"));
+    vlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    vlastnosti->SetKodTridy(TridaPrace);
+    vlastnosti->SetDataSource(zdroj);
+    rozvrh->addWidget(vlastnosti, 1, 0);
+    rozvrh->setRowStretch(2, 1);
+    SetPrvniEdit(FEdNazev);
+}
+
+QString TFmViewProvPrace::Hodnota(const char* pole) const
+{
+    const TField* f = FQuery->Active() ? FQuery->FindField(QLatin1String(pole)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+void TFmViewProvPrace::Nastav(const char* pole, const QString& hodnota)
+{
+    TField* f = FQuery->FindField(QLatin1String(pole));
+    if (!f || f->AsString() == hodnota)
+        return;
+    if (hodnota.isEmpty())
+        f->Clear();
+    else
+        f->SetAsString(hodnota);
+}
+
+const char* TFmViewProvPrace::PoleZMastera(const TKDatObjekt& master)
+{
+    const QString kod = master.KodTridy();
+    if (kod.startsWith(QLatin1String("OBSU")))
+        return master.Id() == TDbZakl::Current().UserLumra().IdUzivatele() ? nullptr : "ID_ZAKAZNIK_PRACE";
+    if (kod.startsWith(QLatin1String("OBPR"))) {
+        // The subject's owner with exactly one contract in force about it.
+        const QString akter = master.DejIdActor();
+        if (!akter.isEmpty())
+            if (const QStringList smlouvy = PlatneSmlouvy(SessionPrace(), akter, master.Id()); smlouvy.size() == 1)
+                Nastav("ID_SMLOUVA_PRACE", smlouvy.first());
+        return "ID_PREDMET_PRACE";
+    }
+    if (kod == QLatin1String("OBDMSMBE")) {
+        if (Hodnota("ID_PREDMET_PRACE").isEmpty())
+            Nastav("ID_PREDMET_PRACE", PredmetSmlouvy(SessionPrace(), master.Id()));
+        return "ID_SMLOUVA_PRACE";
+    }
+    return nullptr;
+}
+
+void TFmViewProvPrace::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt* master = GetMasterObj();
+    if (!master || master->Id().isEmpty() || GetAktObj()->PatriDoSlozky(master))
+        return;
+    try {
+        if (const char* pole = PoleZMastera(*master)) {
+            Nastav(pole, master->Id());
+            if (const std::optional<bool> propojit = PropojitSMasterem(FQuery->FindField(QLatin1String(pole))))
+                SetPredvyplnitVazbu(*propojit);
+        }
+        // A customer with exactly one contract in force: that contract and its subject.
+        const QString zakaznik = Hodnota("ID_ZAKAZNIK_PRACE");
+        if (zakaznik.isEmpty() || zakaznik == TDbZakl::Current().UserLumra().IdUzivatele()
+            || !Hodnota("ID_SMLOUVA_PRACE").isEmpty() || !Hodnota("ID_PREDMET_PRACE").isEmpty())
+            return;
+        if (const QStringList smlouvy = PlatneSmlouvy(SessionPrace(), zakaznik); smlouvy.size() == 1) {
+            Nastav("ID_SMLOUVA_PRACE", smlouvy.first());
+            Nastav("ID_PREDMET_PRACE", PredmetSmlouvy(SessionPrace(), smlouvy.first()));
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));
+    }
+}
+
+void TFmViewProvPrace::DBEdObjSmlouvaChangeOnExit()
+{
+    if (!JeVEditaci(FQuery) || Hodnota("ID_SMLOUVA_PRACE").isEmpty() || !Hodnota("ID_PREDMET_PRACE").isEmpty())
+        return;
+    try {
+        Nastav("ID_PREDMET_PRACE", PredmetSmlouvy(SessionPrace(), Hodnota("ID_SMLOUVA_PRACE")));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DBEdObjSmlouvaChangeOnExit"));
+    }
+}
