@@ -91,8 +91,8 @@ BEGIN
     END LOOP;
 END $$;
 
--- A new post of the logged-in user, an answer to Otec when given; the
--- members are told. Vysledek is the new post's id as text.
+-- A new post of the logged-in user, an answer to Otec when given (its
+-- relation is the parent of the new one's); the members are told. Vysledek is the new post's id as text.
 CREATE PROCEDURE Vytvor_prispevek(Nazev text, Text bytea, IdDiskuze bigint, Otec bigint,
     OUT Vysledek text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
@@ -109,14 +109,20 @@ BEGIN
         PERFORM Odmitni(format('Příspěvek %s do této diskuse nepatří.', Otec));
     END IF;
     prispevek := CREATE_OBJCT('OBKOHV', coalesce(nullif(btrim(Nazev), ''), 'Příspěvek'));
-    UPDATE TOBJCT SET TEXT_OBJCT = convert_from(coalesce(Text, ''::bytea), 'UTF8'), TEXT_FORM_OBJCT = 'R',
-                      OTEC_OBJCT = nullif(Otec, 0)
-        WHERE ID_OBJCT = prispevek;
+    -- Whoever reads the discussion reads its posts.
+    UPDATE TOBJCT p SET TEXT_OBJCT = convert_from(coalesce(Text, ''::bytea), 'UTF8'), TEXT_FORM_OBJCT = 'R',
+                        ID_OWNGRP_OBJCT = d.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = d.PRAVA_GRP_OBJCT,
+                        PRAVA_OTH_OBJCT = d.PRAVA_OTH_OBJCT
+        FROM TOBJCT d WHERE p.ID_OBJCT = prispevek AND d.ID_OBJCT = IdDiskuze;
     INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
                         ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, ID_OTEC_VAZBY)
-        SELECT vazba, 197, prispevek, IdDiskuze, 'OBKOHV', TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv(), nullif(Otec, 0)
+        SELECT vazba, 197, prispevek, IdDiskuze, 'OBKOHV', TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv(),
+               (SELECT r.ID_VAZBY FROM TVAZBY r WHERE r.ID_ROLES_VAZBY = 197 AND r.ID_A_VAZBY = Otec
+                                                  AND r.ID_B_VAZBY = IdDiskuze)
         FROM TOBJCT WHERE ID_OBJCT = IdDiskuze;
     CALL Vytvor_aviza_diskuze(IdDiskuze, vazba, 'Nový příspěvek v diskusi: ' || Dej_Nazev_Objct(prispevek));
+    -- The open windows of the discussion read its posts again.
+    PERFORM _lumra_sys.invoke_event('@UK_UPD_OBJCT', Text_Udalosti_Objct(IdDiskuze));
     Vysledek := prispevek::text;
 END $$;
 

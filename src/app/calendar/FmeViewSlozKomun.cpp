@@ -264,7 +264,7 @@ void TFmViewSlozKomun::ZobrazTyp(const QString& typ)
 
 void TFmViewSlozKomun::KDBCoCisTypChange()
 {
-    const QString typ = FCoTyp->Hodnota().left(1);
+    const QString typ = Typ();
     if (typ == FTypZobrazen)
         return;
     // Another type names other members: the list or group goes.

@@ -517,6 +517,7 @@ void TFrameDiskuseObsah::KActInsPrispReExecute()
         FText->StylBeznyText();
         kurzor = FText->textCursor();
         kurzor.insertText(HlavickaReakce(autor, puvodni ? puvodni->Vytvoreno : QDateTime()));
+        kurzor.insertBlock();
         kurzor.movePosition(QTextCursor::Start);
         kurzor.insertBlock();
         kurzor.insertBlock();
