@@ -71,15 +71,20 @@ BEGIN
     CALL GLINF_SetString('OBPCUP', 'VE_VERZI', left(Verze, 254));
 END $$;
 
--- The contracts in force for a partner at the system's working day: a
--- relation of role 165 from the partner to the contract whose start and
--- limit, taken as days, enclose it (both days included).
-CREATE OR REPLACE FUNCTION Dej_Platne_Smlouvy(IdPartner bigint) RETURNS TABLE (IdSmlou bigint, IdPredmSmlou bigint)
+-- The one contract in force for a partner at the system's working day
+-- (about the subject, when one is given), null when there are none or
+-- several: a relation of role 165 from the partner to the contract whose
+-- start and limit, taken as days, enclose the day (both days included).
+CREATE OR REPLACE FUNCTION Dej_Platnou_Smlouvu(IdPartner bigint, IdPredmet bigint DEFAULT NULL) RETURNS bigint
 LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    smlouvy bigint[];
 BEGIN
-    RETURN QUERY SELECT s.ID_SMLOU, s.ID_PREDM_SMLOU FROM TVAZBY v JOIN TSMLOU s ON s.ID_SMLOU = v.ID_B_VAZBY
+    SELECT array_agg(DISTINCT s.ID_SMLOU) INTO smlouvy FROM TVAZBY v JOIN TSMLOU s ON s.ID_SMLOU = v.ID_B_VAZBY
     WHERE v.ID_ROLES_VAZBY = 165 AND v.ID_A_VAZBY = IdPartner
-      AND v.DT_ACTUAL_START_VAZBY::date <= Curr_Lumra_Date() AND v.DT_LIMIT_END_VAZBY::date >= Curr_Lumra_Date();
+      AND v.DT_ACTUAL_START_VAZBY::date <= Curr_Lumra_Date() AND v.DT_LIMIT_END_VAZBY::date >= Curr_Lumra_Date()
+      AND (IdPredmet IS NULL OR (s.ID_PREDM_SMLOU = IdPredmet AND s.ID_SML_PARTNER_SMLOU = IdPartner));
+    RETURN CASE WHEN cardinality(smlouvy) = 1 THEN smlouvy[1] END;
 END $$;
 
 -- Discussions (OBSLSKDI): who may post, the posts (OBKOHV linked to the

@@ -4,10 +4,8 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
-#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -39,22 +37,14 @@ TKSQLConnection& SessionPrace()
 
 } // namespace
 
-QStringList PlatneSmlouvy(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu)
+QString PlatnaSmlouva(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu)
 {
-    QStringList smlouvy;
     if (!JePlatneId(idPartnera))
-        return smlouvy;
-    QString sql = QStringLiteral("SELECT p.IdSmlou FROM Dej_Platne_Smlouvy(:<Partner) p");
-    TKSQLArgs args{SQLArgId(QStringLiteral("Partner"), idPartnera)};
-    if (!idPredmetu.isEmpty()) {
-        sql += QStringLiteral(", TSMLOU s WHERE s.ID_SMLOU = p.IdSmlou AND s.ID_PREDM_SMLOU = :<Predmet "
-                              "AND s.ID_SML_PARTNER_SMLOU = :<Partner");
-        args.push_back(SQLArgId(QStringLiteral("Predmet"), idPredmetu));
-    }
-    TKCteni cteni(&session, sql, args);
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        smlouvy << data.Fields()[0]->AsString();
-    return smlouvy;
+        return {};
+    return session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Dej_Platnou_Smlouvu(:<Partner, :<Predmet))"),
+                             QString(),
+                             {SQLArgId(QStringLiteral("Partner"), idPartnera),
+                              SQLArgIdNebNull(QStringLiteral("Predmet"), idPredmetu)});
 }
 
 QString PredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy)
@@ -197,8 +187,8 @@ const char* TFmViewProvPrace::PoleZMastera(const TKDatObjekt& master)
         // The subject's owner with exactly one contract in force about it.
         const QString akter = master.DejIdActor();
         if (!akter.isEmpty())
-            if (const QStringList smlouvy = PlatneSmlouvy(SessionPrace(), akter, master.Id()); smlouvy.size() == 1)
-                Nastav("ID_SMLOUVA_PRACE", smlouvy.first());
+            if (const QString smlouva = PlatnaSmlouva(SessionPrace(), akter, master.Id()); !smlouva.isEmpty())
+                Nastav("ID_SMLOUVA_PRACE", smlouva);
         return "ID_PREDMET_PRACE";
     }
     if (kod == QLatin1String("OBDMSMBE")) {
@@ -226,9 +216,9 @@ void TFmViewProvPrace::PredvyplnNovyObjekt()
         if (zakaznik.isEmpty() || zakaznik == TDbZakl::Current().UserLumra().IdUzivatele()
             || !Hodnota("ID_SMLOUVA_PRACE").isEmpty() || !Hodnota("ID_PREDMET_PRACE").isEmpty())
             return;
-        if (const QStringList smlouvy = PlatneSmlouvy(SessionPrace(), zakaznik); smlouvy.size() == 1) {
-            Nastav("ID_SMLOUVA_PRACE", smlouvy.first());
-            Nastav("ID_PREDMET_PRACE", PredmetSmlouvy(SessionPrace(), smlouvy.first()));
+        if (const QString smlouva = PlatnaSmlouva(SessionPrace(), zakaznik); !smlouva.isEmpty()) {
+            Nastav("ID_SMLOUVA_PRACE", smlouva);
+            Nastav("ID_PREDMET_PRACE", PredmetSmlouvy(SessionPrace(), smlouva));
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));

@@ -7,9 +7,9 @@ class TKDBEditObjekt;
 class TKSQLConnection;
 class TKWQueryTrida;
 
-// The contracts of a partner in force at the system's working day, and of
-// those the ones about a subject: their ids.
-QStringList PlatneSmlouvy(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu = {});
+// The partner's one contract in force at the system's working day (about
+// the subject, when given); empty when there are none or several.
+QString PlatnaSmlouva(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu = {});
 // The subject of a contract; empty for none.
 QString PredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy);
 
