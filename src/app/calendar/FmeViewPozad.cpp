@@ -36,7 +36,7 @@ const QString TridaPozadavku = QStringLiteral("OBDMPO");
 
 } // namespace
 
-TFmViewPozad::TFmViewPozad(QWidget* owner) : TFmView(owner, TridaPozadavku, false)
+TFmViewPozad::TFmViewPozad(QWidget* owner) : TFmView(owner, TridaPozadavku, true, true)
 {
     setObjectName(QStringLiteral("FmViewPozad"));
     FQuery = new TKWQueryTrida(nullptr);
