@@ -156,6 +156,7 @@ void TFmViewPozad::VytvorDetail()
     rozvrh->addWidget(dalsi, 0, 2, 2, 1);
     rozvrh->addWidget(VytvorObsahDokumentu(detail, zdroj), 2, 0, 1, 3);
     rozvrh->setRowStretch(2, 1);
+    rozvrh->setColumnStretch(1, 2);
     SetPrvniEdit(FEdNazev);
 }
 

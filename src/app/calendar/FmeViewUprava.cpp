@@ -208,6 +208,9 @@ void TFmViewUprava::VytvorDetail()
     formDalsi->addRow(QStringLiteral("HTML dokument"), FEdDokument);
     rozvrh->addWidget(dalsi, 2, 2);
     rozvrh->setRowStretch(3, 1);
+    rozvrh->setColumnStretch(0, 2);
+    rozvrh->setColumnStretch(1, 3);
+    rozvrh->setColumnStretch(2, 2);
     SetPrvniEdit(FEdNazev);
 }
 
