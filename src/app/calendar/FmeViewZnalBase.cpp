@@ -1,5 +1,6 @@
 #include "app/calendar/FmeViewZnalBase.h"
 
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"

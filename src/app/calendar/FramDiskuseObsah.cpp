@@ -12,6 +12,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/DateUtils.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/TKRichEdit.h"
