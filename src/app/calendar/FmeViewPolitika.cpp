@@ -36,17 +36,7 @@ TFmViewPolitika::TFmViewPolitika(QWidget* owner, const QString& kodTridy, const 
 {
     setObjectName(jmeno);
     FQuery = new TKWQueryTrida(nullptr);
-    FQuery->setParent(this);
-    FQuery->setObjectName(QStringLiteral("QueObjekt"));
-    FQuery->SetConnection(&TDbZakl::Current().WDbLumravia());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(kodTridy);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQuery->SetKodTridy(kodTridy);
-    FQuery->OnColorNazevChange = [this](TKWQueryTrida* q) { ObarviNazev(FEdNazev, q); };
+    PripravDotaz(*this, FQuery, kodTridy, "QueObjekt", FEdNazev);
     SetQueObjekt(FQuery);
     VytvorDetail();
     resize(size().expandedTo(QSize(760, 560)));

@@ -40,17 +40,7 @@ TFmViewPozad::TFmViewPozad(QWidget* owner) : TFmView(owner, TridaPozadavku, true
 {
     setObjectName(QStringLiteral("FmViewPozad"));
     FQuery = new TKWQueryTrida(nullptr);
-    FQuery->setParent(this);
-    FQuery->setObjectName(QStringLiteral("QueObjPozad"));
-    FQuery->SetConnection(&TDbZakl::Current().WDbLumravia());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaPozadavku);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQuery->SetKodTridy(TridaPozadavku);
-    FQuery->OnColorNazevChange = [this](TKWQueryTrida* q) { ObarviNazev(FEdNazev, q); };
+    PripravDotaz(*this, FQuery, TridaPozadavku, "QueObjPozad", FEdNazev);
     SetQueObjekt(FQuery);
     VytvorDetail();
     FTabShUpravy = new QWidget(PgCtrViewObjct());
@@ -90,21 +80,15 @@ void TFmViewPozad::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto svaz = [zdroj](auto* prvek, const char* jmeno, const char* pole) {
-        prvek->setObjectName(QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(pole));
-        return prvek;
+    const TPoleProhlizece pole(zdroj);
+    const auto svaz = [&pole](auto* prvek, const char* jmeno, const char* sloupec) {
+        return pole.Svaz(prvek, jmeno, sloupec);
     };
-    const auto uzivatel = [&](QWidget* rodic, const char* jmeno, const char* pole) {
-        auto* e = svaz(new TKDBEditObjekt(rodic), jmeno, pole);
-        e->SetKodTridy(QStringLiteral("OBSUOSUZ"));
-        return e;
+    const auto uzivatel = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec) {
+        return pole.Objekt(rodic, jmeno, sloupec, "OBSUOSUZ");
     };
-    const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* nazev) {
-        auto* c = svaz(new TKDBComboCiselnik(rodic), jmeno, pole);
-        c->SetJmenoCiselniku(QLatin1String(nazev));
-        return c;
+    const auto ciselnik = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec, const char* nazev) {
+        return pole.Ciselnik(rodic, jmeno, sloupec, nazev);
     };
     auto* rozvrh = new QGridLayout(detail);
     auto* zadavatel = new TKBoxAdresa(detail);

@@ -1,6 +1,7 @@
 #include "app/calendar/FmeViewProvPrace.h"
 
 #include "app/calendar/KTridaVeci.h"
+#include "app/calendar/model/DotazyProcesnichObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
@@ -37,39 +38,11 @@ TKSQLConnection& SessionPrace()
 
 } // namespace
 
-QString PlatnaSmlouva(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu)
-{
-    if (!JePlatneId(idPartnera))
-        return {};
-    return session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Dej_Platnou_Smlouvu(:<Partner, :<Predmet))"),
-                             QString(),
-                             {SQLArgId(QStringLiteral("Partner"), idPartnera),
-                              SQLArgIdNebNull(QStringLiteral("Predmet"), idPredmetu)});
-}
-
-QString PredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy)
-{
-    if (!JePlatneId(idSmlouvy))
-        return {};
-    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_PREDM_SMLOU) FROM TSMLOU WHERE ID_SMLOU = :<Id)"),
-                             QString(), {SQLArgId(QStringLiteral("Id"), idSmlouvy)});
-}
-
 TFmViewProvPrace::TFmViewProvPrace(QWidget* owner) : TFmView(owner, TridaPrace, true, true)
 {
     setObjectName(QStringLiteral("FmViewProvPrace"));
     FQuery = new TKWQueryTrida(nullptr);
-    FQuery->setParent(this);
-    FQuery->setObjectName(QStringLiteral("QueObjekt"));
-    FQuery->SetConnection(&SessionPrace());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaPrace);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQuery->SetKodTridy(TridaPrace);
-    FQuery->OnColorNazevChange = [this](TKWQueryTrida* q) { ObarviNazev(FEdNazev, q); };
+    PripravDotaz(*this, FQuery, TridaPrace, "QueObjekt", FEdNazev);
     SetQueObjekt(FQuery);
     VytvorDetail();
     resize(size().expandedTo(QSize(860, 600)));
@@ -87,21 +60,15 @@ void TFmViewProvPrace::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto svaz = [zdroj](auto* prvek, const char* jmeno, const char* pole) {
-        prvek->setObjectName(QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(pole));
-        return prvek;
+    const TPoleProhlizece pole(zdroj);
+    const auto svaz = [&pole](auto* prvek, const char* jmeno, const char* sloupec) {
+        return pole.Svaz(prvek, jmeno, sloupec);
     };
-    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* trida) {
-        auto* e = svaz(new TKDBEditObjekt(rodic), jmeno, pole);
-        e->SetKodTridy(QLatin1String(trida));
-        return e;
+    const auto objekt = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec, const char* trida) {
+        return pole.Objekt(rodic, jmeno, sloupec, trida);
     };
-    const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* nazev) {
-        auto* c = svaz(new TKDBComboCiselnik(rodic), jmeno, pole);
-        c->SetJmenoCiselniku(QLatin1String(nazev));
-        return c;
+    const auto ciselnik = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec, const char* nazev) {
+        return pole.Ciselnik(rodic, jmeno, sloupec, nazev);
     };
     auto* rozvrh = new QGridLayout(detail);
     auto* zakaznik = new TKBoxAdresa(detail);

@@ -4,14 +4,7 @@
 
 class TKDBEdit;
 class TKDBEditObjekt;
-class TKSQLConnection;
 class TKWQueryTrida;
-
-// The partner's one contract in force at the system's working day (about
-// the subject, when given); empty when there are none or several.
-QString PlatnaSmlouva(TKSQLConnection& session, const QString& idPartnera, const QString& idPredmetu = {});
-// The subject of a contract; empty for none.
-QString PredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy);
 
 // The viewer of a work process ("OBPCPP"): the customer, the contract and
 // its subject, pre-filled from the object a new one is made from and from

@@ -1,6 +1,7 @@
 #include "app/calendar/FmeViewSlozKomun.h"
 
 #include "app/calendar/FramDiskuseObsah.h"
+#include "app/calendar/model/DotazyDiskuse.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
@@ -344,13 +345,7 @@ bool TFmViewSlozKomun::TabShObsahBeforeChanging()
 QString TFmViewSlozKomun::PrispevekAviza()
 {
     const TKVazba* avizo = VazbaAvi();
-    if (!avizo || avizo->Id().isEmpty())
-        return {};
-    const QString id = DbDiskuse().WDbLumravia().DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT BigInt2Str(v.ID_A_VAZBY) from TVAAVI a, TVAZBY v "
-                       "where a.ID_VAAVI = :<Avizo and v.ID_VAZBY = a.ID_VAZBY_VAAVI)"),
-        QString(), {SQLArgId(QStringLiteral("Avizo"), avizo->Id())});
-    return JePlatneId(id) ? id : QString();
+    return avizo && !avizo->Id().isEmpty() ? ::PrispevekAviza(DbDiskuse().WDbLumravia(), avizo->Id()) : QString();
 }
 
 void TFmViewSlozKomun::UkazObsah()
@@ -451,8 +446,7 @@ bool TFmViewSlozKomun::ZmenStav(const QString& otazka, const QString& akce, cons
     if (DbDiskuse().DotazAnoNe(otazka, id, GetAktObj()->Nazev()) != mrYes)
         return false;
     try {
-        DbDiskuse().WDbLumravia().ProvedSQL(QStringLiteral("CALL Zmen_Stav_Diskuse(:<Id, :<Akce)"),
-                                     {SQLArgId(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Akce"), akce)});
+        ZmenStavDiskuse(DbDiskuse().WDbLumravia(), id, akce);
         FQueDiskuse->Refresh();
         NactiDataPoZmeneObjektu();
         return true;

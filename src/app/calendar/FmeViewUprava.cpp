@@ -1,13 +1,12 @@
 #include "app/calendar/FmeViewUprava.h"
 
 #include "app/calendar/KTridaVeci.h"
+#include "app/calendar/model/DotazyProcesnichObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
-#include "dbkit/TSQLQuovaDataSet.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -58,17 +57,7 @@ TFmViewUprava::TFmViewUprava(QWidget* owner) : TFmView(owner, TridaUpravy, true,
 {
     setObjectName(QStringLiteral("FmViewUprava"));
     FQuery = new TKWQueryUprava(nullptr);
-    FQuery->setParent(this);
-    FQuery->setObjectName(QStringLiteral("QueObjUprava"));
-    FQuery->SetConnection(&SessionUpravy());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaUpravy);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQuery->SetKodTridy(TridaUpravy);
-    FQuery->OnColorNazevChange = [this](TKWQueryTrida* q) { ObarviNazev(FEdNazev, q); };
+    PripravDotaz(*this, FQuery, TridaUpravy, "QueObjUprava", FEdNazev);
     FQuery->OnViceStranChange = [this](TKWQueryUprava*) { QueObjUpravaViceStranChange(); };
     SetQueObjekt(FQuery);
     VytvorDetail();
@@ -109,21 +98,15 @@ void TFmViewUprava::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto svaz = [zdroj](auto* prvek, const char* jmeno, const char* pole) {
-        prvek->setObjectName(QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(pole));
-        return prvek;
+    const TPoleProhlizece pole(zdroj);
+    const auto svaz = [&pole](auto* prvek, const char* jmeno, const char* sloupec) {
+        return pole.Svaz(prvek, jmeno, sloupec);
     };
-    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* trida) {
-        auto* e = svaz(new TKDBEditObjekt(rodic), jmeno, pole);
-        e->SetKodTridy(QLatin1String(trida));
-        return e;
+    const auto objekt = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec, const char* trida) {
+        return pole.Objekt(rodic, jmeno, sloupec, trida);
     };
-    const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* pole, const char* nazev) {
-        auto* c = svaz(new TKDBComboCiselnik(rodic), jmeno, pole);
-        c->SetJmenoCiselniku(QLatin1String(nazev));
-        return c;
+    const auto ciselnik = [&pole](QWidget* rodic, const char* jmeno, const char* sloupec, const char* nazev) {
+        return pole.Ciselnik(rodic, jmeno, sloupec, nazev);
     };
     auto* rozvrh = new QGridLayout(detail);
     auto* hlavicka = new QGroupBox(detail);
@@ -243,11 +226,7 @@ void TFmViewUprava::NactiDataPoZmeneObjektu()
     QueObjUpravaViceStranChange();
     try {
         // The data class by its code; a missing one shows the root class.
-        const QString kod = KodTridyDat();
-        FEdTrida->SetIdObjektu(SessionUpravy().DejSQLStr(
-            QStringLiteral("SET :Result = coalesce((SELECT BigInt2Str(ID_SMTRI) FROM TSMTRI WHERE KOD_TRIDY_SMTRI = :<Kod), "
-                           "(SELECT BigInt2Str(ID_SMTRI) FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OB'))"),
-            QString(), {SQLArgText(QStringLiteral("Kod"), FQuery->Active() ? kod : QString())}));
+        FEdTrida->SetIdObjektu(IdTridyDat(SessionUpravy(), FQuery->Active() ? KodTridyDat() : QString()));
         FVec->NaZmenuZaznamu(SessionUpravy(), FQuery->FindField(QStringLiteral("ID_VEC_UPRAV")));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -282,12 +261,9 @@ void TFmViewUprava::QueObjektBeforePost(TDataSet* dataSet)
                != mrYes)
         Abort();
     TFmView::QueObjektBeforePost(dataSet);
-    QString kod;
-    if (JePlatneId(FEdTrida->IdObjektu()))
-        kod = SessionUpravy().DejSQLStr(QStringLiteral("SET :Result = (SELECT KOD_TRIDY_SMTRI FROM TSMTRI WHERE ID_SMTRI = :<Id)"),
-                                  QString(), {SQLArgId(QStringLiteral("Id"), FEdTrida->IdObjektu())});
+    const QString kod = ::KodTridyDat(SessionUpravy(), FEdTrida->IdObjektu());
     if (TField* pole = FQuery->FindField(QStringLiteral("KOD_SMTRI_UPRAV")))
-        pole->SetAsString(kod.trimmed().isEmpty() ? QStringLiteral("OB") : kod.trimmed());
+        pole->SetAsString(kod.isEmpty() ? QStringLiteral("OB") : kod);
 }
 
 // ---- Version memory ---------------------------------------------------------------
@@ -300,8 +276,7 @@ void TFmViewUprava::KXItmZapamatovatVeVerziClick()
         return;
     }
     try {
-        SessionUpravy().ProvedSQL(QStringLiteral("CALL Zapamatuj_Verzi_Upravy(:<Verze)"),
-                            {SQLArgText(QStringLiteral("Verze"), verze)});
+        ZapamatujVerzi(SessionUpravy(), verze);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KXItmZapamatovatVeVerziClick"));
     }
@@ -313,7 +288,7 @@ void TFmViewUprava::KXItmNacistVeVerziClick()
     if (!pole || !JeVEditaci(FQuery))
         return;
     try {
-        pole->SetAsString(SessionUpravy().DejSQLStr(QStringLiteral("SET :Result = GLINF_GetString('OBPCUP', 'VE_VERZI')")));
+        pole->SetAsString(ZapamatovanaVerze(SessionUpravy()));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KXItmNacistVeVerziClick"));
     }
@@ -394,15 +369,10 @@ void TFmViewUprava::TabShHtmlRefreshObsahu(bool vynutit)
         return;
     FZobrazenyDokument = id;
     QString html;
-    if (JePlatneId(id)) {
-        try {
-            TKCteni cteni(&SessionUpravy(), QStringLiteral("SELECT OBSAH_DOKUM FROM TDOKUM WHERE ID_DOKUM = :<Id"),
-                          {SQLArgId(QStringLiteral("Id"), id)});
-            if (!cteni.Data().Eof())
-                html = QString::fromUtf8(cteni.Data().FieldByName(QStringLiteral("OBSAH_DOKUM"))->AsBytes());
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("NactiHtml"));
-        }
+    try {
+        html = HtmlDokumentu(SessionUpravy(), id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiHtml"));
     }
     FWeb->SetHtmlText(html);
 }

@@ -2,19 +2,11 @@
 
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "dbkit/TSQLQuovaDataSet.h"
-#include "dbkit/TSQLQuovaStoredProc.h"
-#include "nonvisual/framework/TKSQLQuovaCmd.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/style/KBarvy.h"
 #include "visual/trees/TKUdalostiObjektu.h"
@@ -40,47 +32,7 @@ namespace {
 constexpr int RoleIdPrispevku = Qt::UserRole;
 const QString FormatCasu = QStringLiteral("d.M.yyyy H:mm:ss");
 
-QString DuvodClenstvi(const TStavDiskuse& stav)
-{
-    switch (stav.Typ.unicode()) {
-    case u'D':
-        return QStringLiteral("přispívat mohou pouze členové distribučního seznamu ") + stav.NazevClenu;
-    case u'J':
-        return QStringLiteral("přispívat mohou pouze uživatelé uvedení na kartě Členové");
-    case u'S':
-        return QStringLiteral("přispívat mohou pouze členové skupiny uživatelů ") + stav.NazevClenu;
-    default:
-        return QStringLiteral("diskuze je neznámého typu (TYP_DISKU=\"%1\")").arg(stav.Typ);
-    }
-}
-
-bool ZnamyTyp(QChar typ)
-{
-    return typ == u'D' || typ == u'J' || typ == u'S' || typ == u'V';
-}
-
 } // namespace
-
-TPravoPrispivat UrciPravoPrispivat(const TStavDiskuse& stav, const QDate& dnes)
-{
-    if (!stav.Zacatek.isValid() || dnes < stav.Zacatek)
-        return {false, QStringLiteral("diskuse není otevřena")};
-    if (stav.Konec.isValid() && dnes > stav.Konec)
-        return {false, QStringLiteral("diskuse je ukončena")};
-    if (!ZnamyTyp(stav.Typ) || (stav.Typ != u'V' && !stav.Clen))
-        return {false, DuvodClenstvi(stav)};
-    return {true, QString()};
-}
-
-QString TextBanneru(const TPravoPrispivat& pravo)
-{
-    return pravo.Pravo ? QString() : QStringLiteral("Do diskuse nelze přispívat, protože ") + pravo.Duvod;
-}
-
-QString HlavickaReakce(const QString& autor, const QDateTime& vytvoreno)
-{
-    return QStringLiteral("====={%1, %2}=====").arg(autor, vytvoreno.toString(FormatCasu));
-}
 
 TFrameDiskuseObsah::TFrameDiskuseObsah(QWidget* parent, TKSQLConnection& session)
     : QFrame(parent), FSession(session),
@@ -240,37 +192,13 @@ void TFrameDiskuseObsah::SetDiskuse(const TKDatObjekt* diskuse)
     PoZmeneVyberu();
 }
 
-TStavDiskuse TFrameDiskuseObsah::NactiStav()
-{
-    TStavDiskuse stav;
-    const TKSQLArgs id{SQLArgId(QStringLiteral("Id"), FDiskuse->Id())};
-    TKCteni cteni(&FSession,
-                  QStringLiteral("SELECT o.DAT_VZNIK_OBJCT, o.DAT_ZANIK_OBJCT, d.TYP_DISKU, "
-                                 "Dej_Nazev_Objct(d.ID_SESUB_DISKU) AS NAZEV_CLENU, Je_Clen_Diskuse(d.ID_DISKU) AS CLEN "
-                                 "FROM TOBJCT o, TDISKU d WHERE o.ID_OBJCT = :<Id AND d.ID_DISKU = o.ID_OBJCT"),
-                  id);
-    TSQLQuovaDataSet& data = cteni.Data();
-    if (data.Eof())
-        return stav;
-    const auto den = [&](const char* pole) {
-        const TField* f = data.FieldByName(QLatin1String(pole));
-        return f->IsNull() ? QDate() : f->AsDateTime().date();
-    };
-    stav.Zacatek = den("DAT_VZNIK_OBJCT");
-    stav.Konec = den("DAT_ZANIK_OBJCT");
-    const QString typ = data.FieldByName(QStringLiteral("TYP_DISKU"))->AsString().trimmed();
-    stav.Typ = typ.isEmpty() ? QChar(u' ') : typ.at(0);
-    stav.NazevClenu = data.FieldByName(QStringLiteral("NAZEV_CLENU"))->AsString();
-    stav.Clen = data.FieldByName(QStringLiteral("CLEN"))->AsBoolean();
-    return stav;
-}
-
 void TFrameDiskuseObsah::PrepocitejPrava()
 {
     TPravoPrispivat pravo;
     if (FDiskuse) {
         try {
-            pravo = UrciPravoPrispivat(NactiStav(), QDate::currentDate());
+            pravo = UrciPravoPrispivat(NactiStavDiskuse(FSession, FDiskuse->Id()).value_or(TStavDiskuse{}),
+                                       QDate::currentDate());
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("PrepocitejPrava"));
             pravo = {false, QString()};
@@ -291,23 +219,7 @@ void TFrameDiskuseObsah::NactiPrispevky()
     if (!FDiskuse)
         return;
     try {
-        TKCteni cteni(&FSession,
-                      QStringLiteral("SELECT o.ID_OBJCT, o.NAZEV_OBJCT, Dej_autora_objct(o.ID_OBJCT) AS AUTOR_OBJCT, "
-                                     "o.DAT_CREATE_OBJCT, v.ID_VAZBY, v.ID_OTEC_VAZBY FROM TVAZBY v, TOBJCT o "
-                                     "WHERE v.ID_ROLES_VAZBY = 197 AND v.ID_B_VAZBY = :<Id AND o.ID_OBJCT = v.ID_A_VAZBY "
-                                     "AND o.TRIDA_OBJCT = 'OBKOHV' ORDER BY o.DAT_CREATE_OBJCT, o.ID_OBJCT"),
-                      {SQLArgId(QStringLiteral("Id"), FDiskuse->Id())});
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            TPrispevekDiskuse p;
-            p.Id = data.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-            p.Nazev = data.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
-            p.Autor = data.FieldByName(QStringLiteral("AUTOR_OBJCT"))->AsString();
-            p.Vytvoreno = data.FieldByName(QStringLiteral("DAT_CREATE_OBJCT"))->AsDateTime();
-            p.IdVazby = data.FieldByName(QStringLiteral("ID_VAZBY"))->AsString();
-            const TField* otec = data.FieldByName(QStringLiteral("ID_OTEC_VAZBY"));
-            p.IdVazbyOtce = otec->IsNull() ? QString() : otec->AsString();
-            FPrispevky.push_back(std::move(p));
-        }
+        FPrispevky = ::NactiPrispevky(FSession, FDiskuse->Id());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiPrispevky"));
     }
@@ -427,17 +339,13 @@ void TFrameDiskuseObsah::ZobrazPrispevek(const QString& id)
         return;
     }
     try {
-        TKCteni cteni(&FSession,
-                      QStringLiteral("select NAZEV_OBJCT, (Dej_autora_objct(Id_objct)) as AUTOR_OBJCT, DAT_CREATE_OBJCT, "
-                                     "TEXT_OBJCT from TOBJCT where ID_OBJCT = :<Id"),
-                      {SQLArgId(QStringLiteral("Id"), id)});
-        TSQLQuovaDataSet& data = cteni.Data();
-        if (data.Eof())
+        const std::optional<TObsahPrispevku> prispevek = NactiPrispevek(FSession, id);
+        if (!prispevek)
             return;
-        FEdNazev->setText(data.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
-        FLbAutor->setText(data.FieldByName(QStringLiteral("AUTOR_OBJCT"))->AsString());
-        FLbDatum->setText(data.FieldByName(QStringLiteral("DAT_CREATE_OBJCT"))->AsDateTime().toString(FormatCasu));
-        FText->LoadFromStream(data.FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString().toUtf8());
+        FEdNazev->setText(prispevek->Nazev);
+        FLbAutor->setText(prispevek->Autor);
+        FLbDatum->setText(prispevek->Vytvoreno.toString(FormatCasu));
+        FText->LoadFromStream(prispevek->Text);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazPrispevek"));
     }
@@ -499,9 +407,7 @@ void TFrameDiskuseObsah::KActInsPrispReExecute()
         return;
     try {
         const QString nazev = FSession.GenerujRePrefix(NazevVybraneho());
-        const QString autor = FSession.DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT Dej_nazev_objct(ID_AUTOR_OBJCT) FROM TOBJCT WHERE ID_OBJCT = :<Id)"),
-            QString(), {SQLArgId(QStringLiteral("Id"), vybrany)});
+        const QString autor = AutorPrispevku(FSession, vybrany);
         const TPrispevekDiskuse* puvodni = Prispevek(vybrany);
         // The pane still shows the answered text: the separator goes above it.
         ZobrazPrispevek(vybrany);
@@ -554,18 +460,7 @@ void TFrameDiskuseObsah::ActPrispSaveExecute()
     if (FRezim != RezimPsani || !FDiskuse)
         return;
     try {
-        TKSQLQuovaStoredProc* proc = FSession.StProcPomocny();
-        proc->SetProcName(QStringLiteral("Vytvor_prispevek"));
-        proc->ParamByName(QStringLiteral("Nazev"))->SetAsString(FEdNazev->text());
-        proc->ParamByName(QStringLiteral("Text"))->SetValue(FText->SaveToStream());
-        proc->ParamByName(QStringLiteral("IdDiskuze"))->SetValue(IdNaCislo(FDiskuse->Id()));
-        if (FIdOtce.isEmpty())
-            proc->ParamByName(QStringLiteral("Otec"))->Clear();
-        else
-            proc->ParamByName(QStringLiteral("Otec"))->SetValue(IdNaCislo(FIdOtce));
-        proc->ParamByName(QStringLiteral("Vysledek"))->Clear();
-        proc->Execute();
-        const QString novy = proc->ParamByName(QStringLiteral("Vysledek"))->AsString();
+        const QString novy = ::VytvorPrispevek(FSession, FEdNazev->text(), FText->SaveToStream(), FDiskuse->Id(), FIdOtce);
         FIdOtce.clear();
         NastavRezim(RezimProhlizeni);
         NactiPrispevky();

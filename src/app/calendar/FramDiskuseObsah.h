@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/calendar/model/DotazyDiskuse.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFrame>
@@ -19,42 +21,6 @@ class TKDatObjekt;
 class TKRichEdit;
 class TKSQLConnection;
 class TKUdalostiObjektu;
-
-// What decides whether the logged-in user may post to a discussion: its
-// start and end day (empty when not set), the first letter of its type,
-// whether the user is a member by that type and the name of the list or
-// group of its members.
-struct TStavDiskuse {
-    QDate Zacatek;
-    QDate Konec;
-    QChar Typ = u' ';
-    bool Clen = false;
-    QString NazevClenu;
-};
-
-// The right to post on a day and, without it, why not.
-struct TPravoPrispivat {
-    bool Pravo = false;
-    QString Duvod;
-};
-
-// Open from the start day to the end day inclusive, for members only.
-TPravoPrispivat UrciPravoPrispivat(const TStavDiskuse& stav, const QDate& dnes);
-// The banner over the posts: empty with the right.
-QString TextBanneru(const TPravoPrispivat& pravo);
-// The separator line a reply puts above the answered text.
-QString HlavickaReakce(const QString& autor, const QDateTime& vytvoreno);
-
-// One post of a discussion as the tree and the table show it.
-struct TPrispevekDiskuse {
-    QString Id;
-    QString Nazev;
-    QString Autor;
-    QDateTime Vytvoreno;
-    QString IdVazby;
-    // The relation of the answered post; empty for a post to the topic.
-    QString IdVazbyOtce;
-};
 
 // The posts of a discussion: a tree of answers and a table by time, the
 // shown post, and the writing of a new post or a reply through the
@@ -118,7 +84,6 @@ private:
     bool JeTabulka() const;
     const TPrispevekDiskuse* Prispevek(const QString& id) const;
     QString NazevVybraneho() const;
-    TStavDiskuse NactiStav();
     void PriUdalosti(const QString& id);
 
     TKSQLConnection& FSession;

@@ -5,11 +5,16 @@
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/style/KBarvy.h"
 
 #include <QComboBox>
@@ -118,3 +123,35 @@ void ObarviNazev(QWidget* edit, const TKWQueryTrida* query)
     paleta.setColor(QPalette::Text, BarvaZCisla(quint32(query->BarvaNazvu)));
     edit->setPalette(paleta);
 }
+
+TKDBEditObjekt* TPoleProhlizece::Objekt(QWidget* rodic, const char* jmeno, const char* pole, const char* trida) const
+{
+    auto* edit = Svaz(new TKDBEditObjekt(rodic), jmeno, pole);
+    edit->SetKodTridy(QLatin1String(trida));
+    return edit;
+}
+
+TKDBComboCiselnik* TPoleProhlizece::Ciselnik(QWidget* rodic, const char* jmeno, const char* pole,
+                                             const char* nazev) const
+{
+    auto* combo = Svaz(new TKDBComboCiselnik(rodic), jmeno, pole);
+    combo->SetJmenoCiselniku(QLatin1String(nazev));
+    return combo;
+}
+
+void PripravDotaz(TFmView& prohlizec, TKWQueryTrida* query, const QString& kodTridy, const char* jmeno,
+                  TKDBEdit* const& edNazvu)
+{
+    query->setParent(&prohlizec);
+    query->setObjectName(QLatin1String(jmeno));
+    query->SetConnection(&TDbZakl::Current().WDbLumravia());
+    try {
+        if (TKDatoveTridy* tridy = DejDatoveTridy())
+            tridy->DejTriduPodleKodu(kodTridy);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
+    }
+    query->SetKodTridy(kodTridy);
+    query->OnColorNazevChange = [&edNazvu](TKWQueryTrida* q) { ObarviNazev(edNazvu, q); };
+}
+

@@ -5,6 +5,9 @@
 
 class QComboBox;
 class QWidget;
+class TDataSource;
+class TKDBComboCiselnik;
+class TKDBEdit;
 class TField;
 class TFmView;
 class TKDBEditObjekt;
@@ -51,3 +54,35 @@ std::optional<bool> PropojitSMasterem(const TField* pole);
 // The name edit of these viewers in the colour the class query gives the
 // object's name (a valid or an ended object).
 void ObarviNazev(QWidget* edit, const TKWQueryTrida* query);
+
+// The controls of these viewers' detail, each bound to a field of the
+// viewer's object and named.
+class TPoleProhlizece {
+public:
+    explicit TPoleProhlizece(TDataSource* zdroj) : FZdroj(zdroj) {}
+
+    template <class T>
+    T* Svaz(T* prvek, const char* jmeno, const char* pole) const;
+    TKDBEditObjekt* Objekt(QWidget* rodic, const char* jmeno, const char* pole, const char* trida) const;
+    TKDBComboCiselnik* Ciselnik(QWidget* rodic, const char* jmeno, const char* pole, const char* nazev) const;
+
+private:
+    TDataSource* FZdroj;
+};
+
+template <class T>
+T* TPoleProhlizece::Svaz(T* prvek, const char* jmeno, const char* pole) const
+{
+    prvek->setObjectName(QLatin1String(jmeno));
+    prvek->SetDataSource(FZdroj);
+    prvek->SetDataField(QLatin1String(pole));
+    return prvek;
+}
+
+// The class query of one of these viewers: owned by the viewer, over the
+// main session, of the class (an unknown class is reported, routine
+// "Create", and the viewer is made all the same); the name edit follows
+// the name's colour. The viewer hands it over by SetQueObjekt.
+void PripravDotaz(TFmView& prohlizec, TKWQueryTrida* query, const QString& kodTridy, const char* jmeno,
+                  TKDBEdit* const& edNazvu);
+
