@@ -26,7 +26,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -108,10 +107,8 @@ void TFmViewPozad::VytvorDetail()
     form->addRow(QStringLiteral("Název"), FEdNazev);
     form->addRow(QString(), svaz(new TKDBEdit(zakladni), "DBEdNazevExt", "NAZEV_EXT_OBJCT"));
     FVec = std::make_unique<TKTridaVeci>(zakladni, *this, QStringLiteral("ID_VEC_POZAD"));
-    auto* tykaSe = new QHBoxLayout;
-    tykaSe->addWidget(FVec->KLoCoTridaVeci());
-    tykaSe->addWidget(FVec->KDBEdObjTykaSe(), 1);
-    form->addRow(QStringLiteral("Týká se věci"), tykaSe);
+    form->addRow(QStringLiteral("Týká se"), FVec->KDBEdObjTykaSe());
+    form->addRow(QStringLiteral("věci"), FVec->KLoCoTridaVeci());
     rozvrh->addWidget(zakladni, 0, 1);
 
     auto* vlastnosti = new TKBoxProcProperty(detail);

@@ -31,7 +31,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -144,10 +143,8 @@ void TFmViewUprava::VytvorDetail()
     formLidi->addRow(QStringLiteral("Skupina"), objekt(lide, "EdObjSkupina", "ID_OWNGRP_OBJCT", "OBSUGR"));
     formLidi->addRow(QStringLiteral("Vytvořeno"), svaz(new TKDBEdit(lide), "DBEdVytvoreno", "DAT_CREATE_OBJCT"));
     FVec = std::make_unique<TKTridaVeci>(lide, *this, QStringLiteral("ID_VEC_UPRAV"));
-    auto* tykaSe = new QHBoxLayout;
-    tykaSe->addWidget(FVec->KLoCoTridaVeci());
-    tykaSe->addWidget(FVec->KDBEdObjTykaSe(), 1);
-    formLidi->addRow(QStringLiteral("Týká se věci"), tykaSe);
+    formLidi->addRow(QStringLiteral("Týká se"), FVec->KDBEdObjTykaSe());
+    formLidi->addRow(QStringLiteral("věci"), FVec->KLoCoTridaVeci());
     FEdTrida = new TKEditObjekt(lide);
     FEdTrida->setObjectName(QStringLiteral("EdObjTrida"));
     FEdTrida->SetKodTridy(QStringLiteral("OBSMTR"));
