@@ -224,7 +224,8 @@ void TFmViewSlozKomun::VytvorZalozky()
     FTabShClenove = zalozka("KTabShClenove", QStringLiteral("Členové"), 2);
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this](int index) {
         QWidget* nova = PgCtrViewObjct()->widget(index);
-        if (nova != FTabShObsah && FObsah && FObsah->Rezim() == TFrameDiskuseObsah::RezimPsani && !FObsah->LzeOpustit()) {
+        if (nova != FTabShObsah && FObsah && FObsah->Rezim() == TFrameDiskuseObsah::RezimPsani
+            && !TabShObsahBeforeChanging()) {
             const QSignalBlocker blok(PgCtrViewObjct());
             PgCtrViewObjct()->setCurrentWidget(FTabShObsah);
             return;
