@@ -99,6 +99,18 @@ CREATE TABLE TDISKU (
 );
 CREATE INDEX IDX_OBJCT_DISKU ON TDISKU (ID_OBJCT_DISKU);
 
+-- A methodology (OBDMPL) and a knowledge-base entry (OBDMZB, its kind from
+-- the code list TYP_KN_BASE): documents whose text is their content.
+CREATE TABLE TPOLIT (
+    ID_POLIT bigint PRIMARY KEY REFERENCES TDOKUM ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE TABLE TZNBAZ (
+    ID_ZNBAZ bigint PRIMARY KEY REFERENCES TDOKUM ON DELETE CASCADE,
+    TYP_ZNBAZ varchar(3),
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- The reference number under which an object is kept in a file (type 102).
 CREATE TABLE TVAOBX (
     ID_VAOBX bigint PRIMARY KEY REFERENCES TVAZBY ON DELETE CASCADE,
@@ -116,7 +128,7 @@ $$;
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tdokum', 'id_dokum'), ('tkomun', 'id_komun'), ('tposta', 'id_posta'), ('tslkom', 'id_slkom'),
-    ('tdisku', 'id_disku')) AS x(t, c);
+    ('tdisku', 'id_disku'), ('tpolit', 'id_polit'), ('tznbaz', 'id_znbaz')) AS x(t, c);
 SELECT Chran_Spravcovskou_Tabulku('twdsgn', 'Je_Top_Admin() OR Je_Vyvojar()');
 
 -- The address labels of one print of a letter's addressees, a row per

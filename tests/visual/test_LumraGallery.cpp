@@ -134,6 +134,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("nastroje-prohlizecu.png"), QStringLiteral("nastroje-prohlizecu-vyber.png"),
                                   QStringLiteral("nastroje-prohlizecu-info-query.png"),
                                   QStringLiteral("boxy-prohlizece.png"), QStringLiteral("box-vlastnosti.png"), QStringLiteral("ucastnici-udalosti.png"),
+                                  QStringLiteral("diskuse.png"),
                                   QStringLiteral("adresati.png"),
                                   QStringLiteral("radky-dokladu.png"), QStringLiteral("radky-dokladu-nova-cena.png"),
                                   QStringLiteral("radky-dokladu-vyrobni-cisla.png"),

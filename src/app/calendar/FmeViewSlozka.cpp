@@ -74,9 +74,9 @@ void TFmViewSlozka::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewSlozka(vlastnik); };
-    for (const char* kod : {"OBSL", "OBSLSKDI"})
-        RegistrujProhlizec(QLatin1String(kod), QStringLiteral("TFmViewSlozka"), QStringLiteral("Prohlížeč složky"),
-                           trida, false, 0);
+    // Discussions have a viewer of their own (FmeViewSlozKomun).
+    RegistrujProhlizec(QStringLiteral("OBSL"), QStringLiteral("TFmViewSlozka"), QStringLiteral("Prohlížeč složky"), trida,
+                       false, 0);
 }
 
 qint64 TFmViewSlozka::IdSlozky() const

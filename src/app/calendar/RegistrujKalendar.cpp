@@ -8,6 +8,12 @@
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
 #include "app/calendar/FmeViewSlozka.h"
+#include "app/calendar/FmeViewSlozKomun.h"
+#include "app/calendar/FmeViewPolitika.h"
+#include "app/calendar/FmeViewZnalBase.h"
+#include "app/calendar/FmeViewPozad.h"
+#include "app/calendar/FmeViewUprava.h"
+#include "app/calendar/FmeViewProvPrace.h"
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
@@ -29,6 +35,12 @@ void RegistrujKalendar()
     TFmFolderViewContAnalyze::Registruj();
     TFmViewSlozka::Registruj();
     TFmViewDataBox::Registruj();
+    TFmViewSlozKomun::Registruj();
+    TFmViewPolitika::Registruj();
+    TFmViewZnalBase::Registruj();
+    TFmViewPozad::Registruj();
+    TFmViewUprava::Registruj();
+    TFmViewProvPrace::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
     RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;

@@ -16,6 +16,8 @@
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/calendar/FmeFolderViewDnes.h"
 #include "app/calendar/FmeViewDataBox.h"
+#include "app/calendar/FmeViewSlozKomun.h"
+#include "app/calendar/FramDiskuseObsah.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/FmeFolderViewJournal.h"
@@ -515,14 +517,17 @@ TFmView* OtevrenyProhlizec(TGlobAkce& globAkce, const QString& id, const QString
     return prohlizec;
 }
 
-// The generic viewer of the demo firm's toner complaint on its tab of the
-// linked objects (the process shot takes the same window afterwards).
+// The generic viewer of the demo firm's spring leaflet on its tab of the
+// linked objects (the marketing action and its contacts).
 QString UlozObrazekPropojenych(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
 {
+    const QString letak = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMBE\" AND "
+                       "NAZEV_OBJCT = \"Leták jarní nabídky\")"));
     auto* prohlizec = dynamic_cast<TFmViewObjct*>(
-        OtevrenyProhlizec(globAkce, IdReklamaceToneru(session), QStringLiteral("Prohlížeč reklamace toneru se neotevřel.")));
+        OtevrenyProhlizec(globAkce, letak, QStringLiteral("Prohlížeč letáku jarní nabídky se neotevřel.")));
     if (!prohlizec)
-        throw ExceptLumravia(QStringLiteral("Reklamace toneru nemá obecný prohlížeč s propojenými objekty."));
+        throw ExceptLumravia(QStringLiteral("Leták jarní nabídky nemá obecný prohlížeč s propojenými objekty."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShPropojene());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-propojene.png"));
     prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
@@ -863,6 +868,32 @@ QString UlozObrazekSpravceProcesu(TKSQLConnection& session, const QString& slozk
     if (!okno.InicializaceSpravce())
         throw ExceptLumravia(QStringLiteral("Správce procesu reklamace toneru se nezinicializoval."));
     return UlozObrazek(okno, slozka, QStringLiteral("spravce-procesu.png"));
+}
+
+// The demo discussion of two users on its posts, a reply chosen; and the
+// product modification asked for by two customers.
+QStringList UlozObrazkyDiskuseAUpravy(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const auto id = [&](const char* trida, const char* podminka) {
+        return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"%1\" "
+                                                "AND %2)")
+                                     .arg(QLatin1String(trida), QString::fromUtf8(podminka)));
+    };
+    auto* diskuse = dynamic_cast<TFmViewSlozKomun*>(
+        OtevrenyProhlizec(globAkce, id("OBSLSKDI", "NAZEV_OBJCT = \"Diskuse o menším balení papíru\""),
+                          QStringLiteral("Prohlížeč diskuse se neotevřel.")));
+    if (!diskuse)
+        throw ExceptLumravia(QStringLiteral("Diskuse nemá svůj prohlížeč."));
+    diskuse->PgCtrViewObjct()->setCurrentWidget(diskuse->TabShObsah());
+    if (TFrameDiskuseObsah* obsah = diskuse->FrameObsah(); obsah && obsah->Prispevky().size() > 1)
+        obsah->VyberPrispevek(obsah->Prispevky().at(1).Id);
+    QStringList soubory{UlozObrazek(*diskuse, slozka, QStringLiteral("diskuse.png"))};
+    diskuse->close();
+    TFmView* uprava = OtevrenyProhlizec(globAkce, id("OBPCUP", "CISLO_OBJCT = \"UP-2026/0004\""),
+                                        QStringLiteral("Prohlížeč úpravy produktu se neotevřel."));
+    soubory << UlozObrazek(*uprava, slozka, QStringLiteral("uprava-produktu.png"));
+    uprava->close();
+    return soubory;
 }
 
 // The folder viewer over the firm's customers category, on its content.
@@ -1818,6 +1849,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekElektronickychAdres(session, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekProcesu(globAkce, session, slozka);
     soubory << UlozObrazekSpravceProcesu(session, slozka);
+    soubory << UlozObrazkyDiskuseAUpravy(globAkce, session, slozka);
     soubory << UlozObrazekSlozky(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);

@@ -7,6 +7,7 @@
 #include "GalleryUcastniciPage.h"
 #include "GalleryBoxyProhlizecePage.h"
 #include "GalleryCombosPage.h"
+#include "GalleryDiskusePage.h"
 #include "GalleryEditsPage.h"
 #include "GalleryFiltersPage.h"
 #include "GalleryGridPage.h"
@@ -283,6 +284,7 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaBoxuProhlizece());
     stranky.push_back(StrankaBoxuVlastnosti());
     stranky.push_back(StrankaUcastnikuUdalosti());
+    stranky.push_back(StrankaDiskuse());
     stranky.push_back(StrankaAdresatu());
     // The document rows' dialogs.
     stranky.push_back(StrankaRadkuDokladu());

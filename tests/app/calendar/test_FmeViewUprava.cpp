@@ -1,0 +1,165 @@
+// The product-modification and the work-process viewers over the
+// demonstration branch: several requesters flipping the detail and their
+// list, the version remembered for the next one, the data class saved as
+// "OB" when none is chosen, the result document; a new work process
+// pre-filled from the customer's one contract in force (its last day
+// included) and from a contract, nothing from the logged-in user.
+#include "app/calendar/FmeViewProvPrace.h"
+#include "app/calendar/FmeViewUprava.h"
+#include "app/calendar/RegistrujKalendar.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
+#include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/queries/KWQueryProces.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/LumraHTMLEditor.h"
+#include "visual/controls/TKDBEdit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabWidget>
+
+namespace {
+
+class FmeViewUpravaTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujKalendar();
+    }
+    void TearDown() override
+    {
+        ZavriProhlizece();
+        NovyObjektTest::TearDown();
+    }
+    static QString Pole(const char* sql, const QString& id) { return Hodnota(sql, {id.toLongLong()}); }
+    static bool Viditelna(TFmView* v, QWidget* karta)
+    {
+        return v->PgCtrViewObjct()->isTabVisible(v->PgCtrViewObjct()->indexOf(karta));
+    }
+};
+
+TEST_F(FmeViewUpravaTest, SeveralRequestersVersionMemoryAndTheResultDocument)
+{
+    const QString hromadna = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'UP-2026/0004'");
+    const QString jedina = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'UP-2026/0003'");
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecId(hromadna, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewUprava*>(Prohlizec(hromadna));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Viditelna(prohlizec, prohlizec->TabShZadavatele()));
+    EXPECT_TRUE(prohlizec->BoxZadavatel()->isHidden());
+    EXPECT_FALSE(prohlizec->GrpViceZadavatelu()->isHidden());
+    EXPECT_EQ(prohlizec->EdObjTrida()->IdObjektu(), Hodnota("SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBPD'"));
+
+    // The two requesters, changeable until the final check.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShZadavatele());
+    ASSERT_NE(prohlizec->FrameZadavatele(), nullptr);
+    EXPECT_EQ(prohlizec->FrameZadavatele()->TypVazby(), 159);
+    EXPECT_TRUE(prohlizec->FrameZadavatele()->PovolitNovePropojeni());
+    EXPECT_EQ(Pole("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 159 AND ID_A_VAZBY = $1", hromadna), "2");
+    Pg(QStringLiteral("UPDATE TUPRAV SET FINAL_CTR_UPRAV = true WHERE ID_UPRAV = %1").arg(hromadna));
+    prohlizec->QueObjekt()->Refresh();
+    prohlizec->TabShZadavateleRefreshObsahu();
+    EXPECT_FALSE(prohlizec->FrameZadavatele()->PovolitNovePropojeni());
+    EXPECT_FALSE(prohlizec->FrameZadavatele()->PovolitOdstraneniPropojeni());
+
+    // The result document shows on its tab.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShHtml());
+    EXPECT_TRUE(prohlizec->WebVysledek()->toPlainText().contains(QStringLiteral("Logo na obalech")))
+        << prohlizec->WebVysledek()->toPlainText().toStdString();
+
+    // Switching the flag flips the detail at once, before any save.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsEdit) << Zpravy().join(u'\n').toStdString();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("VICE_STRAN_UPRAV"))->SetAsBoolean(false);
+    EXPECT_FALSE(Viditelna(prohlizec, prohlizec->TabShZadavatele()));
+    EXPECT_FALSE(prohlizec->BoxZadavatel()->isHidden());
+    EXPECT_TRUE(prohlizec->GrpViceZadavatelu()->isHidden());
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("VICE_STRAN_UPRAV"))->SetAsBoolean(true);
+    EXPECT_TRUE(Viditelna(prohlizec, prohlizec->TabShZadavatele()));
+
+    // Version memory: nothing to keep, then kept and used again.
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("DO_PROVOZU_VERZE_UPRAV"))->Clear();
+    prohlizec->KXItmZapamatovatVeVerzi()->trigger();
+    EXPECT_EQ(Zpravy().join(u'|'), QStringLiteral("Není co ukládat"));
+    VymazZpravy();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("DO_PROVOZU_VERZE_UPRAV"))->SetAsString(QStringLiteral("2027.01"));
+    prohlizec->KXItmZapamatovatVeVerzi()->trigger();
+    EXPECT_EQ(Hodnota("SELECT GLINF_GetString('OBPCUP', 'VE_VERZI')"), "2027.01") << Zpravy().join(u'\n').toStdString();
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    ZavriProhlizece();
+
+    // Without a chosen data class the modification keeps "OB".
+    GlobAkce().OtevriProhlizecId(jedina, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewUprava*>(Prohlizec(jedina));
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(Viditelna(prohlizec, prohlizec->TabShZadavatele()));
+    EXPECT_EQ(prohlizec->EdObjTrida()->IdObjektu(), Hodnota("SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OB'"));
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->KXItmNacistVeVerzi()->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("DO_PROVOZU_VERZE_UPRAV"))->AsString(),
+              QStringLiteral("2027.01"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole("SELECT KOD_SMTRI_UPRAV || ' ' || DO_PROVOZU_VERZE_UPRAV FROM TUPRAV WHERE ID_UPRAV = $1", jedina),
+              "OB 2027.01");
+}
+
+// New work processes from their masters: the bakery's one contract in
+// force (on its last day) with the contract's subject; a contract alone;
+// nothing once the contract ended; the user himself fills nothing.
+TEST_F(FmeViewUpravaTest, NewWorkProcessesArePrefilledFromTheirMaster)
+{
+    const QString pekarna = Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920'");
+    const QString smlouva = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'SML-2026-01'");
+    const QString stroj = Hodnota("SELECT ID_PREDM_SMLOU FROM TSMLOU WHERE ID_SMLOU = $1", {smlouva.toLongLong()});
+    ASSERT_FALSE(stroj.isEmpty()) << "the demo contract is about the copier";
+    const auto konciDnes = [&](int dni) {
+        Pg(QStringLiteral("UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = CURRENT_DATE + %1 + time '00:00' WHERE ID_ROLES_VAZBY = 165 "
+                          "AND ID_A_VAZBY = %2 AND ID_B_VAZBY = %3")
+               .arg(dni)
+               .arg(pekarna, smlouva));
+    };
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
+    struct TPripad {
+        const char* Popis;
+        QString Master;
+        int Konec; // the contract's last day from today
+        QString Zakaznik;
+        QString Smlouva;
+        QString Predmet;
+    };
+    const TPripad pripady[] = {
+        {"the customer's one contract, on its last day", pekarna, 0, pekarna, smlouva, stroj},
+        {"the customer's contract ended yesterday", pekarna, -1, pekarna, {}, {}},
+        {"a contract fills itself and its subject", smlouva, -1, {}, smlouva, stroj},
+        {"the logged-in user fills nothing", uzivatel, 0, {}, {}, {}},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        konciDnes(p.Konec);
+        const TKDatObjekt master = Objekt(p.Master);
+        TFmView* novy = OtevriNovy(QStringLiteral("OBPCPP"), kzp_Novy,
+                                   [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+        auto* prohlizec = dynamic_cast<TFmViewProvPrace*>(novy);
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        const auto pole = [&](const char* jmeno) {
+            const TField* f = prohlizec->QueObjekt()->FieldByName(QLatin1String(jmeno));
+            return f->IsNull() ? QString() : f->AsString();
+        };
+        EXPECT_EQ(pole("ID_ZAKAZNIK_PRACE"), p.Zakaznik);
+        EXPECT_EQ(pole("ID_SMLOUVA_PRACE"), p.Smlouva);
+        EXPECT_EQ(pole("ID_PREDMET_PRACE"), p.Predmet);
+        prohlizec->Akce().ActCancelObjekt->trigger();
+        ZavriProhlizece();
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+} // namespace
