@@ -62,6 +62,8 @@ CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
 -- The addressee has the mail: the send program marks each addressee the
 -- SMTP server took, so that a mail sent in parts goes to the others only.
 ALTER TABLE TVAOZX ADD COLUMN ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
+-- When the addressee confirmed reading the mail (a receipt he gave).
+ALTER TABLE TVAOZX ADD COLUMN TS_PRECTENO_VAOZX timestamp;
 
 -- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
 -- line each, in their order.
@@ -171,6 +173,10 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
     ('tdokbe', 'id_dokbe'), ('tvaozx', 'id_email_vaozx'), ('tanvar', 'id_anket_anvar'),
     ('tankod', 'id_anket_ankod')) AS x(t, c);
+-- The addressee list is part of the mail's content: whoever may write a
+-- draft rewrites its list, without the right to delete the mail.
+DROP POLICY smaz ON tvaozx;
+CREATE POLICY smaz ON tvaozx FOR DELETE USING (Pravo_Objct_Uziv(id_email_vaozx, 'W'));
 
 -- File formats, and the content types and extensions that name them (one
 -- format may have several of each; the lower priority is the usual one).

@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
@@ -324,6 +325,12 @@ void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
     objekt.SetKodTridy(kodTridy);
     zadost.SetObjekt(&objekt);
     zadost.SetRezim(kzp_Novy);
+    // A firm is named by the note of the sender's address ("Firma s.r.o." of
+    // "Firma s.r.o. <info@firma.cz>"), where it has one.
+    if (const QString jmeno = JmenoZTextu(FAdresa); kodTridy == QLatin1String("OBSUOR") && !jmeno.isEmpty())
+        zadost.DejParams()
+            ->CreateParam(TFieldType::ftString, QStringLiteral("NAZEV_OBJCT"), TParamType::ptInput)
+            ->SetAsString(jmeno);
     // The new contact hangs under the picked contact or goes into the folder.
     const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
     const QString idMastera = FRBKontakt->isChecked() ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
@@ -123,6 +124,17 @@ TEST(VlastniDomenaTest, TheOwnDomainIsJudgedByTheMailboxAndNeverWithoutADomain)
                  {0, 'R', "0 roků"}, {2, 'R', "2 roky"},     {7, 'R', "7 let"},   {3, 'X', "3 "}};
     for (const auto& s : slova)
         EXPECT_EQ(PocetJednotekSlovy(s.Pocet, QLatin1Char(s.Jednotka)), QString::fromUtf8(s.Text)) << s.Text;
+    // A new firm is named by what stands before the sender's mailbox.
+    const struct {
+        const char* Text;
+        const char* Jmeno;
+    } jmena[] = {{"Firma s.r.o. <info@firma.example>", "Firma s.r.o."},
+                 {"\"Dvořák & syn, a.s.\" <obchod@dvorak.example>", "Dvořák & syn, a.s."},
+                 {"info@firma.example", ""},
+                 {"<info@firma.example>", ""},
+                 {"Bez konce <info@firma.example", ""}};
+    for (const auto& j : jmena)
+        EXPECT_EQ(JmenoZTextu(QString::fromUtf8(j.Text)), QString::fromUtf8(j.Jmeno)) << j.Text;
     EXPECT_TRUE(MaPrefixSpamu(QStringLiteral("spam: nabídka")));
     EXPECT_FALSE(MaPrefixSpamu(QStringLiteral("SPAMOVÁ nabídka")));
 }
@@ -419,9 +431,24 @@ TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndI
     TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
     ASSERT_EQ(uzivatel.DejVychoziAdresu(), uzivatel.DejOdesilaciAdresu()) << "the Yes/No question is asked";
 
+    // The user's own address among the addressees gets the moment of reading; another one does not.
+    const auto pridejAdresata = [](const QString& mail, const QString& adresa) {
+        Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX) VALUES (%1, '%2', 'E')")
+               .arg(mail, adresa));
+    };
+    pridejAdresata(id, uzivatel.DejVychoziAdresu().toUpper());
+    pridejAdresata(id, QStringLiteral("kolega@venku.lumra.test"));
+    const auto precteno = [](const QString& mail) {
+        return Hodnota("SELECT string_agg(lower(ADRESA_VAOZX) || ':' || (TS_PRECTENO_VAOZX IS NOT NULL), ',' ORDER BY "
+                       "lower(ADRESA_VAOZX) COLLATE \"C\") FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1",
+                       {mail.toLongLong()});
+    };
+
     dialog->VychoziOdpoved = mrYes;
     ASSERT_NE(Otevri(id), nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1);
+    EXPECT_EQ(precteno(id), QStringLiteral("%1:true,kolega@venku.lumra.test:false")
+                                .arg(uzivatel.DejVychoziAdresu().toLower()));
     const QString idPotvrzeni = Hodnota("SELECT ID_B_VAZBY::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND "
                                         "ID_A_VAZBY = $1",
                                         {id.toLongLong()});
@@ -451,14 +478,62 @@ TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndI
 
     const QString druha = Prijata(odesilatel, QStringLiteral("Druhá objednávka"));
     Pg(QStringLiteral("UPDATE TEMAIL SET INFO_OPEN_EMAIL = 1 WHERE ID_EMAIL = %1").arg(druha));
+    pridejAdresata(druha, uzivatel.DejVychoziAdresu());
     dialog->VychoziOdpoved = mrNo;
     ASSERT_NE(Otevri(druha), nullptr);
+    EXPECT_EQ(precteno(druha), uzivatel.DejVychoziAdresu().toLower() + QStringLiteral(":false"))
+        << "a declined receipt tells nobody the mail was read";
     EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 2);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND ID_A_VAZBY = $1",
                       {druha.toLongLong()}),
               QStringLiteral("0"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMPOT WHERE ID_EMAIL_EMPOT = $1", {druha.toLongLong()}),
               QStringLiteral("1"));
+}
+
+// Closing a received mail whose sender no contact holds offers naming the
+// sender, only when the firm asks for it and only at the mail's first
+// opening; a known sender is not offered.
+TEST_F(DalsiCinnostiZasilkyTest, ClosingAMailOfAnUnknownSenderOffersNamingItOnlyAtItsFirstOpening)
+{
+    QStringList okna;
+    runner->OnZobrazeno = [&okna](QDialog& okno) { okna << okno.windowTitle(); };
+    const auto zavri = [this](const QString& id) {
+        TFmViewMail* prohlizec = Otevri(id);
+        if (!prohlizec)
+            return false;
+        prohlizec->close();
+        ZavriProhlizece();
+        return true;
+    };
+    const QString vypnuto = Prijata(QStringLiteral("nekdo@nezname.lumra.test"), QStringLiteral("Bez nabídky"));
+    ASSERT_TRUE(zavri(vypnuto));
+    EXPECT_TRUE(okna.isEmpty()) << "the firm does not ask: " << okna.join(u'|').toStdString();
+
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', "
+                      "'NUTIT_UPRESNENI', 'ANO')"));
+    const auto naKonci = qScopeGuard([] {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'"));
+    });
+    const QString nova = Prijata(QStringLiteral("nekdo@nezname.lumra.test"), QStringLiteral("Poptávka"));
+    // "Provést upřesnění" leads to the sender assignment, cancelled here.
+    runner->PridejOdpoved({mrOk, 0});
+    ASSERT_TRUE(zavri(nova));
+    ASSERT_FALSE(okna.isEmpty());
+    EXPECT_EQ(okna.first(), QStringLiteral("Upřesnění odesílatele"));
+    EXPECT_GE(okna.size(), 2) << "the choice runs the sender assignment";
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE ID_OBJCT = $1", {nova.toLongLong()}),
+              QStringLiteral("1"));
+
+    okna.clear();
+    ASSERT_TRUE(zavri(nova));
+    EXPECT_TRUE(okna.isEmpty()) << "opened before: " << okna.join(u'|').toStdString();
+
+    const QString znama = Prijata(QStringLiteral("znamy@nezname.lumra.test"), QStringLiteral("Od známého"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET POC_ADR_ODES_EMAIL = '1' WHERE ID_EMAIL = %1").arg(znama));
+    ASSERT_TRUE(zavri(znama));
+    EXPECT_TRUE(okna.isEmpty()) << "a registered sender: " << okna.join(u'|').toStdString();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 // A queued mail goes back to the drafts by its writer; a sent one and a
@@ -569,6 +644,7 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
             {osoba.toLongLong(), druha});
     QString popisVychozi;
     QString vazbaKontaktu;
+    QString napovedaStromu;
     for (const auto& beh : behy) {
         runner->OnZobrazeno = [&](QDialog& d) {
             auto* slozky = d.findChild<QTreeWidget*>(QStringLiteral("KDBTrViSlozky"));
@@ -592,6 +668,32 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
                 popisVychozi = dialogAdresati.ActNastavDefault()->text();
                 dialog->Odpovedi.push_back(mrYes);
                 dialogAdresati.ActNastavDefaultExecute();
+            }
+            if (napovedaStromu.isEmpty()) {
+                // Two contacts picked in the tree: the hint lists their addresses, each once.
+                TKDBTreeKontakty* strom = dialogAdresati.StromKontaktu();
+                strom->clearSelection();
+                EXPECT_EQ(dialogAdresati.NapovedaVlozeni(0), QString()) << "nothing picked, no hint";
+                QStringList adresy;
+                for (int i = 0; i < strom->topLevelItemCount() && adresy.size() < 2; ++i)
+                    if (TKTreeNodeKont* uzel = strom->Uzel(strom->topLevelItem(i)); uzel->MaAdresu()) {
+                        strom->topLevelItem(i)->setSelected(true);
+                        adresy << uzel->Adresat().Adresa;
+                    }
+                napovedaStromu = dialogAdresati.NapovedaVlozeni(1);
+                EXPECT_EQ(napovedaStromu, QStringLiteral("Vložit \r\n%1 jako el. adresu \"kopie\"")
+                                              .arg(adresy.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+                // Enter inserts from a filled contact edit and from the tree; elsewhere it confirms.
+                dialogAdresati.EditKontakt()->setFocus();
+                dialogAdresati.ObnovVychoziTlacitko();
+                EXPECT_TRUE(dialogAdresati.ButtonOk()->isDefault());
+                dialogAdresati.EditKontakt()->setText(QStringLiteral("novak@firma.example"));
+                EXPECT_FALSE(dialogAdresati.ButtonOk()->isDefault());
+                dialogAdresati.EditKontakt()->clear();
+                strom->setFocus();
+                dialogAdresati.ObnovVychoziTlacitko();
+                EXPECT_FALSE(dialogAdresati.ButtonOk()->isDefault());
+                strom->clearSelection();
             }
             if (beh.Odpoved == mrOk)
                 slozky->setCurrentItem(slozky->findItems(QStringLiteral("Databox"), Qt::MatchExactly).value(0));
@@ -628,6 +730,16 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     EXPECT_EQ(volano, QStringList{QStringLiteral("E:") + osoba});
     EXPECT_EQ(vyber.AdresyZ(1), QStringList{druha});
     EXPECT_TRUE(vyber.Zmeneno());
+
+    // The insert buttons' hints name what the contact edit would insert.
+    vyber.EditKontakt()->setText(QStringLiteral("novak@firma.example"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(2), QStringLiteral("Vložit novak@firma.example jako el. adresu \"slepá\""));
+    vyber.EditKontakt()->setText(QStringLiteral("Novák"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(0), QStringLiteral("Není určená el. adresa pro vložení."));
+    vyber.EditKontakt()->SetIdObjektu(osoba);
+    TAdresatZasilky osobni;
+    osobni.NactiDfltElAdr(&Session(), osoba, QString(), QStringLiteral("E"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(0), QStringLiteral("Vložit %1 jako el. adresu \"komu\"").arg(osobni.Adresa));
 }
 
 } // namespace
