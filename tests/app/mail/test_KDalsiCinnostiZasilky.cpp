@@ -7,6 +7,7 @@
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
@@ -529,10 +530,31 @@ TEST_F(DalsiCinnostiZasilkyTest, ClosingAMailOfAnUnknownSenderOffersNamingItOnly
     ASSERT_TRUE(zavri(nova));
     EXPECT_TRUE(okna.isEmpty()) << "opened before: " << okna.join(u'|').toStdString();
 
+    // A reply shows the mail is no spam: naming the sender is asked first,
+    // and the reply goes on whatever the answer.
+    const QString otazka = QStringLiteral("Když odpovídáte na zásilku, je zřejmé, že NEJDE O SPAM.\r\nOdesílatel "
+                                          "takové zásilky má být v Lumravii zaregistrován, ale není tomu tak.\r\n\r\n"
+                                          "Proveďte prosím upřesnění odesílatele nyní.");
+    const TKDatObjekt mail = Objekt(nova);
+    TKActCinnostReMail odpoved;
+    odpoved.SetAktObjekt(&mail);
+    odpoved.ZmenaStavuObjektu(nullptr);
+    dialog->VychoziOdpoved = mrNo;
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(odpoved.ExecuteCinnost());
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1);
+    EXPECT_EQ(okna, QStringList{QStringLiteral("Odpovědět")}) << "the reply went on to its scope";
+    okna.clear();
+
     const QString znama = Prijata(QStringLiteral("znamy@nezname.lumra.test"), QStringLiteral("Od známého"));
     Pg(QStringLiteral("UPDATE TEMAIL SET POC_ADR_ODES_EMAIL = '1' WHERE ID_EMAIL = %1").arg(znama));
     ASSERT_TRUE(zavri(znama));
     EXPECT_TRUE(okna.isEmpty()) << "a registered sender: " << okna.join(u'|').toStdString();
+    const TKDatObjekt znamyMail = Objekt(znama);
+    odpoved.SetAktObjekt(&znamyMail);
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(odpoved.ExecuteCinnost());
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1) << "not asked for a registered sender";
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
