@@ -72,6 +72,8 @@ public:
     static void Registruj();
     // Refuses a data-box message (its own viewer shows it).
     static bool ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost);
+    // "Hlavička zásilky": the raw header lines of the image and the number.
+    static void ZobrazHlavicku(const QString& nazev, const QByteArray& obraz, const QString& cislo);
 
     TKWQueryMail* QueMail() const { return FQueMail; }
     TKMimeMess& MimeZprava() { return *FMime; }
