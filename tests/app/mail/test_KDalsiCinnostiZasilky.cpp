@@ -193,6 +193,24 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     ASSERT_NE(prohlizec, nullptr);
     prohlizec->UpresniOdesClick();
     EXPECT_NE(Prohlizec(osoba), nullptr) << Zpravy().join(u'\n').toStdString();
+    // "Výskyty adresy odesílatele" shows where the sender's address row is
+    // used; a sender without a row has nothing to show.
+    auto& sluzby = TOknaSluzeb::Current();
+    const auto puvodniVyskyt = sluzby.VyskytElAdr;
+    QStringList vyskyty;
+    sluzby.VyskytElAdr = [&vyskyty](QWidget*, const QString& idEladr) { vyskyty << idEladr; };
+    prohlizec->ActVyskytyAdrOdesExecute();
+    EXPECT_EQ(vyskyty, QStringList{prohlizec->QueMail()->FieldByName(QStringLiteral("ID_ELADR_ODES_EMAIL"))->AsString()});
+    EXPECT_FALSE(vyskyty.value(0).isEmpty());
+    TFmViewMail* bezRadku = Otevri(Prijata(QStringLiteral("bez.radku@prodejce.example"), QStringLiteral("Bez řádku")));
+    ASSERT_NE(bezRadku, nullptr);
+    bezRadku->ActVyskytyAdrOdesExecute();
+    sluzby.VyskytElAdr = puvodniVyskyt;
+    EXPECT_EQ(vyskyty.size(), 1);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("Adresa odesílatele není řádně zaznamenaná v TELADR, dialog nelze otevřít")))
+        << Zpravy().join(u'\n').toStdString();
+    bezRadku->close();
     // "Komu:" opens the contact of the single outside addressee; of two, none.
     TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
     adresati.Clear();
