@@ -29,6 +29,8 @@
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -252,6 +254,28 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_TRUE(bezNoName);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
+
+    // A new firm made from the dialog is named by the sender text; a person is not.
+    TFormDialogOdesilatel prirazeni(nullptr, Session());
+    prirazeni.SetTypyAdres(QStringLiteral("E"));
+    prirazeni.SetAdresa(QStringLiteral("\"Prodejce Dvořák s.r.o.\" <obchod@prodejce.example>"));
+    for (const auto& [trida, nazev] : {std::pair{"OBSUOR", "Prodejce Dvořák s.r.o."}, std::pair{"OBSUOS", ""}}) {
+        QString nazevNoveho = QStringLiteral("-");
+        runner->OnZobrazeno = [&nazevNoveho](QDialog& okno) {
+            if (auto* novy = dynamic_cast<TFmView*>(&okno)) {
+                // The new record is made once the viewer runs its initialisation.
+                for (QDeadlineTimer limit(5000); !novy->QueObjekt()->Active() && !limit.hasExpired();)
+                    QCoreApplication::processEvents();
+                if (TField* pole = novy->QueObjekt()->FindField(QStringLiteral("NAZEV_OBJCT")))
+                    nazevNoveho = pole->AsString();
+                novy->ActCancelObjektExecute();
+            }
+        };
+        runner->PridejOdpoved({mrCancel});
+        prirazeni.KActQueInsertSubjectExecute(QLatin1String(trida));
+        EXPECT_EQ(nazevNoveho, QString::fromUtf8(nazev)) << trida << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
 }
 
 // Where the address goes: a single no-name row is reused, two of them
