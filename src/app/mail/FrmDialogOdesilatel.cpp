@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -309,6 +310,20 @@ void TFormDialogOdesilatel::ActFiltrPanelExecute()
                 prvni->setExpanded(true);
     }
     FActFiltrPanel->setChecked(!FStrom->JsouFiltryPrazdne());
+    FActFiltrPanel->setToolTip(NapovedaFiltru());
+}
+
+QString TFormDialogOdesilatel::NapovedaFiltru() const
+{
+    QString napoveda = QStringLiteral("Zobrazit filtrovací panel");
+    if (FStrom->JsouFiltryPrazdne())
+        return napoveda;
+    napoveda += QStringLiteral("\r\nPrávě je nastaven filtr:");
+    const TKFilter* filtry[] = {FStrom->FilterFullTxt(), FStrom->FilterPanel(), FStrom->FilterUziv()};
+    for (const TKFilter* filtr : filtry)
+        if (!TKFilter::JePrazdny(filtr))
+            napoveda += QStringLiteral("\r\n") + filtr->Popis();
+    return napoveda;
 }
 
 void TFormDialogOdesilatel::ActViewKontaktExecute()

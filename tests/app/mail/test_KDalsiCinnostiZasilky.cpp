@@ -22,6 +22,7 @@
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
@@ -233,6 +234,8 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     // The folder above the tree lists its contacts, never the no-name ones.
     int kontaktuVeSlozce = -1;
     bool bezNoName = true;
+    QString napovedaBezFiltru;
+    QString napovedaSFiltrem;
     runner->OnZobrazeno = [&](QDialog& okno) {
         auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
         ASSERT_NE(dialog, nullptr);
@@ -244,6 +247,13 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         for (int i = 0; i < kontaktuVeSlozce; ++i)
             bezNoName = bezNoName && dialog->StromKontaktu()->Uzel(dialog->StromKontaktu()->topLevelItem(i))->Id
                                          != NoNameOsoba();
+        // The filter's hint tells which filters the tree has.
+        napovedaBezFiltru = dialog->NapovedaFiltru();
+        TKFilter panel;
+        panel.PridejVyraz(QStringLiteral("1 = 1"), QStringLiteral("Město: Praha"));
+        dialog->StromKontaktu()->SetFilterPanel(&panel);
+        napovedaSFiltrem = dialog->NapovedaFiltru();
+        dialog->StromKontaktu()->SetFilterPanel(nullptr);
     };
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
@@ -252,6 +262,8 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_FALSE(upresnit.ExecuteCinnost());
     EXPECT_GT(kontaktuVeSlozce, 0);
     EXPECT_TRUE(bezNoName);
+    EXPECT_EQ(napovedaBezFiltru, QStringLiteral("Zobrazit filtrovací panel"));
+    EXPECT_EQ(napovedaSFiltrem, QStringLiteral("Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:\r\nMěsto: Praha"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
 
