@@ -1,12 +1,14 @@
 -- Přehled adresátů: okamžik potvrzeného přečtení u adresáta
 -- (TS_PRECTENO_VAOZX, Zaznamenej_precteni) a seznam adresátů konceptu
--- přepisuje i uživatel jen s právem zápisu do zásilky.
+-- přepisuje i uživatel jen s právem zápisu do konceptu.
 
 ALTER TABLE TVAOZX ADD COLUMN IF NOT EXISTS TS_PRECTENO_VAOZX timestamp;
 SELECT Model_Pole('TVAOZX', 'TS_PRECTENO_VAOZX', 'Přečteno');
 
 DROP POLICY IF EXISTS smaz ON tvaozx;
-CREATE POLICY smaz ON tvaozx FOR DELETE USING (Pravo_Objct_Uziv(id_email_vaozx, 'W'));
+CREATE POLICY smaz ON tvaozx FOR DELETE USING (Pravo_Objct_Uziv(id_email_vaozx, 'D')
+    OR (Pravo_Objct_Uziv(id_email_vaozx, 'W')
+        AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = id_email_vaozx AND e.DRAFT_EMAIL)));
 
 CREATE OR REPLACE PROCEDURE Zaznamenej_precteni(IdEmail bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
