@@ -62,6 +62,8 @@ CREATE INDEX IDX_ELADR_VAOZX ON TVAOZX (ID_ELADR_VAOZX);
 -- The addressee has the mail: the send program marks each addressee the
 -- SMTP server took, so that a mail sent in parts goes to the others only.
 ALTER TABLE TVAOZX ADD COLUMN ODESLANO_VAOZX boolean NOT NULL DEFAULT false;
+-- When the addressee confirmed reading the mail (a receipt he gave).
+ALTER TABLE TVAOZX ADD COLUMN TS_PRECTENO_VAOZX timestamp;
 
 -- The addresses of one kind of copy of a mail ("O" To, "C" Cc, "S" Bcc), a
 -- line each, in their order.
@@ -171,6 +173,13 @@ SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('temail', 'id_email'), ('thovor', 'id_hovor'), ('tdotaz', 'id_dotaz'), ('tanket', 'id_anket'),
     ('tdokbe', 'id_dokbe'), ('tvaozx', 'id_email_vaozx'), ('tanvar', 'id_anket_anvar'),
     ('tankod', 'id_anket_ankod')) AS x(t, c);
+-- A draft's addressee list is part of its content: whoever may write the
+-- draft rewrites its list, without the right to delete the mail; a sent
+-- or received mail keeps who got it unless the mail may be deleted.
+DROP POLICY smaz ON tvaozx;
+CREATE POLICY smaz ON tvaozx FOR DELETE USING (Pravo_Objct_Uziv(id_email_vaozx, 'D')
+    OR (Pravo_Objct_Uziv(id_email_vaozx, 'W')
+        AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = id_email_vaozx AND e.DRAFT_EMAIL)));
 
 -- File formats, and the content types and extensions that name them (one
 -- format may have several of each; the lower priority is the usual one).

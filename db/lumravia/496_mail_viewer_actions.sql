@@ -126,6 +126,25 @@ BEGIN
         ON CONFLICT (ID_EMAIL_EMPOT, ID_UZIVA_EMPOT) DO NOTHING;
 END $$;
 
+-- The user gave the read receipt of a mail he may read: his addressee rows
+-- (his own addresses and those of his place in a firm, not a distribution
+-- list's, which others share) get the moment, for the sender's overview.
+-- Nothing else of the mail changes, so no write right is asked.
+CREATE PROCEDURE Zaznamenej_precteni(IdEmail bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT Pravo_Objct_Uziv(IdEmail, 'R') THEN
+        RAISE EXCEPTION 'Zásilku % nelze číst.', IdEmail;
+    END IF;
+    UPDATE TVAOZX x SET TS_PRECTENO_VAOZX = localtimestamp(0)
+        WHERE x.ID_EMAIL_VAOZX = IdEmail AND x.TS_PRECTENO_VAOZX IS NULL
+          AND EXISTS (SELECT 1 FROM TELADR a
+                      WHERE (a.ID_SUBJC_ELADR = Dej_Id_Uziv()
+                             OR a.ID_VAZBY_ELADR IN (SELECT v.ID_VAZBY FROM TVAZBY v WHERE v.ID_A_VAZBY = Dej_Id_Uziv()
+                                                         AND v.ID_ROLES_VAZBY IN (140, 141, 213)))
+                        AND (a.ID_ELADR = x.ID_ELADR_VAOZX OR lower(a.ADR_ELADR) = lower(x.ADRESA_VAOZX)));
+END $$;
+
 -- A notice for every user who is a member (relation type 181) of the
 -- distribution list. Answers how many were given.
 CREATE FUNCTION Create_avizo_DL(IdDistList bigint, IdObjektu bigint, TypAviza text DEFAULT 'INF',

@@ -69,6 +69,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TVAOZX', 'ID_ELADR_VAOZX', 'Elektronická adresa'),
     ('TVAOZX', 'PORADI_VAOZX', 'Pořadí'),
     ('TVAOZX', 'ODESLANO_VAOZX', 'Odesláno'),
+    ('TVAOZX', 'TS_PRECTENO_VAOZX', 'Přečteno'),
     ('THOVOR', 'ID_HOVOR', 'Telefonát'),
     ('THOVOR', 'TYP_HOVOR', 'Typ hovoru'),
     ('THOVOR', 'PLANOVANY_HOVOR', 'Plánovaný'),

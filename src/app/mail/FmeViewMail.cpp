@@ -1,5 +1,6 @@
 #include "app/mail/FmeViewMail.h"
 
+#include "app/mail/FrmCfgMail.h"
 #include "app/mail/FramWebEditor.h"
 #include "app/mail/FrmDialogAttachMail.h"
 #include "app/mail/KCinnostiZasilky.h"
@@ -682,6 +683,8 @@ void TFmViewMail::ObnovPrehledAdresatu()
         return;
     FQueVaozx->ParamByName(QStringLiteral("IdEmail"))->SetAsString(id);
     FQueVaozx->Open();
+    // Only a mail sent from here knows to whom the SMTP server took it.
+    FGridVaozx->SetColumnVisible(QStringLiteral("ODESLANO_VAOZX"), Zdroj() == u'K');
 }
 
 void TFmViewMail::VytvorProstyText()
@@ -816,6 +819,11 @@ void TFmViewMail::VytvorAkce()
             if (const auto& konfiguraceMailu = TRegistryShellu::Current().KonfiguraceMailu)
                 konfiguraceMailu(this, false);
         });
+        QAction* pravidla = nastroje->addAction(QStringLiteral("Antispamová ochrana ..."));
+        pravidla->setObjectName(QStringLiteral("MnItMailAntiSpam"));
+        pravidla->setToolTip(QStringLiteral("Konfigurace mail-systému na kartě \"Antispamová ochrana\""));
+        pravidla->setVisible(konfigurace->isVisible());
+        connect(pravidla, &QAction::triggered, this, [this] { TFormCfgMail::Spust(this, false, true); });
         nastroje->addAction(FActMailOdeslany);
     }
 }
@@ -877,6 +885,8 @@ void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
             return;
         }
     }
+    FNabidnoutUpresneni = TDbZakl::Current().GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"),
+                                                                         QStringLiteral("NUTIT_UPRESNENI"), false);
     TFmView::SetAktObj(objekt);
 }
 
@@ -899,6 +909,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     TFmView::NactiDataPoZmeneObjektu();
     NactiObchodniPrilezitost();
     NastavVazbaPlatnost();
+    KontrolaAdresatuKonceptu();
     if (DejFormatTextu() == u'H') {
         ZobrazHtmlTelo();
         ObnovEditaciHtml();
@@ -917,6 +928,24 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovExpiraci();
     RefrEnabEdit();
     PotvrzeniProPrijemce();
+}
+
+void TFmViewMail::KontrolaAdresatuKonceptu()
+{
+    const QString id = Pole("ID_OBJCT");
+    if (id.isEmpty() || !JeKoncept() || FQueMail->State() != TDataSetState::dsBrowse)
+        return;
+    QStringList zmenene;
+    int prazdnych = 0;
+    FQueMail->Adresati().ProvedKontroluSeznamu(
+        [&](const TAdresatZasilky& adresat, const TAdresatZasilky* radek, int druh) {
+            if (druh == 1 && radek)
+                zmenene << QStringLiteral("<%1> je ve skutečnosti <%2>").arg(adresat.Adresa, radek->Adresa);
+            else
+                ++prazdnych;
+        });
+    if (const QString zprava = ZpravaProblemuAdresatu(zmenene, prazdnych); !zprava.isEmpty())
+        TDbZakl::Current().ZpravaInfo(zprava, id, Pole("NAZEV_OBJCT"));
 }
 
 void TFmViewMail::ObnovVolby()

@@ -72,6 +72,8 @@ public:
     static void Registruj();
     // Refuses a data-box message (its own viewer shows it).
     static bool ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost);
+    // "Hlavička zásilky": the raw header lines of the image and the number.
+    static void ZobrazHlavicku(const QString& nazev, const QByteArray& obraz, const QString& cislo);
 
     TKWQueryMail* QueMail() const { return FQueMail; }
     TKMimeMess& MimeZprava() { return *FMime; }
@@ -239,6 +241,11 @@ public:
     QLabel* LblExpirace() const { return FLblExpirace; }
     QMenu* SubMnSpam() const { return FSubMnSpam; }
 
+    // Closing a received mail from an unregistered sender at its first
+    // opening offers naming the sender, when the firm asks for it.
+    void NabidniUpresneniOdesilatele();
+    bool NabidnoutUpresneni() const { return FNabidnoutUpresneni; }
+
     // "<<  Právě teď".
     void BtnNowClick();
     // The sender combo's choice.
@@ -251,6 +258,10 @@ protected:
     virtual QString VarovaniCiziZasilky() const;
     // The kinds of address the master's own addressee is taken in.
     virtual QString TypAdresyMastera() const { return QStringLiteral("E"); }
+
+    bool CloseQuery() override;
+    // The delete and spam commands close without the offer above.
+    void ZavriBezNabidky();
 
     // The rest is shared with the data-box twin, which shows the same
     // record with its own envelope panel instead of the body.
@@ -327,6 +338,8 @@ protected:
     // The HTML body editable exactly while the mail's body may change.
     void ObnovEditaciHtml();
     void NastavVazbaPlatnost();
+    // A draft's addressees whose address rows changed or are empty are told.
+    void KontrolaAdresatuKonceptu();
     void ObnovPrehledAdresatu();
     void UlozPlatnost();
     void NactiPovoleniHtml();
@@ -435,6 +448,7 @@ protected:
     int FPredchoziOdesilatel = -1;
     bool FZmenaKodovani = false;
     bool FHtmlPovoleno = true;
+    bool FNabidnoutUpresneni = false;
     QString FIdPovoleniHtml;
     QString FCharsetPriEditaci;
     bool FNeobtezovatZapnuto = false;

@@ -209,16 +209,21 @@ void TFmViewMail::KXItemCharsetClick(int kodovaStranka)
 
 void TFmViewMail::ActHlavickaMailuExecute()
 {
+    ZobrazHlavicku(Pole("NAZEV_OBJCT"), Pole("DATA_EMAIL").toUtf8(), Pole("CISLO_OBJCT"));
+}
+
+void TFmViewMail::ZobrazHlavicku(const QString& nazev, const QByteArray& obraz, const QString& cislo)
+{
     TMemoTiskDialog dialog(nullptr);
-    dialog.SetCaption(QStringLiteral("Hlavička zásilky \"%1\"").arg(Pole("NAZEV_OBJCT")));
+    dialog.SetCaption(QStringLiteral("Hlavička zásilky \"%1\"").arg(nazev));
     dialog.SetKodProFormProp(QStringLiteral("HlavickaMailu"));
     dialog.SetReadOnly(true);
     dialog.SetDfltClientWidth(500);
     dialog.SetDfltClientHeight(400);
-    TKMimeMess obraz;
-    obraz.SetText(Pole("DATA_EMAIL").toUtf8());
-    QStringList radky = obraz.DejHlavicku();
-    radky << QString() << QStringLiteral("Číslo zásilky (objektu): ") + Pole("CISLO_OBJCT");
+    TKMimeMess zprava;
+    zprava.SetText(obraz);
+    QStringList radky = zprava.DejHlavicku();
+    radky << QString() << QStringLiteral("Číslo zásilky (objektu): ") + cislo;
     dialog.SetText(radky.join(QStringLiteral("\r\n")));
     dialog.Execute();
 }

@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -262,10 +263,52 @@ void TFmViewMail::PotvrzeniProPrijemce()
                 OdesliPotvrzeni(session, id, odpovedniAdresa, Pole("ADR_ODES_EMAIL"), PredmetPotvrzeni(nazev),
                                 potvrzeni);
             }
+            ZaznamenejPrecteni(session, id);
         }
         OznacPotvrzeniVyrizene(session, id);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("PotvrzeniProPrijemce"));
+    }
+}
+
+bool TFmViewMail::CloseQuery()
+{
+    if (!TFmView::CloseQuery())
+        return false;
+    NabidniUpresneniOdesilatele();
+    return true;
+}
+
+void TFmViewMail::ZavriBezNabidky()
+{
+    FNabidnoutUpresneni = false;
+    close();
+}
+
+void TFmViewMail::NabidniUpresneniOdesilatele()
+{
+    const bool nabidnout = FNabidnoutUpresneni;
+    // Off while the offer runs, so that a close meanwhile does not ask again.
+    FNabidnoutUpresneni = false;
+    const auto naKonci = qScopeGuard([this, nabidnout] { FNabidnoutUpresneni = nabidnout; });
+    const QString id = FQueMail->Active() ? Pole("ID_OBJCT") : QString();
+    if (!nabidnout || id.isEmpty() || Zdroj() != u'I' || Pole("POC_ADR_ODES_EMAIL") == QLatin1String("1"))
+        return;
+    try {
+        if (!JePrvniOtevreniZasilky(SessionProhlizece(), id))
+            return;
+        TKRadioButtonDialog dialog(nullptr);
+        dialog.PozicujNadForm(this);
+        dialog.SetTitle(QStringLiteral("Upřesnění odesílatele"));
+        dialog.SetInfoText(QStringLiteral("Adresa odesílatele není v Lumravii registrována.\r\n"
+                                          "Je doporučeno provést upřesnění odesílatele."));
+        dialog.SetItems({QStringLiteral("Provést upřesnění|U"),
+                         QStringLiteral("Neprovádět - zásilka zůstane nepropojena|N")});
+        dialog.SetSelectedItem(QStringLiteral("U"));
+        if (dialog.Execute() && dialog.SelectedItem() == QLatin1String("U"))
+            UpresniOdesClick();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("FormCloseQuery"));
     }
 }
 
@@ -434,7 +477,7 @@ void TFmViewMail::ActDeleteFromInboxExecute()
         return;
     ObnovSeznamProhlizece(GetSeznam());
     if (GetVazba() && GetVazba()->IdTypu() == RoleInboxu)
-        close();
+        ZavriBezNabidky();
 }
 
 void TFmViewMail::ActDeleteFromMySendExecute()
@@ -443,7 +486,7 @@ void TFmViewMail::ActDeleteFromMySendExecute()
         return;
     ObnovSeznamProhlizece(GetSeznam());
     if (GetVazba() && GetVazba()->IdTypu() == RoleOdeslanych)
-        close();
+        ZavriBezNabidky();
 }
 
 void TFmViewMail::ActDeleteFromMyReceiveExecute()
@@ -456,7 +499,7 @@ void TFmViewMail::ActDeleteFromMyReceiveExecute()
     ObnovSeznamProhlizece(GetSeznam());
     const int role = GetVazba() ? GetVazba()->IdTypu() : 0;
     if (role == RolePrijatych || role == RoleInboxu)
-        close();
+        ZavriBezNabidky();
 }
 
 void TFmViewMail::KActQueInsKontaktExecute(const QString& kodTridy)
@@ -486,7 +529,7 @@ void TFmViewMail::OznacJakoSpam(const QString& druh, const QString& hodnota, con
         }
         PrehrajZvukUdalosti(ZvukOznameni);
         if (SmazJakoSpam(session, id))
-            close();
+            ZavriBezNabidky();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, rutina);
     }

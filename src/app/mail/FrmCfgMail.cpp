@@ -4,9 +4,12 @@
 #include "app/mail/FramCfgMail.h"
 #include "app/mail/FramSpamy.h"
 #include "app/mail/FramPOP3Obsah.h"
+#include "app/shell/start/DmDbZakl.h"
 
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKNastaveniPosty.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -81,6 +84,22 @@ TFormCfgMail::TFormCfgMail(QWidget* owner, TKSQLConnection& session, TKGlobInfo&
 }
 
 TFormCfgMail::~TFormCfgMail() = default;
+
+void TFormCfgMail::Spust(QWidget* vlastnik, bool kontrolaSpamu, bool pravidla)
+{
+    TDbZakl& db = TDbZakl::Current();
+    TKUserLumra& uzivatel = db.UserLumra();
+    // A top administrator is a mail administrator too, as the server has it.
+    const bool spravce = uzivatel.GetMailAdmin() || uzivatel.GetTopAdmin();
+    // Only a mail administrator may delete or release what he reviews.
+    if (kontrolaSpamu && !spravce)
+        return;
+    TFormCfgMail okno(vlastnik, db.WDbLumravia(), db.GlobInfo(), &uzivatel, spravce);
+    okno.SetKontrolaSpamu(kontrolaSpamu);
+    if (pravidla && spravce && !kontrolaSpamu)
+        okno.ZobrazAntiSpam();
+    TKModalRunner::Current().Spust(okno);
+}
 
 void TFormCfgMail::ZobrazAntiSpam()
 {

@@ -30,6 +30,10 @@ public:
         bool spravcePosty);
     ~TFormCfgMail() override;
 
+    // The window for the logged-in user, modally: in review mode (mail
+    // administrators only), or open on the spam filter rules.
+    static void Spust(QWidget* vlastnik, bool kontrolaSpamu, bool pravidla = false);
+
     TFrameCfgMail* FrameCfg() const { return FFrameCfg; }
     // Null until the tab "Obsah POP3" was shown.
     TFramePOP3Obsah* FramePop3() const { return FFramePop3; }

@@ -28,12 +28,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -62,7 +64,8 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     setObjectName(QStringLiteral("FormDialogAdresati"));
     setWindowTitle(QStringLiteral("Adresáti zásilky"));
     auto* hlavni = new QVBoxLayout(this);
-    auto* delic = new QSplitter(this);
+    FDelic = new QSplitter(this);
+    auto* delic = FDelic;
     hlavni->addWidget(delic, 1);
 
     auto* vlevo = new QWidget(delic);
@@ -160,6 +163,8 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     for (int druh = 0; druh < 3; ++druh) {
         FVlozit[druh] = new QPushButton(vlozit[druh], vpravo);
         FVlozit[druh]->setObjectName(QString::fromLatin1(tlacitka[druh]));
+        // The hint names what the button would insert, found when it shows.
+        FVlozit[druh]->installEventFilter(this);
         connect(FVlozit[druh], &QPushButton::clicked, this, [this, druh] {
             SetVychoziSeznam(druh);
             Vloz();
@@ -206,10 +211,15 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     polozka(QStringLiteral("Uložit do schránky"), QKeySequence(Qt::CTRL | Qt::Key_C),
             &TFormDialogAdresati::ActUlozitDoClipboarduExecute);
     delic->setSizes({280, 360});
+    connect(delic, &QSplitter::splitterMoved, this, [this] {
+        if (const int levy = FDelic->sizes().value(0); levy != 0)
+            FPomerSirky = static_cast<double>(width()) / levy;
+    });
 
     auto* dole = new QHBoxLayout;
     dole->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    FOk = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = FOk;
     ok->setObjectName(QStringLiteral("ButtonOk"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
@@ -230,6 +240,13 @@ TFormDialogAdresati::TFormDialogAdresati(QWidget* owner, TKSQLConnection& sessio
     });
     connect(FStrom, &QTreeWidget::itemSelectionChanged, this, [this] { FPosledniEdit = false; });
     connect(FEdKontakt, &QLineEdit::textEdited, this, [this] { FPosledniEdit = true; });
+    connect(FEdKontakt, &QLineEdit::textChanged, this, &TFormDialogAdresati::ObnovVychoziTlacitko);
+    connect(qApp, &QApplication::focusChanged, this, &TFormDialogAdresati::ObnovVychoziTlacitko);
+    // Enter in a filled contact edit inserts (Ok is then no default button).
+    connect(FEdKontakt, &QLineEdit::returnPressed, this, [this] {
+        if (!FEdKontakt->text().isEmpty())
+            Vloz();
+    });
     connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this] {
         FPosledniEdit = false;
         Vloz();
@@ -390,6 +407,76 @@ void TFormDialogAdresati::Vloz()
         VlozZEditu();
     else
         VlozZeStromu();
+}
+
+QString TFormDialogAdresati::NapovedaVlozeni(int druh)
+{
+    static const char* const formaty[] = {"Vložit %1 jako el. adresu \"komu\"", "Vložit %1 jako el. adresu \"kopie\"",
+                                          "Vložit %1 jako el. adresu \"slepá\""};
+    const QString format = QString::fromUtf8(formaty[std::clamp(druh, 0, 2)]);
+    const QString neurcena = QStringLiteral("Není určená el. adresa pro vložení.");
+    if (FPosledniEdit) {
+        QString adresa;
+        if (FEdKontakt->JeUrcen() && !FEdKontakt->IdObjektu().isEmpty()) {
+            TAdresatZasilky adresat;
+            try {
+                adresat.NactiDfltElAdr(&FSession, FEdKontakt->IdObjektu(), QString(), FTypy);
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QStringLiteral("ActVlozHint"));
+            }
+            adresa = adresat.Adresa;
+        } else if (FEdKontakt->text().contains(u'@')) {
+            adresa = FEdKontakt->text().trimmed();
+        }
+        return adresa.isEmpty() ? neurcena : format.arg(adresa);
+    }
+    QStringList adresy;
+    for (QTreeWidgetItemIterator it(FStrom, QTreeWidgetItemIterator::Selected); *it; ++it) {
+        TKTreeNodeKont* uzel = FStrom->Uzel(*it);
+        adresy << (uzel && uzel->MaAdresu() ? uzel->Adresat().Adresa : QString());
+    }
+    if (adresy.isEmpty())
+        return QString();
+    if (adresy.size() == 1)
+        return adresy.first().isEmpty() ? neurcena : format.arg(adresy.first());
+    QString text = QStringLiteral("\r\n");
+    for (const QString& adresa : adresy)
+        if (!adresa.isEmpty() && !text.contains(adresa))
+            text += adresa + QStringLiteral("\r\n");
+    return format.arg(text);
+}
+
+void TFormDialogAdresati::ObnovVychoziTlacitko()
+{
+    // The dialog's own focus child: the one that gets the keys once it is active.
+    const QWidget* fokus = focusWidget();
+    const bool vEditu = fokus && (fokus == FEdKontakt || FEdKontakt->isAncestorOf(fokus));
+    FOk->setDefault(vEditu ? FEdKontakt->text().isEmpty()
+                           : !(fokus && (fokus == FStrom || FStrom->isAncestorOf(fokus))));
+}
+
+bool TFormDialogAdresati::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::ToolTip)
+        for (int druh = 0; druh < 3; ++druh)
+            if (objekt == FVlozit[druh]) {
+                const QString napoveda = NapovedaVlozeni(druh);
+                if (napoveda.isEmpty())
+                    QToolTip::hideText();
+                else
+                    QToolTip::showText(static_cast<QHelpEvent*>(udalost)->globalPos(), napoveda, FVlozit[druh]);
+                return true;
+            }
+    return TKForm::eventFilter(objekt, udalost);
+}
+
+void TFormDialogAdresati::resizeEvent(QResizeEvent* event)
+{
+    TKForm::resizeEvent(event);
+    if (FPomerSirky != 0) {
+        const int levy = qRound(width() / FPomerSirky);
+        FDelic->setSizes({levy, std::max(FDelic->width() - levy - FDelic->handleWidth(), 0)});
+    }
 }
 
 int TFormDialogAdresati::DruhSeznamuSFokusem() const

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 class TKDBTreeFolders;
 class TKDBTreeKontakty;
@@ -61,6 +62,14 @@ public:
     // The contact of the address selected in the list of the kind (the
     // person or the firm, asked when both).
     void ActViewKontFromAdresatiExecute(int druh);
+    // The hint of the insert button of the kind: what it would insert from
+    // the last choice control; empty when the tree has nothing selected.
+    QString NapovedaVlozeni(int druh);
+    // "Ok" is the default button except while the contact edit holds text
+    // or the tree has the focus, where Enter inserts.
+    void ObnovVychoziTlacitko();
+    QPushButton* ButtonOk() const { return FOk; }
+
     // What the tree's popup offers for its selected node.
     void PopMnTreeKontaktyPopup();
     QAction* ActNastavDefault() const { return FActNastavDefault; }
@@ -71,6 +80,10 @@ public:
     TKDBTreeKontakty* StromKontaktu() const { return FStrom; }
     QListWidget* ListBox(int druh) const { return FListy[druh]; }
     bool Zmeneno() const { return FZmeneno; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void NaplnListy();
@@ -97,6 +110,10 @@ private:
     QListWidget* FListy[3];
     QPushButton* FVlozit[3];
     QLabel* FNadpis;
+    QPushButton* FOk;
+    QSplitter* FDelic;
+    // The form's width over the left panel's, kept as the splitter leaves it.
+    double FPomerSirky = 0;
     QToolButton* FButFiltr;
     QAction* FActViewKontakt;
     QAction* FActNastavDefault;

@@ -6,10 +6,12 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
@@ -308,6 +310,20 @@ void TFormDialogOdesilatel::ActFiltrPanelExecute()
                 prvni->setExpanded(true);
     }
     FActFiltrPanel->setChecked(!FStrom->JsouFiltryPrazdne());
+    FActFiltrPanel->setToolTip(NapovedaFiltru());
+}
+
+QString TFormDialogOdesilatel::NapovedaFiltru() const
+{
+    QString napoveda = QStringLiteral("Zobrazit filtrovací panel");
+    if (FStrom->JsouFiltryPrazdne())
+        return napoveda;
+    napoveda += QStringLiteral("\r\nPrávě je nastaven filtr:");
+    const TKFilter* filtry[] = {FStrom->FilterFullTxt(), FStrom->FilterPanel(), FStrom->FilterUziv()};
+    for (const TKFilter* filtr : filtry)
+        if (!TKFilter::JePrazdny(filtr))
+            napoveda += QStringLiteral("\r\n") + filtr->Popis();
+    return napoveda;
 }
 
 void TFormDialogOdesilatel::ActViewKontaktExecute()
@@ -324,6 +340,12 @@ void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
     objekt.SetKodTridy(kodTridy);
     zadost.SetObjekt(&objekt);
     zadost.SetRezim(kzp_Novy);
+    // A firm is named by the note of the sender's address ("Firma s.r.o." of
+    // "Firma s.r.o. <info@firma.cz>"), where it has one.
+    if (const QString jmeno = JmenoZTextu(FAdresa); kodTridy == QLatin1String("OBSUOR") && !jmeno.isEmpty())
+        zadost.DejParams()
+            ->CreateParam(TFieldType::ftString, QStringLiteral("NAZEV_OBJCT"), TParamType::ptInput)
+            ->SetAsString(jmeno);
     // The new contact hangs under the picked contact or goes into the folder.
     const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
     const QString idMastera = FRBKontakt->isChecked() ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();

@@ -56,6 +56,8 @@ public:
     // A new person ("OBSUOS") or organisation ("OBSUOR") under the picked
     // contact or in the chosen folder; once saved it is offered the address.
     void KActQueInsertSubjectExecute(const QString& kodTridy);
+    // "Zobrazit filtrovací panel" and the descriptions of the filters the tree has.
+    QString NapovedaFiltru() const;
     QAction* ActViewKontakt() const { return FActViewKontakt; }
 
 private:

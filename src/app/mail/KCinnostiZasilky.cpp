@@ -4,6 +4,7 @@
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/FrmDialogOdeslani.h"
 #include "app/mail/FrmSmazatPredchoziZasilky.h"
+#include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
@@ -337,6 +338,29 @@ TKRadioButtonDialog& TKActCinnostReMail::Dialog()
     return *FDialog;
 }
 
+void TKActCinnostReMail::NabidniUpresneniOdesilatele()
+{
+    TDbZakl& db = TDbZakl::Current();
+    if (!db.GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"), QStringLiteral("NUTIT_UPRESNENI"), false))
+        return;
+    const QString id = AktObjekt()->Id();
+    const TOdesilatelZasilky odesilatel = NactiOdesilateleZasilky(db.WDbLumravia(), id);
+    if (!odesilatel.JePrijata() || odesilatel.PocetAdres == QLatin1String("1")
+        || JeVlastniDomena(odesilatel.Adresa, db.GlobInfo().DomenaOrganizace))
+        return;
+    if (db.DotazAnoNe(QStringLiteral("Když odpovídáte na zásilku, je zřejmé, že NEJDE O SPAM.\r\nOdesílatel takové "
+                                     "zásilky má být v Lumravii zaregistrován, ale není tomu tak.\r\n\r\nProveďte "
+                                     "prosím upřesnění odesílatele nyní."),
+                      id, AktObjekt()->Nazev())
+        != mrYes)
+        return;
+    // Whatever comes of it, the reply goes on.
+    TKActCinnostUpresniOdes upresnit;
+    upresnit.SetAktObjekt(AktObjekt());
+    upresnit.ZmenaStavuObjektu(nullptr);
+    upresnit.ExecuteCinnost();
+}
+
 qint64 TKActCinnostReMail::VolbaOdesilatele()
 {
     const qint64 seznam = PovoleniZasilky().IdDistrList;
@@ -386,6 +410,7 @@ bool TKActCinnostReMail::ExecuteCinnost()
     try {
         if (!FZadost)
             FZadost = std::make_unique<TKZadostOprohlizec>();
+        NabidniUpresneniOdesilatele();
         const qint64 odesilatel = VolbaOdesilatele();
         if (odesilatel < 0)
             return false;

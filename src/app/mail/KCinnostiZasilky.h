@@ -113,6 +113,9 @@ protected:
     virtual QString ProhlizecOdpovedi() const { return {}; }
 
 private:
+    // A reply shows the mail is no spam: an unregistered outside sender is
+    // offered for naming first, when the firm asks for it.
+    void NabidniUpresneniOdesilatele();
     // The list's ID when the user answers in its name, 0 in his own, -1 cancelled.
     qint64 VolbaOdesilatele();
     // "1" the sender, "2" everybody; empty when cancelled.

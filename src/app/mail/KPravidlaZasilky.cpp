@@ -72,3 +72,20 @@ QString CitovaneHtml(const QString& hlavicka, const QString& puvodni)
     return QStringLiteral("<br><div style=\"font-weight:bold;\">") + hlavicka.toHtmlEscaped()
            + QStringLiteral("</div><br>") + puvodni;
 }
+
+QString ZpravaProblemuAdresatu(const QStringList& zmenene, int prazdnych)
+{
+    if (zmenene.isEmpty() && prazdnych == 0)
+        return QString();
+    const QString odsazeni = QStringLiteral("    ");
+    QString text = QStringLiteral("V seznamu adresátů se naskytly problémy:\r\n");
+    if (!zmenene.isEmpty()) {
+        text += QStringLiteral("\r\n  - některé el. adresy neodpovídají skutečnému stavu v datech");
+        for (const QString& radek : zmenene)
+            text += QStringLiteral("\r\n") + odsazeni + radek;
+    }
+    if (prazdnych > 0)
+        text += QStringLiteral("\r\n  - seznam obsahuje prázdné adresy\r\n") + odsazeni
+                + QStringLiteral("počet je %1").arg(prazdnych);
+    return text + QStringLiteral("\r\n\r\nProveďte opravy adres.");
+}

@@ -64,3 +64,8 @@ QString CitovanyText(const QString& hlavicka, const QString& puvodni);
 // An HTML reply's body: the quote header in bold (escaped) before the
 // earlier HTML.
 QString CitovaneHtml(const QString& hlavicka, const QString& puvodni);
+
+// What a draft's addressee check found, for the user: the addresses whose
+// row now holds another one ("<stored> je ve skutečnosti <current>") and
+// the number of empty addresses. Empty when neither.
+QString ZpravaProblemuAdresatu(const QStringList& zmenene, int prazdnych);

@@ -14,8 +14,6 @@
 #include "app/viewers/generic/KZalozkyTrid.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
-#include "nonvisual/model/TKUserLumra.h"
-#include "visual/forms/KModalRunner.h"
 
 void RegistrujPostu()
 {
@@ -51,15 +49,6 @@ void RegistrujPostu()
         }
     };
     TRegistryShellu::Current().KonfiguraceMailu = [](QWidget* vlastnik, bool kontrolaSpamu) {
-        TDbZakl& db = TDbZakl::Current();
-        TKUserLumra& uzivatel = db.UserLumra();
-        // A top administrator is a mail administrator too, as the server has it.
-        const bool spravce = uzivatel.GetMailAdmin() || uzivatel.GetTopAdmin();
-        // Only a mail administrator may delete or release what he reviews.
-        if (kontrolaSpamu && !spravce)
-            return;
-        TFormCfgMail okno(vlastnik, db.WDbLumravia(), db.GlobInfo(), &uzivatel, spravce);
-        okno.SetKontrolaSpamu(kontrolaSpamu);
-        TKModalRunner::Current().Spust(okno);
+        TFormCfgMail::Spust(vlastnik, kontrolaSpamu);
     };
 }

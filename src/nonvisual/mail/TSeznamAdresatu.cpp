@@ -154,6 +154,33 @@ qint16 TSeznamAdresatu::DejDalsiPoradi(TDruhKopieZasilky druh) const
     return static_cast<qint16>(dalsi);
 }
 
+bool TSeznamAdresatu::ProvedKontroluSeznamu(const TProblemAdresy& problem) const
+{
+    bool vysledek = true;
+    try {
+        for (const TAdresatZasilky& adresat : FAdresati) {
+            if (adresat.IdElAdr > 0) {
+                TAdresatZasilky radek;
+                // A row the user may not read tells nothing of the address.
+                if (radek.NactiElAdr(Session(), QString::number(adresat.IdElAdr))
+                    && radek.Adresa.toUpper() != adresat.Adresa.toUpper()) {
+                    vysledek = false;
+                    if (problem)
+                        problem(adresat, &radek, 1);
+                }
+            }
+            if (adresat.Adresa.trimmed().isEmpty()) {
+                vysledek = false;
+                if (problem)
+                    problem(adresat, nullptr, 0);
+            }
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ProvedKontroluSeznamu"));
+    }
+    return vysledek;
+}
+
 QString TSeznamAdresatu::Text() const
 {
     QStringList texty;

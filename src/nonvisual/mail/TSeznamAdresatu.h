@@ -55,6 +55,12 @@ public:
     bool JeDuplicitni(const TAdresatZasilky& adresat) const;
     // One above the highest order of the kind, 0 for the first.
     qint16 DejDalsiPoradi(TDruhKopieZasilky druh) const;
+    // Checks the addressees against the database: false when an address
+    // row now holds another address (the callback gets the addressee, the
+    // row's addressee and 1) or an address is empty (the addressee, null
+    // and 0). A failure is reported.
+    using TProblemAdresy = std::function<void(const TAdresatZasilky&, const TAdresatZasilky*, int)>;
+    bool ProvedKontroluSeznamu(const TProblemAdresy& problem) const;
     // The texts joined by "; ", as an address line shows them.
     QString Text() const;
 

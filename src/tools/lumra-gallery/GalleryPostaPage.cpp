@@ -4,6 +4,7 @@
 #include "app/mail/FramPOP3Obsah.h"
 #include "app/mail/FramWebEditor.h"
 #include "app/mail/FrmKontrolaPravopisu.h"
+#include "app/mail/FmeViewMail.h"
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/FrmCfgMail.h"
@@ -175,11 +176,17 @@ void UkazOdesilatele(TGalerie& g)
     okno.Execute();
 }
 
+void UkazHlavicku(TGalerie&)
+{
+    TFmViewMail::ZobrazHlavicku(QStringLiteral("Termíny stavby"), MailSPrilohami(), QStringLiteral("E-2026/0042"));
+}
+
 const std::vector<TStrankaGalerie::TDialog> DialogyPriloh = {
     {QStringLiteral("odeslani"), QStringLiteral("Odeslání zásilky"), UkazOdeslani},
     {QStringLiteral("nahled"), QStringLiteral("Náhled na přeposlaný mail"), UkazNahled},
     {QStringLiteral("adresati"), QStringLiteral("Adresáti zásilky"), UkazAdresaty},
     {QStringLiteral("odesilatel"), QStringLiteral("Přiřazení el.adresy ke kontaktu"), UkazOdesilatele},
+    {QStringLiteral("hlavicka"), QStringLiteral("Hlavička zásilky"), UkazHlavicku},
 };
 
 QWidget* VytvorStrankuPriloh(TGalerie& g)

@@ -618,6 +618,50 @@ TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnl
     }
 }
 
+// A draft's addressees are checked when it is shown: an address whose row
+// now holds another one and an empty address are told in one message. Its
+// writer with the right to write but not to delete rewrites the list, and
+// the overview shows who got it and when he read it.
+TEST_F(FmeViewMailTest, ADraftsAddresseesAreCheckedAtLoadingAndRewrittenWithTheWriteRightAlone)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Přejmenovaná s.r.o."));
+    const QString adresa = Hodnota("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) VALUES "
+                                   "(DEJ_CIS_ID(), $1, 'E', 'nova@prejmenovana.example') RETURNING ID_ELADR",
+                                   {kontakt.toLongLong()});
+    const QString id = Mail('K', true);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OWN_OBJCT = 'RW' WHERE ID_OBJCT = %2")
+           .arg(TDbZakl::Current().UserLumra().IdUzivatele(), id));
+    Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
+            "ID_ELADR_VAOZX) VALUES ($1, 1, 'Stara@Prejmenovana.example', 0, 'E', $2), ($1, 2, ' ', 1, 'E', NULL) "
+            "RETURNING ID_EMAIL_VAOZX",
+            {id.toLongLong(), adresa.toLongLong()});
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral(
+        "V seznamu adresátů se naskytly problémy:\r\n\r\n  - některé el. adresy neodpovídají skutečnému stavu v "
+        "datech\r\n    <Stara@Prejmenovana.example> je ve skutečnosti <nova@prejmenovana.example>\r\n  - seznam "
+        "obsahuje prázdné adresy\r\n    počet je 1\r\n\r\nProveďte opravy adres.")))
+        << Zpravy().join(u'\n').toStdString();
+
+    Edituj(prohlizec);
+    TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
+    adresati.AddAdresa(QStringLiteral("dalsi@prejmenovana.example"), QStringLiteral("E"), 0, k_dkOrig, QString(),
+                       QString());
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_FALSE(JeVEditaci(prohlizec->QueMail())) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(lower(ADRESA_VAOZX), ',' ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX) FROM TVAOZX "
+                      "WHERE ID_EMAIL_VAOZX = $1 AND ADRESA_VAOZX LIKE '%@%'",
+                      {id.toLongLong()}),
+              QStringLiteral("stara@prejmenovana.example,dalsi@prejmenovana.example"))
+        << Zpravy().join(u'\n').toStdString();
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVaozx());
+    auto* prehled = prohlizec->findChild<TKWQuery*>(QStringLiteral("QueVaozx"));
+    ASSERT_TRUE(prehled && prehled->Active());
+    EXPECT_NE(prehled->FindField(QStringLiteral("ODESLANO_VAOZX")), nullptr);
+    EXPECT_NE(prehled->FindField(QStringLiteral("TS_PRECTENO_VAOZX")), nullptr);
+}
+
 TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetting)
 {
     const struct {

@@ -7,6 +7,7 @@
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
@@ -21,6 +22,7 @@
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
@@ -28,9 +30,12 @@
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
@@ -123,6 +128,17 @@ TEST(VlastniDomenaTest, TheOwnDomainIsJudgedByTheMailboxAndNeverWithoutADomain)
                  {0, 'R', "0 roků"}, {2, 'R', "2 roky"},     {7, 'R', "7 let"},   {3, 'X', "3 "}};
     for (const auto& s : slova)
         EXPECT_EQ(PocetJednotekSlovy(s.Pocet, QLatin1Char(s.Jednotka)), QString::fromUtf8(s.Text)) << s.Text;
+    // A new firm is named by what stands before the sender's mailbox.
+    const struct {
+        const char* Text;
+        const char* Jmeno;
+    } jmena[] = {{"Firma s.r.o. <info@firma.example>", "Firma s.r.o."},
+                 {"\"Dvořák & syn, a.s.\" <obchod@dvorak.example>", "Dvořák & syn, a.s."},
+                 {"info@firma.example", ""},
+                 {"<info@firma.example>", ""},
+                 {"Bez konce <info@firma.example", ""}};
+    for (const auto& j : jmena)
+        EXPECT_EQ(JmenoZTextu(QString::fromUtf8(j.Text)), QString::fromUtf8(j.Jmeno)) << j.Text;
     EXPECT_TRUE(MaPrefixSpamu(QStringLiteral("spam: nabídka")));
     EXPECT_FALSE(MaPrefixSpamu(QStringLiteral("SPAMOVÁ nabídka")));
 }
@@ -180,6 +196,24 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     ASSERT_NE(prohlizec, nullptr);
     prohlizec->UpresniOdesClick();
     EXPECT_NE(Prohlizec(osoba), nullptr) << Zpravy().join(u'\n').toStdString();
+    // "Výskyty adresy odesílatele" shows where the sender's address row is
+    // used; a sender without a row has nothing to show.
+    auto& sluzby = TOknaSluzeb::Current();
+    const auto puvodniVyskyt = sluzby.VyskytElAdr;
+    QStringList vyskyty;
+    sluzby.VyskytElAdr = [&vyskyty](QWidget*, const QString& idEladr) { vyskyty << idEladr; };
+    prohlizec->ActVyskytyAdrOdesExecute();
+    EXPECT_EQ(vyskyty, QStringList{prohlizec->QueMail()->FieldByName(QStringLiteral("ID_ELADR_ODES_EMAIL"))->AsString()});
+    EXPECT_FALSE(vyskyty.value(0).isEmpty());
+    TFmViewMail* bezRadku = Otevri(Prijata(QStringLiteral("bez.radku@prodejce.example"), QStringLiteral("Bez řádku")));
+    ASSERT_NE(bezRadku, nullptr);
+    bezRadku->ActVyskytyAdrOdesExecute();
+    sluzby.VyskytElAdr = puvodniVyskyt;
+    EXPECT_EQ(vyskyty.size(), 1);
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(
+        QStringLiteral("Adresa odesílatele není řádně zaznamenaná v TELADR, dialog nelze otevřít")))
+        << Zpravy().join(u'\n').toStdString();
+    bezRadku->close();
     // "Komu:" opens the contact of the single outside addressee; of two, none.
     TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
     adresati.Clear();
@@ -200,6 +234,8 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     // The folder above the tree lists its contacts, never the no-name ones.
     int kontaktuVeSlozce = -1;
     bool bezNoName = true;
+    QString napovedaBezFiltru;
+    QString napovedaSFiltrem;
     runner->OnZobrazeno = [&](QDialog& okno) {
         auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
         ASSERT_NE(dialog, nullptr);
@@ -211,6 +247,13 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         for (int i = 0; i < kontaktuVeSlozce; ++i)
             bezNoName = bezNoName && dialog->StromKontaktu()->Uzel(dialog->StromKontaktu()->topLevelItem(i))->Id
                                          != NoNameOsoba();
+        // The filter's hint tells which filters the tree has.
+        napovedaBezFiltru = dialog->NapovedaFiltru();
+        TKFilter panel;
+        panel.PridejVyraz(QStringLiteral("1 = 1"), QStringLiteral("Město: Praha"));
+        dialog->StromKontaktu()->SetFilterPanel(&panel);
+        napovedaSFiltrem = dialog->NapovedaFiltru();
+        dialog->StromKontaktu()->SetFilterPanel(nullptr);
     };
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
@@ -219,8 +262,32 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_FALSE(upresnit.ExecuteCinnost());
     EXPECT_GT(kontaktuVeSlozce, 0);
     EXPECT_TRUE(bezNoName);
+    EXPECT_EQ(napovedaBezFiltru, QStringLiteral("Zobrazit filtrovací panel"));
+    EXPECT_EQ(napovedaSFiltrem, QStringLiteral("Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:\r\nMěsto: Praha"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
+
+    // A new firm made from the dialog is named by the sender text; a person is not.
+    TFormDialogOdesilatel prirazeni(nullptr, Session());
+    prirazeni.SetTypyAdres(QStringLiteral("E"));
+    prirazeni.SetAdresa(QStringLiteral("\"Prodejce Dvořák s.r.o.\" <obchod@prodejce.example>"));
+    for (const auto& [trida, nazev] : {std::pair{"OBSUOR", "Prodejce Dvořák s.r.o."}, std::pair{"OBSUOS", ""}}) {
+        QString nazevNoveho = QStringLiteral("-");
+        runner->OnZobrazeno = [&nazevNoveho](QDialog& okno) {
+            if (auto* novy = dynamic_cast<TFmView*>(&okno)) {
+                // The new record is made once the viewer runs its initialisation.
+                for (QDeadlineTimer limit(5000); !novy->QueObjekt()->Active() && !limit.hasExpired();)
+                    QCoreApplication::processEvents();
+                if (TField* pole = novy->QueObjekt()->FindField(QStringLiteral("NAZEV_OBJCT")))
+                    nazevNoveho = pole->AsString();
+                novy->ActCancelObjektExecute();
+            }
+        };
+        runner->PridejOdpoved({mrCancel});
+        prirazeni.KActQueInsertSubjectExecute(QLatin1String(trida));
+        EXPECT_EQ(nazevNoveho, QString::fromUtf8(nazev)) << trida << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
 }
 
 // Where the address goes: a single no-name row is reused, two of them
@@ -419,9 +486,24 @@ TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndI
     TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
     ASSERT_EQ(uzivatel.DejVychoziAdresu(), uzivatel.DejOdesilaciAdresu()) << "the Yes/No question is asked";
 
+    // The user's own address among the addressees gets the moment of reading; another one does not.
+    const auto pridejAdresata = [](const QString& mail, const QString& adresa) {
+        Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX) VALUES (%1, '%2', 'E')")
+               .arg(mail, adresa));
+    };
+    pridejAdresata(id, uzivatel.DejVychoziAdresu().toUpper());
+    pridejAdresata(id, QStringLiteral("kolega@venku.lumra.test"));
+    const auto precteno = [](const QString& mail) {
+        return Hodnota("SELECT string_agg(lower(ADRESA_VAOZX) || ':' || (TS_PRECTENO_VAOZX IS NOT NULL), ',' ORDER BY "
+                       "lower(ADRESA_VAOZX) COLLATE \"C\") FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1",
+                       {mail.toLongLong()});
+    };
+
     dialog->VychoziOdpoved = mrYes;
     ASSERT_NE(Otevri(id), nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1);
+    EXPECT_EQ(precteno(id), QStringLiteral("%1:true,kolega@venku.lumra.test:false")
+                                .arg(uzivatel.DejVychoziAdresu().toLower()));
     const QString idPotvrzeni = Hodnota("SELECT ID_B_VAZBY::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND "
                                         "ID_A_VAZBY = $1",
                                         {id.toLongLong()});
@@ -451,14 +533,83 @@ TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndI
 
     const QString druha = Prijata(odesilatel, QStringLiteral("Druhá objednávka"));
     Pg(QStringLiteral("UPDATE TEMAIL SET INFO_OPEN_EMAIL = 1 WHERE ID_EMAIL = %1").arg(druha));
+    pridejAdresata(druha, uzivatel.DejVychoziAdresu());
     dialog->VychoziOdpoved = mrNo;
     ASSERT_NE(Otevri(druha), nullptr);
+    EXPECT_EQ(precteno(druha), uzivatel.DejVychoziAdresu().toLower() + QStringLiteral(":false"))
+        << "a declined receipt tells nobody the mail was read";
     EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 2);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 174 AND ID_A_VAZBY = $1",
                       {druha.toLongLong()}),
               QStringLiteral("0"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMPOT WHERE ID_EMAIL_EMPOT = $1", {druha.toLongLong()}),
               QStringLiteral("1"));
+}
+
+// Closing a received mail whose sender no contact holds offers naming the
+// sender, only when the firm asks for it and only at the mail's first
+// opening; a known sender is not offered.
+TEST_F(DalsiCinnostiZasilkyTest, ClosingAMailOfAnUnknownSenderOffersNamingItOnlyAtItsFirstOpening)
+{
+    QStringList okna;
+    runner->OnZobrazeno = [&okna](QDialog& okno) { okna << okno.windowTitle(); };
+    const auto zavri = [this](const QString& id) {
+        TFmViewMail* prohlizec = Otevri(id);
+        if (!prohlizec)
+            return false;
+        prohlizec->close();
+        ZavriProhlizece();
+        return true;
+    };
+    const QString vypnuto = Prijata(QStringLiteral("nekdo@nezname.lumra.test"), QStringLiteral("Bez nabídky"));
+    ASSERT_TRUE(zavri(vypnuto));
+    EXPECT_TRUE(okna.isEmpty()) << "the firm does not ask: " << okna.join(u'|').toStdString();
+
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', "
+                      "'NUTIT_UPRESNENI', 'ANO')"));
+    const auto naKonci = qScopeGuard([] {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'"));
+    });
+    const QString nova = Prijata(QStringLiteral("nekdo@nezname.lumra.test"), QStringLiteral("Poptávka"));
+    // "Provést upřesnění" leads to the sender assignment, cancelled here.
+    runner->PridejOdpoved({mrOk, 0});
+    ASSERT_TRUE(zavri(nova));
+    ASSERT_FALSE(okna.isEmpty());
+    EXPECT_EQ(okna.first(), QStringLiteral("Upřesnění odesílatele"));
+    EXPECT_GE(okna.size(), 2) << "the choice runs the sender assignment";
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE ID_OBJCT = $1", {nova.toLongLong()}),
+              QStringLiteral("1"));
+
+    okna.clear();
+    ASSERT_TRUE(zavri(nova));
+    EXPECT_TRUE(okna.isEmpty()) << "opened before: " << okna.join(u'|').toStdString();
+
+    // A reply shows the mail is no spam: naming the sender is asked first,
+    // and the reply goes on whatever the answer.
+    const QString otazka = QStringLiteral("Když odpovídáte na zásilku, je zřejmé, že NEJDE O SPAM.\r\nOdesílatel "
+                                          "takové zásilky má být v Lumravii zaregistrován, ale není tomu tak.\r\n\r\n"
+                                          "Proveďte prosím upřesnění odesílatele nyní.");
+    const TKDatObjekt mail = Objekt(nova);
+    TKActCinnostReMail odpoved;
+    odpoved.SetAktObjekt(&mail);
+    odpoved.ZmenaStavuObjektu(nullptr);
+    dialog->VychoziOdpoved = mrNo;
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(odpoved.ExecuteCinnost());
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1);
+    EXPECT_EQ(okna, QStringList{QStringLiteral("Odpovědět")}) << "the reply went on to its scope";
+    okna.clear();
+
+    const QString znama = Prijata(QStringLiteral("znamy@nezname.lumra.test"), QStringLiteral("Od známého"));
+    Pg(QStringLiteral("UPDATE TEMAIL SET POC_ADR_ODES_EMAIL = '1' WHERE ID_EMAIL = %1").arg(znama));
+    ASSERT_TRUE(zavri(znama));
+    EXPECT_TRUE(okna.isEmpty()) << "a registered sender: " << okna.join(u'|').toStdString();
+    const TKDatObjekt znamyMail = Objekt(znama);
+    odpoved.SetAktObjekt(&znamyMail);
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(odpoved.ExecuteCinnost());
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).count(otazka), 1) << "not asked for a registered sender";
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 // A queued mail goes back to the drafts by its writer; a sent one and a
@@ -569,6 +720,7 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
             {osoba.toLongLong(), druha});
     QString popisVychozi;
     QString vazbaKontaktu;
+    QString napovedaStromu;
     for (const auto& beh : behy) {
         runner->OnZobrazeno = [&](QDialog& d) {
             auto* slozky = d.findChild<QTreeWidget*>(QStringLiteral("KDBTrViSlozky"));
@@ -592,6 +744,32 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
                 popisVychozi = dialogAdresati.ActNastavDefault()->text();
                 dialog->Odpovedi.push_back(mrYes);
                 dialogAdresati.ActNastavDefaultExecute();
+            }
+            if (napovedaStromu.isEmpty()) {
+                // Two contacts picked in the tree: the hint lists their addresses, each once.
+                TKDBTreeKontakty* strom = dialogAdresati.StromKontaktu();
+                strom->clearSelection();
+                EXPECT_EQ(dialogAdresati.NapovedaVlozeni(0), QString()) << "nothing picked, no hint";
+                QStringList adresy;
+                for (int i = 0; i < strom->topLevelItemCount() && adresy.size() < 2; ++i)
+                    if (TKTreeNodeKont* uzel = strom->Uzel(strom->topLevelItem(i)); uzel->MaAdresu()) {
+                        strom->topLevelItem(i)->setSelected(true);
+                        adresy << uzel->Adresat().Adresa;
+                    }
+                napovedaStromu = dialogAdresati.NapovedaVlozeni(1);
+                EXPECT_EQ(napovedaStromu, QStringLiteral("Vložit \r\n%1 jako el. adresu \"kopie\"")
+                                              .arg(adresy.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+                // Enter inserts from a filled contact edit and from the tree; elsewhere it confirms.
+                dialogAdresati.EditKontakt()->setFocus();
+                dialogAdresati.ObnovVychoziTlacitko();
+                EXPECT_TRUE(dialogAdresati.ButtonOk()->isDefault());
+                dialogAdresati.EditKontakt()->setText(QStringLiteral("novak@firma.example"));
+                EXPECT_FALSE(dialogAdresati.ButtonOk()->isDefault());
+                dialogAdresati.EditKontakt()->clear();
+                strom->setFocus();
+                dialogAdresati.ObnovVychoziTlacitko();
+                EXPECT_FALSE(dialogAdresati.ButtonOk()->isDefault());
+                strom->clearSelection();
             }
             if (beh.Odpoved == mrOk)
                 slozky->setCurrentItem(slozky->findItems(QStringLiteral("Databox"), Qt::MatchExactly).value(0));
@@ -628,6 +806,16 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     EXPECT_EQ(volano, QStringList{QStringLiteral("E:") + osoba});
     EXPECT_EQ(vyber.AdresyZ(1), QStringList{druha});
     EXPECT_TRUE(vyber.Zmeneno());
+
+    // The insert buttons' hints name what the contact edit would insert.
+    vyber.EditKontakt()->setText(QStringLiteral("novak@firma.example"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(2), QStringLiteral("Vložit novak@firma.example jako el. adresu \"slepá\""));
+    vyber.EditKontakt()->setText(QStringLiteral("Novák"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(0), QStringLiteral("Není určená el. adresa pro vložení."));
+    vyber.EditKontakt()->SetIdObjektu(osoba);
+    TAdresatZasilky osobni;
+    osobni.NactiDfltElAdr(&Session(), osoba, QString(), QStringLiteral("E"));
+    EXPECT_EQ(vyber.NapovedaVlozeni(0), QStringLiteral("Vložit %1 jako el. adresu \"komu\"").arg(osobni.Adresa));
 }
 
 } // namespace

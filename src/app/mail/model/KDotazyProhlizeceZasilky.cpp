@@ -7,8 +7,8 @@
 
 QString SqlPrehleduAdresatu()
 {
-    return QStringLiteral("select ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
-                          "PORADI_VAOZX, ID_ELADR_VAOZX from TVAOZX where ID_EMAIL_VAOZX = :IdEmail order by "
+    return QStringLiteral("select ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, ODESLANO_VAOZX, "
+                          "TS_PRECTENO_VAOZX, PORADI_VAOZX, ID_ELADR_VAOZX from TVAOZX where ID_EMAIL_VAOZX = :IdEmail order by "
                           "DRUH_KOPIE_VAOZX, PORADI_VAOZX");
 }
 

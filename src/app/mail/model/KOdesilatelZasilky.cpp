@@ -33,6 +33,28 @@ TOdesilatelZasilky NactiOdesilateleZasilky(TKSQLConnection& session, const QStri
     return odesilatel;
 }
 
+bool JePrvniOtevreniZasilky(TKSQLConnection& session, const QString& idMailu)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = Exists(SELECT ID_OBJCT from TOBJCT where ID_OBJCT = :<Id) and (SELECT Count(*) "
+                       "from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = \"VIW\" and "
+                       "EXCODE_OBJES = \"OPEN\") < 2"),
+        false, {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+QString JmenoZTextu(const QString& text)
+{
+    const qsizetype zacatek = text.indexOf(u'<');
+    if (zacatek < 0 || text.indexOf(u'>', zacatek) < 0)
+        return QString();
+    QString jmeno = text.left(zacatek).trimmed();
+    while (jmeno.startsWith(u'"') || jmeno.startsWith(u'\''))
+        jmeno.remove(0, 1);
+    while (jmeno.endsWith(u'"') || jmeno.endsWith(u'\''))
+        jmeno.chop(1);
+    return jmeno.trimmed();
+}
+
 QString SchrankaZTextu(const QString& text)
 {
     const qsizetype zacatek = text.lastIndexOf(u'<');

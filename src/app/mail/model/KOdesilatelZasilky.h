@@ -21,9 +21,17 @@ struct TOdesilatelZasilky {
 };
 TOdesilatelZasilky NactiOdesilateleZasilky(TKSQLConnection& session, const QString& idMailu);
 
+// Whether closing a received mail with an unregistered sender offers naming
+// it: the mail is still there and this is its first opening (the open log
+// holds at most the one of this viewer).
+bool JePrvniOtevreniZasilky(TKSQLConnection& session, const QString& idMailu);
+
 // The mailbox of a sender text: what stands between "<" and ">" of
 // "Name <box@domain>", else the whole text, trimmed.
 QString SchrankaZTextu(const QString& text);
+// The name before the mailbox of "Name <box@domain>" (its quotes and
+// blanks trimmed); empty for a bare address.
+QString JmenoZTextu(const QString& text);
 // The part of an address from its "@" to the end; empty without one or
 // when "@" is the last character.
 QString DomenaAdresy(const QString& adresa);

@@ -23,6 +23,11 @@ void OznacPotvrzeniVyrizene(TKSQLConnection& session, const QString& idMailu)
     session.ProvedSQL(QStringLiteral("Call Nastav_potvrzeni_prijmu(:<Id)"), {SQLArgId(QStringLiteral("Id"), idMailu)});
 }
 
+void ZaznamenejPrecteni(TKSQLConnection& session, const QString& idMailu)
+{
+    session.ProvedSQL(QStringLiteral("Call Zaznamenej_precteni(:<Id)"), {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
 QString PredmetPotvrzeni(const QString& nazevZasilky)
 {
     return QStringLiteral("Potvrzení o přečtení zprávy: %1").arg(nazevZasilky);

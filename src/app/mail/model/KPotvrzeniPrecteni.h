@@ -12,6 +12,8 @@ class TKSQLConnection;
 bool JePotvrzeniNaRade(TKSQLConnection& session, const QString& idMailu);
 // The question was dealt with (sent or declined).
 void OznacPotvrzeniVyrizene(TKSQLConnection& session, const QString& idMailu);
+// The receipt was given: the user's addressee rows show when he read it.
+void ZaznamenejPrecteni(TKSQLConnection& session, const QString& idMailu);
 
 QString PredmetPotvrzeni(const QString& nazevZasilky);
 QString TextPotvrzeni(const QString& adresaPrijemce, const QDateTime& otevreno);
