@@ -36,14 +36,16 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QGridLayout>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -1117,4 +1119,18 @@ void TFmViewDokl::DoClose(TCloseAction& action)
         ZpracujVyjimku(e, nullptr, QStringLiteral("FormClose"));
     }
     TFmView::DoClose(action);
+}
+
+QWidget* TFmViewDokl::VytvorRolovanyDetail()
+{
+    auto* oblast = new QScrollArea(TabShDetail());
+    oblast->setObjectName(QStringLiteral("ScrDetail"));
+    oblast->setWidgetResizable(true);
+    oblast->setFrameShape(QFrame::NoFrame);
+    auto* okraj = new QVBoxLayout(TabShDetail());
+    okraj->setContentsMargins(0, 0, 0, 0);
+    okraj->addWidget(oblast);
+    auto* detail = new QWidget(oblast);
+    oblast->setWidget(detail);
+    return detail;
 }

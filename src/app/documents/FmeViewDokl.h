@@ -179,6 +179,20 @@ public:
     static void NactiObsahStrankyTexty(TFmViewDokl& viewer, QWidget* frame, bool novy);
 
 protected:
+    // The detail tab's page inside a scroll area: a document's header is
+    // taller than a small window and scrolls rather than squeezing its rows
+    // over each other.
+    QWidget* VytvorRolovanyDetail();
+    // A data-aware control bound to the column of the viewer's record and
+    // named after it.
+    template <class TPrvek>
+    TPrvek* Pole(TPrvek* prvek, const char* sloupec)
+    {
+        prvek->setObjectName(QLatin1String("DB") + QLatin1String(sloupec));
+        prvek->SetDataSource(DsObjekt());
+        prvek->SetDataField(QLatin1String(sloupec));
+        return prvek;
+    }
     // A kind's own page, built on its first showing and loaded as the
     // base's pages are; the page is added to the viewer's tabs.
     using TVytvorStranku = QWidget* (*)(TFmViewDokl&, QWidget*);

@@ -124,26 +124,10 @@ TFrameBanVypImp* TFmViewDoklBanVyp::FrameImp() const
 
 void TFmViewDoklBanVyp::VytvorDetail()
 {
-    // The header is taller than a small window: it scrolls rather than
-    // squeezing its rows over each other.
-    auto* oblast = new QScrollArea(TabShDetail());
-    oblast->setObjectName(QStringLiteral("ScrDetail"));
-    oblast->setWidgetResizable(true);
-    oblast->setFrameShape(QFrame::NoFrame);
-    auto* okraj = new QVBoxLayout(TabShDetail());
-    okraj->setContentsMargins(0, 0, 0, 0);
-    okraj->addWidget(oblast);
-    auto* detail = new QWidget(oblast);
-    oblast->setWidget(detail);
+    QWidget* detail = VytvorRolovanyDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
-    };
     const auto text = [&](const char* jmeno) {
-        auto* prvek = pole(new TKDBText(detail), jmeno);
+        auto* prvek = Pole(new TKDBText(detail), jmeno);
         prvek->Loaded();
         return prvek;
     };
@@ -164,7 +148,7 @@ void TFmViewDoklBanVyp::VytvorDetail()
     FLblCislo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FLblSwift = popisek("LblSwift");
     FLblSwift->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QWidget* nazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
+    QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     SetPrvniEdit(nazev);
     auto* stav = new QLabel(hlavicka);
     stav->setObjectName(QStringLiteral("LblStav"));
@@ -180,7 +164,7 @@ void TFmViewDoklBanVyp::VytvorDetail()
     auto* datumy = new QGroupBox(QStringLiteral("Datumy"), detail);
     auto* formularDatumu = new QFormLayout(datumy);
     formularDatumu->addRow(QStringLiteral("Dat. vystavení"), text("DAT_VYSTAV_DOKLA"));
-    auto* vznik = pole(new TKDBEdit(datumy), "DAT_VZNIK_OBJCT");
+    auto* vznik = Pole(new TKDBEdit(datumy), "DAT_VZNIK_OBJCT");
     vznik->setToolTip(QStringLiteral("Datum uskutečnění účetního případu"));
     formularDatumu->addRow(QStringLiteral("Dat. uskut. úč. př."), vznik);
     rozvrh->addWidget(datumy, 1, 0);
@@ -202,7 +186,7 @@ void TFmViewDoklBanVyp::VytvorDetail()
     tabulka->addWidget(new QLabel(QStringLiteral("Rozdíl"), FGrpKontrolni), 3, 0);
     for (int i = 0; i < 3; ++i) {
         tabulka->addWidget(new QLabel(QString::fromUtf8(sloupce[i]), FGrpKontrolni), 0, i + 1, Qt::AlignRight);
-        tabulka->addWidget(pole(new TKDBEdit(FGrpKontrolni), zadane[i]), 1, i + 1);
+        tabulka->addWidget(Pole(new TKDBEdit(FGrpKontrolni), zadane[i]), 1, i + 1);
         FKontrolni[i] = popisek("LblSkutecne");
         FKontrolni[i + 3] = popisek("LblRozdil");
         tabulka->addWidget(FKontrolni[i], 2, i + 1);

@@ -99,17 +99,7 @@ void TFmViewDoklFaktura::NastavBarvu(QWidget* prvek, const QString& barva, bool 
 
 QWidget* TFmViewDoklFaktura::StrankaDetailu()
 {
-    // The header is taller than a small window: it scrolls rather than
-    // squeezing its rows over each other.
-    auto* oblast = new QScrollArea(TabShDetail());
-    oblast->setObjectName(QStringLiteral("ScrDetail"));
-    oblast->setWidgetResizable(true);
-    oblast->setFrameShape(QFrame::NoFrame);
-    auto* okraj = new QVBoxLayout(TabShDetail());
-    okraj->setContentsMargins(0, 0, 0, 0);
-    okraj->addWidget(oblast);
-    auto* detail = new QWidget(oblast);
-    oblast->setWidget(detail);
+    QWidget* detail = VytvorRolovanyDetail();
     return detail;
 }
 

@@ -63,17 +63,7 @@ void TFmViewDoklObecny::Registruj()
 
 void TFmViewDoklObecny::VytvorDetail()
 {
-    // The header is taller than a small window: it scrolls rather than
-    // squeezing its rows over each other.
-    auto* oblast = new QScrollArea(TabShDetail());
-    oblast->setObjectName(QStringLiteral("ScrDetail"));
-    oblast->setWidgetResizable(true);
-    oblast->setFrameShape(QFrame::NoFrame);
-    auto* okraj = new QVBoxLayout(TabShDetail());
-    okraj->setContentsMargins(0, 0, 0, 0);
-    okraj->addWidget(oblast);
-    auto* detail = new QWidget(oblast);
-    oblast->setWidget(detail);
+    QWidget* detail = VytvorRolovanyDetail();
     TDataSource* zdroj = DsObjekt();
     const auto pole = [&](QWidget* prvek, TKDataControl* data, const char* jmeno) {
         prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));

@@ -152,31 +152,14 @@ bool TFmViewDoklPokl::ZpracujZadostPokl(TKBaseZadostOprohlizec& zadost)
 
 void TFmViewDoklPokl::VytvorDetail()
 {
-    // The header is taller than a small window: it scrolls rather than
-    // squeezing its rows over each other.
-    auto* oblast = new QScrollArea(TabShDetail());
-    oblast->setObjectName(QStringLiteral("ScrDetail"));
-    oblast->setWidgetResizable(true);
-    oblast->setFrameShape(QFrame::NoFrame);
-    auto* okraj = new QVBoxLayout(TabShDetail());
-    okraj->setContentsMargins(0, 0, 0, 0);
-    okraj->addWidget(oblast);
-    auto* detail = new QWidget(oblast);
-    oblast->setWidget(detail);
-    TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
-    };
+    QWidget* detail = VytvorRolovanyDetail();
     const auto text = [&](QWidget* rodic, const char* jmeno) {
-        auto* prvek = pole(new TKDBText(rodic), jmeno);
+        auto* prvek = Pole(new TKDBText(rodic), jmeno);
         prvek->Loaded();
         return prvek;
     };
     const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
-        auto* prvek = pole(new TKDBEditObjekt(rodic), jmeno);
+        auto* prvek = Pole(new TKDBEditObjekt(rodic), jmeno);
         prvek->SetKodTridy(QLatin1String(trida));
         return prvek;
     };
@@ -186,12 +169,12 @@ void TFmViewDoklPokl::VytvorDetail()
     auto* formular = new QFormLayout(hlavicka);
     auto* druh = new TKDBComboCiselnik(hlavicka);
     druh->SetJmenoCiselniku(QStringLiteral("TYP_POKL_DOK"));
-    formular->addRow(QStringLiteral("Druh"), pole(druh, "PV_PODOK"));
+    formular->addRow(QStringLiteral("Druh"), Pole(druh, "PV_PODOK"));
     FEdPokladna = objekt(hlavicka, "OTEC_OBJCT", "OBSLDKPO");
     FEdPokladna->SetPovinny(true);
     formular->addRow(QStringLiteral("Pokladna"), FEdPokladna);
     formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
-    QWidget* nazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
+    QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     SetPrvniEdit(nazev);
     formular->addRow(QStringLiteral("Název"), nazev);
     formular->addRow(QStringLiteral("Naše číslo"), text(hlavicka, "CISLO_OBJCT"));
@@ -199,7 +182,7 @@ void TFmViewDoklPokl::VytvorDetail()
     stav->setObjectName(QStringLiteral("LblStav"));
     formular->addRow(QStringLiteral("Stav"), stav);
     SetLblStav(stav);
-    auto* jednoradkovy = pole(new TKDBCheckBox(hlavicka), "JEDNORADKOVY_PODOK");
+    auto* jednoradkovy = Pole(new TKDBCheckBox(hlavicka), "JEDNORADKOVY_PODOK");
     jednoradkovy->setText(QStringLiteral("Jednořádkový"));
     FChkJednoradkovy = jednoradkovy;
     connect(FChkJednoradkovy, &QCheckBox::toggled, this, [this] { JednoradkovyZmena(); });
@@ -213,8 +196,8 @@ void TFmViewDoklPokl::VytvorDetail()
     auto* ucty = new QGroupBox(QStringLiteral("Účty"), detail);
     auto* formularUctu = new QFormLayout(ucty);
     const QString napovedaUctu = QStringLiteral("Pokud je účet určen, pak bude na této straně v dokladu povinný");
-    FEdUcetMD = pole(new TKDBEdit(ucty), "UCET_MD_DOKLA");
-    FEdUcetDal = pole(new TKDBEdit(ucty), "UCET_DAL_DOKLA");
+    FEdUcetMD = Pole(new TKDBEdit(ucty), "UCET_MD_DOKLA");
+    FEdUcetDal = Pole(new TKDBEdit(ucty), "UCET_DAL_DOKLA");
     FEdUcetMD->setToolTip(napovedaUctu);
     FEdUcetDal->setToolTip(napovedaUctu);
     formularUctu->addRow(QStringLiteral("Má dáti"), FEdUcetMD);
@@ -228,7 +211,7 @@ void TFmViewDoklPokl::VytvorDetail()
     vpravo->addWidget(ucty);
     rozvrh->addLayout(vpravo, 0, 1);
 
-    FText = pole(new TKDBMemo(detail), "TEXT_OBJCT");
+    FText = Pole(new TKDBMemo(detail), "TEXT_OBJCT");
     FText->setMaximumHeight(80);
     rozvrh->addWidget(FText, 1, 0, 1, 2);
     FFrameRadek = new TFrameRadekDokladuPokl(detail);
@@ -244,7 +227,7 @@ void TFmViewDoklPokl::VytvorDetail()
 
     auto* datumy = new QGroupBox(QStringLiteral("Datumy"), detail);
     auto* formularDatumu = new QFormLayout(datumy);
-    formularDatumu->addRow(QStringLiteral("Usk.úč.př."), pole(new TKDBEdit(datumy), "DAT_VZNIK_OBJCT"));
+    formularDatumu->addRow(QStringLiteral("Usk.úč.př."), Pole(new TKDBEdit(datumy), "DAT_VZNIK_OBJCT"));
     rozvrh->addWidget(datumy, 4, 0);
 
     auto* castky = new QGroupBox(detail);
@@ -255,9 +238,9 @@ void TFmViewDoklPokl::VytvorDetail()
     mrizka->addWidget(text(castky, "CAST_CELK_DOKLA"), 1, 1);
     mrizka->addWidget(text(castky, "CAST_C_NM_DOKLA"), 1, 2);
     mrizka->addWidget(new QLabel(QStringLiteral("Měna"), castky), 2, 0);
-    FEdMenaDokladu = pole(new TKDBEdit(castky), "MENA_DOKLA");
+    FEdMenaDokladu = Pole(new TKDBEdit(castky), "MENA_DOKLA");
     mrizka->addWidget(FEdMenaDokladu, 2, 1);
-    mrizka->addWidget(pole(new TKDBEdit(castky), "KURS_DOKLA"), 2, 2);
+    mrizka->addWidget(Pole(new TKDBEdit(castky), "KURS_DOKLA"), 2, 2);
     FLblKurzOperativy = new QLabel(castky);
     FLblKurzOperativy->setObjectName(QStringLiteral("LblKurzOperativy"));
     mrizka->addWidget(FLblKurzOperativy, 2, 3);
@@ -266,7 +249,7 @@ void TFmViewDoklPokl::VytvorDetail()
     FCmbMenaObsahu->setObjectName(QStringLiteral("CmbMenaObsahu"));
     connect(FCmbMenaObsahu, &QComboBox::textActivated, this, [this](const QString& mena) { MenaObsahuZmena(mena); });
     mrizka->addWidget(FCmbMenaObsahu, 3, 1);
-    mrizka->addWidget(pole(new TKDBEdit(castky), "KURS_PEDOK"), 3, 2);
+    mrizka->addWidget(Pole(new TKDBEdit(castky), "KURS_PEDOK"), 3, 2);
     FLblKurzObsahu = new QLabel(castky);
     FLblKurzObsahu->setObjectName(QStringLiteral("LblKurzObsahu"));
     mrizka->addWidget(FLblKurzObsahu, 3, 3);

@@ -84,31 +84,14 @@ void TFmViewDoklSklad::Registruj()
 
 void TFmViewDoklSklad::VytvorDetail()
 {
-    // The header is taller than a small window: it scrolls rather than
-    // squeezing its rows over each other.
-    auto* oblast = new QScrollArea(TabShDetail());
-    oblast->setObjectName(QStringLiteral("ScrDetail"));
-    oblast->setWidgetResizable(true);
-    oblast->setFrameShape(QFrame::NoFrame);
-    auto* okraj = new QVBoxLayout(TabShDetail());
-    okraj->setContentsMargins(0, 0, 0, 0);
-    okraj->addWidget(oblast);
-    auto* detail = new QWidget(oblast);
-    oblast->setWidget(detail);
-    TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
-    };
+    QWidget* detail = VytvorRolovanyDetail();
     const auto text = [&](QWidget* rodic, const char* jmeno) {
-        auto* prvek = pole(new TKDBText(rodic), jmeno);
+        auto* prvek = Pole(new TKDBText(rodic), jmeno);
         prvek->Loaded();
         return prvek;
     };
     const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
-        auto* prvek = pole(new TKDBEditObjekt(rodic), jmeno);
+        auto* prvek = Pole(new TKDBEditObjekt(rodic), jmeno);
         prvek->SetKodTridy(QLatin1String(trida));
         return prvek;
     };
@@ -120,7 +103,7 @@ void TFmViewDoklSklad::VytvorDetail()
     FEdSklad->SetPovinny(true);
     formular->addRow(QStringLiteral("Sklad"), FEdSklad);
     formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
-    QWidget* nazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
+    QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     SetPrvniEdit(nazev);
     formular->addRow(QStringLiteral("Název"), nazev);
     formular->addRow(QStringLiteral("Naše číslo"), text(hlavicka, "CISLO_OBJCT"));
@@ -133,8 +116,8 @@ void TFmViewDoklSklad::VytvorDetail()
     auto* ucty = new QGroupBox(QStringLiteral("Účty"), detail);
     auto* formularUctu = new QFormLayout(ucty);
     const QString napovedaUctu = QStringLiteral("Pokud je účet určen, pak bude na této straně v dokladu povinný");
-    FEdUcetMD = pole(new TKDBEdit(ucty), "UCET_MD_DOKLA");
-    FEdUcetDal = pole(new TKDBEdit(ucty), "UCET_DAL_DOKLA");
+    FEdUcetMD = Pole(new TKDBEdit(ucty), "UCET_MD_DOKLA");
+    FEdUcetDal = Pole(new TKDBEdit(ucty), "UCET_DAL_DOKLA");
     FEdUcetMD->setToolTip(napovedaUctu);
     FEdUcetDal->setToolTip(napovedaUctu);
     formularUctu->addRow(QStringLiteral("Má dáti"), FEdUcetMD);
@@ -145,13 +128,13 @@ void TFmViewDoklSklad::VytvorDetail()
     formularUctu->addRow(QString(), FChkParovatelny);
     rozvrh->addWidget(ucty, 0, 1);
 
-    auto* popis = pole(new TKDBMemo(detail), "TEXT_OBJCT");
+    auto* popis = Pole(new TKDBMemo(detail), "TEXT_OBJCT");
     popis->setMaximumHeight(80);
     rozvrh->addWidget(popis, 1, 0, 1, 2);
 
     auto* datumy = new QGroupBox(QStringLiteral("Dat. uskut. úč. př."), detail);
     auto* rozvrhDatumu = new QVBoxLayout(datumy);
-    FDtDatum = pole(new TKDBSpecialDatePicker(datumy), "DAT_VZNIK_OBJCT");
+    FDtDatum = Pole(new TKDBSpecialDatePicker(datumy), "DAT_VZNIK_OBJCT");
     rozvrhDatumu->addWidget(FDtDatum);
     rozvrh->addWidget(datumy, 2, 0);
 
@@ -160,7 +143,7 @@ void TFmViewDoklSklad::VytvorDetail()
     formularCastek->addRow(QStringLiteral("Celkem"), text(castky, "CAST_CELK_DOKLA"));
     formularCastek->addRow(QStringLiteral("Měna"), text(castky, "MENA_DOKLA"));
     formularCastek->addRow(QStringLiteral("Aktér"), objekt(castky, "ID_ACTOR_DOKLA", "OBSU"));
-    auto* minus = pole(new TKDBCheckBox(castky), "POVOL_MINUS_SKDOK");
+    auto* minus = Pole(new TKDBCheckBox(castky), "POVOL_MINUS_SKDOK");
     minus->setText(QStringLiteral("Povolit mínus stav"));
     formularCastek->addRow(QString(), minus);
     rozvrh->addWidget(castky, 2, 1);
