@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/KTestPripojeniMailu.h"
 #include "nonvisual/model/TKGlobInfo.h"
