@@ -1,6 +1,7 @@
 #include "app/contacts/FmeViewDistrList.h"
 
 #include "app/contacts/FmeManyViewDListUsers.h"
+#include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/model/KClenoveDL.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
@@ -12,6 +13,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KLookupCombo.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -114,6 +117,13 @@ void TFmViewDistrList::VytvorDetail()
     rozsireni->SetDataField(QStringLiteral("NAZEV_EXT_OBJCT"));
     nazev->addWidget(FEdNazev);
     nazev->addWidget(rozsireni);
+    auto* platnost = new QFormLayout;
+    auto* zanik = new TKDBEdit(FGrBoxNazev);
+    zanik->setObjectName(QStringLiteral("DBEditPouzitelnyDo"));
+    zanik->SetDataSource(DsObjekt());
+    zanik->SetDataField(QStringLiteral("DAT_ZANIK_OBJCT"));
+    platnost->addRow(QStringLiteral(" Použitelný do data "), zanik);
+    nazev->addLayout(platnost);
     rozvrh->addWidget(FGrBoxNazev);
 
     auto* panel = new QHBoxLayout;
@@ -131,10 +141,19 @@ void TFmViewDistrList::VytvorDetail()
     FEdEladr2->setObjectName(QStringLiteral("EdEladr2"));
     FLblEladr1 = new QLabel(FGrBoxAdresy);
     FLblEladr2 = new QLabel(QStringLiteral("E-mail"), FGrBoxAdresy);
+    FCbPlatnost = new TKLookupCombo(FGrBoxAdresy);
+    FCbPlatnost->setObjectName(QStringLiteral("CbPlatnost"));
+    FCbPlatnost->NaplnObdobi();
+    FLblPlatnost = new QLabel(FGrBoxAdresy);
     adresy->addRow(FLblEladr1, FEdEladr1);
     adresy->addRow(FLblEladr2, FEdEladr2);
+    adresy->addRow(FLblPlatnost, FCbPlatnost);
     for (QLineEdit* edit : {FEdEladr1, FEdEladr2})
         edit->installEventFilter(this);
+    for (QWidget* prvek : {static_cast<QWidget*>(FGrBoxAdresy), static_cast<QWidget*>(FLblEladr1),
+                           static_cast<QWidget*>(FLblEladr2)})
+        prvek->installEventFilter(this);
+    VytvorPopMnElAdr();
     for (QGroupBox* box : {FGrBoxAvizo, FGrBoxOdesilani, FGrBoxAdresy}) {
         box->setAutoFillBackground(true);
         panel->addWidget(box);
@@ -210,6 +229,8 @@ void TFmViewDistrList::NastavPopisky()
                                           : QStringLiteral(" Název distribučního seznamu "));
     FGrBoxAdresy->setTitle(FDatovaSchranka ? QStringLiteral("Identifikace") : QStringLiteral("E-mailové adresy"));
     FLblEladr1->setText(FDatovaSchranka ? QStringLiteral("ID schr.") : QStringLiteral("E-mail"));
+    FLblPlatnost->setText(FDatovaSchranka ? QStringLiteral("Platnost zprávy") : QStringLiteral("Platnost e-mailu"));
+    FEdEladr1->setContextMenuPolicy(FDatovaSchranka ? Qt::NoContextMenu : Qt::CustomContextMenu);
     FLblEladr2->setVisible(!FDatovaSchranka);
     FEdEladr2->setVisible(!FDatovaSchranka);
     const QColor barva = FDatovaSchranka ? BarvaDatoveSchranky : palette().color(QPalette::Button);
@@ -289,6 +310,89 @@ void TFmViewDistrList::NactiElAdresy()
     for (QLineEdit* edit : {FEdEladr1, FEdEladr2})
         edit->setModified(false);
     NastavBarvyEditu();
+    const TField* platnost = QueObjekt() && QueObjekt()->Active()
+                                 ? QueObjekt()->FindField(QStringLiteral("PLATNOST_MAILU_SUBJC"))
+                                 : nullptr;
+    FCbPlatnost->SetHodnota(platnost && !platnost->IsNull() ? platnost->AsString() : QString());
+}
+
+void TFmViewDistrList::VytvorPopMnElAdr()
+{
+    FActDialogElAdr = new QAction(QStringLiteral("Dialog Elektronické adresy"), this);
+    FActDialogElAdr->setObjectName(QStringLiteral("ActDialogElAdr"));
+    connect(FActDialogElAdr, &QAction::triggered, this, [this] { ActDialogElAdrExecute(); });
+    FPopMnElAdr = new QMenu(this);
+    FPopMnElAdr->setObjectName(QStringLiteral("PopMnElAdr"));
+    FItMnEladrDefaultDS = FPopMnElAdr->addAction(QStringLiteral("Výchozí el.adresa tohoto distr.seznamu"));
+    FPopMnElAdr->addAction(FActDialogElAdr);
+    FPopMnElAdr->addSeparator();
+    FItMnEladrDefaultOrgan = FPopMnElAdr->addAction(QStringLiteral("Výchozí el.adresa vlastní organizace"));
+    for (QAction* polozka : {FItMnEladrDefaultDS, FItMnEladrDefaultOrgan})
+        polozka->setCheckable(true);
+    connect(FItMnEladrDefaultDS, &QAction::triggered, this, [this] { PrepniVychozi(IdSeznamu()); });
+    connect(FItMnEladrDefaultOrgan, &QAction::triggered, this, [this] { PrepniVychozi(QString()); });
+    for (QLineEdit* edit : {FEdEladr1, FEdEladr2}) {
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& misto) {
+            PopMnElAdrPopup(edit);
+            FPopMnElAdr->popup(edit->mapToGlobal(misto));
+        });
+    }
+}
+
+qint64 TFmViewDistrList::IdKandidata() const
+{
+    if (!FEdKandidat || FEdKandidat->text().isEmpty())
+        return 0;
+    return FIdEladr[FEdKandidat == FEdEladr1 ? 0 : 1];
+}
+
+void TFmViewDistrList::PopMnElAdrPopup(QLineEdit* edit)
+{
+    FEdKandidat = edit;
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        FIdDfltOrganizace = VychoziAdresa(session, QString());
+        if (const QString id = IdSeznamu(); !id.isEmpty())
+            FIdDfltSeznamu = VychoziAdresa(session, id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnElAdrPopup"));
+    }
+    const bool kandidat = edit && !edit->text().isEmpty();
+    const qint64 id = IdKandidata();
+    const std::pair<QAction*, qint64> polozky[] = {{FItMnEladrDefaultDS, FIdDfltSeznamu},
+                                                   {FItMnEladrDefaultOrgan, FIdDfltOrganizace}};
+    for (const auto& [polozka, vychozi] : polozky) {
+        polozka->setChecked(kandidat && id != 0 && id == vychozi);
+        polozka->setEnabled(kandidat && id != 0 && !polozka->isChecked());
+    }
+}
+
+void TFmViewDistrList::PrepniVychozi(const QString& idKontaktu)
+{
+    const qint64 id = IdKandidata();
+    if (id == 0)
+        return;
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        const bool jeVychozi = VychoziAdresa(session, idKontaktu) == id;
+        NastavVychoziAdresu(session, idKontaktu, jeVychozi ? 0 : id);
+        FIdDfltOrganizace = VychoziAdresa(session, QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnEladrDefaultClick"));
+    }
+    NactiDataPoZmeneObjektu();
+}
+
+void TFmViewDistrList::ActDialogElAdrExecute()
+{
+    if (!GetAktObj() || IdSeznamu().isEmpty())
+        return;
+    TFormDialogElAdresy dialog(this, TDbZakl::Current().WDbLumravia());
+    dialog.SetTypyAdres(QStringLiteral("E"));
+    dialog.SetKontakt(GetAktObj());
+    if (dialog.Zobraz())
+        NactiElAdresy();
 }
 
 void TFmViewDistrList::NastavBarvyEditu()
@@ -326,6 +430,12 @@ void TFmViewDistrList::QueObjektNewRecord(TDataSet* dataSet)
 void TFmViewDistrList::QueObjektBeforePost(TDataSet* dataSet)
 {
     FUkladaNovy = QueObjekt()->State() == TDataSetState::dsInsert;
+    if (TField* platnost = QueObjekt()->FindField(QStringLiteral("PLATNOST_MAILU_SUBJC"))) {
+        if (FCbPlatnost->Hodnota().isEmpty())
+            platnost->Clear();
+        else
+            platnost->SetAsInteger(FCbPlatnost->HodnotaAsInt());
+    }
     TFmView::QueObjektBeforePost(dataSet);
 }
 
@@ -363,10 +473,18 @@ void TFmViewDistrList::RefrEnabEdit()
         box->setEnabled(edituje);
     for (QLineEdit* edit : {FEdEladr1, FEdEladr2})
         edit->setReadOnly(!edituje);
+    FCbPlatnost->setEnabled(edituje);
+    FActDialogElAdr->setEnabled(QueObjekt() && QueObjekt()->State() == TDataSetState::dsBrowse);
 }
 
 bool TFmViewDistrList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == FGrBoxAdresy || watched == FLblEladr1 || watched == FLblEladr2)) {
+        if (FActDialogElAdr->isEnabled())
+            FActDialogElAdr->trigger();
+        return true;
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String("@")
         && !edit->isReadOnly() && !FDatovaSchranka && !FDomena.isEmpty()) {

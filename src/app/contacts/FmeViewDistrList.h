@@ -8,6 +8,9 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
+class TKLookupCombo;
 class TFmManyViewDListUsers;
 class TFmManyViewObjct;
 class TKDBEdit;
@@ -36,6 +39,14 @@ public:
     // The list of a mail tab (0 unsent, 1 received, 2 sent); null before
     // the tab first showed.
     TFmManyViewObjct* SeznamPosty(int zalozka) const { return FSeznamy[zalozka]; }
+    TKLookupCombo* CbPlatnost() const { return FCbPlatnost; }
+    QMenu* PopMnElAdr() const { return FPopMnElAdr; }
+    QAction* ItMnEladrDefaultDS() const { return FItMnEladrDefaultDS; }
+    QAction* ItMnEladrDefaultOrgan() const { return FItMnEladrDefaultOrgan; }
+    QAction* ActDialogElAdr() const { return FActDialogElAdr; }
+    // Readies the default-address items for the address edit the menu
+    // belongs to (its address is the candidate when it has text).
+    void PopMnElAdrPopup(QLineEdit* edit);
     QWidget* ZalozkaPosty(int zalozka) const { return FZalozky[zalozka]; }
 
     void NactiDataPoZmeneObjektu() override;
@@ -60,6 +71,13 @@ private:
     // list's, the organisation first.
     void NastavBarvyEditu();
     QString IdSeznamu() const;
+    void VytvorPopMnElAdr();
+    // The candidate's address id: 0 without a candidate or a stored row.
+    qint64 IdKandidata() const;
+    // Fixes the candidate as the contact's default, or cancels the fixed
+    // default when it already is; then reloads.
+    void PrepniVychozi(const QString& idKontaktu);
+    void ActDialogElAdrExecute();
 
     bool FDatovaSchranka = false;
     bool FUkladaNovy = false;
@@ -77,8 +95,15 @@ private:
     QButtonGroup* FRgOdesilani = nullptr;
     QLabel* FLblEladr1 = nullptr;
     QLabel* FLblEladr2 = nullptr;
+    QLabel* FLblPlatnost = nullptr;
     QLineEdit* FEdEladr1 = nullptr;
     QLineEdit* FEdEladr2 = nullptr;
+    QLineEdit* FEdKandidat = nullptr;
+    TKLookupCombo* FCbPlatnost = nullptr;
+    QMenu* FPopMnElAdr = nullptr;
+    QAction* FItMnEladrDefaultDS = nullptr;
+    QAction* FItMnEladrDefaultOrgan = nullptr;
+    QAction* FActDialogElAdr = nullptr;
     TFmManyViewDListUsers* FClenove = nullptr;
     QWidget* FZalozky[3] = {};
     TFmManyViewObjct* FSeznamy[3] = {};

@@ -10,9 +10,12 @@
 #include "common/TestCertifikaty.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -76,7 +79,7 @@ protected:
     }
     // A new list of the kind chosen in the first dialog (0 e-mail, 1 data
     // box) with the addresses typed, saved; its viewer.
-    TFmViewDistrList* NovySeznam(int druh, const QString& nazev, const QStringList& adresy)
+    TFmViewDistrList* NovySeznam(int druh, const QString& nazev, const QStringList& adresy, int platnost = 0)
     {
         runner->PridejOdpoved({mrOk, druh});
         QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBSUDL"));
@@ -87,6 +90,9 @@ protected:
         EXPECT_EQ(prohlizec->JeDatovaSchranka(), druh == 1);
         for (int i = 0; i < adresy.size(); ++i)
             prohlizec->EdEladr(i + 1)->setText(adresy[i]);
+        EXPECT_TRUE(prohlizec->CbPlatnost()->isEnabled());
+        if (platnost != 0)
+            prohlizec->CbPlatnost()->SetHodnotaAsInt(platnost);
         EXPECT_FALSE(UlozPodNazvem(*prohlizec, nazev).isEmpty()) << Zpravy().join(u'\n').toStdString();
         return prohlizec;
     }
@@ -119,6 +125,32 @@ TEST_F(FmeViewDistrListTest, TheDemoListOpensWithItsMembersAndItsPermanentDelega
     // Nobody sends in the list's name: the member's own right is not offered.
     EXPECT_FALSE(clenove->ChBSmiOdesilat()->isChecked());
     EXPECT_FALSE(clenove->ChBSmiOdesilat()->isEnabled());
+
+    // The period is edited only with the list; the address dialog only while browsing.
+    EXPECT_FALSE(prohlizec->CbPlatnost()->isEnabled());
+    EXPECT_TRUE(prohlizec->ActDialogElAdr()->isEnabled());
+    // The only address is the list's default: checked and not offered
+    // again; an empty edit offers nothing.
+    prohlizec->PopMnElAdrPopup(prohlizec->EdEladr(1));
+    EXPECT_TRUE(prohlizec->ItMnEladrDefaultDS()->isChecked());
+    EXPECT_FALSE(prohlizec->ItMnEladrDefaultDS()->isEnabled());
+    EXPECT_FALSE(prohlizec->ItMnEladrDefaultOrgan()->isChecked());
+    EXPECT_TRUE(prohlizec->ItMnEladrDefaultOrgan()->isEnabled());
+    prohlizec->PopMnElAdrPopup(prohlizec->EdEladr(2));
+    for (QAction* polozka : {prohlizec->ItMnEladrDefaultDS(), prohlizec->ItMnEladrDefaultOrgan()})
+        EXPECT_FALSE(polozka->isEnabled() || polozka->isChecked()) << polozka->text().toStdString();
+
+    // What the user changes in the address dialog shows when it closes.
+    runner->OnZobrazeno = [&](QDialog&) {
+        Pg(QStringLiteral("UPDATE TELADR SET ADR_ELADR = 'prodej@modrasek.example' WHERE ID_SUBJC_ELADR = %1 AND "
+                          "TYP_ELADR = 'E' AND PORADI_ELADR = 1")
+               .arg(id));
+    };
+    runner->PridejOdpoved({mrCancel});
+    prohlizec->ActDialogElAdr()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(prohlizec->EdEladr(1)->text(), QStringLiteral("prodej@modrasek.example"));
 }
 
 TEST_F(FmeViewDistrListTest, NewListsKeepTheirAddressesAndADataBoxTakesTheSystemUser)
@@ -126,10 +158,31 @@ TEST_F(FmeViewDistrListTest, NewListsKeepTheirAddressesAndADataBoxTakesTheSystem
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TFmViewDistrList* mail = NovySeznam(0, QStringLiteral("Reklamace"),
                                         {QStringLiteral("reklamace@modrasek.example"),
-                                         QStringLiteral("servis@modrasek.example")});
+                                         QStringLiteral("servis@modrasek.example")},
+                                        30);
     ASSERT_NE(mail, nullptr);
     const QString idMail = mail->GetAktObj()->Id();
     EXPECT_EQ(Adresy(idMail), QStringLiteral("E1 reklamace@modrasek.example, E2 servis@modrasek.example"));
+    EXPECT_EQ(Hodnota("SELECT PLATNOST_MAILU_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {idMail.toLongLong()}), "30");
+    EXPECT_EQ(mail->CbPlatnost()->Hodnota(), QStringLiteral("30"));
+
+    // The second address made the list's default goes first, in blue.
+    mail->PopMnElAdrPopup(mail->EdEladr(2));
+    ASSERT_TRUE(mail->ItMnEladrDefaultDS()->isEnabled());
+    EXPECT_FALSE(mail->ItMnEladrDefaultDS()->isChecked());
+    mail->ItMnEladrDefaultDS()->trigger();
+    EXPECT_EQ(Adresy(idMail), QStringLiteral("E1 servis@modrasek.example, E2 reklamace@modrasek.example"));
+    EXPECT_EQ(mail->EdEladr(1)->text(), QStringLiteral("servis@modrasek.example"));
+    EXPECT_EQ(mail->EdEladr(1)->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_NE(mail->EdEladr(2)->palette().color(QPalette::Text), QColor(Qt::blue));
+    // The own organisation's default must be its own address: the server
+    // refuses the list's, and nothing moves.
+    VymazZpravy();
+    mail->PopMnElAdrPopup(mail->EdEladr(2));
+    mail->ItMnEladrDefaultOrgan()->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("nelze ji nastavit jako výchozí")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Adresy(idMail), QStringLiteral("E1 servis@modrasek.example, E2 reklamace@modrasek.example"));
     EXPECT_EQ(Hodnota("SELECT DAT_SCHRANKA_DLIST FROM TDLIST WHERE ID_DLIST = $1", {idMail.toLongLong()}), "f");
     EXPECT_TRUE(mail->FmManyViewDListUsers()->Cleny().empty());
 
@@ -140,6 +193,7 @@ TEST_F(FmeViewDistrListTest, NewListsKeepTheirAddressesAndADataBoxTakesTheSystem
     EXPECT_EQ(Hodnota("SELECT DAT_SCHRANKA_DLIST FROM TDLIST WHERE ID_DLIST = $1", {idSchranky.toLongLong()}), "t");
     EXPECT_EQ(schranka->GrBoxNazev()->title(), QStringLiteral(" Název datové schránky "));
     EXPECT_TRUE(schranka->EdEladr(2)->isHidden());
+    EXPECT_EQ(schranka->EdEladr(1)->contextMenuPolicy(), Qt::NoContextMenu);
     TFmManyViewDListUsers* clenove = schranka->FmManyViewDListUsers();
     ASSERT_EQ(clenove->Cleny().size(), 1u);
     EXPECT_EQ(clenove->Cleny().front().IdUzivatele, QStringLiteral("111"));

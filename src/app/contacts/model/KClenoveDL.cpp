@@ -200,6 +200,17 @@ qint64 VychoziAdresa(TKSQLConnection& session, const QString& idKontaktu)
                                {SQLArgId(QStringLiteral("Id"), idKontaktu)});
 }
 
+void NastavVychoziAdresu(TKSQLConnection& session, const QString& idKontaktu, qint64 idAdresy)
+{
+    const QString kontakt = idKontaktu.isEmpty() ? QStringLiteral("IdUserOrgan") : QStringLiteral(":<IdKontakt");
+    const QString adresa = idAdresy == 0 ? QStringLiteral("null") : QString::number(idAdresy);
+    TKSQLArgs args;
+    if (!idKontaktu.isEmpty())
+        args.push_back(SQLArgId(QStringLiteral("IdKontakt"), idKontaktu));
+    session.ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(null, %1, %2)").arg(adresa, kontakt), args);
+    session.ProvedSQL(QStringLiteral("CALL Uprav_Poradi_Eladr(%1, null, \"E\")").arg(kontakt), args);
+}
+
 std::optional<TDoplneni> DoplnDomenu(const QString& text, int kurzor, const QString& domena)
 {
     if (kurzor != text.size() || text.contains(u'@'))

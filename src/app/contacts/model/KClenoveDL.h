@@ -79,6 +79,10 @@ void UlozAdresu(TKSQLConnection& session, const QString& idSeznamu, QChar typ, i
 // The contact's default e-mail address, of the own organisation with an
 // empty id; 0 without one.
 qint64 VychoziAdresa(TKSQLConnection& session, const QString& idKontaktu);
+// Fixes the e-mail address as the contact's default (of the own
+// organisation with an empty id), or cancels the fixed default with id 0,
+// and renumbers the contact's e-mail addresses.
+void NastavVychoziAdresu(TKSQLConnection& session, const QString& idKontaktu, qint64 idAdresy);
 
 // Typing "@" at the end of an address without one completes the own
 // organisation's domain: the new text and where the domain begins (it is
