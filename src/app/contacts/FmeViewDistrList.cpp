@@ -307,8 +307,11 @@ void TFmViewDistrList::NactiElAdresy()
             ZpracujVyjimku(e, nullptr, QStringLiteral("NactiElAdresy"));
         }
     }
-    for (QLineEdit* edit : {FEdEladr1, FEdEladr2})
+    // A long address shows from its beginning.
+    for (QLineEdit* edit : {FEdEladr1, FEdEladr2}) {
+        edit->setCursorPosition(0);
         edit->setModified(false);
+    }
     NastavBarvyEditu();
     const TField* platnost = QueObjekt() && QueObjekt()->Active()
                                  ? QueObjekt()->FindField(QStringLiteral("PLATNOST_MAILU_SUBJC"))
