@@ -26,6 +26,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/TFormPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
@@ -236,7 +237,11 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     bool bezNoName = true;
     QString napovedaBezFiltru;
     QString napovedaSFiltrem;
+    QString stavPanelu;
     runner->OnZobrazeno = [&](QDialog& okno) {
+        // The filter panel is answered by the script alone.
+        if (dynamic_cast<TFormPanelFiltry*>(&okno))
+            return;
         auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->StromSlozek()->currentItem(), nullptr) << "the root is chosen";
@@ -254,7 +259,15 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         dialog->StromKontaktu()->SetFilterPanel(&panel);
         napovedaSFiltrem = dialog->NapovedaFiltru();
         dialog->StromKontaktu()->SetFilterPanel(nullptr);
+        // A cancelled filter panel leaves the tree unfiltered and its
+        // toggled command off again.
+        auto* akce = dialog->findChild<QAction*>(QStringLiteral("ActFiltrPanel"));
+        ASSERT_NE(akce, nullptr);
+        akce->trigger();
+        stavPanelu = QString::number(!dialog->StromKontaktu()->JsouFiltryPrazdne()) + QString::number(akce->isChecked())
+                     + u':' + akce->toolTip();
     };
+    runner->PridejOdpoved({mrCancel});
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
     upresnit.SetAktObjekt(&jiny);
@@ -263,6 +276,7 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_GT(kontaktuVeSlozce, 0);
     EXPECT_TRUE(bezNoName);
     EXPECT_EQ(napovedaBezFiltru, QStringLiteral("Zobrazit filtrovací panel"));
+    EXPECT_EQ(stavPanelu, QStringLiteral("00:Zobrazit filtrovací panel"));
     EXPECT_EQ(napovedaSFiltrem, QStringLiteral("Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:\r\nMěsto: Praha"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
