@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -340,6 +342,8 @@ void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
     objekt.SetKodTridy(kodTridy);
     zadost.SetObjekt(&objekt);
     zadost.SetRezim(kzp_Novy);
+    // Handed over, so that the viewer writes the saved contact back here.
+    zadost.SetPredatZadost(1);
     // A firm is named by the note of the sender's address ("Firma s.r.o." of
     // "Firma s.r.o. <info@firma.cz>"), where it has one.
     if (const QString jmeno = JmenoZTextu(FAdresa); kodTridy == QLatin1String("OBSUOR") && !jmeno.isEmpty())
@@ -348,18 +352,31 @@ void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
             ->SetAsString(jmeno);
     // The new contact hangs under the picked contact or goes into the folder.
     const TKDatObjekt* slozka = FSlozky->DejAktObjekt();
-    const QString idMastera = FRBKontakt->isChecked() ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();
+    const bool doSlozky = !FRBKontakt->isChecked();
+    const QString idMastera = !doSlozky ? FEdKontakt->IdObjektu() : slozka ? slozka->Id() : QString();
     TKDatObjekt master;
-    TKVazba vazba;
+    // With its connection the relation knows its type's sides, so the new
+    // contact lands on its own side of it.
+    TKVazba vazba(&FSession);
     vazba.SetStabilni(true);
     if (JeRealneId(idMastera) && master.Stabilizuj(idMastera)) {
+        // A folder holds it by the relation its tree lists, not as a detail.
+        if (doSlozky && master.DatovaTrida())
+            vazba.SetIdTypu(master.DatovaTrida()->DejTypVazbyObsahu());
         zadost.SetMasterObjekt(&master);
         zadost.SetVazba(&vazba);
     }
     IViewObjct* prohlizec = CreateProhlizec(this, zadost);
     if (!prohlizec)
         return;
+    const QPointer<QWidget> okno = dynamic_cast<QWidget*>(prohlizec);
     prohlizec->ShowProhlizec(true);
+    // The closed viewer leaves at once: a closing child form would refuse
+    // this dialog's closing until its deferred deletion.
+    if (okno) {
+        okno->setParent(nullptr);
+        okno->deleteLater();
+    }
     const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
     if (!JeRealneId(id))
         return;

@@ -26,6 +26,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/TFormPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
@@ -236,7 +237,11 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     bool bezNoName = true;
     QString napovedaBezFiltru;
     QString napovedaSFiltrem;
+    QString stavPanelu;
     runner->OnZobrazeno = [&](QDialog& okno) {
+        // The filter panel is answered by the script alone.
+        if (dynamic_cast<TFormPanelFiltry*>(&okno))
+            return;
         auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->StromSlozek()->currentItem(), nullptr) << "the root is chosen";
@@ -254,7 +259,15 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         dialog->StromKontaktu()->SetFilterPanel(&panel);
         napovedaSFiltrem = dialog->NapovedaFiltru();
         dialog->StromKontaktu()->SetFilterPanel(nullptr);
+        // A cancelled filter panel leaves the tree unfiltered and its
+        // toggled command off again.
+        auto* akce = dialog->findChild<QAction*>(QStringLiteral("ActFiltrPanel"));
+        ASSERT_NE(akce, nullptr);
+        akce->trigger();
+        stavPanelu = QString::number(!dialog->StromKontaktu()->JsouFiltryPrazdne()) + QString::number(akce->isChecked())
+                     + u':' + akce->toolTip();
     };
+    runner->PridejOdpoved({mrCancel});
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
     upresnit.SetAktObjekt(&jiny);
@@ -263,6 +276,7 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_GT(kontaktuVeSlozce, 0);
     EXPECT_TRUE(bezNoName);
     EXPECT_EQ(napovedaBezFiltru, QStringLiteral("Zobrazit filtrovací panel"));
+    EXPECT_EQ(stavPanelu, QStringLiteral("00:Zobrazit filtrovací panel"));
     EXPECT_EQ(napovedaSFiltrem, QStringLiteral("Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:\r\nMěsto: Praha"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
@@ -287,6 +301,77 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         prirazeni.KActQueInsertSubjectExecute(QLatin1String(trida));
         EXPECT_EQ(nazevNoveho, QString::fromUtf8(nazev)) << trida << Zpravy().join(u'\n').toStdString();
     }
+
+    // From a mail's dialog: a new firm saved into the chosen folder is offered
+    // the sender's address, and the confirmed offer assigns it (the dialog
+    // closes by itself) and links the mail; a cancelled new person makes
+    // nothing, asks nothing and assigns nothing.
+    const QString firma = QStringLiteral("\"Prodejce Dvořák s.r.o.\" <obchod@prodejce.example>");
+    const QString mailFirmy = Prijata(firma, QStringLiteral("Nabídka firmy"));
+    const TKDatObjekt objektFirmy = Objekt(mailFirmy);
+    upresnit.SetAktObjekt(&objektFirmy);
+    upresnit.ZmenaStavuObjektu(nullptr);
+    const auto ulozNebZrus = [](QDialog& okno, bool ulozit) {
+        auto* novy = dynamic_cast<TFmView*>(&okno);
+        ASSERT_NE(novy, nullptr) << okno.windowTitle().toStdString();
+        for (QDeadlineTimer limit(5000); !novy->QueObjekt()->Active() && !limit.hasExpired();)
+            QCoreApplication::processEvents();
+        // The demo firm numbers its organisations by hand.
+        if (TField* cislo = novy->QueObjekt()->FindField(QStringLiteral("CISLO_OBJCT")); ulozit && cislo && cislo->IsNull())
+            cislo->SetAsString(QStringLiteral("T-") + novy->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+        if (ulozit)
+            novy->ActSaveObjektExecute(true);
+        else
+            novy->ActCancelObjektExecute();
+    };
+    const QString objektuPred = Hodnota("SELECT count(*)::text FROM TOBJCT");
+    const qsizetype dotazuPred = dialog->Texty(test::TRecordingDialog::dDotaz).size();
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (!qobject_cast<TFormDialogOdesilatel*>(&okno))
+            return ulozNebZrus(okno, false);
+        qobject_cast<TFormDialogOdesilatel*>(&okno)->KActQueInsertSubjectExecute(QStringLiteral("OBSUOS"));
+    };
+    runner->PridejOdpoved({mrCancel});
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(upresnit.ExecuteCinnost());
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT"), objektuPred);
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).size(), dotazuPred);
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TELADR WHERE ADR_ELADR = 'obchod@prodejce.example'"), QStringLiteral("0"));
+    // The closed viewer no longer holds the dialog open.
+    EXPECT_FALSE(Zpravy().join(u'\n').contains(QStringLiteral("odmítlo odpověď"))) << Zpravy().join(u'\n').toStdString();
+
+    QString rekapitulaceFirmy;
+    bool vybranaVeStromu = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* odes = qobject_cast<TFormDialogOdesilatel*>(&okno);
+        if (!odes)
+            return ulozNebZrus(okno, true);
+        odes->StromSlozek()->SelectDruhUzlu(13);
+        dialog->Odpovedi.push_back(mrYes);
+        odes->KActQueInsertSubjectExecute(QStringLiteral("OBSUOR"));
+        rekapitulaceFirmy = odes->Rekapitulace()->text();
+        vybranaVeStromu = odes->StromKontaktu()->currentItem() != nullptr;
+    };
+    runner->PridejOdpoved({mrCancel, {}, {}, {}, true});
+    runner->PridejOdpoved({mrCancel, {}, {}, {}, true});
+    EXPECT_TRUE(upresnit.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    const QString novaFirma = Hodnota("SELECT ID_OBJCT::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NAZEV_OBJCT = "
+                                      "'Prodejce Dvořák s.r.o.'");
+    ASSERT_FALSE(novaFirma.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(vybranaVeStromu);
+    EXPECT_EQ(rekapitulaceFirmy, QStringLiteral("Přiřadit adresu <obchod@prodejce.example>\r\norganizaci "
+                                                "\"Prodejce Dvořák s.r.o.\""));
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz).mid(dotazuPred),
+              QStringList{QStringLiteral("Chcete adresu <obchod@prodejce.example> hned připojit\r\nk novému kontaktu "
+                                         "\"Prodejce Dvořák s.r.o.\"?")});
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_SUBJC_ELADR::text || ':' || TYP_ELADR, ',') FROM TELADR WHERE ADR_ELADR = "
+                      "'obchod@prodejce.example'"),
+              novaFirma + QStringLiteral(":E"));
+    EXPECT_EQ(Hodnota("SELECT POC_ADR_ODES_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {mailFirmy.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_ROLES_VAZBY = 4 AND ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                      {mailFirmy.toLongLong(), novaFirma.toLongLong()}),
+              QStringLiteral("1"));
     runner->OnZobrazeno = nullptr;
 }
 
