@@ -61,11 +61,6 @@ QString Prvek(const char* jmeno, const QString& hodnota)
     return QStringLiteral("<v20:%1>%2</v20:%1>").arg(QLatin1String(jmeno), isds::XmlText(hodnota));
 }
 
-QString Atribut(const char* jmeno, const QString& hodnota)
-{
-    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(jmeno), isds::XmlAtribut(hodnota));
-}
-
 size_t PridejTelo(char* data, size_t velikost, size_t pocet, void* cil)
 {
     static_cast<QByteArray*>(cil)->append(data, qsizetype(velikost * pocet));

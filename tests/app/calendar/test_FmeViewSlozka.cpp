@@ -404,8 +404,9 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
         GlobAkce().OtevriProhlizec(zadost, nullptr);
         auto* databox = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
         ASSERT_EQ(databox != nullptr, p.Zobrazen) << Zpravy().join(u'\n').toStdString();
-        if (databox)
+        if (databox) {
             EXPECT_EQ(databox->VarujeKontrolniSlozka(), p.Varuje);
+        }
         ZavriProhlizece();
     }
 }

@@ -565,10 +565,12 @@ TEST_F(FramKontaktProvizeTest, TheFinanceTabsFollowTheCommissionMethodAndKeepThe
         EXPECT_TRUE(finance.ComboDucobOd()->isEnabled());
         EXPECT_EQ(finance.ProvizeFakt() != nullptr, p.Faktury);
         EXPECT_EQ(finance.ProvizeDL() != nullptr, !p.Faktury);
-        if (finance.ProvizeDL())
+        if (finance.ProvizeDL()) {
             EXPECT_EQ(finance.ProvizeDL()->Kontakt().Id(), osoba);
-        if (finance.ProvizeFakt())
+        }
+        if (finance.ProvizeFakt()) {
             EXPECT_EQ(finance.ProvizeFakt()->Kontakt().Id(), osoba);
+        }
         finance.PgCtrFinance()->setCurrentWidget(finance.TabAgendy(QStringLiteral("TabShParDokl")));
         EXPECT_FALSE(finance.ComboDucobOd()->isEnabled());
         // The accounts take the whole range, for the same contact.

@@ -867,8 +867,9 @@ TEST_F(ProtiObjednavkaTest, OnlyTheTopAdministratorDetachesARowAndOnlyInASupplie
             EXPECT_EQ(Master(nakup), toner);
             EXPECT_EQ(runner->Spustena().size(), oken + 1) << "the counter row shows";
         }
-        if (QString::fromUtf8(p.Login) == QLatin1String("DEMOOBCHODNIK"))
+        if (QString::fromUtf8(p.Login) == QLatin1String("DEMOOBCHODNIK")) {
             EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Odpoj_Radek_Proti_Obj(%1)").arg(nakup)), std::exception);
+        }
     }
     // Detached, the supplier row may be linked again.
     frame->PopMnRadkyPopup();
