@@ -9,6 +9,8 @@
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -1133,4 +1135,18 @@ QWidget* TFmViewDokl::VytvorRolovanyDetail()
     auto* detail = new QWidget(oblast);
     oblast->setWidget(detail);
     return detail;
+}
+
+TKDBText* TFmViewDokl::PoleText(QWidget* rodic, const char* sloupec)
+{
+    auto* prvek = Pole(new TKDBText(rodic), sloupec);
+    prvek->Loaded();
+    return prvek;
+}
+
+TKDBEditObjekt* TFmViewDokl::PoleObjekt(QWidget* rodic, const char* sloupec, const char* kodTridy)
+{
+    auto* prvek = Pole(new TKDBEditObjekt(rodic), sloupec);
+    prvek->SetKodTridy(QLatin1String(kodTridy));
+    return prvek;
 }

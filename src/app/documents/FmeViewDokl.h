@@ -103,6 +103,9 @@ private:
 // query, builds its "Detail" page and hands over its state label.
 // Construction fails (ExceptLumravia) when the query is no document query:
 // a viewer without one would fail at its first use.
+class TKDBEditObjekt;
+class TKDBText;
+
 class TFmViewDokl : public TFmView {
     Q_OBJECT
 public:
@@ -183,6 +186,9 @@ protected:
     // taller than a small window and scrolls rather than squeezing its rows
     // over each other.
     QWidget* VytvorRolovanyDetail();
+    // A read-only text and an object edit of the class, bound as Pole binds.
+    TKDBText* PoleText(QWidget* rodic, const char* sloupec);
+    TKDBEditObjekt* PoleObjekt(QWidget* rodic, const char* sloupec, const char* kodTridy);
     // A data-aware control bound to the column of the viewer's record and
     // named after it.
     template <class TPrvek>

@@ -153,16 +153,6 @@ bool TFmViewDoklPokl::ZpracujZadostPokl(TKBaseZadostOprohlizec& zadost)
 void TFmViewDoklPokl::VytvorDetail()
 {
     QWidget* detail = VytvorRolovanyDetail();
-    const auto text = [&](QWidget* rodic, const char* jmeno) {
-        auto* prvek = Pole(new TKDBText(rodic), jmeno);
-        prvek->Loaded();
-        return prvek;
-    };
-    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
-        auto* prvek = Pole(new TKDBEditObjekt(rodic), jmeno);
-        prvek->SetKodTridy(QLatin1String(trida));
-        return prvek;
-    };
     auto* rozvrh = new QGridLayout(detail);
 
     auto* hlavicka = new QGroupBox(detail);
@@ -170,14 +160,14 @@ void TFmViewDoklPokl::VytvorDetail()
     auto* druh = new TKDBComboCiselnik(hlavicka);
     druh->SetJmenoCiselniku(QStringLiteral("TYP_POKL_DOK"));
     formular->addRow(QStringLiteral("Druh"), Pole(druh, "PV_PODOK"));
-    FEdPokladna = objekt(hlavicka, "OTEC_OBJCT", "OBSLDKPO");
+    FEdPokladna = PoleObjekt(hlavicka, "OTEC_OBJCT", "OBSLDKPO");
     FEdPokladna->SetPovinny(true);
     formular->addRow(QStringLiteral("Pokladna"), FEdPokladna);
-    formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
+    formular->addRow(QStringLiteral("Zodpovídá"), PoleObjekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
     QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     SetPrvniEdit(nazev);
     formular->addRow(QStringLiteral("Název"), nazev);
-    formular->addRow(QStringLiteral("Naše číslo"), text(hlavicka, "CISLO_OBJCT"));
+    formular->addRow(QStringLiteral("Naše číslo"), PoleText(hlavicka, "CISLO_OBJCT"));
     auto* stav = new QLabel(hlavicka);
     stav->setObjectName(QStringLiteral("LblStav"));
     formular->addRow(QStringLiteral("Stav"), stav);
@@ -192,7 +182,7 @@ void TFmViewDoklPokl::VytvorDetail()
     FGrpPlatce = new QGroupBox(QStringLiteral("Plátce / Příjemce"), detail);
     FGrpPlatce->setObjectName(QStringLiteral("GrpPlatce"));
     auto* rozvrhPlatce = new QVBoxLayout(FGrpPlatce);
-    rozvrhPlatce->addWidget(objekt(FGrpPlatce, "ID_PLAT_PRIJ_PEDOK", "OBSU"));
+    rozvrhPlatce->addWidget(PoleObjekt(FGrpPlatce, "ID_PLAT_PRIJ_PEDOK", "OBSU"));
     auto* ucty = new QGroupBox(QStringLiteral("Účty"), detail);
     auto* formularUctu = new QFormLayout(ucty);
     const QString napovedaUctu = QStringLiteral("Pokud je účet určen, pak bude na této straně v dokladu povinný");
@@ -235,8 +225,8 @@ void TFmViewDoklPokl::VytvorDetail()
     mrizka->addWidget(new QLabel(QStringLiteral("Operativní"), castky), 0, 1);
     mrizka->addWidget(new QLabel(QStringLiteral("Národní měna"), castky), 0, 2);
     mrizka->addWidget(new QLabel(QStringLiteral("Celkem"), castky), 1, 0);
-    mrizka->addWidget(text(castky, "CAST_CELK_DOKLA"), 1, 1);
-    mrizka->addWidget(text(castky, "CAST_C_NM_DOKLA"), 1, 2);
+    mrizka->addWidget(PoleText(castky, "CAST_CELK_DOKLA"), 1, 1);
+    mrizka->addWidget(PoleText(castky, "CAST_C_NM_DOKLA"), 1, 2);
     mrizka->addWidget(new QLabel(QStringLiteral("Měna"), castky), 2, 0);
     FEdMenaDokladu = Pole(new TKDBEdit(castky), "MENA_DOKLA");
     mrizka->addWidget(FEdMenaDokladu, 2, 1);

@@ -85,28 +85,18 @@ void TFmViewDoklSklad::Registruj()
 void TFmViewDoklSklad::VytvorDetail()
 {
     QWidget* detail = VytvorRolovanyDetail();
-    const auto text = [&](QWidget* rodic, const char* jmeno) {
-        auto* prvek = Pole(new TKDBText(rodic), jmeno);
-        prvek->Loaded();
-        return prvek;
-    };
-    const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
-        auto* prvek = Pole(new TKDBEditObjekt(rodic), jmeno);
-        prvek->SetKodTridy(QLatin1String(trida));
-        return prvek;
-    };
     auto* rozvrh = new QGridLayout(detail);
 
     auto* hlavicka = new QGroupBox(detail);
     auto* formular = new QFormLayout(hlavicka);
-    FEdSklad = objekt(hlavicka, "OTEC_OBJCT", "OBSLDKSK");
+    FEdSklad = PoleObjekt(hlavicka, "OTEC_OBJCT", "OBSLDKSK");
     FEdSklad->SetPovinny(true);
     formular->addRow(QStringLiteral("Sklad"), FEdSklad);
-    formular->addRow(QStringLiteral("Zodpovídá"), objekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
+    formular->addRow(QStringLiteral("Zodpovídá"), PoleObjekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
     QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     SetPrvniEdit(nazev);
     formular->addRow(QStringLiteral("Název"), nazev);
-    formular->addRow(QStringLiteral("Naše číslo"), text(hlavicka, "CISLO_OBJCT"));
+    formular->addRow(QStringLiteral("Naše číslo"), PoleText(hlavicka, "CISLO_OBJCT"));
     auto* stav = new QLabel(hlavicka);
     stav->setObjectName(QStringLiteral("LblStav"));
     formular->addRow(QStringLiteral("Stav"), stav);
@@ -140,9 +130,9 @@ void TFmViewDoklSklad::VytvorDetail()
 
     auto* castky = new QGroupBox(QStringLiteral("Částka, aktér"), detail);
     auto* formularCastek = new QFormLayout(castky);
-    formularCastek->addRow(QStringLiteral("Celkem"), text(castky, "CAST_CELK_DOKLA"));
-    formularCastek->addRow(QStringLiteral("Měna"), text(castky, "MENA_DOKLA"));
-    formularCastek->addRow(QStringLiteral("Aktér"), objekt(castky, "ID_ACTOR_DOKLA", "OBSU"));
+    formularCastek->addRow(QStringLiteral("Celkem"), PoleText(castky, "CAST_CELK_DOKLA"));
+    formularCastek->addRow(QStringLiteral("Měna"), PoleText(castky, "MENA_DOKLA"));
+    formularCastek->addRow(QStringLiteral("Aktér"), PoleObjekt(castky, "ID_ACTOR_DOKLA", "OBSU"));
     auto* minus = Pole(new TKDBCheckBox(castky), "POVOL_MINUS_SKDOK");
     minus->setText(QStringLiteral("Povolit mínus stav"));
     formularCastek->addRow(QString(), minus);
