@@ -4,6 +4,7 @@
 #include "mail/core/TKPrijemMailu.h"
 #include "mail/core/TKSpamFiltr.h"
 #include "mail/core/TKUserMailReceiver.h"
+#include "mail/core/TSluzbaPosty.h"
 
 #include "common/MailTestServer.h"
 #include "kernel/KernelTestSql.h"
@@ -1009,6 +1010,23 @@ TEST_F(ReceiveServiceTest, TheServiceEndsWithTheCodeOfItsCause)
         EXPECT_EQ(Konec(), pripad.Kod) << Vystup.toStdString();
         EXPECT_TRUE(Vystup.contains(QString::fromUtf8(pripad.Radek))) << Vystup.toStdString();
     }
+}
+
+// A pause or continue that comes after the program has ended its service
+// object (as it tears down) is ignored: a manager's late signal once made
+// a receiver that lost its server die by the signal instead of its code 3.
+TEST(MailServiceSignals, ALateSignalDoesNotKillTheEndingProgram)
+{
+    struct TBezOvladace : TSluzbaPosty {
+        TBezOvladace() : TSluzbaPosty(false, QStringLiteral("Přijímač"), QStringLiteral("přijímače"), QStringLiteral("rcv")) {}
+        std::unique_ptr<TDMoPostovniDemon> VytvorOvladac(TKLogPosty*) override { return nullptr; }
+    };
+    std::make_unique<TBezOvladace>().reset();
+    for (const int cislo : {SIGUSR1, SIGUSR2})
+        EXPECT_EQ(raise(cislo), 0);
+    struct sigaction akce{};
+    sigaction(SIGUSR2, nullptr, &akce);
+    EXPECT_EQ(akce.sa_handler, SIG_IGN);
 }
 
 // The import command beside a running receiver: EML files go into the

@@ -46,8 +46,13 @@ TSluzbaPosty::TSluzbaPosty(bool sluzba, const QString& nazev, const QString& gen
 
 TSluzbaPosty::~TSluzbaPosty()
 {
-    for (const int cislo : {SIGTERM, SIGINT, SIGUSR1, SIGUSR2})
+    for (const int cislo : {SIGTERM, SIGINT})
         std::signal(cislo, SIG_DFL);
+    // A pause or continue the manager sends while the program ends must not
+    // kill it by their default action: the manager would read a crash
+    // instead of the exit code that tells it whether to start it again.
+    for (const int cislo : {SIGUSR1, SIGUSR2})
+        std::signal(cislo, SIG_IGN);
     FSignaly.reset();
     for (int& s : SignalSocket) {
         if (s >= 0)
