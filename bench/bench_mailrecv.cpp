@@ -9,7 +9,9 @@
 // one transaction a message, then deleted. Before each side the mailbox is
 // filled again with messages of new IDs (untimed). Goal: within 1.5x of
 // the twin, 3 iterations. Dovecot needs root. Master branch. The engine's
-// log goes to the standard error: run with 2>/dev/null.
+// log goes to the standard error: run with 2>/dev/null. For a profile:
+// LUMRA_BENCH_SIZES=500 takes fewer messages, and LUMRA_BENCH_STATEMENTS=FILE
+// writes the server's statement statistics of the runs (both sides) there.
 #include "BenchSession.h"
 #include "common/MailTestServer.h"
 #include "mail/core/TDMoMailReceiver.h"
@@ -18,6 +20,7 @@
 #include "nonvisual/mail/TKPop3Klient.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gmime/gmime.h>
 #include <string>
@@ -27,7 +30,7 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_mailrecv";
-constexpr int Zasilek = 10000;
+int Zasilek = 10000;
 QTemporaryDir* slozka = nullptr;
 test::TMailTestServer::TSchranka schranka;
 int naplneni = 0;
@@ -51,6 +54,8 @@ void Napln()
 
 void Setup()
 {
+    if (const QString pocet = qEnvironmentVariable("LUMRA_BENCH_SIZES").section(u',', 0, 0); pocet.toInt() > 0)
+        Zasilek = pocet.toInt();
     ImportBranch(application);
     slozka = new QTemporaryDir;
     QFile::setPermissions(slozka->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -68,7 +73,28 @@ void Setup()
                  "('OBKOEM', 'POP3_BASKET_PASSW', '" + heslo + "'), ('OBKOEM', 'POP3_INTERVAL_SECS', '3600'), "
                  "('OBKOEM', 'ID_USER_FOR_UNKNOWN_MAIL', Dej_Id_Uziv()::text)")
                     .c_str());
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
+}
+
+// The statements of the runs, the dearest first, into the file
+// LUMRA_BENCH_STATEMENTS names.
+void ZapisStatistiku(PGconn* admin)
+{
+    const QString soubor = qEnvironmentVariable("LUMRA_BENCH_STATEMENTS");
+    if (soubor.isEmpty())
+        return;
+    PGresult* r = PQexec(admin,
+        "SELECT calls, round(total_exec_time::numeric, 1), rows, toplevel, regexp_replace(query, '\\s+', ' ', 'g') "
+        "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+        "ORDER BY total_exec_time DESC");
+    QFile f(soubor);
+    if (f.open(QIODevice::WriteOnly)) {
+        for (int i = 0; i < PQntuples(r); ++i)
+            f.write(QByteArray(PQgetvalue(r, i, 0)) + '\t' + PQgetvalue(r, i, 1) + '\t' + PQgetvalue(r, i, 2) + '\t'
+                + PQgetvalue(r, i, 3) + '\t' + QByteArray(PQgetvalue(r, i, 4)).left(400) + '\n');
+    }
+    PQclear(r);
 }
 
 TKMailServer Server()
@@ -151,6 +177,7 @@ void ReceivePass(benchmark::State& state)
     PGconn* admin = BranchConnect(application);
     const std::string uzivatel = Value(admin, "SELECT Dej_Id_Uziv()");
     TKPop3Klient pop3(Server());
+    PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state, [&] { prijimac.DoContinue(); prijimac.DoPause(); },
         [&] {
@@ -170,9 +197,10 @@ void ReceivePass(benchmark::State& state)
             pop3.Logout();
             return zbylo;
         }());
+    ZapisStatistiku(admin);
     PQfinish(admin);
 }
-BENCHMARK(ReceivePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReceivePass)->Apply(StepIterationsOf<3>);
 
 } // namespace
 

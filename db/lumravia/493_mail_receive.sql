@@ -126,18 +126,9 @@ DECLARE
     pocet integer := 0;
 BEGIN
     PERFORM Over_Prijem_Posty();
-    SELECT * INTO zasilka FROM TEMAIL WHERE ID_EMAIL = IdEmail;
+    SELECT ID_ELADR_ODES_EMAIL, ADR_ODES_EMAIL INTO zasilka FROM TEMAIL WHERE ID_EMAIL = IdEmail;
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Zásilka %s neexistuje.', IdEmail));
-    END IF;
-    IF zasilka.ID_ELADR_ODES_EMAIL IS NULL AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL THEN
-        UPDATE TEMAIL SET ID_ELADR_ODES_EMAIL = Dej_IdEladr_from_Adr(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
-            WHERE ID_EMAIL = IdEmail;
-    END IF;
-    -- A mail whose sender no single contact holds waits for the user to tell who sent it.
-    IF nullif(btrim(IdDSchranky), '') IS NULL AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL THEN
-        UPDATE TEMAIL SET POC_ADR_ODES_EMAIL = Pocet_Drzitelu_Adresy(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
-            WHERE ID_EMAIL = IdEmail;
     END IF;
     FOR adresat IN SELECT ID_VAOZX, ADRESA_VAOZX, coalesce(TYP_ADR_VAOZX, 'E') AS typ, ID_ELADR_VAOZX
             FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX, ID_VAOZX LOOP
@@ -177,7 +168,20 @@ BEGIN
                 FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = puvodni AND b.ID_OBJCT = IdEmail;
         END IF;
     END IF;
-    UPDATE TEMAIL SET STAV_EMAIL = 0, DRAFT_EMAIL = false WHERE ID_EMAIL = IdEmail;
+    -- The row changes once: the sender's address, how many contacts hold
+    -- it (a mail whose sender no single contact holds waits for the user to
+    -- tell who sent it; a data-box message is not counted) and the state.
+    UPDATE TEMAIL SET
+        ID_ELADR_ODES_EMAIL = CASE WHEN zasilka.ID_ELADR_ODES_EMAIL IS NULL
+                                        AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL
+                                   THEN Dej_IdEladr_from_Adr(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
+                                   ELSE ID_ELADR_ODES_EMAIL END,
+        POC_ADR_ODES_EMAIL = CASE WHEN nullif(btrim(IdDSchranky), '') IS NULL
+                                       AND nullif(zasilka.ADR_ODES_EMAIL, '') IS NOT NULL
+                                  THEN Pocet_Drzitelu_Adresy(Adresa_Z_Textu(zasilka.ADR_ODES_EMAIL), 'E')
+                                  ELSE POC_ADR_ODES_EMAIL END,
+        STAV_EMAIL = 0, DRAFT_EMAIL = false
+        WHERE ID_EMAIL = IdEmail;
     RETURN pocet;
 END $$;
 

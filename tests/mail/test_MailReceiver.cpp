@@ -672,7 +672,8 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
 
 // A mail goes into the mailbox of its local addressee's user with a
 // notice; a second copy's delivery address that is local adds that
-// user's mailbox to the stored mail.
+// user's mailbox to the stored mail. The finish knows the sender's
+// address and its one holder.
 TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
 {
     qint64 eva = 0;
@@ -681,7 +682,8 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
     branch->CreateUser(QStringLiteral("petr"), Password, QString(), &petr);
     ASSERT_FALSE(test::Sql(branch->Admin(),
         "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) VALUES "
-        "(DEJ_CIS_ID(), $1, 'E', 'eva@lumra.test', 1, true), (DEJ_CIS_ID(), $2, 'E', 'petr@lumra.test', 1, true)",
+        "(DEJ_CIS_ID(), $1, 'E', 'eva@lumra.test', 1, true), (DEJ_CIS_ID(), $2, 'E', 'petr@lumra.test', 1, true), "
+        "(DEJ_CIS_ID(), $2, 'E', 'jana@firma.example', 2, false)",
         {eva, petr}));
     const QByteArray zprava = "From: Jana Novotna <jana@firma.example>\r\nTo: eva@lumra.test\r\n"
                               "Subject: Pro Evu\r\nMessage-ID: <eva-1@firma.example>\r\n" + Dnes() + "\r\nText\r\n";
@@ -704,6 +706,10 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
                       "ORDER BY x.ID_VAOZX) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = $1::bigint",
                   {mail, eva}),
         "eva@lumra.test:0:true:true, petr@lumra.test:2:true:false");
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', a.ADR_ELADR, e.POC_ADR_ODES_EMAIL, e.STAV_EMAIL, e.DRAFT_EMAIL) "
+                      "FROM TEMAIL e JOIN TELADR a ON a.ID_ELADR = e.ID_ELADR_ODES_EMAIL WHERE e.ID_EMAIL = $1::bigint",
+                  {mail}),
+        "jana@firma.example|1|0|f");
 }
 
 // A text without a character set is read in the sender's own (its

@@ -92,6 +92,7 @@ bool TKPrijemMailu::PrijmiMail(const QByteArray& surova, const TKPolozkaPrijmu& 
     FZprava.Clear();
     FOdesilatel.clear();
     FKlicCharsetu.clear();
+    FAdresatiSestaveni = false;
     if (polozka.Druh == dz_Soubor) {
         FPrijimac.Zapis(QString(), false);
         FPrijimac.Zapis(QStringLiteral("Bude importován e-mail ") + polozka.Soubor.left(255));
@@ -143,13 +144,10 @@ QString TKPrijemMailu::CharsetNastaveni()
 QString TKPrijemMailu::CharsetAdresy(const QString& adresa, QString& klic)
 {
     klic.clear();
-    const qint64 id = FSession->DejSQLInt64(QStringLiteral("SET :Result = Dej_IdEladr_from_Adr(:<Adresa, 'E')"), 0,
-        {SQLArgText(QStringLiteral("Adresa"), adresa)});
-    if (id <= 0)
-        return QString();
     const QString kod = FSession->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT DFLT_SRC_CHARSET_ELADR from TELADR where ID_ELADR = :<Id)"), QString(),
-        {SQLArgInt(QStringLiteral("Id"), id)}).trimmed();
+        QStringLiteral("SET :Result = (SELECT DFLT_SRC_CHARSET_ELADR from TELADR where ID_ELADR = "
+                       "Dej_IdEladr_from_Adr(:<Adresa, 'E'))"),
+        QString(), {SQLArgText(QStringLiteral("Adresa"), adresa)}).trimmed();
     if (kod.isEmpty() || kod.compare(QLatin1String("XX"), Qt::CaseInsensitive) == 0)
         return QString();
     klic = kod;
@@ -362,6 +360,8 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
         FDatum = ted;
     }
     TKWQueryMail mail;
+    // Its permissions and sending window are a viewer's business.
+    mail.NenacitatVlastnosti();
     mail.SetConnection(FSession);
     mail.SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
     mail.SetIdObjektu(QStringLiteral("0"));
@@ -423,6 +423,18 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
 // ---- addressees
 
 void TKPrijemMailu::NaplnAdresaty(TSeznamAdresatu& seznam)
+{
+    // The spam filter and the store ask for the same list: its addresses
+    // are cleaned by the server once a message.
+    if (!FAdresatiSestaveni) {
+        SestavAdresaty(FAdresati);
+        FAdresatiSestaveni = true;
+    }
+    seznam.SetSession(FSession);
+    seznam = FAdresati;
+}
+
+void TKPrijemMailu::SestavAdresaty(TSeznamAdresatu& seznam)
 {
     try {
         seznam.SetSession(FSession);

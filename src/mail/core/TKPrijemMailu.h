@@ -85,6 +85,7 @@ private:
     void Alarm();
     bool Zpracuj(const TKPolozkaPrijmu& polozka);
     void Duplicita(const QString& idMailu, const QString& id);
+    void SestavAdresaty(TSeznamAdresatu& seznam);
     QString UlozNovy(const QString& id);
     void PropojDoSlozky(const QString& idMailu, qint64 idSlozky);
     void ZapisTelo(TKWQueryMail& mail);
@@ -100,4 +101,6 @@ private:
     QString FOdesilatel;
     QString FKlicCharsetu;
     QDateTime FDatum;
+    TSeznamAdresatu FAdresati;
+    bool FAdresatiSestaveni = false;
 };

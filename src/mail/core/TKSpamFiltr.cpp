@@ -196,6 +196,10 @@ TKVysledekSpamu TKSpamFiltr::JeToSpam()
     int vysledek = -1;
     std::vector<TKAntiSpamFiltr> filtry;
     try {
+        filtry = NactiAntiSpamFiltry(*FSession);
+        // Without an active rule there is nothing to compare the mail with.
+        if (std::none_of(filtry.begin(), filtry.end(), [](const TKAntiSpamFiltr& f) { return f.Aktivni; }))
+            return vsp_Prijato;
         QString poznamka;
         FOdesilatel = FSession->DejEladrCistou(u'E', AdresaZTextu(FPrijem.Odesilatel()), poznamka);
         FPredmet = zprava.DejHlavickuZpravy("Subject");
@@ -204,7 +208,6 @@ TKVysledekSpamu TKSpamFiltr::JeToSpam()
         FAdresati.clear();
         for (int i = 0; i < seznam.Count(); ++i)
             FAdresati << seznam.Item(i).Adresa;
-        filtry = NactiAntiSpamFiltry(*FSession);
         for (const TKAntiSpamFiltr& filtr : filtry) {
             if (!filtr.Aktivni)
                 continue;

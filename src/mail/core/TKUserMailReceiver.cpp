@@ -6,6 +6,7 @@
 #include "mail/core/TKPrijemMailu.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -67,6 +68,32 @@ QStringList PoleRadku(const QString& radek)
     }
     return pole;
 }
+
+// A mailbox's messages are stored as a run of like mails: the settings and
+// what the new mail object takes from its class (the default template) are
+// read once for the run, not for each mail. A setting changed meanwhile
+// holds from the next pass.
+class TBehUkladani {
+public:
+    TBehUkladani(TKSQLConnection* session, TKGlobInfo* globInfo)
+        : FDavka(session)
+        , FGlobInfo(globInfo)
+    {
+        if (FGlobInfo)
+            FGlobInfo->SetSnimekPromennych(true);
+    }
+    ~TBehUkladani()
+    {
+        if (FGlobInfo)
+            FGlobInfo->SetSnimekPromennych(false);
+    }
+    TBehUkladani(const TBehUkladani&) = delete;
+    TBehUkladani& operator=(const TBehUkladani&) = delete;
+
+private:
+    TKDavka FDavka;
+    TKGlobInfo* FGlobInfo;
+};
 
 // The line for the log: what follows the third ";" may be a password.
 QString BezHesla(const QString& radek)
@@ -343,6 +370,7 @@ void TKUserMailReceiver::ZpracujPOP3()
                 Zapis(QStringLiteral("Počet zásilek ve schránce : %1").arg(polozky.size()));
                 QSet<QString> ulozene;
                 const QHash<int, QString> uidl = NactiUidl(ulozene);
+                const TBehUkladani beh(Connection(), GetGlobInfo());
                 for (const TKPolozkaPrijmu& polozka : std::as_const(polozky))
                     if (polozka.Cislo != -1)
                         PrijmiMail(polozka, uidl.value(polozka.Cislo), ulozene);

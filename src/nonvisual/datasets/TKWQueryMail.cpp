@@ -662,8 +662,13 @@ void TKWQueryMail::DoPostDependent()
                     IdVazbyOdesilatele.clear();
             }
         }
-        if (vklada)
-            FAdresati.SetZasilka(IdText());
+        // The new row's no-bulk wish is the one just written.
+        if (vklada) {
+            if (const TField* noSpam = FindField(QStringLiteral("RESP_NO_SPAM_EMAIL")))
+                FAdresati.SetZasilka(IdText(), noSpam->AsBoolean());
+            else
+                FAdresati.SetZasilka(IdText());
+        }
         // No stored window means no bound, as a window of nulls does.
         const bool oknoZmeneno = ZacatekOdesilani != FUlozenyZacatek || KonecOdesilani != FUlozenyKonec;
         if (!IdVazbyOdesilatele.isEmpty() && oknoZmeneno)

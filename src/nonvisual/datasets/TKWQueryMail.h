@@ -146,6 +146,10 @@ public:
     qint64 IdDistrList = 0;
     bool PriznakDZ = false;
 
+    // For a writer that needs none of the mail's properties (the receiver
+    // storing a mail): its edits and posts no longer read them.
+    void NenacitatVlastnosti() { FVlastnostiPlati = true; }
+
 protected:
     void DoAfterClose() override;
     void DoBeforePost() override;

@@ -198,6 +198,12 @@ void TSeznamAdresatu::SetZasilka(const QString& idZasilky)
                                 false, {SQLArgId(QStringLiteral("IdEmail"), idZasilky)});
 }
 
+void TSeznamAdresatu::SetZasilka(const QString& idZasilky, bool respNoSpam)
+{
+    FIdZasilky = idZasilky;
+    FRespNoSpam = !idZasilky.isEmpty() && respNoSpam;
+}
+
 void TSeznamAdresatu::SetRespNoSpam(bool value)
 {
     FRespNoSpam = value;

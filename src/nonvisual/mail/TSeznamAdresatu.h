@@ -67,6 +67,8 @@ public:
     // The consignment the list belongs to (its TVAOZX rows); empty for
     // none. Reads whether its addressees' no-bulk wish is respected.
     void SetZasilka(const QString& idZasilky);
+    // The same with the wish known (the row was just written with it).
+    void SetZasilka(const QString& idZasilky, bool respNoSpam);
     QString IdZasilky() const { return FIdZasilky; }
     bool Modified() const { return FModified; }
     // The last load failed: the list is not the consignment's.
