@@ -5,6 +5,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"

@@ -1,6 +1,6 @@
 #include "app/calendar/FmeViewZnalBase.h"
-#include "app/calendar/KTridaVeci.h"
 
+#include "app/calendar/KTridaVeci.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"

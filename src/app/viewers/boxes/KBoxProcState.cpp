@@ -38,6 +38,12 @@ TDateTime Hodnota(const QDateTime& cas)
     return cas.isValid() ? FromQDateTime(cas) : 0;
 }
 
+QString IdObjektu(const TDataSet* query)
+{
+    const TField* pole = query->FindField(QStringLiteral("ID_OBJCT"));
+    return pole && !pole->IsNull() ? pole->AsString() : QString();
+}
+
 } // namespace
 
 TKBoxProcState::TKBoxProcState(QWidget* parent)
@@ -304,7 +310,7 @@ void TKBoxProcState::RefreshObjekt(bool vynutit)
     TKWQueryTrida* query = Query();
     if (FNacita || !query || !query->Active() || query->State() == TDataSetState::dsInsert || !MaSpojeni())
         return;
-    const QString id = query->IdText();
+    const QString id = IdObjektu(query);
     if (id == FIdObjektu && !vynutit)
         return;
     FNacita = true;
@@ -371,7 +377,7 @@ bool TKBoxProcState::ZpracujNovyObjekt(std::int64_t& idVazbyEtapy)
         return true;
     try {
         TStartProcesu start;
-        start.IdObjektu = Query()->IdText();
+        start.IdObjektu = IdObjektu(Query());
         start.IdReferenta = DejUzivatele() ? DejUzivatele()->IdUzivatele() : QString();
         start.IdScenare = FScenare->IdAktual().toLongLong();
         // A class without scenarios makes objects without a process.
