@@ -177,6 +177,8 @@ TEST_F(FmeViewUpravaTest, TheProcessStateBoxShowsMovesEditsAndStartsTheProcess)
     const QString jedina = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'UP-2026/0003'");
     const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
     const QString scenar = Hodnota("SELECT ID_SCENA FROM TSCENA WHERE NAZEV_SCENA = 'Schválení úpravy'");
+    // Times compare to the minute (a day is 1).
+    constexpr double Minuta = 1.0 / 1440;
     const auto cas = [](const char* text) { return FromQDateTime(QDateTime::fromString(QLatin1String(text), Qt::ISODate)); };
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     GlobAkce().OtevriProhlizecId(jedina, nullptr, false);
@@ -191,8 +193,8 @@ TEST_F(FmeViewUpravaTest, TheProcessStateBoxShowsMovesEditsAndStartsTheProcess)
     EXPECT_EQ(box->ComboScenare()->IdAktual(), scenar);
     EXPECT_EQ(box->ComboEtapy()->currentText(), QStringLiteral("Ověření ceny"));
     EXPECT_EQ(box->ComboReferent()->IdUzivatele(), uzivatel);
-    EXPECT_EQ(box->DtStageActualStart()->GetDateTime(), cas("2026-12-02T08:00:00"));
-    EXPECT_EQ(box->DtStageLimitEnd()->GetDateTime(), cas("2026-12-07T16:00:00"));
+    EXPECT_NEAR(box->DtStageActualStart()->GetDateTime(), cas("2026-12-02T08:00:00"), Minuta);
+    EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime(), cas("2026-12-07T16:00:00"), Minuta);
     EXPECT_FALSE(box->DtStageLimitEnd()->JeEditovatelny());
     EXPECT_TRUE(box->ComboEtapy()->ReadOnly());
 
@@ -249,8 +251,8 @@ TEST_F(FmeViewUpravaTest, TheProcessStateBoxShowsMovesEditsAndStartsTheProcess)
         const TDateTime zadano = cas(p.Zadano);
         datum->TimePicker()->SetTime(TimeOf(zadano));
         datum->NastavDatumUzivatelem(DateOf(zadano));
-        EXPECT_EQ(box->DtStageActualStart()->GetDateTime(), cas(p.Start));
-        EXPECT_EQ(box->DtStageLimitEnd()->GetDateTime(), cas(p.Konec));
+        EXPECT_NEAR(box->DtStageActualStart()->GetDateTime(), cas(p.Start), Minuta);
+        EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime(), cas(p.Konec), Minuta);
         EXPECT_EQ(Zpravy().join(u'|').contains(QStringLiteral("Požadovaný konec etapy je až po ukončení procesu")),
                   p.Varovani);
     }

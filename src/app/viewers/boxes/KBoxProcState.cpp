@@ -311,7 +311,9 @@ void TKBoxProcState::RefreshObjekt(bool vynutit)
     if (FNacita || !query || !query->Active() || query->State() == TDataSetState::dsInsert || !MaSpojeni())
         return;
     const QString id = IdObjektu(query);
-    if (id == FIdObjektu && !vynutit)
+    // The dates the user is changing stay until the object is saved.
+    const bool meni = FStav == bpsEditace || FStav == bpsPrechod;
+    if (id == FIdObjektu && (!vynutit || meni))
         return;
     FNacita = true;
     try {
