@@ -3,6 +3,10 @@
 -- modifications below it, and requests, which are documents. Their
 -- process is the TSERVO row of class "PRO" that the object owns.
 
+-- Who takes the object's process on in its next stage, as its current
+-- referent proposes.
+ALTER TABLE TOBJCT ADD COLUMN ID_REFET_NEXT_OBJCT bigint;
+
 CREATE TABLE TPROCS (
     ID_PROCS bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
     -- The customer's own number of the matter.

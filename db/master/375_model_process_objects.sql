@@ -29,7 +29,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
 ) AS x(t, n);
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
-    ('TPROCS', 'ID_PROCS', 'Proces'), ('TPROCS', 'VASE_CISLO_PROCS', 'Číslo zákazníka'),
+    ('TOBJCT', 'ID_REFET_NEXT_OBJCT', 'Referent následující etapy'), ('TPROCS', 'ID_PROCS', 'Proces'), ('TPROCS', 'VASE_CISLO_PROCS', 'Číslo zákazníka'),
     ('TPRACE', 'ID_PRACE', 'Průvodka'), ('TPRACE', 'ID_ZAKAZNIK_PRACE', 'Zákazník'),
     ('TPRACE', 'PRIORITA_ZAKAZNIK_PRACE', 'Priorita zákazníka'),
     ('TUPRAV', 'ID_UPRAV', 'Úprava'), ('TUPRAV', 'ID_VEC_UPRAV', 'Věc'),

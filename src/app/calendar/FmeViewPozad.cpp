@@ -5,6 +5,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -97,7 +98,14 @@ void TFmViewPozad::VytvorDetail()
     zadavatel->SetRezim(k_raKomplet);
     zadavatel->SetDataSource(zdroj);
     zadavatel->SetDataFieldSubjc(QStringLiteral("ID_ZADAVATEL_POZAD"));
-    rozvrh->addWidget(zadavatel, 0, 0, 2, 1);
+    auto* vlevo = new QVBoxLayout();
+    vlevo->addWidget(zadavatel);
+    vlevo->addWidget(BoxStavuProcesu(detail, *this));
+    auto* dalsiEtapa = new QFormLayout();
+    dalsiEtapa->addRow(QStringLiteral("Referent následující etapy"),
+                       uzivatel(detail, "DBEdObjRefNext", "ID_REFET_NEXT_OBJCT"));
+    vlevo->addLayout(dalsiEtapa);
+    rozvrh->addLayout(vlevo, 0, 0, 2, 1);
 
     auto* zakladni = new QGroupBox(detail);
     auto* form = new QFormLayout(zakladni);
@@ -121,7 +129,7 @@ void TFmViewPozad::VytvorDetail()
 
     auto* dalsi = new QGroupBox(detail);
     auto* formDalsi = new QFormLayout(dalsi);
-    formDalsi->addRow(QStringLiteral("Naše číslo"), svaz(new TKDBEdit(dalsi), "DBEdCislo", "CISLO_OBJCT"));
+    formDalsi->addRow(QStringLiteral("Naše číslo"), NaseCislo(dalsi, *this));
     formDalsi->addRow(QStringLiteral("Naše priorita"),
                       ciselnik(dalsi, "KDBCoCisPriorita", "PRIORITA_ZODPOVED_OBJCT", "PRIORITA5"));
     formDalsi->addRow(QStringLiteral("Obtížnost"), ciselnik(dalsi, "KDBCoCisObtiznost", "OBTIZNOST_POZAD", "OBTIZNOST5"));

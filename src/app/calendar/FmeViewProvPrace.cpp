@@ -5,6 +5,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -103,7 +104,7 @@ void TFmViewProvPrace::VytvorDetail()
 
     auto* dalsi = new QGroupBox(detail);
     auto* formDalsi = new QFormLayout(dalsi);
-    formDalsi->addRow(QStringLiteral("Naše číslo"), svaz(new TKDBEdit(dalsi), "DBEdCislo", "CISLO_OBJCT"));
+    formDalsi->addRow(QStringLiteral("Naše číslo"), NaseCislo(dalsi, *this));
     formDalsi->addRow(QStringLiteral("Číslo zákaz."), svaz(new TKDBEdit(dalsi), "DBEdVaseCislo", "VASE_CISLO_PROCS"));
     formDalsi->addRow(QStringLiteral("Naše priorita"),
                       ciselnik(dalsi, "KDBCoCisPrioritaNase", "PRIORITA_ZODPOVED_OBJCT", "PRIORITA5"));
@@ -124,7 +125,8 @@ void TFmViewProvPrace::VytvorDetail()
     vlastnosti->SetKodTridy(TridaPrace);
     vlastnosti->SetDataSource(zdroj);
     rozvrh->addWidget(vlastnosti, 1, 0);
-    rozvrh->setRowStretch(2, 1);
+    rozvrh->addWidget(BoxStavuProcesu(detail, *this), 2, 0);
+    rozvrh->setRowStretch(3, 1);
     SetPrvniEdit(FEdNazev);
 }
 

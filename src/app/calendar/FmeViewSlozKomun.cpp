@@ -134,6 +134,10 @@ void TFmViewSlozKomun::VytvorAkce()
     FActPrecti->setObjectName(QStringLiteral("ActAviDiskusePrecti"));
     FActPrecti->setToolTip(QStringLiteral("Vzít avízo na vědomí a ukázat příspěvek, o kterém je"));
     connect(FActPrecti, &QAction::triggered, this, [this] { ActAviDiskusePrectiExecute(); });
+    FActZahod = new QAction(QStringLiteral("Nezajímá"), this);
+    FActZahod->setObjectName(QStringLiteral("ActAviDiskuseZahod"));
+    FActZahod->setToolTip(QStringLiteral("Nezajímat se o příspěvek diskuse"));
+    connect(FActZahod, &QAction::triggered, this, [this] { ActAviVratitExecute(FActZahod); });
 }
 
 void TFmViewSlozKomun::VytvorDetail()

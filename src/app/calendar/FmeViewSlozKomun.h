@@ -87,6 +87,7 @@ private:
     QAction* FActStop = nullptr;
     QAction* FActRestart = nullptr;
     QAction* FActPrecti = nullptr;
+    QAction* FActZahod = nullptr;
     QString FTypZobrazen;
     bool FVybratPrispevekAviza = true;
     bool FUkladaNova = false;

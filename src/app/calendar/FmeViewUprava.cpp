@@ -5,6 +5,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -116,6 +117,8 @@ void TFmViewUprava::VytvorDetail()
     auto* hromadna = svaz(new TKDBCheckBox(hlavicka), "KDBChBoxViceStran", "VICE_STRAN_UPRAV");
     hromadna->setText(QStringLiteral("Hromadná (více zadav.)"));
     form->addRow(hromadna);
+    form->addRow(QStringLiteral("Referent následující etapy"),
+                 objekt(hlavicka, "DBEdObjRefNext", "ID_REFET_NEXT_OBJCT", "OBSUOSUZ"));
     rozvrh->addWidget(hlavicka, 0, 0);
 
     FZadavatel = new TKBoxAdresa(detail);
@@ -143,6 +146,7 @@ void TFmViewUprava::VytvorDetail()
     formLidi->addRow(QStringLiteral("Skupina"), objekt(lide, "EdObjSkupina", "ID_OWNGRP_OBJCT", "OBSUGR"));
     formLidi->addRow(QStringLiteral("Vytvořeno"), svaz(new TKDBEdit(lide), "DBEdVytvoreno", "DAT_CREATE_OBJCT"));
     FVec = std::make_unique<TKTridaVeci>(lide, *this, QStringLiteral("ID_VEC_UPRAV"));
+    FVec->SetNabizetOtevrene(true);
     formLidi->addRow(QStringLiteral("Týká se"), FVec->KDBEdObjTykaSe());
     formLidi->addRow(QStringLiteral("věci"), FVec->KLoCoTridaVeci());
     FEdTrida = new TKEditObjekt(lide);
@@ -160,7 +164,7 @@ void TFmViewUprava::VytvorDetail()
 
     auto* dalsi = new QGroupBox(detail);
     auto* formDalsi = new QFormLayout(dalsi);
-    formDalsi->addRow(QStringLiteral("Naše číslo"), svaz(new TKDBEdit(dalsi), "DBEdCislo", "CISLO_OBJCT"));
+    formDalsi->addRow(QStringLiteral("Naše číslo"), NaseCislo(dalsi, *this));
     formDalsi->addRow(QStringLiteral("Priorita zad."), ciselnik(dalsi, "KDBCoCisPrioritaZad", "PRIORITA_UPRAV", "PRIORITA5"));
     formDalsi->addRow(QStringLiteral("Priorita naše"),
                       ciselnik(dalsi, "KDBCoCisPrioritaNase", "PRIORITA_ZODPOVED_OBJCT", "PRIORITA5"));
@@ -187,7 +191,8 @@ void TFmViewUprava::VytvorDetail()
     FEdDokument->OnChangeOnExit = [this](QWidget*) { TabShHtmlRefreshObsahu(false); };
     formDalsi->addRow(QStringLiteral("HTML dokument"), FEdDokument);
     rozvrh->addWidget(dalsi, 2, 2);
-    rozvrh->setRowStretch(3, 1);
+    rozvrh->addWidget(BoxStavuProcesu(detail, *this), 3, 0);
+    rozvrh->setRowStretch(4, 1);
     rozvrh->setColumnStretch(0, 2);
     rozvrh->setColumnStretch(1, 3);
     rozvrh->setColumnStretch(2, 2);

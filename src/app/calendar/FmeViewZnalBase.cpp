@@ -1,5 +1,6 @@
 #include "app/calendar/FmeViewZnalBase.h"
 
+#include "app/calendar/KTridaVeci.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -18,10 +19,7 @@ TFmViewZnalBase::TFmViewZnalBase(QWidget* owner)
     typ->SetDataSource(DsObjekt());
     typ->SetDataField(QStringLiteral("TYP_ZNBAZ"));
     Radky()->addRow(QStringLiteral("Typ znalostní báze"), typ);
-    auto* cislo = new TKDBEdit(detail);
-    cislo->setObjectName(QStringLiteral("DBEdCislo"));
-    cislo->SetDataSource(DsObjekt());
-    cislo->SetDataField(QStringLiteral("CISLO_OBJCT"));
+    auto* cislo = NaseCislo(detail, *this);
     cislo->setReadOnly(true);
     Radky()->addRow(QStringLiteral("Naše číslo"), cislo);
 }

@@ -2,6 +2,8 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
+#include "app/viewers/base/TKActCinnostObjct.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -15,8 +17,10 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/style/KBarvy.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPalette>
 
@@ -59,8 +63,13 @@ void TKTridaVeci::KLoCoTridaVeciClick()
     const QString kod = FCombo->currentData().toString();
     if (kod == FEdit->KodTridy())
         return;
-    FEdit->SetIdObjektu(QString());
     FEdit->SetKodTridy(kod);
+    TKDatObjekt otevreny;
+    if (FNabizetOtevrene) {
+        otevreny.SetKodTridy(kod);
+        DejHlavniOkno().AutoInitObj(otevreny, FEdit->DejWbField());
+    }
+    FEdit->SetIdObjektu(otevreny.Stabilni() ? otevreny.Id() : QString());
 }
 
 void TKTridaVeci::NastavTridu(const QString& kod)
@@ -155,3 +164,28 @@ void PripravDotaz(TFmView& prohlizec, TKWQueryTrida* query, const QString& kodTr
     query->OnColorNazevChange = [&edNazvu](TKWQueryTrida* q) { ObarviNazev(edNazvu, q); };
 }
 
+TKBoxProcState* BoxStavuProcesu(QWidget* rodic, TFmView& prohlizec)
+{
+    auto* box = new TKBoxProcState(rodic);
+    box->setObjectName(QStringLiteral("KBoxProcState"));
+    box->Loaded();
+    box->SetDataSource(prohlizec.DsObjekt());
+    box->OnSpravceProcesu = [&prohlizec] {
+        for (TKActCinnost* cinnost : prohlizec.CinnostiObjektu())
+            if (dynamic_cast<TKActCinnostSpravceProcesu*>(cinnost)) {
+                cinnost->Execute();
+                return;
+            }
+    };
+    return box;
+}
+
+TKDBEdit* NaseCislo(QWidget* rodic, TFmView& prohlizec)
+{
+    auto* cislo = TPoleProhlizece(prohlizec.DsObjekt()).Svaz(new TKDBEdit(rodic), "DBEdCislo", "CISLO_OBJCT");
+    if (QAction* rada = prohlizec.Akce().ActCiselnaRada) {
+        cislo->addAction(rada);
+        cislo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    return cislo;
+}

@@ -10,6 +10,7 @@ class TKDBComboCiselnik;
 class TKDBEdit;
 class TField;
 class TFmView;
+class TKBoxProcState;
 class TKDBEditObjekt;
 class TKSQLConnection;
 class TKWQueryTrida;
@@ -25,8 +26,11 @@ public:
     QComboBox* KLoCoTridaVeci() const { return FCombo; }
     TKDBEditObjekt* KDBEdObjTykaSe() const { return FEdit; }
 
-    // The user chose a class: another one empties the edit.
+    // The user chose a class: another one empties the edit, or (with
+    // NabizetOtevrene) takes the object of that class that is current in an
+    // open module window or viewer, as the main window offers it.
     void KLoCoTridaVeciClick();
+    void SetNabizetOtevrene(bool value) { FNabizetOtevrene = value; }
     // The record moved: the combo and the edit follow the thing's class.
     void NaZmenuZaznamu(TKSQLConnection& session, const TField* vec);
     void NastavTridu(const QString& kod);
@@ -37,6 +41,7 @@ public:
 private:
     QComboBox* FCombo;
     TKDBEditObjekt* FEdit;
+    bool FNabizetOtevrene = false;
 };
 
 // The field a new requirement or modification fills from its master: a
@@ -86,3 +91,9 @@ T* TPoleProhlizece::Svaz(T* prvek, const char* jmeno, const char* pole) const
 void PripravDotaz(TFmView& prohlizec, TKWQueryTrida* query, const QString& kodTridy, const char* jmeno,
                   TKDBEdit* const& edNazvu);
 
+// "Stav procesu" over the viewer's object; a double click on its stage
+// opens the viewer's process manager.
+TKBoxProcState* BoxStavuProcesu(QWidget* rodic, TFmView& prohlizec);
+// "Naše číslo": its context menu offering the
+// object's number series.
+TKDBEdit* NaseCislo(QWidget* rodic, TFmView& prohlizec);

@@ -827,7 +827,7 @@ void TKWQueryTrida::ZpracujProces()
         if (!BoxProcState->ZpracujNovyObjekt(idVazby))
             throw ExceptLumravia(QStringLiteral("TKWQueryTrida.DoPostDependent: Chyba při zpracování procesu"), {},
                                  kve_Mala, this, QStringLiteral("DoPostDependent"));
-        if (vklada) {
+        if (vklada && idVazby > 0) {
             FieldByName(QStringLiteral("ID_VAZBY_STG_OBJCT"))->SetAsLargeInt(idVazby);
             FieldByName(QStringLiteral("ID_REFET_OBJCT"))->SetAsString(IdUzivatele());
         }

@@ -3,22 +3,28 @@
 // list, the version remembered for the next one, the data class saved as
 // "OB" when none is chosen, the result document; a new work process
 // pre-filled from the customer's one contract in force (its last day
-// included) and from a contract, nothing from the logged-in user.
+// included) and from a contract, nothing from the logged-in user; the
+// process state box browsing, moving, editing and starting a process.
 #include "app/calendar/FmeViewProvPrace.h"
 #include "app/calendar/FmeViewUprava.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/KWQueryProces.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KComboEtapyTridy.h"
+#include "visual/controls/KComboUzivatel.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -160,6 +166,129 @@ TEST_F(FmeViewUpravaTest, NewWorkProcessesArePrefilledFromTheirMaster)
         ZavriProhlizece();
     }
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// The process state box over the demo modification in its first stage:
+// what it shows, the move into the next stage, the stage dates kept
+// consistent while edited and saved, and a new modification's process
+// started once on its first save.
+TEST_F(FmeViewUpravaTest, TheProcessStateBoxShowsMovesEditsAndStartsTheProcess)
+{
+    const QString jedina = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'UP-2026/0003'");
+    const QString uzivatel = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
+    const QString scenar = Hodnota("SELECT ID_SCENA FROM TSCENA WHERE NAZEV_SCENA = 'Schválení úpravy'");
+    // Times compare to the minute (a day is 1).
+    constexpr double Minuta = 1.0 / 1440;
+    const auto cas = [](const char* text) { return FromQDateTime(QDateTime::fromString(QLatin1String(text), Qt::ISODate)); };
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecId(jedina, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewUprava*>(Prohlizec(jedina));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    auto* box = prohlizec->findChild<TKBoxProcState*>(QStringLiteral("KBoxProcState"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(prohlizec->QueObjekt()->BoxProcState, box);
+
+    // Browsing: the demo's process, everything read only.
+    EXPECT_EQ(box->Stav(), TKBoxProcState::bpsProhlizeni);
+    EXPECT_EQ(box->ComboScenare()->IdAktual(), scenar);
+    EXPECT_EQ(box->ComboEtapy()->currentText(), QStringLiteral("Ověření ceny"));
+    EXPECT_EQ(box->ComboReferent()->IdUzivatele(), uzivatel);
+    EXPECT_NEAR(box->DtStageActualStart()->GetDateTime(), cas("2026-12-02T08:00:00"), Minuta);
+    EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime(), cas("2026-12-07T16:00:00"), Minuta);
+    EXPECT_FALSE(box->DtStageLimitEnd()->JeEditovatelny());
+    EXPECT_TRUE(box->ComboEtapy()->ReadOnly());
+
+    // A double click offers the stages the process may pass into; the move
+    // goes through the server and the box browses the new stage.
+    box->DblClick();
+    ASSERT_EQ(box->Stav(), TKBoxProcState::bpsPrechod);
+    EXPECT_TRUE(box->BtnPrechod()->isVisibleTo(box));
+    EXPECT_FALSE(box->ComboEtapy()->ReadOnly());
+    const int schvaleni = box->ComboEtapy()->findText(QStringLiteral("Schválení ceny"));
+    ASSERT_GE(schvaleni, 0);
+    box->ComboEtapy()->SetIdAktual(box->ComboEtapy()->itemData(schvaleni).toString());
+    box->BtnPrechod()->click();
+    EXPECT_EQ(box->Stav(), TKBoxProcState::bpsProhlizeni) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole("SELECT g.NAME_STAGE FROM TOBJCT o JOIN TSTAGE g ON g.ID_STAGE = o.ID_STAGE_OBJCT WHERE o.ID_OBJCT = $1",
+                   jedina),
+              "Schválení ceny");
+    EXPECT_EQ(box->ComboEtapy()->currentText(), QStringLiteral("Schválení ceny"));
+    EXPECT_FALSE(box->BtnPrechod()->isVisibleTo(box));
+
+    // Editing: only the stage dates; one's own stage start too.
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(box->Stav(), TKBoxProcState::bpsEditace) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(box->DtStageLimitEnd()->JeEditovatelny());
+    EXPECT_TRUE(box->DtStageActualStart()->JeEditovatelny());
+    EXPECT_TRUE(box->ComboScenare()->ReadOnly());
+    struct TPripad {
+        const char* Popis;
+        bool MeniStart;
+        const char* Zadano;
+        const char* Start;
+        const char* Konec;
+        bool Varovani;
+    };
+    const TPripad pripady[] = {
+        {"a start after the required end takes the end along", true, "2027-01-10T10:00:00", "2027-01-10T10:00:00",
+         "2027-01-10T10:00:00", false},
+        {"a required end before the start takes the start back", false, "2027-01-05T09:00:00", "2027-01-05T09:00:00",
+         "2027-01-05T09:00:00", false},
+        {"a required end after the process's end warns", false, "2027-06-01T12:00:00", "2027-01-05T09:00:00",
+         "2027-06-01T12:00:00", true},
+        {"a start after the process's end moves the end and does not warn", true, "2027-07-01T08:00:00",
+         "2027-07-01T08:00:00", "2027-07-01T08:00:00", false},
+        {"a later required end, still after the process's end, warns again", false, "2027-07-02T08:00:00", "2027-07-01T08:00:00",
+         "2027-07-02T08:00:00", true},
+    };
+    box->DtProcEnd()->SetDateTime(cas("2027-03-01T16:00:00"));
+    box->DtStageActualStart()->SetDateTime(cas("2027-01-02T08:00:00"));
+    box->DtStageLimitEnd()->SetDateTime(cas("2027-01-08T16:00:00"));
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        VymazZpravy();
+        TKSpecialDatePicker* datum = p.MeniStart ? box->DtStageActualStart() : box->DtStageLimitEnd();
+        const TDateTime zadano = cas(p.Zadano);
+        datum->TimePicker()->SetTime(TimeOf(zadano));
+        datum->NastavDatumUzivatelem(DateOf(zadano));
+        EXPECT_NEAR(box->DtStageActualStart()->GetDateTime(), cas(p.Start), Minuta);
+        EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime(), cas(p.Konec), Minuta);
+        EXPECT_EQ(Zpravy().join(u'|').contains(QStringLiteral("Požadovaný konec etapy je až po ukončení procesu")),
+                  p.Varovani);
+    }
+    VymazZpravy();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole("SELECT to_char(v.DT_ACTUAL_START_VAZBY, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                   "to_char(v.DT_LIMIT_END_VAZBY, 'YYYY-MM-DD HH24:MI') FROM TOBJCT o JOIN TVAZBY v ON "
+                   "v.ID_VAZBY = o.ID_VAZBY_STG_OBJCT WHERE o.ID_OBJCT = $1",
+                   jedina),
+              "2027-07-01 08:00 2027-07-02 08:00");
+    ZavriProhlizece();
+
+    // A new modification: the scenario's first stage, read only, in the
+    // logged-in user's hands; saving starts exactly one process.
+    TFmView* novy = OtevriNovy(QStringLiteral("OBPCUP"));
+    ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
+    box = novy->findChild<TKBoxProcState*>(QStringLiteral("KBoxProcState"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Stav(), TKBoxProcState::bpsInitProc);
+    EXPECT_EQ(box->ComboEtapy()->currentText(), QStringLiteral("Ověření ceny"));
+    EXPECT_TRUE(box->ComboEtapy()->ReadOnly());
+    EXPECT_EQ(box->ComboReferent()->IdUzivatele(), uzivatel);
+    EXPECT_EQ(box->DejScenar(), scenar.toInt());
+    // The scenario's thirty days, its first stage's five.
+    EXPECT_NEAR(box->DtProcEnd()->GetDateTime() - box->DtStageActualStart()->GetDateTime(), 30.0, 0.01);
+    EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime() - box->DtStageActualStart()->GetDateTime(), 5.0, 0.01);
+    const QString id = UlozPodNazvem(*novy, QStringLiteral("Úprava se stavem procesu"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole("SELECT count(*) FROM TSERVO WHERE OWNERID_SERVO = $1 AND SCLASS_SERVO = 'PRO'", id), "1");
+    EXPECT_EQ(Pole("SELECT v.ID_ROLES_VAZBY || ' ' || g.NAME_STAGE || ' ' || o.ID_REFET_OBJCT FROM TOBJCT o "
+                   "JOIN TVAZBY v ON v.ID_VAZBY = o.ID_VAZBY_STG_OBJCT JOIN TSTAGE g ON g.ID_STAGE = o.ID_STAGE_OBJCT "
+                   "WHERE o.ID_OBJCT = $1",
+                   id),
+              QStringLiteral("136 Ověření ceny ") + uzivatel);
+    EXPECT_EQ(box->Stav(), TKBoxProcState::bpsProhlizeni);
 }
 
 } // namespace

@@ -19,14 +19,6 @@ constexpr int KategorieProcedury = 16;
 const QString VyberProcesu = QStringLiteral(
     "(SELECT ID_SERVO FROM TSERVO WHERE OWNERID_SERVO = :<IdObjct AND SCLASS_SERVO = 'PRO' AND ACTIVE_SERVO)");
 
-void NastavCas(TParam* param, const QDateTime& cas)
-{
-    if (cas.isValid())
-        param->SetAsDateTime(cas);
-    else
-        param->Clear();
-}
-
 // An unset time binds as a null timestamp.
 TKSQLArg ArgCas(const QString& jmeno, const QDateTime& cas)
 {
@@ -207,34 +199,6 @@ void UlozKonecProcesu(TKSQLConnection& session, qint64 idProcesu, const QDateTim
 {
     session.ProvedSQL(QStringLiteral("update TSRPRO set DT_LIMIT_END_SRPRO = :<Konec where ID_SRPRO = :<Id"),
                       {ArgCas(QStringLiteral("Konec"), konec), SQLArgInt(QStringLiteral("Id"), idProcesu)});
-}
-
-bool PrejdiDoEtapy(TKSQLConnection& session, const TPrechodEtapy& prechod)
-{
-    TKSQLQuovaStoredProc* proc = session.StProcGoToStage();
-    proc->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(prechod.IdObjektu.toLongLong());
-    proc->ParamByName(QStringLiteral("IdNextStage"))->SetAsLargeInt(prechod.IdEtapy);
-    proc->ParamByName(QStringLiteral("IdSolver"))->SetAsLargeInt(prechod.IdReferenta.toLongLong());
-    NastavCas(proc->ParamByName(QStringLiteral("DtActualStart")), prechod.Zacatek);
-    NastavCas(proc->ParamByName(QStringLiteral("DtLimitEnd")), prechod.PozadovanyKonec);
-    proc->ParamByName(QStringLiteral("FeedBack"))->SetValue(prechod.ZpetnaVazba);
-    proc->ParamByName(QStringLiteral("TextVazby"))->SetValue(prechod.TextAviza);
-    proc->Execute();
-    return proc->ResultParam() && proc->ResultParam()->AsBoolean();
-}
-
-bool SpustProces(TKSQLConnection& session, const TStartProcesu& start)
-{
-    TKSQLQuovaStoredProc* proc = session.StProcCreateProcServo();
-    proc->ParamByName(QStringLiteral("IdObjct"))->SetAsLargeInt(start.IdObjektu.toLongLong());
-    proc->ParamByName(QStringLiteral("IdReferent"))->SetAsLargeInt(start.IdReferenta.toLongLong());
-    proc->ParamByName(QStringLiteral("IdScena"))->SetAsLargeInt(start.IdScenare);
-    NastavCas(proc->ParamByName(QStringLiteral("LimitEndProc")), start.KonecProcesu);
-    NastavCas(proc->ParamByName(QStringLiteral("StartFirstStg")), start.ZacatekEtapy);
-    NastavCas(proc->ParamByName(QStringLiteral("LimitEndFirstStg")), start.KonecEtapy);
-    proc->ParamByName(QStringLiteral("IdVazbyStgObjct"))->Clear();
-    proc->Execute();
-    return proc->ParamByName(QStringLiteral("IdVazbyStgObjct"))->AsLargeInt() > 0;
 }
 
 bool JePlatnyNazevRutiny(const QString& nazev)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nonvisual/model/KEtapyProcesu.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -38,28 +40,6 @@ struct TUdajeEtapy {
     bool ZobrazitVOse = false;
     QString Dokumentace;
     QString Poznamka;
-};
-
-// A requested stage change.
-struct TPrechodEtapy {
-    QString IdObjektu;
-    qint64 IdEtapy = 0;
-    QString IdReferenta;
-    QDateTime Zacatek;
-    QDateTime PozadovanyKonec;
-    // 1 on opening, 2 on approval, 4 on refusal.
-    int ZpetnaVazba = 0;
-    QString TextAviza;
-};
-
-// A process started from a scenario.
-struct TStartProcesu {
-    QString IdObjektu;
-    QString IdReferenta;
-    qint64 IdScenare = 0;
-    QDateTime KonecProcesu;
-    QDateTime ZacatekEtapy;
-    QDateTime KonecEtapy;
 };
 
 enum class TTestPrechodu {
@@ -105,9 +85,6 @@ void UlozUdajeEtapy(TKSQLConnection& session, qint64 idVazby, const TUdajeEtapy&
 void ZmenReferentaEtapy(TKSQLConnection& session, qint64 idProcesu, qint64 idEtapy, const QString& idReferenta);
 // The owner's expected end of the whole process; null: unlimited.
 void UlozKonecProcesu(TKSQLConnection& session, qint64 idProcesu, const QDateTime& konec);
-// The server's answer to the request.
-bool PrejdiDoEtapy(TKSQLConnection& session, const TPrechodEtapy& prechod);
-bool SpustProces(TKSQLConnection& session, const TStartProcesu& start);
 
 // A routine name the window may call: a plain identifier of at most 31
 // characters (what TSCENA keeps).
