@@ -7,6 +7,9 @@
 #include "app/calendar/model/DotazyDnesFinance.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "visual/dialogs/TFormDialogSqlUniv.h"
+
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
@@ -172,6 +175,58 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     ramec.Vystaveno()->setCheckState(Qt::Unchecked);
     ramec.NactiObraty();
     EXPECT_FALSE(ramec.QueObraty()->IsEmpty());
+}
+
+// The current states over one open receivable and one open liability (a
+// credit, shown as a positive sum), every other item settled; both in
+// crowns. Each lists its document; a settled item is gone.
+TEST_F(FramDnesFinanceTest, TheCurrentStatesOfOpenItems)
+{
+    auto otevrena = [](const char* druh) {
+        return Hodnota("SELECT min(p.ID_PARDO) FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO "
+                       "JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE NOT p.VYROVNAN_PARDO AND d.VYSTAVEN_DOKLA "
+                       "AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND d.STRANA_PAROV_DOKLA IN ('M', 'D') "
+                       "AND Dej_Druh_Urozs(substr(CASE d.STRANA_PAROV_DOKLA WHEN 'M' THEN d.UCET_MD_DOKLA "
+                       "ELSE d.UCET_DAL_DOKLA END, 1, 3), null, o.IDI_UCOBD_OBJCT) = $1",
+                       {QString::fromLatin1(druh)});
+    };
+    const QString pohledavka = otevrena("POH");
+    const QString zavazek = otevrena("ZAV");
+    ASSERT_FALSE(pohledavka.isEmpty());
+    ASSERT_FALSE(zavazek.isEmpty());
+    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO NOT IN (%1, %2)").arg(pohledavka, zavazek));
+    Pg(QStringLiteral("UPDATE TPARDO SET CASTKA_A_NM_PARDO = CASE ID_PARDO WHEN %1 THEN 1234.5 ELSE -500 END "
+                      "WHERE ID_PARDO IN (%1, %2)")
+           .arg(pohledavka, zavazek));
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameDnesFinance ramec(nullptr, Session());
+    ramec.NactiStavy();
+    TKLabel vzor;
+    vzor.SetCislo(1234.5);
+    EXPECT_EQ(ramec.Stav(1)->text(), vzor.text());
+    vzor.SetCislo(500);
+    EXPECT_EQ(ramec.Stav(0)->text(), vzor.text());
+    for (int i = 2; i < 5; ++i)
+        EXPECT_FALSE(ramec.Stav(i)->text().startsWith(QStringLiteral("???"))) << i;
+
+    QStringList seznamy;
+    ramec.OnSeznam = [&](TFormDialogSqlUniv& okno, TKWQuerySezDO& seznam) {
+        seznam.Open();
+        QStringList id;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            id << seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        seznamy << okno.windowTitle() + QLatin1Char('=') + id.join(QLatin1Char(','));
+    };
+    ramec.UkazOtevrenePolozky(true);
+    ramec.UkazOtevrenePolozky(false);
+    EXPECT_EQ(seznamy, (QStringList{QStringLiteral("Závazky celkem=") + zavazek,
+                                    QStringLiteral("Pohledávky celkem=") + pohledavka}));
+
+    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO = %1").arg(pohledavka));
+    ramec.NactiStavy();
+    vzor.SetCislo(0);
+    EXPECT_EQ(ramec.Stav(1)->text(), vzor.text());
 }
 
 } // namespace
