@@ -182,21 +182,25 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
 // crowns. Each lists its document; a settled item is gone.
 TEST_F(FramDnesFinanceTest, TheCurrentStatesOfOpenItems)
 {
-    auto otevrena = [](const char* druh) {
-        return Hodnota("SELECT min(p.ID_PARDO) FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO "
-                       "JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE NOT p.VYROVNAN_PARDO AND d.VYSTAVEN_DOKLA "
-                       "AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND d.STRANA_PAROV_DOKLA IN ('M', 'D') "
-                       "AND Dej_Druh_Urozs(substr(CASE d.STRANA_PAROV_DOKLA WHEN 'M' THEN d.UCET_MD_DOKLA "
-                       "ELSE d.UCET_DAL_DOKLA END, 1, 3), null, o.IDI_UCOBD_OBJCT) = $1",
-                       {QString::fromLatin1(druh)});
+    // Two issued documents paired on a receivable and on a liability account.
+    auto doklad = [](const QString& po) {
+        return Hodnota("SELECT min(d.ID_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA "
+                       "WHERE d.VYSTAVEN_DOKLA AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND d.ID_DOKLA > $1 "
+                       "AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = o.IDI_UCOBD_OBJCT)",
+                       {po.toLongLong()});
     };
-    const QString pohledavka = otevrena("POH");
-    const QString zavazek = otevrena("ZAV");
+    const QString pohledavka = doklad(QStringLiteral("0"));
     ASSERT_FALSE(pohledavka.isEmpty());
+    const QString zavazek = doklad(pohledavka);
     ASSERT_FALSE(zavazek.isEmpty());
-    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO NOT IN (%1, %2)").arg(pohledavka, zavazek));
-    Pg(QStringLiteral("UPDATE TPARDO SET CASTKA_A_NM_PARDO = CASE ID_PARDO WHEN %1 THEN 1234.5 ELSE -500 END "
-                      "WHERE ID_PARDO IN (%1, %2)")
+    Pg(QStringLiteral("UPDATE TUROZS SET DRUH_UROZS = CASE UCET_UROZS WHEN '311' THEN 'POH' ELSE 'ZAV' END "
+                      "WHERE UCET_UROZS IN ('311', '321')"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'M', UCET_MD_DOKLA = '311000' WHERE ID_DOKLA = %1").arg(pohledavka));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'D', UCET_DAL_DOKLA = '321000' WHERE ID_DOKLA = %1").arg(zavazek));
+    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true"));
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, CASTKA_A_NM_PARDO, VYROVNAN_PARDO) VALUES (%1, 1234.5, false), "
+                      "(%2, -500, false) ON CONFLICT (ID_PARDO) DO UPDATE SET CASTKA_A_NM_PARDO = "
+                      "EXCLUDED.CASTKA_A_NM_PARDO, VYROVNAN_PARDO = false")
            .arg(pohledavka, zavazek));
 
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
