@@ -52,9 +52,8 @@ void TFrameSqlDokument::RefreshData(const QString& idDokumentu)
     FQue->Close();
     const QString prikaz =
         FSession.DejSQLStr(SqlTextuPrehledu(), QString(), {SQLArgId(QStringLiteral("IdDokumentu"), idDokumentu)});
-    FPoznamka->setPlainText(FSession.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT TEXT_OBJCT FROM TOBJCT WHERE "
-                                                              "ID_OBJCT = :<IdDokumentu)"),
-                                               QString(), {SQLArgId(QStringLiteral("IdDokumentu"), idDokumentu)}));
+    FPoznamka->setPlainText(
+        FSession.DejSQLStr(SqlPoznamkyPrehledu(), QString(), {SQLArgId(QStringLiteral("IdDokumentu"), idDokumentu)}));
     if (prikaz.trimmed().isEmpty())
         throw Exception(QStringLiteral("Dokument neobsahuje přehled, který lze zobrazit."));
     FQue->SetCommandText(prikaz);

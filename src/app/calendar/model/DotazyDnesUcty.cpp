@@ -74,3 +74,8 @@ QString SqlTextuPrehledu()
     return QStringLiteral("SET :RESULT = (SELECT convert_from(OBSAH_DOKUM, \"UTF8\") FROM TDOKUM "
                           "WHERE ID_DOKUM = :<IdDokumentu AND Smi_Publikovat_Sql_Prehled(ID_DOKUM))");
 }
+
+QString SqlPoznamkyPrehledu()
+{
+    return QStringLiteral("SET :RESULT = (SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<IdDokumentu)");
+}

@@ -34,3 +34,5 @@ QString SqlPrehledovychDokumentu();
 // The text of the document's stored statement (:<IdDokumentu) as RESULT,
 // empty when it is not such a document.
 QString SqlTextuPrehledu();
+// The document's annotation (:<IdDokumentu) as RESULT.
+QString SqlPoznamkyPrehledu();
