@@ -33,9 +33,9 @@ DECLARE
     dokument bigint;
 BEGIN
     FOR r IN SELECT * FROM (VALUES
-            ('Organizace podle názvu', 'SELECT NAZEV_OBJCT as Organizace, DAT_VZNIK_OBJCT as Vznik FROM TOBJCT '
+            ('Organizace podle názvu', 'SELECT NAZEV_OBJCT as Organizace, DAT_CREATE_OBJCT as Zalozeno FROM TOBJCT '
                 || 'WHERE TRIDA_OBJCT = "OBSUOR" AND NOT DELETED_OBJCT ORDER BY NAZEV_OBJCT',
-             'Všechny organizace adresáře s datem vzniku.'),
+             'Všechny organizace adresáře s okamžikem založení.'),
             ('Účty rozvrhu', 'SELECT UCET_UROZA as Ucet, NAZEV_UROZA as Nazev FROM TUROZA '
                 || 'WHERE IDI_UCOBD_UROZA = IdAkUcObd ORDER BY UCET_UROZA',
              'Analytické účty běžného účetního období.'))

@@ -49,6 +49,8 @@ TFrameDnesUcty::TFrameDnesUcty(QWidget* parent, TKSQLConnection& session)
     FQue->setObjectName(QStringLiteral("QueUcty"));
     FQue->SetConnection(&FSession);
     FQue->SetReadOnly(true);
+    FQue->SetOrder(QStringLiteral("UCET_UROZA"));
+    FQue->SetOrdered(true);
     FQue->AfterOpen = [this](TDataSet* data) {
         Popisky(*data);
         ZmenaSloupce();

@@ -144,7 +144,9 @@ TEST_F(FramDnesUctyTest, TheAccountsSheetFiltersSearchesAndReopens)
     ASSERT_TRUE(ucty);
     TKWQuery& dotaz = *ucty->QueUcty();
     ASSERT_TRUE(dotaz.Active());
-    const int vsech = Sloupec(dotaz, "UCET_UROZA").size();
+    const QStringList cisla = Sloupec(dotaz, "UCET_UROZA");
+    EXPECT_TRUE(std::is_sorted(cisla.begin(), cisla.end()));
+    const int vsech = cisla.size();
     EXPECT_EQ(QString::number(vsech),
               Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = Dej_IDI_UcObd(current_date)"));
     EXPECT_FALSE(ucty->BtnVychozi()->isEnabled());
