@@ -152,9 +152,6 @@ void TFrameDnesSqlDocs::OtevriProhlizec()
     const QString id = IdZalozky(FZalozky->currentIndex());
     if (id.isEmpty())
         return;
-    if (OnOtevriProhlizec)
-        OnOtevriProhlizec(id);
-    else
-        TGlobAkce::Current().OtevriProhlizecId(id, window(), true);
+    TGlobAkce::Current().OtevriProhlizecId(id, window(), true);
     NactiDokumenty(true);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -32,8 +31,6 @@ public:
     // Null before the tab was first shown.
     TFrameSqlDokument* Dokument(int index) const;
     QAction* AkceProhlizec() const { return FProhlizec; }
-    // Opens a document's viewer (tests answer it).
-    std::function<void(const QString& id)> OnOtevriProhlizec;
 
 private:
     void OtevriProhlizec();
