@@ -22,3 +22,26 @@ BEGIN
         UPDATE TVAZBY SET POZNAMKA_VAZBY = r.poznamka, ODEZVA_VAZBY = r.poradi WHERE ID_VAZBY = vazba;
     END LOOP;
 END $$;
+
+-- Two overviews for the sheet "Přehledy": SQL documents of the
+-- administrator that everybody reads.
+DO $$
+DECLARE
+    spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
+    r record;
+    dokument bigint;
+BEGIN
+    FOR r IN SELECT * FROM (VALUES
+            ('Organizace podle názvu', 'SELECT NAZEV_OBJCT as Organizace, DAT_CREATE_OBJCT as Zalozeno FROM TOBJCT '
+                || 'WHERE TRIDA_OBJCT = "OBSUOR" AND NOT DELETED_OBJCT ORDER BY NAZEV_OBJCT',
+             'Všechny organizace adresáře s okamžikem založení.'),
+            ('Účty rozvrhu', 'SELECT UCET_UROZA as Ucet, NAZEV_UROZA as Nazev FROM TUROZA '
+                || 'WHERE IDI_UCOBD_UROZA = IdAkUcObd ORDER BY UCET_UROZA',
+             'Analytické účty běžného účetního období.'))
+            AS x(nazev, prikaz, popis) LOOP
+        dokument := CREATE_OBJCT('OBDMBE', r.nazev, spravce, vsichni);
+        UPDATE TOBJCT SET TEXT_OBJCT = r.popis, ID_AUTOR_OBJCT = spravce, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = dokument;
+        UPDATE TDOKUM SET FILE_EXT_DOKUM = 'SQL', OBSAH_DOKUM = convert_to(r.prikaz, 'UTF8') WHERE ID_DOKUM = dokument;
+    END LOOP;
+END $$;

@@ -2,6 +2,9 @@
 
 #include "app/calendar/FramDnesFinance.h"
 #include "app/calendar/FramDnesPrehledy.h"
+#include "app/calendar/FramDnesSqlDocs.h"
+#include "app/calendar/FramDnesUcty.h"
+#include "app/accounting/FramUcetniDenik.h"
 #include "app/calendar/KDnesComps.h"
 #include "app/calendar/model/DotazyDnes.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
@@ -17,6 +20,8 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -127,6 +132,14 @@ void TFmFolderViewDnes::Postav()
     rozvrh->addWidget(delic);
     FZalozky->addTab(FTabRozcestnik, QStringLiteral("Rozcestník"));
 
+    PostavZalozky();
+    connect(FZalozky, &QTabWidget::currentChanged, this, [this](int index) { ZobrazZalozku(index); });
+    sloupec->addWidget(FZalozky, 1);
+    VytvorMenu();
+}
+
+void TFmFolderViewDnes::PostavZalozky()
+{
     FZalozkaFinance = std::make_unique<TKZalozkaProhlizece>(
         FZalozky, QStringLiteral("TabShFinance"), QStringLiteral("Finance ..."),
         [this](QWidget* stranka) -> QWidget* {
@@ -137,9 +150,32 @@ void TFmFolderViewDnes::Postav()
         },
         [this](const TKDatObjekt& vlastnik) { Finance()->ZobrazPro(&vlastnik); },
         [this] { Finance()->Obnov(); });
+    FZalozkaUcty = std::make_unique<TKZalozkaProhlizece>(
+        FZalozky, QStringLiteral("TabShUcty"), QStringLiteral("Účty"),
+        [this](QWidget* stranka) -> QWidget* {
+            auto* ramec = new TFrameDnesUcty(stranka, SpojeniDnes());
+            ramec->NactiIni(FIni);
+            return ramec;
+        },
+        [this](const TKDatObjekt&) { Ucty()->Obnov(); }, [this] { Ucty()->Obnov(); });
+    FZalozkaDenik = std::make_unique<TKZalozkaProhlizece>(
+        FZalozky, QStringLiteral("TabShUDenik"), QStringLiteral("Úč.deník"),
+        [this](QWidget* stranka) -> QWidget* {
+            auto* ramec = new TFrameUcetniDenik(stranka);
+            // The whole current accounting period, every account.
+            if (const TKUcetniObdobi* obdobi = TDbZakl::Current().GlobInfo().UcetniObdobi) {
+                ramec->SetObdobiOd(obdobi->PrvniDilci ? obdobi->PrvniDilci->Idi : 0);
+                ramec->SetObdobiDo(obdobi->PosledniDilci ? obdobi->PosledniDilci->Idi : 0);
+            }
+            ramec->SetUcet(QString());
+            ramec->NactiFormProperty(FIni);
+            return ramec;
+        },
+        [this](const TKDatObjekt&) { UcetniDenik()->NactiDenik(); }, [this] { UcetniDenik()->NactiDenik(); });
     // The accounting overviews only for users who see them.
-    FZalozky->setTabVisible(FZalozky->indexOf(FZalozkaFinance->Stranka()),
-                            TDbZakl::Current().UserLumra().UcetniZalozkyViditelne());
+    const bool ucetni = TDbZakl::Current().UserLumra().UcetniZalozkyViditelne();
+    for (TKZalozkaProhlizece* z : {FZalozkaFinance.get(), FZalozkaUcty.get(), FZalozkaDenik.get()})
+        FZalozky->setTabVisible(FZalozky->indexOf(z->Stranka()), ucetni);
     FZalozkaSlozek = std::make_unique<TKZalozkaProhlizece>(
         FZalozky, QStringLiteral("TabShOblibeneSlozky"), QStringLiteral("Oblíbené složky"),
         [this](QWidget* stranka) -> QWidget* {
@@ -149,9 +185,17 @@ void TFmFolderViewDnes::Postav()
         },
         [this](const TKDatObjekt& vlastnik) { OblibeneSlozky()->ZobrazPro(&vlastnik); },
         [this] { OblibeneSlozky()->Obnov(); });
-    connect(FZalozky, &QTabWidget::currentChanged, this, [this](int index) { ZobrazZalozku(index); });
-    sloupec->addWidget(FZalozky, 1);
-    VytvorMenu();
+    FZalozkaPrehledy = std::make_unique<TKZalozkaProhlizece>(
+        FZalozky, QStringLiteral("TabShSqlDocs"), QStringLiteral("Přehledy"),
+        [this](QWidget* stranka) -> QWidget* { return new TFrameDnesSqlDocs(stranka, SpojeniDnes()); },
+        [this](const TKDatObjekt&) { SqlPrehledy()->NactiDokumenty(false); },
+        [this] { SqlPrehledy()->NactiDokumenty(true); });
+}
+
+std::vector<TKZalozkaProhlizece*> TFmFolderViewDnes::LineZalozky() const
+{
+    return {FZalozkaFinance.get(), FZalozkaUcty.get(), FZalozkaDenik.get(), FZalozkaSlozek.get(),
+            FZalozkaPrehledy.get()};
 }
 
 QWidget* TFmFolderViewDnes::PostavRozcestnik()
@@ -342,6 +386,21 @@ TFrameDnesPrehledy* TFmFolderViewDnes::OblibeneSlozky() const
     return static_cast<TFrameDnesPrehledy*>(FZalozkaSlozek->Ramec());
 }
 
+TFrameDnesUcty* TFmFolderViewDnes::Ucty() const
+{
+    return static_cast<TFrameDnesUcty*>(FZalozkaUcty->Ramec());
+}
+
+TFrameUcetniDenik* TFmFolderViewDnes::UcetniDenik() const
+{
+    return static_cast<TFrameUcetniDenik*>(FZalozkaDenik->Ramec());
+}
+
+TFrameDnesSqlDocs* TFmFolderViewDnes::SqlPrehledy() const
+{
+    return static_cast<TFrameDnesSqlDocs*>(FZalozkaPrehledy->Ramec());
+}
+
 // ---- The folder-view slots ------------------------------------------------------
 
 TKVazba* TFmFolderViewDnes::GetVazba()
@@ -368,9 +427,18 @@ void TFmFolderViewDnes::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
 void TFmFolderViewDnes::RefreshData()
 {
     FRozcestnikKObnove = true;
-    FZalozkaFinance->OznacKObnove();
-    FZalozkaSlozek->OznacKObnove();
+    for (TKZalozkaProhlizece* z : LineZalozky())
+        z->OznacKObnove();
     ZobrazZalozku(FZalozky->currentIndex());
+}
+
+void TFmFolderViewDnes::ZrusFiltry()
+{
+    TFmFolderView::ZrusFiltry();
+    if (TFrameUcetniDenik* denik = UcetniDenik())
+        denik->Zavri();
+    if (TFrameDnesUcty* ucty = Ucty())
+        ucty->Zavri();
 }
 
 void TFmFolderViewDnes::ZobrazZalozku(int index)
@@ -381,11 +449,11 @@ void TFmFolderViewDnes::ZobrazZalozku(int index)
     if (stranka == FTabRozcestnik) {
         if (FRozcestnikKObnove)
             ObnovRozcestnik();
-    } else if (stranka == FZalozkaFinance->Stranka()) {
-        FZalozkaFinance->Zobraz(*SlozkaObjekt());
-    } else if (stranka == FZalozkaSlozek->Stranka()) {
-        FZalozkaSlozek->Zobraz(*SlozkaObjekt());
+        return;
     }
+    for (TKZalozkaProhlizece* z : LineZalozky())
+        if (stranka == z->Stranka())
+            z->Zobraz(*SlozkaObjekt());
 }
 
 void TFmFolderViewDnes::ObnovRozcestnik()
@@ -437,6 +505,8 @@ void TFmFolderViewDnes::NactiIni(TKIniFile& nastaveni, const QString&)
         slozky->NastavIni(FIni);
     if (TFrameDnesFinance* finance = Finance())
         finance->NactiNastaveni(nastaveni);
+    if (TFrameDnesUcty* ucty = Ucty())
+        ucty->NactiIni(FIni);
 }
 
 void TFmFolderViewDnes::UlozIni(TKIniFile& nastaveni)

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +14,9 @@ class QTabWidget;
 class QTextEdit;
 class TFrameDnesFinance;
 class TFrameDnesPrehledy;
+class TFrameDnesSqlDocs;
+class TFrameDnesUcty;
+class TFrameUcetniDenik;
 class TKDatObjekt;
 class TKDragObject;
 class TKIniFile;
@@ -24,8 +28,9 @@ class TKZalozkaProhlizece;
 // The dashboard of the start node ("SYS_START"): today's date and name day
 // above, the sheet "Rozcestník" with the objects the user keeps at hand,
 // the note of their link, the coming birthdays, the user's own mail
-// counters and the notices in the InBox, and the favourite folders on their
-// own sheet, made when first shown. Everything belongs to the shown object
+// counters and the notices in the InBox; the finance overview, the chart of
+// accounts, the accounting journal, the favourite folders and the SQL
+// overviews each on a sheet of its own, made when first shown. Everything belongs to the shown object
 // (the user's own). The signpost's relations of another client come by the
 // server's relation events the module window hands on: at once when the
 // dashboard is in front, else when its window is activated again.
@@ -45,6 +50,9 @@ public:
     void UlozIni(TKIniFile& nastaveni) override;
     void ZpracujUdalost(TSQLQuovaEvent* udalost, bool oknoAktivni, bool zobrazeny) override;
     void ObnovPoNavratu() override;
+    // The journal's and the accounts' lists closed; the accounts open again
+    // at the sheet's next refresh.
+    void ZrusFiltry() override;
     bool LzeFiltrovat() override { return false; }
     bool LzeVkladat() override { return false; }
     TKVazba* GetVazba() override;
@@ -73,6 +81,9 @@ public:
     // Null before the sheet was first shown.
     TFrameDnesFinance* Finance() const;
     TFrameDnesPrehledy* OblibeneSlozky() const;
+    TFrameDnesUcty* Ucty() const;
+    TFrameUcetniDenik* UcetniDenik() const;
+    TFrameDnesSqlDocs* SqlPrehledy() const;
     bool CekaRefresh() const { return FCekaRefresh; }
     QAction* Akce(const char* jmeno) const;
     // Whether the user agrees (tests answer it).
@@ -93,11 +104,17 @@ private:
     void ZaradZVyhledavace();
     void NastavZobrazeni(int typ);
     void ZobrazZalozku(int index);
+    void PostavZalozky();
+    // The sheets made when first shown, in their order.
+    std::vector<TKZalozkaProhlizece*> LineZalozky() const;
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKVazba> FAktVazba;
     std::unique_ptr<TKZalozkaProhlizece> FZalozkaFinance;
+    std::unique_ptr<TKZalozkaProhlizece> FZalozkaUcty;
+    std::unique_ptr<TKZalozkaProhlizece> FZalozkaDenik;
     std::unique_ptr<TKZalozkaProhlizece> FZalozkaSlozek;
+    std::unique_ptr<TKZalozkaProhlizece> FZalozkaPrehledy;
     TKIniFile* FIni = nullptr;
     QLabel* FRadekDne = nullptr;
     QTabWidget* FZalozky = nullptr;

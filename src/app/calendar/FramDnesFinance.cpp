@@ -3,6 +3,7 @@
 #include "app/calendar/FrmMarze.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -10,6 +11,8 @@
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TDataSource.h"
 #include "visual/controls/KLabely.h"
+#include "visual/controls/TKDataSource.h"
+#include "visual/dialogs/TFormDialogSqlUniv.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -27,6 +30,9 @@
 namespace {
 
 const QString SekceFinance = QStringLiteral("TFrameDnesFinance");
+
+const char* const TitulkyStavu[] = {"Závazky celkem", "Pohledávky celkem", "Peníze - pokladny", "Peníze - banky",
+                                    "Skladové zásoby"};
 
 const char* const TitulkyVysledku[] = {"Výnosy celkem", "Náklady celkem ", "Zisk ( V - N )", "Tržby"};
 
@@ -62,6 +68,7 @@ void TFrameDnesFinance::Postav()
     sloupec->addWidget(FTitulek);
 
     auto* horni = new QHBoxLayout;
+    horni->addWidget(PostavStavy());
     auto* filtry = new QGroupBox(QStringLiteral("Filtry"), this);
     auto* filtryRozvrh = new QFormLayout(filtry);
     FFiltr = new QComboBox(filtry);
@@ -115,6 +122,32 @@ void TFrameDnesFinance::Postav()
         connect(c, &QCheckBox::clicked, this, [this] { NactiObraty(); });
 }
 
+QWidget* TFrameDnesFinance::PostavStavy()
+{
+    auto* stavy = new QGroupBox(QStringLiteral("Aktuální stavy"), this);
+    stavy->setObjectName(QStringLiteral("PnlCfgStavu"));
+    auto* rozvrh = new QVBoxLayout(stavy);
+    auto* radky = new QFormLayout;
+    for (int i = 0; i < 5; ++i) {
+        FStav[i] = new TKLabel(QStringLiteral("??? Kč"), stavy);
+        FStav[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* titulek = new TKLabel(QString::fromUtf8(TitulkyStavu[i]), stavy);
+        if (i < 2) {
+            titulek->SetColorLabelTyp(cltObjectLink);
+            titulek->setCursor(Qt::PointingHandCursor);
+            titulek->OnClick = [this, i](QWidget*) { UkazOtevrenePolozky(i == 0); };
+        }
+        radky->addRow(titulek, FStav[i]);
+    }
+    FStav[0]->setObjectName(QStringLiteral("LbZavazky"));
+    FStav[1]->setObjectName(QStringLiteral("LbPohledavky"));
+    rozvrh->addLayout(radky);
+    auto* poznamka = new QLabel(QStringLiteral("Hodnoty jsou čerpané z operativních evidencí z vystavených dokladů."), stavy);
+    poznamka->setWordWrap(true);
+    rozvrh->addWidget(poznamka);
+    return stavy;
+}
+
 void TFrameDnesFinance::NactiNastaveni(TKIniFile& ini)
 {
     FFiltr->setCurrentIndex(std::clamp(ini.ReadInteger(SekceFinance, QStringLiteral("FILTR_OBDOBI"), 0), 0, 7));
@@ -138,7 +171,37 @@ void TFrameDnesFinance::Obnov()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto obnovKurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    NactiStavy();
     NactiObraty();
+}
+
+// Liabilities are credit balances: shown as a positive sum. Both open items
+// in crowns, as the other states.
+void TFrameDnesFinance::NactiStavy()
+{
+    FStav[0]->SetCislo(-FSession.DejSQLFloat(SqlOtevrenychPolozek(QStringLiteral("ZAV"))));
+    FStav[1]->SetCislo(FSession.DejSQLFloat(SqlOtevrenychPolozek(QStringLiteral("POH"))));
+    FStav[2]->SetCislo(FSession.DejSQLFloat(SqlPenez(false)));
+    FStav[3]->SetCislo(FSession.DejSQLFloat(SqlPenez(true)));
+    FStav[4]->SetCislo(FSession.DejSQLFloat(SqlSkladovychZasob()));
+}
+
+void TFrameDnesFinance::UkazOtevrenePolozky(bool zavazky)
+{
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(&FSession);
+    seznam.SetKodTridy(QStringLiteral("OBDO"));
+    seznam.NastavPrvniPoddotaz(PoddotazOtevrenychPolozek(zavazky ? QStringLiteral("ZAV") : QStringLiteral("POH")));
+    TFormDialogSqlUniv dialog(window());
+    dialog.setWindowTitle(zavazky ? QStringLiteral("Závazky celkem") : QStringLiteral("Pohledávky celkem"));
+    dialog.SetNadpis(zavazky ? QStringLiteral("Rozpis aktuálních závazků po dokladech")
+                             : QStringLiteral("Rozpis aktuálních pohledávek po dokladech"));
+    dialog.DsData()->SetDataSet(&seznam);
+    if (OnSeznam)
+        OnSeznam(dialog, seznam);
+    else
+        TKModalRunner::Current().Spust(dialog);
+    dialog.DsData()->SetDataSet(nullptr);
 }
 
 void TFrameDnesFinance::NactiObraty()

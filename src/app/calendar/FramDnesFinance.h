@@ -17,7 +17,9 @@ class TKLabel;
 class TKSQLConnection;
 class TKWQuery;
 
-// The dashboard's sheet "Finance ...": the turnovers per account of the
+// The dashboard's sheet "Finance ...": the current liabilities,
+// receivables, money and stock (the first two list their documents), the
+// turnovers per account of the
 // accounting documents created in a chosen period (issued and posted or
 // not, as the check boxes say), the profit "Hospodářský výsledek" out of
 // them and, from the profit's link, the margins.
@@ -33,6 +35,10 @@ public:
     void ZobrazPro(const TKDatObjekt* vlastnik);
     void Obnov();
     void NactiObraty();
+    // "Aktuální stavy"; every value in crowns.
+    void NactiStavy();
+    // The documents of the open liabilities (or receivables) listed.
+    void UkazOtevrenePolozky(bool zavazky);
     void SpoctiHospVysledek();
     // The margins of the turnovers shown; tests take the window.
     std::function<void(class TFormMarze& okno)> OnMarze;
@@ -43,12 +49,17 @@ public:
     QCheckBox* Zauctovano() const { return FZauctovano; }
     QLabel* Titulek() const { return FTitulek; }
     TKLabel* Hodnota(int index) const { return FVysledek[index]; }
+    // 0 liabilities, 1 receivables, 2 cash desks, 3 banks, 4 stock.
+    TKLabel* Stav(int index) const { return FStav[index]; }
     TKWQuery* QueObraty() const { return FObraty.get(); }
+    // The list of the open items; tests take the window.
+    std::function<void(class TFormDialogSqlUniv& okno, class TKWQuerySezDO& seznam)> OnSeznam;
     // Today as the frame sees it (the server's date).
     std::function<TDateTime()> Dnes;
 
 private:
     void Postav();
+    QWidget* PostavStavy();
 
     TKSQLConnection& FSession;
     std::unique_ptr<TKDatObjekt> FVlastnik;
@@ -60,5 +71,6 @@ private:
     QCheckBox* FZauctovano = nullptr;
     QLabel* FTitulek = nullptr;
     TKLabel* FVysledek[4] = {};
+    TKLabel* FStav[5] = {};
     TKDBGrid* FGrid = nullptr;
 };

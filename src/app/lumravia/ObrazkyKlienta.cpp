@@ -1715,8 +1715,9 @@ QString UlozObrazekDeniku(const QString& slozka)
 }
 
 // The demo user's dashboard of the start node: the day line, the signpost,
-// the coming birthdays, the own mail and the InBox summary.
-QString UlozObrazekDnes(const QString& slozka)
+// the coming birthdays, the own mail and the InBox summary; then each of
+// its other sheets.
+QStringList UlozObrazekDnes(const QString& slozka)
 {
     TKForm okno;
     okno.setWindowTitle(QStringLiteral("Dnes"));
@@ -1728,7 +1729,17 @@ QString UlozObrazekDnes(const QString& slozka)
     TKDatObjekt uzivatel;
     uzivatel.Stabilizuj(TDbZakl::Current().UserLumra().IdUzivatele(), QString(), false);
     dnes->ZobrazSlozku(&uzivatel, 0, nullptr, QStringLiteral("OB"), 0);
-    return UlozObrazek(okno, slozka, QStringLiteral("dnes.png"));
+    QStringList soubory{UlozObrazek(okno, slozka, QStringLiteral("dnes.png"))};
+    const std::pair<const char*, const char*> listy[] = {
+        {"TabShFinance", "dnes-finance.png"},      {"TabShUcty", "dnes-ucty.png"},
+        {"TabShUDenik", "dnes-ucetni-denik.png"},  {"TabShOblibeneSlozky", "dnes-oblibene-slozky.png"},
+        {"TabShSqlDocs", "dnes-prehledy.png"},
+    };
+    for (const auto& [list, soubor] : listy) {
+        dnes->Zalozky()->setCurrentWidget(dnes->Zalozky()->findChild<QWidget*>(QLatin1String(list)));
+        soubory << UlozObrazek(okno, slozka, QLatin1String(soubor));
+    }
+    return soubory;
 }
 
 // The alarm window of the run over a demo alarm the user sent himself;

@@ -7,6 +7,9 @@
 #include "app/calendar/model/DotazyDnesFinance.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "visual/dialogs/TFormDialogSqlUniv.h"
+
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/FormatUtils.h"
@@ -172,6 +175,62 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     ramec.Vystaveno()->setCheckState(Qt::Unchecked);
     ramec.NactiObraty();
     EXPECT_FALSE(ramec.QueObraty()->IsEmpty());
+}
+
+// The current states over one open receivable and one open liability (a
+// credit, shown as a positive sum), every other item settled; both in
+// crowns. Each lists its document; a settled item is gone.
+TEST_F(FramDnesFinanceTest, TheCurrentStatesOfOpenItems)
+{
+    // Two issued documents paired on a receivable and on a liability account.
+    auto doklad = [](const QString& po) {
+        return Hodnota("SELECT min(d.ID_DOKLA) FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA "
+                       "WHERE d.VYSTAVEN_DOKLA AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND d.ID_DOKLA > $1 "
+                       "AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = o.IDI_UCOBD_OBJCT)",
+                       {po.toLongLong()});
+    };
+    const QString pohledavka = doklad(QStringLiteral("0"));
+    ASSERT_FALSE(pohledavka.isEmpty());
+    const QString zavazek = doklad(pohledavka);
+    ASSERT_FALSE(zavazek.isEmpty());
+    Pg(QStringLiteral("UPDATE TUROZS SET DRUH_UROZS = CASE UCET_UROZS WHEN '311' THEN 'POH' ELSE 'ZAV' END "
+                      "WHERE UCET_UROZS IN ('311', '321')"));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'M', UCET_MD_DOKLA = '311000' WHERE ID_DOKLA = %1").arg(pohledavka));
+    Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'D', UCET_DAL_DOKLA = '321000' WHERE ID_DOKLA = %1").arg(zavazek));
+    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true"));
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, CASTKA_A_NM_PARDO, VYROVNAN_PARDO) VALUES (%1, 1234.5, false), "
+                      "(%2, -500, false) ON CONFLICT (ID_PARDO) DO UPDATE SET CASTKA_A_NM_PARDO = "
+                      "EXCLUDED.CASTKA_A_NM_PARDO, VYROVNAN_PARDO = false")
+           .arg(pohledavka, zavazek));
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameDnesFinance ramec(nullptr, Session());
+    ramec.NactiStavy();
+    TKLabel vzor;
+    vzor.SetCislo(1234.5);
+    EXPECT_EQ(ramec.Stav(1)->text(), vzor.text());
+    vzor.SetCislo(500);
+    EXPECT_EQ(ramec.Stav(0)->text(), vzor.text());
+    for (int i = 2; i < 5; ++i)
+        EXPECT_FALSE(ramec.Stav(i)->text().startsWith(QStringLiteral("???"))) << i;
+
+    QStringList seznamy;
+    ramec.OnSeznam = [&](TFormDialogSqlUniv& okno, TKWQuerySezDO& seznam) {
+        seznam.Open();
+        QStringList id;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            id << seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        seznamy << okno.windowTitle() + QLatin1Char('=') + id.join(QLatin1Char(','));
+    };
+    ramec.UkazOtevrenePolozky(true);
+    ramec.UkazOtevrenePolozky(false);
+    EXPECT_EQ(seznamy, (QStringList{QStringLiteral("Závazky celkem=") + zavazek,
+                                    QStringLiteral("Pohledávky celkem=") + pohledavka}));
+
+    Pg(QStringLiteral("UPDATE TPARDO SET VYROVNAN_PARDO = true WHERE ID_PARDO = %1").arg(pohledavka));
+    ramec.NactiStavy();
+    vzor.SetCislo(0);
+    EXPECT_EQ(ramec.Stav(1)->text(), vzor.text());
 }
 
 } // namespace

@@ -52,6 +52,51 @@ QString SqlVysledku(const QString& suma, const QString& obraty, int idUcObd, con
 
 } // namespace
 
+namespace {
+
+// The open items' documents: issued, not templates nor deleted, paired on
+// MD or DAL, their pairing account's kind given.
+QString PodminkaOtevrenychPolozek(const QString& druhUctu)
+{
+    return QStringLiteral("from TPARDO, TDOKLA, TOBJCT where VYROVNAN_PARDO = False and ID_DOKLA = ID_PARDO and "
+                          "VYSTAVEN_DOKLA = True and STRANA_PAROV_DOKLA IN (\"M\", \"D\") and ID_OBJCT = ID_DOKLA and "
+                          "(not SABLONA_OBJCT) and (not DELETED_OBJCT) and Dej_Druh_Urozs(SUBSTRING((CASE "
+                          "STRANA_PAROV_DOKLA WHEN \"M\" THEN UCET_MD_DOKLA ELSE UCET_DAL_DOKLA END) FROM 1 FOR 3), null, "
+                          "IDI_UCOBD_OBJCT) = \"") +
+           (druhUctu == QLatin1String("ZAV") ? QStringLiteral("ZAV") : QStringLiteral("POH")) + QLatin1Char('"');
+}
+
+const QString KonecObdobi = QStringLiteral("(SELECT max(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = IdAkUcObd)");
+
+} // namespace
+
+QString SqlOtevrenychPolozek(const QString& druhUctu)
+{
+    return QStringLiteral("SET :RESULT = (SELECT USER SUM(CASTKA_A_NM_PARDO) ") + PodminkaOtevrenychPolozek(druhUctu) +
+           QLatin1Char(')');
+}
+
+QString PoddotazOtevrenychPolozek(const QString& druhUctu)
+{
+    return QStringLiteral("SELECT USER ID_PARDO as ID_FIRST_OBJCT ") + PodminkaOtevrenychPolozek(druhUctu);
+}
+
+QString SqlPenez(bool banky)
+{
+    const QString tabulka = banky ? QStringLiteral("TSLBUC") : QStringLiteral("TSLPOK");
+    const QString id = banky ? QStringLiteral("ID_SLBUC") : QStringLiteral("ID_SLPOK");
+    return QStringLiteral("SET :RESULT = (SELECT USER Sum(Dej_Stav_Zasob_NM(") + id + QStringLiteral(", ") + KonecObdobi +
+           QStringLiteral(")) from ") + tabulka + QStringLiteral(", TSLDKL where ID_SLDKL = ") + id +
+           QStringLiteral(" and (SELECT DRUH_UROZS from TUROZS where SubString(UCET_ZASOB_SLDKL from 1 for 3) = "
+                          "UCET_UROZS and IDI_UCOBD_UROZS = IdAkUcObd) = \"PEN\")");
+}
+
+QString SqlSkladovychZasob()
+{
+    return QStringLiteral("SET :RESULT = (SELECT USER Sum(Dej_Stav_Zasob_NM(ID_SLSKL, ") + KonecObdobi +
+           QStringLiteral(")) from TSLSKL)");
+}
+
 TObdobiObratu ObdobiObratu(int volba, TDateTime dnes, TDateTime zacatekUcObd, TDateTime konecUcObd)
 {
     dnes = DateOf(dnes);

@@ -37,6 +37,17 @@ QString SqlTrzeb(const QString& obraty, int idUcObd);
 // The accounting period of the day as RESULT.
 QString SqlUcObdDne(TDateTime den);
 
+// "Aktuální stavy": the sum of the open items of the issued documents whose
+// pairing account is of the kind ("ZAV" liabilities, "POH" receivables) as
+// RESULT, and the IDs of those documents as ID_FIRST_OBJCT for their list.
+QString SqlOtevrenychPolozek(const QString& druhUctu);
+QString PoddotazOtevrenychPolozek(const QString& druhUctu);
+// The balance of the cash desks (TSLPOK) or the bank accounts (TSLBUC)
+// whose stock account is of the kind "PEN", and of the stores, at the end
+// of the current accounting period, as RESULT.
+QString SqlPenez(bool banky);
+QString SqlSkladovychZasob();
+
 // One turnover row as the margins read it.
 struct TRadekObratu {
     QString DruhUrozs;
