@@ -36,6 +36,7 @@
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -1030,11 +1031,12 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
         QStringList idKontaktu;
         for (int i = 0; i < vyber.StromKontaktu()->topLevelItemCount(); ++i)
             idKontaktu << vyber.StromKontaktu()->Uzel(vyber.StromKontaktu()->topLevelItem(i))->Id;
-        if (beh.Filtr)
+        if (beh.Filtr) {
             EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND ID_OBJCT::text = "
                               "ANY(string_to_array($1, ','))",
                               {idKontaktu.join(u',')}),
                       QStringLiteral("0"));
+        }
     }
     runner->OnZobrazeno = nullptr;
 }
