@@ -1261,8 +1261,8 @@ QString UlozObrazekSalda(const QString& slozka)
 }
 
 // The logged-in user's InBox in the agenda module: three mails received
-// from outside, each announced to him (role 171), as the receive program
-// leaves them; removed afterwards.
+// from outside, each announced to him by a notice (role 171); removed
+// afterwards.
 QString UlozObrazekInboxu(TKSQLConnection& session, const QString& slozka)
 {
     const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
@@ -1283,8 +1283,10 @@ QString UlozObrazekInboxu(TKSQLConnection& session, const QString& slozka)
                                          "ADR_ODES_EMAIL = :<Od WHERE ID_EMAIL = :<Id"),
                           {SQLArgText(QStringLiteral("Od"), QString::fromUtf8(odesilatel)),
                            SQLArgId(QStringLiteral("Id"), id)});
-        session.ProvedSQL(QStringLiteral("CALL Create_Vazba(:<Id, :<Uzivatel, 171)"),
-                          {SQLArgId(QStringLiteral("Id"), id), SQLArgId(QStringLiteral("Uzivatel"), uzivatel)});
+        session.DejSQLInt64(
+            QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, :<Text)"), 0,
+            {SQLArgId(QStringLiteral("Komu"), uzivatel), SQLArgId(QStringLiteral("Objekt"), id),
+             SQLArgText(QStringLiteral("Text"), QStringLiteral("Nová zásilka"))});
     }
     TKPopiskaModulu* popiska = OtevriModul(QStringLiteral("PRJ"), false) ? DejPopiskuModulu(QStringLiteral("PRJ")) : nullptr;
     TKForm* okno = popiska ? popiska->Okno() : nullptr;
