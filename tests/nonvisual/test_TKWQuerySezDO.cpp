@@ -42,8 +42,8 @@ TEST(KSezDOSql, AdvicesOfAUserReadOnlySideB)
     v.Sloupce = QStringLiteral("NAZEV_OBJCT, ID_OBJCT");
     v.Objekty = QStringLiteral("O");
     const QString ocekavany = QStringLiteral(
-        "SELECT USER NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,TYP_AVIZA_VAAVI)) as "
-        "ODESILATEL_VAAVI, DT_CREATE_VAZBY as DT_CREATE_VAAVI,  ID_OBJCT,\r\n  TVAZBY.*\r\n \r\nfrom \r\n"
+        "SELECT USER NAZEV_OBJCT, CAST(Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,TYP_AVIZA_VAAVI) as "
+        "Char(100)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as DT_CREATE_VAAVI,  ID_OBJCT,\r\n  TVAZBY.*\r\n \r\nfrom \r\n"
         "( SELECT \r\n    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ID_B_VAZBY else ID_A_VAZBY end) as ID_OBJCT_VAZBY,\r\n"
         "    ( case when ID_A_VAZBY = :PAR_MASTER_ID then ( SELECT NAZEV_A_ROLES from TROLES where ID_ROLES = "
         "ID_ROLES_VAZBY ) else ( SELECT NAZEV_B_ROLES from TROLES where ID_ROLES = ID_ROLES_VAZBY ) end ) as "

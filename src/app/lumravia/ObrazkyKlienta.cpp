@@ -35,6 +35,8 @@
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
+#include "app/viewers/lists/FmeFolderViewDflt.h"
+#include "visual/grid/TKDBGrid.h"
 #include "app/contacts/model/KProvizeKontaktu.h"
 #include "app/products/FramKontaktProdukty.h"
 #include "app/products/FramKontaktProduktyCenyProdej.h"
@@ -1258,6 +1260,58 @@ QString UlozObrazekSalda(const QString& slozka)
     return UlozObrazek(*okno, slozka, QStringLiteral("saldo-ke-dni.png"));
 }
 
+// The logged-in user's InBox in the agenda module: three mails received
+// from outside, each announced to him by a notice (role 171); removed
+// afterwards.
+QString UlozObrazekInboxu(TKSQLConnection& session, const QString& slozka)
+{
+    const QString uzivatel = TDbZakl::Current().UserLumra().IdUzivatele();
+    QStringList zasilky;
+    const auto smazat = qScopeGuard([&] {
+        for (const QString& id : zasilky)
+            session.ProvedSQL(QStringLiteral("CALL Delete_Objct(:<Id)"), {SQLArgId(QStringLiteral("Id"), id)});
+    });
+    for (const auto& [predmet, odesilatel] :
+         {std::pair{"Poptávka kancelářského papíru", "jana.novakova@papirnictvi.example"},
+          std::pair{"Faktura za prosinec", "fakturace@dodavatel.example"},
+          std::pair{"Termín schůzky v lednu", "petr.svoboda@klient.example"}}) {
+        const QString id = QString::number(session.DejSQLInt64(
+            QStringLiteral("SET :Result = CREATE_OBJCT(\"OBKOEM\", :<Nazev)"), 0,
+            {SQLArgText(QStringLiteral("Nazev"), QString::fromUtf8(predmet))}));
+        zasilky << id;
+        session.ProvedSQL(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = \"I\", DRAFT_EMAIL = false, STAV_EMAIL = 0, "
+                                         "ADR_ODES_EMAIL = :<Od WHERE ID_EMAIL = :<Id"),
+                          {SQLArgText(QStringLiteral("Od"), QString::fromUtf8(odesilatel)),
+                           SQLArgId(QStringLiteral("Id"), id)});
+        session.DejSQLInt64(
+            QStringLiteral("SET :Result = Create_Avizo(:<Komu, :<Objekt, NULL, \"INF\", NULL, NULL, NULL, :<Text)"), 0,
+            {SQLArgId(QStringLiteral("Komu"), uzivatel), SQLArgId(QStringLiteral("Objekt"), id),
+             SQLArgText(QStringLiteral("Text"), QStringLiteral("Nová zásilka"))});
+    }
+    TKPopiskaModulu* popiska = OtevriModul(QStringLiteral("PRJ"), false) ? DejPopiskuModulu(QStringLiteral("PRJ")) : nullptr;
+    TKForm* okno = popiska ? popiska->Okno() : nullptr;
+    auto* strom = okno ? okno->findChild<TKTreeFolders*>() : nullptr;
+    QTreeWidgetItem* inbox = nullptr;
+    for (QTreeWidgetItemIterator it(strom); strom && *it && !inbox; ++it)
+        if (const auto* uzel = dynamic_cast<const TKTreeNode*>(*it); uzel && uzel->Druh() == 5)
+            inbox = *it;
+    if (!inbox)
+        throw ExceptLumravia(QStringLiteral("Složka Inbox se nenašla."));
+    strom->setCurrentItem(inbox);
+    // The module follows its tree after its sync timer.
+    const auto zobrazeno = [&] {
+        const auto* seznam = okno->findChild<TFmFolderViewDflt*>();
+        return seznam && seznam->isVisible() && seznam->Grid()->model() && seznam->Grid()->model()->rowCount() >= 3;
+    };
+    for (QDeadlineTimer limit(10000); !zobrazeno() && !limit.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!zobrazeno())
+        throw ExceptLumravia(QStringLiteral("Přijaté zásilky se v Inboxu nezobrazily."));
+    okno->resize(1100, 650);
+    QCoreApplication::processEvents();
+    return UlozObrazek(*okno, slozka, QStringLiteral("inbox.png"));
+}
+
 // The calendar module on the week of the user's first demo entry, and the
 // link window of that entry.
 QStringList UlozObrazkyKalendare(TKSQLConnection& session, const QString& slozka)
@@ -1872,6 +1926,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDistribucnihoSeznamu(session, globAkce, slozka);
     soubory << UlozObrazekDataboxu(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
+    soubory << UlozObrazekInboxu(session, slozka);
     soubory << UlozObrazekDatoveZpravy(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
     soubory << UlozObrazekAnkety(session, globAkce, slozka);

@@ -10,6 +10,7 @@
 #include "platform/data/TNumericFields.h"
 
 #include <QDate>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,10 @@ void TKWQuerySezDO::CreateFields()
     for (const char* skryty : {"ID_FIRST_OBJCT", "ID_WORDS", "ID_WORDS_VYHL"})
         if (TField* pole = FindField(QLatin1String(skryty)))
             pole->SetVisible(false);
+    // The InBox's notice columns are computed, so no dictionary names them.
+    for (const auto& [sloupec, titulek] : {std::pair{"ODESILATEL_VAAVI", "Avizoval"}, std::pair{"DT_CREATE_VAAVI", "Avizováno"}})
+        if (TField* pole = FindField(QLatin1String(sloupec)))
+            pole->SetDisplayLabel(QString::fromUtf8(titulek));
     if (FKodTridy == QLatin1String("OBKOEM"))
         if (TField* datum = FindField(QStringLiteral("DAT_VZNIK_OBJCT"))) {
             datum->SetDisplayFormat(QString());

@@ -115,11 +115,13 @@ QString SestavPrikazVazeb(const TKSezDOVazby& vstup)
 
     QString sloupce = vstup.Sloupce;
     // The advice's own columns (priority, type, opened) come with the
-    // relation part's columns below, so they are not named twice.
+    // relation part's columns below, so they are not named twice. Its
+    // sender is a function's text, which has no length: bounded, it is read
+    // and shown as text, not as a memo.
     if (vstup.TypVazby == 171)
         sloupce = NahradPrvni(sloupce, QStringLiteral("NAZEV_OBJCT,"),
-                              QStringLiteral("NAZEV_OBJCT, (Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,"
-                                             "TYP_AVIZA_VAAVI)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as "
+                              QStringLiteral("NAZEV_OBJCT, CAST(Dej_Odesilatel_VaAvi(ID_AUTOR_VAZBY,TRIDA_OBJCT,ID_OBJCT,"
+                                             "TYP_AVIZA_VAAVI) as Char(100)) as ODESILATEL_VAAVI, DT_CREATE_VAZBY as "
                                              "DT_CREATE_VAAVI, "));
     // The relation part (alias TVAZBY) brings the relation's columns, its
     // extension's and the computed STAT_AKT_VAZBY and NAZEV_TYPU_VAZBY.

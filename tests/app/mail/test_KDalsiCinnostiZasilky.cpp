@@ -16,9 +16,11 @@
 #include "app/mail/support/PostaPresServery.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/lists/FmeFolderViewDflt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/RecordingDialog.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/CodePage.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -26,11 +28,15 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TFormPanelFiltry.h"
+#include "visual/filters/TFrameFiltPanelKontakt.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -38,6 +44,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gmime/gmime.h>
 
@@ -50,6 +57,8 @@ protected:
         ProhlizeceTest::SetUp();
         g_mime_init();
         RegistrujPostu();
+        // The filter panels' sections, as the program's start makes them.
+        RegistrujFramyFiltru();
         Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     }
     void TearDown() override
@@ -156,6 +165,40 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         maily << Prijata(adresa, QStringLiteral("Nabídka %1").arg(i), idEladr);
     const QString osoba = Osoba();
 
+    // The user's received mails are listed with their sender before the
+    // subject, and the list opens a mail in the mail viewer.
+    {
+        TFmFolderViewDflt prijate(nullptr);
+        const TKDatObjekt ja = Objekt(Uzivatel());
+        prijate.ZobrazSlozku(&ja, 5, nullptr, QStringLiteral("OBKOEM"), 11);
+        TKWQuerySezDO& seznam = *prijate.GetQueSeznam();
+        ASSERT_TRUE(seznam.Active()) << Zpravy().join(u'\n').toStdString();
+        const TField* od = seznam.FindField(QStringLiteral("ADR_ODES_EMAIL"));
+        const TField* predmet = seznam.FindField(QStringLiteral("NAZEV_OBJCT"));
+        ASSERT_TRUE(od && predmet);
+        EXPECT_EQ(od->DisplayLabel(), QStringLiteral("Od"));
+        EXPECT_LT(od->Index(), predmet->Index());
+        QStringList odAdresy;
+        QString prvni;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            if (maily.contains(seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString())) {
+                odAdresy << od->AsString();
+                if (prvni.isEmpty())
+                    prvni = seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+            }
+        EXPECT_EQ(odAdresy, QStringList(4, adresa));
+        ASSERT_FALSE(prvni.isEmpty());
+        seznam.First();
+        while (!seznam.Eof() && seznam.FieldByName(QStringLiteral("ID_OBJCT"))->AsString() != prvni)
+            seznam.Next();
+        prijate.ActProhlizecExecute();
+        auto* otevrena = dynamic_cast<TFmViewMail*>(Prohlizec(prvni));
+        ASSERT_NE(otevrena, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(otevrena->QueMail()->FldNazevObjct->AsString(), Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                                                                          {prvni.toLongLong()}));
+        otevrena->close();
+    }
+
     TKActCinnostUpresniOdes upresnit;
     const TKDatObjekt mail = Objekt(maily.front());
     upresnit.SetAktObjekt(&mail);
@@ -238,10 +281,19 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     QString napovedaBezFiltru;
     QString napovedaSFiltrem;
     QString stavPanelu;
+    QString stavFiltru;
+    int osobVeFiltru = -1;
+    int kontaktuVeFiltru = -1;
+    bool bezOsob = false;
     runner->OnZobrazeno = [&](QDialog& okno) {
-        // The filter panel is answered by the script alone.
-        if (dynamic_cast<TFormPanelFiltry*>(&okno))
+        // The filter panel is answered by the script, persons left out
+        // of the contact kinds when asked to.
+        if (auto* panel = dynamic_cast<TFormPanelFiltry*>(&okno)) {
+            if (auto* kontakty = qobject_cast<TFrameFiltPanelKontakt*>(panel->KPanelFiltry()->FrameFiltrStand());
+                kontakty && bezOsob)
+                kontakty->DruhoveBoxy().front()->click();
             return;
+        }
         auto* dialog = qobject_cast<TFormDialogOdesilatel*>(&okno);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->StromSlozek()->currentItem(), nullptr) << "the root is chosen";
@@ -266,8 +318,22 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         akce->trigger();
         stavPanelu = QString::number(!dialog->StromKontaktu()->JsouFiltryPrazdne()) + QString::number(akce->isChecked())
                      + u':' + akce->toolTip();
+        // A confirmed panel without persons filters the tree on the server.
+        bezOsob = true;
+        akce->trigger();
+        stavFiltru = QString::number(!dialog->StromKontaktu()->JsouFiltryPrazdne()) + QString::number(akce->isChecked())
+                     + u':' + akce->toolTip();
+        QStringList idKontaktu;
+        for (int i = 0; i < dialog->StromKontaktu()->topLevelItemCount(); ++i)
+            idKontaktu << dialog->StromKontaktu()->Uzel(dialog->StromKontaktu()->topLevelItem(i))->Id;
+        kontaktuVeFiltru = int(idKontaktu.size());
+        osobVeFiltru = Hodnota("SELECT count(*)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND ID_OBJCT::text = "
+                               "ANY(string_to_array($1, ','))",
+                               {idKontaktu.join(u',')})
+                           .toInt();
     };
     runner->PridejOdpoved({mrCancel});
+    runner->PridejOdpoved({mrOk});
     runner->PridejOdpoved({mrCancel});
     const TKDatObjekt jiny = Objekt(dalsiMail);
     upresnit.SetAktObjekt(&jiny);
@@ -278,6 +344,11 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
     EXPECT_EQ(napovedaBezFiltru, QStringLiteral("Zobrazit filtrovací panel"));
     EXPECT_EQ(stavPanelu, QStringLiteral("00:Zobrazit filtrovací panel"));
     EXPECT_EQ(napovedaSFiltrem, QStringLiteral("Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:\r\nMěsto: Praha"));
+    EXPECT_TRUE(stavFiltru.startsWith(QStringLiteral("11:Zobrazit filtrovací panel\r\nPrávě je nastaven filtr:")))
+        << stavFiltru.toStdString();
+    EXPECT_TRUE(stavFiltru.contains(QStringLiteral("bez osob"))) << stavFiltru.toStdString();
+    EXPECT_GT(kontaktuVeFiltru, 0);
+    EXPECT_EQ(osobVeFiltru, 0);
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMAIL WHERE ADR_ODES_EMAIL = $1 AND POC_ADR_ODES_EMAIL = '0'", {dalsi}),
               QStringLiteral("2"));
 
@@ -301,6 +372,38 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAssignedSenderTakesTheNoNameRowAndThreeOtherM
         prirazeni.KActQueInsertSubjectExecute(QLatin1String(trida));
         EXPECT_EQ(nazevNoveho, QString::fromUtf8(nazev)) << trida << Zpravy().join(u'\n').toStdString();
     }
+
+    // A new person made while a firm is picked in the edit hangs under that
+    // firm, and the address kept off it stays unassigned.
+    const QString firmaVEditu = Hodnota("SELECT min(ID_OBJCT)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT "
+                                        "DELETED_OBJCT");
+    prirazeni.EditKontakt()->SetIdObjektu(firmaVEditu);
+    prirazeni.NastavVolbuEditem(true);
+    QString novaOsoba;
+    runner->OnZobrazeno = [&novaOsoba](QDialog& okno) {
+        auto* novy = dynamic_cast<TFmView*>(&okno);
+        ASSERT_NE(novy, nullptr) << okno.windowTitle().toStdString();
+        for (QDeadlineTimer limit(5000); !novy->QueObjekt()->Active() && !limit.hasExpired();)
+            QCoreApplication::processEvents();
+        for (const auto& [sloupec, hodnota] : {std::pair{"PRIJMENI_OSOBY", "Podřízená"}, std::pair{"JMENO_OSOBY", "Iva"},
+                                               std::pair{"NAZEV_OBJCT", "Podřízená Iva"}})
+            if (TField* pole = novy->QueObjekt()->FindField(QLatin1String(sloupec)))
+                pole->SetAsString(QString::fromUtf8(hodnota));
+        if (TField* cislo = novy->QueObjekt()->FindField(QStringLiteral("CISLO_OBJCT")); cislo && cislo->IsNull())
+            cislo->SetAsString(QStringLiteral("T-") + novy->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString());
+        novaOsoba = novy->QueObjekt()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        novy->ActSaveObjektExecute(true);
+    };
+    runner->PridejOdpoved({mrCancel, {}, {}, {}, true});
+    dialog->Odpovedi.push_back(mrNo);
+    prirazeni.KActQueInsertSubjectExecute(QStringLiteral("OBSUOS"));
+    runner->OnZobrazeno = nullptr;
+    ASSERT_FALSE(novaOsoba.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TVAZBY WHERE ID_A_VAZBY IN ($1, $2) AND ID_B_VAZBY IN ($1, $2)",
+                      {firmaVEditu.toLongLong(), novaOsoba.toLongLong()}),
+              QStringLiteral("1"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TELADR WHERE ADR_ELADR = 'obchod@prodejce.example'"), QStringLiteral("0"));
 
     // From a mail's dialog: a new firm saved into the chosen folder is offered
     // the sender's address, and the confirmed offer assigns it (the dialog
@@ -901,6 +1004,41 @@ TEST_F(DalsiCinnostiZasilkyTest, AddressListLinesBecomeAddresseesOfTheirKindTheC
     TAdresatZasilky osobni;
     osobni.NactiDfltElAdr(&Session(), osoba, QString(), QStringLiteral("E"));
     EXPECT_EQ(vyber.NapovedaVlozeni(0), QStringLiteral("Vložit %1 jako el. adresu \"komu\"").arg(osobni.Adresa));
+
+    // The filter panel: the tree takes the panel's filters whatever the
+    // answer, the heading and the button tell whether one holds.
+    struct TBehFiltru {
+        bool Prepnout;
+        int Odpoved;
+        bool Filtr;
+    };
+    auto* tlacitko = vyber.findChild<QToolButton*>(QStringLiteral("ButFiltr"));
+    ASSERT_NE(tlacitko, nullptr);
+    for (const TBehFiltru& beh : {TBehFiltru{true, mrOk, true}, TBehFiltru{false, mrCancel, true},
+                                  TBehFiltru{true, mrOk, false}}) {
+        runner->OnZobrazeno = [&beh](QDialog& okno) {
+            if (auto* panel = dynamic_cast<TFormPanelFiltry*>(&okno))
+                if (auto* kontakty = qobject_cast<TFrameFiltPanelKontakt*>(panel->KPanelFiltry()->FrameFiltrStand());
+                    kontakty && beh.Prepnout)
+                    kontakty->DruhoveBoxy().front()->click();
+        };
+        runner->PridejOdpoved({beh.Odpoved});
+        vyber.ActFiltrExecute();
+        EXPECT_EQ(vyber.NadpisSeznamu()->text(), beh.Filtr ? QStringLiteral("Seznam kontaktů (adres) aplikován filtr.")
+                                                           : QStringLiteral("Seznam kontaktů (adres)"))
+            << beh.Prepnout << beh.Odpoved;
+        EXPECT_EQ(tlacitko->isChecked(), beh.Filtr);
+        QStringList idKontaktu;
+        for (int i = 0; i < vyber.StromKontaktu()->topLevelItemCount(); ++i)
+            idKontaktu << vyber.StromKontaktu()->Uzel(vyber.StromKontaktu()->topLevelItem(i))->Id;
+        if (beh.Filtr) {
+            EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND ID_OBJCT::text = "
+                              "ANY(string_to_array($1, ','))",
+                              {idKontaktu.join(u',')}),
+                      QStringLiteral("0"));
+        }
+    }
+    runner->OnZobrazeno = nullptr;
 }
 
 } // namespace
