@@ -1,5 +1,7 @@
 #include "app/shell/catalogue/FrmCfgNahled.h"
 
+#include "app/shell/frame/SluzbyObjektu.h"
+
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -9,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +95,17 @@ TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni)
                       QStringLiteral("Správce pošty"), QStringLiteral("Správce uživatelů")},
                      Sql())
 {
+    const auto& seznamy = TOknaSluzeb::Current().SeznamyDL;
+    if (!seznamy)
+        return;
+    auto* sloupec = qobject_cast<QVBoxLayout*>(layout());
+    FZalozky = new QTabWidget(this);
+    FZalozky->setObjectName(QStringLiteral("PgCtrCfgGrpUser"));
+    sloupec->replaceWidget(Seznam(), FZalozky);
+    FZalozky->addTab(Seznam(), QStringLiteral("Uživatelé"));
+    FSeznamyDL = seznamy(FZalozky);
+    FZalozky->addTab(FSeznamyDL, QStringLiteral("Distribuční seznamy"));
+    resize(size().expandedTo(QSize(900, 600)));
 }
 
 QString TFormCfgGrpUser::Sql()

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QTabWidget;
 class QTableWidget;
 class TKSQLConnection;
 
@@ -35,13 +36,22 @@ public:
 };
 
 // "Konfigurace uživatelů a skupin": the users, their home group and their
-// administrator flags; a user whose object the login may not read shows
-// the login name.
+// administrator flags (a user whose object the login may not read shows
+// the login name), and on a tab of its own the distribution lists with
+// their members when the contacts agenda gives them.
 class TFormCfgGrpUser : public TFormCfgNahled {
     Q_OBJECT
 public:
     TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni);
     static QString Sql();
+
+    QTabWidget* Zalozky() const { return FZalozky; }
+    // Null without the contacts agenda.
+    QWidget* SeznamyDL() const { return FSeznamyDL; }
+
+private:
+    QTabWidget* FZalozky = nullptr;
+    QWidget* FSeznamyDL = nullptr;
 };
 
 // "Konfigurace druhů (tříd)": the classes with their parents and tables.
