@@ -484,7 +484,7 @@ void TFmManyViewDListUsers::PostavSeznamy()
     rozdel->setObjectName(QStringLiteral("SplitterSeznam"));
     rozdel->setHandleWidth(5);
     rozdel->setChildrenCollapsible(false);
-    layout()->replaceWidget(FZalozky, rozdel);
+    delete layout()->replaceWidget(FZalozky, rozdel);
     FPanelSeznam = new QWidget(rozdel);
     FPanelSeznam->setObjectName(QStringLiteral("PanelSeznam"));
     FPanelSeznam->setMinimumHeight(80);

@@ -122,7 +122,7 @@ void TFrameSlozkaWeb::SetSlozka(const TKDatObjekt* slozka)
     } else {
         if (!FSlozka)
             FSlozka = std::make_unique<TKDatObjekt>();
-        FSlozka->Assign(*slozka);
+        FSlozka->Assign(slozka);
         if (slozka->Id() != FIdNactene) {
             FIdNactene = slozka->Id();
             NactiWeb();

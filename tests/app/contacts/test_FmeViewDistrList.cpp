@@ -11,6 +11,7 @@
 #include "common/TestCertifikaty.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>

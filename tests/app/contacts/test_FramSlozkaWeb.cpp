@@ -92,7 +92,7 @@ TEST_F(FramSlozkaWebTest, TheCaseFileShowsItsPlacementAndBlockAndSavesItsEditWit
     web->CoUmisteniTextu()->setCurrentIndex(web->CoUmisteniTextu()->findData(QChar(u'T')));
     web->CoUmisteniObrazku()->setCurrentIndex(web->CoUmisteniObrazku()->findData(QChar(u'B')));
     prohlizec->Akce().ActSaveObjekt->trigger();
-    EXPECT_FALSE(prohlizec->Edituje()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(web->Edituje()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Web(spis), QStringLiteral("TB <p>Nákup</p>\r\n<p>Prodej</p>"));
     EXPECT_TRUE(web->MemoExterniText()->isReadOnly());
 

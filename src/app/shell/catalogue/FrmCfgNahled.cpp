@@ -101,7 +101,7 @@ TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni)
     auto* sloupec = qobject_cast<QVBoxLayout*>(layout());
     FZalozky = new QTabWidget(this);
     FZalozky->setObjectName(QStringLiteral("PgCtrCfgGrpUser"));
-    sloupec->replaceWidget(Seznam(), FZalozky);
+    delete sloupec->replaceWidget(Seznam(), FZalozky);
     FZalozky->addTab(Seznam(), QStringLiteral("Uživatelé"));
     FSeznamyDL = seznamy(FZalozky);
     FZalozky->addTab(FSeznamyDL, QStringLiteral("Distribuční seznamy"));
