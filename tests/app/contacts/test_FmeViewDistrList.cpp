@@ -7,6 +7,7 @@
 #include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/catalogue/FrmCfgNahled.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/TestCertifikaty.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -166,7 +167,7 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
                       "UPDATE SET DAT_SCHRANKA_DLIST = true")
            .arg(schranka));
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
-    TFormCfgGrpUser okno(nullptr, Session());
+    TFormCfgGrpUser okno(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
     ASSERT_NE(okno.Zalozky(), nullptr);
     EXPECT_EQ(okno.Zalozky()->tabText(1), QStringLiteral("Distribuční seznamy"));
     auto* ramec = qobject_cast<TFmManyViewDListUsers*>(okno.SeznamyDL());

@@ -1,7 +1,5 @@
 #include "app/shell/catalogue/FrmCfgNahled.h"
 
-#include "app/shell/frame/SluzbyObjektu.h"
-
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -88,22 +86,21 @@ QString TFormCfgTop::Sql()
                           "PROMENNA_GLINF");
 }
 
-TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni)
+TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni, const TSeznamyDL& seznamyDL)
     : TFormCfgNahled(owner, spojeni, QStringLiteral("Konfigurace uživatelů a skupin"),
                      {QStringLiteral("Uživatel"), QStringLiteral("Přihlašovací jméno"), QStringLiteral("Skupina"),
                       QStringLiteral("Hlavní správce"), QStringLiteral("Vývojář"), QStringLiteral("Vedoucí"),
                       QStringLiteral("Správce pošty"), QStringLiteral("Správce uživatelů")},
                      Sql())
 {
-    const auto& seznamy = TOknaSluzeb::Current().SeznamyDL;
-    if (!seznamy)
+    if (!seznamyDL)
         return;
     auto* sloupec = qobject_cast<QVBoxLayout*>(layout());
     FZalozky = new QTabWidget(this);
     FZalozky->setObjectName(QStringLiteral("PgCtrCfgGrpUser"));
     delete sloupec->replaceWidget(Seznam(), FZalozky);
     FZalozky->addTab(Seznam(), QStringLiteral("Uživatelé"));
-    FSeznamyDL = seznamy(FZalozky);
+    FSeznamyDL = seznamyDL(FZalozky);
     FZalozky->addTab(FSeznamyDL, QStringLiteral("Distribuční seznamy"));
     resize(size().expandedTo(QSize(900, 600)));
 }

@@ -3,6 +3,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QTabWidget;
 class QTableWidget;
@@ -42,7 +43,10 @@ public:
 class TFormCfgGrpUser : public TFormCfgNahled {
     Q_OBJECT
 public:
-    TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni);
+    // Makes the distribution lists' widget on its tab; none leaves the tab out.
+    using TSeznamyDL = std::function<QWidget*(QWidget* vlastnik)>;
+
+    TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni, const TSeznamyDL& seznamyDL = {});
     static QString Sql();
 
     QTabWidget* Zalozky() const { return FZalozky; }
