@@ -15,6 +15,9 @@ CREATE TABLE TSLOZK (
     SHOW_UCET_OBR_SLOZK boolean NOT NULL DEFAULT false,
     -- The folder's rights are to pass to what is put into it.
     PRAVA_PRO_OBSAH_SLOZK boolean NOT NULL DEFAULT false,
+    -- How the web portal places the folder's external text ("T" above, "B"
+    -- below its content) and the text's picture ("L", "R", "T", "B").
+    WEB_ZOBR_SLOZK varchar(2),
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

@@ -10,6 +10,23 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TWPROF', 'NAZEV_WPROF', 'Název profilu')
 ) AS x(t, c, l);
 
+-- The portal's blocks of folders and their places in the profiles.
+SELECT Model_Entita(t, n) FROM (VALUES
+    ('TWBLOK', 'Bloky webového portálu'), ('TWPRBL', 'Umístění bloků v profilech')
+) AS x(t, n);
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TWBLOK', 'IDI_WBLOK', 'Blok'), ('TWBLOK', 'ID_OBJCT_WBLOK', 'Složka'), ('TWBLOK', 'DRUH_WBLOK', 'Druh bloku'),
+    ('TWBLOK', 'ICO_DRUH_WBLOK', 'Ikona druhu'), ('TWBLOK', 'TITULEK_WBLOK', 'Titulek'),
+    ('TWBLOK', 'TIT_ICO_WBLOK', 'Ikona v titulku'), ('TWBLOK', 'TYP_TITULKU_WBLOK', 'Typ titulku'),
+    ('TWBLOK', 'ZALAMOVAT_WBLOK', 'Zalamovat'), ('TWBLOK', 'ORDER_WBLOK', 'Řazení'),
+    ('TWBLOK', 'VLASTNI_ICO_WBLOK', 'Vlastní ikona'), ('TWBLOK', 'ICO_TRIDA_WBLOK', 'Ikona třídy'),
+    ('TWBLOK', 'KOD_TRIDY_WBLOK', 'Třída'),
+    ('TWPRBL', 'IDI_WBLOK_WPRBL', 'Blok'), ('TWPRBL', 'KOD_WBSYS_WPRBL', 'Webový systém'),
+    ('TWPRBL', 'KOD_WPROF_WPRBL', 'Profil'), ('TWPRBL', 'UMISTENI_WPRBL', 'Umístění'),
+    ('TWPRBL', 'PORADI_WPRBL', 'Pořadí'), ('TWPRBL', 'ZOBRAZIT_PRAZDNY_WPRBL', 'Zobrazit prázdný')
+) AS x(t, c, l);
+
 -- The contacts' web shop logins and the shop's access statistics.
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TSUWEB', 'Registrace kontaktů do eshopu'), ('TWSTAT', 'Statistika přístupů do eshopu')

@@ -2,12 +2,16 @@
 
 #include "app/calendar/FmeViewSlozka.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QTabWidget;
+class TDataSource;
 class TKDBCheckBox;
 class TKDBComboCiselnik;
 class TKDBEditObjekt;
@@ -60,12 +64,21 @@ public:
     // is made current.
     void NastavZalozkySpecializace();
 
+    // "Vyhledávací podmínky": shown for a search folder only, its stored
+    // conditions with the sample text and where to look for it.
+    QWidget* TabShVyhledavaci() const { return FTabVyhledavaci; }
+    QComboBox* CoKdeHledat() const { return FKdeHledat; }
+    QLabel* LblDruhObsahu() const { return FDruhObsahu; }
+
     bool LzeZalozitObjekt(QString& duvod) override;
     void NactiDataPoZmeneObjektu() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
+    void RefrEnabEdit() override;
     void UlozFormProperty() override;
 
 private:
+    QWidget* VytvorVyhledavaciPodminky();
+    void NactiVyhledavaciPodminky();
     QFormLayout* VytvorSpecializaci();
     QTabWidget* VytvorZalozkySpisu();
     void VytvorMenuZobrazeni();
@@ -76,6 +89,11 @@ private:
     void ZobrazZalozkyAgend();
 
     QLabel* FCesta = nullptr;
+    QWidget* FTabVyhledavaci = nullptr;
+    QComboBox* FKdeHledat = nullptr;
+    QLabel* FDruhObsahu = nullptr;
+    // Binds the conditions' controls to the viewer's row, or unbinds them.
+    std::vector<std::function<void(TDataSource*)>> FVazbyVyhledavani;
     TKDBComboCiselnik* FSpecializace = nullptr;
     TKDBCheckBox* FUctovat = nullptr;
     QTabWidget* FPgCtrSpis = nullptr;

@@ -1,11 +1,20 @@
 #include "app/contacts/FmeManyViewDListUsers.h"
 
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/forms/IViewObjct.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,10 +24,14 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -448,4 +461,183 @@ void TFmManyViewDListUsers::Zapis(const char* rutina, const std::function<void()
     }
     const QString clen = AktClen()->IdUzivatele;
     NactiCleny(clen);
+}
+
+void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
+{
+    if (zobrazit && !FPanelSeznam)
+        PostavSeznamy();
+    if (!FPanelSeznam)
+        return;
+    FPanelSeznam->setVisible(zobrazit);
+    if (zobrazit)
+        NactiSeznamyDL(FIdSeznamu);
+    else
+        FGridSeznamy->clear();
+}
+
+// Above the members: the lists with their commands and the current list's
+// name, divided from the members by a splitter.
+void TFmManyViewDListUsers::PostavSeznamy()
+{
+    auto* rozdel = new QSplitter(Qt::Vertical, this);
+    rozdel->setObjectName(QStringLiteral("SplitterSeznam"));
+    rozdel->setHandleWidth(5);
+    rozdel->setChildrenCollapsible(false);
+    delete layout()->replaceWidget(FZalozky, rozdel);
+    FPanelSeznam = new QWidget(rozdel);
+    FPanelSeznam->setObjectName(QStringLiteral("PanelSeznam"));
+    FPanelSeznam->setMinimumHeight(80);
+    auto* sloupec = new QVBoxLayout(FPanelSeznam);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->setSpacing(0);
+    const auto akce = [this](const char* jmeno, const QString& text, const QString& napoveda, auto provedeni) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(jmeno));
+        a->setToolTip(napoveda);
+        a->setStatusTip(napoveda);
+        connect(a, &QAction::triggered, this, provedeni);
+        return a;
+    };
+    FActNovySeznam = akce("ActNovySeznam", QStringLiteral("Nový distribuční seznam"),
+                          QStringLiteral("Založit nový distribuční seznam"), [this] { NovySeznamDL(); });
+    FActProhlizecSeznamu = akce("ActProhlizecSeznamu", QStringLiteral("Prohlížeč distribučního seznamu"),
+                                QStringLiteral("Zobrazit prohlížeč distribučního seznamu"),
+                                [this] { ProhlizecSeznamuDL(); });
+    FActOdstranSeznam = akce("ActOdstranSeznam", QStringLiteral("Odstranit distribuční seznam"),
+                             QStringLiteral("Odstranit distribuční seznam"), [this] { OdstranSeznamDL(); });
+    auto* lista = new QToolBar(FPanelSeznam);
+    lista->setObjectName(QStringLiteral("ToolBarSeznam"));
+    lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    lista->addActions({FActNovySeznam, FActProhlizecSeznamu, FActOdstranSeznam});
+    sloupec->addWidget(lista);
+    FGridSeznamy = new QTreeWidget(FPanelSeznam);
+    FGridSeznamy->setObjectName(QStringLiteral("GridSeznamy"));
+    FGridSeznamy->setHeaderLabels({QStringLiteral("Distribuční seznam"), QStringLiteral("Druh")});
+    FGridSeznamy->setRootIsDecorated(false);
+    FGridSeznamy->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FGridSeznamy->addActions({FActNovySeznam, FActProhlizecSeznamu, FActOdstranSeznam});
+    sloupec->addWidget(FGridSeznamy, 1);
+    FLblSeznam = new QLabel(FPanelSeznam);
+    FLblSeznam->setObjectName(QStringLiteral("LblSeznam"));
+    FLblSeznam->setFixedHeight(20);
+    QFont tucne = FLblSeznam->font();
+    tucne.setBold(true);
+    FLblSeznam->setFont(tucne);
+    FLblSeznam->setAutoFillBackground(true);
+    FLblSeznam->setBackgroundRole(QPalette::Highlight);
+    FLblSeznam->setForegroundRole(QPalette::HighlightedText);
+    sloupec->addWidget(FLblSeznam);
+    rozdel->addWidget(FPanelSeznam);
+    rozdel->addWidget(FZalozky);
+    rozdel->setSizes({157, std::max(height() - 157, 200)});
+    connect(FGridSeznamy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaSeznamuDL(); });
+    connect(FGridSeznamy, &QTreeWidget::itemDoubleClicked, this, [this] { ProhlizecSeznamuDL(); });
+}
+
+QString TFmManyViewDListUsers::IdAktSeznamuDL() const
+{
+    const QTreeWidgetItem* radek = FGridSeznamy ? FGridSeznamy->currentItem() : nullptr;
+    return radek ? radek->data(0, Qt::UserRole).toString() : QString();
+}
+
+void TFmManyViewDListUsers::NactiSeznamyDL(const QString& vybrat)
+{
+    QTreeWidgetItem* vybrany = nullptr;
+    {
+        const QSignalBlocker ticho(FGridSeznamy);
+        FGridSeznamy->clear();
+        try {
+            for (const TSeznam& s : NactiSeznamy(FSession)) {
+                auto* radek = new QTreeWidgetItem(FGridSeznamy);
+                radek->setText(0, s.Nazev);
+                radek->setText(1, s.DatovaSchranka ? QStringLiteral("Datová schránka") : QStringLiteral("E-mail"));
+                radek->setData(0, Qt::UserRole, s.Id);
+                radek->setData(1, Qt::UserRole, s.DatovaSchranka);
+                if (!vybrany || s.Id == vybrat)
+                    vybrany = radek;
+            }
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazSeznamDL"));
+        }
+        FGridSeznamy->setCurrentItem(vybrany);
+    }
+    ZmenaSeznamuDL();
+}
+
+// The current list becomes the members' master.
+void TFmManyViewDListUsers::ZmenaSeznamuDL()
+{
+    const QTreeWidgetItem* radek = FGridSeznamy->currentItem();
+    const QString id = IdAktSeznamuDL();
+    FLblSeznam->setText(QStringLiteral("Uživatelé v seznamu \"%1\"").arg(radek ? radek->text(0) : QString()));
+    FActProhlizecSeznamu->setEnabled(!id.isEmpty());
+    FActOdstranSeznam->setEnabled(!id.isEmpty());
+    bool smiOdstranit = false;
+    try {
+        smiOdstranit = !id.isEmpty() && FSession.PravoObjctUziv(id, TKSQLConnection::PristupZapis, QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazSeznamDL"));
+    }
+    SetDatovaSchranka(radek && radek->data(1, Qt::UserRole).toBool());
+    NactiDistrListInfo(id, smiOdstranit);
+}
+
+void TFmManyViewDListUsers::NovySeznamDL()
+{
+    try {
+        if (!FSession.PravoUzivCinnGlob(QStringLiteral("CFG_GRPUSR"), QString()))
+            throw ExceptLumravia(QStringLiteral("Nemáte právo zakládat distribuční seznamy."));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        objekt.SetKodTridy(QStringLiteral("OBSUDL"));
+        zadost.SetObjekt(&objekt);
+        zadost.SetRezim(kzp_Novy);
+        // Handed over, so that the viewer writes the saved list back here.
+        zadost.SetPredatZadost(1);
+        IViewObjct* prohlizec = CreateProhlizec(window(), zadost);
+        if (!prohlizec)
+            return;
+        const QPointer<QWidget> okno = dynamic_cast<QWidget*>(prohlizec);
+        prohlizec->ShowProhlizec(true);
+        if (okno) {
+            okno->setParent(nullptr);
+            okno->deleteLater();
+        }
+        const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
+        NactiSeznamyDL(id.isEmpty() ? IdAktSeznamuDL() : id);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovySeznamExecute"));
+    }
+}
+
+void TFmManyViewDListUsers::ProhlizecSeznamuDL()
+{
+    const QString id = IdAktSeznamuDL();
+    if (id.isEmpty())
+        return;
+    TGlobAkce::Current().OtevriProhlizecId(id, window(), true);
+    NactiSeznamyDL(id);
+}
+
+void TFmManyViewDListUsers::OdstranSeznamDL()
+{
+    const QString id = IdAktSeznamuDL();
+    if (id.isEmpty())
+        return;
+    try {
+        if (!FSession.PravoUzivCinnGlob(QStringLiteral("CFG_GRPUSR"), QString()))
+            throw ExceptLumravia(QStringLiteral("Nemáte právo odstraňovat distribuční seznamy."));
+        TKDatObjekt seznam;
+        if (!seznam.Stabilizuj(id, QString(), false))
+            return;
+        TDeleteDialog dialog;
+        dialog.SetUserLumra(&TDbZakl::Current().UserLumra());
+        dialog.SetOptions(TDeleteOptions(dePovolDelObjekt) | deVzdyDotaz);
+        dialog.SetObjekt(&seznam);
+        dialog.Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActOdstranSeznamExecute"));
+    }
+    NactiSeznamyDL(QString());
 }

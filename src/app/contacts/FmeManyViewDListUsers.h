@@ -7,10 +7,12 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -54,6 +56,23 @@ public:
     void IncludeBtnClick(const QString& idUzivatele);
     void ExcludeBtnClick();
 
+    // The list of all distribution lists above the members, made on the
+    // first showing: moving in it makes the current list the frame's; its
+    // commands make a new list, open the current one's viewer and delete
+    // it. Hiding it leaves the members.
+    void ZobrazSeznamDL(bool zobrazit);
+    // Reads the lists again, moving to the one of the id (else the first).
+    void NactiSeznamyDL(const QString& vybrat);
+    void NovySeznamDL();
+    void ProhlizecSeznamuDL();
+    void OdstranSeznamDL();
+    QWidget* PanelSeznam() const { return FPanelSeznam; }
+    QTreeWidget* GridSeznamy() const { return FGridSeznamy; }
+    QLabel* LblSeznam() const { return FLblSeznam; }
+    QAction* ActNovySeznam() const { return FActNovySeznam; }
+    QAction* ActProhlizecSeznamu() const { return FActProhlizecSeznamu; }
+    QAction* ActOdstranSeznam() const { return FActOdstranSeznam; }
+
     QTabWidget* Zalozky() const { return FZalozky; }
     QTreeWidget* ListCleny() const { return FListCleny; }
     QListWidget* ListNecleny() const { return FListNecleny; }
@@ -80,6 +99,9 @@ private:
     // list's data-box id as its login and is saved at once.
     void NastavZpusobPrihlaseni(KClenoveDL::TZpusobPrihlaseni zpusob);
     void Zapis(const char* rutina, const std::function<void()>& zapis);
+    void PostavSeznamy();
+    void ZmenaSeznamuDL();
+    QString IdAktSeznamuDL() const;
 
     TKSQLConnection& FSession;
     QString FIdSeznamu;
@@ -94,6 +116,12 @@ private:
     QString FIdentCert;
     std::vector<KClenoveDL::TClen> FCleny;
 
+    QWidget* FPanelSeznam = nullptr;
+    QTreeWidget* FGridSeznamy = nullptr;
+    QLabel* FLblSeznam = nullptr;
+    QAction* FActNovySeznam = nullptr;
+    QAction* FActProhlizecSeznamu = nullptr;
+    QAction* FActOdstranSeznam = nullptr;
     QTabWidget* FZalozky = nullptr;
     QTreeWidget* FListCleny = nullptr;
     QListWidget* FListNecleny = nullptr;

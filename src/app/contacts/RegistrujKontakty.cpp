@@ -16,6 +16,8 @@
 #include "app/contacts/FramRP_OBKOHV.h"
 #include "app/contacts/FramRP_OBSU.h"
 #include "app/contacts/FramRP_OBSUDL.h"
+#include "app/contacts/FramSlozkaWeb.h"
+#include "app/contacts/FmeManyViewDListUsers.h"
 #include "app/contacts/FrmModulKontakty.h"
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -23,6 +25,7 @@
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/summary/FramRP.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -56,6 +59,21 @@ bool CtiSaldoKontaktu(const QString& idActor, TKSaldoKontaktu& saldo)
     }
 }
 
+// The databox's "Webové rozhraní": how the folder shows on the web portal.
+void RegistrujWebSlozky()
+{
+    const auto web = [](QWidget* ramec) { return static_cast<TFrameSlozkaWeb*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSLPS"),
+        {.Jmeno = QStringLiteral("TabShWeboveRozhrani"),
+         .Titulek = QStringLiteral("Webové rozhraní"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* {
+             return new TFrameSlozkaWeb(stranka, TDbZakl::Current().WDbLumravia());
+         },
+         .Nastav = [web](QWidget* ramec, const TKDatObjekt& slozka) { web(ramec)->SetSlozka(&slozka); },
+         .Obnov = [web](QWidget* ramec) { web(ramec)->Obnov(); }});
+}
+
 } // namespace
 
 void RegistrujKontakty()
@@ -74,6 +92,7 @@ void RegistrujKontakty()
     RegistrujFrameRP<TFrameRP_OBSUDL>();
     RegistrujFrameRP<TFrameRP_OBKOBP>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
+    RegistrujWebSlozky();
     TOknaSluzeb& okna = TOknaSluzeb::Current();
     okna.VyskytElAdr = [](QWidget* vlastnik, const QString& idEladr) {
         TFormDialogElAdrVyskyt dialog(vlastnik, TDbZakl::Current().WDbLumravia());
@@ -99,6 +118,11 @@ void RegistrujKontakty()
         dialog.Zobraz();
     };
     okna.AktivniZastupovani = UkazAktivniZastupovani;
+    okna.SeznamyDL = [](QWidget* vlastnik) -> QWidget* {
+        auto* ramec = new TFmManyViewDListUsers(vlastnik, TDbZakl::Current().WDbLumravia());
+        ramec->ZobrazSeznamDL(true);
+        return ramec;
+    };
     TKRamceVazeb::Current().KontaktRekapitulace = [](QWidget* rodic) -> std::unique_ptr<IFrameKontaktRekapitulace> {
         return std::make_unique<TFrameKontaktRekapitulace>(rodic);
     };

@@ -960,6 +960,23 @@ QString UlozObrazekDataboxu(TKSQLConnection& session, TGlobAkce& globAkce, const
     return soubor;
 }
 
+// The web tab of the demo firm's databox that shows on its portal.
+QString UlozObrazekWebuDataboxu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT_WBLOK) FROM TWBLOK JOIN TOBJCT ON ID_OBJCT = ID_OBJCT_WBLOK "
+        "WHERE TRIDA_OBJCT = \"OBSLPS\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewDataBox*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč databoxu se neotevřel.")));
+    TKZalozkaProhlizece* web = prohlizec ? prohlizec->ZalozkaAgendy(QStringLiteral("TabShWeboveRozhrani")) : nullptr;
+    if (!web)
+        throw ExceptLumravia(QStringLiteral("Databox nemá kartu Webové rozhraní."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(web->Stranka());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-databoxu-web.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The answer to the sender being written, as the reply asks for it from
 // the viewer that shows the mail as plain text; it is not saved.
 QString UlozObrazekOdpovedi(TGlobAkce& globAkce, const QString& idPuvodni, const QString& slozka)
@@ -1925,6 +1942,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekMarketingoveAkce(session, globAkce, slozka);
     soubory << UlozObrazekDistribucnihoSeznamu(session, globAkce, slozka);
     soubory << UlozObrazekDataboxu(session, globAkce, slozka);
+    soubory << UlozObrazekWebuDataboxu(session, globAkce, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekInboxu(session, slozka);
     soubory << UlozObrazekDatoveZpravy(globAkce, session, slozka);

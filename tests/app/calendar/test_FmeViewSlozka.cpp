@@ -411,4 +411,41 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     }
 }
 
+// A databox that is a search folder shows its conditions; an ordinary one
+// does not. The sample's place is written with the folder.
+TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
+{
+    const QString obycejny = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis bez podmínek"));
+    const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Hledané dopisy"));
+    Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, ID_TRIDY_OBSAHU_SLVYH, FILTER_VZOREK_TXT_SLVYH, "
+                      "FILTER_VZOREK_TYP_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = "
+                      "'OBDMBE'), 'upomínka', 2)")
+           .arg(spis));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    GlobAkce().OtevriProhlizecId(obycejny, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(obycejny));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    ZavriProhlizece();
+
+    GlobAkce().OtevriProhlizecId(spis, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    zalozky = prohlizec->PgCtrViewObjct();
+    ASSERT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    EXPECT_EQ(prohlizec->LblDruhObsahu()->text(), QStringLiteral("OBDMBE"));
+    EXPECT_EQ(prohlizec->CoKdeHledat()->currentText(), QStringLiteral("Pouze v názvu"));
+    EXPECT_FALSE(prohlizec->CoKdeHledat()->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_TRUE(prohlizec->CoKdeHledat()->isEnabled());
+    prohlizec->CoKdeHledat()->setCurrentIndex(1);
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("FILTER_VZOREK_TXT_SLVYH"))->SetAsString(QStringLiteral("výzva"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT FILTER_VZOREK_TXT_SLVYH || ' ' || FILTER_VZOREK_TYP_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1",
+                      {spis.toLongLong()}),
+              QStringLiteral("výzva 1"))
+        << Zpravy().join(u'\n').toStdString();
+}
+
 } // namespace

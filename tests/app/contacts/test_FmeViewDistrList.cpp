@@ -6,17 +6,22 @@
 #include "app/contacts/FmeManyViewDListUsers.h"
 #include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/shell/catalogue/FrmCfgNahled.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/TestCertifikaty.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -151,6 +156,50 @@ TEST_F(FmeViewDistrListTest, TheDemoListOpensWithItsMembersAndItsPermanentDelega
     runner->OnZobrazeno = nullptr;
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_EQ(prohlizec->EdEladr(1)->text(), QStringLiteral("prodej@modrasek.example"));
+}
+
+// The users' and groups' configuration shows every list above the members
+// of the current one.
+TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOfTheCurrentOne)
+{
+    const QString schranka = NovyObjekt(QStringLiteral("OBSUDL"), QStringLiteral("Datová schránka firmy"));
+    Pg(QStringLiteral("INSERT INTO TDLIST (ID_DLIST, DAT_SCHRANKA_DLIST) VALUES (%1, true) ON CONFLICT (ID_DLIST) DO "
+                      "UPDATE SET DAT_SCHRANKA_DLIST = true")
+           .arg(schranka));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFormCfgGrpUser okno(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
+    ASSERT_NE(okno.Zalozky(), nullptr);
+    EXPECT_EQ(okno.Zalozky()->tabText(1), QStringLiteral("Distribuční seznamy"));
+    auto* ramec = qobject_cast<TFmManyViewDListUsers*>(okno.SeznamyDL());
+    ASSERT_NE(ramec, nullptr);
+    QTreeWidget* seznamy = ramec->GridSeznamy();
+    ASSERT_NE(seznamy, nullptr);
+    EXPECT_FALSE(ramec->PanelSeznam()->isHidden());
+    const auto radek = [&](const QString& nazev) {
+        const QList<QTreeWidgetItem*> nalez = seznamy->findItems(nazev, Qt::MatchExactly);
+        return nalez.isEmpty() ? nullptr : nalez.first();
+    };
+    ASSERT_TRUE(radek(QStringLiteral("Obchodní pošta")));
+    ASSERT_TRUE(radek(QStringLiteral("Datová schránka firmy")));
+    // Moving in the list makes its members the frame's.
+    seznamy->setCurrentItem(radek(QStringLiteral("Obchodní pošta")));
+    EXPECT_EQ(ramec->LblSeznam()->text(), QStringLiteral("Uživatelé v seznamu \"Obchodní pošta\""));
+    EXPECT_EQ(ramec->Cleny().size(), 2u);
+    EXPECT_TRUE(ramec->PanelDatovaSchranka()->isHidden());
+    EXPECT_TRUE(ramec->ActProhlizecSeznamu()->isEnabled());
+    EXPECT_TRUE(ramec->ActOdstranSeznam()->isEnabled());
+    seznamy->setCurrentItem(radek(QStringLiteral("Datová schránka firmy")));
+    EXPECT_EQ(ramec->IdSeznamu(), schranka);
+    EXPECT_TRUE(ramec->Cleny().empty());
+    EXPECT_FALSE(ramec->PanelDatovaSchranka()->isHidden());
+    // Deleting the current list asks first; cancelled, it stays.
+    runner->PridejOdpoved({mrCancel});
+    ramec->ActOdstranSeznam()->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_TRUE(radek(QStringLiteral("Datová schránka firmy")));
+    ramec->ZobrazSeznamDL(false);
+    EXPECT_TRUE(ramec->PanelSeznam()->isHidden());
+    EXPECT_EQ(seznamy->topLevelItemCount(), 0);
 }
 
 TEST_F(FmeViewDistrListTest, NewListsKeepTheirAddressesAndADataBoxTakesTheSystemUser)

@@ -108,6 +108,18 @@ std::vector<std::pair<QString, QString>> NactiNecleny(TKSQLConnection& session, 
     return necleny;
 }
 
+std::vector<TSeznam> NactiSeznamy(TKSQLConnection& session)
+{
+    std::vector<TSeznam> seznamy;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT o.ID_OBJCT, o.NAZEV_OBJCT, coalesce(d.DAT_SCHRANKA_DLIST, false) FROM TOBJCT o "
+                                 "LEFT JOIN TDLIST d ON d.ID_DLIST = o.ID_OBJCT WHERE o.TRIDA_OBJCT = \"OBSUDL\" "
+                                 "AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT ORDER BY o.NAZEV_OBJCT, o.ID_OBJCT"));
+    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        seznamy.push_back({data.Fields()[0]->AsString(), data.Fields()[1]->AsString(), data.Fields()[2]->AsBoolean()});
+    return seznamy;
+}
+
 void PridejClena(TKSQLConnection& session, const QString& idSeznamu, const QString& idUzivatele)
 {
     const qint64 idVazby =

@@ -53,6 +53,14 @@ std::vector<TClen> NactiCleny(TKSQLConnection& session, const QString& idSeznamu
 // The users who may join (not templates, not deleted, not the system
 // user, not members yet): id and name, by name.
 std::vector<std::pair<QString, QString>> NactiNecleny(TKSQLConnection& session, const QString& idSeznamu);
+// Every distribution list the user reads (not templates, not deleted), by
+// name.
+struct TSeznam {
+    QString Id;
+    QString Nazev;
+    bool DatovaSchranka = false;
+};
+std::vector<TSeznam> NactiSeznamy(TKSQLConnection& session);
 void PridejClena(TKSQLConnection& session, const QString& idSeznamu, const QString& idUzivatele);
 // Whether the branch holds the system user, under whom the mail programs
 // read and send a data box's messages.

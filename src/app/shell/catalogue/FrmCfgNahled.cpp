@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -85,13 +86,23 @@ QString TFormCfgTop::Sql()
                           "PROMENNA_GLINF");
 }
 
-TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni)
+TFormCfgGrpUser::TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni, const TSeznamyDL& seznamyDL)
     : TFormCfgNahled(owner, spojeni, QStringLiteral("Konfigurace uživatelů a skupin"),
                      {QStringLiteral("Uživatel"), QStringLiteral("Přihlašovací jméno"), QStringLiteral("Skupina"),
                       QStringLiteral("Hlavní správce"), QStringLiteral("Vývojář"), QStringLiteral("Vedoucí"),
                       QStringLiteral("Správce pošty"), QStringLiteral("Správce uživatelů")},
                      Sql())
 {
+    if (!seznamyDL)
+        return;
+    auto* sloupec = qobject_cast<QVBoxLayout*>(layout());
+    FZalozky = new QTabWidget(this);
+    FZalozky->setObjectName(QStringLiteral("PgCtrCfgGrpUser"));
+    delete sloupec->replaceWidget(Seznam(), FZalozky);
+    FZalozky->addTab(Seznam(), QStringLiteral("Uživatelé"));
+    FSeznamyDL = seznamyDL(FZalozky);
+    FZalozky->addTab(FSeznamyDL, QStringLiteral("Distribuční seznamy"));
+    resize(size().expandedTo(QSize(900, 600)));
 }
 
 QString TFormCfgGrpUser::Sql()

@@ -3,7 +3,9 @@
 #include "visual/forms/TKForm.h"
 
 #include <QStringList>
+#include <functional>
 
+class QTabWidget;
 class QTableWidget;
 class TKSQLConnection;
 
@@ -35,13 +37,25 @@ public:
 };
 
 // "Konfigurace uživatelů a skupin": the users, their home group and their
-// administrator flags; a user whose object the login may not read shows
-// the login name.
+// administrator flags (a user whose object the login may not read shows
+// the login name), and on a tab of its own the distribution lists with
+// their members when the contacts agenda gives them.
 class TFormCfgGrpUser : public TFormCfgNahled {
     Q_OBJECT
 public:
-    TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni);
+    // Makes the distribution lists' widget on its tab; none leaves the tab out.
+    using TSeznamyDL = std::function<QWidget*(QWidget* vlastnik)>;
+
+    TFormCfgGrpUser(QWidget* owner, TKSQLConnection& spojeni, const TSeznamyDL& seznamyDL = {});
     static QString Sql();
+
+    QTabWidget* Zalozky() const { return FZalozky; }
+    // Null without the contacts agenda.
+    QWidget* SeznamyDL() const { return FSeznamyDL; }
+
+private:
+    QTabWidget* FZalozky = nullptr;
+    QWidget* FSeznamyDL = nullptr;
 };
 
 // "Konfigurace druhů (tříd)": the classes with their parents and tables.

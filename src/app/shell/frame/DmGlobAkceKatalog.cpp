@@ -2,6 +2,7 @@
 // menus the main window and the module windows link into their menu bars,
 // and what the logged-in user sees of them.
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 
 #include "app/shell/catalogue/FramKurzMeny.h"
 #include "app/shell/catalogue/FrmCfgLumraRS.h"
@@ -217,7 +218,7 @@ void TGlobAkce::VytvorKatalog()
                                   [this] { SpustOkno<TFormCfgTop>(FDbZakl.WDbLumravia()); }));
     a->addAction(NovaAkceCinnosti("ActCfgUserGroup", QStringLiteral("Konfigurace uživatelů a skupin"),
                                   QStringLiteral("CFG_GRPUSR"),
-                                  [this] { SpustOkno<TFormCfgGrpUser>(FDbZakl.WDbLumravia()); }));
+                                  [this] { SpustOkno<TFormCfgGrpUser>(FDbZakl.WDbLumravia(), TOknaSluzeb::Current().SeznamyDL); }));
     a->addAction(NovaAkceCinnosti("ActCfgMail", QStringLiteral("Konfigurace mail-systému"), QStringLiteral("CFG_MAIL"),
                                   [this] {
                                       if (const auto& otevri = TRegistryShellu::Current().KonfiguraceMailu)

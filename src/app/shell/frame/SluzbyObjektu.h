@@ -45,6 +45,10 @@ struct TOknaSluzeb {
     // The note window in rich-text mode, captioned; true when closed by OK
     // with the text written into the document.
     std::function<bool(QWidget* vlastnik, const QString& titulek, QTextDocument& text)> ZadejText;
+    // The distribution lists with the members of the chosen one, for the
+    // tab of the users' and groups' configuration (the contacts agenda
+    // fills it); the widget is the owner's.
+    std::function<QWidget*(QWidget* vlastnik)> SeznamyDL;
 
     static TOknaSluzeb& Current();
 };
