@@ -166,7 +166,8 @@ BEGIN
         IF NOT Pravo_Objct_Uziv(IdHlava, 'W') THEN
             PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', IdHlava));
         END IF;
-        IF (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava FOR UPDATE) THEN
+        PERFORM 1 FROM TDOKLA WHERE ID_DOKLA = IdHlava FOR UPDATE;
+        IF (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava) THEN
             PERFORM Odmitni('Doklad je vystaven, nelze modifikovat');
         END IF;
         SELECT ID_PROTISTRANA_DOLIS INTO partner FROM TDOLIS WHERE ID_DOLIS = IdHlava;
