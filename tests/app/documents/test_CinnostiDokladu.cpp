@@ -223,14 +223,14 @@ TEST_F(CinnostiRadkuTest, AModifiedRowsVatFollowsTheOneRuleOfItsDocument)
         const char* Castky;
     } pripady[] = {
         // 30.03 × 21 % = 6.3063; rounded to hundredths away from zero it was 6.31.
-        {"bez DPH", "localtimestamp", "21", "10.01", "2.10", 1, 3, "30.03+6.3063"},
+        {"bez DPH", "B", "localtimestamp", "21", "10.01", "2.10", 1, 3, "30.03+6.3063"},
         // 242 × round(21 / 121, 4) = 242 × 0.1736 = 42.0112.
-        {"s DPH do března 2019", "timestamp '2019-03-01'", "21", "100", "21", 1, 2, "199.99+42.01"},
+        {"s DPH do března 2019", "V", "timestamp '2019-03-01'", "21", "100", "21", 1, 2, "199.99+42.01"},
         // 242 × 21 / 121 = 42 exactly.
-        {"s DPH od dubna 2019", "localtimestamp", "21", "100", "21", 1, 2, "200+42"},
+        {"s DPH od dubna 2019", "V", "localtimestamp", "21", "100", "21", 1, 2, "200+42"},
         // The document's rate holds, not today's 21 %.
-        {"sazba dokladu", "localtimestamp", "15", "100", "21", 1, 1, "100+15"},
-        {"zadaná DPH", "localtimestamp", "21", "10.01", "2.10", 0, 3, "30.03+6.3"},
+        {"sazba dokladu", "B", "localtimestamp", "15", "100", "21", 1, 1, "100+15"},
+        {"zadaná DPH", "B", "localtimestamp", "21", "10.01", "2.10", 0, 3, "30.03+6.3"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Pripad);
@@ -314,7 +314,7 @@ TEST_F(CinnostiRadkuTest, PriceListPricesComeIntoTheProductRowsOfAnInvoiceOrANot
 
         Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
         const QString vystaveny = PresneCastky(id);
-        EXPECT_EQ(prepis(akce, id), QStringList{QStringLiteral("0:Doklad je vystaven, nelze modifikovat")});
+        EXPECT_EQ(prepis(akce, id), QStringList{QStringLiteral("1:Doklad je vystaven, nelze modifikovat")});
         EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Nastav_Cenik_Ceny_Dokob(%1, false, NULL)").arg(id)),
                      std::exception);
         EXPECT_EQ(PresneCastky(id), vystaveny);
