@@ -4,7 +4,6 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
-#include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
 namespace KCinnostiDokladu {
