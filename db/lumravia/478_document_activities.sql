@@ -81,12 +81,55 @@ BEGIN
     RETURN (Hodnota - coalesce(Pevne, 0)) / Celkem;
 END $$;
 
+-- The VAT rate in percent of a content row: the document's own rate of the
+-- row's VAT kind (the rate of the date of supply when the document holds
+-- none), 0 for a kind that does not tax. Null where no VAT is worked out:
+-- a row without a VAT pre-contation, a row whose VAT the user typed, a
+-- rounding row.
+CREATE FUNCTION Sazba_Radku_Dokob(IdDokob bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE k.ZPUS_ZDAN_DPHDR
+               WHEN 'Z' THEN coalesce(d.SAZ_DPH_ZAKL_DOKLA,
+                                      Dej_Sazbu_DPH(coalesce(d.DAT_PLNENI_DOKLA::date, current_date), 'Z'))
+               WHEN 'S' THEN coalesce(d.SAZ_DPH_SNIZ_DOKLA,
+                                      Dej_Sazbu_DPH(coalesce(d.DAT_PLNENI_DOKLA::date, current_date), 'S'))
+               ELSE 0 END
+    FROM TDOKOB b JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB
+    JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_D_DOKOB JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU
+    WHERE b.ID_DOKOB = IdDokob AND (coalesce(b.FLAGS_DOKOB, 1) & 1) = 1 AND coalesce(b.TYP_POL_DOKOB, 'B') <> 'Z'
+$$;
+
+-- The VAT of a content row as the clients work it out (KDph): a document
+-- priced without VAT ("B") takes base x rate / 100 to ten-thousandths, one
+-- priced with VAT the VAT contained in the row's total by the law of its
+-- date of supply (today's without one); halves to even both. Null where the
+-- row's rate is.
+CREATE FUNCTION Dph_Radku_Dokob(IdDokob bigint, Zaklad numeric, Celkem numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN coalesce(d.CDPH_DOKLA, 'B') = 'B' THEN Zaokrouhli_Sude(Zaklad * s.sazba / 100, 4)
+                ELSE Dph_V_Castce(coalesce(d.DAT_PLNENI_DOKLA::date, current_date), s.sazba, Celkem) END
+    FROM TDOKOB b JOIN TDOKLA d ON d.ID_DOKLA = b.ID_DOKLA_DOKOB
+    CROSS JOIN LATERAL (SELECT Sazba_Radku_Dokob(IdDokob) AS sazba) s
+    WHERE b.ID_DOKOB = IdDokob
+$$;
+
+-- What one unit of a document's currency is in the home currency, as the
+-- clients count it: 1 for the home currency and without a rate unit.
+CREATE FUNCTION Kurs_Dokladu(IdDokla bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT CASE WHEN coalesce(MENA_DOKLA, Vlastni_Mena()) = Vlastni_Mena() OR KURS_JEDN_DOKLA IS NULL
+                                 THEN 1
+                                 ELSE coalesce(KURS_DOKLA, 0)::numeric / coalesce(nullif(KURS_JEDN_DOKLA, 0), 1) END
+                     FROM TDOKLA WHERE ID_DOKLA = IdDokla), 1)
+$$;
+
 -- Modifies the amounts of all rows of a document not yet issued, or of an
 -- order that is not binding, by a coefficient ("K"), so that the total
 -- grows by an amount ("A") or equals a total ("C"). A document's rows
 -- paired with another document keep their amounts (they settle it) but
 -- count into the total of "C"; the rounding of "C" goes to the largest
--- row, so the total is exactly the one asked. The header's totals follow.
+-- row, so the total is exactly the one asked. A row's VAT follows its new
+-- amounts by the one rule (Dph_Radku_Dokob). The header's totals follow.
 CREATE PROCEDURE Modifikuj_Castky_Dokladu(IdDokla bigint, Hodnota double precision, TypKoef text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -94,6 +137,9 @@ DECLARE
     celkem numeric;
     pevne numeric;
     koef numeric;
+    vcetne boolean;
+    kurs numeric;
+    nejvetsi bigint;
     rozdil numeric;
 BEGIN
     SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdDokla;
@@ -124,50 +170,133 @@ BEGIN
     END IF;
 
     PERFORM 1 FROM TDOKLA WHERE ID_DOKLA = IdDokla FOR UPDATE;
+    SELECT coalesce(CDPH_DOKLA, 'B') <> 'B' INTO vcetne FROM TDOKLA WHERE ID_DOKLA = IdDokla;
+    kurs := Kurs_Dokladu(IdDokla);
     SELECT coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB) FILTER (WHERE ID_PARDO_DOKOB IS NULL), 0),
            coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB) FILTER (WHERE ID_PARDO_DOKOB IS NOT NULL), 0)
     INTO celkem, pevne FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla;
     koef := Koeficient_Modifikace(celkem, pevne, Hodnota::numeric, TypKoef);
-    UPDATE TDOKOB SET
-        CENA_JEDN_DOKOB = round(CENA_JEDN_DOKOB * koef, 4), JEDN_ZAKL_DOKOB = round(JEDN_ZAKL_DOKOB * koef, 4),
-        JEDN_DPH_DOKOB = round(JEDN_DPH_DOKOB * koef, 4), JEDN_SLB_DOKOB = round(JEDN_SLB_DOKOB * koef, 4),
-        JEDN_SLV_DOKOB = round(JEDN_SLV_DOKOB * koef, 4),
-        CASTKA_ZAKL_DOKOB = round(CASTKA_ZAKL_DOKOB * koef, 2), CASTKA_DPH_DOKOB = round(CASTKA_DPH_DOKOB * koef, 2),
-        CASTKA_Z_NM_DOKOB = round(CASTKA_Z_NM_DOKOB * koef, 2), CASTKA_D_NM_DOKOB = round(CASTKA_D_NM_DOKOB * koef, 2),
-        CASTKA_NM_DOKOB = round(CASTKA_NM_DOKOB * koef, 2), CASTKA_NM_MD_DOKOB = round(CASTKA_NM_MD_DOKOB * koef, 2),
-        CASTKA_NM_DAL_DOKOB = round(CASTKA_NM_DAL_DOKOB * koef, 2),
-        CASTKA_OPER_DOKOB = round(CASTKA_OPER_DOKOB * koef, 2),
-        CASTKA_OPER_MD_DOKOB = round(CASTKA_OPER_MD_DOKOB * koef, 2),
-        CASTKA_OPER_DAL_DOKOB = round(CASTKA_OPER_DAL_DOKOB * koef, 2),
-        CASTKA_SOUCET_NM_DOKOB = round(CASTKA_SOUCET_NM_DOKOB * koef, 2)
-    WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL;
-    -- Scaled VAT can miss the rate by a cent: a row priced without VAT whose
-    -- VAT kind taxes at the basic or reduced rate takes its VAT from its
-    -- new base again, at the rate of the date of supply.
+    -- Every amount scales, but a scaled VAT can miss its rate: a row whose
+    -- VAT is worked out takes it anew by the one rule, from its new base or
+    -- contained in its new total (the base is then what remains), and its
+    -- home-currency amounts follow. A row with a typed VAT or without a VAT
+    -- kind keeps its VAT scaled.
     UPDATE TDOKOB b SET
-        CASTKA_DPH_DOKOB = Dej_DPH_Shora(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR,
-                                         b.CASTKA_ZAKL_DOKOB),
-        CASTKA_D_NM_DOKOB = CASE WHEN coalesce(d.KURS_JEDN_DOKLA, 0) > 0 THEN
-            round(Dej_DPH_Shora(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR,
-                                b.CASTKA_ZAKL_DOKOB) * d.KURS_DOKLA::numeric / d.KURS_JEDN_DOKLA, 2)
-            ELSE b.CASTKA_D_NM_DOKOB END
-    FROM TDOKLA d, TOBJCT o, TDOKPU p, TDPHDR k
-    WHERE d.ID_DOKLA = IdDokla AND o.ID_OBJCT = IdDokla AND coalesce(d.CDPH_DOKLA, 'B') = 'B'
-        AND b.ID_DOKLA_DOKOB = IdDokla AND b.ID_PARDO_DOKOB IS NULL AND p.ID_DOKPU = b.ID_DOKPU_D_DOKOB
-        AND k.IDI_DPHDR = p.IDI_DPHDR_DOKPU AND k.ZPUS_ZDAN_DPHDR IN ('Z', 'S')
-        AND Dej_Sazbu_DPH(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, k.ZPUS_ZDAN_DPHDR) IS NOT NULL;
+        CENA_JEDN_DOKOB = round(b.CENA_JEDN_DOKOB * koef, 4), JEDN_ZAKL_DOKOB = round(b.JEDN_ZAKL_DOKOB * koef, 4),
+        JEDN_DPH_DOKOB = CASE WHEN n.dph IS NULL THEN round(b.JEDN_DPH_DOKOB * koef, 4)
+                              ELSE round(n.dph / coalesce(nullif(b.MNOZ_DOKOB, 0), 1), 4) END,
+        JEDN_SLB_DOKOB = round(b.JEDN_SLB_DOKOB * koef, 4), JEDN_SLV_DOKOB = round(b.JEDN_SLV_DOKOB * koef, 4),
+        CASTKA_ZAKL_DOKOB = n.zakl, CASTKA_DPH_DOKOB = coalesce(n.dph, round(b.CASTKA_DPH_DOKOB * koef, 2)),
+        CASTKA_Z_NM_DOKOB = CASE WHEN n.dph IS NULL THEN round(b.CASTKA_Z_NM_DOKOB * koef, 2)
+                                 ELSE round(n.zakl * kurs, 2) END,
+        CASTKA_D_NM_DOKOB = CASE WHEN n.dph IS NULL THEN round(b.CASTKA_D_NM_DOKOB * koef, 2)
+                                 ELSE round(n.dph * kurs, 2) END,
+        CASTKA_NM_DOKOB = round(b.CASTKA_NM_DOKOB * koef, 2), CASTKA_NM_MD_DOKOB = round(b.CASTKA_NM_MD_DOKOB * koef, 2),
+        CASTKA_NM_DAL_DOKOB = round(b.CASTKA_NM_DAL_DOKOB * koef, 2),
+        CASTKA_OPER_DOKOB = round(b.CASTKA_OPER_DOKOB * koef, 2),
+        CASTKA_OPER_MD_DOKOB = round(b.CASTKA_OPER_MD_DOKOB * koef, 2),
+        CASTKA_OPER_DAL_DOKOB = round(b.CASTKA_OPER_DAL_DOKOB * koef, 2),
+        CASTKA_SOUCET_NM_DOKOB = round(b.CASTKA_SOUCET_NM_DOKOB * koef, 2)
+    FROM (SELECT x.ID_DOKOB, x.dph, CASE WHEN x.dph IS NOT NULL AND vcetne THEN x.celk - x.dph ELSE x.zakl END AS zakl
+          FROM (SELECT s.ID_DOKOB, s.zakl, s.celk, Dph_Radku_Dokob(s.ID_DOKOB, s.zakl, s.celk) AS dph
+                FROM (SELECT ID_DOKOB, round(CASTKA_ZAKL_DOKOB * koef, 2) AS zakl,
+                             round((CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB) * koef, 2) AS celk
+                      FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL) s) x) n
+    WHERE b.ID_DOKOB = n.ID_DOKOB;
     IF TypKoef IN ('A', 'C') THEN
         SELECT CASE TypKoef WHEN 'A' THEN celkem + Hodnota::numeric ELSE Hodnota::numeric - pevne END
                - sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)
         INTO rozdil FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL;
         rozdil := round(rozdil, 2);
+        SELECT ID_DOKOB INTO nejvetsi FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL
+        ORDER BY abs(CASTKA_ZAKL_DOKOB) DESC, ID_DOKOB LIMIT 1;
+        -- The cent left goes to the largest row: priced with VAT into its
+        -- total, whose VAT follows; priced without, into its base.
         IF rozdil <> 0 THEN
-            UPDATE TDOKOB SET CASTKA_ZAKL_DOKOB = CASTKA_ZAKL_DOKOB + rozdil
-            WHERE ID_DOKOB = (SELECT ID_DOKOB FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla AND ID_PARDO_DOKOB IS NULL
-                              ORDER BY abs(CASTKA_ZAKL_DOKOB) DESC, ID_DOKOB LIMIT 1);
+            UPDATE TDOKOB b SET CASTKA_DPH_DOKOB = coalesce(v.dph, b.CASTKA_DPH_DOKOB),
+                CASTKA_ZAKL_DOKOB = CASE WHEN v.dph IS NULL THEN b.CASTKA_ZAKL_DOKOB + rozdil ELSE v.celk - v.dph END
+            FROM (SELECT CASE WHEN vcetne THEN Dph_Radku_Dokob(ID_DOKOB, NULL, CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB + rozdil)
+                         END AS dph, CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB + rozdil AS celk
+                  FROM TDOKOB WHERE ID_DOKOB = nejvetsi) v
+            WHERE b.ID_DOKOB = nejvetsi;
         END IF;
     END IF;
     CALL Refr_castky_dokla(IdDokla);
+END $$;
+
+-- Gives the rows of an invoice not yet issued that were made by choosing a
+-- product (and pair no document) the product's current price-list price
+-- without VAT: the selling price for the customer of an issued invoice,
+-- the supplier's purchase price on a received one. It becomes the row's
+-- unit price without a discount, in the invoice's currency; the row's
+-- total and VAT follow by the one rule (a row whose VAT is not worked out
+-- keeps its VAT). A product no list prices keeps its row. ZapisHist is the
+-- caller's wish for a history of the prices, which is not kept. The answer
+-- counts both.
+CREATE PROCEDURE Nastav_Cenik_Ceny_Dokob(IdHlava bigint, ZapisHist boolean, INOUT Vysledek text DEFAULT NULL)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    trida text;
+    d record;
+    kurs numeric;
+    radek record;
+    cena numeric;
+    mnoz numeric;
+    jedn numeric;
+    sazba numeric;
+    zakl numeric;
+    dph numeric;
+    prepsano integer := 0;
+    bezCeny integer := 0;
+BEGIN
+    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdHlava;
+    IF trida IS NULL OR NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdHlava)
+       OR NOT Pravo_Objct_Uziv(IdHlava, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit doklad %s.', IdHlava));
+    END IF;
+    IF trida NOT LIKE 'OBDODD%' THEN
+        PERFORM Odmitni(format('%s není faktura, ceníkové ceny nastavuje jen faktuře.', Popis_Dokladu(IdHlava)));
+    END IF;
+    SELECT VYSTAVEN_DOKLA, ID_ACTOR_DOKLA, coalesce(CDPH_DOKLA, 'B') <> 'B' AS vcetne INTO d
+    FROM TDOKLA WHERE ID_DOKLA = IdHlava FOR UPDATE;
+    IF d.VYSTAVEN_DOKLA THEN
+        PERFORM Odmitni('Doklad je vystaven, nelze modifikovat');
+    END IF;
+    kurs := coalesce(nullif(Kurs_Dokladu(IdHlava), 0), 1);
+    FOR radek IN
+        SELECT b.ID_DOKOB, b.MNOZ_DOKOB, v.ID_PRODU_DOKOV FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB
+        WHERE b.ID_DOKLA_DOKOB = IdHlava AND b.ID_PARDO_DOKOB IS NULL AND v.ID_PRODU_DOKOV IS NOT NULL
+          AND coalesce(b.TYP_POL_DOKOB, 'B') NOT IN ('P', 'Z')
+        ORDER BY b.PORADI_DOKOB, b.ID_DOKOB FOR UPDATE OF b
+    LOOP
+        cena := Cenikova_Cena_Produktu(trida LIKE 'OBDODDPR%', d.ID_ACTOR_DOKLA, radek.ID_PRODU_DOKOV);
+        IF coalesce(cena, 0) = 0 THEN
+            bezCeny := bezCeny + 1;
+            CONTINUE;
+        END IF;
+        -- A row without a quantity counts one unit, as the row editor does.
+        mnoz := coalesce(nullif(radek.MNOZ_DOKOB, 0), 1);
+        jedn := Zaokrouhli_Sude(cena / kurs, 4);
+        zakl := Zaokrouhli_Sude(mnoz * jedn, 4);
+        sazba := Sazba_Radku_Dokob(radek.ID_DOKOB);
+        IF sazba IS NULL THEN
+            dph := NULL;
+        ELSIF d.vcetne THEN
+            dph := Dph_Radku_Dokob(radek.ID_DOKOB, NULL,
+                                   Zaokrouhli_Sude(mnoz * (jedn + Zaokrouhli_Sude(jedn * sazba / 100, 4)), 4));
+            zakl := Zaokrouhli_Sude(mnoz * (jedn + Zaokrouhli_Sude(jedn * sazba / 100, 4)), 4) - dph;
+        ELSE
+            dph := Dph_Radku_Dokob(radek.ID_DOKOB, zakl, NULL);
+        END IF;
+        UPDATE TDOKOB SET CENA_JEDN_DOKOB = jedn, JEDN_ZAKL_DOKOB = round(zakl / mnoz, 4), JEDN_SLB_DOKOB = 0,
+            JEDN_SLV_DOKOB = 0, CASTKA_ZAKL_DOKOB = zakl, CASTKA_DPH_DOKOB = coalesce(dph, CASTKA_DPH_DOKOB),
+            JEDN_DPH_DOKOB = round(coalesce(dph, CASTKA_DPH_DOKOB) / mnoz, 4), CASTKA_Z_NM_DOKOB = round(zakl * kurs, 2),
+            CASTKA_D_NM_DOKOB = round(coalesce(dph, CASTKA_DPH_DOKOB) * kurs, 2)
+        WHERE ID_DOKOB = radek.ID_DOKOB;
+        prepsano := prepsano + 1;
+    END LOOP;
+    Vysledek := format(E'Přepsaných řádků: %s\r\nŘádků bez ceníkové ceny: %s', prepsano, bezCeny);
+    CALL Refr_castky_dokla(IdHlava);
 END $$;
 
 -- The Intrastat records of every item of a delivery note, with their

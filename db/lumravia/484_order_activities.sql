@@ -128,17 +128,30 @@ BEGIN
     RETURN replace(replace(trim(Text), ' ', ''), ',', '.')::numeric;
 END $$;
 
--- Gives the unfinished rows (state N) with a product of a customer or
--- supplier order that is not binding (not accepted, or continuous) the
--- product's current price-list price times the coefficient: the selling
--- price for the customer, the supplier's purchase price. A product no list
--- prices keeps its row's price. ZapisHist is the caller's wish for a
--- history of the prices, which is not kept. The answer counts both.
+-- A product's current price-list price without VAT in the home currency:
+-- the selling price for a customer (Prodej), else the purchase price of
+-- the supplier's list; 0 or null where no list prices it.
+CREATE FUNCTION Cenikova_Cena_Produktu(Prodej boolean, IdPartner bigint, IdProdu bigint) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Prodej THEN Cen_Dej_Prod_Cenu(IdPartner, IdProdu)
+                ELSE Cen_dej_nak_cenik_cenu(IdProdu, Cen_dej_nak_cenik(IdProdu, IdPartner), 'NAK', NULL, localtimestamp)
+           END
+$$;
+
+-- Gives the product rows of a delivery note not yet issued, and the
+-- unfinished rows (state N) with a product of a customer or supplier order
+-- that is not binding (not accepted, or continuous), the product's current
+-- price-list price times the coefficient: the selling price for the
+-- customer of an order from a customer or an issued note, the supplier's
+-- purchase price otherwise. A product no list prices keeps its row's
+-- price. ZapisHist is the caller's wish for a history of the prices, which
+-- is not kept. The answer counts both.
 CREATE PROCEDURE Nastav_Cenik_Ceny_Dokov(IdHlava bigint, ZapisHist boolean, Koeficient text,
     INOUT Vysledek text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
-    trida text := Over_Objednavku_Cinnosti(IdHlava);
+    trida text;
+    dodaci boolean;
     koef numeric := Koeficient_Z_Textu(Koeficient);
     partner bigint;
     zavazna boolean;
@@ -147,29 +160,40 @@ DECLARE
     prepsano integer := 0;
     bezCeny integer := 0;
 BEGIN
-    IF left(trida, 8) NOT IN ('OBDMSMBZ', 'OBDMSMBD') THEN
-        PERFORM Odmitni(format('Objednávka %s není objednávkou od zákazníka ani dodavateli.', IdHlava));
+    SELECT TRIDA_OBJCT LIKE 'OBDODL%' INTO dodaci FROM TOBJCT WHERE ID_OBJCT = IdHlava;
+    IF coalesce(dodaci, false) THEN
+        trida := (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdHlava);
+        IF NOT Pravo_Objct_Uziv(IdHlava, 'W') THEN
+            PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', IdHlava));
+        END IF;
+        PERFORM 1 FROM TDOKLA WHERE ID_DOKLA = IdHlava FOR UPDATE;
+        IF (SELECT VYSTAVEN_DOKLA FROM TDOKLA WHERE ID_DOKLA = IdHlava) THEN
+            PERFORM Odmitni('Doklad je vystaven, nelze modifikovat');
+        END IF;
+        SELECT ID_PROTISTRANA_DOLIS INTO partner FROM TDOLIS WHERE ID_DOLIS = IdHlava;
+    ELSE
+        trida := Over_Objednavku_Cinnosti(IdHlava);
+        IF left(trida, 8) NOT IN ('OBDMSMBZ', 'OBDMSMBD') THEN
+            PERFORM Odmitni(format('Objednávka %s není objednávkou od zákazníka ani dodavateli.', IdHlava));
+        END IF;
+        SELECT START_SMLOU IS NOT NULL AND NOT PRUBEZNA_SMLOU, ID_SML_PARTNER_SMLOU INTO zavazna, partner
+        FROM TSMLOU WHERE ID_SMLOU = IdHlava;
+        IF coalesce(zavazna, false) THEN
+            PERFORM Odmitni('Objednávka je závazná, nelze modifikovat');
+        END IF;
     END IF;
     IF koef IS NULL THEN
         PERFORM Odmitni(format('Údaj "%s" není platným zápisem čísla.', Koeficient));
     END IF;
-    SELECT START_SMLOU IS NOT NULL AND NOT PRUBEZNA_SMLOU, ID_SML_PARTNER_SMLOU INTO zavazna, partner
-    FROM TSMLOU WHERE ID_SMLOU = IdHlava;
-    IF coalesce(zavazna, false) THEN
-        PERFORM Odmitni('Objednávka je závazná, nelze modifikovat');
-    END IF;
     FOR radek IN
         SELECT ID_DOKOV, ID_PRODU_DOKOV FROM TDOKOV
-        WHERE ID_OBJED_DOKOV = IdHlava AND ID_PRODU_DOKOV IS NOT NULL
-          AND coalesce(nullif(trim(STAV_OBJED_DOKOV), ''), 'N') = 'N'
+        WHERE ID_PRODU_DOKOV IS NOT NULL
+          AND CASE WHEN dodaci THEN ID_DOLIS_DOKOV = IdHlava
+                   ELSE ID_OBJED_DOKOV = IdHlava AND coalesce(nullif(trim(STAV_OBJED_DOKOV), ''), 'N') = 'N' END
+        ORDER BY PORADI_DOKOV, ID_DOKOV
         FOR UPDATE
     LOOP
-        IF left(trida, 8) = 'OBDMSMBZ' THEN
-            cena := Cen_Dej_Prod_Cenu(partner, radek.ID_PRODU_DOKOV);
-        ELSE
-            cena := Cen_dej_nak_cenik_cenu(radek.ID_PRODU_DOKOV, Cen_dej_nak_cenik(radek.ID_PRODU_DOKOV, partner),
-                                           'NAK', NULL, localtimestamp);
-        END IF;
+        cena := Cenikova_Cena_Produktu(left(trida, 8) IN ('OBDMSMBZ', 'OBDODLVY'), partner, radek.ID_PRODU_DOKOV);
         IF coalesce(cena, 0) = 0 THEN
             bezCeny := bezCeny + 1;
         ELSE

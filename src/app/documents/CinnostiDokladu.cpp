@@ -332,6 +332,64 @@ bool TKActCinnostModifCastky::ExecuteCinnost()
     }
 }
 
+// ---- Price-list prices -------------------------------------------------------------------
+
+TKActCinnostResetCenyCenik::TKActCinnostResetCenyCenik(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("RESET_CEN_CENIK"), QStringLiteral("Nastavit ceníkové ceny"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostResetCenyCenik"));
+    // Before anything that recounts the enabled state: no activity right is asked.
+    SetAkceptovatPrava(false);
+    SetKodTridy(QStringLiteral("OBDO"));
+    SetCheckEditObsah(true);
+    SetHint(QStringLiteral("Nastavit aktuální ceníkové ceny v \"rozpracovaných\" řádcích"));
+}
+
+TKActCinnost* TKActCinnostResetCenyCenik::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostResetCenyCenik(owner);
+}
+
+bool TKActCinnostResetCenyCenik::JeProTridu(const QString& kodTridy, bool presne) const
+{
+    return TKActCinnostObjct::JeProTridu(kodTridy, presne)
+           && (kodTridy.startsWith(QLatin1String("OBDODD")) || kodTridy.startsWith(QLatin1String("OBDODL")));
+}
+
+bool TKActCinnostResetCenyCenik::GetEnabledPrava()
+{
+    const QString id = AktObjekt() ? AktObjekt()->Id() : QString();
+    if (id.isEmpty())
+        return false;
+    try {
+        return KCinnostiDokladu::LzeMenitRadky(Session(), id);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TKActCinnostResetCenyCenik::ExecuteCinnost()
+{
+    TKDatObjekt* objekt = AktObjekt();
+    const QString id = objekt->Id();
+    TDbZakl& zakl = TDbZakl::Current();
+    const QString procedura = KCinnostiDokladu::ProceduraCenikovychCen(objekt->KodTridy());
+    try {
+        if (!KCinnostiDokladu::LzeMenitRadky(Session(), id)) {
+            zakl.ZpravaVarovani(QStringLiteral("Doklad je vystaven, nelze modifikovat"), id, objekt->Nazev());
+            return false;
+        }
+        if (zakl.DotazAnoNe(DejHint() + QStringLiteral("\r\nOpravdu tuto činnost provést?"), id, objekt->Nazev()) != mrYes)
+            return false;
+        const QString vysledek = KCinnostiDokladu::NastavCenikoveCeny(Session(), id, objekt->KodTridy());
+        zakl.ZpravaInfo(QStringLiteral("Byl proveden přepis cen v dokladu \r\n\r\n") + vysledek, id, objekt->Nazev());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, RutinaDalsiCinnosti, QStringLiteral("Spouštění SQL Proc ") + procedura);
+        return false;
+    }
+}
+
 // ---- Intrastat items of a delivery note -------------------------------------------------
 
 TKActCinnostIntrastatReset::TKActCinnostIntrastatReset(TComponent* owner)

@@ -91,6 +91,27 @@ protected:
     QString FormatHintu() const override { return QStringLiteral("Modifikace %1 \"%2\" - všechny řádky obsahu"); }
 };
 
+// Gives the product rows of an invoice or a delivery note not yet issued
+// the current price-list prices, after the user's Yes, and tells how many
+// rows took one.
+class TKActCinnostResetCenyCenik : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostResetCenyCenik(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    // The write right to the document and no issue yet.
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+
+protected:
+    QString FormatHintu() const override
+    {
+        return QStringLiteral("Nastavení ceníkových cen v %1 \"%2\" - pro \"rozpracované\" řádky");
+    }
+};
+
 // The Intrastat records of a delivery note in two runs: a note outside
 // every Intrastat period is first put into an open one the user chooses,
 // a note of an open period then gets its items' records anew.

@@ -89,6 +89,7 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostZdaneniZalohy());
     RegistrujCinnostAgendy(new TKActCinnostZuctZanedbatelny());
     RegistrujCinnostAgendy(new TKActCinnostModifCastky());
+    RegistrujCinnostAgendy(new TKActCinnostResetCenyCenik());
     RegistrujCinnostAgendy(new TKActCinnostResetNazvuRadku());
     RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());

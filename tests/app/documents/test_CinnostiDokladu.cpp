@@ -69,6 +69,36 @@ protected:
         runner->OnZobrazeno = nullptr;
         return Zpravy();
     }
+
+    // An invoice of ours with one row of 3 units taxed at the basic rate (a VAT
+    // pre-contation of that kind), in the price mode, date of supply (SQL) and
+    // basic rate the document holds; FLAGS_DOKOB 0 is a VAT the user typed.
+    static QString DokladSDph(const char* rezim, const char* datum, const char* sazba, const char* zaklad,
+                              const char* dph, int priznaky = 1, qint64 idPolozky = 0)
+    {
+        const QString druh = Hodnota("SELECT min(IDI_DPHDR) FROM TDPHDR WHERE ZPUS_ZDAN_DPHDR = 'Z'");
+        const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Doklad s DPH"));
+        Pg(QStringLiteral("UPDATE TDOKLA SET CDPH_DOKLA = '%2', DAT_PLNENI_DOKLA = %3, SAZ_DPH_ZAKL_DOKLA = %4 "
+                          "WHERE ID_DOKLA = %1; "
+                          "WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU) "
+                          "VALUES (%1, 'D', %5, 'DPH') RETURNING ID_DOKPU) "
+                          "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB, "
+                          "CASTKA_DPH_DOKOB, ID_DOKPU_D_DOKOB, FLAGS_DOKOB, ID_DOKOV_DOKOB) "
+                          "SELECT %1, 1, 3, %6, %7, ID_DOKPU, %8, %9 FROM p")
+               .arg(id, QLatin1String(rezim), QLatin1String(datum), QLatin1String(sazba), druh,
+                    QLatin1String(zaklad), QLatin1String(dph))
+               .arg(priznaky)
+               .arg(idPolozky ? QString::number(idPolozky) : QStringLiteral("NULL")));
+        return id;
+    }
+
+    // Base+VAT of each row, as the server keeps them (to ten-thousandths).
+    static QString PresneCastky(const QString& id)
+    {
+        return Hodnota("SELECT string_agg(format('%s+%s', trim_scale(CASTKA_ZAKL_DOKOB), trim_scale(CASTKA_DPH_DOKOB)), "
+                       "' ' ORDER BY PORADI_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                       {id.toLongLong()});
+    }
 };
 
 TEST_F(CinnostiRadkuTest, TheActivityIsForDocumentsAndOrdersButNotAdvancesNorMoneyDocuments)
@@ -174,6 +204,132 @@ TEST_F(CinnostiRadkuTest, AnOrdersPricesChangeUntilItIsBinding)
     Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1").arg(id));
     EXPECT_TRUE(Modifikuj(id, "K", 2).join(u'\n').contains(QStringLiteral("Objednávka je závazná, nelze modifikovat")));
     EXPECT_EQ(ceny(), QStringLiteral("1.60 5.00"));
+}
+
+// Scaled amounts take their VAT anew as the row editor would: from the base
+// to ten-thousandths without VAT, contained in the total with VAT by the
+// law of the date of supply, at the document's own rate; a typed VAT scales.
+TEST_F(CinnostiRadkuTest, AModifiedRowsVatFollowsTheOneRuleOfItsDocument)
+{
+    const struct {
+        const char* Pripad;
+        const char* Rezim;
+        const char* Datum;
+        const char* Sazba;
+        const char* Zaklad;
+        const char* Dph;
+        int Priznaky;
+        double Koeficient;
+        const char* Castky;
+    } pripady[] = {
+        // 30.03 × 21 % = 6.3063; rounded to hundredths away from zero it was 6.31.
+        {"bez DPH", "B", "localtimestamp", "21", "10.01", "2.10", 1, 3, "30.03+6.3063"},
+        // 242 × round(21 / 121, 4) = 242 × 0.1736 = 42.0112.
+        {"s DPH do března 2019", "V", "timestamp '2019-03-01'", "21", "100", "21", 1, 2, "199.99+42.01"},
+        // 242 × 21 / 121 = 42 exactly.
+        {"s DPH od dubna 2019", "V", "localtimestamp", "21", "100", "21", 1, 2, "200+42"},
+        // The document's rate holds, not today's 21 %.
+        {"sazba dokladu", "B", "localtimestamp", "15", "100", "21", 1, 1, "100+15"},
+        {"zadaná DPH", "B", "localtimestamp", "21", "10.01", "2.10", 0, 3, "30.03+6.3"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Pripad);
+        const QString id = DokladSDph(p.Rezim, p.Datum, p.Sazba, p.Zaklad, p.Dph, p.Priznaky);
+        EXPECT_EQ(Modifikuj(id, "K", p.Koeficient), QStringList{QStringLiteral("OK - přepočet proveden")});
+        EXPECT_EQ(PresneCastky(id), QLatin1String(p.Castky));
+    }
+    // Three rows of 121 with VAT spread to 100 are 33.33 each, 99.99: the cent
+    // left goes into the largest (the first) row's total, and its VAT
+    // follows: 33.34 × 21 / 121 = 5.79, the others keep 5.78.
+    const QString id = DokladSDph("V", "localtimestamp", "21", "100", "21");
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, "
+                      "ID_DOKPU_D_DOKOB) SELECT %1, g, 3, 100, 21, ID_DOKPU_D_DOKOB FROM TDOKOB, generate_series(2, 3) g "
+                      "WHERE ID_DOKLA_DOKOB = %1")
+           .arg(id));
+    EXPECT_EQ(Modifikuj(id, "C", 100), QStringList{QStringLiteral("OK - přepočet proveden")});
+    EXPECT_EQ(Hodnota("SELECT trim_scale(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {id.toLongLong()}),
+              QStringLiteral("100"));
+    EXPECT_EQ(PresneCastky(id), QStringLiteral("27.55+5.79 27.55+5.78 27.55+5.78"));
+}
+
+// The product rows of an invoice or a delivery note take the product's
+// price-list price (80.33 without VAT) after the user's Yes; a product
+// without a price and a paired row stay; an issued invoice is refused.
+TEST_F(CinnostiRadkuTest, PriceListPricesComeIntoTheProductRowsOfAnInvoiceOrANote)
+{
+    const QString sCenou = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Ventil s cenou"));
+    const QString bezCeny = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Ventil bez ceny"));
+    Pg(QStringLiteral("INSERT INTO TPRODU (ID_PRODU) VALUES (%1), (%2) ON CONFLICT DO NOTHING; "
+                      "WITH o AS (INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) "
+                      "VALUES (GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')::bigint, %1) RETURNING ID_CNPOB) "
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, localtimestamp - interval '1 day', 80.33 FROM o")
+           .arg(sCenou, bezCeny));
+    ASSERT_EQ(Hodnota("SELECT trim_scale(Cen_Dej_Prod_Cenu(NULL, $1))", {sCenou.toLongLong()}), QStringLiteral("80.33"));
+    const auto polozka = [](const QString& produkt) {
+        return Hodnota("INSERT INTO TDOKOV (ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV) "
+                       "VALUES ($1, 'ventil', 3, 10) RETURNING ID_DOKOV",
+                       {produkt.toLongLong()})
+            .toLongLong();
+    };
+    const auto prepis = [&](TKActCinnostResetCenyCenik& akce, const QString& id) {
+        EXPECT_TRUE(akce.AktObjekt()->Stabilizuj(id));
+        dialog->Odpovedi = {mrYes};
+        VymazZpravy();
+        akce.ExecuteCinnost();
+        return dialog->DruhyATexty();
+    };
+    TKActCinnostResetCenyCenik akce;
+    for (const char* trida : {"OBDODDPR", "OBDODDNA", "OBDODLVY", "OBDODLPR"})
+        EXPECT_TRUE(akce.JeProTridu(QLatin1String(trida), false)) << trida;
+    for (const char* trida : {"OBDOIN", "OBDOPEPO", "OBDOZLVY", "OBDMSMBZ"})
+        EXPECT_FALSE(akce.JeProTridu(QLatin1String(trida), false)) << trida;
+
+    const QString hotovo = QStringLiteral("2:Byl proveden přepis cen v dokladu \r\n\r\nPřepsaných řádků: 1\r\n"
+                                          "Řádků bez ceníkové ceny: 1");
+    // Without VAT: 3 × 80.33 = 240.99 and 21 % of it, 50.6079. With VAT the
+    // unit holds 80.33 + 16.8693: 3 × 97.1993 = 291.5979, of which 50.61 VAT.
+    for (const auto& [rezim, castky] : {std::pair{"B", "240.99+50.6079"}, std::pair{"V", "240.9879+50.61"}}) {
+        SCOPED_TRACE(rezim);
+        const QString id = DokladSDph(rezim, "localtimestamp", "21", "150", "31.50", 1, polozka(sCenou));
+        Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB, "
+                          "CASTKA_DPH_DOKOB, ID_DOKOV_DOKOB, ID_PARDO_DOKOB) VALUES (%1, 2, 1, 10, 2.10, %2, NULL), "
+                          "(%1, 3, 1, 30, 0, %3, %1)")
+               .arg(id)
+               .arg(polozka(bezCeny))
+               .arg(polozka(sCenou)));
+        const QStringList zpravy = prepis(akce, id);
+        ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'\n').toStdString();
+        EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("3:Nastavení ceníkových cen v ")));
+        EXPECT_TRUE(zpravy[0].endsWith(QStringLiteral("\"Doklad s DPH\" - pro \"rozpracované\" řádky\r\n"
+                                                      "Opravdu tuto činnost provést?")))
+            << zpravy[0].toStdString();
+        EXPECT_EQ(zpravy[1], hotovo);
+        EXPECT_EQ(PresneCastky(id), QStringLiteral("%1 10+2.1 30+0").arg(QLatin1String(castky)));
+        EXPECT_EQ(Hodnota("SELECT trim_scale(CAST_CELK_DOKLA) FROM TDOKLA WHERE ID_DOKLA = $1", {id.toLongLong()}),
+                  Hodnota("SELECT trim_scale(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)) FROM TDOKOB "
+                          "WHERE ID_DOKLA_DOKOB = $1",
+                          {id.toLongLong()}));
+
+        Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
+        const QString vystaveny = PresneCastky(id);
+        EXPECT_EQ(prepis(akce, id), QStringList{QStringLiteral("1:Doklad je vystaven, nelze modifikovat")});
+        EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Nastav_Cenik_Ceny_Dokob(%1, false, NULL)").arg(id)),
+                     std::exception);
+        EXPECT_EQ(PresneCastky(id), vystaveny);
+    }
+
+    const QString dolis = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("Dodací list ventilů"));
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = %1 WHERE ID_DOKOV IN (%2, %3)")
+           .arg(dolis)
+           .arg(polozka(sCenou))
+           .arg(polozka(bezCeny)));
+    EXPECT_EQ(prepis(akce, dolis).value(1), hotovo);
+    EXPECT_EQ(Hodnota("SELECT string_agg(trim_scale(CENA_OBJED_DOKOV)::text, ' ' ORDER BY ID_DOKOV) FROM TDOKOV "
+                      "WHERE ID_DOLIS_DOKOV = $1",
+                      {dolis.toLongLong()}),
+              QStringLiteral("80.33 10"));
 }
 
 // The object choice answered with one period, as the framework's dialog would.

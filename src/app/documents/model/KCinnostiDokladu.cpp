@@ -1,7 +1,10 @@
 #include "app/documents/model/KCinnostiDokladu.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TParams.h"
 
 namespace KCinnostiDokladu {
 
@@ -36,6 +39,26 @@ void ModifikujCastky(TKSQLConnection& session, const QString& idDokla, double ho
     session.ProvedSQL(QStringLiteral("CALL Modifikuj_Castky_Dokladu(:<IdDokla, :<Hodnota, :<TypKoef)"),
                       {SQLArgId(QStringLiteral("IdDokla"), idDokla), TKSQLArg{QStringLiteral("Hodnota"), hodnota, KT_FLOAT},
                        SQLArgText(QStringLiteral("TypKoef"), zpusob)});
+}
+
+QString ProceduraCenikovychCen(const QString& kodTridy)
+{
+    return kodTridy.startsWith(QLatin1String("OBDODL")) ? QStringLiteral("Nastav_Cenik_Ceny_Dokov")
+                                                          : QStringLiteral("Nastav_Cenik_Ceny_Dokob");
+}
+
+QString NastavCenikoveCeny(TKSQLConnection& session, const QString& idDokla, const QString& kodTridy)
+{
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(ProceduraCenikovychCen(kodTridy));
+    proc->ParamByName(QStringLiteral("IdHlava"))->SetValue(IdNaCislo(idDokla));
+    proc->ParamByName(QStringLiteral("ZapisHist"))->SetAsBoolean(false);
+    // A note's routine is the orders' one, which also multiplies the prices.
+    if (TParam* koeficient = proc->Params()->FindParam(QStringLiteral("Koeficient")))
+        koeficient->SetAsString(QStringLiteral("1"));
+    proc->ParamByName(QStringLiteral("Vysledek"))->Clear();
+    proc->Execute();
+    return proc->ParamByName(QStringLiteral("Vysledek"))->AsString();
 }
 
 void ZaradDoObdobiIntrastat(TKSQLConnection& session, const QString& idDolis, const QString& idObdobi)

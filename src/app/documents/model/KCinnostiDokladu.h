@@ -19,6 +19,11 @@ bool LzeMenitRadky(TKSQLConnection& session, const QString& idDokla);
 // All row amounts by the way ("A" an added amount, "K" a coefficient, "C"
 // a new total) and the value.
 void ModifikujCastky(TKSQLConnection& session, const QString& idDokla, double hodnota, const QString& zpusob);
+// The current price-list prices in the rows of an invoice or a delivery note
+// not yet issued (Nastav_Cenik_Ceny_Dokov for a note, Nastav_Cenik_Ceny_Dokob
+// otherwise, ProceduraCenikovychCen): the routine's account of the rows.
+QString ProceduraCenikovychCen(const QString& kodTridy);
+QString NastavCenikoveCeny(TKSQLConnection& session, const QString& idDokla, const QString& kodTridy);
 // Puts the delivery note into the Intrastat period (a folder of documents).
 void ZaradDoObdobiIntrastat(TKSQLConnection& session, const QString& idDolis, const QString& idObdobi);
 // The Intrastat records of the delivery note's items, from their defaults.
