@@ -1,6 +1,6 @@
 // Entry point of the widget test programs: a QApplication on Qt's offscreen
 // platform, also when the program runs outside CTest (test discovery).
-#include "common/KonecVlaken.h"
+#include "platform/KontrolaUniku.h"
 #include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
@@ -19,6 +19,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int vysledek = RUN_ALL_TESTS();
-    test::ZkontrolujUnikyPredKoncem();
+    ZkontrolujUnikyPredKoncem();
     return vysledek;
 }

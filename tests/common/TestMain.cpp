@@ -1,6 +1,6 @@
 // Entry point of every non-GUI test program: a running Qt core application
 // lets tests use queued calls, timers and threads as the programs do.
-#include "common/KonecVlaken.h"
+#include "platform/KontrolaUniku.h"
 #include "common/NastaveniProcesu.h"
 #include "platform/DateUtils.h"
 
@@ -17,6 +17,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int vysledek = RUN_ALL_TESTS();
-    test::ZkontrolujUnikyPredKoncem();
+    ZkontrolujUnikyPredKoncem();
     return vysledek;
 }

@@ -36,6 +36,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
+#include "platform/KontrolaUniku.h"
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
@@ -55,6 +56,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <memory>
+
+LUMRA_POTLACENE_UNIKY
 
 namespace {
 
@@ -129,6 +132,7 @@ int main(int argc, char** argv)
     if (obrazky)
         qInstallMessageHandler(ZachytVarovani);
     QApplication app(argc, argv);
+    const TKontrolaUnikuNaKonci kontrolaUniku;
     QApplication::setApplicationName(QStringLiteral("Lumravia"));
     QApplication::setApplicationVersion(QStringLiteral(LUMRA_VERSION));
     // Qt's own dialogs and menus speak Czech too.

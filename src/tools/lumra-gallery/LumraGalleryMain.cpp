@@ -10,6 +10,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
+#include "platform/KontrolaUniku.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
 #include "visual/forms/KModalRunner.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
+
+LUMRA_POTLACENE_UNIKY
 
 namespace {
 
@@ -89,6 +92,7 @@ int main(int argc, char** argv)
     if (obrazky)
         qInstallMessageHandler(ZachytVarovani);
     QApplication app(argc, argv);
+    const TKontrolaUnikuNaKonci kontrolaUniku;
     NactiPrekladyQt(&app);
     TVolby volby;
     if (!Rozeber(app.arguments().mid(1), volby))
