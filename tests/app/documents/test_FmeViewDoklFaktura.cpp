@@ -449,9 +449,10 @@ TEST_F(FakturaViewerTest, AnInvoiceForAnOrderOrAContractItsVatPeriodAndItsWeight
     EXPECT_FALSE(spojeny(faktura, objednavka));
 
     // Two rows of a stock product billed: their units' weight.
-    const QString produkt = Hodnota("SELECT min(ID_PRSKA) FROM TPRSKA");
+    const QString produkt = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
     ASSERT_FALSE(produkt.isEmpty());
-    Pg(QStringLiteral("UPDATE TPRSKA SET HMOTNOST_PRSKA = 2.5 WHERE ID_PRSKA = %2; "
+    Pg(QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, HMOTNOST_PRSKA) VALUES (%2, 2.5) "
+                      "ON CONFLICT (ID_PRSKA) DO UPDATE SET HMOTNOST_PRSKA = 2.5; "
                       "WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV) "
                       "VALUES (%1, %2, 'Vážené zboží', 4) RETURNING ID_DOKOV) "
                       "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB) "
@@ -467,6 +468,7 @@ TEST_F(FakturaViewerTest, AnInvoiceForAnOrderOrAContractItsVatPeriodAndItsWeight
                                            [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&masterObjednavka); });
     ASSERT_TRUE(prijata && Vklada(prijata));
     EXPECT_TRUE(prijata->findChild<TKDBComboDphObdobi*>(QStringLiteral("DBIDI_DPHOB_DOKLA")));
+    Nastav(*prijata, "FORMA_UHR_PARDO", QStringLiteral("HO"));
     const QString nakup = UlozPodNazvem(*prijata, QStringLiteral("Přijatá k objednávce"));
     ASSERT_FALSE(nakup.isEmpty()) << Zpravy().join(u'\n').toStdString();
     EXPECT_FALSE(spojeny(nakup, objednavka));
