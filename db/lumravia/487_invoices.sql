@@ -151,7 +151,7 @@ BEGIN
 END $$;
 
 -- An invoice made for a contract is linked to the item the contract is
--- about (relation type 1). The link is an aid only: without an item, or
+-- about (relation type 243). The link is an aid only: without an item, or
 -- when the caller may not make it, it is left out and the invoice's save
 -- goes on.
 CREATE PROCEDURE Propoj_Predmet_Smlouvy(IdSmlouvy bigint, IdDokla bigint)
@@ -164,7 +164,7 @@ BEGIN
         RETURN;
     END IF;
     BEGIN
-        CALL Create_Vazba(predmet, IdDokla, 1, vazba);
+        CALL Create_Vazba(predmet, IdDokla, 243, vazba);
     EXCEPTION WHEN insufficient_privilege THEN
         NULL;
     END;

@@ -1,6 +1,6 @@
 -- Hmotnost zboží dokladu z hmotnosti jednotky skladového produktu
 -- (Dej_Hmot_Brutto/Netto/Tara_Pro_Doklad); vazba faktury k předmětu smlouvy
--- (typ vazby 1, Propoj_Predmet_Smlouvy).
+-- (typ vazby 243, Propoj_Predmet_Smlouvy).
 
 -- The weight of a document's goods in kilograms: its rows of stock
 -- products in base units times the weight of the product's unit. A
@@ -23,7 +23,7 @@ CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy tex
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
 -- An invoice made for a contract is linked to the item the contract is
--- about (relation type 1). The link is an aid only: without an item, or
+-- about (relation type 243). The link is an aid only: without an item, or
 -- when the caller may not make it, it is left out and the invoice's save
 -- goes on.
 CREATE OR REPLACE PROCEDURE Propoj_Predmet_Smlouvy(IdSmlouvy bigint, IdDokla bigint)
@@ -36,7 +36,7 @@ BEGIN
         RETURN;
     END IF;
     BEGIN
-        CALL Create_Vazba(predmet, IdDokla, 1, vazba);
+        CALL Create_Vazba(predmet, IdDokla, 243, vazba);
     EXCEPTION WHEN insufficient_privilege THEN
         NULL;
     END;
@@ -44,5 +44,5 @@ END $$;
 
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES)
-VALUES (1, 'PRDO', 'Doklad k předmětu smlouvy', 'Předmět', 'Doklad', 'OBPR', 'OBDO', false, false, NULL)
+VALUES (243, 'PRDO', 'Doklad k předmětu smlouvy', 'Předmět', 'Doklad', 'OBPR', 'OBDO', false, false, NULL)
 ON CONFLICT (ID_ROLES) DO NOTHING;

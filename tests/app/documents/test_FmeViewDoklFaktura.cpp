@@ -492,7 +492,7 @@ TEST_F(FakturaViewerTest, AnInvoiceForAnOrderOrAContractItsVatPeriodAndItsWeight
         ASSERT_TRUE(servis && Vklada(servis));
         const QString id = UlozPodNazvem(*servis, QStringLiteral("Faktura za servis"));
         ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(Vazby(id).contains(QStringLiteral("1 %1 %2").arg(predmet, id)), p.Vazba) << Vazby(id).join(u'|').toStdString();
+        EXPECT_EQ(Vazby(id).contains(QStringLiteral("243 %1 %2").arg(predmet, id)), p.Vazba) << Vazby(id).join(u'|').toStdString();
         servis->close();
     }
 }
