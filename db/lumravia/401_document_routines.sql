@@ -122,14 +122,6 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB), 0) FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla
 $$;
 
--- Weights of a document's goods: products keep no weights yet, so 0.
-CREATE FUNCTION Dej_Hmot_Brutto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
-CREATE FUNCTION Dej_Hmot_Netto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
-CREATE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
-
 -- The printed switch of a document; Naostro false only checks.
 CREATE PROCEDURE PAN_VYTISTEN_DOKLA(IdObjct bigint, Hodnota boolean, Naostro boolean, Volajici text DEFAULT NULL)
 LANGUAGE plpgsql AS $$

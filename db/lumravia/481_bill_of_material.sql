@@ -78,6 +78,26 @@ LANGUAGE sql STABLE AS $$
                               AND KOEF_PROMJ > 0), 1)
 $$;
 
+-- The weight of a document's goods in kilograms: its rows of stock
+-- products in base units times the weight of the product's unit. A
+-- delivery note's rows are its items; another document's are its content
+-- rows that bill an item. A unit keeps one weight, so the net weight is
+-- the gross one and the tare is 0.
+CREATE OR REPLACE FUNCTION Dej_Hmot_Brutto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(r.mnoz * k.HMOTNOST_PRSKA), 0)
+    FROM (SELECT v.ID_PRODU_DOKOV AS produkt, v.MNOZ_DL_DOKOV AS mnoz FROM TDOKOV v
+          WHERE starts_with(KodTridy, 'OBDODL') AND v.ID_DOLIS_DOKOV = IdDokla
+          UNION ALL
+          SELECT v.ID_PRODU_DOKOV, b.MNOZ_DOKOB FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB
+          WHERE NOT starts_with(KodTridy, 'OBDODL') AND b.ID_DOKLA_DOKOB = IdDokla) r
+    JOIN TPRSKA k ON k.ID_PRSKA = r.produkt
+$$;
+CREATE OR REPLACE FUNCTION Dej_Hmot_Netto_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $$;
+CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
+
 -- Numbers the product's bill 1, 2, 3... in its present order (rows without
 -- a number after the numbered ones, in the order they were entered).
 CREATE OR REPLACE PROCEDURE Refresh_Poradi_Prkus(IdProdu bigint)

@@ -149,3 +149,23 @@ BEGIN
         VALUES (IdDokla, predkontace, 0, round(zaklad * sazba / 100, 2), 0, round(zakladNm * sazba / 100, 2));
     RETURN true;
 END $$;
+
+-- An invoice made for a contract is linked to the item the contract is
+-- about (relation type 243). The link is an aid only: without an item, or
+-- when the caller may not make it, it is left out and the invoice's save
+-- goes on.
+CREATE PROCEDURE Propoj_Predmet_Smlouvy(IdSmlouvy bigint, IdDokla bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    predmet bigint := (SELECT ID_PREDM_SMLOU FROM TSMLOU WHERE ID_SMLOU = IdSmlouvy);
+    vazba bigint;
+BEGIN
+    IF coalesce(predmet, 0) = 0 THEN
+        RETURN;
+    END IF;
+    BEGIN
+        CALL Create_Vazba(predmet, IdDokla, 243, vazba);
+    EXCEPTION WHEN insufficient_privilege THEN
+        NULL;
+    END;
+END $$;

@@ -31,10 +31,12 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
 UPDATE TSMFLD f SET CISELNIK_SMFLD = 'ZAKL_DAT_SPL'
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'ZAKL_SPLAT_DADOK');
 
--- An organisational unit belongs to its organisation (130); a customer pays
--- to the firm's bank account it chose (233).
+-- An invoice made for a contract belongs to the item the contract is about
+-- (243); an organisational unit belongs to its organisation (130); a customer
+-- pays to the firm's bank account it chose (233).
 INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROLES, TRIDA_A_ROLES, TRIDA_B_ROLES,
     SYSTEM_ROLES, KEEP_ELADR_ROLES, DT_CONTROL_SIDE_ROLES) VALUES
+    (243, 'PRDO', 'Doklad k předmětu smlouvy', 'Předmět', 'Doklad', 'OBPR', 'OBDO', false, false, NULL),
     (130, 'ORJE', 'Organizační jednotka organizace', 'Organizační jednotka', 'Organizace', 'OBSUOJ', 'OBSUOR', false,
      false, NULL),
     (233, 'CBUO', 'Cílový bankovní účet odběratele', 'Odběratel', 'Bankovní účet', 'OBSU', 'OBSLDKBU', false, false,

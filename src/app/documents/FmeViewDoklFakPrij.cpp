@@ -58,11 +58,12 @@ void TFmViewDoklFakPrij::VytvorDetail()
     QWidget* detail = StrankaDetailu();
     const TPrvkyDetailu prvky(detail, DsObjekt());
     QGroupBox* zaklad = SkupinaZakladu(prvky, detail);
-    // The date of supply stays outside VAT: a received invoice may still be
-    // a VAT document of the supplier.
+    // The date of supply and the VAT period stay outside VAT: a received
+    // invoice may still be a VAT document of the supplier.
     FGrpDatumy = SkupinaDatumuDph(detail,
                                   {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
                                    {QStringLiteral("Dat. uskut. zdanitelného plnění"), prvky.Edit("DAT_PLNENI_DOKLA")},
+                                   {QStringLiteral("Období uplatnění DPH"), prvky.ObdobiDph("IDI_DPHOB_DOKLA")},
                                    {QStringLiteral("Dat. uskut. účetního případu"), prvky.Edit("DAT_VZNIK_OBJCT")},
                                    {QStringLiteral("Oblast výchozí"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}},
                                   {"CDPH_DOKLA", "OBLAST_URC_DOKLA"});
@@ -193,6 +194,8 @@ void TFmViewDoklFakPrij::PredvyplnNovyObjekt()
 {
     TFmViewDoklFaktura::PredvyplnNovyObjekt();
     const TKDatObjekt* master = GetMasterObj();
+    if (master && JeObjednavka(master->KodTridy()))
+        SetPredvyplnitVazbu(false);
     if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBDODL")))
         return;
     try {

@@ -19,10 +19,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using KSplatnostFaktury::TRezimSplatnosti;
 
@@ -72,9 +74,10 @@ void TFmViewDoklFakVyd::VytvorDetail()
     FGrpDatumy = SkupinaDatumuDph(detail,
                                   {{QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")},
                                    {QStringLiteral("Dat.uskut.zd.pl."), prvky.Edit("DAT_PLNENI_DOKLA")},
+                                   {QStringLiteral("Obd.uplat.DPH"), prvky.ObdobiDph("IDI_DPHOB_DOKLA")},
                                    {QStringLiteral("Dat.uskut.úč.př."), prvky.Edit("DAT_VZNIK_OBJCT")},
                                    {QStringLiteral("Oblast určení"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}},
-                                  {"CDPH_DOKLA", "DAT_PLNENI_DOKLA", "OBLAST_URC_DOKLA"});
+                                  {"CDPH_DOKLA", "DAT_PLNENI_DOKLA", "IDI_DPHOB_DOKLA", "OBLAST_URC_DOKLA"});
 
     FEdDny = prvky.Edit("SPLAT_DADOK");
     FEdDatSplat = prvky.Edit("DAT_SPLAT_PARDO");
@@ -151,6 +154,23 @@ void TFmViewDoklFakVyd::VytvorDalsiDetaily()
                                 QStringLiteral("Další detaily"));
     const TPrvkyDetailu prvky(FTabShDalsiDetaily, DsObjekt());
     auto* rozvrh = new QVBoxLayout(FTabShDalsiDetaily);
+    FEdHmotnost = new QLineEdit(FTabShDalsiDetaily);
+    FEdHmotnost->setObjectName(QStringLiteral("EdHmotnostBrutto"));
+    FEdHmotnost->setReadOnly(true);
+    FEdHmotnost->setAlignment(Qt::AlignRight);
+    auto* hmotnost = new QWidget(FTabShDalsiDetaily);
+    auto* hmotnostRozvrh = new QHBoxLayout(hmotnost);
+    hmotnostRozvrh->setContentsMargins(0, 0, 0, 0);
+    hmotnostRozvrh->addWidget(FEdHmotnost);
+    // Products keep the weight of their unit in kilograms.
+    hmotnostRozvrh->addWidget(new QLabel(QStringLiteral("kg"), hmotnost));
+    auto* hmotnostRadek = new QFormLayout;
+    hmotnostRadek->addRow(QStringLiteral("Celková hmotnost brutto"), hmotnost);
+    rozvrh->addLayout(hmotnostRadek);
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
+            ZobrazHmotnost();
+    });
     rozvrh->addWidget(Skupina(FTabShDalsiDetaily, QStringLiteral("Účet odběratele"),
                               {{QStringLiteral("Číslo účtu"), prvky.Edit("CISLO_BANUC_PARDO")},
                                {QStringLiteral("Swift"), prvky.Edit("SWIFT_BANUC_PARDO")}}));
@@ -280,6 +300,19 @@ void TFmViewDoklFakVyd::NactiDataPoZmeneObjektu()
     ZobrazSplatnost();
     ZobrazPoSplatnosti();
     ZobrazCastky();
+    if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
+        ZobrazHmotnost();
+}
+
+void TFmViewDoklFakVyd::ZobrazHmotnost()
+{
+    double brutto = 0;
+    try {
+        brutto = QueDoklad()->Active() ? QueDoklad()->DejHmotBrutto() : 0;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZobrazHmotnost"));
+    }
+    FEdHmotnost->setText(FormatFloat(QStringLiteral("0.00"), brutto));
 }
 
 void TFmViewDoklFakVyd::PredvyplnNovyObjekt()
@@ -298,6 +331,12 @@ void TFmViewDoklFakVyd::PredvyplnNovyObjekt()
                 ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO")), ucet);
                 TDbZakl::Current().ZpravaInfo(QStringLiteral("Cílový bankovní účet byl nastaven podle nastavení u odběratele."));
             }
+        } else if (JeObjednavka(kod)) {
+            SetPredvyplnitVazbu(false);
+            // The deliveries go where the order sends them.
+            const QString prijemce = KFaktury::PrijemceObjednavky(TDbZakl::Current().WDbLumravia(), master->Id());
+            if (!prijemce.isEmpty() && prijemce != Hodnota("ID_PRIJEMCE_PRODE"))
+                ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_PRIJEMCE_PRODE")), prijemce);
         } else if (kod.startsWith(QLatin1String("OBDODL"))) {
             const QString protistrana = KFaktury::ProtistranaDodacihoListu(TDbZakl::Current().WDbLumravia(), master->Id());
             if (!protistrana.isEmpty())
@@ -318,5 +357,18 @@ void TFmViewDoklFakVyd::QueObjektBeforePost(TDataSet* dataSet)
         else if (FRezim == TRezimSplatnosti::Datum)
             ZapisPole(QueDoklad()->FindField(QStringLiteral("SPLAT_DADOK")), 0);
     }
+    FVkladaNovy = QueDoklad()->State() == TDataSetState::dsInsert;
     TFmViewDoklFaktura::QueObjektBeforePost(dataSet);
+}
+
+void TFmViewDoklFakVyd::DoPostDependent(TDataSet* dataSet)
+{
+    TFmViewDoklFaktura::DoPostDependent(dataSet);
+    const TKDatObjekt* master = GetMasterObj();
+    if (!std::exchange(FVkladaNovy, false) || !master || master->Id().isEmpty()
+        || master->KodTridy() != QLatin1String("OBDMSMBE"))
+        return;
+    // An invoice made for a contract belongs to the contract's item; the
+    // server leaves the link out when it cannot be made, and the save goes on.
+    KFaktury::PropojPredmetSmlouvy(TDbZakl::Current().WDbLumravia(), master->Id(), Hodnota("ID_OBJCT"));
 }

@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class TKDBComboObjekt;
 class TKDBEdit;
 class TKWQueryFaktVyd;
@@ -36,12 +37,14 @@ public:
     QGroupBox* GrpDatumyDph() const { return FGrpDatumy; }
     QGroupBox* GrpCastky() const { return FGrpCastky; }
     QWidget* TabShDalsiDetaily() const { return FTabShDalsiDetaily; }
+    QLineEdit* EdHmotnostBrutto() const { return FEdHmotnost; }
 
     void NactiDataPoZmeneObjektu() override;
 
 protected:
     void PredvyplnNovyObjekt() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
+    void DoPostDependent(TDataSet* dataSet) override;
 
 private:
     void VytvorDetail();
@@ -54,6 +57,8 @@ private:
     void ZobrazPoSplatnosti();
     void ZobrazCastky();
     void PoZmeneStavu();
+    // The gross weight of the goods, read while "Další detaily" is shown.
+    void ZobrazHmotnost();
 
     TKDBEdit* FEdDny = nullptr;
     TKDBEdit* FEdDatSplat = nullptr;
@@ -69,7 +74,9 @@ private:
     QGroupBox* FGrpDatumy = nullptr;
     QGroupBox* FGrpCastky = nullptr;
     QWidget* FTabShDalsiDetaily = nullptr;
+    QLineEdit* FEdHmotnost = nullptr;
     KSplatnostFaktury::TRezimSplatnosti FRezim = KSplatnostFaktury::TRezimSplatnosti::Zadny;
     bool FVazbaSplatnosti = true;
     bool FPrepocitava = false;
+    bool FVkladaNovy = false;
 };

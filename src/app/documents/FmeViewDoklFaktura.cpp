@@ -16,6 +16,7 @@
 
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 
@@ -79,6 +80,14 @@ QWidget* TFmViewDoklFaktura::TPrvkyDetailu::Memo(const char* pole) const
     auto* prvek = NavazPrvek(new TKDBMemo(FRodic), FZdroj, pole);
     prvek->setMaximumHeight(50);
     return prvek;
+}
+
+QWidget* TFmViewDoklFaktura::TPrvkyDetailu::ObdobiDph(const char* pole) const
+{
+    auto* prvek = new TKDBComboDphObdobi(FRodic);
+    prvek->SetMuzeVsechno(true);
+    prvek->Loaded();
+    return NavazPrvek(prvek, FZdroj, pole);
 }
 
 QGroupBox* TFmViewDoklFaktura::Skupina(QWidget* rodic, const QString& titulek,
@@ -299,4 +308,10 @@ void TFmViewDoklFaktura::KontrolaSaldaProtistrany(QChar druh, const QString& idP
     rozvrh->addWidget(doklady);
     okno.move(mapToGlobal(rect().center()) - okno.rect().center());
     okno.exec();
+}
+
+bool TFmViewDoklFaktura::JeObjednavka(const QString& kodTridy)
+{
+    return kodTridy == QLatin1String("OBDMSMBD") || kodTridy == QLatin1String("OBDMSMBZ")
+           || kodTridy == QLatin1String("OBDMSMBV");
 }

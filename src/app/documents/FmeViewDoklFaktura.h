@@ -47,6 +47,8 @@ protected:
         QWidget* Kontakt(const char* pole) const;
         QWidget* Volba(const QString& titulek, const char* pole) const;
         QWidget* Memo(const char* pole) const;
+        // A VAT period, none allowed.
+        QWidget* ObdobiDph(const char* pole) const;
 
     private:
         QWidget* FRodic;
@@ -82,6 +84,9 @@ protected:
 
     // The invoice is issued (VYSTAVEN_DOKLA): its amounts are stored.
     bool JeVystavena() const;
+    // A purchase, sales or other order ("OBDMSMBD", "OBDMSMBZ", "OBDMSMBV"):
+    // an invoice made for one is not linked to it when first saved.
+    static bool JeObjednavka(const QString& kodTridy);
     // The viewer shows issued invoices or advances (else received ones).
     bool JeFakturaVydana() const
     {

@@ -846,6 +846,27 @@ QStringList UlozObrazkyFaktury(TKSQLConnection& session, TGlobAkce& globAkce, co
     return soubory;
 }
 
+// The demo received invoice and received advance, each on its header page;
+// closed afterwards.
+QStringList UlozObrazkyPrijatychFaktur(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    QStringList soubory;
+    for (const auto& [trida, soubor] : {std::pair{"OBDODDNA", "faktura-prijata.png"},
+                                        std::pair{"OBDOZLPR", "zalohovy-list-prijaty.png"}}) {
+        const QString id = session.DejSQLStr(
+            QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = :<Trida))"),
+            QString(), {SQLArgText(QStringLiteral("Trida"), QLatin1String(trida))});
+        auto* prohlizec = dynamic_cast<TFmViewDokl*>(
+            OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč dokladu %1 se neotevřel.").arg(QLatin1String(trida))));
+        if (!prohlizec)
+            throw ExceptLumravia(QStringLiteral("Doklad %1 nemá prohlížeč dokladu.").arg(QLatin1String(trida)));
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+        prohlizec->close();
+    }
+    return soubory;
+}
+
 // The demo firm's toner complaint on its text tab, with the stages of its
 // process under the text.
 QString UlozObrazekProcesu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
@@ -1955,6 +1976,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);
     soubory << UlozObrazkyFaktury(session, globAkce, slozka);
+    soubory << UlozObrazkyPrijatychFaktur(session, globAkce, slozka);
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);

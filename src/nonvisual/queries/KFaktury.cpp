@@ -85,6 +85,20 @@ QString ProtistranaDodacihoListu(TKSQLConnection& session, const QString& idDoli
         QString(), {SQLArgId(QStringLiteral("IdDolis"), idDolis)});
 }
 
+QString PrijemceObjednavky(TKSQLConnection& session, const QString& idSmlouvy)
+{
+    const qint64 id = session.DejSQLInt64(
+        QStringLiteral("SET :Result = (SELECT ID_PRIJEMCE_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)"), 0,
+        {SQLArgId(QStringLiteral("IdSmlou"), idSmlouvy)});
+    return id > 0 ? QString::number(id) : QString();
+}
+
+void PropojPredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy, const QString& idDokla)
+{
+    session.ProvedSQL(QStringLiteral("CALL Propoj_Predmet_Smlouvy(:<IdSmlou, :<IdDokla)"),
+                      {SQLArgId(QStringLiteral("IdSmlou"), idSmlouvy), SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
 bool JeSchvalenNakup(TKSQLConnection& session, const QString& idNakup)
 {
     return session.DejSQLBool(QStringLiteral("SELECT SCHVALEN_NAKUP into :Result from TNAKUP where ID_NAKUP = :<IdNakup"),

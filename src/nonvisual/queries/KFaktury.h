@@ -42,6 +42,11 @@ QDate DatumPosledniUhrady(TKSQLConnection& session, const QString& idDokla);
 QString CilovyUcetOdberatele(TKSQLConnection& session, const QString& idOdberatele);
 // The counter-party of a delivery note.
 QString ProtistranaDodacihoListu(TKSQLConnection& session, const QString& idDolis);
+// The recipient an order names for its deliveries, empty without one.
+QString PrijemceObjednavky(TKSQLConnection& session, const QString& idSmlouvy);
+// Links the item a contract is about to an invoice made for the contract;
+// the server leaves the link out when it cannot be made.
+void PropojPredmetSmlouvy(TKSQLConnection& session, const QString& idSmlouvy, const QString& idDokla);
 
 // The purchase approval of a received invoice and its switch (the server
 // checks the activity right).

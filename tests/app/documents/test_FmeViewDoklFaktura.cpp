@@ -21,11 +21,14 @@
 #include "report/Presentation.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/FormatUtils.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryFaktPrij.h"
 #include "nonvisual/queries/TKWQueryFaktVyd.h"
 #include "platform/data/TField.h"
+#include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/KModalRunner.h"
@@ -33,6 +36,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -411,6 +415,88 @@ TEST_F(FakturaViewerTest, TheServerGivesTheDefaultAccountAndThePairedAmountBySid
 
 // The approval asks, switches on the server and back; a user without the
 // activity is refused by the server and the invoice stays as it was.
+// An invoice made for an order takes the order's recipient and is not
+// linked to the order; one made for a contract is linked to the contract's
+// item, and a link the server refuses leaves the save as it is. The VAT
+// period is a combo of the periods on both kinds, and "Další detaily" shows
+// the gross weight of the billed stock items.
+TEST_F(FakturaViewerTest, AnInvoiceForAnOrderOrAContractItsVatPeriodAndItsWeight)
+{
+    const QString prijemce = Organizace(QStringLiteral("Příjemce objednávky s.r.o."));
+    const QString objednavka = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka k fakturaci"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_PRIJEMCE_SMLOU = %1 WHERE ID_SMLOU = %2").arg(prijemce, objednavka));
+    TKDatObjekt masterObjednavka = Objekt(objednavka);
+    QPointer<TFmView> okno = OtevriNovy(QStringLiteral("OBDODDPR"), kzp_Novy,
+                                        [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&masterObjednavka); });
+    auto* vydana = qobject_cast<TFmViewDoklFakVyd*>(okno.data());
+    ASSERT_TRUE(vydana && Vklada(vydana)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*vydana, "ID_PRIJEMCE_PRODE"), prijemce);
+
+    // The VAT period's combo follows its field both ways.
+    auto* obdobi = vydana->findChild<TKDBComboDphObdobi*>(QStringLiteral("DBIDI_DPHOB_DOKLA"));
+    ASSERT_TRUE(obdobi);
+    const QString prvni = Hodnota("SELECT min(IDI_DPHOB) FROM TDPHOB");
+    Nastav(*vydana, "IDI_DPHOB_DOKLA", prvni.toInt());
+    ASSERT_TRUE(obdobi->GetObdobi());
+    EXPECT_EQ(QString::number(obdobi->GetObdobi()->Idi), prvni);
+    EXPECT_EQ(obdobi->isEnabled(), TDbZakl::Current().GlobInfo().PlatceDph());
+    const QString faktura = UlozPodNazvem(*vydana, QStringLiteral("Faktura k objednávce"));
+    ASSERT_FALSE(faktura.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const auto spojeny = [](const QString& a, const QString& b) {
+        return Hodnota("SELECT count(*) FROM TVAZBY WHERE $1 IN (ID_A_VAZBY, ID_B_VAZBY) AND $2 IN (ID_A_VAZBY, ID_B_VAZBY)",
+                       {a.toLongLong(), b.toLongLong()}) != QLatin1String("0");
+    };
+    EXPECT_FALSE(spojeny(faktura, objednavka));
+
+    // Two rows of a stock product billed: their units' weight.
+    const QString produkt = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01'");
+    ASSERT_FALSE(produkt.isEmpty());
+    Pg(QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, HMOTNOST_PRSKA) VALUES (%2, 2.5) "
+                      "ON CONFLICT (ID_PRSKA) DO UPDATE SET HMOTNOST_PRSKA = 2.5; "
+                      "WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV) "
+                      "VALUES (%1, %2, 'Vážené zboží', 4) RETURNING ID_DOKOV) "
+                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB) "
+                      "SELECT %1, ID_DOKOV, m FROM v, (VALUES (3), (1)) AS x(m)")
+           .arg(faktura, produkt));
+    vydana->PgCtrViewObjct()->setCurrentWidget(vydana->TabShDalsiDetaily());
+    EXPECT_EQ(vydana->EdHmotnostBrutto()->text(), FormatFloat(QStringLiteral("0.00"), 10.0));
+    EXPECT_EQ(Hodnota("SELECT Dej_Hmot_Netto_Pro_Doklad($1, 'OBDODDPR')::numeric(18, 2)", {faktura.toLongLong()}),
+              QStringLiteral("10.00"));
+    vydana->close();
+
+    QPointer<TFmView> prijata = OtevriNovy(QStringLiteral("OBDODDNA"), kzp_Novy,
+                                           [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&masterObjednavka); });
+    ASSERT_TRUE(prijata && Vklada(prijata));
+    EXPECT_TRUE(prijata->findChild<TKDBComboDphObdobi*>(QStringLiteral("DBIDI_DPHOB_DOKLA")));
+    Nastav(*prijata, "FORMA_UHR_PARDO", QStringLiteral("HO"));
+    const QString nakup = UlozPodNazvem(*prijata, QStringLiteral("Přijatá k objednávce"));
+    ASSERT_FALSE(nakup.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(spojeny(nakup, objednavka));
+    prijata->close();
+
+    struct TPripad {
+        const char* Popis;
+        bool Predmet;
+        bool Vazba;
+    };
+    const QString majetek = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Kopírka ve smlouvě"));
+    for (const TPripad& p : {TPripad{"the contract's item", true, true},
+                             TPripad{"an organisation as the item: refused, the save goes on", false, false}}) {
+        SCOPED_TRACE(p.Popis);
+        const QString smlouva = NovyObjekt(QStringLiteral("OBDMSMBE"), QStringLiteral("Smlouva o servisu"));
+        const QString predmet = p.Predmet ? majetek : prijemce;
+        Pg(QStringLiteral("UPDATE TSMLOU SET ID_PREDM_SMLOU = %1 WHERE ID_SMLOU = %2").arg(predmet, smlouva));
+        TKDatObjekt masterSmlouva = Objekt(smlouva);
+        QPointer<TFmView> servis = OtevriNovy(QStringLiteral("OBDODDPR"), kzp_Novy,
+                                              [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&masterSmlouva); });
+        ASSERT_TRUE(servis && Vklada(servis));
+        const QString id = UlozPodNazvem(*servis, QStringLiteral("Faktura za servis"));
+        ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Vazby(id).contains(QStringLiteral("243 %1 %2").arg(predmet, id)), p.Vazba) << Vazby(id).join(u'|').toStdString();
+        servis->close();
+    }
+}
+
 TEST_F(FakturaViewerTest, ThePurchaseApprovalIsSwitchedAndRefusedWithoutTheActivity)
 {
     const QString id = NovyObjekt(QStringLiteral("OBDODDNA"), QStringLiteral("Ke schválení"));
