@@ -24,7 +24,7 @@ BEGIN
 END $$;
 
 -- Two overviews for the sheet "Přehledy": SQL documents of the
--- administrator that everybody reads.
+-- administrator that every user of the firm reads.
 DO $$
 DECLARE
     spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
@@ -41,7 +41,7 @@ BEGIN
              'Analytické účty běžného účetního období.'))
             AS x(nazev, prikaz, popis) LOOP
         dokument := CREATE_OBJCT('OBDMBE', r.nazev, spravce, vsichni);
-        UPDATE TOBJCT SET TEXT_OBJCT = r.popis, ID_AUTOR_OBJCT = spravce, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = dokument;
+        UPDATE TOBJCT SET TEXT_OBJCT = r.popis, ID_AUTOR_OBJCT = spravce, PRAVA_GRP_OBJCT = 'R' WHERE ID_OBJCT = dokument;
         UPDATE TDOKUM SET FILE_EXT_DOKUM = 'SQL', OBSAH_DOKUM = convert_to(r.prikaz, 'UTF8') WHERE ID_DOKUM = dokument;
     END LOOP;
 END $$;

@@ -21,10 +21,12 @@ public:
 
 #if defined(__SANITIZE_ADDRESS__)
 // Checked while the application lives, the font library's cache looks lost:
-// it refers to its blocks by offsets, which the check cannot follow. Used
-// once in the file of a program's main.
+// it refers to its blocks by offsets, which the check cannot follow; the
+// list of what was suppressed stays off the output, which the tests of the
+// programs read. Used once in the file of a program's main.
 #define LUMRA_POTLACENE_UNIKY                                                                                          \
-    extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+    extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }                       \
+    extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #else
 #define LUMRA_POTLACENE_UNIKY
 #endif
