@@ -575,6 +575,16 @@ void TFmViewDokl::VytvorMenuDokladu()
     }
 }
 
+void TFmViewDokl::OmezSablonyNaRodice(TKBaseZadostOprohlizec& zadost)
+{
+    auto* okenni = dynamic_cast<TKZadostOprohlizec*>(&zadost);
+    if (!okenni || !zadost.MaRodice() || !JePlatneId(zadost.DejRodic()->Id()))
+        return;
+    const QString zaklad = okenni->FiltrProVolbuSablony();
+    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(IdNaCislo(zadost.DejRodic()->Id()));
+    okenni->SetFiltrProVolbuSablony(zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka);
+}
+
 TFmViewDokl::~TFmViewDokl()
 {
     FQueDoklad->AfterEdit = nullptr;

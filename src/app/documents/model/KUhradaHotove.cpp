@@ -134,12 +134,6 @@ QString FiltrSablonDruhu(const QString& zaklad, QChar druh)
     return zaklad.isEmpty() ? podminka : u'(' + zaklad + QStringLiteral(") and ") + podminka;
 }
 
-QString FiltrSablonPokladny(const QString& zaklad, qint64 idPokladny)
-{
-    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(idPokladny);
-    return zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka;
-}
-
 QString DotazZamceni()
 {
     return QStringLiteral("Chcete již tento doklad zamknout?\r\n\r\nPokud ano, bude vytištěn jako platný doklad a\r\n"
