@@ -6,6 +6,7 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
@@ -580,9 +581,8 @@ void TFmViewDokl::OmezSablonyNaRodice(TKBaseZadostOprohlizec& zadost)
     auto* okenni = dynamic_cast<TKZadostOprohlizec*>(&zadost);
     if (!okenni || !zadost.MaRodice() || !JePlatneId(zadost.DejRodic()->Id()))
         return;
-    const QString zaklad = okenni->FiltrProVolbuSablony();
-    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(IdNaCislo(zadost.DejRodic()->Id()));
-    okenni->SetFiltrProVolbuSablony(zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka);
+    okenni->SetFiltrProVolbuSablony(
+        KUhradaHotove::FiltrSablonRodice(okenni->FiltrProVolbuSablony(), IdNaCislo(zadost.DejRodic()->Id())));
 }
 
 TFmViewDokl::~TFmViewDokl()

@@ -296,8 +296,8 @@ CALL GLINF_SetString('OBSU', 'METODA_PROVIZI', 'D');
 // Payments: organisations pay by transfer (a bank statement of the month
 // of the accountant, filed in the firm's bank account, gets a row received
 // or paid), persons in cash (a one-row cash document of the firm's cash
-// desk). The row, with its item and, in a cash document, its cash part,
-// pairs the invoice by its variable symbol and settles it.
+// desk, its row with its item and cash part). The row pairs the invoice by
+// its variable symbol and settles it.
 constexpr const char* DeklaracePlateb = R"(    doklad record;
     datum date;
     platba bigint;
@@ -340,11 +340,18 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
             IDI_DPHOB_DOKLA = Dej_IDI_Dphob(datum),
             ID_ACTOR_DOKLA = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
         WHERE ID_DOKLA = platba;
-        UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = platba;
+        UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1,
+            ID_PLAT_PRIJ_PEDOK = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
+        WHERE ID_PEDOK = platba;
         -- A money row: the quantity is the amount, the unit price the rate 1;
         -- it settles the whole document (in the document's own sign).
-        INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV) VALUES (platba, 'Úhrada ' || doklad.NAZEV_OBJCT)
-        RETURNING ID_DOKOV INTO polozka;
+        -- A cash row shows with its item and cash part, as the desk's rows do.
+        polozka := NULL;
+        IF doklad.FORMA_UHR_PARDO IS DISTINCT FROM 'BP' THEN
+            INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV)
+            VALUES (platba, 'Úhrada ' || doklad.NAZEV_OBJCT, abs(castka))
+            RETURNING ID_DOKOV INTO polozka;
+        END IF;
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
             MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB,
             CASTKA_Z_NM_DOKOB)

@@ -134,6 +134,12 @@ QString FiltrSablonDruhu(const QString& zaklad, QChar druh)
     return zaklad.isEmpty() ? podminka : u'(' + zaklad + QStringLiteral(") and ") + podminka;
 }
 
+QString FiltrSablonRodice(const QString& zaklad, qint64 idRodice)
+{
+    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(idRodice);
+    return zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka;
+}
+
 QString DotazZamceni()
 {
     return QStringLiteral("Chcete již tento doklad zamknout?\r\n\r\nPokud ano, bude vytištěn jako platný doklad a\r\n"
