@@ -111,8 +111,8 @@ BEGIN
 END $$;
 
 -- The rows of a warehouse document not written yet with a stock product
--- and a quantity, in their order, each with its product's card in the
--- holder (null while there is none).
+-- and a quantity, or a rounding row ("Z") of a value alone, in their order,
+-- each with its product's card in the holder (null while there is none).
 CREATE FUNCTION Skl_Radky_Dokladu(IdDokla bigint, IdZasob bigint)
 RETURNS TABLE (poradi bigint, dokob bigint, karta bigint, produkt bigint, mnoz numeric, cena numeric)
 LANGUAGE sql STABLE AS $$
@@ -122,7 +122,8 @@ LANGUAGE sql STABLE AS $$
            v.ID_PRODU_DOKOV, b.MNOZ_DOKOB, coalesce(b.CASTKA_Z_NM_DOKOB, 0)
         FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB
         JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
-        WHERE b.ID_DOKLA_DOKOB = IdDokla AND p.TRIDA_OBJCT LIKE 'OBPDSK%' AND coalesce(b.MNOZ_DOKOB, 0) <> 0
+        WHERE b.ID_DOKLA_DOKOB = IdDokla AND p.TRIDA_OBJCT LIKE 'OBPDSK%'
+          AND (coalesce(b.MNOZ_DOKOB, 0) <> 0 OR (b.TYP_POL_DOKOB = 'Z' AND b.CASTKA_Z_NM_DOKOB <> 0))
           AND NOT EXISTS (SELECT 1 FROM TSKPOH WHERE ID_DOKOB_SKPOH = b.ID_DOKOB)
 $$;
 
@@ -134,7 +135,8 @@ $$;
 -- issue below zero is refused, naming the product, unless the warehouse or
 -- the document allows it; a refusal leaves nothing written. Issues are
 -- valued by the warehouse's method: "P" the weighted average of the card,
--- the last pieces taking the whole remaining value.
+-- the last pieces taking the whole remaining value (so an issue of no
+-- pieces from an empty card takes its rounding difference).
 CREATE PROCEDURE Skl_Vystav(IdDokla bigint, BezVystaveni boolean DEFAULT false)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
@@ -210,7 +212,8 @@ BEGIN
                 cena := CASE WHEN r.mnoz = k.ZUST_MNOZ_VASKL THEN k.ZUST_NM_VASKL
                              WHEN k.ZUST_MNOZ_VASKL > 0 THEN round(r.mnoz * k.ZUST_NM_VASKL / k.ZUST_MNOZ_VASKL, 2)
                              ELSE round(r.mnoz * k.JEDN_CENA_VASKL, 2) END;
-                UPDATE TDOKOB SET CASTKA_Z_NM_DOKOB = cena, CENA_JEDN_DOKOB = round(cena / r.mnoz, 4)
+                UPDATE TDOKOB SET CASTKA_Z_NM_DOKOB = cena,
+                                  CENA_JEDN_DOKOB = CASE WHEN r.mnoz <> 0 THEN round(cena / r.mnoz, 4) END
                     WHERE ID_DOKOB = r.dokob;
             END IF;
             INSERT INTO TSKPOH (ID_VASKL_SKPOH, ID_DOKOB_SKPOH, DT_VYSTAVENO_SKPOH, IDI_DUCOB_SKPOH,
@@ -615,3 +618,61 @@ JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
 JOIN TPRODU p ON p.ID_PRODU = v.ID_A_VAZBY JOIN TOBJCT a ON a.ID_OBJCT = p.ID_PRODU
 WHERE s.ID_SLSKL = CAST(_lumra_sys.session_variable('prnid') AS bigint)
 ORDER BY a.NAZEV_OBJCT, p.KOD_PRODU;
+
+-- Fills an unissued receipt, or an issue of supply purpose "BB", with the
+-- rows that empty the cards of its warehouse holding no pieces but a value
+-- (the rounding differences of the average): one rounding row ("Z") of no
+-- pieces per such card, a receipt of minus the value, an issue of the
+-- value, which its issue takes whole. A card the document has such a row
+-- of already gets none again. For the top administrator only; the result
+-- is the total of the rows made.
+CREATE OR REPLACE FUNCTION Vyprazdni_Skl_Karty_v_NM(IdDokla bigint) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+    doklad record;
+    smer integer;
+    celkem numeric := 0;
+    k record;
+    polozka bigint;
+BEGIN
+    SELECT o.TRIDA_OBJCT, o.OTEC_OBJCT, d.VYSTAVEN_DOKLA, nullif(btrim(d.UCEL_DODAV_DOKLA), '') AS ucel INTO doklad
+        FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
+        WHERE o.ID_OBJCT = IdDokla AND o.TRIDA_OBJCT IN ('OBDOSKPR', 'OBDOSKVY') FOR UPDATE OF d;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit skladový doklad %s.', IdDokla));
+    END IF;
+    IF NOT Je_Top_Admin() THEN
+        PERFORM Odmitni('Tato činnost je k dispozici pouze vrcholovému administrátorovi');
+    END IF;
+    IF doklad.VYSTAVEN_DOKLA THEN
+        PERFORM Odmitni(format('%s je vystaven, jeho obsah nelze měnit.', Popis_Dokladu(IdDokla)));
+    END IF;
+    smer := CASE WHEN doklad.TRIDA_OBJCT = 'OBDOSKPR' THEN 1 ELSE -1 END;
+    IF smer < 0 AND doklad.ucel IS DISTINCT FROM 'BB' THEN
+        PERFORM Odmitni('Doklad musí mít patřičný účel dodávky - a to tento nemá');
+    END IF;
+    IF doklad.OTEC_OBJCT IS NULL THEN
+        PERFORM Odmitni(format('%s nemá určen sklad.', Popis_Dokladu(IdDokla)));
+    END IF;
+    FOR k IN SELECT v.ID_A_VAZBY AS produkt, s.ZUST_NM_VASKL AS hodnota, a.NAZEV_OBJCT AS nazev, p.MER_JED_PRODU AS jednotka
+             FROM TVAZBY v JOIN TVASKL s ON s.ID_VASKL = v.ID_VAZBY
+             JOIN TOBJCT a ON a.ID_OBJCT = v.ID_A_VAZBY AND a.TRIDA_OBJCT LIKE 'OBPDSK%'
+             JOIN TPRODU p ON p.ID_PRODU = v.ID_A_VAZBY
+             WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_B_VAZBY = doklad.OTEC_OBJCT
+               AND s.ZUST_MNOZ_VASKL = 0 AND s.ZUST_NM_VASKL <> 0
+               AND NOT EXISTS (SELECT 1 FROM TDOKOB b JOIN TDOKOV r ON r.ID_DOKOV = b.ID_DOKOV_DOKOB
+                               WHERE b.ID_DOKLA_DOKOB = IdDokla AND b.TYP_POL_DOKOB = 'Z'
+                                 AND r.ID_PRODU_DOKOV = v.ID_A_VAZBY)
+             ORDER BY a.NAZEV_OBJCT, v.ID_A_VAZBY LOOP
+        INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, UCEL_DODAVKY_DOKOV)
+            VALUES (IdDokla, k.produkt, k.nazev, k.jednotka, doklad.ucel)
+            RETURNING ID_DOKOV INTO polozka;
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, TYP_POL_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB,
+                            CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB)
+            VALUES (IdDokla, polozka, 'Z', (SELECT coalesce(max(PORADI_DOKOB), 0) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla),
+                    0, 0, -smer * k.hodnota, -smer * k.hodnota);
+        celkem := celkem - smer * k.hodnota;
+    END LOOP;
+    CALL Refr_castky_dokla(IdDokla);
+    RETURN celkem;
+END $$;

@@ -318,3 +318,98 @@ BEGIN
         CALL Nacti_Data_Intrastat_Dokov(radek);
     END LOOP;
 END $$;
+
+-- The row settling the exchange-rate difference of a foreign-currency bank
+-- account or cash desk, made in its unissued statement or cash document:
+-- the container's balance in its currency (the rows of its issued documents
+-- of that currency and of this one) at the document's rate, less the same
+-- rows' home-currency balance. The row moves no money of the currency, only
+-- its home value, posted against the exchange gain or loss account (global
+-- settings OBDO/UCET_KURZ_ZISK, UCET_KURZ_ZTRATA). All the container's
+-- documents count, not only those the caller may read, but only a writer
+-- of the document makes the row. A zero difference makes no row.
+CREATE FUNCTION Vytvor_Radek_Kurs_Rozdilu(IdDokla bigint, Trida text) RETURNS numeric
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    d record;
+    kurs numeric;
+    oper numeric;
+    nm numeric;
+    rozdil numeric;
+    smer integer;
+    protiucet text;
+    predkontace bigint;
+    polozka bigint;
+    radek bigint;
+BEGIN
+    SELECT o.OTEC_OBJCT, o.DAT_VZNIK_OBJCT, k.VYSTAVEN_DOKLA, coalesce(nullif(p.MENA_PEDOK, ''), k.MENA_DOKLA) AS mena,
+           nullif(btrim(l.UCET_ZASOB_SLDKL), '') AS ucet, c.PV_PODOK
+        INTO d
+        FROM TOBJCT o JOIN TDOKLA k ON k.ID_DOKLA = o.ID_OBJCT JOIN TPEDOK p ON p.ID_PEDOK = o.ID_OBJCT
+        LEFT JOIN TSLDKL l ON l.ID_SLDKL = o.OTEC_OBJCT LEFT JOIN TPODOK c ON c.ID_PODOK = o.ID_OBJCT
+        WHERE o.ID_OBJCT = IdDokla AND o.TRIDA_OBJCT LIKE Trida || '%' AND NOT o.SABLONA_OBJCT FOR UPDATE OF k;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdDokla, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit doklad %s.', IdDokla));
+    END IF;
+    IF d.VYSTAVEN_DOKLA THEN
+        PERFORM Odmitni(format('%s je vystaven, jeho obsah nelze měnit.', Popis_Dokladu(IdDokla)));
+    END IF;
+    IF coalesce(d.mena, Vlastni_Mena()) = Vlastni_Mena() THEN
+        PERFORM Odmitni(format('%s není v cizí měně, kurzový rozdíl nevzniká.', Popis_Dokladu(IdDokla)));
+    END IF;
+    IF d.OTEC_OBJCT IS NULL THEN
+        PERFORM Odmitni(format('%s nemá určen bankovní účet ani pokladnu.', Popis_Dokladu(IdDokla)));
+    END IF;
+    kurs := Dej_Kurs_Jednotky(d.mena, coalesce(d.DAT_VZNIK_OBJCT, localtimestamp), IdDokla);
+    SELECT coalesce(sum(s.smer * (r.CASTKA_ZAKL_DOKOB + r.CASTKA_DPH_DOKOB)), 0),
+           coalesce(sum(s.smer * (r.CASTKA_Z_NM_DOKOB + r.CASTKA_D_NM_DOKOB)), 0)
+        INTO oper, nm
+        FROM TOBJCT o JOIN TDOKLA k ON k.ID_DOKLA = o.ID_OBJCT JOIN TPEDOK p ON p.ID_PEDOK = o.ID_OBJCT
+        JOIN TDOKOB r ON r.ID_DOKLA_DOKOB = o.ID_OBJCT
+        LEFT JOIN TBANOB n ON n.ID_BANOB = r.ID_DOKOB LEFT JOIN TPODOK c ON c.ID_PODOK = o.ID_OBJCT
+        CROSS JOIN LATERAL (SELECT CASE WHEN coalesce(n.PV_BANOB, c.PV_PODOK) = 'V' THEN -1 ELSE 1 END AS smer) s
+        WHERE o.OTEC_OBJCT = d.OTEC_OBJCT AND o.TRIDA_OBJCT LIKE Trida || '%' AND NOT o.SABLONA_OBJCT
+          AND (k.VYSTAVEN_DOKLA OR o.ID_OBJCT = IdDokla)
+          AND coalesce(nullif(p.MENA_PEDOK, ''), k.MENA_DOKLA, Vlastni_Mena()) = d.mena;
+    rozdil := round(oper * kurs - nm, 2);
+    IF rozdil = 0 THEN
+        PERFORM Odmitni(format('Kurzový rozdíl dokladu %s je nulový, řádek se nevytváří.', Popis_Dokladu(IdDokla)));
+    END IF;
+    -- A statement's row has its own direction; a cash document's row goes
+    -- the document's way, so a difference against it is negative.
+    smer := CASE WHEN d.PV_PODOK IS NULL THEN sign(rozdil) WHEN d.PV_PODOK = 'V' THEN -1 ELSE 1 END;
+    protiucet := CASE WHEN rozdil > 0 THEN GLINF_GetString('OBDO', 'UCET_KURZ_ZISK', '663')
+                      ELSE GLINF_GetString('OBDO', 'UCET_KURZ_ZTRATA', '563') END;
+    INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU)
+        VALUES (IdDokla, 'Z', CASE WHEN smer > 0 THEN d.ucet ELSE protiucet END,
+                CASE WHEN smer > 0 THEN protiucet ELSE d.ucet END, 'Kurzový rozdíl ' || d.mena)
+        RETURNING ID_DOKPU INTO predkontace;
+    INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV) VALUES (IdDokla, 'Kurzový rozdíl ' || d.mena)
+        RETURNING ID_DOKOV INTO polozka;
+    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_DOKPU_Z_DOKOB, TYP_POL_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
+                        CENA_JEDN_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+        VALUES (IdDokla, polozka, predkontace, 'B',
+                (SELECT coalesce(max(PORADI_DOKOB), 0) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdDokla), 0, 0, 0,
+                smer * rozdil, rozdil, 0)
+        RETURNING ID_DOKOB INTO radek;
+    IF d.PV_PODOK IS NULL THEN
+        INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (radek, CASE WHEN smer > 0 THEN 'P' ELSE 'V' END);
+    END IF;
+    INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, MENA_PEDOB, KURS_PEDOB) VALUES (radek, IdDokla, d.mena, kurs);
+    CALL Refr_castky_dokla(IdDokla);
+    RETURN rozdil;
+END $$;
+
+-- The exchange-rate difference row of a bank statement.
+CREATE PROCEDURE Zuctuj_kurs_rozdil_BU(IdBanvy bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Vytvor_Radek_Kurs_Rozdilu(IdBanvy, 'OBDOPEBV');
+END $$;
+
+-- The exchange-rate difference row of a cash document.
+CREATE PROCEDURE Zuctuj_kurs_rozdil_PD(IdPodok bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Vytvor_Radek_Kurs_Rozdilu(IdPodok, 'OBDOPEPO');
+END $$;

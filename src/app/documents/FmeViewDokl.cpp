@@ -6,6 +6,7 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
@@ -573,6 +574,15 @@ void TFmViewDokl::VytvorMenuDokladu()
         else if (polozka->text() == QLatin1String("&Zobrazení"))
             polozka->menu()->addAction(FKXItemVystDoklPotvrdit);
     }
+}
+
+void TFmViewDokl::OmezSablonyNaRodice(TKBaseZadostOprohlizec& zadost)
+{
+    auto* okenni = dynamic_cast<TKZadostOprohlizec*>(&zadost);
+    if (!okenni || !zadost.MaRodice() || !JePlatneId(zadost.DejRodic()->Id()))
+        return;
+    okenni->SetFiltrProVolbuSablony(
+        KUhradaHotove::FiltrSablonRodice(okenni->FiltrProVolbuSablony(), IdNaCislo(zadost.DejRodic()->Id())));
 }
 
 TFmViewDokl::~TFmViewDokl()

@@ -112,6 +112,10 @@ public:
     TFmViewDokl(QWidget* owner, const QString& kodTridy, TKWQueryTridaDokla* query);
     ~TFmViewDokl() override;
 
+    // A document made from its container's list (a cash desk, a warehouse)
+    // is offered that container's templates only.
+    static void OmezSablonyNaRodice(TKBaseZadostOprohlizec& zadost);
+
     TKWQueryTridaDokla* QueDoklad() const { return FQueDoklad; }
     QWidget* TabShObsah() const { return FTabShObsah; }
     QWidget* TabShPredkontace() const { return FTabShPredkontace; }

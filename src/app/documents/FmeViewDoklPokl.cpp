@@ -72,17 +72,6 @@ bool JeUhrazovanyDokladPokl(const QString& kodTridy)
     return kodTridy.startsWith(QLatin1String("OBDODD")) || kodTridy.startsWith(QLatin1String("OBDOZL"));
 }
 
-// The templates offered for a document made from a cash desk's list are
-// that desk's only.
-void UpravZadostPokl(TKBaseZadostOprohlizec& zadost)
-{
-    auto* okenni = dynamic_cast<TKZadostOprohlizec*>(&zadost);
-    if (!okenni || !zadost.MaRodice() || !JePlatneId(zadost.DejRodic()->Id()))
-        return;
-    okenni->SetFiltrProVolbuSablony(
-        KUhradaHotove::FiltrSablonPokladny(okenni->FiltrProVolbuSablony(), zadost.DejRodic()->Id().toLongLong()));
-}
-
 } // namespace
 
 TFmViewDoklPokl::TFmViewDoklPokl(QWidget* owner) : TFmViewDokl(owner, KodTridyPokl, NovyDotazPokladnihoDokladu())
@@ -129,7 +118,7 @@ TKWQueryTridaDoklPokl* TFmViewDoklPokl::QuePokl() const
 
 bool TFmViewDoklPokl::ZpracujZadostPokl(TKBaseZadostOprohlizec& zadost)
 {
-    if (!TFmView::ZpracujZadost(zadost, &UpravZadostPokl))
+    if (!TFmView::ZpracujZadost(zadost, &TFmViewDokl::OmezSablonyNaRodice))
         return false;
     const TKDatObjekt* master = zadost.MasterObjekt();
     if (!master || !zadost.JeRezimZalozeni() || !JeUhrazovanyDokladPokl(master->KodTridy()))

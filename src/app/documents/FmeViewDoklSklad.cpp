@@ -6,10 +6,13 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/queries/TKWQueryTridaDoklSklad.h"
 #include "platform/DateUtils.h"
+#include "platform/FormatUtils.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -76,6 +79,9 @@ void TFmViewDoklSklad::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDoklSklad(vlastnik); };
+    trida.ZpracujZadost = [](TKBaseZadostOprohlizec& zadost) {
+        return TFmView::ZpracujZadost(zadost, &TFmViewDokl::OmezSablonyNaRodice);
+    };
     RegistrujProhlizec(QStringLiteral("OBDOSKPR"), QStringLiteral("TFmViewDoklSklad"),
                        QStringLiteral("Prohlížeč skladové příjemky"), trida, true, 0);
     RegistrujProhlizec(QStringLiteral("OBDOSKVY"), QStringLiteral("TFmViewDoklSklad"),
@@ -91,6 +97,7 @@ void TFmViewDoklSklad::VytvorDetail()
     auto* formular = new QFormLayout(hlavicka);
     FEdSklad = PoleObjekt(hlavicka, "OTEC_OBJCT", "OBSLDKSK");
     FEdSklad->SetPovinny(true);
+    FEdSklad->OnExit = [this](QWidget*) { SkladExit(); };
     formular->addRow(QStringLiteral("Sklad"), FEdSklad);
     formular->addRow(QStringLiteral("Zodpovídá"), PoleObjekt(hlavicka, "ID_OWNUSR_OBJCT", "OBSUOSUZ"));
     QWidget* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
@@ -206,6 +213,14 @@ void TFmViewDoklSklad::InitNovyObjekt()
     NastavMinDatum();
 }
 
+// A warehouse once chosen stays the document's.
+void TFmViewDoklSklad::SkladExit()
+{
+    const TDataSetState stav = QueDoklad()->State();
+    if ((stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert) && JePlatneId(Sklad()))
+        ZamkniSklad();
+}
+
 void TFmViewDoklSklad::ZamkniSklad()
 {
     const bool zamknout = !Sklad().isEmpty() && !JeSablona();
@@ -314,6 +329,64 @@ bool TKActCinnostZapisDoKaret::ExecuteCinnost()
         KDoklSklad::ZapisDoKaret(Session(), doklad.Id());
         zakl.ZpravaInfo(QStringLiteral("Provedeno - všechny existující řádky\r\njsou zapsány do skladových karet."),
                         doklad.Id(), doklad.Nazev());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}
+
+// ---- Emptying the rounding differences --------------------------------------------------
+
+TKActCinnostCLearSklKarty::TKActCinnostCLearSklKarty(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("CLEAR_SKLAD_KARTY"),
+                        QStringLiteral("Naplnění položek pro vyprázdnění zaokr.rozdílů"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnostCLearSklKarty"));
+    SetAkceptovatPrava(false);
+    SetKodTridy(QStringLiteral("OBDOSK"));
+    SetCheckEditObsah(true);
+    SetHint(QStringLiteral("V obsahu se vytvoří položky potřebné pro vyprázdnění karet se zaokrouhlovacími rozdíly"));
+}
+
+TKActCinnost* TKActCinnostCLearSklKarty::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostCLearSklKarty(owner);
+}
+
+bool TKActCinnostCLearSklKarty::JeProTridu(const QString& kodTridy, bool) const
+{
+    return kodTridy == QLatin1String("OBDOSKPR") || kodTridy == QLatin1String("OBDOSKVY");
+}
+
+void TKActCinnostCLearSklKarty::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    TKActCinnostObjct::ZmenaStavuObjektu(dataSet);
+    const auto* doklad = dynamic_cast<const TKWQueryTridaDokla*>(dataSet);
+    const TField* vystaven = doklad && doklad->Active() ? doklad->FindField(QStringLiteral("VYSTAVEN_DOKLA")) : nullptr;
+    SetPovoleno(!vystaven || !vystaven->AsBoolean());
+}
+
+bool TKActCinnostCLearSklKarty::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const TKDatObjekt& doklad = *AktObjekt();
+    try {
+        const QString odmitnuti = KDoklSklad::OdmitnutiVyprazdneni(
+            zakl.UserLumra().GetTopAdmin(), doklad.KodTridy(),
+            zakl.UserLumra().GetTopAdmin() ? KDoklSklad::UcelDodavky(Session(), doklad.Id()) : QString());
+        if (!odmitnuti.isEmpty()) {
+            zakl.ZpravaInfo(odmitnuti, doklad.Id(), doklad.Nazev());
+            return false;
+        }
+        if (zakl.DotazAnoNe(QStringLiteral("Opravdu obsahu vytvořit položky potřebné pro vyprázdnění karet se "
+                                           "zaokrouhlovacími rozdíly ?"),
+                            doklad.Id(), doklad.Nazev())
+            != mrYes)
+            return false;
+        const Currency celkem = KDoklSklad::VyprazdniKarty(Session(), doklad.Id());
+        zakl.ZpravaInfo(QStringLiteral("OK - provedeno.\r\nCelková částka:") + CurrToStr(celkem), doklad.Id(),
+                        doklad.Nazev());
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));

@@ -18,7 +18,8 @@ public:
     explicit TFmViewDoklSklad(QWidget* owner);
     ~TFmViewDoklSklad() override;
 
-    // Registers the viewer for both kinds, preferred over others.
+    // Registers the viewer for both kinds, preferred over others; a
+    // document made from a warehouse's list is offered its templates only.
     static void Registruj();
 
     TKDBEditObjekt* EdSklad() const { return FEdSklad; }
@@ -42,6 +43,7 @@ private:
     void VytvorDetail();
     void ParovatelnyClick(bool zaskrtnuto);
     void StavObjektuZmena();
+    void SkladExit();
     void ZamkniSklad();
     QString Sklad() const;
     bool JeSablona() const;
@@ -63,6 +65,21 @@ public:
     explicit TKActCinnostZapisDoKaret(TComponent* owner = nullptr);
 
     TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+    bool ExecuteCinnost() override;
+};
+
+// Fills the content with the rows that empty the stock cards of the
+// warehouse left with a value but no pieces ("Naplnění položek pro
+// vyprázdnění zaokr.rozdílů"): for the top administrator, in an unissued
+// receipt or an issue of supply purpose "BB".
+class TKActCinnostCLearSklKarty : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostCLearSklKarty(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
     void ZmenaStavuObjektu(TDataSet* dataSet) override;
     bool ExecuteCinnost() override;
 };

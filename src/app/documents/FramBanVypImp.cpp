@@ -47,6 +47,7 @@ TFrameBanVypImp::TFrameBanVypImp(QWidget* parent)
     FQueBanox->SetOrder(TKImportBanVyp::PoradiRadku());
     FDsBanox->SetDataSet(FQueBanox.get());
     FQueBanox->AfterScroll = [this](TDataSet*) { PoPosunu(); };
+    FQueBanox->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = TitulekTisku(); };
     VytvorOvladani();
     NastavAkce();
 }
@@ -143,6 +144,13 @@ void TFrameBanVypImp::VytvorOvladani()
     mrizka->addWidget(FDetail, 1, 0, 1, 2);
     mrizka->addWidget(FShoda, 2, 0, 1, 2);
     rozvrh->addWidget(detail);
+}
+
+QString TFrameBanVypImp::TitulekTisku() const
+{
+    return JePlatneId(FIdBanvy)
+        ? QStringLiteral("Položky importované do dokladu ") + DejKSQLConnection()->DejCisloObjektu(FIdBanvy)
+        : QString();
 }
 
 void TFrameBanVypImp::SetIdBanvy(const QString& id)

@@ -32,6 +32,8 @@ public:
     void RefreshData();
     // The filter of the toggle and the two check boxes.
     void GenerujFiltr();
+    // The heading of the grid's print: the statement's number.
+    QString TitulekTisku() const;
     QString Filtr() const;
 
     TKWQuery* QueBanox() const { return FQueBanox.get(); }

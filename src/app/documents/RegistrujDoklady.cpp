@@ -15,6 +15,7 @@
 #include "app/documents/FrmModulDoklady.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/KActCinnostZapisDavka.h"
+#include "app/documents/KActCinnostZuctKurzRozdil.h"
 #include "app/documents/TFrameFiltPanelDoklady.h"
 #include "app/documents/summary/FramRP_OBDO.h"
 #include "app/documents/summary/FramRP_OBDODD.h"
@@ -101,6 +102,9 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLPR"), u'V'));
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDOZLVY"), u'P'));
     RegistrujCinnostAgendy(new TKActCinnostZapisDoKaret());
+    RegistrujCinnostAgendy(new TKActCinnostCLearSklKarty());
+    RegistrujCinnostAgendy(new TKActCinnostZuctKurzRozdil(TKActCinnostZuctKurzRozdil::TDruh::BankovniVypis));
+    RegistrujCinnostAgendy(new TKActCinnostZuctKurzRozdil(TKActCinnostZuctKurzRozdil::TDruh::PokladniDoklad));
     RegistrujCinnostAgendy(new TKActCinnostSchvalenNakup());
     RegistrujCinnostAgendy(new TKActCinnostGenRadkyRevers());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozBU());

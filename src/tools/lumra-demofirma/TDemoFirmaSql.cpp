@@ -295,11 +295,13 @@ CALL GLINF_SetString('OBSU', 'METODA_PROVIZI', 'D');
 
 // Payments: organisations pay by transfer (a bank statement of the month
 // of the accountant, filed in the firm's bank account, gets a row received
-// or paid), persons in cash (a cash document). The row pairs the invoice by
+// or paid), persons in cash (a one-row cash document of the firm's cash
+// desk, its row with its item and cash part). The row pairs the invoice by
 // its variable symbol and settles it.
 constexpr const char* DeklaracePlateb = R"(    doklad record;
     datum date;
     platba bigint;
+    polozka bigint;
     radek bigint;
     castka numeric;
 )";
@@ -325,7 +327,8 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
                 INSERT INTO pg_temp.demo_id VALUES ('V', extract(month FROM datum), platba);
             END IF;
         ELSE
-            platba := CREATE_OBJCT('OBDOPEPO', 'Příjem od ' || Dej_Nazev_Objct(doklad.partner), ucetni, vsichni);
+            platba := CREATE_OBJCT('OBDOPEPO', 'Příjem od ' || Dej_Nazev_Objct(doklad.partner), ucetni, vsichni, NULL,
+                                   (SELECT min(ID_DFLT_CASH_VLORG) FROM TVLORG));
             UPDATE TOBJCT SET CIS_RADA_OBJCT = 'PPD', CISLO_OBJCT = GENERUJ_CISLO_OBJCT('PPD', Dej_IDI_UcObd(datum)),
                 IDI_UCOBD_OBJCT = Dej_IDI_UcObd(datum), ID_ACTOR_OBJCT = doklad.partner
             WHERE ID_OBJCT = platba;
@@ -337,13 +340,22 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
             IDI_DPHOB_DOKLA = Dej_IDI_Dphob(datum),
             ID_ACTOR_DOKLA = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
         WHERE ID_DOKLA = platba;
-        UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1 WHERE ID_PEDOK = platba;
+        UPDATE TPEDOK SET MENA_PEDOK = 'CZK', KURS_PEDOK = 1,
+            ID_PLAT_PRIJ_PEDOK = CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN NULL ELSE doklad.partner END
+        WHERE ID_PEDOK = platba;
         -- A money row: the quantity is the amount, the unit price the rate 1;
         -- it settles the whole document (in the document's own sign).
-        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
+        -- A cash row shows with its item and cash part, as the desk's rows do.
+        polozka := NULL;
+        IF doklad.FORMA_UHR_PARDO IS DISTINCT FROM 'BP' THEN
+            INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV)
+            VALUES (platba, 'Úhrada ' || doklad.NAZEV_OBJCT, abs(castka))
+            RETURNING ID_DOKOV INTO polozka;
+        END IF;
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB,
             MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB,
             CASTKA_Z_NM_DOKOB)
-        VALUES (platba, doklad.ID_OBJCT, 'U', 0,
+        VALUES (platba, polozka, doklad.ID_OBJCT, CASE WHEN doklad.FORMA_UHR_PARDO = 'BP' THEN 'U' ELSE 'P' END, 0,
             (SELECT count(*) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba), abs(castka), 1, 1, abs(castka), castka,
             castka, doklad.CASTKA_POC_PARDO)
         RETURNING ID_DOKOB INTO radek;
@@ -355,6 +367,9 @@ constexpr const char* TeloPlatby = R"(        datum := rok + r.den;
         END IF;
         INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, ID_SUBJC_PEDOB)
             VALUES (radek, platba, doklad.VARS_PARDO, 'CZK', doklad.partner);
+        IF doklad.FORMA_UHR_PARDO IS DISTINCT FROM 'BP' THEN
+            INSERT INTO TPODOB (ID_PODOB, ID_DOKLA_PODOB) VALUES (radek, platba) ON CONFLICT (ID_PODOB) DO NOTHING;
+        END IF;
         UPDATE TDOKLA SET CAST_C_NM_DOKLA = (SELECT sum(CASTKA_NM_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = platba)
         WHERE ID_DOKLA = platba;
         UPDATE TDOKLA SET CAST_CELK_DOKLA = CAST_C_NM_DOKLA WHERE ID_DOKLA = platba;

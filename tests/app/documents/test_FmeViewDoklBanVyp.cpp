@@ -174,6 +174,9 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
                       "p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = $1",
                       {vypis.toLongLong()}),
               faktura + QStringLiteral(" 1250.00 P ") + vs);
+    // Its home amount is kept as a typed row's.
+    EXPECT_EQ(Hodnota("SELECT CASTKA_Z_NM_DOKOB::numeric(18, 2) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {vypis.toLongLong()}),
+              QStringLiteral("1250.00"));
     EXPECT_EQ(Hodnota("SELECT CAST_POCAT_OPER_BANVY || ' ' || CAST_CELK_MD_OPER_BANVY || ' ' || CAST_CELK_DAL_OPER_BANVY "
                       "FROM TBANVY WHERE ID_BANVY = $1",
                       {vypis.toLongLong()}),
@@ -187,6 +190,9 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     TFrameBanVypImp* frame = prohlizec.FrameImp();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->QueBanox()->RecordCount(), 3);
+    EXPECT_EQ(frame->QueBanox()->TiskSestNadpis(),
+              QStringLiteral("Položky importované do dokladu ")
+                  + Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {vypis.toLongLong()}));
     EXPECT_EQ(prohlizec.LblRadkuCelkem()->text(), QStringLiteral("3"));
     EXPECT_EQ(prohlizec.LblRadkuNezprac()->text(), QStringLiteral("2"));
     EXPECT_EQ(prohlizec.LblKontrolni(1)->text(), QStringLiteral("1 250,00"));

@@ -6,15 +6,21 @@
 // document; the cash-payment activity's refusals before an issue; the
 // warehouse document's lowest date by the closing, its warehouse taken from
 // a delivery note, its accounts by the pairing side and the writing of its
-// rows into the stock cards.
+// rows into the stock cards; the exchange-rate difference row of a foreign
+// cash desk and bank account, and the rows emptying the stock cards'
+// rounding differences.
 #include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklPokl.h"
 #include "app/documents/FmeViewDoklSklad.h"
 #include "app/documents/FramRadekDokladuPokl.h"
+#include "app/documents/KActCinnostZuctKurzRozdil.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KCinnostiDokladu.h"
 #include "app/documents/model/KDoklSklad.h"
 #include "app/documents/model/KUhradaHotove.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
@@ -266,6 +272,27 @@ TEST_F(FmeViewDoklPoklTest, ACashPaymentOfADocumentNotIssuedIsRefusedOrAsked)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDOPEPO'").toInt(), pocet);
 }
 
+TEST(KDoklSkladTest, OnlyTheTopAdministratorEmptiesRoundingDifferencesIntoAReceiptOrABBIssue)
+{
+    const QString admin = QStringLiteral("Tato činnost je k dispozici pouze vrcholovému administrátorovi");
+    const QString ucel = QStringLiteral("Doklad musí mít patřičný účel dodávky - a to tento nemá");
+    struct Pripad {
+        bool TopAdmin;
+        const char* Trida;
+        const char* Ucel;
+        QString Odmitnuti;
+    };
+    const Pripad pripady[] = {
+        {false, "OBDOSKPR", "BB", admin}, {true, "OBDOSKPR", "XX", QString()},
+        {true, "OBDOSKVY", "BB", QString()}, {true, "OBDOSKVY", "XX", ucel}, {true, "OBDOSKVY", "", ucel},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.Trida) + " " + p.Ucel);
+        EXPECT_EQ(KDoklSklad::OdmitnutiVyprazdneni(p.TopAdmin, QLatin1String(p.Trida), QLatin1String(p.Ucel)),
+                  p.Odmitnuti);
+    }
+}
+
 TEST(KDoklSkladTest, AReceiptFromTheFirmsOwnIssuedDeliveryNoteKeepsItsWarehouseFree)
 {
     struct Pripad {
@@ -368,6 +395,147 @@ TEST_F(FmeViewDoklPoklTest, AWarehouseDocumentIsDatedAfterTheClosingAndWritesOnl
     ASSERT_TRUE(prijem && Vklada(prijem)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Pole(*prijem, "OTEC_OBJCT"), sklad);
     prijem->Akce().ActCancelObjekt->trigger();
+}
+
+// A euro desk took 100 EUR at 24 and pays out at 25: the new expense gets
+// a row of the 100 CZK gained, posted to the gain account, and then there
+// is nothing left to settle; an issued document gets none. A euro account
+// took 200 EUR at 24.50 and pays 50 at 25: its statement gets an income row
+// of 100 CZK.
+TEST_F(FmeViewDoklPoklTest, AForeignDeskAndAccountSettleTheirExchangeRateDifference)
+{
+    Pg(QStringLiteral("INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) VALUES ('EUR', current_date, 25, 1) "
+                      "ON CONFLICT (MENA_KURZY, DAT_KURZY, (coalesce(ID_BANKY_KURZY, 0))) DO UPDATE SET KURS_KURZY = 25, "
+                      "JEDN_KURZY = 1"));
+    // A document of the container in euros with one row of the amount and
+    // its home value; the statement's row goes the way of its sign.
+    const auto doklad = [](const char* trida, const QString& otec, const char* druh, double eur, double kc, bool vystaven) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT($1, 'Doklad v eurech', NULL, NULL, NULL, $2)",
+                                   {QString::fromLatin1(trida), otec.toLongLong()});
+        Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date WHERE ID_OBJCT = %1; "
+                          "UPDATE TDOKLA SET MENA_DOKLA = 'EUR', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1 WHERE ID_DOKLA = %1; "
+                          "UPDATE TPEDOK SET MENA_PEDOK = 'EUR' WHERE ID_PEDOK = %1; "
+                          "UPDATE TPODOK SET PV_PODOK = '%2' WHERE ID_PODOK = %1; "
+                          "WITH r AS (INSERT INTO TDOKOB (ID_DOKLA_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB) "
+                          "VALUES (%1, %3, %4) RETURNING ID_DOKOB) "
+                          "INSERT INTO TBANOB (ID_BANOB, PV_BANOB) SELECT ID_DOKOB, '%2' FROM r WHERE '%5' = 'OBDOPEBV'; "
+                          "UPDATE TDOKLA SET VYSTAVEN_DOKLA = %6 WHERE ID_DOKLA = %1")
+               .arg(id, QLatin1String(druh))
+               .arg(eur)
+               .arg(kc)
+               .arg(QLatin1String(trida), vystaven ? QStringLiteral("true") : QStringLiteral("false")));
+        return id;
+    };
+    const QString pokladnaEur = NovyObjekt(QStringLiteral("OBSLDKPO"), QStringLiteral("Pokladna EUR"));
+    Pg(QStringLiteral("UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '211100' WHERE ID_SLDKL = %1").arg(pokladnaEur));
+    const QString prijem = doklad("OBDOPEPO", pokladnaEur, "P", 100, 2400, true);
+    const QString vydej = doklad("OBDOPEPO", pokladnaEur, "V", 0, 0, false);
+    Pg(QStringLiteral("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1").arg(vydej));
+
+    const KCinnostiDokladu::TStavKurzRozdilu vydany = KCinnostiDokladu::StavKurzRozdilu(Session(), prijem);
+    EXPECT_TRUE(vydany.CiziMena);
+    EXPECT_FALSE(vydany.LzeZmenit);
+    const KCinnostiDokladu::TStavKurzRozdilu rozpracovany = KCinnostiDokladu::StavKurzRozdilu(Session(), vydej);
+    EXPECT_TRUE(rozpracovany.CiziMena && rozpracovany.LzeZmenit);
+    EXPECT_FALSE(KCinnostiDokladu::StavKurzRozdilu(Session(), VystavenaFaktura(100, 21)).CiziMena);
+
+    TKActCinnostZuctKurzRozdil akce(TKActCinnostZuctKurzRozdil::TDruh::PokladniDoklad);
+    EXPECT_TRUE(akce.JeProTridu(QStringLiteral("OBDOPEPO"), false));
+    EXPECT_FALSE(akce.JeProTridu(QStringLiteral("OBDOPEBV"), false));
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(vydej));
+    EXPECT_EQ(akce.Dotaz(KCinnostiDokladu::NazevZasobniku(Session(), vydej)),
+              QStringLiteral("Opravdu se má v obsahu dokladu vytvořit řádek pro zúčtování\r\n"
+                             "kurzového rozdílu pokladny \"Pokladna EUR\"?"));
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    EXPECT_TRUE(akce.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("OK, řádek vytvořen"))) << Zpravy().join(u'\n').toStdString();
+    // The expense's row lowers its outgo by the gain; the cash part and the
+    // item come with it.
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('/', b.CASTKA_ZAKL_DOKOB::numeric(18, 2), b.CASTKA_Z_NM_DOKOB::numeric(18, 2), "
+                      "p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU, v.NAZEV_DOKOV, c.ID_PODOB IS NOT NULL), ';') "
+                      "FROM TDOKOB b JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
+                      "LEFT JOIN TPODOB c ON c.ID_PODOB = b.ID_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                      {vydej.toLongLong()}),
+              QStringLiteral("0.00/-100.00/663/211100/Kurzový rozdíl EUR/t"));
+    EXPECT_EQ(Hodnota("SELECT CAST_C_NM_DOKLA::numeric(18, 2) FROM TDOKLA WHERE ID_DOKLA = $1", {vydej.toLongLong()}),
+              QStringLiteral("-100.00"));
+    // Settled: a second row is refused, as is a row in an issued document.
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    EXPECT_FALSE(akce.ExecuteCinnost());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("je nulový"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_ANY_THROW(KCinnostiDokladu::ZuctujKurzRozdil(Session(), prijem, false));
+
+    const QString ucetEur = NovyObjekt(QStringLiteral("OBSLDKBU"), QStringLiteral("Účet EUR"));
+    doklad("OBDOPEBV", ucetEur, "P", 200, 4900, true);
+    const QString vypis = doklad("OBDOPEBV", ucetEur, "V", 50, 1250, false);
+    KCinnostiDokladu::ZuctujKurzRozdil(Session(), vypis, true);
+    EXPECT_EQ(Hodnota("SELECT string_agg(b.CASTKA_Z_NM_DOKOB::numeric(18, 2) || '/' || n.PV_BANOB || '/' || p.UCET_DAL_DOKPU, ';') "
+                      "FROM TDOKOB b JOIN TBANOB n ON n.ID_BANOB = b.ID_DOKOB JOIN TDOKPU p ON p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB "
+                      "WHERE b.ID_DOKLA_DOKOB = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("100.00/P/663"));
+}
+
+// A card of the warehouse left with 0.37 CZK and no pieces: a receipt gets
+// a row of minus that, once, and its issue empties the card; an issue of
+// purpose "BB" takes a card's 0.21 whole, and one of another purpose is
+// refused by the server too.
+TEST_F(FmeViewDoklPoklTest, RoundingRowsEmptyTheCardsOfAWarehouse)
+{
+    const QString sklad = NovyObjekt(QStringLiteral("OBSLDKSK"), QStringLiteral("Sklad se zbytky"));
+    const QString produkt = Hodnota("SELECT min(p.ID_PRODU) FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU "
+                                    "WHERE o.TRIDA_OBJCT LIKE 'OBPDSK%'");
+    ASSERT_FALSE(produkt.isEmpty());
+    const QString karta = Hodnota("SELECT Skl_Dej_Kartu($1, $2)", {produkt.toLongLong(), sklad.toLongLong()});
+    const auto zbytek = [&](const char* hodnota) {
+        Pg(QStringLiteral("UPDATE TVASKL SET ZUST_MNOZ_VASKL = 0, ZUST_NM_VASKL = %1 WHERE ID_VASKL = %2")
+               .arg(QLatin1String(hodnota), karta));
+    };
+    const auto skladovy = [&](const char* trida, const char* ucel) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT($1, 'Zbytky karet', NULL, NULL, NULL, $2)",
+                                   {QString::fromLatin1(trida), sklad.toLongLong()});
+        Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = current_date WHERE ID_OBJCT = %1; "
+                          "UPDATE TDOKLA SET UCEL_DODAV_DOKLA = '%2' WHERE ID_DOKLA = %1")
+               .arg(id, QLatin1String(ucel)));
+        return id;
+    };
+    const auto stavKarty = [&] {
+        return Hodnota("SELECT ZUST_MNOZ_VASKL::numeric(18, 2) || '/' || ZUST_NM_VASKL FROM TVASKL WHERE ID_VASKL = $1",
+                       {karta.toLongLong()});
+    };
+    zbytek("0.37");
+    const QString prijemka = skladovy("OBDOSKPR", "XX");
+    TKActCinnostCLearSklKarty akce;
+    EXPECT_TRUE(akce.JeProTridu(QStringLiteral("OBDOSKPR"), false));
+    EXPECT_FALSE(akce.JeProTridu(QStringLiteral("OBDOSK"), false));
+    ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(prijemka));
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    EXPECT_TRUE(akce.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    ASSERT_FALSE(Zpravy().isEmpty());
+    EXPECT_TRUE(Zpravy().last().startsWith(QStringLiteral("OK - provedeno.")) && Zpravy().last().endsWith(QStringLiteral(":-0,37")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(KDoklSklad::VyprazdniKarty(Session(), prijemka), Currency());
+    EXPECT_EQ(Hodnota("SELECT string_agg(b.TYP_POL_DOKOB || '/' || b.MNOZ_DOKOB::numeric(18, 2) || '/' || "
+                      "b.CASTKA_Z_NM_DOKOB::numeric(18, 2), ';') FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
+                      "WHERE b.ID_DOKLA_DOKOB = $1 AND v.ID_PRODU_DOKOV = $2",
+                      {prijemka.toLongLong(), produkt.toLongLong()}),
+              QStringLiteral("Z/0.00/-0.37"));
+    Session().ProvedSQL(QStringLiteral("Call Skl_Vystav(:<Id)"), {SQLArgId(QStringLiteral("Id"), prijemka)});
+    EXPECT_EQ(stavKarty(), QStringLiteral("0.00/0.00"));
+
+    zbytek("0.21");
+    EXPECT_ANY_THROW(KDoklSklad::VyprazdniKarty(Session(), skladovy("OBDOSKVY", "XX")));
+    const QString vydejka = skladovy("OBDOSKVY", "BB");
+    EXPECT_EQ(KDoklSklad::VyprazdniKarty(Session(), vydejka), Currency::FromDouble(0.21));
+    Session().ProvedSQL(QStringLiteral("Call Skl_Vystav(:<Id)"), {SQLArgId(QStringLiteral("Id"), vydejka)});
+    EXPECT_EQ(stavKarty(), QStringLiteral("0.00/0.00"));
+    EXPECT_EQ(Hodnota("SELECT b.CASTKA_Z_NM_DOKOB::numeric(18, 2) || '/' || (b.CENA_JEDN_DOKOB IS NULL) FROM TDOKOB b "
+                      "JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1 AND v.ID_PRODU_DOKOV = $2",
+                      {vydejka.toLongLong(), produkt.toLongLong()}),
+              QStringLiteral("0.21/true"));
 }
 
 } // namespace

@@ -1314,7 +1314,7 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
 {
     // The product of most document rows.
     const QString produkt = Hodnota("SELECT v.ID_PRODU_DOKOV FROM TDOKOV v JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV "
-                                    "GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1");
+                                    "WHERE v.ID_PRODU_DOKOV IS NOT NULL GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1");
     TFmViewProdukt* prohlizec = Otevri(produkt);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     ASSERT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVyskyt())));

@@ -74,4 +74,29 @@ void ResetujIntrastat(TKSQLConnection& session, const QString& idDolis)
                       {SQLArgId(QStringLiteral("IdDolis"), idDolis)});
 }
 
+TStavKurzRozdilu StavKurzRozdilu(TKSQLConnection& session, const QString& idDokla)
+{
+    const int stav = session.DejSQLInt(
+        QStringLiteral("SET :Result = (SELECT CASE WHEN coalesce(nullif(MENA_PEDOK, ''), MENA_DOKLA, Vlastni_Mena()) "
+                       "= Vlastni_Mena() THEN 0 WHEN NOT coalesce(VYSTAVEN_DOKLA, false) AND "
+                       "Pravo_Objct_Uziv(ID_DOKLA, 'W') THEN 2 ELSE 1 END from TDOKLA JOIN TPEDOK ON ID_PEDOK = "
+                       "ID_DOKLA where ID_DOKLA = :<IdDokla)"),
+        0, {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+    return {stav > 0, stav > 1};
+}
+
+QString NazevZasobniku(TKSQLConnection& session, const QString& idDokla)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT Dej_Nazev_Objct(OTEC_OBJCT) from TOBJCT where ID_OBJCT = :<IdDokla)"),
+        QString(), {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
+void ZuctujKurzRozdil(TKSQLConnection& session, const QString& idDokla, bool bankovniVypis)
+{
+    session.ProvedSQL(bankovniVypis ? QStringLiteral("Call Zuctuj_kurs_rozdil_BU ( :<IdDokla )")
+                                    : QStringLiteral("Call Zuctuj_kurs_rozdil_PD ( :<IdDokla )"),
+                      {SQLArgId(QStringLiteral("IdDokla"), idDokla)});
+}
+
 } // namespace KCinnostiDokladu

@@ -29,4 +29,18 @@ void ZaradDoObdobiIntrastat(TKSQLConnection& session, const QString& idDolis, co
 // The Intrastat records of the delivery note's items, from their defaults.
 void ResetujIntrastat(TKSQLConnection& session, const QString& idDolis);
 
+// The exchange-rate difference of a bank statement or cash document:
+// whether it is in a foreign currency and whether the user may change it
+// (a writer, not issued).
+struct TStavKurzRozdilu {
+    bool CiziMena = false;
+    bool LzeZmenit = false;
+};
+TStavKurzRozdilu StavKurzRozdilu(TKSQLConnection& session, const QString& idDokla);
+// The name of the bank account or cash desk the document belongs to.
+QString NazevZasobniku(TKSQLConnection& session, const QString& idDokla);
+// Makes the row settling the difference through the server procedure of
+// the kind (Zuctuj_kurs_rozdil_BU or Zuctuj_kurs_rozdil_PD).
+void ZuctujKurzRozdil(TKSQLConnection& session, const QString& idDokla, bool bankovniVypis);
+
 } // namespace KCinnostiDokladu

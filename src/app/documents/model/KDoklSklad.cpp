@@ -84,4 +84,19 @@ void ZapisDoKaret(TKSQLConnection& session, const QString& idDokladu)
     session.ProvedSQL(QStringLiteral("Call Skl_Vystav(:<Id, True)"), ArgDoklad(idDokladu));
 }
 
+QString OdmitnutiVyprazdneni(bool topAdmin, const QString& kodTridy, const QString& ucel)
+{
+    if (!topAdmin)
+        return QStringLiteral("Tato činnost je k dispozici pouze vrcholovému administrátorovi");
+    if (kodTridy != QLatin1String("OBDOSKPR") && ucel.trimmed() != QLatin1String("BB"))
+        return QStringLiteral("Doklad musí mít patřičný účel dodávky - a to tento nemá");
+    return {};
+}
+
+Currency VyprazdniKarty(TKSQLConnection& session, const QString& idDokladu)
+{
+    return session.DejSQLCurrency(QStringLiteral("SET :Result = Vyprazdni_Skl_Karty_v_NM(:<Id)"), Currency(),
+                                  ArgDoklad(idDokladu));
+}
+
 } // namespace KDoklSklad

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Currency.h"
+
 #include <QDate>
 #include <QString>
 
@@ -36,5 +38,12 @@ QString DotazZapisu(const TRadkyKaret& radky);
 // Writes the rows not written yet into the stock cards; the document stays
 // not issued.
 void ZapisDoKaret(TKSQLConnection& session, const QString& idDokladu);
+
+// Why the rows emptying the stock cards' rounding differences may not be
+// made (empty when they may): only the top administrator makes them, into
+// a receipt or an issue of supply purpose "BB".
+QString OdmitnutiVyprazdneni(bool topAdmin, const QString& kodTridy, const QString& ucel);
+// Makes those rows; the total amount of them.
+Currency VyprazdniKarty(TKSQLConnection& session, const QString& idDokladu);
 
 } // namespace KDoklSklad

@@ -134,9 +134,9 @@ QString FiltrSablonDruhu(const QString& zaklad, QChar druh)
     return zaklad.isEmpty() ? podminka : u'(' + zaklad + QStringLiteral(") and ") + podminka;
 }
 
-QString FiltrSablonPokladny(const QString& zaklad, qint64 idPokladny)
+QString FiltrSablonRodice(const QString& zaklad, qint64 idRodice)
 {
-    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(idPokladny);
+    const QString podminka = QStringLiteral("OTEC_OBJCT=") + QString::number(idRodice);
     return zaklad.isEmpty() ? podminka : zaklad + QStringLiteral(" and ") + podminka;
 }
 

@@ -59,9 +59,10 @@ QString PopisKurzuObsahu(const QString& menaObsahu, const QString& menaDokladu);
 QString PopisKurzuOperativy(double jednotek, const QString& menaDokladu, const QString& menaNarodni);
 
 // The templates of a cash document of the kind ("P" income, "V" expense),
-// after a condition already given; and those of one cash desk.
+// after a condition already given; and those of one container (a cash
+// desk, a warehouse).
 QString FiltrSablonDruhu(const QString& zaklad, QChar druh);
-QString FiltrSablonPokladny(const QString& zaklad, qint64 idPokladny);
+QString FiltrSablonRodice(const QString& zaklad, qint64 idRodice);
 
 // The question before a print of an unlocked document.
 QString DotazZamceni();
