@@ -41,6 +41,20 @@ bool Priznak(const TDataSet& data, const char* pole)
     return f && !f->IsNull() && f->AsBoolean();
 }
 
+// The write right to the activity's document and no issue yet; no when
+// there is no document or the server cannot say.
+bool LzeMenitRadkyObjektu(TKSQLConnection& session, const TKDatObjekt* objekt)
+{
+    const QString id = objekt ? objekt->Id() : QString();
+    if (id.isEmpty())
+        return false;
+    try {
+        return KCinnostiDokladu::LzeMenitRadky(session, id);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 // ---- Taxing an advance ------------------------------------------------------------------
@@ -299,14 +313,7 @@ bool TKActCinnostModifCastky::JeProTridu(const QString& kodTridy, bool presne) c
 
 bool TKActCinnostModifCastky::GetEnabledPrava()
 {
-    const QString id = AktObjekt() ? AktObjekt()->Id() : QString();
-    if (id.isEmpty())
-        return false;
-    try {
-        return KCinnostiDokladu::LzeMenitRadky(Session(), id);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return LzeMenitRadkyObjektu(Session(), AktObjekt());
 }
 
 bool TKActCinnostModifCastky::ExecuteCinnost()
@@ -358,14 +365,7 @@ bool TKActCinnostResetCenyCenik::JeProTridu(const QString& kodTridy, bool presne
 
 bool TKActCinnostResetCenyCenik::GetEnabledPrava()
 {
-    const QString id = AktObjekt() ? AktObjekt()->Id() : QString();
-    if (id.isEmpty())
-        return false;
-    try {
-        return KCinnostiDokladu::LzeMenitRadky(Session(), id);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return LzeMenitRadkyObjektu(Session(), AktObjekt());
 }
 
 bool TKActCinnostResetCenyCenik::ExecuteCinnost()
