@@ -12,7 +12,6 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
-#include "visual/forms/IViewObjct.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -595,16 +593,7 @@ void TFmManyViewDListUsers::NovySeznamDL()
         zadost.SetRezim(kzp_Novy);
         // Handed over, so that the viewer writes the saved list back here.
         zadost.SetPredatZadost(1);
-        IViewObjct* prohlizec = CreateProhlizec(window(), zadost);
-        if (!prohlizec)
-            return;
-        const QPointer<QWidget> okno = dynamic_cast<QWidget*>(prohlizec);
-        prohlizec->ShowProhlizec(true);
-        if (okno) {
-            okno->setParent(nullptr);
-            okno->deleteLater();
-        }
-        const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
+        const QString id = ZobrazProhlizecModalne(window(), zadost);
         NactiSeznamyDL(id.isEmpty() ? IdAktSeznamuDL() : id);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovySeznamExecute"));

@@ -17,7 +17,6 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/dialogs/KVolbaSlozky.h"
 #include "visual/filters/TFormPanelFiltry.h"
-#include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKDBTreeFolders.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -26,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -366,18 +364,7 @@ void TFormDialogOdesilatel::KActQueInsertSubjectExecute(const QString& kodTridy)
         zadost.SetMasterObjekt(&master);
         zadost.SetVazba(&vazba);
     }
-    IViewObjct* prohlizec = CreateProhlizec(this, zadost);
-    if (!prohlizec)
-        return;
-    const QPointer<QWidget> okno = dynamic_cast<QWidget*>(prohlizec);
-    prohlizec->ShowProhlizec(true);
-    // The closed viewer leaves at once: a closing child form would refuse
-    // this dialog's closing until its deferred deletion.
-    if (okno) {
-        okno->setParent(nullptr);
-        okno->deleteLater();
-    }
-    const QString id = zadost.Objekt() ? zadost.Objekt()->Id() : QString();
+    const QString id = ZobrazProhlizecModalne(this, zadost);
     if (!JeRealneId(id))
         return;
     FVcetnePrazdnych->setChecked(true);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <optional>
 
 namespace {
@@ -161,6 +162,20 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     prohlizec->Pripojit(zadost);
     QMetaObject::invokeMethod(prohlizec, &TFmView::CMViewerInit, Qt::QueuedConnection);
     return prohlizec;
+}
+
+QString ZobrazProhlizecModalne(QWidget* vlastnik, TKZadostOprohlizec& zadost)
+{
+    IViewObjct* prohlizec = CreateProhlizec(vlastnik, zadost);
+    if (!prohlizec)
+        return {};
+    const QPointer<QWidget> okno = dynamic_cast<QWidget*>(prohlizec);
+    prohlizec->ShowProhlizec(true);
+    if (okno) {
+        okno->setParent(nullptr);
+        okno->deleteLater();
+    }
+    return zadost.Objekt() ? zadost.Objekt()->Id() : QString();
 }
 
 void PredejAdresataNovemuMailu(IViewObjct& prohlizec, const TAdresatZasilky& adresat)

@@ -20,6 +20,12 @@ class TKZadostOprohlizec;
 // shown: the caller calls ShowProhlizec.
 IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost);
 
+// The request's viewer opened modally over vlastnik; once closed it leaves
+// at once, since a closing child form would refuse its owner's closing
+// until its deferred deletion. The ID of the object the viewer saved into
+// the request, empty when nothing was opened or saved.
+QString ZobrazProhlizecModalne(QWidget* vlastnik, TKZadostOprohlizec& zadost);
+
 // The chosen addressee of the new mail of a viewer just opened: the mail
 // goes to him alone, once the viewer made its row from the event loop.
 // Nothing without the mail agenda, which takes the addressee over.
