@@ -41,13 +41,10 @@ bool Priznak(const TDataSet& data, const char* pole)
     return f && !f->IsNull() && f->AsBoolean();
 }
 
-// The write right to the activity's document and no issue yet; no when
-// there is no document or the server cannot say.
-bool LzeMenitRadkyObjektu(TKSQLConnection& session, const TKDatObjekt* objekt)
+// The write right to a stored document and no issue yet; no when the server
+// cannot say.
+bool LzeMenitRadkyUlozeneho(TKSQLConnection& session, const QString& id)
 {
-    const QString id = objekt ? objekt->Id() : QString();
-    if (id.isEmpty())
-        return false;
     try {
         return KCinnostiDokladu::LzeMenitRadky(session, id);
     } catch (const std::exception&) {
@@ -313,7 +310,9 @@ bool TKActCinnostModifCastky::JeProTridu(const QString& kodTridy, bool presne) c
 
 bool TKActCinnostModifCastky::GetEnabledPrava()
 {
-    return LzeMenitRadkyObjektu(Session(), AktObjekt());
+    // Asked at registration too, before there is a session: no document, no question.
+    const TKDatObjekt* objekt = AktObjekt();
+    return objekt && !objekt->Id().isEmpty() && LzeMenitRadkyUlozeneho(Session(), objekt->Id());
 }
 
 bool TKActCinnostModifCastky::ExecuteCinnost()
@@ -365,7 +364,9 @@ bool TKActCinnostResetCenyCenik::JeProTridu(const QString& kodTridy, bool presne
 
 bool TKActCinnostResetCenyCenik::GetEnabledPrava()
 {
-    return LzeMenitRadkyObjektu(Session(), AktObjekt());
+    // Asked at registration too, before there is a session: no document, no question.
+    const TKDatObjekt* objekt = AktObjekt();
+    return objekt && !objekt->Id().isEmpty() && LzeMenitRadkyUlozeneho(Session(), objekt->Id());
 }
 
 bool TKActCinnostResetCenyCenik::ExecuteCinnost()
