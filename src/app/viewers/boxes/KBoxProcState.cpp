@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 
 namespace {
@@ -74,9 +75,11 @@ TKBoxProcState::~TKBoxProcState()
 
 void TKBoxProcState::VytvorPrvky()
 {
-    const auto popisek = [this](const QString& text, int top) {
+    QList<QLabel*> popisky;
+    const auto popisek = [this, &popisky](const QString& text, int top) {
         auto* l = new QLabel(text, this);
         l->move(8, top - 2);
+        popisky << l;
         return l;
     };
     popisek(QStringLiteral("Scénář"), 17);
@@ -116,6 +119,25 @@ void TKBoxProcState::VytvorPrvky()
     FChBoxCela = new QCheckBox(QStringLiteral("Etapu zobrazit celou"), this);
     FChBoxCela->setObjectName(QStringLiteral("ChBoxEtapuCelou"));
     FChBoxCela->setGeometry(8, 152, 269, 17);
+    OdsadPrvkyZaPopisky(popisky);
+}
+
+// The controls start after the widest caption, whatever the font.
+void TKBoxProcState::OdsadPrvkyZaPopisky(const QList<QLabel*>& popisky)
+{
+    constexpr int SloupecPrvku = 84;
+    int sirka = 0;
+    for (QLabel* popisek : popisky) {
+        popisek->adjustSize();
+        sirka = std::max(sirka, popisek->width());
+    }
+    const int posun = 8 + sirka + 6 - SloupecPrvku;
+    if (posun <= 0)
+        return;
+    for (QWidget* prvek : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (prvek->x() >= SloupecPrvku)
+            prvek->move(prvek->x() + posun, prvek->y());
+    setMinimumSize(minimumWidth() + posun, minimumHeight());
 }
 
 TKSpecialDatePicker* TKBoxProcState::Datum(TKSpecialTimePicker*& cas, int top, bool neomezeno)

@@ -6,6 +6,7 @@
 #include "platform/data/TDataSource.h"
 #include "visual/controls/KPanely.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -72,6 +73,7 @@ public:
 
 private:
     void VytvorPrvky();
+    void OdsadPrvkyZaPopisky(const QList<QLabel*>& popisky);
     TKSpecialDatePicker* Datum(TKSpecialTimePicker*& cas, int top, bool neomezeno);
     void NastavEditovatelnost(bool editovatelne);
     void NastavBarvy();
