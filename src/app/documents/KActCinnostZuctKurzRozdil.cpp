@@ -11,9 +11,11 @@ TKActCinnostZuctKurzRozdil::TKActCinnostZuctKurzRozdil(TDruh druh, TComponent* o
     : TKActCinnostObjct(owner, QStringLiteral("ZUCT_KURZ_ROZDILY"), QStringLiteral("Zúčtování kurzového rozdílu"), -1),
       FDruh(druh)
 {
-    setObjectName(QStringLiteral("KActCinnostZuctKurzRozdil"));
+    const QString kodTridy = druh == TDruh::BankovniVypis ? QStringLiteral("OBDOPEBV") : QStringLiteral("OBDOPEPO");
+    // One instance of each kind under one owner: the name tells them apart.
+    setObjectName(QStringLiteral("KActCinnostZuctKurzRozdil") + kodTridy.mid(4));
     SetAkceptovatPrava(false);
-    SetKodTridy(druh == TDruh::BankovniVypis ? QStringLiteral("OBDOPEBV") : QStringLiteral("OBDOPEPO"));
+    SetKodTridy(kodTridy);
     SetHint(QStringLiteral("Vytvořit v obsahu dokladu řádek pro zúčtování kurzového rozdílu"));
 }
 

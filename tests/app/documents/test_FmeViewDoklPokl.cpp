@@ -27,6 +27,7 @@
 #include "platform/DateUtils.h"
 #include "nonvisual/queries/TKWQueryTridaDoklPokl.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
@@ -442,6 +443,16 @@ TEST_F(FmeViewDoklPoklTest, AForeignDeskAndAccountSettleTheirExchangeRateDiffere
     TKActCinnostZuctKurzRozdil akce(TKActCinnostZuctKurzRozdil::TDruh::PokladniDoklad);
     EXPECT_TRUE(akce.JeProTridu(QStringLiteral("OBDOPEPO"), false));
     EXPECT_FALSE(akce.JeProTridu(QStringLiteral("OBDOPEBV"), false));
+    // Both kinds go into the program's one list of activities side by side.
+    {
+        TKActListCinnosti seznam;
+        for (const auto druh : {TKActCinnostZuctKurzRozdil::TDruh::BankovniVypis,
+                                TKActCinnostZuctKurzRozdil::TDruh::PokladniDoklad}) {
+            auto kurzovy = std::make_unique<TKActCinnostZuctKurzRozdil>(druh);
+            EXPECT_NO_THROW(seznam.Registruj(kurzovy.get()));
+            kurzovy.release();
+        }
+    }
     ASSERT_TRUE(akce.AktObjekt()->Stabilizuj(vydej));
     EXPECT_EQ(akce.Dotaz(KCinnostiDokladu::NazevZasobniku(Session(), vydej)),
               QStringLiteral("Opravdu se má v obsahu dokladu vytvořit řádek pro zúčtování\r\n"
