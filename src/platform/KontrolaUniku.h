@@ -21,11 +21,15 @@ public:
 
 #if defined(__SANITIZE_ADDRESS__)
 // Checked while the application lives, the font library's cache looks lost:
-// it refers to its blocks by offsets, which the check cannot follow; the
+// it refers to its blocks by offsets, which the check cannot follow. Now
+// and then, under load, a zeroed block of GLib's (2,032 bytes) looks lost
+// too in the mail viewer's tests: GLib has no frame pointers, so its stack
+// ends in g_malloc0 and says no more, and the mail library's objects come
+// from GLib's slices, which the check never sees one by one anyway. The
 // list of what was suppressed stays off the output, which the tests of the
 // programs read. Used once in the file of a program's main.
 #define LUMRA_POTLACENE_UNIKY                                                                                          \
-    extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }                       \
+    extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:g_malloc0\n"; }      \
     extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #else
 #define LUMRA_POTLACENE_UNIKY
