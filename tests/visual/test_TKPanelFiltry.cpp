@@ -565,6 +565,12 @@ TEST_F(TKPanelFiltryTest, ProcessFrameReloadsItsStagesForTheClass)
     QTest::mouseClick(uprava->ChBoxVcetVyriz(), Qt::LeftButton);
     EXPECT_TRUE(panel->DejFiltr(kfsStandardni)->Vyraz().startsWith(QStringLiteral("ID_STAGE_OBJCT <> ")));
     EXPECT_EQ(panel->DejFiltr(kfsStandardni)->Popis(), QStringLiteral("Pouze nevyřízené"));
+    // The "none" the click wrote for scenario and stage reads back as none, silently.
+    const size_t dotazu = interaction->Requests().size();
+    uprava->DoParamsToVisual();
+    EXPECT_EQ(interaction->Requests().size(), dotazu);
+    EXPECT_TRUE(uprava->ComboScenar()->IdAktual().isEmpty());
+    EXPECT_TRUE(uprava->ComboAktualEtapa()->IdAktual().isEmpty());
     // The lower priority above the upper one lifts the upper one.
     uprava->CoCisPriorDo()->SetHodnota(QStringLiteral("2"));
     uprava->CoCisPriorOd()->SetHodnota(QStringLiteral("4"));

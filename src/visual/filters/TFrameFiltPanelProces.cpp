@@ -136,8 +136,13 @@ void TFrameFiltPanelProces::ParamsToVisual()
         const TKFilterParam* p = params->DejParam(jmeno);
         return p ? p->Value().toString() : QString();
     };
-    FScenar->SetIdAktual(text(FVolby.Scenar));
-    FEtapa->SetIdAktual(text(QStringLiteral("ID_STAGE")));
+    // "0" is how the parameters say "none" (VisualToParams writes it), not a stage id.
+    const auto etapa = [&text](const QString& jmeno) {
+        const QString id = text(jmeno);
+        return id == QLatin1String("0") ? QString() : id;
+    };
+    FScenar->SetIdAktual(etapa(FVolby.Scenar));
+    FEtapa->SetIdAktual(etapa(QStringLiteral("ID_STAGE")));
     if (const TKFilterParam* p = params->DejParam(FVolby.Vyrizene))
         FVcetVyriz->setChecked(p->Value().toBool());
     FOdpoved->SetIdUzivatele(text(QStringLiteral("ID_VLASTNIK")));
