@@ -470,9 +470,12 @@ TEST_F(TKGlobInfoServerTest, UsersAndStagesLoadOnceAndPartPeriodsFollowToday)
     TKDilciUcObdobi* akt = gi.DejAktDilciObdobi();
     ASSERT_NE(akt, nullptr);
     const TDateTime dnes = DateOf(Now());
-    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && akt->Idi > 1) {
-        EXPECT_EQ(gi.DejPredchoziDilciObdobi()->Idi, akt->Idi - 1);
-    }
+    // The previous part period ends the day before the current one begins,
+    // across a year's end too (January's is December).
+    const TKDilciUcObdobi* predchozi = gi.DejPredchoziDilciObdobi();
+    ASSERT_NE(predchozi, nullptr);
+    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && predchozi != akt)
+        EXPECT_EQ(predchozi->DtEnd + 1, akt->DtStart) << predchozi->Idi << " " << akt->Idi;
     EXPECT_EQ(gi.DejAktDilciObdobi(), akt);
     EXPECT_EQ(gi.DejMaskuCisla().isEmpty(), false);
 }

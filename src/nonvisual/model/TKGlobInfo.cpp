@@ -673,7 +673,11 @@ TKDilciUcObdobi* TKGlobInfo::DejAktDilciObdobi()
         FAktDilciObdobi = FSeznamObdobi->DejDilciObdobiKDatu(Now());
         if (!FAktDilciObdobi)
             FAktDilciObdobi = UcetniObdobi->PosledniDilci;
-        FPredchoziDilciObdobi = FAktDilciObdobi ? FSeznamObdobi->DejDilciObdobiIdi(FAktDilciObdobi->Idi - 1) : nullptr;
+        // The part period that ends the day before: January's is last
+        // year's December, which no number one less names.
+        FPredchoziDilciObdobi = FAktDilciObdobi ? FSeznamObdobi->DejDilciObdobiKDatu(FAktDilciObdobi->DtStart - 1) : nullptr;
+        if (!FPredchoziDilciObdobi && FAktDilciObdobi)
+            FPredchoziDilciObdobi = FSeznamObdobi->DejDilciObdobiIdi(FAktDilciObdobi->Idi - 1);
         if (!FPredchoziDilciObdobi)
             FPredchoziDilciObdobi = UcetniObdobi->PrvniDilci;
     }
