@@ -120,3 +120,64 @@ bool TKActCinnostZrusitSdileni::ExecuteCinnost()
         return false;
     }
 }
+
+TKActCinnostIstResetAll::TKActCinnostIstResetAll(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("RESET_ALL_IST_DL"),
+                        QStringLiteral("Resetovat informace pro Intrastat ve všech DL"), 28)
+{
+    setObjectName(QStringLiteral("KActCinnostIstResetAll"));
+    SetAkceptovatPrava(false);
+    SetHint(DejHint());
+    // Intrastat periods are document books of any document folder class.
+    SetKodTridy(QStringLiteral("OBSL"));
+}
+
+TKActCinnost* TKActCinnostIstResetAll::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnostIstResetAll(owner);
+}
+
+QString TKActCinnostIstResetAll::DejHint() const
+{
+    return QStringLiteral("Pro všechny DL, zařazené do této složky (období Intrastatu) provést reset informací pro "
+                          "Intrastat");
+}
+
+void TKActCinnostIstResetAll::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    TObdobiIntrastatu obdobi;
+    if (objekt && !objekt->Id().isEmpty()) {
+        try {
+            obdobi = DejObdobiIntrastatu(Session(), objekt->Id().toLongLong());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, this, QStringLiteral("SetAktObjekt"));
+        }
+    }
+    FUzavreno = obdobi.Uzavreno;
+    SetVisible(obdobi.Intrastat);
+    TKActCinnostObjct::SetAktObjekt(objekt);
+}
+
+bool TKActCinnostIstResetAll::GetEnabledPrava()
+{
+    return !FUzavreno && TKActCinnostObjct::GetEnabledPrava();
+}
+
+bool TKActCinnostIstResetAll::ExecuteCinnost()
+{
+    const TKDatObjekt* slozka = AktObjekt();
+    TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    try {
+        if (uzivatel.MsgConfirm(QStringLiteral("Opravdu pro všechny DL zařazené do agendy Intrastat tohoto období "
+                                               "provést reset?"),
+                                slozka->Id(), mbYes | mbNo, 0, kve_Stredni, QString())
+            != mrYes)
+            return false;
+        ResetujIntrastatObdobi(Session(), slozka->Id().toLongLong());
+        uzivatel.MsgInfo(QStringLiteral("OK - provedeno"), slozka->Id(), mbOK, 0, kve_Mala, QString());
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}

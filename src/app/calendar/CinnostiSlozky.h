@@ -29,3 +29,22 @@ public:
     bool ExecuteCinnost() override;
     QString DejHint() const override;
 };
+
+// "Resetovat informace pro Intrastat ve všech DL": the Intrastat records
+// of every delivery note in the folder's Intrastat period refilled with
+// their defaults, after the user confirms. Shown for an Intrastat period
+// only, enabled while it is open.
+class TKActCinnostIstResetAll : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostIstResetAll(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+    QString DejHint() const override;
+
+private:
+    bool FUzavreno = false;
+};

@@ -4,9 +4,11 @@
 // folder without a parent folder to whoever is no developer; a databox
 // shows its path and its specialisation's tabs, a new case file without a
 // parent finds its actor's root of case files or is refused with the
-// reason, and an empty control folder that is to stay empty is not shown.
+// reason, and an empty control folder that is to stay empty is not shown;
+// an Intrastat period lists its delivery notes' items and resets them.
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
+#include "app/calendar/CinnostiSlozky.h"
 #include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
@@ -16,6 +18,8 @@
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "platform/data/TField.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -23,6 +27,7 @@
 #include "visual/controls/KEditObjekt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -241,6 +247,82 @@ TEST_F(FmeViewSlozkaTest, DeliveryExportsIntoTheTemplatesFolder)
     EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXP_MASKA'",
                       {sablona.toLongLong()}),
               QStringLiteral("d-%I.xml"));
+}
+
+// An Intrastat period that is a delivery as well shows both tabs, the
+// Intrastat one current; it lists its delivery notes' items, the server
+// leaves out the complete ones when asked; the reset refills every note's
+// records and is refused, and disabled, once the period is closed.
+TEST_F(FmeViewSlozkaTest, IntrastatPeriodListsItsItemsAndResetsThem)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString obdobi = NovaSlozka(QStringLiteral("Intrastat 2027/01"));
+    const QString obycejna = NovaSlozka(QStringLiteral("Složka bez Intrastatu"));
+    Pg(QStringLiteral("INSERT INTO TSLDOK (ID_SLDOK, IST_SLDOK, IST_MESIC_SLDOK, IST_ROK_SLDOK, DODAVKA_SLDOK) "
+                      "VALUES (%1, true, 1, 2027, true)")
+           .arg(obdobi));
+    QStringList polozky;
+    for (const char* nazev : {"DL Intrastat A", "DL Intrastat B"}) {
+        const QString dl = NovyObjekt(QStringLiteral("OBDODLVY"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(dl));
+        Vazba(400, dl, obdobi);
+        for (int i = 1; i <= 2; ++i)
+            polozky << Hodnota("INSERT INTO TDOKOV (ID_DOLIS_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV) "
+                               "VALUES ($1, $2, 3, 10) RETURNING ID_DOKOV",
+                               {dl.toLongLong(), QStringLiteral("%1 / %2").arg(QString::fromUtf8(nazev)).arg(i)});
+    }
+    // One record complete, the others without one.
+    Pg(QStringLiteral("INSERT INTO TDOKOR (ID_DOKOR, MESIC_DOKOR, ROK_DOKOR, SMER_DOKOR, ZEME_DOKOR, TRANSAKCE_DOKOR, "
+                      "DRUH_DOPRAVY_DOKOR, DOD_PODMINKY_DOKOR, KOD_CS_DOKOR, HMOTNOST_DOKOR, FAKT_HODNOTA_DOKOR, "
+                      "STAT_HODNOTA_DOKOR) VALUES (%1, 1, 2027, 'O', 'DE', '11', '3', 'DAP', '84433210', 2.5, 30, 30)")
+           .arg(polozky.at(0)));
+
+    GlobAkce().OtevriProhlizecId(obdobi, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(obdobi));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShDodavka())));
+    EXPECT_EQ(zalozky->currentWidget(), prohlizec->TabShIntrastat());
+    const auto radky = [&] {
+        QStringList id;
+        TKWQuery* q = prohlizec->QueIstPolozky();
+        for (q->First(); !q->Eof(); q->Next())
+            id << q->FieldByName(QStringLiteral("ID_DOKOV"))->AsString();
+        return id;
+    };
+    EXPECT_EQ(radky(), polozky);
+    prohlizec->KChBoxFiltrNaProblematicke()->setChecked(true);
+    EXPECT_EQ(radky(), polozky.mid(1)) << "the complete record is left out";
+
+    TKDatObjekt slozka;
+    ASSERT_TRUE(slozka.Stabilizuj(obdobi));
+    TKActCinnostIstResetAll reset;
+    reset.SetAktObjekt(&slozka);
+    EXPECT_TRUE(reset.Visible());
+    EXPECT_TRUE(reset.GetEnabledPrava());
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(reset.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Zpravy().value(1), QStringLiteral("OK - provedeno"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOR WHERE ID_DOKOR = ANY($1::bigint[]) AND NOT RUCNI_ZMENA_DOKOR "
+                      "AND FAKT_HODNOTA_DOKOR = 30",
+                      {QStringLiteral("{%1}").arg(polozky.join(u','))}),
+              QStringLiteral("4"))
+        << "every note's items refilled";
+
+    Pg(QStringLiteral("UPDATE TSLDOK SET IST_UZAVREN_SLDOK = true WHERE ID_SLDOK = %1").arg(obdobi));
+    TKActCinnostIstResetAll uzavrene;
+    uzavrene.SetAktObjekt(&slozka);
+    EXPECT_FALSE(uzavrene.GetEnabledPrava());
+    const QString historie = Hodnota("SELECT HISTORIE_DOKOR FROM TDOKOR WHERE ID_DOKOR = $1", {polozky.at(1).toLongLong()});
+    EXPECT_THROW(ResetujIntrastatObdobi(Session(), obdobi.toLongLong()), std::exception);
+    EXPECT_EQ(Hodnota("SELECT HISTORIE_DOKOR FROM TDOKOR WHERE ID_DOKOR = $1", {polozky.at(1).toLongLong()}), historie)
+        << "nothing refilled in a closed period";
+
+    TKDatObjekt jina;
+    ASSERT_TRUE(jina.Stabilizuj(obycejna));
+    reset.SetAktObjekt(&jina);
+    EXPECT_FALSE(reset.Visible());
 }
 
 // Without a parent folder of a modal viewer only a developer makes one.
