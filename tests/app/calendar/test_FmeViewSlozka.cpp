@@ -22,6 +22,8 @@
 #include "platform/data/TField.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
@@ -319,10 +321,31 @@ TEST_F(FmeViewSlozkaTest, IntrastatPeriodListsItsItemsAndResetsThem)
     EXPECT_EQ(Hodnota("SELECT HISTORIE_DOKOR FROM TDOKOR WHERE ID_DOKOR = $1", {polozky.at(1).toLongLong()}), historie)
         << "nothing refilled in a closed period";
 
+    // The period is a delivery too: the finder is asked for the issued notes
+    // that no delivery holds yet, to link them by the delivery's relation.
+    TKActCinnostPropojDoDodavky propoj;
+    propoj.SetAktObjekt(&slozka);
+    EXPECT_TRUE(propoj.Visible());
+    TKZadostOVyhledavac zadost;
+    TKActCinnostPropojDoDodavky::PripravZadost(zadost, slozka, QString(), QDateTime::currentDateTime());
+    EXPECT_EQ(zadost.DejKodTridy(), QStringLiteral("OBDODLVY"));
+    EXPECT_EQ(zadost.DejIdTypuVazby(), 218);
+    const QString zarazeny = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("DL v jiné dodávce"));
+    const QString volny = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("DL bez dodávky"));
+    Vazba(218, zarazeny, obycejna);
+    ASSERT_NE(zadost.Filter(), nullptr);
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE ID_OBJCT IN (%1, %2) AND %3")
+                          .arg(zarazeny, volny, zadost.Filter()->Vyraz())
+                          .toUtf8()
+                          .constData()),
+              QStringLiteral("DL bez dodávky"));
+
     TKDatObjekt jina;
     ASSERT_TRUE(jina.Stabilizuj(obycejna));
-    reset.SetAktObjekt(&jina);
-    EXPECT_FALSE(reset.Visible());
+    for (TKActCinnostObjct* cinnost : std::initializer_list<TKActCinnostObjct*>{&reset, &propoj}) {
+        cinnost->SetAktObjekt(&jina);
+        EXPECT_FALSE(cinnost->Visible()) << cinnost->objectName().toStdString();
+    }
 }
 
 // Without a parent folder of a modal viewer only a developer makes one.

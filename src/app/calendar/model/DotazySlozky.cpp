@@ -108,6 +108,13 @@ void ResetujIntrastatObdobi(TKSQLConnection& session, qint64 idSlozky)
                       {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ACTOR_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id))"), QString(),
+        {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
 QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky)
 {
     return session.DejSQLStr(

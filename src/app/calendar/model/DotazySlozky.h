@@ -29,6 +29,10 @@ bool JeDodavkaNeboIntrastat(TKSQLConnection& session, qint64 idSlozky);
 // A document folder that is a delivery, and its chosen export definition
 // (empty without one).
 bool JeDodavka(TKSQLConnection& session, qint64 idSlozky);
+// The delivery notes linked into a delivery (side A the note, B the folder).
+inline constexpr int TypVazbyDodavkaDL = 218;
+// The folder's customer (ID_ACTOR_SLOZK), empty without one.
+QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky);
 QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky);
 // The name of an export definition; "??????" when there is none.
 QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice);
