@@ -543,7 +543,7 @@ bool TFormSpravceProcesu::InicializaceSpravce()
         }
         FVlastnik = JeVlastnikObjektu(session, id);
         FLblNazev->setText(FObjekt->Nazev());
-        for (TKComboUzivatel* combo : {FReferentEtapy, FDalsiReferent, FReferentPrechodu}) {
+        for (TKComboUzivatel* combo : {FReferentEtapy, FDalsiReferent, FReferentPrechodu, FResitelPrechodu}) {
             combo->SetDatabase(&session);
             combo->NaplnData();
         }
