@@ -1,8 +1,8 @@
 #include "app/calendar/FmeViewSlozka.h"
 
 #include "app/accounting/FramUDenikObj.h"
-#include "app/contacts/FramSlozkaWeb.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/contacts/FramSlozkaWeb.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/modules/KModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -23,10 +23,10 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
-#include "visual/controls/KMemo.h"
-#include "visual/grid/TKDBGrid.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -285,7 +285,6 @@ void TFmViewSlozka::NactiVyhledavaciPodminky()
     FKdeHledat->setCurrentIndex(index >= 0 && index < FKdeHledat->count() ? index : 0);
 }
 
-
 // The folder among the user's folders of the day's first start and among
 // the user's overviews.
 void TFmViewSlozka::VytvorMenuZobrazeni()
@@ -325,7 +324,6 @@ void TFmViewSlozka::NastavVazbuSlozky(QAction* akce, int typVazby, bool zobrazit
     }
     akce->setChecked(!zobrazit);
 }
-
 
 bool TFmViewSlozka::ZpracujZadostSlozky(TKBaseZadostOprohlizec& zadost)
 {

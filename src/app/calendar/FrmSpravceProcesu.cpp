@@ -848,19 +848,16 @@ void TFormSpravceProcesu::ObnovPovoleni()
     FLblPosledni->setVisible(konec);
     FActTest->setEnabled(true);
     const bool prechody = proces && FPrechody->topLevelItemCount() > 0;
-    FActOznac->setEnabled(prechody);
-    FActOznacVse->setEnabled(prechody);
-    FReferentPrechodu->setEnabled(prechody && FVlastnik);
-    const QString zvoleny = FReferentPrechodu->IdUzivatele();
-    FActNastavRef->setEnabled(prechody && FVlastnik && !zvoleny.isEmpty() && zvoleny != QLatin1String("0")
-                              && !FEditujePrechod);
     // While a transition is edited the list stays on it.
+    const bool prochazi = prechody && !FEditujePrechod;
     FPrechody->setEnabled(!FEditujePrechod);
-    for (QAction* akce : {FActOznac, FActOznacVse})
-        akce->setEnabled(akce->isEnabled() && !FEditujePrechod);
+    FActOznac->setEnabled(prochazi);
+    FActOznacVse->setEnabled(prochazi);
     FActVychozi->setEnabled(!FEditujePrechod);
-    FReferentPrechodu->setEnabled(FReferentPrechodu->isEnabled() && !FEditujePrechod);
-    FActPrechodEdit->setEnabled(prechody && FVlastnik && !FEditujePrechod && FPrechody->currentItem());
+    FReferentPrechodu->setEnabled(prochazi && FVlastnik);
+    const QString zvoleny = FReferentPrechodu->IdUzivatele();
+    FActNastavRef->setEnabled(prochazi && FVlastnik && !zvoleny.isEmpty() && zvoleny != QLatin1String("0"));
+    FActPrechodEdit->setEnabled(prochazi && FVlastnik && FPrechody->currentItem());
     FActPrechodCancel->setEnabled(FVlastnik && FEditujePrechod);
     FActPrechodSave->setEnabled(FVlastnik && FEditujePrechod);
     FResitelPrechodu->setEnabled(FEditujePrechod);

@@ -5,7 +5,8 @@
 // shows its path and its specialisation's tabs, a new case file without a
 // parent finds its actor's root of case files or is refused with the
 // reason, and an empty control folder that is to stay empty is not shown;
-// an Intrastat period lists its delivery notes' items and resets them.
+// an Intrastat period lists its delivery notes' items and resets them; a
+// plain folder shows its path and web tab, the large mails' folder its plea.
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/calendar/CinnostiSlozky.h"
@@ -13,6 +14,7 @@
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/contacts/FramSlozkaWeb.h"
 #include "app/shell/errors/OtevreniObjektu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
@@ -27,6 +29,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -511,6 +514,57 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
         ASSERT_EQ(databox != nullptr, p.Zobrazen) << Zpravy().join(u'\n').toStdString();
         if (databox) {
             EXPECT_EQ(databox->VarujeKontrolniSlozka(), p.Varuje);
+        }
+        ZavriProhlizece();
+    }
+}
+
+// A plain folder shows its path and its web tab, whose frame joins the
+// folder's edit and saves with it; the system folder of large mails pleads
+// for deleting some only when it comes as a control folder of the day's
+// first start.
+TEST_F(FmeViewSlozkaTest, APlainFolderShowsItsPathAndWebAndTheLargeMailsPlea)
+{
+    // The large mails' folder has its fixed id: the next object takes it.
+    const qint64 velke = 391586;
+    ASSERT_EQ(Hodnota("SELECT last_value < $1 FROM seq_id_objct", {velke}), QStringLiteral("t"));
+    Pg(QStringLiteral("SELECT setval('seq_id_objct', %1)").arg(velke - 1));
+    const QString zasilky = NovaSlozka(QStringLiteral("Velké zásilky"));
+    ASSERT_EQ(zasilky, QString::number(velke));
+    const QString systemove = NovaSlozka(QStringLiteral("Systémové složky"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(systemove, zasilky));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    for (const quint8 priznak : {quint8(0), TGlobAkce::PriznakKontrolniSlozky}) {
+        SCOPED_TRACE(int(priznak));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        ASSERT_TRUE(PripravZadostObjektu(zasilky, false, objekt, zadost)) << Zpravy().join(u'\n').toStdString();
+        zadost.SetPriznak(priznak);
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(zasilky));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->LblVelkeZasilky() != nullptr, priznak != 0);
+        EXPECT_FALSE(prohlizec->VarujeKontrolniSlozka()) << "not a folder that is to stay empty";
+        if (priznak == 0) {
+            EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Systémové složky\n"));
+            QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+            EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+            EXPECT_EQ(prohlizec->FrameWeb(), nullptr) << "made on the tab's first showing";
+            zalozky->setCurrentWidget(prohlizec->TabShWeboveRozhrani());
+            TFrameSlozkaWeb* web = prohlizec->FrameWeb();
+            ASSERT_NE(web, nullptr);
+            EXPECT_TRUE(web->MemoExterniText()->isReadOnly());
+            prohlizec->KActQueEditObjektExecute();
+            EXPECT_TRUE(web->Edituje());
+            web->MemoExterniText()->SetLinesText(QStringLiteral("<p>Smažte staré přílohy.</p>"));
+            prohlizec->Akce().ActSaveObjekt->trigger();
+            EXPECT_FALSE(web->Edituje()) << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTH'", {velke}),
+                      QStringLiteral("<p>Smažte staré přílohy.</p>"));
+        } else {
+            EXPECT_EQ(prohlizec->LblVelkeZasilky()->text(),
+                      QStringLiteral("V zájmu udržení databáze ve snesitelné velikosti prosím smažte některé z těchto "
+                                     "velkých zásilek"));
         }
         ZavriProhlizece();
     }
