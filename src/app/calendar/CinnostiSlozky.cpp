@@ -187,9 +187,7 @@ void TKActCinnostPropojDoDodavky::PripravZadost(TKZadostOVyhledavac& zadost, con
     parametry->NastavParam(kfs_Standard, QStringLiteral("DATUM_OD"), true, ted.addDays(-30), ted.addDays(-30));
     parametry->NastavParam(kfs_Standard, QStringLiteral("DATUM_DO"), true, ted.addDays(1), ted.addDays(1));
     TKFilter volne;
-    volne.SetVyraz(QStringLiteral("not Exists(SELECT ID_VAZBY from TVAZBY where ID_ROLES_VAZBY = %1 and "
-                                  "ID_A_VAZBY = ID_OBJCT)")
-                       .arg(TypVazbyDodavkaDL));
+    volne.SetVyraz(PodminkaDLMimoDodavky());
     volne.SetPopis(QStringLiteral("DL není dosud součástí žádné dodávky"));
     zadost.SetFilter(&volne);
 }

@@ -108,6 +108,12 @@ void ResetujIntrastatObdobi(TKSQLConnection& session, qint64 idSlozky)
                       {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+QString PodminkaDLMimoDodavky()
+{
+    return QStringLiteral("not Exists(SELECT ID_VAZBY from TVAZBY where ID_ROLES_VAZBY = %1 and ID_A_VAZBY = ID_OBJCT)")
+        .arg(TypVazbyDodavkaDL);
+}
+
 QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky)
 {
     return session.DejSQLStr(

@@ -31,6 +31,8 @@ bool JeDodavkaNeboIntrastat(TKSQLConnection& session, qint64 idSlozky);
 bool JeDodavka(TKSQLConnection& session, qint64 idSlozky);
 // The delivery notes linked into a delivery (side A the note, B the folder).
 inline constexpr int TypVazbyDodavkaDL = 218;
+// The finder's condition on a delivery note that no delivery holds yet.
+QString PodminkaDLMimoDodavky();
 // The folder's customer (ID_ACTOR_SLOZK), empty without one.
 QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky);
 QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky);
