@@ -23,6 +23,7 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
@@ -216,14 +217,23 @@ QWidget* TFmViewSlozka::VytvorVyhledavaciPodminky()
         c->Loaded();
         return c;
     };
-    auto* master = new TKDBEditObjekt(FTabVyhledavaci);
-    master->setObjectName(QStringLiteral("KDBEdObjMaster"));
-    master->SetKodTridy(QStringLiteral("OB"));
-    FVazbyVyhledavani.push_back([master](TDataSource* zdroj) { master->SetDataSource(zdroj); });
-    master->SetDataField(QStringLiteral("ID_MASTER_SLVYH"));
-    master->Loaded();
-    formular->addRow(QStringLiteral("Master objekt"), master);
-    formular->addRow(QStringLiteral("Typ propojení"), edit("KDBEditTypVazby", "ID_TYPVAZ_SLVYH"));
+    FMaster = new TKDBEditObjekt(FTabVyhledavaci);
+    FMaster->setObjectName(QStringLiteral("KDBEdObjMaster"));
+    FMaster->SetKodTridy(QStringLiteral("OB"));
+    FVazbyVyhledavani.push_back([this](TDataSource* zdroj) { FMaster->SetDataSource(zdroj); });
+    FMaster->SetDataField(QStringLiteral("ID_MASTER_SLVYH"));
+    FMaster->Loaded();
+    FMaster->OnUserChange = [this](QObject*) {
+        NastavTypyVazeb();
+        RefrEnabEdit();
+    };
+    formular->addRow(QStringLiteral("Master objekt"), FMaster);
+    FTypyVazeb = new TKDBComboTypyVazeb(FTabVyhledavaci);
+    FTypyVazeb->setObjectName(QStringLiteral("KCmbTypyVazeb"));
+    FVazbyVyhledavani.push_back([this](TDataSource* zdroj) { FTypyVazeb->SetDataSource(zdroj); });
+    FTypyVazeb->SetDataField(QStringLiteral("ID_TYPVAZ_SLVYH"));
+    FTypyVazeb->Loaded();
+    formular->addRow(QStringLiteral("Typ propojení"), FTypyVazeb);
     formular->addRow(QStringLiteral("Naléhavost"), ciselnik("KDBCoCisNalehavost", "NALEHAVOST_SLVYH", "NALEH_VAZBY"));
     formular->addRow(QStringLiteral("Druh mastera"), ciselnik("KDBCoCisDruhMastera", "DRUH_MASTER_SLVYH", "DRUH_MASTERA"));
     FDruhObsahu = new QLabel(FTabVyhledavaci);
@@ -280,9 +290,24 @@ void TFmViewSlozka::NactiVyhledavaciPodminky()
     if (!vyhledavaci)
         return;
     FDruhObsahu->setText(slozka->GetVyhlSlozKodTridy());
+    NastavTypyVazeb();
     const TField* kde = QueObjekt()->FindField(QStringLiteral("FILTER_VZOREK_TYP_SLVYH"));
     const int index = kde && !kde->IsNull() ? kde->AsInteger() : 0;
     FKdeHledat->setCurrentIndex(index >= 0 && index < FKdeHledat->count() ? index : 0);
+}
+
+// The relation types between the master's class and the content's; none
+// to choose without a master.
+void TFmViewSlozka::NastavTypyVazeb()
+{
+    const QString master = FMaster->IdObjektu();
+    const TKDatObjekt* slozka = NovyObjekt() ? nullptr : GetAktObj();
+    if (master.isEmpty() || master == QLatin1String("0") || !slozka)
+        return;
+    FTypyVazeb->SetTridaA(SessionSlozky().DejTriduObjektu(master));
+    FTypyVazeb->SetTridaB(slozka->GetVyhlSlozKodTridy());
+    const TField* typ = QueObjekt()->FindField(QStringLiteral("ID_TYPVAZ_SLVYH"));
+    FTypyVazeb->SetIdTypuVazby(typ && !typ->IsNull() ? typ->AsInteger() : 0);
 }
 
 // The folder among the user's folders of the day's first start and among
@@ -751,6 +776,8 @@ void TFmViewSlozka::RefrEnabEdit()
     const bool edituje = JeVEditaci(QueObjekt());
     FEdObrazek->setReadOnly(!edituje);
     FKdeHledat->setEnabled(edituje);
+    const QString master = FMaster->IdObjektu();
+    FTypyVazeb->setEnabled(edituje && !master.isEmpty() && master != QLatin1String("0"));
     FMetodaExportu->setEnabled(edituje);
     FBtnExportovat->setEnabled(!edituje && FMetodaExportu->currentIndex() >= 0);
 }

@@ -16,7 +16,9 @@ class TDataSource;
 class TFmManyViewObjct;
 class TFrameSlozkaWeb;
 class TFrameUDenikObj;
+class TKDBComboTypyVazeb;
 class TKDBEdit;
+class TKDBEditObjekt;
 class TKDBGrid;
 class TKEditObjekt;
 class TKBaseZadostOprohlizec;
@@ -61,6 +63,8 @@ public:
     QWidget* TabShVyhledavaci() const { return FTabVyhledavaci; }
     QComboBox* CoKdeHledat() const { return FKdeHledat; }
     QLabel* LblDruhObsahu() const { return FDruhObsahu; }
+    // The relation type of the search: enabled while editing with a master.
+    TKDBComboTypyVazeb* KCmbTypyVazeb() const { return FTypyVazeb; }
 
     QWidget* TabShObsah() const { return FTabObsah; }
     QWidget* TabShObrazek() const { return FTabObrazek; }
@@ -113,6 +117,7 @@ private:
     void VytvorZalozky();
     QWidget* VytvorVyhledavaciPodminky();
     void NactiVyhledavaciPodminky();
+    void NastavTypyVazeb();
     void VytvorMenuZobrazeni();
     // The user's relation of the type to the folder made or removed; the
     // item's check goes back when it cannot be.
@@ -139,6 +144,8 @@ private:
     QLabel* FVelkeZasilky = nullptr;
     QWidget* FTabVyhledavaci = nullptr;
     QComboBox* FKdeHledat = nullptr;
+    TKDBEditObjekt* FMaster = nullptr;
+    TKDBComboTypyVazeb* FTypyVazeb = nullptr;
     QLabel* FDruhObsahu = nullptr;
     // Binds the conditions' controls to the viewer's row, or unbinds them.
     std::vector<std::function<void(TDataSource*)>> FVazbyVyhledavani;

@@ -28,6 +28,7 @@
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 
@@ -598,12 +599,39 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     EXPECT_FALSE(prohlizec->CoKdeHledat()->isEnabled());
     prohlizec->KActQueEditObjektExecute();
     EXPECT_TRUE(prohlizec->CoKdeHledat()->isEnabled());
+    EXPECT_FALSE(prohlizec->KCmbTypyVazeb()->isEnabled()) << "no relation type without a master";
     prohlizec->CoKdeHledat()->setCurrentIndex(1);
     prohlizec->QueObjekt()->FieldByName(QStringLiteral("FILTER_VZOREK_TXT_SLVYH"))->SetAsString(QStringLiteral("výzva"));
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(Hodnota("SELECT FILTER_VZOREK_TXT_SLVYH || ' ' || FILTER_VZOREK_TYP_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1",
                       {spis.toLongLong()}),
               QStringLiteral("výzva 1"))
+        << Zpravy().join(u'\n').toStdString();
+    ZavriProhlizece();
+
+    // With a master the types between its class and the content's are
+    // offered, and the chosen one is kept with the folder.
+    const QString master = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Autoservis Lipka v.o.s."));
+    ASSERT_FALSE(master.isEmpty());
+    Pg(QStringLiteral("UPDATE TSLVYH SET ID_MASTER_SLVYH = %1 WHERE ID_SLVYH = %2").arg(master, spis));
+    GlobAkce().OtevriProhlizecId(spis, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    TKDBComboTypyVazeb* typy = prohlizec->KCmbTypyVazeb();
+    EXPECT_FALSE(typy->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_TRUE(typy->isEnabled());
+    EXPECT_EQ(typy->TridaA(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(typy->TridaB(), QStringLiteral("OBDMBE"));
+    ASSERT_GT(typy->count(), 1);
+    // As the user picks it.
+    typy->setCurrentIndex(1);
+    Q_EMIT typy->activated(1);
+    const int zvoleny = typy->IdTypuVazby();
+    EXPECT_GT(zvoleny, 0);
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT ID_TYPVAZ_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1", {spis.toLongLong()}),
+              QString::number(zvoleny))
         << Zpravy().join(u'\n').toStdString();
 }
 
