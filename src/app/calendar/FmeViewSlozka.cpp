@@ -21,6 +21,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
@@ -33,6 +34,7 @@
 #include "platform/UserInteraction.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -49,6 +51,8 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -247,25 +251,28 @@ QWidget* TFmViewSlozka::VytvorVyhledavaciPodminky()
     formular->addRow(QStringLiteral("Složka má"), prazdna);
     sloupec->addLayout(formular);
 
-    auto* filtry = new QTabWidget(FTabVyhledavaci);
-    filtry->setObjectName(QStringLiteral("PgCtrFiltry"));
-    const auto stranka = [this, filtry](const QString& titulek, std::initializer_list<const char*> pole) {
-        auto* s = new QWidget(filtry);
+    FFiltry = new QTabWidget(FTabVyhledavaci);
+    FFiltry->setObjectName(QStringLiteral("PgCtrFiltry"));
+    const auto stranka = [this](const QString& titulek, std::initializer_list<const char*> pole) {
+        auto* s = new QWidget(FFiltry);
         auto* rozvrh = new QVBoxLayout(s);
+        QStringList nazvy;
         for (const char* nazev : pole) {
+            nazvy << QLatin1String(nazev);
             auto* memo = new TKDBMemo(s);
             memo->setObjectName(QStringLiteral("KDBMemo") + QLatin1String(nazev));
             FVazbyVyhledavani.push_back([memo](TDataSource* zdroj) { memo->SetDataSource(zdroj); });
             memo->SetDataField(QLatin1String(nazev));
             rozvrh->addWidget(memo);
         }
-        filtry->addTab(s, titulek);
+        FFiltry->addTab(s, titulek);
+        FPoleFiltru.push_back(nazvy);
     };
     stranka(QStringLiteral("Fulltextový filtr"), {"FILTER_FULLTXT_SLVYH", "FPOPIS_FULLTXT_SLVYH"});
     stranka(QStringLiteral("Standardní filtr"), {"FILTER_PANEL_SLVYH", "FPOPIS_PANEL_SLVYH"});
     stranka(QStringLiteral("Uživatelský filtr"), {"FILTER_UZIV_SLVYH", "FPOPIS_UZIV_SLVYH"});
     stranka(QStringLiteral("First subselect"), {"FIRST_SUBSELECT_SLVYH"});
-    sloupec->addWidget(filtry, 1);
+    sloupec->addWidget(FFiltry, 1);
 
     auto* vzorek = new QFormLayout;
     vzorek->addRow(QStringLiteral("Vzorek textu"), edit("KDBEditVzorek", "FILTER_VZOREK_TXT_SLVYH"));
@@ -291,6 +298,16 @@ void TFmViewSlozka::NactiVyhledavaciPodminky()
         return;
     FDruhObsahu->setText(slozka->GetVyhlSlozKodTridy());
     NastavTypyVazeb();
+    // A filter page that holds a condition or its description is marked.
+    const TKTBImageList* ikony = ImageListGlobal();
+    for (int i = 0; i < FFiltry->count(); ++i) {
+        const QStringList& pole = FPoleFiltru[std::size_t(i)];
+        const bool plna = std::any_of(pole.begin(), pole.end(), [this](const QString& nazev) {
+            const TField* f = QueObjekt()->FindField(nazev);
+            return f && !f->IsNull();
+        });
+        FFiltry->setTabIcon(i, plna && ikony ? ikony->Icon(5) : QIcon());
+    }
     const TField* kde = QueObjekt()->FindField(QStringLiteral("FILTER_VZOREK_TYP_SLVYH"));
     const int index = kde && !kde->IsNull() ? kde->AsInteger() : 0;
     FKdeHledat->setCurrentIndex(index >= 0 && index < FKdeHledat->count() ? index : 0);

@@ -3,6 +3,7 @@
 #include "app/viewers/base/FmeView.h"
 
 #include <QMetaObject>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QAction;
 class TDataSource;
 class TFmManyViewObjct;
@@ -65,6 +67,9 @@ public:
     QLabel* LblDruhObsahu() const { return FDruhObsahu; }
     // The relation type of the search: enabled while editing with a master.
     TKDBComboTypyVazeb* KCmbTypyVazeb() const { return FTypyVazeb; }
+    // "Fulltextový filtr", "Standardní filtr", "Uživatelský filtr" and
+    // "First subselect", each marked when it holds something.
+    QTabWidget* PgCtrFiltry() const { return FFiltry; }
 
     QWidget* TabShObsah() const { return FTabObsah; }
     QWidget* TabShObrazek() const { return FTabObrazek; }
@@ -146,6 +151,9 @@ private:
     QComboBox* FKdeHledat = nullptr;
     TKDBEditObjekt* FMaster = nullptr;
     TKDBComboTypyVazeb* FTypyVazeb = nullptr;
+    QTabWidget* FFiltry = nullptr;
+    // The columns of each filter page, in the pages' order.
+    std::vector<QStringList> FPoleFiltru;
     QLabel* FDruhObsahu = nullptr;
     // Binds the conditions' controls to the viewer's row, or unbinds them.
     std::vector<std::function<void(TDataSource*)>> FVazbyVyhledavani;

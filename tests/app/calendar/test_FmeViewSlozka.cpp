@@ -27,6 +27,7 @@
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
@@ -578,8 +579,8 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     const QString obycejny = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis bez podmínek"));
     const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Hledané dopisy"));
     Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, ID_TRIDY_OBSAHU_SLVYH, FILTER_VZOREK_TXT_SLVYH, "
-                      "FILTER_VZOREK_TYP_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = "
-                      "'OBDMBE'), 'upomínka', 2)")
+                      "FILTER_VZOREK_TYP_SLVYH, FPOPIS_PANEL_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI "
+                      "WHERE KOD_TRIDY_SMTRI = 'OBDMBE'), 'upomínka', 2, 'Upomínky')")
            .arg(spis));
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     GlobAkce().OtevriProhlizecId(obycejny, nullptr, false);
@@ -596,6 +597,11 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
     EXPECT_EQ(prohlizec->LblDruhObsahu()->text(), QStringLiteral("OBDMBE"));
     EXPECT_EQ(prohlizec->CoKdeHledat()->currentText(), QStringLiteral("Pouze v názvu"));
+    // Only the page that holds a condition is marked (where the program's
+    // images are loaded: the tests' list has none).
+    const bool ikony = ImageListGlobal() && !ImageListGlobal()->Icon(5).isNull();
+    for (int i = 0; i < prohlizec->PgCtrFiltry()->count(); ++i)
+        EXPECT_EQ(!prohlizec->PgCtrFiltry()->tabIcon(i).isNull(), ikony && i == 1) << i;
     EXPECT_FALSE(prohlizec->CoKdeHledat()->isEnabled());
     prohlizec->KActQueEditObjektExecute();
     EXPECT_TRUE(prohlizec->CoKdeHledat()->isEnabled());
