@@ -412,16 +412,29 @@ QWidget* TFmViewSlozka::VytvorDodavku()
     auto* stranka = new QWidget(PgCtrViewObjct());
     stranka->setObjectName(QStringLiteral("KTabShDodavka"));
     auto* formular = new QFormLayout(stranka);
-    const std::pair<const char*, const char*> pole[] = {
-        {"Plán.předání přepravci", "DODAV_TS_PLAN_SLDOK"}, {"Skut.předání přepravci", "DODAV_TS_SKUT_SLDOK"},
-        {"Číslo dodávky", "DODAV_CISLO_SLDOK"},           {"Druh dopravního prostředku", "DODAV_DP_DRUH_SLDOK"},
-        {"Číslo dopravního prostředku", "DODAV_DP_CISLO_SLDOK"}, {"Exportováno kdy", "DODAV_EXP_TS_SLDOK"}};
-    for (const auto& [popisek, sloupec] : pole) {
+    const auto text = [&](const char* popisek, const char* sloupec) {
         auto* edit = new TKDBEdit(stranka);
         edit->SetDataSource(DsObjekt());
         edit->SetDataField(QLatin1String(sloupec));
         formular->addRow(QString::fromUtf8(popisek), edit);
-    }
+    };
+    const auto objekt = [&](const char* popisek, const char* sloupec, const char* trida) {
+        auto* edit = new TKDBEditObjekt(stranka);
+        edit->setObjectName(QLatin1String("KDBEdObj") + QLatin1String(sloupec));
+        edit->SetKodTridy(QLatin1String(trida));
+        edit->SetDataSource(DsObjekt());
+        edit->SetDataField(QLatin1String(sloupec));
+        edit->Loaded();
+        formular->addRow(QString::fromUtf8(popisek), edit);
+        return edit;
+    };
+    objekt("Odběratel dodávky", "ID_ACTOR_SLOZK", "OBSUOR");
+    text("Plán.předání přepravci", "DODAV_TS_PLAN_SLDOK");
+    text("Skut.předání přepravci", "DODAV_TS_SKUT_SLDOK");
+    text("Číslo dodávky", "DODAV_CISLO_SLDOK");
+    objekt("Přepravce", "DODAV_ID_PREPRAV_SLDOK", "OBSUOR");
+    text("Druh dopravního prostředku", "DODAV_DP_DRUH_SLDOK");
+    text("Číslo dopravního prostředku", "DODAV_DP_CISLO_SLDOK");
     FMetodaExportu = new QComboBox(stranka);
     FMetodaExportu->setObjectName(QStringLiteral("KLoCoMetodaExpDodav"));
     connect(FMetodaExportu, &QComboBox::currentIndexChanged, this, [this] {
@@ -435,6 +448,9 @@ QWidget* TFmViewSlozka::VytvorDodavku()
     connect(FBtnExportovat, &QPushButton::clicked, this,
             [this] { Exportovat(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
     formular->addRow(QStringLiteral("Metoda exportu"), FMetodaExportu);
+    text("Exportováno kdy", "DODAV_EXP_TS_SLDOK");
+    // Written by the export, not by the user.
+    objekt("Kdo provedl export", "DODAV_EXP_ID_UZIVA_SLDOK", "OBSUOSUZ")->setReadOnly(true);
     formular->addRow(QString(), FBtnExportovat);
     return stranka;
 }
@@ -574,6 +590,9 @@ void TFmViewSlozka::Exportovat(bool zadatCil)
         UlozExportDoSouboru(*QueObjekt(), FMetodaExportu->currentData().toString(), soubor);
         uzivatel.MsgInfo(QStringLiteral("Uloženo do souboru\r\n") + soubor, slozka->Id(), mbOK, 0, kve_Mala,
                          QString());
+        // The export may have noted when and by whom.
+        if (QueObjekt()->State() == TDataSetState::dsBrowse)
+            QueObjekt()->Refresh();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BtnExportovatClick"));
     }
