@@ -1,6 +1,7 @@
 #include "app/calendar/FrmSpravceProcesu.h"
 
 #include "app/shell/frame/KXHelpItem.h"
+#include "app/shell/help/TKHelp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "dbkit/TSQLQuovaEvent.h"
@@ -17,6 +18,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -149,6 +151,8 @@ QString RtfHodnota(const QString& text)
     return QString::fromLatin1(TextNaRtf(text));
 }
 
+const QString TemaNapovedySpravce = QStringLiteral("FormSpravceProcesu_H");
+
 QAction* NovaAkceSpravce(QWidget* rodic, const QString& text, const QString& jmeno)
 {
     auto* akce = new QAction(text, rodic);
@@ -198,7 +202,15 @@ void TFormSpravceProcesu::Vytvor()
     FMetodika->setText(QStringLiteral("Metodika scénáře"));
     FMetodika->setToolTip(QStringLiteral("Metodika scénáře"));
     lista->addAction(FMetodika);
+    FActHelp = NovaAkceSpravce(this, QStringLiteral("Help"), QStringLiteral("ActHelp"));
+    FActHelp->setToolTip(QStringLiteral("Nápověda k firemním procesům"));
+    connect(FActHelp, &QAction::triggered, this, [] {
+        if (TKHelp* napoveda = TAppContext::Current().Find<TKHelp>())
+            napoveda->ZobrazTema(TemaNapovedySpravce);
+    });
+    lista->addAction(FActHelp);
     hlavicka->addWidget(lista);
+    SetHelpKeyword(TemaNapovedySpravce);
 
     FStranky = new QTabWidget(this);
     FStranky->setObjectName(QStringLiteral("KPConSpravce"));

@@ -107,6 +107,8 @@ public:
     // "Metodika scénáře": the methodology document of the process's
     // scenario, or of the scenario chosen to start one.
     TKXHelpItem* KXHelpItemMetodika() const { return FMetodika; }
+    // "Help": the window's page of the program's help (also F1).
+    QAction* ActHelp() const { return FActHelp; }
     QAction* ActPrechodyCancel() const { return FActPrechodCancel; }
     QAction* ActPrechodySave() const { return FActPrechodSave; }
     bool EditujePrechod() const { return FEditujePrechod; }
@@ -227,6 +229,7 @@ private:
     TKEditTime* FDelkaPrechodu = nullptr;
     TKComboUzivatel* FResitelPrechodu = nullptr;
     TKXHelpItem* FMetodika = nullptr;
+    QAction* FActHelp = nullptr;
     QAction* FActPrechodEdit = nullptr;
     QAction* FActPrechodCancel = nullptr;
     QAction* FActPrechodSave = nullptr;

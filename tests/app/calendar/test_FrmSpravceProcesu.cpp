@@ -9,6 +9,7 @@
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/model/DotazySpravceProcesu.h"
 #include "app/shell/frame/KXHelpItem.h"
+#include "app/shell/help/TKCHMParser.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -165,6 +166,7 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
         EXPECT_EQ(okno->ActPrechodyEdit()->isEnabled(), p.Edituje);
         // The methodology of the running process's scenario, or of the one chosen to start.
         EXPECT_EQ(okno->KXHelpItemMetodika()->IdHelpu(), IdScenare("Vyřízení požadavku"));
+        EXPECT_TRUE(okno->ActHelp()->isEnabled());
         if (p.Stav == Bezi) {
             EXPECT_EQ(okno->LbAktStavEtapaValue()->text(), QStringLiteral("Posouzení reklamace"));
             EXPECT_EQ(okno->LblScenar()->text(), QStringLiteral("Vyřízení požadavku"));
@@ -179,6 +181,10 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
         EXPECT_EQ(okno->DBGridMinuleEtapy()->topLevelItemCount(), p.Stav == Nikdy ? 0 : 1);
         EXPECT_EQ(okno->DbGPrechody()->topLevelItemCount(), p.Stav == Bezi ? 3 : 0);
     }
+    // "Help" and F1 open the window's page, which the help ships.
+    TKCHMParser napoveda;
+    napoveda.NactiSoubor(QStringLiteral(LUMRA_HELP_SOURCE_DIR));
+    EXPECT_EQ(napoveda.DejTitulek(okno->HelpKeyword() + QStringLiteral(".htm")), QStringLiteral("Správce procesu"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
