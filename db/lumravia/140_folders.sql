@@ -204,6 +204,30 @@ BEGIN
         AND (o.ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
 END $$;
 
+-- An object linked into a folder that passes its rights to what comes into
+-- it (PRAVA_PRO_OBSAH_SLOZK, by the folder class's content relation) takes
+-- the folder's owner group and rights, as Set_Prava_Obj_ve_slozce gives
+-- them: with the linking user's rights, only to an object he owns unless he
+-- is a top administrator.
+CREATE OR REPLACE FUNCTION Trg_Vazby_Prava_Obsahu() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    vzor record;
+BEGIN
+    SELECT o.ID_OWNGRP_OBJCT, o.PRAVA_GRP_OBJCT, o.PRAVA_OTH_OBJCT INTO vzor
+    FROM TSLOZK s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SLOZK
+    WHERE s.ID_SLOZK = NEW.ID_B_VAZBY AND s.PRAVA_PRO_OBSAH_SLOZK
+        AND NEW.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(o.TRIDA_OBJCT);
+    IF FOUND THEN
+        UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT,
+                          PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT
+        WHERE ID_OBJCT = NEW.ID_A_VAZBY AND NOT DELETED_OBJCT
+            AND (ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER TRG_VAZBY_PRAVA_OBSAHU AFTER INSERT ON TVAZBY FOR EACH ROW EXECUTE FUNCTION Trg_Vazby_Prava_Obsahu();
+
 -- The sharings of a folder given to other users: relations of type 195
 -- from the folders in which they show it. The relations' other sides are
 -- the recipients' folders, which the giver need not read: the server counts

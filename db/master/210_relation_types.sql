@@ -34,6 +34,7 @@ INSERT INTO TROLES (ID_ROLES, KOD_ROLES, NAZEV_ROLES, NAZEV_A_ROLES, NAZEV_B_ROL
     (197, 'HOV', 'Telefonát s kontaktem', 'Telefonát', 'Kontakt', 'OBKOHV', 'OBSU', false, false, NULL),
     (213, 'KONT', 'Kontaktní osoba', 'Osoba', 'Organizace', 'OBSUOS', 'OBSUOR', true, true, NULL),
     (216, 'RODI', 'Člen rodiny', 'Osoba', 'Člen rodiny', 'OBSUOS', 'OBSUOS', true, false, NULL),
+    (218, 'DLDD', 'Dodací list v dodávce', 'Dodací list', 'Dodávka', 'OBDODL', 'OBSL', false, false, NULL),
     (222, 'SKAL', 'Sdílení kalendáře', 'Vlastník kalendáře', 'Nahlížející uživatel', 'OBSUOSUZ', 'OBSUOSUZ', true, false, NULL),
     (225, 'PRST', 'Složka prvního startu', 'Složka', 'Uživatel při prvním startu dne', 'OBSL', 'OBSUOSUZ', true, false, NULL),
     (226, 'ROZC', 'Objekt v rozcestníku', 'Objekt', 'Rozcestník uživatele', 'OB', 'OBSUOSUZ', true, false, NULL),

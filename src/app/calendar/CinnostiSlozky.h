@@ -2,7 +2,10 @@
 
 #include "app/viewers/base/TKActCinnostObjct.h"
 
-// "Předání práv objektům ve složce": the folder's owner group and rights
+class QDateTime;
+class TKZadostOVyhledavac;
+
+// "Práva složky přenést na objekty v obsahu": the folder's owner group and rights
 // given to the objects in it, once, or from now on to what comes into it
 // as well (kept with the folder; then nothing is passed by the client).
 // A folder that passes them already passes them at once without asking.
@@ -12,6 +15,7 @@ public:
     explicit TKActCinnostPravaSlozkyNaObjekty(TComponent* owner = nullptr);
 
     TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
     bool ExecuteCinnost() override;
 };
 
@@ -28,4 +32,42 @@ public:
     bool JeProTridu(const QString& kodTridy, bool presne) const override;
     bool ExecuteCinnost() override;
     QString DejHint() const override;
+};
+
+// "Zařadit do dodávky dodací listy": the finder, modal, chooses issued
+// delivery notes of the folder's customer of the last month not yet in
+// any delivery and links them into the delivery (relation 218). Shown for
+// a delivery folder only.
+class TKActCinnostPropojDoDodavky : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostPropojDoDodavky(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool ExecuteCinnost() override;
+    QString DejHint() const override;
+    // The finder's request for the folder: class, counter object, fixed
+    // relation, preset filter.
+    static void PripravZadost(TKZadostOVyhledavac& zadost, const TKDatObjekt& slozka, const QString& idAktera,
+                              const QDateTime& ted);
+};
+
+// "Resetovat informace pro Intrastat ve všech DL": the Intrastat records
+// of every delivery note in the folder's Intrastat period refilled with
+// their defaults, after the user confirms. Shown for an Intrastat period
+// only, enabled while it is open.
+class TKActCinnostIstResetAll : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnostIstResetAll(TComponent* owner = nullptr);
+
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+    QString DejHint() const override;
+
+private:
+    bool FUzavreno = false;
 };

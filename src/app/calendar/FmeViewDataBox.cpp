@@ -1,44 +1,27 @@
 #include "app/calendar/FmeViewDataBox.h"
 
 #include "app/calendar/model/DotazySlozky.h"
-#include "app/shell/frame/DmGlobAkce.h"
-#include "app/shell/modules/KModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
-#include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
-#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
-#include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/TKDBEdit.h"
 
-#include <QAction>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPalette>
 #include <QTabWidget>
 
 namespace {
 
 const QString TridaDataBoxu = QStringLiteral("OBSLPS");
-// The folder among its user's folders of the day's first start and among
-// the user's overviews (side A the folder, B the user).
-constexpr int TypVazbyPrvniStart = 225;
-constexpr int TypVazbyVPrehledech = 227;
 // The host key of the specialisation's tabs.
 const QString SpisDataBoxu = QStringLiteral("OBSLPS.Spis");
 
@@ -53,18 +36,12 @@ QString Pole(TKWQueryTrida* query, const char* nazev)
 TFmViewDataBox::TFmViewDataBox(QWidget* owner) : TFmViewSlozka(owner, TridaDataBoxu)
 {
     setObjectName(QStringLiteral("FmViewDataBox"));
-    FCesta = new QLabel(TabShDetail());
-    FCesta->setObjectName(QStringLiteral("LblCesta"));
-    if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout()))
-        rozvrh->insertWidget(0, FCesta);
     if (auto* rozvrh = qobject_cast<QBoxLayout*>(TabShDetail()->layout())) {
         // Under the folder's box, above the stretch that ends the tab.
         rozvrh->insertLayout(rozvrh->count() - 1, VytvorSpecializaci());
         rozvrh->insertWidget(rozvrh->count() - 1, VytvorZalozkySpisu(), 1);
     }
     NastavZalozkySpecializace();
-    PgCtrViewObjct()->addTab(VytvorVyhledavaciPodminky(), QStringLiteral("Vyhledávací podmínky"));
-    VytvorMenuZobrazeni();
     FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), TridaDataBoxu,
                                                      [this] { return GetFormProperty(); });
     FZalozkyAgend->NastavViditelnost(nullptr, nullptr);
@@ -135,148 +112,6 @@ QTabWidget* TFmViewDataBox::VytvorZalozkySpisu()
     return FPgCtrSpis;
 }
 
-// The stored conditions of a search folder: its master and relation, the
-// kind of its content, the filters (each expression above its
-// description) and the full-text sample.
-QWidget* TFmViewDataBox::VytvorVyhledavaciPodminky()
-{
-    FTabVyhledavaci = new QWidget(PgCtrViewObjct());
-    FTabVyhledavaci->setObjectName(QStringLiteral("TabShVyhledavaci"));
-    auto* sloupec = new QVBoxLayout(FTabVyhledavaci);
-    auto* formular = new QFormLayout;
-    const auto edit = [this](const char* jmeno, const char* pole) {
-        auto* e = new TKDBEdit(FTabVyhledavaci);
-        e->setObjectName(QLatin1String(jmeno));
-        FVazbyVyhledavani.push_back([e](TDataSource* zdroj) { e->SetDataSource(zdroj); });
-        e->SetDataField(QLatin1String(pole));
-        e->Loaded();
-        return e;
-    };
-    const auto ciselnik = [this](const char* jmeno, const char* pole, const char* seznam) {
-        auto* c = new TKDBComboCiselnik(FTabVyhledavaci);
-        c->setObjectName(QLatin1String(jmeno));
-        FVazbyVyhledavani.push_back([c](TDataSource* zdroj) { c->SetDataSource(zdroj); });
-        c->SetDataField(QLatin1String(pole));
-        c->SetJmenoCiselniku(QLatin1String(seznam));
-        c->SetPovinny(false);
-        c->Loaded();
-        return c;
-    };
-    auto* master = new TKDBEditObjekt(FTabVyhledavaci);
-    master->setObjectName(QStringLiteral("KDBEdObjMaster"));
-    master->SetKodTridy(QStringLiteral("OB"));
-    FVazbyVyhledavani.push_back([master](TDataSource* zdroj) { master->SetDataSource(zdroj); });
-    master->SetDataField(QStringLiteral("ID_MASTER_SLVYH"));
-    master->Loaded();
-    formular->addRow(QStringLiteral("Master objekt"), master);
-    formular->addRow(QStringLiteral("Typ propojení"), edit("KDBEditTypVazby", "ID_TYPVAZ_SLVYH"));
-    formular->addRow(QStringLiteral("Naléhavost"), ciselnik("KDBCoCisNalehavost", "NALEHAVOST_SLVYH", "NALEH_VAZBY"));
-    formular->addRow(QStringLiteral("Druh mastera"), ciselnik("KDBCoCisDruhMastera", "DRUH_MASTER_SLVYH", "DRUH_MASTERA"));
-    FDruhObsahu = new QLabel(FTabVyhledavaci);
-    FDruhObsahu->setObjectName(QStringLiteral("LblDruhObsahu"));
-    formular->addRow(QStringLiteral("Druh obsahu"), FDruhObsahu);
-    auto* prazdna = new TKDBCheckBox(FTabVyhledavaci);
-    prazdna->setObjectName(QStringLiteral("KDBChBPrazdna"));
-    prazdna->setText(QStringLiteral("být prázdná"));
-    FVazbyVyhledavani.push_back([prazdna](TDataSource* zdroj) { prazdna->SetDataSource(zdroj); });
-    prazdna->SetDataField(QStringLiteral("MA_BYT_PRAZDNA_SLVYH"));
-    formular->addRow(QStringLiteral("Složka má"), prazdna);
-    sloupec->addLayout(formular);
-
-    auto* filtry = new QTabWidget(FTabVyhledavaci);
-    filtry->setObjectName(QStringLiteral("PgCtrFiltry"));
-    const auto stranka = [this, filtry](const QString& titulek, std::initializer_list<const char*> pole) {
-        auto* s = new QWidget(filtry);
-        auto* rozvrh = new QVBoxLayout(s);
-        for (const char* nazev : pole) {
-            auto* memo = new TKDBMemo(s);
-            memo->setObjectName(QStringLiteral("KDBMemo") + QLatin1String(nazev));
-            FVazbyVyhledavani.push_back([memo](TDataSource* zdroj) { memo->SetDataSource(zdroj); });
-            memo->SetDataField(QLatin1String(nazev));
-            rozvrh->addWidget(memo);
-        }
-        filtry->addTab(s, titulek);
-    };
-    stranka(QStringLiteral("Fulltextový filtr"), {"FILTER_FULLTXT_SLVYH", "FPOPIS_FULLTXT_SLVYH"});
-    stranka(QStringLiteral("Standardní filtr"), {"FILTER_PANEL_SLVYH", "FPOPIS_PANEL_SLVYH"});
-    stranka(QStringLiteral("Uživatelský filtr"), {"FILTER_UZIV_SLVYH", "FPOPIS_UZIV_SLVYH"});
-    stranka(QStringLiteral("First subselect"), {"FIRST_SUBSELECT_SLVYH"});
-    sloupec->addWidget(filtry, 1);
-
-    auto* vzorek = new QFormLayout;
-    vzorek->addRow(QStringLiteral("Vzorek textu"), edit("KDBEditVzorek", "FILTER_VZOREK_TXT_SLVYH"));
-    FKdeHledat = new QComboBox(FTabVyhledavaci);
-    FKdeHledat->setObjectName(QStringLiteral("CoKdeHledat"));
-    FKdeHledat->addItems({QStringLiteral("V textu nebo v názvu"), QStringLiteral("Pouze v textu"),
-                          QStringLiteral("Pouze v názvu"), QStringLiteral("Pouze v názvu - část")});
-    vzorek->addRow(QStringLiteral("Kde hledat"), FKdeHledat);
-    sloupec->addLayout(vzorek);
-    return FTabVyhledavaci;
-}
-
-// Shown for a search folder only, with what it lists and where it looks.
-void TFmViewDataBox::NactiVyhledavaciPodminky()
-{
-    const TKDatObjekt* slozka = NovyObjekt() ? nullptr : GetAktObj();
-    const bool vyhledavaci = slozka && slozka->JeVyhledavaciSlozka();
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabVyhledavaci), vyhledavaci);
-    // Bound only over a search folder's row: another folder has none to write.
-    for (const auto& vaz : FVazbyVyhledavani)
-        vaz(vyhledavaci ? DsObjekt() : nullptr);
-    if (!vyhledavaci)
-        return;
-    FDruhObsahu->setText(slozka->GetVyhlSlozKodTridy());
-    const TField* kde = QueObjekt()->FindField(QStringLiteral("FILTER_VZOREK_TYP_SLVYH"));
-    const int index = kde && !kde->IsNull() ? kde->AsInteger() : 0;
-    FKdeHledat->setCurrentIndex(index >= 0 && index < FKdeHledat->count() ? index : 0);
-}
-
-void TFmViewDataBox::RefrEnabEdit()
-{
-    TFmViewSlozka::RefrEnabEdit();
-    FKdeHledat->setEnabled(JeVEditaci(QueObjekt()));
-}
-
-// The folder among the user's folders of the day's first start and among
-// the user's overviews.
-void TFmViewDataBox::VytvorMenuZobrazeni()
-{
-    const auto polozka = [this](const char* jmeno, const QString& text, const QString& napoveda, int typVazby) {
-        auto* akce = new QAction(text, this);
-        akce->setObjectName(QLatin1String(jmeno));
-        akce->setCheckable(true);
-        akce->setToolTip(napoveda);
-        akce->setStatusTip(napoveda);
-        connect(akce, &QAction::triggered, this,
-                [this, akce, typVazby](bool zobrazit) { NastavVazbuSlozky(akce, typVazby, zobrazit); });
-        return akce;
-    };
-    FActPrvniStart = polozka("ItMnZobrazitStartLumra", QStringLiteral("Zobrazit při prvním startu"),
-                             QStringLiteral("Zobrazit automaticky tuto složku každý den při prvním startu Lumravie"),
-                             TypVazbyPrvniStart);
-    FActVprehledech = polozka("ItMnZobrazitVprehledech", QStringLiteral("Zobrazit v oblíbených složkách"),
-                              QStringLiteral("Zobrazit v přehledech"), TypVazbyVPrehledech);
-    for (QAction* menu : MainMenu() ? MainMenu()->actions() : QList<QAction*>())
-        if (menu->menu() && menu->text().remove(u'&') == QStringLiteral("Zobrazení")) {
-            menu->menu()->addSeparator();
-            menu->menu()->addActions({FActPrvniStart, FActVprehledech});
-        }
-}
-
-void TFmViewDataBox::NastavVazbuSlozky(QAction* akce, int typVazby, bool zobrazit)
-{
-    const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
-    try {
-        if (!id.isEmpty()) {
-            NastavVazbuUzivatele(TDbZakl::Current().WDbLumravia(), id, typVazby, zobrazit);
-            return;
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbuSlozky"));
-    }
-    akce->setChecked(!zobrazit);
-}
-
 void TFmViewDataBox::NastavZalozkySpecializace()
 {
     std::vector<bool> videne;
@@ -333,37 +168,9 @@ void TFmViewDataBox::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewDataBox(vlastnik); };
-    trida.ZpracujZadost = &TFmViewDataBox::ZpracujZadostDataboxu;
+    trida.ZpracujZadost = &TFmViewSlozka::ZpracujZadostSlozky;
     RegistrujProhlizec(TridaDataBoxu, QStringLiteral("TFmViewDataBox"), QStringLiteral("Prohlížeč databoxu"), trida,
                        false, 0);
-}
-
-bool TFmViewDataBox::ZpracujZadostDataboxu(TKBaseZadostOprohlizec& zadost)
-{
-    if (!TFmView::ZpracujZadost(zadost))
-        return false;
-    const TKDatObjekt* objekt = zadost.Objekt();
-    if (!(zadost.Priznak() & TGlobAkce::PriznakKontrolniSlozky) || !objekt || objekt->Id().isEmpty())
-        return true;
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const qint64 id = objekt->Id().toLongLong();
-    return !MaBytPrazdna(session, id) || MaObsah(session, id);
-}
-
-// A control folder that is to stay empty and is not: the user sees at once
-// that something waits in it.
-void TFmViewDataBox::OznacKontrolniSlozku(const QString& id)
-{
-    const TKZadostOprohlizec* zadost = Zadost();
-    FVarujeKontrolni = zadost && (zadost->Priznak() & TGlobAkce::PriznakKontrolniSlozky)
-        && MaBytPrazdna(TDbZakl::Current().WDbLumravia(), id.toLongLong());
-    if (!FVarujeKontrolni || !MainMenu())
-        return;
-    MainMenu()->setAutoFillBackground(true);
-    QPalette paleta = MainMenu()->palette();
-    paleta.setColor(QPalette::Window, QColor(Qt::magenta));
-    paleta.setColor(QPalette::Button, QColor(Qt::magenta));
-    MainMenu()->setPalette(paleta);
 }
 
 // Under a case file or a receivable a new databox needs no parent of its own.
@@ -385,31 +192,9 @@ void TFmViewDataBox::NactiDataPoZmeneObjektu()
     const QString id = NovyObjekt() ? QString() : Pole(QueObjekt(), "ID_OBJCT");
     FZalozkyAgend->NastavViditelnost(id.isEmpty() ? nullptr : GetAktObj(), QueObjekt());
     NastavZalozkySpecializace();
-    try {
-        NactiVyhledavaciPodminky();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
-    }
     FZalozkyAgend->OznacKObnove();
     FZalozkySpisu->OznacKObnove();
     ZobrazZalozkyAgend();
-    for (QAction* akce : {FActPrvniStart, FActVprehledech}) {
-        akce->setEnabled(!id.isEmpty());
-        if (id.isEmpty())
-            akce->setChecked(false);
-    }
-    if (id.isEmpty())
-        return;
-    try {
-        const QString cesta = CelaCestaSlozky(TDbZakl::Current().WDbLumravia(), id);
-        FCesta->setText(cesta);
-        FCesta->setToolTip(cesta);
-        OznacKontrolniSlozku(id);
-        FActPrvniStart->setChecked(JeVazbaUzivatele(TypVazbyPrvniStart));
-        FActVprehledech->setChecked(JeVazbaUzivatele(TypVazbyVPrehledech));
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
-    }
 }
 
 void TFmViewDataBox::QueObjektBeforePost(TDataSet* dataSet)
@@ -426,10 +211,6 @@ void TFmViewDataBox::QueObjektBeforePost(TDataSet* dataSet)
         }
         query->FindField(QStringLiteral("OTEC_OBJCT"))->SetAsString(rodic.IdOtce);
     }
-    // A search folder's sample is looked for where the user chose.
-    const TField* vyhledavaci = query->FindField(QStringLiteral("ID_SLVYH"));
-    if (TField* kde = query->FindField(QStringLiteral("FILTER_VZOREK_TYP_SLVYH")); kde && vyhledavaci && !vyhledavaci->IsNull())
-        kde->SetAsInteger(FKdeHledat->currentIndex());
     // A receivable under collection is always booked.
     if (specializace.startsWith(u'P'))
         if (TField* uctovat = query->FindField(QStringLiteral("UCTOVAT_SLOZK")))

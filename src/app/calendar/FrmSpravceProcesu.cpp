@@ -1,5 +1,7 @@
 #include "app/calendar/FrmSpravceProcesu.h"
 
+#include "app/shell/frame/KXHelpItem.h"
+#include "app/shell/help/TKHelp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "dbkit/TSQLQuovaEvent.h"
@@ -16,12 +18,14 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KComboUzivatel.h"
+#include "visual/controls/KEditTime.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -147,6 +151,8 @@ QString RtfHodnota(const QString& text)
     return QString::fromLatin1(TextNaRtf(text));
 }
 
+const QString TemaNapovedySpravce = QStringLiteral("FormSpravceProcesu_H");
+
 QAction* NovaAkceSpravce(QWidget* rodic, const QString& text, const QString& jmeno)
 {
     auto* akce = new QAction(text, rodic);
@@ -188,6 +194,23 @@ void TFormSpravceProcesu::Vytvor()
     hlavicka->addWidget(FLblNazev, 1);
     hlavicka->addWidget(new QLabel(QStringLiteral("Scénář:"), this));
     hlavicka->addWidget(FLblScenar, 1);
+    auto* lista = new QToolBar(this);
+    lista->setObjectName(QStringLiteral("KXBarProces"));
+    FMetodika = new TKXHelpItem(SessionSpravce(), this);
+    FMetodika->setObjectName(QStringLiteral("KXHelpItemMetodika"));
+    FMetodika->SetDruh(TKXHelpItem::khScenar);
+    FMetodika->setText(QStringLiteral("Metodika scénáře"));
+    FMetodika->setToolTip(QStringLiteral("Metodika scénáře"));
+    lista->addAction(FMetodika);
+    FActHelp = NovaAkceSpravce(this, QStringLiteral("Help"), QStringLiteral("ActHelp"));
+    FActHelp->setToolTip(QStringLiteral("Nápověda k firemním procesům"));
+    connect(FActHelp, &QAction::triggered, this, [] {
+        if (TKHelp* napoveda = TAppContext::Current().Find<TKHelp>())
+            napoveda->ZobrazTema(TemaNapovedySpravce);
+    });
+    lista->addAction(FActHelp);
+    hlavicka->addWidget(lista);
+    SetHelpKeyword(TemaNapovedySpravce);
 
     FStranky = new QTabWidget(this);
     FStranky->setObjectName(QStringLiteral("KPConSpravce"));
@@ -201,11 +224,7 @@ void TFormSpravceProcesu::Vytvor()
     FStranky->addTab(FStrInicializace, QStringLiteral("Inicializace procesu"));
     FStranky->addTab(FStrHistorie, QStringLiteral("Historie etap"));
     FStranky->addTab(FStrPrechody, QStringLiteral("Možnosti přechodů"));
-    connect(FStranky, &QTabWidget::currentChanged, this, [this] {
-        // Ctrl+S saves what the shown tab edits.
-        FActSave->setShortcut(FStranky->currentWidget() == FStrAktualni ? QKeySequence(QStringLiteral("Ctrl+S"))
-                                                                         : QKeySequence());
-    });
+    connect(FStranky, &QTabWidget::currentChanged, this, &TFormSpravceProcesu::NastavKlavesy);
 
     auto* sloupec = new QVBoxLayout(this);
     sloupec->addLayout(hlavicka);
@@ -449,6 +468,17 @@ QWidget* TFormSpravceProcesu::VytvorPrechody()
     FActNastavRef = NovaAkceSpravce(this, QStringLiteral("Nastav referenta"), QStringLiteral("ActPrechodyNastavRef"));
     FActNastavRef->setToolTip(QStringLiteral("Označeným přechodům nastavit zvoleného referenta"));
     connect(FActNastavRef, &QAction::triggered, this, &TFormSpravceProcesu::NastavReferentaPrechodu);
+    FActPrechodEdit = NovaAkceSpravce(this, QStringLiteral("Editovat přechod"), QStringLiteral("ActPrechodyEdit"));
+    connect(FActPrechodEdit, &QAction::triggered, this, &TFormSpravceProcesu::EditujPrechod);
+    FActPrechodCancel = NovaAkceSpravce(this, QStringLiteral("Zrušit změny"), QStringLiteral("ActPrechodyCancel"));
+    connect(FActPrechodCancel, &QAction::triggered, this, &TFormSpravceProcesu::ZrusPrechod);
+    FActPrechodSave = NovaAkceSpravce(this, QStringLiteral("Uložit změny"), QStringLiteral("ActPrechodySave"));
+    connect(FActPrechodSave, &QAction::triggered, this, &TFormSpravceProcesu::UlozPrechod);
+    addActions({FActPrechodEdit, FActPrechodCancel, FActPrechodSave});
+    lista->addAction(FActPrechodEdit);
+    lista->addAction(FActPrechodCancel);
+    lista->addAction(FActPrechodSave);
+    lista->addSeparator();
     lista->addAction(FActVychozi);
     lista->addAction(FActOznac);
     lista->addAction(FActOznacVse);
@@ -459,10 +489,24 @@ QWidget* TFormSpravceProcesu::VytvorPrechody()
                            {QStringLiteral("Výběr"), QStringLiteral("Z etapy"), QStringLiteral("Do etapy"),
                             QStringLiteral("Referent násl. etapy"), QStringLiteral("Délka etapy")});
     connect(FPrechody, &QTreeWidget::itemDoubleClicked, this, [this] { OznacPrechod(); });
+    connect(FPrechody, &QTreeWidget::currentItemChanged, this, [this] { PoVyberuPrechodu(); });
+    auto* skupina = new QGroupBox(QStringLiteral("Přechod"), stranka);
+    auto* formular = new QFormLayout(skupina);
+    FPrechodZ = new QLabel(skupina);
+    FPrechodDo = new QLabel(skupina);
+    FDelkaPrechodu = new TKEditTime(skupina);
+    FDelkaPrechodu->setObjectName(QStringLiteral("KEditTimeDelkaEtapy"));
+    FResitelPrechodu = new TKComboUzivatel(skupina);
+    FResitelPrechodu->setObjectName(QStringLiteral("KComboUzivatel"));
+    formular->addRow(QStringLiteral("Z etapy:"), FPrechodZ);
+    formular->addRow(QStringLiteral("Do etapy:"), FPrechodDo);
+    formular->addRow(QStringLiteral("Délka etapy:"), FDelkaPrechodu);
+    formular->addRow(QStringLiteral("Referent násl. etapy:"), FResitelPrechodu);
     auto* sloupec = new QVBoxLayout(stranka);
     sloupec->addWidget(komentar);
     sloupec->addWidget(lista);
     sloupec->addWidget(FPrechody, 1);
+    sloupec->addWidget(skupina);
     return stranka;
 }
 
@@ -511,7 +555,7 @@ bool TFormSpravceProcesu::InicializaceSpravce()
         }
         FVlastnik = JeVlastnikObjektu(session, id);
         FLblNazev->setText(FObjekt->Nazev());
-        for (TKComboUzivatel* combo : {FReferentEtapy, FDalsiReferent, FReferentPrechodu}) {
+        for (TKComboUzivatel* combo : {FReferentEtapy, FDalsiReferent, FReferentPrechodu, FResitelPrechodu}) {
             combo->SetDatabase(&session);
             combo->NaplnData();
         }
@@ -562,6 +606,7 @@ void TFormSpravceProcesu::PripravProces()
     FKonecZmenen = false;
     FEtapa = DejAktualniEtapu(session, id);
     FLblScenar->setText(FEtapa.NazevScenare);
+    FMetodika->SetIdHelpu(QString::number(FEtapa.IdScenare));
     FLbEtapa->setText(FEtapa.NazevEtapy);
     FIdReferenta = session.DejIdReferEtapy(id);
     FReferent = !FIdReferenta.isEmpty() && FIdReferenta == UzivatelSpravce().IdUzivatele();
@@ -744,6 +789,8 @@ void TFormSpravceProcesu::PoVyberuScenare()
     FQueScenare->First();
     FQueScenare->MoveBy(polozka->data(0, RoleRadkuPolozky).toInt());
     FLblScenar->setText(TextPole(*FQueScenare, "NAZEV_SCENA"));
+    if (!FStav.JeProces)
+        FMetodika->SetIdHelpu(TextPole(*FQueScenare, "ID_SCENA"));
     NactiRichText(FPopisScenare, TextPole(*FQueScenare, "POPIS_SCENA"));
     NastavVyberCasu(FInitKonecProcesu, HodnotaPole(*FQueScenare, "LIMIT_END_PROCES").toDateTime());
     NastavVyberCasu(FInitKonecEtapy, HodnotaPole(*FQueScenare, "LIMIT_END_ETAPA").toDateTime());
@@ -753,6 +800,7 @@ void TFormSpravceProcesu::PoVyberuScenare()
 
 void TFormSpravceProcesu::NaplnPrechody()
 {
+    FEditujePrechod = false;
     FQuePrechody = std::make_unique<TKWQuery>();
     FQuePrechody->SetConnection(&SessionSpravce());
     FQuePrechody->SetReadOnly(true);
@@ -773,6 +821,8 @@ void TFormSpravceProcesu::NaplnPrechody()
         polozka->setData(0, RoleIdPolozky, HodnotaPole(*FQuePrechody, "PREVSTAGEID_RLTMP"));
         polozka->setData(0, RoleRadkuPolozky, HodnotaPole(*FQuePrechody, "NEXTSTAGEID_RLTMP"));
         polozka->setData(1, RoleIdPolozky, vychozi);
+        polozka->setData(3, RoleIdPolozky, TextPole(*FQuePrechody, "SOLVER_RLTMP"));
+        polozka->setData(4, RoleIdPolozky, HodnotaPole(*FQuePrechody, "DEF_DURAT_SEC_RLTMP"));
         if (vychozi)
             for (int sloupec = 1; sloupec < FPrechody->columnCount(); ++sloupec) {
                 QFont tucne = polozka->font(sloupec);
@@ -810,11 +860,20 @@ void TFormSpravceProcesu::ObnovPovoleni()
     FLblPosledni->setVisible(konec);
     FActTest->setEnabled(true);
     const bool prechody = proces && FPrechody->topLevelItemCount() > 0;
-    FActOznac->setEnabled(prechody);
-    FActOznacVse->setEnabled(prechody);
-    FReferentPrechodu->setEnabled(prechody && FVlastnik);
+    // While a transition is edited the list stays on it.
+    const bool prochazi = prechody && !FEditujePrechod;
+    FPrechody->setEnabled(!FEditujePrechod);
+    FActOznac->setEnabled(prochazi);
+    FActOznacVse->setEnabled(prochazi);
+    FActVychozi->setEnabled(!FEditujePrechod);
+    FReferentPrechodu->setEnabled(prochazi && FVlastnik);
     const QString zvoleny = FReferentPrechodu->IdUzivatele();
-    FActNastavRef->setEnabled(prechody && FVlastnik && !zvoleny.isEmpty() && zvoleny != QLatin1String("0"));
+    FActNastavRef->setEnabled(prochazi && FVlastnik && !zvoleny.isEmpty() && zvoleny != QLatin1String("0"));
+    FActPrechodEdit->setEnabled(prochazi && FVlastnik && FPrechody->currentItem());
+    FActPrechodCancel->setEnabled(FVlastnik && FEditujePrechod);
+    FActPrechodSave->setEnabled(FVlastnik && FEditujePrechod);
+    FResitelPrechodu->setEnabled(FEditujePrechod);
+    FDelkaPrechodu->setReadOnly(!FEditujePrechod);
 }
 
 void TFormSpravceProcesu::EditujEtapu()
@@ -893,6 +952,15 @@ void TFormSpravceProcesu::UlozAktEtapu()
 
 bool TFormSpravceProcesu::LzeUkoncitSpravce()
 {
+    // An edited transition is saved; one the server refuses keeps the window.
+    if (FEditujePrechod) {
+        try {
+            UlozPrechod();
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("LzeUkoncitSpravce"));
+            return false;
+        }
+    }
     const bool referentZmenen = FEdituje && !FReferentEtapy->IdUzivatele().isEmpty()
         && FReferentEtapy->IdUzivatele() != FIdReferenta;
     if (!EtapaZmenena() && !(FKonecZmenen && FVlastnik) && !referentZmenen)
@@ -1147,6 +1215,61 @@ void TFormSpravceProcesu::OznacVsePrechody()
 {
     for (int i = 0; i < FPrechody->topLevelItemCount(); ++i)
         FPrechody->topLevelItem(i)->setCheckState(0, Qt::Checked);
+}
+
+void TFormSpravceProcesu::PoVyberuPrechodu()
+{
+    const QTreeWidgetItem* polozka = FPrechody->currentItem();
+    FPrechodZ->setText(polozka ? polozka->text(1) : QString());
+    FPrechodDo->setText(polozka ? polozka->text(2) : QString());
+    FDelkaPrechodu->SetSecs(polozka ? polozka->data(4, RoleIdPolozky).toInt() : 0);
+    FResitelPrechodu->SetIdUzivatele(polozka ? polozka->data(3, RoleIdPolozky).toString() : QString());
+    ObnovPovoleni();
+}
+
+void TFormSpravceProcesu::EditujPrechod()
+{
+    if (!FVlastnik || !FPrechody->currentItem())
+        return;
+    FEditujePrechod = true;
+    ObnovPovoleni();
+    FResitelPrechodu->setFocus();
+}
+
+void TFormSpravceProcesu::ZrusPrechod()
+{
+    FEditujePrechod = false;
+    PoVyberuPrechodu();
+}
+
+// Saved, the list is read again on the same transition.
+void TFormSpravceProcesu::UlozPrechod()
+{
+    const QTreeWidgetItem* polozka = FPrechody->currentItem();
+    if (!FEditujePrechod || !polozka)
+        return;
+    const qint64 predchozi = polozka->data(0, RoleIdPolozky).toLongLong();
+    const qint64 dalsi = polozka->data(0, RoleRadkuPolozky).toLongLong();
+    ::UlozPrechod(SessionSpravce(), FIdProcesu, predchozi, dalsi, FResitelPrechodu->IdUzivatele(),
+                  FDelkaPrechodu->Secs());
+    NaplnPrechody();
+    for (int i = 0; i < FPrechody->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* radek = FPrechody->topLevelItem(i);
+        if (radek->data(0, RoleIdPolozky).toLongLong() == predchozi && radek->data(0, RoleRadkuPolozky).toLongLong() == dalsi)
+            FPrechody->setCurrentItem(radek);
+    }
+}
+
+// Ctrl+S saves what the shown tab edits; on the transitions' tab F2 edits
+// the transition and Ctrl+Backspace cancels it.
+void TFormSpravceProcesu::NastavKlavesy()
+{
+    const bool aktualni = FStranky->currentWidget() == FStrAktualni;
+    const bool prechody = FStranky->currentWidget() == FStrPrechody;
+    FActSave->setShortcut(aktualni ? QKeySequence(QStringLiteral("Ctrl+S")) : QKeySequence());
+    FActPrechodSave->setShortcut(prechody ? QKeySequence(QStringLiteral("Ctrl+S")) : QKeySequence());
+    FActPrechodEdit->setShortcut(prechody ? QKeySequence(Qt::Key_F2) : QKeySequence());
+    FActPrechodCancel->setShortcut(prechody ? QKeySequence(QStringLiteral("Ctrl+Backspace")) : QKeySequence());
 }
 
 void TFormSpravceProcesu::NastavReferentaPrechodu()

@@ -19,6 +19,8 @@ class TDataSource;
 class TKBoxProcProperty;
 class TKComboUzivatel;
 class TKDatObjekt;
+class TKEditTime;
+class TKXHelpItem;
 class TKSQLQuovaEventAction;
 class TKWQuery;
 class TKWQueryTisk;
@@ -56,6 +58,11 @@ public:
     // Prints the object by its class's standard report.
     void TiskProcesu();
     void NastavReferentaPrechodu();
+    // "Editovat přechod", "Zrušit změny" and "Uložit změny" of the current
+    // transition: its default solver and the length of its next stage.
+    void EditujPrechod();
+    void ZrusPrechod();
+    void UlozPrechod();
     void PrepniVychoziPrechody();
     void OznacPrechod();
     void OznacVsePrechody();
@@ -96,6 +103,17 @@ public:
     QAction* ActTiskAktEtapa() const { return FActTisk; }
     QAction* ActPrechodyNastavRef() const { return FActNastavRef; }
     QAction* ActPrechodyDflt() const { return FActVychozi; }
+    QAction* ActPrechodyEdit() const { return FActPrechodEdit; }
+    // "Metodika scénáře": the methodology document of the process's
+    // scenario, or of the scenario chosen to start one.
+    TKXHelpItem* KXHelpItemMetodika() const { return FMetodika; }
+    // "Help": the window's page of the program's help (also F1).
+    QAction* ActHelp() const { return FActHelp; }
+    QAction* ActPrechodyCancel() const { return FActPrechodCancel; }
+    QAction* ActPrechodySave() const { return FActPrechodSave; }
+    bool EditujePrechod() const { return FEditujePrechod; }
+    TKComboUzivatel* KComboUzivatel() const { return FResitelPrechodu; }
+    TKEditTime* KEditTimeDelkaEtapy() const { return FDelkaPrechodu; }
     // The overview text last built by "Přehledný text".
     QString PosledniPrehled() const { return FPrehled; }
 
@@ -128,6 +146,8 @@ private:
     void PoVyberuDalsiEtapy();
     void PoVyberuScenare();
     void PoVyberuMinuleEtapy();
+    void PoVyberuPrechodu();
+    void NastavKlavesy();
     void ObnovPovoleni();
     void UkazStranku(QWidget* stranka, bool viditelna);
     void EditujEtapu();
@@ -144,6 +164,7 @@ private:
     bool FReferent = false;
     bool FEdituje = false;
     bool FKonecZmenen = false;
+    bool FEditujePrechod = false;
     bool FPlni = false;
     qint64 FIdProcesu = 0;
     qint64 FIdVazbyEtapy = 0;
@@ -203,6 +224,15 @@ private:
     QLabel* FMinulaPopis = nullptr;
     QTreeWidget* FPrechody = nullptr;
     TKComboUzivatel* FReferentPrechodu = nullptr;
+    QLabel* FPrechodZ = nullptr;
+    QLabel* FPrechodDo = nullptr;
+    TKEditTime* FDelkaPrechodu = nullptr;
+    TKComboUzivatel* FResitelPrechodu = nullptr;
+    TKXHelpItem* FMetodika = nullptr;
+    QAction* FActHelp = nullptr;
+    QAction* FActPrechodEdit = nullptr;
+    QAction* FActPrechodCancel = nullptr;
+    QAction* FActPrechodSave = nullptr;
     QAction* FActSave = nullptr;
     QAction* FActTisk = nullptr;
     QAction* FActPrejit = nullptr;

@@ -43,6 +43,8 @@ void RegistrujKalendar()
     TFmViewProvPrace::Registruj();
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
     RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
+    RegistrujCinnostAgendy(new TKActCinnostPropojDoDodavky());
+    RegistrujCinnostAgendy(new TKActCinnostIstResetAll());
     TOknaObjektu::Current().SpravceProcesu = &ZobrazSpravceProcesu;
     // A mail sent with "Vložit do úkolů" goes into the task list as any object would.
     TKActCinnostSendMail::VlozitDoUkolu() = [](const TKDatObjekt& mail) {

@@ -1,11 +1,14 @@
 // The folder activity that passes the folder's rights on to its content,
 // over the demonstration branch: the folder kinds it refuses, the one-off
 // passing (only the objects the user owns change), the lasting choice kept
-// with the folder, and a folder that already passes them; cancelling the
+// with the folder and given by the server to what is linked in later, and
+// a folder that already passes them; cancelling the
 // sharings a folder gave, and both refused by the server to a user who
 // neither owns nor writes the folder.
 #include "app/calendar/CinnostiSlozky.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 
 namespace {
@@ -105,6 +108,21 @@ TEST_F(CinnostiSlozkyTest, RightsPassOnceOrFromNowOn)
     EXPECT_EQ(Zpravy().last(), QStringLiteral("OK - přenos práv byl proveden a v budoucnu bude prováděn automaticky."));
     EXPECT_EQ(Hodnota("SELECT PRAVA_PRO_OBSAH_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {trvale.Id.toLongLong()}), "t");
     EXPECT_EQ(Prava(trvale.Vlastni), puvodni);
+
+    // What the user links into it from now on takes them; into a folder
+    // that passed them once, not.
+    const int obsah = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLDS')").toInt();
+    for (const TSlozka* slozka : {&trvale, &jednou}) {
+        const QString nove = NovyObjekt(QStringLiteral("OBDMBE"), slozka->Id + QStringLiteral(" - nový"));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, ID_OWNGRP_OBJCT = NULL, PRAVA_GRP_OBJCT = 'R', "
+                          "PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %2")
+               .arg(TDbZakl::Current().UserLumra().IdUzivatele(), nove));
+        const QString pred = Prava(nove);
+        Session().ProvedSQL(QStringLiteral("CALL Create_Vazba(:<A, :<B, :<Typ)"),
+                            {SQLArgInt(QStringLiteral("A"), nove.toLongLong()),
+                             SQLArgInt(QStringLiteral("B"), slozka->Id.toLongLong()), SQLArgInt(QStringLiteral("Typ"), obsah)});
+        EXPECT_EQ(Prava(nove), slozka == &trvale ? Prava(trvale.Id) : pred) << slozka->Id.toStdString();
+    }
 
     // A folder that passes them already passes them at once, unasked.
     const int spusteno = runner->Spustena().size();

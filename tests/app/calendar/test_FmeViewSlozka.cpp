@@ -4,25 +4,37 @@
 // folder without a parent folder to whoever is no developer; a databox
 // shows its path and its specialisation's tabs, a new case file without a
 // parent finds its actor's root of case files or is refused with the
-// reason, and an empty control folder that is to stay empty is not shown.
+// reason, and an empty control folder that is to stay empty is not shown;
+// an Intrastat period lists its delivery notes' items and resets them; a
+// plain folder shows its path and web tab, the large mails' folder its plea.
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
+#include "app/calendar/CinnostiSlozky.h"
 #include "app/calendar/FmeViewDataBox.h"
 #include "app/calendar/FmeViewSlozka.h"
 #include "app/calendar/RegistrujKalendar.h"
 #include "app/calendar/model/DotazySlozky.h"
+#include "app/contacts/FramSlozkaWeb.h"
 #include "app/shell/errors/OtevreniObjektu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
+#include "platform/data/TField.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -243,6 +256,103 @@ TEST_F(FmeViewSlozkaTest, DeliveryExportsIntoTheTemplatesFolder)
               QStringLiteral("d-%I.xml"));
 }
 
+// An Intrastat period that is a delivery as well shows both tabs, the
+// Intrastat one current; it lists its delivery notes' items, the server
+// leaves out the complete ones when asked; the reset refills every note's
+// records and is refused, and disabled, once the period is closed.
+TEST_F(FmeViewSlozkaTest, IntrastatPeriodListsItsItemsAndResetsThem)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString obdobi = NovaSlozka(QStringLiteral("Intrastat 2027/01"));
+    const QString obycejna = NovaSlozka(QStringLiteral("Složka bez Intrastatu"));
+    Pg(QStringLiteral("INSERT INTO TSLDOK (ID_SLDOK, IST_SLDOK, IST_MESIC_SLDOK, IST_ROK_SLDOK, DODAVKA_SLDOK) "
+                      "VALUES (%1, true, 1, 2027, true)")
+           .arg(obdobi));
+    QStringList polozky;
+    for (const char* nazev : {"DL Intrastat A", "DL Intrastat B"}) {
+        const QString dl = NovyObjekt(QStringLiteral("OBDODLVY"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(dl));
+        Vazba(400, dl, obdobi);
+        for (int i = 1; i <= 2; ++i)
+            polozky << Hodnota("INSERT INTO TDOKOV (ID_DOLIS_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV) "
+                               "VALUES ($1, $2, 3, 10) RETURNING ID_DOKOV",
+                               {dl.toLongLong(), QStringLiteral("%1 / %2").arg(QString::fromUtf8(nazev)).arg(i)});
+    }
+    // One record complete, the others without one.
+    Pg(QStringLiteral("INSERT INTO TDOKOR (ID_DOKOR, MESIC_DOKOR, ROK_DOKOR, SMER_DOKOR, ZEME_DOKOR, TRANSAKCE_DOKOR, "
+                      "DRUH_DOPRAVY_DOKOR, DOD_PODMINKY_DOKOR, KOD_CS_DOKOR, HMOTNOST_DOKOR, FAKT_HODNOTA_DOKOR, "
+                      "STAT_HODNOTA_DOKOR) VALUES (%1, 1, 2027, 'O', 'DE', '11', '3', 'DAP', '84433210', 2.5, 30, 30)")
+           .arg(polozky.at(0)));
+
+    GlobAkce().OtevriProhlizecId(obdobi, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(obdobi));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShDodavka())));
+    EXPECT_EQ(zalozky->currentWidget(), prohlizec->TabShIntrastat());
+    const auto radky = [&] {
+        QStringList id;
+        TKWQuery* q = prohlizec->QueIstPolozky();
+        for (q->First(); !q->Eof(); q->Next())
+            id << q->FieldByName(QStringLiteral("ID_DOKOV"))->AsString();
+        return id;
+    };
+    EXPECT_EQ(radky(), polozky);
+    prohlizec->KChBoxFiltrNaProblematicke()->setChecked(true);
+    EXPECT_EQ(radky(), polozky.mid(1)) << "the complete record is left out";
+
+    TKDatObjekt slozka;
+    ASSERT_TRUE(slozka.Stabilizuj(obdobi));
+    TKActCinnostIstResetAll reset;
+    reset.SetAktObjekt(&slozka);
+    EXPECT_TRUE(reset.Visible());
+    EXPECT_TRUE(reset.GetEnabledPrava());
+    VymazZpravy();
+    dialog->Odpovedi = {mrYes};
+    EXPECT_TRUE(reset.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Zpravy().value(1), QStringLiteral("OK - provedeno"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOR WHERE ID_DOKOR = ANY($1::bigint[]) AND NOT RUCNI_ZMENA_DOKOR "
+                      "AND FAKT_HODNOTA_DOKOR = 30",
+                      {QStringLiteral("{%1}").arg(polozky.join(u','))}),
+              QStringLiteral("4"))
+        << "every note's items refilled";
+
+    Pg(QStringLiteral("UPDATE TSLDOK SET IST_UZAVREN_SLDOK = true WHERE ID_SLDOK = %1").arg(obdobi));
+    TKActCinnostIstResetAll uzavrene;
+    uzavrene.SetAktObjekt(&slozka);
+    EXPECT_FALSE(uzavrene.GetEnabledPrava());
+    const QString historie = Hodnota("SELECT HISTORIE_DOKOR FROM TDOKOR WHERE ID_DOKOR = $1", {polozky.at(1).toLongLong()});
+    EXPECT_THROW(ResetujIntrastatObdobi(Session(), obdobi.toLongLong()), std::exception);
+    EXPECT_EQ(Hodnota("SELECT HISTORIE_DOKOR FROM TDOKOR WHERE ID_DOKOR = $1", {polozky.at(1).toLongLong()}), historie)
+        << "nothing refilled in a closed period";
+
+    // The period is a delivery too: the finder is asked for the issued notes
+    // that no delivery holds yet, to link them by the delivery's relation.
+    TKActCinnostPropojDoDodavky propoj;
+    propoj.SetAktObjekt(&slozka);
+    EXPECT_TRUE(propoj.Visible());
+    TKZadostOVyhledavac zadost;
+    TKActCinnostPropojDoDodavky::PripravZadost(zadost, slozka, QString(), QDateTime::currentDateTime());
+    EXPECT_EQ(zadost.DejKodTridy(), QStringLiteral("OBDODLVY"));
+    EXPECT_EQ(zadost.DejIdTypuVazby(), 218);
+    const QString zarazeny = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("DL v jiné dodávce"));
+    const QString volny = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("DL bez dodávky"));
+    Vazba(218, zarazeny, obycejna);
+    ASSERT_NE(zadost.Filter(), nullptr);
+    EXPECT_EQ(Hodnota(QStringLiteral("SELECT string_agg(NAZEV_OBJCT, ',') FROM TOBJCT WHERE ID_OBJCT IN (%1, %2) AND %3")
+                          .arg(zarazeny, volny, zadost.Filter()->Vyraz())
+                          .toUtf8()
+                          .constData()),
+              QStringLiteral("DL bez dodávky"));
+
+    TKDatObjekt jina;
+    ASSERT_TRUE(jina.Stabilizuj(obycejna));
+    for (TKActCinnostObjct* cinnost : std::initializer_list<TKActCinnostObjct*>{&reset, &propoj}) {
+        cinnost->SetAktObjekt(&jina);
+        EXPECT_FALSE(cinnost->Visible()) << cinnost->objectName().toStdString();
+    }
+}
+
 // Without a parent folder of a modal viewer only a developer makes one.
 TEST_F(FmeViewSlozkaTest, NewFolderNeedsAParentUnlessADeveloperMakesIt)
 {
@@ -411,6 +521,57 @@ TEST_F(FmeViewSlozkaTest, ADataBoxShowsItsPathAndANewCaseFileFindsItsParentByIts
     }
 }
 
+// A plain folder shows its path and its web tab, whose frame joins the
+// folder's edit and saves with it; the system folder of large mails pleads
+// for deleting some only when it comes as a control folder of the day's
+// first start.
+TEST_F(FmeViewSlozkaTest, APlainFolderShowsItsPathAndWebAndTheLargeMailsPlea)
+{
+    // The large mails' folder has its fixed id: the next object takes it.
+    const qint64 velke = 391586;
+    ASSERT_EQ(Hodnota("SELECT last_value < $1 FROM seq_id_objct", {velke}), QStringLiteral("t"));
+    Pg(QStringLiteral("SELECT setval('seq_id_objct', %1)").arg(velke - 1));
+    const QString zasilky = NovaSlozka(QStringLiteral("Velké zásilky"));
+    ASSERT_EQ(zasilky, QString::number(velke));
+    const QString systemove = NovaSlozka(QStringLiteral("Systémové složky"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(systemove, zasilky));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    for (const quint8 priznak : {quint8(0), TGlobAkce::PriznakKontrolniSlozky}) {
+        SCOPED_TRACE(int(priznak));
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        ASSERT_TRUE(PripravZadostObjektu(zasilky, false, objekt, zadost)) << Zpravy().join(u'\n').toStdString();
+        zadost.SetPriznak(priznak);
+        GlobAkce().OtevriProhlizec(zadost, nullptr);
+        auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(zasilky));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->LblVelkeZasilky() != nullptr, priznak != 0);
+        EXPECT_FALSE(prohlizec->VarujeKontrolniSlozka()) << "not a folder that is to stay empty";
+        if (priznak == 0) {
+            EXPECT_EQ(prohlizec->LblCesta()->text(), QStringLiteral("Systémové složky\n"));
+            QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+            EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+            EXPECT_EQ(prohlizec->FrameWeb(), nullptr) << "made on the tab's first showing";
+            zalozky->setCurrentWidget(prohlizec->TabShWeboveRozhrani());
+            TFrameSlozkaWeb* web = prohlizec->FrameWeb();
+            ASSERT_NE(web, nullptr);
+            EXPECT_TRUE(web->MemoExterniText()->isReadOnly());
+            prohlizec->KActQueEditObjektExecute();
+            EXPECT_TRUE(web->Edituje());
+            web->MemoExterniText()->SetLinesText(QStringLiteral("<p>Smažte staré přílohy.</p>"));
+            prohlizec->Akce().ActSaveObjekt->trigger();
+            EXPECT_FALSE(web->Edituje()) << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTH'", {velke}),
+                      QStringLiteral("<p>Smažte staré přílohy.</p>"));
+        } else {
+            EXPECT_EQ(prohlizec->LblVelkeZasilky()->text(),
+                      QStringLiteral("V zájmu udržení databáze ve snesitelné velikosti prosím smažte některé z těchto "
+                                     "velkých zásilek"));
+        }
+        ZavriProhlizece();
+    }
+}
+
 // A databox that is a search folder shows its conditions; an ordinary one
 // does not. The sample's place is written with the folder.
 TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
@@ -418,8 +579,8 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     const QString obycejny = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spis bez podmínek"));
     const QString spis = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Hledané dopisy"));
     Pg(QStringLiteral("INSERT INTO TSLVYH (ID_SLVYH, ID_TRIDY_OBSAHU_SLVYH, FILTER_VZOREK_TXT_SLVYH, "
-                      "FILTER_VZOREK_TYP_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = "
-                      "'OBDMBE'), 'upomínka', 2)")
+                      "FILTER_VZOREK_TYP_SLVYH, FPOPIS_PANEL_SLVYH) VALUES (%1, (SELECT ID_SMTRI FROM TSMTRI "
+                      "WHERE KOD_TRIDY_SMTRI = 'OBDMBE'), 'upomínka', 2, 'Upomínky')")
            .arg(spis));
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     GlobAkce().OtevriProhlizecId(obycejny, nullptr, false);
@@ -436,15 +597,47 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
     EXPECT_EQ(prohlizec->LblDruhObsahu()->text(), QStringLiteral("OBDMBE"));
     EXPECT_EQ(prohlizec->CoKdeHledat()->currentText(), QStringLiteral("Pouze v názvu"));
+    // Only the page that holds a condition is marked (where the program's
+    // images are loaded: the tests' list has none).
+    const bool ikony = ImageListGlobal() && !ImageListGlobal()->Icon(5).isNull();
+    for (int i = 0; i < prohlizec->PgCtrFiltry()->count(); ++i)
+        EXPECT_EQ(!prohlizec->PgCtrFiltry()->tabIcon(i).isNull(), ikony && i == 1) << i;
     EXPECT_FALSE(prohlizec->CoKdeHledat()->isEnabled());
     prohlizec->KActQueEditObjektExecute();
     EXPECT_TRUE(prohlizec->CoKdeHledat()->isEnabled());
+    EXPECT_FALSE(prohlizec->KCmbTypyVazeb()->isEnabled()) << "no relation type without a master";
     prohlizec->CoKdeHledat()->setCurrentIndex(1);
     prohlizec->QueObjekt()->FieldByName(QStringLiteral("FILTER_VZOREK_TXT_SLVYH"))->SetAsString(QStringLiteral("výzva"));
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(Hodnota("SELECT FILTER_VZOREK_TXT_SLVYH || ' ' || FILTER_VZOREK_TYP_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1",
                       {spis.toLongLong()}),
               QStringLiteral("výzva 1"))
+        << Zpravy().join(u'\n').toStdString();
+    ZavriProhlizece();
+
+    // With a master the types between its class and the content's are
+    // offered, and the chosen one is kept with the folder.
+    const QString master = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Autoservis Lipka v.o.s."));
+    ASSERT_FALSE(master.isEmpty());
+    Pg(QStringLiteral("UPDATE TSLVYH SET ID_MASTER_SLVYH = %1 WHERE ID_SLVYH = %2").arg(master, spis));
+    GlobAkce().OtevriProhlizecId(spis, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewDataBox*>(Prohlizec(spis));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    TKDBComboTypyVazeb* typy = prohlizec->KCmbTypyVazeb();
+    EXPECT_FALSE(typy->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_TRUE(typy->isEnabled());
+    EXPECT_EQ(typy->TridaA(), QStringLiteral("OBSUOR"));
+    EXPECT_EQ(typy->TridaB(), QStringLiteral("OBDMBE"));
+    ASSERT_GT(typy->count(), 1);
+    // As the user picks it.
+    typy->setCurrentIndex(1);
+    Q_EMIT typy->activated(1);
+    const int zvoleny = typy->IdTypuVazby();
+    EXPECT_GT(zvoleny, 0);
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT ID_TYPVAZ_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1", {spis.toLongLong()}),
+              QString::number(zvoleny))
         << Zpravy().join(u'\n').toStdString();
 }
 

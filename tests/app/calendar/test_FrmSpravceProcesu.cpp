@@ -3,10 +3,13 @@
 // refuses (the server's standard text, nothing moved) and the one it lets
 // pass, a process started from a scenario, the referent handed on in
 // another session as the open window sees it, the question on closing
-// after a refused save, the default referents of the transitions, and the
+// after a refused save, the default referents of the transitions and one
+// transition edited, and the
 // history overview of stages whose names hold rich-text characters.
 #include "app/calendar/FrmSpravceProcesu.h"
 #include "app/calendar/model/DotazySpravceProcesu.h"
+#include "app/shell/frame/KXHelpItem.h"
+#include "app/shell/help/TKCHMParser.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -16,6 +19,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/controls/KComboUzivatel.h"
+#include "visual/controls/KEditTime.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QAction>
@@ -158,6 +162,11 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
         EXPECT_EQ(okno->ActInicializace()->isEnabled(), p.Start);
         EXPECT_TRUE(okno->ActNaslEtapaTest()->isEnabled());
         EXPECT_TRUE(okno->ActTiskAktEtapa()->isEnabled());
+        // Only the owner edits the transitions, of a running process.
+        EXPECT_EQ(okno->ActPrechodyEdit()->isEnabled(), p.Edituje);
+        // The methodology of the running process's scenario, or of the one chosen to start.
+        EXPECT_EQ(okno->KXHelpItemMetodika()->IdHelpu(), IdScenare("Vyřízení požadavku"));
+        EXPECT_TRUE(okno->ActHelp()->isEnabled());
         if (p.Stav == Bezi) {
             EXPECT_EQ(okno->LbAktStavEtapaValue()->text(), QStringLiteral("Posouzení reklamace"));
             EXPECT_EQ(okno->LblScenar()->text(), QStringLiteral("Vyřízení požadavku"));
@@ -172,6 +181,10 @@ TEST_F(FrmSpravceProcesuTest, TabsAndCommandsFollowTheProcessStateAndTheUser)
         EXPECT_EQ(okno->DBGridMinuleEtapy()->topLevelItemCount(), p.Stav == Nikdy ? 0 : 1);
         EXPECT_EQ(okno->DbGPrechody()->topLevelItemCount(), p.Stav == Bezi ? 3 : 0);
     }
+    // "Help" and F1 open the window's page, which the help ships.
+    TKCHMParser napoveda;
+    napoveda.NactiSoubor(QStringLiteral(LUMRA_HELP_SOURCE_DIR));
+    EXPECT_EQ(napoveda.DejTitulek(okno->HelpKeyword() + QStringLiteral(".htm")), QStringLiteral("Správce procesu"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
@@ -376,6 +389,43 @@ TEST_F(FrmSpravceProcesuTest, DefaultReferentOfMarkedTransitions)
                   p.Ocekavano);
         EXPECT_EQ(prechody->topLevelItemCount(), p.JenVychozi ? 2 : 3);
     }
+
+    // One transition edited: its solver and its stage's length saved, a
+    // cancelled edit changes nothing, closing while editing saves it.
+    const QString id = NovyProces(QStringLiteral("Reklamace folií"));
+    ASSERT_TRUE(Otevri(id));
+    const auto ulozeny = [&] {
+        return Hodnota("SELECT r.SOLVER_RLTMP || ',' || r.DEF_DURAT_SEC_RLTMP FROM TRLTMP r "
+                       "JOIN TSERVO s ON s.ID_SERVO = r.SERVOID_RLTMP JOIN TSTAGE p ON p.ID_STAGE = r.PREVSTAGEID_RLTMP "
+                       "JOIN TSTAGE n ON n.ID_STAGE = r.NEXTSTAGEID_RLTMP WHERE s.OWNERID_SERVO = $1 "
+                       "AND p.NAME_STAGE = 'Posouzení reklamace' AND n.NAME_STAGE = 'Ukončeno'",
+                       {id.toLongLong()});
+    };
+    QTreeWidget* prechody = okno->DbGPrechody();
+    ASSERT_TRUE(VyberPrechod(prechody, QStringLiteral("Posouzení reklamace")));
+    EXPECT_FALSE(okno->ActPrechodySave()->isEnabled());
+    okno->EditujPrechod();
+    EXPECT_TRUE(okno->EditujePrechod());
+    EXPECT_FALSE(prechody->isEnabled()) << "the list stays on the edited transition";
+    EXPECT_FALSE(okno->ActPrechodyNastavRef()->isEnabled());
+    okno->KComboUzivatel()->SetIdUzivatele(obchodnik);
+    okno->KEditTimeDelkaEtapy()->SetSecs(7200);
+    okno->UlozPrechod();
+    EXPECT_FALSE(okno->EditujePrechod());
+    EXPECT_EQ(ulozeny(), obchodnik + QStringLiteral(",7200"));
+    ASSERT_NE(prechody->currentItem(), nullptr);
+    EXPECT_EQ(prechody->currentItem()->text(1), QStringLiteral("Posouzení reklamace"));
+
+    okno->EditujPrechod();
+    okno->KEditTimeDelkaEtapy()->SetSecs(60);
+    okno->ZrusPrechod();
+    EXPECT_EQ(okno->KEditTimeDelkaEtapy()->Secs(), 7200);
+    EXPECT_EQ(ulozeny(), obchodnik + QStringLiteral(",7200"));
+
+    okno->EditujPrechod();
+    okno->KEditTimeDelkaEtapy()->SetSecs(3600);
+    EXPECT_TRUE(okno->LzeUkoncitSpravce());
+    EXPECT_EQ(ulozeny(), obchodnik + QStringLiteral(",3600"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 

@@ -71,6 +71,56 @@ bool JeDodavka(TKSQLConnection& session, qint64 idSlozky)
                               false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+TObdobiIntrastatu DejObdobiIntrastatu(TKSQLConnection& session, qint64 idSlozky)
+{
+    const TKSQLArg id = SQLArgInt(QStringLiteral("Id"), idSlozky);
+    TObdobiIntrastatu obdobi;
+    obdobi.Intrastat = session.DejSQLBool(
+        QStringLiteral("SET :Result = Exists(SELECT ID_SLDOK FROM TSLDOK WHERE ID_SLDOK = :<Id AND IST_SLDOK)"), false,
+        {id});
+    obdobi.Uzavreno = obdobi.Intrastat
+        && session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLDOK FROM TSLDOK WHERE ID_SLDOK = :<Id "
+                                             "AND IST_UZAVREN_SLDOK)"),
+                              false, {id});
+    return obdobi;
+}
+
+QString SqlPolozkyIntrastatu(bool jenProblematicke)
+{
+    QString sql = QStringLiteral(
+        "SELECT d.ID_DOKOV, d.NAZEV_DOKOV, d.ID_PRODU_DOKOV, d.ID_DOLIS_DOKOV, d.ID_OBJED_DOKOV, d.MNOZ_DL_DOKOV, "
+        "d.UCEL_DODAVKY_DOKOV, d.CENA_OBJED_DOKOV, d.MENA_OBJED_DOKOV, d.MER_JED_DOKOV, d.STAV_OBJED_DOKOV, "
+        "r.MESIC_DOKOR, r.ROK_DOKOR, r.SMER_DOKOR, r.ZEME_DOKOR, r.KRAJ_DOKOR, r.ZEME_PUVODU_DOKOR, "
+        "r.TRANSAKCE_DOKOR, r.DRUH_DOPRAVY_DOKOR, r.DOD_PODMINKY_DOKOR, r.ZVLAST_POHYB_DOKOR, r.KOD_CS_DOKOR, "
+        "r.STAT_ZNAK_DOKOR, r.HMOTNOST_DOKOR, r.MNOZ_DOPLN_MJ_DOKOR, r.FAKT_HODNOTA_DOKOR, r.STAT_HODNOTA_DOKOR, "
+        "r.HISTORIE_DOKOR, r.STAV_DOKOR, r.RUCNI_ZMENA_DOKOR "
+        "FROM TVAZBY v JOIN TDOKOV d ON d.ID_DOLIS_DOKOV = v.ID_A_VAZBY "
+        "LEFT JOIN TDOKOR r ON r.ID_DOKOR = d.ID_DOKOV "
+        "WHERE v.ID_ROLES_VAZBY = 400 AND v.ID_B_VAZBY = :IdSlozky");
+    if (jenProblematicke)
+        sql += QStringLiteral(" AND NOT U_Je_Radek_IST_OK(d.ID_DOKOV)");
+    return sql + QStringLiteral(" ORDER BY d.ID_DOLIS_DOKOV, d.ID_DOKOV");
+}
+
+void ResetujIntrastatObdobi(TKSQLConnection& session, qint64 idSlozky)
+{
+    session.ProvedSQL(QStringLiteral("CALL Nacti_Data_Intrastat_All_Dolis(:<Id)"),
+                      {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
+QString PodminkaDLMimoDodavky()
+{
+    return QStringLiteral("not Exists(SELECT ID_VAZBY from TVAZBY where ID_ROLES_VAZBY = %1 and ID_A_VAZBY = ID_OBJCT)")
+        .arg(TypVazbyDodavkaDL);
+}
+
+QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_ACTOR_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id))"), QString(),
+        {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+}
+
 QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky)
 {
     return session.DejSQLStr(

@@ -29,9 +29,29 @@ bool JeDodavkaNeboIntrastat(TKSQLConnection& session, qint64 idSlozky);
 // A document folder that is a delivery, and its chosen export definition
 // (empty without one).
 bool JeDodavka(TKSQLConnection& session, qint64 idSlozky);
+// The delivery notes linked into a delivery (side A the note, B the folder).
+inline constexpr int TypVazbyDodavkaDL = 218;
+// The finder's condition on a delivery note that no delivery holds yet.
+QString PodminkaDLMimoDodavky();
+// The folder's customer (ID_ACTOR_SLOZK), empty without one.
+QString DejAkteraSlozky(TKSQLConnection& session, qint64 idSlozky);
 QString DejDefiniciExportuDodavky(TKSQLConnection& session, qint64 idSlozky);
 // The name of an export definition; "??????" when there is none.
 QString NazevDefiniceExportu(TKSQLConnection& session, const QString& idDefinice);
+
+// A document folder that is an Intrastat period, and whether the period
+// is closed.
+struct TObdobiIntrastatu {
+    bool Intrastat = false;
+    bool Uzavreno = false;
+};
+TObdobiIntrastatu DejObdobiIntrastatu(TKSQLConnection& session, qint64 idSlozky);
+// The period's delivery-note items with their Intrastat records (parameter
+// IdSlozky); only those whose record the server finds incomplete when asked.
+QString SqlPolozkyIntrastatu(bool jenProblematicke);
+// Every delivery note's records in the period refilled with their defaults
+// (the server refuses a closed period and whoever does not write the folder).
+void ResetujIntrastatObdobi(TKSQLConnection& session, qint64 idSlozky);
 
 // A search folder that is to stay empty (its content is a warning), and
 // whether a folder holds objects by its class's content relation.

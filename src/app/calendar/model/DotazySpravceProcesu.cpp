@@ -235,6 +235,17 @@ TVysledekTestu TestujPrechod(TKSQLConnection& session, qint64 idScenare, const Q
     return {muze ? TTestPrechodu::Muze : TTestPrechodu::Nemuze, QString()};
 }
 
+void UlozPrechod(TKSQLConnection& session, qint64 idProcesu, qint64 predchozi, qint64 dalsi, const QString& idResitele,
+                 int sekundy)
+{
+    session.ProvedSQL(QStringLiteral("update TRLTMP set SOLVER_RLTMP = :<Resitel, DEF_DURAT_SEC_RLTMP = :<Sekundy "
+                                     "where SERVOID_RLTMP = :<Proces and PREVSTAGEID_RLTMP = :<Predchozi and "
+                                     "NEXTSTAGEID_RLTMP = :<Dalsi"),
+                      {SQLArgId(QStringLiteral("Resitel"), idResitele), SQLArgInt(QStringLiteral("Sekundy"), sekundy),
+                       SQLArgInt(QStringLiteral("Proces"), idProcesu), SQLArgInt(QStringLiteral("Predchozi"), predchozi),
+                       SQLArgInt(QStringLiteral("Dalsi"), dalsi)});
+}
+
 void NastavReferentaPrechodu(TKSQLConnection& session, qint64 idProcesu, const QString& idReferenta,
                              qint64 predchozi, qint64 dalsi, bool vsechnyDoEtapy)
 {

@@ -93,6 +93,10 @@ bool JePlatnyNazevRutiny(const QString& nazev);
 // exception other than an "APS" refusal goes to the caller.
 TVysledekTestu TestujPrechod(TKSQLConnection& session, qint64 idScenare, const QString& idObjektu, qint64 idEtapy);
 
+// One transition of the process: its default solver and the default
+// length of its next stage (the server lets the process's owner only).
+void UlozPrechod(TKSQLConnection& session, qint64 idProcesu, qint64 predchozi, qint64 dalsi, const QString& idResitele,
+                 int sekundy);
 // The default solver of the process's transitions into the stage: from the
 // one previous stage, or (vsechnyDoEtapy) from every stage.
 void NastavReferentaPrechodu(TKSQLConnection& session, qint64 idProcesu, const QString& idReferenta,
