@@ -167,16 +167,8 @@ void TFmViewUdalost::NactiKalendarniVazbu()
     if (!FVazbaKal)
         return;
     TKVazba vazba(&SpojeniUdalosti());
-    if (const TKVazba* zadana = GetVazba())
-        vazba.Assign(zadana);
-    if (!vazba.Stabilni() || vazba.IdTypu() != RoleKalendare || vazba.Id().isEmpty()) {
-        const qint64 id =
-            KUcastniciUdalosti::NajdiVazbu(SpojeniUdalosti(), GetAktObj()->Id(), GetAktObj()->IdOwnUsr(), RoleKalendare);
-        vazba.Vymaz();
-        vazba.SetIdTypu(RoleKalendare);
-        if (id > 0)
-            vazba.Stabilizuj(QString::number(id));
-    }
+    KUcastniciUdalosti::NactiVazbuProhlizece(SpojeniUdalosti(), vazba, GetVazba(), *GetAktObj(), RoleKalendare, true,
+                                             true);
     FVazbaKal->SetVazba(vazba);
 }
 
