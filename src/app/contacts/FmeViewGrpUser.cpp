@@ -30,9 +30,9 @@ namespace {
 
 const QString TridaSkupiny = QStringLiteral("OBSUGR");
 constexpr int RoleClenstvi = 140;
-constexpr int RoleKalendare = 182;
+constexpr int RoleKalendareSkupiny = 182;
 
-TKSQLConnection& Spojeni()
+TKSQLConnection& SpojeniSkupiny()
 {
     return TDbZakl::Current().WDbLumravia();
 }
@@ -47,7 +47,7 @@ TFmViewGrpUser::TFmViewGrpUser(QWidget* owner)
     auto* query = new TKWQueryTrida(nullptr);
     query->setParent(this);
     query->setObjectName(QStringLiteral("QueObjekt"));
-    query->SetConnection(&Spojeni());
+    query->SetConnection(&SpojeniSkupiny());
     query->SetKodTridy(TridaSkupiny);
     SetQueObjekt(query);
     VytvorDetail();
@@ -125,7 +125,7 @@ void TFmViewGrpUser::VytvorRole()
     auto* seznam = new QVBoxLayout(levy);
     seznam->setContentsMargins(0, 0, 0, 0);
     FQueRole->setObjectName(QStringLiteral("QueRole"));
-    FQueRole->SetConnection(&Spojeni());
+    FQueRole->SetConnection(&SpojeniSkupiny());
     FQueRole->SetCommandText(
         QStringLiteral("SELECT o.IMG_IND_OBJCT, o.NAZEV_OBJCT, k.NAZEV_TECH_SMKOM, o.TRIDA_OBJCT, o.CISLO_OBJCT, "
                        "o.DAT_MODIF_OBJCT, o.SIZE_OBJCT, o.ID_OBJCT, o.TEXT_OBJCT FROM TOBJCT o "
@@ -153,7 +153,7 @@ void TFmViewGrpUser::VytvorRole()
     FTextRole->setObjectName(QStringLiteral("KRichEdRole"));
     FTextRole->setReadOnly(true);
     seznam->addWidget(FTextRole, 1);
-    FFramUsers = new TFrameUserGroup(deleni, Spojeni());
+    FFramUsers = new TFrameUserGroup(deleni, SpojeniSkupiny());
     deleni->setStretchFactor(0, 2);
     deleni->setStretchFactor(1, 1);
     rozvrh->addWidget(deleni, 1);
@@ -179,7 +179,7 @@ void TFmViewGrpUser::NactiDataPoZmeneObjektu()
     const QString id = IdSkupiny();
     bool zapis = false;
     try {
-        zapis = !id.isEmpty() && Spojeni().PravoObjctUziv(id, TKSQLConnection::PristupZapis, QString());
+        zapis = !id.isEmpty() && SpojeniSkupiny().PravoObjctUziv(id, TKSQLConnection::PristupZapis, QString());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
@@ -283,7 +283,7 @@ void TFmViewGrpUser::TabShKalendarRefreshObsahu()
     if (!FKalendar)
         VytvorKalendar();
     if (FKalendar && !IdSkupiny().isEmpty())
-        FKalendar->ZobrazSlozku(GetAktObj(), RoleKalendare, nullptr, QStringLiteral("OB"), 17);
+        FKalendar->ZobrazSlozku(GetAktObj(), RoleKalendareSkupiny, nullptr, QStringLiteral("OB"), 17);
 }
 
 void TFmViewGrpUser::UlozFormProperty()

@@ -2,6 +2,7 @@
 
 #include "app/contacts/FramKalenEventUcastnici.h"
 #include "app/contacts/model/KUcastniciUdalosti.h"
+#include "app/shell/modules/KPrikazyModulu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/FrmPripominka.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -141,7 +142,25 @@ bool TFmViewUdalost::UcastniciViditelni() const
 void TFmViewUdalost::UkazUcastniky(bool ukazat)
 {
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShUcastnici), ukazat);
+    QString titulek;
+    ObnovTitulek(titulek);
+}
+
+void TFmViewUdalost::ObnovTitulek(QString& titulek)
+{
+    TFmView::ObnovTitulek(titulek);
     NastavTitulekDetailu();
+    const TKDatovaTrida* trida = GetAktObj()->DatovaTrida() ? GetAktObj()->DatovaTrida() : GetTridaVieweru();
+    const QString druh = trida ? QStringLiteral(" - ") + trida->Nazev() : QString();
+    const qsizetype misto = druh.isEmpty() ? -1 : titulek.lastIndexOf(druh);
+    if (!UcastniciViditelni() || misto < 0)
+        return;
+    titulek.replace(misto, druh.size(), QStringLiteral(" - ") + TitulekSchuzky);
+    setWindowTitle(titulek);
+    if (QTabWidget* zalozky = ZalozkyStranky(this))
+        zalozky->setTabText(zalozky->indexOf(this), titulek);
+    if (QAction* polozka = PolozkaOkna())
+        polozka->setText(titulek);
 }
 
 void TFmViewUdalost::NactiDataPoZmeneObjektu()

@@ -20,7 +20,7 @@ namespace {
 constexpr int ObrazekSplneneho = 60;
 constexpr int ObrazekNesplneneho = 59;
 
-TKSQLConnection& Spojeni()
+TKSQLConnection& SpojeniStromu()
 {
     return TDbZakl::Current().WDbLumravia();
 }
@@ -56,7 +56,7 @@ TFrameUkolyStrom::TFrameUkolyStrom(QWidget* owner) : QWidget(owner), FKoren(std:
     FStrom->setObjectName(QStringLiteral("KDBTreeViewTrida"));
     FStrom->setMinimumWidth(50);
     FStrom->SetActive(false);
-    FStrom->SetDataBase(&Spojeni());
+    FStrom->SetDataBase(&SpojeniStromu());
     FStrom->SetKodTridy(QStringLiteral("OBPCTS"));
     FStrom->SetKorenID(QStringLiteral("0"));
     FStrom->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -78,14 +78,14 @@ QString TFrameUkolyStrom::PodminkaNesplnenych()
 
 QString TFrameUkolyStrom::TextUzlu(const QString& idUkolu)
 {
-    return Spojeni().DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(:<IdUkolu) + \"; \" + "
+    return SpojeniStromu().DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(:<IdUkolu) + \"; \" + "
                                               "coalesce(Dej_Nazev_Objct(Dej_Ukol_Id_Resitele(:<IdUkolu)), \"\")"),
                                {}, {SQLArgId(QStringLiteral("IdUkolu"), idUkolu)});
 }
 
 bool TFrameUkolyStrom::JeSplnen(const QString& idUkolu)
 {
-    return Spojeni().DejSQLBool(QStringLiteral("SET :Result = Dej_ukol_stav_spln(:<IdUkolu)"), false,
+    return SpojeniStromu().DejSQLBool(QStringLiteral("SET :Result = Dej_ukol_stav_spln(:<IdUkolu)"), false,
                                 {SQLArgId(QStringLiteral("IdUkolu"), idUkolu)});
 }
 

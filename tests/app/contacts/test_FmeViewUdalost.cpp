@@ -258,6 +258,8 @@ TEST_F(FmeViewUdalostTest, ANewEventSavedThroughItsViewerInvitesItsParticipants)
     EXPECT_TRUE(prohlizec->UcastniciViditelni());
     EXPECT_EQ(prohlizec->PgCtrViewObjct()->tabText(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShDetail())),
               QStringLiteral("Schůzka (více účastníků)"));
+    EXPECT_TRUE(prohlizec->windowTitle().startsWith(QStringLiteral("Školení BOZP - Schůzka (více účastníků)")))
+        << prohlizec->windowTitle().toStdString();
 }
 
 TEST_F(FmeViewUdalostTest, ALateDeclineMarksTheRelationAndTellsTheAuthorBothOrNeither)

@@ -94,12 +94,12 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
         rtf += QStringLiteral("Saldo odberatelu ");
     rtf = rtf.left(3990) + QStringLiteral(" KONEC}");
     rtf = rtf.leftJustified(4000, u' ');
-    Pg(QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = '2026-12-01 08:00', DT_LIMIT_END_VAZBY = "
-                      "'2027-01-10 16:00', DT_ACTUAL_END_VAZBY = '2026-12-20 12:00', POZNAMKA_VAZBY = '%1' "
-                      "WHERE ID_VAZBY = %2; INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO) VALUES (%2, '4')")
-           .arg(rtf, vazba));
-    ASSERT_EQ(Hodnota("SELECT length(POZNAMKA_VAZBY) FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
+    ASSERT_EQ(Hodnota("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = '2026-12-01 08:00', DT_LIMIT_END_VAZBY = "
+                      "'2027-01-10 16:00', DT_ACTUAL_END_VAZBY = '2026-12-20 12:00', POZNAMKA_VAZBY = $1 "
+                      "WHERE ID_VAZBY = $2 RETURNING length(POZNAMKA_VAZBY)",
+                      {rtf, vazba.toLongLong()}),
               QStringLiteral("4000"));
+    Pg(QStringLiteral("INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO) VALUES (%1, '4')").arg(vazba));
 
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     auto* prohlizec = Otevri<TFmViewUkol>(uzaverka);
@@ -117,9 +117,9 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     ASSERT_NE(strom, nullptr);
     const TKDBTreeViewTrida& uzly = *strom->KDBTreeViewTrida();
     const QString nazevUcetni = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {ucetni.toLongLong()});
-    EXPECT_EQ(Uzly(uzly), (QStringList{QStringLiteral("Inventarizace majetku;  #59"),
-                                       QStringLiteral("Odsouhlasit saldokonto odběratelů; ") + nazevUcetni
-                                           + QStringLiteral(" #60")}))
+    EXPECT_EQ(Uzly(uzly), (QStringList{QStringLiteral("Odsouhlasit saldokonto odběratelů; ") + nazevUcetni
+                                           + QStringLiteral(" #60"),
+                                       QStringLiteral("Inventarizace majetku;  #59")}))
         << "the ended cash book is hidden; the done balances have their own image";
     EXPECT_TRUE(strom->ActStromView()->isEnabled()) << "the first node is selected";
 
@@ -216,6 +216,10 @@ TEST_F(FmeViewUkolTest, AGroupShowsItsMembersRolesWithTheirHoldersAndItsCalendar
     EXPECT_TRUE(akce("ActKalendarPracovniDny")->isChecked());
     ZavriProhlizece();
 
+    // The group is the administrator's; the others only read it.
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = "
+                      "'demospravce'), ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1")
+           .arg(obchod));
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     prohlizec = Otevri<TFmViewGrpUser>(obchod);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
