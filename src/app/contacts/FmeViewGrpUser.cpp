@@ -2,6 +2,7 @@
 
 #include "app/contacts/FmeManyViewGroupUsers.h"
 #include "app/contacts/FramUserGroup.h"
+#include "app/contacts/model/KSkupinyUzivatelu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/IFolderView.h"
@@ -77,11 +78,6 @@ void TFmViewGrpUser::Registruj()
                        trida, false, 0);
 }
 
-QString TFmViewGrpUser::FiltrRoli()
-{
-    return QStringLiteral("ID_SMKOM NOT IN (41141,41144,41145,41146,99999,100177,100226,100227)");
-}
-
 void TFmViewGrpUser::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
@@ -126,13 +122,7 @@ void TFmViewGrpUser::VytvorRole()
     seznam->setContentsMargins(0, 0, 0, 0);
     FQueRole->setObjectName(QStringLiteral("QueRole"));
     FQueRole->SetConnection(&SpojeniSkupiny());
-    FQueRole->SetCommandText(
-        QStringLiteral("SELECT o.IMG_IND_OBJCT, o.NAZEV_OBJCT, k.NAZEV_TECH_SMKOM, o.TRIDA_OBJCT, o.CISLO_OBJCT, "
-                       "o.DAT_MODIF_OBJCT, o.SIZE_OBJCT, o.ID_OBJCT, o.TEXT_OBJCT FROM TOBJCT o "
-                       "JOIN TSMKOM k ON k.ID_SMKOM = o.ID_OBJCT JOIN TSMROU r ON r.ID_SMROU = o.ID_OBJCT "
-                       "WHERE o.TRIDA_OBJCT .= \"OBSMRU\" AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT "
-                       "AND Pravo_Objct_Uziv(o.ID_OBJCT, \"R\") AND k.")
-        + FiltrRoli() + QStringLiteral(" ORDER BY o.NAZEV_OBJCT"));
+    FQueRole->SetCommandText(KSkupinyUzivatelu::SqlRoli());
     FQueRole->AfterScroll = [this](TDataSet*) { QueRoleAfterScroll(); };
     FDsRole->SetDataSet(FQueRole.get());
     FGridRole = new TKDBGrid(levy);

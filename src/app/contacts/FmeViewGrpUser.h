@@ -25,9 +25,6 @@ public:
 
     static void Registruj();
 
-    // The system roles that are never offered.
-    static QString FiltrRoli();
-
     TFmManyViewGroupUsers* FmManyViewGroupUsers() const { return FClenove; }
     QWidget* TabShRole() const { return FTabRole; }
     QWidget* TabShKalendar() const { return FTabKalendar; }

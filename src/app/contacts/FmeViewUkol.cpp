@@ -3,11 +3,11 @@
 #include "app/contacts/FramKalenTaskUcastnici.h"
 #include "app/contacts/FramUkolyStrom.h"
 #include "app/contacts/model/KUcastniciUdalosti.h"
+#include "app/contacts/model/KUkoly.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -210,9 +210,7 @@ void TFmViewUkol::PredvyplnNovyObjekt()
         NastavPole(QStringLiteral("ID_SMLBZ_TASKS"), master->Id());
     } else {
         try {
-            const QString zakazka = SpojeniUkolu().DejSQLStr(
-                QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_SMLBZ_TASKS) from TTASKS where ID_TASKS = :<IdUkolu)"),
-                {}, {SQLArgId(QStringLiteral("IdUkolu"), master->Id())});
+            const QString zakazka = KUkoly::ZakazkaUkolu(SpojeniUkolu(), master->Id());
             if (!zakazka.isEmpty())
                 NastavPole(QStringLiteral("ID_SMLBZ_TASKS"), zakazka);
         } catch (std::exception& e) {

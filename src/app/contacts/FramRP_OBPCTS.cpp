@@ -1,12 +1,9 @@
 #include "app/contacts/FramRP_OBPCTS.h"
 
+#include "app/contacts/model/KUkoly.h"
 #include "app/viewers/base/KKartaSouvisi.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
 
@@ -50,16 +47,6 @@ QString TFrameRP_OBPCTS::HodnotaRadku(const QString& popisek) const
     return hodnota ? hodnota->text() : QString();
 }
 
-QByteArray TFrameRP_OBPCTS::NactiPoznamkuVazby(TKSQLConnection& session, const QString& idVazby)
-{
-    TKCteni cteni(&session, QStringLiteral("SELECT POZNAMKA_VAZBY FROM TVAZBY WHERE ID_VAZBY = :<IdVazby"),
-                  {SQLArgId(QStringLiteral("IdVazby"), idVazby)});
-    if (cteni.Data().Eof())
-        return {};
-    const TField* pole = cteni.Data().Fields()[0];
-    return pole->IsNull() ? QByteArray() : pole->AsBytes();
-}
-
 void TFrameRP_OBPCTS::NactiAzobraz()
 {
     NastavVytvoreno(FVytvoreno.Hodnota);
@@ -75,25 +62,17 @@ void TFrameRP_OBPCTS::NactiAzobraz()
 void TFrameRP_OBPCTS::NactiVazbu()
 {
     FIdVazby.clear();
-    const QString id = Objekt().Id();
-    if (id.isEmpty())
+    if (Objekt().Id().isEmpty())
         return;
-    TKSQLConnection& session = *Session();
-    const TKSQLArg ukol = SQLArgId(QStringLiteral("IdUkolu"), id);
-    const qint64 vazba = session.DejSQLInt64(QStringLiteral("SET :Result = Dej_Ukolovou_Vazbu(:<IdUkolu)"), 0, {ukol});
-    if (vazba <= 0)
+    const KUkoly::TSouhrnUkolu souhrn = KUkoly::NactiSouhrn(*Session(), Objekt().Id());
+    FIdVazby = souhrn.IdVazby;
+    if (FIdVazby.isEmpty())
         return;
-    FIdVazby = QString::number(vazba);
-    FResitel.Hodnota->setText(
-        session.DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(Dej_Ukol_Id_Resitele(:<IdUkolu))"), {}, {ukol}));
-    if (const TDateTime termin =
-            session.DejSQLDateTime(QStringLiteral("SET :Result = Dej_Ukol_Termin(:<IdUkolu)"), 0, {ukol});
-        termin > 0)
-        FTermin.Hodnota->SetDatum(termin);
-    FPriorita.Hodnota->setText(session.DejSQLStr(
-        QStringLiteral("SET :Result = Dej_Text_Ciselnik(\"PRIORITA5\", Dej_Ukol_Prioritu(:<IdUkolu), \"M\")"), {}, {ukol}));
-    FStav.Hodnota->setText(session.DejSQLStr(
-        QStringLiteral("SET :Result = Dej_Text_Ciselnik(\"STAV_UKOLU\", Dej_Ukol_Stav(:<IdUkolu), \"M\")"), {}, {ukol}));
+    FResitel.Hodnota->setText(souhrn.Resitel);
+    if (souhrn.Termin > 0)
+        FTermin.Hodnota->SetDatum(souhrn.Termin);
+    FPriorita.Hodnota->setText(souhrn.Priorita);
+    FStav.Hodnota->setText(souhrn.Stav);
 }
 
 void TFrameRP_OBPCTS::KPgCtrRpUkolChange()
@@ -114,5 +93,5 @@ void TFrameRP_OBPCTS::KTabShZadaniRefreshObsahu()
     if (FIdVazby.isEmpty())
         return;
     Zachyt(QStringLiteral("KTabShZadaniRefreshObsahu"),
-           [this] { FZadani->LoadFromStream(NactiPoznamkuVazby(*Session(), FIdVazby)); });
+           [this] { FZadani->LoadFromStream(KUkoly::NactiPoznamkuVazby(*Session(), FIdVazby)); });
 }

@@ -31,10 +31,6 @@ public:
     const QString& IdVazby() const { return FIdVazby; }
     QString HodnotaRadku(const QString& popisek) const;
 
-    // The relation's note, whole (an RTF text may be far longer than a
-    // single value of the session carries).
-    static QByteArray NactiPoznamkuVazby(TKSQLConnection& session, const QString& idVazby);
-
 protected:
     void NactiAzobraz() override;
 

@@ -1,10 +1,9 @@
 #include "app/contacts/FramUkolyStrom.h"
 
 #include "app/contacts/FramRP_OBPCTS.h"
+#include "app/contacts/model/KUkoly.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
@@ -71,31 +70,13 @@ TFrameUkolyStrom::TFrameUkolyStrom(QWidget* owner) : QWidget(owner), FKoren(std:
 
 TFrameUkolyStrom::~TFrameUkolyStrom() = default;
 
-QString TFrameUkolyStrom::PodminkaNesplnenych()
-{
-    return QStringLiteral("DAT_ZANIK_OBJCT = null or DAT_ZANIK_OBJCT > Current_timestamp");
-}
-
-QString TFrameUkolyStrom::TextUzlu(const QString& idUkolu)
-{
-    return SpojeniStromu().DejSQLStr(QStringLiteral("SET :Result = Dej_Nazev_Objct(:<IdUkolu) + \"; \" + "
-                                              "coalesce(Dej_Nazev_Objct(Dej_Ukol_Id_Resitele(:<IdUkolu)), \"\")"),
-                               {}, {SQLArgId(QStringLiteral("IdUkolu"), idUkolu)});
-}
-
-bool TFrameUkolyStrom::JeSplnen(const QString& idUkolu)
-{
-    return SpojeniStromu().DejSQLBool(QStringLiteral("SET :Result = Dej_ukol_stav_spln(:<IdUkolu)"), false,
-                                {SQLArgId(QStringLiteral("IdUkolu"), idUkolu)});
-}
-
 void TFrameUkolyStrom::SetKorenUkol(const TKDatObjekt* ukol)
 {
     FStrom->SetActive(false);
     if (ukol && !ukol->Id().isEmpty()) {
         FKoren->Assign(ukol);
         FStrom->SetKorenID(ukol->Id());
-        FStrom->SetPodminka(FPouzeNesplnene->isChecked() ? PodminkaNesplnenych() : QString());
+        FStrom->SetPodminka(FPouzeNesplnene->isChecked() ? KUkoly::PodminkaNesplnenych() : QString());
         FStrom->SetActive(true);
         if (FStrom->TopCount() > 0)
             FStrom->SetSelected(FStrom->TopItem(0));
@@ -125,10 +106,10 @@ void TFrameUkolyStrom::KDBTreeViewTridaAfterCreateOneNode(TKTreeNode* uzel)
     if (id.isEmpty())
         return;
     try {
-        const int obrazek = JeSplnen(id) ? ObrazekSplneneho : ObrazekNesplneneho;
+        const int obrazek = KUkoly::JeSplnen(SpojeniStromu(), id) ? ObrazekSplneneho : ObrazekNesplneneho;
         uzel->SetImageIndex(obrazek);
         uzel->SetSelectedIndex(obrazek);
-        uzel->SetText(TextUzlu(id));
+        uzel->SetText(KUkoly::TextUzlu(SpojeniStromu(), id));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KDBTreeViewTridaAfterCreateOneNode"));
     }
@@ -138,7 +119,7 @@ void TFrameUkolyStrom::KXItmPouzeNesplneneClick()
 {
     const bool aktivni = FStrom->Active();
     FStrom->SetActive(false);
-    FStrom->SetPodminka(FPouzeNesplnene->isChecked() ? PodminkaNesplnenych() : QString());
+    FStrom->SetPodminka(FPouzeNesplnene->isChecked() ? KUkoly::PodminkaNesplnenych() : QString());
     FStrom->SetActive(aktivni);
     KDBTreeViewTridaChange();
 }

@@ -22,12 +22,6 @@ public:
     void SetKorenUkol(const TKDatObjekt* ukol);
     void RefrAkceStromu();
 
-    // The condition of the tasks that have not ended yet.
-    static QString PodminkaNesplnenych();
-    // A node's text and whether its task is done.
-    static QString TextUzlu(const QString& idUkolu);
-    static bool JeSplnen(const QString& idUkolu);
-
     TKDBTreeViewTrida* KDBTreeViewTrida() const { return FStrom; }
     QAction* KXItmPouzeNesplnene() const { return FPouzeNesplnene; }
     QAction* ActStromView() const { return FActView; }

@@ -1,11 +1,9 @@
 #include "app/contacts/FramUserGroup.h"
 
+#include "app/contacts/model/KSkupinyUzivatelu.h"
 #include "app/shell/frame/DmGlobAkce.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "platform/data/TField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,14 +63,9 @@ void TFrameUserGroup::Obnov()
         return;
     }
     try {
-        TKCteni cteni(&FSession,
-                      QStringLiteral("SELECT BigInt2Str(o.ID_OBJCT), o.NAZEV_OBJCT FROM TUROGR g JOIN TOBJCT o ON "
-                                     "o.ID_OBJCT = g.ID_UZIVA_UROGR WHERE g.ID_GROUP_UROGR = :<IdSkupiny AND "
-                                     "g.ID_SMROU_UROGR = :<IdRole ORDER BY o.NAZEV_OBJCT"),
-                      {SQLArgId(QStringLiteral("IdSkupiny"), FIdSkupiny), SQLArgId(QStringLiteral("IdRole"), FIdRole)});
-        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            auto* radek = new QListWidgetItem(data.Fields()[1]->AsString(), FUzivatele);
-            radek->setData(Qt::UserRole, data.Fields()[0]->AsString());
+        for (const TKKodNazev& drzitel : KSkupinyUzivatelu::DrziteleRole(FSession, FIdSkupiny, FIdRole)) {
+            auto* radek = new QListWidgetItem(drzitel.Nazev, FUzivatele);
+            radek->setData(Qt::UserRole, drzitel.Kod);
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TFrameUserGroup.Obnov"));

@@ -15,6 +15,7 @@
 #include "app/contacts/FramUkolyStrom.h"
 #include "app/contacts/FramUserGroup.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/contacts/model/KUkoly.h"
 #include "app/shell/start/IFolderView.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
@@ -135,7 +136,7 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     EXPECT_FALSE(hodnoty[2].isEmpty());
     EXPECT_FALSE(hodnoty[3].isEmpty()) << "the state's text of the code list";
     EXPECT_EQ(souhrn.IdVazby(), vazba);
-    EXPECT_EQ(TFrameRP_OBPCTS::NactiPoznamkuVazby(Session(), vazba), rtf.toLatin1()) << "the note read whole";
+    EXPECT_EQ(KUkoly::NactiPoznamkuVazby(Session(), vazba), rtf.toLatin1()) << "the note read whole";
     EXPECT_TRUE(souhrn.RichZadani()->toPlainText().contains(QStringLiteral("KONEC")))
         << souhrn.RichZadani()->toPlainText().right(80).toStdString();
 
