@@ -82,4 +82,5 @@ BEGIN
     PERFORM CREATE_OBJCT('OBPCTS', 'Odsouhlasit saldokonto odběratelů', spravce, vsichni, OtecObjct => uzaverka);
     inventura := CREATE_OBJCT('OBPCTS', 'Inventarizace majetku', spravce, vsichni, OtecObjct => uzaverka);
     PERFORM CREATE_OBJCT('OBPCTS', 'Sepsat inventurní soupis', spravce, vsichni, OtecObjct => inventura);
+    UPDATE TOBJCT SET ID_AUTOR_OBJCT = spravce WHERE OTEC_OBJCT IN (uzaverka, inventura);
 END $$;
