@@ -1,6 +1,7 @@
 #include "app/contacts/FmeViewUdalost.h"
 
 #include "app/contacts/FramKalenEventUcastnici.h"
+#include "app/contacts/KDetailUkolu.h"
 #include "app/contacts/model/KUcastniciUdalosti.h"
 #include "app/shell/modules/KPrikazyModulu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -10,10 +11,8 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
-#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -48,16 +47,7 @@ TFmViewUdalost::TFmViewUdalost(QWidget* owner) : TFmView(owner, TridaUdalosti, t
 {
     setObjectName(QStringLiteral("FmViewUdalost"));
     FQueUdalost = new TKWQueryUdalost(nullptr);
-    FQueUdalost->setParent(this);
-    FQueUdalost->setObjectName(QStringLiteral("QueUdalost"));
-    FQueUdalost->SetConnection(&SpojeniUdalosti());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaUdalosti);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQueUdalost->SetKodTridy(TridaUdalosti);
+    KDetailUkolu::PripravDotaz(*FQueUdalost, *this, QStringLiteral("QueUdalost"), TridaUdalosti);
     SetQueObjekt(FQueUdalost);
     FQueUdalost->AfterEdit = [this](TDataSet*) { QueUdalostAfterEdit(); };
     FQueUdalost->BeforeCancel = [this](TDataSet*) { QueUdalostBeforeCancel(); };
@@ -88,18 +78,9 @@ void TFmViewUdalost::VytvorDetail()
     auto* sloupec = new QVBoxLayout(detail);
     auto* hlavicka = new QGroupBox(detail);
     auto* form = new QFormLayout(hlavicka);
-    auto* nazev = new TKDBEdit(hlavicka);
-    nazev->setObjectName(QStringLiteral("DBEditNazev"));
-    nazev->SetDataSource(DsObjekt());
-    nazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
-    form->addRow(QStringLiteral("Název"), nazev);
+    SetPrvniEdit(KDetailUkolu::PridejNazev(*form, hlavicka, DsObjekt()));
     sloupec->addWidget(hlavicka);
-    SetPrvniEdit(nazev);
-    if (const auto& vytvor = TKRamceVazeb::Current().FrameVazbaUkol) {
-        FVazbaKal = vytvor(detail);
-        FVazbaKal->Ramec()->setObjectName(QStringLiteral("FrameVazbaKal"));
-        sloupec->addWidget(FVazbaKal->Ramec(), 1);
-    }
+    FVazbaKal = KDetailUkolu::PridejRamecVazby(*sloupec, detail, QStringLiteral("FrameVazbaKal"));
 
     QTabWidget* stranky = PgCtrViewObjct();
     FTabShUcastnici = new QWidget(stranky);

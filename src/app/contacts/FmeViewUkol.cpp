@@ -2,6 +2,7 @@
 
 #include "app/contacts/FramKalenTaskUcastnici.h"
 #include "app/contacts/FramUkolyStrom.h"
+#include "app/contacts/KDetailUkolu.h"
 #include "app/contacts/model/KUcastniciUdalosti.h"
 #include "app/contacts/model/KUkoly.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -10,9 +11,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TField.h"
@@ -42,16 +41,7 @@ TFmViewUkol::TFmViewUkol(QWidget* owner) : TFmView(owner, TridaUkolu, false)
 {
     setObjectName(QStringLiteral("FmViewUkol"));
     FQueUkol = new TKWQueryUkol(nullptr);
-    FQueUkol->setParent(this);
-    FQueUkol->setObjectName(QStringLiteral("QueryUkol"));
-    FQueUkol->SetConnection(&SpojeniUkolu());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaUkolu);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQueUkol->SetKodTridy(TridaUkolu);
+    KDetailUkolu::PripravDotaz(*FQueUkol, *this, QStringLiteral("QueryUkol"), TridaUkolu);
     SetQueObjekt(FQueUkol);
     FQueUkol->AfterEdit = [this](TDataSet*) { QueryUkolAfterEdit(); };
     FQueUkol->BeforeCancel = [this](TDataSet*) { QueryUkolBeforeCancel(); };
@@ -94,11 +84,7 @@ void TFmViewUkol::VytvorDetail()
     auto* sloupec = new QVBoxLayout(detail);
     auto* hlavicka = new QGroupBox(detail);
     auto* form = new QFormLayout(hlavicka);
-    auto* nazev = new TKDBEdit(hlavicka);
-    nazev->setObjectName(QStringLiteral("DBEditNazev"));
-    nazev->SetDataSource(DsObjekt());
-    nazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
-    form->addRow(QStringLiteral("Název"), nazev);
+    TKDBEdit* nazev = KDetailUkolu::PridejNazev(*form, hlavicka, DsObjekt());
     FEdAkter = NovyEditObjektu("EdObjAkter", QStringLiteral("ID_ACTOR_TASKS"), QStringLiteral("OBSU"));
     form->addRow(QStringLiteral("Aktér"), FEdAkter);
     FEdObjednavka = NovyEditObjektu("EdObjObjednavka", QStringLiteral("ID_SMLBZ_TASKS"), TridaObjednavky);
@@ -107,11 +93,7 @@ void TFmViewUkol::VytvorDetail()
     form->addRow(QStringLiteral("Otec"), FEdOtec);
     sloupec->addWidget(hlavicka);
     SetPrvniEdit(nazev);
-    if (const auto& vytvor = TKRamceVazeb::Current().FrameVazbaUkol) {
-        FVazbaUkol = vytvor(detail);
-        FVazbaUkol->Ramec()->setObjectName(QStringLiteral("FrameVazbaUkol"));
-        sloupec->addWidget(FVazbaUkol->Ramec(), 1);
-    }
+    FVazbaUkol = KDetailUkolu::PridejRamecVazby(*sloupec, detail, QStringLiteral("FrameVazbaUkol"));
 }
 
 void TFmViewUkol::VytvorZalozky()
