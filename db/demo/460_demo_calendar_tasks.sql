@@ -64,3 +64,23 @@ BEGIN
         END;
     END LOOP;
 END $$;
+
+-- The year-end closing's subtasks, not yet handed to anybody: the cash
+-- book closed already (ended, so the open ones hide it), the balances and
+-- the inventory of the assets to be done; the inventory has a step of its own.
+DO $$
+DECLARE
+    spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
+    vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
+    uzaverka bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPCTS'
+                        AND NAZEV_OBJCT = 'Připravit uzávěrku roku 2026');
+    inventura bigint;
+BEGIN
+    PERFORM CREATE_OBJCT('OBPCTS', 'Uzavřít pokladní knihu', spravce, vsichni, OtecObjct => uzaverka);
+    UPDATE TOBJCT SET DAT_ZANIK_OBJCT = TIMESTAMP '2026-12-30 15:00'
+    WHERE TRIDA_OBJCT = 'OBPCTS' AND NAZEV_OBJCT = 'Uzavřít pokladní knihu';
+    PERFORM CREATE_OBJCT('OBPCTS', 'Odsouhlasit saldokonto odběratelů', spravce, vsichni, OtecObjct => uzaverka);
+    inventura := CREATE_OBJCT('OBPCTS', 'Inventarizace majetku', spravce, vsichni, OtecObjct => uzaverka);
+    PERFORM CREATE_OBJCT('OBPCTS', 'Sepsat inventurní soupis', spravce, vsichni, OtecObjct => inventura);
+    UPDATE TOBJCT SET ID_AUTOR_OBJCT = spravce WHERE OTEC_OBJCT IN (uzaverka, inventura);
+END $$;

@@ -101,6 +101,13 @@ CREATE TABLE TSMKOM (
 );
 CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
 
+-- A role of the users (class OBSMRU): a component the groups' members fill
+-- (TUROGR.ID_SMROU_UROGR).
+CREATE TABLE TSMROU (
+    ID_SMROU bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 CREATE TABLE TSMENT (
     ID_SMENT bigint PRIMARY KEY REFERENCES TSMKOM ON DELETE CASCADE,
     -- The table is among the few that the index revision goes through

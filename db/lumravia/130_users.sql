@@ -37,6 +37,13 @@ CREATE TABLE TUZIVA (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- A group's own row below its subject part; its members are the users
+-- linked with it by relation 140 and its rows of TUROGR.
+CREATE TABLE TGROUP (
+    ID_GROUP bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- A user in a group, in a role (a TSMKOM component) or in none.
 CREATE TABLE TUROGR (
     ID_UROGR bigint PRIMARY KEY,

@@ -104,7 +104,7 @@ END $$;
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
     ('tsubjc', 'id_subjc'), ('torgan', 'id_organ'), ('tosoby', 'id_osoby'), ('tdokla', 'id_dokla'),
     ('tdokov', 'id_dokla_dokov'), ('tprodu', 'id_produ'), ('tslozk', 'id_slozk'), ('tslvyh', 'id_slvyh'), ('tslpro', 'id_slpro'),
-    ('tcloby', 'id_objct_cloby'), ('tzames', 'id_zames'), ('torjed', 'id_orjed')) AS x(t, c);
+    ('tcloby', 'id_objct_cloby'), ('tzames', 'id_zames'), ('torjed', 'id_orjed'), ('tgroup', 'id_group')) AS x(t, c);
 
 -- Relations: seen when both objects are, made and removed by whoever may
 -- read both and write one; their extensions follow their relation. The
@@ -151,7 +151,7 @@ CREATE POLICY sam ON TUZIVA FOR UPDATE USING (ID_UZIVA = Dej_Id_Uziv()) WITH CHE
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uziv()') FROM (VALUES ('turogr'), ('tprtri'), ('tprcin')) AS x(t);
 SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Top_Admin() OR Je_Vyvojar()') FROM (VALUES
     ('tupgra'), ('tupgro'), ('troles'), ('tsmtri'), ('ttrcin'), ('tsmkom'), ('tsment'), ('tsmrei'), ('tsmtfl'), ('tsmfld'), ('tsmcis'), ('tcisob'),
-    ('tsmdtt'), ('tsmprc'), ('tsmsou'),
+    ('tsmdtt'), ('tsmprc'), ('tsmsou'), ('tsmrou'),
     ('tstaty'), ('tkraje'), ('tokrsy'), ('tpscis')) AS x(t);
 
 -- The shipped steps are read by everybody and written by the branch's

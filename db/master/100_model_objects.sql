@@ -38,6 +38,7 @@ SELECT Model_Entita(t, n) FROM (VALUES
     ('TSMENT', 'Entity'), ('TSMTFL', 'Typy polí'), ('TSMFLD', 'Pole'), ('TSMCIS', 'Číselníky'),
     ('TSMDTT', 'Datové typy'), ('TSMPRC', 'Procesy modelu'), ('TSMSOU', 'Součástky'),
     ('TCISOB', 'Položky číselníků'), ('TUZIVA', 'Uživatelé'), ('TUROGR', 'Členství uživatelů ve skupinách a rolích'),
+    ('TGROUP', 'Skupiny uživatelů'), ('TSMROU', 'Role uživatelů'),
     ('TPRCIN', 'Práva k činnostem'), ('TSLOZK', 'Složky'), ('TSLVYH', 'Vyhledávací složky'), ('TSLPRO', 'Databoxy'), ('TSUBJC', 'Subjekty'),
     ('TORGAN', 'Organizace'), ('TOSOBY', 'Osoby'), ('TDOKLA', 'Doklady'), ('TPRODU', 'Produkty'),
     ('TDOKOV', 'Řádky dokladů'), ('TPOADR', 'Další poštovní adresy')
@@ -199,6 +200,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUZIVA', 'ENABLED_REMAIL_UZIVA', 'Automatická odpověď na e-mail je zapnuta'),
     ('TUROGR', 'ID_UROGR', 'ID členství'), ('TUROGR', 'ID_UZIVA_UROGR', 'Uživatel'),
     ('TUROGR', 'ID_GROUP_UROGR', 'Skupina'), ('TUROGR', 'ID_SMROU_UROGR', 'Role'),
+    ('TGROUP', 'ID_GROUP', 'Skupina'), ('TSMROU', 'ID_SMROU', 'Role'),
     ('TPRCIN', 'ID_PRCIN', 'ID práva'), ('TPRCIN', 'KOD_CINN_PRCIN', 'Kód činnosti'), ('TPRCIN', 'TRIDA_PRCIN', 'Třída'),
     ('TPRCIN', 'ID_SUBJ_PRCIN', 'Uživatel nebo skupina'),
     ('TTRCIN', 'ID_TRCIN', 'ID činnosti třídy'), ('TTRCIN', 'KOD_TRIDY_TRCIN', 'Třída'),

@@ -18,7 +18,7 @@ BEGIN
         ('OBSUOJ', 'OBSU', 'Organizační jednotka', 'Organizační jednotky', '1', 'TORJED', 12),
         ('OBSUOS', 'OBSU', 'Osoba', 'Osoby', '1', 'TOSOBY', 13),
         ('OBSUOSUZ', 'OBSUOS', 'Uživatel', 'Uživatelé', '0', 'TUZIVA', 14),
-        ('OBSUGR', 'OBSU', 'Skupina uživatelů', 'Skupiny uživatelů', '1', NULL, 15),
+        ('OBSUGR', 'OBSU', 'Skupina uživatelů', 'Skupiny uživatelů', '1', 'TGROUP', 15),
         ('OBSUDL', 'OBSU', 'Distribuční seznam', 'Distribuční seznamy', '0', NULL, 16),
         ('OBKO', 'OB', 'Komunikace', 'Komunikace', '1', NULL, 20),
         ('OBKOEM', 'OBKO', 'E-mail', 'E-maily', '0', NULL, 21),
@@ -76,7 +76,7 @@ BEGIN
         ('OBSMFL', 'OBSM', 'Pole', 'Pole', '2', 'TSMFLD', 103),
         ('OBSMTF', 'OBSM', 'Typ pole', 'Typy polí', '0', 'TSMTFL', 104),
         ('OBSMCI', 'OBSM', 'Číselník', 'Číselníky', '0', 'TSMCIS', 105),
-        ('OBSMRU', 'OBSM', 'Role uživatele', 'Role uživatelů', '1', NULL, 106),
+        ('OBSMRU', 'OBSM', 'Role uživatele', 'Role uživatelů', '1', 'TSMROU', 106),
         ('OBSMMO', 'OBSM', 'Modul', 'Moduly', '0', NULL, 107)) AS x(kod, otec, nazev, mnozne, rod, tabulka, poradi) LOOP
         id := Model_Trida(coalesce((SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = t.kod), 100 + t.poradi),
                           t.kod, t.otec, t.nazev, t.tabulka, t.poradi);

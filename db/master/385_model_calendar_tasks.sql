@@ -50,3 +50,19 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TTASKS', 'ID_TASKS', 'Úkol'), ('TTASKS', 'ID_ACTOR_TASKS', 'Aktér'),
     ('TTASKS', 'ID_SMLBZ_TASKS', 'Obj.od.zák.')
 ) AS x(t, c, l);
+
+-- The states of a task by its task relation (Dej_Stav_Vazby_Ukolove).
+WITH ciselniky (kod, nazev, dflt) AS (VALUES ('STAV_UKOLU', 'Stav úkolu', 'P')),
+nove AS (SELECT * FROM ciselniky WHERE NOT EXISTS (SELECT 1 FROM TSMCIS WHERE KOD_SMCIS = 'STAV_UKOLU')),
+komponenty AS (SELECT nove.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM nove)
+INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
+
+INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB)
+SELECT kod, klic, nazev, poradi FROM (VALUES
+    ('STAV_UKOLU', 'N', 'Řešitel o něm ještě neví', 1),
+    ('STAV_UKOLU', 'A', 'Čeká na přijetí', 2),
+    ('STAV_UKOLU', 'P', 'V řešení', 3),
+    ('STAV_UKOLU', 'S', 'Splněný', 4),
+    ('STAV_UKOLU', 'O', 'Odmítnutý', 5),
+    ('STAV_UKOLU', 'E', 'Bez řešitele', 6)) AS v (kod, klic, nazev, poradi)
+WHERE NOT EXISTS (SELECT 1 FROM TCISOB WHERE KOD_SMCIS_CISOB = v.kod AND KLIC_CISOB = v.klic);

@@ -1,7 +1,9 @@
 #include "app/contacts/FmeViewUdalost.h"
 
 #include "app/contacts/FramKalenEventUcastnici.h"
+#include "app/contacts/KDetailUkolu.h"
 #include "app/contacts/model/KUcastniciUdalosti.h"
+#include "app/shell/modules/KPrikazyModulu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/FrmPripominka.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -9,10 +11,8 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
-#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -47,16 +47,7 @@ TFmViewUdalost::TFmViewUdalost(QWidget* owner) : TFmView(owner, TridaUdalosti, t
 {
     setObjectName(QStringLiteral("FmViewUdalost"));
     FQueUdalost = new TKWQueryUdalost(nullptr);
-    FQueUdalost->setParent(this);
-    FQueUdalost->setObjectName(QStringLiteral("QueUdalost"));
-    FQueUdalost->SetConnection(&SpojeniUdalosti());
-    try {
-        if (TKDatoveTridy* tridy = DejDatoveTridy())
-            tridy->DejTriduPodleKodu(TridaUdalosti);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Create"));
-    }
-    FQueUdalost->SetKodTridy(TridaUdalosti);
+    KDetailUkolu::PripravDotaz(*FQueUdalost, *this, QStringLiteral("QueUdalost"), TridaUdalosti);
     SetQueObjekt(FQueUdalost);
     FQueUdalost->AfterEdit = [this](TDataSet*) { QueUdalostAfterEdit(); };
     FQueUdalost->BeforeCancel = [this](TDataSet*) { QueUdalostBeforeCancel(); };
@@ -87,18 +78,9 @@ void TFmViewUdalost::VytvorDetail()
     auto* sloupec = new QVBoxLayout(detail);
     auto* hlavicka = new QGroupBox(detail);
     auto* form = new QFormLayout(hlavicka);
-    auto* nazev = new TKDBEdit(hlavicka);
-    nazev->setObjectName(QStringLiteral("DBEditNazev"));
-    nazev->SetDataSource(DsObjekt());
-    nazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
-    form->addRow(QStringLiteral("Název"), nazev);
+    SetPrvniEdit(KDetailUkolu::PridejNazev(*form, hlavicka, DsObjekt()));
     sloupec->addWidget(hlavicka);
-    SetPrvniEdit(nazev);
-    if (const auto& vytvor = TKRamceVazeb::Current().FrameVazbaUkol) {
-        FVazbaKal = vytvor(detail);
-        FVazbaKal->Ramec()->setObjectName(QStringLiteral("FrameVazbaKal"));
-        sloupec->addWidget(FVazbaKal->Ramec(), 1);
-    }
+    FVazbaKal = KDetailUkolu::PridejRamecVazby(*sloupec, detail, QStringLiteral("FrameVazbaKal"));
 
     QTabWidget* stranky = PgCtrViewObjct();
     FTabShUcastnici = new QWidget(stranky);
@@ -141,7 +123,25 @@ bool TFmViewUdalost::UcastniciViditelni() const
 void TFmViewUdalost::UkazUcastniky(bool ukazat)
 {
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShUcastnici), ukazat);
+    QString titulek;
+    ObnovTitulek(titulek);
+}
+
+void TFmViewUdalost::ObnovTitulek(QString& titulek)
+{
+    TFmView::ObnovTitulek(titulek);
     NastavTitulekDetailu();
+    const TKDatovaTrida* trida = GetAktObj()->DatovaTrida() ? GetAktObj()->DatovaTrida() : GetTridaVieweru();
+    const QString druh = trida ? QStringLiteral(" - ") + trida->Nazev() : QString();
+    const qsizetype misto = druh.isEmpty() ? -1 : titulek.lastIndexOf(druh);
+    if (!UcastniciViditelni() || misto < 0)
+        return;
+    titulek.replace(misto, druh.size(), QStringLiteral(" - ") + TitulekSchuzky);
+    setWindowTitle(titulek);
+    if (QTabWidget* zalozky = ZalozkyStranky(this))
+        zalozky->setTabText(zalozky->indexOf(this), titulek);
+    if (QAction* polozka = PolozkaOkna())
+        polozka->setText(titulek);
 }
 
 void TFmViewUdalost::NactiDataPoZmeneObjektu()
@@ -167,16 +167,8 @@ void TFmViewUdalost::NactiKalendarniVazbu()
     if (!FVazbaKal)
         return;
     TKVazba vazba(&SpojeniUdalosti());
-    if (const TKVazba* zadana = GetVazba())
-        vazba.Assign(zadana);
-    if (!vazba.Stabilni() || vazba.IdTypu() != RoleKalendare || vazba.Id().isEmpty()) {
-        const qint64 id =
-            KUcastniciUdalosti::NajdiVazbu(SpojeniUdalosti(), GetAktObj()->Id(), GetAktObj()->IdOwnUsr(), RoleKalendare);
-        vazba.Vymaz();
-        vazba.SetIdTypu(RoleKalendare);
-        if (id > 0)
-            vazba.Stabilizuj(QString::number(id));
-    }
+    KUcastniciUdalosti::NactiVazbuProhlizece(SpojeniUdalosti(), vazba, GetVazba(), *GetAktObj(), RoleKalendare, true,
+                                             true);
     FVazbaKal->SetVazba(vazba);
 }
 

@@ -31,6 +31,8 @@ public:
     QAction* ActOdmitnout() const { return FActOdmitnout; }
 
     void NactiDataPoZmeneObjektu() override;
+    // A meeting's kind in the caption is "Schůzka (více účastníků)".
+    void ObnovTitulek(QString& titulek) override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void DoPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;

@@ -9,6 +9,9 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FmeViewUdalost.h"
+#include "app/contacts/FmeViewGrpUser.h"
+#include "app/contacts/FmeViewUkol.h"
+#include "app/contacts/FramRP_OBPCTS.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
@@ -87,6 +90,9 @@ void RegistrujKontakty()
     TFmViewHovor::Registruj();
     TFmViewDotaznik::Registruj();
     TFmViewUdalost::Registruj();
+    TFmViewUkol::Registruj();
+    TFmViewGrpUser::Registruj();
+    RegistrujFrameRP<TFrameRP_OBPCTS>();
     TFmViewDistrList::Registruj();
     RegistrujFrameRP<TFrameRP_OBSU>();
     RegistrujFrameRP<TFrameRP_OBSUDL>();

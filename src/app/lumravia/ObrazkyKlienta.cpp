@@ -33,6 +33,8 @@
 #include "app/contacts/FramKontaktProvizeDL.h"
 #include "app/contacts/FmeViewDistrList.h"
 #include "app/contacts/FmeViewMarka.h"
+#include "app/contacts/FmeViewGrpUser.h"
+#include "app/contacts/FmeViewUkol.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeFolderViewDflt.h"
@@ -1219,6 +1221,36 @@ QStringList UlozObrazekModulu(const QString& slozka)
     return {};
 }
 
+// The demo year-end closing's task on its subtasks with the first one's
+// summary, and the sales group on its roles with the holders of the first;
+// both closed afterwards.
+QStringList UlozObrazkyUkoluASkupiny(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString ukol = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBPCTS\" AND "
+        "NAZEV_OBJCT = \"Připravit uzávěrku roku 2026\"))"));
+    auto* prohlizecUkolu = dynamic_cast<TFmViewUkol*>(
+        OtevrenyProhlizec(globAkce, ukol, QStringLiteral("Prohlížeč úkolu uzávěrky se neotevřel.")));
+    if (!prohlizecUkolu)
+        throw ExceptLumravia(QStringLiteral("Úkol uzávěrky nemá prohlížeč úkolu."));
+    prohlizecUkolu->resize(1000, 620);
+    prohlizecUkolu->PgCtrViewObjct()->setCurrentWidget(prohlizecUkolu->TabSheetPodUkoly());
+    QStringList soubory{UlozObrazek(*prohlizecUkolu, slozka, QStringLiteral("prohlizec-ukolu.png"))};
+    prohlizecUkolu->close();
+    const QString skupina = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSUGR\" AND "
+        "NAZEV_OBJCT = \"Obchod\"))"));
+    auto* prohlizecSkupiny = dynamic_cast<TFmViewGrpUser*>(
+        OtevrenyProhlizec(globAkce, skupina, QStringLiteral("Prohlížeč skupiny Obchod se neotevřel.")));
+    if (!prohlizecSkupiny)
+        throw ExceptLumravia(QStringLiteral("Skupina Obchod nemá prohlížeč skupiny uživatelů."));
+    prohlizecSkupiny->resize(1000, 560);
+    prohlizecSkupiny->PgCtrViewObjct()->setCurrentWidget(prohlizecSkupiny->TabShRole());
+    soubory << UlozObrazek(*prohlizecSkupiny, slozka, QStringLiteral("prohlizec-skupiny.png"));
+    prohlizecSkupiny->close();
+    return soubory;
+}
+
 // The logged-in user's tasks in the window of the registered tasks view.
 QString UlozObrazekUkolu(QWidget& vlastnik, const QString& slozka)
 {
@@ -1980,6 +2012,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekNovehoObjektu(globAkce, slozka);
     soubory << UlozObrazekAviza(globAkce, dbZakl, slozka);
     soubory << UlozObrazekUkolu(mainForm, slozka);
+    soubory << UlozObrazkyUkoluASkupiny(session, globAkce, slozka);
     soubory << UlozObrazekSablonyModulu(slozka);
     soubory << UlozObrazekSablonyModuluLumra(slozka);
     soubory << UlozObrazekAgendy(QStringLiteral("MZD"), slozka, QStringLiteral("modul-mzdy.png"));

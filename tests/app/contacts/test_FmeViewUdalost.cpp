@@ -4,15 +4,19 @@
 // told with the replies asked for, removals asked and written only on
 // saving (a failed one told as a removal), a new event saved through its
 // viewer, and the late decline that marks the relation and tells the
-// author both or neither.
+// author both or neither, the author hearing of it in his own session.
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/contacts/FmeViewUdalost.h"
 #include "app/contacts/FramKalenEventUcastnici.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/dialogs/FrmPripominka.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "common/TestBranch.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
+#include "visual/actions/TKEveAkce.h"
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
@@ -254,6 +258,8 @@ TEST_F(FmeViewUdalostTest, ANewEventSavedThroughItsViewerInvitesItsParticipants)
     EXPECT_TRUE(prohlizec->UcastniciViditelni());
     EXPECT_EQ(prohlizec->PgCtrViewObjct()->tabText(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShDetail())),
               QStringLiteral("Schůzka (více účastníků)"));
+    EXPECT_TRUE(prohlizec->windowTitle().startsWith(QStringLiteral("Školení BOZP - Schůzka (více účastníků)")))
+        << prohlizec->windowTitle().toStdString();
 }
 
 TEST_F(FmeViewUdalostTest, ALateDeclineMarksTheRelationAndTellsTheAuthorBothOrNeither)
@@ -295,8 +301,21 @@ TEST_F(FmeViewUdalostTest, ALateDeclineMarksTheRelationAndTellsTheAuthorBothOrNe
     EXPECT_TRUE(prohlizec->ActOdmitnout()->isVisible());
 
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_AUTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(spravce, udalost));
+    // The organiser, logged in on his own, hears of the notice by the server's event.
+    test::TPrihlaseni organizator;
+    ASSERT_TRUE(test::Prihlas(organizator, Db->ServerName(), Demo->Application(), QStringLiteral("DEMOSPRAVCE"),
+                              test::DemoPassword));
+    TKEveActChangeAvizo avizaOrganizatora;
+    avizaOrganizatora.SetConnection(organizator.Session.get());
+    avizaOrganizatora.Event()->SetEventName(QStringLiteral("@UK_AVIZO"));
+    avizaOrganizatora.Event()->SetParamMask(spravce + u':');
+    avizaOrganizatora.Event()->SetParamExact(false);
+    avizaOrganizatora.SetActive(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return avizaOrganizatora.Active(); }));
     VymazZpravy();
     odmitni(QStringLiteral("Jsem na veletrhu."));
+    EXPECT_TRUE(test::WaitUntil([&] { return avizaOrganizatora.ZmenaAviz(); })) << "the notice reached his session";
+    avizaOrganizatora.SetActive(false);
     EXPECT_EQ(Hodnota("SELECT ACTUAL_VAZBY::text FROM TVAZBY WHERE ID_VAZBY = $1", {pozvani.toLongLong()}),
               QStringLiteral("false"));
     EXPECT_EQ(ZpetnaVazba(udalost, spravce), QStringLiteral("6"));

@@ -2,6 +2,8 @@
 
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKVazba.h"
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 
@@ -141,7 +143,8 @@ void OdmitniUcast(TKSQLConnection& session, const QString& idUdalosti, const QSt
                       {SQLArgId(QStringLiteral("IdUdalosti"), idUdalosti), SQLArgText(QStringLiteral("TextVazby"), duvod)});
 }
 
-qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika, int role)
+qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika, int role,
+                  bool jedinaBezVlastnika)
 {
     const TKSQLArg objekt = SQLArgId(QStringLiteral("IdObjektu"), idObjektu);
     const QString typ = QString::number(role);
@@ -150,7 +153,7 @@ qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QStr
     if (id <= 0 && JePlatneId(idVlastnika))
         id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_Id_Vazby_AB(:<IdVlastnika, :<IdObjektu, %1)").arg(typ),
                                  0, {SQLArgId(QStringLiteral("IdVlastnika"), idVlastnika), objekt});
-    if (id <= 0)
+    if (id <= 0 && (jedinaBezVlastnika || JePlatneId(idVlastnika)))
         id = session.DejSQLInt64(
             QStringLiteral("SET :Result = CASE WHEN (SELECT Count(*) = 1 from TVAZBY index IDX_ROLE_IDB_IDA_VAZBY where "
                            "ID_B_VAZBY = :<IdObjektu and ID_ROLES_VAZBY = %1) THEN (SELECT ID_VAZBY from TVAZBY "
@@ -158,6 +161,20 @@ qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QStr
                 .arg(typ),
             0, {objekt});
     return id;
+}
+
+void NactiVazbuProhlizece(TKSQLConnection& session, TKVazba& vazba, const TKVazba* zadana, const TKDatObjekt& objekt,
+                          int role, bool sId, bool jedinaBezVlastnika)
+{
+    if (zadana)
+        vazba.Assign(zadana);
+    if (vazba.Stabilni() && vazba.IdTypu() == role && (!sId || !vazba.Id().isEmpty()))
+        return;
+    const qint64 id = NajdiVazbu(session, objekt.Id(), objekt.IdOwnUsr(), role, jedinaBezVlastnika);
+    vazba.Vymaz();
+    vazba.SetIdTypu(role);
+    if (id > 0)
+        vazba.Stabilizuj(QString::number(id));
 }
 
 } // namespace KUcastniciUdalosti

@@ -6,7 +6,9 @@
 #include <QString>
 #include <vector>
 
+class TKDatObjekt;
 class TKSQLConnection;
+class TKVazba;
 
 // The participants of a calendar event and the event viewer's questions
 // to the server. A participant is a calendar relation (TypVaz_Calendar)
@@ -63,6 +65,14 @@ void OdmitniUcast(TKSQLConnection& session, const QString& idUdalosti, const QSt
 // The relation of the role (TypVaz_Calendar 182, TypVaz_Ukol 172) through
 // which the object reaches a calendar or task list: the logged-in user's,
 // else the owner's, else the only one; 0 when none.
-qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika, int role);
+// A task's only relation counts only when the task has an owner
+// (jedinaBezVlastnika false).
+qint64 NajdiVazbu(TKSQLConnection& session, const QString& idObjektu, const QString& idVlastnika, int role,
+                  bool jedinaBezVlastnika = true);
+// The relation a viewer of the object shows: the requested one (zadana,
+// may be null) when it is loaded, of the role and, when sId, with an id;
+// else the one found (NajdiVazbu), or an empty one of the role.
+void NactiVazbuProhlizece(TKSQLConnection& session, TKVazba& vazba, const TKVazba* zadana, const TKDatObjekt& objekt,
+                          int role, bool sId, bool jedinaBezVlastnika);
 
 } // namespace KUcastniciUdalosti
