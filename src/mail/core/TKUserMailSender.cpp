@@ -2,6 +2,7 @@
 
 #include "mail/core/TKLogPosty.h"
 #include "mail/core/TKOdesilaniIsds.h"
+#include "mail/core/TZpravaZeServeru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -160,6 +161,7 @@ void TKUserMailSender::ZpracujFrontu()
     try {
         if (!SmiPracovat(QStringLiteral("Odeslání zásilek na SMTP odloženo")) || !JeServerStabilni())
             return;
+        ZpracujMaily120();
         ZpracujZarazene();
         if (FIsds)
             FIsds->ZpracujOdeslane();
@@ -227,6 +229,86 @@ void TKUserMailSender::ZpracujZarazene()
             continue;
         }
         Zapis(QStringLiteral("-----------"), false);
+    }
+}
+
+void TKUserMailSender::ZpracujMaily120()
+{
+    if (FPouzeIsds) {
+        Zapis(QStringLiteral("Procedura ZpracujMaily120 neproběhne, je nastaveno /ISDSOnly, odesílá se pouze do ISDS."));
+        return;
+    }
+    HlaseniPodpore();
+    for (const QJsonValue& id : Json(QStringLiteral("SELECT Email_Vytvorene()"), {}).array())
+        SestavVytvoreny(qint64(id.toDouble()));
+}
+
+void TKUserMailSender::HlaseniPodpore()
+{
+    try {
+        TKSQLConnection* session = Connection();
+        // No address is built in: the installation names it, else the
+        // messages wait.
+        QString adresa = session->GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("ElAdrTechPodpora"), 0).trimmed();
+        if (adresa.isEmpty())
+            adresa = FAdresaPodpory;
+        const QString uvod = QStringLiteral("%1(%2): ").arg(session->ServerName(),
+            GetGlobInfo()->DejPromennouStr(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA")));
+        const QJsonObject vysledek = Json(QStringLiteral("SELECT Email_Hlaseni_Podpore(:<Komu, :<Uvod)"),
+            {SQLArgText(QStringLiteral("Komu"), adresa), SQLArgText(QStringLiteral("Uvod"), uvod)})
+                                         .object();
+        for (const QJsonValue& predmet : vysledek[u"vytvoreno"].toArray())
+            Zapis(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: %1 (komu: %2)")
+                      .arg(predmet.toString(), adresa));
+        const int cekaji = vysledek[u"cekaji"].toInt();
+        if (cekaji > 0 && !FPodporaBezAdresyHlasena) {
+            FPodporaBezAdresyHlasena = true;
+            Zapis(QStringLiteral("Zprávy pro technickou podporu (%1) se neodesílají, není nastavena adresa technické "
+                                 "podpory (ElAdrTechPodpora).")
+                      .arg(cekaji));
+        }
+    } catch (const std::exception& e) {
+        if (JeZtrataServeru(e) || Connection()->IsServerDown())
+            throw;
+        BlokVyjimky(QStringLiteral("Ve funkci ZpracujMaily120, odesílající maily podle _sysext.THLMSG, došlo k chybě "
+                                   "(nejspíš při volání Create_Email) :"),
+            e, QStringLiteral("    "));
+    }
+}
+
+void TKUserMailSender::SestavVytvoreny(qint64 id)
+{
+    try {
+        const QJsonObject z = Json(QStringLiteral("SELECT Email_Vytvoreny_K_Sestaveni(:<Id)"), ArgId(id)).object();
+        if (z.isEmpty())
+            return;
+        TZpravaZeServeru zprava{id, z[u"odesilatel"].toString(), {}, z[u"predmet"].toString(), z[u"telo"].toString()};
+        for (const QJsonValue& a : z[u"adresati"].toArray())
+            zprava.Adresati << a.toString();
+        // The author learns why, as the client's check would tell him.
+        const QString duvod = zprava.Odesilatel.isEmpty()
+            ? QStringLiteral("Zásilka nemá určeného odesílatele - nelze odeslat (%1)").arg(z[u"od"].toString())
+            : zprava.Adresati.isEmpty() ? QStringLiteral("Zásilka nemá určeného adresáta - nelze odeslat") : QString();
+        if (!duvod.isEmpty()) {
+            Zapis(QString(21, u'-'), false);
+            Zapis(QStringLiteral("Zásilka e-mail \"%1\" (ID=%2) nejde odeslat.").arg(zprava.Predmet).arg(id));
+            Zapis(QStringLiteral("Zásilka je vrácena do rozpracovaných zásilek."));
+            Zapis(QString(21, u'-'), false);
+            VratDoKonceptu(id, duvod);
+            return;
+        }
+        if (Connection()->DejSQLBool(QStringLiteral("SET :Result = Email_Vytvoreny_Zarad(:<Id, :<Zprava, :<RfcId)"), false,
+                {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Zprava"), QString::fromUtf8(zprava.Zprava())),
+                    SQLArgText(QStringLiteral("RfcId"), zprava.RfcId())}))
+            Zapis(QStringLiteral("Zásilka %1 vytvořená na serveru je sestavena a zařazena k odeslání: %2")
+                      .arg(id)
+                      .arg(zprava.Predmet));
+    } catch (const std::exception& e) {
+        if (JeZtrataServeru(e) || Connection()->IsServerDown())
+            throw;
+        // It stays as it is, for the next pass.
+        BlokVyjimky(QStringLiteral("Ve funkci ZpracujMaily120 došlo k chybě u zásilky %1:").arg(id), e,
+            QStringLiteral("    "));
     }
 }
 

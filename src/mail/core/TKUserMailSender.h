@@ -42,6 +42,12 @@ public:
     void UkonciVsechno() override;
     // One pass over the queue.
     void ZpracujFrontu();
+    // The mails the server made (state 120) built and queued for their
+    // authors; before them the support messages become such mails.
+    void ZpracujMaily120();
+    // Where the support messages go when the database names no address
+    // (the property ElAdrTechPodpora); without either they wait.
+    void SetAdresaPodpory(const QString& adresa) { FAdresaPodpory = adresa.trimmed(); }
     TVysledek OdesliMail(qint64 id);
     // Returns the mail to its author's drafts with the reason as the notice.
     void VratDoKonceptu(qint64 id, const QString& duvod);
@@ -65,6 +71,8 @@ private:
     struct TStavOdeslani;
 
     void NactiServer();
+    void HlaseniPodpore();
+    void SestavVytvoreny(qint64 id);
     // The queued mails and data-box messages (state 50).
     void ZpracujZarazene();
     // The mail went to every addressee: state 0, unless fax addressees wait.
@@ -98,4 +106,7 @@ private:
     QString FChybaSpojeni;
     // The server's recipients per message, learnt from its "452" reply.
     int FLimitAdresatu = 0;
+    QString FAdresaPodpory;
+    // Support messages without an address are logged once a run.
+    bool FPodporaBezAdresyHlasena = false;
 };
