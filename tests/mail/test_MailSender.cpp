@@ -415,17 +415,30 @@ TEST_F(MailSenderTest, ServerMadeMailsAreBuiltForTheirAuthorAndSent)
         "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
         "VALUES (DEJ_CIS_ID(), $1, 'E', $2, 1, true)",
         {MailerId, Nova("mailer").Adresa}));
-    ASSERT_FALSE(test::Sql(admin,
-        "CREATE SCHEMA IF NOT EXISTS _sysext; CREATE TABLE IF NOT EXISTS _sysext.thlmsg (subject_hlmsg char(254), "
-        "obsah_hlmsg text, dt_hlmsg timestamp DEFAULT current_timestamp); GRANT USAGE ON SCHEMA _sysext TO PUBLIC; "
-        "GRANT SELECT, INSERT, DELETE ON _sysext.thlmsg TO PUBLIC; DELETE FROM _sysext.thlmsg; "
-        "INSERT INTO _sysext.thlmsg (subject_hlmsg, obsah_hlmsg) VALUES ('Probehla SQL-instalace', 'Verze dat')"));
+    // The server's system application as its preparation leaves it: its
+    // table of clients, which a login fills once the application is there.
+    for (const char* sql : {"CREATE SCHEMA IF NOT EXISTS _sysext", "GRANT USAGE ON SCHEMA _sysext TO PUBLIC",
+             "CREATE TABLE IF NOT EXISTS _sysext.tclnts (client_number_clnts integer PRIMARY KEY, "
+             "user_logname_clnts char(31), client_program_clnts char(31))",
+             "GRANT DELETE, INSERT, SELECT, UPDATE ON _sysext.tclnts TO PUBLIC",
+             "CREATE TABLE IF NOT EXISTS _sysext.thlmsg (subject_hlmsg char(254), obsah_hlmsg text, "
+             "dt_hlmsg timestamp DEFAULT current_timestamp)",
+             "GRANT SELECT, INSERT, DELETE ON _sysext.thlmsg TO PUBLIC"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
+    // The table is the server's: other cases may have rows in it too.
+    const QString hlaseni = QStringLiteral("Probehla SQL-instalace %1").arg(id);
+    ASSERT_FALSE(test::Sql(admin, "INSERT INTO _sysext.thlmsg (subject_hlmsg, obsah_hlmsg) VALUES ($1, 'Verze dat')",
+        {hlaseni}));
+    const auto ceka = [&] {
+        return test::SqlValue(admin, "SELECT count(*) FROM _sysext.thlmsg WHERE btrim(subject_hlmsg) = $1", {hlaseni});
+    };
     {
         auto odesilac = Spust();
         odesilac->DoContinue();
-        EXPECT_TRUE(Zapsano(QStringLiteral("Zprávy pro technickou podporu (1) se neodesílají, není nastavena adresa "
-                                           "technické podpory (ElAdrTechPodpora).")))
-            << Radky.join(u'\n').toStdString();
+        const QStringList bezAdresy = Od(QStringLiteral("Zprávy pro technickou podporu ("));
+        ASSERT_FALSE(bezAdresy.isEmpty()) << Radky.join(u'\n').toStdString();
+        EXPECT_TRUE(bezAdresy.first().endsWith(
+            QStringLiteral(") se neodesílají, není nastavena adresa technické podpory (ElAdrTechPodpora).")));
         EXPECT_EQ(Stav(id), 0) << Radky.join(u'\n').toStdString();
         EXPECT_EQ(Stav(cizi), 100);
         EXPECT_TRUE(Zapsano(QStringLiteral("Zásilka e-mail \"Cizi odesilatel\" (ID=%1) nejde odeslat.").arg(cizi)));
@@ -441,7 +454,7 @@ TEST_F(MailSenderTest, ServerMadeMailsAreBuiltForTheirAuthorAndSent)
         EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 4 AND ID_A_VAZBY = $1 "
                                         "AND ID_B_VAZBY = $2", {id, AutorId}),
             QStringLiteral("1"));
-        EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM _sysext.thlmsg"), QStringLiteral("1"));
+        EXPECT_EQ(ceka(), QStringLiteral("1"));
     }
     // The settings name the support's address now.
     AdresaPodpory = podpora.Adresa;
@@ -449,14 +462,19 @@ TEST_F(MailSenderTest, ServerMadeMailsAreBuiltForTheirAuthorAndSent)
     odesilac->DoContinue();
     EXPECT_TRUE(Zapsano(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: ")))
         << Radky.join(u'\n').toStdString();
-    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM _sysext.thlmsg"), QStringLiteral("0"));
-    odesilac->DoContinue();
-    const QString server = db.ServerName();
-    const QString predmet = (server + QStringLiteral("(%1): Probehla SQL-instalace")
-                                          .arg(test::SqlValue(admin, "SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = "
-                                                                     "'LUMRAVIA' AND PROMENNA_GLINF = 'LAST_UPGRA'")))
+    EXPECT_EQ(ceka(), QStringLiteral("0"));
+    const QString predmet = QStringLiteral("%1(%2): %3")
+                                .arg(db.ServerName(),
+                                    test::SqlValue(admin, "SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = "
+                                                          "'LUMRAVIA' AND PROMENNA_GLINF = 'LAST_UPGRA'"),
+                                    hlaseni)
                                 .left(64);
-    EXPECT_TRUE(Doruceno(podpora, {predmet}, false));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: %1 (komu: %2)")
+                            .arg(predmet, podpora.Adresa)));
+    // Sent at the same pass, once.
+    EXPECT_TRUE(test::WaitUntil([&] { return Predmety(podpora, false).contains(predmet); }));
+    odesilac->DoContinue();
+    EXPECT_EQ(Predmety(podpora, false).count(predmet), 1);
     EXPECT_TRUE(Doruceno(prvni, {QStringLiteral("Upozorneni ze serveru")}, false));
     EXPECT_TRUE(Doruceno(druhy, {QStringLiteral("Upozorneni ze serveru")}, false));
 }
