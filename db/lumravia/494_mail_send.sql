@@ -33,28 +33,51 @@ END $$;
 -- addressee's row "id", the address cleaned "adresa", "mistni" for a local
 -- one; those who want no bulk mail left out when the mail spares them) and
 -- the number of its fax addressees not sent yet ("faxu"). Null for a mail
--- that is not queued.
+-- that is not queued. Asked by the routines below only, which check the
+-- caller: anyone else reads his own rows with it.
+CREATE FUNCTION Email_Zasilka_Json(IdEmail bigint) RETURNS json
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT json_build_object('zprava', e.DATA_EMAIL, 'rfcid', e.RFC_ID_MSG_EMAIL,
+                   'maodesilatele', e.ID_ELADR_ODES_EMAIL IS NOT NULL,
+                   'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
+                                                  WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
+                                          Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
+                   'nospam', e.RESP_NO_SPAM_EMAIL,
+                   'adresati', (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
+                                           'adresa', Dej_Eladr_Cistou('E', x.ADRESA_VAOZX),
+                                           'mistni', coalesce(a.LOCAL_ELADR, false))
+                                       ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX), '[]'::json)
+                                FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
+                                WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL AND NOT x.ODESLANO_VAOZX
+                                  AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = 'E'
+                                  AND NOT (e.RESP_NO_SPAM_EMAIL AND coalesce(a.NO_SPAM_ELADR, false))),
+                   'faxu', (SELECT count(*) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL
+                              AND NOT x.ODESLANO_VAOZX AND x.TYP_ADR_VAOZX = 'F'))
+    FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50
+$$;
+
 CREATE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    RETURN (SELECT json_build_object('zprava', e.DATA_EMAIL, 'rfcid', e.RFC_ID_MSG_EMAIL,
-                       'maodesilatele', e.ID_ELADR_ODES_EMAIL IS NOT NULL,
-                       'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
-                                                      WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
-                                              Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
-                       'nospam', e.RESP_NO_SPAM_EMAIL,
-                       'adresati', (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
-                                               'adresa', Dej_Eladr_Cistou('E', x.ADRESA_VAOZX),
-                                               'mistni', coalesce(a.LOCAL_ELADR, false))
-                                           ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX), '[]'::json)
-                                    FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
-                                    WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL AND NOT x.ODESLANO_VAOZX
-                                      AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = 'E'
-                                      AND NOT (e.RESP_NO_SPAM_EMAIL AND coalesce(a.NO_SPAM_ELADR, false))),
-                       'faxu', (SELECT count(*) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL
-                                  AND NOT x.ODESLANO_VAOZX AND x.TYP_ADR_VAOZX = 'F'))::text
-            FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50);
+    RETURN Email_Zasilka_Json(IdEmail)::text;
+END $$;
+
+-- The queued mails of the list (IDs separated by ",") read ahead at once,
+-- a JSON object of Email_Zasilka_Json by ID, in the list's order as long
+-- as their messages come to 4 MB together (the first one always): the
+-- send program reads a mail a round trip less.
+CREATE FUNCTION Email_K_Odeslani_Davka(Ids text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    RETURN (SELECT coalesce(json_object_agg(d.ID_EMAIL, Email_Zasilka_Json(d.ID_EMAIL)), '{}'::json)::text
+            FROM (SELECT e.ID_EMAIL, row_number() OVER w AS poradi,
+                         sum(coalesce(length(e.DATA_EMAIL), 0)) OVER w AS celkem
+                  FROM unnest(string_to_array(coalesce(Ids, ''), ',')::bigint[]) WITH ORDINALITY AS i(id, n)
+                  JOIN TEMAIL e ON e.ID_EMAIL = i.id AND e.STAV_EMAIL = 50
+                  WINDOW w AS (ORDER BY i.n)) d
+            WHERE d.poradi = 1 OR d.celkem <= 4000000);
 END $$;
 
 -- A queued mail that spares those who want no bulk mail loses such
@@ -74,13 +97,20 @@ BEGIN
     RETURN adresy;
 END $$;
 
--- The addressees the SMTP server took (their IDs separated by ",").
+-- The addressees the SMTP server took (their IDs separated by ","), for
+-- the two routines below, which check the caller.
+CREATE FUNCTION Email_Oznac_Adresaty(IdEmail bigint, Adresati text) RETURNS void
+LANGUAGE sql SET search_path FROM CURRENT AS $$
+    UPDATE TVAOZX SET ODESLANO_VAOZX = true
+        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(coalesce(Adresati, ''), ',')::bigint[])
+          AND NOT ODESLANO_VAOZX;
+$$;
+
 CREATE PROCEDURE Email_Oznac_Odeslane(IdEmail bigint, Adresati text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    UPDATE TVAOZX SET ODESLANO_VAOZX = true
-        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(coalesce(Adresati, ''), ',')::bigint[]) AND NOT ODESLANO_VAOZX;
+    PERFORM Email_Oznac_Adresaty(IdEmail, Adresati);
 END $$;
 
 -- A queued mail was handed over: the addressees of its last part (their
@@ -89,7 +119,8 @@ END $$;
 CREATE FUNCTION Email_Odeslano(IdEmail bigint, Adresati text DEFAULT NULL) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    CALL Email_Oznac_Odeslane(IdEmail, Adresati);
+    PERFORM Over_Odesilani_Posty();
+    PERFORM Email_Oznac_Adresaty(IdEmail, Adresati);
     UPDATE TEMAIL SET STAV_EMAIL = 0, DAT_ODESL_EMAIL = localtimestamp(0) WHERE ID_EMAIL = IdEmail AND STAV_EMAIL = 50;
     RETURN FOUND;
 END $$;

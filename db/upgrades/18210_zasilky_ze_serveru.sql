@@ -2,7 +2,93 @@
 -- za jejich autora přes rutiny poštovních programů (Email_Vytvorene,
 -- Email_Vytvoreny_K_Sestaveni, Email_Vytvoreny_Zarad); zprávy pro
 -- technickou podporu (_sysext.THLMSG) se stávají zásilkami
--- (Email_Hlaseni_Podpore).
+-- (Email_Hlaseni_Podpore). Odesílač čte zásilky fronty po dávkách
+-- (Email_K_Odeslani_Davka) a odeslání zapíše jedním voláním s jednou
+-- kontrolou volajícího.
+
+-- A queued mail as the send program hands it over, a JSON object: the
+-- message ("zprava"), its Message-ID ("rfcid"), whether it has the
+-- sender's address row ("maodesilatele"), the envelope sender
+-- ("odesilatel": the address of that row, else the mailbox of the sender
+-- text), whether it spares those who want no bulk mail ("nospam"), its
+-- mail addressees not sent yet in the order of the mail ("adresati": the
+-- addressee's row "id", the address cleaned "adresa", "mistni" for a local
+-- one; those who want no bulk mail left out when the mail spares them) and
+-- the number of its fax addressees not sent yet ("faxu"). Null for a mail
+-- that is not queued. Asked by the routines below only, which check the
+-- caller: anyone else reads his own rows with it.
+CREATE OR REPLACE FUNCTION Email_Zasilka_Json(IdEmail bigint) RETURNS json
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT json_build_object('zprava', e.DATA_EMAIL, 'rfcid', e.RFC_ID_MSG_EMAIL,
+                   'maodesilatele', e.ID_ELADR_ODES_EMAIL IS NOT NULL,
+                   'odesilatel', coalesce(nullif((SELECT a.ADR_ELADR FROM TELADR a
+                                                  WHERE a.ID_ELADR = e.ID_ELADR_ODES_EMAIL), ''),
+                                          Dej_Eladr_Cistou('E', Adresa_Z_Textu(e.ADR_ODES_EMAIL))),
+                   'nospam', e.RESP_NO_SPAM_EMAIL,
+                   'adresati', (SELECT coalesce(json_agg(json_build_object('id', x.ID_VAOZX,
+                                           'adresa', Dej_Eladr_Cistou('E', x.ADRESA_VAOZX),
+                                           'mistni', coalesce(a.LOCAL_ELADR, false))
+                                       ORDER BY x.DRUH_KOPIE_VAOZX, x.PORADI_VAOZX, x.ID_VAOZX), '[]'::json)
+                                FROM TVAOZX x LEFT JOIN TELADR a ON a.ID_ELADR = x.ID_ELADR_VAOZX
+                                WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL AND NOT x.ODESLANO_VAOZX
+                                  AND coalesce(nullif(x.TYP_ADR_VAOZX, ''), 'E') = 'E'
+                                  AND NOT (e.RESP_NO_SPAM_EMAIL AND coalesce(a.NO_SPAM_ELADR, false))),
+                   'faxu', (SELECT count(*) FROM TVAOZX x WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL
+                              AND NOT x.ODESLANO_VAOZX AND x.TYP_ADR_VAOZX = 'F'))
+    FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.STAV_EMAIL = 50
+$$;
+
+CREATE OR REPLACE FUNCTION Email_K_Odeslani(IdEmail bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    RETURN Email_Zasilka_Json(IdEmail)::text;
+END $$;
+
+-- The queued mails of the list (IDs separated by ",") read ahead at once,
+-- a JSON object of Email_Zasilka_Json by ID, in the list's order as long
+-- as their messages come to 4 MB together (the first one always): the
+-- send program reads a mail a round trip less.
+CREATE OR REPLACE FUNCTION Email_K_Odeslani_Davka(Ids text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    RETURN (SELECT coalesce(json_object_agg(d.ID_EMAIL, Email_Zasilka_Json(d.ID_EMAIL)), '{}'::json)::text
+            FROM (SELECT e.ID_EMAIL, row_number() OVER w AS poradi,
+                         sum(coalesce(length(e.DATA_EMAIL), 0)) OVER w AS celkem
+                  FROM unnest(string_to_array(coalesce(Ids, ''), ',')::bigint[]) WITH ORDINALITY AS i(id, n)
+                  JOIN TEMAIL e ON e.ID_EMAIL = i.id AND e.STAV_EMAIL = 50
+                  WINDOW w AS (ORDER BY i.n)) d
+            WHERE d.poradi = 1 OR d.celkem <= 4000000);
+END $$;
+
+-- The addressees the SMTP server took (their IDs separated by ","), for
+-- the two routines below, which check the caller.
+CREATE OR REPLACE FUNCTION Email_Oznac_Adresaty(IdEmail bigint, Adresati text) RETURNS void
+LANGUAGE sql SET search_path FROM CURRENT AS $$
+    UPDATE TVAOZX SET ODESLANO_VAOZX = true
+        WHERE ID_EMAIL_VAOZX = IdEmail AND ID_VAOZX = ANY (string_to_array(coalesce(Adresati, ''), ',')::bigint[])
+          AND NOT ODESLANO_VAOZX;
+$$;
+
+CREATE OR REPLACE PROCEDURE Email_Oznac_Odeslane(IdEmail bigint, Adresati text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    PERFORM Email_Oznac_Adresaty(IdEmail, Adresati);
+END $$;
+
+-- A queued mail was handed over: the addressees of its last part (their
+-- IDs separated by ",") marked sent, state 0 and the time. False when it
+-- was not queued (any more).
+CREATE OR REPLACE FUNCTION Email_Odeslano(IdEmail bigint, Adresati text DEFAULT NULL) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    PERFORM Over_Odesilani_Posty();
+    PERFORM Email_Oznac_Adresaty(IdEmail, Adresati);
+    UPDATE TEMAIL SET STAV_EMAIL = 0, DAT_ODESL_EMAIL = localtimestamp(0) WHERE ID_EMAIL = IdEmail AND STAV_EMAIL = 50;
+    RETURN FOUND;
+END $$;
 
 -- Mails the server makes (Create_Email) wait in state 120 until the send
 -- program builds their message and queues them (state 50). Their author is

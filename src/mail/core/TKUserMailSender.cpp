@@ -181,11 +181,12 @@ void TKUserMailSender::ZpracujZarazene()
     }
     Zapis(QString(55, u'='), false);
     Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(fronta.size()));
-    bool maily = false;
+    QList<qint64> maily;
     for (const QJsonValue& radek : fronta)
-        maily = maily || !(radek[1].toInt() & PriznakDatoveZpravy);
+        if (!(radek[1].toInt() & PriznakDatoveZpravy))
+            maily << qint64(radek[0].toDouble());
     // Data-box messages do not wait for the SMTP server.
-    const bool smtp = !FPouzeIsds && maily;
+    const bool smtp = !FPouzeIsds && !maily.isEmpty();
     const bool prihlaseno = smtp && PrihlasSmtp();
     if (smtp && !prihlaseno) {
         ZacniChybovyBlok();
@@ -200,10 +201,13 @@ void TKUserMailSender::ZpracujZarazene()
         bool Prihlasen;
         ~TOdhlaseni()
         {
+            // What was read ahead and not sent is read again next time.
+            Odesilac->FPredctene.clear();
             if (Prihlasen)
                 Odesilac->OdhlasSmtp();
         }
     } odhlaseni{this, prihlaseno};
+    qsizetype poradiMailu = 0;
     for (const QJsonValue& radek : fronta) {
         const qint64 id = qint64(radek[0].toDouble());
         const int priznaky = radek[1].toInt();
@@ -219,6 +223,7 @@ void TKUserMailSender::ZpracujZarazene()
             // The mails wait for the next pass's login.
             continue;
         } else {
+            Predcti(maily, poradiMailu++);
             const TVysledek vysledek = OdesliMail(id);
             Zapis(QStringLiteral("-----------"), false);
             if (vysledek == vo_Preruseno) {
@@ -312,6 +317,29 @@ void TKUserMailSender::SestavVytvoreny(qint64 id)
     }
 }
 
+void TKUserMailSender::Predcti(const QList<qint64>& maily, qsizetype od)
+{
+    // Few enough that the last one read is still fresh when its turn comes.
+    constexpr qsizetype Davka = 25;
+    if (od >= maily.size() || FPredctene.contains(maily[od]))
+        return;
+    QStringList ids;
+    for (qsizetype i = od; i < maily.size() && ids.size() < Davka; ++i)
+        ids << QString::number(maily[i]);
+    const QJsonObject nactene = Json(QStringLiteral("SELECT Email_K_Odeslani_Davka(:<Ids)"),
+        {SQLArgText(QStringLiteral("Ids"), ids.join(u','))})
+                                    .object();
+    for (auto it = nactene.begin(); it != nactene.end(); ++it)
+        FPredctene.insert(it.key().toLongLong(), it.value().toObject());
+}
+
+QJsonObject TKUserMailSender::Zasilka(qint64 id)
+{
+    if (FPredctene.contains(id))
+        return FPredctene.take(id);
+    return Json(QStringLiteral("SELECT Email_K_Odeslani(:<Id)"), ArgId(id)).object();
+}
+
 void TKUserMailSender::Dokonci(qint64 id, const TStavOdeslani& stav)
 {
     // Faxes are not sent here: a mail with fax addressees waits for them
@@ -362,7 +390,7 @@ TKUserMailSender::TVysledek TKUserMailSender::OdesliMail(qint64 id)
     Zapis(QStringLiteral("LumraID    : %1").arg(id));
     TStavOdeslani stav;
     try {
-        const QJsonObject zasilka = Json(QStringLiteral("SELECT Email_K_Odeslani(:<Id)"), ArgId(id)).object();
+        const QJsonObject zasilka = Zasilka(id);
         if (zasilka.isEmpty()) {
             Zapis(QStringLiteral("Zásilka %1 již není ve frontě.").arg(id));
             return vo_Ponechano;
