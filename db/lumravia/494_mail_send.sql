@@ -5,11 +5,12 @@
 -- (Email_Return_To_Koncept). The mail program cannot read the users' mails
 -- itself, so it reads and writes them through these routines only.
 
--- Only the mail program (and a mail administrator) works the queue.
+-- Only the mail program (and a mail administrator) works the queue. The
+-- mail program's login is asked first: it is the one caller at every mail.
 CREATE FUNCTION Over_Odesilani_Posty() RETURNS void
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT (Je_Admin_Posty() OR Je_Postovni_Program()) THEN
+    IF NOT (Je_Postovni_Program() OR Je_Admin_Posty()) THEN
         PERFORM Odmitni('Frontu odesílané pošty zpracovává jen poštovní program.');
     END IF;
 END $$;

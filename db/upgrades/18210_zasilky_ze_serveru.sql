@@ -4,7 +4,17 @@
 -- technickou podporu (_sysext.THLMSG) se stávají zásilkami
 -- (Email_Hlaseni_Podpore). Odesílač čte zásilky fronty po dávkách
 -- (Email_K_Odeslani_Davka) a odeslání zapíše jedním voláním s jednou
--- kontrolou volajícího.
+-- kontrolou volajícího, u poštovního programu nejdřív.
+
+-- Only the mail program (and a mail administrator) works the queue. The
+-- mail program's login is asked first: it is the one caller at every mail.
+CREATE OR REPLACE FUNCTION Over_Odesilani_Posty() RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT (Je_Postovni_Program() OR Je_Admin_Posty()) THEN
+        PERFORM Odmitni('Frontu odesílané pošty zpracovává jen poštovní program.');
+    END IF;
+END $$;
 
 -- A queued mail as the send program hands it over, a JSON object: the
 -- message ("zprava"), its Message-ID ("rfcid"), whether it has the
