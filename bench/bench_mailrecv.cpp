@@ -13,6 +13,7 @@
 // LUMRA_BENCH_SIZES=500 takes fewer messages, and LUMRA_BENCH_STATEMENTS=FILE
 // writes the server's statement statistics of the runs (both sides) there.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "common/MailTestServer.h"
 #include "mail/core/TDMoMailReceiver.h"
 #include "mail/core/TKLogPosty.h"
@@ -75,26 +76,6 @@ void Setup()
                     .c_str());
     Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
-}
-
-// The statements of the runs, the dearest first, into the file
-// LUMRA_BENCH_STATEMENTS names.
-void ZapisStatistiku(PGconn* admin)
-{
-    const QString soubor = qEnvironmentVariable("LUMRA_BENCH_STATEMENTS");
-    if (soubor.isEmpty())
-        return;
-    PGresult* r = PQexec(admin,
-        "SELECT calls, round(total_exec_time::numeric, 1), rows, toplevel, regexp_replace(query, '\\s+', ' ', 'g') "
-        "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-        "ORDER BY total_exec_time DESC");
-    QFile f(soubor);
-    if (f.open(QIODevice::WriteOnly)) {
-        for (int i = 0; i < PQntuples(r); ++i)
-            f.write(QByteArray(PQgetvalue(r, i, 0)) + '\t' + PQgetvalue(r, i, 1) + '\t' + PQgetvalue(r, i, 2) + '\t'
-                + PQgetvalue(r, i, 3) + '\t' + QByteArray(PQgetvalue(r, i, 4)).left(400) + '\n');
-    }
-    PQclear(r);
 }
 
 TKMailServer Server()

@@ -7,8 +7,11 @@
 // the rows set by plain libpq statements. Before each side the mails are
 // queued again (untimed). Goal: within 1.5x of the twin, 3 iterations.
 // Postfix needs root. Master branch. The engine's log goes to the standard
-// error: run with 2>/dev/null.
+// error: run with 2>/dev/null. For a profile: LUMRA_BENCH_SIZES=500 queues
+// fewer mails, and LUMRA_BENCH_STATEMENTS=FILE writes the server's
+// statement statistics of the runs (both sides) there.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "common/MailTestServer.h"
 #include "mail/core/TDMoMailSender.h"
 #include "mail/core/TKLogPosty.h"
@@ -16,6 +19,7 @@
 #include "nonvisual/mail/TKSmtpKlient.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -24,12 +28,14 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_mailsend";
-constexpr int Zasilek = 10000;
+int Zasilek = 10000;
 QTemporaryDir* slozka = nullptr;
 std::unique_ptr<test::TPostfixTestu> postfix;
 
 void Setup()
 {
+    if (const int pocet = qEnvironmentVariableIntValue("LUMRA_BENCH_SIZES"); pocet > 0)
+        Zasilek = pocet;
     ImportBranch(application);
     slozka = new QTemporaryDir;
     QFile::setPermissions(slozka->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -66,6 +72,7 @@ void Setup()
                 "RFC_ID_MSG_EMAIL = excluded.RFC_ID_MSG_EMAIL, DATA_EMAIL = excluded.DATA_EMAIL");
     Exec(admin, "INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX) "
                 "SELECT id, 'adresat' || g || '@lumra.test', 'E' FROM nove");
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
 }
 
@@ -95,6 +102,7 @@ void SendQueue(benchmark::State& state)
     if (odesilac.Inicializace(n, {}) != vs_Bezi)
         std::fprintf(stderr, "the sender did not start\n");
     PGconn* admin = BranchConnect(application);
+    PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
     TKSmtpKlient smtp(Server());
     Alternate(
         state, [&] { odesilac.DoContinue(); odesilac.DoPause(); },
@@ -123,6 +131,7 @@ void SendQueue(benchmark::State& state)
         [&] { Zarad(admin); }, [&] { Zarad(admin); });
     const std::string zbylo = Value(admin, "SELECT count(*) FROM TEMAIL WHERE STAV_EMAIL = 50");
     std::fprintf(stderr, "left queued: %s\n", zbylo.c_str());
+    ZapisStatistiku(admin);
     PQfinish(admin);
 }
 BENCHMARK(SendQueue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

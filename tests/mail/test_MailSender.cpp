@@ -55,6 +55,7 @@ protected:
         auto odesilac = std::make_unique<TDMoMailSender>(&Log);
         TKNastaveniDemonu n = Nastaveni();
         n.PovolitNesifrovane = povolitNesifrovane;
+        n.AdresaPodpory = AdresaPodpory;
         EXPECT_EQ(odesilac->Inicializace(n, parametry), ocekavany) << Radky.join(u'\n').toStdString();
         return odesilac;
     }
@@ -108,8 +109,9 @@ protected:
             {id, AutorId});
     }
 
-    // The subjects of the mails in the mailbox, read over POP3.
-    static QStringList Predmety(const TSchrankaOdeslani& schranka)
+    // The subjects of the mails in the mailbox, read over POP3; the queued
+    // test messages with their dotted line unchanged.
+    static QStringList Predmety(const TSchrankaOdeslani& schranka, bool sTeckou = true)
     {
         TKMailServer server = MailServerPop3(QString::fromLatin1(test::TMailTestServer::Host),
             QString::number(test::TMailTestServer::Instance().Pop3Port()), schranka.Adresa, schranka.Heslo);
@@ -121,18 +123,18 @@ protected:
             const QString text = QString::fromUtf8(pop3.Retr(z.Cislo));
             predmety << text.section(QStringLiteral("Subject: "), 1).section(u'\r', 0, 0);
             // The message went unchanged, its dotted line too.
-            EXPECT_TRUE(text.contains(QStringLiteral("\r\n.řádek s tečkou\r\n"))) << text.toStdString();
+            EXPECT_TRUE(!sTeckou || text.contains(QStringLiteral("\r\n.řádek s tečkou\r\n"))) << text.toStdString();
         }
         pop3.Logout();
         return predmety;
     }
     // Mail takes a moment from Postfix's queue into the mailbox, and
     // Postfix delivers the mails of one pass in parallel: in any order.
-    static bool Doruceno(const TSchrankaOdeslani& schranka, QStringList predmety)
+    static bool Doruceno(const TSchrankaOdeslani& schranka, QStringList predmety, bool sTeckou = true)
     {
         QStringList prislo;
         const bool ok = test::WaitUntil([&] {
-            prislo = Predmety(schranka);
+            prislo = Predmety(schranka, sTeckou);
             return prislo.size() >= predmety.size();
         });
         prislo.sort();
@@ -151,6 +153,7 @@ protected:
     TSchrankaOdeslani Autor;
     QString AdresaAutora;
     std::unique_ptr<test::TPostfixTestu> Postfix;
+    QString AdresaPodpory;
 };
 
 // A pass sends each queued mail once to its outside addressees, not to
@@ -383,6 +386,97 @@ TEST_F(MailSenderTest, AStoppedServerLosesNothingAndSendsNothingTwice)
     EXPECT_EQ(Stav(druhy), 0) << Radky.join(u'\n').toStdString();
     EXPECT_EQ(Stav(datova), 50);
     EXPECT_TRUE(Doruceno(prijemce, {QStringLiteral("První"), QStringLiteral("Druhý")}));
+}
+
+// Mails the server makes (Create_Email) are their caller's: the sender
+// builds each one's message and sends it at the same pass, and one from an
+// address not the author's own goes back to him unsent. The support
+// messages wait for an address (none is built in), then become mails of
+// the mail program to it, each once.
+TEST_F(MailSenderTest, ServerMadeMailsAreBuiltForTheirAuthorAndSent)
+{
+    SpustPostfix();
+    const TSchrankaOdeslani prvni = Nova("zeserveru"), druhy = Nova("zeserveru"), podpora = Nova("podpora");
+    cdp_t admin = branch->Admin();
+    const auto vytvor = [&](const QString& od, const QString& komu, const QString& predmet) {
+        EXPECT_FALSE(test::Sql(admin, QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(AutorLogin.toLower()).toUtf8().constData()));
+        const qint64 id = test::SqlValue(admin, "SELECT Create_Email($1, $2, $3, $4)",
+            {od, komu, predmet, QStringLiteral("Text ze serveru,\r\nřádek druhý.")})
+                              .toLongLong();
+        EXPECT_FALSE(test::Sql(admin, "RESET SESSION AUTHORIZATION"));
+        EXPECT_GT(id, 0) << admin->ServerMessage.toStdString();
+        return id;
+    };
+    const qint64 id = vytvor(QStringLiteral("Autor <%1>").arg(Autor.Adresa), prvni.Adresa + u';' + druhy.Adresa,
+        QStringLiteral("Upozorneni ze serveru"));
+    const qint64 cizi = vytvor(prvni.Adresa, druhy.Adresa, QStringLiteral("Cizi odesilatel"));
+    EXPECT_EQ(Stav(id), 120);
+    ASSERT_FALSE(test::Sql(admin,
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
+        "VALUES (DEJ_CIS_ID(), $1, 'E', $2, 1, true)",
+        {MailerId, Nova("mailer").Adresa}));
+    // The server's system application as its preparation leaves it: its
+    // table of clients, which a login fills once the application is there.
+    for (const char* sql : {"CREATE SCHEMA IF NOT EXISTS _sysext", "GRANT USAGE ON SCHEMA _sysext TO PUBLIC",
+             "CREATE TABLE IF NOT EXISTS _sysext.tclnts (client_number_clnts integer PRIMARY KEY, "
+             "user_logname_clnts char(31), client_program_clnts char(31))",
+             "GRANT DELETE, INSERT, SELECT, UPDATE ON _sysext.tclnts TO PUBLIC",
+             "CREATE TABLE IF NOT EXISTS _sysext.thlmsg (subject_hlmsg char(254), obsah_hlmsg text, "
+             "dt_hlmsg timestamp DEFAULT current_timestamp)",
+             "GRANT SELECT, INSERT, DELETE ON _sysext.thlmsg TO PUBLIC"})
+        ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
+    // The table is the server's: other cases may have rows in it too.
+    const QString hlaseni = QStringLiteral("Probehla SQL-instalace %1").arg(id);
+    ASSERT_FALSE(test::Sql(admin, "INSERT INTO _sysext.thlmsg (subject_hlmsg, obsah_hlmsg) VALUES ($1, 'Verze dat')",
+        {hlaseni}));
+    const auto ceka = [&] {
+        return test::SqlValue(admin, "SELECT count(*) FROM _sysext.thlmsg WHERE btrim(subject_hlmsg) = $1", {hlaseni});
+    };
+    {
+        auto odesilac = Spust();
+        odesilac->DoContinue();
+        const QStringList bezAdresy = Od(QStringLiteral("Zprávy pro technickou podporu ("));
+        ASSERT_FALSE(bezAdresy.isEmpty()) << Radky.join(u'\n').toStdString();
+        EXPECT_TRUE(bezAdresy.first().endsWith(
+            QStringLiteral(") se neodesílají, není nastavena adresa technické podpory (ElAdrTechPodpora).")));
+        EXPECT_EQ(Stav(id), 0) << Radky.join(u'\n').toStdString();
+        EXPECT_EQ(Stav(cizi), 100);
+        EXPECT_TRUE(Zapsano(QStringLiteral("Zásilka e-mail \"Cizi odesilatel\" (ID=%1) nejde odeslat.").arg(cizi)));
+        EXPECT_TRUE(Avizo(cizi).contains(QStringLiteral("Zásilka nemá určeného odesílatele - nelze odeslat")))
+            << Avizo(cizi).toStdString();
+        // Built as the client builds it: its Message-ID, the text in UTF-8,
+        // and in its author's mailbox of sent mail.
+        const QString zprava = test::SqlValue(admin, "SELECT DATA_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id});
+        const QString rfc = QStringLiteral("LumraId-%1-%2").arg(id).arg(Autor.Adresa);
+        EXPECT_TRUE(zprava.contains(QStringLiteral("Message-Id: <%1>").arg(rfc), Qt::CaseInsensitive)) << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QStringLiteral("charset=utf-8"))) << zprava.toStdString();
+        EXPECT_EQ(test::SqlValue(admin, "SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {id}), rfc);
+        EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 4 AND ID_A_VAZBY = $1 "
+                                        "AND ID_B_VAZBY = $2", {id, AutorId}),
+            QStringLiteral("1"));
+        EXPECT_EQ(ceka(), QStringLiteral("1"));
+    }
+    // The settings name the support's address now.
+    AdresaPodpory = podpora.Adresa;
+    auto odesilac = Spust();
+    odesilac->DoContinue();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: ")))
+        << Radky.join(u'\n').toStdString();
+    EXPECT_EQ(ceka(), QStringLiteral("0"));
+    const QString predmet = QStringLiteral("%1(%2): %3")
+                                .arg(db.ServerName(),
+                                    test::SqlValue(admin, "SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = "
+                                                          "'LUMRAVIA' AND PROMENNA_GLINF = 'LAST_UPGRA'"),
+                                    hlaseni)
+                                .left(64);
+    EXPECT_TRUE(Zapsano(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: %1 (komu: %2)")
+                            .arg(predmet, podpora.Adresa)));
+    // Sent at the same pass, once.
+    EXPECT_TRUE(test::WaitUntil([&] { return Predmety(podpora, false).contains(predmet); }));
+    odesilac->DoContinue();
+    EXPECT_EQ(Predmety(podpora, false).count(predmet), 1);
+    EXPECT_TRUE(Doruceno(prvni, {QStringLiteral("Upozorneni ze serveru")}, false));
+    EXPECT_TRUE(Doruceno(druhy, {QStringLiteral("Upozorneni ze serveru")}, false));
 }
 
 // One sender per data branch; the queue's routines answer the mail

@@ -2,6 +2,7 @@
 
 #include "mail/core/TKLogPosty.h"
 #include "mail/core/TKUserMailSender.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 
 TDMoMailSender::TDMoMailSender(TKLogPosty* log, QObject* parent)
     : TDMoPostovniDemon({QString::fromLatin1(KlientskyProgram), QStringLiteral("TDMoMailSender"),
@@ -18,6 +19,7 @@ TKUserPostovniDemon* TDMoMailSender::VytvorDemona(TKSQLConnection* session)
 
 void TDMoMailSender::NastavDemona(const TKPrepinacePrijmu& p, const TKNastaveniDemonu& nastaveni)
 {
+    FOdesilac->SetAdresaPodpory(nastaveni.AdresaPodpory);
     if (p.Fax || nastaveni.Fax)
         ZapisRadek(QStringLiteral("Faxování (/FAX) tento odesílač neprovádí: zásilky s faxovými adresáty zůstávají ve "
                                   "frontě."),

@@ -73,13 +73,19 @@ void TKLogPosty::ZapisChybu(const QStringList& radky)
 
 void TKLogPosty::DoSouboru(const QString& radek)
 {
-    QFile soubor(FSouborLogu);
-    if (soubor.open(QIODevice::WriteOnly | QIODevice::Append) && soubor.write((radek + u'\n').toUtf8()) >= 0)
+    if (FSoubor.fileName() != FSouborLogu) {
+        FSoubor.close();
+        FSoubor.setFileName(FSouborLogu);
+    }
+    // Flushed at once: the file is the log another program reads meanwhile.
+    if ((FSoubor.isOpen() || FSoubor.open(QIODevice::WriteOnly | QIODevice::Append))
+        && FSoubor.write((radek + u'\n').toUtf8()) >= 0 && FSoubor.flush())
         return;
     // The receiving goes on; the journal tells once why the file stays short.
     if (!FChybaZapisuHlasena)
-        DoOkna(QStringLiteral("Do logu %1 nelze zapisovat: %2").arg(FSouborLogu, soubor.errorString()), true);
+        DoOkna(QStringLiteral("Do logu %1 nelze zapisovat: %2").arg(FSouborLogu, FSoubor.errorString()), true);
     FChybaZapisuHlasena = true;
+    FSoubor.close();
 }
 
 void TKLogPosty::DoOkna(const QString& radek, bool chyba)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,6 +50,8 @@ private:
     QString FSlozka;
     QString FDruh;
     QString FSouborLogu;
+    // Open while it is the log: a line is one write, not an open and a close.
+    QFile FSoubor;
     bool FPriority = false;
     bool FVChybovemBloku = false;
     bool FChybaZapisuHlasena = false;

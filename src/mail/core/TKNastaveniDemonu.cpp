@@ -29,6 +29,7 @@ TKNastaveniDemonu TKNastaveniDemonu::Nacti()
     n.PovolitNesifrovane = reg.ReadString(QStringLiteral("AllowPlainLogin")) == QLatin1String("1");
     n.DuveryhodneCa = reg.ReadString(QStringLiteral("TrustedCaFiles")).split(u';', Qt::SkipEmptyParts);
     n.IsdsHostitele = reg.ReadString(QStringLiteral("IsdsHosts"));
+    n.AdresaPodpory = reg.ReadString(QStringLiteral("SupportAddress"));
     if (const QString slozka = reg.ReadString(QStringLiteral("IsdsCertFolder")); !slozka.isEmpty())
         n.IsdsSlozkaCertifikatu = slozka;
     const QString soubor = reg.ReadString(QStringLiteral("DefaultPasswordFile"));

@@ -25,6 +25,9 @@ struct TKNastaveniDemonu {
     // for the build's; the folder of the data-box client certificates.
     QString IsdsHostitele;
     QString IsdsSlozkaCertifikatu;
+    // Where the sender sends the support messages when the database names
+    // no address (ElAdrTechPodpora of @LUMRAVIA).
+    QString AdresaPodpory;
 
     static TKNastaveniDemonu Nacti();
 };

@@ -2,6 +2,7 @@
 
 #include "mail/core/TKLogPosty.h"
 #include "mail/core/TKOdesilaniIsds.h"
+#include "mail/core/TZpravaZeServeru.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -160,6 +161,7 @@ void TKUserMailSender::ZpracujFrontu()
     try {
         if (!SmiPracovat(QStringLiteral("Odeslání zásilek na SMTP odloženo")) || !JeServerStabilni())
             return;
+        ZpracujMaily120();
         ZpracujZarazene();
         if (FIsds)
             FIsds->ZpracujOdeslane();
@@ -179,11 +181,12 @@ void TKUserMailSender::ZpracujZarazene()
     }
     Zapis(QString(55, u'='), false);
     Zapis(QStringLiteral("Počet zásilek ve frontě : %1. Start zpracování.").arg(fronta.size()));
-    bool maily = false;
+    QList<qint64> maily;
     for (const QJsonValue& radek : fronta)
-        maily = maily || !(radek[1].toInt() & PriznakDatoveZpravy);
+        if (!(radek[1].toInt() & PriznakDatoveZpravy))
+            maily << qint64(radek[0].toDouble());
     // Data-box messages do not wait for the SMTP server.
-    const bool smtp = !FPouzeIsds && maily;
+    const bool smtp = !FPouzeIsds && !maily.isEmpty();
     const bool prihlaseno = smtp && PrihlasSmtp();
     if (smtp && !prihlaseno) {
         ZacniChybovyBlok();
@@ -198,10 +201,13 @@ void TKUserMailSender::ZpracujZarazene()
         bool Prihlasen;
         ~TOdhlaseni()
         {
+            // What was read ahead and not sent is read again next time.
+            Odesilac->FPredctene.clear();
             if (Prihlasen)
                 Odesilac->OdhlasSmtp();
         }
     } odhlaseni{this, prihlaseno};
+    qsizetype poradiMailu = 0;
     for (const QJsonValue& radek : fronta) {
         const qint64 id = qint64(radek[0].toDouble());
         const int priznaky = radek[1].toInt();
@@ -217,6 +223,7 @@ void TKUserMailSender::ZpracujZarazene()
             // The mails wait for the next pass's login.
             continue;
         } else {
+            Predcti(maily, poradiMailu++);
             const TVysledek vysledek = OdesliMail(id);
             Zapis(QStringLiteral("-----------"), false);
             if (vysledek == vo_Preruseno) {
@@ -228,6 +235,109 @@ void TKUserMailSender::ZpracujZarazene()
         }
         Zapis(QStringLiteral("-----------"), false);
     }
+}
+
+void TKUserMailSender::ZpracujMaily120()
+{
+    if (FPouzeIsds) {
+        Zapis(QStringLiteral("Procedura ZpracujMaily120 neproběhne, je nastaveno /ISDSOnly, odesílá se pouze do ISDS."));
+        return;
+    }
+    HlaseniPodpore();
+    for (const QJsonValue& id : Json(QStringLiteral("SELECT Email_Vytvorene()"), {}).array())
+        SestavVytvoreny(qint64(id.toDouble()));
+}
+
+void TKUserMailSender::HlaseniPodpore()
+{
+    try {
+        TKSQLConnection* session = Connection();
+        // No address is built in: the installation names it, else the
+        // messages wait.
+        QString adresa = session->GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("ElAdrTechPodpora"), 0).trimmed();
+        if (adresa.isEmpty())
+            adresa = FAdresaPodpory;
+        const QString uvod = QStringLiteral("%1(%2): ").arg(session->ServerName(),
+            GetGlobInfo()->DejPromennouStr(QStringLiteral("LUMRAVIA"), QStringLiteral("LAST_UPGRA")));
+        const QJsonObject vysledek = Json(QStringLiteral("SELECT Email_Hlaseni_Podpore(:<Komu, :<Uvod)"),
+            {SQLArgText(QStringLiteral("Komu"), adresa), SQLArgText(QStringLiteral("Uvod"), uvod)})
+                                         .object();
+        for (const QJsonValue& predmet : vysledek[u"vytvoreno"].toArray())
+            Zapis(QStringLiteral("Ve funkci ZpracujMaily120 se provedla tvorba mailu: %1 (komu: %2)")
+                      .arg(predmet.toString(), adresa));
+        const int cekaji = vysledek[u"cekaji"].toInt();
+        if (cekaji > 0 && !FPodporaBezAdresyHlasena) {
+            FPodporaBezAdresyHlasena = true;
+            Zapis(QStringLiteral("Zprávy pro technickou podporu (%1) se neodesílají, není nastavena adresa technické "
+                                 "podpory (ElAdrTechPodpora).")
+                      .arg(cekaji));
+        }
+    } catch (const std::exception& e) {
+        if (JeZtrataServeru(e) || Connection()->IsServerDown())
+            throw;
+        BlokVyjimky(QStringLiteral("Ve funkci ZpracujMaily120, odesílající maily podle _sysext.THLMSG, došlo k chybě "
+                                   "(nejspíš při volání Create_Email) :"),
+            e, QStringLiteral("    "));
+    }
+}
+
+void TKUserMailSender::SestavVytvoreny(qint64 id)
+{
+    try {
+        const QJsonObject z = Json(QStringLiteral("SELECT Email_Vytvoreny_K_Sestaveni(:<Id)"), ArgId(id)).object();
+        if (z.isEmpty())
+            return;
+        TZpravaZeServeru zprava{id, z[u"odesilatel"].toString(), {}, z[u"predmet"].toString(), z[u"telo"].toString()};
+        for (const QJsonValue& a : z[u"adresati"].toArray())
+            zprava.Adresati << a.toString();
+        // The author learns why, as the client's check would tell him.
+        const QString duvod = zprava.Odesilatel.isEmpty()
+            ? QStringLiteral("Zásilka nemá určeného odesílatele - nelze odeslat (%1)").arg(z[u"od"].toString())
+            : zprava.Adresati.isEmpty() ? QStringLiteral("Zásilka nemá určeného adresáta - nelze odeslat") : QString();
+        if (!duvod.isEmpty()) {
+            Zapis(QString(21, u'-'), false);
+            Zapis(QStringLiteral("Zásilka e-mail \"%1\" (ID=%2) nejde odeslat.").arg(zprava.Predmet).arg(id));
+            Zapis(QStringLiteral("Zásilka je vrácena do rozpracovaných zásilek."));
+            Zapis(QString(21, u'-'), false);
+            VratDoKonceptu(id, duvod);
+            return;
+        }
+        if (Connection()->DejSQLBool(QStringLiteral("SET :Result = Email_Vytvoreny_Zarad(:<Id, :<Zprava, :<RfcId)"), false,
+                {SQLArgInt(QStringLiteral("Id"), id), SQLArgText(QStringLiteral("Zprava"), QString::fromUtf8(zprava.Zprava())),
+                    SQLArgText(QStringLiteral("RfcId"), zprava.RfcId())}))
+            Zapis(QStringLiteral("Zásilka %1 vytvořená na serveru je sestavena a zařazena k odeslání: %2")
+                      .arg(id)
+                      .arg(zprava.Predmet));
+    } catch (const std::exception& e) {
+        if (JeZtrataServeru(e) || Connection()->IsServerDown())
+            throw;
+        // It stays as it is, for the next pass.
+        BlokVyjimky(QStringLiteral("Ve funkci ZpracujMaily120 došlo k chybě u zásilky %1:").arg(id), e,
+            QStringLiteral("    "));
+    }
+}
+
+void TKUserMailSender::Predcti(const QList<qint64>& maily, qsizetype od)
+{
+    // Few enough that the last one read is still fresh when its turn comes.
+    constexpr qsizetype Davka = 25;
+    if (od >= maily.size() || FPredctene.contains(maily[od]))
+        return;
+    QStringList ids;
+    for (qsizetype i = od; i < maily.size() && ids.size() < Davka; ++i)
+        ids << QString::number(maily[i]);
+    const QJsonObject nactene = Json(QStringLiteral("SELECT Email_K_Odeslani_Davka(:<Ids)"),
+        {SQLArgText(QStringLiteral("Ids"), ids.join(u','))})
+                                    .object();
+    for (auto it = nactene.begin(); it != nactene.end(); ++it)
+        FPredctene.insert(it.key().toLongLong(), it.value().toObject());
+}
+
+QJsonObject TKUserMailSender::Zasilka(qint64 id)
+{
+    if (FPredctene.contains(id))
+        return FPredctene.take(id);
+    return Json(QStringLiteral("SELECT Email_K_Odeslani(:<Id)"), ArgId(id)).object();
 }
 
 void TKUserMailSender::Dokonci(qint64 id, const TStavOdeslani& stav)
@@ -280,7 +390,7 @@ TKUserMailSender::TVysledek TKUserMailSender::OdesliMail(qint64 id)
     Zapis(QStringLiteral("LumraID    : %1").arg(id));
     TStavOdeslani stav;
     try {
-        const QJsonObject zasilka = Json(QStringLiteral("SELECT Email_K_Odeslani(:<Id)"), ArgId(id)).object();
+        const QJsonObject zasilka = Zasilka(id);
         if (zasilka.isEmpty()) {
             Zapis(QStringLiteral("Zásilka %1 již není ve frontě.").arg(id));
             return vo_Ponechano;

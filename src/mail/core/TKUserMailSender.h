@@ -4,6 +4,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/mail/TKMailKlient.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -42,6 +43,12 @@ public:
     void UkonciVsechno() override;
     // One pass over the queue.
     void ZpracujFrontu();
+    // The mails the server made (state 120) built and queued for their
+    // authors; before them the support messages become such mails.
+    void ZpracujMaily120();
+    // Where the support messages go when the database names no address
+    // (the property ElAdrTechPodpora); without either they wait.
+    void SetAdresaPodpory(const QString& adresa) { FAdresaPodpory = adresa.trimmed(); }
     TVysledek OdesliMail(qint64 id);
     // Returns the mail to its author's drafts with the reason as the notice.
     void VratDoKonceptu(qint64 id, const QString& duvod);
@@ -65,8 +72,15 @@ private:
     struct TStavOdeslani;
 
     void NactiServer();
+    void HlaseniPodpore();
+    void SestavVytvoreny(qint64 id);
     // The queued mails and data-box messages (state 50).
     void ZpracujZarazene();
+    // From the mail maily[od] on, the next ones not read yet are read at
+    // once (Email_K_Odeslani_Davka), so that a mail costs a round trip less.
+    void Predcti(const QList<qint64>& maily, qsizetype od);
+    // The queued mail: read ahead, else now; empty when it is not queued.
+    QJsonObject Zasilka(qint64 id);
     // The mail went to every addressee: state 0, unless fax addressees wait.
     void Dokonci(qint64 id, const TStavOdeslani& stav);
     bool TestSmtp();
@@ -98,4 +112,9 @@ private:
     QString FChybaSpojeni;
     // The server's recipients per message, learnt from its "452" reply.
     int FLimitAdresatu = 0;
+    // The mails of this pass read ahead, until each one is sent.
+    QHash<qint64, QJsonObject> FPredctene;
+    QString FAdresaPodpory;
+    // Support messages without an address are logged once a run.
+    bool FPodporaBezAdresyHlasena = false;
 };
