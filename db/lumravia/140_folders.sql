@@ -89,32 +89,6 @@ BEGIN
             WHERE o.TRIDA_OBJCT = Trida AND o.OTEC_OBJCT IS NULL AND NOT o.DELETED_OBJCT AND o.ID_OWNUSR_OBJCT IS NULL);
 END $$;
 
--- Makes the user's missing private roots of the folder classes the folder
--- trees stand on ("Kontakty", "Dokumenty", ...), those the branch has: a
--- tree node without its root has no folder and would list the whole branch.
--- For the user himself or an administrator of users; answers how many.
-CREATE FUNCTION Zaloz_Koreny_Uzivatele(IdUziv bigint) RETURNS integer
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-DECLARE
-    k record;
-    pocet integer := 0;
-BEGIN
-    IF IdUziv IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Uziv() THEN
-        PERFORM Odmitni('Kořenové složky jiného uživatele smí zakládat jen administrátor uživatelů.');
-    END IF;
-    FOR k IN SELECT r.Kod, r.Nazev
-             FROM (VALUES (1, 'OBSLSK', 'Zásilky'), (2, 'OBSLSS', 'Kontakty'), (3, 'OBSLOP', 'Předměty (kategorie)'),
-                          (4, 'OBSLDS', 'Dokumenty'), (5, 'OBSLPS', 'DataBox'), (6, 'OBSLPO', 'Požadavky'),
-                          (7, 'OBSLPR', 'Produkty (kategorie)')) r(Poradi, Kod, Nazev)
-             JOIN TSMTRI t ON t.KOD_TRIDY_SMTRI = r.Kod
-             WHERE Dej_id_root_private(r.Kod, IdUziv) = 0
-             ORDER BY r.Poradi LOOP
-        PERFORM Vloz_Objct(k.Kod, k.Nazev, IdUziv, NULL, 104, NULL);
-        pocet := pocet + 1;
-    END LOOP;
-    RETURN pocet;
-END $$;
-
 -- Renumbers the order of a folder's siblings of the class 1, 2, 3 ... : by
 -- their order so far (PodlePoradi) or by name, and as many levels below
 -- them as Hloubka says. Only folders the user may change are renumbered.

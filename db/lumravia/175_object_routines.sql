@@ -26,10 +26,9 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
     GROUP BY lower(tabulka), uroven
 $$;
 
--- A new object's rows, with no check of rights: CREATE_OBJCT after its
--- checks, and the routines that give a user what is his (his root folders).
-CREATE FUNCTION Vloz_Objct(KodTridy text, NazevObjct text, IdOwnUsr bigint, IdOwnGrp bigint, TypObjct integer,
-    OtecObjct bigint) RETURNS bigint
+CREATE FUNCTION CREATE_OBJCT(KodTridy text, NazevObjct text, IdOwnUsr bigint DEFAULT NULL,
+    IdOwnGrp bigint DEFAULT NULL, TypObjct integer DEFAULT NULL, OtecObjct bigint DEFAULT NULL)
+RETURNS bigint
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     trida record;
@@ -37,6 +36,15 @@ DECLARE
     tabulka text;
 BEGIN
     SELECT * INTO trida FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridy;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Třída objektů "%s" neexistuje.', KodTridy));
+    END IF;
+    IF NOT Pravo_Uziv_Insert(KodTridy) THEN
+        PERFORM Odmitni(format('Nemáte právo vytvářet objekty třídy "%s".', KodTridy));
+    END IF;
+    IF NOT Smi_Vlozit_Do(OtecObjct, KodTridy) THEN
+        PERFORM Odmitni(format('Nemáte právo vkládat objekty do objektu %s.', OtecObjct));
+    END IF;
     id := DEJ_CIS_ID();
     -- Objects made in one folder at once would all read the same highest
     -- position: the folder's row lock makes them take turns, and the insert's
@@ -55,24 +63,6 @@ BEGIN
         EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING id;
     END LOOP;
     RETURN id;
-END $$;
-REVOKE EXECUTE ON FUNCTION Vloz_Objct(text, text, bigint, bigint, integer, bigint) FROM PUBLIC;
-
-CREATE FUNCTION CREATE_OBJCT(KodTridy text, NazevObjct text, IdOwnUsr bigint DEFAULT NULL,
-    IdOwnGrp bigint DEFAULT NULL, TypObjct integer DEFAULT NULL, OtecObjct bigint DEFAULT NULL)
-RETURNS bigint
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = KodTridy) THEN
-        PERFORM Odmitni(format('Třída objektů "%s" neexistuje.', KodTridy));
-    END IF;
-    IF NOT Pravo_Uziv_Insert(KodTridy) THEN
-        PERFORM Odmitni(format('Nemáte právo vytvářet objekty třídy "%s".', KodTridy));
-    END IF;
-    IF NOT Smi_Vlozit_Do(OtecObjct, KodTridy) THEN
-        PERFORM Odmitni(format('Nemáte právo vkládat objekty do objektu %s.', OtecObjct));
-    END IF;
-    RETURN Vloz_Objct(KodTridy, NazevObjct, IdOwnUsr, IdOwnGrp, TypObjct, OtecObjct);
 END $$;
 
 CREATE PROCEDURE Delete_Objct(IdObjct bigint)
@@ -471,7 +461,6 @@ BEGIN
     UPDATE TOSOBY SET PRIJMENI_OSOBY = nullif(btrim(Prijmeni), ''), JMENO_OSOBY = nullif(btrim(Jmeno), '')
         WHERE ID_OSOBY = id;
     PERFORM Prevezmi_Vzor_Uzivatele(id, IdVzor);
-    PERFORM Zaloz_Koreny_Uzivatele(id);
     RETURN id;
 END $$;
 
@@ -519,5 +508,4 @@ BEGIN
     UPDATE TVAZBY SET TRIDA_A_VAZBY = 'OBSUOSUZ' WHERE ID_A_VAZBY = IdOsoby;
     UPDATE TVAZBY SET TRIDA_B_VAZBY = 'OBSUOSUZ' WHERE ID_B_VAZBY = IdOsoby;
     PERFORM Prevezmi_Vzor_Uzivatele(IdOsoby, IdVzorUziva);
-    PERFORM Zaloz_Koreny_Uzivatele(IdOsoby);
 END $$;

@@ -224,38 +224,6 @@ TEST_F(TKDatoveTridyServerTest, FolderClassesKnowTheirRootsAsTheServerAnswers)
     EXPECT_GT(slozkovych, 2);
 }
 
-// A user without his private roots gets one for every folder class the
-// trees stand on that the branch has, named as its node, once; nobody but
-// an administrator of users makes them for somebody else.
-TEST_F(TKDatoveTridyServerTest, TheMissingPrivateRootsOfTheTreesAreMadeOnceForTheUser)
-{
-    qint64 id = 0;
-    qint64 cizi = 0;
-    const auto session = UserSession(QStringLiteral("koreny"), &id);
-    UserSession(QStringLiteral("cizi"), &cizi);
-    const QStringList tridy = Count("SELECT string_agg(KOD_TRIDY_SMTRI, ' ' ORDER BY KOD_TRIDY_SMTRI) FROM TSMTRI WHERE "
-                                    "KOD_TRIDY_SMTRI IN ('OBSLSK', 'OBSLSS', 'OBSLOP', 'OBSLDS', 'OBSLPS', 'OBSLPO', 'OBSLPR')")
-                                  .split(u' ', Qt::SkipEmptyParts);
-    ASSERT_GE(tridy.size(), 3);
-    const QString sql = QStringLiteral("SET :Result = Zaloz_Koreny_Uzivatele(%1);");
-    EXPECT_EQ(session->DejSQLInt(sql.arg(id), -1), tridy.size());
-    EXPECT_EQ(session->DejSQLInt(sql.arg(id), -1), 0);
-    const QString koreny = test::SqlValue(branch->Admin(),
-        "SELECT string_agg(o.TRIDA_OBJCT || '=' || o.NAZEV_OBJCT, ', ' ORDER BY o.TRIDA_OBJCT) FROM TOBJCT o "
-        "WHERE o.ID_OBJCT IN (SELECT Dej_id_root_private(k, $1::bigint) FROM unnest(string_to_array($2, ' ')) k) "
-        "AND o.ID_OWNUSR_OBJCT = $1::bigint AND o.TYP_OBJCT = 104",
-        {QString::number(id), tridy.join(u' ')});
-    EXPECT_EQ(koreny.count(u'='), tridy.size()) << koreny.toStdString();
-    if (tridy.contains(QStringLiteral("OBSLPR")))
-        EXPECT_TRUE(koreny.contains(QStringLiteral("OBSLPR=Produkty (kategorie)"))) << koreny.toStdString();
-    EXPECT_THROW(session->DejSQLInt(sql.arg(cizi), -1), std::exception);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM TOBJCT WHERE ID_OWNUSR_OBJCT = %1 AND OTEC_OBJCT IS NULL "
-                                   "AND TRIDA_OBJCT LIKE 'OBSL%'").arg(cizi).toUtf8().constData()),
-              QStringLiteral("0"));
-    EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT Zaloz_Koreny_Uzivatele($1::bigint)", {QString::number(cizi)}),
-              QString::number(tridy.size()));
-}
-
 TEST_F(TKDatoveTridyServerTest, CompletionCountsCreatableClassesAndDropsEmptyBranches)
 {
     const auto session = UserSession(QStringLiteral("kompl"));
