@@ -9,7 +9,10 @@
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FmeViewMarka.h"
 #include "app/contacts/FmeViewUdalost.h"
+#include "app/contacts/FramDetailInfoOrg.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/FramKontaktSpisy.h"
+#include "app/contacts/FramOrgJednotky.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FramRP_OBKOBP.h"
@@ -22,6 +25,7 @@
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
@@ -74,6 +78,49 @@ void RegistrujWebSlozky()
          .Obnov = [web](QWidget* ramec) { web(ramec)->Obnov(); }});
 }
 
+bool JeUlozenaOrganizace(const TKDatObjekt& kontakt, TDataSet*)
+{
+    return !kontakt.Id().isEmpty() && kontakt.KodTridy().startsWith(QLatin1String("OBSUOR"));
+}
+
+// The contact viewer's files, an organisation's units and what is known of
+// its information system.
+void RegistrujZalozkyKontaktu()
+{
+    const auto spisy = [](QWidget* ramec) { return static_cast<TFrameKontaktSpisy*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShSpisy"),
+         .Titulek = QStringLiteral("Spisy"),
+         .Vytvor = [](QWidget* stranka, TKIniFile* ini) -> QWidget* {
+             auto* ramec = new TFrameKontaktSpisy(stranka);
+             ramec->NactiIni(ini);
+             return ramec;
+         },
+         .Nastav = [spisy](QWidget* ramec, const TKDatObjekt& kontakt) { spisy(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [spisy](QWidget* ramec) { spisy(ramec)->Obnov(); },
+         .Uloz = [spisy](QWidget* ramec, TKIniFile* ini) { spisy(ramec)->UlozIni(ini); },
+         .Zobrazit = [](const TKDatObjekt& kontakt, TDataSet*) { return !kontakt.Id().isEmpty(); }});
+    const auto jednotky = [](QWidget* ramec) { return static_cast<TFrameOrgJednotky*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShOrgJednotky"),
+         .Titulek = QStringLiteral("Organizační jednotky"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameOrgJednotky(stranka); },
+         .Nastav = [jednotky](QWidget* ramec, const TKDatObjekt& kontakt) { jednotky(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [jednotky](QWidget* ramec) { jednotky(ramec)->Obnov(); },
+         .Zobrazit = JeUlozenaOrganizace});
+    const auto detail = [](QWidget* ramec) { return static_cast<TFrameDetailInfoOrg*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShDetailInfoOrg"),
+         .Titulek = QStringLiteral("Informace o IS"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameDetailInfoOrg(stranka); },
+         .Nastav = [detail](QWidget* ramec, const TKDatObjekt& kontakt) { detail(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [detail](QWidget* ramec) { detail(ramec)->Obnov(); },
+         .Zobrazit = JeUlozenaOrganizace});
+}
+
 } // namespace
 
 void RegistrujKontakty()
@@ -93,6 +140,7 @@ void RegistrujKontakty()
     RegistrujFrameRP<TFrameRP_OBKOBP>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
     RegistrujWebSlozky();
+    RegistrujZalozkyKontaktu();
     TOknaSluzeb& okna = TOknaSluzeb::Current();
     okna.VyskytElAdr = [](QWidget* vlastnik, const QString& idEladr) {
         TFormDialogElAdrVyskyt dialog(vlastnik, TDbZakl::Current().WDbLumravia());

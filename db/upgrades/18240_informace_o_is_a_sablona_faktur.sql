@@ -1,0 +1,35 @@
+-- Informace o informačním systému organizace (CF_*_ORGAN) a šablona, kterou
+-- se kontaktu odesílá vydaná faktura (ID_SABLO_ODES_FAKT_SUBJC,
+-- Dej_Id_Sabl_Odes_Fakt_Kontaktu) a činnost Analýza zisku zákazníka.
+
+ALTER TABLE TORGAN ADD COLUMN IF NOT EXISTS CF_POD_UC_ORGAN boolean,
+    ADD COLUMN IF NOT EXISTS CF_CELKEM_ZAM_ORGAN integer,
+    ADD COLUMN IF NOT EXISTS CF_CELKEM_ZAM_ADM_ORGAN integer,
+    ADD COLUMN IF NOT EXISTS CF_CELKEM_PC_ORGAN integer,
+    ADD COLUMN IF NOT EXISTS CF_IT_MANAGER_ORGAN varchar(100),
+    ADD COLUMN IF NOT EXISTS CF_NAZEV_EIS_ORGAN varchar(100),
+    ADD COLUMN IF NOT EXISTS CF_CENA_LIC_EIS_ORGAN numeric(15, 2),
+    ADD COLUMN IF NOT EXISTS CF_CENA_PAUSAL_EIS_ORGAN numeric(15, 2),
+    ADD COLUMN IF NOT EXISTS CF_POZNAMKA_ORGAN text;
+ALTER TABLE TSUBJC ADD COLUMN IF NOT EXISTS ID_SABLO_ODES_FAKT_SUBJC bigint REFERENCES TSABLO ON DELETE SET NULL;
+
+CREATE OR REPLACE FUNCTION Dej_Id_Sabl_Odes_Fakt_Kontaktu(IdSubjc bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT ID_SABLO_ODES_FAKT_SUBJC FROM TSUBJC WHERE ID_SUBJC = IdSubjc),
+                    (SELECT m.ID_SABLO_ODES_FAKT_SUBJC FROM TORJED j JOIN TSUBJC m ON m.ID_SUBJC = j.ID_ORGAN_ORJED
+                     WHERE j.ID_ORJED = IdSubjc))
+$$;
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TORGAN', 'CF_POD_UC_ORGAN', 'Podvojné účetnictví'), ('TORGAN', 'CF_CELKEM_ZAM_ORGAN', 'Počet zaměstnanců celkem'),
+    ('TORGAN', 'CF_CELKEM_ZAM_ADM_ORGAN', 'Počet zaměstnanců v administrativě'),
+    ('TORGAN', 'CF_CELKEM_PC_ORGAN', 'Počet PC'), ('TORGAN', 'CF_IT_MANAGER_ORGAN', 'IT manager'),
+    ('TORGAN', 'CF_NAZEV_EIS_ORGAN', 'EIS-název'), ('TORGAN', 'CF_CENA_LIC_EIS_ORGAN', 'Celková cena licence'),
+    ('TORGAN', 'CF_CENA_PAUSAL_EIS_ORGAN', 'Měsíční platby za SW pro IS'),
+    ('TORGAN', 'CF_POZNAMKA_ORGAN', 'Poznámka k IS'),
+    ('TSUBJC', 'ID_SABLO_ODES_FAKT_SUBJC', 'Šablona odeslání vydané faktury')
+) AS x(t, c, l);
+
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT 'OBSU', 'ANALYZA_ZISKU', 'Analýza zisku zákazníka', false, 4
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBSU' AND KOD_CINNOSTI_TRCIN = 'ANALYZA_ZISKU');
