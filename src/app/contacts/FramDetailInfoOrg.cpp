@@ -12,6 +12,7 @@
 #include "visual/controls/TKDBRichEdit.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QToolBar>
@@ -38,13 +39,13 @@ const TPoleDetailu PoleDetailu[] = {
 QAction* Akce(QWidget* vlastnik, const char* jmeno, const QString& text, const QString& napoveda,
               const QKeySequence& klavesa)
 {
+    // The viewer has its own F2 and Ctrl+S: a shortcut of the same keys
+    // would make both ambiguous, so the frame takes its keys itself while
+    // the focus is inside it.
     auto* akce = new QAction(text, vlastnik);
     akce->setObjectName(QLatin1String(jmeno));
-    akce->setToolTip(napoveda);
-    akce->setShortcut(klavesa);
-    // The viewer has its own F2 and Ctrl+S: these hold inside the tab.
-    akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    vlastnik->addAction(akce);
+    akce->setToolTip(napoveda + QStringLiteral(" (") + klavesa.toString(QKeySequence::NativeText) + u')');
+    akce->setProperty("Klavesa", klavesa);
     return akce;
 }
 
@@ -155,6 +156,46 @@ void TFrameDetailInfoOrg::SetKontakt(const TKDatObjekt* kontakt)
         ZpracujVyjimku(e, nullptr, QStringLiteral("SetKontakt"));
     }
     RefrAkce();
+}
+
+QAction* TFrameDetailInfoOrg::AkceKlavesy(const QKeyEvent& klavesa) const
+{
+    const QKeySequence stisknuta(klavesa.keyCombination());
+    for (QAction* akce : {FActEdit, FActCancel, FActUlozit})
+        if (akce->isEnabled() && akce->property("Klavesa").value<QKeySequence>() == stisknuta)
+            return akce;
+    return nullptr;
+}
+
+bool TFrameDetailInfoOrg::event(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::ShortcutOverride && AkceKlavesy(*static_cast<QKeyEvent*>(udalost))) {
+        udalost->accept();
+        return true;
+    }
+    return QWidget::event(udalost);
+}
+
+void TFrameDetailInfoOrg::keyPressEvent(QKeyEvent* klavesa)
+{
+    if (QAction* akce = AkceKlavesy(*klavesa)) {
+        akce->trigger();
+        klavesa->accept();
+        return;
+    }
+    QWidget::keyPressEvent(klavesa);
+}
+
+bool TFrameDetailInfoOrg::LzeOpustit()
+{
+    if (!FQue->Active() || FQue->State() == TDataSetState::dsBrowse)
+        return true;
+    bool ulozeno = false;
+    Proved("ActUlozitExecute", [this, &ulozeno] {
+        FQue->PostWithoutAsking();
+        ulozeno = FQue->State() == TDataSetState::dsBrowse;
+    });
+    return ulozeno;
 }
 
 void TFrameDetailInfoOrg::Proved(const char* rutina, const std::function<void()>& prikaz)

@@ -118,7 +118,8 @@ void RegistrujZalozkyKontaktu()
          .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameDetailInfoOrg(stranka); },
          .Nastav = [detail](QWidget* ramec, const TKDatObjekt& kontakt) { detail(ramec)->SetKontakt(&kontakt); },
          .Obnov = [detail](QWidget* ramec) { detail(ramec)->Obnov(); },
-         .Zobrazit = JeUlozenaOrganizace});
+         .Zobrazit = JeUlozenaOrganizace,
+         .LzeOpustit = [detail](QWidget* ramec) { return detail(ramec)->LzeOpustit(); }});
 }
 
 } // namespace

@@ -1044,10 +1044,26 @@ TEST_F(FmeViewKontaktTest, AnOrganisationShowsItsUnitsFilesAndSystemInformationO
     detail->ActCancel()->trigger();
     EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("12 Účto 2000 nevíme"));
     EXPECT_EQ(detail->TlacitkoEditace()->defaultAction(), detail->ActEdit());
+    // The tab's own keys inside it, not the viewer's of the same keys.
+    prohlizec->show();
+    QApplication::setActiveWindow(prohlizec);
+    auto* pocetPc = detail->findChild<TKDBEdit*>(QStringLiteral("DBEdit_CF_CELKEM_PC_ORGAN"));
+    ASSERT_TRUE(pocetPc);
+    pocetPc->setFocus();
+    QTest::keyClick(pocetPc, Qt::Key_F2);
+    EXPECT_EQ(detail->QueDetail()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << "the viewer's edit did not start";
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("13"));
+    QTest::keyClick(pocetPc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("13 Účto 2000 nevíme"));
+    // Leaving the tab saves a detail being edited.
+    detail->ActEdit()->trigger();
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("14"));
 
     // Files: nothing without a root; a root shows its folders and the
     // first one's objects.
     zalozky->setCurrentWidget(tabSpisy->Stranka());
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("14 Účto 2000 nevíme"));
     auto* spisy = static_cast<TFrameKontaktSpisy*>(tabSpisy->Ramec());
     ASSERT_TRUE(spisy);
     EXPECT_FALSE(spisy->Strom()->Active());
