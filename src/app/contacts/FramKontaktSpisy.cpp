@@ -2,7 +2,6 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
-#include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -23,6 +22,7 @@ namespace {
 
 const QString SekceSpisu = QStringLiteral("TFrameKontaktSpisy");
 const QString KlicSirkyStromu = QStringLiteral("PnlSpisyStrom.Width");
+constexpr int SirkaStromu = 220;
 const QString KodSpisu = QStringLiteral("OBSLPS");
 // The folder kinds the root may be: a case file and its folder.
 constexpr std::size_t DruhySpisu[] = {2, 20};
@@ -67,7 +67,7 @@ TFrameKontaktSpisy::TFrameKontaktSpisy(QWidget* owner)
     new QVBoxLayout(FPnlObsah);
     FPnlObsah->layout()->setContentsMargins(0, 0, 0, 0);
     FDeleni->setStretchFactor(1, 1);
-    FDeleni->setSizes({220, 500});
+    FDeleni->setSizes({SirkaStromu, 500});
     rozvrh->addWidget(FDeleni, 1);
 }
 
@@ -94,15 +94,14 @@ void TFrameKontaktSpisy::NactiKoren()
               QString(), {SQLArgId(QStringLiteral("Id"), FKontakt->Id())});
 }
 
-// The root's path among the folders, its name where it has none.
+// The root's path: the names of the folders above it and its own.
 QString TFrameKontaktSpisy::PopisKorene() const
 {
     if (FIdKorene.isEmpty())
         return QString();
-    const QString cesta = CelaCestaSlozky(Spojeni(), FIdKorene);
-    return !cesta.isEmpty() ? cesta
-                            : Spojeni().DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
-                                                  QString(), {SQLArgId(QStringLiteral("Id"), FIdKorene)});
+    return Spojeni().DejSQLStr(
+        QStringLiteral("SET :Result = Dej_celou_cestu(:<Id) || (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
+        QString(), {SQLArgId(QStringLiteral("Id"), FIdKorene)});
 }
 
 void TFrameKontaktSpisy::Obnov()
@@ -187,15 +186,17 @@ void TFrameKontaktSpisy::NactiIni(TKIniFile* ini)
     FIni = ini;
     if (!ini)
         return;
-    const int sirka = ini->ReadInteger(SekceSpisu, KlicSirkyStromu, FDeleni->sizes().value(0));
-    FDeleni->setSizes({sirka, qMax(FDeleni->width() - sirka, 1)});
+    // The splitter has no sizes before it is shown: the default width then.
+    const int sirka = ini->ReadInteger(SekceSpisu, KlicSirkyStromu, SirkaStromu);
+    FDeleni->setSizes({sirka, 500});
 }
 
 void TFrameKontaktSpisy::UlozIni(TKIniFile* ini) const
 {
     if (!ini)
         return;
-    ini->WriteInteger(SekceSpisu, KlicSirkyStromu, FDeleni->sizes().value(0));
+    if (const int sirka = FDeleni->sizes().value(0); sirka > 0)
+        ini->WriteInteger(SekceSpisu, KlicSirkyStromu, sirka);
     if (FObsah)
         FObsah->UlozIni(ini);
 }

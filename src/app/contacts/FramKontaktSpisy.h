@@ -26,7 +26,7 @@ public:
     // The contact's root is read again; none empties the frame.
     void SetKontakt(const TKDatObjekt* kontakt);
     void Obnov();
-    // The tree panel's width, the current one by default.
+    // The tree panel's width (220 by default).
     void NactiIni(TKIniFile* ini);
     void UlozIni(TKIniFile* ini) const;
 

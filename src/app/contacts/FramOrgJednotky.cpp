@@ -34,10 +34,13 @@ const QString SqlJednotky = QStringLiteral(
     "FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORJED j ON j.ID_ORJED = o.ID_OBJCT "
     "WHERE o.ID_OBJCT = :<Id");
 
-QAction* Akce(QWidget* vlastnik, const char* jmeno, const QString& text, const QString& napoveda = QString())
+// The toolbar shows the short text, the menus and hints the whole caption.
+QAction* Akce(QWidget* vlastnik, const char* jmeno, const QString& text, const QString& kratce,
+              const QString& napoveda = QString())
 {
     auto* akce = new QAction(text, vlastnik);
     akce->setObjectName(QLatin1String(jmeno));
+    akce->setIconText(kratce);
     akce->setToolTip(napoveda.isEmpty() ? text : napoveda);
     vlastnik->addAction(akce);
     return akce;
@@ -49,16 +52,18 @@ TFrameOrgJednotky::TFrameOrgJednotky(QWidget* owner)
     : QWidget(owner), FOrganizace(std::make_unique<TKDatObjekt>())
 {
     setObjectName(QStringLiteral("FrameOrgJednotky"));
-    FActInsert = Akce(this, "KActQueInsert", QStringLiteral("Nová organizační jednotka"),
+    FActInsert = Akce(this, "KActQueInsert", QStringLiteral("Nová organizační jednotka"), QStringLiteral("Nová"),
                       QStringLiteral("Vložit novou organizační jednotku"));
-    FActInsertKopie = Akce(this, "KActQueInsertKopie", QStringLiteral("Nová organizační jednotka kopií aktuální"));
-    FActInsertSablona = Akce(this, "KActQueInsertSablona", QStringLiteral("Nová organizační jednotka podle šablony"));
-    FActEdit = Akce(this, "KActQueEdit", QStringLiteral("Editovat organizační jednotku"));
-    FActDelete = Akce(this, "KActQueDelete", QStringLiteral("Smazat organizační jednotku"));
+    FActInsertKopie = Akce(this, "KActQueInsertKopie", QStringLiteral("Nová organizační jednotka kopií aktuální"),
+                           QStringLiteral("Kopií aktuální"));
+    FActInsertSablona = Akce(this, "KActQueInsertSablona", QStringLiteral("Nová organizační jednotka podle šablony"),
+                             QStringLiteral("Podle šablony"));
+    FActEdit = Akce(this, "KActQueEdit", QStringLiteral("Editovat organizační jednotku"), QStringLiteral("Editovat"));
+    FActDelete = Akce(this, "KActQueDelete", QStringLiteral("Smazat organizační jednotku"), QStringLiteral("Smazat"));
     FActView = Akce(this, "KActQueView", QStringLiteral("Zobrazit organizační jednotku"),
-                    QStringLiteral("Zobrazit jednotku"));
-    QAction* rozbalit = Akce(this, "ActFullExpand", QStringLiteral("Rozbalit všechny větve"));
-    QAction* sbalit = Akce(this, "ActFullCollaps", QStringLiteral("Sbalit všechny větve"));
+                    QStringLiteral("Zobrazit"), QStringLiteral("Zobrazit jednotku"));
+    QAction* rozbalit = Akce(this, "ActFullExpand", QStringLiteral("Rozbalit všechny větve"), QStringLiteral("Rozbalit"));
+    QAction* sbalit = Akce(this, "ActFullCollaps", QStringLiteral("Sbalit všechny větve"), QStringLiteral("Sbalit"));
     connect(FActInsert, &QAction::triggered, this, [this] { NovaJednotka(kzp_Novy); });
     connect(FActInsertKopie, &QAction::triggered, this, [this] { NovaJednotka(kzp_Kopie); });
     connect(FActInsertSablona, &QAction::triggered, this, [this] { NovaJednotka(kzp_ZeSablony); });
