@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QObject>
 
