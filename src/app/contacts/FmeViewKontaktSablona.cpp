@@ -2,6 +2,7 @@
 // naming it and the choice of a mail or outgoing-letter template.
 #include "app/contacts/FmeViewKontakt.h"
 
+#include "app/contacts/model/KDotazyZalozekKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -16,21 +17,6 @@
 namespace {
 
 const QString BezSablony = QStringLiteral("<šablona neurčena>");
-
-// The contact's template (its own or its mother organisation's) with the
-// class of the template's object.
-const QString SqlSablonyOdesFakt = QStringLiteral(
-    "SELECT s.NAZEV_SABLO, o.TRIDA_OBJCT FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO "
-    "WHERE s.ID_SABLO = Dej_Id_Sabl_Odes_Fakt_Kontaktu(:<Id)");
-
-// The templates an invoice may go by: outgoing letters, and mails when the
-// contact has an e-mail address (the mail class given, else one that no
-// class begins with).
-const QString SqlSablonOdesFakt = QStringLiteral(
-    "SELECT BigInt2Str(s.ID_SABLO), s.NAZEV_SABLO FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO "
-    "WHERE o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT AND (o.TRIDA_OBJCT .= :<TridaMailu OR "
-    "(o.TRIDA_OBJCT .= \"OBKOBP\" AND (SELECT DO_POSTA = \"O\" FROM TPOSTA WHERE ID_POSTA = s.ID_SABLO))) "
-    "ORDER BY s.PORADI_SABLO, s.NAZEV_SABLO");
 
 } // namespace
 
@@ -66,7 +52,7 @@ void TFmViewKontakt::NactiSablonuOdesFakt()
     }
     try {
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-        TKCteni cteni(&session, SqlSablonyOdesFakt, {SQLArgId(QStringLiteral("Id"), id)});
+        TKCteni cteni(&session, KDotazyZalozekKontaktu::SqlSablonyOdesFakt(), {SQLArgId(QStringLiteral("Id"), id)});
         TDataSet& data = cteni.Data();
         NastavSablonuOdesFakt(data.Eof() ? BezSablony
                                          : data.Fields()[0]->AsString() + QStringLiteral(" => ")
@@ -87,7 +73,7 @@ bool TFmViewKontakt::KLblSablOdesFaktVydClick()
         TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
         const bool mail = !session.DejDfltElAdr(QString(), id, QStringLiteral("E")).isEmpty();
         QStringList polozky;
-        TKCteni cteni(&session, SqlSablonOdesFakt,
+        TKCteni cteni(&session, KDotazyZalozekKontaktu::SqlSablonOdesFakt(),
                       {SQLArgText(QStringLiteral("TridaMailu"), mail ? QStringLiteral("OBKOEM") : QStringLiteral("-"))});
         for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
             polozky << data.Fields()[1]->AsString().replace(u'|', u'/') + u'|' + data.Fields()[0]->AsString();
@@ -105,7 +91,7 @@ bool TFmViewKontakt::KLblSablOdesFaktVydClick()
         volba.PozicujNadForm(this);
         if (!volba.Execute() || volba.SelectedItem().isEmpty())
             return false;
-        session.ProvedSQL(QStringLiteral("UPDATE TSUBJC SET ID_SABLO_ODES_FAKT_SUBJC = :<Sablona WHERE ID_SUBJC = :<Id"),
+        session.ProvedSQL(KDotazyZalozekKontaktu::SqlZapisSablonyOdesFakt(),
                           {SQLArgId(QStringLiteral("Sablona"), volba.SelectedItem()), SQLArgId(QStringLiteral("Id"), id)});
         NactiSablonuOdesFakt();
         return true;

@@ -1,5 +1,6 @@
 #include "app/contacts/FramDetailInfoOrg.h"
 
+#include "app/contacts/model/KDotazyZalozekKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -58,7 +59,7 @@ TFrameDetailInfoOrg::TFrameDetailInfoOrg(QWidget* owner)
     setObjectName(QStringLiteral("FrameDetailInfoOrg"));
     FQue->setObjectName(QStringLiteral("QueDetail"));
     FQue->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQue->SetCommandText(QStringLiteral("SELECT * FROM TORGAN  WHERE ID_ORGAN =:IdOrg"));
+    FQue->SetCommandText(KDotazyZalozekKontaktu::SqlDetailuOrganizace());
     FQue->SetPrimaryKey(QStringLiteral("ID_ORGAN"));
     FDs->OnStateChange = [this](TDataSource*) { RefrAkce(); };
 

@@ -1,5 +1,6 @@
 #include "app/contacts/FramKontaktSpisy.h"
 
+#include "app/contacts/model/KDotazyZalozekKontaktu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -90,7 +91,7 @@ void TFrameKontaktSpisy::NactiKoren()
     FIdKorene = FKontakt->Id().isEmpty()
         ? QString()
         : Spojeni().DejSQLStr(
-              QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_ROOT_SPISY_SUBJC) from TSUBJC where ID_SUBJC = :<Id)"),
+              KDotazyZalozekKontaktu::SqlKorenSpisu(),
               QString(), {SQLArgId(QStringLiteral("Id"), FKontakt->Id())});
 }
 
@@ -100,7 +101,7 @@ QString TFrameKontaktSpisy::PopisKorene() const
     if (FIdKorene.isEmpty())
         return QString();
     return Spojeni().DejSQLStr(
-        QStringLiteral("SET :Result = Dej_celou_cestu(:<Id) || (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = :<Id)"),
+        KDotazyZalozekKontaktu::SqlCestyKorene(),
         QString(), {SQLArgId(QStringLiteral("Id"), FIdKorene)});
 }
 
@@ -173,7 +174,7 @@ bool TFrameKontaktSpisy::VyberKoren()
 void TFrameKontaktSpisy::NastavKoren(const QString& idKorene)
 {
     try {
-        Spojeni().ProvedSQL(QStringLiteral("UPDATE TSUBJC SET ID_ROOT_SPISY_SUBJC = :<Koren WHERE ID_SUBJC = :<Id"),
+        Spojeni().ProvedSQL(KDotazyZalozekKontaktu::SqlZapisKorene(),
                             {SQLArgIdNebNull(QStringLiteral("Koren"), idKorene), SQLArgId(QStringLiteral("Id"), FKontakt->Id())});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("EdKorenExit"));

@@ -1,5 +1,6 @@
 #include "app/contacts/FramOrgJednotky.h"
 
+#include "app/contacts/model/KDotazyZalozekKontaktu.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
@@ -27,12 +28,6 @@ namespace {
 const QString KodJednotky = QStringLiteral("OBSUOJ");
 // The relation of a unit to its organisation.
 constexpr int TypVazbyJednotky = 130;
-
-// The unit's names, first address and parent, by its id.
-const QString SqlJednotky = QStringLiteral(
-    "SELECT o.NAZEV_OBJCT, o.NAZEV_EXT_OBJCT, s.DFLT_ULICE_SUBJC, s.DFLT_MISTO_SUBJC, BigInt2Str(o.OTEC_OBJCT) "
-    "FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORJED j ON j.ID_ORJED = o.ID_OBJCT "
-    "WHERE o.ID_OBJCT = :<Id");
 
 // The toolbar shows the short text, the menus and hints the whole caption.
 QAction* Akce(QWidget* vlastnik, const char* jmeno, const QString& text, const QString& kratce,
@@ -146,7 +141,7 @@ void TFrameOrgJednotky::ZmenaJednotky()
     try {
         TKDatObjekt* jednotka = FStrom->Active() && FStrom->Selected() ? FStrom->DejAktObjekt() : nullptr;
         if (jednotka && !jednotka->Id().isEmpty()) {
-            TKCteni cteni(&TDbZakl::Current().WDbLumravia(), SqlJednotky, {SQLArgId(QStringLiteral("Id"), jednotka->Id())});
+            TKCteni cteni(&TDbZakl::Current().WDbLumravia(), KDotazyZalozekKontaktu::SqlJednotky(), {SQLArgId(QStringLiteral("Id"), jednotka->Id())});
             TDataSet& data = cteni.Data();
             if (!data.Eof()) {
                 FIdJednotky = jednotka->Id();
