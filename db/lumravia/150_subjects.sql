@@ -50,6 +50,17 @@ CREATE TABLE TORGAN (
     BANKA_ORGAN boolean NOT NULL DEFAULT false,
     ZDRAV_POJ_ORGAN boolean NOT NULL DEFAULT false,
     POC_ZAMEST_ORGAN integer,
+    -- What the firm knows of the organisation's information system (the
+    -- viewer's tab "Informace o IS"); the double-entry flag may be unknown.
+    CF_POD_UC_ORGAN boolean,
+    CF_CELKEM_ZAM_ORGAN integer,
+    CF_CELKEM_ZAM_ADM_ORGAN integer,
+    CF_CELKEM_PC_ORGAN integer,
+    CF_IT_MANAGER_ORGAN varchar(100),
+    CF_NAZEV_EIS_ORGAN varchar(100),
+    CF_CENA_LIC_EIS_ORGAN numeric(15, 2),
+    CF_CENA_PAUSAL_EIS_ORGAN numeric(15, 2),
+    CF_POZNAMKA_ORGAN text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_ICO_ORGAN ON TORGAN (ICO_ORGAN);

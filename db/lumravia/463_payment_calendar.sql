@@ -73,7 +73,9 @@ ALTER TABLE TUROZS ADD COLUMN DRUH_UROZS varchar(3);
 ALTER TABLE TSUBJC ADD COLUMN DT_POSL_ODES_UPOM_SUBJC date,
     ADD COLUMN DT_NEXT_ODES_UPOM_SUBJC date,
     ADD COLUMN DT_BLOK_ODES_UPOM_SUBJC date,
-    ADD COLUMN ID_SABLO_NEXT_UPOM_SUBJC bigint REFERENCES TSABLO ON DELETE SET NULL;
+    ADD COLUMN ID_SABLO_NEXT_UPOM_SUBJC bigint REFERENCES TSABLO ON DELETE SET NULL,
+    -- The mail or letter template an issued invoice is sent to the contact by.
+    ADD COLUMN ID_SABLO_ODES_FAKT_SUBJC bigint REFERENCES TSABLO ON DELETE SET NULL;
 ALTER TABLE TSABLO ADD COLUMN DRUH_SABLO char(1);
 
 -- Whether the logged-in user may approve or withdraw the payment of the
@@ -276,4 +278,13 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT ID_SABLO_NEXT_UPOM_SUBJC FROM TSUBJC WHERE ID_SUBJC = IdSubjc),
                     (SELECT ID_SABLO FROM TSABLO WHERE DRUH_SABLO = 'U' ORDER BY DFLT_SABLO DESC, PORADI_SABLO, ID_SABLO
                      LIMIT 1))
+$$;
+
+-- The template an issued invoice is sent to the contact by: its own, else
+-- that of a unit's mother organisation; null without one.
+CREATE OR REPLACE FUNCTION Dej_Id_Sabl_Odes_Fakt_Kontaktu(IdSubjc bigint) RETURNS bigint
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT ID_SABLO_ODES_FAKT_SUBJC FROM TSUBJC WHERE ID_SUBJC = IdSubjc),
+                    (SELECT m.ID_SABLO_ODES_FAKT_SUBJC FROM TORJED j JOIN TSUBJC m ON m.ID_SUBJC = j.ID_ORGAN_ORJED
+                     WHERE j.ID_ORJED = IdSubjc))
 $$;

@@ -6,6 +6,7 @@ SELECT x.* FROM (VALUES
     ('OBSU', 'ZMENA_DRUHU_SU', 'Změna druhu kontaktu', false, 1),
     ('OBSU', 'IMPORT_IMAGE_SUBJC', 'Vložení obrázku', false, 2),
     ('OBSU', 'EDIT_IMAGE_SUBJC', 'Editace obrázku', false, 3),
+    ('OBSU', 'ANALYZA_ZISKU', 'Analýza zisku zákazníka', false, 4),
     ('OBSUOS', 'VYTVOR_ORGANIZACI', 'Vytvoř organizaci k osobě', false, 0),
     ('OBSUOS', 'UZIVA_EDIT', 'Administrace uživatele', false, 1),
     ('OBSUOS', 'UPRAVIT_TITULY', 'Konverze titulů', false, 2),

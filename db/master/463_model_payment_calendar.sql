@@ -29,7 +29,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUROZS', 'DRUH_UROZS', 'Druh účtu'),
     ('TSUBJC', 'DT_POSL_ODES_UPOM_SUBJC', 'Poslední upomínka'), ('TSUBJC', 'DT_NEXT_ODES_UPOM_SUBJC', 'Příští upomínka'),
     ('TSUBJC', 'DT_BLOK_ODES_UPOM_SUBJC', 'Upomínky blokovány do'),
-    ('TSUBJC', 'ID_SABLO_NEXT_UPOM_SUBJC', 'Šablona příští upomínky'), ('TSABLO', 'DRUH_SABLO', 'Druh šablony')
+    ('TSUBJC', 'ID_SABLO_NEXT_UPOM_SUBJC', 'Šablona příští upomínky'), ('TSABLO', 'DRUH_SABLO', 'Druh šablony'),
+    ('TSUBJC', 'ID_SABLO_ODES_FAKT_SUBJC', 'Šablona odeslání vydané faktury')
 ) AS x(t, c, l);
 
 -- The calendar's computed columns: virtual fields whose expression the

@@ -6,6 +6,9 @@
 #include "app/contacts/FrmDialogTituly.h"
 #include "app/contacts/FrmPravaUziv.h"
 #include "app/contacts/FrmSloucitObjekty.h"
+#include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FramKontaktFinance.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -34,6 +37,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QObject>
 
@@ -59,6 +63,14 @@ QString RadekIdentifikace(const TKActCinnostSloucitKont::TPopisKontaktu& p)
         return QStringLiteral("RČ: ") + NeboNeurceno(p.RodneCislo) + QStringLiteral(", dat. nar.: ")
             + NeboNeurceno(p.DatumNarozeni);
     return QStringLiteral("IČO: ") + NeboNeurceno(p.Ico) + QStringLiteral(", DIČ: ") + NeboNeurceno(p.Dic);
+}
+
+// The hint of an activity over the named current object, its caption
+// without one.
+QString NapovedaObjektu(const TKActCinnost& cinnost, const QString& vzor)
+{
+    const TKDatObjekt* objekt = cinnost.AktObjekt();
+    return objekt && !objekt->Id().isEmpty() ? vzor.arg(objekt->Nazev()) : cinnost.Caption();
 }
 
 QString PopisStrany(const TKActCinnostSloucitKont::TPopisKontaktu& p)
@@ -278,9 +290,7 @@ TKActCinnost* TKActCinnostVytvorOrgan::NovaInstance(TComponent* owner) const
 void TKActCinnostVytvorOrgan::SetAktObjekt(const TKDatObjekt* objekt)
 {
     TKActCinnost::SetAktObjekt(objekt);
-    SetHint(AktObjekt() && !AktObjekt()->Id().isEmpty()
-                ? QStringLiteral("Vytvoř organizaci k osobě \"%1\"").arg(AktObjekt()->Nazev())
-                : Caption());
+    SetHint(NapovedaObjektu(*this, QStringLiteral("Vytvoř organizaci k osobě \"%1\"")));
 }
 
 bool TKActCinnostVytvorOrgan::ExecuteCinnost()
@@ -366,9 +376,7 @@ TKActCinnost* TKActCinnostUzivaEdit::NovaInstance(TComponent* owner) const
 void TKActCinnostUzivaEdit::SetAktObjekt(const TKDatObjekt* objekt)
 {
     TKActCinnost::SetAktObjekt(objekt);
-    SetHint(AktObjekt() && !AktObjekt()->Id().isEmpty()
-                ? QStringLiteral("Administrace uživatele \"%1\"").arg(AktObjekt()->Nazev())
-                : Caption());
+    SetHint(NapovedaObjektu(*this, QStringLiteral("Administrace uživatele \"%1\"")));
 }
 
 bool TKActCinnostUzivaEdit::GetEnabledPrava()
@@ -606,8 +614,69 @@ bool TKActCinnostZobrazKurzListek::ExecuteCinnost()
     return false;
 }
 
+// ---- Profit analysis ------------------------------------------------------------
+
+TKActCinnostAnalyzaZisku::TKActCinnostAnalyzaZisku(TComponent* owner) : TKActCinnost(owner)
+{
+    SetKodTridy(QStringLiteral("OBSU"));
+    SetKodCinnosti(QStringLiteral("ANALYZA_ZISKU"));
+    SetCaption(QStringLiteral("Analýza zisku zákazníka"));
+}
+
+TKActCinnost* TKActCinnostAnalyzaZisku::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostAnalyzaZisku(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostAnalyzaZisku::JeProTridu(const QString& kodTridy, bool) const
+{
+    const QString kod = kodTridy.left(6);
+    return kod == QLatin1String("OBSUOR") || kod == QLatin1String("OBSUOS");
+}
+
+void TKActCinnostAnalyzaZisku::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    TKActCinnost::SetAktObjekt(objekt);
+    SetHint(NapovedaObjektu(*this, QStringLiteral("Analýza zisku zákazníka \"%1\"")));
+}
+
+bool TKActCinnostAnalyzaZisku::ExecuteCinnost()
+{
+    const TKDatObjekt* kontakt = AktObjekt();
+    if (!kontakt || kontakt->Id().isEmpty())
+        return false;
+    try {
+        auto* prohlizec = qobject_cast<TFmViewKontakt*>(QApplication::activeWindow());
+        if (prohlizec && prohlizec->GetAktObj() && prohlizec->GetAktObj()->Id() == kontakt->Id()) {
+            prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->Finance()->Stranka());
+            if (auto* finance = static_cast<TFrameKontaktFinance*>(prohlizec->Finance()->Ramec()))
+                finance->ZobrazUcty();
+            return false;
+        }
+        QWidget* vlastnik = QApplication::activeWindow();
+        TKForm okno(vlastnik);
+        okno.setObjectName(QStringLiteral("FormAnalyzaZisku"));
+        okno.setWindowTitle(QStringLiteral("Analýza zisku zákazníka \"%1\"").arg(kontakt->Nazev()));
+        okno.resize(550, 400);
+        auto* rozvrh = new QVBoxLayout(&okno);
+        auto* finance = new TFrameKontaktFinance(&okno);
+        rozvrh->addWidget(finance);
+        finance->SetKontakt(kontakt);
+        finance->ZobrazUcty();
+        if (vlastnik)
+            okno.move(vlastnik->geometry().center() - okno.rect().center());
+        TKModalRunner::Current().Spust(okno);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
+
 void RegistrujCinnostiKontaktu()
 {
+    RegistrujCinnostKontaktu<TKActCinnostAnalyzaZisku>();
     RegistrujCinnostKontaktu<TKActCinnostZobrazKurzListek>();
     RegistrujCinnostKontaktu<TKActCinnostInsertImage>();
     RegistrujCinnostKontaktu<TKActCinnostEditImage>();

@@ -122,6 +122,18 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
 };
 
+// "Analýza zisku zákazníka": the contact's accounts and margins, on the
+// finance tab of the viewer that shows it, else in a window of their own.
+class TKActCinnostAnalyzaZisku : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostAnalyzaZisku(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool JeProTridu(const QString& kodTridy, bool presne) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool ExecuteCinnost() override;
+};
+
 class TFrameKurzMeny;
 class TKForm;
 

@@ -77,6 +77,7 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     VytvorDetail();
     VytvorZalozky();
     VytvorNovouUpominku();
+    VytvorSablonuOdesFakt();
 
     FQueKontakt->AfterOpen = [this](TDataSet*) { OtevriSpoje(); };
     FQueKontakt->AfterInsert = [this](TDataSet*) {
@@ -208,8 +209,10 @@ void TFmViewKontakt::VytvorDetail()
     FBtnOrgJednotky = new QPushButton(QStringLiteral("Přepnout do karty s organizačními jednotkami"), TabShDetail());
     FBtnOrgJednotky->setObjectName(QStringLiteral("BtnOrgJednotky"));
     FBtnOrgJednotky->hide();
-    connect(FBtnOrgJednotky, &QPushButton::clicked, this,
-            [this] { PgCtrViewObjct()->setCurrentWidget(FTabShDalsi); });
+    connect(FBtnOrgJednotky, &QPushButton::clicked, this, [this] {
+        TKZalozkaProhlizece* jednotky = ZalozkaAgendy(QStringLiteral("TabShOrgJednotky"));
+        PgCtrViewObjct()->setCurrentWidget(jednotky ? jednotky->Stranka() : FTabShDalsi);
+    });
     rozvrh->addWidget(FBtnOrgJednotky, 1, 0);
     rozvrh->addWidget(VytvorAdresy(), 2, 0);
     rozvrh->addWidget(VytvorSpoje(), 0, 1, 3, 1);
@@ -433,6 +436,7 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
     ObnovZalozky();
     NastavPopiskuDolnihoPanelu();
     ObnovNovouUpominku();
+    NactiSablonuOdesFakt();
     NastavViditelnostZalozek();
     RefreshSpoju(false);
     NastavNazvyAdres();

@@ -206,6 +206,16 @@ public:
     void BtnWebCloseClick();
     bool BtnExtViewerClick();
 
+    // The template issued invoices are sent to the contact by
+    // (FmeViewKontaktSablona.cpp): the label of "Další ..." names it and
+    // its class, "<šablona neurčena>" without one; a click chooses a mail
+    // template (when the contact has an e-mail address) or an
+    // outgoing-letter template and stores it with the contact at once.
+    QLabel* KLblSablOdesFaktVyd() const { return FKLblSablOdesFaktVyd; }
+    const QString& SablonaOdesFakt() const;
+    void NactiSablonuOdesFakt();
+    bool KLblSablOdesFaktVydClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoClose(TCloseAction& action) override;
@@ -216,6 +226,8 @@ private:
     void VytvorMenuDolnihoPanelu();
     void VytvorZalozkyWebu();
     void VytvorNovouUpominku();
+    void VytvorSablonuOdesFakt();
+    void NastavSablonuOdesFakt(const QString& text, bool odkaz);
     QWidget* VytvorWebZalozky(QWidget* stranka);
     const KWebKontaktu::TNastaveni& NastaveniWebu();
     QString UrlProMod(int mod);
@@ -314,6 +326,8 @@ private:
     std::unique_ptr<TKZalozkaProhlizece> FEshop;
     std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     QAction* FActNovaUpominka = nullptr;
+    QLabel* FKLblSablOdesFaktVyd = nullptr;
+    QString FTextSablonyOdesFakt;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;
     KWebKontaktu::TRejstrik FRejstrik = KWebKontaktu::RejObchodni;

@@ -112,6 +112,17 @@ void TFrameKontaktFinance::Obnov()
     FStranky->ObnovObsah();
 }
 
+bool TFrameKontaktFinance::ZobrazUcty()
+{
+    TKTabSheet* ucty = TabAgendy(QStringLiteral("TabShUcty"));
+    if (!ucty)
+        return false;
+    FStranky->SetActivePage(ucty);
+    PoZmeneZalozky();
+    FStranky->ObnovObsah();
+    return true;
+}
+
 void TFrameKontaktFinance::NactiIni(TKIniFile* ini)
 {
     FIni = ini;

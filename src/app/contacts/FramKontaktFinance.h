@@ -28,6 +28,9 @@ public:
     // No contact (or one without an id) clears the frame's copy.
     void SetKontakt(const TKDatObjekt* kontakt);
     void Obnov();
+    // The accounts page (accounting's "TabShUcty") made current and shown;
+    // false when accounting gave none.
+    bool ZobrazUcty();
     // Remembers the settings and reads the period range kept there.
     void NactiIni(TKIniFile* ini);
     void UlozIni(TKIniFile* ini) const;

@@ -17,6 +17,9 @@
 
 namespace {
 constexpr int NejdelsiIco = 17;
+// What the organisation's column holds: a longer number typed is told
+// here rather than failing the new organisation's save.
+constexpr int NejdelsiUlozeneIco = 12;
 }
 
 TFormDialogICO::TFormDialogICO(QWidget* owner, TKSQLConnection& session) : TKForm(owner), FSession(session)
@@ -81,6 +84,12 @@ bool TFormDialogICO::IcoPlatne()
 {
     if (!FBtnOK->isEnabled())
         return false;
+    if (DejICO().size() > NejdelsiUlozeneIco) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("IČO může mít nejvýše %1 číslic, zadané jich má %2.")
+                                          .arg(NejdelsiUlozeneIco)
+                                          .arg(DejICO().size()));
+        return false;
+    }
     try {
         if (FSession.DejSQLInt(KDotazyKontaktu::SqlIcoOrganizace(DejICO()), -1) == 0)
             return true;

@@ -10,8 +10,8 @@ class QPushButton;
 class TKSQLConnection;
 
 // "IČO pro novou organizaci": the identification number of an organisation
-// made from a person; only digits, at most 17, and a number no other
-// organisation has.
+// made from a person; only digits, at most 17 typed, at most 12 (what an
+// organisation keeps) accepted, and a number no other organisation has.
 class TFormDialogICO : public TKForm {
     Q_OBJECT
 public:

@@ -11,8 +11,11 @@
 #include "app/contacts/FmeViewUdalost.h"
 #include "app/contacts/FmeViewGrpUser.h"
 #include "app/contacts/FmeViewUkol.h"
+#include "app/contacts/FramDetailInfoOrg.h"
 #include "app/contacts/FramRP_OBPCTS.h"
 #include "app/contacts/FramKontaktRekapitulace.h"
+#include "app/contacts/FramKontaktSpisy.h"
+#include "app/contacts/FramOrgJednotky.h"
 #include "app/contacts/FrmDialogElAdrVyskyt.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FramRP_OBKOBP.h"
@@ -25,6 +28,7 @@
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/FmeView.h"
@@ -77,6 +81,50 @@ void RegistrujWebSlozky()
          .Obnov = [web](QWidget* ramec) { web(ramec)->Obnov(); }});
 }
 
+bool JeUlozenaOrganizace(const TKDatObjekt& kontakt, TDataSet*)
+{
+    return !kontakt.Id().isEmpty() && kontakt.KodTridy().startsWith(QLatin1String("OBSUOR"));
+}
+
+// The contact viewer's files, an organisation's units and what is known of
+// its information system.
+void RegistrujZalozkyKontaktu()
+{
+    const auto spisy = [](QWidget* ramec) { return static_cast<TFrameKontaktSpisy*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShSpisy"),
+         .Titulek = QStringLiteral("Spisy"),
+         .Vytvor = [](QWidget* stranka, TKIniFile* ini) -> QWidget* {
+             auto* ramec = new TFrameKontaktSpisy(stranka);
+             ramec->NactiIni(ini);
+             return ramec;
+         },
+         .Nastav = [spisy](QWidget* ramec, const TKDatObjekt& kontakt) { spisy(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [spisy](QWidget* ramec) { spisy(ramec)->Obnov(); },
+         .Uloz = [spisy](QWidget* ramec, TKIniFile* ini) { spisy(ramec)->UlozIni(ini); },
+         .Zobrazit = [](const TKDatObjekt& kontakt, TDataSet*) { return !kontakt.Id().isEmpty(); }});
+    const auto jednotky = [](QWidget* ramec) { return static_cast<TFrameOrgJednotky*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShOrgJednotky"),
+         .Titulek = QStringLiteral("Organizační jednotky"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameOrgJednotky(stranka); },
+         .Nastav = [jednotky](QWidget* ramec, const TKDatObjekt& kontakt) { jednotky(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [jednotky](QWidget* ramec) { jednotky(ramec)->Obnov(); },
+         .Zobrazit = JeUlozenaOrganizace});
+    const auto detail = [](QWidget* ramec) { return static_cast<TFrameDetailInfoOrg*>(ramec); };
+    RegistrujZalozkuAgendy(
+        QStringLiteral("OBSU"),
+        {.Jmeno = QStringLiteral("TabShDetailInfoOrg"),
+         .Titulek = QStringLiteral("Informace o IS"),
+         .Vytvor = [](QWidget* stranka, TKIniFile*) -> QWidget* { return new TFrameDetailInfoOrg(stranka); },
+         .Nastav = [detail](QWidget* ramec, const TKDatObjekt& kontakt) { detail(ramec)->SetKontakt(&kontakt); },
+         .Obnov = [detail](QWidget* ramec) { detail(ramec)->Obnov(); },
+         .Zobrazit = JeUlozenaOrganizace,
+         .LzeOpustit = [detail](QWidget* ramec) { return detail(ramec)->LzeOpustit(); }});
+}
+
 } // namespace
 
 void RegistrujKontakty()
@@ -99,6 +147,7 @@ void RegistrujKontakty()
     RegistrujFrameRP<TFrameRP_OBKOBP>();
     RegistrujFrameRP<TFrameRP_OBKOHV>();
     RegistrujWebSlozky();
+    RegistrujZalozkyKontaktu();
     TOknaSluzeb& okna = TOknaSluzeb::Current();
     okna.VyskytElAdr = [](QWidget* vlastnik, const QString& idEladr) {
         TFormDialogElAdrVyskyt dialog(vlastnik, TDbZakl::Current().WDbLumravia());

@@ -611,6 +611,33 @@ QString UlozObrazekBlizsihoUrceni(TKSQLConnection& session, TGlobAkce& globAkce,
     return soubor;
 }
 
+// The own organisation's case files, units and information system, one
+// picture of each tab; closed afterwards.
+QStringList UlozObrazkyZalozekFirmy(TGlobAkce& globAkce, const TKGlobInfo& globInfo, const QString& slozka)
+{
+    auto* prohlizec = dynamic_cast<TFmViewKontakt*>(
+        OtevrenyProhlizec(globAkce, globInfo.IdUserOrgan, QStringLiteral("Prohlížeč vlastní organizace se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Vlastní organizace nemá prohlížeč kontaktu."));
+    const struct {
+        const char* Jmeno;
+        const char* Titulek;
+        const char* Soubor;
+    } zalozky[] = {{"TabShSpisy", "Spisy", "prohlizec-spisy.png"},
+                   {"TabShOrgJednotky", "Organizační jednotky", "prohlizec-organizacni-jednotky.png"},
+                   {"TabShDetailInfoOrg", "Informace o IS", "prohlizec-informace-o-is.png"}};
+    QStringList soubory;
+    for (const auto& z : zalozky) {
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(
+            ZalozkaKontaktu(*prohlizec, QLatin1String(z.Jmeno), QString::fromUtf8(z.Titulek))->Stranka());
+        QCoreApplication::processEvents();
+        soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(z.Soubor));
+    }
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    prohlizec->close();
+    return soubory;
+}
+
 // The bakery's page "Produkty": its open customer order rows, and its
 // sale prices with its own data of the office paper; closed afterwards.
 QStringList UlozObrazkyProduktuKontaktu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
@@ -1989,6 +2016,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazekBlizsihoUrceni(session, globAkce, slozka);
+    soubory << UlozObrazkyZalozekFirmy(globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazkyProduktuKontaktu(session, globAkce, slozka);
     soubory << UlozObrazkyFinanciKontaktu(session, globAkce, slozka);
     soubory << UlozObrazekProviziKontaktu(session, globAkce, slozka);

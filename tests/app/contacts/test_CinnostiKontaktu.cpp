@@ -273,8 +273,9 @@ TEST_F(CinnostiKontaktuTest, AChangeOfKindIsDoneWhenTheRelationsFitAndRefusedOth
     EXPECT_EQ(Vazby(zamestnanec), QStringLiteral("141 %1 %2").arg(zamestnanec, firma));
 }
 
-// Only digits, at most 17; a number another organisation has keeps the
-// dialog open with the message.
+// Only digits, at most 17 typed; more than the 12 an organisation keeps,
+// or a number another organisation has, keeps the dialog open with the
+// message.
 TEST_F(CinnostiKontaktuTest, TheIcoDialogTakesSeventeenDigitsAndANumberNoOrganisationHas)
 {
     const QString firma = Kontakt("OBSUOR", QStringLiteral("Obsazená Theta a.s."));
@@ -293,6 +294,13 @@ TEST_F(CinnostiKontaktuTest, TheIcoDialogTakesSeventeenDigitsAndANumberNoOrganis
     QTest::keyClicks(dialog.EdICO(), QStringLiteral("123456789012345678"));
     EXPECT_EQ(dialog.DejICO(), QStringLiteral("12345678901234567"));
     EXPECT_TRUE(dialog.BtnOK()->isEnabled());
+    dialog.BitBtnOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("IČO může mít nejvýše 12 číslic, zadané jich má 17.")));
+    dialog.EdICO()->setText(QStringLiteral("123456789012"));
+    dialog.BitBtnOKClick();
+    EXPECT_FALSE(dialog.isVisible()) << "twelve digits are kept";
+    dialog.show();
 
     dialog.EdICO()->setText(QStringLiteral("99887766"));
     dialog.BitBtnOKClick();

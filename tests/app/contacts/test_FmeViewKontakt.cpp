@@ -6,7 +6,12 @@
 #include "app/accounting/FramBlizUrcOrg.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
+#include "app/contacts/CinnostiKontaktu.h"
 #include "app/contacts/FmeViewKontakt.h"
+#include "app/contacts/FramDetailInfoOrg.h"
+#include "app/contacts/FramKontaktFinance.h"
+#include "app/contacts/FramKontaktSpisy.h"
+#include "app/contacts/FramOrgJednotky.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FrmDialogPostAdr.h"
 #include "app/contacts/RegistrujKontakty.h"
@@ -15,6 +20,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -25,6 +31,8 @@
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KDBEditPSC.h"
+#include "visual/controls/KPageControl.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
 #include "visual/controls/TKDBEdit.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "visual/forms/KModalRunner.h"
@@ -38,6 +46,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -951,4 +961,213 @@ TEST_F(FmeViewKontaktTest, AnOverdueInvoiceOfTheContactShowsTheReceivablesWarnin
     EXPECT_TRUE(prohlizec->LblZPwarning()->toolTip().contains(QStringLiteral("* po splatnosti 1 500,00")))
         << prohlizec->LblZPwarning()->toolTip().toStdString();
     prohlizec->close();
+}
+
+// An organisation's tabs of its own: its units as a tree below it with the
+// current one's address and a new unit's viewer under it, what is known of
+// its information system edited and saved on the tab (a cancel keeps what
+// is stored), and its files below the root chosen for it; a person has the
+// files only, and an organisation's detail is not edited for it.
+TEST_F(FmeViewKontaktTest, AnOrganisationShowsItsUnitsFilesAndSystemInformationOnItsTabs)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jednotková Sigma s.r.o."));
+    QStringList jednotky;
+    for (const QString& nazev : {QStringLiteral("Dílna Sigma"), QStringLiteral("Sklad Sigma")}) {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOJ"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, id));
+        Pg(QStringLiteral("INSERT INTO TORJED (ID_ORJED, ID_ORGAN_ORJED) VALUES (%2, %1) ON CONFLICT (ID_ORJED) "
+                          "DO UPDATE SET ID_ORGAN_ORJED = EXCLUDED.ID_ORGAN_ORJED")
+               .arg(firma, id));
+        jednotky << id;
+    }
+    Pg(QStringLiteral("UPDATE TSUBJC SET DFLT_ULICE_SUBJC = 'Dílenská 4', DFLT_MISTO_SUBJC = 'Kolín' WHERE ID_SUBJC = %1")
+           .arg(jednotky[0]));
+    const QString osoba = Osoba(QStringLiteral("Spisová"), QStringLiteral("Ema"));
+
+    TFmViewKontakt* prohlizec = Otevri(firma);
+    ASSERT_TRUE(prohlizec);
+    QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
+    TKZalozkaProhlizece* tabJednotky = prohlizec->ZalozkaAgendy(QStringLiteral("TabShOrgJednotky"));
+    TKZalozkaProhlizece* tabDetail = prohlizec->ZalozkaAgendy(QStringLiteral("TabShDetailInfoOrg"));
+    TKZalozkaProhlizece* tabSpisy = prohlizec->ZalozkaAgendy(QStringLiteral("TabShSpisy"));
+    ASSERT_TRUE(tabJednotky && tabDetail && tabSpisy);
+    for (TKZalozkaProhlizece* zalozka : {tabJednotky, tabDetail, tabSpisy})
+        EXPECT_TRUE(zalozky->isTabVisible(zalozky->indexOf(zalozka->Stranka())));
+
+    // The detail's button leads to the units.
+    ASSERT_FALSE(prohlizec->BtnOrgJednotky()->isHidden());
+    prohlizec->BtnOrgJednotky()->click();
+    EXPECT_EQ(zalozky->currentWidget(), tabJednotky->Stranka());
+    auto* ramec = static_cast<TFrameOrgJednotky*>(tabJednotky->Ramec());
+    ASSERT_TRUE(ramec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec->Strom()->TopCount(), 2);
+    EXPECT_FALSE(ramec->IdJednotky().isEmpty()) << "the first unit is current";
+    ramec->Strom()->SelectNodeById(jednotky[0]);
+    EXPECT_EQ(ramec->IdJednotky(), jednotky[0]);
+    EXPECT_EQ(ramec->LblNazev()->text(), QStringLiteral("Dílna Sigma"));
+    EXPECT_EQ(ramec->LblAdresa()->text(), QStringLiteral("Dílenská 4, Kolín"));
+    for (QAction* akce : {ramec->ActInsertKopie(), ramec->ActEdit(), ramec->ActDelete(), ramec->ActView()})
+        EXPECT_TRUE(akce->isEnabled()) << akce->objectName().toStdString();
+    // A new unit's viewer is a unit's of this organisation, below it.
+    QString druh;
+    QString matka;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        // The viewer makes its row from the event loop.
+        if (auto* novy = dynamic_cast<TFmViewKontakt*>(&okno); novy && test::WaitUntil([novy] { return Vklada(novy); })) {
+            druh = QString::number(novy->Druh());
+            matka = Pole(*novy, "ID_ORGAN_ORJED") + u' ' + Pole(*novy, "OTEC_OBJCT");
+        }
+    };
+    runner->Odpovez(mrCancel);
+    ramec->ActInsert()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(druh, QString::number(TFmViewKontakt::DruhJednotka)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(matka, firma + u' ' + firma);
+    EXPECT_EQ(ramec->Strom()->TopCount(), 2) << "nothing was saved";
+
+    zalozky->setCurrentWidget(tabDetail->Stranka());
+    auto* detail = static_cast<TFrameDetailInfoOrg*>(tabDetail->Ramec());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->TlacitkoEditace()->defaultAction(), detail->ActEdit());
+    EXPECT_FALSE(detail->ActUlozit()->isEnabled());
+    detail->ActEdit()->trigger();
+    EXPECT_EQ(detail->TlacitkoEditace()->defaultAction(), detail->ActCancel());
+    EXPECT_TRUE(detail->ActUlozit()->isEnabled());
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("12"));
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_NAZEV_EIS_ORGAN"))->SetAsString(QStringLiteral("Účto 2000"));
+    detail->ActUlozit()->trigger();
+    const char* ulozene = "SELECT concat_ws(' ', CF_CELKEM_PC_ORGAN, CF_NAZEV_EIS_ORGAN, coalesce(CF_POD_UC_ORGAN::text, "
+                          "'nevíme')) FROM TORGAN WHERE ID_ORGAN = $1";
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("12 Účto 2000 nevíme")) << Zpravy().join(u'\n').toStdString();
+    detail->ActEdit()->trigger();
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("99"));
+    detail->ActCancel()->trigger();
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("12 Účto 2000 nevíme"));
+    EXPECT_EQ(detail->TlacitkoEditace()->defaultAction(), detail->ActEdit());
+    // The tab's own keys inside it, not the viewer's of the same keys.
+    prohlizec->show();
+    QApplication::setActiveWindow(prohlizec);
+    auto* pocetPc = detail->findChild<TKDBEdit*>(QStringLiteral("DBEdit_CF_CELKEM_PC_ORGAN"));
+    ASSERT_TRUE(pocetPc);
+    pocetPc->setFocus();
+    QTest::keyClick(pocetPc, Qt::Key_F2);
+    EXPECT_EQ(detail->QueDetail()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << "the viewer's edit did not start";
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("13"));
+    QTest::keyClick(pocetPc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("13 Účto 2000 nevíme"));
+    // Leaving the tab saves a detail being edited.
+    detail->ActEdit()->trigger();
+    detail->QueDetail()->FieldByName(QStringLiteral("CF_CELKEM_PC_ORGAN"))->SetAsString(QStringLiteral("14"));
+
+    // Files: nothing without a root; a root shows its folders and the
+    // first one's objects.
+    zalozky->setCurrentWidget(tabSpisy->Stranka());
+    EXPECT_EQ(Hodnota(ulozene, {firma}), QStringLiteral("14 Účto 2000 nevíme"));
+    auto* spisy = static_cast<TFrameKontaktSpisy*>(tabSpisy->Ramec());
+    ASSERT_TRUE(spisy);
+    EXPECT_FALSE(spisy->Strom()->Active());
+    EXPECT_TRUE(spisy->EdKoren()->text().isEmpty());
+    EXPECT_EQ(spisy->Obsah(), nullptr);
+    const QString koren = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Spisy Sigma"));
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLPS"), QStringLiteral("Smlouvy Sigma"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(koren, slozka));
+    spisy->NastavKoren(koren);
+    EXPECT_EQ(Hodnota("SELECT ID_ROOT_SPISY_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {firma}), koren)
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(spisy->EdKoren()->text().contains(QStringLiteral("Spisy Sigma"))) << spisy->EdKoren()->text().toStdString();
+    ASSERT_TRUE(spisy->Strom()->Active());
+    EXPECT_EQ(spisy->Strom()->TopCount(), 1);
+    ASSERT_TRUE(spisy->Obsah());
+    EXPECT_EQ(spisy->Obsah()->MasterObjekt()->Id(), slozka);
+    prohlizec->close();
+
+    prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec);
+    zalozky = prohlizec->PgCtrViewObjct();
+    EXPECT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->ZalozkaAgendy(QStringLiteral("TabShSpisy"))->Stranka())));
+    for (const char* jmeno : {"TabShOrgJednotky", "TabShDetailInfoOrg"})
+        EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->ZalozkaAgendy(QLatin1String(jmeno))->Stranka())))
+            << jmeno;
+    TFrameDetailInfoOrg osobni;
+    const TKDatObjekt kontakt = Objekt(osoba);
+    osobni.SetKontakt(&kontakt);
+    EXPECT_FALSE(osobni.ActEdit()->isEnabled());
+    EXPECT_FALSE(osobni.ActUlozit()->isEnabled());
+}
+
+// The template issued invoices are sent by: none at first, then chosen
+// from the label among the outgoing letters only (the contact has no
+// e-mail), with an e-mail address among the mails too, and stored at once.
+// The profit analysis shows the accounts on the finance tab of the viewer
+// that shows the contact, elsewhere in a window of its own.
+TEST_F(FmeViewKontaktTest, TheInvoiceTemplateIsChosenFromItsLabelAndTheProfitAnalysisShowsTheAccounts)
+{
+    const QString osoba = Osoba(QStringLiteral("Šablonová"), QStringLiteral("Iva"));
+    QStringList sablony;
+    for (const auto& [kodTridy, nazev] :
+         {std::pair{"OBKOBP", "Průvodní dopis Sigma"}, std::pair{"OBKOEM", "Mail s fakturou Sigma"}}) {
+        const QString id = NovyObjekt(QLatin1String(kodTridy), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(id));
+        Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, '%2')").arg(id, QString::fromUtf8(nazev)));
+        sablony << id;
+    }
+    Pg(QStringLiteral("UPDATE TPOSTA SET DO_POSTA = 'O' WHERE ID_POSTA = %1").arg(sablony[0]));
+
+    TFmViewKontakt* prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->SablonaOdesFakt(), QStringLiteral("<šablona neurčena>"));
+    QStringList nabidnute;
+    const auto vyber = [&](const QString& nazev) {
+        nabidnute.clear();
+        runner->OnZobrazeno = [&nabidnute, nazev](QDialog& okno) {
+            for (QRadioButton* volba : okno.findChildren<QRadioButton*>()) {
+                nabidnute << volba->text();
+                volba->setChecked(volba->text() == nazev);
+            }
+        };
+        runner->Odpovez(mrOk);
+        const bool vybrano = prohlizec->KLblSablOdesFaktVydClick();
+        runner->OnZobrazeno = nullptr;
+        return vybrano;
+    };
+    EXPECT_TRUE(vyber(QStringLiteral("Průvodní dopis Sigma"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(nabidnute.contains(QStringLiteral("Mail s fakturou Sigma"))) << "no e-mail, no mail";
+    EXPECT_EQ(Hodnota("SELECT ID_SABLO_ODES_FAKT_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {osoba}), sablony[0]);
+    EXPECT_EQ(prohlizec->SablonaOdesFakt(),
+              QStringLiteral("Průvodní dopis Sigma => ") + Db().WDbLumravia().DejNazevTridy(QStringLiteral("OBKOBP"), 1));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'iva@sablony.example', 1)")
+           .arg(osoba));
+    EXPECT_TRUE(vyber(QStringLiteral("Mail s fakturou Sigma")));
+    EXPECT_TRUE(nabidnute.contains(QStringLiteral("Průvodní dopis Sigma")));
+    EXPECT_EQ(Hodnota("SELECT ID_SABLO_ODES_FAKT_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {osoba}), sablony[1]);
+
+    TKActCinnostAnalyzaZisku analyza;
+    EXPECT_TRUE(analyza.JeProTridu(QStringLiteral("OBSUOSUZ"), false));
+    EXPECT_FALSE(analyza.JeProTridu(QStringLiteral("OBSUOJ"), false));
+    const TKDatObjekt kontakt = Objekt(osoba);
+    analyza.SetAktObjekt(&kontakt);
+    EXPECT_EQ(analyza.Hint(), QStringLiteral("Analýza zisku zákazníka \"Šablonová Iva\""));
+    const auto naUctech = [](const TFrameKontaktFinance* finance) {
+        return finance && finance->PgCtrFinance()->currentWidget() == finance->TabAgendy(QStringLiteral("TabShUcty"));
+    };
+    prohlizec->show();
+    QApplication::setActiveWindow(prohlizec);
+    EXPECT_FALSE(analyza.ExecuteCinnost());
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->Finance()->Stranka());
+    EXPECT_TRUE(naUctech(static_cast<TFrameKontaktFinance*>(prohlizec->Finance()->Ramec())));
+    prohlizec->close();
+    QApplication::setActiveWindow(nullptr);
+    QString titulek;
+    bool ucty = false;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        titulek = okno.windowTitle();
+        ucty = naUctech(okno.findChild<TFrameKontaktFinance*>());
+    };
+    runner->Odpovez(mrCancel);
+    EXPECT_FALSE(analyza.ExecuteCinnost());
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(titulek, QStringLiteral("Analýza zisku zákazníka \"Šablonová Iva\""));
+    EXPECT_TRUE(ucty);
 }
