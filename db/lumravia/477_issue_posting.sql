@@ -554,7 +554,8 @@ $$;
 
 -- The movements of an account (a prefix) in a range of part periods into a
 -- temporary table of the session (Tabulka, a plain name; made again at each
--- call, gone with the session): the opening balance as row 0 (with Vse),
+-- call unless Cistit is false, when the rows are added to it; gone with the
+-- session): the opening balance as row 0 (with Vse),
 -- then each entry on the account's side in the order of posting with the
 -- running balance, the counter-account and both centres. A centre or a
 -- division narrows the entries by the account side's centre. On an
@@ -562,7 +563,7 @@ $$;
 -- pairing problem (OK_PAROV_POHYB false).
 CREATE PROCEDURE UKV_DELEJ_POHYBY_TMP(Ucet text, DucobOd bigint, DucobDo bigint, Stred text DEFAULT NULL,
                                       Vse boolean DEFAULT true, Tabulka text DEFAULT 'POHYBY',
-                                      Usek text DEFAULT NULL)
+                                      Usek text DEFAULT NULL, Cistit boolean DEFAULT true)
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
     jmeno text;
@@ -573,8 +574,10 @@ BEGIN
         RAISE EXCEPTION 'Neplatný název pracovní tabulky "%".', Tabulka USING ERRCODE = '22023';
     END IF;
     jmeno := quote_ident(lower(Tabulka));
-    EXECUTE format('DROP TABLE IF EXISTS pg_temp.%s', jmeno);
-    EXECUTE format('CREATE TEMP TABLE %s (UCET_POHYB varchar(7), PORADI_POHYB integer, DATUM_UCTO_UDENI_POHYB date, '
+    IF Cistit THEN
+        EXECUTE format('DROP TABLE IF EXISTS pg_temp.%s', jmeno);
+    END IF;
+    EXECUTE format('CREATE TEMP TABLE IF NOT EXISTS %s (UCET_POHYB varchar(7), PORADI_POHYB integer, DATUM_UCTO_UDENI_POHYB date, '
                    'STRED_UCET_POHYB varchar(4), CISLO_OBJCT_POHYB varchar(40), OBRAT_MD_POHYB numeric(18, 2), '
                    'OBRAT_DAL_POHYB numeric(18, 2), ZUSTATEK_POHYB numeric(18, 2), PROTIUCET_POHYB varchar(7), '
                    'STREDISKO_POHYB varchar(4), TEXT_POHYB varchar(255), OK_PAROV_POHYB boolean)', jmeno);
@@ -604,6 +607,32 @@ BEGIN
         WINDOW w AS (ORDER BY z.datum, z.ID_UDENI, z.strana ROWS UNBOUNDED PRECEDING)$q$, jmeno)
         USING coalesce(Ucet, ''), DucobOd, DucobDo, pocatek, Stred, Usek;
 END $$;
+
+-- The ledger's books: the analytic ("A") or synthetic ("S") accounts of a
+-- period, or both ("O"), with the opening balance, the turnovers and the
+-- closing balance over a range of part periods, for a centre or a division
+-- (the ledger's own sums, Dej_obraty_hlkni). Read with the caller's rights.
+CREATE OR REPLACE FUNCTION UKV_Hlavni_Kniha(Druh text, Obdobi integer, DucobOd bigint, DucobDo bigint,
+                                            Stred text DEFAULT NULL, Usek text DEFAULT NULL)
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    WITH u AS (
+        SELECT a.UCET_UROZA::text AS ucet, a.NAZEV_UROZA::text AS nazev, a.UCET_UROZS_UROZA::text AS synt,
+               s.TYP_RV_UROZS::text AS typ, coalesce(a.DZPR_UROZA, false) AS dzpr, true AS anal
+        FROM TUROZA a JOIN TUROZS s ON s.UCET_UROZS = a.UCET_UROZS_UROZA AND s.IDI_UCOBD_UROZS = a.IDI_UCOBD_UROZA
+        WHERE a.IDI_UCOBD_UROZA = Obdobi AND upper(Druh) IN ('A', 'O')
+        UNION ALL
+        SELECT s.UCET_UROZS, s.NAZEV_UROZS, s.UCET_UROZS, s.TYP_RV_UROZS, NULL, false
+        FROM TUROZS s WHERE s.IDI_UCOBD_UROZS = Obdobi AND upper(Druh) IN ('S', 'O'))
+    SELECT u.ucet, u.nazev, left(u.ucet, 1), left(u.ucet, 2), u.synt, u.typ, u.dzpr, u.anal, o.p, o.m, o.d,
+           o.p + o.m - o.d
+    FROM u CROSS JOIN LATERAL (
+        SELECT Dej_obraty_hlkni(u.ucet, 'P', DucobOd, DucobDo, Stred, Usek) AS p,
+               Dej_obraty_hlkni(u.ucet, 'M', DucobOd, DucobDo, Stred, Usek) AS m,
+               Dej_obraty_hlkni(u.ucet, 'D', DucobOd, DucobDo, Stred, Usek) AS d) o
+    ORDER BY u.ucet, u.anal
+$$;
 
 -- Rebuilds the main ledger of an accounting period (of the accounts that
 -- begin with Ucet; all when empty) from the journal: one row per account,

@@ -1855,8 +1855,9 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // closed and the return generated; the working date is the next period's
 // first day, so the window opens on it without asking, and is given back.
 // The books and statements module of the demo firm: the ledger on the
-// class of money, then the statements list on the abbreviated balance
-// sheet's rows.
+// class of settlements (the posted invoices' receivables) with its
+// turnovers, then the statements list on the abbreviated balance sheet's
+// rows.
 QStringList UlozObrazkyKnihVykazu(const QString& slozka)
 {
     QStringList soubory;
@@ -1865,8 +1866,9 @@ QStringList UlozObrazkyKnihVykazu(const QString& slozka)
     okno->resize(1100, 640);
     okno->show();
     for (QTreeWidgetItemIterator it(okno->DbTreeViewUcto()); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("2"))
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("3"))
             okno->DbTreeViewUcto()->setCurrentItem(*it);
+    okno->PageCtr()->setCurrentWidget(okno->FrameObraty()->parentWidget());
     soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy.png"));
     okno->PgCtr()->setCurrentIndex(1);
     okno->QueVykazy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});
