@@ -8,11 +8,26 @@
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboObdobi.h"
+#include "visual/forms/TKForm.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+void PridejTlacitkaTisku(TKForm& dialog, QBoxLayout& rozvrh)
+{
+    auto* tlacitka = new QDialogButtonBox(&dialog);
+    QPushButton* tisk = tlacitka->addButton(QStringLiteral("Tisk"), QDialogButtonBox::AcceptRole);
+    tisk->setObjectName(QStringLiteral("BtnTisk"));
+    tisk->setDefault(true);
+    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnStorno"));
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog, [&dialog] { dialog.SetModalResult(mrOk); });
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.SetModalResult(mrCancel); });
+    rozvrh.addWidget(tlacitka);
+}
 
 void NaplnComboRozsahu(QComboBox& combo, int rozsah)
 {

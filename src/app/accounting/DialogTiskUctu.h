@@ -4,8 +4,10 @@
 #include <QString>
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
 class QRadioButton;
+class TKForm;
 class TKComboDilciObdobi;
 class TKComboUcObdobi;
 
@@ -88,6 +90,9 @@ private:
     QRadioButton* FAnal = nullptr;
     QRadioButton* FVse = nullptr;
 };
+
+// "Tisk" (default, OK) and "Storno" at the foot of a print dialog.
+void PridejTlacitkaTisku(TKForm& dialog, QBoxLayout& rozvrh);
 
 // The divisions' or the cost centres' names and ids into the combo, the
 // first chosen; hidden for the whole organisation.

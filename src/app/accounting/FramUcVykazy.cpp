@@ -540,7 +540,8 @@ void TFrameUcVykazy::NastavAkce()
 void TFrameUcVykazy::NastavAkceUctu()
 {
     const bool pravo = FPravo->GetEnabledPrava();
-    const bool mimo = pravo && FQueUctyMimo.Active() && !FQueUctyMimo.IsEmpty() && IdRadku() != 0;
+    const bool mimo = pravo && FQueUctyMimo.Active() && !FQueUctyMimo.IsEmpty() && IdRadku() != 0
+                      && !KKonfigVykazu::JeSumacniRadek(VlnaRadku());
     for (const char* jmeno : {"ActPridatUcet", "ActPridatUcetPlus", "ActPridatUcetMinus"})
         Akce(QLatin1String(jmeno))->setEnabled(mimo);
     Akce(QStringLiteral("ActUbratUcet"))
@@ -767,8 +768,7 @@ void TFrameUcVykazy::ZaradUcet(QChar znamenko)
         return;
     const QString ucet = Text(FQueUctyMimo, "UCET_UROZA");
     KVykazy::ZaradUcet(*DejKSQLConnection(), ucet, IdRadku(), znamenko, true);
-    FQueUctyRadku.Refresh();
-    NaplnNezarazene();
+    PoPosunuRadku();
 }
 
 void TFrameUcVykazy::UbratUcet()
@@ -776,8 +776,7 @@ void TFrameUcVykazy::UbratUcet()
     if (!FQueUctyRadku.Active() || FQueUctyRadku.IsEmpty())
         return;
     KVykazy::ZaradUcet(*DejKSQLConnection(), Text(FQueUctyRadku, "UCET_UROZA_UDVYA"), IdRadku(), u' ', false);
-    FQueUctyRadku.Refresh();
-    NaplnNezarazene();
+    PoPosunuRadku();
 }
 
 bool TFrameUcVykazy::UlozRozpracovane()

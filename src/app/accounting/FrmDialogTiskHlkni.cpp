@@ -9,10 +9,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,6 +31,7 @@ TFormDialogTiskHlkni::TFormDialogTiskHlkni(QWidget* owner) : TKForm(owner)
 {
     setObjectName(QStringLiteral("FormDialogTiskHlkni"));
     setWindowTitle(QStringLiteral("Tisk hlavní knihy"));
+    SetHelpKeyword(QStringLiteral("MOD_FormKnihyVykazy_H#TISK_HLKNI"));
     auto* sloupec = new QVBoxLayout(this);
 
     auto* ucty = new QGroupBox(QStringLiteral("Tisknout účty "), this);
@@ -109,14 +108,7 @@ TFormDialogTiskHlkni::TFormDialogTiskHlkni(QWidget* owner) : TKForm(owner)
     for (QRadioButton* rb : {FVsechno, FVybrane})
         connect(rb, &QRadioButton::clicked, this, [this] { NastavSoucty(); });
 
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* tisk = tlacitka->addButton(QStringLiteral("Tisk"), QDialogButtonBox::AcceptRole);
-    tisk->setObjectName(QStringLiteral("BtnTisk"));
-    tisk->setDefault(true);
-    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnStorno"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { SetModalResult(mrOk); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, [this] { SetModalResult(mrCancel); });
-    sloupec->addWidget(tlacitka);
+    PridejTlacitkaTisku(*this, *sloupec);
 }
 
 void TFormDialogTiskHlkni::Nastav(const TObdobiTisku& obdobi, const QString& uzelText, const QString& uzelKlic, bool trida)

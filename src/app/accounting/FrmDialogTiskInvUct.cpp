@@ -8,10 +8,8 @@
 #include "platform/DateUtils.h"
 #include "report/KWQueryTisk.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -35,6 +33,7 @@ TFormDialogTiskInvUct::TFormDialogTiskInvUct(QWidget* owner) : TKForm(owner)
 {
     setObjectName(QStringLiteral("FormDialogTiskInvUct"));
     setWindowTitle(QStringLiteral("Tisk inventarizace účtů"));
+    SetHelpKeyword(QStringLiteral("MOD_FormKnihyVykazy_H#TISK_INV_UCT"));
     auto* sloupec = new QVBoxLayout(this);
     auto* stav = new QGroupBox(QStringLiteral("Stav k"), this);
     auto* stavy = new QVBoxLayout(stav);
@@ -50,14 +49,7 @@ TFormDialogTiskInvUct::TFormDialogTiskInvUct(QWidget* owner) : TKForm(owner)
     sloupec->addWidget(stav);
     FVolba = new TBoxVolbaUctu(this);
     sloupec->addWidget(FVolba);
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* tisk = tlacitka->addButton(QStringLiteral("Tisk"), QDialogButtonBox::AcceptRole);
-    tisk->setObjectName(QStringLiteral("BtnTisk"));
-    tisk->setDefault(true);
-    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnStorno"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { SetModalResult(mrOk); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, [this] { SetModalResult(mrCancel); });
-    sloupec->addWidget(tlacitka);
+    PridejTlacitkaTisku(*this, *sloupec);
 }
 
 void TFormDialogTiskInvUct::Nastav(int ducobDo, const TVyberUctu& vyber)

@@ -6,27 +6,19 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "report/KWQueryTisk.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TFormDialogTiskPohyby::TFormDialogTiskPohyby(QWidget* owner) : TKForm(owner)
 {
     setObjectName(QStringLiteral("FormDialogTiskPohyby"));
     setWindowTitle(QStringLiteral("Tisk pohybů na účtech"));
+    SetHelpKeyword(QStringLiteral("MOD_FormKnihyVykazy_H#TISK_POHYBY"));
     auto* sloupec = new QVBoxLayout(this);
     FObdobi = new TBoxObdobiTisku(this);
     sloupec->addWidget(FObdobi);
     FVolba = new TBoxVolbaUctu(this);
     sloupec->addWidget(FVolba);
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* tisk = tlacitka->addButton(QStringLiteral("Tisk"), QDialogButtonBox::AcceptRole);
-    tisk->setObjectName(QStringLiteral("BtnTisk"));
-    tisk->setDefault(true);
-    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnStorno"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { SetModalResult(mrOk); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, [this] { SetModalResult(mrCancel); });
-    sloupec->addWidget(tlacitka);
+    PridejTlacitkaTisku(*this, *sloupec);
 }
 
 void TFormDialogTiskPohyby::Nastav(const TObdobiTisku& obdobi, const TVyberUctu& vyber)

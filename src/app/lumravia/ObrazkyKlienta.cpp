@@ -7,6 +7,7 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FramObraty.h"
 #include "app/accounting/FrmKnihyVykazy.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
