@@ -634,6 +634,95 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     ORDER BY u.ucet, u.anal
 $$;
 
+-- The ledger's books as the prints read them: UKV_Hlavni_Kniha over the
+-- print variables' period, range and scope, with the range's name; by the
+-- rows of the statement PrnID (its positive-balance row; unassigned
+-- accounts last); the account inventory of the analytic accounts that
+-- begin with PrnString1 at the end of the part period PrnDucObEnd, from the
+-- period's first part period.
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy(Druh text)
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB)
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
+                 nullif(_lumra_sys.session_variable('prnusek'), '') AS usek) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha(Druh, p.obd, p.od, p.po, p.stred, p.usek) k
+    LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
+    LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po
+$$;
+
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy_Radky()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text,
+               RADEK text, NAZEV_RADKU text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, coalesce(r.RADEK_UVYOB, '')::text, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty')::text
+    FROM UKV_Tisk_Knihy('A') k
+    LEFT JOIN TUDVYA a ON a.UCET_UROZA_UDVYA = k.UCET
+     AND a.IDI_UCOBD_UDVYA = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+    LEFT JOIN TUVYOB r ON r.ID_UVYOB = a.ID_UVYOB_PLUS_UDVYA
+     AND r.ID_UVYHL_UVYOB = nullif(_lumra_sys.session_variable('prnid'), '')::bigint
+    ORDER BY r.RADEK_UVYOB NULLS LAST, k.UCET
+$$;
+
+CREATE OR REPLACE FUNCTION UKV_Tisk_Inventury()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, ZUSTATEK numeric, STAV text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.UCET, k.NAZEV, k.TRIDA, k.ZUSTATEK, concat('Stav k ', to_char(p.k, 'FMDD.FMMM.YYYY'))
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prndatetimedo'), '')::timestamp AS k,
+                 coalesce(_lumra_sys.session_variable('prnstring1'), '') AS prefix) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = p.obd),
+                                        p.po) k
+    WHERE starts_with(k.UCET, p.prefix)
+$$;
+
+-- The rows of the statement PrnID for its print: the amounts of its last
+-- generation by the statement's type, in whole thousands with PrnAnoNe,
+-- the range, the scope and the columns' titles (the stored query
+-- Dk_uc_vykaz reads it).
+CREATE OR REPLACE FUNCTION UKV_Tisk_Vykazu()
+RETURNS TABLE (RADEK text, SKUP text, NAZEV text, VYKAZ text, OBDOBI text, ROZSAH text, JEDNOTKY text,
+               T1 text, T2 text, T3 text, T4 text, S1 text, S2 text, S3 text, S4 text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+SELECT o.RADEK_UVYOB::text, coalesce(o.SKUP_UVYOB, '')::text, o.NAZEV_UVYOB::text, h.NAZEV_UVYHL::text,
+       concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
+       concat('Rozsah: ', coalesce((SELECT NAZEV_STRED FROM TSTRED WHERE IDS_STRED = nullif(h.IDS_STRED_UVYHL, '')),
+                                   (SELECT NAZEV_USEKY FROM TUSEKY WHERE IDS_USEKY = nullif(h.IDS_USEKY_UVYHL, '')),
+                                   'Celá organizace')) AS ROZSAH,
+       CASE WHEN p.tisice THEN 'Částky v celých tisících Kč' ELSE 'Částky v Kč' END AS JEDNOTKY,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Brutto' ELSE 'Počátek' END AS T1,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Korekce' ELSE 'Konec' END AS T2,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto' ELSE 'Za období' END AS T3,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto počátek' ELSE '' END AS T4,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB ELSE o.POC_BR_UVYOB END, p.tisice) AS S1,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_KOR_UVYOB ELSE o.KON_BR_UVYOB END, p.tisice) AS S2,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB + o.KON_KOR_UVYOB
+                             ELSE o.KON_BR_UVYOB - o.POC_BR_UVYOB END, p.tisice) AS S3,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN UKV_Castka_Tisku(o.POC_BR_UVYOB + o.POC_KOR_UVYOB, p.tisice) ELSE '' END AS S4
+FROM (SELECT nullif(_lumra_sys.session_variable('prnid'), '')::bigint AS id,
+             coalesce(_lumra_sys.session_variable('prnanone'), 'false')::boolean AS tisice) p
+JOIN TUVYHL h ON h.ID_UVYHL = p.id
+JOIN TUVYOB o ON o.ID_UVYHL_UVYOB = h.ID_UVYHL
+LEFT JOIN TDUCOB od ON od.IDI_DUCOB = h.IDI_DUCOB_OD_UVYHL
+LEFT JOIN TDUCOB po ON po.IDI_DUCOB = h.IDI_DUCOB_DO_UVYHL
+ORDER BY o.RADEK_UVYOB
+$$;
+
+-- The prints' stored queries read these views (the report language names
+-- a table or a view).
+CREATE OR REPLACE VIEW VTISK_UC_VYKAZU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Vykazu();
+CREATE OR REPLACE VIEW VTISK_KNIHA_ANAL WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('A');
+CREATE OR REPLACE VIEW VTISK_KNIHA_SYNT WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('S');
+CREATE OR REPLACE VIEW VTISK_KNIHA WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('O');
+CREATE OR REPLACE VIEW VTISK_KNIHA_RADKY WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy_Radky();
+CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Inventury();
+
 -- Rebuilds the main ledger of an accounting period (of the accounts that
 -- begin with Ucet; all when empty) from the journal: one row per account,
 -- centre and part period with entries, each opening the sum of the

@@ -6,29 +6,7 @@
 -- text serves every statement; each statement names its own copy.
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_uc_vykaz', 27,
-$q$SELECT o.RADEK_UVYOB AS RADEK, coalesce(o.SKUP_UVYOB, '') AS SKUP, o.NAZEV_UVYOB AS NAZEV,
-       h.NAZEV_UVYHL AS VYKAZ,
-       concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
-       concat('Rozsah: ', coalesce((SELECT NAZEV_STRED FROM TSTRED WHERE IDS_STRED = nullif(h.IDS_STRED_UVYHL, '')),
-                                   (SELECT NAZEV_USEKY FROM TUSEKY WHERE IDS_USEKY = nullif(h.IDS_USEKY_UVYHL, '')),
-                                   'Celá organizace')) AS ROZSAH,
-       CASE WHEN p.tisice THEN 'Částky v celých tisících Kč' ELSE 'Částky v Kč' END AS JEDNOTKY,
-       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Brutto' ELSE 'Počátek' END AS T1,
-       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Korekce' ELSE 'Konec' END AS T2,
-       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto' ELSE 'Za období' END AS T3,
-       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto počátek' ELSE '' END AS T4,
-       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB ELSE o.POC_BR_UVYOB END, p.tisice) AS S1,
-       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_KOR_UVYOB ELSE o.KON_BR_UVYOB END, p.tisice) AS S2,
-       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB + o.KON_KOR_UVYOB
-                             ELSE o.KON_BR_UVYOB - o.POC_BR_UVYOB END, p.tisice) AS S3,
-       CASE WHEN h.TYP_UVYHL = 'R' THEN UKV_Castka_Tisku(o.POC_BR_UVYOB + o.POC_KOR_UVYOB, p.tisice) ELSE '' END AS S4
-FROM (SELECT nullif(_lumra_sys.session_variable('prnid'), '')::bigint AS id,
-             coalesce(_lumra_sys.session_variable('prnanone'), 'false')::boolean AS tisice) p
-JOIN TUVYHL h ON h.ID_UVYHL = p.id
-JOIN TUVYOB o ON o.ID_UVYHL_UVYOB = h.ID_UVYHL
-LEFT JOIN TDUCOB od ON od.IDI_DUCOB = h.IDI_DUCOB_OD_UVYHL
-LEFT JOIN TDUCOB po ON po.IDI_DUCOB = h.IDI_DUCOB_DO_UVYHL
-ORDER BY o.RADEK_UVYOB$q$, true);
+    'SELECT * FROM VTISK_UC_VYKAZU', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, n, 3, replace($v$`@VYKAZ@` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -99,37 +77,15 @@ $v$, '@VYKAZ@', n), true)
 FROM (VALUES ('UC_ROZVAHA'), ('UC_ROZVAHA_ZKR'), ('UC_VZZ_DRUH')) AS v(n);
 
 -- The ledger's books of the books module's ledger dialog: the query by the
--- kind of accounts (the print variables give the period, the range and
--- the scope; the dialog's filter narrows the rows and reads the prefix from
--- PrnUcet), the view by the subtotals (classes, three levels, or the rows
--- of the statement PrnID).
-SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, replace(
-$q$SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
-             nullif(_lumra_sys.session_variable('prnusek'), '') AS usek) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('@DRUH@', p.obd, p.od, p.po, p.stred, p.usek) k
-LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
-LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po$q$, '@DRUH@', d.druh), true)
-FROM (VALUES ('DK_HLAVNI_KNIHA_ANAL', 'A'), ('DK_HLAVNI_KNIHA_SYNT', 'S'), ('DK_HLAVNI_KNIHA', 'O')) AS d(nazev, druh);
-
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'DK_HLAVNI_KNIHA_ANAL_RADEK', 27,
-$q$SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
-       coalesce(r.RADEK_UVYOB, '') AS RADEK, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty') AS NAZEV_RADKU
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
-             nullif(_lumra_sys.session_variable('prnusek'), '') AS usek,
-             nullif(_lumra_sys.session_variable('prnid'), '')::bigint AS vykaz) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, p.od, p.po, p.stred, p.usek) k
-LEFT JOIN TUDVYA a ON a.UCET_UROZA_UDVYA = k.UCET AND a.IDI_UCOBD_UDVYA = p.obd
-LEFT JOIN TUVYOB r ON r.ID_UVYOB = a.ID_UVYOB_PLUS_UDVYA AND r.ID_UVYHL_UVYOB = p.vykaz
-LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
-LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po
-ORDER BY r.RADEK_UVYOB NULLS LAST, k.UCET$q$, true);
+-- kind of accounts (UKV_Tisk_Knihy reads the period, the range and the
+-- scope from the print variables; the dialog's filter narrows the rows and
+-- reads the prefix from PrnUcet), the view by the subtotals (classes, three
+-- levels, or the rows of the statement PrnID).
+SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+FROM (VALUES ('DK_HLAVNI_KNIHA_ANAL', 'SELECT * FROM VTISK_KNIHA_ANAL'),
+             ('DK_HLAVNI_KNIHA_SYNT', 'SELECT * FROM VTISK_KNIHA_SYNT'),
+             ('DK_HLAVNI_KNIHA', 'SELECT * FROM VTISK_KNIHA'),
+             ('DK_HLAVNI_KNIHA_ANAL_RADEK', 'SELECT * FROM VTISK_KNIHA_RADKY')) AS d(nazev, dotaz);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, v.nazev, 3, replace(replace(replace(
 $v$`@NAZEV@` CURSORVIEW 0 0 677 1000
@@ -251,20 +207,11 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
         ON g.pohled = n.nazev
       GROUP BY n.nazev) AS v;
 
--- The account inventory: the analytic accounts that begin with PrnString1
--- with their balance at the end of the part period PrnDucObEnd (from the
--- period's first part period), and the movements of the accounts, which
--- the movements dialog prints from its work table (the stored query gives
--- the columns only).
+-- The account inventory (UKV_Tisk_Inventury), and the movements of the
+-- accounts, which the movements dialog prints from its work table (the
+-- stored query gives the columns only).
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-$q$SELECT k.UCET, k.NAZEV, k.TRIDA, k.ZUSTATEK, concat('Stav k ', to_char(p.k, 'FMDD.FMMM.YYYY')) AS STAV
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prndatetimedo'), '')::timestamp AS k,
-             coalesce(_lumra_sys.session_variable('prnstring1'), '') AS prefix) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = p.obd),
-                                    p.po) k
-WHERE starts_with(k.UCET, p.prefix)$q$, true);
+    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -313,12 +260,13 @@ END
 $v$, true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_pohyby_uctu', 27,
-$q$SELECT NULL::varchar(7) AS UCET_POHYB, NULL::integer AS PORADI_POHYB, NULL::date AS DATUM_UCTO_UDENI_POHYB,
-       NULL::varchar(4) AS STRED_UCET_POHYB, NULL::varchar(40) AS CISLO_OBJCT_POHYB,
-       NULL::numeric(18, 2) AS OBRAT_MD_POHYB, NULL::numeric(18, 2) AS OBRAT_DAL_POHYB,
-       NULL::numeric(18, 2) AS ZUSTATEK_POHYB, NULL::varchar(7) AS PROTIUCET_POHYB,
-       NULL::varchar(4) AS STREDISKO_POHYB, NULL::varchar(255) AS TEXT_POHYB, NULL::boolean AS OK_PAROV_POHYB
-WHERE false$q$, true);
+$q$SELECT CAST(NULL AS VARCHAR(7)) AS UCET_POHYB, CAST(NULL AS INTEGER) AS PORADI_POHYB,
+       CAST(NULL AS DATE) AS DATUM_UCTO_UDENI_POHYB, CAST(NULL AS VARCHAR(4)) AS STRED_UCET_POHYB,
+       CAST(NULL AS VARCHAR(40)) AS CISLO_OBJCT_POHYB, CAST(NULL AS NUMERIC(18, 2)) AS OBRAT_MD_POHYB,
+       CAST(NULL AS NUMERIC(18, 2)) AS OBRAT_DAL_POHYB, CAST(NULL AS NUMERIC(18, 2)) AS ZUSTATEK_POHYB,
+       CAST(NULL AS VARCHAR(7)) AS PROTIUCET_POHYB, CAST(NULL AS VARCHAR(4)) AS STREDISKO_POHYB,
+       CAST(NULL AS VARCHAR(255)) AS TEXT_POHYB, CAST(NULL AS BOOLEAN) AS OK_PAROV_POHYB
+FROM TUROZA WHERE 1 = 0$q$, true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_pohyby_uctu', 3, $v$`Pk_pohyby_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"

@@ -1,6 +1,6 @@
--- Tisky knih a výkazů: tisk účetního výkazu (dotaz Dk_uc_vykaz, pohledy
+-- Tisky knih a výkazů: tisk účetního výkazu (UKV_Tisk_Vykazu a pohled VTISK_UC_VYKAZU, dotaz Dk_uc_vykaz, pohledy
 -- UC_ROZVAHA, UC_ROZVAHA_ZKR, UC_VZZ_DRUH, částky UKV_Castka_Tisku), knihy
--- hlavní knihy (UKV_Hlavni_Kniha, dotazy DK_HLAVNI_KNIHA*, pohledy
+-- hlavní knihy (UKV_Hlavni_Kniha, pohledy VTISK_KNIHA*, dotazy DK_HLAVNI_KNIHA*, pohledy
 -- PK_HLAVNI_KNIHA*), inventarizace účtů a pohyby na účtech (definice
 -- X_INVENTARIZACE_UCTU, X_VYKAZY_POHYBY; UKV_DELEJ_POHYBY_TMP přidává řádky
 -- bez vyčištění tabulky, Cistit).
@@ -98,17 +98,63 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     ORDER BY u.ucet, u.anal
 $$;
 
+-- The ledger's books as the prints read them: UKV_Hlavni_Kniha over the
+-- print variables' period, range and scope, with the range's name; by the
+-- rows of the statement PrnID (its positive-balance row; unassigned
+-- accounts last); the account inventory of the analytic accounts that
+-- begin with PrnString1 at the end of the part period PrnDucObEnd, from the
+-- period's first part period.
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy(Druh text)
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB)
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
+                 nullif(_lumra_sys.session_variable('prnusek'), '') AS usek) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha(Druh, p.obd, p.od, p.po, p.stred, p.usek) k
+    LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
+    LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po
+$$;
 
--- The accounting statements' print: the rows of the statement PrnID with
--- the amounts of its last generation, in whole thousands when PrnAnoNe
--- says so. A balance statement ("R") shows the gross, correction and net
--- amount at the range's end and the net amount at its start, a result
--- statement the start, the end and the movement between them. One view
--- text serves every statement; each statement names its own copy.
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy_Radky()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text,
+               RADEK text, NAZEV_RADKU text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, coalesce(r.RADEK_UVYOB, '')::text, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty')::text
+    FROM UKV_Tisk_Knihy('A') k
+    LEFT JOIN TUDVYA a ON a.UCET_UROZA_UDVYA = k.UCET
+     AND a.IDI_UCOBD_UDVYA = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+    LEFT JOIN TUVYOB r ON r.ID_UVYOB = a.ID_UVYOB_PLUS_UDVYA
+     AND r.ID_UVYHL_UVYOB = nullif(_lumra_sys.session_variable('prnid'), '')::bigint
+    ORDER BY r.RADEK_UVYOB NULLS LAST, k.UCET
+$$;
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_uc_vykaz', 27,
-$q$SELECT o.RADEK_UVYOB AS RADEK, coalesce(o.SKUP_UVYOB, '') AS SKUP, o.NAZEV_UVYOB AS NAZEV,
-       h.NAZEV_UVYHL AS VYKAZ,
+CREATE OR REPLACE FUNCTION UKV_Tisk_Inventury()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, ZUSTATEK numeric, STAV text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.UCET, k.NAZEV, k.TRIDA, k.ZUSTATEK, concat('Stav k ', to_char(p.k, 'FMDD.FMMM.YYYY'))
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prndatetimedo'), '')::timestamp AS k,
+                 coalesce(_lumra_sys.session_variable('prnstring1'), '') AS prefix) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = p.obd),
+                                        p.po) k
+    WHERE starts_with(k.UCET, p.prefix)
+$$;
+
+-- The rows of the statement PrnID for its print: the amounts of its last
+-- generation by the statement's type, in whole thousands with PrnAnoNe,
+-- the range, the scope and the columns' titles (the stored query
+-- Dk_uc_vykaz reads it).
+CREATE OR REPLACE FUNCTION UKV_Tisk_Vykazu()
+RETURNS TABLE (RADEK text, SKUP text, NAZEV text, VYKAZ text, OBDOBI text, ROZSAH text, JEDNOTKY text,
+               T1 text, T2 text, T3 text, T4 text, S1 text, S2 text, S3 text, S4 text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+SELECT o.RADEK_UVYOB::text, coalesce(o.SKUP_UVYOB, '')::text, o.NAZEV_UVYOB::text, h.NAZEV_UVYHL::text,
        concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
        concat('Rozsah: ', coalesce((SELECT NAZEV_STRED FROM TSTRED WHERE IDS_STRED = nullif(h.IDS_STRED_UVYHL, '')),
                                    (SELECT NAZEV_USEKY FROM TUSEKY WHERE IDS_USEKY = nullif(h.IDS_USEKY_UVYHL, '')),
@@ -129,7 +175,28 @@ JOIN TUVYHL h ON h.ID_UVYHL = p.id
 JOIN TUVYOB o ON o.ID_UVYHL_UVYOB = h.ID_UVYHL
 LEFT JOIN TDUCOB od ON od.IDI_DUCOB = h.IDI_DUCOB_OD_UVYHL
 LEFT JOIN TDUCOB po ON po.IDI_DUCOB = h.IDI_DUCOB_DO_UVYHL
-ORDER BY o.RADEK_UVYOB$q$, true);
+ORDER BY o.RADEK_UVYOB
+$$;
+
+-- The prints' stored queries read these views (the report language names
+-- a table or a view).
+CREATE OR REPLACE VIEW VTISK_UC_VYKAZU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Vykazu();
+CREATE OR REPLACE VIEW VTISK_KNIHA_ANAL WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('A');
+CREATE OR REPLACE VIEW VTISK_KNIHA_SYNT WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('S');
+CREATE OR REPLACE VIEW VTISK_KNIHA WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('O');
+CREATE OR REPLACE VIEW VTISK_KNIHA_RADKY WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy_Radky();
+CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Inventury();
+
+
+-- The accounting statements' print: the rows of the statement PrnID with
+-- the amounts of its last generation, in whole thousands when PrnAnoNe
+-- says so. A balance statement ("R") shows the gross, correction and net
+-- amount at the range's end and the net amount at its start, a result
+-- statement the start, the end and the movement between them. One view
+-- text serves every statement; each statement names its own copy.
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_uc_vykaz', 27,
+    'SELECT * FROM VTISK_UC_VYKAZU', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, n, 3, replace($v$`@VYKAZ@` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -200,37 +267,15 @@ $v$, '@VYKAZ@', n), true)
 FROM (VALUES ('UC_ROZVAHA'), ('UC_ROZVAHA_ZKR'), ('UC_VZZ_DRUH')) AS v(n);
 
 -- The ledger's books of the books module's ledger dialog: the query by the
--- kind of accounts (the print variables give the period, the range and
--- the scope; the dialog's filter narrows the rows and reads the prefix from
--- PrnUcet), the view by the subtotals (classes, three levels, or the rows
--- of the statement PrnID).
-SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, replace(
-$q$SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
-             nullif(_lumra_sys.session_variable('prnusek'), '') AS usek) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('@DRUH@', p.obd, p.od, p.po, p.stred, p.usek) k
-LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
-LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po$q$, '@DRUH@', d.druh), true)
-FROM (VALUES ('DK_HLAVNI_KNIHA_ANAL', 'A'), ('DK_HLAVNI_KNIHA_SYNT', 'S'), ('DK_HLAVNI_KNIHA', 'O')) AS d(nazev, druh);
-
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'DK_HLAVNI_KNIHA_ANAL_RADEK', 27,
-$q$SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
-       coalesce(r.RADEK_UVYOB, '') AS RADEK, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty') AS NAZEV_RADKU
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
-             nullif(_lumra_sys.session_variable('prnusek'), '') AS usek,
-             nullif(_lumra_sys.session_variable('prnid'), '')::bigint AS vykaz) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, p.od, p.po, p.stred, p.usek) k
-LEFT JOIN TUDVYA a ON a.UCET_UROZA_UDVYA = k.UCET AND a.IDI_UCOBD_UDVYA = p.obd
-LEFT JOIN TUVYOB r ON r.ID_UVYOB = a.ID_UVYOB_PLUS_UDVYA AND r.ID_UVYHL_UVYOB = p.vykaz
-LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
-LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po
-ORDER BY r.RADEK_UVYOB NULLS LAST, k.UCET$q$, true);
+-- kind of accounts (UKV_Tisk_Knihy reads the period, the range and the
+-- scope from the print variables; the dialog's filter narrows the rows and
+-- reads the prefix from PrnUcet), the view by the subtotals (classes, three
+-- levels, or the rows of the statement PrnID).
+SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+FROM (VALUES ('DK_HLAVNI_KNIHA_ANAL', 'SELECT * FROM VTISK_KNIHA_ANAL'),
+             ('DK_HLAVNI_KNIHA_SYNT', 'SELECT * FROM VTISK_KNIHA_SYNT'),
+             ('DK_HLAVNI_KNIHA', 'SELECT * FROM VTISK_KNIHA'),
+             ('DK_HLAVNI_KNIHA_ANAL_RADEK', 'SELECT * FROM VTISK_KNIHA_RADKY')) AS d(nazev, dotaz);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, v.nazev, 3, replace(replace(replace(
 $v$`@NAZEV@` CURSORVIEW 0 0 677 1000
@@ -352,20 +397,11 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
         ON g.pohled = n.nazev
       GROUP BY n.nazev) AS v;
 
--- The account inventory: the analytic accounts that begin with PrnString1
--- with their balance at the end of the part period PrnDucObEnd (from the
--- period's first part period), and the movements of the accounts, which
--- the movements dialog prints from its work table (the stored query gives
--- the columns only).
+-- The account inventory (UKV_Tisk_Inventury), and the movements of the
+-- accounts, which the movements dialog prints from its work table (the
+-- stored query gives the columns only).
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-$q$SELECT k.UCET, k.NAZEV, k.TRIDA, k.ZUSTATEK, concat('Stav k ', to_char(p.k, 'FMDD.FMMM.YYYY')) AS STAV
-FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
-             nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
-             nullif(_lumra_sys.session_variable('prndatetimedo'), '')::timestamp AS k,
-             coalesce(_lumra_sys.session_variable('prnstring1'), '') AS prefix) p
-CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = p.obd),
-                                    p.po) k
-WHERE starts_with(k.UCET, p.prefix)$q$, true);
+    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -414,12 +450,13 @@ END
 $v$, true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_pohyby_uctu', 27,
-$q$SELECT NULL::varchar(7) AS UCET_POHYB, NULL::integer AS PORADI_POHYB, NULL::date AS DATUM_UCTO_UDENI_POHYB,
-       NULL::varchar(4) AS STRED_UCET_POHYB, NULL::varchar(40) AS CISLO_OBJCT_POHYB,
-       NULL::numeric(18, 2) AS OBRAT_MD_POHYB, NULL::numeric(18, 2) AS OBRAT_DAL_POHYB,
-       NULL::numeric(18, 2) AS ZUSTATEK_POHYB, NULL::varchar(7) AS PROTIUCET_POHYB,
-       NULL::varchar(4) AS STREDISKO_POHYB, NULL::varchar(255) AS TEXT_POHYB, NULL::boolean AS OK_PAROV_POHYB
-WHERE false$q$, true);
+$q$SELECT CAST(NULL AS VARCHAR(7)) AS UCET_POHYB, CAST(NULL AS INTEGER) AS PORADI_POHYB,
+       CAST(NULL AS DATE) AS DATUM_UCTO_UDENI_POHYB, CAST(NULL AS VARCHAR(4)) AS STRED_UCET_POHYB,
+       CAST(NULL AS VARCHAR(40)) AS CISLO_OBJCT_POHYB, CAST(NULL AS NUMERIC(18, 2)) AS OBRAT_MD_POHYB,
+       CAST(NULL AS NUMERIC(18, 2)) AS OBRAT_DAL_POHYB, CAST(NULL AS NUMERIC(18, 2)) AS ZUSTATEK_POHYB,
+       CAST(NULL AS VARCHAR(7)) AS PROTIUCET_POHYB, CAST(NULL AS VARCHAR(4)) AS STREDISKO_POHYB,
+       CAST(NULL AS VARCHAR(255)) AS TEXT_POHYB, CAST(NULL AS BOOLEAN) AS OK_PAROV_POHYB
+FROM TUROZA WHERE 1 = 0$q$, true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_pohyby_uctu', 3, $v$`Pk_pohyby_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"

@@ -433,10 +433,10 @@ void TFrameUcVykazy::PoPosunuRadku()
     if (!sumacni && IdRadku() != 0) {
         FQueUctyRadku.ParamByName(QStringLiteral("ID_UVYOB"))->SetAsLargeInt(IdRadku());
         FQueUctyRadku.Open();
-        UkazJen(FGridUctyRadku, {QStringLiteral("PLUS"), QStringLiteral("MINUS"), QStringLiteral("UCET_UROZA_UDVYA"),
-                                 QStringLiteral("NAZEV_UROZA")});
-        FGridUctyRadku->SetPopisSloupce(QStringLiteral("PLUS"), QStringLiteral("+"));
-        FGridUctyRadku->SetPopisSloupce(QStringLiteral("MINUS"), QStringLiteral("-"));
+        UkazJen(FGridUctyRadku, {QStringLiteral("ZN_PLUS"), QStringLiteral("ZN_MINUS"),
+                                 QStringLiteral("UCET_UROZA_UDVYA"), QStringLiteral("NAZEV_UROZA")});
+        FGridUctyRadku->SetPopisSloupce(QStringLiteral("ZN_PLUS"), QStringLiteral("+"));
+        FGridUctyRadku->SetPopisSloupce(QStringLiteral("ZN_MINUS"), QStringLiteral("-"));
     }
     FLblRadek->setText(Text(FQueRadky, "NAZEV_UVYOB"));
     NaplnNezarazene();
@@ -447,12 +447,14 @@ void TFrameUcVykazy::NaplnNezarazene()
 {
     FQueUctyMimo.Close();
     if (FQueHlVykazu.Active() && FQueRadky.Active() && IdVykazu() != 0) {
-        FQueUctyMimo.SetCommandText(KKonfigVykazu::SqlNezarazenych(FTabUcty->currentIndex() == 1));
+        const QString hledat = FEdHledat->text().trimmed();
+        FQueUctyMimo.SetCommandText(KKonfigVykazu::SqlNezarazenych(FTabUcty->currentIndex() == 1, !hledat.isEmpty()));
         FQueUctyMimo.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(Obdobi());
         FQueUctyMimo.ParamByName(QStringLiteral("PAR_VYKAZ"))->SetAsLargeInt(IdVykazu());
         if (TParam* radek = FQueUctyMimo.Params()->FindParam(QStringLiteral("PAR_RADEK")))
             radek->SetAsLargeInt(IdRadku());
-        FQueUctyMimo.ParamByName(QStringLiteral("PAR_VYHLEDAT"))->SetAsString(FEdHledat->text().trimmed());
+        if (!hledat.isEmpty())
+            FQueUctyMimo.ParamByName(QStringLiteral("PAR_VYHLEDAT"))->SetAsString(hledat);
         FQueUctyMimo.Open();
         UkazJen(FGridUctyMimo, {QStringLiteral("UCET_UROZA"), QStringLiteral("NAZEV_UROZA")});
     }
@@ -495,7 +497,7 @@ void TFrameUcVykazy::TypZmenen()
         w->setVisible(rozvaha);
     Akce(QStringLiteral("ActPridatUcetPlus"))->setVisible(rozvaha);
     Akce(QStringLiteral("ActPridatUcetMinus"))->setVisible(rozvaha);
-    FChOtocit->setText(KKonfigVykazu::TitulekZnamenka(TypVykazu()));
+    FChOtocit->setText(KKonfigVykazu::TitulekZnamenka(typ));
 }
 
 void TFrameUcVykazy::NastavAkce()
@@ -659,6 +661,8 @@ void TFrameUcVykazy::ObnovSestavu()
     TKSQLConnection& session = *DejKSQLConnection();
     TFormDialogVyberSestavy vyber(this, session);
     vyber.Loaded();
+    if (!FAplikaceMastera.isEmpty())
+        vyber.Sestavy().SetAplikaceMastera(FAplikaceMastera);
     vyber.NastavTyp(typ);
     if (TKModalRunner::Current().Spust(vyber) != mrOk || vyber.DejIdSestavy().isEmpty())
         return;

@@ -61,6 +61,10 @@ public:
     bool EditujeVykaz() const { return FEditHlavicka; }
     bool EditujeRadek() const { return FEditRadek; }
 
+    // The branch whose model statements the renewal offers (empty: the
+    // master branch).
+    void SetAplikaceMastera(const QString& value) { FAplikaceMastera = value; }
+
     // The accounts' actions: the current unassigned account to the row
     // ("+", "-", or blank for both), the current assigned one away.
     void ZaradUcet(QChar znamenko);
@@ -119,6 +123,7 @@ private:
     bool FEditRadek = false;
     bool FNovyRadek = false;
     QString FKontrolniPrikaz;
+    QString FAplikaceMastera;
 
     TKComboUcObdobi* FComboObdobi = nullptr;
     TKDBGrid* FGridVykazy = nullptr;

@@ -403,6 +403,8 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     TFormUcVykazy okno;
     okno.Loaded();
     TFrameUcVykazy& f = *okno.Frame();
+    f.ComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT f.ComboUcObdobi()->activated(f.ComboUcObdobi()->currentIndex());
     ASSERT_TRUE(f.QueHlVykazu().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
     EXPECT_EQ(f.QueRadkyVykazu().RecordCount(), 4);
     const auto akce = [&](const char* jmeno) {
@@ -429,7 +431,7 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     f.ComboTyp()->setCurrentIndex(f.ComboTyp()->findData(QStringLiteral("V")));
     Q_EMIT f.ComboTyp()->activated(f.ComboTyp()->currentIndex());
     EXPECT_FALSE(f.EditRadekHv()->isVisibleTo(&f));
-    EXPECT_EQ(f.CheckOtocit()->text(), QStringLiteral("Otočit znaménko"));
+    EXPECT_EQ(f.CheckOtocit()->text(), QStringLiteral("Výnosy"));
     akce("ActHlVykazuSave");
     EXPECT_EQ(Hodnota("SELECT concat_ws('/', TYP_UVYHL, coalesce(RADEK_HV_UVYHL, '-')) FROM TUVYHL "
                       "WHERE ID_UVYHL = $1::bigint", {id}),
@@ -450,6 +452,7 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
         f.MemoPlus()->setPlainText(QLatin1String(plus));
         akce("ActRadekVykazuSave");
     };
+    VymazZpravy();
     radek("1", "Majetek", "00", "zahozeno");
     radek("2", "Dluhy", "00", "");
     radek("3", "Celkem", "01", "1 + 2");
@@ -473,8 +476,8 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     EXPECT_EQ(Zarazeni("395-001"), QString::number(radek1) + QStringLiteral("/-"));
     EXPECT_TRUE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
     EXPECT_TRUE(f.QueUctyRadku().Locate(QStringLiteral("UCET_UROZA_UDVYA"), QStringLiteral("395-001"), {}));
-    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("PLUS"))->AsString(), QStringLiteral("+"));
-    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("MINUS"))->AsString().trimmed(), QString());
+    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("ZN_PLUS"))->AsString(), QStringLiteral("+"));
+    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("ZN_MINUS"))->AsString().trimmed(), QString());
     akce("ActPridatUcetMinus");
     EXPECT_EQ(Zarazeni("395-001"), QString::number(radek1) + u'/' + QString::number(radek1));
     EXPECT_FALSE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
@@ -501,6 +504,18 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
               QStringLiteral("1:2 2:1 3:3"));
 
     // The renewal: the master's abbreviated balance sheet replaces the rows.
+    // The branch stands in for the master: its shipped statements, copied
+    // under their ids into the master's schema the renewal reads.
+    Pg(QStringLiteral("CREATE SCHEMA IF NOT EXISTS _lumra_master; GRANT USAGE ON SCHEMA _lumra_master TO PUBLIC;"
+                      "CREATE TABLE IF NOT EXISTS _lumra_master.tuvyhl (LIKE tuvyhl);"
+                      "CREATE TABLE IF NOT EXISTS _lumra_master.tuvyob (LIKE tuvyob);"
+                      "GRANT SELECT ON ALL TABLES IN SCHEMA _lumra_master TO PUBLIC;"
+                      "INSERT INTO _lumra_master.tuvyhl SELECT * FROM tuvyhl h WHERE SESTAVA_UVYHL = 'UC_ROZVAHA_ZKR' "
+                      "AND NOT EXISTS (SELECT 1 FROM _lumra_master.tuvyhl m WHERE m.ID_UVYHL = h.ID_UVYHL);"
+                      "INSERT INTO _lumra_master.tuvyob SELECT o.* FROM tuvyob o JOIN tuvyhl h ON h.ID_UVYHL = o.ID_UVYHL_UVYOB "
+                      "WHERE h.SESTAVA_UVYHL = 'UC_ROZVAHA_ZKR' "
+                      "AND NOT EXISTS (SELECT 1 FROM _lumra_master.tuvyob m WHERE m.ID_UVYOB = o.ID_UVYOB)"));
+    f.SetAplikaceMastera(Demo->Application());
     runner->OnZobrazeno = [](QDialog& okno) {
         if (auto* vyber = qobject_cast<TFormDialogVyberSestavy*>(&okno))
             vyber->Sestavy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});
@@ -513,7 +528,8 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     const QStringList zpravy = Zpravy();
     ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
     EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Opravdu přemazat definici sestavy  UC_ROZVAHA (Zkušební konfigurace)"
-                                                    "\r\nmatriční sestavou  _lumra_master.UC_ROZVAHA_ZKR (Rozvaha ve zkráceném rozsahu)?")));
+                                                    "\r\nmatriční sestavou  _lumra_master.UC_ROZVAHA_ZKR (Rozvaha ve zkráceném rozsahu)?")))
+        << zpravy[0].toStdString();
     EXPECT_EQ(zpravy[1], QStringLiteral("Sestava UC_ROZVAHA (Zkušební konfigurace) byla obnovena."));
     EXPECT_EQ(Hodnota("SELECT string_agg(RADEK_UVYOB, ' ' ORDER BY RADEK_UVYOB) FROM TUVYOB "
                       "WHERE ID_UVYHL_UVYOB = $1::bigint", {id}),
@@ -535,6 +551,7 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TUVYHL WHERE ID_UVYHL = $1::bigint", {id}), QStringLiteral("0"));
 
     // Unsaved edits: Cancel keeps the window, No drops the edit.
+    dialog->OdpovedetVarovanim = true;
     akce("ActHlVykazuEdit");
     f.EditNazevVykazu()->setText(QStringLiteral("Neuloženo"));
     dialog->Odpovedi = {mrCancel};
@@ -544,6 +561,7 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
     EXPECT_TRUE(f.UlozRozpracovane());
     EXPECT_FALSE(f.EditujeVykaz());
     EXPECT_EQ(Hodnota("SELECT NAZEV_UVYHL FROM TUVYHL WHERE ID_UVYHL = 9501"), QStringLiteral("Zkušební rozvaha"));
+    dialog->OdpovedetVarovanim = false;
     dialog->Odpovedi = {};
     Pg(QStringLiteral("DELETE FROM TUDVYA WHERE UCET_UROZA_UDVYA LIKE '395-%'"));
 }
@@ -577,8 +595,10 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
 
     TFormKnihyVykazy okno;
     okno.Loaded();
-    okno.KComboUcObdobi()->SetObdobi(2026);
     okno.OtevriData();
+    // The statements' period, whatever the working date's period is.
+    okno.KComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT okno.KComboUcObdobi()->activated(okno.KComboUcObdobi()->currentIndex());
     // The class 3 node: its synthetic accounts, narrowed by the type combos.
     QTreeWidgetItem* trida = nullptr;
     for (QTreeWidgetItemIterator it(okno.DbTreeViewUcto()); *it; ++it)
@@ -590,7 +610,9 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_EQ(okno.QueUctyAnal().RecordCount(), 3);
     EXPECT_EQ(okno.FrameObraty()->Ucet(), QStringLiteral("3"));
     EXPECT_EQ(okno.FrameDenik()->Ucet(), QStringLiteral("3"));
-    EXPECT_EQ(okno.PageCtr()->tabText(okno.PageCtr()->currentIndex()), QStringLiteral("Obraty pro třídu 3"));
+    EXPECT_EQ(okno.PageCtr()->currentWidget(), okno.TabShDetail());
+    EXPECT_EQ(okno.PageCtr()->tabText(okno.PageCtr()->indexOf(okno.FrameObraty()->parentWidget())),
+              QStringLiteral("Obraty pro třídu 3"));
     okno.ComboTypA()->setCurrentIndex(2);
     Q_EMIT okno.ComboTypA()->activated(2);
     EXPECT_TRUE(okno.ComboTypB()->isVisibleTo(&okno));

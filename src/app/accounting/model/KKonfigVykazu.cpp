@@ -18,15 +18,15 @@ QString SqlRadku()
 QString SqlUctuRadku()
 {
     return QStringLiteral(
-        "SELECT CASE WHEN ID_UVYOB_PLUS_UDVYA = :ID_UVYOB THEN \"+\" ELSE \" \" END AS PLUS, "
-        "CASE WHEN ID_UVYOB_MINUS_UDVYA = :ID_UVYOB THEN \"-\" ELSE \" \" END AS MINUS, "
+        "SELECT CASE WHEN ID_UVYOB_PLUS_UDVYA = :ID_UVYOB THEN \"+\" ELSE \" \" END AS ZN_PLUS, "
+        "CASE WHEN ID_UVYOB_MINUS_UDVYA = :ID_UVYOB THEN \"-\" ELSE \" \" END AS ZN_MINUS, "
         "UCET_UROZA_UDVYA, IDI_UCOBD_UDVYA, ID_UVYOB_PLUS_UDVYA, ID_UVYOB_MINUS_UDVYA, NAZEV_UROZA, KOREKCE_UROZA, "
         "DZPR_UROZA FROM TUDVYA, TUROZA "
         "WHERE UCET_UROZA = UCET_UROZA_UDVYA AND IDI_UCOBD_UROZA = IDI_UCOBD_UDVYA "
         "AND (ID_UVYOB_PLUS_UDVYA = :ID_UVYOB OR ID_UVYOB_MINUS_UDVYA = :ID_UVYOB) ORDER BY UCET_UROZA");
 }
 
-QString SqlNezarazenych(bool veVykaze)
+QString SqlNezarazenych(bool veVykaze, bool hledat)
 {
     const QString vyjimka =
         veVykaze ? QStringLiteral("SELECT a.UCET_UROZA_UDVYA FROM TUDVYA a, TUVYOB o WHERE "
@@ -38,7 +38,8 @@ QString SqlNezarazenych(bool veVykaze)
     return QStringLiteral("SELECT UCET_UROZA, NAZEV_UROZA, IDI_UCOBD_UROZA FROM TUROZA WHERE IDI_UCOBD_UROZA = :PAR_OBD "
                           "AND NOT Exists (")
            + vyjimka
-           + QStringLiteral(") AND UCET_UROZA .= :PAR_VYHLEDAT AND (SELECT TYP_UVYHL FROM TUVYHL WHERE "
+           + (hledat ? QStringLiteral(") AND UCET_UROZA .= :PAR_VYHLEDAT") : QStringLiteral(")"))
+           + QStringLiteral(" AND (SELECT TYP_UVYHL FROM TUVYHL WHERE "
                             "ID_UVYHL = :PAR_VYKAZ) = (SELECT TYP_RV_UROZS FROM TUROZS WHERE UCET_UROZS = "
                             "UCET_UROZS_UROZA AND IDI_UCOBD_UROZS = IDI_UCOBD_UROZA) ORDER BY UCET_UROZA");
 }

@@ -15,14 +15,14 @@ namespace KKonfigVykazu {
 QString SqlHlavicek();
 // The rows of :ID_UVYHL by row number.
 QString SqlRadku();
-// The accounts of the row :ID_UVYOB with "+" and "-" for the sides that
-// point at it.
+// The accounts of the row :ID_UVYOB with "+" (ZN_PLUS) and "-" (ZN_MINUS)
+// for the sides that point at it.
 QString SqlUctuRadku();
 // The analytic accounts of :PAR_OBD whose synthetic account is of the
-// statement's (:PAR_VYKAZ) type and whose number begins with :PAR_VYHLEDAT:
-// not yet in the row :PAR_RADEK for both signs, or (veVykaze) in no row of
-// the statement for a positive balance.
-QString SqlNezarazenych(bool veVykaze);
+// statement's (:PAR_VYKAZ) type (and, with hledat, whose number begins
+// with :PAR_VYHLEDAT): not yet in the row :PAR_RADEK for both signs, or
+// (veVykaze) in no row of the statement for a positive balance.
+QString SqlNezarazenych(bool veVykaze, bool hledat);
 
 struct THlavicka {
     qint64 Id = 0; // 0 a new statement
