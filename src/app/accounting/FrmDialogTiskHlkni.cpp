@@ -136,8 +136,7 @@ void TFormDialogTiskHlkni::NactiVykazy(int obdobi)
     FVykazy->clear();
     TKWQuery q;
     q.SetConnection(DejKSQLConnection());
-    q.SetCommandText(QStringLiteral("SELECT ID_UVYHL, NAZEV_UVYHL FROM TUVYHL WHERE IDI_UCOBD_UVYHL = :PAR_OBD "
-                                    "ORDER BY NAZEV_UVYHL"));
+    q.SetCommandText(KTiskKnih::SqlVykazuObdobi());
     q.ParamByName(QStringLiteral("PAR_OBD"))->SetAsInteger(obdobi);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())

@@ -65,8 +65,7 @@ void TFormDialogTiskPohyby::TiskniPohyby()
         KTiskKnih::NaplnPohyby(session, tabulka, ucty,
                                {h.DucobOd, h.DucobDo, h.Rozsah == 2 ? h.Hodnota : QString(),
                                 h.Rozsah == 1 ? h.Hodnota : QString()});
-        tisk.SetCommandText(QStringLiteral("SELECT * FROM ") + tabulka
-                            + QStringLiteral(" ORDER BY UCET_POHYB, PORADI_POHYB"));
+        tisk.SetCommandText(KTiskKnih::SqlTiskuPohybu(tabulka));
         tisk.SetPredatVlastniData(true);
         tisk.Tiskni(nullptr, true, QString(), nullptr, true);
     } catch (std::exception& e) {

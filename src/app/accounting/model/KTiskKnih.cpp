@@ -96,6 +96,16 @@ TTiskKnihy TiskKnihy(const TVolbyKnihy& v)
     return t;
 }
 
+QString SqlVykazuObdobi()
+{
+    return QStringLiteral("SELECT ID_UVYHL, NAZEV_UVYHL FROM TUVYHL WHERE IDI_UCOBD_UVYHL = :PAR_OBD ORDER BY NAZEV_UVYHL");
+}
+
+QString SqlTiskuPohybu(const QString& tabulka)
+{
+    return QStringLiteral("SELECT * FROM ") + tabulka + QStringLiteral(" ORDER BY UCET_POHYB, PORADI_POHYB");
+}
+
 QStringList UctyPohybu(TKSQLConnection& session, int obdobi, const QString& prefix)
 {
     TKWQuery q;

@@ -40,6 +40,9 @@ TTiskKnihy TiskKnihy(const TVolbyKnihy& v);
 // Whether the three-level subtotals may be chosen.
 bool LzeTriUrovne(const TVolbyKnihy& v);
 
+// The statements of :PAR_OBD (id, name) for the sorting by their rows.
+QString SqlVykazuObdobi();
+
 // The analytic accounts of the period that begin with the prefix.
 QStringList UctyPohybu(TKSQLConnection& session, int obdobi, const QString& prefix);
 struct TPohyby {
@@ -54,5 +57,7 @@ QString JmenoTabulkyPohybu(TKSQLConnection& session);
 // The movements of the accounts into the table: the first call starts it
 // afresh, each later one adds to it.
 void NaplnPohyby(TKSQLConnection& session, const QString& tabulka, const QStringList& ucty, const TPohyby& p);
+// The print's rows of the work table by account and order.
+QString SqlTiskuPohybu(const QString& tabulka);
 
 } // namespace KTiskKnih
