@@ -258,6 +258,8 @@ void TFormKnihyVykazy::PostavLevyPanel()
     FComboTypB->setVisible(false);
     FCoCisDruh = new TKComboCiselnik(FPnlFiltrik);
     FCoCisDruh->setObjectName(QStringLiteral("CoCisDruh"));
+    // Its first item, undetermined, is any kind.
+    FCoCisDruh->SetPovinny(false);
     FCoCisDruh->SetJmenoCiselniku(QStringLiteral("DRUH_UCTU"));
     FCoCisDruh->setCurrentIndex(0);
     filtr->addWidget(FComboTypA);
@@ -320,9 +322,9 @@ void TFormKnihyVykazy::PostavLevyPanel()
     levy->layout()->addWidget(FPgCtr);
     // The period, range and scope combos and the tabs' names need the room:
     // the module's kept panel width (140 by default) would cut them.
-    levy->setMinimumWidth(250);
+    levy->setMinimumWidth(320);
     if (auto* delic = findChild<QSplitter*>(QStringLiteral("SplitterSvisly")))
-        delic->setSizes({280, 820});
+        delic->setSizes({320, 780});
 
     connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
@@ -459,7 +461,8 @@ QString TFormKnihyVykazy::FiltrUctu() const
 {
     if (!FPnlFiltrik->isVisibleTo(FPnlFiltrik->parentWidget()))
         return {};
-    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(), QString());
+    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(),
+                              FCoCisDruh->currentIndex() > 0 ? FCoCisDruh->Hodnota() : QString());
 }
 
 // A new period keeps the chosen node and accounts where they exist.

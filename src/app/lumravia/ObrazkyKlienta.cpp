@@ -9,6 +9,7 @@
 #include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FrmKnihyVykazy.h"
+#include "visual/controls/KComboObdobi.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
@@ -1866,6 +1867,13 @@ QStringList UlozObrazkyKnihVykazu(const QString& slozka)
     okno->Loaded();
     okno->resize(1100, 640);
     okno->show();
+    // The period of the demo's postings, whatever the working date is.
+    const int obdobi = DejKSQLConnection()->DejSQLInt(QStringLiteral(
+        "SET :Result = (SELECT max(t.IDI_UCOBD_DUCOB) FROM THLKNI h, TDUCOB t WHERE t.IDI_DUCOB = h.IDI_DUCOB_HLKNI)"));
+    if (obdobi > 0) {
+        okno->KComboUcObdobi()->SetObdobi(obdobi);
+        Q_EMIT okno->KComboUcObdobi()->activated(okno->KComboUcObdobi()->currentIndex());
+    }
     for (QTreeWidgetItemIterator it(okno->DbTreeViewUcto()); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("3"))
             okno->DbTreeViewUcto()->setCurrentItem(*it);
