@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,11 +128,28 @@ QAction* TFrameUcVykazy::PridejAkci(QWidget* lista, const char* jmeno, const QSt
     a->setObjectName(QLatin1String(jmeno));
     a->setToolTip(hint);
     a->setProperty("zapis", zapis);
-    addAction(a);
     if (lista)
         lista->addAction(a);
     connect(a, &QAction::triggered, this, [jmeno, obsluha] { ChraneneVykazy(jmeno, obsluha); });
     return a;
+}
+
+// Ctrl+S, F2 and Ctrl+Backspace save, edit and cancel in the panel that
+// has the focus: the statements' on the left, the rows' in the middle.
+void TFrameUcVykazy::NastavZkratky(QWidget* panel, const char* ulozit, const char* editovat, const char* zrusit)
+{
+    const struct {
+        const char* Jmeno;
+        QKeySequence Klavesa;
+    } zkratky[] = {{ulozit, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                   {editovat, QKeySequence(Qt::Key_F2)},
+                   {zrusit, QKeySequence(Qt::CTRL | Qt::Key_Backspace)}};
+    for (const auto& z : zkratky) {
+        QAction* a = Akce(QLatin1String(z.Jmeno));
+        a->setShortcut(z.Klavesa);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        panel->addAction(a);
+    }
 }
 
 QAction* TFrameUcVykazy::Akce(const QString& jmeno) const
@@ -202,6 +220,7 @@ QWidget* TFrameUcVykazy::PostavLevy()
     panel->addRow(QStringLiteral("Název sestavy"), FEdSestava);
     panel->addRow(FLblRadekHv, FEdRadekHv);
     sloupec->addLayout(panel);
+    NastavZkratky(levy, "ActHlVykazuSave", "ActHlVykazuEdit", "ActHlVykazuCancel");
     return levy;
 }
 
@@ -254,6 +273,7 @@ QWidget* TFrameUcVykazy::PostavStredni()
     panel->addRow(QStringLiteral("Vlna"), FComboVlna);
     panel->addRow(FChOtocit);
     sloupec->addLayout(panel);
+    NastavZkratky(stredni, "ActRadekVykazuSave", "ActRadekVykazuEdit", "ActRadekVykazuCancel");
     return stredni;
 }
 

@@ -74,6 +74,7 @@ private:
     QWidget* PostavLevy();
     QWidget* PostavStredni();
     QWidget* PostavPravy();
+    void NastavZkratky(QWidget* panel, const char* ulozit, const char* editovat, const char* zrusit);
     QAction* PridejAkci(QWidget* lista, const char* jmeno, const QString& text, const QString& hint,
                         const std::function<void()>& obsluha, bool zapis = true);
     int Obdobi() const;

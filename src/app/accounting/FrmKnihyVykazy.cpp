@@ -166,10 +166,14 @@ bool TFormKnihyVykazy::eventFilter(QObject* objekt, QEvent* udalost)
             ChraneneKnihy("NastavAktivniPanel", [this] {
                 if (FAktivniPanel == 1 && !FRezimVykazu)
                     ObnovZalozky(KlicUzlu());
-                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty())
-                    ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
-                else if (FAktivniPanel == 3 && !FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
-                    ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
+                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty()) {
+                    setWindowTitle(QStringLiteral("Knihy a výkazy, syntetický účet ") + PoleSynt("UCET_UROZS"));
+                    ObnovZalozky(PoleSynt("UCET_UROZS"), true);
+                } else if (FAktivniPanel == 3 && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty()) {
+                    setWindowTitle(QStringLiteral("Knihy a výkazy, analytický účet ") + PoleAnal("UCET_UROZA"));
+                    if (!FRezimVykazu)
+                        ObnovZalozky(PoleAnal("UCET_UROZA"), true);
+                }
             });
         }
     }

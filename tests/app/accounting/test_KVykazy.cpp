@@ -766,6 +766,7 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
         QApplication::sendEvent(seznam, &udalost);
     };
     vstup(okno.DBGridModulu());
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Knihy a výkazy, syntetický účet 395"));
     int radkuTabulky = -1;
     prezentace.OnPreview = [&](TPrintPreviewJob& job) {
         radkuTabulky = Session().DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM KTMP_") +
