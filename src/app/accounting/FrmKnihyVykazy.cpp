@@ -778,16 +778,19 @@ QString TFormKnihyVykazy::TextUzlu() const
     return uzel ? uzel->text(0) : QString();
 }
 
+bool TFormKnihyVykazy::UzelJeTrida() const
+{
+    const QTreeWidgetItem* uzel = FStrom->currentItem();
+    if (!uzel || KlicUzlu().isEmpty())
+        return false;
+    const QTreeWidgetItem* otec = uzel->parent();
+    return !otec || otec->data(0, Qt::UserRole).toString().trimmed() == QLatin1String("X");
+}
+
 int TFormKnihyVykazy::DruhVyberu() const
 {
     switch (FAktivniPanel) {
-    case 1: {
-        const QTreeWidgetItem* uzel = FStrom->currentItem();
-        if (!uzel || KlicUzlu().isEmpty())
-            return 0;
-        const QTreeWidgetItem* otec = uzel->parent();
-        return !otec || otec->data(0, Qt::UserRole).toString().trimmed() == QLatin1String("X") ? 1 : 2;
-    }
+    case 1: return KlicUzlu().isEmpty() ? 0 : UzelJeTrida() ? 1 : 2;
     case 2: return 3;
     case 3: return 4;
     default: return 0;
@@ -920,10 +923,8 @@ void TFormKnihyVykazy::ActTiskHlkniExecute()
 {
     TFormDialogTiskHlkni dialog(this);
     dialog.Loaded();
-    const QTreeWidgetItem* uzel = FStrom->currentItem();
     dialog.Nastav({IdiUcObd(), DucobOd(), DucobDo(), Rozsah(), HodnotaRozsahu()}, TextUzlu(),
-                  KlicUzlu().isEmpty() ? QStringLiteral("-") : KlicUzlu(),
-                  uzel && !KlicUzlu().isEmpty() && DruhVyberu() != 2);
+                  KlicUzlu().isEmpty() ? QStringLiteral("-") : KlicUzlu(), UzelJeTrida());
     if (TKModalRunner::Current().Spust(dialog) != mrOk)
         return;
     TKWQueryTisk tisk;

@@ -90,6 +90,8 @@ private:
     // The selection kind of the print dialogs: 0 root, 1 class, 2 group,
     // 3 synthetic account, 4 analytic account.
     int DruhVyberu() const;
+    // Whether the chosen node is a class (a child of the root).
+    bool UzelJeTrida() const;
     QString TextUzlu() const;
     TVyberUctu VyberUctu();
     QString PoleSynt(const char* pole);
