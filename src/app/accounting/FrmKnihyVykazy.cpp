@@ -504,18 +504,7 @@ void TFormKnihyVykazy::KComboUcObdobiClick()
 
 void TFormKnihyVykazy::ComboUsekStredChange()
 {
-    const QString sql = KVykazy::SqlRozsahu(Rozsah());
-    FComboUS->clear();
-    FComboUS->setVisible(!sql.isEmpty());
-    if (!sql.isEmpty()) {
-        TKWQuery q;
-        q.SetConnection(DejKSQLConnection());
-        q.SetCommandText(sql);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            FComboUS->addItem(q.Fields()[1]->AsString(), q.Fields()[0]->AsString());
-        FComboUS->setCurrentIndex(FComboUS->count() > 0 ? 0 : -1);
-    }
+    NaplnComboRozsahu(*FComboUS, Rozsah());
     ZmenaRozsahu();
 }
 
