@@ -611,11 +611,14 @@ END $$;
 -- The ledger's books: the analytic ("A") or synthetic ("S") accounts of a
 -- period, or both ("O"), with the opening balance, the turnovers and the
 -- closing balance over a range of part periods, for a centre or a division
--- (the ledger's own sums, Dej_obraty_hlkni). Read with the caller's rights.
+-- (the ledger's own sums, Dej_obraty_hlkni); the SUMA_ columns are what a
+-- subtotal adds (a synthetic account beside its analytic ones adds nothing).
+-- Read with the caller's rights.
 CREATE OR REPLACE FUNCTION UKV_Hlavni_Kniha(Druh text, Obdobi integer, DucobOd bigint, DucobDo bigint,
                                             Stred text DEFAULT NULL, Usek text DEFAULT NULL)
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric)
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     WITH u AS (
         SELECT a.UCET_UROZA::text AS ucet, a.NAZEV_UROZA::text AS nazev, a.UCET_UROZS_UROZA::text AS synt,
@@ -626,8 +629,9 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
         SELECT s.UCET_UROZS, s.NAZEV_UROZS, s.UCET_UROZS, s.TYP_RV_UROZS, NULL, false
         FROM TUROZS s WHERE s.IDI_UCOBD_UROZS = Obdobi AND upper(Druh) IN ('S', 'O'))
     SELECT u.ucet, u.nazev, left(u.ucet, 1), left(u.ucet, 2), u.synt, u.typ, u.dzpr, u.anal, o.p, o.m, o.d,
-           o.p + o.m - o.d
-    FROM u CROSS JOIN LATERAL (
+           o.p + o.m - o.d, o.p * s.k, o.m * s.k, o.d * s.k, (o.p + o.m - o.d) * s.k
+    FROM u CROSS JOIN LATERAL (SELECT CASE WHEN upper(Druh) = 'O' AND NOT u.anal THEN 0 ELSE 1 END AS k) s
+    CROSS JOIN LATERAL (
         SELECT Dej_obraty_hlkni(u.ucet, 'P', DucobOd, DucobDo, Stred, Usek) AS p,
                Dej_obraty_hlkni(u.ucet, 'M', DucobOd, DucobDo, Stred, Usek) AS m,
                Dej_obraty_hlkni(u.ucet, 'D', DucobOd, DucobDo, Stred, Usek) AS d) o
@@ -642,7 +646,8 @@ $$;
 -- period's first part period.
 CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy(Druh text)
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text)
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB)
     FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
@@ -657,7 +662,8 @@ $$;
 
 CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy_Radky()
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text,
                RADEK text, NAZEV_RADKU text)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT k.*, coalesce(r.RADEK_UVYOB, '')::text, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty')::text

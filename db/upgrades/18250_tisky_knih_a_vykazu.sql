@@ -75,11 +75,14 @@ END $$;
 -- The ledger's books: the analytic ("A") or synthetic ("S") accounts of a
 -- period, or both ("O"), with the opening balance, the turnovers and the
 -- closing balance over a range of part periods, for a centre or a division
--- (the ledger's own sums, Dej_obraty_hlkni). Read with the caller's rights.
+-- (the ledger's own sums, Dej_obraty_hlkni); the SUMA_ columns are what a
+-- subtotal adds (a synthetic account beside its analytic ones adds nothing).
+-- Read with the caller's rights.
 CREATE OR REPLACE FUNCTION UKV_Hlavni_Kniha(Druh text, Obdobi integer, DucobOd bigint, DucobDo bigint,
                                             Stred text DEFAULT NULL, Usek text DEFAULT NULL)
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric)
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     WITH u AS (
         SELECT a.UCET_UROZA::text AS ucet, a.NAZEV_UROZA::text AS nazev, a.UCET_UROZS_UROZA::text AS synt,
@@ -90,8 +93,9 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
         SELECT s.UCET_UROZS, s.NAZEV_UROZS, s.UCET_UROZS, s.TYP_RV_UROZS, NULL, false
         FROM TUROZS s WHERE s.IDI_UCOBD_UROZS = Obdobi AND upper(Druh) IN ('S', 'O'))
     SELECT u.ucet, u.nazev, left(u.ucet, 1), left(u.ucet, 2), u.synt, u.typ, u.dzpr, u.anal, o.p, o.m, o.d,
-           o.p + o.m - o.d
-    FROM u CROSS JOIN LATERAL (
+           o.p + o.m - o.d, o.p * s.k, o.m * s.k, o.d * s.k, (o.p + o.m - o.d) * s.k
+    FROM u CROSS JOIN LATERAL (SELECT CASE WHEN upper(Druh) = 'O' AND NOT u.anal THEN 0 ELSE 1 END AS k) s
+    CROSS JOIN LATERAL (
         SELECT Dej_obraty_hlkni(u.ucet, 'P', DucobOd, DucobDo, Stred, Usek) AS p,
                Dej_obraty_hlkni(u.ucet, 'M', DucobOd, DucobDo, Stred, Usek) AS m,
                Dej_obraty_hlkni(u.ucet, 'D', DucobOd, DucobDo, Stred, Usek) AS d) o
@@ -106,7 +110,8 @@ $$;
 -- period's first part period.
 CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy(Druh text)
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text)
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB)
     FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
@@ -121,7 +126,8 @@ $$;
 
 CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy_Radky()
 RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
-               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric, OBDOBI text,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text,
                RADEK text, NAZEV_RADKU text)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT k.*, coalesce(r.RADEK_UVYOB, '')::text, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty')::text
@@ -338,22 +344,22 @@ FONT 8 238 34 "Arial"
  RTEXT 42,297,4 95 16 65538 0
   PANE REPORTFOOTER
   PRECISION 102
-  VALUE _ sum(POCATEK) _
+  VALUE _ sum(SUMA_POCATEK) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT 43,392,4 95 16 65538 0
   PANE REPORTFOOTER
   PRECISION 102
-  VALUE _ sum(OBR_MD) _
+  VALUE _ sum(SUMA_OBR_MD) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT 44,487,4 95 16 65538 0
   PANE REPORTFOOTER
   PRECISION 102
-  VALUE _ sum(OBR_DAL) _
+  VALUE _ sum(SUMA_OBR_DAL) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT 45,582,4 95 16 65538 0
   PANE REPORTFOOTER
   PRECISION 102
-  VALUE _ sum(ZUSTATEK) _
+  VALUE _ sum(SUMA_ZUSTATEK) _
   FONT 8 238 34 "Arial" BOLD
  SUBVIEW 46,0,0 677 26 66560 0
   PANE PAGEFOOTER
@@ -369,22 +375,22 @@ $s$ LTEXT %4$s,0,0 297 15 65536 0
  RTEXT %5$s,297,0 95 15 65538 0
   PANE %2$sFOOTER
   PRECISION 102
-  VALUE _ sum(POCATEK) _
+  VALUE _ sum(SUMA_POCATEK) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT %6$s,392,0 95 15 65538 0
   PANE %2$sFOOTER
   PRECISION 102
-  VALUE _ sum(OBR_MD) _
+  VALUE _ sum(SUMA_OBR_MD) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT %7$s,487,0 95 15 65538 0
   PANE %2$sFOOTER
   PRECISION 102
-  VALUE _ sum(OBR_DAL) _
+  VALUE _ sum(SUMA_OBR_DAL) _
   FONT 8 238 34 "Arial" BOLD
  RTEXT %8$s,582,0 95 15 65538 0
   PANE %2$sFOOTER
   PRECISION 102
-  VALUE _ sum(ZUSTATEK) _
+  VALUE _ sum(SUMA_ZUSTATEK) _
   FONT 8 238 34 "Arial" BOLD
 $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3, g.cislo + 4), ''
                         ORDER BY g.pismeno DESC) AS soucty

@@ -753,6 +753,24 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
         EXPECT_TRUE(kniha.contains(QString::fromUtf8(text))) << text << kniha.toStdString();
     EXPECT_TRUE(kniha.contains(QRegularExpression(QStringLiteral("395-001 +Majetek +1 000,00 +640,00 +50,00 +1 590,00"))))
         << kniha.toStdString();
+    // Both kinds: the synthetic account beside its analytic ones, the
+    // class's sums as the analytic book's.
+    runner->OnZobrazeno = [](QDialog& d) {
+        if (auto* oba = qobject_cast<TFormDialogTiskHlkni*>(&d)) {
+            oba->RB2Oba()->click();
+            oba->RBVcetnePrazdnych()->click();
+        }
+    };
+    runner->Odpovez(mrOk);
+    tiskKnihy->trigger();
+    runner->OnZobrazeno = nullptr;
+    const QString obe = test::PdfText(pdf);
+    const QRegularExpression sumaTridy(QStringLiteral("Třída 3 +([^\\n]*)"));
+    EXPECT_TRUE(obe.contains(QStringLiteral("Kniha syntetických a analytických účtů"))) << obe.toStdString();
+    EXPECT_TRUE(obe.contains(QRegularExpression(QStringLiteral("\\n *395 +Zkušební +800,00 +640,00 +710,00 +730,00"))))
+        << obe.toStdString();
+    EXPECT_EQ(sumaTridy.match(obe).captured(1).simplified(), sumaTridy.match(kniha).captured(1).simplified());
+    EXPECT_FALSE(sumaTridy.match(kniha).captured(1).isEmpty()) << kniha.toStdString();
 
     // The movements of the synthetic account 395: one call per analytic
     // account into one table, the first starting it afresh.
