@@ -351,3 +351,13 @@ BEGIN
           AND NOT EXISTS (SELECT 1 FROM TUROZA a WHERE a.UCET_UROZA = h.UCET_HLKNI AND a.IDI_UCOBD_UROZA = nUcObd);
     END IF;
 END $$;
+
+-- An amount of a statement's print: whole thousands or crowns and hellers,
+-- thousands grouped by a blank, a decimal comma (the server's locale
+-- never decides).
+CREATE OR REPLACE FUNCTION UKV_Castka_Tisku(Castka numeric, VTisicich boolean) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT translate(CASE WHEN VTisicich THEN to_char(round(coalesce(Castka, 0) / 1000), 'FM999,999,999,990')
+                          ELSE to_char(coalesce(Castka, 0), 'FM999,999,999,990.00') END, ',.', ' ,')
+$$;
+

@@ -554,7 +554,8 @@ $$;
 
 -- The movements of an account (a prefix) in a range of part periods into a
 -- temporary table of the session (Tabulka, a plain name; made again at each
--- call, gone with the session): the opening balance as row 0 (with Vse),
+-- call unless Cistit is false, when the rows are added to it; gone with the
+-- session): the opening balance as row 0 (with Vse),
 -- then each entry on the account's side in the order of posting with the
 -- running balance, the counter-account and both centres. A centre or a
 -- division narrows the entries by the account side's centre. On an
@@ -562,7 +563,7 @@ $$;
 -- pairing problem (OK_PAROV_POHYB false).
 CREATE PROCEDURE UKV_DELEJ_POHYBY_TMP(Ucet text, DucobOd bigint, DucobDo bigint, Stred text DEFAULT NULL,
                                       Vse boolean DEFAULT true, Tabulka text DEFAULT 'POHYBY',
-                                      Usek text DEFAULT NULL)
+                                      Usek text DEFAULT NULL, Cistit boolean DEFAULT true)
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
     jmeno text;
@@ -573,8 +574,10 @@ BEGIN
         RAISE EXCEPTION 'Neplatný název pracovní tabulky "%".', Tabulka USING ERRCODE = '22023';
     END IF;
     jmeno := quote_ident(lower(Tabulka));
-    EXECUTE format('DROP TABLE IF EXISTS pg_temp.%s', jmeno);
-    EXECUTE format('CREATE TEMP TABLE %s (UCET_POHYB varchar(7), PORADI_POHYB integer, DATUM_UCTO_UDENI_POHYB date, '
+    IF Cistit THEN
+        EXECUTE format('DROP TABLE IF EXISTS pg_temp.%s', jmeno);
+    END IF;
+    EXECUTE format('CREATE TEMP TABLE IF NOT EXISTS %s (UCET_POHYB varchar(7), PORADI_POHYB integer, DATUM_UCTO_UDENI_POHYB date, '
                    'STRED_UCET_POHYB varchar(4), CISLO_OBJCT_POHYB varchar(40), OBRAT_MD_POHYB numeric(18, 2), '
                    'OBRAT_DAL_POHYB numeric(18, 2), ZUSTATEK_POHYB numeric(18, 2), PROTIUCET_POHYB varchar(7), '
                    'STREDISKO_POHYB varchar(4), TEXT_POHYB varchar(255), OK_PAROV_POHYB boolean)', jmeno);
@@ -604,6 +607,127 @@ BEGIN
         WINDOW w AS (ORDER BY z.datum, z.ID_UDENI, z.strana ROWS UNBOUNDED PRECEDING)$q$, jmeno)
         USING coalesce(Ucet, ''), DucobOd, DucobDo, pocatek, Stred, Usek;
 END $$;
+
+-- The ledger's books: the analytic ("A") or synthetic ("S") accounts of a
+-- period, or both ("O"), with the opening balance, the turnovers and the
+-- closing balance over a range of part periods, for a centre or a division
+-- (the ledger's own sums, Dej_obraty_hlkni); the SUMA_ columns are what a
+-- subtotal adds (a synthetic account beside its analytic ones adds nothing).
+-- Read with the caller's rights.
+CREATE OR REPLACE FUNCTION UKV_Hlavni_Kniha(Druh text, Obdobi integer, DucobOd bigint, DucobDo bigint,
+                                            Stred text DEFAULT NULL, Usek text DEFAULT NULL)
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    WITH u AS (
+        SELECT a.UCET_UROZA::text AS ucet, a.NAZEV_UROZA::text AS nazev, a.UCET_UROZS_UROZA::text AS synt,
+               s.TYP_RV_UROZS::text AS typ, coalesce(a.DZPR_UROZA, false) AS dzpr, true AS anal
+        FROM TUROZA a JOIN TUROZS s ON s.UCET_UROZS = a.UCET_UROZS_UROZA AND s.IDI_UCOBD_UROZS = a.IDI_UCOBD_UROZA
+        WHERE a.IDI_UCOBD_UROZA = Obdobi AND upper(Druh) IN ('A', 'O')
+        UNION ALL
+        SELECT s.UCET_UROZS, s.NAZEV_UROZS, s.UCET_UROZS, s.TYP_RV_UROZS, NULL, false
+        FROM TUROZS s WHERE s.IDI_UCOBD_UROZS = Obdobi AND upper(Druh) IN ('S', 'O'))
+    SELECT u.ucet, u.nazev, left(u.ucet, 1), left(u.ucet, 2), u.synt, u.typ, u.dzpr, u.anal, o.p, o.m, o.d,
+           o.p + o.m - o.d, o.p * s.k, o.m * s.k, o.d * s.k, (o.p + o.m - o.d) * s.k
+    FROM u CROSS JOIN LATERAL (SELECT CASE WHEN upper(Druh) = 'O' AND NOT u.anal THEN 0 ELSE 1 END AS k) s
+    CROSS JOIN LATERAL (
+        SELECT Dej_obraty_hlkni(u.ucet, 'P', DucobOd, DucobDo, Stred, Usek) AS p,
+               Dej_obraty_hlkni(u.ucet, 'M', DucobOd, DucobDo, Stred, Usek) AS m,
+               Dej_obraty_hlkni(u.ucet, 'D', DucobOd, DucobDo, Stred, Usek) AS d) o
+    ORDER BY u.ucet, u.anal
+$$;
+
+-- The ledger's books as the prints read them: UKV_Hlavni_Kniha over the
+-- print variables' period, range and scope, with the range's name; by the
+-- rows of the statement PrnID (its positive-balance row; unassigned
+-- accounts last); the account inventory of the analytic accounts that
+-- begin with PrnString1 at the end of the part period PrnDucObEnd, from the
+-- period's first part period.
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy(Druh text)
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB)
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobstart'), '')::bigint AS od,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prnstred'), '') AS stred,
+                 nullif(_lumra_sys.session_variable('prnusek'), '') AS usek) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha(Druh, p.obd, p.od, p.po, p.stred, p.usek) k
+    LEFT JOIN TDUCOB od ON od.IDI_DUCOB = p.od
+    LEFT JOIN TDUCOB po ON po.IDI_DUCOB = p.po
+$$;
+
+CREATE OR REPLACE FUNCTION UKV_Tisk_Knihy_Radky()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, SKUPINA text, SYNT text, TYP_RV_UROZS text, DZPR_UROZA boolean,
+               ANALYTICKY boolean, POCATEK numeric, OBR_MD numeric, OBR_DAL numeric, ZUSTATEK numeric,
+               SUMA_POCATEK numeric, SUMA_OBR_MD numeric, SUMA_OBR_DAL numeric, SUMA_ZUSTATEK numeric, OBDOBI text,
+               RADEK text, NAZEV_RADKU text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.*, coalesce(r.RADEK_UVYOB, '')::text, coalesce(r.NAZEV_UVYOB, 'Nezařazené účty')::text
+    FROM UKV_Tisk_Knihy('A') k
+    LEFT JOIN TUDVYA a ON a.UCET_UROZA_UDVYA = k.UCET
+     AND a.IDI_UCOBD_UDVYA = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+    LEFT JOIN TUVYOB r ON r.ID_UVYOB = a.ID_UVYOB_PLUS_UDVYA
+     AND r.ID_UVYHL_UVYOB = nullif(_lumra_sys.session_variable('prnid'), '')::bigint
+    ORDER BY r.RADEK_UVYOB NULLS LAST, k.UCET
+$$;
+
+CREATE OR REPLACE FUNCTION UKV_Tisk_Inventury()
+RETURNS TABLE (UCET text, NAZEV text, TRIDA text, ZUSTATEK numeric, STAV text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT k.UCET, k.NAZEV, k.TRIDA, k.ZUSTATEK, concat('Stav k ', to_char(p.k, 'FMDD.FMMM.YYYY'))
+    FROM (SELECT nullif(_lumra_sys.session_variable('prnucobd'), '')::integer AS obd,
+                 nullif(_lumra_sys.session_variable('prnducobend'), '')::bigint AS po,
+                 nullif(_lumra_sys.session_variable('prndatetimedo'), '')::timestamp AS k,
+                 coalesce(_lumra_sys.session_variable('prnstring1'), '') AS prefix) p
+    CROSS JOIN LATERAL UKV_Hlavni_Kniha('A', p.obd, (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = p.obd),
+                                        p.po) k
+    WHERE starts_with(k.UCET, p.prefix)
+$$;
+
+-- The rows of the statement PrnID for its print: the amounts of its last
+-- generation by the statement's type, in whole thousands with PrnAnoNe,
+-- the range, the scope and the columns' titles (the stored query
+-- Dk_uc_vykaz reads it).
+CREATE OR REPLACE FUNCTION UKV_Tisk_Vykazu()
+RETURNS TABLE (RADEK text, SKUP text, NAZEV text, VYKAZ text, OBDOBI text, ROZSAH text, JEDNOTKY text,
+               T1 text, T2 text, T3 text, T4 text, S1 text, S2 text, S3 text, S4 text)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+SELECT o.RADEK_UVYOB::text, coalesce(o.SKUP_UVYOB, '')::text, o.NAZEV_UVYOB::text, h.NAZEV_UVYHL::text,
+       concat('Za dílčí období ', od.NAZEV_DUCOB, ' - ', po.NAZEV_DUCOB) AS OBDOBI,
+       concat('Rozsah: ', coalesce((SELECT NAZEV_STRED FROM TSTRED WHERE IDS_STRED = nullif(h.IDS_STRED_UVYHL, '')),
+                                   (SELECT NAZEV_USEKY FROM TUSEKY WHERE IDS_USEKY = nullif(h.IDS_USEKY_UVYHL, '')),
+                                   'Celá organizace')) AS ROZSAH,
+       CASE WHEN p.tisice THEN 'Částky v celých tisících Kč' ELSE 'Částky v Kč' END AS JEDNOTKY,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Brutto' ELSE 'Počátek' END AS T1,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Korekce' ELSE 'Konec' END AS T2,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto' ELSE 'Za období' END AS T3,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN 'Netto počátek' ELSE '' END AS T4,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB ELSE o.POC_BR_UVYOB END, p.tisice) AS S1,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_KOR_UVYOB ELSE o.KON_BR_UVYOB END, p.tisice) AS S2,
+       UKV_Castka_Tisku(CASE WHEN h.TYP_UVYHL = 'R' THEN o.KON_BR_UVYOB + o.KON_KOR_UVYOB
+                             ELSE o.KON_BR_UVYOB - o.POC_BR_UVYOB END, p.tisice) AS S3,
+       CASE WHEN h.TYP_UVYHL = 'R' THEN UKV_Castka_Tisku(o.POC_BR_UVYOB + o.POC_KOR_UVYOB, p.tisice) ELSE '' END AS S4
+FROM (SELECT nullif(_lumra_sys.session_variable('prnid'), '')::bigint AS id,
+             coalesce(_lumra_sys.session_variable('prnanone'), 'false')::boolean AS tisice) p
+JOIN TUVYHL h ON h.ID_UVYHL = p.id
+JOIN TUVYOB o ON o.ID_UVYHL_UVYOB = h.ID_UVYHL
+LEFT JOIN TDUCOB od ON od.IDI_DUCOB = h.IDI_DUCOB_OD_UVYHL
+LEFT JOIN TDUCOB po ON po.IDI_DUCOB = h.IDI_DUCOB_DO_UVYHL
+ORDER BY o.RADEK_UVYOB
+$$;
+
+-- The prints' stored queries read these views (the report language names
+-- a table or a view).
+CREATE OR REPLACE VIEW VTISK_UC_VYKAZU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Vykazu();
+CREATE OR REPLACE VIEW VTISK_KNIHA_ANAL WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('A');
+CREATE OR REPLACE VIEW VTISK_KNIHA_SYNT WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('S');
+CREATE OR REPLACE VIEW VTISK_KNIHA WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('O');
+CREATE OR REPLACE VIEW VTISK_KNIHA_RADKY WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy_Radky();
+CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Inventury();
 
 -- Rebuilds the main ledger of an accounting period (of the accounts that
 -- begin with Ucet; all when empty) from the journal: one row per account,

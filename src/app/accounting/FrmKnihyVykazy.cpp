@@ -1,13 +1,21 @@
 #include "app/accounting/FrmKnihyVykazy.h"
 
+#include "app/accounting/FmeFolderViewSaldo.h"
+#include "app/accounting/FramKnVykDetail.h"
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDialogTiskHlkni.h"
+#include "app/accounting/FrmDialogTiskInvUct.h"
+#include "app/accounting/FrmDialogTiskPohyby.h"
 #include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/FrmPodezreleUcty.h"
+#include "app/accounting/FrmUcVykazy.h"
+#include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/help/KUcetniPoradce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "dbkit/TSQLQuovaConnection.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -18,17 +26,23 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
+#include "report/Presentation.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboObdobi.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -50,6 +64,38 @@ TKGlobInfo* GlobInfoKnih()
 {
     return dynamic_cast<TKGlobInfo*>(DejGlobInfo());
 }
+
+QString PoleDotazu(TKWQuery& q, const char* pole)
+{
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QLatin1String(pole))->AsString() : QString();
+}
+
+// The pairable documents with a balance on the synthetic account, in the
+// open balances' view of the documents module.
+void UkazParovatelneDoklady(QWidget* vlastnik, const QString& ucet)
+{
+    QDialog okno(vlastnik);
+    okno.setObjectName(QStringLiteral("FormParovatelneDoklady"));
+    okno.setWindowTitle(QStringLiteral("Párovatelné doklady účtu ") + ucet);
+    okno.resize(900, 520);
+    auto* saldo = new TFmFolderViewSaldo(&okno);
+    (new QVBoxLayout(&okno))->addWidget(saldo);
+    saldo->EditUcet()->setText(ucet);
+    saldo->RefreshData();
+    TKModalRunner::Current().Spust(okno);
+}
+
+// A one-time print dialog per module: a second one is refused.
+class TJedenDialog {
+public:
+    explicit TJedenDialog(bool& otevren) : FOtevren(otevren) { FOtevren = true; }
+    ~TJedenDialog() { FOtevren = false; }
+    TJedenDialog(const TJedenDialog&) = delete;
+    TJedenDialog& operator=(const TJedenDialog&) = delete;
+
+private:
+    bool& FOtevren;
+};
 
 QDateTime DatumGenerovani(TKWQuery& vykazy)
 {
@@ -104,6 +150,8 @@ TFormKnihyVykazy::TFormKnihyVykazy(QWidget* owner) : TFormModul(owner, QStringLi
     PostavLevyPanel();
     PostavZalozky();
     PostavAkce();
+    PostavAkceTabulek();
+    PostavTisk();
     for (QWidget* seznam : {static_cast<QWidget*>(FStrom), static_cast<QWidget*>(FGridVykazy),
                             static_cast<QWidget*>(DBGridModulu()), static_cast<QWidget*>(DBGridObsah())})
         seznam->installEventFilter(this);
@@ -118,10 +166,14 @@ bool TFormKnihyVykazy::eventFilter(QObject* objekt, QEvent* udalost)
             ChraneneKnihy("NastavAktivniPanel", [this] {
                 if (FAktivniPanel == 1 && !FRezimVykazu)
                     ObnovZalozky(KlicUzlu());
-                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty())
-                    ObnovZalozky(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString(), true);
-                else if (FAktivniPanel == 3 && !FRezimVykazu && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty())
-                    ObnovZalozky(FQueUctyAnal.FieldByName(QStringLiteral("UCET_UROZA"))->AsString(), true);
+                else if (FAktivniPanel == 2 && !FRezimVykazu && FQueUctySynt.Active() && !FQueUctySynt.IsEmpty()) {
+                    setWindowTitle(QStringLiteral("Knihy a výkazy, syntetický účet ") + PoleSynt("UCET_UROZS"));
+                    ObnovZalozky(PoleSynt("UCET_UROZS"), true);
+                } else if (FAktivniPanel == 3 && FQueUctyAnal.Active() && !FQueUctyAnal.IsEmpty()) {
+                    setWindowTitle(QStringLiteral("Knihy a výkazy, analytický účet ") + PoleAnal("UCET_UROZA"));
+                    if (!FRezimVykazu)
+                        ObnovZalozky(PoleAnal("UCET_UROZA"), true);
+                }
             });
         }
     }
@@ -208,8 +260,15 @@ void TFormKnihyVykazy::PostavLevyPanel()
     FComboTypB->setObjectName(QStringLiteral("ComboTypB"));
     FComboTypB->addItems({QStringLiteral("<vše>"), QStringLiteral("Náklady"), QStringLiteral("Výnosy")});
     FComboTypB->setVisible(false);
+    FCoCisDruh = new TKComboCiselnik(FPnlFiltrik);
+    FCoCisDruh->setObjectName(QStringLiteral("CoCisDruh"));
+    // Its first item, undetermined, is any kind.
+    FCoCisDruh->SetPovinny(false);
+    FCoCisDruh->SetJmenoCiselniku(QStringLiteral("DRUH_UCTU"));
+    FCoCisDruh->setCurrentIndex(0);
     filtr->addWidget(FComboTypA);
     filtr->addWidget(FComboTypB);
+    filtr->addWidget(FCoCisDruh);
     sloupecKnihy->addWidget(FPnlFiltrik);
     FPgCtr->addTab(kniha, QStringLiteral("Hlavní kniha"));
 
@@ -239,6 +298,14 @@ void TFormKnihyVykazy::PostavLevyPanel()
         ChraneneKnihy("ActTiskVykazuExecute", [this] { ActTiskVykazuExecute(); });
     });
     FActTiskVykazu->setObjectName(QStringLiteral("ActTiskVykazu"));
+    FActKonfigVykazy = lista->addAction(QStringLiteral("Konfigurace výkazů"), this, [this] {
+        ChraneneKnihy("ActKonfigVykazyExecute", [this] {
+            OtevriKonfiguraciVykazu(this);
+            OtevriVykazy();
+        });
+    });
+    FActKonfigVykazy->setObjectName(QStringLiteral("ActKonfigVykazy"));
+    FActKonfigVykazy->setToolTip(QStringLiteral("Otevřít okno pro konfiguraci výkazů"));
     sloupecVykazu->addWidget(lista);
     FGridVykazy = new TKDBGrid(vykazy);
     FGridVykazy->setObjectName(QStringLiteral("KDBGridVykazy"));
@@ -259,7 +326,9 @@ void TFormKnihyVykazy::PostavLevyPanel()
     levy->layout()->addWidget(FPgCtr);
     // The period, range and scope combos and the tabs' names need the room:
     // the module's kept panel width (140 by default) would cut them.
-    levy->setMinimumWidth(250);
+    levy->setMinimumWidth(320);
+    if (auto* delic = findChild<QSplitter*>(QStringLiteral("SplitterSvisly")))
+        delic->setSizes({320, 780});
 
     connect(FComboObdobi, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneKnihy("KComboUcObdobiClick", [this] { KComboUcObdobiClick(); }); });
@@ -276,8 +345,14 @@ void TFormKnihyVykazy::PostavLevyPanel()
             [this] { ChraneneKnihy("DbTreeViewUctoChange", [this] { DbTreeViewUctoChange(); }); });
     connect(FComboTypA, qOverload<int>(&QComboBox::activated), this, [this](int typ) {
         FComboTypB->setVisible(typ == 2);
+        // A type narrows enough: the kind is for all types only.
+        if (typ != 0)
+            FCoCisDruh->setCurrentIndex(0);
+        FCoCisDruh->setEnabled(typ == 0);
         ChraneneKnihy("ComboTypAChange", [this] { NactiSynteticke(); });
     });
+    connect(FCoCisDruh, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChraneneKnihy("ComboFiltrikChange", [this] { NactiSynteticke(); }); });
     connect(FComboTypB, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneKnihy("ComboFiltrikChange", [this] { NactiSynteticke(); }); });
 }
@@ -286,6 +361,8 @@ void TFormKnihyVykazy::PostavZalozky()
 {
     TabShSouvisi()->SetTabVisibKontext(false);
     TabShPoznamky()->SetTabVisibKontext(false);
+    FDetail = new TFrameKnVykDetail(TabShDetail());
+    TabShDetail()->layout()->addWidget(FDetail);
     FTabShDenik = new TKTabSheet(PageCtr(), QStringLiteral("Deník"));
     FTabShDenik->setObjectName(QStringLiteral("TabShDenikVK"));
     FDenik = new TFrameUcetniDenik(FTabShDenik);
@@ -296,7 +373,7 @@ void TFormKnihyVykazy::PostavZalozky()
     FObraty = new TFrameObraty(FTabShObraty);
     FObraty->SetTitulekZalozky(false);
     (new QVBoxLayout(FTabShObraty))->addWidget(FObraty);
-    PageCtr()->setCurrentWidget(FTabShObraty);
+    PageCtr()->setCurrentWidget(TabShDetail());
     connect(PageCtr(), &QTabWidget::currentChanged, this,
             [this] { ChraneneKnihy("PageCtrChange", [this] { NactiAktivniZalozku(); }); });
 }
@@ -388,7 +465,8 @@ QString TFormKnihyVykazy::FiltrUctu() const
 {
     if (!FPnlFiltrik->isVisibleTo(FPnlFiltrik->parentWidget()))
         return {};
-    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(), QString());
+    return KVykazy::FiltrUctu(FComboTypA->currentIndex(), FComboTypB->currentIndex(),
+                              FCoCisDruh->currentIndex() > 0 ? FCoCisDruh->Hodnota() : QString());
 }
 
 // A new period keeps the chosen node and accounts where they exist.
@@ -426,18 +504,7 @@ void TFormKnihyVykazy::KComboUcObdobiClick()
 
 void TFormKnihyVykazy::ComboUsekStredChange()
 {
-    const QString sql = KVykazy::SqlRozsahu(Rozsah());
-    FComboUS->clear();
-    FComboUS->setVisible(!sql.isEmpty());
-    if (!sql.isEmpty()) {
-        TKWQuery q;
-        q.SetConnection(DejKSQLConnection());
-        q.SetCommandText(sql);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            FComboUS->addItem(q.Fields()[1]->AsString(), q.Fields()[0]->AsString());
-        FComboUS->setCurrentIndex(FComboUS->count() > 0 ? 0 : -1);
-    }
+    NaplnComboRozsahu(*FComboUS, Rozsah());
     ZmenaRozsahu();
 }
 
@@ -457,6 +524,8 @@ void TFormKnihyVykazy::PgCtrChange()
     FRezimVykazu = FPgCtr->currentIndex() == 1;
     FActGenVykaz->setVisible(FRezimVykazu);
     FActTiskVykazu->setVisible(FRezimVykazu);
+    FActKonfigVykazy->setVisible(FRezimVykazu);
+    AktualizujTiskMenu();
     if (FRezimVykazu) {
         FQueUctySynt.Close();
         DBGridModulu()->SetDataSource(&FDsVykazyObsah);
@@ -515,6 +584,8 @@ void TFormKnihyVykazy::SyncObsah()
             ->SetAsString(FQueUctySynt.FieldByName(QStringLiteral("UCET_UROZS"))->AsString());
     }
     FQueUctyAnal.Open();
+    if (PageCtr()->currentWidget() == TabShDetail())
+        ObnovDetail();
 }
 
 void TFormKnihyVykazy::ObnovZalozky(const QString& ucet, bool jeUcet)
@@ -542,7 +613,9 @@ void TFormKnihyVykazy::ObnovZalozky(const QString& ucet, bool jeUcet)
 
 void TFormKnihyVykazy::NactiAktivniZalozku()
 {
-    if (PageCtr()->currentWidget() == FTabShObraty)
+    if (PageCtr()->currentWidget() == TabShDetail())
+        ObnovDetail();
+    else if (PageCtr()->currentWidget() == FTabShObraty)
         FObraty->NactiObraty();
     else if (PageCtr()->currentWidget() == FTabShDenik)
         FDenik->NactiDenik();
@@ -660,10 +733,13 @@ void TFormKnihyVykazy::ActTiskVykazuExecute()
     const TKDotaz promenne = KVykazy::PromenneTisku(FQueVykazy.FieldByName(QStringLiteral("ID_UVYHL"))->AsLargeInt(),
                                                     IdiUcObd(), DucobOd(), DucobDo(), tisice);
     DejKSQLConnection()->ProvedSQL(promenne.Sql, promenne.Args);
-    TKWQueryTisk tisk;
-    tisk.SetConnection(DejKSQLConnection());
-    tisk.NactiPopisTiskSest(QString(), sestava, QString());
-    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
+    // The stored view reads the statement's rows by the print variables.
+    Set_printer(0, 9999999, 1, 9999, 1, 0, 999);
+    if (!Print_opt(nullptr))
+        return;
+    Set_preview_type(2, this);
+    TPrintViewResult vysledek;
+    Print_view(QStringLiteral("*") + sestava, nullptr, -1, -1, vysledek);
 }
 
 void TFormKnihyVykazy::ActKontrolaKonzistenceExecute()
@@ -671,4 +747,234 @@ void TFormKnihyVykazy::ActKontrolaKonzistenceExecute()
     const QString chyba = KVykazy::PorovnejKnihuSRozvrhem(*DejKSQLConnection(), IdiUcObd());
     if (!chyba.isEmpty())
         TDbZakl::Current().ZpravaInfo(chyba);
+}
+
+// ---- Tables, detail, prints ---------------------------------------------------------
+
+QString TFormKnihyVykazy::PoleSynt(const char* pole)
+{
+    return FRezimVykazu ? QString() : PoleDotazu(FQueUctySynt, pole);
+}
+
+QString TFormKnihyVykazy::PoleAnal(const char* pole)
+{
+    return PoleDotazu(FQueUctyAnal, pole);
+}
+
+QString TFormKnihyVykazy::TextUzlu() const
+{
+    const QTreeWidgetItem* uzel = FStrom->currentItem();
+    return uzel ? uzel->text(0) : QString();
+}
+
+bool TFormKnihyVykazy::UzelJeTrida() const
+{
+    const QTreeWidgetItem* uzel = FStrom->currentItem();
+    if (!uzel || KlicUzlu().isEmpty())
+        return false;
+    const QTreeWidgetItem* otec = uzel->parent();
+    return !otec || otec->data(0, Qt::UserRole).toString().trimmed() == QLatin1String("X");
+}
+
+int TFormKnihyVykazy::DruhVyberu() const
+{
+    switch (FAktivniPanel) {
+    case 1: return KlicUzlu().isEmpty() ? 0 : UzelJeTrida() ? 1 : 2;
+    case 2: return 3;
+    case 3: return 4;
+    default: return 0;
+    }
+}
+
+void TFormKnihyVykazy::PostavAkceTabulek()
+{
+    auto* lista = new QToolBar(PanelPravyDolni());
+    lista->setObjectName(QStringLiteral("TBTabulkaModulu"));
+    if (auto* rozvrh = qobject_cast<QBoxLayout*>(PanelPravyDolni()->layout()))
+        rozvrh->insertWidget(0, lista);
+    QAction* parDokl = lista->addAction(QStringLiteral("Pár.dokl."), this, [this] {
+        ChraneneKnihy("KXItemSyntParDoklClick", [this] {
+            const QString ucet = PoleSynt("UCET_UROZS");
+            if (!ucet.isEmpty())
+                UkazParovatelneDoklady(this, ucet);
+        });
+    });
+    parDokl->setObjectName(QStringLiteral("KXItemSyntParDokl"));
+    parDokl->setToolTip(QStringLiteral("Zobrazit párovatelné doklady"));
+    QAction* poradce = lista->addAction(QStringLiteral("Poradce"), this, [this] {
+        const QString ucet = PoleAnal("UCET_UROZA");
+        if (ucet.isEmpty())
+            return;
+        try {
+            SpustUcetnihoPoradce(ucet);
+        } catch (std::exception&) {
+            TDbZakl::Current().UserLumra().MsgError(
+                QStringLiteral("Účetního poradce se nepodařilo spustit - pravděpodobně není nainstalován."), {}, 0,
+                kve_0, {});
+        }
+    });
+    poradce->setObjectName(QStringLiteral("KXItemSyntPoradce"));
+    poradce->setToolTip(QStringLiteral("Účetní poradce"));
+    QAction* detail = lista->addAction(QStringLiteral("Podrobnosti účtu"), this,
+                                       [this] { ChraneneKnihy("ActViewUcetExecute", [this] { ActViewUcetExecute(); }); });
+    detail->setObjectName(QStringLiteral("ActViewUcet"));
+    detail->setToolTip(QStringLiteral("Zobrazit podrobnosti účtu"));
+    connect(DBGridObsah(), &QAbstractItemView::doubleClicked, detail, &QAction::trigger);
+
+    // The module's history under "Soubor".
+    for (QAction* a : KXMenuModul()->actions())
+        if (a->menu() && a->text() == QStringLiteral("Soubor")) {
+            QAction* historie = new QAction(QStringLiteral("Historie modulu"), a->menu());
+            historie->setObjectName(QStringLiteral("ItMenuHistorie"));
+            a->menu()->insertAction(a->menu()->actions().value(2), historie);
+            historie->setEnabled(static_cast<bool>(TRegistryShellu::Current().ZobrazHistoriiObjektu));
+            connect(historie, &QAction::triggered, this, [this] {
+                if (const auto& zobraz = TRegistryShellu::Current().ZobrazHistoriiObjektu)
+                    zobraz(QStringLiteral("455"), this, 3);
+            });
+        }
+}
+
+void TFormKnihyVykazy::PostavTisk()
+{
+    QMenu* tisk = nullptr;
+    for (QAction* a : KXMenuModul()->actions())
+        if (a->menu() && a->text() == QStringLiteral("Soubor"))
+            for (QAction* b : a->menu()->actions())
+                if (b->menu() && b->text() == QStringLiteral("Tisk"))
+                    tisk = b->menu();
+    if (!tisk)
+        return;
+    // The template's object prints do not fit a ledger.
+    for (QAction* a : tisk->actions())
+        a->setVisible(false);
+    const auto pridej = [this, tisk](const char* jmeno, const QString& text, void (TFormKnihyVykazy::*obsluha)()) {
+        QAction* a = tisk->addAction(text, this, [this, jmeno, obsluha] { ChraneneKnihy(jmeno, [this, obsluha] { (this->*obsluha)(); }); });
+        a->setObjectName(QLatin1String(jmeno));
+        return a;
+    };
+    FActTiskHlkni = pridej("ActTiskHlkni", QStringLiteral("Účetní knihy (hlavní kniha, anal.účty, podrozvah.účty)"),
+                           &TFormKnihyVykazy::ActTiskHlkniExecute);
+    FActTiskInvUct = pridej("ActTiskInvUct", QStringLiteral("Inventarizace účtů"), &TFormKnihyVykazy::ActTiskInvUctExecute);
+    FActTiskPohyby = pridej("ActTiskPohyby", QStringLiteral("Pohyby na účtech"), &TFormKnihyVykazy::ActTiskPohybyExecute);
+    connect(tisk, &QMenu::aboutToShow, this, [this] { AktualizujTiskMenu(); });
+}
+
+// The ledger's prints are of the ledger tab.
+void TFormKnihyVykazy::AktualizujTiskMenu()
+{
+    for (QAction* a : {FActTiskHlkni, FActTiskInvUct, FActTiskPohyby})
+        if (a)
+            a->setEnabled(!FRezimVykazu);
+}
+
+void TFormKnihyVykazy::ObnovDetail()
+{
+    const QWidget* zdroj = FAktivniPanel == 2 ? static_cast<QWidget*>(DBGridModulu())
+                           : FAktivniPanel == 3 ? static_cast<QWidget*>(DBGridObsah())
+                           : FRezimVykazu       ? static_cast<QWidget*>(FGridVykazy)
+                                                : static_cast<QWidget*>(FStrom);
+    if (FRezimVykazu) {
+        TFrameKnVykDetail::TRadek radek;
+        radek.Skupina = PoleDotazu(FQueVykazyObsah, "SKUP_UVYOB");
+        radek.Nazev = PoleDotazu(FQueVykazyObsah, "NAZEV_UVYOB");
+        radek.Radek = PoleDotazu(FQueVykazyObsah, "RADEK_UVYOB");
+        radek.Vlna = PoleDotazu(FQueVykazyObsah, "VLNA_UVYOB");
+        radek.Otocit = FQueVykazyObsah.Active() && !FQueVykazyObsah.IsEmpty()
+                       && FQueVykazyObsah.FieldByName(QStringLiteral("OTOCIT_UVYOB"))->AsBoolean();
+        FDetail->ZobrazVykaz(PoleDotazu(FQueVykazy, "NAZEV_UVYHL"), radek, IdiUcObd(), PoleAnal("UCET_UROZA"));
+    } else {
+        FDetail->ZobrazKnihu(TextUzlu(), IdiUcObd(), PoleSynt("UCET_UROZS"), PoleAnal("UCET_UROZA"));
+    }
+    FDetail->Obnov(FAktivniPanel == 0 ? QColor() : zdroj->palette().color(QPalette::AlternateBase), FAktivniPanel);
+}
+
+void TFormKnihyVykazy::ActViewUcetExecute()
+{
+    const QString ucet = PoleAnal("UCET_UROZA");
+    if (ucet.isEmpty())
+        return;
+    TFormUcetDetail okno(this);
+    okno.Loaded();
+    okno.SetObdobi(IdiUcObd());
+    okno.SetDucobOd(DucobOd());
+    okno.SetDucobDo(DucobDo());
+    okno.SetUcet(ucet);
+    okno.SetRezimUS(Rozsah());
+    if (Rozsah() == KVykazy::rzUsek)
+        okno.SetUsek(HodnotaRozsahu());
+    else if (Rozsah() == KVykazy::rzStredisko)
+        okno.SetStredisko(HodnotaRozsahu());
+    TKModalRunner::Current().Spust(okno);
+}
+
+void TFormKnihyVykazy::ActTiskHlkniExecute()
+{
+    TFormDialogTiskHlkni dialog(this);
+    dialog.Loaded();
+    dialog.Nastav({IdiUcObd(), DucobOd(), DucobDo(), Rozsah(), HodnotaRozsahu()}, TextUzlu(),
+                  KlicUzlu().isEmpty() ? QStringLiteral("-") : KlicUzlu(), UzelJeTrida());
+    if (TKModalRunner::Current().Spust(dialog) != mrOk)
+        return;
+    TKWQueryTisk tisk;
+    tisk.SetConnection(DejKSQLConnection());
+    dialog.NaplnTisk(tisk);
+    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
+    tisk.SetVyrazFiltr(QString());
+}
+
+TVyberUctu TFormKnihyVykazy::VyberUctu()
+{
+    TVyberUctu v;
+    v.Druh = DruhVyberu();
+    v.UzelText = TextUzlu();
+    v.UzelKlic = KlicUzlu().isEmpty() ? QStringLiteral("-") : KlicUzlu();
+    v.SyntUcet = PoleSynt("UCET_UROZS");
+    v.SyntNazev = PoleSynt("NAZEV_UROZS");
+    v.AnalUcet = PoleAnal("UCET_UROZA");
+    v.AnalNazev = PoleAnal("NAZEV_UROZA");
+    return v;
+}
+
+void TFormKnihyVykazy::ActTiskInvUctExecute()
+{
+    if (FDialogInventury) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Dialog je již spuštěn, nelze spouštět vícenásobně."));
+        return;
+    }
+    const TJedenDialog jeden(FDialogInventury);
+    TFormDialogTiskInvUct dialog(this);
+    dialog.Loaded();
+    dialog.Nastav(DucobDo(), VyberUctu());
+    if (TKModalRunner::Current().Spust(dialog) == mrOk)
+        dialog.TiskniInventuru();
+}
+
+void TFormKnihyVykazy::ActTiskPohybyExecute()
+{
+    if (FDialogPohybu) {
+        TDbZakl::Current().ZpravaInfo(
+            QStringLiteral("Dialog pro tisk pohybů je již spuštěn, nelze spouštět vícenásobně."));
+        return;
+    }
+    const TJedenDialog jeden(FDialogPohybu);
+    TFormDialogTiskPohyby dialog(this);
+    dialog.Loaded();
+    dialog.Nastav({IdiUcObd(), DucobOd(), DucobDo(), Rozsah(), HodnotaRozsahu()}, VyberUctu());
+    if (TKModalRunner::Current().Spust(dialog) == mrOk)
+        dialog.TiskniPohyby();
+}
+
+bool TFormKnihyVykazy::CloseQuery()
+{
+    const QString tiskova = QStringLiteral("Modul nelze zavřít, pokud jsou otevřena tisková okna.\r\n");
+    const char* duvod = FTiskVykazu       ? "Zavřeta nejprve náhled tisku na výkaz."
+                        : FDialogInventury ? "Zavřeta nejprve náhled tisku."
+                        : FDialogPohybu    ? "Zavřeta nejprve náhled tisku pohybů na účtech."
+                                           : nullptr;
+    if (duvod) {
+        TDbZakl::Current().ZpravaVarovani(tiskova + QString::fromUtf8(duvod));
+        return false;
+    }
+    return TFormModul::CloseQuery();
 }

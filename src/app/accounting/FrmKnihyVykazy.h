@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/accounting/DialogTiskUctu.h"
 #include "app/accounting/model/KVykazy.h"
 #include "app/shell/modules/FrmModul.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -8,6 +9,8 @@
 
 class QComboBox;
 class QLabel;
+class TFrameKnVykDetail;
+class TKComboCiselnik;
 class QTabWidget;
 class QTreeWidget;
 class TFrameObraty;
@@ -64,6 +67,14 @@ public:
     void ActGenVykazExecute();
     void ActTiskVykazuExecute();
     void ActKontrolaKonzistenceExecute();
+    void ActViewUcetExecute();
+    void ActTiskHlkniExecute();
+    void ActTiskInvUctExecute();
+    void ActTiskPohybyExecute();
+    TKComboCiselnik* CoCisDruh() const { return FCoCisDruh; }
+    TFrameKnVykDetail* FrameDetail() const { return FDetail; }
+    // Refused while a statement print runs or a print dialog is open.
+    bool CloseQuery() override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -72,6 +83,19 @@ private:
     void PostavLevyPanel();
     void PostavZalozky();
     void PostavAkce();
+    void PostavAkceTabulek();
+    void PostavTisk();
+    void ObnovDetail();
+    void AktualizujTiskMenu();
+    // The selection kind of the print dialogs: 0 root, 1 class, 2 group,
+    // 3 synthetic account, 4 analytic account.
+    int DruhVyberu() const;
+    // Whether the chosen node is a class (a child of the root).
+    bool UzelJeTrida() const;
+    QString TextUzlu() const;
+    TVyberUctu VyberUctu();
+    QString PoleSynt(const char* pole);
+    QString PoleAnal(const char* pole);
     int IdiUcObd() const;
     int DucobOd() const;
     int DucobDo() const;
@@ -98,6 +122,8 @@ private:
     bool FZobrazeno = false;
     bool FNesouhlasi = false;
     bool FTiskVykazu = false;
+    bool FDialogInventury = false;
+    bool FDialogPohybu = false;
     int FAktivniPanel = 0;
     TKWQuery FQueUctySynt;
     TKWQuery FQueUctyAnal;
@@ -117,6 +143,7 @@ private:
     QWidget* FPnlFiltrik = nullptr;
     QComboBox* FComboTypA = nullptr;
     QComboBox* FComboTypB = nullptr;
+    TKComboCiselnik* FCoCisDruh = nullptr;
     TKDBGrid* FGridVykazy = nullptr;
     QWidget* FPanelVykazDolni = nullptr;
     QLabel* FLblGenerovano = nullptr;
@@ -124,6 +151,11 @@ private:
     QLabel* FLblObdobi = nullptr;
     QAction* FActGenVykaz = nullptr;
     QAction* FActTiskVykazu = nullptr;
+    QAction* FActKonfigVykazy = nullptr;
+    QAction* FActTiskHlkni = nullptr;
+    QAction* FActTiskInvUct = nullptr;
+    QAction* FActTiskPohyby = nullptr;
+    TFrameKnVykDetail* FDetail = nullptr;
     TKTabSheet* FTabShObraty = nullptr;
     TFrameObraty* FObraty = nullptr;
     TKTabSheet* FTabShDenik = nullptr;

@@ -7,7 +7,9 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FramObraty.h"
 #include "app/accounting/FrmKnihyVykazy.h"
+#include "visual/controls/KComboObdobi.h"
 #include "app/accounting/FrmUcetDetail.h"
 #include "app/accounting/FrmDialogRadekPlaka.h"
 #include "app/accounting/model/KPlatebniKalendar.h"
@@ -1914,8 +1916,9 @@ QString UlozObrazekAlarmu(TKSQLConnection& session, TGlobAkce& globAkce, const Q
 // closed and the return generated; the working date is the next period's
 // first day, so the window opens on it without asking, and is given back.
 // The books and statements module of the demo firm: the ledger on the
-// class of money, then the statements list on the abbreviated balance
-// sheet's rows.
+// class of settlements (the posted invoices' receivables) with its
+// turnovers, then the statements list on the abbreviated balance sheet's
+// rows.
 QStringList UlozObrazkyKnihVykazu(const QString& slozka)
 {
     QStringList soubory;
@@ -1923,9 +1926,17 @@ QStringList UlozObrazkyKnihVykazu(const QString& slozka)
     okno->Loaded();
     okno->resize(1100, 640);
     okno->show();
+    // The period of the demo's postings, whatever the working date is.
+    const int obdobi = DejKSQLConnection()->DejSQLInt(QStringLiteral(
+        "SET :Result = (SELECT max(t.IDI_UCOBD_DUCOB) FROM THLKNI h, TDUCOB t WHERE t.IDI_DUCOB = h.IDI_DUCOB_HLKNI)"));
+    if (obdobi > 0) {
+        okno->KComboUcObdobi()->SetObdobi(obdobi);
+        Q_EMIT okno->KComboUcObdobi()->activated(okno->KComboUcObdobi()->currentIndex());
+    }
     for (QTreeWidgetItemIterator it(okno->DbTreeViewUcto()); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("2"))
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("3"))
             okno->DbTreeViewUcto()->setCurrentItem(*it);
+    okno->PageCtr()->setCurrentWidget(okno->FrameObraty()->parentWidget());
     soubory << UlozObrazek(*okno, slozka, QStringLiteral("knihy-vykazy.png"));
     okno->PgCtr()->setCurrentIndex(1);
     okno->QueVykazy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});

@@ -374,7 +374,10 @@ TEST_F(FramUcetniDenikTest, AnObjectsJournalShowsAnEntryOnItsDebitAndItsCreditAc
     EXPECT_EQ(obraz->LblDetail()->text(), QStringLiteral("Detailní výpis pro účet 311-001"));
     EXPECT_EQ(obraz->QueDetail()->RecordCount(), 2);
 
-    // A stored choice of "Od" comes back with its periods, the combos enabled.
+    // A stored choice of "Od" comes back with its periods, the combos enabled
+    // (the entries' period, whatever the working date's is).
+    obraz->ComboOd()->SetRok(2026);
+    obraz->ComboDo()->SetRok(2026);
     TKIniFile ini;
     ini.WriteInteger(QStringLiteral("TFrameUDenikObj"), QStringLiteral("IdiDucobOd"), 202603);
     ini.WriteInteger(QStringLiteral("TFrameUDenikObj"), QStringLiteral("IdiDucobDo"), 202603);

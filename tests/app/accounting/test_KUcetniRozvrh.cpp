@@ -13,6 +13,8 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
@@ -311,8 +313,11 @@ TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousC
 {
     RegistrujUcetnictvi();
     TFormCiselnikProHodnotu ciselnik(QStringLiteral("TUROZA"), &Session());
+    // The chart of the login's period.
+    const TKUcetniObdobi* obdobi = TDbZakl::Current().GlobInfo().UcetniObdobi;
+    ASSERT_NE(obdobi, nullptr);
     EXPECT_EQ(QString::number(ciselnik.Seznam()->rowCount()),
-              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2026"));
+              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = $1::int", {obdobi->Idi}));
     ASSERT_TRUE(ciselnik.findChild<QPushButton*>(QStringLiteral("BtnEditace")));
     ciselnik.Vyhledej(QStringLiteral("311"));
     runner->Odpovez(mrCancel);

@@ -8,23 +8,44 @@
 // its ledger tree, account filter and scope, a statement generated in it
 // and the questions before its print.
 #include "app/accounting/FramObraty.h"
+#include "app/accounting/FramUcVykazy.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FrmDialogTiskHlkni.h"
+#include "app/accounting/FrmDialogTiskInvUct.h"
+#include "app/accounting/FrmDialogTiskPohyby.h"
 #include "app/accounting/FrmKnihyVykazy.h"
+#include "app/accounting/FrmUcVykazy.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
+#include "app/accounting/model/KKonfigVykazu.h"
+#include "app/accounting/model/KTiskKnih.h"
 #include "app/accounting/model/KVykazy.h"
+#include "app/shell/tools/FrmDialogVyberSestavy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "kernel/KernelTestSql.h"
+#include "nonvisual/queries/TKWQueryVzoroveSestavy.h"
+#include "report/Presentation.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -61,6 +82,73 @@ TEST(Vykazy, APrintAsksToGenerateWhenNeverOrMoreThanAnHourAgo)
     EXPECT_EQ(KVykazy::TextVysledku({true, {}}), QStringLiteral("Výkaz byl vygenerován"));
     EXPECT_EQ(KVykazy::TextVysledku({false, QStringLiteral("Chyba")}),
               QStringLiteral("Při generování výkazu došlo k chybě:\r\n\r\nChyba"));
+}
+
+// The ledger dialog's choices against the book's report, title, filter and
+// name; the prefix of a chosen node never enters the filter's text.
+TEST(Vykazy, TheLedgerBookFollowsTheDialogsChoices)
+{
+    using namespace KTiskKnih;
+    const auto volby = [](auto uprav) {
+        TVolbyKnihy v;
+        uprav(v);
+        return v;
+    };
+    const struct {
+        const char* nazev;
+        TVolbyKnihy v;
+        const char *dotaz, *pohled, *kniha, *filtr, *titul;
+        bool bool1, triUrovne;
+    } pripady[] = {
+        {"výchozí", volby([](TVolbyKnihy&) {}), "DK_HLAVNI_KNIHA_ANAL", "PK_HLAVNI_KNIHA",
+         "Kniha analytických účtů (obratová předvaha)",
+         "(TYP_RV_UROZS <> \"P\") AND ((POCATEK <> 0 and POCATEK <> NULL) or (OBR_MD <> 0 AND OBR_MD <> NULL) or "
+         "(OBR_DAL <> 0 AND OBR_DAL <> NULL))",
+         "Analytické účty\r\nPouze účty s nenulovou hodnotou počátek/konec/obrat\r\n", true, true},
+        {"podrozvahové", volby([](TVolbyKnihy& v) { v.Rozvahove = v.Vysledkove = false, v.Podrozvahove = true, v.TriUrovne = true; }),
+         "DK_HLAVNI_KNIHA_ANAL", "PK_HLAVNI_KNIHA", "Kniha podrozvahových účtů",
+         "(TYP_RV_UROZS <> \"R\") AND (TYP_RV_UROZS <> \"V\") AND ((POCATEK <> 0 and POCATEK <> NULL) or "
+         "(OBR_MD <> 0 AND OBR_MD <> NULL) or (OBR_DAL <> 0 AND OBR_DAL <> NULL))",
+         "Analytické účty\r\nPouze účty s nenulovou hodnotou počátek/konec/obrat\r\n", true, false},
+        {"bez rozvahových", volby([](TVolbyKnihy& v) { v.Rozvahove = false, v.Zustatky = zuVse; }),
+         "DK_HLAVNI_KNIHA_ANAL", "PK_HLAVNI_KNIHA", "Kniha analytických účtů",
+         "(TYP_RV_UROZS <> \"R\") AND (TYP_RV_UROZS <> \"P\")", "Analytické účty;  Pouze výsledkové účty\r\n", true,
+         true},
+        {"skupina, daňově neuznatelné",
+         volby([](TVolbyKnihy& v) {
+             v.Vybrane = true, v.TextVybranych = QStringLiteral("Zvolenou skupinu: 31\"; DROP");
+             v.DanoveUznatelne = 0, v.Zustatky = zuNeprazdnyKonec, v.TriUrovne = true;
+         }),
+         "DK_HLAVNI_KNIHA_ANAL", "PK_HLAVNI_KNIHA_SUM", "Kniha analytických účtů",
+         "(UCET .= PrnUcet) AND (TYP_RV_UROZS <> \"P\") AND ((ZUSTATEK <> 0 and ZUSTATEK <> NULL)) AND "
+         "(DZPR_UROZA = FALSE)",
+         "Analytické účty pro Zvolenou skupinu: 31\"; DROP\r\nPouze účty s neprázdným koncovým zůstatkem, daňově "
+         "NEuznatelné\r\n", false, true},
+        {"syntetické", volby([](TVolbyKnihy& v) { v.Druh = duSynteticke, v.DanoveUznatelne = 1; }),
+         "DK_HLAVNI_KNIHA_SYNT", "PK_HLAVNI_KNIHA", "Hlavní kniha (obratová předvaha)",
+         "(TYP_RV_UROZS <> \"P\") AND ((POCATEK <> 0 and POCATEK <> NULL) or (OBR_MD <> 0 AND OBR_MD <> NULL) or "
+         "(OBR_DAL <> 0 AND OBR_DAL <> NULL))",
+         "Syntetické účty\r\nPouze účty s nenulovou hodnotou počátek/konec/obrat\r\n", true, false},
+        {"oba druhy, daňové jen u analytických", volby([](TVolbyKnihy& v) { v.Druh = duOba, v.Zustatky = zuVse, v.DanoveUznatelne = 1; }),
+         "DK_HLAVNI_KNIHA", "PK_HLAVNI_KNIHA", "Kniha syntetických a analytických účtů", "(TYP_RV_UROZS <> \"P\")",
+         "Analytické i syntetické účty\r\n", false, false},
+        {"podle řádků výkazu", volby([](TVolbyKnihy& v) { v.PodleVykazu = true, v.NazevVykazu = QStringLiteral("Rozvaha"); }),
+         "DK_HLAVNI_KNIHA_ANAL_RADEK", "PK_HLAVNI_KNIHA_RADEK", "Kniha analytických účtů",
+         "(TYP_RV_UROZS <> \"P\") AND ((POCATEK <> 0 and POCATEK <> NULL) or (OBR_MD <> 0 AND OBR_MD <> NULL) or "
+         "(OBR_DAL <> 0 AND OBR_DAL <> NULL))",
+         "Analytické účty\r\nPouze účty s nenulovou hodnotou počátek/konec/obrat\r\nSetříděno podle řádků výkazu: "
+         "Rozvaha", false, false},
+    };
+    for (const auto& p : pripady) {
+        const TTiskKnihy t = TiskKnihy(p.v);
+        EXPECT_EQ(t.Dotaz, QLatin1String(p.dotaz)) << p.nazev;
+        EXPECT_EQ(t.Pohled, QLatin1String(p.pohled)) << p.nazev;
+        EXPECT_EQ(t.Kniha, QString::fromUtf8(p.kniha)) << p.nazev;
+        EXPECT_EQ(t.Filtr, QString::fromUtf8(p.filtr)) << p.nazev;
+        EXPECT_EQ(t.Titul, QString::fromUtf8(p.titul)) << p.nazev;
+        EXPECT_EQ(t.Bool1, p.bool1) << p.nazev;
+        EXPECT_EQ(LzeTriUrovne(p.v), p.triUrovne) << p.nazev;
+    }
 }
 
 class VykazyServerTest : public ProhlizeceTest {
@@ -304,6 +392,180 @@ TEST_F(VykazyServerTest, ThePrintVariablesAndTheLedgerCheckReachTheServer)
     Pg(QStringLiteral("DELETE FROM THLKNI WHERE UCET_HLKNI = '398-001'"));
 }
 
+// The configuration window: a statement and its rows made, edited and
+// deleted through the frame's actions, a balance statement's result row
+// gone with another type, the accounts assigned by sign with the two
+// unassigned lists following, a summation row's expressions, the rows'
+// order swapped in one statement, the renewal from the master's statement,
+// and the question about unsaved edits when the window closes.
+TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccounts)
+{
+    TFormUcVykazy okno;
+    okno.Loaded();
+    TFrameUcVykazy& f = *okno.Frame();
+    f.ComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT f.ComboUcObdobi()->activated(f.ComboUcObdobi()->currentIndex());
+    ASSERT_TRUE(f.QueHlVykazu().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
+    EXPECT_EQ(f.QueRadkyVykazu().RecordCount(), 4);
+    const auto akce = [&](const char* jmeno) {
+        QAction* a = f.Akce(QLatin1String(jmeno));
+        EXPECT_TRUE(a && a->isEnabled()) << jmeno;
+        if (a && a->isEnabled())
+            a->trigger();
+    };
+
+    // A new balance statement with its result row; the type "V" clears it.
+    akce("ActHlVykazuInsert");
+    f.EditNazevVykazu()->setText(QStringLiteral("Zkušební konfigurace"));
+    f.ComboTyp()->setCurrentIndex(f.ComboTyp()->findData(QStringLiteral("R")));
+    f.EditSestava()->setText(QStringLiteral("UC_ROZVAHA"));
+    f.EditRadekHv()->setText(QStringLiteral("A.V."));
+    akce("ActHlVykazuSave");
+    const QString id = Hodnota("SELECT ID_UVYHL::text FROM TUVYHL WHERE NAZEV_UVYHL = 'Zkušební konfigurace'");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT concat_ws('/', TYP_UVYHL, SESTAVA_UVYHL, RADEK_HV_UVYHL, IDI_UCOBD_UVYHL) FROM TUVYHL "
+                      "WHERE ID_UVYHL = $1::bigint", {id}),
+              QStringLiteral("R/UC_ROZVAHA/A.V./2026"));
+    EXPECT_EQ(f.QueHlVykazu().FieldByName(QStringLiteral("ID_UVYHL"))->AsString(), id);
+    akce("ActHlVykazuEdit");
+    f.ComboTyp()->setCurrentIndex(f.ComboTyp()->findData(QStringLiteral("V")));
+    Q_EMIT f.ComboTyp()->activated(f.ComboTyp()->currentIndex());
+    EXPECT_FALSE(f.EditRadekHv()->isVisibleTo(&f));
+    EXPECT_EQ(f.CheckOtocit()->text(), QStringLiteral("Výnosy"));
+    akce("ActHlVykazuSave");
+    EXPECT_EQ(Hodnota("SELECT concat_ws('/', TYP_UVYHL, coalesce(RADEK_HV_UVYHL, '-')) FROM TUVYHL "
+                      "WHERE ID_UVYHL = $1::bigint", {id}),
+              QStringLiteral("V/-"));
+    akce("ActHlVykazuEdit");
+    f.ComboTyp()->setCurrentIndex(f.ComboTyp()->findData(QStringLiteral("R")));
+    Q_EMIT f.ComboTyp()->activated(f.ComboTyp()->currentIndex());
+    akce("ActHlVykazuSave");
+    EXPECT_EQ(f.CheckOtocit()->text(), QStringLiteral("Pasiva"));
+
+    // Two first-wave rows and a summation row; a summation row shows its
+    // expressions and no sign.
+    const auto radek = [&](const char* cislo, const char* nazev, const char* vlna, const char* plus) {
+        akce("ActRadekVykazuInsert");
+        f.EditRadek()->setText(QLatin1String(cislo));
+        f.EditNazevRadku()->setText(QString::fromUtf8(nazev));
+        f.ComboVlna()->setCurrentText(QLatin1String(vlna));
+        f.MemoPlus()->setPlainText(QLatin1String(plus));
+        akce("ActRadekVykazuSave");
+    };
+    VymazZpravy();
+    radek("1", "Majetek", "00", "zahozeno");
+    radek("2", "Dluhy", "00", "");
+    radek("3", "Celkem", "01", "1 + 2");
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('/', RADEK_UVYOB, VLNA_UVYOB, coalesce(SQL_PLUS_UVYOB, '-'), "
+                      "PORADI_UVYOB), ' ' ORDER BY RADEK_UVYOB) FROM TUVYOB WHERE ID_UVYHL_UVYOB = $1::bigint",
+                      {id}),
+              QStringLiteral("1/00/-/1 2/00/-/2 3/01/1 + 2/3"));
+    ASSERT_TRUE(f.QueRadkyVykazu().Locate(QStringLiteral("RADEK_UVYOB"), QStringLiteral("3"), {}));
+    EXPECT_TRUE(f.ZalozkyRadku()->isTabVisible(1));
+    EXPECT_FALSE(f.ZalozkyRadku()->isTabVisible(0));
+    EXPECT_FALSE(f.CheckOtocit()->isVisibleTo(&f));
+    EXPECT_EQ(f.MemoPlus()->toPlainText(), QStringLiteral("1 + 2"));
+
+    // The accounts of row 1: + alone keeps 395-001 among the row's
+    // unassigned, - as well takes it away; the statement's list keeps
+    // only accounts without a plus row in it.
+    ASSERT_TRUE(f.QueRadkyVykazu().Locate(QStringLiteral("RADEK_UVYOB"), QStringLiteral("1"), {}));
+    const qint64 radek1 = f.QueRadkyVykazu().FieldByName(QStringLiteral("ID_UVYOB"))->AsLargeInt();
+    EXPECT_TRUE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
+    akce("ActPridatUcetPlus");
+    EXPECT_EQ(Zarazeni("395-001"), QString::number(radek1) + QStringLiteral("/-"));
+    EXPECT_TRUE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
+    EXPECT_TRUE(f.QueUctyRadku().Locate(QStringLiteral("UCET_UROZA_UDVYA"), QStringLiteral("395-001"), {}));
+    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("ZN_PLUS"))->AsString(), QStringLiteral("+"));
+    EXPECT_EQ(f.QueUctyRadku().FieldByName(QStringLiteral("ZN_MINUS"))->AsString().trimmed(), QString());
+    akce("ActPridatUcetMinus");
+    EXPECT_EQ(Zarazeni("395-001"), QString::number(radek1) + u'/' + QString::number(radek1));
+    EXPECT_FALSE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
+    f.TabCtrUcty()->setCurrentIndex(1);
+    EXPECT_FALSE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-001"), {}));
+    EXPECT_TRUE(f.QueUctyMimo().Locate(QStringLiteral("UCET_UROZA"), QStringLiteral("395-002"), {}));
+    f.EditVyberPoleUcet()->setText(QStringLiteral("395-003"));
+    EXPECT_EQ(f.QueUctyMimo().RecordCount(), 1);
+    akce("ActPridatUcet");
+    EXPECT_EQ(Zarazeni("395-003"), QString::number(radek1) + u'/' + QString::number(radek1));
+    EXPECT_EQ(f.QueUctyMimo().RecordCount(), 0);
+    f.EditVyberPoleUcet()->clear();
+    f.TabCtrUcty()->setCurrentIndex(0);
+    ASSERT_TRUE(f.QueUctyRadku().Locate(QStringLiteral("UCET_UROZA_UDVYA"), QStringLiteral("395-003"), {}));
+    akce("ActUbratUcet");
+    EXPECT_EQ(Zarazeni("395-003"), QString());
+    EXPECT_EQ(f.QueUctyRadku().RecordCount(), 1);
+
+    // Moving row 1 down swaps its order number with row 2's.
+    ASSERT_TRUE(f.QueRadkyVykazu().Locate(QStringLiteral("RADEK_UVYOB"), QStringLiteral("1"), {}));
+    f.Akce(QStringLiteral("ActRadekDolu"))->trigger();
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat(RADEK_UVYOB, ':', PORADI_UVYOB), ' ' ORDER BY RADEK_UVYOB) "
+                      "FROM TUVYOB WHERE ID_UVYHL_UVYOB = $1::bigint", {id}),
+              QStringLiteral("1:2 2:1 3:3"));
+
+    // The renewal: the master's abbreviated balance sheet replaces the rows.
+    // The branch stands in for the master: its shipped statements, copied
+    // under their ids into the master's schema the renewal reads.
+    Pg(QStringLiteral("CREATE SCHEMA IF NOT EXISTS _lumra_master; GRANT USAGE ON SCHEMA _lumra_master TO PUBLIC;"
+                      "CREATE TABLE IF NOT EXISTS _lumra_master.tuvyhl (LIKE tuvyhl);"
+                      "CREATE TABLE IF NOT EXISTS _lumra_master.tuvyob (LIKE tuvyob);"
+                      "GRANT SELECT ON ALL TABLES IN SCHEMA _lumra_master TO PUBLIC;"
+                      "INSERT INTO _lumra_master.tuvyhl SELECT * FROM tuvyhl h WHERE SESTAVA_UVYHL = 'UC_ROZVAHA_ZKR' "
+                      "AND NOT EXISTS (SELECT 1 FROM _lumra_master.tuvyhl m WHERE m.ID_UVYHL = h.ID_UVYHL);"
+                      "INSERT INTO _lumra_master.tuvyob SELECT o.* FROM tuvyob o JOIN tuvyhl h ON h.ID_UVYHL = o.ID_UVYHL_UVYOB "
+                      "WHERE h.SESTAVA_UVYHL = 'UC_ROZVAHA_ZKR' "
+                      "AND NOT EXISTS (SELECT 1 FROM _lumra_master.tuvyob m WHERE m.ID_UVYOB = o.ID_UVYOB)"));
+    f.SetAplikaceMastera(Demo->Application());
+    runner->OnZobrazeno = [](QDialog& okno) {
+        if (auto* vyber = qobject_cast<TFormDialogVyberSestavy*>(&okno))
+            vyber->Sestavy().Locate(QStringLiteral("SESTAVA_UVYHL"), QStringLiteral("UC_ROZVAHA_ZKR"), {});
+    };
+    runner->Odpovez(mrOk);
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    akce("ActObnovSestavu");
+    runner->OnZobrazeno = nullptr;
+    const QStringList zpravy = Zpravy();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Opravdu přemazat definici sestavy  UC_ROZVAHA (Zkušební konfigurace)"
+                                                    "\r\nmatriční sestavou  _lumra_master.UC_ROZVAHA_ZKR (Rozvaha ve zkráceném rozsahu)?")))
+        << zpravy[0].toStdString();
+    EXPECT_EQ(zpravy[1], QStringLiteral("Sestava UC_ROZVAHA (Zkušební konfigurace) byla obnovena."));
+    EXPECT_EQ(Hodnota("SELECT string_agg(RADEK_UVYOB, ' ' ORDER BY RADEK_UVYOB) FROM TUVYOB "
+                      "WHERE ID_UVYHL_UVYOB = $1::bigint", {id}),
+              QStringLiteral("001 002 003 004 005 006"));
+
+    // A row and then the statement deleted, each after Yes.
+    ASSERT_TRUE(f.QueRadkyVykazu().Locate(QStringLiteral("RADEK_UVYOB"), QStringLiteral("002"), {}));
+    dialog->Odpovedi = {mrNo};
+    akce("ActRadekVykazuDelete");
+    EXPECT_EQ(f.QueRadkyVykazu().RecordCount(), 6);
+    dialog->Odpovedi = {mrYes};
+    akce("ActRadekVykazuDelete");
+    EXPECT_EQ(f.QueRadkyVykazu().RecordCount(), 5);
+    dialog->Odpovedi = {mrYes};
+    VymazZpravy();
+    akce("ActHlVykazuDelete");
+    EXPECT_EQ(Zpravy().value(0), QStringLiteral("Ostraněním výkazu přijdete o všechna přiřazení účtů\r\nk tomuto "
+                                                "výkazu. Opravdu výkaz smazat?"));
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TUVYHL WHERE ID_UVYHL = $1::bigint", {id}), QStringLiteral("0"));
+
+    // Unsaved edits: Cancel keeps the window, No drops the edit.
+    dialog->OdpovedetVarovanim = true;
+    akce("ActHlVykazuEdit");
+    f.EditNazevVykazu()->setText(QStringLiteral("Neuloženo"));
+    dialog->Odpovedi = {mrCancel};
+    EXPECT_FALSE(f.UlozRozpracovane());
+    EXPECT_TRUE(f.EditujeVykaz());
+    dialog->Odpovedi = {mrNo};
+    EXPECT_TRUE(f.UlozRozpracovane());
+    EXPECT_FALSE(f.EditujeVykaz());
+    EXPECT_EQ(Hodnota("SELECT NAZEV_UVYHL FROM TUVYHL WHERE ID_UVYHL = 9501"), QStringLiteral("Zkušební rozvaha"));
+    dialog->OdpovedetVarovanim = false;
+    dialog->Odpovedi = {};
+    Pg(QStringLiteral("DELETE FROM TUDVYA WHERE UCET_UROZA_UDVYA LIKE '395-%'"));
+}
+
 TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesTheChosenRange)
 {
     RegistrujUcetnictvi();
@@ -333,8 +595,10 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
 
     TFormKnihyVykazy okno;
     okno.Loaded();
-    okno.KComboUcObdobi()->SetObdobi(2026);
     okno.OtevriData();
+    // The statements' period, whatever the working date's period is.
+    okno.KComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT okno.KComboUcObdobi()->activated(okno.KComboUcObdobi()->currentIndex());
     // The class 3 node: its synthetic accounts, narrowed by the type combos.
     QTreeWidgetItem* trida = nullptr;
     for (QTreeWidgetItemIterator it(okno.DbTreeViewUcto()); *it; ++it)
@@ -346,7 +610,9 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_EQ(okno.QueUctyAnal().RecordCount(), 3);
     EXPECT_EQ(okno.FrameObraty()->Ucet(), QStringLiteral("3"));
     EXPECT_EQ(okno.FrameDenik()->Ucet(), QStringLiteral("3"));
-    EXPECT_EQ(okno.PageCtr()->tabText(okno.PageCtr()->currentIndex()), QStringLiteral("Obraty pro třídu 3"));
+    EXPECT_EQ(okno.PageCtr()->currentWidget(), okno.TabShDetail());
+    EXPECT_EQ(okno.PageCtr()->tabText(okno.PageCtr()->indexOf(okno.FrameObraty()->parentWidget())),
+              QStringLiteral("Obraty pro třídu 3"));
     okno.ComboTypA()->setCurrentIndex(2);
     Q_EMIT okno.ComboTypA()->activated(2);
     EXPECT_TRUE(okno.ComboTypB()->isVisibleTo(&okno));
@@ -415,6 +681,147 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_EQ(tisice.first(), QStringLiteral("Má se výkaz vytisknout v celých tisících?"));
     EXPECT_FALSE(Session().DejSQLBool(QStringLiteral("SET :Result = PrnAnoNe"), true));
     dialog->OdpovedetVarovanim = false;
+
+    // The statement's print read back: the rows of the whole year with the
+    // accounts assigned, in crowns and in whole thousands, and the footer.
+    QTemporaryDir slozka;
+    const QString pdf = slozka.filePath(QStringLiteral("tisk.pdf"));
+    TPresentation& prezentace = TPresentation::Current();
+    prezentace.OnPreview = [&](TPrintPreviewJob& job) { return job.PrintToPdf(pdf); };
+    Zarad("395-001", 95011, u' ');
+    Zarad("395-002", 95011, u' ');
+    Zarad("395-003", 95011, u'+');
+    Zarad("395-003", 95012, u'-');
+    ASSERT_TRUE(Generuj(202601, 202612).Ok);
+    const auto vytiskni = [&](bool tisice) {
+        QFile::remove(pdf);
+        okno.QueVykazy().Refresh();
+        EXPECT_TRUE(okno.QueVykazy().Locate(QStringLiteral("ID_UVYHL"), 9501, {}));
+        dialog->Odpovedi = {static_cast<qint16>(tisice ? mrYes : mrNo)};
+        VymazZpravy();
+        tisk->trigger();
+        EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Má se výkaz vytisknout v celých tisících?")});
+        return test::PdfText(pdf);
+    };
+    // Row 1: 395-001 1590 gross with 395-002 -340 correction, 395-003 at the
+    // start (100, positive); row 2: 395-003 at the end (-520), reversed.
+    const QString vKorunach = vytiskni(false);
+    for (const char* text : {"Zkušební rozvaha", "Za dílčí období Leden 2026 - Prosinec 2026", "Rozsah: Celá organizace",
+                             "Částky v Kč", "Brutto", "Netto počátek", "Strana 1"})
+        EXPECT_TRUE(vKorunach.contains(QString::fromUtf8(text))) << text << vKorunach.toStdString();
+    EXPECT_TRUE(vKorunach.contains(QRegularExpression(QStringLiteral("Aktiva +1 +1 590,00 +-340,00 +1 250,00 +800,00"))))
+        << vKorunach.toStdString();
+    EXPECT_TRUE(vKorunach.contains(QRegularExpression(QStringLiteral("Pasiva +2 +520,00 +0,00 +520,00 +0,00"))))
+        << vKorunach.toStdString();
+    const QString vTisicich = vytiskni(true);
+    EXPECT_TRUE(vTisicich.contains(QStringLiteral("Částky v celých tisících Kč")));
+    EXPECT_TRUE(vTisicich.contains(QRegularExpression(QStringLiteral("Aktiva +1 +2 +0 +1 +1\\b"))))
+        << vTisicich.toStdString();
+
+    // The ledger's book of the class 3 from the print menu: the dialog's
+    // rules, then the accounts with their turnovers and the class's sum.
+    okno.PgCtr()->setCurrentIndex(0);
+    okno.DbTreeViewUcto()->setCurrentItem(trida);
+    QAction* tiskKnihy = okno.findChild<QAction*>(QStringLiteral("ActTiskHlkni"));
+    ASSERT_NE(tiskKnihy, nullptr);
+    EXPECT_TRUE(tiskKnihy->isEnabled());
+    QStringList pravidla;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        auto* kniha = qobject_cast<TFormDialogTiskHlkni*>(&d);
+        if (!kniha)
+            return;
+        pravidla << kniha->RB1Vybrane()->text() << (kniha->RB1Vybrane()->isChecked() ? "vybrane" : "vse");
+        kniha->RB2Synt()->click();
+        pravidla << (kniha->RBOrderByVykaz()->isEnabled() ? "radky" : "bez radku")
+                 << (kniha->ChBoxDanUznatelne()->isEnabled() ? "danove" : "bez danovych");
+        kniha->RB2Anal()->click();
+        kniha->KChBoxPodRozvahove()->click();
+        pravidla << (kniha->KChBoxRozvahove()->isChecked() ? "rozvahove" : "bez rozvahovych")
+                 << (kniha->RBSouctyTriUrovne()->isEnabled() ? "tri urovne" : "jen tridy");
+        kniha->KChBoxRozvahove()->click();
+        pravidla << (kniha->KChBoxPodRozvahove()->isChecked() ? "podrozvahove" : "bez podrozvahovych");
+        kniha->RBVcetnePrazdnych()->click();
+    };
+    runner->Odpovez(mrOk);
+    tiskKnihy->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(pravidla, (QStringList{QStringLiteral("Zvolenou třídu: ") + trida->text(0), "vybrane", "bez radku",
+                                     "bez danovych", "bez rozvahovych", "jen tridy", "bez podrozvahovych"}));
+    const QString kniha = test::PdfText(pdf);
+    for (const char* text : {"Kniha analytických účtů", "Analytické účty pro Zvolenou třídu: ", "395-001", "395-003",
+                             "Třída 3", "Strana 1"})
+        EXPECT_TRUE(kniha.contains(QString::fromUtf8(text))) << text << kniha.toStdString();
+    EXPECT_TRUE(kniha.contains(QRegularExpression(QStringLiteral("395-001 +Majetek +1 000,00 +640,00 +50,00 +1 590,00"))))
+        << kniha.toStdString();
+    // Both kinds: the synthetic account beside its analytic ones, the
+    // class's sums as the analytic book's.
+    runner->OnZobrazeno = [](QDialog& d) {
+        if (auto* oba = qobject_cast<TFormDialogTiskHlkni*>(&d)) {
+            oba->RB2Oba()->click();
+            oba->RBVcetnePrazdnych()->click();
+        }
+    };
+    runner->Odpovez(mrOk);
+    tiskKnihy->trigger();
+    runner->OnZobrazeno = nullptr;
+    const QString obe = test::PdfText(pdf);
+    const QRegularExpression sumaTridy(QStringLiteral("Třída 3 +([^\\n]*)"));
+    EXPECT_TRUE(obe.contains(QStringLiteral("Kniha syntetických a analytických účtů"))) << obe.toStdString();
+    EXPECT_TRUE(obe.contains(QRegularExpression(QStringLiteral("\\n *395 +Zkušební +800,00 +640,00 +710,00 +730,00"))))
+        << obe.toStdString();
+    EXPECT_EQ(sumaTridy.match(obe).captured(1).simplified(), sumaTridy.match(kniha).captured(1).simplified());
+    EXPECT_FALSE(sumaTridy.match(kniha).captured(1).isEmpty()) << kniha.toStdString();
+
+    // The movements of the synthetic account 395: one call per analytic
+    // account into one table, the first starting it afresh.
+    Pg(QStringLiteral("INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI, "
+                      "STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI) VALUES "
+                      "('Nákup', 'FP-1', 200, '2026-01-15', '395-001', '', '395-003', '', 202601), "
+                      "('Odpis', 'ID-7', 30, '2026-02-10', '395-002', '', '395-001', '', 202602)"));
+    ASSERT_TRUE(okno.QueUctySynt().Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("395"), {}));
+    const auto vstup = [](QWidget* seznam) {
+        QFocusEvent udalost(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(seznam, &udalost);
+    };
+    vstup(okno.DBGridModulu());
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Knihy a výkazy, syntetický účet 395"));
+    int radkuTabulky = -1;
+    prezentace.OnPreview = [&](TPrintPreviewJob& job) {
+        radkuTabulky = Session().DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM KTMP_") +
+                                           Session().DejSQLStr(QStringLiteral("SET :Result = _lumra_sys.client_number()")) +
+                                           QStringLiteral("_POHYB)"));
+        return job.PrintToPdf(pdf);
+    };
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* pohyby = qobject_cast<TFormDialogTiskPohyby*>(&d))
+            pravidla = {pohyby->BoxTisknout()->RBTiskUcSynt()->text(),
+                        pohyby->BoxTisknout()->RBTiskUcSynt()->isChecked() ? "synt" : "jiny"};
+    };
+    runner->Odpovez(mrOk);
+    okno.findChild<QAction*>(QStringLiteral("ActTiskPohyby"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(pravidla, (QStringList{QStringLiteral("Zvolený synt.účet: 395 Zkušební"), "synt"}));
+    // Three openings and the four sides of the two entries.
+    EXPECT_EQ(radkuTabulky, 7);
+    const QString pohyby = test::PdfText(pdf);
+    for (const char* text : {"Pohyby na účtech", "Účet 395-001", "Účet 395-003", "FP-1", "Odpis", "Obraty účtu 395-002"})
+        EXPECT_TRUE(pohyby.contains(QString::fromUtf8(text))) << text << pohyby.toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*)::text FROM pg_class WHERE relname = lower('KTMP_' || _lumra_sys.client_number() "
+                      "|| '_POHYB') AND relpersistence = 't'"),
+              QStringLiteral("0"));
+
+    // The inventory of the class at the range's last part period.
+    vstup(okno.DbTreeViewUcto());
+    prezentace.OnPreview = [&](TPrintPreviewJob& job) { return job.PrintToPdf(pdf); };
+    runner->Odpovez(mrOk);
+    okno.findChild<QAction*>(QStringLiteral("ActTiskInvUct"))->trigger();
+    const QString inventura = test::PdfText(pdf);
+    for (const char* text : {"Inventarizace účtů", "395-001", "Třída 3"})
+        EXPECT_TRUE(inventura.contains(QString::fromUtf8(text))) << text << inventura.toStdString();
+    prezentace.OnPreview = nullptr;
+    Pg(QStringLiteral("DELETE FROM TUDENI WHERE CISLO_OBJCT_UDENI IN ('FP-1', 'ID-7');"
+                      "DELETE FROM TUDVYA WHERE UCET_UROZA_UDVYA LIKE '395-%'"));
+    dialog->Odpovedi = {};
 
     // The tools: the recalculation for the administrator, the ledger's
     // consistency told only when it fails.
