@@ -311,8 +311,9 @@ TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousC
 {
     RegistrujUcetnictvi();
     TFormCiselnikProHodnotu ciselnik(QStringLiteral("TUROZA"), &Session());
+    // The chart of the session's period: today's open one.
     EXPECT_EQ(QString::number(ciselnik.Seznam()->rowCount()),
-              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2026"));
+              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = Dej_IDI_Akt_UcObd(current_date)"));
     ASSERT_TRUE(ciselnik.findChild<QPushButton*>(QStringLiteral("BtnEditace")));
     ciselnik.Vyhledej(QStringLiteral("311"));
     runner->Odpovez(mrCancel);

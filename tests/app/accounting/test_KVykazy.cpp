@@ -333,8 +333,10 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
 
     TFormKnihyVykazy okno;
     okno.Loaded();
-    okno.KComboUcObdobi()->SetObdobi(2026);
     okno.OtevriData();
+    // The test statement's period, whatever today's: opening takes today's.
+    okno.KComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT okno.KComboUcObdobi()->activated(okno.KComboUcObdobi()->currentIndex());
     // The class 3 node: its synthetic accounts, narrowed by the type combos.
     QTreeWidgetItem* trida = nullptr;
     for (QTreeWidgetItemIterator it(okno.DbTreeViewUcto()); *it; ++it)
