@@ -101,9 +101,9 @@ TFrameUDenikObj::TFrameUDenikObj(QWidget* parent)
     FComboOd->setObjectName(QStringLiteral("KComboDucobOd"));
     FComboDo = new TKComboDilciObdobi(this);
     FComboDo->setObjectName(QStringLiteral("KComboDucobDo"));
+    // The previous period's months too: in January last year's are the ones looked at.
     for (TKComboDilciObdobi* c : {FComboOd, FComboDo}) {
         c->SetRozsahObdobi(r_DveObdobi);
-        c->SetRok(UcetniObdobiPrihlaseni());
         c->setEnabled(false);
     }
     FComboOd->SetDfltObdobi(cdo_Prvni);

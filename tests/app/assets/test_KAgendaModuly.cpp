@@ -123,6 +123,14 @@ protected:
                           "UPDATE TMAJKS SET SAZBA_PRVNI_MAJKS = 11 WHERE SKUPINA_MAJKS = 2"));
     }
 
+    // The assets below are of the test data's year: the runs work in its
+    // accounting period whatever today's is.
+    void Prihlas(const QString& login)
+    {
+        ProhlizeceTest::Prihlas(login);
+        Session().ProvedSQL(QStringLiteral("SET IdAkUcObd = 2026"));
+    }
+
     static QString IdUzivatele(const char* login)
     {
         return Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = $1", {QString::fromLatin1(login)});
@@ -213,7 +221,7 @@ TEST_F(AgendyTest, TheServerRefusesTheRunsToOthersAndInAClosedPeriod)
         {"DEMOUCETNI", "true", "je uzavřené, odpisy v něm nelze generovat"},
     };
     for (const TPripad& p : pripady) {
-        // Closed after the login, which takes the open period of the day.
+        // Closed after the login, which works in the then open 2026.
         Prihlas(QString::fromLatin1(p.login));
         Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = %1 WHERE IDI_UCOBD = 2026").arg(p.uzavrit));
         for (const auto& beh : {std::function<void()>([&] { GenerujUcetniOdpisy(Session(), u'R'); }),

@@ -113,8 +113,8 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     const QString doklad = Hodnota(
         "SELECT min(r.ID_DOKLA_DOKOB) FROM TDOKOB r JOIN TOBJCT o ON o.ID_OBJCT = r.ID_DOKLA_DOKOB "
         "WHERE o.TRIDA_OBJCT = 'OBDODDPR' AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '602' "
-        "AND IDI_UCOBD_UROZS = Dej_IDI_UcObd(current_date)) AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '501' "
-        "AND IDI_UCOBD_UROZS = Dej_IDI_UcObd(current_date))");
+        "AND IDI_UCOBD_UROZS = Dej_IDI_Akt_UcObd(current_date)) AND EXISTS (SELECT 1 FROM TUROZS WHERE UCET_UROZS = '501' "
+        "AND IDI_UCOBD_UROZS = Dej_IDI_Akt_UcObd(current_date))");
     ASSERT_FALSE(doklad.isEmpty());
     const QString predkontace = Hodnota(
         "INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) VALUES ($1, '501100', '602100') "

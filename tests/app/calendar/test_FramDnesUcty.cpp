@@ -148,7 +148,7 @@ TEST_F(FramDnesUctyTest, TheAccountsSheetFiltersSearchesAndReopens)
     EXPECT_TRUE(std::is_sorted(cisla.begin(), cisla.end()));
     const int vsech = cisla.size();
     EXPECT_EQ(QString::number(vsech),
-              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = Dej_IDI_UcObd(current_date)"));
+              Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = Dej_IDI_Akt_UcObd(current_date)"));
     EXPECT_FALSE(ucty->BtnVychozi()->isEnabled());
     EXPECT_EQ(ucty->ComboDruh()->Hodnota(), QStringLiteral("XXX"));
 

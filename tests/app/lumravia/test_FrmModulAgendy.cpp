@@ -229,11 +229,13 @@ TEST_F(FrmModulAgendyTest, TheReportsAndRunsFollowTheAccountingAdministrator)
 
 TEST_F(FrmModulAgendyTest, TheDepreciationRunsTellTheirOutcome)
 {
+    // Put to use in the period the runs work in: today's open one.
+    const QString rok = Hodnota("SELECT Dej_IDI_Akt_UcObd(current_date)");
     const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Soustruh"));
-    Pg(QStringLiteral("DELETE FROM TMAJOD; UPDATE TMAJET SET DAT_ZARAZENI_MAJET = '2026-03-15', "
+    Pg(QStringLiteral("DELETE FROM TMAJOD; UPDATE TMAJET SET DAT_ZARAZENI_MAJET = '%2-03-15', "
                       "VSTUPNI_CENA_MAJET = 120000, SKUPINA_MAJET = 2, ZPUSOB_DAN_MAJET = 'R', DOBA_UCET_MES_MAJET = 60 "
                       "WHERE ID_MAJET = %1")
-           .arg(id));
+           .arg(id, rok));
     Prihlas(QStringLiteral("DEMOUCETNI"));
     TFormModulMajetek& okno = Otevri<TFormModulMajetek>();
     QStringList dialogy;
@@ -250,13 +252,17 @@ TEST_F(FrmModulAgendyTest, TheDepreciationRunsTellTheirOutcome)
     volba.clear();
     okno.ActGenOdpDanoveExecute();
     ASSERT_EQ(dialogy.size(), 4);
-    EXPECT_EQ(dialogy[0], "Generování účetních odpisů|Generování účetních odpisů pro období Účetní období 2026|"
-                          "Vygenerovat nový plán v návaznosti na předchozí období, zrušit přitom všechny dosavadní "
-                          "záznamy v odpisovém plánu (pokud existují)|R|Přepočítat existující záznamy s respektováním "
-                          "zaznamenané metody a koeficientu, případně doplnit chybějící|E");
-    EXPECT_TRUE(dialogy[2].startsWith("Generování daňových odpisů|Generování daňových odpisů pro období Účetní období 2026|"));
-    EXPECT_EQ(Hlaseni(), (QStringList{"Vygenerováno", "Přepočítáno",
-                                     "Celková částka daňových odpisů za období Účetní období 2026: 13 200,00 CZK"}));
+    EXPECT_EQ(dialogy[0], QStringLiteral("Generování účetních odpisů|Generování účetních odpisů pro období Účetní období %1|"
+                                         "Vygenerovat nový plán v návaznosti na předchozí období, zrušit přitom všechny "
+                                         "dosavadní záznamy v odpisovém plánu (pokud existují)|R|Přepočítat existující "
+                                         "záznamy s respektováním zaznamenané metody a koeficientu, případně doplnit "
+                                         "chybějící|E")
+                              .arg(rok));
+    EXPECT_TRUE(dialogy[2].startsWith(
+        QStringLiteral("Generování daňových odpisů|Generování daňových odpisů pro období Účetní období %1|").arg(rok)));
+    EXPECT_EQ(Hlaseni(),
+              (QStringList{"Vygenerováno", "Přepočítáno",
+                           QStringLiteral("Celková částka daňových odpisů za období Účetní období %1: 13 200,00 CZK").arg(rok)}));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TMAJOD"), "2");
 }
 

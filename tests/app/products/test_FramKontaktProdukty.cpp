@@ -148,7 +148,8 @@ DECLARE
     pekarna bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920');
     toner bigint := (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'TON-01');
     papir bigint := (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4');
-    obdobi integer := (SELECT min(IDI_DUCOB) FROM TDUCOB);
+    -- The first month of today's accounting period, which the sales show first.
+    obdobi integer := (SELECT min(IDI_DUCOB) FROM TDUCOB WHERE IDI_UCOBD_DUCOB = Dej_IDI_Akt_UcObd(current_date));
     faktura bigint := CREATE_OBJCT('OBDODDPR', 'Faktura za toner', NULL, vsichni);
     sledovany bigint := CREATE_OBJCT('OBDMSMCP', 'Akční ceník pekárny', NULL, vsichni);
     zakladni bigint := CREATE_OBJCT('OBDMSMCP', 'Základní ceník', NULL, vsichni);

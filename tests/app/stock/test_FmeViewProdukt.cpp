@@ -1453,6 +1453,11 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     ramec->PgCtrVyskyt()->setCurrentWidget(ramec->TabShProdejeNakupy());
     TFrameProduktVyskytProdeje* prodeje = ramec->FrameProdeje();
     ASSERT_NE(prodeje, nullptr);
+    // The whole offered range, last year's months too: the demo's invoices
+    // are of its own year, whatever today's.
+    prodeje->ComboDucobOd()->setCurrentIndex(0);
+    prodeje->ComboDucobDo()->setCurrentIndex(prodeje->ComboDucobDo()->count() - 1);
+    Q_EMIT prodeje->ComboDucobDo()->activated(prodeje->ComboDucobDo()->currentIndex());
     const auto fakturovano = [&](const char* trida) {
         return Hodnota("SELECT coalesce(sum(b.CASTKA_Z_NM_DOKOB), 0)::numeric(14,2) FROM TDOKOV v "
                        "JOIN TDOKOB b ON b.ID_DOKOV_DOKOB = v.ID_DOKOV JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB "

@@ -15,6 +15,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "platform/data/TField.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KLabely.h"
@@ -225,6 +226,9 @@ TEST_F(SkladPVTest, AStockTakingShowsMissingAndSurplusAndPrintsItsSheets)
 TEST_F(SkladPVTest, TheViewerShowsStateValuationAndTheStockTakingSheet)
 {
     KartyVBreznu();
+    // The valuation is of the session's accounting period: that of the
+    // cards, whatever today's.
+    ASSERT_TRUE(static_cast<TKGlobInfo*>(DejGlobInfo())->InitZaklad(2026, true));
     GlobAkce().OtevriProhlizecId(sklad, nullptr, false);
     auto* prohlizec = dynamic_cast<TFmViewSkladPV*>(Prohlizec(sklad));
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
