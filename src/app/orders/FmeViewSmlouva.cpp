@@ -59,7 +59,7 @@ TKSQLConnection& SpojeniSmlouvy()
 }
 
 template <class T>
-T* Svaz(QWidget* rodic, TDataSource* zdroj, const char* jmeno, const char* pole)
+T* PoleSmlouvy(QWidget* rodic, TDataSource* zdroj, const char* jmeno, const char* pole)
 {
     auto* prvek = new T(rodic);
     prvek->setObjectName(QLatin1String(jmeno));
@@ -84,7 +84,7 @@ QDate DatumZ(TDateTime den)
     return {rok, mesic, d};
 }
 
-QDate DatumPole(const TField* pole)
+QDate DatumSmlouvy(const TField* pole)
 {
     return pole && !pole->IsNull() ? pole->AsDateTime().date() : QDate();
 }
@@ -147,10 +147,10 @@ void TFmViewSmlouva::VytvorDetail()
     auto* zaklad = new QGroupBox(detail);
     zaklad->setObjectName(QStringLiteral("GrBoxZakl"));
     auto* formZaklad = new QFormLayout(zaklad);
-    FNazev = Svaz<TKDBEdit>(zaklad, zdroj, "DBEditNazev", "NAZEV_OBJCT");
+    FNazev = PoleSmlouvy<TKDBEdit>(zaklad, zdroj, "DBEditNazev", "NAZEV_OBJCT");
     formZaklad->addRow(QStringLiteral("Název"), FNazev);
-    formZaklad->addRow(QString(), Svaz<TKDBEdit>(zaklad, zdroj, "DBEditNazevExt", "NAZEV_EXT_OBJCT"));
-    FPredmet = Svaz<TKDBEditObjekt>(zaklad, zdroj, "DbEdObjPredmetSmlouvy", "ID_PREDM_SMLOU");
+    formZaklad->addRow(QString(), PoleSmlouvy<TKDBEdit>(zaklad, zdroj, "DBEditNazevExt", "NAZEV_EXT_OBJCT"));
+    FPredmet = PoleSmlouvy<TKDBEditObjekt>(zaklad, zdroj, "DbEdObjPredmetSmlouvy", "ID_PREDM_SMLOU");
     FPredmet->SetKodTridy(QStringLiteral("OB"));
     FPredmet->OnUserChange = [this](QWidget*) { DbEdObjPredmetSmlouvyUserChange(); };
     // Of another class than any, only the partner's objects are offered.
@@ -160,12 +160,12 @@ void TFmViewSmlouva::VytvorDetail()
             zadost->DejFilterParams()->NastavParam(kfs_Standard, QStringLiteral("ID_AKTER"), true, QString(), partner);
     };
     formZaklad->addRow(QStringLiteral("Předmět smlouvy"), FPredmet);
-    formZaklad->addRow(QStringLiteral("Číslo smlouvy"), Svaz<TKDBEdit>(zaklad, zdroj, "KDbEdCisObjNewCislo", "CISLO_OBJCT"));
-    auto* sablona = Svaz<TKDBEditObjekt>(zaklad, zdroj, "DbEdObjSablona", "ID_SABLO_OBJCT");
+    formZaklad->addRow(QStringLiteral("Číslo smlouvy"), PoleSmlouvy<TKDBEdit>(zaklad, zdroj, "KDbEdCisObjNewCislo", "CISLO_OBJCT"));
+    auto* sablona = PoleSmlouvy<TKDBEditObjekt>(zaklad, zdroj, "DbEdObjSablona", "ID_SABLO_OBJCT");
     sablona->SetKodTridy(QStringLiteral("OBDMSM"));
     sablona->setReadOnly(true);
     formZaklad->addRow(QStringLiteral("Dle šablony"), sablona);
-    auto* viceStran = Svaz<TKDBCheckBox>(zaklad, zdroj, "KDBChBoxViceStran", "VICE_STRAN_SMLOU");
+    auto* viceStran = PoleSmlouvy<TKDBCheckBox>(zaklad, zdroj, "KDBChBoxViceStran", "VICE_STRAN_SMLOU");
     viceStran->setText(QStringLiteral("Více sml. partnerů"));
     formZaklad->addRow(QString(), viceStran);
 
@@ -173,7 +173,7 @@ void TFmViewSmlouva::VytvorDetail()
     ostatni->setObjectName(QStringLiteral("GrBoxOstatni"));
     auto* formOstatni = new QFormLayout(ostatni);
     const auto ciselnik = [&](const char* jmeno, const char* pole, const char* seznam) {
-        auto* combo = Svaz<TKDBComboCiselnik>(ostatni, zdroj, jmeno, pole);
+        auto* combo = PoleSmlouvy<TKDBComboCiselnik>(ostatni, zdroj, jmeno, pole);
         combo->SetJmenoCiselniku(QLatin1String(seznam));
         combo->Loaded();
         return combo;
@@ -183,24 +183,24 @@ void TFmViewSmlouva::VytvorDetail()
     formOstatni->addRow(QStringLiteral("Smluvní pozice protistrany"),
                         ciselnik("DBCmbCisSmlPoziceProti", "SML_POZICE_SMLOU", "SML_POZICE"));
     formOstatni->addRow(QStringLiteral("Kolik dní před koncem smlouvy upozornit"),
-                        Svaz<TKDBEdit>(ostatni, zdroj, "DbEdPocDni", "POC_DNI_UPOZOR_SMLOU"));
+                        PoleSmlouvy<TKDBEdit>(ostatni, zdroj, "DbEdPocDni", "POC_DNI_UPOZOR_SMLOU"));
     formOstatni->addRow(QStringLiteral("Způsob dopravy dodávky"),
                         ciselnik("KDBCoCisZpusDopravy", "ZPUSOB_DOPR_SMLOU", "ZPUSOB_DOPR"));
 
     auto* ceny = new QGroupBox(QStringLiteral("Platební podmínky"), detail);
     ceny->setObjectName(QStringLiteral("GrBoxCeny"));
     auto* formCeny = new QFormLayout(ceny);
-    formCeny->addRow(QStringLiteral("Smluvní cena"), Svaz<TKDBEdit>(ceny, zdroj, "DbEdSmlCena", "CENA_SMLOU"));
-    formCeny->addRow(QStringLiteral("Koeficient"), Svaz<TKDBEdit>(ceny, zdroj, "DbEdKoeficient", "KOEF_SMLOU"));
-    formCeny->addRow(QStringLiteral("Výraz"), Svaz<TKDBEdit>(ceny, zdroj, "DbMemoVyraz", "VYRAZ_SMLOU"));
+    formCeny->addRow(QStringLiteral("Smluvní cena"), PoleSmlouvy<TKDBEdit>(ceny, zdroj, "DbEdSmlCena", "CENA_SMLOU"));
+    formCeny->addRow(QStringLiteral("Koeficient"), PoleSmlouvy<TKDBEdit>(ceny, zdroj, "DbEdKoeficient", "KOEF_SMLOU"));
+    formCeny->addRow(QStringLiteral("Výraz"), PoleSmlouvy<TKDBEdit>(ceny, zdroj, "DbMemoVyraz", "VYRAZ_SMLOU"));
     FFormaUhrady = new QComboBox(ceny);
     FFormaUhrady->setObjectName(QStringLiteral("KLoCoFormaUhrady"));
     for (const QString& forma : KSmlouva::FormyUhrady)
         FFormaUhrady->addItem(forma.section(u'|', 0, 0), forma.section(u'|', 1));
     formCeny->addRow(QStringLiteral("Forma úhrady "), FFormaUhrady);
     formCeny->addRow(QStringLiteral("Počet dní splatnosti faktur"),
-                     Svaz<TKDBEdit>(ceny, zdroj, "KDBEdtPocDniSplat", "POC_DNI_SPLAT_SMLOU"));
-    formCeny->addRow(QStringLiteral("Měna"), Svaz<TKDBEdit>(ceny, zdroj, "KDBEdtMena", "MENA_SMLOU"));
+                     PoleSmlouvy<TKDBEdit>(ceny, zdroj, "KDBEdtPocDniSplat", "POC_DNI_SPLAT_SMLOU"));
+    formCeny->addRow(QStringLiteral("Měna"), PoleSmlouvy<TKDBEdit>(ceny, zdroj, "KDBEdtMena", "MENA_SMLOU"));
 
     FPartner = new TKBoxAdresa(detail);
     FPartner->setObjectName(QStringLiteral("KBoxSmlPartner"));
@@ -219,7 +219,7 @@ void TFmViewSmlouva::VytvorDetail()
     text->setWordWrap(true);
     (new QVBoxLayout(FGrBoxViceStran))->addWidget(text);
     FGrBoxViceStran->hide();
-    auto* poznamka = Svaz<TKDBRichEdit>(detail, zdroj, "DBRiEdTextSlUsr", "TEXT_OBJCT");
+    auto* poznamka = PoleSmlouvy<TKDBRichEdit>(detail, zdroj, "DBRiEdTextSlUsr", "TEXT_OBJCT");
 
     auto* levy = new QVBoxLayout;
     levy->addWidget(zaklad);
@@ -264,8 +264,8 @@ QWidget* TFmViewSmlouva::VytvorPlatnost(QWidget* rodic)
     mrizka->addWidget(new QLabel(QStringLiteral("Počátek"), platnost), 1, 1);
     mrizka->addWidget(new QLabel(QStringLiteral("Konec"), platnost), 1, 2);
     mrizka->addWidget(new QLabel(QStringLiteral("Plán"), platnost), 2, 0);
-    FPlanStart = Svaz<TKDBDateTimePicker>(platnost, zdroj, "DbDtPickPlanStart", "DAT_START_SMLOU");
-    FPlanEnd = Svaz<TKDBDateTimePicker>(platnost, zdroj, "DbDtPickPlanEnd", "DAT_END_SMLOU");
+    FPlanStart = PoleSmlouvy<TKDBDateTimePicker>(platnost, zdroj, "DbDtPickPlanStart", "DAT_START_SMLOU");
+    FPlanEnd = PoleSmlouvy<TKDBDateTimePicker>(platnost, zdroj, "DbDtPickPlanEnd", "DAT_END_SMLOU");
     mrizka->addWidget(FPlanStart, 2, 1);
     mrizka->addWidget(FPlanEnd, 2, 2);
     mrizka->addWidget(new QLabel(QStringLiteral("Skutečnost"), platnost), 3, 0);
@@ -278,11 +278,11 @@ QWidget* TFmViewSmlouva::VytvorPlatnost(QWidget* rodic)
         picker->OnDateChangedByUser = [this](QObject*, TDateTime) { DtPickSkutChange(); };
     mrizka->addWidget(FSkutStart, 3, 1);
     mrizka->addWidget(FSkutEnd, 3, 2);
-    FUkoncena = Svaz<TKDBCheckBox>(platnost, zdroj, "ChBoxUkoncena", "UKONCENA_SMLOU");
+    FUkoncena = PoleSmlouvy<TKDBCheckBox>(platnost, zdroj, "ChBoxUkoncena", "UKONCENA_SMLOU");
     FUkoncena->setText(QStringLiteral("Smlouva byla definitivně ukončena"));
     connect(FUkoncena, &QCheckBox::clicked, this, [this] { ChBoxUkoncenaClick(); });
     mrizka->addWidget(FUkoncena, 4, 0, 1, 3);
-    auto* original = Svaz<TKDBCheckBox>(platnost, zdroj, "KDBChBoxOrigUloz", "ORIG_ULOZEN_SMLOU");
+    auto* original = PoleSmlouvy<TKDBCheckBox>(platnost, zdroj, "KDBChBoxOrigUloz", "ORIG_ULOZEN_SMLOU");
     original->setText(QStringLiteral("Originál uložen"));
     connect(original, &QCheckBox::clicked, this, [this] { PravidloUkonceni(); });
     mrizka->addWidget(original, 5, 0, 1, 2);
@@ -311,7 +311,7 @@ QWidget* TFmViewSmlouva::VytvorKontakty(QWidget* rodic)
     FKontakt = osoba("KEdKontakt", QStringLiteral("Kontaktní osoba (styčný důstojník) pro tuto smlouvu"));
     formular->addRow(QStringLiteral("Statutární zástupce"), FStatZast);
     formular->addRow(QStringLiteral("Kontaktní osoba"), FKontakt);
-    auto* zodpovida = Svaz<TKDBEditObjekt>(kontakty, DsObjekt(), "DBEdObjZodpovida", "ID_OWNUSR_OBJCT");
+    auto* zodpovida = PoleSmlouvy<TKDBEditObjekt>(kontakty, DsObjekt(), "DBEdObjZodpovida", "ID_OWNUSR_OBJCT");
     zodpovida->SetKodTridy(QStringLiteral("OBSUOSUZ"));
     formular->addRow(QStringLiteral("U nás zodpovídá"), zodpovida);
     return kontakty;
@@ -337,10 +337,10 @@ void TFmViewSmlouva::VytvorZalozky()
                             FTabShObsah);
     info->setObjectName(QStringLiteral("KUserAssistObsah"));
     info->setWordWrap(true);
-    FVlastniText = Svaz<TKDBCheckBox>(FTabShObsah, DsObjekt(), "KDBChBoxVlastniText", "VLASTNI_OBSAH_SMLOU");
+    FVlastniText = PoleSmlouvy<TKDBCheckBox>(FTabShObsah, DsObjekt(), "KDBChBoxVlastniText", "VLASTNI_OBSAH_SMLOU");
     FVlastniText->setText(QStringLiteral("Smlouva má vlastní editovatelný obsah nezávislý na použité šabloně"));
     connect(FVlastniText, &QCheckBox::clicked, this, [this](bool zaskrtnuto) { KDBChBoxVlastniTextClick(zaskrtnuto); });
-    FObsah = Svaz<TKDBRichEdit>(FTabShObsah, DsObjekt(), "KDBRichEditObsah", "OBSAH_DOKUM");
+    FObsah = PoleSmlouvy<TKDBRichEdit>(FTabShObsah, DsObjekt(), "KDBRichEditObsah", "OBSAH_DOKUM");
     for (QWidget* prvek : {static_cast<QWidget*>(info), static_cast<QWidget*>(FVlastniText), static_cast<QWidget*>(FObsah)})
         FTabShObsah->layout()->addWidget(prvek);
 
@@ -355,7 +355,7 @@ void TFmViewSmlouva::VytvorZalozky()
                                 poznamky);
     komentar->setWordWrap(true);
     poznamky->layout()->addWidget(komentar);
-    poznamky->layout()->addWidget(Svaz<TKDBRichEdit>(poznamky, DsObjekt(), "RiEdText", "TEXT_OBJCT"));
+    poznamky->layout()->addWidget(PoleSmlouvy<TKDBRichEdit>(poznamky, DsObjekt(), "RiEdText", "TEXT_OBJCT"));
     FTabShDoplnTexty = NovaZalozka(vnitrni, "TabShDoplnTexty", QStringLiteral("Upřesňující texty"));
     connect(vnitrni, &QTabWidget::currentChanged, this, [this, vnitrni] {
         if (Inicializovan() && vnitrni->currentWidget() == FTabShDoplnTexty)
@@ -516,7 +516,7 @@ void TFmViewSmlouva::RefrVazbaPartnera()
         const KSmlouva::TVazbaPartnera udaje = KSmlouva::NactiVazbu(SpojeniSmlouvy(), vazba);
         if (FPlatna->isChecked() || !Pole("START_SMLOU").isEmpty()) {
             FSkutStart->SetDate(DenZ(udaje.Start));
-            FSkutEnd->SetDate(DenZ(KSmlouva::ZobrazenyKonec(udaje.Konec, DatumPole(FQuery->FindField(
+            FSkutEnd->SetDate(DenZ(KSmlouva::ZobrazenyKonec(udaje.Konec, DatumSmlouvy(FQuery->FindField(
                                                                                  QStringLiteral("DAT_END_SMLOU"))))));
         }
         FStatZast->SetIdObjektu(udaje.StatZast);
@@ -575,8 +575,8 @@ void TFmViewSmlouva::DbChBoxPlatnaClick()
         if (FPlatna->isChecked()) {
             if (start->IsNull())
                 start->SetAsDateTime(QDateTime::currentDateTime());
-            FSkutStart->SetDate(DenZ(DatumPole(FQuery->FindField(QStringLiteral("DAT_START_SMLOU")))));
-            FSkutEnd->SetDate(DenZ(DatumPole(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")))));
+            FSkutStart->SetDate(DenZ(DatumSmlouvy(FQuery->FindField(QStringLiteral("DAT_START_SMLOU")))));
+            FSkutEnd->SetDate(DenZ(DatumSmlouvy(FQuery->FindField(QStringLiteral("DAT_END_SMLOU")))));
         } else {
             start->Clear();
             FSkutStart->SetDate(DatumNeurceno);

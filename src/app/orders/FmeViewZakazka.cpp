@@ -32,7 +32,7 @@ namespace {
 const QString KodZakazky = TKWQueryObsahZakazka::KodZakazky;
 
 template <class T>
-T* Pole(QWidget* rodic, TDataSource* zdroj, const char* jmeno, const char* pole)
+T* PoleZakazky(QWidget* rodic, TDataSource* zdroj, const char* jmeno, const char* pole)
 {
     auto* prvek = new T(rodic);
     prvek->setObjectName(QLatin1String(jmeno));
@@ -41,7 +41,7 @@ T* Pole(QWidget* rodic, TDataSource* zdroj, const char* jmeno, const char* pole)
     return prvek;
 }
 
-QLineEdit* JenCteni(QWidget* rodic, const char* jmeno)
+QLineEdit* UdajZakazky(QWidget* rodic, const char* jmeno)
 {
     auto* edit = new QLineEdit(rodic);
     edit->setObjectName(QLatin1String(jmeno));
@@ -102,24 +102,24 @@ void TFmViewZakazka::VytvorDetail()
     auto* zaklad = new QGroupBox(detail);
     zaklad->setObjectName(QStringLiteral("GrBoxZakladniData"));
     auto* formZaklad = new QFormLayout(zaklad);
-    auto* zodpovida = Pole<TKDBEditObjekt>(zaklad, zdroj, "DBEdObjZodpovida", "ID_OWNUSR_OBJCT");
+    auto* zodpovida = PoleZakazky<TKDBEditObjekt>(zaklad, zdroj, "DBEdObjZodpovida", "ID_OWNUSR_OBJCT");
     zodpovida->SetKodTridy(QStringLiteral("OBSUOSUZ"));
     formZaklad->addRow(QStringLiteral("Zodpovídá"), zodpovida);
-    FNazev = Pole<TKDBEdit>(zaklad, zdroj, "DBEdNazev", "NAZEV_OBJCT");
+    FNazev = PoleZakazky<TKDBEdit>(zaklad, zdroj, "DBEdNazev", "NAZEV_OBJCT");
     formZaklad->addRow(QStringLiteral("Název"), FNazev);
-    formZaklad->addRow(QString(), Pole<TKDBEdit>(zaklad, zdroj, "DBEdNazevExt", "NAZEV_EXT_OBJCT"));
-    FSmlouva = Pole<TKDBEditObjekt>(zaklad, zdroj, "KDBEdObjSmlouva", "ID_SMLOU_ZAKAZ");
+    formZaklad->addRow(QString(), PoleZakazky<TKDBEdit>(zaklad, zdroj, "DBEdNazevExt", "NAZEV_EXT_OBJCT"));
+    FSmlouva = PoleZakazky<TKDBEditObjekt>(zaklad, zdroj, "KDBEdObjSmlouva", "ID_SMLOU_ZAKAZ");
     FSmlouva->SetKodTridy(QStringLiteral("OBDMSMBE"));
     formZaklad->addRow(QStringLiteral("Smlouva"), FSmlouva);
 
     auto* parametry = new QGroupBox(detail);
     parametry->setObjectName(QStringLiteral("GrBoxParametry"));
     auto* formParam = new QFormLayout(parametry);
-    formParam->addRow(QStringLiteral("Naše číslo"), Pole<TKDBEdit>(parametry, zdroj, "DBEdCisloObjektu", "CISLO_OBJCT"));
-    formParam->addRow(QStringLiteral("Zákaz. číslo"), Pole<TKDBEdit>(parametry, zdroj, "DbEdCisloZak", "VASE_CISLO_PROCS"));
-    FCena = JenCteni(parametry, "DbEdCenaCelk");
-    FZahajeni = JenCteni(parametry, "DtPickDatZahajeni");
-    FUkonceni = JenCteni(parametry, "DtPickDatUkonceni");
+    formParam->addRow(QStringLiteral("Naše číslo"), PoleZakazky<TKDBEdit>(parametry, zdroj, "DBEdCisloObjektu", "CISLO_OBJCT"));
+    formParam->addRow(QStringLiteral("Zákaz. číslo"), PoleZakazky<TKDBEdit>(parametry, zdroj, "DbEdCisloZak", "VASE_CISLO_PROCS"));
+    FCena = UdajZakazky(parametry, "DbEdCenaCelk");
+    FZahajeni = UdajZakazky(parametry, "DtPickDatZahajeni");
+    FUkonceni = UdajZakazky(parametry, "DtPickDatUkonceni");
     formParam->addRow(QStringLiteral("Cena celk."), FCena);
     formParam->addRow(QStringLiteral("Dat.zahájení"), FZahajeni);
     formParam->addRow(QStringLiteral("Dat.ukončení"), FUkonceni);
@@ -136,7 +136,7 @@ void TFmViewZakazka::VytvorDetail()
     FStav->setObjectName(QStringLiteral("BoxProcState"));
     FStav->Loaded();
     FStav->SetDataSource(zdroj);
-    auto* poznamka = Pole<TKDBRichEdit>(detail, zdroj, "DBRiEdTextSlUsr", "TEXT_OBJCT");
+    auto* poznamka = PoleZakazky<TKDBRichEdit>(detail, zdroj, "DBRiEdTextSlUsr", "TEXT_OBJCT");
 
     auto* levy = new QVBoxLayout;
     levy->addWidget(zaklad);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString ParIdHlava = QStringLiteral("IdHlava");
+const QString ParIdZakazky = QStringLiteral("IdHlava");
 
 } // namespace
 
@@ -49,7 +49,7 @@ bool TKWQueryObsahZakazka::PozadujRefr()
 
 void TKWQueryObsahZakazka::NastavIdHlava()
 {
-    if (TParam* param = Params()->FindParam(ParIdHlava))
+    if (TParam* param = Params()->FindParam(ParIdZakazky))
         param->SetValue(JePlatneId(FIdHlava) ? IdNaCislo(FIdHlava) : qint64(0));
 }
 

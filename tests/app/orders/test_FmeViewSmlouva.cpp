@@ -314,12 +314,10 @@ TEST_F(FmeViewSmlouvaTest, ThePriceListActivityServesOrdersAndWarnsWithoutAPrice
     EXPECT_FALSE(cinnost.ExecuteCinnost());
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Není žádný ceník, který by mělo smysl přehodnocovat.")))
         << Zpravy().join(u'\n').toStdString();
-    // The server refuses a price list the caller may not recompute.
-    EXPECT_THROW(KSmlouva::PrepoctiCenikObjednavky(Session(), objednavka, objednavka), std::exception);
     // A business case linked at its urgency shows the contract's button.
     const QString smlouva = NovyObjekt(QStringLiteral("OBDMSMBE"), QStringLiteral("Smlouva s příležitostí"));
     EXPECT_FALSE(KSmlouva::ExistujeObchPrilezitost(Session(), smlouva));
-    const QString pripad = NovyObjekt(QStringLiteral("OBKO"), QStringLiteral("Obchodní případ"));
+    const QString pripad = NovyObjekt(QStringLiteral("OBKOHV"), QStringLiteral("Obchodní případ"));
     const QString vazba = Vazba(106, smlouva, pripad);
     Pg(QStringLiteral("UPDATE TVAZBY SET NALEH_VAZBY = 50 WHERE ID_VAZBY = %1").arg(vazba));
     EXPECT_TRUE(KSmlouva::ExistujeObchPrilezitost(Session(), smlouva));

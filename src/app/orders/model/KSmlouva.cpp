@@ -24,7 +24,7 @@ QString IdVazbyPartnera(TKSQLConnection& session, const QString& idPartnera, con
 namespace {
 
 // A bound date, or the word null for none.
-QString Datum(TKSQLArgs& args, const char* jmeno, const QDate& datum)
+QString DatumPrikazu(TKSQLArgs& args, const char* jmeno, const QDate& datum)
 {
     if (!datum.isValid())
         return QStringLiteral("null");
@@ -37,10 +37,10 @@ QString Datum(TKSQLArgs& args, const char* jmeno, const QDate& datum)
 TKDotaz PrikazPlatnostiVazby(const QString& idVazby, const TPlatnost& platnost)
 {
     TKSQLArgs args{SQLArgId(QStringLiteral("Vazba"), idVazby)};
-    const QString start = Datum(args, "Start", platnost.Platna ? platnost.Start : QDate());
-    const QString limit = Datum(args, "Limit", platnost.Platna ? platnost.Konec : QDate());
-    const QString konec = Datum(args, "Konec", platnost.Ukoncena ? platnost.Konec : QDate());
-    const QString platna = Datum(args, "Platna", platnost.Ukoncena ? platnost.Konec : Neomezeno);
+    const QString start = DatumPrikazu(args, "Start", platnost.Platna ? platnost.Start : QDate());
+    const QString limit = DatumPrikazu(args, "Limit", platnost.Platna ? platnost.Konec : QDate());
+    const QString konec = DatumPrikazu(args, "Konec", platnost.Ukoncena ? platnost.Konec : QDate());
+    const QString platna = DatumPrikazu(args, "Platna", platnost.Ukoncena ? platnost.Konec : Neomezeno);
     return {QStringLiteral("UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = %1, DT_LIMIT_END_VAZBY = %2, "
                            "DT_ACTUAL_END_VAZBY = %3, DT_VALID_VAZBY = %4 WHERE ID_VAZBY = :<Vazba")
                 .arg(start, limit, konec, platna),
@@ -49,12 +49,12 @@ TKDotaz PrikazPlatnostiVazby(const QString& idVazby, const TPlatnost& platnost)
 
 namespace {
 
-QDate DatumPole(const TField* pole)
+QDate DatumVazby(const TField* pole)
 {
     return pole && !pole->IsNull() ? pole->AsDateTime().date() : QDate();
 }
 
-QString IdPole(const TField* pole)
+QString IdOsobyVazby(const TField* pole)
 {
     return pole && !pole->IsNull() && pole->AsString() != QLatin1String("0") ? pole->AsString() : QString();
 }
@@ -72,10 +72,10 @@ TVazbaPartnera NactiVazbu(TKSQLConnection& session, const QString& idVazby)
     if (cteni.Data().Eof())
         return vazba;
     const auto pole = [&](const char* jmeno) { return cteni.Data().FindField(QLatin1String(jmeno)); };
-    vazba.Start = DatumPole(pole("DT_ACTUAL_START_VAZBY"));
-    vazba.Konec = DatumPole(pole("DT_LIMIT_END_VAZBY"));
-    vazba.StatZast = IdPole(pole("ID_STAT_ZAST_VAASM"));
-    vazba.Kontakt = IdPole(pole("ID_STYC_DUST_VAASM"));
+    vazba.Start = DatumVazby(pole("DT_ACTUAL_START_VAZBY"));
+    vazba.Konec = DatumVazby(pole("DT_LIMIT_END_VAZBY"));
+    vazba.StatZast = IdOsobyVazby(pole("ID_STAT_ZAST_VAASM"));
+    vazba.Kontakt = IdOsobyVazby(pole("ID_STYC_DUST_VAASM"));
     return vazba;
 }
 
