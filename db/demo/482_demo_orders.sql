@@ -30,14 +30,11 @@ BEGIN
         START_SMLOU = localtimestamp, ID_SML_PARTNER_SMLOU = zakaznik, ID_SKLAD_SMLOU = sklad
     WHERE ID_SMLOU = smlouva;
     UPDATE TSMLBE SET CISLO_PARTNERA_SMLBE = 'PUS/2026/7' WHERE ID_SMLBE = smlouva;
-    -- The partner's relation (made with the partner) holds the actual
-    -- validity and the bakery's people for the contract.
+    -- The partner's relation (made with the partner) holds the bakery's
+    -- contact person for the contract.
     vazba := (SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = zakaznik AND ID_B_VAZBY = smlouva AND ID_ROLES_VAZBY = 165);
-    UPDATE TVAZBY SET DT_ACTUAL_START_VAZBY = date '2026-01-05', DT_LIMIT_END_VAZBY = date '2026-12-31',
-        DT_VALID_VAZBY = timestamp '2032-12-31'
-    WHERE ID_VAZBY = vazba;
-    INSERT INTO TVAASM (ID_VAASM, ID_STAT_ZAST_VAASM, ID_STYC_DUST_VAASM)
-    SELECT vazba, min(ID_A_VAZBY), max(ID_A_VAZBY) FROM TVAZBY WHERE ID_B_VAZBY = zakaznik AND ID_ROLES_VAZBY = 131;
+    INSERT INTO TVAASM (ID_VAASM, ID_STYC_DUST_VAASM)
+    SELECT vazba, min(ID_A_VAZBY) FROM TVAZBY WHERE ID_B_VAZBY = zakaznik AND ID_ROLES_VAZBY = 141;
 
     objednavka := CREATE_OBJCT('OBDMSMBZ', 'Objednávka pekárny na leden', NULL, vsichni, NULL, smlouva);
     UPDATE TOBJCT SET ID_ACTOR_OBJCT = zakaznik, CISLO_OBJCT = 'OBZ-2026-101' WHERE ID_OBJCT = objednavka;

@@ -68,6 +68,8 @@ TFmManyViewZakazky::TFmManyViewZakazky(QWidget* owner)
         formular->addRow(QString::fromUtf8(popis), edit);
     }
     plocha->layout()->addWidget(udaje);
+    // The list keeps the larger part beside the job's panel.
+    plocha->setMaximumWidth(340);
     // The list keeps its columns as the user leaves them.
     if (QAction* poradi = KXPopMnSeznam()->findChild<QAction*>(QStringLiteral("KXItmUlozPoradi")))
         poradi->setVisible(false);

@@ -211,6 +211,7 @@ void TFmViewSmlouva::VytvorDetail()
     FPartner->SetDataSource(zdroj);
     FPartner->SetDataFieldSubjc(QStringLiteral("ID_SML_PARTNER_SMLOU"));
     FPartner->OnIdChange = [this](TKBoxAdresa*) { KBoxSmlPartnerIdChange(); };
+    FPartner->setMinimumHeight(FPartner->VyskaKomplet());
     FGrBoxViceStran = new QGroupBox(QStringLiteral("Odběratel"), detail);
     FGrBoxViceStran->setObjectName(QStringLiteral("GrBoxViceStran"));
     auto* text = new QLabel(QStringLiteral("Jediný patner nemá smysl. Seznam partnerů je k dispozici v kartě "
@@ -226,18 +227,15 @@ void TFmViewSmlouva::VytvorDetail()
     levy->addWidget(VytvorPlatnost(detail));
     levy->addWidget(ostatni);
     levy->addStretch();
-    auto* stred = new QVBoxLayout;
-    stred->addWidget(ceny);
-    stred->addWidget(VytvorKontakty(detail));
-    stred->addStretch();
     auto* pravy = new QVBoxLayout;
     pravy->setObjectName(QStringLiteral("PnlRightTop"));
     pravy->addWidget(FPartner);
     pravy->addWidget(FGrBoxViceStran);
+    pravy->addWidget(ceny);
+    pravy->addWidget(VytvorKontakty(detail));
     pravy->addWidget(poznamka, 1);
     auto* rozvrh = new QHBoxLayout;
     rozvrh->addLayout(levy, 1);
-    rozvrh->addLayout(stred, 1);
     rozvrh->addLayout(pravy, 1);
     if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
         const int radek = mrizka->rowCount();
@@ -766,6 +764,7 @@ void TFmViewSmlouva::TabShZakazkyRefreshObsahu()
         if (!FZakazky) {
             FZakazky = new TFmManyViewZakazky(FTabShZakazky);
             FTabShZakazky->layout()->addWidget(FZakazky);
+            FZakazky->show();
             FZakazky->SetTypVazby(KSmlouva::TypVazbyZakazky);
             FZakazky->NactiIni(GetFormProperty());
         }
@@ -790,6 +789,7 @@ void TFmViewSmlouva::TabShSmlPartneriRefreshObsahu()
         if (!FPartneri) {
             FPartneri = new TFmManyViewSubjc(FTabShSmlPartneri);
             FTabShSmlPartneri->layout()->addWidget(FPartneri);
+            FPartneri->show();
             FPartneri->SetTypVazby(KSmlouva::TypVazbyPartnera);
             FPartneri->SetTypVazbyMenitelny(false);
             FPartneri->NactiIni(GetFormProperty());

@@ -22,6 +22,8 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KSpecialPickers.h"
 
+#include "visual/grid/TKDBGrid.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -231,6 +233,7 @@ TEST_F(FmeViewSmlouvaTest, AContractListsItsJobsNewestFirstAndAJobKeepsItsRows)
     for (seznam->First(); !seznam->Eof(); seznam->Next())
         poradi << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
     EXPECT_EQ(poradi, (QStringList{QStringLiteral("Novější zakázka"), QStringLiteral("Starší zakázka")}));
+    EXPECT_TRUE(zakazky->DBGrid()->isVisibleTo(prohlizec));
     seznam->First();
     EXPECT_EQ(zakazky->GetQueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Novější zakázka"));
     prohlizec->close();
