@@ -1,7 +1,6 @@
 #include "app/orders/FmeViewObjZakaz.h"
 
 #include "app/orders/CinnostiObjednavek.h"
-
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/shell/frame/SluzbyObjektu.h"
