@@ -65,6 +65,14 @@ CREATE OR REPLACE PROCEDURE Cen_prepocti_CnPro_Cn_Objedn(IdObjed bigint, IdCnPro
 LANGUAGE plpgsql AS $$
 DECLARE
     produkt bigint;
+    -- What each recalculation answers, not used here.
+    cena numeric;
+    nakup bigint;
+    zakladna text;
+    zaklad numeric;
+    metoda text;
+    parametr numeric;
+    zprava text;
 BEGIN
     IF NOT coalesce(Pravo_Uziv_Cinnost(IdCnPro, NULL, 'PREPOCTI_CENY_CENOB'), false) THEN
         PERFORM Odmitni('Nemáte právo přepočítat ceny v tomto ceníku.');
@@ -72,7 +80,8 @@ BEGIN
     FOR produkt IN SELECT DISTINCT d.ID_PRODU_DOKOV FROM TDOKOV d
                    JOIN TCNPOB c ON c.ID_PRODU_CNPOB = d.ID_PRODU_DOKOV AND c.ID_CNPRO_CNPOB = IdCnPro
                    WHERE d.ID_OBJED_DOKOV = IdObjed ORDER BY 1 LOOP
-        CALL Cen_prepocti_CnPro_cenu(produkt, IdCnPro, NULL, true, coalesce(ForceWrite, false));
+        CALL Cen_prepocti_CnPro_cenu(produkt, IdCnPro, NULL, true, coalesce(ForceWrite, false), cena, nakup, zakladna,
+                                     zaklad, metoda, parametr, zprava);
     END LOOP;
 END $$;
 

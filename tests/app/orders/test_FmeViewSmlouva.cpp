@@ -21,6 +21,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KSpecialPickers.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include "visual/grid/TKDBGrid.h"
 
@@ -299,7 +300,7 @@ TEST_F(FmeViewSmlouvaTest, AContractListsItsJobsNewestFirstAndAJobKeepsItsRows)
     novy->close();
 }
 
-TEST_F(FmeViewSmlouvaTest, ThePriceListActivityServesOrdersAndWarnsWithoutAPriceList)
+TEST_F(FmeViewSmlouvaTest, ThePriceListActivityRecomputesTheOrdersListOrWarnsWithoutOne)
 {
     TKActCinnostResetProdCenik cinnost;
     EXPECT_TRUE(cinnost.JeProTridu(QStringLiteral("OBDMSMBZ"), false));
@@ -317,6 +318,26 @@ TEST_F(FmeViewSmlouvaTest, ThePriceListActivityServesOrdersAndWarnsWithoutAPrice
     EXPECT_FALSE(cinnost.ExecuteCinnost());
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Není žádný ceník, který by mělo smysl přehodnocovat.")))
         << Zpravy().join(u'\n').toStdString();
+    // With the product in a sale price list the user may recompute, the list
+    // is offered and its price for the product written from the rule.
+    const QString cenik = NovyObjekt(QStringLiteral("OBDMSMCP"), QStringLiteral("Ceník služeb"));
+    Pg(QStringLiteral("UPDATE TCNPRO SET ZAKLAD_CNPRO = 'PNC', METODA_CNPRO = 'PRO', PARAMETR_CNPRO = 1.5 "
+                      "WHERE ID_CNPRO = %1; UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %2; "
+                      "INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%1, %2)")
+           .arg(cenik, produkt));
+    QStringList nabidka;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* form = dynamic_cast<TRadioButtonForm*>(&okno))
+            nabidka = form->RadioGroup()->Items();
+    };
+    runner->Odpovez(mrOk);
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(nabidka, QStringList{QStringLiteral("Ceník služeb")}) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(CENA_OPER_BEZ_CNPOC::numeric(18, 2)::text, ',') FROM TCNPOC JOIN TCNPOB ON "
+                      "ID_CNPOB = ID_CNPOB_CNPOC WHERE ID_CNPRO_CNPOB = $1 AND ID_PRODU_CNPOB = $2",
+                      {cenik.toLongLong(), produkt.toLongLong()}),
+              QStringLiteral("150.00"));
     // A business case linked at its urgency shows the contract's button.
     const QString smlouva = NovyObjekt(QStringLiteral("OBDMSMBE"), QStringLiteral("Smlouva s příležitostí"));
     EXPECT_FALSE(KSmlouva::ExistujeObchPrilezitost(Session(), smlouva));
