@@ -1,6 +1,6 @@
 -- The demonstration firm's trade documents: a contract with the bakery,
 -- its customer order, a supplier order to the wholesaler bought for that
--- order, a production order and a job. The orders' rows take every state
+-- order, a production order and two jobs. The orders' rows take every state
 -- (N, O, P open, V covered, X cancelled) and the purposes the rows frame
 -- tells apart; one row of the customer order has rows under it.
 
@@ -30,7 +30,11 @@ BEGIN
         START_SMLOU = localtimestamp, ID_SML_PARTNER_SMLOU = zakaznik, ID_SKLAD_SMLOU = sklad
     WHERE ID_SMLOU = smlouva;
     UPDATE TSMLBE SET CISLO_PARTNERA_SMLBE = 'PUS/2026/7' WHERE ID_SMLBE = smlouva;
-    CALL Create_Vazba(zakaznik, smlouva, 165, vazba);
+    -- The partner's relation (made with the partner) holds the bakery's
+    -- contact person for the contract.
+    vazba := (SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = zakaznik AND ID_B_VAZBY = smlouva AND ID_ROLES_VAZBY = 165);
+    INSERT INTO TVAASM (ID_VAASM, ID_STYC_DUST_VAASM)
+    SELECT vazba, min(ID_A_VAZBY) FROM TVAZBY WHERE ID_B_VAZBY = zakaznik AND ID_ROLES_VAZBY = 141;
 
     objednavka := CREATE_OBJCT('OBDMSMBZ', 'Objednávka pekárny na leden', NULL, vsichni, NULL, smlouva);
     UPDATE TOBJCT SET ID_ACTOR_OBJCT = zakaznik, CISLO_OBJCT = 'OBZ-2026-101' WHERE ID_OBJCT = objednavka;
@@ -99,9 +103,18 @@ BEGIN
             ELSE timestamp '2026-01-30' END
     WHERE ID_OBJED_DOKOV IN (objednavka, nakup, vyroba);
 
-    -- A job of the contract: servicing the bakery's printers.
+    -- Jobs of the contract: the earlier installation and the servicing of
+    -- the bakery's printers.
+    zakazka := CREATE_OBJCT('OBPCZA', 'Instalace tiskáren v pekárně', NULL, vsichni);
+    UPDATE TOBJCT SET ID_ACTOR_OBJCT = zakaznik, CISLO_OBJCT = 'ZAK-2026-001',
+        DAT_VZNIK_OBJCT = localtimestamp - interval '30 days' WHERE ID_OBJCT = zakazka;
+    UPDATE TPROCS SET VASE_CISLO_PROCS = 'PUS-INST-1' WHERE ID_PROCS = zakazka;
+    UPDATE TZAKAZ SET ID_SMLOU_ZAKAZ = smlouva, ID_SUBJC_ZAKAZ = zakaznik WHERE ID_ZAKAZ = zakazka;
+    CALL Create_Vazba(smlouva, zakazka, 223, vazba);
     zakazka := CREATE_OBJCT('OBPCZA', 'Servis tiskáren pekárny', NULL, vsichni);
     UPDATE TOBJCT SET ID_ACTOR_OBJCT = zakaznik, CISLO_OBJCT = 'ZAK-2026-004' WHERE ID_OBJCT = zakazka;
+    UPDATE TPROCS SET VASE_CISLO_PROCS = 'PUS-SRV-4' WHERE ID_PROCS = zakazka;
+    UPDATE TZAKAZ SET ID_SMLOU_ZAKAZ = smlouva, ID_SUBJC_ZAKAZ = zakaznik WHERE ID_ZAKAZ = zakazka;
     INSERT INTO TDOKOV (ID_ZAKAZ_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, CENA_OBJED_DOKOV,
         MER_JED_DOKOV, MENA_OBJED_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV)
     VALUES (zakazka, servis, 'Pravidelný servis (hodina)', 1, 6, 650.00, 'hod', 'CZK', 'N', 'SL');

@@ -157,3 +157,16 @@ $v$, true);
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('504538', 'OBDMSMBV', 'Průvodka výroby', 5, 'Sko_obpdskhmvy', 'Pko_obpdskhmvy_expedice', 1)
     ON CONFLICT (ID_DEFPR) DO NOTHING;
+
+-- A job keeps its contract and customer in TZAKAZ.
+UPDATE TSMTRI SET TABULKA_SMTRI = 'TZAKAZ' WHERE KOD_TRIDY_SMTRI = 'OBPCZA' AND TABULKA_SMTRI IS NULL;
+SELECT Model_Entita('TZAKAZ', 'Zakázky');
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TZAKAZ', 'ID_ZAKAZ', 'Zakázka'),
+    ('TZAKAZ', 'ID_SMLOU_ZAKAZ', 'Smlouva'),
+    ('TZAKAZ', 'ID_SUBJC_ZAKAZ', 'Zákazník')) AS x(tabulka, sloupec, nazev);
+
+-- The recalculation of a sale price list for an order's products.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT 'OBDMSM', 'RESET_PROD_CENIK', 'Přepočítat a zapsat ceny v prod.ceníku', false, 0
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBDMSM' AND KOD_CINNOSTI_TRCIN = 'RESET_PROD_CENIK');

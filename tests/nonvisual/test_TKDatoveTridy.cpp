@@ -141,7 +141,7 @@ TEST_F(TKDatoveTridyServerTest, TreeChainsFieldListsAndGender)
         // No table of its own: the parent's chain.
         {"OBKODP", "OBKO", 3, {objct, QStringLiteral("TKOMUN")}, "*", 0},
         {"OBKOBP", "OBKO", 3, {objct, QStringLiteral("TKOMUN"), QStringLiteral("TPOSTA")}, "*", 0},
-        {"OBPCZA", "OBPC", 3, {objct, QStringLiteral("TPROCS")}, "*", 0},
+        {"OBPCZA", "OBPC", 3, {objct, QStringLiteral("TPROCS"), QStringLiteral("TZAKAZ")}, "*", 0},
         {"OBSMFL", "OBSM", 3, {objct, QStringLiteral("TSMKOM"), QStringLiteral("TSMFLD")}, "*", 2},
     };
     for (const Case& c : cases) {

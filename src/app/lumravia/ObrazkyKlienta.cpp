@@ -91,6 +91,8 @@
 #include "app/orders/FmeFolderViewProduVyrob.h"
 #include "app/orders/FmeViewDodList.h"
 #include "app/orders/FmeViewObjZakaz.h"
+#include "app/orders/FmeViewSmlouva.h"
+#include "app/orders/FmeViewZakazka.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/stock/FmeManyViewProduObr.h"
 #include "app/stock/FmeViewCenikNak.h"
@@ -1809,6 +1811,36 @@ QStringList UlozObrazkyDodacichListu(TGlobAkce& globAkce, TKSQLConnection& sessi
     return soubory;
 }
 
+// The viewer of the demo firm's contract on its header and its jobs, and
+// the viewer of its newest job on its rows.
+QStringList UlozObrazkySmlouvy(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT "
+                                                        "where TRIDA_OBJCT = \"OBDMSMBE\" and not SABLONA_OBJCT)"));
+    auto* smlouva = dynamic_cast<TFmViewSmlouva*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč smlouvy se neotevřel.")));
+    if (!smlouva)
+        throw ExceptLumravia(QStringLiteral("Smlouva nemá prohlížeč smlouvy."));
+    smlouva->resize(1200, 720);
+    QStringList soubory;
+    smlouva->PgCtrViewObjct()->setCurrentWidget(smlouva->TabShDetail());
+    soubory << UlozObrazek(*smlouva, slozka, QStringLiteral("prohlizec-smlouvy.png"));
+    smlouva->PgCtrViewObjct()->setCurrentWidget(smlouva->TabShZakazky());
+    soubory << UlozObrazek(*smlouva, slozka, QStringLiteral("prohlizec-smlouvy-zakazky.png"));
+    smlouva->close();
+    const QString idZakazky = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(max(ID_ZAKAZ)) from TZAKAZ where ID_SMLOU_ZAKAZ = :<Id)"), QString(),
+        {SQLArgId(QStringLiteral("Id"), id)});
+    auto* zakazka = dynamic_cast<TFmViewZakazka*>(
+        OtevrenyProhlizec(globAkce, idZakazky, QStringLiteral("Prohlížeč zakázky se neotevřel.")));
+    if (!zakazka)
+        throw ExceptLumravia(QStringLiteral("Zakázka nemá prohlížeč zakázky."));
+    zakazka->resize(1100, 640);
+    zakazka->PgCtrViewObjct()->setCurrentWidget(zakazka->TabShObsah());
+    soubory << UlozObrazek(*zakazka, slozka, QStringLiteral("prohlizec-zakazky-obsah.png"));
+    zakazka->close();
+    return soubory;
+}
+
 // The products of the demo firm's open customer orders, as the folder tree's
 // node "Produkty v objednávkách od zákazníků" shows them, on its first product.
 QString UlozObrazekObjednanychProduktu(const QString& slozka)
@@ -2091,6 +2123,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyProhlizeceObjednavky(globAkce, session, slozka);
     soubory << UlozObrazekObjednanychProduktu(slozka);
     soubory << UlozObrazkyDodacichListu(globAkce, session, slozka);
+    soubory << UlozObrazkySmlouvy(globAkce, session, slozka);
     soubory << UlozObrazekRekapitulaceDodacihoListu(session, slozka);
     soubory << UlozObrazkyKnihVykazu(slozka);
     // Last: it closes the demo's VAT periods.

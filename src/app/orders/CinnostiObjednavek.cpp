@@ -8,6 +8,9 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "app/orders/model/KProhlizecObjednavky.h"
 #include "nonvisual/queries/TKWQuerySmlouva.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
@@ -396,6 +399,28 @@ bool TKActCinnImportFromObjZakaz::ExecuteCinnost()
         return false;
     VyrobaZObjednavky::Napln(SessionObjednavek(), zakaznik.Id(), AktObjekt()->Id());
     return false;
+}
+
+void NabidniCenikoveCeny(const QString& idDokladu, int pocetRadku)
+{
+    if (idDokladu.isEmpty() || pocetRadku == 0)
+        return;
+    const auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
+    const QChar rezim = RezimPrepisuCen(glob ? QString(glob->ResetCenNovyDokl) : QStringLiteral("V"));
+    TDbZakl& db = TDbZakl::Current();
+    if (rezim == QLatin1Char('N') ||
+        (rezim == QLatin1Char('V') &&
+         db.DotazAnoNe(QStringLiteral("Doklad má nějaké řádky - měl by se provést přepis cen podle ceníku.\r\n"
+                                      "Má se přepis opravdu provést ?"),
+                       idDokladu) != mrYes))
+        return;
+    try {
+        const QString vysledek = CenikoveCeny::Nastav(SessionObjednavek(), idDokladu, CenikoveCeny::VychoziKoeficient);
+        db.ZpravaInfo(QStringLiteral("Byl proveden přepis cen v dokladu \r\n\r\n") + vysledek, idDokladu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ExecuteCinnost"),
+                       QStringLiteral("Spouštění SQL Proc Nastav_Cenik_Ceny_Dokla"));
+    }
 }
 
 void RegistrujCinnostiObjednavek()

@@ -134,4 +134,10 @@ public:
 };
 
 // Registers every order activity with the application.
+// After the first save of a new document with rows: its prices rewritten
+// by the price lists as the setting OBPD/RESET_CEN_NOVY_DOKL says ('A'
+// always, 'V' after a question, else never); a failure is reported and
+// the document stays saved.
+void NabidniCenikoveCeny(const QString& idDokladu, int pocetRadku);
+
 void RegistrujCinnostiObjednavek();

@@ -1,5 +1,6 @@
 #include "app/orders/FmeViewDLVyd.h"
 
+#include "app/orders/CinnostiObjednavek.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -148,6 +149,12 @@ bool TFmViewDLVyd::ObnovVlastniZalozku(QWidget* stranka)
         return false;
     RefrPlatceDopravy();
     return true;
+}
+
+void TFmViewDLVyd::PoPrvnimUlozeni()
+{
+    NabidniCenikoveCeny(IdObjektu(), PocetRadku());
+    RefrRekapitulace();
 }
 
 void TFmViewDLVyd::RefrEnabEdit()

@@ -34,6 +34,8 @@ protected:
     void RefrEnabEdit() override;
     void NactiRekapitulaci() override { RefrRekapitulace(); }
     bool ObnovVlastniZalozku(QWidget* stranka) override;
+    // A new note with rows takes the price lists' prices.
+    void PoPrvnimUlozeni() override;
 
 private:
     void VytvorDalsi(QFormLayout* dalsi, QWidget* rodic);

@@ -9,6 +9,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -458,9 +460,13 @@ void TFmViewDodList::PredvyplnNovyObjekt()
                 akter->SetAsString(idAktera);
         }
         if (akter && !akter->IsNull()) {
-            FQuery->FieldByName(QStringLiteral("ID_PROTISTRANA_DOLIS"))->SetAsString(akter->AsString());
+            TField* strana = FQuery->FieldByName(QStringLiteral("ID_PROTISTRANA_DOLIS"));
+            strana->SetAsString(akter->AsString());
             if (Hodnota("ID_FAKTURACE_DOLIS").isEmpty())
                 FQuery->FieldByName(QStringLiteral("ID_FAKTURACE_DOLIS"))->SetAsString(akter->AsString());
+            // A counterparty that keeps its own relation needs no link with the master.
+            if (const TWbField* definice = DejWbField(strana))
+                SetPredvyplnitVazbu(!(definice->Priznaky & fwMaRoli));
         }
         if (FDruh == TDruhDodacihoListu::Vydany && akter && !akter->IsNull() && Hodnota("ID_PRODEJCE_DOLIS").isEmpty() &&
             GlobInfoDL() &&
@@ -479,8 +485,11 @@ void TFmViewDodList::PredvyplnNovyObjekt()
             if (!sklad.isEmpty())
                 FQuery->FieldByName(QStringLiteral("ID_SKLAD_DOLIS"))->SetAsString(sklad);
         }
-        if (plan.SkladZObjednavky)
+        // A note made from an order is tied to it by its rows, not by a link.
+        if (plan.SkladZObjednavky) {
             PredvyplnZObjednavky(plan, master->Id());
+            SetPredvyplnitVazbu(false);
+        }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));
     }

@@ -1,5 +1,6 @@
 #include "app/orders/FmeViewObjZakaz.h"
 
+#include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
 #include "app/shell/frame/SluzbyObjektu.h"
@@ -1005,33 +1006,10 @@ void TFmViewObjZakaz::QueObjektAfterPost(TDataSet* dataSet)
     if (vlozeno) {
         NactiSouhrnPolozek();
         if (FDruh == TDruhObjednavky::Zakaznik)
-            NabidniCenikoveCeny();
+            ::NabidniCenikoveCeny(IdObjektu(), FQuery->DejPocetRadku());
         NabidniPostup();
     } else if (zmenaAktera && FDruh == TDruhObjednavky::Zakaznik) {
         ZmenaAktera();
-    }
-}
-
-void TFmViewObjZakaz::NabidniCenikoveCeny()
-{
-    const QString id = IdObjektu();
-    if (id.isEmpty() || FQuery->DejPocetRadku() == 0)
-        return;
-    const QChar rezim = RezimPrepisuCen(GlobInfoObjZakaz() ? QString(GlobInfoObjZakaz()->ResetCenNovyDokl)
-                                                             : QStringLiteral("V"));
-    TDbZakl& db = TDbZakl::Current();
-    if (rezim == QLatin1Char('N') ||
-        (rezim == QLatin1Char('V') &&
-         db.DotazAnoNe(QStringLiteral("Doklad má nějaké řádky - měl by se provést přepis cen podle ceníku.\r\n"
-                                      "Má se přepis opravdu provést ?"),
-                       id) != mrYes))
-        return;
-    try {
-        const QString vysledek = CenikoveCeny::Nastav(SpojeniObjednavky(), id, CenikoveCeny::VychoziKoeficient);
-        db.ZpravaInfo(QStringLiteral("Byl proveden přepis cen v dokladu \r\n\r\n") + vysledek, id);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ExecuteCinnost"),
-                       QStringLiteral("Spouštění SQL Proc Nastav_Cenik_Ceny_Dokla"));
     }
 }
 

@@ -157,7 +157,6 @@ private:
     void KontrolujProdejce();
     void KontrolujMarze();
     void UlozUdajeStrany();
-    void NabidniCenikoveCeny();
     void NabidniPostup();
     void ZmenaAktera();
 

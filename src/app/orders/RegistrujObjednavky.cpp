@@ -9,6 +9,8 @@
 #include "app/orders/FmeViewObjVyrob.h"
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FmeViewPlatPrikaz.h"
+#include "app/orders/FmeViewSmlouva.h"
+#include "app/orders/FmeViewZakazka.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
 #include "app/orders/FramObjDlRekapitulace.h"
@@ -67,6 +69,8 @@ void RegistrujObjednavky()
     TFmViewDLPrij::Registruj();
     TFmViewDLVyd::Registruj();
     TFmViewPlatPrikaz::Registruj();
+    TFmViewSmlouva::Registruj();
+    TFmViewZakazka::Registruj();
     TFmFolderViewProdukty::Registruj();
     TFmFolderViewProduVyrob::Registruj();
     RegistrujRekapitulaciDataboxu();

@@ -117,6 +117,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "rekapitulace-dokladu.png", "ucetni-denik-dokladu.png", "obsah-objednavky.png", "prohlizec-objednavky.png",
                              "prohlizec-objednavky-obsah.png", "prohlizec-objednavky-texty.png", "objednane-produkty.png",
                              "prohlizec-dodaciho-listu-prijateho.png", "prohlizec-dodaciho-listu-vydaneho.png",
+                             "prohlizec-smlouvy.png", "prohlizec-smlouvy-zakazky.png", "prohlizec-zakazky-obsah.png",
                              "rekapitulace-dodaciho-listu.png", "knihy-vykazy.png", "knihy-vykazy-vykazy.png", "vykaz-dph.png",
                              "saldo-ke-dni.png", "prohlizec-ukolu.png", "prohlizec-skupiny.png"}) {
         SCOPED_TRACE(nazev);

@@ -354,6 +354,8 @@ TEST_F(FmeViewDodListTest, NewNotesTakeTheirOrdersWarehouseCommissionsAndRecipie
     ASSERT_FALSE(idPrij.isEmpty()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT VASE_CISLO_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", {idPrij.toLongLong()}),
               QStringLiteral("DL-55"));
+    // Made from an order, the note is not linked with it as well.
+    EXPECT_FALSE(Vazby(idPrij).join(u'|').contains(objDodav.Id())) << Vazby(idPrij).join(u'|').toStdString();
     EXPECT_EQ(volby, QStringList{QStringLiteral("Volba postupu:Nevstupovat do zadávání obsahu;Obsah - nový řádek "
                                                 "volbou produktu")});
     auto* prijaty = qobject_cast<TFmViewDLPrij*>(novy.data());

@@ -284,8 +284,14 @@ TKDotaz DotazOsobyStrany(const QString& idVazby, bool zastupce)
 
 TKDotaz PrikazUdajuStrany(const QString& idVazby, const QString& zastupce, const QString& kontakt)
 {
-    return {QStringLiteral("UPDATE TVAASM SET ID_STAT_ZAST_VAASM = :<Zastupce, ID_STYC_DUST_VAASM = :<Kontakt "
-                           "WHERE ID_VAASM = :<Id"),
+    // A relation made without its extension row gets one.
+    return {QStringLiteral("IF Exists (SELECT * from TVAASM where ID_VAASM = :<Id) THEN\r\n"
+                           "  UPDATE TVAASM SET ID_STAT_ZAST_VAASM = :<Zastupce, ID_STYC_DUST_VAASM = :<Kontakt "
+                           "WHERE ID_VAASM = :<Id;\r\n"
+                           "ELSE\r\n"
+                           "  INSERT into TVAASM (ID_VAASM, ID_STAT_ZAST_VAASM, ID_STYC_DUST_VAASM) "
+                           "VALUES (:<Id, :<Zastupce, :<Kontakt);\r\n"
+                           "END IF;"),
             {Id(idVazby), SQLArgIdNebNull(QStringLiteral("Zastupce"), zastupce),
              SQLArgIdNebNull(QStringLiteral("Kontakt"), kontakt)}};
 }
