@@ -393,27 +393,30 @@ CREATE FUNCTION Email_Hlaseni_Podpore(AdresaKomu text, Uvod text) RETURNS text
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     od text;
-    zprava record;
+    tema text;
+    obsah text;
     predmet text;
     predmety text[] := '{}';
     cekaji bigint := 0;
+    -- Only some servers have the table: its statements are built at run time.
+    zpravy regclass := to_regclass('_sysext.thlmsg');
 BEGIN
     PERFORM Over_Odesilani_Posty();
-    IF to_regclass('_sysext.thlmsg') IS NULL THEN
+    IF zpravy IS NULL THEN
         RETURN json_build_object('vytvoreno', predmety, 'cekaji', 0)::text;
     END IF;
     IF nullif(btrim(AdresaKomu), '') IS NULL THEN
-        EXECUTE 'SELECT count(*) FROM _sysext.thlmsg' INTO cekaji;
+        EXECUTE format('SELECT count(*) FROM %s', zpravy) INTO cekaji;
         RETURN json_build_object('vytvoreno', predmety, 'cekaji', cekaji)::text;
     END IF;
     SELECT a.ADR_ELADR INTO od FROM TELADR a WHERE a.ID_SUBJC_ELADR = Dej_Id_Uziv() AND a.TYP_ELADR = 'E'
         ORDER BY a.PORADI_ELADR, a.ID_ELADR LIMIT 1;
     -- A sender of another branch at the same time gets the rest only.
-    FOR zprava IN EXECUTE 'WITH v AS (DELETE FROM _sysext.thlmsg RETURNING subject_hlmsg, obsah_hlmsg, dt_hlmsg) '
-                          'SELECT * FROM v ORDER BY dt_hlmsg'
+    FOR tema, obsah IN EXECUTE format('WITH v AS (DELETE FROM %s RETURNING subject_hlmsg, obsah_hlmsg, dt_hlmsg) '
+                                      'SELECT subject_hlmsg::text, obsah_hlmsg::text FROM v ORDER BY dt_hlmsg', zpravy)
     LOOP
-        predmet := left(coalesce(Uvod, '') || btrim(coalesce(zprava.subject_hlmsg, '')), 64);
-        PERFORM Create_Email(od, AdresaKomu, predmet, zprava.obsah_hlmsg);
+        predmet := left(coalesce(Uvod, '') || btrim(coalesce(tema, '')), 64);
+        PERFORM Create_Email(od, AdresaKomu, predmet, obsah);
         predmety := predmety || predmet;
     END LOOP;
     RETURN json_build_object('vytvoreno', predmety, 'cekaji', 0)::text;

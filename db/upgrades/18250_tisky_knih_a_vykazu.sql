@@ -201,8 +201,12 @@ CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SE
 -- statement the start, the end and the movement between them. One view
 -- text serves every statement; each statement names its own copy.
 
+-- The prints' client objects (report queries and views) belong to the
+-- application, which only a login that may change it changes: a branch's
+-- top administrator who is no administrator of the server runs the step
+-- without them, and the prints then say that their view is missing.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_uc_vykaz', 27,
-    'SELECT * FROM VTISK_UC_VYKAZU', true);
+    'SELECT * FROM VTISK_UC_VYKAZU', true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, n, 3, replace($v$`@VYKAZ@` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -270,7 +274,7 @@ BEGIN
   DEFAULT _ "Pkvs_pata_stranky" _
 END
 $v$, '@VYKAZ@', n), true)
-FROM (VALUES ('UC_ROZVAHA'), ('UC_ROZVAHA_ZKR'), ('UC_VZZ_DRUH')) AS v(n);
+FROM (VALUES ('UC_ROZVAHA'), ('UC_ROZVAHA_ZKR'), ('UC_VZZ_DRUH')) AS v(n) WHERE _lumra_sys.may_change_application(current_schema());
 
 -- The ledger's books of the books module's ledger dialog: the query by the
 -- kind of accounts (UKV_Tisk_Knihy reads the period, the range and the
@@ -281,7 +285,7 @@ SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dot
 FROM (VALUES ('DK_HLAVNI_KNIHA_ANAL', 'SELECT * FROM VTISK_KNIHA_ANAL'),
              ('DK_HLAVNI_KNIHA_SYNT', 'SELECT * FROM VTISK_KNIHA_SYNT'),
              ('DK_HLAVNI_KNIHA', 'SELECT * FROM VTISK_KNIHA'),
-             ('DK_HLAVNI_KNIHA_ANAL_RADEK', 'SELECT * FROM VTISK_KNIHA_RADKY')) AS d(nazev, dotaz);
+             ('DK_HLAVNI_KNIHA_ANAL_RADEK', 'SELECT * FROM VTISK_KNIHA_RADKY')) AS d(nazev, dotaz) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, v.nazev, 3, replace(replace(replace(
 $v$`@NAZEV@` CURSORVIEW 0 0 677 1000
@@ -401,13 +405,13 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
                    ('PK_HLAVNI_KNIHA_SUM', 'F', 'SYNT', 'Účet', 30),
                    ('PK_HLAVNI_KNIHA_RADEK', 'D', 'RADEK', 'Řádek', 20)) AS g(pohled, pismeno, pole, popis, cislo)
         ON g.pohled = n.nazev
-      GROUP BY n.nazev) AS v;
+      GROUP BY n.nazev) AS v WHERE _lumra_sys.may_change_application(current_schema());
 
 -- The account inventory (UKV_Tisk_Inventury), and the movements of the
 -- accounts, which the movements dialog prints from its work table (the
 -- stored query gives the columns only).
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
+    'SELECT * FROM VTISK_INVENTURA_UCTU', true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -453,7 +457,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_pohyby_uctu', 27,
 $q$SELECT CAST(NULL AS VARCHAR(7)) AS UCET_POHYB, CAST(NULL AS INTEGER) AS PORADI_POHYB,
@@ -462,7 +466,7 @@ $q$SELECT CAST(NULL AS VARCHAR(7)) AS UCET_POHYB, CAST(NULL AS INTEGER) AS PORAD
        CAST(NULL AS NUMERIC(18, 2)) AS OBRAT_DAL_POHYB, CAST(NULL AS NUMERIC(18, 2)) AS ZUSTATEK_POHYB,
        CAST(NULL AS VARCHAR(7)) AS PROTIUCET_POHYB, CAST(NULL AS VARCHAR(4)) AS STREDISKO_POHYB,
        CAST(NULL AS VARCHAR(255)) AS TEXT_POHYB, CAST(NULL AS BOOLEAN) AS OK_PAROV_POHYB
-FROM TUROZA WHERE 1 = 0$q$, true);
+FROM TUROZA WHERE 1 = 0$q$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_pohyby_uctu', 3, $v$`Pk_pohyby_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -536,7 +540,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('X_HLKNI_ANAL', 'OBDO', 'Kniha analytických účtů', 5, 'DK_HLAVNI_KNIHA_ANAL', 'PK_HLAVNI_KNIHA', 1),

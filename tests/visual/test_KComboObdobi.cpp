@@ -432,7 +432,7 @@ TEST_F(KombaDemoTest, ObjectAndTemplateStatementsFollowTheClassDepth)
          "SELECT NAZEV_OBJCT, ID_OBJCT from TOBJCT where TRIDA_OBJCT .= :<KodTridy and SABLONA_OBJCT=false and "
          "(NAZEV_OBJCT .= \"Modrásek\") order by NAZEV_OBJCT"},
         // a class that adds no table of its own reads like the root
-        {"OBSUGR", ocoVcetnePodtrid, "",
+        {"OBSUDL", ocoVcetnePodtrid, "",
          "SELECT user NAZEV_OBJCT, ID_OBJCT from TSUBJC, TOBJCT where ID_OBJCT=ID_SUBJC and TRIDA_OBJCT .= "
          ":<KodTridy and SABLONA_OBJCT=false order by NAZEV_OBJCT"},
         {"OBPR", {}, "",

@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 TEST(KKontaktProdukty, TheRangeCodeGivesTheStatesAndTheStateAndDateTheColour)
 {
     using namespace KKontaktProdukty;
@@ -411,10 +413,14 @@ TEST_F(FramKontaktProduktyTest, TheContactViewerShowsTheProductsOnItsPage)
     GlobAkce().OtevriProhlizecId(pekarna, nullptr, false);
     auto* prohlizec = dynamic_cast<TFmViewKontakt*>(Prohlizec(pekarna));
     ASSERT_TRUE(prohlizec);
-    ASSERT_EQ(prohlizec->ZalozkyAgend().size(), 1u);
-    TKZalozkaProhlizece* zalozka = prohlizec->ZalozkyAgend().front().get();
+    // Other agendas register their tabs of the viewer too.
     QTabWidget* stranky = prohlizec->PgCtrViewObjct();
-    EXPECT_EQ(stranky->tabText(stranky->indexOf(zalozka->Stranka())), QStringLiteral("Produkty"));
+    const auto& zalozky = prohlizec->ZalozkyAgend();
+    const auto produktova = std::find_if(zalozky.begin(), zalozky.end(), [stranky](const auto& z) {
+        return stranky->tabText(stranky->indexOf(z->Stranka())) == QLatin1String("Produkty");
+    });
+    ASSERT_NE(produktova, zalozky.end());
+    TKZalozkaProhlizece* zalozka = produktova->get();
     EXPECT_FALSE(zalozka->Ramec());
     stranky->setCurrentWidget(zalozka->Stranka());
     auto* produkty = dynamic_cast<TFrameKontaktProdukty*>(zalozka->Ramec());
