@@ -2,7 +2,6 @@
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
 
-#include "dbkit/DeriveSQLParams.h"
 #include "dbkit/TSQLQuovaCmd.h"
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KUtils.h"
@@ -762,20 +761,10 @@ QString TKWQueryTrida::DejZalozeniObjektu(const QString& zdroj, bool prava)
 
 void TKWQueryTrida::ZalozObjekt(const QString& zdroj)
 {
-    const QString blok = DejZalozeniObjektu(zdroj, GlobInfo && GlobInfo->PravaNaostro);
-    if (!FPrikazZalozeni) {
-        FPrikazZalozeni = new TSQLQuovaStatement(this);
-        FPrikazZalozeni->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
-    }
-    FPrikazZalozeni->SetConnection(Connection());
-    FPrikazZalozeni->SetDataSet(this);
-    if (FPrikazZalozeni->Statement() != blok) {
-        FPrikazZalozeni->SetStatement(blok);
-        FPrikazZalozeni->SetTextParamNames(BlockInputsFromFields(*FPrikazZalozeni->Params(), *this));
-    }
+    TSQLQuovaStatement* prikaz = PripravBlok(FPrikazZalozeni, DejZalozeniObjektu(zdroj, GlobInfo && GlobInfo->PravaNaostro));
     // The IDs that are no field of the record; an empty one is null.
-    const auto id = [this](const QString& jmeno, const QString& hodnota) {
-        TParam* param = FPrikazZalozeni->Params()->FindParam(jmeno);
+    const auto id = [prikaz](const QString& jmeno, const QString& hodnota) {
+        TParam* param = prikaz->Params()->FindParam(jmeno);
         if (!param)
             return;
         param->SetDataType(TFieldType::ftLargeint);
@@ -784,7 +773,7 @@ void TKWQueryTrida::ZalozObjekt(const QString& zdroj)
     id(QStringLiteral("ZalozZdroj"), zdroj);
     id(QStringLiteral("ZalozUsr"), IdOwnUsrNoveho);
     id(QStringLiteral("ZalozGrp"), IdOwnGrpNoveho);
-    FPrikazZalozeni->Execute();
+    prikaz->Execute();
     FZalozenNaServeru = true;
 }
 
