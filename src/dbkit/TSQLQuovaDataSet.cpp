@@ -2003,6 +2003,32 @@ int TSQLQuovaDataSet::ReopenAtJoinedInsert(const QString& condition)
     return FindRecNo(condition);
 }
 
+namespace {
+
+bool ReplacedWhole(const TSQLQuovaLobSlot& slot)
+{
+    return slot.Replaced && (slot.Pieces.empty() || (slot.Pieces.size() == 1 && slot.Pieces.begin()->first == 0));
+}
+
+const QByteArray& WholeBytes(const TSQLQuovaLobSlot& slot)
+{
+    static const QByteArray empty("");
+    return slot.Pieces.empty() ? empty : slot.Pieces.begin()->second;
+}
+
+// The changed large values of the record that are replaced as a whole (a
+// value written piece by piece goes by its pieces), by column number.
+std::vector<int> WholeLobs(const std::vector<TSQLQuovaColumn>& columns, const TRecBuf* record)
+{
+    std::vector<int> whole;
+    for (size_t n = 1; n < columns.size() && n <= 255; ++n)
+        if (columns[n].IsLarge() && record->Changed[n] && ReplacedWhole(record->Lobs[size_t(columns[n].LobIndex)]))
+            whole.push_back(int(n));
+    return whole;
+}
+
+} // namespace
+
 int TSQLQuovaDataSet::WriteRecord(TRecordBuffer buffer, int recordNumber)
 {
     TRecBuf* record = Buf(buffer);
@@ -2017,6 +2043,13 @@ int TSQLQuovaDataSet::WriteRecord(TRecordBuffer buffer, int recordNumber)
             continue;
         values.push_back({n, record->Data.constData() + column->Offset, column->Size});
     }
+    // Large values replaced as a whole go with the record's own values: one
+    // statement a table however many of them changed.
+    if (FHasLobs)
+        for (const int n : WholeLobs(FColumns, record)) {
+            const QByteArray& bytes = WholeBytes(record->Lobs[size_t(FColumns[size_t(n)].LobIndex)]);
+            values.push_back({n, bytes.constData(), int(bytes.size())});
+        }
     const bool inserting = State() == TDataSetState::dsInsert;
     trecnum recNo = recordNumber;
     if (inserting) {
@@ -2039,12 +2072,9 @@ void TSQLQuovaDataSet::WriteLobs(TRecordBuffer buffer, int recordNumber)
         if (!column.IsLarge() || n > 255 || !record->Changed[n])
             continue;
         TSQLQuovaLobSlot& slot = record->Lobs[size_t(column.LobIndex)];
-        const bool whole = slot.Pieces.empty() || (slot.Pieces.size() == 1 && slot.Pieces.begin()->first == 0);
-        if (slot.Replaced && whole) {
-            const QByteArray bytes = slot.Pieces.empty() ? QByteArray() : slot.Pieces.begin()->second;
-            if (cd_Write_lob(Handle(), FCursor, recordNumber, int(n), uint32_t(bytes.size()), bytes.constData()))
-                CallError(QStringLiteral("Write_lob"));
-            slot.Length = bytes.size();
+        if (ReplacedWhole(slot)) {
+            // Written with the record's values (WriteRecord).
+            slot.Length = WholeBytes(slot).size();
         } else {
             const qint64 end = slot.CachedEnd();
             if (slot.Replaced && end < slot.Length) {

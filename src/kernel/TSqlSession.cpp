@@ -398,7 +398,10 @@ bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, cons
         FTransactionFunctions.clear();
     if (FFunctions.contains(key) || FTransactionFunctions.contains(key))
         return false;
-    if (ExecScript(cdp, block.CreateFunctionSql(types).toUtf8()))
+    // The session's own function changes no table a cursor reads: the kept
+    // cursor shapes stay (counted as a schema change, the first run of a
+    // block analysed every query of the login afresh).
+    if (!ExecOn(cdp, cdp->Conn, block.CreateFunctionSql(types).toUtf8().constData(), {}))
         return true;
     if (status == PQTRANS_IDLE)
         FFunctions.insert(key);

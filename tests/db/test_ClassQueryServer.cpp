@@ -79,6 +79,29 @@ TEST_F(ClassQueryServer, IntegrityCheckWantsEveryLevelRow)
     EXPECT_TRUE(test::ServerMessage(Admin).contains(QLatin1String("TORGAN"))) << test::ServerMessage(Admin).toStdString();
 }
 
+// A new object's rights are written only where its row lacks them (a
+// second write ran the row's triggers and told every window of a change);
+// whoever may not write the object is refused either way.
+TEST_F(ClassQueryServer, RightsOfANewObjectAreWrittenOnlyWhereTheyDiffer)
+{
+    const QString id = CreateObject("OBSUOR", "S právy třídy");
+    const auto verze = [&] { return test::SqlValue(Admin, "SELECT xmin::text FROM TOBJCT WHERE ID_OBJCT = $1", {id}); };
+    const QString puvodni = verze();
+    EXPECT_FALSE(test::Sql(Admin, "CALL Rights_init_object($1, NULL, NULL)", {id})) << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(verze(), puvodni);
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = $1", {id}));
+    EXPECT_FALSE(test::Sql(Admin, "CALL Rights_init_object($1, NULL, NULL)", {id})) << test::ServerMessage(Admin).toStdString();
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT o.PRAVA_OTH_OBJCT = t.PRAVA_OTH_SMTRI FROM TOBJCT o "
+                                    "JOIN TSMTRI t ON t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT WHERE o.ID_OBJCT = $1",
+                                    {id}),
+              QStringLiteral("t"));
+    const QString login = Branch.CreateUser(QStringLiteral("neprava"), QStringLiteral("heslo"));
+    cdp_t user = Branch.Login(login, QStringLiteral("heslo"));
+    EXPECT_TRUE(test::Sql(user, "CALL Rights_init_object($1, NULL, NULL)", {id}));
+    EXPECT_TRUE(test::ServerMessage(user).contains(QStringLiteral("Nemáte právo měnit objekt")))
+        << test::ServerMessage(user).toStdString();
+}
+
 TEST_F(ClassQueryServer, ExportDataAreReadWithTheCallersRights)
 {
     const QString id = CreateObject("OBSUOR", "Exportovaná <a&b>");

@@ -810,6 +810,58 @@ TEST_F(SQLQuovaDataSetLob, WriteModeReplacesTheValue)
     EXPECT_EQ(ServerValue("SELECT convert_from(data, 'UTF8') FROM priloha WHERE id = 2"), QStringLiteral("nový"));
 }
 
+// A record's large values replaced as a whole go with its other changed
+// values, one statement a post (a statement trigger counts the UPDATEs); a
+// value written by a piece at an offset keeps its own write and its bytes.
+TEST_F(SQLQuovaDataSetLob, WholeValuesGoWithTheRecordsOtherValues)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE dopis (id integer, predmet varchar(20), text text, data bytea, "
+                                  "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE zapisy (druh text, pocet integer)"));
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zapisy VALUES ('INSERT', 0), ('UPDATE', 0)"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE FUNCTION pocitej() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$ BEGIN UPDATE zapisy SET pocet = pocet + 1 WHERE druh = TG_OP; RETURN NULL; END $$"));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TRIGGER pocitej AFTER INSERT OR UPDATE ON dopis "
+                                  "FOR EACH STATEMENT EXECUTE FUNCTION pocitej()"));
+    const auto zapisy = [this] {
+        return ServerValue("SELECT string_agg(druh || '=' || pocet, ' ' ORDER BY druh) FROM zapisy");
+    };
+    const auto ulozeno = [this] {
+        return ServerValue("SELECT concat_ws('|', predmet, text, convert_from(data, 'UTF8')) FROM dopis");
+    };
+    auto dopis = MakeDataSet(QStringLiteral("SELECT id, predmet, text, data FROM dopis"));
+    dopis->Open();
+    TField* text = dopis->FieldByName(QStringLiteral("text"));
+    TField* data = dopis->FieldByName(QStringLiteral("data"));
+    dopis->Insert();
+    dopis->FieldByName(QStringLiteral("id"))->SetAsInteger(1);
+    dopis->FieldByName(QStringLiteral("predmet"))->SetAsString(QStringLiteral("Nabídka"));
+    text->SetAsString(QStringLiteral("Dobrý den, ") + QString(5000, u'ž'));
+    data->SetAsBytes(QByteArray("příloha"));
+    dopis->Post();
+    EXPECT_EQ(zapisy(), QStringLiteral("INSERT=1 UPDATE=0"));
+    EXPECT_EQ(ulozeno(), QStringLiteral("Nabídka|Dobrý den, ") + QString(5000, u'ž') + QStringLiteral("|příloha"));
+
+    dopis->Edit();
+    dopis->FieldByName(QStringLiteral("predmet"))->SetAsString(QStringLiteral("Objednávka"));
+    text->SetAsString(QString());
+    data->SetAsBytes(QByteArray("jine"));
+    dopis->Post();
+    EXPECT_EQ(zapisy(), QStringLiteral("INSERT=1 UPDATE=1"));
+    EXPECT_EQ(ulozeno(), QStringLiteral("Objednávka||jine"));
+
+    // A piece at an offset beside a whole value: both land.
+    dopis->Edit();
+    text->SetAsString(QStringLiteral("Celý nový text"));
+    {
+        auto stream = dopis->CreateBlobStream(data, TBlobStreamMode::bmReadWrite);
+        ASSERT_TRUE(stream->seek(2));
+        ASSERT_EQ(stream->write("XY", 2), 2);
+    }
+    dopis->Post();
+    EXPECT_EQ(ulozeno(), QStringLiteral("Objednávka|Celý nový text|jiXY"));
+}
+
 // Counts the kernel lock calls the dataset makes.
 class TCountingDataSet : public TSQLQuovaDataSet {
 public:

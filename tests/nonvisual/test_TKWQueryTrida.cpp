@@ -430,4 +430,52 @@ TEST_F(TKWQueryTridaTest, ObjectsMadeFromATemplateRecordIt)
     }
 }
 
+// A new object's rows, its check and its rights are written by one block:
+// an ordinary user still makes objects only where he may insert them, with
+// the server's refusal, and nothing of a refused object stays; one he may
+// make gets every level row, him as its owner and the class's rights.
+TEST_F(TKWQueryTridaTest, AnOrdinaryUsersNewObjectIsCheckedByTheServerInOneCall)
+{
+    const QString cizi = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Cizí složka"));
+    const QString sdilena = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Sdílená složka"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(cizi));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RW' WHERE ID_OBJCT = %1").arg(sdilena));
+    qint64 idUziv = 0;
+    auto bezny = PrihlasNovehoUzivatele(QStringLiteral("tvurce"), &idUziv);
+    const auto uloz = [&](const QString& slozka, const QString& nazev) {
+        auto query = Dotaz(QStringLiteral("OBSUOR"), bezny->Session.get());
+        query->SetIdObjektu(QStringLiteral("0"));
+        query->Open();
+        query->Insert();
+        query->FldNazevObjct->SetAsString(nazev);
+        query->FldOtecObjct->SetAsString(slozka);
+        query->PostWithoutAsking();
+        return query->GetIdObjektu();
+    };
+    try {
+        uloz(cizi, QStringLiteral("Nepovolená s.r.o."));
+        ADD_FAILURE() << "saved into a folder without the insert right";
+    } catch (const std::exception& e) {
+        // The row security of the object table refuses it, as it refused
+        // the object's own INSERT.
+        const QString zprava = QString::fromUtf8(e.what());
+        EXPECT_TRUE(zprava.contains(QStringLiteral("Nemáte potřebné právo"))) << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QStringLiteral("row-level security policy for table \"tobjct\"")))
+            << zprava.toStdString();
+    }
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Nepovolená s.r.o.'"), QStringLiteral("0"));
+
+    const QString id = uloz(sdilena, QStringLiteral("Povolená s.r.o."));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Hodnota("SELECT concat_ws(',', o.OTEC_OBJCT, o.ID_OWNUSR_OBJCT, o.ID_AUTOR_OBJCT, "
+                      "o.PRAVA_GRP_OBJCT = t.PRAVA_GRP_SMTRI AND o.PRAVA_OTH_OBJCT = t.PRAVA_OTH_SMTRI, "
+                      "s.ID_SUBJC = r.ID_ORGAN) FROM TOBJCT o JOIN TSMTRI t ON t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT "
+                      "JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORGAN r ON r.ID_ORGAN = o.ID_OBJCT "
+                      "WHERE o.ID_OBJCT = $1",
+                      {id}),
+              QStringList({sdilena, QString::number(idUziv), QString::number(idUziv), QStringLiteral("t"),
+                           QStringLiteral("t")})
+                  .join(u','));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "nonvisual/datasets/TKWQuery.h"
 
+#include "dbkit/DeriveSQLParams.h"
 #include "dbkit/TSQLQuovaCmd.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/datasets/KWQueryFields.h"
@@ -762,6 +763,21 @@ void TKWQuery::DejInsertSQL(const QString& tabulka, bool provest, QString& text)
     PrikazInsert->SetDataSet(this);
     PrikazInsert->SetStatement(prikaz);
     PrikazInsert->Execute();
+}
+
+TSQLQuovaStatement* TKWQuery::PripravBlok(TSQLQuovaStatement*& prikaz, const QString& blok)
+{
+    if (!prikaz) {
+        prikaz = new TSQLQuovaStatement(this);
+        prikaz->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    }
+    prikaz->SetConnection(Connection());
+    prikaz->SetDataSet(this);
+    if (prikaz->Statement() != blok) {
+        prikaz->SetStatement(blok);
+        prikaz->SetTextParamNames(BlockInputsFromFields(*prikaz->Params(), *this));
+    }
+    return prikaz;
 }
 
 void TKWQuery::NastavDesMista(int pocet, const QString& domena)

@@ -64,6 +64,10 @@ public:
     // INSERT INTO tabulka of the non-null fields of the table; with provest
     // it runs with the fields' values as host variables instead.
     void DejInsertSQL(const QString& tabulka, bool provest, QString& text);
+    // A compound block whose host variables are the record's fields, in its
+    // own statement (made here on first use), which keeps it prepared while
+    // its text stays the same; the caller sets the other values and runs it.
+    TSQLQuovaStatement* PripravBlok(TSQLQuovaStatement*& prikaz, const QString& blok);
     void NastavDesMista(int pocet, const QString& domena);
     bool JeAnonymniSubjekt(const TField* field) const;
     // The name of the object an ID column shows, asked of the server once

@@ -5,6 +5,7 @@
 #include "platform/DateUtils.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class TKBaseUser;
 class TKBaseZadostOprohlizec;
 class TKDatObjekt;
 class TKSQLQuovaStoredProc;
+class TSQLQuovaStatement;
 class TKWQueryTrida;
 class TProcStateLink;
 class TStringList;
@@ -130,7 +132,6 @@ public:
     QString ChybaCisla(const QString& cislo) const;
     void SetDatVznik(TDateTime value);
     int DejVelikostZaznamu();
-    void ZamkniZasadniUpdate(const QString& text);
     void LogovatZmeny();
     bool MaSeLogovat();
 
@@ -259,6 +260,9 @@ protected:
     bool HasJoinedDelete() const override { return true; }
     void DoRollback() override;
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
+    // Further rows of a new object (INSERT texts over the record's fields)
+    // that its creation writes before the object is checked.
+    virtual void DoplnVlozeni(QStringList& prikazy);
 
 private:
     void NactiOdlozeneKval();
@@ -297,6 +301,10 @@ private:
     int OverRaduCisla();
     // The row shows the number its series gives next; the save draws it.
     void CislujPriUlozeni();
+    // A new object's rows, its template's texts, its check and its rights
+    // as one block: one round trip for the whole creation.
+    QString DejZalozeniObjektu(const QString& zdroj, bool prava);
+    void ZalozObjekt(const QString& zdroj);
     // Postal addresses from a counter-object (TKWQueryTridaAdresy.cpp).
     void NactiPostAdresy(const TKDatObjekt& objekt);
     int VychoziPostAdr(const QString& idSubjektu);
@@ -326,6 +334,9 @@ private:
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
     std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
+    // The creation's block, kept prepared while its text stays the same.
+    TSQLQuovaStatement* FPrikazZalozeni = nullptr;
+    bool FZalozenNaServeru = false; // the new object's check and rights went with its rows
 };
 
 // Routines of the class query.

@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
 
+#include "dbkit/TSQLQuovaCmd.h"
 #include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/datasets/KWQueryFields.h"
@@ -102,6 +103,7 @@ void TKWQueryTrida::DoBeforeInsert()
     IdOwnUsrNoveho = IdUzivatele();
     ZmenaActora = false;
     FSqlCommDoPostDep.clear();
+    FZalozenNaServeru = false;
 }
 
 void TKWQueryTrida::DoOnNewRecord()
@@ -704,35 +706,13 @@ void TKWQueryTrida::SlozJmenoOsoby()
                                                                      : QString()));
 }
 
-void TKWQueryTrida::ZamkniZasadniUpdate(const QString& text)
-{
-    if (!JeOtevreny())
-        return;
-    TWaitCursor kurzor(crSQLWait);
-    Session()->ProvedSQL(QStringLiteral("Call Lock_Zasadni_Update(:<Id, :<Popis)"),
-                         {SQLArgId(QStringLiteral("Id"), IdText()), SQLArgText(QStringLiteral("Popis"), text.left(60))});
-}
-
 void TKWQueryTrida::DoJoinedInsert(QString& condition)
 {
     const QString id = IdText();
-    const QString kod = GetKodTridy();
-    ZamkniZasadniUpdate(QStringLiteral("DoJoinedInsert: ") + kod + u' ' + GetNazevObjektu().left(30));
     // Inside the save's transaction: a save that fails gives the number back.
     if (FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty() && !JeSablona(this)
         && ((Trida->PovinneCislo() == QLatin1String("Z") && !CisloVygenerovano) || FCisloPriUlozeni))
         FldCisloObjct->SetAsString(DejCisloObjct());
-    QString text;
-    for (const QString& tabulka : Trida->Tabulky())
-        DejInsertSQL(tabulka, true, text);
-    if (kod.startsWith(QLatin1String("OBSL"))) {
-        const TField* vyhledavaci = FindField(QStringLiteral("VYHLEDAVACI_SLOZK"));
-        if (vyhledavaci && vyhledavaci->AsBoolean()) {
-            if (TField* slvyh = FindField(QStringLiteral("ID_SLVYH")))
-                slvyh->SetAsString(id);
-            DejInsertSQL(QStringLiteral("TSLVYH"), true, text);
-        }
-    }
     UlozenyParId = ParamByName(ParId)->Value();
     ParamByName(ParId)->SetAsString(id);
     condition = QStringLiteral("ID_OBJCT=") + id;
@@ -740,12 +720,61 @@ void TKWQueryTrida::DoJoinedInsert(QString& condition)
     const QString zdroj = !IdSablony.isEmpty() ? IdSablony
                           : sabloObjct && !sabloObjct->IsNull() ? sabloObjct->AsString()
                                                                  : QString();
-    if (!zdroj.isEmpty())
-        Session()->ProvedSQL(QStringLiteral("CALL CP_SABL_EXT(:<Zdroj, :<Id, :<Kod)"),
-                             {SQLArgId(QStringLiteral("Zdroj"), zdroj), SQLArgId(QStringLiteral("Id"), id),
-                              SQLArgText(QStringLiteral("Kod"), kod)});
+    ZalozObjekt(zdroj);
     if (JeSablona(this))
         ZalozSablonu();
+}
+
+void TKWQueryTrida::DoplnVlozeni(QStringList& prikazy)
+{
+    if (!GetKodTridy().startsWith(QLatin1String("OBSL")))
+        return;
+    const TField* vyhledavaci = FindField(QStringLiteral("VYHLEDAVACI_SLOZK"));
+    if (!vyhledavaci || !vyhledavaci->AsBoolean())
+        return;
+    if (TField* slvyh = FindField(QStringLiteral("ID_SLVYH")))
+        slvyh->SetAsString(IdText());
+    QString text;
+    DejInsertSQL(QStringLiteral("TSLVYH"), false, text);
+    prikazy << text;
+}
+
+// The host variables are the record's fields and the creation's own values.
+// The integrity check and the rights are the server's own routines, run
+// with the caller's rights as the separate calls ran them.
+QString TKWQueryTrida::DejZalozeniObjektu(const QString& zdroj, bool prava)
+{
+    QStringList prikazy;
+    for (const QString& tabulka : Trida->Tabulky()) {
+        QString text;
+        DejInsertSQL(tabulka, false, text);
+        prikazy << text;
+    }
+    DoplnVlozeni(prikazy);
+    if (!zdroj.isEmpty())
+        prikazy << QStringLiteral("Call CP_SABL_EXT(:<ZalozZdroj, :<ID_OBJCT, :<TRIDA_OBJCT)");
+    prikazy << QStringLiteral("Call ICOBJ(:<ID_OBJCT, :<TRIDA_OBJCT)");
+    if (prava)
+        prikazy << QStringLiteral("Call Rights_init_object(:<ID_OBJCT, :<ZalozUsr, :<ZalozGrp)");
+    return QStringLiteral("BEGIN\r\n  ") + prikazy.join(QStringLiteral(";\r\n  ")) + QStringLiteral(";\r\nEND;");
+}
+
+void TKWQueryTrida::ZalozObjekt(const QString& zdroj)
+{
+    TSQLQuovaStatement* prikaz = PripravBlok(FPrikazZalozeni, DejZalozeniObjektu(zdroj, GlobInfo && GlobInfo->PravaNaostro));
+    // The IDs that are no field of the record; an empty one is null.
+    const auto id = [prikaz](const QString& jmeno, const QString& hodnota) {
+        TParam* param = prikaz->Params()->FindParam(jmeno);
+        if (!param)
+            return;
+        param->SetDataType(TFieldType::ftLargeint);
+        param->SetValue(JeVolnyId(hodnota) ? QVariant() : QVariant(IdNaCislo(hodnota)));
+    };
+    id(QStringLiteral("ZalozZdroj"), zdroj);
+    id(QStringLiteral("ZalozUsr"), IdOwnUsrNoveho);
+    id(QStringLiteral("ZalozGrp"), IdOwnGrpNoveho);
+    prikaz->Execute();
+    FZalozenNaServeru = true;
 }
 
 void TKWQueryTrida::ZalozSablonu()
@@ -782,7 +811,9 @@ void TKWQueryTrida::DoPostDependent()
             throw;
         }
     }
-    if (vklada) {
+    // A row the kernel inserted by itself is checked here; a joined insert
+    // checked it with its rows.
+    if (vklada && !FZalozenNaServeru) {
         const QString komentar = QStringLiteral("Chyba při provádění kontroly integrity objektu");
         try {
             session->ProvedSQL(QStringLiteral("CALL ICOBJ(:<Id, :<Kod)"),

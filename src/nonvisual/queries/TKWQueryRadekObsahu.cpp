@@ -1,6 +1,5 @@
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 
-#include "dbkit/DeriveSQLParams.h"
 #include "dbkit/TSQLQuovaCmd.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -571,18 +570,7 @@ QString TKWQueryRadekObsahu::DejVlozeniRadku()
 // same, as it does for rows of the same columns.
 void TKWQueryRadekObsahu::VlozRadek()
 {
-    const QString blok = DejVlozeniRadku();
-    if (!FPrikazVlozeni) {
-        FPrikazVlozeni = new TSQLQuovaStatement(this);
-        FPrikazVlozeni->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
-    }
-    FPrikazVlozeni->SetConnection(Connection());
-    FPrikazVlozeni->SetDataSet(this);
-    if (FPrikazVlozeni->Statement() != blok) {
-        FPrikazVlozeni->SetStatement(blok);
-        FPrikazVlozeni->SetTextParamNames(BlockInputsFromFields(*FPrikazVlozeni->Params(), *this));
-    }
-    FPrikazVlozeni->Execute();
+    PripravBlok(FPrikazVlozeni, DejVlozeniRadku())->Execute();
 }
 
 void TKWQueryRadekObsahu::DoJoinedInsert(QString& condition)

@@ -175,7 +175,7 @@ protected:
     void DoAfterPost() override;
     void DoAfterCancel() override;
     void DoAfterScroll() override;
-    void DoJoinedInsert(QString& condition) override;
+    void DoplnVlozeni(QStringList& prikazy) override;
     void DoPostDependent() override;
 
 private:
@@ -207,7 +207,7 @@ private:
     bool ZkontrolujNevystaveny(const QString& forma);
     bool ZkontrolujMenuUctu(const QString& forma);
     bool ZkontrolujVarSymbolPredUlozenim();
-    void VlozParovaciRadek();
+    QString ParovaciRadek(bool provest);
 
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();

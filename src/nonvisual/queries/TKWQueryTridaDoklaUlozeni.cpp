@@ -95,26 +95,31 @@ void TKWQueryTridaDokla::NastavDatVznikNoveho(const QString& idSablony)
 
 // ---- The pairing row ----------------------------------------------------------------
 
-void TKWQueryTridaDokla::VlozParovaciRadek()
+// The pairing row of the record's fields, written now or only its INSERT
+// given; nothing for a document that pairs nothing.
+QString TKWQueryTridaDokla::ParovaciRadek(bool provest)
 {
     if (GetStranaParov() == u'X')
-        return;
+        return {};
     FieldByName(QStringLiteral("ID_PARDO"))->SetAsString(IdText());
     QString text;
-    DejInsertSQL(QStringLiteral("TPARDO"), true, text);
+    DejInsertSQL(QStringLiteral("TPARDO"), provest, text);
+    return text;
 }
 
-void TKWQueryTridaDokla::DoJoinedInsert(QString& condition)
+// A new document's pairing row is written with its other rows.
+void TKWQueryTridaDokla::DoplnVlozeni(QStringList& prikazy)
 {
-    TKWQueryTrida::DoJoinedInsert(condition);
-    VlozParovaciRadek();
+    TKWQueryTrida::DoplnVlozeni(prikazy);
+    if (const QString text = ParovaciRadek(false); !text.isEmpty())
+        prikazy << text;
 }
 
 void TKWQueryTridaDokla::DoPostDependent()
 {
     TKWQueryTrida::DoPostDependent();
     if (State() == TDataSetState::dsEdit && GetOldFieldValue(FieldByName(QStringLiteral("ID_PARDO"))).isNull())
-        VlozParovaciRadek();
+        ParovaciRadek(true);
 }
 
 // ---- Checks before saving ----------------------------------------------------------------
