@@ -150,13 +150,7 @@ void TFmViewZakazka::VytvorDetail()
     auto* rozvrh = new QHBoxLayout;
     rozvrh->addLayout(levy, 1);
     rozvrh->addLayout(pravy, 1);
-    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
-        const int radek = mrizka->rowCount();
-        mrizka->addLayout(rozvrh, radek, 0, 1, -1);
-        mrizka->setRowStretch(radek, 1);
-    } else {
-        (new QVBoxLayout(detail))->addLayout(rozvrh);
-    }
+    VlozPodDetail(detail, rozvrh);
     SetPrvniEdit(FNazev);
 }
 

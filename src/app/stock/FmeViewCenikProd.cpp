@@ -208,12 +208,7 @@ void TFmViewCenikProd::VytvorDetail()
     auto* rozvrh = new QVBoxLayout;
     rozvrh->addLayout(horni);
     rozvrh->addWidget(text, 1);
-    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
-        const int radek = mrizka->rowCount();
-        mrizka->addLayout(rozvrh, radek, 0, 1, -1);
-        mrizka->setRowStretch(radek, 1);
-    } else
-        (new QVBoxLayout(detail))->addLayout(rozvrh);
+    VlozPodDetail(detail, rozvrh);
     SetPrvniEdit(FEdNazev);
 }
 

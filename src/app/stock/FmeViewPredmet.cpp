@@ -169,12 +169,7 @@ void TFmViewPredmet::VytvorDetail()
     rozvrh->addWidget(umisteni, 3, 0, 1, 2);
     rozvrh->addWidget(Pole(new TKDBRichEdit(detail), "TEXT_OBJCT"), 4, 0, 1, 2);
     rozvrh->setRowStretch(4, 1);
-    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
-        const int radek = mrizka->rowCount();
-        mrizka->addLayout(rozvrh, radek, 0, 1, -1);
-        mrizka->setRowStretch(radek, 1);
-    } else
-        (new QVBoxLayout(detail))->addLayout(rozvrh);
+    VlozPodDetail(detail, rozvrh);
     SetPrvniEdit(nazev);
 }
 

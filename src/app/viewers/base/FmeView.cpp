@@ -38,6 +38,7 @@
 #include "visual/forms/KStavOken.h"
 #include "visual/trees/TKDragObject.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -849,5 +850,16 @@ void TFmView::LogujZavreni()
         Session().ProvedSQL(SqlLogZavreni, {SQLArgId(QStringLiteral("Id"), QString::number(id))});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LogujZavreni"));
+    }
+}
+
+void TFmView::VlozPodDetail(QWidget* detail, QLayout* rozvrh)
+{
+    if (auto* mrizka = qobject_cast<QGridLayout*>(detail->layout())) {
+        const int radek = mrizka->rowCount();
+        mrizka->addLayout(rozvrh, radek, 0, 1, -1);
+        mrizka->setRowStretch(radek, 1);
+    } else {
+        (new QVBoxLayout(detail))->addLayout(rozvrh);
     }
 }

@@ -20,6 +20,7 @@
 class QAction;
 class TAdresatZasilky;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -321,6 +322,9 @@ public:
     bool EditovatelnaZalozka(QWidget* zalozka) const;
     // The edit that a new object's focus goes to (descendants name it).
     void SetPrvniEdit(QWidget* edit) { FPrvniEdit = edit; }
+    // A viewer's own controls below the detail rows of the base viewer,
+    // taking the height left.
+    static void VlozPodDetail(QWidget* detail, QLayout* rozvrh);
     // The alignment choice within the nearest monitor (true) or the whole
     // desktop: stores the user's preference when it changes.
     void NastavZarovnaniNaMonitor(bool naMonitor);
