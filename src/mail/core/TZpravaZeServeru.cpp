@@ -1,5 +1,7 @@
 #include "mail/core/TZpravaZeServeru.h"
 
+#include "nonvisual/mail/TKMimeMess.h"
+
 #include <QScopeGuard>
 #include <gmime/gmime.h>
 
@@ -10,8 +12,7 @@ QString TZpravaZeServeru::RfcId() const
 
 QByteArray TZpravaZeServeru::Zprava() const
 {
-    static const bool pripraveno = (g_mime_init(), true);
-    Q_UNUSED(pripraveno);
+    ZajistiGMime();
     GMimeMessage* mail = g_mime_message_new(TRUE);
     const auto uvolneni = qScopeGuard([mail] { g_object_unref(mail); });
     g_mime_message_add_mailbox(mail, GMIME_ADDRESS_TYPE_FROM, nullptr, Odesilatel.toUtf8().constData());

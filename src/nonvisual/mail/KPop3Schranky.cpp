@@ -1,6 +1,7 @@
 #include "nonvisual/mail/KPop3Schranky.h"
 
 #include "nonvisual/mail/KTestPripojeniMailu.h"
+#include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include <QStringList>
@@ -43,8 +44,7 @@ QStringList PolozkyOddelene(const QString& text)
 
 QString DekodujSlova(const QByteArray& text)
 {
-    static const bool pripraveno = (g_mime_init(), true);
-    Q_UNUSED(pripraveno);
+    ZajistiGMime();
     char* dekodovany = g_mime_utils_header_decode_text(nullptr, text.constData());
     const QString vysledek = QString::fromUtf8(dekodovany).trimmed();
     g_free(dekodovany);

@@ -180,15 +180,17 @@ bool UlozSoubor(const QString& cesta, const QByteArray& data)
     return soubor.write(data) == data.size();
 }
 
-struct TGMime {
-    TGMime() { g_mime_init(); }
-};
-
 } // namespace
+
+void ZajistiGMime()
+{
+    static const bool pripraveno = (g_mime_init(), true);
+    Q_UNUSED(pripraveno);
+}
 
 TKMimeMess::TKMimeMess(TKSQLConnection* session) : FSession(session), FPopisky(session)
 {
-    static const TGMime inicializace;
+    ZajistiGMime();
     Clear();
 }
 

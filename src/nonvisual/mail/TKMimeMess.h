@@ -11,6 +11,9 @@ class TKSQLConnection;
 class TKRadekZasilky;
 typedef struct _GMimeMessage GMimeMessage;
 
+// Sets GMime up once for the program; whatever calls GMime calls it first.
+void ZajistiGMime();
+
 // The system's MIME message over GMime: after the raw message is parsed it
 // finds the body (plain text, HTML or the system's own RTF part) and its
 // plain-text alternative, makes every other part an attachment label,

@@ -27,7 +27,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <gmime/gmime.h>
 
 namespace {
 
@@ -118,7 +117,6 @@ TKMimeMess& ZpravaGalerie(TGalerie& g)
 {
     static std::unique_ptr<TKMimeMess> zprava;
     if (!zprava) {
-        g_mime_init();
         zprava = std::make_unique<TKMimeMess>(&g.Session());
         zprava->SetText(MailSPrilohami());
         zprava->DecodeMessage();
