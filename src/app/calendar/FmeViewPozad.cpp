@@ -36,7 +36,8 @@ const QString TridaPozadavku = QStringLiteral("OBDMPO");
 
 } // namespace
 
-TFmViewPozad::TFmViewPozad(QWidget* owner) : TFmView(owner, TridaPozadavku, true, true)
+TFmViewPozad::TFmViewPozad(QWidget* owner)
+    : TFmView(owner, TridaPozadavku, true, true, BohatyText(QStringLiteral("OBSAH_DOKUM")))
 {
     setObjectName(QStringLiteral("FmViewPozad"));
     FQuery = new TKWQueryTrida(nullptr);

@@ -39,7 +39,7 @@ TKSQLConnection& SessionPrace()
 
 } // namespace
 
-TFmViewProvPrace::TFmViewProvPrace(QWidget* owner) : TFmView(owner, TridaPrace, true, true)
+TFmViewProvPrace::TFmViewProvPrace(QWidget* owner) : TFmView(owner, TridaPrace, true, true, BohatyText())
 {
     setObjectName(QStringLiteral("FmViewProvPrace"));
     FQuery = new TKWQueryTrida(nullptr);

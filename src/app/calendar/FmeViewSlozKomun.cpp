@@ -104,6 +104,9 @@ TFmViewSlozKomun::TFmViewSlozKomun(QWidget* owner) : TFmView(owner, TridaDiskuse
 
 TFmViewSlozKomun::~TFmViewSlozKomun()
 {
+    // The base lets its data source go after this part is gone: the combo
+    // then shows no type, and its handler would write into freed members.
+    disconnect(FZmenaTypu);
     disconnect(FZmenaZalozky);
 }
 
@@ -196,7 +199,7 @@ void TFmViewSlozKomun::VytvorDetail()
     auto* formTypu = new QFormLayout(diskutujici);
     FCoTyp = svaz(new TKDBComboCiselnik(diskutujici), "KDBCoCisTyp", "TYP_DISKU");
     FCoTyp->SetJmenoCiselniku(QStringLiteral("TYP_DISKU"));
-    connect(FCoTyp, &QComboBox::currentIndexChanged, this, [this] { KDBCoCisTypChange(); });
+    FZmenaTypu = connect(FCoTyp, &QComboBox::currentIndexChanged, this, [this] { KDBCoCisTypChange(); });
     formTypu->addRow(QStringLiteral("Diskutující"), FCoTyp);
     FStatTextTyp = new QLabel(diskutujici);
     FStatTextTyp->setObjectName(QStringLiteral("StatTextTyp"));
@@ -270,7 +273,8 @@ void TFmViewSlozKomun::ZobrazTyp(const QString& typ)
 
 void TFmViewSlozKomun::KDBCoCisTypChange()
 {
-    const QString typ = Typ();
+    // The combo's choice: the field takes it only when the combo is left.
+    const QString typ = FCoTyp->Hodnota().left(1);
     if (typ == FTypZobrazen)
         return;
     // Another type names other members: the list or group goes.

@@ -94,4 +94,5 @@ private:
     QString FPrijatyDokument;
     QString FClenoveMaster;
     QMetaObject::Connection FZmenaZalozky;
+    QMetaObject::Connection FZmenaTypu;
 };

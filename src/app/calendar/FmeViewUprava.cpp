@@ -53,7 +53,7 @@ TKSQLConnection& SessionUpravy()
 
 } // namespace
 
-TFmViewUprava::TFmViewUprava(QWidget* owner) : TFmView(owner, TridaUpravy, true, true)
+TFmViewUprava::TFmViewUprava(QWidget* owner) : TFmView(owner, TridaUpravy, true, true, BohatyText())
 {
     setObjectName(QStringLiteral("FmViewUprava"));
     FQuery = new TKWQueryUprava(nullptr);

@@ -1,7 +1,8 @@
 // The requirement and the methodology viewers over the demonstration
 // branch: a new requirement takes its requester from a contact and its
 // thing (with the class) from a module, nothing from the user's own
-// object; rich text kept as "TXT" is saved as "RTF"; a new methodology and
+// object; the text tab's rich text is stored whole, and rich text kept as
+// "TXT" is saved as "RTF"; a new methodology and
 // knowledge-base entry starts as an internal document.
 #include "app/calendar/FmeViewPolitika.h"
 #include "app/calendar/FmeViewPozad.h"
@@ -12,8 +13,12 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/TKDBRichEdit.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace {
 
@@ -29,7 +34,59 @@ protected:
         ZavriProhlizece();
         NovyObjektTest::TearDown();
     }
+    void UlozARozeberText(TFmView& prohlizec);
 };
+
+// The text tab's rich edit of the document. Null when missing.
+TKDBRichEdit* TextZalozky(const TFmView& prohlizec)
+{
+    return prohlizec.TabShText() ? prohlizec.TabShText()->findChild<TKDBRichEdit*>(QStringLiteral("KDBRiEdText"))
+                                 : nullptr;
+}
+
+bool Tucne(const TKDBRichEdit& text, int pozice)
+{
+    QTextCursor kurzor(text.document());
+    kurzor.setPosition(pozice);
+    return kurzor.charFormat().fontWeight() == QFont::Bold;
+}
+
+// A long body with a bold heading and letters beyond the Czech code page,
+// typed on the text tab of a new requirement kept as "TXT": the document
+// gets the editor's whole rich text, as "RTF", and the saved requirement
+// opens with the same text and formatting.
+void FmeViewPozadTest::UlozARozeberText(TFmView& prohlizec)
+{
+    TKDBRichEdit* text = TextZalozky(prohlizec);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->DataField(), QStringLiteral("OBSAH_DOKUM"));
+    prohlizec.QueObjekt()->FieldByName(QStringLiteral("FILE_EXT_DOKUM"))->SetAsString(QStringLiteral("TXT"));
+    QTextCursor kurzor(text->document());
+    QTextCharFormat tucne;
+    tucne.setFontWeight(QFont::Bold);
+    kurzor.insertText(QStringLiteral("Zadání:"), tucne);
+    kurzor.insertText(QStringLiteral(" příliš žluťoučký kůň – Ωμέγα"), QTextCharFormat());
+    for (int i = 1; i <= 1500; ++i)
+        kurzor.insertText(QStringLiteral("\nOdstavec %1: úpěl ďábelské ódy.").arg(i));
+    const QString psany = text->toPlainText();
+    const QByteArray rtf = text->SaveToStream();
+    ASSERT_GT(rtf.size(), 70000);
+    const QString id = UlozPodNazvem(prohlizec, QStringLiteral("Nový požadavek z kontaktu"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT FILE_EXT_DOKUM FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()}), "RTF");
+    EXPECT_EQ(Hodnota("SELECT OBSAH_DOKUM = convert_to($2, 'UTF8') FROM TDOKUM WHERE ID_DOKUM = $1",
+                      {id.toLongLong(), QString::fromUtf8(rtf)}),
+              "t");
+    ZavriProhlizece();
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    TFmView* znovu = Prohlizec(id);
+    ASSERT_NE(znovu, nullptr) << Zpravy().join(u'\n').toStdString();
+    text = TextZalozky(*znovu);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), psany);
+    EXPECT_TRUE(Tucne(*text, 3));
+    EXPECT_FALSE(Tucne(*text, psany.indexOf(QStringLiteral("kůň")) + 1));
+}
 
 TEST_F(FmeViewPozadTest, NewRequirementsTakeTheirMasterAndRichTextIsStoredAsRtf)
 {
@@ -71,11 +128,7 @@ TEST_F(FmeViewPozadTest, NewRequirementsTakeTheirMasterAndRichTextIsStoredAsRtf)
             EXPECT_EQ(prohlizec->TridaVeci().KDBEdObjTykaSe()->KodTridy(), QStringLiteral("OBSMSO"));
         }
         if (&p == &pripady[0]) {
-            prohlizec->QueObjekt()->FieldByName(QStringLiteral("FILE_EXT_DOKUM"))->SetAsString(QStringLiteral("TXT"));
-            prohlizec->QueObjekt()->FieldByName(QStringLiteral("OBSAH_DOKUM"))->SetAsBytes("{\\rtf1 Text}");
-            const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Nový požadavek z kontaktu"));
-            ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
-            EXPECT_EQ(Hodnota("SELECT FILE_EXT_DOKUM FROM TDOKUM WHERE ID_DOKUM = $1", {id.toLongLong()}), "RTF");
+            UlozARozeberText(*prohlizec);
         } else {
             prohlizec->Akce().ActCancelObjekt->trigger();
         }

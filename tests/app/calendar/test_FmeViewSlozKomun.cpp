@@ -13,6 +13,9 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TField.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/controls/TKRichEdit.h"
 
 #include <QAction>
@@ -104,8 +107,24 @@ TEST(PravoPrispivat, DatesTypeAndMembershipDecide)
     EXPECT_EQ(TextBanneru({true, QString()}), QString());
 }
 
+// Another type picked in the combo of a list's discussion being edited:
+// the members line offers groups at once and the list is let go.
+void ZmenTypNaSkupinu(TFmViewSlozKomun& prohlizec)
+{
+    prohlizec.Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(prohlizec.QueDiskuse()->State(), TDataSetState::dsEdit);
+    auto* typ = prohlizec.findChild<TKDBComboCiselnik*>(QStringLiteral("KDBCoCisTyp"));
+    ASSERT_NE(typ, nullptr);
+    typ->SetHodnota(QStringLiteral("S"));
+    EXPECT_EQ(prohlizec.LbClenove()->text(), QStringLiteral("Členové (skup.uživ.)"));
+    EXPECT_EQ(prohlizec.EdClenove()->KodTridy(), QStringLiteral("OBSUGR"));
+    EXPECT_TRUE(prohlizec.QueDiskuse()->FieldByName(QStringLiteral("ID_SESUB_DISKU"))->IsNull());
+    prohlizec.Akce().ActCancelObjekt->trigger();
+}
+
 // Each discussion opened by its author: the banner and the commands follow
-// the right; only the author sees the start and stop button.
+// the right; only the author sees the start and stop button; a type picked
+// while editing shows its members at once.
 TEST_F(FmeViewSlozKomunTest, TheBannerAndTheCommandsFollowThePostingRight)
 {
     const QString skupina = NovyObjekt(QStringLiteral("OBSUGR"), QStringLiteral("Skupina bez správkyně"));
@@ -154,6 +173,8 @@ TEST_F(FmeViewSlozKomunTest, TheBannerAndTheCommandsFollowThePostingRight)
                                       QString(), {SQLArgId(QStringLiteral("Id"), id)}),
                   banner)
             << p.Nazev;
+        if (!p.Clenove.isEmpty() && *p.Typ == 'D')
+            ZmenTypNaSkupinu(*prohlizec);
         ZavriProhlizece();
     }
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();

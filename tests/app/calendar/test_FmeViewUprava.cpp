@@ -1,10 +1,11 @@
 // The product-modification and the work-process viewers over the
 // demonstration branch: several requesters flipping the detail and their
 // list, the version remembered for the next one, the data class saved as
-// "OB" when none is chosen, the result document; a new work process
-// pre-filled from the customer's one contract in force (its last day
-// included) and from a contract, nothing from the logged-in user; the
-// process state box browsing, moving, editing and starting a process.
+// "OB" when none is chosen, the result document, the description saved as
+// rich text; a new work process pre-filled from the customer's one
+// contract in force (its last day included) and from a contract, nothing
+// from the logged-in user, its description a rich text too; the process
+// state box browsing, moving, editing and starting a process.
 #include "app/calendar/FmeViewProvPrace.h"
 #include "app/calendar/FmeViewUprava.h"
 #include "app/calendar/RegistrujKalendar.h"
@@ -21,11 +22,15 @@
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBRichEdit.h"
 
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace {
 
@@ -110,10 +115,21 @@ TEST_F(FmeViewUpravaTest, SeveralRequestersVersionMemoryAndTheResultDocument)
     prohlizec->KXItmNacistVeVerzi()->trigger();
     EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("DO_PROVOZU_VERZE_UPRAV"))->AsString(),
               QStringLiteral("2027.01"));
+    // The description on the text tab is rich text, above the stages.
+    auto* popis = prohlizec->TabShText()->findChild<TKDBRichEdit*>(QStringLiteral("KDBRiEdText"));
+    ASSERT_NE(popis, nullptr);
+    EXPECT_NE(prohlizec->PanelProcesu(), nullptr);
+    QTextCursor kurzor(popis->document());
+    QTextCharFormat tucne;
+    tucne.setFontWeight(QFont::Bold);
+    kurzor.insertText(QStringLiteral("Důležité: "), tucne);
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Pole("SELECT KOD_SMTRI_UPRAV || ' ' || DO_PROVOZU_VERZE_UPRAV FROM TUPRAV WHERE ID_UPRAV = $1", jedina),
               "OB 2027.01");
+    const QString ulozeny = Pole("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", jedina);
+    EXPECT_TRUE(ulozeny.startsWith(QLatin1String("{\\rtf"))) << ulozeny.toStdString();
+    EXPECT_EQ(ulozeny.toUtf8(), popis->SaveToStream());
 }
 
 // New work processes from their masters: the bakery's one contract in
@@ -155,6 +171,7 @@ TEST_F(FmeViewUpravaTest, NewWorkProcessesArePrefilledFromTheirMaster)
                                    [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
         auto* prohlizec = dynamic_cast<TFmViewProvPrace*>(novy);
         ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_NE(prohlizec->TabShText()->findChild<TKDBRichEdit*>(QStringLiteral("KDBRiEdText")), nullptr);
         const auto pole = [&](const char* jmeno) {
             const TField* f = prohlizec->QueObjekt()->FieldByName(QLatin1String(jmeno));
             return f->IsNull() ? QString() : f->AsString();

@@ -33,6 +33,7 @@
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/KStavOken.h"
@@ -42,6 +43,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
@@ -148,7 +150,8 @@ std::function<bool(const QString& idActor, TKSaldoKontaktu& saldo)>& TFmView::Na
 
 // ---- Construction --------------------------------------------------------------------
 
-TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu)
+TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu,
+                 const TTextZalozky& text)
     : TKForm(owner, k_mpsNone),
       FDsObjekt(std::make_unique<TDataSource>()),
       FAktObj(std::make_unique<TKDatObjekt>()),
@@ -190,7 +193,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     FPgCtrViewObjct = new QTabWidget(this);
     FPgCtrViewObjct->setObjectName(QStringLiteral("PgCtrViewObjct"));
     rozvrh->addWidget(FPgCtrViewObjct);
-    VytvorZalozky(zalozkaText, panelProcesu);
+    VytvorZalozky(zalozkaText, panelProcesu, text);
     VytvorAkce();
     VytvorAkcePropojeni();
     VytvorAkceAviza();
@@ -213,7 +216,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     });
 }
 
-void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu)
+void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu, const TTextZalozky& druhTextu)
 {
     FTabShDetail = new QWidget(FPgCtrViewObjct);
     FTabShDetail->setObjectName(QStringLiteral("TabShDetail"));
@@ -221,10 +224,7 @@ void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu)
     if (zalozkaText) {
         FTabShText = new QWidget(FPgCtrViewObjct);
         FTabShText->setObjectName(QStringLiteral("TabShText"));
-        auto* text = new TKDBMemo(FTabShText);
-        text->setObjectName(QStringLiteral("KDBRiEdText"));
-        text->SetDataSource(FDsObjekt.get());
-        text->SetDataField(QStringLiteral("TEXT_OBJCT"));
+        QWidget* text = VytvorEditText(druhTextu);
         auto* rozvrh = new QVBoxLayout(FTabShText);
         rozvrh->setContentsMargins(0, 0, 0, 0);
         rozvrh->addWidget(text);
@@ -236,6 +236,22 @@ void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu)
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
     FPgCtrViewObjct->addTab(FTabShSouvisi, QStringLiteral("Sou&visí"));
     FKartaSouvisi = new TKartaSouvisi(FTabShSouvisi);
+}
+
+QWidget* TFmView::VytvorEditText(const TTextZalozky& druhTextu)
+{
+    auto svaz = [&](auto* edit) {
+        edit->setObjectName(QStringLiteral("KDBRiEdText"));
+        edit->SetDataSource(FDsObjekt.get());
+        edit->SetDataField(druhTextu.Pole);
+        return edit;
+    };
+    if (!druhTextu.Bohaty)
+        return svaz(new TKDBMemo(FTabShText));
+    auto* text = svaz(new TKDBRichEdit(FTabShText));
+    text->setLocale(QLocale(QLocale::Czech));
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return text;
 }
 
 TFmView::~TFmView()

@@ -144,6 +144,19 @@ struct TKSaldoKontaktu {
     QString Napoveda(bool infoEkonom, bool infoProdej, bool infoNakup) const;
 };
 
+// What a viewer's text tab edits: the object's text as plain text, or, when
+// the descendant asks for it, the rich text (RTF) of the field it names.
+struct TTextZalozky {
+    bool Bohaty = false;
+    QString Pole = QStringLiteral("TEXT_OBJCT");
+};
+
+// The text tab's rich-text edit of a field.
+inline TTextZalozky BohatyText(const QString& pole = QStringLiteral("TEXT_OBJCT"))
+{
+    return {true, pole};
+}
+
 // The base of every object viewer: one window that shows one object of
 // TOBJCT (the current object) through its class query, with the tabs
 // "Detail", "Text" (when the descendant asks for it) and "Souvisí", the
@@ -159,9 +172,10 @@ class TFmView : public TKForm, public IViewObjct {
 public:
     // The descendant gives the data class it serves (raises ExceptLumravia
     // for an empty or unknown one), whether it wants the text tab and on it
-    // the stages of the object's workflow process; it makes its object
-    // query and hands it over by SetQueObjekt.
-    TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu = false);
+    // the stages of the object's workflow process, and what that tab
+    // edits; it makes its object query and hands it over by SetQueObjekt.
+    TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaText, bool panelProcesu = false,
+            const TTextZalozky& text = {});
     ~TFmView() override;
 
     // The class-level check of a request, before any viewer exists: false
@@ -466,7 +480,8 @@ private:
     // Whether the object was ever printed; an object this viewer has just
     // created was not, and the server is not asked.
     QString NapovedaTisku(bool praveZalozeny) const;
-    void VytvorZalozky(bool zalozkaText, bool panelProcesu);
+    void VytvorZalozky(bool zalozkaText, bool panelProcesu, const TTextZalozky& druhTextu);
+    QWidget* VytvorEditText(const TTextZalozky& druhTextu);
     // The text tab's content follows the object while the tab is shown.
     void ObnovZalozkuText();
     void OdpojUdalostiQuery();
