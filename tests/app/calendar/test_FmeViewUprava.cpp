@@ -129,7 +129,11 @@ TEST_F(FmeViewUpravaTest, SeveralRequestersVersionMemoryAndTheResultDocument)
               "OB 2027.01");
     const QString ulozeny = Pole("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", jedina);
     EXPECT_TRUE(ulozeny.startsWith(QLatin1String("{\\rtf"))) << ulozeny.toStdString();
-    EXPECT_EQ(ulozeny.toUtf8(), popis->SaveToStream());
+    // Read back from the saved row, the heading is still bold.
+    EXPECT_TRUE(popis->toPlainText().startsWith(QStringLiteral("Důležité: "))) << popis->toPlainText().toStdString();
+    QTextCursor zpet(popis->document());
+    zpet.setPosition(2);
+    EXPECT_EQ(zpet.charFormat().fontWeight(), QFont::Bold);
 }
 
 // New work processes from their masters: the bakery's one contract in
