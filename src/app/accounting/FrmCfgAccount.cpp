@@ -2,11 +2,16 @@
 
 #include "app/accounting/FramDPHObdobi.h"
 #include "app/accounting/FramDphSouhrHlasParams.h"
-#include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/FramSouvztaznosti.h"
+#include "app/accounting/FramUcVykazy.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/model/KCfgAccount.h"
 #include "app/accounting/model/KMeny.h"
+#include "app/accounting/model/KSouhrnneHlaseni.h"
+#include "app/shell/catalogue/FramDPHVykazy.h"
+#include "app/shell/catalogue/FramDruhyDPH.h"
+#include "app/shell/catalogue/FramKfgUsekyStrediska.h"
+#include "app/shell/catalogue/FramUcetniObd.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -81,21 +86,36 @@ TFormCfgAccount::TFormCfgAccount(QWidget* owner)
     FStranky->setObjectName(QStringLiteral("PgCtrl"));
     rozvrh->addWidget(FStranky);
     FStranky->addTab(VytvorUcetnictvi(), QStringLiteral("Účetnictví a doklady"));
+    FTabUcetniObd = NovaStranka(FStranky, "TabShUcetniObd", QStringLiteral("Období (účetní)"));
     FTabDph = NovaStranka(FStranky, "TabShDph", QStringLiteral("DPH"));
     FStrankyDph = new QTabWidget(FTabDph);
     FTabDph->layout()->addWidget(FStrankyDph);
     FTabDphObdobi = NovaStranka(FStrankyDph, "TabShDphObdobi", QStringLiteral("Období DPH, cesta pro ověřování DIČ"));
     FTabDphParametry = NovaStranka(FStrankyDph, "TabShDphParametry", QStringLiteral("Parametry pro záhlaví výkazů DPH"));
+    FTabDphVykazy = NovaStranka(FStrankyDph, "TabShDphVykazy", QStringLiteral("Definice výkazů přiznání DPH"));
+    FTabDruhyDph = NovaStranka(FStrankyDph, "TabShDruhyDph", QStringLiteral("Druhy DPH"));
     FStranky->setTabVisible(FStranky->indexOf(FTabDph), GlobInfoUcta().PlatceDph());
+    FTabUseky = NovaStranka(FStranky, "TabShUsekyStrediska", QStringLiteral("Úseky, střediska"));
     FTabRozvrh = NovaStranka(FStranky, "TabShUcRozvrh", QStringLiteral("Účtový rozvrh"));
     FTabSouvztaznosti = NovaStranka(FStranky, "TabShSouvztaznosti", QStringLiteral("Souvztažnosti a účely dodávky"));
-    connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovStranku(FStranky->currentWidget()); });
-    connect(FStrankyDph, &QTabWidget::currentChanged, this, [this] { ObnovStranku(FStrankyDph->currentWidget()); });
+    FTabVykazy = NovaStranka(FStranky, "TabShVykazy", QStringLiteral("Výkazy"));
+    HlidejOdchod(FStranky);
+    HlidejOdchod(FStrankyDph);
     resize(1060, 720);
 }
 
 TFormCfgAccount::~TFormCfgAccount()
 {
+    if (FUcetniObd)
+        FUcetniObd->Odpojit();
+    if (FDphVykazy)
+        FDphVykazy->Odpojit();
+    if (FDruhyDph)
+        FDruhyDph->Odpojit();
+    if (FUsekyStrediska)
+        FUsekyStrediska->Odpojit();
+    if (FUcVykazy)
+        FUcVykazy->ZavriData();
     if (FDphObdobi)
         FDphObdobi->Odpojit();
     if (FUcRozvrh)
@@ -416,6 +436,56 @@ void TFormCfgAccount::Zmena()
         FZmeneno = true;
 }
 
+// A tab widget's page is changed only when the frame of the page being
+// left allows it; otherwise the page stays.
+void TFormCfgAccount::HlidejOdchod(QTabWidget* zalozky)
+{
+    FPosledni[zalozky] = zalozky->currentWidget();
+    connect(zalozky, &QTabWidget::currentChanged, this, [this, zalozky] {
+        if (FVraceni)
+            return;
+        QWidget* odchod = FPosledni.value(zalozky);
+        if (odchod && odchod != zalozky->currentWidget() && !LzeOpustit(odchod)) {
+            FVraceni = true;
+            zalozky->setCurrentWidget(odchod);
+            FVraceni = false;
+            return;
+        }
+        FPosledni[zalozky] = zalozky->currentWidget();
+        ObnovStranku(zalozky->currentWidget());
+    });
+}
+
+bool TFormCfgAccount::LzeOpustit(QWidget* stranka)
+{
+    if (stranka == FTabDph)
+        stranka = FStrankyDph->currentWidget();
+    if (stranka == FTabUcetniObd && FUcetniObd)
+        return FUcetniObd->DataUlozena();
+    if (stranka == FTabDphObdobi && FDphObdobi)
+        return FDphObdobi->LzeOpustit();
+    if (stranka == FTabDphParametry && FDphParametry)
+        return FDphParametry->DataUlozena();
+    if (stranka == FTabDphVykazy && FDphVykazy)
+        return FDphVykazy->DataUlozena();
+    if (stranka == FTabDruhyDph && FDruhyDph)
+        return FDruhyDph->DataUlozena();
+    if (stranka == FTabUseky && FUsekyStrediska)
+        return FUsekyStrediska->DataUlozena();
+    return true;
+}
+
+namespace {
+
+template <class TRamec>
+TRamec* Vloz(QWidget* stranka, TRamec* ramec)
+{
+    stranka->layout()->addWidget(ramec);
+    return ramec;
+}
+
+} // namespace
+
 // Each frame is made, attached and then refreshed on the first showing of
 // its tab.
 void TFormCfgAccount::ObnovStranku(QWidget* stranka)
@@ -423,25 +493,37 @@ void TFormCfgAccount::ObnovStranku(QWidget* stranka)
     try {
         if (stranka == FTabDph)
             stranka = FStrankyDph->currentWidget();
-        if (stranka == FTabDphObdobi && !FDphObdobi) {
-            FDphObdobi = new TFrameDPHObdobi(FTabDphObdobi);
-            FTabDphObdobi->layout()->addWidget(FDphObdobi);
+        TKSQLConnection& session = *DejKSQLConnection();
+        if (stranka == FTabUcetniObd && !FUcetniObd) {
+            FUcetniObd = Vloz(stranka, new TFrameUcetniObd(stranka));
+            FUcetniObd->Pripojit(session);
+        } else if (stranka == FTabDphObdobi && !FDphObdobi) {
+            FDphObdobi = Vloz(stranka, new TFrameDPHObdobi(stranka));
             FDphObdobi->Pripojit();
         } else if (stranka == FTabDphParametry && !FDphParametry) {
-            FDphParametry = new TFrameDphSouhrHlasParams(FTabDphParametry);
-            FTabDphParametry->layout()->addWidget(FDphParametry);
+            FDphParametry = Vloz(stranka, new TFrameDphSouhrHlasParams(stranka));
             FDphParametry->Pripojit(KSouhrnneHlaseni::DicVlastniZeme(GlobInfoUcta()));
+        } else if (stranka == FTabDphVykazy && !FDphVykazy) {
+            FDphVykazy = Vloz(stranka, new TFrameDPHVykazy(stranka));
+            FDphVykazy->Pripojit(session);
+        } else if (stranka == FTabDruhyDph && !FDruhyDph) {
+            FDruhyDph = Vloz(stranka, new TFrameDruhyDPH(stranka));
+            FDruhyDph->Pripojit(session, false);
+        } else if (stranka == FTabUseky && !FUsekyStrediska) {
+            FUsekyStrediska = Vloz(stranka, new TFrameKfgUsekyStrediska(stranka));
+            FUsekyStrediska->Pripojit(session, 0);
         } else if (stranka == FTabRozvrh && !FUcRozvrh) {
-            FUcRozvrh = new TFrameVelCisUcRozvrh(FTabRozvrh);
-            FTabRozvrh->layout()->addWidget(FUcRozvrh);
+            FUcRozvrh = Vloz(stranka, new TFrameVelCisUcRozvrh(stranka));
             const TKUcetniObdobi* obdobi = GlobInfoUcta().UcetniObdobi;
             FUcRozvrh->SetParametr(obdobi ? obdobi->Idi : 0);
             FUcRozvrh->Pripojit(false);
         } else if (stranka == FTabSouvztaznosti && !FSouvztaznosti) {
-            FSouvztaznosti = new TFrameSouvztaznosti(FTabSouvztaznosti);
-            FTabSouvztaznosti->layout()->addWidget(FSouvztaznosti);
+            FSouvztaznosti = Vloz(stranka, new TFrameSouvztaznosti(stranka));
             FSouvztaznosti->Pripojit(0, true);
             FSouvztaznosti->SetKodTridy(QStringLiteral("OBDO"));
+        } else if (stranka == FTabVykazy && !FUcVykazy) {
+            FUcVykazy = Vloz(stranka, new TFrameUcVykazy(stranka));
+            FUcVykazy->OtevriData();
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshObsahu"));
@@ -471,10 +553,15 @@ bool TFormCfgAccount::CloseQuery()
             OnDotazRamce(QLatin1String(ramec));
         return dotaz();
     };
-    return smi("TFrameDPHObdobi", FDphObdobi, [this] { return FDphObdobi->LzeOpustit(); })
-        && smi("TFrameDphSouhrHlasParams", FDphParametry, [this] { return FDphParametry->DataUlozena(); })
+    return smi("TFrameUcetniObd", FUcetniObd, [this] { return FUcetniObd->DataUlozena(); })
+        && smi("TFrameDPHObdobi", FDphObdobi, [this] { return FDphObdobi->LzeOpustit(); })
+        && smi("TFrameDPHVykazy", FDphVykazy, [this] { return FDphVykazy->DataUlozena(); })
+        && smi("TFrameKfgUsekyStrediska", FUsekyStrediska, [this] { return FUsekyStrediska->DataUlozena(); })
         && smi("TFrameVelCisUcRozvrh", FUcRozvrh, [this] { return FUcRozvrh->CanChangeAktObj(); })
         && smi("TFrameSouvztaznosti", FSouvztaznosti, [this] { return FSouvztaznosti->DataUlozena(); })
+        && smi("TFrameDruhyDPH", FDruhyDph, [this] { return FDruhyDph->DataUlozena(); })
+        && smi("TFrameUcVykazy", FUcVykazy, [this] { return FUcVykazy->UlozRozpracovane(); })
+        && smi("TFrameDphSouhrHlasParams", FDphParametry, [this] { return FDphParametry->DataUlozena(); })
         && TKForm::CloseQuery();
 }
 

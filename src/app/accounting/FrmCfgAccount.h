@@ -14,18 +14,25 @@ class QRadioButton;
 class QTabWidget;
 class TDataSource;
 class TFrameDPHObdobi;
+class TFrameDPHVykazy;
 class TFrameDphSouhrHlasParams;
+class TFrameDruhyDPH;
+class TFrameKfgUsekyStrediska;
 class TFrameSouvztaznosti;
+class TFrameUcVykazy;
+class TFrameUcetniObd;
 class TFrameVelCisUcRozvrh;
 class TKComboObjekt;
 class TKDBGrid;
 class TKWQuery;
 
 // "Konfigurace účetnictví": the global settings of accounting and documents
-// with the list of currencies, and the tabs of the VAT periods, the chart
-// of accounts and the correspondences, each frame made when its tab first
-// shows. Closing asks to save changed settings first, then every made
-// frame in turn.
+// with the list of currencies, and the tabs of the accounting periods, VAT
+// (periods, report headers, return definitions, kinds), divisions and
+// centres, the chart of accounts, the correspondences and the statements,
+// each frame made when its tab first shows. A tab with unsaved changes is
+// left only after its frame's question. Closing asks to save changed
+// settings first, then every made frame in turn.
 class TFormCfgAccount : public TKForm {
     Q_OBJECT
 public:
@@ -48,6 +55,7 @@ public:
     void NastavHodnotu(const QString& klic, const QString& hodnota);
 
     QTabWidget* PgCtrl() const { return FStranky; }
+    QTabWidget* PgCtrlDph() const { return FStrankyDph; }
     QWidget* TabShDph() const { return FTabDph; }
     QComboBox* CoBoxDruhPrijemce() const { return FDruhPrijemce; }
     TKComboObjekt* CoBoxPrijemce() const { return FPrijemce; }
@@ -56,10 +64,15 @@ public:
     QRadioButton* RbKurzAktualni() const { return FKurzAktualni; }
     QRadioButton* RbKurzNasledujici() const { return FKurzNasledujici; }
     TKWQuery* QueMeny() const { return FQueMeny.get(); }
+    TFrameUcetniObd* FrameUcetniObd() const { return FUcetniObd; }
     TFrameDPHObdobi* FrameDPHObdobi() const { return FDphObdobi; }
     TFrameDphSouhrHlasParams* FrameDphSouhrHlasParams() const { return FDphParametry; }
+    TFrameDPHVykazy* FrameDPHVykazy() const { return FDphVykazy; }
+    TFrameDruhyDPH* FrameDruhyDPH() const { return FDruhyDph; }
+    TFrameKfgUsekyStrediska* FrameUsekyStrediska() const { return FUsekyStrediska; }
     TFrameVelCisUcRozvrh* FrameUcRozvrh() const { return FUcRozvrh; }
     TFrameSouvztaznosti* FrameSouvztaznosti() const { return FSouvztaznosti; }
+    TFrameUcVykazy* FrameUcVykazy() const { return FUcVykazy; }
     // Changed settings are saved, dropped or kept as the user answers;
     // kept, the window stays. Then every made frame is asked in turn.
     bool CloseQuery() override;
@@ -78,6 +91,9 @@ private:
                 std::function<void(const QString&)> nastav);
     void Zmena();
     void ObnovStranku(QWidget* stranka);
+    // The frame on the page allows leaving it (nothing unsaved, or answered).
+    bool LzeOpustit(QWidget* stranka);
+    void HlidejOdchod(QTabWidget* zalozky);
     void ObnovAkceMen();
     void OtevriMenu(quint8 rezim);
     void SmazMenu();
@@ -90,6 +106,11 @@ private:
     QTabWidget* FStrankyDph = nullptr;
     QWidget* FTabDphObdobi = nullptr;
     QWidget* FTabDphParametry = nullptr;
+    QWidget* FTabDphVykazy = nullptr;
+    QWidget* FTabDruhyDph = nullptr;
+    QWidget* FTabUcetniObd = nullptr;
+    QWidget* FTabUseky = nullptr;
+    QWidget* FTabVykazy = nullptr;
     QWidget* FTabRozvrh = nullptr;
     QWidget* FTabSouvztaznosti = nullptr;
     QComboBox* FDruhPrijemce = nullptr;
@@ -105,10 +126,19 @@ private:
     QPushButton* FBtnEditMena = nullptr;
     QPushButton* FBtnSmazMena = nullptr;
     QPushButton* FBtnProhlizecMeny = nullptr;
+    TFrameUcetniObd* FUcetniObd = nullptr;
     TFrameDPHObdobi* FDphObdobi = nullptr;
     TFrameDphSouhrHlasParams* FDphParametry = nullptr;
+    TFrameDPHVykazy* FDphVykazy = nullptr;
+    TFrameDruhyDPH* FDruhyDph = nullptr;
+    TFrameKfgUsekyStrediska* FUsekyStrediska = nullptr;
     TFrameVelCisUcRozvrh* FUcRozvrh = nullptr;
     TFrameSouvztaznosti* FSouvztaznosti = nullptr;
+    TFrameUcVykazy* FUcVykazy = nullptr;
+    // The page shown last of each tab widget, to return to when its frame
+    // keeps the user there.
+    QMap<QTabWidget*, QWidget*> FPosledni;
+    bool FVraceni = false;
 };
 
 // The global action "Konfigurace účetnictví": the form over the active

@@ -2,6 +2,7 @@
 
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FramSouvztaznosti.h"
+#include "app/shell/catalogue/FramDruhyDPH.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/FrmUcetAnal.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -446,6 +447,8 @@ QWidget* TFormUcetDetail::VytvorVyskyty()
                 TGlobAkce::Current().OtevriProhlizecId(id->AsString(), this, true);
             else if (FQueVyskyt->FindField(QStringLiteral("ID_UCSOU")))
                 ZobrazSouvztaznost();
+            else if (FQueVyskyt->FindField(QStringLiteral("IDI_DPHDR")))
+                ZobrazDruhDph();
         });
     });
     return w;
@@ -1017,6 +1020,25 @@ void TFormUcetDetail::ZobrazSouvztaznost()
     okno.resize(600, 450);
     TKModalRunner::Current().Spust(okno);
     souvztaznosti->Odpojit();
+    FQueVyskyt->Refresh();
+}
+
+void TFormUcetDetail::ZobrazDruhDph()
+{
+    const QString idi = FQueVyskyt->FieldByName(QStringLiteral("IDI_DPHDR"))->AsString();
+    if (idi.isEmpty())
+        return;
+    TKForm okno(this);
+    okno.setObjectName(QStringLiteral("FormVyskytDruhDph"));
+    okno.setWindowTitle(QStringLiteral("Druhy DPH"));
+    auto* rozvrh = new QVBoxLayout(&okno);
+    auto* druhy = new TFrameDruhyDPH(&okno);
+    rozvrh->addWidget(druhy);
+    druhy->Pripojit(*DejKSQLConnection(), false);
+    druhy->NajdiKlic(idi);
+    okno.resize(600, 450);
+    TKModalRunner::Current().Spust(okno);
+    druhy->Odpojit();
     FQueVyskyt->Refresh();
 }
 

@@ -74,6 +74,7 @@ public:
     void SpustPoradce();
     // The correspondence of the occurrence under the cursor in its tree.
     void ZobrazSouvztaznost();
+    void ZobrazDruhDph();
     // The analytic account's editor, for account administrators.
     void EditAnalUcet();
 

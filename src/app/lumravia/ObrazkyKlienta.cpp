@@ -846,14 +846,23 @@ QStringList UlozObrazkyPlatebnihoPrikazu(TKSQLConnection& session, TGlobAkce& gl
     return soubory;
 }
 
-QString UlozObrazekKonfiguraceUcetnictvi(const QString& slozka)
+// The first tab, the accounting periods with their months and the
+// divisions with the cost centres.
+QStringList UlozObrazkyKonfiguraceUcetnictvi(const QString& slozka)
 {
     TFormCfgAccount okno;
     okno.Loaded();
     okno.Inicializuj();
-    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("konfigurace-ucetnictvi.png"));
+    QStringList soubory{UlozObrazek(okno, slozka, QStringLiteral("konfigurace-ucetnictvi.png"))};
+    const std::pair<const char*, const char*> stranky[] = {
+        {"TabShUcetniObd", "konfigurace-ucetnictvi-obdobi.png"},
+        {"TabShUsekyStrediska", "konfigurace-ucetnictvi-useky.png"}};
+    for (const auto& [stranka, obrazek] : stranky) {
+        okno.PgCtrl()->setCurrentWidget(okno.PgCtrl()->findChild<QWidget*>(QLatin1String(stranka)));
+        soubory << UlozObrazek(okno, slozka, QLatin1String(obrazek));
+    }
     okno.hide();
-    return soubor;
+    return soubory;
 }
 
 // A demo invoice with rows in the document viewer, one picture a page and
@@ -2075,7 +2084,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoUctu(session, globAkce, slozka);
     soubory << UlozObrazkyPlatebnihoPrikazu(session, globAkce, slozka);
-    soubory << UlozObrazekKonfiguraceUcetnictvi(slozka);
+    soubory << UlozObrazkyKonfiguraceUcetnictvi(slozka);
     soubory << UlozObrazekBankovnihoVypisu(session, globAkce, slozka);
     soubory << UlozObrazekPenezniVycetky(session, slozka);
     soubory << UlozObrazkyFaktury(session, globAkce, slozka);

@@ -2,10 +2,13 @@
 // read into its control and written back unchanged, the stored forms the
 // controls normalise (rate validity, folder-posting mode, the notices'
 // recipient kind), the template cleared when folders are not posted to, the
-// VAT tab of a payer, and the closing question before the frames are asked
-// in their order.
+// VAT tab of a payer, the closing question before the frames are asked in
+// their order, and the configuration tables of the tabs.
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/model/KCfgAccount.h"
+#include "app/shell/catalogue/FramDruhyDPH.h"
+#include "app/shell/catalogue/FramKfgUsekyStrediska.h"
+#include "app/shell/catalogue/FramUcetniObd.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
@@ -13,8 +16,10 @@
 #include "visual/controls/KComboObjekt.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -31,6 +36,17 @@ protected:
         Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('%1', '%2', %3) "
                           "ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
                .arg(casti[0], casti[1], hodnota.isNull() ? QStringLiteral("NULL") : u'\'' + hodnota + u'\''));
+    }
+    static QWidget* Stranka(QTabWidget* zalozky, const char* jmeno)
+    {
+        return zalozky->findChild<QWidget*>(QLatin1String(jmeno));
+    }
+    static QStringList Klice(const TFrameKfgTabulka& ramec)
+    {
+        QStringList klice;
+        for (int r = 0; r < ramec.Mrizka()->rowCount(); ++r)
+            klice << ramec.Hodnota(r, ramec.Popis().Sloupce.first().Jmeno);
+        return klice;
     }
     static QString Ulozeno(const QString& klic)
     {
@@ -135,6 +151,12 @@ TEST_F(FrmCfgAccountTest, ClosingAsksAboutTheSettingsFirstAndThenEachFrameInOrde
     okno.OnDotazRamce = [&](const QString& ramec) { dotazy << ramec; };
     for (int i = 0; i < okno.PgCtrl()->count(); ++i)
         okno.PgCtrl()->setCurrentIndex(i);
+    const bool platce = okno.PgCtrl()->isTabVisible(okno.PgCtrl()->indexOf(okno.TabShDph()));
+    if (platce) {
+        okno.PgCtrl()->setCurrentWidget(okno.TabShDph());
+        for (int i = 0; i < okno.PgCtrlDph()->count(); ++i)
+            okno.PgCtrlDph()->setCurrentIndex(i);
+    }
     ASSERT_NE(okno.FrameUcRozvrh(), nullptr);
     ASSERT_NE(okno.FrameSouvztaznosti(), nullptr);
 
@@ -149,10 +171,110 @@ TEST_F(FrmCfgAccountTest, ClosingAsksAboutTheSettingsFirstAndThenEachFrameInOrde
     dialog->VychoziOdpoved = mrNo;
     EXPECT_TRUE(okno.CloseQuery());
     EXPECT_EQ(Ulozeno(QStringLiteral("OBDO/TXT_NEVYSTAVEN")), puvodni);
-    QStringList poradi = {QStringLiteral("TFrameVelCisUcRozvrh"), QStringLiteral("TFrameSouvztaznosti")};
-    if (okno.FrameDPHObdobi())
-        poradi.prepend(QStringLiteral("TFrameDPHObdobi"));
+    const QStringList poradi =
+        (platce ? QStringLiteral("TFrameUcetniObd TFrameDPHObdobi TFrameDPHVykazy TFrameKfgUsekyStrediska "
+                                 "TFrameVelCisUcRozvrh TFrameSouvztaznosti TFrameDruhyDPH TFrameUcVykazy "
+                                 "TFrameDphSouhrHlasParams")
+                : QStringLiteral("TFrameUcetniObd TFrameKfgUsekyStrediska TFrameVelCisUcRozvrh TFrameSouvztaznosti "
+                                 "TFrameUcVykazy"))
+            .split(u' ');
     EXPECT_EQ(dotazy, poradi);
+}
+
+// The tables of the tabs: the next accounting period made with its months,
+// a changed name kept only after the tab's question, VAT kinds narrowed to
+// the periods they are valid for, divisions added, refused and deleted;
+// a plain user only reads them.
+TEST_F(FrmCfgAccountTest, TheConfigurationTablesAreEditedOnTheirTabs)
+{
+    {
+        TFormCfgAccount okno;
+        okno.Loaded();
+        okno.Inicializuj();
+        QWidget* tabObdobi = Stranka(okno.PgCtrl(), "TabShUcetniObd");
+        QWidget* tabUseky = Stranka(okno.PgCtrl(), "TabShUsekyStrediska");
+        okno.PgCtrl()->setCurrentWidget(tabObdobi);
+        TFrameUcetniObd* obdobi = okno.FrameUcetniObd();
+        ASSERT_NE(obdobi, nullptr);
+        ASSERT_TRUE(obdobi->Obdobi()->LzeMenit()) << Zpravy().join(u'\n').toStdString();
+        const QString rok = Hodnota("SELECT (max(extract(year FROM DT_END_UCOBD)) + 1)::text FROM TUCOBD");
+        dialog->VychoziOdpoved = mrYes;
+        ASSERT_TRUE(obdobi->ZalozDalsiObdobi()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(obdobi->Obdobi()->AktKlic(), rok);
+        EXPECT_EQ(obdobi->DilciObdobi()->Mrizka()->rowCount(), 12);
+        EXPECT_EQ(Hodnota("SELECT count(*) || ' ' || min(DT_START_DUCOB) || ' ' || max(DT_END_DUCOB) || ' ' || "
+                          "min(NAZEV_DUCOB) FILTER (WHERE DT_START_DUCOB = make_date($1::int, 2, 1)) FROM TDUCOB "
+                          "WHERE IDI_UCOBD_DUCOB = $1::int",
+                          {rok}),
+                  QStringLiteral("12 %1-01-01 %1-12-31 Únor %1").arg(rok));
+
+        const int r = obdobi->Obdobi()->Mrizka()->currentRow();
+        obdobi->Obdobi()->NastavHodnotu(r, QStringLiteral("NAZEV_UCOBD"), QStringLiteral("Rok ") + rok);
+        dialog->VychoziOdpoved = mrCancel;
+        okno.PgCtrl()->setCurrentWidget(tabUseky);
+        EXPECT_EQ(okno.PgCtrl()->currentWidget(), tabObdobi);
+        dialog->VychoziOdpoved = mrYes;
+        okno.PgCtrl()->setCurrentWidget(tabUseky);
+        EXPECT_EQ(okno.PgCtrl()->currentWidget(), tabUseky);
+        EXPECT_EQ(Hodnota("SELECT NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD = $1::int", {rok}), QStringLiteral("Rok ") + rok);
+
+        TFrameKfgTabulka* useky = okno.FrameUsekyStrediska()->Useky();
+        const int novy = useky->Mrizka()->rowCount();
+        useky->PridejRadek();
+        useky->NastavHodnotu(novy, QStringLiteral("IDS_USEKY"), QStringLiteral("xy"));
+        useky->NastavHodnotu(novy, QStringLiteral("NAZEV_USEKY"), QStringLiteral("Zkušební úsek"));
+        EXPECT_TRUE(useky->Uloz()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Hodnota("SELECT NAZEV_USEKY FROM TUSEKY WHERE IDS_USEKY = 'XY'"), QStringLiteral("Zkušební úsek"));
+        const struct {
+            const char* Kod;
+            const char* Zprava;
+        } chybne[] = {{"ABCDE", "Sloupec \"Kód\" přesahuje povolenou délku (4)."},
+                      {"", "Sloupec \"Kód\" musí být vyplněn."}};
+        for (const auto& c : chybne) {
+            const int radek = useky->Mrizka()->rowCount();
+            useky->PridejRadek();
+            useky->NastavHodnotu(radek, QStringLiteral("IDS_USEKY"), QString::fromUtf8(c.Kod));
+            VymazZpravy();
+            EXPECT_FALSE(useky->Uloz());
+            EXPECT_EQ(Zpravy(), QStringList{QString::fromUtf8(c.Zprava)});
+            useky->SmazRadek();
+        }
+        EXPECT_FALSE(useky->MaNeulozeneZmeny());
+        ASSERT_TRUE(useky->NajdiKlic(QStringLiteral("XY")));
+        useky->SmazRadek();
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TUSEKY WHERE IDS_USEKY = 'XY'"), QStringLiteral("0"));
+        EXPECT_FALSE(Klice(*useky).contains(QStringLiteral("XY")));
+
+        if (okno.PgCtrl()->isTabVisible(okno.PgCtrl()->indexOf(okno.TabShDph()))) {
+            okno.PgCtrl()->setCurrentWidget(okno.TabShDph());
+            okno.PgCtrlDph()->setCurrentWidget(Stranka(okno.PgCtrlDph(), "TabShDruhyDph"));
+            TFrameDruhyDPH* druhy = okno.FrameDruhyDPH();
+            ASSERT_NE(druhy, nullptr);
+            EXPECT_EQ(druhy->CmbObdobiDph()->currentIndex(), 0);
+            EXPECT_TRUE(Klice(*druhy).contains(QStringLiteral("16")) && Klice(*druhy).contains(QStringLiteral("17")));
+            const struct {
+                int Obdobi;
+                const char* Plati;
+                const char* Neplati;
+            } obdobiDruhu[] = {{202606, "16", "17"}, {202607, "17", "16"}};
+            for (const auto& o : obdobiDruhu) {
+                druhy->CmbObdobiDph()->setCurrentIndex(druhy->CmbObdobiDph()->findData(o.Obdobi));
+                EXPECT_TRUE(Klice(*druhy).contains(QLatin1String(o.Plati))) << o.Obdobi;
+                EXPECT_FALSE(Klice(*druhy).contains(QLatin1String(o.Neplati))) << o.Obdobi;
+            }
+        }
+    }
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFormCfgAccount okno;
+    okno.Loaded();
+    okno.Inicializuj();
+    okno.PgCtrl()->setCurrentWidget(Stranka(okno.PgCtrl(), "TabShUsekyStrediska"));
+    TFrameKfgTabulka* strediska = okno.FrameUsekyStrediska()->Strediska();
+    ASSERT_GT(strediska->Mrizka()->rowCount(), 0);
+    EXPECT_FALSE(strediska->LzeMenit());
+    EXPECT_FALSE(strediska->BtnPridat()->isEnabled());
+    EXPECT_FALSE(strediska->Mrizka()->item(0, 1)->flags() & Qt::ItemIsEditable);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KObraty.h"
 #include "app/accounting/model/KUcetDetail.h"
+#include "app/shell/catalogue/FramDruhyDPH.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -378,7 +379,19 @@ TEST_F(FrmUcetDetailTest, TheOccurrencesListWhatNamesTheAccount)
     d.ZvolVyskyt(KUcetDetail::TVyskyt::DruhyDph);
     Okno(QStringLiteral("343-021"), 202601, 202612);
     okno->ZvolVyskyt(KUcetDetail::TVyskyt::DruhyDph);
-    EXPECT_FALSE(okno->QueVyskyt()->IsEmpty());
+    ASSERT_FALSE(okno->QueVyskyt()->IsEmpty());
+    // The kind opens in the VAT kinds over all periods, on its row.
+    const QString druh = okno->QueVyskyt()->FieldByName(QStringLiteral("IDI_DPHDR"))->AsString();
+    QString zobrazeny;
+    runner->OnZobrazeno = [&](QDialog& o) {
+        if (auto* druhy = o.findChild<TFrameDruhyDPH*>())
+            zobrazeny = druhy->CmbObdobiDph()->currentText() + u'/' + druhy->AktKlic();
+    };
+    runner->Odpovez(mrCancel);
+    okno->ZobrazDruhDph();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Druhy DPH"));
+    EXPECT_EQ(zobrazeny, QStringLiteral("Všechna období/") + druh);
 }
 
 TEST_F(FrmUcetDetailTest, TheDescriptionIsSavedChangedDeletedAndKeptOnCancel)

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class TKSQLConnection;
+
+// One column of a configuration table as its list shows and edits it.
+struct TSloupecKfg {
+    enum class TDruh { Text, Cislo, Datum, Logicky };
+    QString Jmeno;
+    QString Popis;
+    TDruh Druh = TDruh::Text;
+    int Delka = 0;          // the most characters of a text (0: no limit)
+    bool Povinny = false;   // an empty value is refused
+    bool JenCteni = false;  // shown, never written
+    bool VelkaPismena = false;
+};
+
+// A configuration table: its columns (the first is the key, typed in a new
+// row unless KlicPoradim numbers it after the highest), their order, the
+// server's test of who may change the rows and the refusal told to the
+// others.
+struct TPopisKfg {
+    QString Tabulka;
+    QString Nazev;
+    QList<TSloupecKfg> Sloupce;
+    QString Razeni;
+    bool KlicPoradim = false;
+    QString Pravo;
+    QString Odmitnuti;
+    // Rows are changed in the list only; the owner adds them its own way.
+    bool JenUpravy = false;
+};
+
+// A configuration table edited in its own list: rows are added, changed in
+// their cells and deleted, and the added and changed rows are written by
+// "Uložit" with bound values. Who may not change the table (the server
+// decides, by its row security as well) only reads it. The configuration
+// windows host it on a tab and ask DataUlozena before the tab changes or
+// the window closes.
+class TFrameKfgTabulka : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameKfgTabulka(TPopisKfg popis, QWidget* parent = nullptr);
+
+    void Pripojit(TKSQLConnection& session);
+    void Odpojit();
+    bool Pripojeno() const { return FSession != nullptr; }
+    // Narrows the rows to a condition over the table's columns with its
+    // own bound values; read again at once when connected.
+    void NastavPodminku(const QString& podminka, const TKSQLArgs& args);
+    // The list only shows the rows, to choose one by a double click.
+    void NastavVolbu(bool volba);
+
+    void PridejRadek();
+    void SmazRadek();
+    // Writes the added and changed rows; false (the user told why) when a
+    // value is wrong or the server refuses it, with the rows kept.
+    bool Uloz();
+    bool MaNeulozeneZmeny() const;
+    // Nothing waits to be saved, or the user had it saved or dropped; false
+    // when he keeps it (Cancel) or the save failed.
+    bool DataUlozena();
+
+    // The current row's key; empty for none or a row not yet saved.
+    QString AktKlic() const;
+    bool NajdiKlic(const QString& klic);
+    // A cell's text as the list shows it (a check box as "A" or "N").
+    QString Hodnota(int radek, const QString& sloupec) const;
+    void NastavHodnotu(int radek, const QString& sloupec, const QString& hodnota);
+
+    bool LzeMenit() const { return FLzeMenit; }
+    const TPopisKfg& Popis() const { return FPopis; }
+    QTableWidget* Mrizka() const { return FMrizka; }
+    QPushButton* BtnPridat() const { return FBtnPridat; }
+    QPushButton* BtnSmazat() const { return FBtnSmazat; }
+    QPushButton* BtnUlozit() const { return FBtnUlozit; }
+
+Q_SIGNALS:
+    void RadekZvolen(const QString& klic);
+    void Vybrano(const QString& klic);
+
+protected:
+    // Subclasses put their own controls above or below the list.
+    QVBoxLayout* Rozvrh() const { return FRozvrh; }
+
+private:
+    void Nacti();
+    void VlozRadek(const QStringList& hodnoty, const QString& klic);
+    void OznacZmenu(int radek);
+    int Sloupec(const QString& jmeno) const;
+    bool ZkontrolujRadek(int radek);
+    bool UlozRadek(int radek);
+    TKSQLArg Argument(int radek, int sloupec) const;
+    TKSQLArg ArgumentKlice(const QString& klic) const;
+    void ObnovTlacitka();
+    void Chyba(const QString& text) const;
+
+    TPopisKfg FPopis;
+    TKSQLConnection* FSession = nullptr;
+    QString FPodminka;
+    TKSQLArgs FArgsPodminky;
+    bool FVolba = false;
+    bool FLzeMenit = false;
+    bool FNacitani = false;
+    QVBoxLayout* FRozvrh;
+    QTableWidget* FMrizka;
+    QPushButton* FBtnPridat;
+    QPushButton* FBtnSmazat;
+    QPushButton* FBtnUlozit;
+};
