@@ -6,9 +6,11 @@
 #include "nonvisual/datasets/TKWQuery.h"
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class TFrameKnVykDetail;
 class TKComboCiselnik;
 class QTabWidget;
@@ -71,6 +73,20 @@ public:
     void ActTiskHlkniExecute();
     void ActTiskInvUctExecute();
     void ActTiskPohybyExecute();
+    // A plain print of the print menu: a stored report printed by its id
+    // with the variables it reads.
+    struct TProstyTisk {
+        enum TPromenne { prZadna, prObdobi, prPohledavky, prZavazky };
+        const char* Akce;
+        const char* Popis;
+        const char* IdDefinice;
+        const char* Napoveda;
+        TPromenne Promenne;
+        // The submenu this item opens (the later ones follow it there).
+        const char* Podmenu = nullptr;
+        bool OddelitPred = false;
+    };
+    static const std::vector<TProstyTisk>& ProsteTisky();
     TKComboCiselnik* CoCisDruh() const { return FCoCisDruh; }
     TFrameKnVykDetail* FrameDetail() const { return FDetail; }
     // Refused while a statement print runs or a print dialog is open.
@@ -87,6 +103,8 @@ private:
     void PostavTisk();
     void ObnovDetail();
     void AktualizujTiskMenu();
+    void PridejProstyTisk(QMenu* menu, const TProstyTisk& t);
+    void TiskniProstouSestavu(const TProstyTisk& t);
     // The selection kind of the print dialogs: 0 root, 1 class, 2 group,
     // 3 synthetic account, 4 analytic account.
     int DruhVyberu() const;
