@@ -42,21 +42,24 @@ SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'M' ORDER BY PASMO, SPLATNO, CI
 CREATE VIEW VTISK_ZAV_PASMA_ROZP WITH (security_invoker = true) AS
 SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'D' ORDER BY PASMO, SPLATNO, CISLO_OBJCT;
 
--- The pairable documents not yet settled with their pairing account, the
--- currency, the amount left in the national currency and the month they
--- fall due: the expected payments and the documents by account.
+-- The pairable documents with an amount left, with their pairing account
+-- (else the account of their side), the currency, the amount left in the
+-- national currency and the month they fall due: the expected payments
+-- and the documents by account.
 CREATE OR REPLACE VIEW VTISK_PAR_DOKL WITH (security_invoker = true) AS
 SELECT s.ID_OBJCT, s.STRANA, CASE s.STRANA WHEN 'M' THEN 'pohledávka' ELSE 'závazek' END AS DRUH,
        s.CISLO_OBJCT, s.PARTNER, s.VYSTAVENO, s.SPLATNO, to_char(s.SPLATNO, 'YYYY/MM') AS MESIC, s.ZBYVA,
        coalesce(nullif(d.MENA_DOKLA, ''), Vlastni_Mena())::text AS MENA,
        coalesce(p.CASTKA_A_NM_PARDO, s.ZBYVA) AS ZBYVA_NM, u.UCET,
-       coalesce((SELECT a.NAZEV_UROZA FROM TUROZA a WHERE a.UCET_UROZA = u.UCET
-                 ORDER BY a.IDI_UCOBD_UROZA DESC LIMIT 1), '')::text AS NAZEV_UCTU
+       CASE WHEN u.UCET = '' THEN 'Doklady bez párovacího účtu'
+            ELSE concat_ws(' ', 'Účet', u.UCET, (SELECT a.NAZEV_UROZA FROM TUROZA a WHERE a.UCET_UROZA = u.UCET
+                                                ORDER BY a.IDI_UCOBD_UROZA DESC LIMIT 1)) END AS SKUPINA_UCTU
 FROM VTISK_SALDO_DOKLADY s
 JOIN TDOKLA d ON d.ID_DOKLA = s.ID_OBJCT
 JOIN TPARDO p ON p.ID_PARDO = s.ID_OBJCT
 CROSS JOIN LATERAL (SELECT coalesce(nullif(p.UCET_PAROV_PARDO, ''),
                                     CASE s.STRANA WHEN 'M' THEN d.UCET_MD_DOKLA ELSE d.UCET_DAL_DOKLA END, '')::text AS UCET) u
+WHERE s.ZBYVA <> 0
 ORDER BY u.UCET, s.SPLATNO, s.CISLO_OBJCT;
 
 -- The unsettled documents in a foreign currency revalued at the rate of

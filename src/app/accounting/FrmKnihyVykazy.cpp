@@ -862,10 +862,10 @@ void TFormKnihyVykazy::PostavTisk()
     FActTiskPohyby = pridej("ActTiskPohyby", QStringLiteral("Pohyby na účtech"), &TFormKnihyVykazy::ActTiskPohybyExecute);
     QMenu* podmenu = tisk;
     for (const TProstyTisk& t : std::span(ProsteTisky()).subspan(1)) {
-        if (t.Podmenu)
-            podmenu = tisk->addMenu(QString::fromUtf8(t.Podmenu));
         if (t.OddelitPred)
             podmenu->addSeparator();
+        if (t.Podmenu)
+            podmenu = tisk->addMenu(QString::fromUtf8(t.Podmenu));
         PridejProstyTisk(podmenu, t);
     }
     connect(tisk, &QMenu::aboutToShow, this, [this] { AktualizujTiskMenu(); });

@@ -84,6 +84,7 @@ public:
         TPromenne Promenne;
         // The submenu this item opens (the later ones follow it there).
         const char* Podmenu = nullptr;
+        // A separator before the item (before its submenu when it opens one).
         bool OddelitPred = false;
     };
     static const std::vector<TProstyTisk>& ProsteTisky();

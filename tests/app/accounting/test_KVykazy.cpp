@@ -833,7 +833,7 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     // inventory account followed by the pairable documents on it.
     const QString doklad = Hodnota("SELECT min(o.ID_OBJCT)::text FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT "
                                    "JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'M' AND NOT "
-                                   "p.VYROVNAN_PARDO");
+                                   "p.VYROVNAN_PARDO AND coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
     ASSERT_FALSE(doklad.isEmpty());
     const QString parovaciUcet = Hodnota("SELECT coalesce(UCET_PAROV_PARDO, 'NULL') FROM TPARDO WHERE ID_PARDO = $1::bigint",
                                          {doklad});
@@ -892,7 +892,8 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
     ASSERT_FALSE(pohledavka.isEmpty());
     const QString puvodni = Hodnota("SELECT format('MENA_DOKLA = %L, KURS_DOKLA = %s, KURS_JEDN_DOKLA = %s', "
                                     "MENA_DOKLA, coalesce(KURS_DOKLA::text, 'NULL'), coalesce(KURS_JEDN_DOKLA::text, "
-                                    "'NULL')) || '|' || coalesce(p.CASTKA_A_NM_PARDO::text, 'NULL') FROM TDOKLA d JOIN "
+                                    "'NULL')) || '|' || format('CASTKA_A_NM_PARDO = %s, UCET_PAROV_PARDO = %L', coalesce("
+                                    "p.CASTKA_A_NM_PARDO::text, 'NULL'), p.UCET_PAROV_PARDO) FROM TDOKLA d JOIN "
                                     "TPARDO p ON p.ID_PARDO = d.ID_DOKLA WHERE ID_DOKLA = $1::bigint",
                                     {pohledavka});
     Pg(QStringLiteral("INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY, POSLEDNI_CRADY) "
@@ -900,8 +901,13 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
                       "INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI, OBRAT_MD_HLKNI, OBRAT_DAL_HLKNI) VALUES "
                       "('598-901', 'S91', 202601, 1000, 0), ('698-901', 'S91', 202602, 0, 2500), "
                       "('698-901', 'S91', 202603, 100, 0);"
+                      "INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS) VALUES ('311', 2026, 'Odběratelé') "
+                      "ON CONFLICT DO NOTHING;"
+                      "INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA) "
+                      "VALUES ('311-901', 2026, '311', 'Zkušební odběratelé');"
                       "UPDATE TDOKLA SET MENA_DOKLA = 'EUR', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1 WHERE ID_DOKLA = ") +
-       pohledavka + QStringLiteral(";UPDATE TPARDO SET CASTKA_A_NM_PARDO = CASTKA_AKT_PARDO * 25 WHERE ID_PARDO = ") +
+       pohledavka + QStringLiteral(";UPDATE TPARDO SET CASTKA_A_NM_PARDO = CASTKA_AKT_PARDO * 25, UCET_PAROV_PARDO = '311-901' "
+                      "WHERE ID_PARDO = ") +
        pohledavka + QStringLiteral(";INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) "
                                    "VALUES ('EUR', current_date + 3650, 1, 1), ('EUR', current_date - 1, 24, 1)"));
     const auto castka = [](const char* sql, const QString& id) {
@@ -914,7 +920,8 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
     const QString ztrata = castka("-CASTKA_AKT_PARDO", pohledavka);
     const QString zavazek = Hodnota(
         "SELECT min(o.CISLO_OBJCT) FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON "
-        "d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'D' AND NOT p.VYROVNAN_PARDO");
+        "d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'D' AND NOT p.VYROVNAN_PARDO AND "
+        "coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
     const QString dalsiCislo = Hodnota("SELECT CISLO_Z_RADY('ZK9', 2026, 42)");
 
     // The step after a top administrator's own upgrade: the queries and
@@ -948,7 +955,7 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
                 projdi(a->menu(), cesta + a->text() + u'/');
             else if (a->isVisible() && !a->isSeparator())
                 polozky << cesta + a->text();
-            else if (a->isSeparator())
+            else if (a->isVisible())
                 polozky << cesta + u'-';
     };
     QAction* rozvrh = okno.findChild<QAction*>(QStringLiteral("ActTiskUctRozvrh"));
@@ -982,7 +989,8 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
         {"ActTiskParDoklPrijmy",
          {r("Očekávané platby - příjmy"), r(QRegularExpression::escape(cislo) + ".* " + zbyva + " +EUR"), r("Celkem")}},
         {"ActTiskParDoklVydeje", {r("Očekávané platby - výdeje"), r(QRegularExpression::escape(zavazek))}},
-        {"ActTiskParDokl", {r("členění dle druhu účtu"), r("Účet \\d{3}"), r("Celkem účet"),
+        {"ActTiskParDokl", {r("členění dle druhu účtu"), r("Účet 311-901 Zkušební odběratelé"), r("Celkem účet"),
+                            r("Doklady bez párovacího účtu"),
                             r(QRegularExpression::escape(cislo) + ".*pohledávka")}},
         {"ActTiskKurzRozdiluDokl",
          {r("Přehled kurzových rozdílů"), r("Měna EUR"),
@@ -1005,10 +1013,11 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
     TPresentation::Current().OnPreview = nullptr;
     const QStringList zpet = puvodni.split(u'|');
     Pg(QStringLiteral("DELETE FROM TCRADY WHERE KOD_CRADY = 'ZK9';"
+                      "DELETE FROM TUROZA WHERE UCET_UROZA = '311-901';"
                       "DELETE FROM THLKNI WHERE UCET_HLKNI IN ('598-901', '698-901');"
                       "DELETE FROM TKURZY WHERE MENA_KURZY = 'EUR' AND DAT_KURZY IN (current_date + 3650, current_date - 1);"
                       "UPDATE TDOKLA SET ") + zpet.value(0) + QStringLiteral(" WHERE ID_DOKLA = ") + pohledavka +
-       QStringLiteral(";UPDATE TPARDO SET CASTKA_A_NM_PARDO = ") + zpet.value(1) + QStringLiteral(" WHERE ID_PARDO = ") +
+       QStringLiteral(";UPDATE TPARDO SET ") + zpet.value(1) + QStringLiteral(" WHERE ID_PARDO = ") +
        pohledavka);
 }
 
