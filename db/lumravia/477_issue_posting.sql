@@ -727,10 +727,12 @@ CREATE OR REPLACE VIEW VTISK_KNIHA_ANAL WITH (security_invoker = true) AS SELECT
 CREATE OR REPLACE VIEW VTISK_KNIHA_SYNT WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('S');
 CREATE OR REPLACE VIEW VTISK_KNIHA WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy('O');
 CREATE OR REPLACE VIEW VTISK_KNIHA_RADKY WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy_Radky();
+CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Inventury();
+
 -- The account inventory's rows: each account, and after an inventory
 -- account the pairable documents whose balance is on it now (the printed
 -- columns UCET_RADKU and NAZEV_RADKU tell the two apart).
-CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS
+CREATE OR REPLACE VIEW VTISK_INVENTURA_DOKLADY WITH (security_invoker = true) AS
 WITH i AS (SELECT * FROM UKV_Tisk_Inventury())
 SELECT i.UCET, i.NAZEV, i.TRIDA, i.ZUSTATEK, i.STAV, i.UCET AS UCET_RADKU, i.NAZEV AS NAZEV_RADKU,
        NULL::text AS DOKLAD, NULL::numeric AS ZUSTATEK_DOKLADU

@@ -212,7 +212,7 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
 -- accounts, which the movements dialog prints from its work table (the
 -- stored query gives the columns only).
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
+    'SELECT * FROM VTISK_INVENTURA_DOKLADY', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"

@@ -4,7 +4,8 @@
 -- X_PAR_DOKL), kurzové rozdíly dokladů (X_KURZ_ROZDILY_DOKL) s pohledy
 -- VTISK_UCT_ROZVRH, VTISK_CIS_RADY, VTISK_VYSLEDKY_STRED, VTISK_PAR_DOKL,
 -- VTISK_KURZ_ROZDILY_DOKL; inventarizace účtů s párovatelnými doklady
--- inventarizačních účtů (VTISK_INVENTURA_UCTU, Pk_inventarizace_uctu);
+-- inventarizačních účtů (VTISK_INVENTURA_DOKLADY, Dk_inventarizace_uctu,
+-- Pk_inventarizace_uctu);
 -- dotazy a tiskové pohledy tisků knih a výkazů (krok 18250) i ve větvi,
 -- kterou aktualizoval hlavní správce bez práv správce serveru.
 
@@ -98,7 +99,7 @@ ORDER BY h.STRED_HLKNI;
 -- The account inventory's rows: each account, and after an inventory
 -- account the pairable documents whose balance is on it now (the printed
 -- columns UCET_RADKU and NAZEV_RADKU tell the two apart).
-CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS
+CREATE OR REPLACE VIEW VTISK_INVENTURA_DOKLADY WITH (security_invoker = true) AS
 WITH i AS (SELECT * FROM UKV_Tisk_Inventury())
 SELECT i.UCET, i.NAZEV, i.TRIDA, i.ZUSTATEK, i.STAV, i.UCET AS UCET_RADKU, i.NAZEV AS NAZEV_RADKU,
        NULL::text AS DOKLAD, NULL::numeric AS ZUSTATEK_DOKLADU
@@ -128,8 +129,8 @@ LANGUAGE sql AS $$
         WHERE o.category = Kategorie AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower(Nazev))
 $$;
 
--- The account inventory's view as step 18250 shipped it takes the
--- pairable documents' columns; a view a firm changed stays.
+-- The account inventory's query and view as step 18250 shipped them take
+-- the pairable documents' rows and columns; what a firm changed stays.
 UPDATE _lumra_sys.objects o SET definition = $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 GROUP D TRIDA
@@ -184,6 +185,10 @@ $v$, modified = now()
 FROM _lumra_sys.applications a
 WHERE a.schema_name = current_schema() AND o.apl_uuid = a.uuid AND o.category = 3
   AND lower(o.obj_name) = 'pk_inventarizace_uctu' AND md5(o.definition) = 'b338fe284cc03ddc4d3bf1a893484182';
+UPDATE _lumra_sys.objects o SET definition = 'SELECT * FROM VTISK_INVENTURA_DOKLADY', modified = now()
+FROM _lumra_sys.applications a
+WHERE a.schema_name = current_schema() AND o.apl_uuid = a.uuid AND o.category = 27
+  AND lower(o.obj_name) = 'dk_inventarizace_uctu' AND o.definition = 'SELECT * FROM VTISK_INVENTURA_UCTU';
 
 -- The accounting statements' print: the rows of the statement PrnID with
 -- the amounts of its last generation, in whole thousands when PrnAnoNe
@@ -399,7 +404,7 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
 -- accounts, which the movements dialog prints from its work table (the
 -- stored query gives the columns only).
 SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
+    'SELECT * FROM VTISK_INVENTURA_DOKLADY', true);
 
 SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
