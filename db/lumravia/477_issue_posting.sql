@@ -756,7 +756,7 @@ SELECT s.UCET_UROZS::text AS SYNT, s.NAZEV_UROZS::text AS NAZEV_SYNT,
        concat_ws(', ', CASE WHEN a.INVENT_UROZA THEN 'inventarizační' END,
                  CASE WHEN a.KOREKCE_UROZA THEN 'korekce' END,
                  CASE WHEN s.TYP_RV_UROZS = 'V' AND NOT a.DZPR_UROZA THEN 'daňově neuznatelný' END) AS VLASTNOSTI,
-       concat('Účetní období ', o.NAZEV_UCOBD) AS OBDOBI
+       o.NAZEV_UCOBD::text AS OBDOBI
 FROM TUROZS s
 JOIN TUCOBD o ON o.IDI_UCOBD = s.IDI_UCOBD_UROZS
 LEFT JOIN TUROZA a ON a.IDI_UCOBD_UROZA = s.IDI_UCOBD_UROZS AND a.UCET_UROZS_UROZA = s.UCET_UROZS
@@ -769,7 +769,7 @@ CREATE OR REPLACE VIEW VTISK_CIS_RADY WITH (security_invoker = true) AS
 SELECT r.KOD_CRADY::text AS KOD, coalesce(r.NAZEV_CRADY, '')::text AS NAZEV, r.TRIDA_CRADY::text AS TRIDA,
        coalesce(t.NAZEV_OBJCT, r.TRIDA_CRADY)::text AS NAZEV_TRIDY, r.POSLEDNI_CRADY AS POSLEDNI,
        CISLO_Z_RADY(r.KOD_CRADY, r.UCOBD_CRADY, r.POSLEDNI_CRADY + 1) AS DALSI,
-       concat('Účetní období ', o.NAZEV_UCOBD) AS OBDOBI
+       o.NAZEV_UCOBD::text AS OBDOBI
 FROM TCRADY r
 JOIN TUCOBD o ON o.IDI_UCOBD = r.UCOBD_CRADY
 LEFT JOIN TSMTRI c ON c.KOD_TRIDY_SMTRI = r.TRIDA_CRADY
@@ -786,7 +786,7 @@ SELECT h.STRED_HLKNI::text AS STRED,
        sum(CASE WHEN left(h.UCET_HLKNI, 1) = '5' THEN h.OBRAT_MD_HLKNI - h.OBRAT_DAL_HLKNI ELSE 0 END) AS NAKLADY,
        sum(CASE WHEN left(h.UCET_HLKNI, 1) = '6' THEN h.OBRAT_DAL_HLKNI - h.OBRAT_MD_HLKNI ELSE 0 END) AS VYNOSY,
        sum(h.OBRAT_DAL_HLKNI - h.OBRAT_MD_HLKNI) AS VYSLEDEK,
-       concat('Účetní období ', o.NAZEV_UCOBD) AS OBDOBI
+       o.NAZEV_UCOBD::text AS OBDOBI
 FROM (SELECT coalesce(nullif(_lumra_sys.session_variable('prnucobd'), '')::integer,
                       Dej_IDI_Akt_UcObd(Curr_Lumra_Date())) AS obd) p
 JOIN TUCOBD o ON o.IDI_UCOBD = p.obd

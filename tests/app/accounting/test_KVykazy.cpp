@@ -982,7 +982,7 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
     };
     const TPripad pripady[] = {
         {"ActTiskUctRozvrh",
-         {r("Účtový rozvrh"), r("395 +Zkušební +účet rozvahový"), r("395-002 +Oprávky +korekce"), r("Strana 1")}},
+         {r("Účtový rozvrh\\nÚčetní období 2026\\n"), r("395 +Zkušební +účet rozvahový"), r("395-002 +Oprávky +korekce"), r("Strana 1")}},
         {"ActTiskCisRady", {r("Seznam číselných řad"), r("ZK9 +Zkušební řada +41 +" + QRegularExpression::escape(dalsiCislo))}},
         {"ActTiskPrehledVysledkuFirmy",
          {r("Přehled výsledků firmy po střediscích"), r("S91 +Dílna +1 000,00 +2 400,00 +1 400,00")}},
