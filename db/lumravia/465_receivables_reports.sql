@@ -41,3 +41,40 @@ CREATE VIEW VTISK_POH_PASMA_ROZP WITH (security_invoker = true) AS
 SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'M' ORDER BY PASMO, SPLATNO, CISLO_OBJCT;
 CREATE VIEW VTISK_ZAV_PASMA_ROZP WITH (security_invoker = true) AS
 SELECT * FROM VTISK_SALDO_DOKLADY WHERE STRANA = 'D' ORDER BY PASMO, SPLATNO, CISLO_OBJCT;
+
+-- The pairable documents with an amount left, with their pairing account
+-- (else the account of their side), the currency, the amount left in the
+-- national currency and the month they fall due: the expected payments
+-- and the documents by account.
+CREATE OR REPLACE VIEW VTISK_PAR_DOKL WITH (security_invoker = true) AS
+SELECT s.ID_OBJCT, s.STRANA, CASE s.STRANA WHEN 'M' THEN 'pohledávka' ELSE 'závazek' END AS DRUH,
+       s.CISLO_OBJCT, s.PARTNER, s.VYSTAVENO, s.SPLATNO, to_char(s.SPLATNO, 'YYYY/MM') AS MESIC, s.ZBYVA,
+       coalesce(nullif(d.MENA_DOKLA, ''), Vlastni_Mena())::text AS MENA,
+       coalesce(p.CASTKA_A_NM_PARDO, s.ZBYVA) AS ZBYVA_NM, u.UCET,
+       CASE WHEN u.UCET = '' THEN 'Doklady bez párovacího účtu'
+            ELSE concat_ws(' ', 'Účet', u.UCET, (SELECT a.NAZEV_UROZA FROM TUROZA a WHERE a.UCET_UROZA = u.UCET
+                                                ORDER BY a.IDI_UCOBD_UROZA DESC LIMIT 1)) END AS SKUPINA_UCTU
+FROM VTISK_SALDO_DOKLADY s
+JOIN TDOKLA d ON d.ID_DOKLA = s.ID_OBJCT
+JOIN TPARDO p ON p.ID_PARDO = s.ID_OBJCT
+CROSS JOIN LATERAL (SELECT coalesce(nullif(p.UCET_PAROV_PARDO, ''),
+                                    CASE s.STRANA WHEN 'M' THEN d.UCET_MD_DOKLA ELSE d.UCET_DAL_DOKLA END, '')::text AS UCET) u
+WHERE s.ZBYVA <> 0
+ORDER BY u.UCET, s.SPLATNO, s.CISLO_OBJCT;
+
+-- The unsettled documents in a foreign currency revalued at the rate of
+-- the working date: what is left at the document's own rate, at today's,
+-- and the difference as a gain (+) or a loss (-). A currency without a
+-- rate leaves the revaluation empty.
+CREATE OR REPLACE VIEW VTISK_KURZ_ROZDILY_DOKL WITH (security_invoker = true) AS
+SELECT v.*, round(v.ZBYVA * v.KURS_DNES, 2) AS PRECENENO,
+       CASE v.STRANA WHEN 'M' THEN round(v.ZBYVA * v.KURS_DNES, 2) - v.ZBYVA_NM
+                     ELSE v.ZBYVA_NM - round(v.ZBYVA * v.KURS_DNES, 2) END AS ROZDIL
+FROM (SELECT p.ID_OBJCT, p.STRANA, p.DRUH, p.CISLO_OBJCT, p.PARTNER, p.SPLATNO, p.MENA, p.ZBYVA, p.ZBYVA_NM,
+             (d.KURS_DOKLA / nullif(d.KURS_JEDN_DOKLA, 0))::numeric AS KURS_DOKLADU,
+             (SELECT k.KURS_KURZY / k.JEDN_KURZY FROM TKURZY k
+              WHERE k.MENA_KURZY = p.MENA AND k.DAT_KURZY <= Curr_Lumra_Date()
+              ORDER BY k.DAT_KURZY DESC, k.ID_BANKY_KURZY IS NOT NULL LIMIT 1) AS KURS_DNES
+      FROM VTISK_PAR_DOKL p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_OBJCT
+      WHERE p.MENA <> Vlastni_Mena()) v
+ORDER BY v.MENA, v.SPLATNO, v.CISLO_OBJCT;

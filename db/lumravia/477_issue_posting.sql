@@ -729,6 +729,73 @@ CREATE OR REPLACE VIEW VTISK_KNIHA WITH (security_invoker = true) AS SELECT * FR
 CREATE OR REPLACE VIEW VTISK_KNIHA_RADKY WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Knihy_Radky();
 CREATE OR REPLACE VIEW VTISK_INVENTURA_UCTU WITH (security_invoker = true) AS SELECT * FROM UKV_Tisk_Inventury();
 
+-- The account inventory's rows: each account, and after an inventory
+-- account the pairable documents whose balance is on it now (the printed
+-- columns UCET_RADKU and NAZEV_RADKU tell the two apart).
+CREATE OR REPLACE VIEW VTISK_INVENTURA_DOKLADY WITH (security_invoker = true) AS
+WITH i AS (SELECT * FROM UKV_Tisk_Inventury())
+SELECT i.UCET, i.NAZEV, i.TRIDA, i.ZUSTATEK, i.STAV, i.UCET AS UCET_RADKU, i.NAZEV AS NAZEV_RADKU,
+       NULL::text AS DOKLAD, NULL::numeric AS ZUSTATEK_DOKLADU
+FROM i
+UNION ALL
+SELECT i.UCET, NULL, i.TRIDA, NULL, i.STAV, '', concat('    ', d.CISLO_OBJCT, ' ', d.PARTNER), d.CISLO_OBJCT::text,
+       d.ZBYVA_NM
+FROM i
+JOIN TUROZA a ON a.UCET_UROZA = i.UCET AND a.INVENT_UROZA
+ AND a.IDI_UCOBD_UROZA = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+JOIN VTISK_PAR_DOKL d ON d.UCET = i.UCET
+ORDER BY 1, 8 NULLS FIRST;
+
+-- The chart of accounts of the period PrnUcobd for its print: each
+-- synthetic account with its kind, then its analytic accounts and what
+-- marks them.
+CREATE OR REPLACE VIEW VTISK_UCT_ROZVRH WITH (security_invoker = true) AS
+SELECT s.UCET_UROZS::text AS SYNT, s.NAZEV_UROZS::text AS NAZEV_SYNT,
+       CASE s.TYP_RV_UROZS WHEN 'R' THEN 'rozvahový' WHEN 'V' THEN 'výsledkový' ELSE 'podrozvahový' END AS TYP,
+       coalesce(a.UCET_UROZA, '')::text AS UCET, coalesce(a.NAZEV_UROZA, '')::text AS NAZEV,
+       concat_ws(', ', CASE WHEN a.INVENT_UROZA THEN 'inventarizační' END,
+                 CASE WHEN a.KOREKCE_UROZA THEN 'korekce' END,
+                 CASE WHEN s.TYP_RV_UROZS = 'V' AND NOT a.DZPR_UROZA THEN 'daňově neuznatelný' END) AS VLASTNOSTI,
+       o.NAZEV_UCOBD::text AS OBDOBI
+FROM TUROZS s
+JOIN TUCOBD o ON o.IDI_UCOBD = s.IDI_UCOBD_UROZS
+LEFT JOIN TUROZA a ON a.IDI_UCOBD_UROZA = s.IDI_UCOBD_UROZS AND a.UCET_UROZS_UROZA = s.UCET_UROZS
+WHERE s.IDI_UCOBD_UROZS = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+ORDER BY s.UCET_UROZS, a.UCET_UROZA;
+
+-- The number series of the period PrnUcobd: the class each numbers, the
+-- last number given and the one that comes next.
+CREATE OR REPLACE VIEW VTISK_CIS_RADY WITH (security_invoker = true) AS
+SELECT r.KOD_CRADY::text AS KOD, coalesce(r.NAZEV_CRADY, '')::text AS NAZEV, r.TRIDA_CRADY::text AS TRIDA,
+       coalesce(t.NAZEV_OBJCT, r.TRIDA_CRADY)::text AS NAZEV_TRIDY, r.POSLEDNI_CRADY AS POSLEDNI,
+       CISLO_Z_RADY(r.KOD_CRADY, r.UCOBD_CRADY, r.POSLEDNI_CRADY + 1) AS DALSI,
+       o.NAZEV_UCOBD::text AS OBDOBI
+FROM TCRADY r
+JOIN TUCOBD o ON o.IDI_UCOBD = r.UCOBD_CRADY
+LEFT JOIN TSMTRI c ON c.KOD_TRIDY_SMTRI = r.TRIDA_CRADY
+LEFT JOIN TOBJCT t ON t.ID_OBJCT = c.ID_SMTRI
+WHERE r.UCOBD_CRADY = nullif(_lumra_sys.session_variable('prnucobd'), '')::integer
+ORDER BY r.TRIDA_CRADY, r.KOD_CRADY;
+
+-- The firm's result by cost centre in the period PrnUcobd (the working
+-- date's when none is set): the costs (class 5) and revenues (class 6) of
+-- the ledger, the entries without a centre apart.
+CREATE OR REPLACE VIEW VTISK_VYSLEDKY_STRED WITH (security_invoker = true) AS
+SELECT h.STRED_HLKNI::text AS STRED,
+       coalesce(nullif(s.NAZEV_STRED, ''), nullif(h.STRED_HLKNI, ''), 'Bez střediska')::text AS NAZEV,
+       sum(CASE WHEN left(h.UCET_HLKNI, 1) = '5' THEN h.OBRAT_MD_HLKNI - h.OBRAT_DAL_HLKNI ELSE 0 END) AS NAKLADY,
+       sum(CASE WHEN left(h.UCET_HLKNI, 1) = '6' THEN h.OBRAT_DAL_HLKNI - h.OBRAT_MD_HLKNI ELSE 0 END) AS VYNOSY,
+       sum(h.OBRAT_DAL_HLKNI - h.OBRAT_MD_HLKNI) AS VYSLEDEK,
+       o.NAZEV_UCOBD::text AS OBDOBI
+FROM (SELECT coalesce(nullif(_lumra_sys.session_variable('prnucobd'), '')::integer,
+                      Dej_IDI_Akt_UcObd(Curr_Lumra_Date())) AS obd) p
+JOIN TUCOBD o ON o.IDI_UCOBD = p.obd
+JOIN TDUCOB d ON d.IDI_UCOBD_DUCOB = p.obd
+JOIN THLKNI h ON h.IDI_DUCOB_HLKNI = d.IDI_DUCOB AND left(h.UCET_HLKNI, 1) IN ('5', '6')
+LEFT JOIN TSTRED s ON s.IDS_STRED = h.STRED_HLKNI
+GROUP BY h.STRED_HLKNI, s.NAZEV_STRED, o.NAZEV_UCOBD
+ORDER BY h.STRED_HLKNI;
+
 -- Rebuilds the main ledger of an accounting period (of the accounts that
 -- begin with Ucet; all when empty) from the journal: one row per account,
 -- centre and part period with entries, each opening the sum of the

@@ -207,11 +207,12 @@ $s$, g.pole, g.pismeno, g.popis, g.cislo, g.cislo + 1, g.cislo + 2, g.cislo + 3,
         ON g.pohled = n.nazev
       GROUP BY n.nazev) AS v;
 
--- The account inventory (UKV_Tisk_Inventury), and the movements of the
+-- The account inventory (UKV_Tisk_Inventury; an inventory account with
+-- the pairable documents its balance is made of), and the movements of the
 -- accounts, which the movements dialog prints from its work table (the
 -- stored query gives the columns only).
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_inventarizace_uctu', 27,
-    'SELECT * FROM VTISK_INVENTURA_UCTU', true);
+    'SELECT * FROM VTISK_INVENTURA_DOKLADY', true);
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_inventarizace_uctu', 3, $v$`Pk_inventarizace_uctu` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -229,7 +230,10 @@ BEGIN
  LTEXT "Účet" 4,0,0 80 16 65536 0
   PANE PAGEHEADER
   FONT 8 238 34 "Arial" BOLD
- LTEXT "Název" 5,80,0 440 16 65536 0
+ LTEXT "Název, párovatelné doklady" 5,80,0 320 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zůstatek dokladu" 14,400,0 120 16 65536 0
   PANE PAGEHEADER
   FONT 8 238 34 "Arial" BOLD
  RTEXT "Zůstatek" 6,520,0 157 16 65536 0
@@ -238,9 +242,12 @@ BEGIN
  LTEXT 7,0,17 677 1 7 0
   PANE PAGEHEADER
  LTEXT 8,0,0 80 15 65536 0
-  VALUE _ UCET _
- LTEXT 9,80,0 440 15 65536 0
-  VALUE _ NAZEV _
+  VALUE _ UCET_RADKU _
+ LTEXT 9,80,0 320 15 65536 0
+  VALUE _ NAZEV_RADKU _
+ RTEXT 15,400,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZUSTATEK_DOKLADU _
  RTEXT 10,520,0 157 15 65538 0
   PRECISION 102
   VALUE _ ZUSTATEK _

@@ -34,6 +34,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 template <class F>
@@ -181,10 +183,10 @@ QWidget* TFrameUcVykazy::PostavLevy()
                [this] { NovyVykaz(); });
     PridejAkci(lista, "ActHlVykazuEdit", QStringLiteral("Editace výkazu"),
                QStringLiteral("Editovat aktuální účetní výkaz"), [this] { EditujVykaz(); });
-    PridejAkci(lista, "ActHlVykazuSave", QStringLiteral("Uložení výkazu"), QStringLiteral("Uložit výkaz"),
-               [this] { UlozVykaz(); });
     PridejAkci(lista, "ActHlVykazuCancel", QStringLiteral("Zrušení editace"), QStringLiteral("Zrušit editaci"),
                [this] { ZrusVykaz(); });
+    PridejAkci(lista, "ActHlVykazuSave", QStringLiteral("Uložení výkazu"), QStringLiteral("Uložit výkaz"),
+               [this] { UlozVykaz(); });
     PridejAkci(lista, "ActHlVykazuDelete", QStringLiteral("Smazat výkaz"), QStringLiteral("Smazat účetní výkaz"),
                [this] { SmazVykaz(); });
     PridejAkci(lista, "ActHlVykazuNavrhSestavy", QStringLiteral("Navrhnout sestavu"),
@@ -236,10 +238,10 @@ QWidget* TFrameUcVykazy::PostavStredni()
                QStringLiteral("Vytvořit nový řádek účetního výkazu"), [this] { NovyRadek(); });
     PridejAkci(lista, "ActRadekVykazuEdit", QStringLiteral("Editace řádku"),
                QStringLiteral("Editovat řádek aktuálního účetního výkazu"), [this] { EditujRadek(); });
-    PridejAkci(lista, "ActRadekVykazuSave", QStringLiteral("Uložit řádek výkazu"), QStringLiteral("Uložit řádek výkazu"),
-               [this] { UlozRadek(); });
     PridejAkci(lista, "ActRadekVykazuCancel", QStringLiteral("Zrušit editaci"), QStringLiteral("Zrušit editaci"),
                [this] { ZrusRadek(); });
+    PridejAkci(lista, "ActRadekVykazuSave", QStringLiteral("Uložit řádek výkazu"), QStringLiteral("Uložit řádek výkazu"),
+               [this] { UlozRadek(); });
     PridejAkci(lista, "ActRadekVykazuDelete", QStringLiteral("Smazat řádek"),
                QStringLiteral("Smazat aktuální řádek účetního výkazu"), [this] { SmazRadek(); });
     PridejAkci(nullptr, "ActRadekNahoru", QStringLiteral("Nahoru"), QStringLiteral("Posunout řádek výkazu nahoru"),
@@ -545,6 +547,13 @@ void TFrameUcVykazy::NastavAkce()
     povol("ActRadekDolu", radek);
     povol("ActRadekVykazuSave", FEditRadek);
     povol("ActRadekVykazuCancel", FEditRadek);
+    // One button of each toolbar edits while browsing and cancels while
+    // editing (a hidden action's shortcut does not fire either).
+    for (const auto& [editovat, zrusit, edituje] : {std::tuple{"ActHlVykazuEdit", "ActHlVykazuCancel", FEditHlavicka},
+                                                    std::tuple{"ActRadekVykazuEdit", "ActRadekVykazuCancel", FEditRadek}}) {
+        Akce(QLatin1String(editovat))->setVisible(!edituje);
+        Akce(QLatin1String(zrusit))->setVisible(edituje);
+    }
     for (QWidget* w : {static_cast<QWidget*>(FEdNazev), static_cast<QWidget*>(FComboTyp),
                        static_cast<QWidget*>(FEdSestava), static_cast<QWidget*>(FEdRadekHv)})
         w->setEnabled(FEditHlavicka);

@@ -48,6 +48,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace {
 
 template <class F>
@@ -856,8 +858,75 @@ void TFormKnihyVykazy::PostavTisk()
     FActTiskHlkni = pridej("ActTiskHlkni", QStringLiteral("Účetní knihy (hlavní kniha, anal.účty, podrozvah.účty)"),
                            &TFormKnihyVykazy::ActTiskHlkniExecute);
     FActTiskInvUct = pridej("ActTiskInvUct", QStringLiteral("Inventarizace účtů"), &TFormKnihyVykazy::ActTiskInvUctExecute);
+    PridejProstyTisk(tisk, ProsteTisky()[0]);
     FActTiskPohyby = pridej("ActTiskPohyby", QStringLiteral("Pohyby na účtech"), &TFormKnihyVykazy::ActTiskPohybyExecute);
+    QMenu* podmenu = tisk;
+    for (const TProstyTisk& t : std::span(ProsteTisky()).subspan(1)) {
+        if (t.OddelitPred)
+            podmenu->addSeparator();
+        if (t.Podmenu)
+            podmenu = tisk->addMenu(QString::fromUtf8(t.Podmenu));
+        PridejProstyTisk(podmenu, t);
+    }
     connect(tisk, &QMenu::aboutToShow, this, [this] { AktualizujTiskMenu(); });
+}
+
+// The plain prints of the menu in its order: the asset inventory comes
+// between the account inventory and the movements, and the two submenus
+// close the menu, after a separator.
+const std::vector<TFormKnihyVykazy::TProstyTisk>& TFormKnihyVykazy::ProsteTisky()
+{
+    using P = TProstyTisk;
+    static const std::vector<TProstyTisk> tisky{
+        {"ActTiskInvMaj", "Inventarizace majetku", "S_OBPRMJ_INVENTURA_MAJ", "Tisk inventarizace majetku", P::prZadna},
+        {"ActTiskUctRozvrh", "Účtový rozvrh", "317553", "Tisk účtového rozvrhu ve zvoleném účetním období", P::prObdobi},
+        // The result of the chosen period, not of one a print before set.
+        {"ActTiskPrehledVysledkuFirmy", "Přehled výsledků firmy po střediscích", "X_PK_VYSLEDKY_STRED",
+         "Tisk přehledu výsledků firmy po střediscích", P::prObdobi},
+        {"ActTiskCisRady", "Seznam číselných řad", "X_CIS_RADY", "Tisk číselných řad v aktuálním účetním období",
+         P::prObdobi},
+        {"ActTiskPohledavky", "Kniha pohledávek", "377776", "Tisk knihy pohledávek", P::prZadna},
+        {"ActTiskZavazky", "Kniha závazků", "377775", "Tisk knihy závazků", P::prZadna},
+        {"ActTiskRekapitZP", "Souhrny", "X_PK_ZAV_POHL_PASMA", "Rekapitulace Z/P v pásmech dle splatnosti - souhrn",
+         P::prZadna, "ZP dle pásem splatnosti", true},
+        {"ActTiskRozpisZav", "Závazky - rozpis", "X_PK_ZAV_PASMA_ROZP", "Rozpis závazků v pásmech dle splatnosti",
+         P::prZavazky},
+        {"ActTiskRozpisPohl", "Pohledávky - rozpis", "X_PK_POH_PASMA_ROZP", "Rozpis pohledávek v pásmech dle splatnosti",
+         P::prPohledavky},
+        {"ActTiskParDoklPrijmy", "Očekávané platby - příjmy", "X_PAR_DOKL_PRIJMY", nullptr, P::prZadna,
+         "Párovatelné doklady"},
+        {"ActTiskParDoklVydeje", "Očekávané platby - výdeje", "X_PAR_DOKL_VYDEJE", nullptr, P::prZadna},
+        {"ActTiskParDokl", "Vše - členění dle druhu účtu", "X_PAR_DOKL", nullptr, P::prZadna, nullptr, true},
+        {"ActTiskKurzRozdiluDokl", "Přehled kurz. rozdílů dokladů v cizí měně", "X_KURZ_ROZDILY_DOKL", nullptr,
+         P::prZadna, nullptr, true},
+    };
+    return tisky;
+}
+
+void TFormKnihyVykazy::PridejProstyTisk(QMenu* menu, const TProstyTisk& t)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(t.Popis), this, [this, &t] {
+        ChraneneKnihy(t.Akce, [this, &t] { TiskniProstouSestavu(t); });
+    });
+    a->setObjectName(QLatin1String(t.Akce));
+    if (t.Napoveda) {
+        a->setToolTip(QString::fromUtf8(t.Napoveda));
+        a->setStatusTip(a->toolTip());
+    }
+}
+
+// The stored report by its id alone, with the options dialog first.
+void TFormKnihyVykazy::TiskniProstouSestavu(const TProstyTisk& t)
+{
+    TKWQueryTisk tisk;
+    tisk.SetConnection(DejKSQLConnection());
+    tisk.NactiPopisTiskSest(QString::fromLatin1(t.IdDefinice), QString(), QString());
+    if (t.Promenne == TProstyTisk::prObdobi)
+        tisk.SetPrn(QStringLiteral("PrnUcobd"), IdiUcObd());
+    else if (t.Promenne != TProstyTisk::prZadna)
+        tisk.SetPrn(QStringLiteral("PrnString1"),
+                    t.Promenne == TProstyTisk::prPohledavky ? QStringLiteral("POH") : QStringLiteral("ZAV"));
+    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
 }
 
 // The ledger's prints are of the ledger tab.

@@ -6,9 +6,11 @@
 #include "nonvisual/datasets/TKWQuery.h"
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class TFrameKnVykDetail;
 class TKComboCiselnik;
 class QTabWidget;
@@ -87,6 +89,23 @@ private:
     void PostavTisk();
     void ObnovDetail();
     void AktualizujTiskMenu();
+    // A plain print of the print menu: a stored report printed by its id
+    // with the variables it reads.
+    struct TProstyTisk {
+        enum TPromenne { prZadna, prObdobi, prPohledavky, prZavazky };
+        const char* Akce;
+        const char* Popis;
+        const char* IdDefinice;
+        const char* Napoveda;
+        TPromenne Promenne;
+        // The submenu this item opens (the later ones follow it there).
+        const char* Podmenu = nullptr;
+        // A separator before the item (before its submenu when it opens one).
+        bool OddelitPred = false;
+    };
+    static const std::vector<TProstyTisk>& ProsteTisky();
+    void PridejProstyTisk(QMenu* menu, const TProstyTisk& t);
+    void TiskniProstouSestavu(const TProstyTisk& t);
     // The selection kind of the print dialogs: 0 root, 1 class, 2 group,
     // 3 synthetic account, 4 analytic account.
     int DruhVyberu() const;

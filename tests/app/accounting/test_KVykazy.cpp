@@ -40,13 +40,18 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -427,7 +432,21 @@ TEST_F(VykazyServerTest, TheConfigurationWindowEditsStatementsRowsAndTheirAccoun
                       "WHERE ID_UVYHL = $1::bigint", {id}),
               QStringLiteral("R/UC_ROZVAHA/A.V./2026"));
     EXPECT_EQ(f.QueHlVykazu().FieldByName(QStringLiteral("ID_UVYHL"))->AsString(), id);
+    // Each toolbar's second button edits while browsing and cancels while
+    // its panel is edited.
+    const auto tlacitka = [&](const char* lista) {
+        QStringList viditelna;
+        if (auto* tb = f.findChild<QToolBar*>(QLatin1String(lista)))
+            for (QAction* a : tb->actions())
+                if (a->isVisible())
+                    viditelna << a->objectName();
+        return viditelna.mid(0, 3).join(u' ');
+    };
+    EXPECT_EQ(tlacitka("TBHlVykazu"), QStringLiteral("ActHlVykazuInsert ActHlVykazuEdit ActHlVykazuSave"));
+    EXPECT_EQ(tlacitka("TBRadkyVykazu"), QStringLiteral("ActRadekVykazuInsert ActRadekVykazuEdit ActRadekVykazuSave"));
     akce("ActHlVykazuEdit");
+    EXPECT_EQ(tlacitka("TBHlVykazu"), QStringLiteral("ActHlVykazuInsert ActHlVykazuCancel ActHlVykazuSave"));
+    EXPECT_EQ(tlacitka("TBRadkyVykazu"), QStringLiteral("ActRadekVykazuInsert ActRadekVykazuEdit ActRadekVykazuSave"));
     f.ComboTyp()->setCurrentIndex(f.ComboTyp()->findData(QStringLiteral("V")));
     Q_EMIT f.ComboTyp()->activated(f.ComboTyp()->currentIndex());
     EXPECT_FALSE(f.EditRadekHv()->isVisibleTo(&f));
@@ -810,14 +829,32 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
                       "|| '_POHYB') AND relpersistence = 't'"),
               QStringLiteral("0"));
 
-    // The inventory of the class at the range's last part period.
+    // The inventory of the class at the range's last part period, an
+    // inventory account followed by the pairable documents on it.
+    const QString doklad = Hodnota("SELECT min(o.ID_OBJCT)::text FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT "
+                                   "JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'M' AND NOT "
+                                   "p.VYROVNAN_PARDO AND coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
+    ASSERT_FALSE(doklad.isEmpty());
+    const QString parovaciUcet = Hodnota("SELECT coalesce(UCET_PAROV_PARDO, 'NULL') FROM TPARDO WHERE ID_PARDO = $1::bigint",
+                                         {doklad});
+    Pg(QStringLiteral("UPDATE TUROZA SET INVENT_UROZA = true WHERE UCET_UROZA = '395-003';"
+                      "UPDATE TPARDO SET UCET_PAROV_PARDO = '395-003' WHERE ID_PARDO = ") + doklad);
     vstup(okno.DbTreeViewUcto());
     prezentace.OnPreview = [&](TPrintPreviewJob& job) { return job.PrintToPdf(pdf); };
     runner->Odpovez(mrOk);
     okno.findChild<QAction*>(QStringLiteral("ActTiskInvUct"))->trigger();
     const QString inventura = test::PdfText(pdf);
-    for (const char* text : {"Inventarizace účtů", "395-001", "Třída 3"})
+    for (const char* text : {"Inventarizace účtů", "395-001", "Třída 3", "Zůstatek dokladu"})
         EXPECT_TRUE(inventura.contains(QString::fromUtf8(text))) << text << inventura.toStdString();
+    const QString cisloDokladu = Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {doklad});
+    EXPECT_TRUE(inventura.contains(QRegularExpression(QStringLiteral("395-003 +Úvěr[^\\n]*\\n +") +
+                                                      QRegularExpression::escape(cisloDokladu))))
+        << inventura.toStdString();
+    EXPECT_EQ(inventura.count(cisloDokladu), 1) << inventura.toStdString();
+    Pg(QStringLiteral("UPDATE TUROZA SET INVENT_UROZA = false WHERE UCET_UROZA = '395-003';"
+                      "UPDATE TPARDO SET UCET_PAROV_PARDO = ") +
+       (parovaciUcet == QLatin1String("NULL") ? parovaciUcet : QLatin1Char('\'') + parovaciUcet + QLatin1Char('\'')) +
+       QStringLiteral(" WHERE ID_PARDO = ") + doklad);
     prezentace.OnPreview = nullptr;
     Pg(QStringLiteral("DELETE FROM TUDENI WHERE CISLO_OBJCT_UDENI IN ('FP-1', 'ID-7');"
                       "DELETE FROM TUDVYA WHERE UCET_UROZA_UDVYA LIKE '395-%'"));
@@ -838,6 +875,150 @@ TEST_F(VykazyServerTest, TheBooksModuleRefusesBackupsAndOutsidersAndGeneratesThe
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral(
                             "Hlavní kniha obsahuje účty, které nejsou v účtovém rozvrhu období 2026: 398-002")});
     Pg(QStringLiteral("DELETE FROM THLKNI WHERE UCET_HLKNI = '398-002'"));
+}
+
+// The print menu's plain reports, each printed from its item and read
+// back; their queries and views come also to a branch whose top
+// administrator (no administrator of the server) ran the step.
+TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministratorsUpgrade)
+{
+    // A series, costs and revenues of the centre S91, and a receivable in
+    // euros at 25 revalued at 24 (its national amount left is 25 times what
+    // is left, the difference its loss).
+    const QString pohledavka = Hodnota(
+        "SELECT min(o.ID_OBJCT)::text FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON "
+        "d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'M' AND NOT p.VYROVNAN_PARDO AND "
+        "coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
+    ASSERT_FALSE(pohledavka.isEmpty());
+    const QString puvodni = Hodnota("SELECT format('MENA_DOKLA = %L, KURS_DOKLA = %s, KURS_JEDN_DOKLA = %s', "
+                                    "MENA_DOKLA, coalesce(KURS_DOKLA::text, 'NULL'), coalesce(KURS_JEDN_DOKLA::text, "
+                                    "'NULL')) || '|' || format('CASTKA_A_NM_PARDO = %s, UCET_PAROV_PARDO = %L', coalesce("
+                                    "p.CASTKA_A_NM_PARDO::text, 'NULL'), p.UCET_PAROV_PARDO) FROM TDOKLA d JOIN "
+                                    "TPARDO p ON p.ID_PARDO = d.ID_DOKLA WHERE ID_DOKLA = $1::bigint",
+                                    {pohledavka});
+    Pg(QStringLiteral("INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY, POSLEDNI_CRADY) "
+                      "VALUES ('ZK9', 2026, 'OBDOFV', 'Zkušební řada', 41);"
+                      "INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI, OBRAT_MD_HLKNI, OBRAT_DAL_HLKNI) VALUES "
+                      "('598-901', 'S91', 202601, 1000, 0), ('698-901', 'S91', 202602, 0, 2500), "
+                      "('698-901', 'S91', 202603, 100, 0);"
+                      "INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS) VALUES ('311', 2026, 'Odběratelé') "
+                      "ON CONFLICT DO NOTHING;"
+                      "INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA) "
+                      "VALUES ('311-901', 2026, '311', 'Zkušební odběratelé');"
+                      "UPDATE TDOKLA SET MENA_DOKLA = 'EUR', KURS_DOKLA = 25, KURS_JEDN_DOKLA = 1 WHERE ID_DOKLA = ") +
+       pohledavka + QStringLiteral(";UPDATE TPARDO SET CASTKA_A_NM_PARDO = CASTKA_AKT_PARDO * 25, UCET_PAROV_PARDO = '311-901' "
+                      "WHERE ID_PARDO = ") +
+       pohledavka + QStringLiteral(";INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) "
+                                   "VALUES ('EUR', current_date + 3650, 1, 1), ('EUR', current_date - 1, 24, 1)"));
+    const auto castka = [](const char* sql, const QString& id) {
+        const QByteArray dotaz = "SELECT translate(to_char(" + QByteArray(sql) +
+                                 ", 'FM999G999G990D00'), ',.', ' ,') FROM TPARDO WHERE ID_PARDO = $1::bigint";
+        return Hodnota(dotaz.constData(), {id});
+    };
+    const QString cislo = Hodnota("SELECT CISLO_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint", {pohledavka});
+    const QString zbyva = castka("CASTKA_AKT_PARDO", pohledavka);
+    const QString ztrata = castka("-CASTKA_AKT_PARDO", pohledavka);
+    const QString zavazek = Hodnota(
+        "SELECT min(o.CISLO_OBJCT) FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT JOIN TDOKLA d ON "
+        "d.ID_DOKLA = o.ID_OBJCT WHERE d.STRANA_PAROV_DOKLA = 'D' AND NOT p.VYROVNAN_PARDO AND "
+        "coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
+    const QString dalsiCislo = Hodnota("SELECT CISLO_Z_RADY('ZK9', 2026, 42)");
+
+    // The step after a top administrator's own upgrade: the queries and
+    // views that step 18250 left out when he ran it are there.
+    Pg(QStringLiteral("DELETE FROM _lumra_sys.objects WHERE apl_uuid = (SELECT uuid FROM _lumra_sys.applications "
+                      "WHERE schema_name = current_schema()) AND lower(obj_name) IN ('pk_uct_rozvrh', 'dk_uc_vykaz', "
+                      "'pk_par_dokl_prijmy')"));
+    const char* pocet = "SELECT count(*)::text FROM _lumra_sys.objects WHERE apl_uuid = (SELECT uuid FROM "
+                        "_lumra_sys.applications WHERE schema_name = current_schema()) AND lower(obj_name) IN "
+                        "('pk_uct_rozvrh', 'dk_uc_vykaz', 'pk_par_dokl_prijmy')";
+    ASSERT_EQ(Hodnota(pocet), QStringLiteral("0"));
+    EXPECT_FALSE(Session().DejSQLBool(QStringLiteral("SET :Result = _lumra_sys.may_change_application(current_schema())"),
+                                      true));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Session().DejSQLBool(QStringLiteral("SET :Result = Upgra_exec_one(18310)"), false))
+            << Session().DejSQLStr(QStringLiteral("SET :Result = _lumra_sys.session_variable('excpt_message')"))
+                   .toStdString();
+    EXPECT_EQ(Hodnota(pocet), QStringLiteral("3"));
+
+    RegistrujUcetnictvi();
+    TFormKnihyVykazy okno;
+    okno.Loaded();
+    okno.OtevriData();
+    okno.KComboUcObdobi()->SetObdobi(2026);
+    Q_EMIT okno.KComboUcObdobi()->activated(okno.KComboUcObdobi()->currentIndex());
+    // The menu's order, the submenus and the hints.
+    QStringList polozky;
+    const std::function<void(QMenu*, const QString&)> projdi = [&](QMenu* menu, const QString& cesta) {
+        for (QAction* a : menu->actions())
+            if (a->menu())
+                projdi(a->menu(), cesta + a->text() + u'/');
+            else if (a->isVisible() && !a->isSeparator())
+                polozky << cesta + a->text();
+            else if (a->isVisible())
+                polozky << cesta + u'-';
+    };
+    QAction* rozvrh = okno.findChild<QAction*>(QStringLiteral("ActTiskUctRozvrh"));
+    ASSERT_NE(rozvrh, nullptr);
+    projdi(qobject_cast<QMenu*>(rozvrh->parent()), QString());
+    EXPECT_EQ(polozky.join(u'|'),
+              QStringLiteral("Účetní knihy (hlavní kniha, anal.účty, podrozvah.účty)|Inventarizace účtů|"
+                             "Inventarizace majetku|Pohyby na účtech|Účtový rozvrh|"
+                             "Přehled výsledků firmy po střediscích|Seznam číselných řad|Kniha pohledávek|"
+                             "Kniha závazků|-|ZP dle pásem splatnosti/Souhrny|ZP dle pásem splatnosti/Závazky - rozpis|"
+                             "ZP dle pásem splatnosti/Pohledávky - rozpis|Párovatelné doklady/Očekávané platby - příjmy|"
+                             "Párovatelné doklady/Očekávané platby - výdeje|Párovatelné doklady/-|"
+                             "Párovatelné doklady/Vše - členění dle druhu účtu|Párovatelné doklady/-|"
+                             "Párovatelné doklady/Přehled kurz. rozdílů dokladů v cizí měně"));
+    EXPECT_EQ(rozvrh->toolTip(), QStringLiteral("Tisk účtového rozvrhu ve zvoleném účetním období"));
+
+    QTemporaryDir slozka;
+    const QString pdf = slozka.filePath(QStringLiteral("tisk.pdf"));
+    TPresentation::Current().OnPreview = [&](TPrintPreviewJob& job) { return job.PrintToPdf(pdf); };
+    const auto r = [](const QString& vzor) { return QRegularExpression(vzor); };
+    struct TPripad {
+        const char* akce;
+        std::vector<QRegularExpression> texty;
+    };
+    const TPripad pripady[] = {
+        {"ActTiskUctRozvrh",
+         {r("Účtový rozvrh\\nÚčetní období 2026\\n"), r("395 +Zkušební +účet rozvahový"), r("395-002 +Oprávky +korekce"), r("Strana 1")}},
+        {"ActTiskCisRady", {r("Seznam číselných řad"), r("ZK9 +Zkušební řada +41 +" + QRegularExpression::escape(dalsiCislo))}},
+        {"ActTiskPrehledVysledkuFirmy",
+         {r("Přehled výsledků firmy po střediscích"), r("S91 +Dílna +1 000,00 +2 400,00 +1 400,00")}},
+        {"ActTiskParDoklPrijmy",
+         {r("Očekávané platby - příjmy"), r(QRegularExpression::escape(cislo) + ".* " + zbyva + " +EUR"), r("Celkem")}},
+        {"ActTiskParDoklVydeje", {r("Očekávané platby - výdeje"), r(QRegularExpression::escape(zavazek))}},
+        {"ActTiskParDokl", {r("členění dle druhu účtu"), r("Účet 311-901 Zkušební odběratelé"), r("Celkem účet"),
+                            r("Doklady bez párovacího účtu"),
+                            r(QRegularExpression::escape(cislo) + ".*pohledávka")}},
+        {"ActTiskKurzRozdiluDokl",
+         {r("Přehled kurzových rozdílů"), r("Měna EUR"),
+          r(QRegularExpression::escape(cislo) + ".* " + zbyva + " +25,000 +24,000 .* " + ztrata + "\\n")}},
+        {"ActTiskPohledavky", {r("Kniha pohledávek"), r(QRegularExpression::escape(cislo))}},
+        {"ActTiskRozpisZav", {r("Závazky dle pásem splatnosti - rozpis|Závazky - rozpis")}},
+        {"ActTiskInvMaj", {r("Inventarizace majetku")}},
+    };
+    for (const TPripad& p : pripady) {
+        QFile::remove(pdf);
+        VymazZpravy();
+        QAction* a = okno.findChild<QAction*>(QLatin1String(p.akce));
+        ASSERT_NE(a, nullptr) << p.akce;
+        a->trigger();
+        const QString text = test::PdfText(pdf);
+        for (const QRegularExpression& vzor : p.texty)
+            EXPECT_TRUE(text.contains(vzor)) << p.akce << ": " << vzor.pattern().toStdString() << "\n"
+                                             << text.toStdString() << Zpravy().join(u'\n').toStdString();
+    }
+    TPresentation::Current().OnPreview = nullptr;
+    const QStringList zpet = puvodni.split(u'|');
+    Pg(QStringLiteral("DELETE FROM TCRADY WHERE KOD_CRADY = 'ZK9';"
+                      "DELETE FROM TUROZA WHERE UCET_UROZA = '311-901';"
+                      "DELETE FROM THLKNI WHERE UCET_HLKNI IN ('598-901', '698-901');"
+                      "DELETE FROM TKURZY WHERE MENA_KURZY = 'EUR' AND DAT_KURZY IN (current_date + 3650, current_date - 1);"
+                      "UPDATE TDOKLA SET ") + zpet.value(0) + QStringLiteral(" WHERE ID_DOKLA = ") + pohledavka +
+       QStringLiteral(";UPDATE TPARDO SET ") + zpet.value(1) + QStringLiteral(" WHERE ID_PARDO = ") +
+       pohledavka);
 }
 
 } // namespace

@@ -1,0 +1,417 @@
+-- The plain prints of the books module's print menu: the chart of
+-- accounts and the number series of the chosen period (PrnUcobd), the
+-- firm's result by cost centre, the expected payments and the pairable
+-- documents by account, and the exchange differences of the documents in
+-- a foreign currency. The books of receivables and liabilities, their
+-- bands of days past due and the asset inventory are the agenda modules'
+-- reports (600_agenda_reports.sql).
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+FROM (VALUES ('Dk_uct_rozvrh', 'SELECT * FROM VTISK_UCT_ROZVRH'),
+             ('Dk_par_dokl_prijmy', $q$SELECT * FROM VTISK_PAR_DOKL WHERE STRANA = 'M' ORDER BY SPLATNO, CISLO_OBJCT$q$),
+             ('Dk_par_dokl_vydeje', $q$SELECT * FROM VTISK_PAR_DOKL WHERE STRANA = 'D' ORDER BY SPLATNO, CISLO_OBJCT$q$))
+     AS d(nazev, dotaz);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_uct_rozvrh', 3, $v$`Pk_uct_rozvrh` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D SYNT
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Účtový rozvrh" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 677 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ LTEXT "Účet" 4,0,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 5,80,0 397 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Vlastnosti" 6,477,0 200 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 7,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 8,0,2 80 16 65536 0
+  PANE DHEADER
+  VALUE _ SYNT _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 9,80,2 397 16 65536 0
+  PANE DHEADER
+  VALUE _ NAZEV_SYNT _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 10,477,2 200 16 65536 0
+  PANE DHEADER
+  VALUE _ "účet " + TYP _
+ LTEXT 11,20,0 60 15 65536 0
+  VALUE _ UCET _
+ LTEXT 12,80,0 397 15 65536 0
+  VALUE _ NAZEV _
+ LTEXT 13,477,0 200 15 65536 0
+  VALUE _ VLASTNOSTI _
+ SUBVIEW 14,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_cis_rady', 3, $v$`Pk_cis_rady` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D TRIDA
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Seznam číselných řad" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 677 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ LTEXT "Řada" 4,0,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 5,80,0 317 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Poslední číslo" 6,397,0 110 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Další doklad" 7,507,0 170 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 8,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 9,0,2 677 16 65536 0
+  PANE DHEADER
+  VALUE _ NAZEV_TRIDY + " (" + TRIDA + ")" _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 10,0,0 80 15 65536 0
+  VALUE _ KOD _
+ LTEXT 11,80,0 317 15 65536 0
+  VALUE _ NAZEV _
+ RTEXT 12,397,0 110 15 65536 0
+  VALUE _ POSLEDNI _
+ RTEXT 13,507,0 170 15 65536 0
+  VALUE _ DALSI _
+ SUBVIEW 14,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_vysledky_stred', 3, $v$`Pk_vysledky_stred` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Přehled výsledků firmy po střediscích" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 677 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ LTEXT "Středisko" 4,0,0 60 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 5,60,0 257 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Náklady" 6,317,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výnosy" 7,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Výsledek" 8,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 9,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 10,0,0 60 15 65536 0
+  VALUE _ STRED _
+ LTEXT 11,60,0 257 15 65536 0
+  VALUE _ NAZEV _
+ RTEXT 12,317,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ NAKLADY _
+ RTEXT 13,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ VYNOSY _
+ RTEXT 14,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ VYSLEDEK _
+ LTEXT 15,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Celkem" 16,0,3 317 15 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 17,317,3 120 15 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(NAKLADY) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 18,437,3 120 15 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(VYNOSY) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 19,557,3 120 15 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(VYSLEDEK) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 20,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+-- The expected payments, by the month they fall due; one text for both
+-- sides, each under its own title.
+SELECT _lumra_sys.create_front_object(current_schema()::text, v.nazev, 3, replace(replace($v$`@NAZEV@` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D MESIC
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "@TITUL@" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Doklad" 3,0,0 90 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Partner" 4,90,0 217 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Splatnost" 5,307,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zbývá" 6,377,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Měna" 7,501,0 36 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zbývá v národní měně" 8,537,0 140 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 9,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 10,0,2 677 16 65536 0
+  PANE DHEADER
+  VALUE _ "Splatnost " + MESIC _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,0 90 15 65536 0
+  VALUE _ CISLO_OBJCT _
+ LTEXT 12,90,0 217 15 65536 0
+  VALUE _ PARTNER _
+ LTEXT 13,307,0 70 15 65536 0
+  VALUE _ SPLATNO _
+ RTEXT 14,377,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA _
+ LTEXT 15,501,0 36 15 65536 0
+  VALUE _ MENA _
+ RTEXT 16,537,0 140 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA_NM _
+ LTEXT 17,0,0 537 15 65536 0
+  PANE DFOOTER
+  VALUE _ "Celkem " + MESIC _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 18,537,0 140 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZBYVA_NM) _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 19,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Celkem" 20,0,3 537 15 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 21,537,3 140 15 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(ZBYVA_NM) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 22,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, '@NAZEV@', v.nazev), '@TITUL@', v.titul), true)
+FROM (VALUES ('Pk_par_dokl_prijmy', 'Očekávané platby - příjmy'),
+             ('Pk_par_dokl_vydeje', 'Očekávané platby - výdeje')) AS v(nazev, titul);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_par_dokl', 3, $v$`Pk_par_dokl` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D UCET
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Párovatelné doklady - členění dle druhu účtu" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Doklad" 3,0,0 90 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Partner" 4,90,0 157 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Druh" 5,247,0 60 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Splatnost" 6,307,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zbývá" 7,377,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Měna" 8,501,0 36 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zbývá v národní měně" 9,537,0 140 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 10,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 11,0,2 677 16 65536 0
+  PANE DHEADER
+  VALUE _ SKUPINA_UCTU _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 12,0,0 90 15 65536 0
+  VALUE _ CISLO_OBJCT _
+ LTEXT 13,90,0 157 15 65536 0
+  VALUE _ PARTNER _
+ LTEXT 14,247,0 60 15 65536 0
+  VALUE _ DRUH _
+ LTEXT 15,307,0 70 15 65536 0
+  VALUE _ SPLATNO _
+ RTEXT 16,377,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA _
+ LTEXT 17,501,0 36 15 65536 0
+  VALUE _ MENA _
+ RTEXT 18,537,0 140 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA_NM _
+ LTEXT 19,0,0 537 15 65536 0
+  PANE DFOOTER
+  VALUE _ "Celkem účet " + UCET _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,537,0 140 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZBYVA_NM) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 21,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_kurz_rozdily_dokl', 3, $v$`Pk_kurz_rozdily_dokl` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D MENA
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Přehled kurzových rozdílů dokladů v cizí měně" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT "Doklad" 3,0,0 90 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Partner" 4,90,0 127 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Zbývá" 5,217,0 90 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Kurz dokladu" 6,307,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Kurz dnes" 7,377,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Účetně" 8,447,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Přeceněno" 9,527,0 75 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Rozdíl" 10,602,0 75 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,2 677 16 65536 0
+  PANE DHEADER
+  VALUE _ "Měna " + MENA _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 13,0,0 90 15 65536 0
+  VALUE _ CISLO_OBJCT _
+ LTEXT 14,90,0 127 15 65536 0
+  VALUE _ PARTNER _
+ RTEXT 15,217,0 90 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA _
+ RTEXT 16,307,0 70 15 65538 0
+  PRECISION 103
+  VALUE _ KURS_DOKLADU _
+ RTEXT 17,377,0 70 15 65538 0
+  PRECISION 103
+  VALUE _ KURS_DNES _
+ RTEXT 18,447,0 80 15 65538 0
+  PRECISION 102
+  VALUE _ ZBYVA_NM _
+ RTEXT 19,527,0 75 15 65538 0
+  PRECISION 102
+  VALUE _ PRECENENO _
+ RTEXT 20,602,0 75 15 65538 0
+  PRECISION 102
+  VALUE _ ROZDIL _
+ LTEXT 21,0,0 602 15 65536 0
+  PANE DFOOTER
+  VALUE _ "Rozdíl v měně " + MENA _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 22,602,0 75 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ROZDIL) _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 23,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Kurzové rozdíly celkem" 24,0,3 602 15 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 25,602,3 75 15 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(ROZDIL) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 26,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('317553', 'OBDO', 'Účtový rozvrh', 5, 'Dk_uct_rozvrh', 'Pk_uct_rozvrh', 1),
+       ('X_CIS_RADY', 'OBDO', 'Seznam číselných řad', 5, 'VTISK_CIS_RADY', 'Pk_cis_rady', 1),
+       ('X_PK_VYSLEDKY_STRED', 'OBDO', 'Přehled výsledků firmy po střediscích', 5, 'VTISK_VYSLEDKY_STRED',
+        'Pk_vysledky_stred', 1),
+       ('X_PAR_DOKL_PRIJMY', 'OBDO', 'Očekávané platby - příjmy', 5, 'Dk_par_dokl_prijmy', 'Pk_par_dokl_prijmy', 1),
+       ('X_PAR_DOKL_VYDEJE', 'OBDO', 'Očekávané platby - výdeje', 5, 'Dk_par_dokl_vydeje', 'Pk_par_dokl_vydeje', 1),
+       ('X_PAR_DOKL', 'OBDO', 'Párovatelné doklady - členění dle druhu účtu', 5, 'VTISK_PAR_DOKL', 'Pk_par_dokl', 1),
+       ('X_KURZ_ROZDILY_DOKL', 'OBDO', 'Přehled kurzových rozdílů dokladů v cizí měně', 5, 'VTISK_KURZ_ROZDILY_DOKL',
+        'Pk_kurz_rozdily_dokl', 1)
+ON CONFLICT DO NOTHING;
