@@ -58,6 +58,7 @@ TFrameKfgTabulka::TFrameKfgTabulka(TPopisKfg popis, QWidget* parent)
     FMrizka->verticalHeader()->hide();
     FMrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
     FMrizka->setSelectionMode(QAbstractItemView::SingleSelection);
+    FMrizka->setWordWrap(false);
     FBtnPridat->setObjectName(QStringLiteral("BtnPridat"));
     FBtnSmazat->setObjectName(QStringLiteral("BtnSmazat"));
     FBtnUlozit->setObjectName(QStringLiteral("BtnUlozit"));
@@ -69,7 +70,12 @@ TFrameKfgTabulka::TFrameKfgTabulka(TPopisKfg popis, QWidget* parent)
     FRozvrh->addWidget(FMrizka, 1);
     FRozvrh->addLayout(tlacitka);
     connect(FMrizka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* bunka) { OznacZmenu(bunka->row()); });
-    connect(FMrizka, &QTableWidget::currentCellChanged, this, [this] { Q_EMIT RadekZvolen(AktKlic()); });
+    connect(FMrizka, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi) {
+        if (radek == predchozi)
+            return;
+        ObnovTlacitka();
+        Q_EMIT RadekZvolen(AktKlic());
+    });
     connect(FMrizka, &QTableWidget::cellDoubleClicked, this, [this] {
         if (FVolba && !AktKlic().isEmpty())
             Q_EMIT Vybrano(AktKlic());
@@ -134,8 +140,9 @@ void TFrameKfgTabulka::Nacti()
         Chyba(QString::fromUtf8(e.what()));
     }
     FNacitani = false;
-    if (!klic.isEmpty())
-        NajdiKlic(klic);
+    FMrizka->resizeColumnsToContents();
+    if ((klic.isEmpty() || !NajdiKlic(klic)) && FMrizka->rowCount() > 0)
+        FMrizka->setCurrentCell(0, 0);
     ObnovTlacitka();
 }
 
