@@ -7,6 +7,7 @@
 #include "app/calendar/FramDnesPrehledy.h"
 #include "app/calendar/KDnesComps.h"
 #include "app/calendar/model/DotazyDnes.h"
+#include "app/calendar/model/DotazyDnesFinance.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -322,6 +323,9 @@ TEST_F(FmeFolderViewDnesTest, TheUsersMailCounters)
 
     const QString spravce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
     EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Oda_OBSU_EML_Pocty_Refresh(%1)").arg(spravce)));
+    // Everyone's counters and the firm's totals are the mail administrators'.
+    EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Oda_OBSU_EML_Pocty_Refresh(NULL)")));
+    EXPECT_ANY_THROW(Session().ProvedSQL(SqlPrepoctiObjemZasilek()));
 
     // Twenty mails of 1 to 20 kB, one deleted (it counts no more): the
     // largest twentieth is the largest mail.
