@@ -3,6 +3,7 @@
 #include "app/calendar/FrmMarze.h"
 #include "app/calendar/model/DotazyDnes.h"
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -14,6 +15,7 @@
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "platform/data/TBasicAction.h"
 #include "platform/data/TDataSource.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKDataSource.h"
@@ -48,7 +50,8 @@ const char* const TitulkyVysledku[] = {"Výnosy celkem", "Náklady celkem ", "Zi
 
 TFrameDnesFinance::TFrameDnesFinance(QWidget* parent, TKSQLConnection& session)
     : QFrame(parent), FSession(session), FVlastnik(std::make_unique<TKDatObjekt>()),
-      FObraty(std::make_unique<TKWQuery>()), FZdroj(std::make_unique<TDataSource>())
+      FObraty(std::make_unique<TKWQuery>()), FZdroj(std::make_unique<TDataSource>()),
+      FActUcet(std::make_unique<TBasicAction>())
 {
     setObjectName(QStringLiteral("FrameDnesFinance"));
     Dnes = [this] { return DateOf(FSession.DejCasServeru()); };
@@ -56,11 +59,14 @@ TFrameDnesFinance::TFrameDnesFinance(QWidget* parent, TKSQLConnection& session)
     FObraty->SetConnection(&FSession);
     FObraty->SetReadOnly(true);
     FZdroj->SetDataSet(FObraty.get());
+    FActUcet->SetName(QStringLiteral("ActViewUcet"));
+    FActUcet->OnExecute = [this](TObject*) { OtevriUcet(); };
     Postav();
 }
 
 TFrameDnesFinance::~TFrameDnesFinance()
 {
+    FGrid->SetActionDblClick(nullptr);
     FGrid->SetDataSource(nullptr);
     FObraty->Close();
 }
@@ -129,6 +135,9 @@ void TFrameDnesFinance::Postav()
     FGrid = new TKDBGrid(this);
     FGrid->setObjectName(QStringLiteral("GridObraty"));
     FGrid->SetDataSource(FZdroj.get());
+    FGrid->SetFieldQuickSearch(QStringLiteral("UCET"));
+    FGrid->SetActionDblClick(FActUcet.get());
+    FGrid->setToolTip(QStringLiteral("Dvojklikem se zobrazí podrobnosti účtu"));
     sloupec->addWidget(FGrid, 1);
 
     connect(FFiltr, qOverload<int>(&QComboBox::activated), this, [this] { NactiObraty(); });
@@ -273,7 +282,37 @@ void TFrameDnesFinance::NactiObraty()
                                       PodminkaVystaveno(FVystaveno->checkState()) +
                                           PodminkaZauctovano(FZauctovano->checkState())));
     FObraty->Open();
+    UpravSloupce();
     SpoctiHospVysledek();
+}
+
+// The grid shows the account, its name, both sides and the kind; the
+// type and revenue flag stay for the margins.
+void TFrameDnesFinance::UpravSloupce()
+{
+    struct TSloupec {
+        const char* Pole;
+        const char* Titulek;
+        int Sirka;
+    };
+    const TSloupec sloupce[] = {{"UCET", "Účet", 50},
+                                {"NAZEV_UCTU", "Název účtu", 180},
+                                {"CASTKA_MD", "Částka MD", 100},
+                                {"CASTKA_DAL", "Částka DAL", 100},
+                                {"DRUH_UROZS", "Druh", 40}};
+    FObraty->DisableControls();
+    for (const char* skryte : {"TYP_RV_UROZS", "VYNOSY_UROZS"})
+        if (TField* pole = FObraty->FindField(QLatin1String(skryte)))
+            pole->SetVisible(false);
+    for (const TSloupec& s : sloupce)
+        if (TField* pole = FObraty->FindField(QLatin1String(s.Pole)))
+            pole->SetDisplayLabel(QString::fromUtf8(s.Titulek));
+    for (const char* castka : {"CASTKA_MD", "CASTKA_DAL"})
+        if (TField* pole = FObraty->FindField(QLatin1String(castka)))
+            pole->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FObraty->EnableControls();
+    for (const TSloupec& s : sloupce)
+        FGrid->SetSirkaSloupce(QLatin1String(s.Pole), s.Sirka);
 }
 
 void TFrameDnesFinance::SpoctiHospVysledek()
@@ -297,6 +336,26 @@ void TFrameDnesFinance::OtevriMarze()
         OnMarze(okno);
     else
         TKModalRunner::Current().Spust(okno);
+}
+
+void TFrameDnesFinance::OtevriUcet()
+{
+    if (!FObraty->Active() || FObraty->IsEmpty())
+        return;
+    const QString ucet = FObraty->FieldByName(QStringLiteral("UCET"))->AsString();
+    if (ucet.isEmpty())
+        return;
+    const int volba = FFiltr->currentIndex();
+    const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    const TKDilciUcObdobi* dilci = (volba == 2 || volba == 3) && seznam
+                                       ? seznam->DejDilciObdobiKDatu(ObdobiObratu(volba, Dnes(), 0, 0).Od)
+                                       : nullptr;
+    const int obdobi = dilci ? dilci->IdiUcObd : 0;
+    const int idi = dilci ? dilci->Idi : 0;
+    if (OnOtevriUcet)
+        OnOtevriUcet(ucet, obdobi, idi, idi);
+    else
+        TSluzbyObjektu::Current().OtevriProhlizecUctu(ucet, window(), obdobi, idi, idi);
 }
 
 void TFrameDnesFinance::NactiMailSystem()

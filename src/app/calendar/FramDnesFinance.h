@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class TBasicAction;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
@@ -56,6 +57,11 @@ public:
     // The margins of the turnovers shown; tests take the window.
     std::function<void(class TFormMarze& okno)> OnMarze;
     void OtevriMarze();
+    // "Podrobnosti účtu" of the current row: the account window over the
+    // part period of this or last month for those choices, else over none.
+    void OtevriUcet();
+    // Opens the account window; tests take the account and the periods.
+    std::function<void(const QString& ucet, int obdobi, int dilciOd, int dilciDo)> OnOtevriUcet;
 
     QComboBox* ComboFiltr() const { return FFiltr; }
     QCheckBox* Vystaveno() const { return FVystaveno; }
@@ -82,6 +88,7 @@ private:
     void Postav();
     QWidget* PostavStavy();
     QWidget* PostavMailSystem();
+    void UpravSloupce();
     void NactiSchranky(bool seznamy);
     bool ZasilkaExistuje() const;
 
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<TKDatObjekt> FVlastnik;
     std::unique_ptr<TKWQuery> FObraty;
     std::unique_ptr<TDataSource> FZdroj;
+    std::unique_ptr<TBasicAction> FActUcet;
     int FIdUcObd = 0;
     QComboBox* FFiltr = nullptr;
     QCheckBox* FVystaveno = nullptr;

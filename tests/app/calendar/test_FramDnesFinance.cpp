@@ -137,15 +137,15 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     ramec.NactiObraty();
     EXPECT_TRUE(ramec.Titulek()->text().startsWith(QStringLiteral("Obraty na účtech  Dnes (")));
     TKWQuery& obraty = *ramec.QueObraty();
-    QStringList ucty;
+    QStringList radky;
     for (obraty.First(); !obraty.Eof(); obraty.Next()) {
         const QString ucet = obraty.FieldByName(QStringLiteral("UCET"))->AsString();
-        ucty << ucet;
+        radky << ucet;
         const bool md = ucet == QLatin1String("501100");
         EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_MD"))->AsFloat(), md ? castka : 0) << ucet.toStdString();
         EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_DAL"))->AsFloat(), md ? 0 : castka) << ucet.toStdString();
     }
-    EXPECT_EQ(ucty, (QStringList{"501100", "602100"}));
+    EXPECT_EQ(radky, (QStringList{"501100", "602100"}));
     TKLabel vzor;
     vzor.SetCislo(castka);
     EXPECT_EQ(ramec.Hodnota(0)->text(), vzor.text());
@@ -166,6 +166,22 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     vzor.SetCislo(0);
     EXPECT_EQ(jineTrzby, vzor.text());
     EXPECT_EQ(cistaMarze, vzor.text());
+
+    // "Podrobnosti účtu" of the first row: over no part period for "Dnes",
+    // over this month's for "Tento měsíc".
+    QStringList ucty;
+    ramec.OnOtevriUcet = [&](const QString& ucet, int obdobi, int od, int doo) {
+        ucty << QStringLiteral("%1:%2:%3:%4").arg(ucet).arg(obdobi).arg(od).arg(doo);
+    };
+    ramec.QueObraty()->First();
+    ramec.OtevriUcet();
+    ramec.ComboFiltr()->setCurrentIndex(2);
+    ramec.NactiObraty();
+    ramec.OtevriUcet();
+    const QString mesic = Hodnota("SELECT IDI_UCOBD_DUCOB || ':' || IDI_DUCOB || ':' || IDI_DUCOB FROM TDUCOB "
+                                  "WHERE date_trunc('month', current_date) BETWEEN DT_START_DUCOB AND DT_END_DUCOB");
+    EXPECT_EQ(ucty, (QStringList{QStringLiteral("501100:0:0:0"), QStringLiteral("501100:") + mesic}));
+    ramec.ComboFiltr()->setCurrentIndex(0);
 
     // Not issued: gone with "Vystaveno" checked, back with it unchecked.
     Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1").arg(doklad));
