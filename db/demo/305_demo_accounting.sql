@@ -35,8 +35,10 @@ BEGIN
             ('343', 'Daň z přidané hodnoty', 'R'), ('501', 'Spotřeba materiálu', 'V'),
             ('504', 'Prodané zboží', 'V'), ('518', 'Ostatní služby', 'V'), ('568', 'Ostatní finanční náklady', 'V'),
             ('602', 'Tržby z prodeje služeb', 'V'), ('604', 'Tržby za zboží', 'V')) AS x(u, n, t);
-        -- The kinds the sales and margin figures go by.
-        UPDATE TUROZS SET DRUH_UROZS = d FROM (VALUES ('504', 'NAZ'), ('602', 'TRS'), ('604', 'TRZ')) AS x(u, d)
+        -- The kinds the sales and margin figures go by, and those of the
+        -- dashboard's current states (receivables, payables, money).
+        UPDATE TUROZS SET DRUH_UROZS = d FROM (VALUES ('504', 'NAZ'), ('602', 'TRS'), ('604', 'TRZ'),
+                ('311', 'POH'), ('321', 'ZAV'), ('211', 'PEN'), ('221', 'PEN')) AS x(u, d)
         WHERE UCET_UROZS = x.u AND IDI_UCOBD_UROZS = obdobi;
 
         INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA)

@@ -114,3 +114,87 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
             OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%')),
         0)
 $$;
+
+-- The firm's mail volumes. A mail's size is its object's, else that of its
+-- stored message. TDLIST.EML_OBJEM_CELK_DLIST: the size of the live mails
+-- a distribution list's mailbox holds, as last recomputed.
+ALTER TABLE TDLIST ADD COLUMN EML_OBJEM_CELK_DLIST bigint;
+
+-- The mails of a mailbox (IdDrzitele; NULL: the whole firm's) made since
+-- Od (NULL: all): the count and size of the live ones and of all (those in
+-- the bin too), the share of the live volume that their largest twentieth
+-- takes, and the largest live one. Another's mailbox is counted only for
+-- mail administrators and those who may read its holder.
+CREATE PROCEDURE Dej_objem_zasilek(IdDrzitele bigint, Od timestamp,
+    OUT PocetPlatnych bigint, OUT ObjemPlatnych bigint, OUT PocetVsech bigint, OUT ObjemVsech bigint,
+    OUT ProcPodilTop5 numeric(14, 2), OUT IdMaxZasilky bigint, OUT ObjemMaxZasilky bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    objem_top5 bigint;
+BEGIN
+    IF IdDrzitele IS NOT NULL AND IdDrzitele IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Posty()
+       AND NOT Pravo_Objct_Uziv(IdDrzitele, 'R') THEN
+        PERFORM Odmitni(format('Objem zásilek schránky %s zjistí jen ten, kdo smí číst jejího držitele.', IdDrzitele));
+    END IF;
+    WITH drzene AS (
+        SELECT v.ID_A_VAZBY AS id FROM TVAZBY v
+        WHERE IdDrzitele IS NOT NULL AND v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_B_VAZBY = IdDrzitele
+          AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
+        UNION
+        SELECT v.ID_B_VAZBY FROM TVAZBY v
+        WHERE IdDrzitele IS NOT NULL AND v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdDrzitele
+          AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)),
+    zasilky AS (
+        SELECT o.ID_OBJCT AS id, NOT o.DELETED_OBJCT AS platna,
+            coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) AS velikost
+        FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL
+        WHERE (Od IS NULL OR o.DAT_CREATE_OBJCT >= Od)
+          AND (IdDrzitele IS NULL OR o.ID_OBJCT IN (SELECT id FROM drzene))),
+    poradi AS (
+        SELECT z.*, row_number() OVER (PARTITION BY platna ORDER BY velikost DESC, id) AS n,
+            count(*) OVER (PARTITION BY platna) AS pocet
+        FROM zasilky z)
+    SELECT count(*) FILTER (WHERE platna), coalesce(sum(velikost) FILTER (WHERE platna), 0),
+        count(*), coalesce(sum(velikost), 0),
+        coalesce(sum(velikost) FILTER (WHERE platna AND n <= ceil(pocet * 0.05)), 0),
+        max(id) FILTER (WHERE platna AND n = 1), coalesce(max(velikost) FILTER (WHERE platna AND n = 1), 0)
+    INTO PocetPlatnych, ObjemPlatnych, PocetVsech, ObjemVsech, objem_top5, IdMaxZasilky, ObjemMaxZasilky
+    FROM poradi;
+    ProcPodilTop5 := CASE WHEN ObjemPlatnych > 0 THEN round(objem_top5 * 100.0 / ObjemPlatnych, 2) ELSE 0 END;
+END $$;
+
+-- Stores the firm's mail totals in the mail settings (OBKOEM: EML_POCET_SUM
+-- and EML_OBJEM_SUM of all mails, EML_OBJEM_PLATNYCH_SUM of the live ones,
+-- EML_PROC_TOP5, EML_ID_MAX and EML_OBJEM_MAX of the largest); Kompletne
+-- recomputes every user's counters and every list's volume with them. Mail
+-- administrators only: the totals are the firm's settings.
+CREATE PROCEDURE Email_Objem_Sum_Modif(Kompletne boolean, PocetVsech bigint, ObjemVsech bigint,
+    ProcPodilTop5 numeric, IdMaxZasilky bigint, ObjemMaxZasilky bigint, ObjemPlatnych bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    l record;
+    pocet bigint;
+    objem bigint;
+    vse_pocet bigint;
+    vse_objem bigint;
+    top5 numeric;
+    id_max bigint;
+    objem_max bigint;
+BEGIN
+    IF NOT Je_Admin_Posty() THEN
+        PERFORM Odmitni('Souhrnné údaje o objemu zásilek přepočítává jen správce pošty.');
+    END IF;
+    CALL GLINF_SetString('OBKOEM', 'EML_POCET_SUM', coalesce(PocetVsech, 0)::text);
+    CALL GLINF_SetString('OBKOEM', 'EML_OBJEM_SUM', coalesce(ObjemVsech, 0)::text);
+    CALL GLINF_SetString('OBKOEM', 'EML_OBJEM_PLATNYCH_SUM', coalesce(ObjemPlatnych, 0)::text);
+    CALL GLINF_SetString('OBKOEM', 'EML_PROC_TOP5', to_char(coalesce(ProcPodilTop5, 0), 'FM9999990.00'));
+    CALL GLINF_SetString('OBKOEM', 'EML_ID_MAX', IdMaxZasilky::text);
+    CALL GLINF_SetString('OBKOEM', 'EML_OBJEM_MAX', coalesce(ObjemMaxZasilky, 0)::text);
+    IF Kompletne THEN
+        CALL Oda_OBSU_EML_Pocty_Refresh(NULL);
+        FOR l IN SELECT ID_DLIST FROM TDLIST LOOP
+            CALL Dej_objem_zasilek(l.ID_DLIST, NULL, pocet, objem, vse_pocet, vse_objem, top5, id_max, objem_max);
+            UPDATE TDLIST SET EML_OBJEM_CELK_DLIST = objem WHERE ID_DLIST = l.ID_DLIST;
+        END LOOP;
+    END IF;
+END $$;

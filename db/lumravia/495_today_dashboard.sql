@@ -29,7 +29,7 @@ END $$;
 -- The user's own mail counters (TUZIVA.EML_*): the live mails he owns, their
 -- size, his largest one, the share of the size his largest twentieth of the
 -- mails takes, and his share of the firm's mail. A user recomputes his own,
--- mail administrators anyone's.
+-- mail administrators anyone's, or everyone's at once (NULL).
 ALTER TABLE TUZIVA
     ADD COLUMN EML_POCET_UZIVA integer,
     ADD COLUMN EML_OBJEM_CELK_UZIVA bigint,
@@ -41,37 +41,38 @@ ALTER TABLE TUZIVA
 CREATE PROCEDURE Oda_OBSU_EML_Pocty_Refresh(IdUziv bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    pocet integer;
-    objem bigint;
-    id_max bigint;
-    objem_max bigint;
-    objem_top5 bigint;
     objem_firmy bigint;
 BEGIN
-    IF IdUziv IS DISTINCT FROM Dej_Id_Uziv() AND NOT Je_Admin_Posty() THEN
+    IF (IdUziv IS NULL OR IdUziv IS DISTINCT FROM Dej_Id_Uziv()) AND NOT Je_Admin_Posty() THEN
         PERFORM Odmitni('Počty zásilek jiného uživatele přepočítává jen správce pošty.');
     END IF;
-    -- One pass over the user's mails: the count, the volume, the largest and
-    -- the volume of the largest 5 %.
-    WITH zasilky AS (
-        SELECT o.ID_OBJCT AS id, coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) AS velikost,
-            row_number() OVER (ORDER BY coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) DESC, o.ID_OBJCT) AS poradi,
-            count(*) OVER () AS celkem
-        FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL
-        WHERE o.ID_OWNUSR_OBJCT = IdUziv AND NOT o.DELETED_OBJCT)
-    SELECT count(*), coalesce(sum(velikost), 0), max(id) FILTER (WHERE poradi = 1),
-        max(velikost) FILTER (WHERE poradi = 1), coalesce(sum(velikost) FILTER (WHERE poradi <= ceil(celkem * 0.05)), 0)
-    INTO pocet, objem, id_max, objem_max, objem_top5 FROM zasilky;
     SELECT coalesce(sum(coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0)), 0) INTO objem_firmy
         FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE NOT o.DELETED_OBJCT;
-    UPDATE TUZIVA SET
-        EML_POCET_UZIVA = pocet,
-        EML_OBJEM_CELK_UZIVA = objem,
-        EML_ID_OBJEM_MAX_UZIVA = id_max,
-        EML_OBJEM_MAX_UZIVA = coalesce(objem_max, 0),
-        EML_OBJEM_5PROC_UZIVA = CASE WHEN objem > 0 THEN round(objem_top5 * 100.0 / objem, 2) ELSE 0 END,
-        EML_PROC_Z_FIRMY_UZIVA = CASE WHEN objem_firmy > 0 THEN round(objem * 100.0 / objem_firmy, 2) ELSE 0 END
-    WHERE ID_UZIVA = IdUziv;
+    -- One pass over the users' mails: the count, the volume, the largest and
+    -- the volume of the largest 5 %; a user without mails gets zeros.
+    WITH zasilky AS (
+        SELECT o.ID_OWNUSR_OBJCT AS uziv, o.ID_OBJCT AS id, coalesce(o.SIZE_OBJCT, octet_length(e.DATA_EMAIL), 0) AS velikost
+        FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL
+        WHERE (IdUziv IS NULL OR o.ID_OWNUSR_OBJCT = IdUziv) AND NOT o.DELETED_OBJCT),
+    poradi AS (
+        SELECT z.*, row_number() OVER (PARTITION BY uziv ORDER BY velikost DESC, id) AS n,
+            count(*) OVER (PARTITION BY uziv) AS celkem
+        FROM zasilky z),
+    souhrn AS (
+        SELECT uziv, count(*) AS pocet, sum(velikost) AS objem, max(id) FILTER (WHERE n = 1) AS id_max,
+            max(velikost) FILTER (WHERE n = 1) AS objem_max,
+            coalesce(sum(velikost) FILTER (WHERE n <= ceil(celkem * 0.05)), 0) AS objem_top5
+        FROM poradi GROUP BY uziv)
+    UPDATE TUZIVA u SET
+        EML_POCET_UZIVA = coalesce(s.pocet, 0),
+        EML_OBJEM_CELK_UZIVA = coalesce(s.objem, 0),
+        EML_ID_OBJEM_MAX_UZIVA = s.id_max,
+        EML_OBJEM_MAX_UZIVA = coalesce(s.objem_max, 0),
+        EML_OBJEM_5PROC_UZIVA = CASE WHEN s.objem > 0 THEN round(s.objem_top5 * 100.0 / s.objem, 2) ELSE 0 END,
+        EML_PROC_Z_FIRMY_UZIVA = CASE WHEN objem_firmy > 0 THEN round(coalesce(s.objem, 0) * 100.0 / objem_firmy, 2)
+                                      ELSE 0 END
+    FROM TUZIVA x LEFT JOIN souhrn s ON s.uziv = x.ID_UZIVA
+    WHERE u.ID_UZIVA = x.ID_UZIVA AND (IdUziv IS NULL OR x.ID_UZIVA = IdUziv);
 END $$;
 
 -- The order value of a favourite folder as a number: the column is text,

@@ -67,11 +67,6 @@ TKSQLConnection& SpojeniDnes()
 const char* const TitulkyMailu[] = {"Celkem zásilek", "Celkový objem", "Největší zásilka", "5% zabírá objem",
                                     "V rámci firmy obsazuji"};
 
-int NaKilobajty(qint64 bajty)
-{
-    return int((bajty + 1023) / 1024);
-}
-
 } // namespace
 
 TFmFolderViewDnes::TFmFolderViewDnes(QWidget* owner)

@@ -7,6 +7,7 @@
 #include "app/calendar/FramDnesPrehledy.h"
 #include "app/calendar/KDnesComps.h"
 #include "app/calendar/model/DotazyDnes.h"
+#include "app/calendar/model/DotazyDnesFinance.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -322,6 +323,19 @@ TEST_F(FmeFolderViewDnesTest, TheUsersMailCounters)
 
     const QString spravce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
     EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Oda_OBSU_EML_Pocty_Refresh(%1)").arg(spravce)));
+    // Everyone's counters and the firm's totals are the mail administrators'.
+    EXPECT_ANY_THROW(Session().ProvedSQL(QStringLiteral("CALL Oda_OBSU_EML_Pocty_Refresh(NULL)")));
+    EXPECT_ANY_THROW(Session().ProvedSQL(SqlPrepoctiObjemZasilek()));
+    // A mailbox's volume: of a list he is a member of, not of one he may
+    // not read.
+    const QString cizi = NovyObjekt(QStringLiteral("OBSUDL"), QStringLiteral("Cizí seznam"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '' "
+                      "WHERE ID_OBJCT = %2")
+           .arg(spravce, cizi));
+    const QString objemSchranky = QStringLiteral("CALL Dej_objem_zasilek(%1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    EXPECT_ANY_THROW(Session().ProvedSQL(objemSchranky.arg(cizi)));
+    EXPECT_NO_THROW(Session().ProvedSQL(
+        objemSchranky.arg(IdObjektu(QStringLiteral("OBSUDL"), QStringLiteral("Obchodní pošta")))));
 
     // Twenty mails of 1 to 20 kB, one deleted (it counts no more): the
     // largest twentieth is the largest mail.

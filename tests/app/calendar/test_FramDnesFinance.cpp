@@ -137,15 +137,15 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     ramec.NactiObraty();
     EXPECT_TRUE(ramec.Titulek()->text().startsWith(QStringLiteral("Obraty na účtech  Dnes (")));
     TKWQuery& obraty = *ramec.QueObraty();
-    QStringList ucty;
+    QStringList radky;
     for (obraty.First(); !obraty.Eof(); obraty.Next()) {
         const QString ucet = obraty.FieldByName(QStringLiteral("UCET"))->AsString();
-        ucty << ucet;
+        radky << ucet;
         const bool md = ucet == QLatin1String("501100");
         EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_MD"))->AsFloat(), md ? castka : 0) << ucet.toStdString();
         EXPECT_DOUBLE_EQ(obraty.FieldByName(QStringLiteral("CASTKA_DAL"))->AsFloat(), md ? 0 : castka) << ucet.toStdString();
     }
-    EXPECT_EQ(ucty, (QStringList{"501100", "602100"}));
+    EXPECT_EQ(radky, (QStringList{"501100", "602100"}));
     TKLabel vzor;
     vzor.SetCislo(castka);
     EXPECT_EQ(ramec.Hodnota(0)->text(), vzor.text());
@@ -166,6 +166,22 @@ TEST_F(FramDnesFinanceTest, TheTurnoversOfAPostedInvoice)
     vzor.SetCislo(0);
     EXPECT_EQ(jineTrzby, vzor.text());
     EXPECT_EQ(cistaMarze, vzor.text());
+
+    // "Podrobnosti účtu" of the first row: over no part period for "Dnes",
+    // over this month's for "Tento měsíc".
+    QStringList ucty;
+    ramec.OnOtevriUcet = [&](const QString& ucet, int obdobi, int od, int doo) {
+        ucty << QStringLiteral("%1:%2:%3:%4").arg(ucet).arg(obdobi).arg(od).arg(doo);
+    };
+    ramec.QueObraty()->First();
+    ramec.OtevriUcet();
+    ramec.ComboFiltr()->setCurrentIndex(2);
+    ramec.NactiObraty();
+    ramec.OtevriUcet();
+    const QString mesic = Hodnota("SELECT IDI_UCOBD_DUCOB || ':' || IDI_DUCOB || ':' || IDI_DUCOB FROM TDUCOB "
+                                  "WHERE date_trunc('month', current_date) BETWEEN DT_START_DUCOB AND DT_END_DUCOB");
+    EXPECT_EQ(ucty, (QStringList{QStringLiteral("501100:0:0:0"), QStringLiteral("501100:") + mesic}));
+    ramec.ComboFiltr()->setCurrentIndex(0);
 
     // Not issued: gone with "Vystaveno" checked, back with it unchecked.
     Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1").arg(doklad));
@@ -231,6 +247,94 @@ TEST_F(FramDnesFinanceTest, TheCurrentStatesOfOpenItems)
     ramec.NactiStavy();
     vzor.SetCislo(0);
     EXPECT_EQ(ramec.Stav(1)->text(), vzor.text());
+}
+
+// The firm's mail statistics as a mail administrator sees them: unknown
+// until recomputed; then counts of all mails (the deleted one too), a
+// volume past 2 GB, the largest mail as a link, the users' and the list's
+// mailboxes (a mail that left the list's mailbox does not count), empty
+// lines where there are fewer than three; a largest mail gone meanwhile
+// reloads.
+TEST_F(FramDnesFinanceTest, TheFirmsMailStatistics)
+{
+    const QString seznam = IdObjektu(QStringLiteral("OBSUDL"), QStringLiteral("Obchodní pošta"));
+    ASSERT_FALSE(seznam.isEmpty());
+    const QString spravce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
+    const QString ucetni = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demoucetni'");
+    Pg(QStringLiteral("UPDATE TUZIVA SET INTERNI_UZIVA = ID_UZIVA IN (%1, %2)").arg(spravce, ucetni));
+    const qint64 predtim = Hodnota("SELECT count(*) FROM TEMAIL").toLongLong();
+    // 3 GB held by the list and owned by the administrator; 20 kB that left
+    // the list's mailbox, owned by the accountant; 5 kB in the bin.
+    const qint64 velka = 3LL << 30;
+    struct TZasilka {
+        qint64 Velikost;
+        const QString& Vlastnik;
+        bool VeSchrance, Smazana;
+    };
+    const TZasilka zasilky[] = {{velka, spravce, true, false}, {20 * 1024, ucetni, false, false},
+                                {5 * 1024, ucetni, false, true}};
+    QStringList id;
+    for (const TZasilka& z : zasilky) {
+        id << NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka %1").arg(z.Velikost));
+        Pg(QStringLiteral("INSERT INTO TEMAIL (ID_EMAIL) VALUES (%1) ON CONFLICT DO NOTHING").arg(id.last()));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, SIZE_OBJCT = %2, DELETED_OBJCT = %3 WHERE ID_OBJCT = %4")
+               .arg(z.Vlastnik)
+               .arg(z.Velikost)
+               .arg(z.Smazana ? QStringLiteral("true") : QStringLiteral("false"), id.last()));
+        const QString drzeni = Vazba(4, id.last(), seznam);
+        if (!z.VeSchrance)
+            Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = now() - interval '1 day' WHERE ID_VAZBY = %1").arg(drzeni));
+    }
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameDnesFinance ramec(nullptr, Session());
+    ramec.NactiMailSystem();
+    EXPECT_EQ(ramec.Mail(0)->text(), QStringLiteral("???"));
+    EXPECT_EQ(ramec.Mail(2)->ColorLabelTyp(), cltObjectLink);
+    EXPECT_TRUE(ramec.Schranka(true, 0)->IdObjektu().isEmpty());
+
+    dialog->Odpovedi = {mrNo, mrYes};
+    ramec.PrepoctiMailSystem();
+    EXPECT_EQ(ramec.Mail(0)->text(), QStringLiteral("???"));
+    ramec.PrepoctiMailSystem();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Provedeno"))) << Zpravy().join('|').toStdString();
+    EXPECT_EQ(Hodnota("SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'EML_POCET_SUM'")
+                  .toLongLong(),
+              predtim + 3);
+    EXPECT_GE(Hodnota("SELECT HODNOTA_GLINF FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'EML_OBJEM_SUM'")
+                  .toLongLong(),
+              velka + 25 * 1024);
+    EXPECT_EQ(ramec.Mail(0)->text(), FormatFloat(QStringLiteral(",0"), double(predtim + 3)));
+    EXPECT_TRUE(ramec.Mail(1)->text().endsWith(QStringLiteral("GB"))) << ramec.Mail(1)->text().toStdString();
+    EXPECT_TRUE(ramec.Mail(3)->text().endsWith(QStringLiteral(" %")));
+    TKLabel vzor;
+    vzor.SetVelikost(int(velka / 1024));
+    EXPECT_EQ(ramec.Mail(2)->text(), vzor.text());
+    EXPECT_EQ(ramec.Schranka(false, 0)->IdObjektu(), spravce);
+    EXPECT_EQ(ramec.Schranka(false, 0)->text(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {spravce.toLongLong()}));
+    EXPECT_EQ(ramec.VelikostSchranky(false, 0)->text(), vzor.text());
+    EXPECT_EQ(ramec.Schranka(false, 1)->IdObjektu(), ucetni);
+    EXPECT_TRUE(ramec.Schranka(false, 2)->IdObjektu().isEmpty());
+    EXPECT_TRUE(ramec.VelikostSchranky(false, 2)->text().isEmpty());
+    EXPECT_EQ(ramec.Schranka(true, 0)->text(), QStringLiteral("Obchodní pošta"));
+    EXPECT_EQ(Hodnota("SELECT EML_OBJEM_CELK_DLIST FROM TDLIST WHERE ID_DLIST = $1", {seznam.toLongLong()}).toLongLong(),
+              velka);
+    EXPECT_TRUE(ramec.Schranka(true, 1)->IdObjektu().isEmpty());
+    // Every user's counters came with it.
+    EXPECT_EQ(Hodnota("SELECT EML_OBJEM_MAX_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {ucetni.toLongLong()}).toLongLong(),
+              20 * 1024);
+
+    QStringList otevrene;
+    ramec.OnOtevriZasilku = [&](const QString& zasilka) { otevrene << zasilka; };
+    ramec.Mail(2)->OnClick(ramec.Mail(2));
+    EXPECT_EQ(otevrene, QStringList{id[0]});
+    Pg(QStringLiteral("DELETE FROM TOBJCT WHERE ID_OBJCT = %1").arg(id[0]));
+    VymazZpravy();
+    ramec.Mail(2)->OnClick(ramec.Mail(2));
+    EXPECT_EQ(otevrene.size(), 1);
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Data nebyla platná, byla občerstvena."))) << Zpravy().join('|').toStdString();
+    EXPECT_NE(ramec.Mail(2)->text(), vzor.text());
 }
 
 } // namespace

@@ -107,6 +107,11 @@ QString SqlPrepoctiMailSystem()
     return QStringLiteral("Call Oda_OBSU_EML_Pocty_Refresh ( IdUserLumra )");
 }
 
+int NaKilobajty(qint64 bajty)
+{
+    return int((bajty + 1023) / 1024);
+}
+
 QString SqlOblibenychSlozek()
 {
     return QStringLiteral(

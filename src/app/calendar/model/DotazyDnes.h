@@ -40,6 +40,8 @@ int VekNaVyroci(TDateTime dnes, int dni, TDateTime narozen);
 // The logged-in user's mail counters (the columns of TUZIVA).
 QString SqlMailSystemu();
 QString SqlPrepoctiMailSystem();
+// A mail size in bytes as the labels show it, in whole kilobytes up.
+int NaKilobajty(qint64 bajty);
 
 // The owner's (:IdVlastnika) favourite folders in their order.
 QString SqlOblibenychSlozek();

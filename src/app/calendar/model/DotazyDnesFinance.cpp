@@ -97,6 +97,38 @@ QString SqlSkladovychZasob()
            QStringLiteral(")) from TSLSKL)");
 }
 
+QString SqlNejvetsiZasilky()
+{
+    return QStringLiteral("SELECT ID_OBJCT, SIZE_OBJCT from TOBJCT where TRIDA_OBJCT = \"OBKOEM\" "
+                          "and SIZE_OBJCT is not null and not DELETED_OBJCT ORDER BY SIZE_OBJCT DESC LIMIT 1");
+}
+
+QString SqlNejvetsichSchranek(bool seznamy)
+{
+    return seznamy ? QStringLiteral("SELECT ID_DLIST as ID, EML_OBJEM_CELK_DLIST as VELIKOST from TDLIST "
+                                    "where EML_OBJEM_CELK_DLIST is not null order by EML_OBJEM_CELK_DLIST DESC, "
+                                    "ID_DLIST LIMIT 3")
+                   : QStringLiteral("SELECT ID_UZIVA as ID, EML_OBJEM_CELK_UZIVA as VELIKOST from TUZIVA "
+                                    "where INTERNI_UZIVA and EML_OBJEM_CELK_UZIVA is not null order by "
+                                    "EML_OBJEM_CELK_UZIVA DESC, ID_UZIVA LIMIT 3");
+}
+
+// Volumes in bytes: a firm's mail passes 2 GB.
+QString SqlPrepoctiObjemZasilek()
+{
+    return QStringLiteral(
+        "BEGIN \r\n"
+        "  DECLARE PocetPlatnych, ObjemPlatnych, PocetVsech, ObjemVsech, ObjemMaxZasilky  BigInt; \r\n"
+        "  DECLARE IdMaxZasilky BigInt; \r\n"
+        "  DECLARE ProcPodilTop5 Numeric(14,2); \r\n"
+        "  \r\n"
+        "  Call Dej_objem_zasilek( Null, Null, PocetPlatnych, ObjemPlatnych, PocetVsech, ObjemVsech, ProcPodilTop5, "
+        "IdMaxZasilky, ObjemMaxZasilky ); \r\n"
+        "  Call Email_Objem_Sum_Modif ( TRUE, PocetVsech, ObjemVsech, ProcPodilTop5, IdMaxZasilky, ObjemMaxZasilky, "
+        "ObjemPlatnych ); \r\n"
+        "END;");
+}
+
 TObdobiObratu ObdobiObratu(int volba, TDateTime dnes, TDateTime zacatekUcObd, TDateTime konecUcObd)
 {
     dnes = DateOf(dnes);

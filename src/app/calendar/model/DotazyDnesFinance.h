@@ -48,6 +48,14 @@ QString PoddotazOtevrenychPolozek(const QString& druhUctu);
 QString SqlPenez(bool banky);
 QString SqlSkladovychZasob();
 
+// "Mail systém": the firm's largest live mail the reader may read
+// (ID_OBJCT, SIZE_OBJCT), the three largest mailboxes of internal users and
+// of distribution lists (ID, VELIKOST; those never counted left out), and the
+// recomputation of the firm's totals with every mailbox.
+QString SqlNejvetsiZasilky();
+QString SqlNejvetsichSchranek(bool seznamy);
+QString SqlPrepoctiObjemZasilek();
+
 // One turnover row as the margins read it.
 struct TRadekObratu {
     QString DruhUrozs;
