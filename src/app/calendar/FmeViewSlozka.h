@@ -23,6 +23,7 @@ class TKDBEdit;
 class TKDBEditObjekt;
 class TKDBGrid;
 class TKEditObjekt;
+class TKLookupCombo;
 class TKBaseZadostOprohlizec;
 class TKWQuery;
 
@@ -78,6 +79,10 @@ public:
     TKEditObjekt* EdObrazek() const { return FEdObrazek; }
     QLabel* Obrazek() const { return FObrazek; }
     QLabel* KLblOdkazNaOtce() const { return FOdkazNaOtce; }
+    // "Web design pro obsah" of a document folder ("OBSLDS"), hidden for
+    // other folders: "X" for none, else the design the folder gives the
+    // HTML documents in it when it passes them its rights.
+    TKLookupCombo* KLoCoWebDesign() const { return FWebDesign; }
     // Shown for a document folder that is a delivery.
     QWidget* TabShDodavka() const { return FTabDodavka; }
     // Shown when the folder asks for it; the action toggles it and keeps
@@ -119,6 +124,8 @@ protected:
 
 private:
     void VytvorDetail();
+    void NaplnWebDesigny();
+    void NactiWebDesign();
     void VytvorZalozky();
     QWidget* VytvorVyhledavaciPodminky();
     void NactiVyhledavaciPodminky();
@@ -162,6 +169,8 @@ private:
     TFmManyViewObjct* FObsah = nullptr;
     TKDBEdit* FEdNazev = nullptr;
     QLabel* FOdkazNaOtce = nullptr;
+    QLabel* FLblWebDesign = nullptr;
+    TKLookupCombo* FWebDesign = nullptr;
     TKEditObjekt* FEdObrazek = nullptr;
     QLabel* FObrazek = nullptr;
     QWidget* FTabDodavka = nullptr;

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -32,6 +33,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace KClenoveDL;
 
@@ -461,6 +464,29 @@ void TFmManyViewDListUsers::Zapis(const char* rutina, const std::function<void()
     NactiCleny(clen);
 }
 
+namespace {
+
+const QString KlicVyskySeznamu = QStringLiteral("PanelSeznam_Height");
+constexpr int VyskaSeznamu = 157;
+
+} // namespace
+
+void TFmManyViewDListUsers::NactiIni(TKIniFile* ini)
+{
+    FIni = ini;
+    if (!FSplitterSeznam || !ini)
+        return;
+    const int vyska = std::max(ini->ReadInteger(objectName(), KlicVyskySeznamu, VyskaSeznamu),
+                               FPanelSeznam->minimumHeight());
+    FSplitterSeznam->setSizes({vyska, std::max(height() - vyska, 200)});
+}
+
+void TFmManyViewDListUsers::UlozIni(TKIniFile* ini) const
+{
+    if (FSplitterSeznam && ini)
+        ini->WriteInteger(objectName(), KlicVyskySeznamu, FSplitterSeznam->sizes().value(0, VyskaSeznamu));
+}
+
 void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
 {
     if (zobrazit && !FPanelSeznam)
@@ -479,6 +505,7 @@ void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
 void TFmManyViewDListUsers::PostavSeznamy()
 {
     auto* rozdel = new QSplitter(Qt::Vertical, this);
+    FSplitterSeznam = rozdel;
     rozdel->setObjectName(QStringLiteral("SplitterSeznam"));
     rozdel->setHandleWidth(5);
     rozdel->setChildrenCollapsible(false);
@@ -528,7 +555,9 @@ void TFmManyViewDListUsers::PostavSeznamy()
     sloupec->addWidget(FLblSeznam);
     rozdel->addWidget(FPanelSeznam);
     rozdel->addWidget(FZalozky);
-    rozdel->setSizes({157, std::max(height() - 157, 200)});
+    rozdel->setSizes({VyskaSeznamu, std::max(height() - VyskaSeznamu, 200)});
+    NactiIni(FIni);
+    connect(rozdel, &QSplitter::splitterMoved, this, [this] { UlozIni(FIni); });
     connect(FGridSeznamy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaSeznamuDL(); });
     connect(FGridSeznamy, &QTreeWidget::itemDoubleClicked, this, [this] { ProhlizecSeznamuDL(); });
 }

@@ -18,6 +18,8 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QSplitter;
+class TKIniFile;
 class TKSQLConnection;
 
 // The members of a distribution list (users linked by relation 181): each
@@ -66,7 +68,13 @@ public:
     void NovySeznamDL();
     void ProhlizecSeznamuDL();
     void OdstranSeznamDL();
+    // The lists panel's height ("PanelSeznam_Height" in the frame's
+    // section of the host's settings): read when the panel is made, written
+    // whenever the user moves the splitter. The settings outlive the frame.
+    void NactiIni(TKIniFile* ini);
+    void UlozIni(TKIniFile* ini) const;
     QWidget* PanelSeznam() const { return FPanelSeznam; }
+    QSplitter* SplitterSeznam() const { return FSplitterSeznam; }
     QTreeWidget* GridSeznamy() const { return FGridSeznamy; }
     QLabel* LblSeznam() const { return FLblSeznam; }
     QAction* ActNovySeznam() const { return FActNovySeznam; }
@@ -116,6 +124,8 @@ private:
     QString FIdentCert;
     std::vector<KClenoveDL::TClen> FCleny;
 
+    TKIniFile* FIni = nullptr;
+    QSplitter* FSplitterSeznam = nullptr;
     QWidget* FPanelSeznam = nullptr;
     QTreeWidget* FGridSeznamy = nullptr;
     QLabel* FLblSeznam = nullptr;

@@ -1,5 +1,6 @@
 // Distribution lists over the demonstration branch: the demo list with its
-// members and delegate, new e-mail and data-box lists with the addresses
+// members and delegate, the users' configuration listing the lists (their
+// panel keeping its height), new e-mail and data-box lists with the addresses
 // typed into them, and a data-box member's login: the kind shown for what
 // is stored, the password written but read by nobody else, and the
 // certificate kept by its hash when two certificates share their name.
@@ -13,6 +14,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -197,6 +200,20 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
     ramec->ActOdstranSeznam()->trigger();
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_TRUE(radek(QStringLiteral("Datová schránka firmy")));
+    // The height the user gives the lists is the next window's.
+    QSplitter* rozdel = ramec->SplitterSeznam();
+    ASSERT_NE(rozdel, nullptr);
+    const int vyska = rozdel->sizes().value(0) + 43;
+    rozdel->setSizes({vyska, 400});
+    Q_EMIT rozdel->splitterMoved(vyska, 1);
+    EXPECT_EQ(okno.GetFormProperty()->ReadInteger(ramec->objectName(), QStringLiteral("PanelSeznam_Height"), 0), vyska);
+    okno.SaveIniToField();
+    {
+        TFormCfgGrpUser dalsi(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
+        auto* dalsiRamec = qobject_cast<TFmManyViewDListUsers*>(dalsi.SeznamyDL());
+        ASSERT_NE(dalsiRamec, nullptr);
+        EXPECT_EQ(dalsiRamec->SplitterSeznam()->sizes().value(0), vyska);
+    }
     ramec->ZobrazSeznamDL(false);
     EXPECT_TRUE(ramec->PanelSeznam()->isHidden());
     EXPECT_EQ(seznamy->topLevelItemCount(), 0);
