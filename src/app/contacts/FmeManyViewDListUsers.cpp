@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -474,17 +475,35 @@ constexpr int VyskaSeznamu = 157;
 void TFmManyViewDListUsers::NactiIni(TKIniFile* ini)
 {
     FIni = ini;
-    if (!FSplitterSeznam || !ini)
-        return;
-    const int vyska = std::max(ini->ReadInteger(objectName(), KlicVyskySeznamu, VyskaSeznamu),
-                               FPanelSeznam->minimumHeight());
-    FSplitterSeznam->setSizes({vyska, std::max(height() - vyska, 200)});
+    FVyskaSeznamu = ini ? ini->ReadInteger(objectName(), KlicVyskySeznamu, VyskaSeznamu) : VyskaSeznamu;
+    FVyskaCeka = true;
+    NastavVyskuSeznamu();
 }
 
 void TFmManyViewDListUsers::UlozIni(TKIniFile* ini) const
 {
     if (FSplitterSeznam && ini)
         ini->WriteInteger(objectName(), KlicVyskySeznamu, FSplitterSeznam->sizes().value(0, VyskaSeznamu));
+}
+
+// Before the frame is laid out the splitter would only keep the ratio.
+void TFmManyViewDListUsers::NastavVyskuSeznamu()
+{
+    if (!FSplitterSeznam || !FVyskaCeka)
+        return;
+    const int vyska = std::max(FVyskaSeznamu, FPanelSeznam->minimumHeight());
+    const int celkem = FSplitterSeznam->height() - FSplitterSeznam->handleWidth();
+    if (celkem <= vyska)
+        return;
+    FVyskaCeka = false;
+    FSplitterSeznam->setSizes({vyska, celkem - vyska});
+}
+
+bool TFmManyViewDListUsers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FSplitterSeznam && event->type() == QEvent::Resize)
+        NastavVyskuSeznamu();
+    return QFrame::eventFilter(watched, event);
 }
 
 void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
@@ -555,8 +574,13 @@ void TFmManyViewDListUsers::PostavSeznamy()
     sloupec->addWidget(FLblSeznam);
     rozdel->addWidget(FPanelSeznam);
     rozdel->addWidget(FZalozky);
-    rozdel->setSizes({VyskaSeznamu, std::max(height() - VyskaSeznamu, 200)});
-    NactiIni(FIni);
+    // A resized frame gives or takes the space of the members, not the lists.
+    rozdel->setStretchFactor(0, 0);
+    rozdel->setStretchFactor(1, 1);
+    if (!FVyskaCeka)
+        NactiIni(FIni);
+    rozdel->installEventFilter(this);
+    NastavVyskuSeznamu();
     connect(rozdel, &QSplitter::splitterMoved, this, [this] { UlozIni(FIni); });
     connect(FGridSeznamy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaSeznamuDL(); });
     connect(FGridSeznamy, &QTreeWidget::itemDoubleClicked, this, [this] { ProhlizecSeznamuDL(); });

@@ -69,8 +69,9 @@ public:
     void ProhlizecSeznamuDL();
     void OdstranSeznamDL();
     // The lists panel's height ("PanelSeznam_Height" in the frame's
-    // section of the host's settings): read when the panel is made, written
-    // whenever the user moves the splitter. The settings outlive the frame.
+    // section of the host's settings): read when the panel is made and
+    // given to it once the frame is laid out, written whenever the user
+    // moves the splitter. The settings outlive the frame.
     void NactiIni(TKIniFile* ini);
     void UlozIni(TKIniFile* ini) const;
     QWidget* PanelSeznam() const { return FPanelSeznam; }
@@ -96,8 +97,12 @@ public:
     QPushButton* BtnZaradit() const { return FBtnZaradit; }
     QPushButton* BtnVyradit() const { return FBtnVyradit; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Postav();
+    void NastavVyskuSeznamu();
     QWidget* PostavPanelDS();
     void NactiCleny(const QString& vybrat);
     void NactiNecleny();
@@ -125,6 +130,9 @@ private:
     std::vector<KClenoveDL::TClen> FCleny;
 
     TKIniFile* FIni = nullptr;
+    int FVyskaSeznamu = 0;
+    // The height waits for a splitter tall enough to hold it.
+    bool FVyskaCeka = false;
     QSplitter* FSplitterSeznam = nullptr;
     QWidget* FPanelSeznam = nullptr;
     QTreeWidget* FGridSeznamy = nullptr;

@@ -18,6 +18,7 @@
 #include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QAction>
 #include <QDialog>
@@ -169,6 +170,8 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
     Pg(QStringLiteral("INSERT INTO TDLIST (ID_DLIST, DAT_SCHRANKA_DLIST) VALUES (%1, true) ON CONFLICT (ID_DLIST) DO "
                       "UPDATE SET DAT_SCHRANKA_DLIST = true")
            .arg(schranka));
+    // The window as never used: its lists start at their default height.
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK LIKE 'TFormCfgGrpUser%'"));
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TFormCfgGrpUser okno(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
     ASSERT_NE(okno.Zalozky(), nullptr);
@@ -200,11 +203,16 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
     ramec->ActOdstranSeznam()->trigger();
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_TRUE(radek(QStringLiteral("Datová schránka firmy")));
-    // The height the user gives the lists is the next window's.
+    // The lists take their height once the window is laid out, and the
+    // height the user gives them is the next window's.
     QSplitter* rozdel = ramec->SplitterSeznam();
     ASSERT_NE(rozdel, nullptr);
-    const int vyska = rozdel->sizes().value(0) + 43;
-    rozdel->setSizes({vyska, 400});
+    okno.Zalozky()->setCurrentIndex(1);
+    okno.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rozdel->sizes().value(0), 157);
+    const int vyska = 157 + 43;
+    rozdel->setSizes({vyska, rozdel->height() - vyska - rozdel->handleWidth()});
     Q_EMIT rozdel->splitterMoved(vyska, 1);
     EXPECT_EQ(okno.GetFormProperty()->ReadInteger(ramec->objectName(), QStringLiteral("PanelSeznam_Height"), 0), vyska);
     okno.SaveIniToField();
@@ -212,6 +220,9 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
         TFormCfgGrpUser dalsi(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
         auto* dalsiRamec = qobject_cast<TFmManyViewDListUsers*>(dalsi.SeznamyDL());
         ASSERT_NE(dalsiRamec, nullptr);
+        dalsi.Zalozky()->setCurrentIndex(1);
+        dalsi.show();
+        QCoreApplication::processEvents();
         EXPECT_EQ(dalsiRamec->SplitterSeznam()->sizes().value(0), vyska);
     }
     ramec->ZobrazSeznamDL(false);
