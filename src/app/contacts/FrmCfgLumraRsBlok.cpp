@@ -75,17 +75,24 @@ TFormCfgLumraRsBlok::TFormCfgLumraRsBlok(QWidget* owner, TKSQLConnection& sessio
     hlavni->addWidget(tlacitka);
 }
 
-bool TFormCfgLumraRsBlok::Zobraz(qint64 idBloku)
+bool TFormCfgLumraRsBlok::Nacti(qint64 idBloku)
 {
     FIdBloku = idBloku;
     FUlozeno = false;
     try {
         FNactene = NactiBlok(FSession, idBloku);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("Zobraz"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Nacti"));
         return false;
     }
     Nastav(FNactene);
+    return true;
+}
+
+bool TFormCfgLumraRsBlok::Zobraz(qint64 idBloku)
+{
+    if (!Nacti(idBloku))
+        return false;
     TKModalRunner::Current().Spust(*this);
     return FUlozeno;
 }

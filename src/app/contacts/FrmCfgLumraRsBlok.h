@@ -17,7 +17,9 @@ class TFormCfgLumraRsBlok : public TKForm {
 public:
     TFormCfgLumraRsBlok(QWidget* owner, TKSQLConnection& session);
 
-    // Shows the block modally; true when a change was saved.
+    // Reads the block into the controls; false (reported) when it cannot.
+    bool Nacti(qint64 idBloku);
+    // Reads and shows the block modally; true when a change was saved.
     bool Zobraz(qint64 idBloku);
     // The block as the dialog's controls hold it.
     KWebSlozky::TNastaveniBloku Nastaveni() const;
