@@ -67,6 +67,8 @@ constexpr int TypVazbyVPrehledech = 227;
 // The folders whose content takes a web design, and "<žádný>" of none.
 const QString TridaDokumentu = QStringLiteral("OBSLDS");
 const QString BezWebDesignu = QStringLiteral("X");
+// The image of a search folder in the global image list.
+constexpr int IkonaVyhledavaciSlozky = 171;
 // The system folder where the server puts the large mails.
 constexpr qint64 IdSlozkyVelkychZasilek = 391586;
 
@@ -140,7 +142,14 @@ void TFmViewSlozka::VytvorDetail()
     FEdNazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
     FOdkazNaOtce = new QLabel(hlavicka);
     FOdkazNaOtce->setObjectName(QStringLiteral("KLblOdkazNaOtce"));
-    formular->addRow(QStringLiteral("Název složky"), FEdNazev);
+    FIkona = new QLabel(hlavicka);
+    FIkona->setObjectName(QStringLiteral("FileIcon"));
+    FIkona->setFixedSize(20, 20);
+    FIkona->setAlignment(Qt::AlignCenter);
+    auto* nazev = new QHBoxLayout;
+    nazev->addWidget(FIkona);
+    nazev->addWidget(FEdNazev, 1);
+    formular->addRow(QStringLiteral("Název složky"), nazev);
     formular->addRow(QStringLiteral("Nadřazená složka"), FOdkazNaOtce);
     FWebDesign = new TKLookupCombo(hlavicka);
     FWebDesign->setObjectName(QStringLiteral("KLoCoWebDesign"));
@@ -162,6 +171,21 @@ void TFmViewSlozka::NaplnWebDesigny()
     } catch (std::exception&) {
     }
     FWebDesign->setCurrentIndex(0);
+}
+
+// A search folder shows the search's image, another its class's.
+void TFmViewSlozka::NastavIkonu()
+{
+    const TKDatObjekt* slozka = NovyObjekt() ? nullptr : GetAktObj();
+    FCisloIkony = 0;
+    if (slozka && slozka->JeVyhledavaciSlozka()) {
+        FCisloIkony = IkonaVyhledavaciSlozky;
+    } else if (slozka && slozka->DatovaTrida()) {
+        const TField* typ = QueObjekt()->Active() ? QueObjekt()->FindField(QStringLiteral("TYP_OBJCT")) : nullptr;
+        FCisloIkony = slozka->DatovaTrida()->DejCisloIkony(slozka->Id(), typ ? typ->AsInteger() : 0);
+    }
+    const TKTBImageList* ikony = ImageListGlobal();
+    FIkona->setPixmap(ikony && FCisloIkony > 0 ? ikony->Icon(FCisloIkony).pixmap(16, 16) : QPixmap());
 }
 
 void TFmViewSlozka::NactiWebDesign()
@@ -778,6 +802,7 @@ void TFmViewSlozka::NactiDataPoZmeneObjektu()
     }
     FOdkazNaOtce->setText(nazevOtce);
     NactiWebDesign();
+    NastavIkonu();
     try {
         const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
         const bool ucetni = slozka && ZobrazujeUcetniObraz(SessionSlozky(), slozka);

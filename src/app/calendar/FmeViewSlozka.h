@@ -79,6 +79,10 @@ public:
     TKEditObjekt* EdObrazek() const { return FEdObrazek; }
     QLabel* Obrazek() const { return FObrazek; }
     QLabel* KLblOdkazNaOtce() const { return FOdkazNaOtce; }
+    // The class icon beside the name: image 171 of the global list for a
+    // search folder, else the class's image for the folder; its number.
+    QLabel* FileIcon() const { return FIkona; }
+    int CisloIkony() const { return FCisloIkony; }
     // "Web design pro obsah" of a document folder ("OBSLDS"), hidden for
     // other folders: "X" for none, else the design the folder gives the
     // HTML documents in it when it passes them its rights.
@@ -126,6 +130,7 @@ private:
     void VytvorDetail();
     void NaplnWebDesigny();
     void NactiWebDesign();
+    void NastavIkonu();
     void VytvorZalozky();
     QWidget* VytvorVyhledavaciPodminky();
     void NactiVyhledavaciPodminky();
@@ -170,6 +175,8 @@ private:
     TKDBEdit* FEdNazev = nullptr;
     QLabel* FOdkazNaOtce = nullptr;
     QLabel* FLblWebDesign = nullptr;
+    QLabel* FIkona = nullptr;
+    int FCisloIkony = 0;
     TKLookupCombo* FWebDesign = nullptr;
     TKEditObjekt* FEdObrazek = nullptr;
     QLabel* FObrazek = nullptr;

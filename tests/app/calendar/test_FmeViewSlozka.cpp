@@ -7,7 +7,8 @@
 // reason, and an empty control folder that is to stay empty is not shown;
 // an Intrastat period lists its delivery notes' items and resets them; a
 // plain folder shows its path and web tab, the large mails' folder its plea;
-// a search databox lists the class its definition searches; a document
+// a search databox shows the search's image and lists the class its
+// definition searches; a document
 // folder keeps the web design it gives the HTML documents in it when it
 // passes them its rights.
 #include "app/accounting/FramUDenikObj.h"
@@ -597,6 +598,7 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
     EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    EXPECT_NE(prohlizec->CisloIkony(), 171) << "an ordinary databox shows its class's image";
     ZavriProhlizece();
 
     GlobAkce().OtevriProhlizecId(spis, nullptr, false);
@@ -604,6 +606,7 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     zalozky = prohlizec->PgCtrViewObjct();
     ASSERT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    EXPECT_EQ(prohlizec->CisloIkony(), 171);
     EXPECT_EQ(prohlizec->LblDruhObsahu()->text(), QStringLiteral("OBDMBE"));
     // Its content is what the definition finds among the documents, by no relation.
     const QString nalez = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Druhá upomínka dlužníkovi"));
