@@ -196,7 +196,12 @@ void TFmViewSlozka::NactiWebDesign()
     FWebDesign->setVisible(dokumenty);
     const TField* design = dokumenty && QueObjekt()->Active() ? QueObjekt()->FindField(QStringLiteral("IDI_WDSGN_SLOZK"))
                                                              : nullptr;
-    FWebDesign->SetHodnota(design && !design->IsNull() ? design->AsString() : BezWebDesignu);
+    const QString hodnota = design && !design->IsNull() ? design->AsString() : BezWebDesignu;
+    // A design no longer offered shows no choice, and a post keeps it.
+    if (FWebDesign->Hodnoty().contains(hodnota))
+        FWebDesign->SetHodnota(hodnota);
+    else
+        FWebDesign->setCurrentIndex(-1);
 }
 
 void TFmViewSlozka::VytvorZalozky()

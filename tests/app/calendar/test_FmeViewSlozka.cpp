@@ -740,6 +740,22 @@ TEST_F(FmeViewSlozkaTest, ADocumentFolderGivesItsWebDesignToItsHtmlDocumentsWhen
     EXPECT_EQ(vzhledy(), QStringLiteral("- -"));
     predej(slozka, Qt::Checked);
     EXPECT_EQ(vzhledy(), QStringLiteral("9101 -"));
+
+    // A design the client no longer offers shows no choice and is kept
+    // when the folder is saved.
+    Pg(QStringLiteral("UPDATE TSLOZK SET IDI_WDSGN_SLOZK = 9102 WHERE ID_SLOZK = %1").arg(slozka));
+    GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->KLoCoWebDesign()->currentIndex(), -1);
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Stránky webu 2027"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || ' ' || IDI_WDSGN_SLOZK FROM TOBJCT JOIN TSLOZK ON ID_SLOZK = ID_OBJCT "
+                      "WHERE ID_OBJCT = $1",
+                      {slozka.toLongLong()}),
+              QStringLiteral("Stránky webu 2027 9102"))
+        << Zpravy().join(u'\n').toStdString();
 }
 
 } // namespace
