@@ -41,6 +41,10 @@ using namespace KClenoveDL;
 
 namespace {
 
+// The lists panel's height in the frame's settings, and its default.
+const QString KlicVyskySeznamu = QStringLiteral("PanelSeznam_Height");
+constexpr int VyskaSeznamu = 157;
+
 struct TPravoClena {
     char Kod;
     const char* Nazev;
@@ -465,13 +469,6 @@ void TFmManyViewDListUsers::Zapis(const char* rutina, const std::function<void()
     NactiCleny(clen);
 }
 
-namespace {
-
-const QString KlicVyskySeznamu = QStringLiteral("PanelSeznam_Height");
-constexpr int VyskaSeznamu = 157;
-
-} // namespace
-
 void TFmManyViewDListUsers::NactiIni(TKIniFile* ini)
 {
     FIni = ini;
@@ -577,10 +574,11 @@ void TFmManyViewDListUsers::PostavSeznamy()
     // A resized frame gives or takes the space of the members, not the lists.
     rozdel->setStretchFactor(0, 0);
     rozdel->setStretchFactor(1, 1);
-    if (!FVyskaCeka)
-        NactiIni(FIni);
     rozdel->installEventFilter(this);
-    NastavVyskuSeznamu();
+    if (FVyskaCeka)
+        NastavVyskuSeznamu();
+    else
+        NactiIni(FIni);
     connect(rozdel, &QSplitter::splitterMoved, this, [this] { UlozIni(FIni); });
     connect(FGridSeznamy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaSeznamuDL(); });
     connect(FGridSeznamy, &QTreeWidget::itemDoubleClicked, this, [this] { ProhlizecSeznamuDL(); });
